@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A profile (ini) file read and written as the platform's profile functions do: sections and
+// keys compared without regard to case, values trimmed, and on writing every other line (its
+// order, comments, unknown keys) kept as it stood. Windows-1252 text; CR LF or LF on reading,
+// CR LF on writing. Each call reads the file afresh, so other workstations' writes are seen.
+namespace ArchivoIni {
+
+// The value of the key, or nothing when the file, the section or the key is missing.
+std::optional<QString> leo(const QString &ruta, const QString &seccion, const QString &clave);
+
+// The value, or the default when there is none.
+QString leo(const QString &ruta, const QString &seccion, const QString &clave,
+            const QString &porDefecto);
+
+// The key names of a section, in file order.
+QStringList claves(const QString &ruta, const QString &seccion);
+
+// Writes the key, creating the file, the section or the key when missing. False when the file
+// cannot be written (the file is then left as it was).
+bool grabo(const QString &ruta, const QString &seccion, const QString &clave,
+           const QString &valor);
+
+} // namespace ArchivoIni

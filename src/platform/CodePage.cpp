@@ -1,0 +1,71 @@
+#include "CodePage.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace CodePage {
+
+namespace {
+
+// Code points of bytes 0x80-0x9F; 0 marks the five bytes the code page leaves undefined,
+// which map to the control character of the same value, as Windows itself does.
+constexpr std::array<char16_t, 32> kAltos = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char byteDe(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kAltos.size(); ++i)
+        if (kAltos[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+QByteArray aWindows1252(const QString &texto)
+{
+    QByteArray salida;
+    salida.reserve(texto.size());
+    for (QChar c : texto)
+        salida.append(byteDe(c.unicode()));
+    return salida;
+}
+
+QString desdeWindows1252(const QByteArray &bytes)
+{
+    QString salida;
+    salida.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        salida.append(QChar(u >= 0x80 && u < 0xA0 ? kAltos[u - 0x80] : char16_t(u)));
+    }
+    return salida;
+}
+
+QByteArray lineasWindows(const QStringList &lineas)
+{
+    QByteArray salida;
+    for (const QString &linea : lineas) {
+        salida += aWindows1252(linea);
+        salida += "\r\n";
+    }
+    return salida;
+}
+
+QStringList lineasDesdeWindows(const QByteArray &bytes)
+{
+    QStringList lineas = desdeWindows1252(bytes).split(QLatin1Char('\n'));
+    if (!lineas.isEmpty() && lineas.last().isEmpty())
+        lineas.removeLast();
+    for (QString &linea : lineas)
+        if (linea.endsWith(QLatin1Char('\r')))
+            linea.chop(1);
+    return lineas;
+}
+
+} // namespace CodePage

@@ -1,0 +1,102 @@
+#include "Dialogos.h"
+
+#include "Sistema.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTextStream>
+
+namespace Dialogos {
+
+namespace {
+
+QMessageBox::StandardButton botonDe(Respuesta r)
+{
+    switch (r) {
+    case Respuesta::Aceptar: return QMessageBox::Ok;
+    case Respuesta::Cancelar: return QMessageBox::Cancel;
+    case Respuesta::Si: return QMessageBox::Yes;
+    case Respuesta::No: return QMessageBox::No;
+    case Respuesta::Reintentar: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButtons botonesDe(Botones b)
+{
+    switch (b) {
+    case Botones::Aceptar: return QMessageBox::Ok;
+    case Botones::AceptarCancelar: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Botones::SiNo: return QMessageBox::Yes | QMessageBox::No;
+    case Botones::SiNoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Botones::ReintentarCancelar: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconoDe(Icono i)
+{
+    switch (i) {
+    case Icono::Ninguno: return QMessageBox::NoIcon;
+    case Icono::Critico: return QMessageBox::Critical;
+    case Icono::Pregunta: return QMessageBox::Question;
+    case Icono::Exclamacion: return QMessageBox::Warning;
+    case Icono::Informacion: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Respuesta respuestaDe(int boton)
+{
+    switch (boton) {
+    case QMessageBox::Cancel: return Respuesta::Cancelar;
+    case QMessageBox::Yes: return Respuesta::Si;
+    case QMessageBox::No: return Respuesta::No;
+    case QMessageBox::Retry: return Respuesta::Reintentar;
+    default: return Respuesta::Aceptar;
+    }
+}
+
+// The window system's message box; without a window system (a batch run) the message goes to
+// the standard error and the default button is the answer.
+class CajasDelSistema final : public Interfaz
+{
+public:
+    Respuesta mostrar(const Mensaje &m) override
+    {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr) {
+            QTextStream(stderr) << m.titulo << ": " << m.texto << '\n';
+            return m.porDefecto;
+        }
+        QMessageBox caja(iconoDe(m.icono), m.titulo, m.texto, botonesDe(m.botones),
+                         QApplication::activeWindow());
+        caja.setDefaultButton(botonDe(m.porDefecto));
+        return respuestaDe(caja.exec());
+    }
+};
+
+CajasDelSistema &cajasDelSistema()
+{
+    static CajasDelSistema cajas;
+    return cajas;
+}
+
+Interfaz *g_interfaz = nullptr;
+
+} // namespace
+
+void instalar(Interfaz *interfaz)
+{
+    g_interfaz = interfaz;
+}
+
+Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Botones botones,
+                 Respuesta porDefecto)
+{
+    Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
+    const Respuesta r = destino.mostrar({texto, titulo, icono, botones, porDefecto});
+    Sistema::DejoProcesarEventos();
+    return r;
+}
+
+} // namespace Dialogos

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Every message box of the program goes through here, so that tests can answer them and read
+// what was asked. Windows never show a message box by other means.
+namespace Dialogos {
+
+enum class Icono { Ninguno, Critico, Pregunta, Exclamacion, Informacion };
+enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar };
+enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar };
+
+struct Mensaje
+{
+    QString texto;
+    QString titulo;
+    Icono icono = Icono::Ninguno;
+    Botones botones = Botones::Aceptar;
+    Respuesta porDefecto = Respuesta::Aceptar;
+};
+
+class Interfaz
+{
+public:
+    virtual ~Interfaz() = default;
+    virtual Respuesta mostrar(const Mensaje &mensaje) = 0;
+};
+
+// Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
+void instalar(Interfaz *interfaz);
+
+// Shows the message, lets pending window events run, and answers the button chosen.
+Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
+                 Botones botones = Botones::Aceptar, Respuesta porDefecto = Respuesta::Aceptar);
+
+} // namespace Dialogos

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Settings of the installation (not of a workstation or a company): the maker's name, the
+// support addresses, the constants of stored scrambled passwords. They live in the file named
+// by TMOX_INSTALACION, or else "instalacion.ini" beside the executable; a missing value is the
+// default the caller gives.
+namespace Instalacion {
+
+QString valor(const QString &clave, const QString &porDefecto);
+int valorEntero(const QString &clave, int porDefecto);
+
+} // namespace Instalacion

@@ -1,0 +1,80 @@
+#include "Sistema.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSysInfo>
+#include <QVersionNumber>
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace Sistema {
+
+QString nombreComputadora()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString nombreUsuario()
+{
+    if (const passwd *pw = getpwuid(geteuid()); pw != nullptr && pw->pw_name != nullptr)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+void DejoProcesarEventos()
+{
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents();
+}
+
+RelojDeArena::RelojDeArena()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+RelojDeArena::~RelojDeArena()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+Aplicacion aplicacionActual()
+{
+    Aplicacion app;
+    app.Path = QCoreApplication::applicationDirPath();
+    app.EXEName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    app.Major = version.majorVersion();
+    app.Minor = version.minorVersion();
+    app.Revision = version.microVersion();
+    return app;
+}
+
+namespace {
+std::function<void(int)> &finDelPrograma()
+{
+    static std::function<void(int)> fin;
+    return fin;
+}
+} // namespace
+
+void TerminoPrograma(int codigo)
+{
+    if (finDelPrograma()) {
+        finDelPrograma()(codigo);
+        return;
+    }
+    std::exit(codigo);
+}
+
+void reemplazoFinDelPrograma(std::function<void(int)> fin)
+{
+    finDelPrograma() = std::move(fin);
+}
+
+} // namespace Sistema

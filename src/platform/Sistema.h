@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the program asks of the operating system and of the running process.
+namespace Sistema {
+
+// The names as the operating system reports them (empty when it reports none).
+QString nombreComputadora();
+QString nombreUsuario();
+
+// Lets pending window events run (clicks, repaints, timers).
+void DejoProcesarEventos();
+
+// The hourglass pointer while a long step runs, restored when the object goes.
+class RelojDeArena final
+{
+public:
+    RelojDeArena();
+    ~RelojDeArena();
+    RelojDeArena(const RelojDeArena &) = delete;
+    RelojDeArena &operator=(const RelojDeArena &) = delete;
+};
+
+// The calling program as logs and mails name it: its folder, executable name and version.
+struct Aplicacion
+{
+    QString Path;
+    QString EXEName;
+    int Major = 0;
+    int Minor = 0;
+    int Revision = 0;
+};
+Aplicacion aplicacionActual();
+
+// Ends the program at once with the code given. The final step can be replaced (tests put a
+// recorder there); when it is replaced, this call returns.
+void TerminoPrograma(int codigo);
+void reemplazoFinDelPrograma(std::function<void(int)> fin);
+
+} // namespace Sistema
