@@ -1,0 +1,30 @@
+#pragma once
+
+#include "clsConexion.h"
+
+#include <QString>
+
+#include <memory>
+
+// The four connections of the program, created at start-up and opened with each company:
+// the company database, a second connection to it for grids and browse lists, and the two
+// connections to the accounting database.
+extern std::unique_ptr<clsConexion> ConexionGestion;
+extern std::unique_ptr<clsConexion> ConexionGestionData;
+extern std::unique_ptr<clsConexion> ConexionContabilidad;
+extern std::unique_ptr<clsConexion> ConexionContabilidadData;
+
+// The operation under way, set by windows for shared routines; "ConsultaSQL" while the SQL
+// console runs what the user typed.
+extern QString ModoOperacion;
+
+namespace ConstantesInicio {
+
+// Creates the four connection objects with their names (none is opened).
+void CreoConexiones();
+
+// Closes the four connections, ignoring every error. It belongs to the start-up routines but
+// lives beside the connections because the fatal end of the database wrappers needs it.
+void CierroConexiones();
+
+} // namespace ConstantesInicio

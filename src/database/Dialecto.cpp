@@ -1,0 +1,357 @@
+#include "Dialecto.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace Dialecto {
+
+namespace {
+
+const QString kSubstring = QStringLiteral(" SUBSTRING(");
+const QString kSubstr = QStringLiteral(" SUBSTR(");
+
+qsizetype buscar(const QString &texto, const QString &que, qsizetype desde = 0)
+{
+    return texto.indexOf(que, desde, Qt::CaseInsensitive);
+}
+
+void reemplazarTodo(QString &texto, const QString &que, const QString &por)
+{
+    texto.replace(que, por, Qt::CaseInsensitive);
+}
+
+// The leading number of a text, as the platform's Val reads it (0 when there is none).
+double valorNumerico(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    qsizetype fin = 0;
+    while (fin < t.size()
+           && (t[fin].isDigit() || t[fin] == QLatin1Char('.')
+               || (fin == 0 && (t[fin] == QLatin1Char('-') || t[fin] == QLatin1Char('+')))))
+        ++fin;
+    return t.left(fin).toDouble();
+}
+
+// A number as the platform's Str$ writes it: a blank in place of the sign when not negative.
+QString numeroConSigno(double n)
+{
+    const QString digitos = QString::number(std::fabs(n), 'g', 15);
+    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digitos;
+}
+
+bool esMySql(const QString &motor)
+{
+    return motor.startsWith(QLatin1String("MYSQL"));
+}
+
+// The SUBSTR form of the engines that rewrite the string functions, or empty for the others.
+QString funcionSubcadena(const QString &motor)
+{
+    static const QStringList conSubstring = {
+        QStringLiteral("SQL SERVER"), QStringLiteral("MYSQL"), QStringLiteral("MYSQL UNIX"),
+        QStringLiteral("SYBASE ANYWHERE"), QStringLiteral("SYBASE ENTERPRISE")};
+    static const QStringList conSubstr = {QStringLiteral("ORACLE"), QStringLiteral("ORACLE 10G"),
+                                          QStringLiteral("POSTGRESQL"),
+                                          QStringLiteral("DB2 EXPRESS"), QStringLiteral("SQLITE")};
+    if (conSubstring.contains(motor))
+        return kSubstring;
+    if (conSubstr.contains(motor))
+        return kSubstr;
+    return {};
+}
+
+// LEFT$(x,n) becomes F x,1,n).
+void reglaLeft(QString &s, const QString &f)
+{
+    const QString token = QStringLiteral("LEFT$(");
+    for (qsizetype p = buscar(s, token); p >= 0; p = buscar(s, token)) {
+        const qsizetype c = s.indexOf(QLatin1Char(','), p);
+        if (c < 0)
+            return;
+        const QString x = s.mid(p + token.size(), c - p - token.size());
+        s.replace(p, c - p, f + x + QStringLiteral(",1"));
+    }
+}
+
+// RIGHT$(x,n) becomes F x,LEN(x)- n-1,n), or on SQLite F x,-n).
+void reglaRight(QString &s, const QString &f, const QString &motor)
+{
+    const QString token = QStringLiteral("RIGHT$(");
+    for (qsizetype p = buscar(s, token); p >= 0; p = buscar(s, token)) {
+        const qsizetype c = s.indexOf(QLatin1Char(','), p);
+        const qsizetype q = c < 0 ? -1 : s.indexOf(QLatin1Char(')'), c);
+        if (q < 0)
+            return;
+        const QString x = s.mid(p + token.size(), c - p - token.size());
+        if (motor == QLatin1String("SQLITE")) {
+            s.replace(p, c - p + 1, f + x + QStringLiteral(",-"));
+            continue;
+        }
+        // Oracle, PostgreSQL and DB2 have no LEN: their length function is LENGTH.
+        const QString largo = f == kSubstr ? QStringLiteral(",LENGTH(") : QStringLiteral(",LEN(");
+        const double n = valorNumerico(s.mid(c + 1, q - c - 1));
+        s.replace(p, c - p, f + x + largo + x + QStringLiteral(")-") + numeroConSigno(n - 1));
+    }
+}
+
+// ROUND(x,d) becomes ROUND(CAST(x AS NUMERIC),d): the server has no ROUND of a double
+// precision value to a number of decimals.
+void reglaRoundPostgres(QString &s)
+{
+    const QString token = QStringLiteral("ROUND(");
+    for (qsizetype p = buscar(s, token); p >= 0;) {
+        const qsizetype c = s.indexOf(QLatin1Char(','), p);
+        const qsizetype q = c < 0 ? -1 : s.indexOf(QLatin1Char(')'), c);
+        if (q < 0)
+            return;
+        s.insert(c, QStringLiteral(" AS NUMERIC)"));
+        s.insert(p + token.size(), QStringLiteral("CAST("));
+        p = buscar(s, token, q);
+    }
+}
+
+// ROUND(x,d) becomes x.
+void reglaRoundInterbase(QString &s)
+{
+    const QString token = QStringLiteral("ROUND(");
+    for (qsizetype p = buscar(s, token); p >= 0; p = buscar(s, token)) {
+        const qsizetype c = s.indexOf(QLatin1Char(','), p);
+        const qsizetype q = c < 0 ? -1 : s.indexOf(QLatin1Char(')'), c);
+        if (q < 0)
+            return;
+        s.replace(p, q - p + 1, s.mid(p + token.size(), c - p - token.size()));
+    }
+}
+
+// Replaces the first occurrence of que at or after desde.
+void reemplazarPrimero(QString &s, const QString &que, const QString &por, qsizetype desde)
+{
+    const qsizetype p = s.indexOf(que, desde);
+    if (p >= 0)
+        s.replace(p, que.size(), por);
+}
+
+QString recortarDerecha(const QString &texto)
+{
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texto.left(fin);
+}
+
+QString dosDigitos(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+const QDate kDiaCero(1899, 12, 30);
+
+} // namespace
+
+QString Motor(const QString &tipoDeBase)
+{
+    return tipoDeBase.trimmed().toUpper();
+}
+
+QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
+{
+    const QString motor = Motor(tipoDeBase);
+    const bool conocido =
+        motor.startsWith(QLatin1String("ACCESS")) || motor.startsWith(QLatin1String("ORACLE"))
+        || esMySql(motor) || motor.startsWith(QLatin1String("SYBASE"))
+        || motor.startsWith(QLatin1String("DB2 EXPRESS")) || motor == QLatin1String("SQL SERVER")
+        || motor == QLatin1String("INTERBASE") || motor == QLatin1String("POSTGRESQL")
+        || motor == QLatin1String("SQLITE");
+    if (!conocido)
+        return sentencia;
+    static const QStringList tokens = {QStringLiteral("LEFT$("), QStringLiteral("MID$("),
+                                       QStringLiteral("RIGHT$("), QStringLiteral(" AS "),
+                                       QStringLiteral("ROUND("), QStringLiteral("UCASE(")};
+    if (std::none_of(tokens.begin(), tokens.end(),
+                     [&](const QString &t) { return buscar(sentencia, t) >= 0; }))
+        return sentencia;
+
+    QString s = sentencia;
+    if (motor == QLatin1String("ACCESS") || motor == QLatin1String("ACCESS ATACHADO")) {
+        reemplazarTodo(s, QStringLiteral("LEFT$("), QStringLiteral("LEFT("));
+        reemplazarTodo(s, QStringLiteral("MID$("), QStringLiteral("MID("));
+        reemplazarTodo(s, QStringLiteral("RIGHT$("), QStringLiteral("RIGHT("));
+        return s;
+    }
+    if (motor == QLatin1String("INTERBASE")) {
+        reglaRoundInterbase(s);
+    } else {
+        const QString f = funcionSubcadena(motor);
+        if (f.isEmpty())
+            return sentencia;
+        reglaLeft(s, f);
+        reemplazarTodo(s, QStringLiteral("MID$("), f);
+        reglaRight(s, f, motor);
+        if (motor.startsWith(QLatin1String("ORACLE")))
+            reemplazarTodo(s, QStringLiteral(" AS "), QStringLiteral(" "));
+        if (motor == QLatin1String("POSTGRESQL"))
+            reglaRoundPostgres(s);
+    }
+    reemplazarTodo(s, QStringLiteral("UCASE("), QStringLiteral("UPPER("));
+    return s;
+}
+
+QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,
+                           const QString &sentencia)
+{
+    if (Motor(tipoDeBase) != QLatin1String("ACCESS") || engine != 1
+        || wildCard != QLatin1String("%"))
+        return sentencia;
+    QString s = sentencia;
+    for (qsizetype p = buscar(s, QStringLiteral("LIKE")); p >= 0;
+         p = buscar(s, QStringLiteral("LIKE"), p + 4)) {
+        reemplazarPrimero(s, QStringLiteral("'%"), QStringLiteral("'*"), p);
+        reemplazarPrimero(s, QStringLiteral("' %"), QStringLiteral("' *"), p);
+        reemplazarPrimero(s, QStringLiteral("%'"), QStringLiteral("*'"), p);
+        reemplazarPrimero(s, QStringLiteral("% '"), QStringLiteral("* '"), p);
+    }
+    return s;
+}
+
+bool DuplicaBarras(const QString &tipoDeBase, bool servidorEscapaBarras)
+{
+    const QString motor = Motor(tipoDeBase);
+    return esMySql(motor) || (motor == QLatin1String("POSTGRESQL") && servidorEscapaBarras);
+}
+
+QString Comillas(const QString &texto, bool duplicarBarras)
+{
+    QString t = recortarDerecha(texto);
+    if (!t.isEmpty()) {
+        t.replace(QChar(0), QLatin1Char(' '));
+        t.replace(QChar(255), QLatin1Char(' '));
+        t = recortarDerecha(t);
+    }
+    if (t.isEmpty())
+        return QStringLiteral("NULL");
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (duplicarBarras)
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString FormatoConPatron(const QDateTime &valor, const QString &patron)
+{
+    const QDate d = valor.date();
+    const QTime h = valor.time();
+    QString salida;
+    for (qsizetype i = 0; i < patron.size();) {
+        const QString resto = patron.mid(i).toUpper();
+        if (resto.startsWith(QLatin1String("YYYY"))) {
+            salida += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+            i += 4;
+        } else if (resto.startsWith(QLatin1String("DD"))) {
+            salida += dosDigitos(d.day());
+            i += 2;
+        } else if (resto.startsWith(QLatin1String("MM"))) {
+            const bool minutos = i >= 3 && patron.mid(i - 3, 3).toUpper() == QLatin1String("HH:");
+            salida += dosDigitos(minutos ? h.minute() : d.month());
+            i += 2;
+        } else if (resto.startsWith(QLatin1String("HH"))) {
+            salida += dosDigitos(h.hour());
+            i += 2;
+        } else if (resto.startsWith(QLatin1String("SS"))) {
+            salida += dosDigitos(h.second());
+            i += 2;
+        } else {
+            salida += patron[i];
+            ++i;
+        }
+    }
+    return salida;
+}
+
+QString LiteralFecha(const QDateTime &valor, bool conHora, const QString &formato,
+                     const QString &delimitador)
+{
+    const QString forma = formato.trimmed().toUpper();
+    if (forma == QLatin1String("TO_DATE")) {
+        const QString patron = conHora ? QStringLiteral("MM/DD/YYYY HH:MM:SS")
+                                       : QStringLiteral("MM/DD/YYYY");
+        const QString mascara = conHora ? QStringLiteral("MM/DD/YYYY HH24:MI:SS")
+                                        : QStringLiteral("MM/DD/YYYY");
+        return QStringLiteral("TO_DATE(") + Comillas(FormatoConPatron(valor, patron), false)
+               + QLatin1Char(',') + Comillas(mascara, false) + QLatin1Char(')');
+    }
+    if (forma == QLatin1String("TS")) {
+        return conHora ? QStringLiteral("{ts ")
+                             + Comillas(FormatoConPatron(valor, QStringLiteral("YYYY-MM-DD HH:MM:SS")), false)
+                             + QLatin1Char('}')
+                       : QStringLiteral("{d ")
+                             + Comillas(FormatoConPatron(valor, QStringLiteral("YYYY-MM-DD")), false)
+                             + QLatin1Char('}');
+    }
+    const QString patron = conHora ? formato + QStringLiteral(" HH:MM:SS") : formato;
+    return delimitador + FormatoConPatron(valor, patron) + delimitador;
+}
+
+double NumeroSerial(const QDateTime &valor)
+{
+    if (!valor.isValid())
+        return 0;
+    const double dias = static_cast<double>(kDiaCero.daysTo(valor.date()));
+    const double fraccion = valor.time().msecsSinceStartOfDay() / 86400000.0;
+    // As the platform stores them, a time before day 0 counts away from it.
+    return dias < 0 ? dias - fraccion : dias + fraccion;
+}
+
+QDateTime DesdeNumeroSerial(double numero)
+{
+    const double dias = std::trunc(numero);
+    const auto msecs = static_cast<int>(std::llround(std::fabs(numero - dias) * 86400000.0));
+    return QDateTime(kDiaCero.addDays(static_cast<qint64>(dias)), QTime(0, 0).addMSecs(msecs));
+}
+
+QString Concatenar(const QString &tipoDeBase, const QString &operador, const QString &a,
+                   const QString &b, const QString &c, const QString &d, bool conBlancos)
+{
+    const QString motor = Motor(tipoDeBase);
+    if (motor == QLatin1String("MYSQL") || motor == QLatin1String("MYSQL UNIX")
+        || motor == QLatin1String("DB2 EXPRESS")) {
+        QString s = QStringLiteral("CONCAT(") + a + QLatin1Char(',') + b;
+        for (const QString *extra : {&c, &d})
+            if (!extra->isEmpty())
+                s += QLatin1Char(',') + *extra;
+        return s + QLatin1Char(')');
+    }
+    const QString op = conBlancos ? QLatin1Char(' ') + operador + QLatin1Char(' ') : operador;
+    QString s = a + op + b;
+    for (const QString *extra : {&c, &d})
+        if (!extra->isEmpty())
+            s += op + *extra;
+    return s;
+}
+
+QString AutonumericoInsert(const QString &tipoDeBase, const QString &campo)
+{
+    const QString motor = Motor(tipoDeBase);
+    if (motor == QLatin1String("ORACLE") || motor == QLatin1String("ORACLE 10G")
+        || motor == QLatin1String("INTERBASE"))
+        return campo + QLatin1Char(',');
+    return {};
+}
+
+QString AutonumericoValue(const QString &tipoDeBase, const QString &tabla, const QString &campo)
+{
+    const QString motor = Motor(tipoDeBase);
+    if (motor == QLatin1String("ORACLE") || motor == QLatin1String("ORACLE 10G"))
+        return tabla + QLatin1Char('_') + campo + QStringLiteral(".NEXTVAL,");
+    if (motor == QLatin1String("INTERBASE"))
+        return QStringLiteral("GEN_ID (") + tabla + QLatin1Char('_') + campo + QStringLiteral(",1),");
+    return {};
+}
+
+double Redondear(double importe, int decimales)
+{
+    const double escala = std::pow(10.0, decimales);
+    const double signo = importe < 0 ? -1.0 : (importe > 0 ? 1.0 : 0.0);
+    return signo * std::floor(std::fabs(importe) * escala + 0.5) / escala;
+}
+
+} // namespace Dialecto

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The SQL dialects of the engines the program speaks to. Statements are written once, in the
+// Jet dialect with "%" as the LIKE wildcard, and rewritten here for the engine they run on;
+// literals are built here so that they fit it. Every function is a pure text function.
+namespace Dialecto {
+
+// The engine name as the program compares it: trimmed and upper-cased.
+QString Motor(const QString &tipoDeBase);
+
+// Rewrites LEFT$(, MID$(, RIGHT$(, UCASE(, ROUND( and " AS " for the engine.
+QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia);
+
+// The DAO wildcards ("*" for "%") next to the quotes of LIKE patterns, on a Jet database
+// reached through DAO; every other case comes back unchanged.
+QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,
+                           const QString &sentencia);
+
+// Whether text literals must double their backslashes: MySQL always, PostgreSQL only when the
+// server reads backslashes as escapes (standard_conforming_strings off).
+bool DuplicaBarras(const QString &tipoDeBase, bool servidorEscapaBarras);
+
+// A text literal between apostrophes, or "NULL" for a text that is empty once its trailing
+// blanks are gone. NUL characters and character 255 become blanks.
+QString Comillas(const QString &texto, bool duplicarBarras);
+
+// The value written with a date pattern: DD day, MM month (minutes after "HH:"), YYYY year,
+// HH hour 00-23, SS seconds; every other character unchanged.
+QString FormatoConPatron(const QDateTime &valor, const QString &patron);
+
+// The literal of a date or date-time by a non-empty format: "TO_DATE", "TS" or a pattern
+// written between the delimiters. Empty or zero values are the caller's to handle.
+QString LiteralFecha(const QDateTime &valor, bool conHora, const QString &formato,
+                     const QString &delimitador);
+
+// The platform's day numbers: day 0 is 30 December 1899, the time of day is the fraction.
+double NumeroSerial(const QDateTime &valor);
+QDateTime DesdeNumeroSerial(double numero);
+
+// Joins two to four SQL expressions: CONCAT( on MySQL and DB2, the operator elsewhere (with a
+// blank on each side when conBlancos).
+QString Concatenar(const QString &tipoDeBase, const QString &operador, const QString &a,
+                   const QString &b, const QString &c, const QString &d, bool conBlancos);
+
+// The generated-key column and value for an INSERT: sequences on Oracle, generators on
+// Interbase, nothing where the engine fills the column itself.
+QString AutonumericoInsert(const QString &tipoDeBase, const QString &campo);
+QString AutonumericoValue(const QString &tipoDeBase, const QString &tabla, const QString &campo);
+
+// An amount brought to a number of decimals, halves away from zero, in double precision.
+double Redondear(double importe, int decimales);
+
+} // namespace Dialecto

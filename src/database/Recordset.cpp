@@ -1,0 +1,134 @@
+#include "Recordset.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <limits>
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset &&) noexcept = default;
+Recordset &Recordset::operator=(Recordset &&) noexcept = default;
+
+bool Recordset::leoHasta(qsizetype indice)
+{
+    while (static_cast<qsizetype>(m_filas.size()) <= indice && m_porLeer) {
+        if (!m_porLeer->next()) {
+            m_porLeer.reset();
+            break;
+        }
+        QList<QVariant> fila;
+        fila.reserve(m_estructura.count());
+        for (int i = 0; i < m_estructura.count(); ++i)
+            fila.append(m_porLeer->value(i));
+        m_filas.push_back(std::move(fila));
+    }
+    return indice >= 0 && indice < static_cast<qsizetype>(m_filas.size());
+}
+
+void Recordset::leoTodo()
+{
+    leoHasta(std::numeric_limits<qsizetype>::max() - 1);
+}
+
+bool Recordset::Bof() const
+{
+    return m_posicion < 0 || (m_filas.empty() && !m_porLeer);
+}
+
+bool Recordset::Eof() const
+{
+    return m_posicion >= static_cast<qsizetype>(m_filas.size());
+}
+
+void Recordset::MoveFirst()
+{
+    CancelUpdate();
+    m_posicion = 0;
+    leoHasta(0);
+}
+
+void Recordset::MoveNext()
+{
+    CancelUpdate();
+    if (Eof())
+        return;
+    ++m_posicion;
+    leoHasta(m_posicion);
+}
+
+void Recordset::MovePrevious()
+{
+    CancelUpdate();
+    if (m_posicion >= 0)
+        --m_posicion;
+}
+
+void Recordset::MoveLast()
+{
+    CancelUpdate();
+    leoTodo();
+    m_posicion = m_filas.empty() ? 0 : static_cast<qsizetype>(m_filas.size()) - 1;
+}
+
+void Recordset::setBookmark(qint32 marca)
+{
+    CancelUpdate();
+    leoHasta(marca);
+    m_posicion = std::clamp<qsizetype>(marca, -1, static_cast<qsizetype>(m_filas.size()));
+}
+
+QVariant Recordset::Fields(int indice) const
+{
+    if (indice < 0 || indice >= m_estructura.count())
+        return {};
+    if (m_edicion != Edicion::Ninguna)
+        return m_valores.value(indice);
+    if (m_posicion < 0 || m_posicion >= static_cast<qsizetype>(m_filas.size()))
+        return {};
+    return m_filas[static_cast<std::size_t>(m_posicion)].value(indice);
+}
+
+QVariant Recordset::Fields(const QString &nombre) const
+{
+    return Fields(m_estructura.indexOf(nombre));
+}
+
+bool Recordset::setField(const QString &nombre, const QVariant &valor)
+{
+    const int indice = m_estructura.indexOf(nombre);
+    if (indice < 0)
+        return false;
+    if (m_edicion == Edicion::Ninguna) {
+        if (Bof() || Eof())
+            return false;
+        m_edicion = Edicion::Modificando;
+        m_valores = m_filas[static_cast<std::size_t>(m_posicion)];
+        m_cambiados = QList<bool>(m_estructura.count(), false);
+    }
+    m_valores[indice] = valor;
+    m_cambiados[indice] = true;
+    return true;
+}
+
+bool Recordset::AddNew()
+{
+    if (!m_abierto)
+        return false;
+    m_edicion = Edicion::Agregando;
+    m_valores = QList<QVariant>(m_estructura.count());
+    m_cambiados = QList<bool>(m_estructura.count(), false);
+    return true;
+}
+
+void Recordset::CancelUpdate()
+{
+    m_edicion = Edicion::Ninguna;
+    m_valores.clear();
+    m_cambiados.clear();
+}
+
+void Recordset::Close()
+{
+    *this = Recordset();
+}

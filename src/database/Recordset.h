@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+class clsConexion;
+
+// The rows a query answered, as the program reads them: a current row that moves, fields by
+// name or position, and (when opened as updatable) an edit or a new row that the connection
+// saves. Static cursors read every row when opened, so the rows stay as they were read however
+// the database changes meanwhile; forward-only cursors fetch rows as they are reached.
+class Recordset final
+{
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset &&) noexcept;
+    Recordset &operator=(Recordset &&) noexcept;
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    bool Abierto() const { return m_abierto; }
+    bool Bof() const;
+    bool Eof() const;
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+
+    // Rows read so far; every row once the recordset has been walked to its end.
+    qint32 RecordCount() const { return static_cast<qint32>(m_filas.size()); }
+    qint32 AbsolutePosition() const { return static_cast<qint32>(m_posicion + 1); }
+    // A bookmark is the row's place; setting it makes that row current.
+    qint32 Bookmark() const { return static_cast<qint32>(m_posicion); }
+    void setBookmark(qint32 marca);
+
+    int FieldCount() const { return m_estructura.count(); }
+    QString FieldName(int indice) const { return m_estructura.fieldName(indice); }
+    bool TieneCampo(const QString &nombre) const { return m_estructura.indexOf(nombre) >= 0; }
+
+    // The value of the current row (of the row being edited or added, while one is); an
+    // invalid value when there is no current row or no such field.
+    QVariant Fields(const QString &nombre) const;
+    QVariant Fields(int indice) const;
+    // The same as text, empty for NULL.
+    QString Texto(const QString &nombre) const { return Fields(nombre).toString(); }
+
+    // Editing: the first change puts the current row in edit mode; AddNew starts a new row.
+    // The connection's UpdateRecordset saves them, CancelUpdate drops them.
+    bool setField(const QString &nombre, const QVariant &valor);
+    bool AddNew();
+    void CancelUpdate();
+    bool EditandoFila() const { return m_edicion != Edicion::Ninguna; }
+    bool Actualizable() const { return m_actualizable; }
+
+    void Close();
+
+private:
+    friend class clsConexion;
+    enum class Edicion { Ninguna, Modificando, Agregando };
+
+    // Fetches rows until the one at indice is read or there are no more.
+    bool leoHasta(qsizetype indice);
+    void leoTodo();
+
+    QSqlRecord m_estructura;
+    std::vector<QList<QVariant>> m_filas;
+    std::unique_ptr<QSqlQuery> m_porLeer; // forward-only rows not yet fetched
+    qsizetype m_posicion = 0;
+    bool m_abierto = false;
+
+    bool m_actualizable = false;
+    QString m_tabla; // the table the rows are saved to
+    Edicion m_edicion = Edicion::Ninguna;
+    QList<QVariant> m_valores;  // the edited or new row
+    QList<bool> m_cambiados;
+};

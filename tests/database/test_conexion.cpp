@@ -1,0 +1,490 @@
+// The connection object against real databases: SQLite always, PostgreSQL on the server that
+// the test command starts.
+
+#include "BaseDePrueba.h"
+#include "DialogosDePrueba.h"
+#include "Recordset.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+QString leoArchivo(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+class Conexion : public PruebaDeMotor
+{
+protected:
+    void SetUp() override
+    {
+        PruebaDeMotor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        abro(cn);
+        ASSERT_TRUE(cn.Execute(QStringLiteral(
+            "CREATE TABLE CLIENTES (NUMERO VARCHAR(10) PRIMARY KEY, RAZONSOC VARCHAR(60), "
+            "SALDO NUMERIC(15,2), ALTA DATE)")));
+    }
+
+    void inserto(const QString &numero, const QString &razon, double saldo)
+    {
+        ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,SALDO) VALUES (")
+                               + cn.Comillas(numero) + QLatin1Char(',') + cn.Comillas(razon)
+                               + QLatin1Char(',') + QString::number(saldo) + QLatin1Char(')')));
+    }
+
+    qint32 cuento(clsConexion &c, const QString &where = {})
+    {
+        Recordset rst;
+        c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTES ") + where, rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    }
+
+    DialogosDePrueba dialogos;
+    clsConexion cn;
+};
+
+TEST_P(Conexion, AbreEjecutaYLeePorElRecordset)
+{
+    EXPECT_EQ(cn.State(), 1);
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10.5);
+    inserto(QStringLiteral("C2"), QStringLiteral("Beto"), 20);
+    inserto(QStringLiteral("C3"), QStringLiteral("Carla"), 30);
+
+    Recordset rst;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO, RAZONSOC, SALDO FROM CLIENTES "
+                                                "ORDER BY NUMERO"),
+                                 rst, 3, 2));
+    EXPECT_FALSE(rst.Bof());
+    EXPECT_EQ(cn.RecordsetRecordCount(rst), 3);
+    EXPECT_EQ(rst.Texto(QStringLiteral("numero")), QStringLiteral("C1"));
+    EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), 10.5);
+    rst.MoveNext();
+    EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), QStringLiteral("Beto"));
+    rst.MoveLast();
+    EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), QStringLiteral("Carla"));
+    rst.MoveNext();
+    EXPECT_TRUE(rst.Eof());
+    rst.MoveFirst();
+    rst.MovePrevious();
+    EXPECT_TRUE(rst.Bof());
+
+    // A forward-only cursor is counted by walking it, and is left on its first row.
+    Recordset adelante;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                 adelante, 0, 2));
+    EXPECT_EQ(cn.RecordsetRecordCount(adelante), 3);
+    EXPECT_EQ(adelante.Texto(QStringLiteral("NUMERO")), QStringLiteral("C1"));
+    cn.CloseDB();
+    EXPECT_EQ(cn.State(), 0);
+    EXPECT_TRUE(cn.ConnectionStringADO().isEmpty());
+}
+
+TEST_P(Conexion, UnaConsultaSinFilasDevuelveFalsoYUnRecordsetAbierto)
+{
+    Recordset rst;
+    EXPECT_FALSE(cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES"), rst, 3, 2));
+    EXPECT_FALSE(cn.Fallo());
+    EXPECT_TRUE(rst.Abierto());
+    EXPECT_TRUE(rst.Bof() && rst.Eof());
+    EXPECT_EQ(cn.RecordsetRecordCount(rst), 0);
+}
+
+TEST_P(Conexion, LosTextosDificilesSeGuardanComoTextoYNuncaSeEjecutan)
+{
+    const QStringList textos = {
+        QStringLiteral("O'Brien"), QStringLiteral("C:\\DATOS\\nuevo"),
+        QStringLiteral("x'); DROP TABLE CLIENTES; --"), QStringLiteral("barra final\\"),
+        QStringLiteral("comilla doble \" y ''dos''")};
+    int n = 0;
+    for (const QString &t : textos)
+        inserto(QStringLiteral("T%1").arg(++n), t, 0);
+    // A NUL inside the text is stored as a blank; nothing after it is lost.
+    inserto(QStringLiteral("NUL"), QStringLiteral("antes") + QChar(0) + QStringLiteral("despues"), 0);
+
+    ASSERT_TRUE(cn.ExisteTabla(QStringLiteral("CLIENTES")));
+    n = 0;
+    for (const QString &t : textos) {
+        Recordset rst;
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO=")
+                                         + cn.Comillas(QStringLiteral("T%1").arg(++n)),
+                                     rst, 3, 2));
+        EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), t);
+    }
+    Recordset rst;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO='NUL'"),
+                                 rst, 3, 2));
+    EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), QStringLiteral("antes despues"));
+}
+
+TEST_P(Conexion, LasTransaccionesConfirmanDeshacenYSeAnidan)
+{
+    ASSERT_TRUE(cn.Transaction(0));
+    inserto(QStringLiteral("A"), QStringLiteral("confirmado"), 1);
+    ASSERT_TRUE(cn.Transaction(1));
+
+    ASSERT_TRUE(cn.Transaction(0));
+    inserto(QStringLiteral("B"), QStringLiteral("deshecho"), 1);
+    ASSERT_TRUE(cn.Transaction(2));
+
+    {
+        Transaccion externa(cn);
+        ASSERT_TRUE(externa.Iniciada());
+        inserto(QStringLiteral("C"), QStringLiteral("externo"), 1);
+        {
+            Transaccion interna(cn);
+            ASSERT_TRUE(interna.Iniciada());
+            inserto(QStringLiteral("D"), QStringLiteral("interno deshecho"), 1);
+        } // not committed: only the inner part goes
+        ASSERT_TRUE(externa.commit());
+    }
+    {
+        Transaccion olvidada(cn);
+        inserto(QStringLiteral("E"), QStringLiteral("sin confirmar"), 1);
+    }
+
+    Recordset rst;
+    cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"), rst, 3, 2);
+    QStringList numeros;
+    for (; !rst.Eof(); rst.MoveNext())
+        numeros << rst.Texto(QStringLiteral("NUMERO"));
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+
+    // Committing or rolling back with nothing open is no error and shows nothing.
+    EXPECT_TRUE(cn.Transaction(1));
+    EXPECT_TRUE(cn.Transaction(2));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Conexion, UnaSentenciaQueFallaDentroDeUnaTransaccionNoDejaNadaTrasElRetroceso)
+{
+    inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+    ASSERT_TRUE(cn.Transaction(0));
+    inserto(QStringLiteral("N1"), QStringLiteral("nuevo"), 1);
+    ASSERT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=99 WHERE NUMERO='X'")));
+    // A duplicate key fails half-way through the posting.
+    EXPECT_FALSE(cn.Execute(QStringLiteral(
+        "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('N1','duplicado')")));
+    EXPECT_TRUE(cn.Fallo());
+    // The transaction is still usable after the failed statement, as the callers expect.
+    EXPECT_EQ(cuento(cn), 2);
+    ASSERT_TRUE(cn.Transaction(2));
+
+    EXPECT_EQ(cuento(cn), 1);
+    Recordset rst;
+    cn.OpenRecordset(QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO='X'"), rst, 3, 2);
+    EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), 5.0);
+}
+
+TEST_P(Conexion, UnaSentenciaFallidaQuedaEnElRegistroDeErrores)
+{
+    cn.AppUserLoggin = QStringLiteral("JUAN");
+    cn.ComputerName = QStringLiteral("CAJA1");
+    cn.UserName = QStringLiteral("juan");
+    cn.MostrarErrores = true;
+    qint32 afectados = -1;
+    EXPECT_FALSE(cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A=1"), QStringLiteral("Mi Titulo"),
+                            &afectados));
+    EXPECT_TRUE(cn.Fallo());
+    EXPECT_NE(cn.ErrNumber(), 0);
+    EXPECT_FALSE(cn.ErrDescription().isEmpty());
+
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    const Dialogos::Mensaje m = dialogos.mostrados().first();
+    EXPECT_EQ(m.titulo, QStringLiteral("Mi Titulo"));
+    EXPECT_EQ(m.icono, Dialogos::Icono::Critico);
+    EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Error Nº: ") + QString::number(cn.ErrNumber())));
+
+    const QString log = leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"));
+    const QStringList lineas = log.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lineas.size(), 5);
+    EXPECT_TRUE(lineas[0].contains(QStringLiteral(" Usuario: JUAN PC Name: CAJA1 Usuario de red: juan")));
+    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("       Operacion: Mi Titulo Error Nro.:")));
+    EXPECT_TRUE(lineas[2].startsWith(QStringLiteral("       Origen: ")));
+    EXPECT_EQ(lineas[3], QStringLiteral("       Sentencia: UPDATE NOEXISTE SET A=1"));
+    EXPECT_EQ(lineas[4], QString());
+
+    // Unattended: nothing is shown, the error is still logged.
+    dialogos.olvido();
+    cn.ClaseServidora = true;
+    EXPECT_FALSE(cn.Execute(QStringLiteral("DELETE FROM NOEXISTE")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log")).count(QStringLiteral("Operacion:")), 2);
+}
+
+TEST_P(Conexion, LaTrazaGuardaLasSentenciasDeLosTiposEncendidos)
+{
+    for (int i = 1; i <= 12; ++i)
+        inserto(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("x"), i);
+    const QString traza = base->carpeta() + QCoreApplication::applicationName()
+                          + QStringLiteral("Traza.log");
+    EXPECT_FALSE(QFile::exists(traza)) << "no trace while every switch is off";
+
+    cn.TrazaSelect = true;
+    cn.TrazaUpdate = true;
+    Recordset rst;
+    cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES"), rst, 3, 2);
+    qint32 afectados = 0;
+    ASSERT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3"), {},
+                           &afectados));
+    EXPECT_EQ(afectados, 3);
+    ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE SALDO=0")));
+    cn.OpenRecordset(QStringLiteral("SELECT * FROM NOEXISTE"), rst, 3, 2);
+
+    EXPECT_EQ(leoArchivo(traza),
+              QStringLiteral("Sentencia: SELECT * FROM CLIENTES\r\nResultado: Registro(s) Leido(s): 12\r\n\r\n"
+                             "Sentencia: UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3\r\n"
+                             "Resultado: 3 Registro(s) Afectado(s)\r\n\r\n"
+                             "Sentencia: SELECT * FROM NOEXISTE\r\nResultado: ** Error **\r\n\r\n"));
+}
+
+TEST_P(Conexion, UnaFilaEditadaSeGuardaYUnaCambiadaPorOtraTerminalSeRechaza)
+{
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    Recordset rst;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO='C1'"), rst,
+                                 2, 2));
+    ASSERT_TRUE(rst.setField(QStringLiteral("SALDO"), 15));
+    ASSERT_TRUE(cn.UpdateRecordset(rst));
+    EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), 15.0);
+
+    ASSERT_TRUE(rst.AddNew());
+    rst.setField(QStringLiteral("NUMERO"), QStringLiteral("C2"));
+    rst.setField(QStringLiteral("RAZONSOC"), QStringLiteral("Nueva"));
+    ASSERT_TRUE(cn.UpdateRecordset(rst));
+    EXPECT_EQ(cuento(cn), 2);
+
+    // Another workstation changes the balance after this one read it.
+    Recordset leido;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO='C1'"),
+                                 leido, 2, 2));
+    clsConexion otra;
+    abro(otra);
+    ASSERT_TRUE(otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=40 WHERE NUMERO='C1'")));
+    leido.setField(QStringLiteral("SALDO"), 16);
+    EXPECT_FALSE(cn.UpdateRecordset(leido));
+    EXPECT_EQ(cn.ErrNumber(), NumeroError::kFilaCambiada);
+    Recordset control;
+    otra.OpenRecordset(QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO='C1'"), control, 3, 2);
+    EXPECT_DOUBLE_EQ(control.Fields(QStringLiteral("SALDO")).toDouble(), 40.0);
+
+    // Static cursors are read-only.
+    Recordset estatico;
+    cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES"), estatico, 3, 2);
+    estatico.setField(QStringLiteral("SALDO"), 1);
+    EXPECT_FALSE(cn.UpdateRecordset(estatico));
+}
+
+TEST_P(Conexion, PreguntasDeEsquemaYFechaDelServidor)
+{
+    EXPECT_TRUE(cn.ExisteTabla(QStringLiteral("clientes")));
+    EXPECT_FALSE(cn.ExisteTabla(QStringLiteral("PROVEEDO")));
+    EXPECT_TRUE(cn.ExisteCampo(QStringLiteral("CLIENTES"), QStringLiteral(" razonsoc ")));
+    EXPECT_FALSE(cn.ExisteCampo(QStringLiteral("CLIENTES"), QStringLiteral("CUIT")));
+    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE VIEW VISTA_CLIENTES AS SELECT NUMERO FROM CLIENTES")));
+    QStringList tablas = cn.Tablas(false);
+    for (QString &t : tablas)
+        t = t.toUpper();
+    EXPECT_EQ(tablas, QStringList{QStringLiteral("CLIENTES")});
+    EXPECT_EQ(cn.Tablas(true).size(), 2);
+    EXPECT_EQ(cn.FechaDelServidor(), QDate::currentDate());
+}
+
+// Holds a row locked from another connection, on its own thread, for a while.
+class Bloqueador
+{
+public:
+    Bloqueador(const BaseDePrueba &base, int milisegundos)
+    {
+        m_hilo = std::thread([this, &base, milisegundos] {
+            clsConexion otra;
+            base.configuro(otra);
+            otra.MostrarErrores = false;
+            bool ok = otra.OpenDB() && otra.Transaction(0)
+                      && otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=1 WHERE NUMERO='C1'"));
+            m_listo = ok ? 1 : -1;
+            if (!ok)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
+            otra.Transaction(1);
+        });
+        while (m_listo == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~Bloqueador() { m_hilo.join(); }
+    bool bloquea() const { return m_listo == 1; }
+
+private:
+    std::atomic<int> m_listo{0};
+    std::thread m_hilo;
+};
+
+class EsperasCortas
+{
+public:
+    EsperasCortas(int paso, int limite) : m_antes(clsConexion::Esperas())
+    {
+        clsConexion::Esperas() = {paso, limite};
+    }
+    ~EsperasCortas() { clsConexion::Esperas() = m_antes; }
+
+private:
+    clsConexion::EsperaBloqueos m_antes;
+};
+
+class Bloqueos : public Conexion
+{
+protected:
+    void SetUp() override
+    {
+        esperas = std::make_unique<EsperasCortas>(300, 6000);
+        Conexion::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    }
+    void TearDown() override
+    {
+        Conexion::TearDown();
+        esperas.reset();
+    }
+    std::unique_ptr<EsperasCortas> esperas;
+};
+
+TEST_P(Bloqueos, UnaSentenciaEsperaQueOtraTerminalLibereLaFila)
+{
+    cn.CloseDB();
+    abro(cn); // picks up the short steps
+    QElapsedTimer reloj;
+    {
+        Bloqueador otra(*base, 1500);
+        ASSERT_TRUE(otra.bloquea());
+        reloj.start();
+        EXPECT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=2 WHERE NUMERO='C1'")))
+            << cn.ErrDescription().toStdString();
+    }
+    EXPECT_GE(reloj.elapsed(), 1000);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    Recordset rst;
+    cn.OpenRecordset(QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO='C1'"), rst, 3, 2);
+    EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), 2.0);
+}
+
+TEST_P(Bloqueos, UnaSentenciaAbandonaPasadoElLimiteEInformaElBloqueo)
+{
+    clsConexion::Esperas().limiteMs = 900;
+    cn.CloseDB();
+    abro(cn);
+    cn.MostrarErrores = true;
+    Bloqueador otra(*base, 3000);
+    ASSERT_TRUE(otra.bloquea());
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=2 WHERE NUMERO='C1'"),
+                            QStringLiteral("Actualizo")));
+    EXPECT_LT(reloj.elapsed(), 2900);
+    EXPECT_TRUE(cn.Fallo());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Actualizo"));
+    EXPECT_TRUE(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"))
+                    .contains(QStringLiteral("Operacion: Actualizo")));
+}
+
+// SQLite readers are never blocked by a writer (WAL): only the server has blocked reads.
+class BloqueosDeLectura : public Bloqueos
+{
+};
+
+TEST_P(BloqueosDeLectura, UnaLecturaBloqueadaDejaResponderALaVentana)
+{
+    cn.CloseDB();
+    abro(cn);
+    ASSERT_TRUE(cn.Transaction(0));
+    int eventos = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++eventos; });
+    timer.start(50);
+    {
+        Bloqueador otra(*base, 1500);
+        ASSERT_TRUE(otra.bloquea());
+        Recordset rst;
+        EXPECT_TRUE(cn.OpenRecordset(
+            QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO='C1' FOR UPDATE"), rst, 3, 2));
+    }
+    cn.Transaction(1);
+    EXPECT_GT(eventos, 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(Conexion);
+TMOX_MOTORES_DE_PRUEBA(Bloqueos);
+INSTANTIATE_TEST_SUITE_P(, BloqueosDeLectura, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
+
+// ---- opening errors ----
+
+TEST(AperturaDeConexion, UnArchivoQueNoExisteSeInformaYNoSeCrea)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    clsConexion cn;
+    cn.TipoDeBase = QStringLiteral("SQLITE");
+    cn.DataSource = carpeta.filePath(QStringLiteral("falta.db"));
+    cn.ArchivoDeLog = carpeta.filePath(QStringLiteral("Tmox7.log"));
+    cn.Nombre = QStringLiteral("Gestión");
+    EXPECT_FALSE(cn.OpenDB(QStringLiteral("Empresa")));
+    EXPECT_EQ(cn.State(), 0);
+    EXPECT_EQ(cn.ErrNumber(), NumeroError::kArchivoInexistente);
+    EXPECT_FALSE(QFile::exists(cn.DataSource));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().titulo,
+              QStringLiteral("Abriendo Base de Datos de Empresa de Gestión"));
+}
+
+TEST(AperturaDeConexion, UnTipoDeBaseDesconocidoSeInforma)
+{
+    DialogosDePrueba dialogos;
+    clsConexion cn;
+    cn.TipoDeBase = QStringLiteral("DBASE");
+    cn.MostrarErrores = false;
+    QTemporaryDir carpeta;
+    cn.DirectorioEmpresa = carpeta.path() + QLatin1Char('/');
+    EXPECT_FALSE(cn.OpenDB());
+    EXPECT_TRUE(cn.ErrDescription().contains(QStringLiteral("DBASE")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    // With no log path set, the log goes to the company folder under the program's name.
+    EXPECT_TRUE(QFile::exists(carpeta.filePath(QCoreApplication::applicationName() + QStringLiteral(".log"))));
+}
+
+TEST(AperturaDeConexionPostgres, UnaClaveEquivocadaSeRechazaSinMostrarLaClave)
+{
+    const QString servidor = qEnvironmentVariable("TMOX_TEST_PG");
+    if (servidor.isEmpty())
+        GTEST_SKIP() << "TMOX_TEST_PG no nombra un servidor PostgreSQL";
+    BaseDePrueba base(MotorDePrueba::Postgres);
+    ASSERT_TRUE(base.lista()) << base.motivo().toStdString();
+    DialogosDePrueba dialogos;
+    clsConexion cn;
+    base.configuro(cn);
+    cn.Password = QStringLiteral("clave-equivocada-123");
+    EXPECT_FALSE(cn.OpenDB());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_FALSE(dialogos.mostrados().first().texto.contains(cn.Password));
+    EXPECT_FALSE(leoArchivo(cn.ArchivoDeLog).contains(cn.Password));
+    EXPECT_FALSE(leoArchivo(cn.ArchivoDeLog).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// The database wrappers and their error convention: which failures end the program (with the
+// final step replaced here), which answer False, what is shown and what is offered by mail.
+
+#include "ArchivoIni.h"
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "Correo.h"
+#include "DialogosDePrueba.h"
+#include "RutinasBaseDatos.h"
+#include "Sistema.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Icono;
+using Dialogos::Respuesta;
+
+class CorreoDePrueba final : public Correo::Interfaz
+{
+public:
+    CorreoDePrueba() { Correo::instalar(this); }
+    ~CorreoDePrueba() override { Correo::instalar(nullptr); }
+    std::optional<Correo::Fallo> enviar(const Correo::Envio &envio) override
+    {
+        enviados.append(envio);
+        return std::nullopt;
+    }
+    QList<Correo::Envio> enviados;
+};
+
+class Envoltorios : public PruebaDeMotor
+{
+protected:
+    void SetUp() override
+    {
+        PruebaDeMotor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ConstantesInicio::CreoConexiones();
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()})
+            abro(*cn);
+        ConexionGestionData->MostrarErrores = true;
+        RutinasBaseDatos::Base().BASE = base->motor() == MotorDePrueba::Sqlite
+                                            ? QStringLiteral("SQLITE")
+                                            : QStringLiteral("POSTGRESQL");
+        RutinasBaseDatos::Base().TRANSACCIONES = true;
+        RutinasBaseDatos::Empresa() = {base->carpeta(), QStringLiteral("Empresa de Prueba S.A."),
+                                       QStringLiteral("A"), QStringLiteral("Tmox7")};
+        Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
+        ASSERT_TRUE(RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("CREATE TABLE NUMEROS (CLAVE VARCHAR(13) PRIMARY KEY, ULTIMO INTEGER)"),
+            *ConexionGestion, QStringLiteral("Crear")));
+        ASSERT_TRUE(RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("INSERT INTO NUMEROS (CLAVE, ULTIMO) VALUES ('FC0001', 7)"),
+            *ConexionGestion, QStringLiteral("Crear")));
+    }
+
+    void TearDown() override
+    {
+        Sistema::reemplazoFinDelPrograma({});
+        ModoOperacion.clear();
+        RutinasBaseDatos::Base() = RutinasBaseDatos::BaseActual();
+        RutinasBaseDatos::Empresa() = RutinasBaseDatos::EmpresaDelError();
+        ConexionGestion.reset();
+        ConexionGestionData.reset();
+        ConexionContabilidad.reset();
+        ConexionContabilidadData.reset();
+        PruebaDeMotor::TearDown();
+    }
+
+    void baseIni(const QString &clave, const QString &valor)
+    {
+        ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                      QStringLiteral("DATABASE"), clave, valor));
+    }
+
+    qint32 ultimo()
+    {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT ULTIMO FROM NUMEROS"), 3, 2,
+                                        *ConexionGestion);
+        return rst.Fields(QStringLiteral("ULTIMO")).toInt();
+    }
+
+    DialogosDePrueba dialogos;
+    CorreoDePrueba correo;
+    QList<int> finales;
+};
+
+TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)
+{
+    dialogos.respondo(Respuesta::Aceptar);
+    dialogos.respondo(Respuesta::Si); // send the error by mail
+    Recordset rst;
+    EXPECT_EQ(RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT * FROM NOEXISTE"), 3, 2,
+                                              *ConexionGestion),
+              0);
+    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Abrir Recordset"),
+                                               QStringLiteral("Enviar el error por Mail"),
+                                               QStringLiteral("Enviar mail")}));
+    const Dialogos::Mensaje &error = dialogos.mostrados().first();
+    EXPECT_EQ(error.icono, Icono::Critico);
+    EXPECT_TRUE(error.texto.startsWith(QStringLiteral("Error Nº: ")));
+    EXPECT_TRUE(error.texto.contains(QStringLiteral("\n\n   (Origen: ")));
+
+    ASSERT_EQ(correo.enviados.size(), 1);
+    const Correo::Envio &mail = correo.enviados.first();
+    EXPECT_EQ(mail.destinatarios, QStringLiteral("soporte@brenfold.example"));
+    EXPECT_TRUE(mail.asunto.endsWith(QStringLiteral(" Abrir Recordset")));
+    EXPECT_TRUE(mail.cuerpo.startsWith(error.texto));
+    EXPECT_TRUE(mail.cuerpo.contains(QStringLiteral("\nEmpresa: Empresa de Prueba S.A.\nSistema: Tmox7\nVersion: ")));
+    EXPECT_EQ(mail.adjuntos, base->carpeta() + QStringLiteral("Tmox7.log;") + base->carpeta()
+                                 + QStringLiteral("Tmo7Base.ini"));
+
+    EXPECT_EQ(finales, QList<int>{1});
+    EXPECT_EQ(ConexionGestion->State(), 0);
+    EXPECT_EQ(ConexionGestionData->State(), 0);
+}
+
+TEST_P(Envoltorios, EnLaConsolaSqlUnaLecturaFallidaNoTerminaElPrograma)
+{
+    ModoOperacion = QStringLiteral("ConsultaSQL");
+    Recordset rst;
+    // Typed by the user: sent as written, not rewritten for the engine.
+    EXPECT_EQ(RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT UCASE(CLAVE) FROM NUMEROS"),
+                                              3, 2, *ConexionGestion),
+              0);
+    EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Abrir Recordset")});
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(ConexionGestion->State(), 1);
+    EXPECT_TRUE(ConexionGestion->ConvertirSentencia);
+
+    ModoOperacion.clear();
+    dialogos.olvido();
+    // Outside the console the same statement is rewritten and runs.
+    EXPECT_EQ(RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT UCASE(CLAVE) AS C FROM NUMEROS"),
+                                              3, 2, *ConexionGestion),
+              1);
+    EXPECT_EQ(rst.Texto(QStringLiteral("C")), QStringLiteral("FC0001"));
+}
+
+TEST_P(Envoltorios, UnaSentenciaFallidaSeMuestraSeOfreceYDevuelveFalso)
+{
+    dialogos.respondo(Respuesta::Aceptar);
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("INSERT INTO NUMEROS (CLAVE, ULTIMO) VALUES ('FC0001', 1)"),
+        *ConexionGestion, QStringLiteral("Grabo Numeración")));
+    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Grabo Numeración"),
+                                               QStringLiteral("Enviar el error por Mail")}));
+    EXPECT_EQ(dialogos.mostrados()[1].texto,
+              QStringLiteral("Desea enviar el error por mail al departamento técnico de Brenfold Software?"));
+    EXPECT_TRUE(correo.enviados.isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(ConexionGestion->State(), 1);
+
+    qint32 afectados = -1;
+    EXPECT_TRUE(RutinasBaseDatos::EjecutoContando(QStringLiteral("UPDATE NUMEROS SET ULTIMO=8"),
+                                                  *ConexionGestion, {}, afectados));
+    EXPECT_EQ(afectados, 1);
+}
+
+TEST_P(Envoltorios, LosAjustesDelCorreoDeErroresDecidenLaPregunta)
+{
+    const auto fallo = [&] {
+        dialogos.olvido();
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM NOEXISTE"), *ConexionGestion,
+                                           QStringLiteral("Borro"));
+    };
+    baseIni(QStringLiteral("E-MAIL"), QStringLiteral("nUlL"));
+    fallo();
+    EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Borro")}) << "no mail question";
+
+    baseIni(QStringLiteral("E-MAIL"), QStringLiteral("asesor@firma.example"));
+    dialogos.respondo(Respuesta::Aceptar);
+    dialogos.respondo(Respuesta::No);
+    fallo();
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto,
+              QStringLiteral("Desea enviar el error por mail al asesor técnico?"));
+
+    baseIni(QStringLiteral("Mensaje E-MAIL"), QStringLiteral("¿Avisamos a sistemas?"));
+    dialogos.respondo(Respuesta::Aceptar);
+    dialogos.respondo(Respuesta::Si);
+    fallo();
+    ASSERT_EQ(correo.enviados.size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("¿Avisamos a sistemas?"));
+    EXPECT_EQ(correo.enviados.first().destinatarios, QStringLiteral("asesor@firma.example"));
+    EXPECT_EQ(correo.enviados.first().asunto.section(QLatin1Char(' '), -1), QStringLiteral("Execute"))
+        << "the mail of a statement is titled Execute";
+    EXPECT_EQ(dialogos.mostrados()[2].texto,
+              QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores."));
+}
+
+TEST_P(Envoltorios, LaConexionQueMuestraSusErroresNoRecibeUnSegundoMensaje)
+{
+    dialogos.respondo(Respuesta::Aceptar);
+    dialogos.respondo(Respuesta::Si);
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT * FROM NOEXISTE"), 3, 2,
+                                    *ConexionGestionData);
+    ASSERT_EQ(dialogos.mostrados().size(), 3);
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Abrir Recordset ADO"))
+        << "the connection's own, more detailed message";
+    EXPECT_EQ(dialogos.mostrados()[1].titulo, QStringLiteral("Enviar el error por Mail"));
+    ASSERT_EQ(correo.enviados.size(), 1);
+    EXPECT_TRUE(correo.enviados.first().cuerpo.startsWith(QStringLiteral("\nEmpresa: ")))
+        << "the wrapper built no text of its own to mail";
+    EXPECT_EQ(finales, QList<int>{1});
+}
+
+TEST_P(Envoltorios, UnaTransaccionForzadaEsRealAunqueLaBaseNoUseTransacciones)
+{
+    RutinasBaseDatos::Base().TRANSACCIONES = false;
+    ConexionGestion->Transacciones = false;
+
+    // Not forced, with transactions off: the statements stand on their own.
+    RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("B"));
+    RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO=8"),
+                                       *ConexionGestion, QStringLiteral("Numero"));
+    RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("r"));
+    EXPECT_EQ(ultimo(), 8);
+
+    RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("B"), true);
+    RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO=9"),
+                                       *ConexionGestion, QStringLiteral("Numero"));
+    RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("R"), true);
+    EXPECT_EQ(ultimo(), 8) << "a forced transaction that is rolled back leaves nothing";
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Envoltorios, UnaFilaCambiadaPorOtraTerminalInvitaAReintentarSinCorreo)
+{
+    Recordset rst;
+    ASSERT_EQ(RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT * FROM NUMEROS"), 2, 2,
+                                              *ConexionGestion),
+              1);
+    RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO=20"),
+                                       *ConexionGestionData, QStringLiteral("Otra terminal"));
+    rst.setField(QStringLiteral("ULTIMO"), rst.Fields(QStringLiteral("ULTIMO")).toInt() + 1);
+    QString titulo;
+    EXPECT_FALSE(RutinasBaseDatos::GraboRecordset(rst, true, titulo, *ConexionGestion));
+    EXPECT_EQ(titulo, QStringLiteral("Error en la grabación"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para "
+                             "volver a intentar."));
+    EXPECT_EQ(dialogos.mostrados().first().icono, Icono::Informacion);
+    EXPECT_FALSE(rst.EditandoFila()) << "the pending change is cancelled";
+    EXPECT_EQ(ultimo(), 20);
+
+    // Read again, the same save goes through.
+    RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT * FROM NUMEROS"), 2, 2,
+                                    *ConexionGestion);
+    rst.setField(QStringLiteral("ULTIMO"), 21);
+    titulo = QStringLiteral("Actualización Numeración");
+    EXPECT_TRUE(RutinasBaseDatos::GraboRecordset(rst, true, titulo, *ConexionGestion));
+    EXPECT_EQ(ultimo(), 21);
+}
+
+TEST_P(Envoltorios, AbrirUnaBaseQueFallaDevuelveFalsoConElNombreComoTitulo)
+{
+    clsConexion cn;
+    cn.TipoDeBase = base->motor() == MotorDePrueba::Sqlite ? QStringLiteral("SQLITE")
+                                                            : QStringLiteral("POSTGRESQL");
+    cn.MostrarErrores = false;
+    cn.DirectorioEmpresa = base->carpeta();
+    const QString servidor = base->motor() == MotorDePrueba::Sqlite
+                                 ? base->carpeta() + QStringLiteral("no-esta.db")
+                                 : QStringLiteral("127.0.0.1:1");
+    baseIni(QStringLiteral("E-MAIL"), QStringLiteral("NULL"));
+    EXPECT_FALSE(RutinasBaseDatos::AbroBaseDatos(cn, {}, servidor, QStringLiteral("x"),
+                                                 QStringLiteral("u"), QStringLiteral("secreta"),
+                                                 {}, QStringLiteral("Gestión"), {}));
+    EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Gestión")});
+    EXPECT_FALSE(dialogos.mostrados().first().texto.contains(QStringLiteral("secreta")));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(Envoltorios);
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "BaseDePrueba.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+std::string NombreDeMotor(const testing::TestParamInfo<MotorDePrueba> &info)
+{
+    return info.param == MotorDePrueba::Sqlite ? "Sqlite" : "Postgres";
+}
+
+namespace {
+
+std::atomic<int> g_esquemas{0};
+
+QString parametro(const QString &conexion, const QString &clave)
+{
+    for (const QString &parte : conexion.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (parte.startsWith(clave + QLatin1Char('=')))
+            return parte.mid(clave.size() + 1);
+    return {};
+}
+
+} // namespace
+
+BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
+{
+    if (motor == MotorDePrueba::Sqlite) {
+        m_archivo = m_carpeta.filePath(QStringLiteral("empresa.db"));
+        QFile archivo(m_archivo);
+        m_lista = archivo.open(QIODevice::WriteOnly);
+        if (!m_lista)
+            m_motivo = QStringLiteral("No se pudo crear ") + m_archivo;
+        return;
+    }
+    const QString conexion = qEnvironmentVariable("TMOX_TEST_PG");
+    if (conexion.isEmpty()) {
+        m_pedida = false;
+        m_motivo = QStringLiteral("TMOX_TEST_PG no nombra un servidor PostgreSQL");
+        return;
+    }
+    m_host = parametro(conexion, QStringLiteral("host"));
+    m_puerto = parametro(conexion, QStringLiteral("port"));
+    m_base = parametro(conexion, QStringLiteral("dbname"));
+    m_usuario = parametro(conexion, QStringLiteral("user"));
+    m_clave = parametro(conexion, QStringLiteral("password"));
+    m_esquema = QStringLiteral("prueba_%1_%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(++g_esquemas);
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_esquema);
+        admin.setHostName(m_host);
+        admin.setPort(m_puerto.toInt());
+        admin.setDatabaseName(m_base);
+        admin.setUserName(m_usuario);
+        admin.setPassword(m_clave);
+        if (!admin.open()) {
+            m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ")
+                       + admin.lastError().text();
+        } else if (QSqlQuery q(admin); !q.exec(QStringLiteral("CREATE SCHEMA ") + m_esquema)) {
+            m_motivo = q.lastError().text();
+        } else {
+            m_lista = true;
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(m_esquema);
+    // Every connection of this test process sees the test's own schema first.
+    qputenv("PGOPTIONS", QByteArray("-c search_path=") + m_esquema.toUtf8());
+}
+
+BaseDePrueba::~BaseDePrueba()
+{
+    if (m_esquema.isEmpty() || !m_lista)
+        return;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_esquema);
+        admin.setHostName(m_host);
+        admin.setPort(m_puerto.toInt());
+        admin.setDatabaseName(m_base);
+        admin.setUserName(m_usuario);
+        admin.setPassword(m_clave);
+        if (admin.open())
+            QSqlQuery(admin).exec(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(m_esquema);
+}
+
+void BaseDePrueba::configuro(clsConexion &cn) const
+{
+    cn.DirectorioEmpresa = carpeta();
+    cn.ArchivoDeLog = carpeta() + QStringLiteral("Tmox7.log");
+    if (m_motor == MotorDePrueba::Sqlite) {
+        cn.TipoDeBase = QStringLiteral("SQLITE");
+        cn.DataSource = m_archivo;
+        cn.Concatenacion = QStringLiteral("||");
+        cn.FormatoFecha = QStringLiteral("YYYY-MM-DD");
+        cn.EntrecomilladorFecha = QStringLiteral("'");
+        cn.DeleteFrom = QStringLiteral("DELETE FROM");
+        return;
+    }
+    cn.TipoDeBase = QStringLiteral("POSTGRESQL");
+    cn.Provider = QStringLiteral("PostgreSQL");
+    cn.DataSource = m_puerto.isEmpty() ? m_host : m_host + QLatin1Char(':') + m_puerto;
+    cn.InitialCatalog = m_base;
+    cn.UserID = m_usuario;
+    cn.Password = m_clave;
+    cn.Concatenacion = QStringLiteral("||");
+    cn.FormatoFecha = QStringLiteral("YYYY-MM-DD");
+    cn.EntrecomilladorFecha = QStringLiteral("'");
+    cn.DeleteFrom = QStringLiteral("DELETE FROM");
+}
+
+void PruebaDeMotor::SetUp()
+{
+    base = std::make_unique<BaseDePrueba>(GetParam());
+    if (!base->pedida())
+        GTEST_SKIP() << base->motivo().toStdString();
+    ASSERT_TRUE(base->lista()) << base->motivo().toStdString();
+}
+
+void PruebaDeMotor::TearDown()
+{
+    base.reset();
+}
+
+void PruebaDeMotor::abro(clsConexion &cn)
+{
+    base->configuro(cn);
+    cn.MostrarErrores = false;
+    ASSERT_TRUE(cn.OpenDB(QStringLiteral("Prueba"))) << cn.ErrDescription().toStdString();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ImpresionQt.h"
+#include "clsConexion.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The engines that database tests run on: SQLite always, PostgreSQL on the server that
+// TMOX_TEST_PG names ("host=... port=... dbname=... user=... [password=...]").
+enum class MotorDePrueba { Sqlite, Postgres };
+
+std::string NombreDeMotor(const testing::TestParamInfo<MotorDePrueba> &info);
+
+// A database of its own for one test: a new SQLite file in a temporary folder, or a new
+// schema on the PostgreSQL server (dropped at the end), reached by every connection that
+// configuro() sets up.
+class BaseDePrueba final
+{
+public:
+    explicit BaseDePrueba(MotorDePrueba motor);
+    ~BaseDePrueba();
+    BaseDePrueba(const BaseDePrueba &) = delete;
+    BaseDePrueba &operator=(const BaseDePrueba &) = delete;
+
+    // False with the reason when the engine was not asked for (PostgreSQL without
+    // TMOX_TEST_PG); a server that was asked for and cannot be reached is a failure.
+    bool pedida() const { return m_pedida; }
+    bool lista() const { return m_lista; }
+    QString motivo() const { return m_motivo; }
+
+    // Sets a connection object's engine, dialect and location for this database; the
+    // company folder (logs, trace) is the temporary folder.
+    void configuro(clsConexion &cn) const;
+    QString carpeta() const { return m_carpeta.path() + QLatin1Char('/'); }
+    MotorDePrueba motor() const { return m_motor; }
+
+private:
+    MotorDePrueba m_motor;
+    QTemporaryDir m_carpeta;
+    bool m_pedida = true;
+    bool m_lista = false;
+    QString m_motivo;
+    QString m_archivo;
+    QString m_esquema;
+    QString m_host, m_puerto, m_base, m_usuario, m_clave;
+};
+
+// A parameterised fixture that prepares the test database and skips PostgreSQL only when no
+// server was asked for.
+class PruebaDeMotor : public testing::TestWithParam<MotorDePrueba>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // An open connection on the test database.
+    void abro(clsConexion &cn);
+
+    std::unique_ptr<BaseDePrueba> base;
+};
+
+#define TMOX_MOTORES_DE_PRUEBA(suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(, suite,                                                             \
+                             testing::Values(MotorDePrueba::Sqlite, MotorDePrueba::Postgres),     \
+                             NombreDeMotor)
