@@ -8,10 +8,10 @@ namespace Bitacora {
 
 QString Cabecera(const Identidad &quien, const QDateTime &cuando)
 {
-    return quien.version + QLatin1Char(' ')
-           + cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(" Usuario: ")
-           + quien.usuario + QStringLiteral(" PC Name: ") + quien.computadora
-           + QStringLiteral(" Usuario de red: ") + quien.usuarioDeRed;
+    return quien.version + QLatin1Char(' ') +
+           cuando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(" Usuario: ") +
+           quien.usuario + QStringLiteral(" PC Name: ") + quien.computadora +
+           QStringLiteral(" Usuario de red: ") + quien.usuarioDeRed;
 }
 
 QString NumeroConSigno(qint64 n)
@@ -24,11 +24,12 @@ QStringList RegistroError(const QString &cabecera, const QString &titulo,
 {
     QStringList lineas;
     lineas << cabecera
-           << QStringLiteral("       Operacion: ") + titulo + QStringLiteral(" Error Nro.:")
-                  + NumeroConSigno(error.Number) + QStringLiteral("  Descripcion: ")
-                  + error.Description
-           << QStringLiteral("       Origen: ") + error.Source + QStringLiteral("  Estado de SQL: ")
-                  + error.SQLState + QStringLiteral("   Error nativo: ") + error.NativeError;
+           << QStringLiteral("       Operacion: ") + titulo + QStringLiteral(" Error Nro.:") +
+                  NumeroConSigno(error.Number) + QStringLiteral("  Descripcion: ") +
+                  error.Description
+           << QStringLiteral("       Origen: ") + error.Source +
+                  QStringLiteral("  Estado de SQL: ") + error.SQLState +
+                  QStringLiteral("   Error nativo: ") + error.NativeError;
     if (!sentencia.trimmed().isEmpty())
         lineas << QStringLiteral("       Sentencia: ") + sentencia;
     lineas << QString();

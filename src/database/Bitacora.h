@@ -14,8 +14,8 @@ namespace Bitacora {
 
 struct Identidad
 {
-    QString version;        // "major.minor.revision" of the calling program
-    QString usuario;        // the application user
+    QString version; // "major.minor.revision" of the calling program
+    QString usuario; // the application user
     QString computadora;
     QString usuarioDeRed;
 };

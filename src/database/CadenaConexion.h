@@ -23,9 +23,9 @@ struct Datos
 
 struct Resultado
 {
-    QString proveedor;        // "MSDASQL" (the ODBC bridge) unless a provider remains
-    QString cadena;           // the connection string, empty when there is none
-    bool odbc = false;        // the string names an ODBC data source
+    QString proveedor; // "MSDASQL" (the ODBC bridge) unless a provider remains
+    QString cadena;    // the connection string, empty when there is none
+    bool odbc = false; // the string names an ODBC data source
     QList<QPair<QString, QString>> propiedades; // provider properties, in the order set
 };
 

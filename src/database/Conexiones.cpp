@@ -22,8 +22,8 @@ void CreoConexiones()
 
 void CierroConexiones()
 {
-    for (auto *cn : {&ConexionGestion, &ConexionGestionData, &ConexionContabilidad,
-                     &ConexionContabilidadData})
+    for (auto *cn :
+         {&ConexionGestion, &ConexionGestionData, &ConexionContabilidad, &ConexionContabilidadData})
         if (*cn)
             (*cn)->CloseDB();
 }

@@ -11,14 +11,65 @@ namespace {
 const QString kSubstring = QStringLiteral(" SUBSTRING(");
 const QString kSubstr = QStringLiteral(" SUBSTR(");
 
-qsizetype buscar(const QString &texto, const QString &que, qsizetype desde = 0)
+char16_t mayusculaAscii(char16_t c)
 {
-    return texto.indexOf(que, desde, Qt::CaseInsensitive);
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
+// Finds an upper-case ASCII token in any letter case. Every statement runs through these
+// searches, so they compare characters directly instead of folding whole texts.
+qsizetype buscar(QStringView texto, QStringView que, qsizetype desde = 0)
+{
+    const qsizetype ultimo = texto.size() - que.size();
+    for (qsizetype i = qMax<qsizetype>(desde, 0); i <= ultimo; ++i) {
+        qsizetype j = 0;
+        while (j < que.size() && mayusculaAscii(texto[i + j].unicode()) == que[j].unicode())
+            ++j;
+        if (j == que.size())
+            return i;
+    }
+    return -1;
+}
+
+// The neutral tokens a statement holds, found in one pass: every statement the program runs
+// goes through here, and most hold none.
+enum Token : unsigned { kLeft = 1, kMid = 2, kRight = 4, kAs = 8, kRound = 16, kUcase = 32 };
+
+bool terminaEn(QStringView texto, qsizetype fin, QStringView que)
+{
+    const qsizetype inicio = fin - que.size();
+    return inicio >= 0 && buscar(texto.mid(inicio, que.size()), que) == 0;
+}
+
+unsigned tokensPresentes(QStringView s)
+{
+    unsigned presentes = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'(') {
+            if (i > 0 && s[i - 1] == QLatin1Char('$')) {
+                if (terminaEn(s, i - 1, u"LEFT"))
+                    presentes |= kLeft;
+                else if (terminaEn(s, i - 1, u"MID"))
+                    presentes |= kMid;
+                else if (terminaEn(s, i - 1, u"RIGHT"))
+                    presentes |= kRight;
+            } else if (terminaEn(s, i, u"ROUND")) {
+                presentes |= kRound;
+            } else if (terminaEn(s, i, u"UCASE")) {
+                presentes |= kUcase;
+            }
+        } else if (c == u' ' && terminaEn(s, i + 1, u" AS ")) {
+            presentes |= kAs;
+        }
+    }
+    return presentes;
 }
 
 void reemplazarTodo(QString &texto, const QString &que, const QString &por)
 {
-    texto.replace(que, por, Qt::CaseInsensitive);
+    for (qsizetype p = buscar(texto, que); p >= 0; p = buscar(texto, que, p + por.size()))
+        texto.replace(p, que.size(), por);
 }
 
 // The leading number of a text, as the platform's Val reads it (0 when there is none).
@@ -26,18 +77,20 @@ double valorNumerico(const QString &texto)
 {
     const QString t = texto.trimmed();
     qsizetype fin = 0;
-    while (fin < t.size()
-           && (t[fin].isDigit() || t[fin] == QLatin1Char('.')
-               || (fin == 0 && (t[fin] == QLatin1Char('-') || t[fin] == QLatin1Char('+')))))
+    while (fin < t.size() &&
+           (t[fin].isDigit() || t[fin] == QLatin1Char('.') ||
+            (fin == 0 && (t[fin] == QLatin1Char('-') || t[fin] == QLatin1Char('+')))))
         ++fin;
     return t.left(fin).toDouble();
 }
 
-// A number as the platform's Str$ writes it: a blank in place of the sign when not negative.
+// The length less one, as the platform's Str$ writes it: a blank in place of the sign when
+// not negative. A negative one keeps a blank before its sign too: written straight after the
+// minus of the subtraction it would make "--", which starts a comment on the SQL engines.
 QString numeroConSigno(double n)
 {
     const QString digitos = QString::number(std::fabs(n), 'g', 15);
-    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digitos;
+    return (n < 0 ? QStringLiteral(" -") : QStringLiteral(" ")) + digitos;
 }
 
 bool esMySql(const QString &motor)
@@ -88,8 +141,11 @@ void reglaRight(QString &s, const QString &f, const QString &motor)
             s.replace(p, c - p + 1, f + x + QStringLiteral(",-"));
             continue;
         }
-        // Oracle, PostgreSQL and DB2 have no LEN: their length function is LENGTH.
-        const QString largo = f == kSubstr ? QStringLiteral(",LENGTH(") : QStringLiteral(",LEN(");
+        // Oracle, PostgreSQL and DB2 have no LEN: their length function is LENGTH; MySQL has
+        // none either and counts characters with CHAR_LENGTH.
+        const QString largo = f == kSubstr     ? QStringLiteral(",LENGTH(")
+                              : esMySql(motor) ? QStringLiteral(",CHAR_LENGTH(")
+                                               : QStringLiteral(",LEN(");
         const double n = valorNumerico(s.mid(c + 1, q - c - 1));
         s.replace(p, c - p, f + x + largo + x + QStringLiteral(")-") + numeroConSigno(n - 1));
     }
@@ -151,25 +207,26 @@ const QDate kDiaCero(1899, 12, 30);
 
 QString Motor(const QString &tipoDeBase)
 {
-    return tipoDeBase.trimmed().toUpper();
+    // Most calls get a name already in this form: no copy is made for them.
+    const bool normal =
+        std::none_of(tipoDeBase.begin(), tipoDeBase.end(), [](QChar c) { return c.isLower(); }) &&
+        (tipoDeBase.isEmpty() || (!tipoDeBase.front().isSpace() && !tipoDeBase.back().isSpace()));
+    return normal ? tipoDeBase : tipoDeBase.trimmed().toUpper();
 }
 
 QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
 {
     const QString motor = Motor(tipoDeBase);
     const bool conocido =
-        motor.startsWith(QLatin1String("ACCESS")) || motor.startsWith(QLatin1String("ORACLE"))
-        || esMySql(motor) || motor.startsWith(QLatin1String("SYBASE"))
-        || motor.startsWith(QLatin1String("DB2 EXPRESS")) || motor == QLatin1String("SQL SERVER")
-        || motor == QLatin1String("INTERBASE") || motor == QLatin1String("POSTGRESQL")
-        || motor == QLatin1String("SQLITE");
+        motor.startsWith(QLatin1String("ACCESS")) || motor.startsWith(QLatin1String("ORACLE")) ||
+        esMySql(motor) || motor.startsWith(QLatin1String("SYBASE")) ||
+        motor.startsWith(QLatin1String("DB2 EXPRESS")) || motor == QLatin1String("SQL SERVER") ||
+        motor == QLatin1String("INTERBASE") || motor == QLatin1String("POSTGRESQL") ||
+        motor == QLatin1String("SQLITE");
     if (!conocido)
         return sentencia;
-    static const QStringList tokens = {QStringLiteral("LEFT$("), QStringLiteral("MID$("),
-                                       QStringLiteral("RIGHT$("), QStringLiteral(" AS "),
-                                       QStringLiteral("ROUND("), QStringLiteral("UCASE(")};
-    if (std::none_of(tokens.begin(), tokens.end(),
-                     [&](const QString &t) { return buscar(sentencia, t) >= 0; }))
+    const unsigned presentes = tokensPresentes(sentencia);
+    if (presentes == 0)
         return sentencia;
 
     QString s = sentencia;
@@ -185,23 +242,27 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
         const QString f = funcionSubcadena(motor);
         if (f.isEmpty())
             return sentencia;
-        reglaLeft(s, f);
-        reemplazarTodo(s, QStringLiteral("MID$("), f);
-        reglaRight(s, f, motor);
-        if (motor.startsWith(QLatin1String("ORACLE")))
+        if (presentes & kLeft)
+            reglaLeft(s, f);
+        if (presentes & kMid)
+            reemplazarTodo(s, QStringLiteral("MID$("), f);
+        if (presentes & kRight)
+            reglaRight(s, f, motor);
+        if ((presentes & kAs) && motor.startsWith(QLatin1String("ORACLE")))
             reemplazarTodo(s, QStringLiteral(" AS "), QStringLiteral(" "));
-        if (motor == QLatin1String("POSTGRESQL"))
+        if ((presentes & kRound) && motor == QLatin1String("POSTGRESQL"))
             reglaRoundPostgres(s);
     }
-    reemplazarTodo(s, QStringLiteral("UCASE("), QStringLiteral("UPPER("));
+    if (presentes & kUcase)
+        reemplazarTodo(s, QStringLiteral("UCASE("), QStringLiteral("UPPER("));
     return s;
 }
 
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,
                            const QString &sentencia)
 {
-    if (Motor(tipoDeBase) != QLatin1String("ACCESS") || engine != 1
-        || wildCard != QLatin1String("%"))
+    if (Motor(tipoDeBase) != QLatin1String("ACCESS") || engine != 1 ||
+        wildCard != QLatin1String("%"))
         return sentencia;
     QString s = sentencia;
     for (qsizetype p = buscar(s, QStringLiteral("LIKE")); p >= 0;
@@ -272,20 +333,22 @@ QString LiteralFecha(const QDateTime &valor, bool conHora, const QString &format
 {
     const QString forma = formato.trimmed().toUpper();
     if (forma == QLatin1String("TO_DATE")) {
-        const QString patron = conHora ? QStringLiteral("MM/DD/YYYY HH:MM:SS")
-                                       : QStringLiteral("MM/DD/YYYY");
-        const QString mascara = conHora ? QStringLiteral("MM/DD/YYYY HH24:MI:SS")
-                                        : QStringLiteral("MM/DD/YYYY");
-        return QStringLiteral("TO_DATE(") + Comillas(FormatoConPatron(valor, patron), false)
-               + QLatin1Char(',') + Comillas(mascara, false) + QLatin1Char(')');
+        const QString patron =
+            conHora ? QStringLiteral("MM/DD/YYYY HH:MM:SS") : QStringLiteral("MM/DD/YYYY");
+        const QString mascara =
+            conHora ? QStringLiteral("MM/DD/YYYY HH24:MI:SS") : QStringLiteral("MM/DD/YYYY");
+        return QStringLiteral("TO_DATE(") + Comillas(FormatoConPatron(valor, patron), false) +
+               QLatin1Char(',') + Comillas(mascara, false) + QLatin1Char(')');
     }
     if (forma == QLatin1String("TS")) {
-        return conHora ? QStringLiteral("{ts ")
-                             + Comillas(FormatoConPatron(valor, QStringLiteral("YYYY-MM-DD HH:MM:SS")), false)
-                             + QLatin1Char('}')
-                       : QStringLiteral("{d ")
-                             + Comillas(FormatoConPatron(valor, QStringLiteral("YYYY-MM-DD")), false)
-                             + QLatin1Char('}');
+        return conHora
+                   ? QStringLiteral("{ts ") +
+                         Comillas(FormatoConPatron(valor, QStringLiteral("YYYY-MM-DD HH:MM:SS")),
+                                  false) +
+                         QLatin1Char('}')
+                   : QStringLiteral("{d ") +
+                         Comillas(FormatoConPatron(valor, QStringLiteral("YYYY-MM-DD")), false) +
+                         QLatin1Char('}');
     }
     const QString patron = conHora ? formato + QStringLiteral(" HH:MM:SS") : formato;
     return delimitador + FormatoConPatron(valor, patron) + delimitador;
@@ -312,8 +375,8 @@ QString Concatenar(const QString &tipoDeBase, const QString &operador, const QSt
                    const QString &b, const QString &c, const QString &d, bool conBlancos)
 {
     const QString motor = Motor(tipoDeBase);
-    if (motor == QLatin1String("MYSQL") || motor == QLatin1String("MYSQL UNIX")
-        || motor == QLatin1String("DB2 EXPRESS")) {
+    if (motor == QLatin1String("MYSQL") || motor == QLatin1String("MYSQL UNIX") ||
+        motor == QLatin1String("DB2 EXPRESS")) {
         QString s = QStringLiteral("CONCAT(") + a + QLatin1Char(',') + b;
         for (const QString *extra : {&c, &d})
             if (!extra->isEmpty())
@@ -331,8 +394,8 @@ QString Concatenar(const QString &tipoDeBase, const QString &operador, const QSt
 QString AutonumericoInsert(const QString &tipoDeBase, const QString &campo)
 {
     const QString motor = Motor(tipoDeBase);
-    if (motor == QLatin1String("ORACLE") || motor == QLatin1String("ORACLE 10G")
-        || motor == QLatin1String("INTERBASE"))
+    if (motor == QLatin1String("ORACLE") || motor == QLatin1String("ORACLE 10G") ||
+        motor == QLatin1String("INTERBASE"))
         return campo + QLatin1Char(',');
     return {};
 }
@@ -343,7 +406,8 @@ QString AutonumericoValue(const QString &tipoDeBase, const QString &tabla, const
     if (motor == QLatin1String("ORACLE") || motor == QLatin1String("ORACLE 10G"))
         return tabla + QLatin1Char('_') + campo + QStringLiteral(".NEXTVAL,");
     if (motor == QLatin1String("INTERBASE"))
-        return QStringLiteral("GEN_ID (") + tabla + QLatin1Char('_') + campo + QStringLiteral(",1),");
+        return QStringLiteral("GEN_ID (") + tabla + QLatin1Char('_') + campo +
+               QStringLiteral(",1),");
     return {};
 }
 

@@ -38,8 +38,7 @@ bool esNulo(sqlite3_value *v)
 }
 
 // Every Jet string function answers NULL for a NULL argument.
-template <typename F>
-void funcionTexto(sqlite3_context *ctx, int argc, sqlite3_value **argv, F &&f)
+template <typename F> void funcionTexto(sqlite3_context *ctx, int argc, sqlite3_value **argv, F &&f)
 {
     for (int i = 0; i < argc; ++i)
         if (esNulo(argv[i])) {
@@ -161,7 +160,8 @@ void entero(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void now(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    devuelvoTexto(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    devuelvoTexto(ctx,
+                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 // SQLite calls like(pattern, text).
@@ -178,9 +178,8 @@ using Funcion = void (*)(sqlite3_context *, int, sqlite3_value **);
 bool registro(sqlite3 *h, const char *nombre, int argumentos, Funcion f, bool determinista = true)
 {
     const int banderas = SQLITE_UTF8 | (determinista ? SQLITE_DETERMINISTIC : 0);
-    return sqlite3_create_function_v2(h, nombre, argumentos, banderas, nullptr, f, nullptr,
-                                      nullptr, nullptr)
-           == SQLITE_OK;
+    return sqlite3_create_function_v2(h, nombre, argumentos, banderas, nullptr, f, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK;
 }
 
 bool coincideDesde(const QString &t, qsizetype i, const QString &p, qsizetype j)
@@ -241,14 +240,14 @@ bool Registro(QSqlDatabase &db)
     sqlite3 *h = manejadorDe(db);
     if (h == nullptr)
         return false;
-    return registro(h, "LEFT", 2, left) && registro(h, "RIGHT", 2, right)
-           && registro(h, "MID", 2, mid) && registro(h, "MID", 3, mid)
-           && registro(h, "UCASE", 1, ucase) && registro(h, "LCASE", 1, lcase)
-           && registro(h, "LEN", 1, len) && registro(h, "NZ", 1, nz) && registro(h, "NZ", 2, nz)
-           && registro(h, "VAL", 1, val) && registro(h, "CSTR", 1, cstr)
-           && registro(h, "CDBL", 1, cdbl) && registro(h, "CLNG", 1, clng)
-           && registro(h, "CINT", 1, clng) && registro(h, "INT", 1, entero)
-           && registro(h, "SPACE", 1, space) && registro(h, "NOW", 0, now, false);
+    return registro(h, "LEFT", 2, left) && registro(h, "RIGHT", 2, right) &&
+           registro(h, "MID", 2, mid) && registro(h, "MID", 3, mid) &&
+           registro(h, "UCASE", 1, ucase) && registro(h, "LCASE", 1, lcase) &&
+           registro(h, "LEN", 1, len) && registro(h, "NZ", 1, nz) && registro(h, "NZ", 2, nz) &&
+           registro(h, "VAL", 1, val) && registro(h, "CSTR", 1, cstr) &&
+           registro(h, "CDBL", 1, cdbl) && registro(h, "CLNG", 1, clng) &&
+           registro(h, "CINT", 1, clng) && registro(h, "INT", 1, entero) &&
+           registro(h, "SPACE", 1, space) && registro(h, "NOW", 0, now, false);
 }
 
 bool RegistroLikeDao(QSqlDatabase &db)

@@ -79,6 +79,6 @@ private:
     bool m_actualizable = false;
     QString m_tabla; // the table the rows are saved to
     Edicion m_edicion = Edicion::Ninguna;
-    QList<QVariant> m_valores;  // the edited or new row
+    QList<QVariant> m_valores; // the edited or new row
     QList<bool> m_cambiados;
 };

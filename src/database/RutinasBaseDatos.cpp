@@ -139,13 +139,13 @@ EmpresaDelError &Empresa()
 
 QString MensajeError(const ErrorBaseDatos &e)
 {
-    QString m = QStringLiteral("Error Nº: ") + QString::number(e.Number) + QStringLiteral("\n\n   ")
-                + e.Description + QStringLiteral("\n\n") + QStringLiteral("   (Origen: ") + e.Source
-                + QStringLiteral(")\n");
+    QString m = QStringLiteral("Error Nº: ") + QString::number(e.Number) +
+                QStringLiteral("\n\n   ") + e.Description + QStringLiteral("\n\n") +
+                QStringLiteral("   (Origen: ") + e.Source + QStringLiteral(")\n");
     if (!e.HelpFile.isEmpty())
-        m += QStringLiteral("   (Archivo de Ayuda: ") + e.HelpFile + QStringLiteral(")\n")
-             + QStringLiteral("   (Contexto de Ayuda: ") + QString::number(e.HelpContext)
-             + QStringLiteral(")\n");
+        m += QStringLiteral("   (Archivo de Ayuda: ") + e.HelpFile + QStringLiteral(")\n") +
+             QStringLiteral("   (Contexto de Ayuda: ") + QString::number(e.HelpContext) +
+             QStringLiteral(")\n");
     return m;
 }
 
@@ -168,8 +168,8 @@ qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, qint16 ti
                              qint16 ubicacionCursor, clsConexion &cn)
 {
     const QString motor = Base().BASE;
-    const bool cliente = motor.startsWith(QLatin1String("ORACLE"))
-                         || motor.startsWith(QLatin1String("MYSQL"));
+    const bool cliente =
+        motor.startsWith(QLatin1String("ORACLE")) || motor.startsWith(QLatin1String("MYSQL"));
     return abro(rst, sentencia, tipoCursor, cliente ? qint16(3) : ubicacionCursor, cn,
                 QStringLiteral("Abrir Recordset Bookmark"));
 }
@@ -277,13 +277,12 @@ QDate ControloFechaServidor(clsConexion &cn)
     const QDate servidor = cn.FechaDelServidor();
     const QDate hoy = QDate::currentDate();
     if (servidor != hoy)
-        Dialogos::MsgBox(QStringLiteral("La Fecha del Servidor ")
-                             + servidor.toString(QStringLiteral("dd/MM/yyyy"))
-                             + QStringLiteral(", esta Descincronizada con la Fecha ")
-                             + hoy.toString(QStringLiteral("dd/MM/yyyy"))
-                             + QStringLiteral(" de esta Terminal."),
-                         Dialogos::Icono::Critico,
-                         QStringLiteral("Sincronización de la Fecha del Servidor"));
+        Dialogos::MsgBox(
+            QStringLiteral("La Fecha del Servidor ") +
+                servidor.toString(QStringLiteral("dd/MM/yyyy")) +
+                QStringLiteral(", esta Descincronizada con la Fecha ") +
+                hoy.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" de esta Terminal."),
+            Dialogos::Icono::Critico, QStringLiteral("Sincronización de la Fecha del Servidor"));
     return servidor;
 }
 
@@ -301,11 +300,11 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
     const Sistema::Aplicacion app = Sistema::aplicacionActual();
     Correo::Envio envio;
     envio.asunto = QStringLiteral("Error ") + app.EXEName + QLatin1Char(' ') + titulo;
-    envio.cuerpo = textoError + QStringLiteral("\nEmpresa: ") + empresa.Nombre.left(40).trimmed()
-                   + QStringLiteral("\nSistema: ") + empresa.TituloPrograma
-                   + QStringLiteral("\nVersion: ") + versionPrograma();
-    envio.adjuntos = empresa.Directorio + QStringLiteral("Tmox7.log;") + empresa.Directorio
-                     + QStringLiteral("Tmo7Base.ini");
+    envio.cuerpo = textoError + QStringLiteral("\nEmpresa: ") + empresa.Nombre.left(40).trimmed() +
+                   QStringLiteral("\nSistema: ") + empresa.TituloPrograma +
+                   QStringLiteral("\nVersion: ") + versionPrograma();
+    envio.adjuntos = empresa.Directorio + QStringLiteral("Tmox7.log;") + empresa.Directorio +
+                     QStringLiteral("Tmo7Base.ini");
 
     QString pregunta;
     if (empresa.PAIS == QLatin1String("P")) {
@@ -321,10 +320,10 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
     } else {
         destinatario = Instalacion::valor(QStringLiteral("Soporte/Correo"),
                                           QStringLiteral("soporte@brenfold.example"));
-        pregunta = QStringLiteral("Desea enviar el error por mail al departamento técnico de ")
-                   + Instalacion::valor(QStringLiteral("Fabricante/Nombre"),
-                                        QStringLiteral("Brenfold Software"))
-                   + QLatin1Char('?');
+        pregunta = QStringLiteral("Desea enviar el error por mail al departamento técnico de ") +
+                   Instalacion::valor(QStringLiteral("Fabricante/Nombre"),
+                                      QStringLiteral("Brenfold Software")) +
+                   QLatin1Char('?');
     }
     if (!mensaje.isEmpty())
         pregunta = mensaje;
@@ -332,8 +331,7 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
 
     if (Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta,
                          QStringLiteral("Enviar el error por Mail"), Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::Si)
-        != Dialogos::Respuesta::Si)
+                         Dialogos::Respuesta::Si) != Dialogos::Respuesta::Si)
         return;
     QString resultado;
     {
@@ -402,22 +400,22 @@ QString ArmoRangoWhere(const QString &columna, const QString &desde, const QStri
     Sistema::DejoProcesarEventos();
     QString condicion;
     if (!desde.trimmed().isEmpty())
-        condicion = QLatin1Char(' ') + columna + QStringLiteral(">='") + cotaDeRango(desde)
-                    + QLatin1Char('\'');
+        condicion = QLatin1Char(' ') + columna + QStringLiteral(">='") + cotaDeRango(desde) +
+                    QLatin1Char('\'');
     const QString tope = hasta.trimmed();
     const bool hastaElFin =
         !tope.isEmpty() && tope.toUpper() == QString(tope.size(), QLatin1Char('Z'));
     if (!tope.isEmpty() && !hastaElFin) {
         if (!condicion.isEmpty())
             condicion += QStringLiteral(" AND ");
-        condicion += QLatin1Char(' ') + columna + QStringLiteral("<='") + cotaDeRango(hasta)
-                     + QLatin1Char('\'');
+        condicion += QLatin1Char(' ') + columna + QStringLiteral("<='") + cotaDeRango(hasta) +
+                     QLatin1Char('\'');
     }
     if (condicion.isEmpty())
         return {};
     return (whereExistente.trimmed().isEmpty() ? QStringLiteral(" WHERE ")
-                                               : QStringLiteral(" AND "))
-           + condicion;
+                                               : QStringLiteral(" AND ")) +
+           condicion;
 }
 
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
@@ -425,16 +423,19 @@ void AjustoRangoExistente(const QString &columna, const QString &tabla, QString 
 {
     const QString w = ArmoRangoWhere(columna, desde, hasta, {});
     const qint16 tipo = ConexionGestion ? ConexionGestion->TipoDeCursor : cn.TipoDeCursor;
-    const qint16 ubicacion = ConexionGestion ? ConexionGestion->UbicacionCursor : cn.UbicacionCursor;
+    const qint16 ubicacion =
+        ConexionGestion ? ConexionGestion->UbicacionCursor : cn.UbicacionCursor;
     Recordset rst;
     QString minimo;
     QString maximo;
-    if (AbroRecordset(rst, QStringLiteral("SELECT MIN(") + columna + QStringLiteral(") AS DESDE FROM ")
-                               + tabla + QLatin1Char(' ') + w,
+    if (AbroRecordset(rst,
+                      QStringLiteral("SELECT MIN(") + columna + QStringLiteral(") AS DESDE FROM ") +
+                          tabla + QLatin1Char(' ') + w,
                       tipo, ubicacion, cn))
         minimo = rst.Texto(QStringLiteral("DESDE")).trimmed();
-    if (AbroRecordset(rst, QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") AS HASTA FROM ")
-                               + tabla + QLatin1Char(' ') + w,
+    if (AbroRecordset(rst,
+                      QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") AS HASTA FROM ") +
+                          tabla + QLatin1Char(' ') + w,
                       tipo, ubicacion, cn))
         maximo = rst.Texto(QStringLiteral("HASTA")).trimmed();
     rst.Close();
@@ -448,8 +449,8 @@ QString FiltroUsuario(const QString &usuario, const QString &columna)
 {
     if (usuario == QLatin1String("Todos"))
         return {};
-    return QStringLiteral(" AND ") + columna + QLatin1Char('=') + ComillasSQL(usuario)
-           + QLatin1Char(' ');
+    return QStringLiteral(" AND ") + columna + QLatin1Char('=') + ComillasSQL(usuario) +
+           QLatin1Char(' ');
 }
 
 QString ArmoDeleteAlias(const QString &tabla)
@@ -552,8 +553,8 @@ QString CodificoClave(const QString &texto, bool codificar)
         const auto codigo = [&](qsizetype i) { return static_cast<unsigned char>(c[i]); };
         QString digitos;
         for (qsizetype i = 0; i + 2 < c.size(); ++i) {
-            const qint64 valor = codigo(i) + k.desplazamiento + k.sumando * (i + 1)
-                                 + k.peso1 * codigo(i + 1) + k.peso2 * codigo(i + 2);
+            const qint64 valor = codigo(i) + k.desplazamiento + k.sumando * (i + 1) +
+                                 k.peso1 * codigo(i + 1) + k.peso2 * codigo(i + 2);
             digitos += QStringLiteral("%1").arg(modulo10000(valor), 4, 10, QLatin1Char('0'));
         }
         return permuto(digitos);
@@ -563,9 +564,9 @@ QString CodificoClave(const QString &texto, bool codificar)
     QByteArray c(n + 2, ' ');
     for (qsizetype i = n - 1; i >= 0; --i) {
         const qint64 grupo = digitos.mid(i * 4, 4).toInt();
-        const qint64 valor = grupo - k.desplazamiento - k.sumando * (i + 1)
-                             - k.peso1 * static_cast<unsigned char>(c[i + 1])
-                             - k.peso2 * static_cast<unsigned char>(c[i + 2]);
+        const qint64 valor = grupo - k.desplazamiento - k.sumando * (i + 1) -
+                             k.peso1 * static_cast<unsigned char>(c[i + 1]) -
+                             k.peso2 * static_cast<unsigned char>(c[i + 2]);
         c[i] = static_cast<char>(modulo10000(valor) & 0xFF);
     }
     return CodePage::desdeWindows1252(c.left(n)).trimmed();
@@ -593,16 +594,15 @@ bool ControloCampos(clsConexion &destino, clsConexion &origen, const QString &ta
     }
     if (faltantes.isEmpty())
         return true;
-    Dialogos::MsgBox(QStringLiteral("Los Siguientes Campos No Existen en la Tabla de Destino ")
-                         + tabla + QStringLiteral("\n\n") + faltantes,
+    Dialogos::MsgBox(QStringLiteral("Los Siguientes Campos No Existen en la Tabla de Destino ") +
+                         tabla + QStringLiteral("\n\n") + faltantes,
                      Dialogos::Icono::Exclamacion, QStringLiteral("Control de Campos"));
     return false;
 }
 
 void GraboErrorArchivo(QIODevice &archivo, qint32 numero, const QString &descripcion,
-                       const QString &operacion, const QString &sentencia,
-                       const QString &origen, const QString &estadoSql,
-                       const QString &errorNativo, qint32 reintentos)
+                       const QString &operacion, const QString &sentencia, const QString &origen,
+                       const QString &estadoSql, const QString &errorNativo, qint32 reintentos)
 {
     const QString usuario = ConexionGestion ? ConexionGestion->AppUserLoggin.left(8) : QString();
     const Bitacora::Identidad quien{versionPrograma(), usuario, NombreComputadora(),
@@ -613,9 +613,8 @@ void GraboErrorArchivo(QIODevice &archivo, qint32 numero, const QString &descrip
     e.Source = origen;
     e.SQLState = estadoSql;
     e.NativeError = errorNativo;
-    QStringList lineas =
-        Bitacora::RegistroError(Bitacora::Cabecera(quien, QDateTime::currentDateTime()),
-                                operacion, e, {});
+    QStringList lineas = Bitacora::RegistroError(
+        Bitacora::Cabecera(quien, QDateTime::currentDateTime()), operacion, e, {});
     lineas.removeLast(); // no empty line closes these records
     lineas[2] += QStringLiteral("   Reintentos: ") + Bitacora::NumeroConSigno(reintentos);
     if (!sentencia.trimmed().isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clsConexion.h"
 #include "Recordset.h"
+#include "clsConexion.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,7 +17,7 @@ namespace RutinasBaseDatos {
 // builders and the transaction wrapper work from them.
 struct BaseActual
 {
-    QString BASE;                  // engine name, trimmed and upper-cased
+    QString BASE; // engine name, trimmed and upper-cased
     bool TRANSACCIONES = false;
     QString FORMATOFECHA = QStringLiteral("MM/DD/YYYY");
     QString FECHA = QStringLiteral("#");
@@ -105,8 +105,7 @@ QString CodificoClave(const QString &texto, bool codificar);
 bool ControloCampos(clsConexion &destino, clsConexion &origen, const QString &tabla);
 // Writes an error record with a retry count to a log the caller has opened.
 void GraboErrorArchivo(QIODevice &archivo, qint32 numero, const QString &descripcion,
-                       const QString &operacion, const QString &sentencia,
-                       const QString &origen, const QString &estadoSql,
-                       const QString &errorNativo, qint32 reintentos);
+                       const QString &operacion, const QString &sentencia, const QString &origen,
+                       const QString &estadoSql, const QString &errorNativo, qint32 reintentos);
 
 } // namespace RutinasBaseDatos

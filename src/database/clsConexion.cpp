@@ -52,8 +52,8 @@ QString driverPara(const QString &motor)
         return QStringLiteral("QMYSQL");
     if (motor == QLatin1String("INTERBASE"))
         return QStringLiteral("QIBASE");
-    if (motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("SYBASE"))
-        || motor.startsWith(QLatin1String("ORACLE")) || motor == QLatin1String("DB2 EXPRESS"))
+    if (motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("SYBASE")) ||
+        motor.startsWith(QLatin1String("ORACLE")) || motor == QLatin1String("DB2 EXPRESS"))
         return QStringLiteral("QODBC");
     return {};
 }
@@ -88,8 +88,7 @@ QString tablaUnica(const QString &sentencia)
     static const QRegularExpression forma(
         QStringLiteral("^\\s*SELECT\\s+.+?\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_.]*)\\s*(?:WHERE\\b.*|"
                        "ORDER\\s+BY\\b.*)?$"),
-        QRegularExpression::CaseInsensitiveOption
-            | QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = forma.match(sentencia);
     if (!m.hasMatch())
         return {};
@@ -194,8 +193,8 @@ QString clsConexion::FechaHoraNow() const
     return FechaHora(QDateTime::currentDateTime());
 }
 
-QString clsConexion::Concatenar(const QString &vData1, const QString &vData2,
-                                const QString &vData3, const QString &vData4) const
+QString clsConexion::Concatenar(const QString &vData1, const QString &vData2, const QString &vData3,
+                                const QString &vData4) const
 {
     return Dialecto::Concatenar(TipoDeBase, Concatenacion, vData1, vData2, vData3, vData4, false);
 }
@@ -224,7 +223,7 @@ ErrorBaseDatos clsConexion::errorDe(const QSqlError &error) const
     const qint32 nativo = codigo.toInt(&numerico);
     e.Number = numerico ? nativo : NumeroError::kFalloProveedor;
     e.Description = error.databaseText().trimmed().isEmpty() ? error.driverText().trimmed()
-                                                              : error.databaseText().trimmed();
+                                                             : error.databaseText().trimmed();
     if (e.Description.isEmpty())
         e.Description = QStringLiteral("Error desconocido de la base de datos.");
     e.Source = m_db.isValid() ? m_db.driverName() : QStringLiteral("clsConexion");
@@ -237,8 +236,8 @@ ErrorBaseDatos clsConexion::errorDe(const QSqlError &error) const
 
 QString clsConexion::mensajeDe(const ErrorBaseDatos &e) const
 {
-    QString m = QStringLiteral("Error Nº: ") + QString::number(e.Number) + QStringLiteral("\n\n")
-                + e.Description + QStringLiteral("\n\n");
+    QString m = QStringLiteral("Error Nº: ") + QString::number(e.Number) + QStringLiteral("\n\n") +
+                e.Description + QStringLiteral("\n\n");
     if (!e.Source.trimmed().isEmpty())
         m += QStringLiteral("(Origen: ") + e.Source + QStringLiteral(")\n");
     if (!e.SQLState.trimmed().isEmpty())
@@ -246,9 +245,9 @@ QString clsConexion::mensajeDe(const ErrorBaseDatos &e) const
     if (!e.NativeError.trimmed().isEmpty())
         m += QStringLiteral("(Error nativo: ") + e.NativeError + QStringLiteral(")\n");
     if (!e.HelpFile.isEmpty())
-        m += QStringLiteral("(Archivo de Ayuda: ") + e.HelpFile + QStringLiteral(")\n")
-             + QStringLiteral("(Contexto de Ayuda: ") + QString::number(e.HelpContext)
-             + QStringLiteral(")\n");
+        m += QStringLiteral("(Archivo de Ayuda: ") + e.HelpFile + QStringLiteral(")\n") +
+             QStringLiteral("(Contexto de Ayuda: ") + QString::number(e.HelpContext) +
+             QStringLiteral(")\n");
     return m;
 }
 
@@ -275,19 +274,17 @@ void clsConexion::GrabarLog(const QString &titulo, const ErrorBaseDatos &error,
             DirectorioEmpresa.trimmed().isEmpty() ? m_app.Path : DirectorioEmpresa.trimmed();
         ArchivoDeLog = enCarpeta(carpeta, m_app.EXEName + QStringLiteral(".log"));
     }
-    const Bitacora::Identidad quien{QStringLiteral("%1.%2.%3")
-                                        .arg(m_app.Major)
-                                        .arg(m_app.Minor)
-                                        .arg(m_app.Revision),
-                                    AppUserLoggin, ComputerName, UserName};
+    const Bitacora::Identidad quien{
+        QStringLiteral("%1.%2.%3").arg(m_app.Major).arg(m_app.Minor).arg(m_app.Revision),
+        AppUserLoggin, ComputerName, UserName};
     const QStringList lineas = Bitacora::RegistroError(
         Bitacora::Cabecera(quien, QDateTime::currentDateTime()), titulo, error, sentencia);
     const auto avisar = [&](const ErrorBaseDatos &fallo, const QString &ruta) {
         if (!ClaseServidora && MostrarErrores)
-            Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(fallo.Number)
-                                 + QStringLiteral("\n\n") + fallo.Description
-                                 + QStringLiteral("\n\n") + ruta,
-                             Dialogos::Icono::Critico, QStringLiteral("Grabando Archivo Log de Errores"));
+            Dialogos::MsgBox(
+                QStringLiteral("Error Nº: ") + QString::number(fallo.Number) +
+                    QStringLiteral("\n\n") + fallo.Description + QStringLiteral("\n\n") + ruta,
+                Dialogos::Icono::Critico, QStringLiteral("Grabando Archivo Log de Errores"));
     };
     const auto fallo = Bitacora::Agrego(ArchivoDeLog, lineas);
     if (!fallo)
@@ -305,9 +302,9 @@ void clsConexion::GrabarTraza(const QString &sentencia, const QString &resultado
     const QString ruta = enCarpeta(carpeta, m_app.EXEName + QStringLiteral("Traza.log"));
     if (const auto fallo = Bitacora::Agrego(ruta, Bitacora::RegistroTraza(sentencia, resultado));
         fallo && !ClaseServidora && MostrarErrores)
-        Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(fallo->Number)
-                             + QStringLiteral("\n\n") + fallo->Description
-                             + QStringLiteral("\n\n") + ruta,
+        Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(fallo->Number) +
+                             QStringLiteral("\n\n") + fallo->Description + QStringLiteral("\n\n") +
+                             ruta,
                          Dialogos::Icono::Critico, QStringLiteral("Grabando Archivo de Trazas"));
 }
 
@@ -329,24 +326,24 @@ bool clsConexion::OpenDB(const QString &titulo)
 
 bool clsConexion::abroMotor(const QString &titulo)
 {
-    const CadenaConexion::Resultado armado = CadenaConexion::Armo(
-        {Provider, DataSource, InitialCatalog, UserID, Password, ConnectionString, SystemMdw,
-         ComputerName});
+    const CadenaConexion::Resultado armado =
+        CadenaConexion::Armo({Provider, DataSource, InitialCatalog, UserID, Password,
+                              ConnectionString, SystemMdw, ComputerName});
     const QString driver = driverPara(motor());
     if (driver.isEmpty()) {
         informo(titulo,
                 errorPropio(NumeroError::kFalloProveedor,
-                            QStringLiteral("El tipo de base de datos \"") + TipoDeBase
-                                + QStringLiteral("\" no es conocido.")),
+                            QStringLiteral("El tipo de base de datos \"") + TipoDeBase +
+                                QStringLiteral("\" no es conocido.")),
                 {});
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(driver)) {
         informo(titulo,
                 errorPropio(NumeroError::kFalloProveedor,
-                            QStringLiteral("No está instalado el controlador ") + driver
-                                + QStringLiteral(" de la base de datos ") + TipoDeBase
-                                + QLatin1Char('.')),
+                            QStringLiteral("No está instalado el controlador ") + driver +
+                                QStringLiteral(" de la base de datos ") + TipoDeBase +
+                                QLatin1Char('.')),
                 {});
         return false;
     }
@@ -358,8 +355,8 @@ bool clsConexion::abroMotor(const QString &titulo)
         if (archivo.isEmpty() || !QFileInfo(archivo).isFile()) {
             informo(titulo,
                     errorPropio(NumeroError::kArchivoInexistente,
-                                QStringLiteral("No se pudo encontrar el archivo '") + archivo
-                                    + QStringLiteral("'.")),
+                                QStringLiteral("No se pudo encontrar el archivo '") + archivo +
+                                    QStringLiteral("'.")),
                     {});
             return false;
         }
@@ -369,13 +366,14 @@ bool clsConexion::abroMotor(const QString &titulo)
     } else if (driver == QLatin1String("QODBC")) {
         QString cadena = armado.cadena;
         if (cadena.isEmpty()) {
-            cadena = QStringLiteral("DRIVER={") + Provider + QStringLiteral("};SERVER=")
-                     + DataSource + QStringLiteral(";DATABASE=") + InitialCatalog
-                     + QStringLiteral(";UID=") + UserID + QStringLiteral(";PWD=") + Password
-                     + QLatin1Char(';');
+            cadena = QStringLiteral("DRIVER={") + Provider + QStringLiteral("};SERVER=") +
+                     DataSource + QStringLiteral(";DATABASE=") + InitialCatalog +
+                     QStringLiteral(";UID=") + UserID + QStringLiteral(";PWD=") + Password +
+                     QLatin1Char(';');
         }
         m_db.setDatabaseName(cadena);
-        m_db.setConnectOptions(QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=60;SQL_ATTR_LOGIN_TIMEOUT=60"));
+        m_db.setConnectOptions(
+            QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=60;SQL_ATTR_LOGIN_TIMEOUT=60"));
         m_cadenaEfectiva = CadenaConexion::SinClave(cadena);
     } else {
         asignoServidor(m_db, DataSource);
@@ -386,10 +384,10 @@ bool clsConexion::abroMotor(const QString &titulo)
             m_db.setConnectOptions(QStringLiteral("connect_timeout=60"));
         else if (driver == QLatin1String("QMYSQL"))
             m_db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=60"));
-        m_cadenaEfectiva = QStringLiteral("Provider=") + driver + QStringLiteral(";Data Source=")
-                           + DataSource.trimmed() + QStringLiteral(";Initial Catalog=")
-                           + InitialCatalog.trimmed() + QStringLiteral(";User ID=")
-                           + UserID.trimmed() + QLatin1Char(';');
+        m_cadenaEfectiva = QStringLiteral("Provider=") + driver + QStringLiteral(";Data Source=") +
+                           DataSource.trimmed() + QStringLiteral(";Initial Catalog=") +
+                           InitialCatalog.trimmed() + QStringLiteral(";User ID=") +
+                           UserID.trimmed() + QLatin1Char(';');
     }
     if (!m_db.open()) {
         informo(titulo, errorDe(m_db.lastError()), {});
@@ -422,13 +420,13 @@ void clsConexion::preparoPostgres()
     // A statement that meets a locked row gives up after one step and is tried again.
     q.exec(QStringLiteral("SET lock_timeout = %1").arg(Esperas().pasoMs));
     if (q.exec(QStringLiteral("SHOW standard_conforming_strings")) && q.next())
-        m_servidorEscapaBarras = q.value(0).toString().compare(QLatin1String("on"),
-                                                               Qt::CaseInsensitive)
-                                 != 0;
+        m_servidorEscapaBarras =
+            q.value(0).toString().compare(QLatin1String("on"), Qt::CaseInsensitive) != 0;
 }
 
 void clsConexion::CloseDB()
 {
+    m_sentencias.reset();
     for (auto &t : m_transacciones)
         t->abandonar();
     m_transacciones.clear();
@@ -504,29 +502,26 @@ bool clsConexion::corroUnaVez(QSqlQuery &consulta, const QString &sentencia, boo
 {
     // On PostgreSQL a failed statement spoils the whole open transaction; a savepoint keeps
     // the failure to the statement, as the other engines do.
-    const bool resguardo = resguardar && esPostgres() && m_nivelesAbiertos > 0;
+    if (!resguardar || !esPostgres() || m_nivelesAbiertos == 0)
+        return consulta.exec(sentencia);
     QSqlQuery control(m_db);
-    if (resguardo && !control.exec(QStringLiteral("SAVEPOINT tmox_sentencia")))
+    if (!control.exec(QStringLiteral("SAVEPOINT tmox_sentencia")))
         return consulta.exec(sentencia);
     const bool ok = consulta.exec(sentencia);
-    if (resguardo) {
-        if (!ok)
-            control.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
-        control.exec(QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"));
-    }
+    if (!ok)
+        control.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
+    control.exec(QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"));
     return ok;
 }
 
-bool clsConexion::corro(QSqlQuery &consulta, const QString &sentencia, Clase clase,
-                        bool resguardo)
+bool clsConexion::corro(QSqlQuery &consulta, const QString &sentencia, Clase clase, bool resguardo)
 {
     QElapsedTimer desde;
     desde.start();
     for (;;) {
         if (corroUnaVez(consulta, sentencia, resguardo))
             return true;
-        if (!esConflictoDeBloqueo(consulta.lastError())
-            || desde.elapsed() >= Esperas().limiteMs)
+        if (!esConflictoDeBloqueo(consulta.lastError()) || desde.elapsed() >= Esperas().limiteMs)
             return false;
         // The engine has already waited one step; a read keeps the window responsive while
         // it waits, a statement that changes data does not let other work in meanwhile.
@@ -564,8 +559,9 @@ bool clsConexion::abroRecordset(const QString &sentencia, Recordset &rst, qint16
     rst.Close();
     const QString sql = SentenciaParaMotor(sentencia);
     if (State() == 0) {
-        informo(titulo, errorPropio(NumeroError::kFalloProveedor,
-                                    QStringLiteral("La conexión con la base de datos está cerrada.")),
+        informo(titulo,
+                errorPropio(NumeroError::kFalloProveedor,
+                            QStringLiteral("La conexión con la base de datos está cerrada.")),
                 sql);
         return false;
     }
@@ -591,8 +587,8 @@ bool clsConexion::abroRecordset(const QString &sentencia, Recordset &rst, qint16
     rst.leoHasta(0);
     const bool conFilas = !rst.Eof();
     if (trazar && TrazaSelect)
-        GrabarTraza(sql, QStringLiteral("Registro(s) Leido(s): ")
-                             + QString::number(RecordsetRecordCount(rst)));
+        GrabarTraza(sql, QStringLiteral("Registro(s) Leido(s): ") +
+                             QString::number(RecordsetRecordCount(rst)));
     return conFilas;
 }
 
@@ -602,10 +598,12 @@ bool clsConexion::Execute(const QString &sentencia, const QString &titulo,
     limpioError();
     const QString tituloInforme = titulo.isEmpty() ? QStringLiteral("Execute") : titulo;
     const QString sql = SentenciaParaMotor(sentencia);
-    const QString clase = sql.trimmed().toUpper();
-    const bool trazar = (clase.startsWith(QLatin1String("INSERT")) && TrazaInsert)
-                        || (clase.startsWith(QLatin1String("UPDATE")) && TrazaUpdate)
-                        || (clase.startsWith(QLatin1String("DELETE")) && TrazaDelete);
+    const auto es = [&](QLatin1String clase) {
+        return QStringView(sql).trimmed().startsWith(clase, Qt::CaseInsensitive);
+    };
+    const bool trazar = (TrazaInsert && es(QLatin1String("INSERT"))) ||
+                        (TrazaUpdate && es(QLatin1String("UPDATE"))) ||
+                        (TrazaDelete && es(QLatin1String("DELETE")));
     if (State() == 0) {
         informo(tituloInforme,
                 errorPropio(NumeroError::kFalloProveedor,
@@ -613,8 +611,12 @@ bool clsConexion::Execute(const QString &sentencia, const QString &titulo,
                 sql);
         return false;
     }
-    QSqlQuery consulta(m_db);
-    consulta.setForwardOnly(true);
+    // Statements that return no rows share one query object, kept while the connection is open.
+    if (!m_sentencias) {
+        m_sentencias = std::make_unique<QSqlQuery>(m_db);
+        m_sentencias->setForwardOnly(true);
+    }
+    QSqlQuery &consulta = *m_sentencias;
     if (!corro(consulta, sql, Clase::Escritura)) {
         if (trazar)
             GrabarTraza(sql, QStringLiteral("** Error **"));
@@ -626,8 +628,10 @@ bool clsConexion::Execute(const QString &sentencia, const QString &titulo,
         if (registrosAfectados != nullptr)
             *registrosAfectados = afectados;
         if (trazar)
-            GrabarTraza(sql, QString::number(afectados) + QStringLiteral(" Registro(s) Afectado(s)"));
+            GrabarTraza(sql,
+                        QString::number(afectados) + QStringLiteral(" Registro(s) Afectado(s)"));
     }
+    consulta.finish();
     return true;
 }
 
@@ -688,10 +692,10 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
     QList<QVariant> argumentos = valores;
     const bool nueva = rst.m_edicion == Recordset::Edicion::Agregando;
     if (nueva) {
-        sql = QStringLiteral("INSERT INTO ") + rst.m_tabla + QStringLiteral(" (")
-              + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
-              + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(','))
-              + QLatin1Char(')');
+        sql = QStringLiteral("INSERT INTO ") + rst.m_tabla + QStringLiteral(" (") +
+              columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+              QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+              QLatin1Char(')');
     } else {
         // The row is found by its key and by the values read of the columns changed: when
         // another workstation changed them meanwhile no row matches, and nothing is lost.
@@ -712,9 +716,9 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
         QStringList asignaciones;
         for (const QString &c : columnas)
             asignaciones << c + QStringLiteral("=?");
-        sql = QStringLiteral("UPDATE ") + rst.m_tabla + QStringLiteral(" SET ")
-              + asignaciones.join(QLatin1Char(',')) + QStringLiteral(" WHERE ")
-              + condiciones.join(QStringLiteral(" AND "));
+        sql = QStringLiteral("UPDATE ") + rst.m_tabla + QStringLiteral(" SET ") +
+              asignaciones.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+              condiciones.join(QStringLiteral(" AND "));
     }
     QSqlQuery consulta(m_db);
     if (!consulta.prepare(sql)) {
@@ -760,8 +764,9 @@ bool clsConexion::comienzoNivel(int nivel)
 {
     const QString titulo = QStringLiteral("Transaccion [Comenzar]");
     if (State() == 0) {
-        informo(titulo, errorPropio(NumeroError::kFalloProveedor,
-                                    QStringLiteral("La conexión con la base de datos está cerrada.")),
+        informo(titulo,
+                errorPropio(NumeroError::kFalloProveedor,
+                            QStringLiteral("La conexión con la base de datos está cerrada.")),
                 {});
         return false;
     }
@@ -836,9 +841,9 @@ QStringList clsConexion::Tablas(bool views)
     QStringList nombres;
     if (esPostgres()) {
         // Only the tables this connection sees through its search path.
-        const QString sql = QStringLiteral(
-            "SELECT table_name, table_type FROM information_schema.tables "
-            "WHERE table_schema = ANY (current_schemas(false)) ORDER BY table_name");
+        const QString sql =
+            QStringLiteral("SELECT table_name, table_type FROM information_schema.tables "
+                           "WHERE table_schema = ANY (current_schemas(false)) ORDER BY table_name");
         QSqlQuery q(m_db);
         if (!corro(q, sql, Clase::Lectura)) {
             informo(QStringLiteral("Existe Tabla"), errorDe(q.lastError()), sql);
@@ -856,8 +861,8 @@ QStringList clsConexion::Tablas(bool views)
     }
     QStringList salida;
     for (const QString &n : std::as_const(nombres)) {
-        if (n.trimmed().toUpper() == QLatin1String("DTPROPERTIES")
-            || n.trimmed().startsWith(QLatin1String("information_schema."), Qt::CaseInsensitive))
+        if (n.trimmed().toUpper() == QLatin1String("DTPROPERTIES") ||
+            n.trimmed().startsWith(QLatin1String("information_schema."), Qt::CaseInsensitive))
             continue;
         salida << n;
     }

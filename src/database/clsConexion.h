@@ -152,8 +152,7 @@ private:
     // Runs the query, waiting out lock conflicts, inside a savepoint on engines where a failed
     // statement would otherwise spoil the open transaction (not for the transaction's own
     // control statements, whose savepoints that one would release).
-    bool corro(QSqlQuery &consulta, const QString &sentencia, Clase clase,
-               bool resguardo = true);
+    bool corro(QSqlQuery &consulta, const QString &sentencia, Clase clase, bool resguardo = true);
     bool corroUnaVez(QSqlQuery &consulta, const QString &sentencia, bool resguardo);
     bool abroRecordset(const QString &sentencia, Recordset &rst, qint16 cursorType,
                        qint16 cursorLocation, const QString &titulo, bool trazar);
@@ -166,6 +165,7 @@ private:
     qint32 m_engine = 0;
     QString m_nombreConexion;
     QSqlDatabase m_db;
+    std::unique_ptr<QSqlQuery> m_sentencias;
     QString m_cadenaEfectiva;
     bool m_servidorEscapaBarras = true;
     ErrorBaseDatos m_error;

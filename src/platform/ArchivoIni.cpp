@@ -45,8 +45,8 @@ QString valorDe(const QString &linea)
 {
     QString v = linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
     // As the platform does, a value enclosed in matching quotes is read without them.
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
-        && v.back() == v.front())
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+        v.back() == v.front())
         v = v.mid(1, v.size() - 2);
     return v;
 }
@@ -111,8 +111,7 @@ QStringList claves(const QString &ruta, const QString &seccion)
     return salida;
 }
 
-bool grabo(const QString &ruta, const QString &seccion, const QString &clave,
-           const QString &valor)
+bool grabo(const QString &ruta, const QString &seccion, const QString &clave, const QString &valor)
 {
     QStringList lineas = lineasDe(ruta);
     const QString nueva = clave.trimmed() + QLatin1Char('=') + valor;

@@ -23,7 +23,6 @@ QStringList claves(const QString &ruta, const QString &seccion);
 
 // Writes the key, creating the file, the section or the key when missing. False when the file
 // cannot be written (the file is then left as it was).
-bool grabo(const QString &ruta, const QString &seccion, const QString &clave,
-           const QString &valor);
+bool grabo(const QString &ruta, const QString &seccion, const QString &clave, const QString &valor);
 
 } // namespace ArchivoIni

@@ -16,13 +16,14 @@ int Send(const Envio &envio, QString &MsgError)
     const std::optional<Fallo> fallo =
         g_interfaz != nullptr
             ? g_interfaz->enviar(envio)
-            : Fallo{-1, QStringLiteral("No hay un programa de correo configurado en esta terminal.")};
+            : Fallo{-1,
+                    QStringLiteral("No hay un programa de correo configurado en esta terminal.")};
     if (!fallo) {
         MsgError = QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores.");
         return 0;
     }
-    MsgError = QStringLiteral("El envio del Mail a la bandeja de salida falló.\n\nError Nº: ")
-               + QString::number(fallo->numero) + QStringLiteral("\n\n") + fallo->descripcion;
+    MsgError = QStringLiteral("El envio del Mail a la bandeja de salida falló.\n\nError Nº: ") +
+               QString::number(fallo->numero) + QStringLiteral("\n\n") + fallo->descripcion;
     return fallo->numero == 0 ? -1 : fallo->numero;
 }
 

@@ -14,8 +14,8 @@ struct Envio
     QString destinatarios; // joined by ";" or line breaks
     QString asunto;
     QString cuerpo;
-    bool mostrar = false;  // show the mail program's new-message window instead of sending
-    QString adjuntos;      // file paths joined by ";"
+    bool mostrar = false; // show the mail program's new-message window instead of sending
+    QString adjuntos;     // file paths joined by ";"
 };
 
 struct Fallo

@@ -13,11 +13,16 @@ namespace {
 QMessageBox::StandardButton botonDe(Respuesta r)
 {
     switch (r) {
-    case Respuesta::Aceptar: return QMessageBox::Ok;
-    case Respuesta::Cancelar: return QMessageBox::Cancel;
-    case Respuesta::Si: return QMessageBox::Yes;
-    case Respuesta::No: return QMessageBox::No;
-    case Respuesta::Reintentar: return QMessageBox::Retry;
+    case Respuesta::Aceptar:
+        return QMessageBox::Ok;
+    case Respuesta::Cancelar:
+        return QMessageBox::Cancel;
+    case Respuesta::Si:
+        return QMessageBox::Yes;
+    case Respuesta::No:
+        return QMessageBox::No;
+    case Respuesta::Reintentar:
+        return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
@@ -25,11 +30,16 @@ QMessageBox::StandardButton botonDe(Respuesta r)
 QMessageBox::StandardButtons botonesDe(Botones b)
 {
     switch (b) {
-    case Botones::Aceptar: return QMessageBox::Ok;
-    case Botones::AceptarCancelar: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Botones::SiNo: return QMessageBox::Yes | QMessageBox::No;
-    case Botones::SiNoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Botones::ReintentarCancelar: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Botones::Aceptar:
+        return QMessageBox::Ok;
+    case Botones::AceptarCancelar:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Botones::SiNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Botones::SiNoCancelar:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Botones::ReintentarCancelar:
+        return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -37,11 +47,16 @@ QMessageBox::StandardButtons botonesDe(Botones b)
 QMessageBox::Icon iconoDe(Icono i)
 {
     switch (i) {
-    case Icono::Ninguno: return QMessageBox::NoIcon;
-    case Icono::Critico: return QMessageBox::Critical;
-    case Icono::Pregunta: return QMessageBox::Question;
-    case Icono::Exclamacion: return QMessageBox::Warning;
-    case Icono::Informacion: return QMessageBox::Information;
+    case Icono::Ninguno:
+        return QMessageBox::NoIcon;
+    case Icono::Critico:
+        return QMessageBox::Critical;
+    case Icono::Pregunta:
+        return QMessageBox::Question;
+    case Icono::Exclamacion:
+        return QMessageBox::Warning;
+    case Icono::Informacion:
+        return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -49,11 +64,16 @@ QMessageBox::Icon iconoDe(Icono i)
 Respuesta respuestaDe(int boton)
 {
     switch (boton) {
-    case QMessageBox::Cancel: return Respuesta::Cancelar;
-    case QMessageBox::Yes: return Respuesta::Si;
-    case QMessageBox::No: return Respuesta::No;
-    case QMessageBox::Retry: return Respuesta::Reintentar;
-    default: return Respuesta::Aceptar;
+    case QMessageBox::Cancel:
+        return Respuesta::Cancelar;
+    case QMessageBox::Yes:
+        return Respuesta::Si;
+    case QMessageBox::No:
+        return Respuesta::No;
+    case QMessageBox::Retry:
+        return Respuesta::Reintentar;
+    default:
+        return Respuesta::Aceptar;
     }
 }
 

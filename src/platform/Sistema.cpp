@@ -1,8 +1,8 @@
 #include "Sistema.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSysInfo>
 #include <QVersionNumber>
@@ -48,7 +48,8 @@ Aplicacion aplicacionActual()
     Aplicacion app;
     app.Path = QCoreApplication::applicationDirPath();
     app.EXEName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    const QVersionNumber version =
+        QVersionNumber::fromString(QCoreApplication::applicationVersion());
     app.Major = version.majorVersion();
     app.Minor = version.minorVersion();
     app.Revision = version.microVersion();

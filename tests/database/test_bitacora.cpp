@@ -1,6 +1,8 @@
 #include "Bitacora.h"
 #include "RutinasBaseDatos.h"
 
+#include "ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -81,9 +83,9 @@ TEST(BitacoraRegistro, SinSentenciaNoHayLineaDeSentencia)
 {
     for (const QString &sentencia : {QString(), QStringLiteral("   ")}) {
         SCOPED_TRACE(sentencia.size());
-        const QStringList lineas = Bitacora::RegistroError(
-            QStringLiteral("CABECERA"), QStringLiteral("Abrir Recordset DAO"), errorDao(),
-            sentencia);
+        const QStringList lineas =
+            Bitacora::RegistroError(QStringLiteral("CABECERA"),
+                                    QStringLiteral("Abrir Recordset DAO"), errorDao(), sentencia);
         ASSERT_EQ(lineas.size(), 4);
         EXPECT_TRUE(lineas.at(2).startsWith(QStringLiteral("       Origen: ")));
         EXPECT_TRUE(lineas.at(3).isEmpty());
@@ -95,8 +97,8 @@ TEST(BitacoraRegistro, NumeroNegativoLlevaSuSigno)
     ErrorBaseDatos e = errorDao();
     e.Number = static_cast<qint32>(0x80004005);
     e.Description = QStringLiteral("Error no especificado");
-    const QStringList lineas = Bitacora::RegistroError(
-        QStringLiteral("C"), QStringLiteral("Ejecutando"), e, QString());
+    const QStringList lineas =
+        Bitacora::RegistroError(QStringLiteral("C"), QStringLiteral("Ejecutando"), e, QString());
     ASSERT_GE(lineas.size(), 2);
     EXPECT_EQ(lineas.at(1), QStringLiteral("       Operacion: Ejecutando Error Nro.:-2147467259  "
                                            "Descripcion: Error no especificado"));
@@ -108,10 +110,10 @@ TEST(BitacoraRegistro, RegistroDeTraza)
                                       QStringLiteral("Registro(s) Leido(s): 3")),
               (QStringList{QStringLiteral("Sentencia: SELECT * FROM T"),
                            QStringLiteral("Resultado: Registro(s) Leido(s): 3"), QString()}));
-    EXPECT_EQ(Bitacora::RegistroTraza(QStringLiteral("DELETE FROM T"),
-                                      QStringLiteral("** Error **")),
-              (QStringList{QStringLiteral("Sentencia: DELETE FROM T"),
-                           QStringLiteral("Resultado: ** Error **"), QString()}));
+    EXPECT_EQ(
+        Bitacora::RegistroTraza(QStringLiteral("DELETE FROM T"), QStringLiteral("** Error **")),
+        (QStringList{QStringLiteral("Sentencia: DELETE FROM T"),
+                     QStringLiteral("Resultado: ** Error **"), QString()}));
 }
 
 TEST(BitacoraArchivo, AgregoCreaYLuegoAgregaConCrLf)
@@ -120,8 +122,8 @@ TEST(BitacoraArchivo, AgregoCreaYLuegoAgregaConCrLf)
     ASSERT_TRUE(dir.isValid());
     const QString ruta = dir.filePath(QStringLiteral("Tmox7.log"));
 
-    EXPECT_FALSE(Bitacora::Agrego(ruta, Bitacora::RegistroTraza(QStringLiteral("SELECT 1"),
-                                                                QStringLiteral("R"))));
+    EXPECT_FALSE(Bitacora::Agrego(
+        ruta, Bitacora::RegistroTraza(QStringLiteral("SELECT 1"), QStringLiteral("R"))));
     EXPECT_FALSE(Bitacora::Agrego(ruta, {QStringLiteral("segundo")}));
     EXPECT_EQ(leoArchivo(ruta), QByteArray("Sentencia: SELECT 1\r\nResultado: R\r\n\r\n"
                                            "segundo\r\n"));
@@ -146,8 +148,8 @@ TEST(BitacoraArchivo, AgregoInformaSiNoPuedeEscribir)
         QFile f(archivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const auto error = Bitacora::Agrego(archivo + QStringLiteral("/Tmox7.log"),
-                                        {QStringLiteral("x")});
+    const auto error =
+        Bitacora::Agrego(archivo + QStringLiteral("/Tmox7.log"), {QStringLiteral("x")});
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(error->vacio());
 }

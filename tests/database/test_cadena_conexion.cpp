@@ -1,5 +1,7 @@
 #include "CadenaConexion.h"
 
+#include "ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -42,9 +44,8 @@ TEST(CadenaDeConexion, ProveedoresQueArmanSuCadenaConLasPartes)
     } casos[] = {
         {"MYSQLPROV",
          "Provider=MYSQLPROV;Data Source=GESTION;Location=DBHOST;User ID=tmox;Password=s3creta;"},
-        {"POSTGRESQL",
-         "Provider=POSTGRESQL;Data Source=DBHOST;Location=GESTION;User ID=tmox;"
-         "Password=s3creta;"},
+        {"POSTGRESQL", "Provider=POSTGRESQL;Data Source=DBHOST;Location=GESTION;User ID=tmox;"
+                       "Password=s3creta;"},
         {"IBOLEDB",
          "Provider=IBOLEDB;Data Source=GESTION;Location=DBHOST;User ID=tmox;Password=s3creta;"},
         {"IBMDADB2.DB2COPY1",
@@ -115,7 +116,8 @@ TEST(CadenaDeConexion, OrigenDeDatosOdbc)
         const char *esperada;
     } casos[] = {
         {"DSN=Gestion", "", "", "DSN=Gestion;UID=tmox;PWD=s3creta;"},
-        {"DSN=Gestion;", "", "", "DSN=Gestion;UID=tmox;PWD=s3creta;"},
+        // The parts are appended each with its own leading ";", whatever the string ends in.
+        {"DSN=Gestion;", "", "", "DSN=Gestion;;UID=tmox;PWD=s3creta;"},
         {"dsn = Gestion", "", "", "dsn = Gestion;UID=tmox;PWD=s3creta;"},
         {"DSN=Gestion", "DBHOST", "EMPRESA1",
          "DSN=Gestion;UID=tmox;PWD=s3creta;SERVER=DBHOST;DATABASE=EMPRESA1;"},
@@ -134,6 +136,23 @@ TEST(CadenaDeConexion, OrigenDeDatosOdbc)
         EXPECT_EQ(r.cadena, QString::fromUtf8(caso.esperada));
         EXPECT_EQ(r.proveedor, QStringLiteral("MSDASQL"));
         EXPECT_TRUE(r.propiedades.isEmpty());
+    }
+}
+
+TEST(CadenaDeConexion, CadenaOdbcSinPartesSoloSeCierra)
+{
+    const struct
+    {
+        const char *cadena;
+        const char *esperada;
+    } casos[] = {{"DSN=Gestion", "DSN=Gestion;"}, {"DSN=Gestion;", "DSN=Gestion;"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.cadena);
+        Datos d;
+        d.ConnectionString = QString::fromUtf8(caso.cadena);
+        const Resultado r = CadenaConexion::Armo(d);
+        EXPECT_TRUE(r.odbc);
+        EXPECT_EQ(r.cadena, QString::fromUtf8(caso.esperada));
     }
 }
 

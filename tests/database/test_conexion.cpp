@@ -43,9 +43,10 @@ protected:
 
     void inserto(const QString &numero, const QString &razon, double saldo)
     {
-        ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,SALDO) VALUES (")
-                               + cn.Comillas(numero) + QLatin1Char(',') + cn.Comillas(razon)
-                               + QLatin1Char(',') + QString::number(saldo) + QLatin1Char(')')));
+        ASSERT_TRUE(
+            cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,SALDO) VALUES (") +
+                       cn.Comillas(numero) + QLatin1Char(',') + cn.Comillas(razon) +
+                       QLatin1Char(',') + QString::number(saldo) + QLatin1Char(')')));
     }
 
     qint32 cuento(clsConexion &c, const QString &where = {})
@@ -107,22 +108,23 @@ TEST_P(Conexion, UnaConsultaSinFilasDevuelveFalsoYUnRecordsetAbierto)
 
 TEST_P(Conexion, LosTextosDificilesSeGuardanComoTextoYNuncaSeEjecutan)
 {
-    const QStringList textos = {
-        QStringLiteral("O'Brien"), QStringLiteral("C:\\DATOS\\nuevo"),
-        QStringLiteral("x'); DROP TABLE CLIENTES; --"), QStringLiteral("barra final\\"),
-        QStringLiteral("comilla doble \" y ''dos''")};
+    const QStringList textos = {QStringLiteral("O'Brien"), QStringLiteral("C:\\DATOS\\nuevo"),
+                                QStringLiteral("x'); DROP TABLE CLIENTES; --"),
+                                QStringLiteral("barra final\\"),
+                                QStringLiteral("comilla doble \" y ''dos''")};
     int n = 0;
     for (const QString &t : textos)
         inserto(QStringLiteral("T%1").arg(++n), t, 0);
     // A NUL inside the text is stored as a blank; nothing after it is lost.
-    inserto(QStringLiteral("NUL"), QStringLiteral("antes") + QChar(0) + QStringLiteral("despues"), 0);
+    inserto(QStringLiteral("NUL"), QStringLiteral("antes") + QChar(0) + QStringLiteral("despues"),
+            0);
 
     ASSERT_TRUE(cn.ExisteTabla(QStringLiteral("CLIENTES")));
     n = 0;
     for (const QString &t : textos) {
         Recordset rst;
-        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO=")
-                                         + cn.Comillas(QStringLiteral("T%1").arg(++n)),
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO=") +
+                                         cn.Comillas(QStringLiteral("T%1").arg(++n)),
                                      rst, 3, 2));
         EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), t);
     }
@@ -178,8 +180,8 @@ TEST_P(Conexion, UnaSentenciaQueFallaDentroDeUnaTransaccionNoDejaNadaTrasElRetro
     inserto(QStringLiteral("N1"), QStringLiteral("nuevo"), 1);
     ASSERT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=99 WHERE NUMERO='X'")));
     // A duplicate key fails half-way through the posting.
-    EXPECT_FALSE(cn.Execute(QStringLiteral(
-        "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('N1','duplicado')")));
+    EXPECT_FALSE(cn.Execute(
+        QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('N1','duplicado')")));
     EXPECT_TRUE(cn.Fallo());
     // The transaction is still usable after the failed statement, as the callers expect.
     EXPECT_EQ(cuento(cn), 2);
@@ -213,7 +215,8 @@ TEST_P(Conexion, UnaSentenciaFallidaQuedaEnElRegistroDeErrores)
     const QString log = leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"));
     const QStringList lineas = log.split(QStringLiteral("\r\n"));
     ASSERT_GE(lineas.size(), 5);
-    EXPECT_TRUE(lineas[0].contains(QStringLiteral(" Usuario: JUAN PC Name: CAJA1 Usuario de red: juan")));
+    EXPECT_TRUE(
+        lineas[0].contains(QStringLiteral(" Usuario: JUAN PC Name: CAJA1 Usuario de red: juan")));
     EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("       Operacion: Mi Titulo Error Nro.:")));
     EXPECT_TRUE(lineas[2].startsWith(QStringLiteral("       Origen: ")));
     EXPECT_EQ(lineas[3], QStringLiteral("       Sentencia: UPDATE NOEXISTE SET A=1"));
@@ -224,15 +227,17 @@ TEST_P(Conexion, UnaSentenciaFallidaQuedaEnElRegistroDeErrores)
     cn.ClaseServidora = true;
     EXPECT_FALSE(cn.Execute(QStringLiteral("DELETE FROM NOEXISTE")));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
-    EXPECT_EQ(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log")).count(QStringLiteral("Operacion:")), 2);
+    EXPECT_EQ(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"))
+                  .count(QStringLiteral("Operacion:")),
+              2);
 }
 
 TEST_P(Conexion, LaTrazaGuardaLasSentenciasDeLosTiposEncendidos)
 {
     for (int i = 1; i <= 12; ++i)
         inserto(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("x"), i);
-    const QString traza = base->carpeta() + QCoreApplication::applicationName()
-                          + QStringLiteral("Traza.log");
+    const QString traza =
+        base->carpeta() + QCoreApplication::applicationName() + QStringLiteral("Traza.log");
     EXPECT_FALSE(QFile::exists(traza)) << "no trace while every switch is off";
 
     cn.TrazaSelect = true;
@@ -240,25 +245,26 @@ TEST_P(Conexion, LaTrazaGuardaLasSentenciasDeLosTiposEncendidos)
     Recordset rst;
     cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES"), rst, 3, 2);
     qint32 afectados = 0;
-    ASSERT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3"), {},
-                           &afectados));
+    ASSERT_TRUE(
+        cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3"), {}, &afectados));
     EXPECT_EQ(afectados, 3);
     ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE SALDO=0")));
     cn.OpenRecordset(QStringLiteral("SELECT * FROM NOEXISTE"), rst, 3, 2);
 
     EXPECT_EQ(leoArchivo(traza),
-              QStringLiteral("Sentencia: SELECT * FROM CLIENTES\r\nResultado: Registro(s) Leido(s): 12\r\n\r\n"
-                             "Sentencia: UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3\r\n"
-                             "Resultado: 3 Registro(s) Afectado(s)\r\n\r\n"
-                             "Sentencia: SELECT * FROM NOEXISTE\r\nResultado: ** Error **\r\n\r\n"));
+              QStringLiteral(
+                  "Sentencia: SELECT * FROM CLIENTES\r\nResultado: Registro(s) Leido(s): 12\r\n\r\n"
+                  "Sentencia: UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3\r\n"
+                  "Resultado: 3 Registro(s) Afectado(s)\r\n\r\n"
+                  "Sentencia: SELECT * FROM NOEXISTE\r\nResultado: ** Error **\r\n\r\n"));
 }
 
 TEST_P(Conexion, UnaFilaEditadaSeGuardaYUnaCambiadaPorOtraTerminalSeRechaza)
 {
     inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
     Recordset rst;
-    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO='C1'"), rst,
-                                 2, 2));
+    ASSERT_TRUE(
+        cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO='C1'"), rst, 2, 2));
     ASSERT_TRUE(rst.setField(QStringLiteral("SALDO"), 15));
     ASSERT_TRUE(cn.UpdateRecordset(rst));
     EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), 15.0);
@@ -271,8 +277,8 @@ TEST_P(Conexion, UnaFilaEditadaSeGuardaYUnaCambiadaPorOtraTerminalSeRechaza)
 
     // Another workstation changes the balance after this one read it.
     Recordset leido;
-    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO='C1'"),
-                                 leido, 2, 2));
+    ASSERT_TRUE(
+        cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO='C1'"), leido, 2, 2));
     clsConexion otra;
     abro(otra);
     ASSERT_TRUE(otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=40 WHERE NUMERO='C1'")));
@@ -280,7 +286,8 @@ TEST_P(Conexion, UnaFilaEditadaSeGuardaYUnaCambiadaPorOtraTerminalSeRechaza)
     EXPECT_FALSE(cn.UpdateRecordset(leido));
     EXPECT_EQ(cn.ErrNumber(), NumeroError::kFilaCambiada);
     Recordset control;
-    otra.OpenRecordset(QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO='C1'"), control, 3, 2);
+    otra.OpenRecordset(QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO='C1'"), control, 3,
+                       2);
     EXPECT_DOUBLE_EQ(control.Fields(QStringLiteral("SALDO")).toDouble(), 40.0);
 
     // Static cursors are read-only.
@@ -296,7 +303,8 @@ TEST_P(Conexion, PreguntasDeEsquemaYFechaDelServidor)
     EXPECT_FALSE(cn.ExisteTabla(QStringLiteral("PROVEEDO")));
     EXPECT_TRUE(cn.ExisteCampo(QStringLiteral("CLIENTES"), QStringLiteral(" razonsoc ")));
     EXPECT_FALSE(cn.ExisteCampo(QStringLiteral("CLIENTES"), QStringLiteral("CUIT")));
-    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE VIEW VISTA_CLIENTES AS SELECT NUMERO FROM CLIENTES")));
+    ASSERT_TRUE(
+        cn.Execute(QStringLiteral("CREATE VIEW VISTA_CLIENTES AS SELECT NUMERO FROM CLIENTES")));
     QStringList tablas = cn.Tablas(false);
     for (QString &t : tablas)
         t = t.toUpper();
@@ -315,8 +323,8 @@ public:
             clsConexion otra;
             base.configuro(otra);
             otra.MostrarErrores = false;
-            bool ok = otra.OpenDB() && otra.Transaction(0)
-                      && otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=1 WHERE NUMERO='C1'"));
+            bool ok = otra.OpenDB() && otra.Transaction(0) &&
+                      otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=1 WHERE NUMERO='C1'"));
             m_listo = ok ? 1 : -1;
             if (!ok)
                 return;
@@ -466,7 +474,8 @@ TEST(AperturaDeConexion, UnTipoDeBaseDesconocidoSeInforma)
     EXPECT_TRUE(cn.ErrDescription().contains(QStringLiteral("DBASE")));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     // With no log path set, the log goes to the company folder under the program's name.
-    EXPECT_TRUE(QFile::exists(carpeta.filePath(QCoreApplication::applicationName() + QStringLiteral(".log"))));
+    EXPECT_TRUE(QFile::exists(
+        carpeta.filePath(QCoreApplication::applicationName() + QStringLiteral(".log"))));
 }
 
 TEST(AperturaDeConexionPostgres, UnaClaveEquivocadaSeRechazaSinMostrarLaClave)

@@ -1,6 +1,8 @@
 #include "Dialecto.h"
 #include "clsConexion.h"
 
+#include "ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -22,9 +24,9 @@ void verificoCasos(const CasoSql *casos, std::size_t cantidad)
     for (std::size_t i = 0; i < cantidad; ++i) {
         const CasoSql &caso = casos[i];
         SCOPED_TRACE(std::string(caso.motor) + " | " + caso.entrada);
-        EXPECT_EQ(Dialecto::ConvertirSQL(QString::fromUtf8(caso.motor),
-                                         QString::fromUtf8(caso.entrada)),
-                  QString::fromUtf8(caso.esperado));
+        EXPECT_EQ(
+            Dialecto::ConvertirSQL(QString::fromUtf8(caso.motor), QString::fromUtf8(caso.entrada)),
+            QString::fromUtf8(caso.esperado));
     }
 }
 
@@ -52,10 +54,12 @@ TEST(DialectoSql, CadaMotorReescribeSusFuncionesDeTexto)
          "SELECT  SUBSTRING(A,1,2),  SUBSTRING(B,3,4),  SUBSTRING(C,LEN(C)- 4,5), UPPER(D) AS E "
          "FROM T WHERE ROUND(F,2)>0"},
         {"MySQL", kTodas,
-         "SELECT  SUBSTRING(A,1,2),  SUBSTRING(B,3,4),  SUBSTRING(C,LEN(C)- 4,5), UPPER(D) AS E "
+         "SELECT  SUBSTRING(A,1,2),  SUBSTRING(B,3,4),  SUBSTRING(C,CHAR_LENGTH(C)- 4,5), UPPER(D) "
+         "AS E "
          "FROM T WHERE ROUND(F,2)>0"},
         {"MYSQL UNIX", kTodas,
-         "SELECT  SUBSTRING(A,1,2),  SUBSTRING(B,3,4),  SUBSTRING(C,LEN(C)- 4,5), UPPER(D) AS E "
+         "SELECT  SUBSTRING(A,1,2),  SUBSTRING(B,3,4),  SUBSTRING(C,CHAR_LENGTH(C)- 4,5), UPPER(D) "
+         "AS E "
          "FROM T WHERE ROUND(F,2)>0"},
         {"Oracle", kTodas,
          "SELECT  SUBSTR(A,1,2),  SUBSTR(B,3,4),  SUBSTR(C,LENGTH(C)- 4,5), UPPER(D) E "
@@ -100,6 +104,11 @@ TEST(DialectoSql, EjemplosDeCadaRegla)
          "SELECT  SUBSTRING(CLAVE,LEN(CLAVE)- 2,3) FROM T"},
         {"ORACLE", "SELECT RIGHT$(CLAVE,1) FROM T",
          "SELECT  SUBSTR(CLAVE,LENGTH(CLAVE)- 0,1) FROM T"},
+        {"MYSQL", "SELECT RIGHT$(A.CODIGO,10) FROM T",
+         "SELECT  SUBSTRING(A.CODIGO,CHAR_LENGTH(A.CODIGO)- 9,10) FROM T"},
+        // No "--" that would turn the rest of the statement into a comment.
+        {"SQL SERVER", "SELECT RIGHT$(CLAVE,0) FROM T",
+         "SELECT  SUBSTRING(CLAVE,LEN(CLAVE)- -1,0) FROM T"},
         {"SQLITE", "SELECT RIGHT$(CLAVE,3) FROM T", "SELECT  SUBSTR(CLAVE,-3) FROM T"},
         {"SQLITE", "SELECT LEFT$(CLAVE,5) FROM T", "SELECT  SUBSTR(CLAVE,1,5) FROM T"},
         // Every occurrence is rewritten, not only the first.
@@ -111,9 +120,11 @@ TEST(DialectoSql, EjemplosDeCadaRegla)
         {"ORACLE", "SELECT A AS X, B AS Y FROM T", "SELECT A X, B Y FROM T"},
         {"INTERBASE", "SELECT SUM(ROUND(TOTAL,2)) FROM T", "SELECT SUM(TOTAL) FROM T"},
         {"INTERBASE", "SELECT ROUND(A,2)+ROUND(B,0) FROM T", "SELECT A+B FROM T"},
+        {"INTERBASE", "SELECT ROUND(SUM(A),2) FROM T", "SELECT SUM(A) FROM T"},
+        {"POSTGRESQL", "SELECT ROUND(SUM(A),2) FROM T",
+         "SELECT ROUND(CAST(SUM(A) AS NUMERIC),2) FROM T"},
         // The cast is added on every PostgreSQL server version, each ROUND once.
-        {"POSTGRESQL", "SELECT ROUND(A*B,2) FROM T",
-         "SELECT ROUND(CAST(A*B AS NUMERIC),2) FROM T"},
+        {"POSTGRESQL", "SELECT ROUND(A*B,2)", "SELECT ROUND(CAST(A*B AS NUMERIC),2)"},
         {"POSTGRESQL", "SELECT ROUND(A,2)+ROUND(B,0) FROM T",
          "SELECT ROUND(CAST(A AS NUMERIC),2)+ROUND(CAST(B AS NUMERIC),0) FROM T"},
         // ROUND and AS are left alone where the engine has no rule for them.
@@ -144,8 +155,8 @@ TEST(DialectoSql, TokensEnMinusculasSeReescribenYElRestoConservaSuCaja)
 
 TEST(DialectoSql, SinTokensNeutrosNadaCambia)
 {
-    const char *motores[] = {"ACCESS", "SQL SERVER", "ORACLE", "MYSQL", "POSTGRESQL",
-                             "DB2 EXPRESS", "INTERBASE", "SQLITE"};
+    const char *motores[] = {"ACCESS",     "SQL SERVER",  "ORACLE",    "MYSQL",
+                             "POSTGRESQL", "DB2 EXPRESS", "INTERBASE", "SQLITE"};
     // "UCase" without its parenthesis is a column, not the function.
     const QString sentencia = QStringLiteral("SELECT UCase, LEFT, Mid FROM T WHERE X='A$'");
     for (const char *motor : motores) {
@@ -200,9 +211,9 @@ TEST(DialectoSql, ComodinesSeConviertenSoloEnAccessPorDaoConPorcentaje)
                                                QString::fromUtf8(caso.comodin), sentencia),
                   sentencia);
     }
-    EXPECT_EQ(Dialecto::ConvertirComodines(QStringLiteral("Access"), 1, QStringLiteral("%"),
-                                           sentencia),
-              QStringLiteral("WHERE NOMBRE LIKE '*ANA*'"));
+    EXPECT_EQ(
+        Dialecto::ConvertirComodines(QStringLiteral("Access"), 1, QStringLiteral("%"), sentencia),
+        QStringLiteral("WHERE NOMBRE LIKE '*ANA*'"));
 }
 
 TEST(DialectoLiterales, QuienDuplicaLasBarras)
@@ -214,12 +225,10 @@ TEST(DialectoLiterales, QuienDuplicaLasBarras)
         bool esperado;
     };
     const Caso casos[] = {
-        {"MYSQL", false, true},        {"MYSQL", true, true},
-        {"MySQL Unix", false, true},   {"MYSQL 8", false, true},
-        {"POSTGRESQL", true, true},    {"POSTGRESQL", false, false},
-        {"SQL SERVER", true, false},   {"ORACLE", true, false},
-        {"ACCESS", true, false},       {"DB2 EXPRESS", true, false},
-        {"SQLITE", true, false},       {"SQLITE", false, false},
+        {"MYSQL", false, true},       {"MYSQL", true, true},      {"MySQL Unix", false, true},
+        {"MYSQL 8", false, true},     {"POSTGRESQL", true, true}, {"POSTGRESQL", false, false},
+        {"SQL SERVER", true, false},  {"ORACLE", true, false},    {"ACCESS", true, false},
+        {"DB2 EXPRESS", true, false}, {"SQLITE", true, false},    {"SQLITE", false, false},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.motor) + (caso.servidorEscapa ? " escapa" : ""));
@@ -405,9 +414,16 @@ TEST(DialectoLiterales, RedondearAlejaLaMitadDelCero)
         double esperado;
     };
     const Caso casos[] = {
-        {-2.5, 0, -3.0},   {2.5, 0, 3.0},     {2.4999, 0, 2.0},  {-2.4999, 0, -2.0},
-        {1.25, 1, 1.3},    {-1.25, 1, -1.3},  {0.125, 2, 0.13},  {-0.125, 2, -0.13},
-        {123.456, 0, 123}, {0.0, 2, 0.0},
+        {-2.5, 0, -3.0},
+        {2.5, 0, 3.0},
+        {2.4999, 0, 2.0},
+        {-2.4999, 0, -2.0},
+        {1.25, 1, 1.3},
+        {-1.25, 1, -1.3},
+        {0.125, 2, 0.13},
+        {-0.125, 2, -0.13},
+        {123.456, 0, 123},
+        {0.0, 2, 0.0},
         // 1.005 * 100 is slightly below 100.5 in double precision.
         {1.005, 2, 1.0},
     };
@@ -516,11 +532,8 @@ TEST(ConexionDialecto, ComillasSegunElMotor)
         const char *motor;
         const char *esperado;
     } casos[] = {
-        {"MYSQL UNIX", "'C:\\\\DATOS'"},
-        {"MySQL", "'C:\\\\DATOS'"},
-        {"SQL SERVER", "'C:\\DATOS'"},
-        {"SQLITE", "'C:\\DATOS'"},
-        {"Access", "'C:\\DATOS'"},
+        {"MYSQL UNIX", "'C:\\\\DATOS'"}, {"MySQL", "'C:\\\\DATOS'"}, {"SQL SERVER", "'C:\\DATOS'"},
+        {"SQLITE", "'C:\\DATOS'"},       {"Access", "'C:\\DATOS'"},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.motor);
@@ -539,16 +552,16 @@ TEST(ConexionDialecto, ConcatenarYClaveGenerada)
     clsConexion cn;
     cn.TipoDeBase = QStringLiteral("SQL SERVER");
     cn.Concatenacion = QStringLiteral("+");
-    EXPECT_EQ(cn.Concatenar(QStringLiteral("A"), QStringLiteral("B"), QString(),
-                            QStringLiteral("D")),
-              QStringLiteral("A+B+D"));
+    EXPECT_EQ(
+        cn.Concatenar(QStringLiteral("A"), QStringLiteral("B"), QString(), QStringLiteral("D")),
+        QStringLiteral("A+B+D"));
     EXPECT_EQ(cn.Concatenar(QStringLiteral("A"), QStringLiteral("B")), QStringLiteral("A+B"));
     EXPECT_TRUE(cn.AutonumericoInsert(QStringLiteral("SECUENCIA")).isEmpty());
 
     cn.TipoDeBase = QStringLiteral("MYSQL");
-    EXPECT_EQ(cn.Concatenar(QStringLiteral("A"), QStringLiteral("B"), QString(),
-                            QStringLiteral("D")),
-              QStringLiteral("CONCAT(A,B,D)"));
+    EXPECT_EQ(
+        cn.Concatenar(QStringLiteral("A"), QStringLiteral("B"), QString(), QStringLiteral("D")),
+        QStringLiteral("CONCAT(A,B,D)"));
 
     cn.TipoDeBase = QStringLiteral("Oracle");
     EXPECT_EQ(cn.AutonumericoInsert(QStringLiteral("SECUENCIA")), QStringLiteral("SECUENCIA,"));

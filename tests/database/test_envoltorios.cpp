@@ -111,9 +111,10 @@ TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)
     EXPECT_EQ(mail.destinatarios, QStringLiteral("soporte@brenfold.example"));
     EXPECT_TRUE(mail.asunto.endsWith(QStringLiteral(" Abrir Recordset")));
     EXPECT_TRUE(mail.cuerpo.startsWith(error.texto));
-    EXPECT_TRUE(mail.cuerpo.contains(QStringLiteral("\nEmpresa: Empresa de Prueba S.A.\nSistema: Tmox7\nVersion: ")));
-    EXPECT_EQ(mail.adjuntos, base->carpeta() + QStringLiteral("Tmox7.log;") + base->carpeta()
-                                 + QStringLiteral("Tmo7Base.ini"));
+    EXPECT_TRUE(mail.cuerpo.contains(
+        QStringLiteral("\nEmpresa: Empresa de Prueba S.A.\nSistema: Tmox7\nVersion: ")));
+    EXPECT_EQ(mail.adjuntos, base->carpeta() + QStringLiteral("Tmox7.log;") + base->carpeta() +
+                                 QStringLiteral("Tmo7Base.ini"));
 
     EXPECT_EQ(finales, QList<int>{1});
     EXPECT_EQ(ConexionGestion->State(), 0);
@@ -125,8 +126,8 @@ TEST_P(Envoltorios, EnLaConsolaSqlUnaLecturaFallidaNoTerminaElPrograma)
     ModoOperacion = QStringLiteral("ConsultaSQL");
     Recordset rst;
     // Typed by the user: sent as written, not rewritten for the engine.
-    EXPECT_EQ(RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT UCASE(CLAVE) FROM NUMEROS"),
-                                              3, 2, *ConexionGestion),
+    EXPECT_EQ(RutinasBaseDatos::AbroRecordset(
+                  rst, QStringLiteral("SELECT UCASE(CLAVE) FROM NUMEROS"), 3, 2, *ConexionGestion),
               0);
     EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Abrir Recordset")});
     EXPECT_TRUE(finales.isEmpty());
@@ -136,9 +137,10 @@ TEST_P(Envoltorios, EnLaConsolaSqlUnaLecturaFallidaNoTerminaElPrograma)
     ModoOperacion.clear();
     dialogos.olvido();
     // Outside the console the same statement is rewritten and runs.
-    EXPECT_EQ(RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT UCASE(CLAVE) AS C FROM NUMEROS"),
-                                              3, 2, *ConexionGestion),
-              1);
+    EXPECT_EQ(
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT UCASE(CLAVE) AS C FROM NUMEROS"), 3, 2, *ConexionGestion),
+        1);
     EXPECT_EQ(rst.Texto(QStringLiteral("C")), QStringLiteral("FC0001"));
 }
 
@@ -152,7 +154,8 @@ TEST_P(Envoltorios, UnaSentenciaFallidaSeMuestraSeOfreceYDevuelveFalso)
     EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Grabo Numeración"),
                                                QStringLiteral("Enviar el error por Mail")}));
     EXPECT_EQ(dialogos.mostrados()[1].texto,
-              QStringLiteral("Desea enviar el error por mail al departamento técnico de Brenfold Software?"));
+              QStringLiteral(
+                  "Desea enviar el error por mail al departamento técnico de Brenfold Software?"));
     EXPECT_TRUE(correo.enviados.isEmpty());
     EXPECT_TRUE(finales.isEmpty());
     EXPECT_EQ(ConexionGestion->State(), 1);
@@ -189,7 +192,8 @@ TEST_P(Envoltorios, LosAjustesDelCorreoDeErroresDecidenLaPregunta)
     ASSERT_EQ(correo.enviados.size(), 1);
     EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("¿Avisamos a sistemas?"));
     EXPECT_EQ(correo.enviados.first().destinatarios, QStringLiteral("asesor@firma.example"));
-    EXPECT_EQ(correo.enviados.first().asunto.section(QLatin1Char(' '), -1), QStringLiteral("Execute"))
+    EXPECT_EQ(correo.enviados.first().asunto.section(QLatin1Char(' '), -1),
+              QStringLiteral("Execute"))
         << "the mail of a statement is titled Execute";
     EXPECT_EQ(dialogos.mostrados()[2].texto,
               QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores."));
@@ -266,7 +270,7 @@ TEST_P(Envoltorios, AbrirUnaBaseQueFallaDevuelveFalsoConElNombreComoTitulo)
 {
     clsConexion cn;
     cn.TipoDeBase = base->motor() == MotorDePrueba::Sqlite ? QStringLiteral("SQLITE")
-                                                            : QStringLiteral("POSTGRESQL");
+                                                           : QStringLiteral("POSTGRESQL");
     cn.MostrarErrores = false;
     cn.DirectorioEmpresa = base->carpeta();
     const QString servidor = base->motor() == MotorDePrueba::Sqlite
@@ -274,8 +278,8 @@ TEST_P(Envoltorios, AbrirUnaBaseQueFallaDevuelveFalsoConElNombreComoTitulo)
                                  : QStringLiteral("127.0.0.1:1");
     baseIni(QStringLiteral("E-MAIL"), QStringLiteral("NULL"));
     EXPECT_FALSE(RutinasBaseDatos::AbroBaseDatos(cn, {}, servidor, QStringLiteral("x"),
-                                                 QStringLiteral("u"), QStringLiteral("secreta"),
-                                                 {}, QStringLiteral("Gestión"), {}));
+                                                 QStringLiteral("u"), QStringLiteral("secreta"), {},
+                                                 QStringLiteral("Gestión"), {}));
     EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Gestión")});
     EXPECT_FALSE(dialogos.mostrados().first().texto.contains(QStringLiteral("secreta")));
     EXPECT_TRUE(finales.isEmpty());

@@ -1,5 +1,7 @@
 #include "RutinasBaseDatos.h"
 
+#include "ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -131,8 +133,9 @@ TEST_F(LiteralesDelModulo, HoyYAhora)
         << hoy.toStdString();
 
     base().FORMATOFECHA = QStringLiteral("TO_DATE");
-    const QRegularExpression llamada(QStringLiteral(
-        R"(^TO_DATE\('\d\d/\d\d/\d{4} \d\d:\d\d:\d\d','MM/DD/YYYY HH24:MI:SS'\)$)"));
+    const QRegularExpression llamada(
+        QStringLiteral(R"(^TO_DATE\('\d\d/\d\d/\d{4} )"
+                       R"(\d\d:\d\d:\d\d','MM/DD/YYYY HH24:MI:SS'\)$)"));
     const QString ahora = AhoraSQL();
     EXPECT_TRUE(llamada.match(ahora).hasMatch()) << ahora.toStdString();
 }
@@ -145,10 +148,8 @@ TEST_F(LiteralesDelModulo, ComillasSegunElMotorPrincipal)
         const char *motor;
         const char *esperado;
     } casos[] = {
-        {"MYSQL", "'C:\\\\DATOS'"},
-        {"MYSQL UNIX", "'C:\\\\DATOS'"},
-        {"SQL SERVER", "'C:\\DATOS'"},
-        {"SQLITE", "'C:\\DATOS'"},
+        {"MYSQL", "'C:\\\\DATOS'"},    {"MYSQL UNIX", "'C:\\\\DATOS'"},
+        {"SQL SERVER", "'C:\\DATOS'"}, {"SQLITE", "'C:\\DATOS'"},
         {"", "'C:\\DATOS'"},
     };
     for (const auto &caso : casos) {
@@ -166,9 +167,9 @@ TEST_F(LiteralesDelModulo, ConcatenoConBlancosAlrededorDelOperador)
     base().CONCATENACION = QStringLiteral("||");
     EXPECT_EQ(ConcatenoSQL(QStringLiteral("A"), QStringLiteral("B")), QStringLiteral("A || B"));
     base().CONCATENACION = QStringLiteral("&");
-    EXPECT_EQ(ConcatenoSQL(QStringLiteral("A"), QStringLiteral("B"), QString(),
-                           QStringLiteral("D")),
-              QStringLiteral("A & B & D"));
+    EXPECT_EQ(
+        ConcatenoSQL(QStringLiteral("A"), QStringLiteral("B"), QString(), QStringLiteral("D")),
+        QStringLiteral("A & B & D"));
     EXPECT_EQ(ConcatenoSQL(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                            QStringLiteral("D")),
               QStringLiteral("A & B & C & D"));
@@ -206,10 +207,9 @@ TEST_F(LiteralesDelModulo, RangoWhere)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.desde) + " / " + caso.hasta + " / " + caso.where);
-        EXPECT_EQ(RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"),
-                                                   QString::fromUtf8(caso.desde),
-                                                   QString::fromUtf8(caso.hasta),
-                                                   QString::fromUtf8(caso.where)),
+        EXPECT_EQ(RutinasBaseDatos::ArmoRangoWhere(
+                      QStringLiteral("CODIGO"), QString::fromUtf8(caso.desde),
+                      QString::fromUtf8(caso.hasta), QString::fromUtf8(caso.where)),
                   QString::fromUtf8(caso.esperado));
     }
 }
@@ -220,13 +220,13 @@ TEST_F(LiteralesDelModulo, RangoWhereNoDejaSalirUnLimiteDeSuLiteralEnMySql)
     // an apostrophe would otherwise close the literal and run the rest as SQL.
     const QString desde = QStringLiteral("A\\' OR 1=1 -- ");
     base().BASE = QStringLiteral("MYSQL");
-    EXPECT_EQ(RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"), desde, QString(),
-                                               QString()),
-              QStringLiteral(" WHERE  CODIGO>='A\\\\'' OR 1=1 --'"));
+    EXPECT_EQ(
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"), desde, QString(), QString()),
+        QStringLiteral(" WHERE  CODIGO>='A\\\\'' OR 1=1 --'"));
     base().BASE = QStringLiteral("SQL SERVER");
-    EXPECT_EQ(RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"), desde, QString(),
-                                               QString()),
-              QStringLiteral(" WHERE  CODIGO>='A\\'' OR 1=1 --'"));
+    EXPECT_EQ(
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"), desde, QString(), QString()),
+        QStringLiteral(" WHERE  CODIGO>='A\\'' OR 1=1 --'"));
 }
 
 TEST_F(LiteralesDelModulo, FiltroDeUsuario)
@@ -246,10 +246,8 @@ TEST_F(LiteralesDelModulo, CabezaDeDeleteConJoins)
         const char *motor;
         const char *esperado;
     } casos[] = {
-        {"ACCESS", "DELETE F.* FROM"},
-        {"ACCESS ATACHADO", "DELETE F FROM"},
-        {"SQL SERVER", "DELETE F FROM"},
-        {"MYSQL", "DELETE F FROM"},
+        {"ACCESS", "DELETE F.* FROM"},   {"ACCESS ATACHADO", "DELETE F FROM"},
+        {"SQL SERVER", "DELETE F FROM"}, {"MYSQL", "DELETE F FROM"},
         {"SQLITE", "DELETE F FROM"},
     };
     for (const auto &caso : casos) {

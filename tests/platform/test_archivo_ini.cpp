@@ -1,5 +1,7 @@
 #include "ArchivoIni.h"
 
+#include "ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -45,7 +47,8 @@ const QByteArray kBase("; configuracion de la base\r\n"
                        "\r\n"
                        "[Contabilidad]\r\n"
                        "BASE=SQLITE\r\n"
-                       "EMPRESA=Compa\xf1\xed" "a\r\n");
+                       "EMPRESA=Compa\xf1\xed"
+                       "a\r\n");
 
 } // namespace
 
@@ -68,8 +71,8 @@ TEST_F(ArchivoDePerfil, LecturaSinDistinguirMayusculasYConValoresRecortados)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.seccion) + " " + caso.clave);
-        const auto valor = ArchivoIni::leo(ruta, QString::fromUtf8(caso.seccion),
-                                           QString::fromUtf8(caso.clave));
+        const auto valor =
+            ArchivoIni::leo(ruta, QString::fromUtf8(caso.seccion), QString::fromUtf8(caso.clave));
         ASSERT_TRUE(valor.has_value());
         EXPECT_EQ(*valor, QString::fromUtf8(caso.valor));
     }
@@ -119,7 +122,8 @@ TEST_F(ArchivoDePerfil, GraboCreaArchivoSeccionYClave)
                                   QStringLiteral("SQLITE")));
     ASSERT_TRUE(ArchivoIni::grabo(ruta, QStringLiteral("DATABASE"), QStringLiteral("EMPRESA"),
                                   QStringLiteral("Compa\u00f1\u00eda")));
-    EXPECT_EQ(leo(ruta), QByteArray("[DATABASE]\r\nBASE=SQLITE\r\nEMPRESA=Compa\xf1\xed" "a\r\n"));
+    EXPECT_EQ(leo(ruta), QByteArray("[DATABASE]\r\nBASE=SQLITE\r\nEMPRESA=Compa\xf1\xed"
+                                    "a\r\n"));
     EXPECT_EQ(ArchivoIni::leo(ruta, QStringLiteral("DATABASE"), QStringLiteral("EMPRESA")),
               QStringLiteral("Compa\u00f1\u00eda"));
 }
@@ -165,10 +169,10 @@ TEST_F(ArchivoDePerfil, GraboClaveNuevaDentroDeSuSeccion)
                                   QStringLiteral("01234567")));
     ASSERT_TRUE(ArchivoIni::grabo(ruta, QStringLiteral("TEST"), QStringLiteral("TRAZASELECT"),
                                   QStringLiteral("S")));
-    EXPECT_EQ(ArchivoIni::claves(ruta, QStringLiteral("DATABASE")),
-              (QStringList{QStringLiteral("Base"), QStringLiteral("Servidor"),
-                           QStringLiteral("CADENA"), QStringLiteral("VACIA"),
-                           QStringLiteral("PWD")}));
+    EXPECT_EQ(
+        ArchivoIni::claves(ruta, QStringLiteral("DATABASE")),
+        (QStringList{QStringLiteral("Base"), QStringLiteral("Servidor"), QStringLiteral("CADENA"),
+                     QStringLiteral("VACIA"), QStringLiteral("PWD")}));
     EXPECT_EQ(ArchivoIni::claves(ruta, QStringLiteral("CONTABILIDAD")),
               (QStringList{QStringLiteral("BASE"), QStringLiteral("EMPRESA")}));
     EXPECT_EQ(ArchivoIni::leo(ruta, QStringLiteral("TEST"), QStringLiteral("TRAZASELECT")),

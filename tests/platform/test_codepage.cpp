@@ -1,5 +1,7 @@
 #include "CodePage.h"
 
+#include "ImpresionQt.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -15,7 +17,8 @@ TEST(PaginaDeCodigos, CaracteresDeWindows1252EnAmbosSentidos)
     } casos[] = {
         {QStringLiteral("ABC 123"), QByteArray("ABC 123")},
         {QStringLiteral("Compa\u00f1\u00eda \u00c1\u00c9\u00cd\u00d3\u00da\u00fc\u00bf\u00a1"),
-         QByteArray("Compa\xf1\xed" "a \xc1\xc9\xcd\xd3\xda\xfc\xbf\xa1")},
+         QByteArray("Compa\xf1\xed"
+                    "a \xc1\xc9\xcd\xd3\xda\xfc\xbf\xa1")},
         // The 0x80-0x9F block is where Windows-1252 differs from Latin-1.
         {QStringLiteral("\u20ac\u201c\u201d\u2122\u0160\u2026"),
          QByteArray("\x80\x93\x94\x99\x8a\x85")},
@@ -36,9 +39,9 @@ TEST(PaginaDeCodigos, LoQueNoCabeSeEscribeComoInterrogacion)
 
 TEST(PaginaDeCodigos, LineasTerminanEnCrLf)
 {
-    EXPECT_EQ(CodePage::lineasWindows({QStringLiteral("uno"), QString(),
-                                       QStringLiteral("a\u00f1o")}),
-              QByteArray("uno\r\n\r\na\xf1o\r\n"));
+    EXPECT_EQ(
+        CodePage::lineasWindows({QStringLiteral("uno"), QString(), QStringLiteral("a\u00f1o")}),
+        QByteArray("uno\r\n\r\na\xf1o\r\n"));
     EXPECT_TRUE(CodePage::lineasWindows({}).isEmpty());
 }
 

@@ -48,9 +48,8 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
     m_base = parametro(conexion, QStringLiteral("dbname"));
     m_usuario = parametro(conexion, QStringLiteral("user"));
     m_clave = parametro(conexion, QStringLiteral("password"));
-    m_esquema = QStringLiteral("prueba_%1_%2")
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(++g_esquemas);
+    m_esquema =
+        QStringLiteral("prueba_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_esquemas);
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_esquema);
         admin.setHostName(m_host);
@@ -59,8 +58,8 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
         admin.setUserName(m_usuario);
         admin.setPassword(m_clave);
         if (!admin.open()) {
-            m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ")
-                       + admin.lastError().text();
+            m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ") +
+                       admin.lastError().text();
         } else if (QSqlQuery q(admin); !q.exec(QStringLiteral("CREATE SCHEMA ") + m_esquema)) {
             m_motivo = q.lastError().text();
         } else {
@@ -85,7 +84,8 @@ BaseDePrueba::~BaseDePrueba()
         admin.setUserName(m_usuario);
         admin.setPassword(m_clave);
         if (admin.open())
-            QSqlQuery(admin).exec(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
+            QSqlQuery(admin).exec(QStringLiteral("DROP SCHEMA ") + m_esquema +
+                                  QStringLiteral(" CASCADE"));
         admin.close();
     }
     QSqlDatabase::removeDatabase(m_esquema);

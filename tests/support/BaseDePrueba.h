@@ -64,6 +64,5 @@ protected:
 };
 
 #define TMOX_MOTORES_DE_PRUEBA(suite)                                                              \
-    INSTANTIATE_TEST_SUITE_P(, suite,                                                             \
-                             testing::Values(MotorDePrueba::Sqlite, MotorDePrueba::Postgres),     \
-                             NombreDeMotor)
+    INSTANTIATE_TEST_SUITE_P(                                                                      \
+        , suite, testing::Values(MotorDePrueba::Sqlite, MotorDePrueba::Postgres), NombreDeMotor)
