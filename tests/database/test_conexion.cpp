@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(, BloqueosDeLectura, testing::Values(MotorDePrueba::Pos
 
 // ---- opening errors ----
 
-TEST(AperturaDeConexion, UnArchivoQueNoExisteSeInformaYNoSeCrea)
+TEST(AperturaDeConexionSqlite, UnArchivoQueNoExisteSeInformaYNoSeCrea)
 {
     DialogosDePrueba dialogos;
     QTemporaryDir carpeta;
@@ -462,7 +462,7 @@ TEST(AperturaDeConexion, UnArchivoQueNoExisteSeInformaYNoSeCrea)
               QStringLiteral("Abriendo Base de Datos de Empresa de Gestión"));
 }
 
-TEST(AperturaDeConexion, UnTipoDeBaseDesconocidoSeInforma)
+TEST(AperturaDeConexionSqlite, UnTipoDeBaseDesconocidoSeInforma)
 {
     DialogosDePrueba dialogos;
     clsConexion cn;
