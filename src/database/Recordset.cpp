@@ -1,5 +1,8 @@
 #include "Recordset.h"
 
+#include "clsConexion.h"
+
+#include <QSqlField>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -131,4 +134,39 @@ void Recordset::CancelUpdate()
 void Recordset::Close()
 {
     *this = Recordset();
+}
+
+Recordset Recordset::EnMemoria(const QStringList &columnas, std::vector<QList<QVariant>> filas)
+{
+    Recordset r;
+    for (const QString &c : columnas)
+        r.m_estructura.append(QSqlField(c));
+    for (auto &fila : filas)
+        fila.resize(columnas.size());
+    r.m_filas = std::move(filas);
+    r.m_abierto = true;
+    r.m_actualizable = true;
+    return r;
+}
+
+bool Recordset::Update()
+{
+    if (m_conexion != nullptr)
+        return m_conexion->UpdateRecordset(*this);
+    if (!m_actualizable)
+        return false;
+    if (m_edicion != Edicion::Ninguna)
+        asientoFila();
+    return true;
+}
+
+void Recordset::asientoFila()
+{
+    if (m_edicion == Edicion::Agregando) {
+        m_filas.push_back(m_valores);
+        m_posicion = static_cast<qsizetype>(m_filas.size()) - 1;
+    } else if (m_edicion == Edicion::Modificando) {
+        m_filas[static_cast<std::size_t>(m_posicion)] = m_valores;
+    }
+    CancelUpdate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -24,6 +25,10 @@ public:
     Recordset &operator=(Recordset &&) noexcept;
     Recordset(const Recordset &) = delete;
     Recordset &operator=(const Recordset &) = delete;
+
+    // A recordset held in memory only (rows read from a file, say): static, and updatable in
+    // memory (new and edited rows are kept by Update).
+    static Recordset EnMemoria(const QStringList &columnas, std::vector<QList<QVariant>> filas);
 
     bool Abierto() const { return m_abierto; }
     bool Bof() const;
@@ -57,6 +62,8 @@ public:
     bool setField(const QString &nombre, const QVariant &valor);
     bool AddNew();
     void CancelUpdate();
+    // Saves the pending row: through the connection that opened the recordset, or in memory.
+    bool Update();
     bool EditandoFila() const { return m_edicion != Edicion::Ninguna; }
     bool Actualizable() const { return m_actualizable; }
 
@@ -66,6 +73,8 @@ private:
     friend class clsConexion;
     enum class Edicion { Ninguna, Modificando, Agregando };
 
+    // Keeps the pending row in the rows read (after the database has saved it).
+    void asientoFila();
     // Fetches rows until the one at indice is read or there are no more.
     bool leoHasta(qsizetype indice);
     void leoTodo();
@@ -77,7 +86,8 @@ private:
     bool m_abierto = false;
 
     bool m_actualizable = false;
-    QString m_tabla; // the table the rows are saved to
+    clsConexion *m_conexion = nullptr; // the connection rows are saved through; none in memory
+    QString m_tabla;                   // the table the rows are saved to
     Edicion m_edicion = Edicion::Ninguna;
     QList<QVariant> m_valores; // the edited or new row
     QList<bool> m_cambiados;

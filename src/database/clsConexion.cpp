@@ -578,8 +578,10 @@ bool clsConexion::abroRecordset(const QString &sentencia, Recordset &rst, qint16
     // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
     // opens every other cursor read-only.
     rst.m_actualizable = cursorType == 2 || (m_engine == 1 && cursorType == 1);
-    if (rst.m_actualizable)
+    if (rst.m_actualizable) {
         rst.m_tabla = tablaUnica(sql);
+        rst.m_conexion = this;
+    }
     rst.m_porLeer = std::move(consulta);
     if (cursorType != 0)
         rst.leoTodo();
@@ -739,13 +741,7 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
                 sql);
         return false;
     }
-    if (nueva) {
-        rst.m_filas.push_back(rst.m_valores);
-        rst.m_posicion = static_cast<qsizetype>(rst.m_filas.size()) - 1;
-    } else {
-        rst.m_filas[static_cast<std::size_t>(rst.m_posicion)] = rst.m_valores;
-    }
-    rst.CancelUpdate();
+    rst.asientoFila();
     return true;
 }
 
