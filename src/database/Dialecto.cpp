@@ -297,6 +297,16 @@ QString Comillas(const QString &texto, bool duplicarBarras)
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
+QString ComillasExactas(const QString &texto, bool duplicarBarras)
+{
+    QString t = texto;
+    t.replace(QChar(0), QLatin1Char(' '));
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (duplicarBarras)
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
 QString FormatoConPatron(const QDateTime &valor, const QString &patron)
 {
     const QDate d = valor.date();

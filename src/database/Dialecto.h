@@ -27,6 +27,10 @@ bool DuplicaBarras(const QString &tipoDeBase, bool servidorEscapaBarras);
 // blanks are gone. NUL characters and character 255 become blanks.
 QString Comillas(const QString &texto, bool duplicarBarras);
 
+// The text literal of a text exactly as it is, trailing blanks included (for comparing key
+// prefixes); NUL characters become blanks as in every literal.
+QString ComillasExactas(const QString &texto, bool duplicarBarras);
+
 // The value written with a date pattern: DD day, MM month (minutes after "HH:"), YYYY year,
 // HH hour 00-23, SS seconds; every other character unchanged.
 QString FormatoConPatron(const QDateTime &valor, const QString &patron);

@@ -136,7 +136,8 @@ void Recordset::Close()
     *this = Recordset();
 }
 
-Recordset Recordset::EnMemoria(const QStringList &columnas, std::vector<QList<QVariant>> filas)
+Recordset Recordset::EnMemoria(const QStringList &columnas, std::vector<QList<QVariant>> filas,
+                               Acceso acceso)
 {
     Recordset r;
     for (const QString &c : columnas)
@@ -145,7 +146,7 @@ Recordset Recordset::EnMemoria(const QStringList &columnas, std::vector<QList<QV
         fila.resize(columnas.size());
     r.m_filas = std::move(filas);
     r.m_abierto = true;
-    r.m_actualizable = true;
+    r.m_actualizable = acceso == Acceso::Actualizable;
     return r;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -26,9 +26,11 @@ public:
     Recordset(const Recordset &) = delete;
     Recordset &operator=(const Recordset &) = delete;
 
-    // A recordset held in memory only (rows read from a file, say): static, and updatable in
-    // memory (new and edited rows are kept by Update).
-    static Recordset EnMemoria(const QStringList &columnas, std::vector<QList<QVariant>> filas);
+    // A recordset held in memory only (rows read from a file, say): static, and either read-only
+    // or updatable in memory (new and edited rows are then kept by Update).
+    enum class Acceso { SoloLectura, Actualizable };
+    static Recordset EnMemoria(const QStringList &columnas, std::vector<QList<QVariant>> filas,
+                               Acceso acceso);
 
     bool Abierto() const { return m_abierto; }
     bool Bof() const;

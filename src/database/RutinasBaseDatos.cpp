@@ -53,8 +53,7 @@ void finFatal(clsConexion &cn, const QString &titulo)
     const QString texto = muestroMensaje(cn, titulo);
     if (!cn.ClaseServidora)
         EnvioErrorPorMail(titulo, texto);
-    ConstantesInicio::CierroConexiones();
-    Sistema::TerminoPrograma(1);
+    FinPorErrorFatal();
 }
 
 qint16 abro(Recordset &rst, const QString &sentencia, qint16 tipo, qint16 ubicacion,
@@ -135,6 +134,12 @@ EmpresaDelError &Empresa()
 {
     static EmpresaDelError empresa;
     return empresa;
+}
+
+void FinPorErrorFatal()
+{
+    ConstantesInicio::CierroConexiones();
+    Sistema::TerminoPrograma(1);
 }
 
 QString MensajeError(const ErrorBaseDatos &e)
@@ -387,6 +392,11 @@ QString FechaSQLEscape(const QDate &fecha)
 QString ComillasSQL(const QString &texto)
 {
     return Dialecto::Comillas(texto, Dialecto::DuplicaBarras(Base().BASE, servidorEscapa()));
+}
+
+QString ComillasSQLExactas(const QString &texto)
+{
+    return Dialecto::ComillasExactas(texto, Dialecto::DuplicaBarras(Base().BASE, servidorEscapa()));
 }
 
 QString ConcatenoSQL(const QString &a, const QString &b, const QString &c, const QString &d)

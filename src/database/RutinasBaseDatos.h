@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConexionPlanilla.h"
 #include "Recordset.h"
 #include "clsConexion.h"
 
@@ -70,6 +71,9 @@ bool VerificoTabla(clsConexion &cn, const QString &tabla);
 QDate ControloFechaServidor(clsConexion &cn);
 void EnvioErrorPorMail(const QString &titulo, const QString &textoError);
 
+// The last steps of the fatal end: every connection closed, the program ended.
+void FinPorErrorFatal();
+
 // The wrappers' message for an error.
 QString MensajeError(const ErrorBaseDatos &error);
 
@@ -84,6 +88,8 @@ QString HoySQL();
 QString AhoraSQL();
 QString FechaSQLEscape(const QDate &fecha);
 QString ComillasSQL(const QString &texto);
+// The literal of a text exactly as given, trailing blanks included.
+QString ComillasSQLExactas(const QString &texto);
 QString ConcatenoSQL(const QString &a, const QString &b, const QString &c = {},
                      const QString &d = {});
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
@@ -107,5 +113,33 @@ bool ControloCampos(clsConexion &destino, clsConexion &origen, const QString &ta
 void GraboErrorArchivo(QIODevice &archivo, qint32 numero, const QString &descripcion,
                        const QString &operacion, const QString &sentencia, const QString &origen,
                        const QString &estadoSql, const QString &errorNativo, qint32 reintentos);
+
+// ---- spreadsheet and text-file readers ----
+
+// A new connection to the workbook ("Excel 8.0;HDR=Yes;IMEX=1;"); its errors are shown under
+// "Abrir Conexión de Excel".
+bool AbroConexionExcel(ConexionPlanilla &cn, const QString &ruta);
+// A new connection to a folder of text files with the caller's extended properties, "TEXT;"
+// when there are none; its errors are shown under "Abrir Conexión Archivo TXT".
+bool AbroConexionTexto(ConexionPlanilla &cn, const QString &carpeta, const QString &propiedades);
+// The first worksheet of an open workbook connection as its table name without enclosing
+// apostrophes ("Lista de Precios$"); empty when there is none.
+QString PrimeraHojaExcel(const ConexionPlanilla &cn);
+// Reads a worksheet range ("A2:Z500", or blank for the whole sheet) into a recordset held in
+// memory; a blank sheet name is the first sheet, handed back in the argument.
+bool AbroPlanillaExcel(Recordset &rst, const QString &ruta, QString &hoja, const QString &rango);
+// Reads a text file of the folder into a recordset held in memory; it must have at least
+// four fields (the callers find rows by the fourth).
+bool AbroArchivoTexto(Recordset &rst, const QString &carpeta, const QString &propiedades,
+                      const QString &archivo);
+// The trimmed text of the current row's field named by the first character of the letter
+// ("A" the first field); empty for a null field or a letter outside the fields.
+QString LeoColumnaPlanilla(const Recordset &rst, const QString &letra);
+// Copies fields by name from the source to the target: the current row only, or every row of
+// the source as a new row of the target. A failing field or row does not stop the copy; the
+// answer lists the source rows (by their 1-based position) that are missing from the target
+// or reached it without a value the target refused.
+[[nodiscard]] QList<qint32> CopioRegistros(Recordset &destino, Recordset &origen,
+                                           bool soloFilaActual);
 
 } // namespace RutinasBaseDatos

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The part of the general routines that the database layer itself needs: the shared parameter
+// arrays, the regional number marks and the reading of numbers. The rest of the module lives
+// with the common helper routines.
+namespace RutinasGenerales {
+
+// Windows and routines hand values to each other through these arrays (indexes 0 to 100): the
+// row writer of the coded table takes ALFA01-ALFA15 from texts 1-15 and NUME01-NUME10 from
+// numbers 1-10.
+inline constexpr int kParametros = 101;
+extern std::array<QString, kParametros> ParametrosTexto;
+extern std::array<double, kParametros> ParametrosNumero;
+extern std::array<float, kParametros> ParametrosSimple;
+extern std::array<qint32, kParametros> ParametrosEntero;
+
+// Empties every text and zeroes every number of the four arrays.
+void LimpioParametros();
+
+// The workstation's decimal and thousands marks, taken from its regional settings when first
+// asked for; the start-up check may set them again.
+struct Marcas
+{
+    QChar decimal;
+    QChar miles;
+};
+Marcas &MarcasRegionales();
+
+// A number typed or stored under the regional settings: marks, a sign before or after, a
+// negative in parentheses, the currency symbol and an exponent are understood; an empty or
+// unreadable text is 0.
+double ConviertoNumero(const QString &texto);
+// A number written with "." as decimal mark and "," as thousands mark, on any workstation.
+double ConviertoNumeroPunto(const QString &texto);
+// A number written with "," as decimal mark and "." as thousands mark, on any workstation.
+double ConviertoNumeroComa(const QString &texto);
+
+} // namespace RutinasGenerales
+
+// The found flag: every coded-table lookup and many validators write it, and their callers test
+// it right after the call.
+extern bool Encontrado;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ControlDeLista;
+
+// The voucher-kind table built at company open (rows from index 1: the name padded to 30
+// characters, "| ", the two-letter kind at 33-34, one mark per usage column at 38, 42 and 46).
+extern QStringList TablaTiposComprobante;
+
+// The shared lookup text: the lookup dialogs leave the chosen code here, and the callers of
+// the kind-list modes of CargoComboTablas put their list of kinds here before the call.
+extern QString RespuestaConsulta;
+
+namespace RutinasDorsel {
+
+// Fills a drop-down or a list box with the rows of a coded-table family that the mode keeps.
+void CargoComboTablas(ControlDeLista &control, const QString &familia, int largoCodigo,
+                      int largoDescripcion, const QString &modo);
+
+} // namespace RutinasDorsel
+
+namespace RutinasSarvel {
+
+void CargoListaTablas(ControlDeLista &lista, const QString &familia, int largoCodigo,
+                      int largoDescripcion);
+void CargoListaDepositos(ControlDeLista &lista, const QString &uso, bool seleccionados);
+void CargoComboListas(ControlDeLista &combo);
+void CargoComboTiposComprobante(ControlDeLista &combo, int columnaUso);
+void CargoComboVendedores(ControlDeLista &combo);
+void CargoListaVendedores(ControlDeLista &lista);
+
+} // namespace RutinasSarvel

@@ -1,0 +1,250 @@
+#include "TablasFilas.h"
+
+#include "Conexiones.h"
+#include "Dialogos.h"
+#include "NumerosYParametros.h"
+#include "RegistroBase.h"
+#include "RutinasBaseDatos.h"
+
+namespace {
+
+using RutinasBaseDatos::ComillasSQL;
+
+clsConexion &gestion()
+{
+    return *ConexionGestion;
+}
+
+bool abro(Recordset &rst, const QString &sentencia)
+{
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, gestion().TipoDeCursor,
+                                           gestion().UbicacionCursor, gestion()) != 0;
+}
+
+QString comodin()
+{
+    return gestion().WildCard;
+}
+
+QString sinBlancosFinales(const QString &t)
+{
+    qsizetype fin = t.size();
+    while (fin > 0 && t[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return t.left(fin);
+}
+
+// Small integer fields of a record: the plain value of their digits, blank being 0.
+int valorDeCifras(const QString &campo)
+{
+    const QString t = campo.trimmed();
+    qsizetype fin = 0;
+    while (fin < t.size() && t[fin].isDigit())
+        ++fin;
+    return t.left(fin).toInt();
+}
+
+QString relleno(const QString &funcion)
+{
+    return QString(funcion + QString(100, QLatin1Char(' '))).left(100);
+}
+
+QString numeroSql(double v)
+{
+    const QString n = QString::number(v, 'g', 15);
+    return v < 0 ? n : QLatin1Char(' ') + n;
+}
+
+} // namespace
+
+namespace RutinasPemrin {
+
+QString LeoFuncionTablas(const QString &clave)
+{
+    Recordset rst;
+    if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ") +
+                       ComillasSQL(clave.trimmed())))
+        return {};
+    return relleno(rst.Texto(QStringLiteral("FUNCION")));
+}
+
+QString GraboFuncionTablas(const QString &clave, const QString &funcion)
+{
+    const bool existe = !LeoFuncionTablas(clave).isEmpty();
+    QString sentencia;
+    if (!existe)
+        sentencia = QStringLiteral(" INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (") +
+                    ComillasSQL(clave) + QStringLiteral(", ") + ComillasSQL(funcion) +
+                    QLatin1Char(')');
+    else if (!funcion.isEmpty())
+        sentencia = QStringLiteral(" UPDATE TABLAS SET FUNCION = ") + ComillasSQL(funcion) +
+                    QStringLiteral(" WHERE CLAVE = ") + ComillasSQL(clave);
+    if (!sentencia.isEmpty())
+        RutinasBaseDatos::EjecutoSentencia(sentencia, gestion(),
+                                           QStringLiteral("Actualiza Tablas"));
+    return existe ? QStringLiteral("U") : QStringLiteral("I");
+}
+
+QString CompletoEspacios(const QString &valor, int ancho)
+{
+    return valor.leftJustified(ancho, QLatin1Char(' '), true);
+}
+
+} // namespace RutinasPemrin
+
+namespace RutinasDorsel {
+
+bool GraboTablas(const QString &opcion, const QString &clave, const QString &funcion)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    QString sentencia;
+    QString titulo;
+    if (opcion == QLatin1String("I")) {
+        QStringList valores{ComillasSQL(clave), ComillasSQL(funcion)};
+        QStringList columnas{QStringLiteral("CLAVE"), QStringLiteral("FUNCION")};
+        for (int n = 1; n <= 15; ++n) {
+            columnas << QStringLiteral("ALFA%1").arg(n, 2, 10, QLatin1Char('0'));
+            valores << ComillasSQL(ParametrosTexto[n]);
+        }
+        for (int n = 1; n <= 10; ++n) {
+            columnas << QStringLiteral("NUME%1").arg(n, 2, 10, QLatin1Char('0'));
+            valores << numeroSql(ParametrosNumero[n]);
+        }
+        sentencia = QStringLiteral(" INSERT INTO TABLAS (") + columnas.join(QLatin1Char(',')) +
+                    QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) +
+                    QLatin1Char(')');
+        titulo = QStringLiteral("Graba Tablas");
+    } else if (opcion == QLatin1String("U")) {
+        sentencia = QStringLiteral(" UPDATE TABLAS SET FUNCION=") + ComillasSQL(funcion);
+        for (int n = 1; n <= 15; ++n)
+            sentencia += QStringLiteral(",ALFA%1=").arg(n, 2, 10, QLatin1Char('0')) +
+                         ComillasSQL(ParametrosTexto[n]);
+        for (int n = 1; n <= 10; ++n)
+            sentencia += QStringLiteral(",NUME%1=").arg(n, 2, 10, QLatin1Char('0')) +
+                         numeroSql(ParametrosNumero[n]);
+        sentencia += QStringLiteral(" WHERE CLAVE = ") + ComillasSQL(sinBlancosFinales(clave));
+        titulo = QStringLiteral("Actualiza Tablas");
+    } else if (opcion == QLatin1String("D")) {
+        sentencia = gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE CLAVE=") +
+                    ComillasSQL(sinBlancosFinales(clave));
+        titulo = QStringLiteral("Borrar Tablas");
+    } else if (opcion == QLatin1String("L")) {
+        titulo = QStringLiteral("Borrar Tablas");
+        // Exactly the rows whose key begins with the prefix as given, blanks included: a
+        // trimmed prefix with a wildcard would take a longer code's rows too ("VENTA" and
+        // "VENTAS"), and a "%" or "_" in a code must match only itself. A prefix shorter than
+        // a family's would reach other families, or the whole table.
+        if (clave.size() < 5) {
+            Dialogos::MsgBox(QStringLiteral("No se borraron filas: la clave \"") + clave +
+                                 QStringLiteral("\" es más corta que el prefijo de una familia."),
+                             Dialogos::Icono::Critico, titulo);
+            RutinasGenerales::LimpioParametros();
+            return false;
+        }
+        sentencia = gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE LEFT$(CLAVE,") +
+                    QString::number(clave.size()) + QStringLiteral(")=") +
+                    RutinasBaseDatos::ComillasSQLExactas(clave);
+    } else {
+        RutinasGenerales::LimpioParametros();
+        return true;
+    }
+    const bool ok = RutinasBaseDatos::EjecutoSentencia(sentencia, gestion(), titulo);
+    RutinasGenerales::LimpioParametros();
+    return ok;
+}
+
+bool ExistenCopiasComprobante(const QString &tipo, const QString &copia)
+{
+    Recordset rst;
+    return abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
+                         ComillasSQL(QStringLiteral("SI141") + tipo.trimmed() + copia.trimmed() +
+                                     comodin()) +
+                         QStringLiteral(" ORDER BY CLAVE"));
+}
+
+void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int> &longitudes)
+{
+    if (campos.trimmed().isEmpty())
+        return;
+    QString busqueda;
+    for (qsizetype i = 0; i < campos.size(); i += 2)
+        busqueda += campos.mid(i, 2) + QLatin1Char('/');
+    Recordset rst;
+    abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
+                  ComillasSQL(prefijo + comodin()) + QStringLiteral(" ORDER BY CLAVE"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString f = relleno(rst.Texto(QStringLiteral("FUNCION")));
+        if (f[4] != QLatin1Char('A'))
+            continue;
+        const qsizetype p = busqueda.indexOf(f.mid(5, 2) + QLatin1Char('/'));
+        if (p < 0)
+            continue;
+        const int elemento = static_cast<int>(p / 3) + 1;
+        if (longitudes.size() <= elemento)
+            longitudes.resize(elemento + 1);
+        longitudes[elemento] = valorDeCifras(f.mid(7, 2));
+    }
+}
+
+int MaximoDiasCuotas(const QString &condicion)
+{
+    Recordset rst;
+    abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
+                  ComillasSQL(QStringLiteral("SI161") + condicion + comodin()) +
+                  QStringLiteral(" ORDER BY CLAVE"));
+    int maximo = 0;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString f = relleno(rst.Texto(QStringLiteral("FUNCION")));
+        for (int i = 0; i < 7; ++i)
+            maximo = qMax(maximo, valorDeCifras(f.mid(9 * i, 3)));
+    }
+    return maximo;
+}
+
+void CargoCamposAuxiliares(const QString &entidad, const RegistroBase &registro,
+                           QStringList &valores)
+{
+    const qsizetype tamano = valores.size();
+    valores = QStringList(tamano);
+    Recordset rst;
+    abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
+                  ComillasSQL(QStringLiteral("SI511") + entidad + comodin()) +
+                  QStringLiteral(" ORDER BY CLAVE"));
+    for (int n = 1; n <= 4 && !rst.Eof(); ++n, rst.MoveNext()) {
+        const QString definicion = relleno(rst.Texto(QStringLiteral("FUNCION")));
+        QString v = registro.Propiedad(QStringLiteral("AUXILIAR%1").arg(n)).toString().trimmed();
+        if (definicion[20].toUpper() == QLatin1Char('F') && !v.isEmpty())
+            v = v.mid(0, 2) + QLatin1Char('/') + v.mid(2, 2) + QLatin1Char('/') + v.mid(4, 4);
+        if (valores.size() < n)
+            valores.resize(n);
+        valores[n - 1] = v;
+    }
+}
+
+} // namespace RutinasDorsel
+
+namespace RutinasGenerales {
+
+QString LeoParametro(const QString &clave)
+{
+    Recordset rst;
+    if (!abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=") +
+                       ComillasSQL(QStringLiteral("SI") + clave.trimmed())))
+        return {};
+    return rst.Texto(QStringLiteral("FUNCION")).trimmed();
+}
+
+void GraboParametro(const QString &clave, const QString &texto)
+{
+    const QString completa = QStringLiteral("SI") + clave.trimmed();
+    Recordset rst;
+    const bool existe =
+        abro(rst, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=") + ComillasSQL(completa));
+    rst.Close();
+    LimpioParametros();
+    RutinasDorsel::GraboTablas(existe ? QStringLiteral("U") : QStringLiteral("I"), completa,
+                               texto.trimmed());
+}
+
+} // namespace RutinasGenerales

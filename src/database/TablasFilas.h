@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class RegistroBase;
+
+// Single rows of the coded table TABLAS, read and written by key on the company connection.
+
+namespace RutinasPemrin {
+
+// FUNCION of the row padded with blanks to exactly 100 characters; empty when no row has the
+// key (a row with an empty FUNCION gives 100 blanks).
+QString LeoFuncionTablas(const QString &clave);
+
+// Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
+QString GraboFuncionTablas(const QString &clave, const QString &funcion);
+
+// The value as text, left-aligned, filled with blanks or cut to exactly the width.
+QString CompletoEspacios(const QString &valor, int ancho);
+
+} // namespace RutinasPemrin
+
+namespace RutinasDorsel {
+
+// The full-row writer: "I" insert, "U" update, "D" delete the key, "L" delete every row whose
+// key begins with the prefix given. ALFA01-ALFA15 and NUME01-NUME10 come from the shared
+// parameter arrays, which are cleared afterwards whatever the outcome.
+bool GraboTablas(const QString &opcion, const QString &clave, const QString &funcion);
+
+// Whether a voucher kind has copy rows for a copy code.
+bool ExistenCopiasComprobante(const QString &tipo, const QString &copia);
+
+// The print lengths of the numeric lines of a format for a list of two-digit field numbers:
+// element n (1-based) receives the length of the n-th field of the list.
+void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int> &longitudes);
+
+// The largest number of days among the instalments of a payment condition.
+int MaximoDiasCuotas(const QString &condicion);
+
+// The values of an entity's up to four auxiliary fields, dates shown as DD/MM/YYYY.
+void CargoCamposAuxiliares(const QString &entidad, const RegistroBase &registro,
+                           QStringList &valores);
+
+} // namespace RutinasDorsel
+
+namespace RutinasGenerales {
+
+// The trimmed FUNCION of the general-data parameter row "SI" + key; empty when missing.
+QString LeoParametro(const QString &clave);
+void GraboParametro(const QString &clave, const QString &texto);
+
+} // namespace RutinasGenerales

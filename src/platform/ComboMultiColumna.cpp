@@ -1,0 +1,60 @@
+#include "ComboMultiColumna.h"
+
+namespace {
+constexpr int kTextoCompleto = Qt::UserRole + 1;
+} // namespace
+
+ComboMultiColumna::ComboMultiColumna(QWidget *parent) : QComboBox(parent)
+{
+}
+
+void ComboMultiColumna::Clear()
+{
+    clear();
+}
+
+void ComboMultiColumna::AddItem(const QString &texto)
+{
+    // The closed combo and the list show the columns side by side.
+    const QString visible = texto.split(m_delimitador).join(QStringLiteral("  "));
+    int donde = count();
+    if (m_ordenado) {
+        donde = 0;
+        while (donde < count() && List(donde).compare(texto, Qt::CaseInsensitive) <= 0)
+            ++donde;
+    }
+    insertItem(donde, visible);
+    setItemData(donde, texto, kTextoCompleto);
+}
+
+QString ComboMultiColumna::List(int indice) const
+{
+    return itemData(indice, kTextoCompleto).toString();
+}
+
+void ComboMultiColumna::setSelected(int indice, bool seleccionado)
+{
+    if (seleccionado)
+        setCurrentIndex(indice);
+    else if (indice == currentIndex())
+        setCurrentIndex(-1);
+}
+
+void ComboMultiColumna::ConfiguroColumnas(const QString &delimitador, int columnaValor,
+                                          bool ordenado, int /*modoBusqueda*/)
+{
+    // Incremental search is the combo's own: typing the first characters of an item moves to it.
+    m_delimitador = delimitador.isEmpty() ? QStringLiteral(";") : delimitador;
+    m_columnaValor = columnaValor;
+    m_ordenado = ordenado;
+}
+
+QString ComboMultiColumna::Columna(int indice, int columna) const
+{
+    return List(indice).split(m_delimitador).value(columna);
+}
+
+QString ComboMultiColumna::Valor() const
+{
+    return currentIndex() < 0 ? QString() : Columna(currentIndex(), m_columnaValor);
+}

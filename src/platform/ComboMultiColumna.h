@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ControlDeLista.h"
+
+#include <QComboBox>
+
+// A drop-down whose items are texts split into columns at a delimiter; the value of the
+// combo is the text of one column of the chosen item (by default the first, the code).
+class ComboMultiColumna final : public QComboBox, public ControlDeLista
+{
+    Q_OBJECT
+
+public:
+    explicit ComboMultiColumna(QWidget *parent = nullptr);
+
+    bool EsCombo() const override { return true; }
+    void Clear() override;
+    void AddItem(const QString &texto) override;
+    int ListCount() const override { return count(); }
+    QString List(int indice) const override;
+    int ListIndex() const override { return currentIndex(); }
+    void setListIndex(int indice) override { setCurrentIndex(indice); }
+    bool Selected(int indice) const override { return indice == currentIndex(); }
+    void setSelected(int indice, bool seleccionado) override;
+    void ConfiguroColumnas(const QString &delimitador, int columnaValor, bool ordenado,
+                           int modoBusqueda) override;
+
+    // The text of the value column of the chosen item; empty when none is chosen.
+    QString Valor() const;
+    // The text of a column of an item.
+    QString Columna(int indice, int columna) const;
+
+private:
+    QString m_delimitador = QStringLiteral(";");
+    int m_columnaValor = 0;
+    bool m_ordenado = false;
+};

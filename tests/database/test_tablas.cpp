@@ -1,0 +1,423 @@
+// The coded table TABLAS: its header rows, row readers and writers, the record classes over
+// TABLAS and LISTAS, on SQLite and on PostgreSQL.
+
+#include "ClsListas.h"
+#include "ClsTablas.h"
+#include "Conexiones.h"
+#include "EmpresaDePrueba.h"
+#include "Esquema.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "TablasCabeceras.h"
+#include "TablasFilas.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RutinasGenerales;
+
+class Tablas : public EmpresaDePrueba
+{
+protected:
+    void fila(const QString &clave, const QString &funcion, const QString &alfa01 = {})
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01,NUME01) VALUES (") +
+                ConexionGestion->Comillas(clave) + QLatin1Char(',') +
+                ConexionGestion->Comillas(funcion) + QLatin1Char(',') +
+                ConexionGestion->Comillas(alfa01) + QStringLiteral(",7)"));
+    }
+
+    QVariant columna(const QString &clave, const QString &nombre)
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QStringLiteral("SELECT ") + nombre +
+                                           QStringLiteral(" FROM TABLAS WHERE CLAVE=") +
+                                           ConexionGestion->Comillas(clave),
+                                       rst, 3, 2);
+        return rst.Eof() ? QVariant(QStringLiteral("<sin fila>")) : rst.Fields(nombre);
+    }
+
+    QStringList claves(const QString &prefijo = {})
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QStringLiteral("SELECT CLAVE FROM TABLAS ORDER BY CLAVE"),
+                                       rst, 3, 2);
+        QStringList lista;
+        for (; !rst.Eof(); rst.MoveNext())
+            if (rst.Texto(QStringLiteral("CLAVE")).startsWith(prefijo))
+                lista << rst.Texto(QStringLiteral("CLAVE"));
+        return lista;
+    }
+
+    QString traza() const
+    {
+        QFile f(base->carpeta() + QCoreApplication::applicationName() +
+                QStringLiteral("Traza.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+};
+
+TEST_P(Tablas, LasCabecerasSeCreanUnaVezConSusNombresYLargos)
+{
+    // Some header rows from an earlier, interrupted run: rewritten, their free columns cleared.
+    fila(QStringLiteral("SI03000000000"), QStringLiteral("PROVINCIAS VIEJAS"), QStringLiteral("X"));
+    RutinasDorsel::CreoCabecerasTablas();
+
+    const QStringList cabeceras = claves();
+    EXPECT_EQ(cabeceras.size(), 75);
+    QSet<QString> distintas;
+    for (const auto &f : RutinasDorsel::CabecerasTablas())
+        distintas.insert(f.clave);
+    EXPECT_EQ(distintas.size(), 75);
+    EXPECT_EQ(columna(QStringLiteral("SI05000000000"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("OPCIONES USUARIOS   12"));
+    EXPECT_EQ(columna(QStringLiteral("SI65000000000"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("ESTADO IMPORTACION  02"));
+    EXPECT_EQ(columna(QStringLiteral("SI69000000000"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("LEYENDAS IMPORTACION02"));
+    EXPECT_EQ(columna(QStringLiteral("SI33000000000"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("MONEDAS             03"));
+    EXPECT_EQ(columna(QStringLiteral("SI77000000000"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("MONEDAS             01"));
+    EXPECT_EQ(columna(QStringLiteral("SI03000000000"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("PROVINCIAS          02"));
+    EXPECT_TRUE(columna(QStringLiteral("SI03000000000"), QStringLiteral("ALFA01")).isNull());
+    EXPECT_EQ(columna(QStringLiteral("SI03000000000"), QStringLiteral("NUME01")).toDouble(), 0.0);
+
+    // Once the marker row exists nothing is written again, even where a row went missing.
+    RutinasDorsel::GraboTablas(QStringLiteral("D"), QStringLiteral("SI03000000000"), {});
+    RutinasDorsel::CreoCabecerasTablas();
+    EXPECT_EQ(claves().size(), 74);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Tablas, LeoFuncionTablasRellenaACienYDistingueLaFilaQueFalta)
+{
+    fila(QStringLiteral("SI031BA"), QStringLiteral("BUENOS AIRES"));
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE) VALUES ('SI031CF')"));
+    const QString leida = RutinasPemrin::LeoFuncionTablas(QStringLiteral("  SI031BA "));
+    EXPECT_EQ(leida.size(), 100);
+    EXPECT_TRUE(leida.startsWith(QStringLiteral("BUENOS AIRES     ")));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031CF")),
+              QString(100, QLatin1Char(' ')));
+    EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031XX")).isEmpty());
+}
+
+TEST_P(Tablas, GraboTablasEnCadaModo)
+{
+    ParametrosTexto[1] = QStringLiteral("primero");
+    ParametrosTexto[15] = QStringLiteral("último");
+    ParametrosNumero[1] = 1.5;
+    ParametrosNumero[10] = -2;
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI081CO"),
+                                           QStringLiteral("CONTADO")));
+    EXPECT_TRUE(ParametrosTexto[1].isEmpty()) << "the arrays are cleared after every write";
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("ALFA15")).toString(),
+              QStringLiteral("último"));
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("NUME01")).toDouble(), 1.5);
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("NUME10")).toDouble(), -2.0);
+
+    // An update with the arrays cleared rewrites every free column.
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI081CO  "),
+                                           QStringLiteral("CONTADO EFECTIVO")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("CONTADO EFECTIVO"));
+    EXPECT_TRUE(columna(QStringLiteral("SI081CO"), QStringLiteral("ALFA01")).isNull());
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("NUME01")).toDouble(), 0.0);
+
+    // Any other option writes nothing, answers True and still clears the arrays.
+    ParametrosTexto[2] = QStringLiteral("x");
+    EXPECT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("Z"), QStringLiteral("SI081ZZ"), {}));
+    EXPECT_TRUE(ParametrosTexto[2].isEmpty());
+    EXPECT_EQ(columna(QStringLiteral("SI081ZZ"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("<sin fila>"));
+
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("D"), QStringLiteral("SI081CO"), {}));
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("<sin fila>"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Tablas, BorrarPorPrefijoBorraExactamenteElPrefijoPedido)
+{
+    // Lock rows of two users whose codes share a beginning, and codes with wildcard characters.
+    const QString venta =
+        QStringLiteral("SI631") + RutinasPemrin::CompletoEspacios(QStringLiteral("VENTA"), 8);
+    const QString ventas =
+        QStringLiteral("SI631") + RutinasPemrin::CompletoEspacios(QStringLiteral("VENTAS"), 8);
+    for (const QString &opcion : {QStringLiteral("0101"), QStringLiteral("0102")}) {
+        fila(venta + opcion, QStringLiteral("S"));
+        fila(ventas + opcion, QStringLiteral("S"));
+    }
+    fila(QStringLiteral("SI6311%      0101"), QStringLiteral("S"));
+    fila(QStringLiteral("SI63112      0101"), QStringLiteral("S"));
+    fila(QStringLiteral("SI03000000000"), QStringLiteral("PROVINCIAS          02"));
+
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("L"), venta, {}));
+    EXPECT_EQ(claves(QStringLiteral("SI631V")),
+              (QStringList{ventas + QStringLiteral("0101"), ventas + QStringLiteral("0102")}));
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("L"), QStringLiteral("SI6311%"), {}));
+    EXPECT_EQ(claves(QStringLiteral("SI6311")), QStringList{QStringLiteral("SI63112      0101")});
+
+    // A prefix shorter than a family's is refused, never widened to the table.
+    EXPECT_FALSE(RutinasDorsel::GraboTablas(QStringLiteral("L"), QStringLiteral("SI"), {}));
+    EXPECT_FALSE(RutinasDorsel::GraboTablas(QStringLiteral("L"), QString(), {}));
+    EXPECT_EQ(claves().size(), 4);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Borrar Tablas"));
+}
+
+TEST_P(Tablas, UnTextoMasLargoQueSuCampoSeRechazaSinCambiarLoGuardado)
+{
+    fila(QStringLiteral("SI031BA"), QStringLiteral("BUENOS AIRES"));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No); // no error mail
+    EXPECT_FALSE(RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI031BA"),
+                                            QString(101, QLatin1Char('X'))));
+    EXPECT_EQ(dialogos.titulos().first(), QStringLiteral("Actualiza Tablas"));
+    EXPECT_EQ(columna(QStringLiteral("SI031BA"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("BUENOS AIRES"));
+    EXPECT_TRUE(finales.isEmpty()) << "a failed write is not fatal";
+}
+
+TEST_P(Tablas, GraboFuncionTablasYLosParametros)
+{
+    fila(QStringLiteral("SI031BA"), QStringLiteral("BUENOS AIRES"), QStringLiteral("conservado"));
+    EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI031BA"), QStringLiteral("BS AS")),
+              QStringLiteral("U"));
+    EXPECT_EQ(columna(QStringLiteral("SI031BA"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("BS AS"));
+    EXPECT_EQ(columna(QStringLiteral("SI031BA"), QStringLiteral("ALFA01")).toString(),
+              QStringLiteral("conservado"));
+    EXPECT_EQ(
+        RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI031CO"), QStringLiteral("CORDOBA")),
+        QStringLiteral("I"));
+    EXPECT_TRUE(columna(QStringLiteral("SI031CO"), QStringLiteral("ALFA01")).isNull());
+
+    GraboParametro(QStringLiteral("00117"), QStringLiteral("  /home/datos/  "));
+    EXPECT_EQ(LeoParametro(QStringLiteral(" 00117 ")), QStringLiteral("/home/datos/"));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA01='x' WHERE CLAVE='SI00117'"));
+    GraboParametro(QStringLiteral("00117"), QStringLiteral("/otra/"));
+    EXPECT_TRUE(columna(QStringLiteral("SI00117"), QStringLiteral("ALFA01")).isNull());
+    EXPECT_TRUE(LeoParametro(QStringLiteral("00999")).isEmpty());
+}
+
+TEST_P(Tablas, LectoresDeFamiliasParticulares)
+{
+    fila(QStringLiteral("SI141FC01"), QStringLiteral("ORIGINAL"));
+    EXPECT_TRUE(RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("FC"), QStringLiteral("0")));
+    EXPECT_FALSE(
+        RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("NC"), QStringLiteral("0")));
+
+    // Print lengths: element n for the n-th field of the list, only from "A" lines.
+    fila(QStringLiteral("SI641F1001"), QStringLiteral("    A2040"));
+    fila(QStringLiteral("SI641F1002"), QStringLiteral("    A2135"));
+    fila(QStringLiteral("SI641F1003"), QStringLiteral("    B2299"));
+    QList<int> largos{0, -1, -1, -1};
+    RutinasDorsel::LeoLongitudCampos(QStringLiteral("SI641F10"), QStringLiteral("202122"), largos);
+    EXPECT_EQ(largos, (QList<int>{0, 40, 35, -1}));
+
+    fila(QStringLiteral("SI161C30A"), QStringLiteral(" 30      ") + QStringLiteral(" 60"));
+    fila(QStringLiteral("SI161C30B"),
+         QStringLiteral("   ") + QString(6, QLatin1Char(' ')) + QStringLiteral("045"));
+    EXPECT_EQ(RutinasDorsel::MaximoDiasCuotas(QStringLiteral("C30")), 60);
+    EXPECT_EQ(RutinasDorsel::MaximoDiasCuotas(QStringLiteral("C99")), 0);
+
+    // Auxiliary fields of an entity: up to four, dates shown with slashes.
+    fila(QStringLiteral("SI511C01"), QStringLiteral("RUBRO"));
+    fila(QStringLiteral("SI511C02"),
+         QStringLiteral("ALTA") + QString(16, QLatin1Char(' ')) + QStringLiteral("f"));
+    class Auxiliares final : public RegistroBase
+    {
+    public:
+        Auxiliares()
+            : RegistroBase(QStringLiteral("X"), QStringLiteral("X"),
+                           {{QStringLiteral("AUXILIAR1")},
+                            {QStringLiteral("AUXILIAR2")},
+                            {QStringLiteral("AUXILIAR3")}})
+        {
+            setPropiedad(QStringLiteral("AUXILIAR1"), QStringLiteral(" MAYORISTA "));
+            setPropiedad(QStringLiteral("AUXILIAR2"), QStringLiteral("31122024"));
+            setPropiedad(QStringLiteral("AUXILIAR3"), QStringLiteral("no definido"));
+        }
+    } cliente;
+    QStringList valores{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                        QStringLiteral("d")};
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("C"), cliente, valores);
+    EXPECT_EQ(valores, (QStringList{QStringLiteral("MAYORISTA"), QStringLiteral("31/12/2024"),
+                                    QString(), QString()}));
+}
+
+TEST_P(Tablas, ClsTablasActualizaSoloLoQueCambioYLoDescribe)
+{
+    fila(QStringLiteral("SI081CO"), QStringLiteral("   CONTADO"), QStringLiteral("  A  "));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET NUME01=0, NUME03=NULL WHERE CLAVE='SI081CO'"));
+
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    EXPECT_TRUE(t.Diferencias().isEmpty());
+    EXPECT_TRUE(t.Grabar(QStringLiteral("U"))) << "nothing changed: nothing to write";
+    ASSERT_TRUE(t.Leer(QStringLiteral("SI081CO")));
+    EXPECT_EQ(t.Funcion(), QStringLiteral("   CONTADO")) << "leading blanks of the record stay";
+    EXPECT_EQ(t.ALFA(1), QStringLiteral("A"));
+    EXPECT_EQ(t.NUME(3), 0.0);
+    EXPECT_TRUE(t.ALFA(2).isEmpty());
+
+    t.setNUME(1, 5);
+    t.setALFA(1, QString());
+    ConexionGestion->TrazaUpdate = true;
+    ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
+    ConexionGestion->TrazaUpdate = false;
+    EXPECT_EQ(traza(),
+              QStringLiteral("Sentencia: UPDATE TABLAS SET ALFA01=NULL,NUME01= 5 WHERE "
+                             "CLAVE = 'SI081CO'\r\nResultado: 1 Registro(s) Afectado(s)\r\n\r\n"));
+    EXPECT_EQ(t.Diferencias(), QStringLiteral("ALFA01 = A -  ; NUME01 = 0 - 5"));
+
+    // Read again, the row holds what was written.
+    ClsTablas otra;
+    otra.setConexionActiva(*ConexionGestion);
+    otra.setClave(QStringLiteral("SI081CO"));
+    ASSERT_TRUE(otra.Leer()) << "a blank key argument stands for the current key";
+    EXPECT_EQ(otra.NUME(1), 5.0);
+    EXPECT_TRUE(otra.ALFA(1).isEmpty());
+
+    EXPECT_EQ(t.Propiedad(QStringLiteral("nume01")).toDouble(), 5.0);
+    EXPECT_TRUE(t.setPropiedad(QStringLiteral("Funcion"), 12));
+    EXPECT_EQ(t.Funcion(), QStringLiteral("12"));
+    EXPECT_FALSE(t.Propiedad(QStringLiteral("NOEXISTE")).isValid());
+    EXPECT_EQ(t.Error().Number, RegistroBase::kPropiedadInexistente);
+    EXPECT_EQ(t.Error().Description, QStringLiteral("La propiedad no existe"));
+}
+
+TEST_P(Tablas, ClsTablasLeeConClausulaInsertaEliminaYAvisa)
+{
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    t.setClave(QStringLiteral("SI401AC"));
+    t.setFuncion(QStringLiteral("ACME"));
+    t.setNUME(2, 3.25);
+    ASSERT_TRUE(t.Grabar(QStringLiteral("I")));
+    EXPECT_TRUE(t.Diferencias().isEmpty());
+    EXPECT_TRUE(t.Existe(QStringLiteral("SI401AC")));
+    EXPECT_TRUE(t.Grabar(QStringLiteral("X"))) << "an unknown option writes nothing";
+
+    ClsTablas c;
+    c.setConexionActiva(*ConexionGestion);
+    c.setALFA(5, QStringLiteral("previo"));
+    ASSERT_TRUE(
+        c.Leer(QStringLiteral("SI999"), false,
+               QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI401%'")));
+    EXPECT_EQ(c.Clave(), QStringLiteral("SI401AC"));
+    EXPECT_TRUE(c.ALFA(5).isEmpty()) << "columns not selected keep their defaults";
+    EXPECT_EQ(c.NUME(2), 0.0);
+
+    EXPECT_FALSE(c.Leer(QStringLiteral("SI401ZZ"), true));
+    EXPECT_EQ(c.Clave(), QStringLiteral("SI401AC")) << "a missing row leaves the values alone";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leyendo Tablas"));
+    EXPECT_TRUE(
+        dialogos.mostrados().first().texto.endsWith(QStringLiteral("SI401ZZ Inexistente.")));
+    EXPECT_TRUE(t.Existe(QStringLiteral("SI401AC"), true));
+    EXPECT_TRUE(dialogos.mostrados().last().texto.endsWith(QStringLiteral(" Existente.")));
+
+    EXPECT_TRUE(t.Eliminar(QStringLiteral("SI401AC")));
+    EXPECT_TRUE(t.Eliminar(QStringLiteral("SI401AC"))) << "deleting a missing key is no error";
+    EXPECT_FALSE(t.Existe(QStringLiteral("SI401AC")));
+
+    // A failed read is fatal.
+    ejecuto(QStringLiteral("DROP TABLE TABLAS"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    ClsTablas rota;
+    rota.setConexionActiva(*ConexionGestion);
+    EXPECT_FALSE(rota.Leer(QStringLiteral("SI401AC")));
+    EXPECT_EQ(dialogos.titulos().first(), QStringLiteral("Leyendo Tablas"));
+    EXPECT_EQ(finales, QList<int>{1});
+}
+
+TEST_P(Tablas, ClsListasLeeBorraPorPartesYNuncaVaciaLaTabla)
+{
+    const auto precio = [&](const char *articulo, const char *cliente, const char *lista,
+                            double p) {
+        ClsListas l;
+        l.setConexionActiva(*ConexionGestion);
+        l.setArticulo(QString::fromLatin1(articulo));
+        l.setCLIENTE(QString::fromLatin1(cliente));
+        l.setLista(QString::fromLatin1(lista));
+        l.setMONEDA(QStringLiteral("L"));
+        l.setINCLUYEIMP(QStringLiteral("N"));
+        l.setPrecio(p);
+        ASSERT_TRUE(l.Grabar(QStringLiteral("I")));
+    };
+    precio("A1", "0", "01", 100);
+    precio("A1", "0", "02", 110);
+    precio("A1", "C7", "01", 95);
+    precio("A2", "0", "01", 200);
+    const auto cuantas = [&] {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM LISTAS"), rst, 3,
+                                       2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+
+    ClsListas l;
+    l.setConexionActiva(*ConexionGestion);
+    l.setArticulo(QStringLiteral("A1"));
+    l.setCLIENTE(QStringLiteral("0"));
+    l.setLista(QStringLiteral("02"));
+    ASSERT_TRUE(l.Leer());
+    EXPECT_EQ(l.Precio(), 110.0);
+    EXPECT_FALSE(l.FECULTACT().isValid());
+    EXPECT_TRUE(l.Grabar(QStringLiteral("U")));
+    l.setPrecio(120);
+    l.setFECULTACT(QDate(2026, 12, 1));
+    ASSERT_TRUE(l.Grabar(QStringLiteral("U")));
+    ASSERT_TRUE(l.Leer());
+    EXPECT_EQ(l.FECULTACT(), QDate(2026, 12, 1));
+
+    // After reading list 02, deleting the article's general prices takes every list, not
+    // only the one read last.
+    ASSERT_TRUE(l.Eliminar(QStringLiteral("A1"), QStringLiteral("0"), QString()));
+    EXPECT_EQ(cuantas(), 2);
+    EXPECT_TRUE(l.Existe(QStringLiteral("A1"), QStringLiteral("C7"), QStringLiteral("01")));
+
+    ClsListas vacia;
+    vacia.setConexionActiva(*ConexionGestion);
+    EXPECT_FALSE(vacia.Eliminar({}, {}, {})) << "no key at all: never the whole table";
+    EXPECT_TRUE(vacia.EliminarPor(QStringLiteral("X"), QStringLiteral("A2")));
+    EXPECT_TRUE(vacia.EliminarPor(QStringLiteral("L"), QString()));
+    EXPECT_EQ(cuantas(), 2);
+    EXPECT_TRUE(vacia.EliminarPor(QStringLiteral("C"), QStringLiteral("C7")));
+    EXPECT_EQ(cuantas(), 1);
+
+    EXPECT_TRUE(vacia.setPropiedad(QStringLiteral("fecultact"), QString()));
+    EXPECT_FALSE(vacia.FECULTACT().isValid());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(Tablas);
+
+TEST(TablasSqlite, LosTextosSeComparanSinDistinguirMayusculas)
+{
+    BaseDePrueba base(MotorDePrueba::Sqlite);
+    DialogosDePrueba dialogos;
+    clsConexion cn;
+    base.configuro(cn);
+    ASSERT_TRUE(cn.OpenDB());
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(cn));
+    ASSERT_TRUE(
+        cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI031ba','x')")));
+    Recordset rst;
+    EXPECT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE='SI031BA'"),
+                                 rst, 3, 2));
+    EXPECT_FALSE(cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE) VALUES ('SI031BA')")))
+        << "keys that differ only in case are the same key";
+}
+
+} // namespace

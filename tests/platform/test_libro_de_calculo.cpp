@@ -1,0 +1,271 @@
+// Workbooks read from disk: the worksheets and their order, each kind of cell value in the
+// .xlsx package (shared and inline strings, numbers, booleans, dates told by their format,
+// formula results) and in the older .xls, and the files that are not workbooks.
+
+#include "LibroDeCalculo.h"
+
+#include "ImpresionQt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <xlsxwriter.h>
+
+void PrintTo(const QVariant &valor, std::ostream *os)
+{
+    *os << valor.typeName() << ' ' << valor.toString().toStdString();
+}
+
+namespace {
+
+using Celdas = LibroDeCalculo::Celdas;
+
+const QString kFixtures = QStringLiteral(TMOX_FIXTURES "/planillas/");
+
+QVariant celda(const Celdas &celdas, std::size_t fila, qsizetype columna)
+{
+    return fila < celdas.size() ? celdas[fila].value(columna) : QVariant();
+}
+
+// The same kind and value: a number read as text, or a date as a number, is a fault.
+void esperoCelda(const Celdas &celdas, std::size_t fila, qsizetype columna,
+                 const QVariant &esperada)
+{
+    SCOPED_TRACE(testing::Message() << "fila " << fila << ", columna " << columna);
+    const QVariant leida = celda(celdas, fila, columna);
+    EXPECT_EQ(leida.typeId(), esperada.typeId()) << testing::PrintToString(leida);
+    EXPECT_EQ(leida, esperada);
+}
+
+// A workbook written for one test in a temporary folder.
+class LibroEscrito final
+{
+public:
+    explicit LibroEscrito(bool textosEnLinea = false)
+    {
+        lxw_workbook_options opciones = {};
+        // Writing row by row, the writer puts each text in its cell instead of sharing it.
+        opciones.constant_memory = textosEnLinea ? LXW_TRUE : LXW_FALSE;
+        m_libro = workbook_new_opt(ruta().toLocal8Bit().constData(), &opciones);
+    }
+    QString ruta() const { return m_carpeta.filePath(QStringLiteral("libro.xlsx")); }
+    lxw_workbook *libro() { return m_libro; }
+    lxw_format *formato(const char *numero)
+    {
+        lxw_format *f = workbook_add_format(m_libro);
+        format_set_num_format(f, numero);
+        return f;
+    }
+    bool cierro() { return workbook_close(m_libro) == LXW_NO_ERROR; }
+
+private:
+    QTemporaryDir m_carpeta;
+    lxw_workbook *m_libro = nullptr;
+};
+
+TEST(LibroXlsx, HojasEnElOrdenDelLibroSinLasDeGraficos)
+{
+    LibroEscrito escrito;
+    lxw_worksheet *zeta = workbook_add_worksheet(escrito.libro(), "Zeta");
+    worksheet_write_number(zeta, 0, 0, 1, nullptr);
+    worksheet_write_number(zeta, 1, 0, 2, nullptr);
+    lxw_chart *grafico = workbook_add_chart(escrito.libro(), LXW_CHART_COLUMN);
+    chart_add_series(grafico, nullptr, "=Zeta!$A$1:$A$2");
+    chartsheet_set_chart(workbook_add_chartsheet(escrito.libro(), "Grafico"), grafico);
+    workbook_add_worksheet(escrito.libro(), "Alfa Beta");
+    ASSERT_TRUE(escrito.cierro());
+
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(escrito.ruta())) << libro.error().toStdString();
+    EXPECT_EQ(libro.hojas(), QStringList({QStringLiteral("Zeta"), QStringLiteral("Alfa Beta")}));
+}
+
+// Every kind of value, written once with shared strings and once with inline strings.
+class ValoresXlsx : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ValoresXlsx, CadaClaseDeValorConSuTipo)
+{
+    LibroEscrito escrito(GetParam());
+    lxw_workbook *wb = escrito.libro();
+    lxw_worksheet *h = workbook_add_worksheet(wb, "Datos");
+    lxw_format *fecha = escrito.formato("dd/mm/yyyy");
+    lxw_format *fechaHora = escrito.formato("dd/mm/yyyy hh:mm");
+    lxw_format *hora = escrito.formato("hh:mm");
+    lxw_format *transcurrido = escrito.formato("[h]:mm");
+    lxw_format *local = escrito.formato("[$-2C0A]d \"de\" mmmm");
+    lxw_format *conTexto = escrito.formato("0.00 \"dhs\"");
+    lxw_format *color = escrito.formato("[Red]#,##0.00");
+    lxw_datetime dia = {2024, 3, 15, 0, 0, 0};
+    lxw_datetime diaYHora = {2024, 3, 15, 10, 30, 0};
+    lxw_format *negrita = workbook_add_format(wb);
+    format_set_bold(negrita);
+    lxw_rich_string_tuple uno = {nullptr, const_cast<char *>("Tornillo ")};
+    lxw_rich_string_tuple dos = {negrita, const_cast<char *>("3/8\"")};
+    lxw_rich_string_tuple *enriquecido[] = {&uno, &dos, nullptr};
+
+    // Rows are written in order: the inline-string writer cannot go back.
+    worksheet_write_string(h, 0, 0, "  Compañía  ", nullptr);
+    worksheet_write_number(h, 0, 1, 12.5, nullptr);
+    worksheet_write_boolean(h, 0, 2, 1, nullptr);
+    worksheet_write_boolean(h, 0, 3, 0, nullptr);
+    worksheet_write_datetime(h, 1, 0, &dia, fecha);
+    worksheet_write_datetime(h, 1, 1, &diaYHora, fechaHora);
+    worksheet_write_number(h, 1, 2, 0.5, hora);
+    worksheet_write_number(h, 1, 3, 1.25, transcurrido);
+    worksheet_write_number(h, 1, 4, 45366, local);
+    worksheet_write_number(h, 2, 0, 7, conTexto);
+    worksheet_write_number(h, 2, 1, -3.25, color);
+    worksheet_write_formula_num(h, 2, 2, "=1+2", nullptr, 3);
+    worksheet_write_formula_str(h, 2, 3, "=\"a\"&\"b\"", nullptr, "ab");
+    worksheet_write_rich_string(h, 3, 0, enriquecido, nullptr);
+    worksheet_write_blank(h, 3, 1, negrita);
+    worksheet_write_string(h, 5, 3, "lejos", nullptr);
+    ASSERT_TRUE(escrito.cierro());
+
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(escrito.ruta())) << libro.error().toStdString();
+    Celdas c;
+    ASSERT_TRUE(libro.leoHoja(QStringLiteral("Datos"), c)) << libro.error().toStdString();
+
+    const QDate marzo15(2024, 3, 15);
+    const struct
+    {
+        std::size_t fila;
+        qsizetype columna;
+        QVariant valor;
+    } casos[] = {
+        {0, 0, QStringLiteral("  Compañía  ")},
+        {0, 1, 12.5},
+        {0, 2, true},
+        {0, 3, false},
+        {1, 0, marzo15},
+        {1, 1, QDateTime(marzo15, QTime(10, 30))},
+        {1, 2, QDateTime(QDate(1899, 12, 30), QTime(12, 0))},
+        {1, 3, QDateTime(QDate(1899, 12, 31), QTime(6, 0))},
+        {1, 4, QDate(2024, 3, 15)},
+        // Letters inside quotes or colour brackets do not make a date format.
+        {2, 0, 7.0},
+        {2, 1, -3.25},
+        {2, 2, 3.0},
+        {2, 3, QStringLiteral("ab")},
+        {3, 0, QStringLiteral("Tornillo 3/8\"")},
+        {3, 1, QVariant()},
+        {4, 0, QVariant()},
+        {5, 3, QStringLiteral("lejos")},
+    };
+    for (const auto &caso : casos)
+        esperoCelda(c, caso.fila, caso.columna, caso.valor);
+    ASSERT_EQ(c.size(), 6U) << "the sheet ends at its last row with a value";
+    EXPECT_EQ(c[3].size(), 1) << "a formatted empty cell does not lengthen its row";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ValoresXlsx, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "TextosEnLinea" : "TextosCompartidos";
+                         });
+
+// The same price list saved in both formats reads the same.
+class ListaDePrecios : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ListaDePrecios, HojasYCeldas)
+{
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(kFixtures + QLatin1String(GetParam()))) << libro.error().toStdString();
+    EXPECT_EQ(libro.hojas(),
+              QStringList({QStringLiteral("Lista de Precios"), QStringLiteral("Altas")}));
+    Celdas c;
+    // Sheets are named without regard to case.
+    ASSERT_TRUE(libro.leoHoja(QStringLiteral("lista de precios"), c))
+        << libro.error().toStdString();
+    ASSERT_EQ(c.size(), 5U);
+    esperoCelda(c, 0, 0, QStringLiteral("Lista de precios de prueba"));
+    EXPECT_EQ(c[0].size(), 1);
+    esperoCelda(c, 1, 3, QStringLiteral("ALTA"));
+    esperoCelda(c, 2, 0, QStringLiteral("A001"));
+    esperoCelda(c, 2, 1, QStringLiteral("Tornillo 3/8\""));
+    esperoCelda(c, 2, 2, 12.5);
+    esperoCelda(c, 2, 3, QDate(2024, 3, 15));
+    esperoCelda(c, 3, 0, 1002.0);
+    esperoCelda(c, 3, 2, 3.0);
+    esperoCelda(c, 3, 3, QDate(2024, 1, 2));
+    esperoCelda(c, 4, 1, QStringLiteral("Arandela Ñandú"));
+    EXPECT_EQ(c[4].size(), 3) << "the missing date is no cell";
+
+    ASSERT_TRUE(libro.leoHoja(QStringLiteral("Altas"), c));
+    ASSERT_EQ(c.size(), 2U);
+    esperoCelda(c, 1, 1, 10.0);
+
+    EXPECT_FALSE(libro.leoHoja(QStringLiteral("Stock"), c));
+    EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::HojaInexistente);
+    EXPECT_TRUE(libro.error().contains(QLatin1String("'Stock'")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListaDePrecios, testing::Values("precios.xls", "precios.xlsx"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param).ends_with(".xls") ? "Xls" : "Xlsx";
+                         });
+
+TEST(LibroDeCalculo, UnLibroSinHojasAbreSinNinguna)
+{
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(kFixtures + QStringLiteral("sin_hojas.xlsx")))
+        << libro.error().toStdString();
+    EXPECT_TRUE(libro.hojas().isEmpty());
+}
+
+TEST(LibroDeCalculo, LoQueNoEsUnLibroSeRechazaDiciendoPorQue)
+{
+    QTemporaryDir carpeta;
+    QFile precios(kFixtures + QStringLiteral("precios.xlsx"));
+    ASSERT_TRUE(precios.open(QIODevice::ReadOnly));
+    const QByteArray paquete = precios.readAll();
+    const struct
+    {
+        const char *nombre;
+        QByteArray contenido;
+        LibroDeCalculo::Fallo fallo;
+    } casos[] = {
+        {"texto.xlsx", "CODIGO,PRECIO\r\nA001,12.5\r\n", LibroDeCalculo::Fallo::FormatoInvalido},
+        {"texto.xls", "CODIGO;PRECIO\n", LibroDeCalculo::Fallo::FormatoInvalido},
+        {"vacio.xlsx", "", LibroDeCalculo::Fallo::FormatoInvalido},
+        {"cortado.xlsx", paquete.left(paquete.size() / 2), LibroDeCalculo::Fallo::FormatoInvalido},
+        {"compuesto.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x'),
+         LibroDeCalculo::Fallo::FormatoInvalido},
+        {"no_existe.xlsx", {}, LibroDeCalculo::Fallo::ArchivoInexistente},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString ruta = carpeta.filePath(QLatin1String(caso.nombre));
+        if (caso.fallo != LibroDeCalculo::Fallo::ArchivoInexistente) {
+            QFile archivo(ruta);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+            archivo.write(caso.contenido);
+        }
+        LibroDeCalculo libro;
+        EXPECT_FALSE(libro.abro(ruta));
+        EXPECT_EQ(libro.fallo(), caso.fallo);
+        EXPECT_TRUE(libro.error().contains(ruta)) << libro.error().toStdString();
+        EXPECT_TRUE(libro.hojas().isEmpty());
+    }
+}
+
+TEST(LibroDeCalculo, NumeroDeColumnaPorSusLetras)
+{
+    const struct
+    {
+        const char *letras;
+        int numero;
+    } casos[] = {{"A", 1}, {"z", 26}, {"AA", 27},  {"AZ", 52}, {"XFD", 16384},
+                 {"", 0},  {"A1", 0}, {"ABCD", 0}, {"Ñ", 0}};
+    for (const auto &caso : casos)
+        EXPECT_EQ(LibroDeCalculo::numeroDeColumna(QString::fromUtf8(caso.letras)), caso.numero)
+            << caso.letras;
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "EmpresaDePrueba.h"
+
+#include "Conexiones.h"
+#include "Esquema.h"
+#include "NumerosYParametros.h"
+#include "RutinasBaseDatos.h"
+#include "Sistema.h"
+
+void EmpresaDePrueba::SetUp()
+{
+    PruebaDeMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ConstantesInicio::CreoConexiones();
+    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()})
+        abro(*cn);
+    ConexionGestionData->MostrarErrores = true;
+    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
+    RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
+    RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
+    RutinasBaseDatos::Empresa() = {base->carpeta(), QStringLiteral("Empresa de Prueba S.A."),
+                                   QStringLiteral("A"), QStringLiteral("Tmox7")};
+    Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
+    RutinasGenerales::LimpioParametros();
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion))
+        << ConexionGestion->ErrDescription().toStdString();
+}
+
+void EmpresaDePrueba::TearDown()
+{
+    Sistema::reemplazoFinDelPrograma({});
+    ModoOperacion.clear();
+    RutinasBaseDatos::Base() = RutinasBaseDatos::BaseActual();
+    RutinasBaseDatos::Empresa() = RutinasBaseDatos::EmpresaDelError();
+    ConexionGestion.reset();
+    ConexionGestionData.reset();
+    ConexionContabilidad.reset();
+    ConexionContabilidadData.reset();
+    PruebaDeMotor::TearDown();
+}
+
+void EmpresaDePrueba::ejecuto(const QString &sentencia)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(sentencia))
+        << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+}

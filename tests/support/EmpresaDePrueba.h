@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BaseDePrueba.h"
+#include "DialogosDePrueba.h"
+
+#include <QList>
+
+// A company database for a test: the program's connections opened on the test database, its
+// tables created from the schema, the main database's settings as the company opening leaves
+// them, message boxes answered and the end of the program recorded instead of run.
+class EmpresaDePrueba : public PruebaDeMotor
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs a statement on the company connection, failing the test when it does not run.
+    void ejecuto(const QString &sentencia);
+
+    DialogosDePrueba dialogos;
+    QList<int> finales; // exit codes of the fatal ends reached
+};
