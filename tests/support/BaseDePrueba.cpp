@@ -91,29 +91,33 @@ BaseDePrueba::~BaseDePrueba()
     QSqlDatabase::removeDatabase(m_esquema);
 }
 
-void BaseDePrueba::configuro(clsConexion &cn) const
+void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QString &archivoSqlite)
 {
-    cn.DirectorioEmpresa = carpeta();
-    cn.ArchivoDeLog = carpeta() + QStringLiteral("Tmox7.log");
-    if (m_motor == MotorDePrueba::Sqlite) {
-        cn.TipoDeBase = QStringLiteral("SQLITE");
-        cn.DataSource = m_archivo;
-        cn.Concatenacion = QStringLiteral("||");
-        cn.FormatoFecha = QStringLiteral("YYYY-MM-DD");
-        cn.EntrecomilladorFecha = QStringLiteral("'");
-        cn.DeleteFrom = QStringLiteral("DELETE FROM");
-        return;
-    }
-    cn.TipoDeBase = QStringLiteral("POSTGRESQL");
-    cn.Provider = QStringLiteral("PostgreSQL");
-    cn.DataSource = m_puerto.isEmpty() ? m_host : m_host + QLatin1Char(':') + m_puerto;
-    cn.InitialCatalog = m_base;
-    cn.UserID = m_usuario;
-    cn.Password = m_clave;
     cn.Concatenacion = QStringLiteral("||");
     cn.FormatoFecha = QStringLiteral("YYYY-MM-DD");
     cn.EntrecomilladorFecha = QStringLiteral("'");
     cn.DeleteFrom = QStringLiteral("DELETE FROM");
+    if (motor == MotorDePrueba::Sqlite) {
+        cn.TipoDeBase = QStringLiteral("SQLITE");
+        cn.DataSource = archivoSqlite;
+        return;
+    }
+    const QString conexion = qEnvironmentVariable("TMOX_TEST_PG");
+    const QString puerto = parametro(conexion, QStringLiteral("port"));
+    cn.TipoDeBase = QStringLiteral("POSTGRESQL");
+    cn.Provider = QStringLiteral("PostgreSQL");
+    cn.DataSource = parametro(conexion, QStringLiteral("host")) +
+                    (puerto.isEmpty() ? QString() : QLatin1Char(':') + puerto);
+    cn.InitialCatalog = parametro(conexion, QStringLiteral("dbname"));
+    cn.UserID = parametro(conexion, QStringLiteral("user"));
+    cn.Password = parametro(conexion, QStringLiteral("password"));
+}
+
+void BaseDePrueba::configuro(clsConexion &cn) const
+{
+    cn.DirectorioEmpresa = carpeta();
+    cn.ArchivoDeLog = carpeta() + QStringLiteral("Tmox7.log");
+    ConfiguroConexionDePrueba(cn, m_motor, m_archivo);
 }
 
 void PruebaDeMotor::SetUp()

@@ -16,6 +16,11 @@ enum class MotorDePrueba { Sqlite, Postgres };
 
 std::string NombreDeMotor(const testing::TestParamInfo<MotorDePrueba> &info);
 
+// Points a connection at a test database: the SQLite file given, or the PostgreSQL server of
+// TMOX_TEST_PG (in the schema that PGOPTIONS sets, as BaseDePrueba leaves it for its process
+// and the processes it starts).
+void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QString &archivoSqlite);
+
 // A database of its own for one test: a new SQLite file in a temporary folder, or a new
 // schema on the PostgreSQL server (dropped at the end), reached by every connection that
 // configuro() sets up.
@@ -37,6 +42,7 @@ public:
     // company folder (logs, trace) is the temporary folder.
     void configuro(clsConexion &cn) const;
     QString carpeta() const { return m_carpeta.path() + QLatin1Char('/'); }
+    QString archivoSqlite() const { return m_archivo; }
     MotorDePrueba motor() const { return m_motor; }
 
 private:

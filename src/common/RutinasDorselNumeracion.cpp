@@ -1,0 +1,324 @@
+#include "RutinasDorselNumeracion.h"
+
+#include "Conexiones.h"
+#include "Dialogos.h"
+#include "ErrorBaseDatos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "TablasFilas.h"
+
+#include <cstdlib>
+#include <optional>
+
+QString LetraRemito;
+QString LetraEmpresa;
+
+namespace {
+
+using RutinasBaseDatos::ComillasSQL;
+
+constexpr qint64 kUltimoNumero = 99999999;
+// A write that fails for a reason other than another workstation's change is tried again a
+// few times (the row may have been inserted by another workstation meanwhile), then given up.
+constexpr int kIntentosPorFallo = 3;
+constexpr qint16 kCursorActualizable = 2;
+
+clsConexion &gestion()
+{
+    return *ConexionGestion;
+}
+
+QString relleno(const QString &funcion)
+{
+    return QString(funcion + QString(100, QLatin1Char(' '))).left(100);
+}
+
+QString sinBlancosFinales(QString t)
+{
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
+QString ochoCifras(qint64 valor)
+{
+    return QStringLiteral("%1").arg(valor, 8, 10, QLatin1Char('0')).right(8);
+}
+
+qint64 valorDe(const QString &texto)
+{
+    return texto.trimmed().toLongLong();
+}
+
+QString casillaDe(const QString &funcion, int casilla)
+{
+    return relleno(funcion).mid(8 * (casilla - 1), 8);
+}
+
+QString conCasilla(const QString &funcion, int casilla, const QString &numero)
+{
+    QString f = relleno(funcion);
+    f.replace(8 * (casilla - 1), 8, numero);
+    return sinBlancosFinales(f);
+}
+
+bool existe(const QString &clave)
+{
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(rst,
+                                           QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=") +
+                                               ComillasSQL(clave.trimmed()),
+                                           gestion().TipoDeCursor, gestion().UbicacionCursor,
+                                           gestion()) != 0;
+}
+
+bool abroFila(const QString &clave, Recordset &rst)
+{
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT * FROM TABLAS WHERE CLAVE=") + ComillasSQL(clave.trimmed()),
+               kCursorActualizable, gestion().UbicacionCursor, gestion()) != 0;
+}
+
+QString conLetra(const QString &clave, const QString &letra)
+{
+    return sinBlancosFinales(clave.leftJustified(11, QLatin1Char(' '), true) + letra);
+}
+
+// "Numeración Unica": credit and debit notes take their numbers from the invoice row.
+bool numeracionUnica()
+{
+    return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(59, 1) ==
+           QLatin1String("S");
+}
+
+// The key as each kind resolves it; false when no row can number it.
+bool resuelvo(QString &clave)
+{
+    clave = clave.trimmed();
+    const QString tipo = clave.mid(5, 2);
+    const QString sucursal = clave.mid(7, 4);
+    const QString letra = clave.mid(11, 1);
+    const auto tipoYSucursal = [&](const QString &otroTipo) -> QString {
+        return QStringLiteral("SI091") + otroTipo + sucursal;
+    };
+    static const QStringList sinLetra = {QStringLiteral("OP"), QStringLiteral("DA"),
+                                         QStringLiteral("RC"), QStringLiteral("DC"),
+                                         QStringLiteral("FR")};
+    static const QStringList certificados = {
+        QStringLiteral("CR"), QStringLiteral("CG"), QStringLiteral("CI"), QStringLiteral("CN"),
+        QStringLiteral("CS"), QStringLiteral("CL"), QStringLiteral("CD"), QStringLiteral("CT"),
+        QStringLiteral("CV"), QStringLiteral("CZ")};
+    static const QStringList deLaEmpresa = {QStringLiteral("CH"), QStringLiteral("CO"),
+                                            QStringLiteral("PC"), QStringLiteral("RQ"),
+                                            QStringLiteral("PR"), QStringLiteral("OI")};
+    static const QStringList deProveedores = {QStringLiteral("FP"), QStringLiteral("CP"),
+                                              QStringLiteral("DP"), QStringLiteral("RF")};
+    if ((tipo == QLatin1String("NC") || tipo == QLatin1String("ND")) && numeracionUnica()) {
+        clave.replace(5, 2, QStringLiteral("FC"));
+    } else if (tipo == QLatin1String("RE")) {
+        clave = conLetra(clave, LetraRemito.isEmpty() ? QStringLiteral("X") : LetraRemito);
+    } else if (tipo == QLatin1String("RR")) {
+        clave = conLetra(clave, LetraEmpresa.isEmpty() ? QStringLiteral("X") : LetraEmpresa);
+    } else if (sinLetra.contains(tipo)) {
+        clave = conLetra(clave, QStringLiteral(" "));
+    } else if (tipo == QLatin1String("CB")) {
+        if (!existe(clave))
+            clave = tipoYSucursal(tipo);
+        if (!existe(clave))
+            clave = tipoYSucursal(QStringLiteral("CU"));
+        if (!existe(clave))
+            clave = QStringLiteral("SI091CU0000");
+    } else if (certificados.contains(tipo)) {
+        if (!existe(clave))
+            clave = conLetra(tipoYSucursal(QStringLiteral("CU")), letra);
+        if (!existe(clave))
+            clave = QStringLiteral("SI091CU0000");
+    } else if (deLaEmpresa.contains(tipo)) {
+        if (!existe(clave))
+            clave = conLetra(QStringLiteral("SI091") + tipo + QStringLiteral("0000"), letra);
+    } else if (deProveedores.contains(tipo)) {
+        if (!existe(clave))
+            clave = tipoYSucursal(tipo);
+        if (!existe(clave))
+            clave = tipoYSucursal(QStringLiteral("FP"));
+        if (!existe(clave))
+            return false;
+    }
+    return true;
+}
+
+void limitoCasilla(int &casilla)
+{
+    if (casilla < 1 || casilla > 9)
+        casilla = 1;
+}
+
+} // namespace
+
+namespace RutinasDorsel {
+
+QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
+{
+    limitoCasilla(casilla);
+    if (!resuelvo(clave))
+        return {};
+    int fallos = 0;
+    for (;;) {
+        Recordset rst;
+        qint64 valor = 1;
+        QString funcion;
+        if (abroFila(clave, rst)) {
+            funcion = rst.Texto(QStringLiteral("FUNCION"));
+            valor = valorDe(casillaDe(funcion, casilla)) + 1;
+        } else {
+            rst.AddNew();
+            rst.setField(QStringLiteral("CLAVE"), clave);
+        }
+        valor = std::llabs(valor);
+        if (valor == 0)
+            valor = 1;
+        // Past the last eight-digit number the counter would start again from zero and issue
+        // numbers that vouchers already carry.
+        if (valor > kUltimoNumero) {
+            Dialogos::MsgBox(QStringLiteral("La numeración ") + clave +
+                                 QStringLiteral(" (contador ") + QString::number(casilla) +
+                                 QStringLiteral(") llegó al número 99999999: no quedan números "
+                                                "para emitir. Habilite otra numeración."),
+                             Dialogos::Icono::Critico, QStringLiteral("Actualización Numeración"));
+            return {};
+        }
+        const QString numero = ochoCifras(valor);
+        rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, numero));
+        QString titulo = QStringLiteral("Actualización Numeración");
+        if (RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion()))
+            return numero;
+        if (gestion().ErrNumber() != NumeroError::kFilaCambiada && ++fallos >= kIntentosPorFallo) {
+            Dialogos::MsgBox(QStringLiteral("No se pudo tomar un número de la numeración ") +
+                                 clave + QStringLiteral(": el comprobante no se emite."),
+                             Dialogos::Icono::Critico, titulo);
+            return {};
+        }
+    }
+}
+
+void DevuelvoNumero(QString &clave, int casilla, const QString &numero, int mostrarConflicto)
+{
+    limitoCasilla(casilla);
+    if (!resuelvo(clave))
+        return;
+    Recordset rst;
+    if (!abroFila(clave, rst))
+        return;
+    const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+    const QString devuelto = numero.right(8).trimmed();
+    if (casillaDe(funcion, casilla).trimmed() != devuelto)
+        return;
+    const qint64 anterior = valorDe(devuelto) - 1;
+    if (anterior < 0)
+        return;
+    rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, ochoCifras(anterior)));
+    QString titulo = QStringLiteral("Actualización Numeración");
+    RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion());
+}
+
+void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,
+                          const QString &numero2, int mostrarConflicto)
+{
+    limitoCasilla(casilla);
+    const QString mayor = numero2 > numero1 ? numero2 : numero1;
+    if (!resuelvo(clave))
+        return;
+    Recordset rst;
+    if (!abroFila(clave, rst))
+        return;
+    const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+    if (valorDe(casillaDe(funcion, casilla)) >= valorDe(mayor))
+        return;
+    rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, mayor));
+    QString titulo = QStringLiteral("Actualización Numeración Mayor");
+    RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion());
+}
+
+QString LeoProximoNumero(const QString &clave, int &casilla, Recordset &rst)
+{
+    limitoCasilla(casilla);
+    for (int fallos = 0; !abroFila(clave, rst);) {
+        rst.AddNew();
+        rst.setField(QStringLiteral("CLAVE"), clave.trimmed());
+        rst.setField(QStringLiteral("FUNCION"),
+                     conCasilla({}, casilla, QStringLiteral("00000000")));
+        QString titulo = QStringLiteral("Alta Numeración");
+        if (!RutinasBaseDatos::GraboRecordset(rst, true, titulo, gestion()) &&
+            ++fallos >= kIntentosPorFallo)
+            return {};
+    }
+    return ochoCifras(valorDe(casillaDe(rst.Texto(QStringLiteral("FUNCION")), casilla)) + 1);
+}
+
+bool GraboProximoNumero(const QString &numero, int &casilla, int mostrarConflicto, Recordset &rst)
+{
+    limitoCasilla(casilla);
+    rst.setField(QStringLiteral("FUNCION"),
+                 conCasilla(rst.Texto(QStringLiteral("FUNCION")), casilla, numero));
+    QString titulo = QStringLiteral("Actualización Numeración");
+    return RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion());
+}
+
+QStringList MuestroProximosNumeros(const QString &sucursal)
+{
+    const auto proximo = [&](const QString &letra) -> std::optional<QString> {
+        const QString f =
+            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091FC") + sucursal.trimmed() + letra);
+        if (f.isEmpty())
+            return std::nullopt;
+        return ochoCifras(valorDe(f.left(8)) + 1);
+    };
+    const QString primero = QStringLiteral("00000001");
+    return {
+        QStringLiteral("Comprobantes A o C: ") +
+            proximo(QStringLiteral("A")).value_or(proximo(QStringLiteral("C")).value_or(primero)),
+        QStringLiteral("Comprobantes B       : ") + proximo(QStringLiteral("B")).value_or(primero),
+        QStringLiteral("Comprobantes E       : ") + proximo(QStringLiteral("E")).value_or(primero)};
+}
+
+bool VerificoSucursalElectronica(const QString &sucursal, const QString &letra)
+{
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI261") + sucursal);
+    if (f.trimmed().isEmpty())
+        return false;
+    const bool claseAyB = f.mid(34, 1) == QLatin1String("S");
+    const bool claseE = f.mid(35, 1) == QLatin1String("S");
+    if (letra == QLatin1String("A") || letra == QLatin1String("B"))
+        return claseAyB;
+    if (letra == QLatin1String("E") || letra == QLatin1String("Z"))
+        return claseE;
+    return claseAyB || claseE;
+}
+
+QString ObtengoLetraRemito()
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE ") +
+            ComillasSQL(QStringLiteral("SI091RE") + gestion().WildCard) +
+            QStringLiteral(" ORDER BY CLAVE"),
+        gestion().TipoDeCursor, gestion().UbicacionCursor, gestion());
+    for (; !rst.Eof(); rst.MoveNext())
+        if (rst.Texto(QStringLiteral("CLAVE")).mid(11, 1) == QLatin1String("R"))
+            return QStringLiteral("R");
+    return QStringLiteral("X");
+}
+
+QString ObtengoLetraEmpresa()
+{
+    // The company's own tax condition is the general data's code (row "SI00104", positions 1-2).
+    const QString condicion =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00104")).left(2).trimmed();
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + condicion);
+    return !f.isEmpty() && f.mid(15, 2) == QLatin1String("01") ? QStringLiteral("R")
+                                                               : QStringLiteral("X");
+}
+
+} // namespace RutinasDorsel
