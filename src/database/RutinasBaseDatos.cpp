@@ -326,8 +326,7 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
         destinatario = Instalacion::valor(QStringLiteral("Soporte/Correo"),
                                           QStringLiteral("soporte@brenfold.example"));
         pregunta = QStringLiteral("Desea enviar el error por mail al departamento técnico de ") +
-                   Instalacion::valor(QStringLiteral("Fabricante/Nombre"),
-                                      QStringLiteral("Brenfold Software")) +
+                   Instalacion::Fabricante() +
                    QLatin1Char('?');
     }
     if (!mensaje.isEmpty())

@@ -22,6 +22,11 @@ QString valor(const QString &clave, const QString &porDefecto)
     return ajustes.value(clave, porDefecto).toString();
 }
 
+QString Fabricante()
+{
+    return valor(QStringLiteral("Fabricante/Nombre"), QStringLiteral("Brenfold Software"));
+}
+
 int valorEntero(const QString &clave, int porDefecto)
 {
     bool ok = false;

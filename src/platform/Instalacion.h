@@ -9,6 +9,9 @@
 namespace Instalacion {
 
 QString valor(const QString &clave, const QString &porDefecto);
+
+// The maker's name, as messages and the support mail name it.
+QString Fabricante();
 int valorEntero(const QString &clave, int porDefecto);
 
 } // namespace Instalacion
