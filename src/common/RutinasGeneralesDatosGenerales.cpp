@@ -53,8 +53,7 @@ QString NumeroFiscalEmpresa(const QString &pais)
 {
     const QString numero = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00104")).mid(2, 15);
     const QString digitos = DejoSoloDigitos(numero, PaisNormalizado(pais));
-    return PaisNormalizado(pais).isEmpty() ? digitos.rightJustified(11, QLatin1Char('0'))
-                                           : digitos;
+    return PaisNormalizado(pais).isEmpty() ? digitos.rightJustified(11, QLatin1Char('0')) : digitos;
 }
 
 QString LlaveDosificacion()

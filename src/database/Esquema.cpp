@@ -50,6 +50,22 @@ std::vector<Tabla> describo()
                       {texto(QStringLiteral("NUMERO"), 10), texto(QStringLiteral("APEYNOM"), 40)},
                       {QStringLiteral("NUMERO")},
                       {}});
+
+    // Vouchers registered right before they are printed; the row goes when the voucher is
+    // posted. The duplicate checks look numbers up by kind, letter and number.
+    tablas.push_back(
+        {QStringLiteral("CONTROL"),
+         {de(QStringLiteral("CONTROL"), Tipo::Autonumerico),
+          de(QStringLiteral("FECHA"), Tipo::FechaHora), texto(QStringLiteral("USUARIO"), 8),
+          de(QStringLiteral("FECHAEMISION"), Tipo::Fecha), texto(QStringLiteral("CODIGO"), 10),
+          texto(QStringLiteral("TIPO"), 2), texto(QStringLiteral("DESCRIPCION"), 30),
+          texto(QStringLiteral("OPCION"), 50), texto(QStringLiteral("LETRA"), 1),
+          texto(QStringLiteral("COMPROBANTE"), 12), texto(QStringLiteral("NUMERO"), 15),
+          texto(QStringLiteral("RAZONSOCIAL"), 60), de(QStringLiteral("TOTALML"), Tipo::Doble),
+          de(QStringLiteral("TOTALME"), Tipo::Doble), texto(QStringLiteral("COMPUTADORA"), 15),
+          texto(QStringLiteral("HASTA"), 8)},
+         {QStringLiteral("CONTROL")},
+         {{QStringLiteral("TIPO"), QStringLiteral("LETRA"), QStringLiteral("COMPROBANTE")}}});
     return tablas;
 }
 

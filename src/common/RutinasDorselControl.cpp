@@ -1,0 +1,127 @@
+#include "RutinasDorselControl.h"
+
+#include "Conexiones.h"
+#include "Dialecto.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesDatosGenerales.h"
+
+namespace RutinasDorsel {
+
+namespace {
+
+using RutinasBaseDatos::ComillasSQL;
+
+QString numeroSql(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+// The control number as the forms receive it.
+QString ochoCifras(const QString &valor)
+{
+    return valor.trimmed().rightJustified(8, QLatin1Char('0'));
+}
+
+// The number the database generated for this connection's last insert. Each engine answers it
+// for the session alone, so a row inserted meanwhile by another workstation (the same second,
+// user and code) is never taken for ours.
+QString consultaClaveGenerada(const QString &motor)
+{
+    if (motor == QLatin1String("POSTGRESQL"))
+        return QStringLiteral(
+            "SELECT CURRVAL(PG_GET_SERIAL_SEQUENCE('control','control')) AS CONTROL");
+    if (motor.startsWith(QLatin1String("MYSQL")))
+        return QStringLiteral("SELECT LAST_INSERT_ID() AS CONTROL");
+    if (motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("SYBASE")))
+        return QStringLiteral("SELECT @@IDENTITY AS CONTROL");
+    if (motor.startsWith(QLatin1String("ORACLE")))
+        return QStringLiteral("SELECT CONTROL_CONTROL.CURRVAL AS CONTROL FROM DUAL");
+    if (motor == QLatin1String("DB2 EXPRESS"))
+        return QStringLiteral("SELECT IDENTITY_VAL_LOCAL() AS CONTROL FROM SYSIBM.SYSDUMMY1");
+    // SQLite, and the Jet files that open as SQLite.
+    return QStringLiteral("SELECT LAST_INSERT_ROWID() AS CONTROL");
+}
+
+// The control number of a statement: always a whole number, whatever text the form holds.
+QString numeroControl(const QString &control)
+{
+    return QString::number(control.trimmed().toLongLong());
+}
+
+QString leoValor(const QString &consulta)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    if (RutinasBaseDatos::AbroRecordset(rst, consulta, cn.TipoDeCursor, cn.UbicacionCursor, cn) ==
+        0)
+        return {};
+    return rst.Texto(QStringLiteral("CONTROL")).trimmed();
+}
+
+} // namespace
+
+QString GraboControl(const QString &codigo, const QString &descripcion, const QString &opcion,
+                     const QDate &fechaEmision, const QString &tipo, const QString &letra,
+                     const QString &comprobante, const QString &numero, const QString &razonSocial,
+                     double totalML, double totalME)
+{
+    if (!RutinasGenerales::GeneraArchivoControl())
+        return {};
+    clsConexion &cn = *ConexionGestion;
+    const QString motor = Dialecto::Motor(RutinasBaseDatos::Base().BASE);
+    QString columnaGenerada = RutinasBaseDatos::ColumnaAutonumerica(QStringLiteral("CONTROL"));
+    QString valorGenerado =
+        RutinasBaseDatos::ValorAutonumerico(QStringLiteral("CONTROL"), QStringLiteral("CONTROL"));
+    // An Interbase generator has no value of its own per session: the number is drawn first and
+    // written as a plain value, so that it is known to be ours.
+    QString generado;
+    if (motor == QLatin1String("INTERBASE")) {
+        generado = leoValor(
+            QStringLiteral("SELECT GEN_ID(CONTROL_CONTROL,1) AS CONTROL FROM RDB$DATABASE"));
+        if (generado.isEmpty())
+            return {};
+        valorGenerado = generado + QLatin1Char(',');
+    }
+    const QString sentencia =
+        QStringLiteral("INSERT INTO CONTROL (") + columnaGenerada +
+        QStringLiteral("FECHA,USUARIO,FECHAEMISION,CODIGO,TIPO,DESCRIPCION,OPCION") +
+        QStringLiteral(",LETRA,COMPROBANTE,NUMERO,RAZONSOCIAL,TOTALML,TOTALME,COMPUTADORA") +
+        QStringLiteral(") VALUES (") + valorGenerado + RutinasBaseDatos::AhoraSQL() +
+        QLatin1Char(',') + ComillasSQL(cn.AppUserLoggin.left(8)) + QLatin1Char(',') +
+        RutinasBaseDatos::FechaSQLNula(fechaEmision) + QLatin1Char(',') + ComillasSQL(codigo) +
+        QLatin1Char(',') + ComillasSQL(tipo) + QLatin1Char(',') + ComillasSQL(descripcion) +
+        QLatin1Char(',') + ComillasSQL(opcion) + QLatin1Char(',') + ComillasSQL(letra) +
+        QLatin1Char(',') + ComillasSQL(comprobante.trimmed()) + QLatin1Char(',') +
+        ComillasSQL(numero) + QLatin1Char(',') + ComillasSQL(razonSocial) + QLatin1Char(',') +
+        numeroSql(totalML) + QLatin1Char(',') + numeroSql(totalME) + QLatin1Char(',') +
+        ComillasSQL(RutinasBaseDatos::NombreComputadora().left(15)) + QLatin1Char(')');
+    if (!RutinasBaseDatos::EjecutoSentencia(sentencia, cn, QStringLiteral("Control")))
+        return {};
+    if (generado.isEmpty())
+        generado = leoValor(consultaClaveGenerada(motor));
+    return generado.isEmpty() ? QString() : ochoCifras(generado);
+}
+
+bool ActualizoControl(const QString &control, const QString &comprobante, const QString &hasta)
+{
+    if (control.trimmed().isEmpty())
+        return true;
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE CONTROL SET COMPROBANTE=") + ComillasSQL(comprobante) +
+            QStringLiteral(",HASTA=") + ComillasSQL(hasta.right(8)) +
+            QStringLiteral(" WHERE CONTROL=") + numeroControl(control),
+        *ConexionGestion, QStringLiteral("Actualizando Control"));
+}
+
+bool BorroControl(const QString &control)
+{
+    if (control.trimmed().isEmpty())
+        return true;
+    return RutinasBaseDatos::EjecutoSentencia(
+        ConexionGestion->DeleteFrom + QStringLiteral(" CONTROL WHERE CONTROL = ") +
+            numeroControl(control),
+        *ConexionGestion, QStringLiteral("Eliminando Control"));
+}
+
+} // namespace RutinasDorsel

@@ -1,0 +1,308 @@
+#include "RutinasDorselDuplicados.h"
+
+#include "Conexiones.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
+
+namespace RutinasDorsel {
+
+namespace {
+
+using RutinasBaseDatos::ComillasSQL;
+
+const QString kSinAplicar = QStringLiteral("000000000000");
+
+clsConexion &gestion()
+{
+    return *ConexionGestion;
+}
+
+bool abro(Recordset &rst, const QString &sentencia)
+{
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, gestion().TipoDeCursor,
+                                           gestion().UbicacionCursor, gestion()) != 0;
+}
+
+bool hayFilas(const QString &tabla, const QString &condicion)
+{
+    Recordset rst;
+    return abro(rst, QStringLiteral("SELECT 1 AS HAY FROM ") + tabla + QStringLiteral(" WHERE ") +
+                         condicion);
+}
+
+QString igual(const QString &columna, const QString &valor)
+{
+    return columna + QLatin1Char('=') + ComillasSQL(valor);
+}
+
+QString y(const QStringList &condiciones)
+{
+    return condiciones.join(QStringLiteral(" AND "));
+}
+
+// Where the internal number was found; empty when it is free.
+QString lugarDelNumero(const QString &lado, const QString &parte, const QString &numero,
+                       const QString &codigo, const QString &cabeza, const QString &codigoCabeza,
+                       const QString &clienteRemito, const QDate &fechaEmision,
+                       const QString &letra, const QString &tipo)
+{
+    const QString l = lado.toUpper();
+    const QString n = numero.trimmed();
+    const bool cliente = l.startsWith(QLatin1Char('C'));
+    const QString columnaParte = cliente ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR");
+    if (l == QLatin1String("C") || l == QLatin1String("P")) {
+        const QString c = cabeza.trimmed();
+        const bool aplicacion = !c.isEmpty() && c != kSinAplicar;
+        const QString condicion =
+            y({igual(columnaParte, parte),
+               aplicacion ? y({igual(QStringLiteral("CABEZA"), c),
+                               igual(QStringLiteral("CODCABEZA"), codigoCabeza),
+                               igual(QStringLiteral("APLICADO"), n)})
+                          : y({igual(QStringLiteral("CABEZA"), n),
+                               igual(QStringLiteral("CODCABEZA"), codigo),
+                               igual(QStringLiteral("APLICADO"), kSinAplicar)}),
+               igual(QStringLiteral("CODAPLICAD"), codigo)});
+        if (hayFilas(cliente ? QStringLiteral("CTACLI") : QStringLiteral("CTAPRO"), condicion))
+            return QStringLiteral("Cuenta Corriente");
+    }
+    if (l == QLatin1String("C") || l == QLatin1String("P") || l == QLatin1String("CU") ||
+        l == QLatin1String("PU")) {
+        if (hayFilas(cliente ? QStringLiteral("CTACLICOMP") : QStringLiteral("CTAPROCOMP"),
+                     y({igual(columnaParte, parte), igual(QStringLiteral("NROINTERNO"), n),
+                        igual(QStringLiteral("CODIGO"), codigo)})))
+            return QStringLiteral("Comprobante Unico");
+    }
+    if (fechaEmision.isValid()) {
+        const auto exacta = [](const QString &columna, const QString &valor) -> QString {
+            return columna + QLatin1Char('=') + RutinasBaseDatos::ComillasSQLExactas(valor);
+        };
+        const QString condicion =
+            y({QStringLiteral("FECEMISION=") + RutinasBaseDatos::FechaSQL(fechaEmision),
+               exacta(QStringLiteral("CODMOV"), codigo), exacta(QStringLiteral("NROCOMP"), numero),
+               exacta(QStringLiteral("LETRA"), letra)});
+        if (hayFilas(QStringLiteral("ITCABEZA"), condicion))
+            return QStringLiteral("Items");
+        if (l != QLatin1String("S") && hayFilas(QStringLiteral("ITITEMS"), condicion))
+            return QStringLiteral("Items/Items");
+    }
+    if ((tipo == QLatin1String("RE") || tipo == QLatin1String("RP")) &&
+        !clienteRemito.trimmed().isEmpty() &&
+        hayFilas(QStringLiteral("PDCABEZA"),
+                 y({QStringLiteral("TIPO='R'"), igual(QStringLiteral("CLIENTE"), clienteRemito),
+                    igual(QStringLiteral("NROPED"), n)})))
+        return QStringLiteral("Remitos");
+    static const QStringList facturas = {QStringLiteral("FC"), QStringLiteral("NC"),
+                                         QStringLiteral("ND"), QStringLiteral("FO")};
+    // An electronic branch's invoices are numbered by the tax authority, not by this table.
+    if (facturas.contains(tipo) && VerificoSucursalElectronica(n.left(4), QString()))
+        return {};
+    if (hayFilas(QStringLiteral("CONTROL"),
+                 y({igual(QStringLiteral("TIPO"), tipo), igual(QStringLiteral("LETRA"), letra),
+                    igual(QStringLiteral("COMPROBANTE"), n)})))
+        return QStringLiteral("Archivo de Control");
+    return {};
+}
+
+// The voucher's kind is that of its code: ALFA02 of the code's row of TABLAS.
+QString conTipo(const QString &alias, const QString &condicionTipo)
+{
+    return QStringLiteral("T.CLAVE=") +
+           RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                          alias + QStringLiteral(".CODIGO")) +
+           QStringLiteral(" AND T.ALFA02") + condicionTipo;
+}
+
+// The party of the first voucher that matches; empty when none does.
+QString parteDuplicada(const QString &tabla, const QString &columnaParte, const QString &condicion)
+{
+    Recordset rst;
+    if (!abro(rst, QStringLiteral("SELECT C.") + columnaParte + QStringLiteral(" AS PARTE FROM ") +
+                       tabla + QStringLiteral(" C, TABLAS T WHERE ") + condicion))
+        return {};
+    return rst.Texto(QStringLiteral("PARTE")).trimmed();
+}
+
+bool opcionExime(const QString &formulario, int posicion)
+{
+    // The logged-in user's options of the form, all "N" for SUPER or without a row.
+    const QString usuario = gestion().AppUserLoggin.left(8).trimmed();
+    if (usuario.compare(QLatin1String("SUPER"), Qt::CaseInsensitive) == 0)
+        return false;
+    const QString opciones = RutinasPemrin::LeoFuncionTablas(
+        QStringLiteral("SI051") + usuario.leftJustified(8, QLatin1Char(' ')) + formulario);
+    const QString opcion = opciones.isEmpty() ? QStringLiteral("N") : opciones.mid(posicion - 1, 1);
+    return opcion != QLatin1String("N");
+}
+
+bool dentroDelRango(const QDate &fecha, const QString &fila)
+{
+    const RutinasGenerales::RangoFechas rango = RutinasGenerales::LeoRangoFechas(fila);
+    return !(rango.desde.isValid() && fecha < rango.desde) &&
+           !(rango.hasta.isValid() && fecha > rango.hasta);
+}
+
+qint64 cuenta(const QString &tabla, const QString &condicion)
+{
+    Recordset rst;
+    if (!abro(rst, QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tabla +
+                       QStringLiteral(" WHERE ") + condicion))
+        return 0;
+    return rst.Fields(QStringLiteral("CANTIDAD")).toLongLong();
+}
+
+} // namespace
+
+bool ControloNumeroDuplicado(const QString &lado, const QString &parte, const QString &numero,
+                             const QString &codigo, const QString &cabeza,
+                             const QString &codigoCabeza, const QString &clienteRemito,
+                             const QDate &fechaEmision, const QString &letra, const QString &tipo,
+                             bool mostrar, const QString &pais)
+{
+    const QString lugar = lugarDelNumero(lado, parte, numero, codigo, cabeza, codigoCabeza,
+                                         clienteRemito, fechaEmision, letra, tipo);
+    if (lugar.isEmpty())
+        return false;
+    if (mostrar)
+        Dialogos::MsgBox(QStringLiteral("Comprobante ") + letra + QLatin1Char(' ') +
+                             FormateoNumeroComprobante(numero, pais) +
+                             QStringLiteral(" duplicado en ") + lugar,
+                         Dialogos::Icono::Informacion, QStringLiteral("Control Número"));
+    return true;
+}
+
+bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numeroReal,
+                                 const QString &tipo, const QString &letra, bool mostrar)
+{
+    const QString n = numeroReal.trimmed();
+    const QString delTipo = QLatin1Char('=') + ComillasSQL(tipo);
+    const QString mismoNumero =
+        y({igual(QStringLiteral("C.NROREAL"), n), igual(QStringLiteral("C.LETRA"), letra)});
+    static const QStringList deProveedor = {QStringLiteral("FP"), QStringLiteral("CP"),
+                                            QStringLiteral("DP"), QStringLiteral("RF")};
+    static const QStringList facturas = {QStringLiteral("FC"), QStringLiteral("NC"),
+                                         QStringLiteral("ND"), QStringLiteral("FO")};
+    static const QStringList deCliente = {QStringLiteral("RC"), QStringLiteral("TQ"),
+                                          QStringLiteral("FR"), QStringLiteral("RR")};
+    QString encontrado;
+    QString texto;
+    if (deProveedor.contains(tipo)) {
+        encontrado = parteDuplicada(QStringLiteral("CTAPROCOMP"), QStringLiteral("PROVEEDOR"),
+                                    y({mismoNumero, igual(QStringLiteral("C.PROVEEDOR"), proveedor),
+                                       conTipo(QStringLiteral("C"), delTipo)}));
+        texto = QStringLiteral("El Comprobante ") + n +
+                QStringLiteral(" esta Duplicado para el proveedor ");
+    } else if (!RutinasGenerales::ControlaDuplicacion()) {
+        return false;
+    } else if (facturas.contains(tipo) || deCliente.contains(tipo)) {
+        const QString condicionTipo =
+            facturas.contains(tipo) && RutinasGenerales::EsNumeracionUnica()
+                ? QStringLiteral(" IN ('FC','NC','ND')")
+                : delTipo;
+        encontrado = parteDuplicada(QStringLiteral("CTACLICOMP"), QStringLiteral("CLIENTE"),
+                                    y({mismoNumero, conTipo(QStringLiteral("C"), condicionTipo)}));
+        texto = QStringLiteral("El Comprobante ") + n +
+                QStringLiteral(" esta Duplicado en el cliente ");
+    } else if (tipo == QLatin1String("RE")) {
+        Recordset rst;
+        if (abro(rst, QStringLiteral("SELECT CLIENTE FROM PDCABEZA WHERE TIPO='R' AND ") +
+                          igual(QStringLiteral("NROPED"), n)))
+            encontrado = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
+        texto = QStringLiteral("El Remito ") + n + QStringLiteral(" esta Duplicado en el cliente ");
+    } else if (tipo == QLatin1String("OP")) {
+        encontrado = parteDuplicada(QStringLiteral("CTAPROCOMP"), QStringLiteral("PROVEEDOR"),
+                                    y({mismoNumero, conTipo(QStringLiteral("C"), delTipo)}));
+        texto = QStringLiteral("El Comprobante ") + n +
+                QStringLiteral(" esta Duplicado en el proveedor ");
+    } else {
+        return false;
+    }
+    if (encontrado.isEmpty())
+        return false;
+    if (mostrar)
+        Dialogos::MsgBox(texto + encontrado, Dialogos::Icono::Critico,
+                         QStringLiteral("Control de Comprobante"));
+    return true;
+}
+
+bool ControloFechaEmision(const QDate &fecha, bool clientes, bool proveedores, bool fondos,
+                          bool stock, bool conExenciones)
+{
+    struct Area
+    {
+        bool pedida;
+        const char *fila;
+        const char *formulario; // empty: the area has no exemption
+        int posicion;
+    };
+    const Area areas[] = {{clientes, "50", "CC", 17},
+                          {stock, "53", "ST", 17},
+                          {proveedores, "51", "CP", 10},
+                          {fondos, "52", "", 0}};
+    for (const Area &a : areas) {
+        if (!a.pedida)
+            continue;
+        if (conExenciones && a.posicion > 0 &&
+            opcionExime(QString::fromLatin1(a.formulario), a.posicion))
+            continue;
+        if (!dentroDelRango(fecha, QString::fromLatin1(a.fila))) {
+            Dialogos::MsgBox(QStringLiteral("La fecha de emisión no se encuentra dentro del "
+                                            "rango de fechas definido en Control de Fechas."),
+                             Dialogos::Icono::Critico, QStringLiteral("Control de Fechas"));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString LeoNroRealCabeza(const QString &cliente, const QString &cabeza, const QString &codigoCabeza,
+                         const QString &aplicado)
+{
+    if (aplicado == kSinAplicar)
+        return {};
+    Recordset rst;
+    if (!abro(rst, QStringLiteral("SELECT NROREAL FROM CTACLI WHERE ") +
+                       y({igual(QStringLiteral("CLIENTE"), cliente),
+                          igual(QStringLiteral("CABEZA"), cabeza),
+                          igual(QStringLiteral("CODCABEZA"), codigoCabeza),
+                          igual(QStringLiteral("APLICADO"), kSinAplicar),
+                          igual(QStringLiteral("CODAPLICAD"), codigoCabeza)})))
+        return {};
+    return rst.Texto(QStringLiteral("NROREAL")).trimmed();
+}
+
+bool ControloCodigoEnUso(const QString &familia, const QString &codigo)
+{
+    QList<std::pair<QString, QString>> usos; // table and column
+    QString valor = codigo.trimmed();
+    if (familia == QLatin1String("SI02")) {
+        const QString letra = codigo.left(1);
+        valor = codigo.mid(1).trimmed();
+        if (letra == QLatin1String("A"))
+            usos = {{QStringLiteral("ARTICULO"), QStringLiteral("IMPUESTOS")}};
+        else if (letra == QLatin1String("C"))
+            usos = {{QStringLiteral("CLIENTES"), QStringLiteral("IMPUESTO")}};
+        else if (letra == QLatin1String("P"))
+            usos = {{QStringLiteral("PROVEEDO"), QStringLiteral("IMPUESTO")}};
+    } else if (familia == QLatin1String("SI12")) {
+        usos = {{QStringLiteral("CTAPROCOMP"), QStringLiteral("CODIGO")},
+                {QStringLiteral("CTACLICOMP"), QStringLiteral("CODIGO")},
+                {QStringLiteral("MOVFDOSC"), QStringLiteral("CODIGO")},
+                {QStringLiteral("ITCABEZA"), QStringLiteral("CODMOV")}};
+    }
+    for (const auto &[tabla, columna] : usos) {
+        if (cuenta(tabla, igual(columna, valor)) > 0) {
+            Dialogos::MsgBox(QStringLiteral("El Código ") + codigo +
+                                 QStringLiteral(" está en uso, NO puede ser Eliminado"),
+                             Dialogos::Icono::Informacion, QStringLiteral("Eliminar Código"));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace RutinasDorsel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The checks a document form runs right after it takes a number, and before a voucher or a code
+// changes: a number already used in any table a voucher can live in, a printed number repeated
+// among the vouchers of the same kind, an issue date outside the area's range, a code in use.
+namespace RutinasDorsel {
+
+// True when the internal number is already used (shown with the flag): side "C" or "P" looks
+// in the party's ledger and vouchers, "CU" or "PU" in its vouchers only, "S" skips the items;
+// then the goods vouchers (with an issue date), delivery notes and the control table.
+bool ControloNumeroDuplicado(const QString &lado, const QString &parte, const QString &numero,
+                             const QString &codigo, const QString &cabeza,
+                             const QString &codigoCabeza, const QString &clienteRemito,
+                             const QDate &fechaEmision, const QString &letra, const QString &tipo,
+                             bool mostrar, const QString &pais);
+
+// True when the printed number is already used by a voucher of the same kind (shown with the
+// flag). Supplier invoices and notes are always checked; customer vouchers, delivery notes and
+// payment orders only under "Controlar Duplicación".
+bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numeroReal,
+                                 const QString &tipo, const QString &letra, bool mostrar);
+
+// True when the issue date is inside the range of every area asked for. With the exemptions on,
+// a user whose options exempt him from an area's date control is not checked there; funds have
+// no exemption.
+bool ControloFechaEmision(const QDate &fecha, bool clientes, bool proveedores, bool fondos,
+                          bool stock, bool conExenciones);
+
+// The printed number of an application's head voucher; empty for a head row or none found.
+QString LeoNroRealCabeza(const QString &cliente, const QString &cabeza, const QString &codigoCabeza,
+                         const QString &aplicado);
+
+// True when a tax code ("SI02") or voucher code ("SI12") may be deleted: no master or voucher
+// uses it (else shown).
+bool ControloCodigoEnUso(const QString &familia, const QString &codigo);
+
+} // namespace RutinasDorsel

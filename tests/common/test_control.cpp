@@ -1,0 +1,142 @@
+// The control table: registering a voucher before printing, completing and deleting its row,
+// on SQLite and on PostgreSQL.
+
+#include "Conexiones.h"
+#include "EmpresaDePrueba.h"
+#include "Recordset.h"
+#include "RutinasDorselControl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RutinasDorsel;
+
+class Control : public EmpresaDePrueba
+{
+protected:
+    void interruptor(const QString &posicion68)
+    {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00106'"));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI00106',") +
+                ConexionGestion->Comillas(QString(67, QLatin1Char(' ')) + posicion68 +
+                                          QStringLiteral("X")) +
+                QLatin1Char(')'));
+    }
+
+    QString registro(const QString &codigo = QStringLiteral("FA"),
+                     const QDate &emision = QDate(2024, 3, 5))
+    {
+        return GraboControl(
+            codigo, QStringLiteral("FACTURA A"), QStringLiteral("Facturacion Mayorista"), emision,
+            QStringLiteral("FC"), QStringLiteral("A"), QStringLiteral(" 000100000042 "),
+            QStringLiteral("C001"), QStringLiteral("Cliente O'Brien"), 1234.5, -10.25);
+    }
+
+    int filas()
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CONTROL"), rst, 3,
+                                       2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    }
+
+    Recordset fila(const QString &control)
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT * FROM CONTROL WHERE CONTROL=") + control, rst, 3, 2);
+        return rst;
+    }
+};
+
+TEST_P(Control, RegistraElComprobanteYEntregaSuNumeroEnOchoCifras)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("OPERADOR12");
+    const QString control = registro();
+    ASSERT_EQ(control.size(), 8);
+    EXPECT_TRUE(control.startsWith(QStringLiteral("0000000")));
+    Recordset rst = fila(control);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Texto(QStringLiteral("USUARIO")), QStringLiteral("OPERADOR"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("COMPROBANTE")), QStringLiteral("000100000042"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOCIAL")), QStringLiteral("Cliente O'Brien"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("OPCION")), QStringLiteral("Facturacion Mayorista"));
+    EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("TOTALML")).toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("TOTALME")).toDouble(), -10.25);
+    EXPECT_EQ(rst.Fields(QStringLiteral("FECHAEMISION")).toDate(), QDate(2024, 3, 5));
+    EXPECT_FALSE(rst.Texto(QStringLiteral("FECHA")).isEmpty());
+    EXPECT_LE(rst.Texto(QStringLiteral("COMPUTADORA")).size(), 15);
+
+    EXPECT_TRUE(registro(QStringLiteral("FB"), QDate()) > control);
+    EXPECT_TRUE(
+        fila(QString::number(control.toInt() + 1)).Fields(QStringLiteral("FECHAEMISION")).isNull())
+        << "no issue date is stored as NULL";
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Control, ElNumeroEsElDeLaFilaPropiaAunqueOtraCoincidaEnMomentoUsuarioYCodigo)
+{
+    // Another workstation's row of the same second, user and code, with a lower number, and
+    // one of a later moment with a higher number: neither is ours.
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    const QString ahora =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ejecuto(QStringLiteral("INSERT INTO CONTROL (CONTROL,FECHA,USUARIO,CODIGO) VALUES (40,'") +
+            ahora + QStringLiteral("','ANA','FA')"));
+    if (base->motor() == MotorDePrueba::Postgres)
+        ejecuto(QStringLiteral("SELECT SETVAL(PG_GET_SERIAL_SEQUENCE('control','control'),41)"));
+    else
+        ejecuto(QStringLiteral("INSERT INTO CONTROL (CONTROL,CODIGO) VALUES (41,'XX')"));
+    ejecuto(QStringLiteral("DELETE FROM CONTROL WHERE CONTROL=41"));
+    EXPECT_EQ(registro(), QStringLiteral("00000042"));
+
+    // A row written meanwhile through another connection does not change our answer either.
+    ConexionGestionData->Execute(
+        QStringLiteral("INSERT INTO CONTROL (FECHA,USUARIO,CODIGO) VALUES ('") + ahora +
+        QStringLiteral("','ANA','FA')"));
+    EXPECT_EQ(registro(), QStringLiteral("00000044"));
+}
+
+TEST_P(Control, CompletaYBorraPorSuNumero)
+{
+    const QString control = registro();
+    ASSERT_FALSE(control.isEmpty());
+    EXPECT_TRUE(
+        ActualizoControl(control, QStringLiteral("000100000150"), QStringLiteral("000100000157")));
+    Recordset rst = fila(control);
+    EXPECT_EQ(rst.Texto(QStringLiteral("HASTA")), QStringLiteral("00000157"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("COMPROBANTE")), QStringLiteral("000100000150"));
+
+    EXPECT_TRUE(BorroControl(control));
+    EXPECT_EQ(filas(), 0);
+}
+
+TEST_P(Control, ElInterruptorNoApagaLaTablaSalvoConN)
+{
+    interruptor(QStringLiteral(" "));
+    EXPECT_FALSE(registro().isEmpty()) << "a blank switch keeps the table on";
+    interruptor(QStringLiteral("N"));
+    EXPECT_TRUE(registro().isEmpty());
+    EXPECT_EQ(filas(), 1);
+    EXPECT_TRUE(ActualizoControl(QStringLiteral("  "), QStringLiteral("1"), QStringLiteral("2")));
+    EXPECT_TRUE(BorroControl(QString()));
+    EXPECT_EQ(filas(), 1);
+}
+
+TEST_P(Control, UnaFallaSeMuestraYNoEntregaNumero)
+{
+    ejecuto(QStringLiteral("DROP TABLE CONTROL"));
+    EXPECT_TRUE(registro().isEmpty());
+    EXPECT_FALSE(BorroControl(QStringLiteral("00000042")));
+    // Each failure is shown under its title (the offer of the error mail follows it).
+    const QStringList titulos = dialogos.titulos();
+    ASSERT_FALSE(titulos.isEmpty());
+    EXPECT_EQ(titulos.first(), QStringLiteral("Control"));
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Eliminando Control")));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(Control);
+
+} // namespace
