@@ -226,7 +226,8 @@ void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,
                           const QString &numero2, int mostrarConflicto)
 {
     limitoCasilla(casilla);
-    const QString mayor = numero2 > numero1 ? numero2 : numero1;
+    // Numbers are written as the counters hold them, eight digits, whatever width they came in.
+    const QString mayor = ochoCifras(qMax(valorDe(numero1), valorDe(numero2)));
     if (!resuelvo(clave))
         return;
     Recordset rst;
@@ -259,8 +260,8 @@ QString LeoProximoNumero(const QString &clave, int &casilla, Recordset &rst)
 bool GraboProximoNumero(const QString &numero, int &casilla, int mostrarConflicto, Recordset &rst)
 {
     limitoCasilla(casilla);
-    rst.setField(QStringLiteral("FUNCION"),
-                 conCasilla(rst.Texto(QStringLiteral("FUNCION")), casilla, numero));
+    rst.setField(QStringLiteral("FUNCION"), conCasilla(rst.Texto(QStringLiteral("FUNCION")), casilla,
+                                                       ochoCifras(valorDe(numero))));
     QString titulo = QStringLiteral("Actualización Numeración");
     return RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion());
 }

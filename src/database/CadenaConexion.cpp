@@ -14,10 +14,19 @@ bool blanco(const QString &t)
 void agregar(QString &cadena, const QString &nombre, const QString &valor)
 {
     if (!blanco(valor))
-        cadena += nombre + valor;
+        cadena += nombre + Valor(valor);
 }
 
 } // namespace
+
+QString Valor(const QString &valor)
+{
+    static const QRegularExpression especiales(QStringLiteral("[;{}]|^\\s|\\s$"));
+    if (!valor.contains(especiales))
+        return valor;
+    QString v = valor;
+    return QLatin1Char('{') + v.replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+}
 
 Resultado Armo(const Datos &d)
 {
@@ -105,8 +114,9 @@ Resultado Armo(const Datos &d)
 
 QString SinClave(const QString &cadena)
 {
-    static const QRegularExpression clave(QStringLiteral("((?:PWD|Password)\\s*=)[^;]*"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression clave(
+        QStringLiteral("((?:PWD|Password)\\s*=)(\\{(?:[^}]|\\}\\})*\\}|[^;]*)"),
+        QRegularExpression::CaseInsensitiveOption);
     QString s = cadena;
     return s.replace(clave, QStringLiteral("\\1********"));
 }

@@ -31,6 +31,10 @@ struct Resultado
 
 Resultado Armo(const Datos &datos);
 
+// A value as a connection string holds it: between braces (closing braces doubled) when it
+// has a character that would end or open an item, so that it can never add items of its own.
+QString Valor(const QString &valor);
+
 // The same text with the value of every password item replaced, for anything that is shown
 // or written down.
 QString SinClave(const QString &cadena);

@@ -152,8 +152,12 @@ Recordset Recordset::EnMemoria(const QStringList &columnas, std::vector<QList<QV
 
 bool Recordset::Update()
 {
-    if (m_conexion != nullptr)
+    if (m_conexion != nullptr) {
+        // The rows can outlive the connection object that read them; then nothing is saved.
+        if (m_vidaConexion.expired())
+            return false;
         return m_conexion->UpdateRecordset(*this);
+    }
     if (!m_actualizable)
         return false;
     if (m_edicion != Edicion::Ninguna)

@@ -89,7 +89,8 @@ private:
 
     bool m_actualizable = false;
     clsConexion *m_conexion = nullptr; // the connection rows are saved through; none in memory
-    QString m_tabla;                   // the table the rows are saved to
+    std::weak_ptr<const char> m_vidaConexion; // expires when that connection object is gone
+    QString m_tabla;                          // the table the rows are saved to
     Edicion m_edicion = Edicion::Ninguna;
     QList<QVariant> m_valores; // the edited or new row
     QList<bool> m_cambiados;

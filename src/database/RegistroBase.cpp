@@ -107,6 +107,7 @@ void RegistroBase::Limpiar()
 void RegistroBase::tomoFoto()
 {
     m_leidos = m_valores;
+    m_escritos = m_valores;
 }
 
 int RegistroBase::indiceDe(const QString &nombre) const
@@ -289,8 +290,13 @@ bool RegistroBase::EliminarPorClave(const QStringList &ids)
 
 bool RegistroBase::distinto(int columna) const
 {
+    return distintoDe(columna, m_leidos);
+}
+
+bool RegistroBase::distintoDe(int columna, const std::vector<QVariant> &referencia) const
+{
     const QVariant &a = m_valores[static_cast<std::size_t>(columna)];
-    const QVariant &b = m_leidos[static_cast<std::size_t>(columna)];
+    const QVariant &b = referencia[static_cast<std::size_t>(columna)];
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
         return a.toString() != b.toString();
@@ -384,7 +390,8 @@ bool RegistroBase::Grabar(const QString &opcion, const QString &poClausula)
                 claves << textoDe(static_cast<int>(i));
                 continue;
             }
-            if (!esSello(c.nombre) && distinto(static_cast<int>(i)))
+            const int col = static_cast<int>(i);
+            if (!esSello(c.nombre) && (distinto(col) || distintoDe(col, m_escritos)))
                 cambios +=
                     QLatin1Char(',') + c.nombre + QLatin1Char('=') + literal(static_cast<int>(i));
         }
@@ -396,7 +403,10 @@ bool RegistroBase::Grabar(const QString &opcion, const QString &poClausula)
                        m_sellos->modificacion + QLatin1Char('=') + m_conexion->FechaHoraNow();
         sentencia = QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") + cambios.mid(1) +
                     QStringLiteral(" WHERE ") + condicion(claves);
-        titulo = QStringLiteral("Actualizando ") + m_entidad;
+        if (!ejecuto(sentencia, QStringLiteral("Actualizando ") + m_entidad))
+            return false;
+        m_escritos = m_valores;
+        return true;
     } else {
         return true;
     }

@@ -97,6 +97,7 @@ private:
     QVariant convertido(int columna, const QVariant &valor) const;
     QString textoAuditoria(int columna, const QVariant &v) const;
     bool distinto(int columna) const;
+    bool distintoDe(int columna, const std::vector<QVariant> &referencia) const;
     // Reports a failure of a read (then the program ends) or of a write (then false follows).
     void informo(const QString &titulo, bool fatal);
     bool abro(const QString &sentencia, const QString &titulo, class Recordset &rst);
@@ -107,6 +108,9 @@ private:
     std::optional<Sellos> m_sellos;
     std::vector<QVariant> m_valores;
     std::vector<QVariant> m_leidos;
+    // What the last update wrote: a column set back to the value read after an update of it
+    // differs from the database although not from the snapshot.
+    std::vector<QVariant> m_escritos;
     clsConexion *m_conexion = nullptr;
     mutable ErrorBaseDatos m_error;
 };

@@ -11,6 +11,8 @@
 #include "Sistema.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -308,8 +310,16 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
     envio.cuerpo = textoError + QStringLiteral("\nEmpresa: ") + empresa.Nombre.left(40).trimmed() +
                    QStringLiteral("\nSistema: ") + empresa.TituloPrograma +
                    QStringLiteral("\nVersion: ") + versionPrograma();
-    envio.adjuntos = empresa.Directorio + QStringLiteral("Tmox7.log;") + empresa.Directorio +
-                     QStringLiteral("Tmo7Base.ini");
+    // The base ini goes as a copy without its database passwords: they are stored scrambled,
+    // not enciphered, and a mail leaves the company.
+    QTemporaryDir copia;
+    const QString baseIniSinClaves = copia.filePath(QStringLiteral("Tmo7Base.ini"));
+    if (QFile::copy(baseIni, baseIniSinClaves)) {
+        for (const QString &seccion : {QStringLiteral("DATABASE"), QStringLiteral("CONTABILIDAD")})
+            if (ArchivoIni::leo(baseIniSinClaves, seccion, QStringLiteral("PWD")))
+                ArchivoIni::grabo(baseIniSinClaves, seccion, QStringLiteral("PWD"), {});
+    }
+    envio.adjuntos = empresa.Directorio + QStringLiteral("Tmox7.log;") + baseIniSinClaves;
 
     QString pregunta;
     if (empresa.PAIS == QLatin1String("P")) {
@@ -326,8 +336,7 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
         destinatario = Instalacion::valor(QStringLiteral("Soporte/Correo"),
                                           QStringLiteral("soporte@brenfold.example"));
         pregunta = QStringLiteral("Desea enviar el error por mail al departamento técnico de ") +
-                   Instalacion::Fabricante() +
-                   QLatin1Char('?');
+                   Instalacion::Fabricante() + QLatin1Char('?');
     }
     if (!mensaje.isEmpty())
         pregunta = mensaje;

@@ -31,9 +31,11 @@ void configuroCombo(ControlDeLista &control)
 
 QString rango(const QString &familia)
 {
-    return QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE CLAVE>='SI") +
-           familia + QStringLiteral("1' AND CLAVE<='SI") + familia +
-           QStringLiteral("2' ORDER BY CLAVE");
+    return QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE CLAVE>=") +
+           RutinasBaseDatos::ComillasSQL(QStringLiteral("SI") + familia + QLatin1Char('1')) +
+           QStringLiteral(" AND CLAVE<=") +
+           RutinasBaseDatos::ComillasSQL(QStringLiteral("SI") + familia + QLatin1Char('2')) +
+           QStringLiteral(" ORDER BY CLAVE");
 }
 
 // One row of a family as the modes see it: K the key followed by blanks, F the record as
@@ -296,8 +298,9 @@ void CargoComboTablas(ControlDeLista &control, const QString &familia, int largo
     if (agrupa || modo == QLatin1String("TB") || modo == QLatin1String("TP"))
         return;
     Recordset cabecera;
-    abro(cabecera, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE='SI") + familia +
-                       QStringLiteral("000000000'"));
+    abro(cabecera, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=") +
+                       RutinasBaseDatos::ComillasSQL(QStringLiteral("SI") + familia +
+                                                     QStringLiteral("000000000")));
     QString texto = QStringLiteral("No existen datos para la tabla SI") + familia;
     if (!cabecera.Eof())
         texto = QStringLiteral("No existen datos para la opción ") +

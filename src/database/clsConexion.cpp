@@ -366,10 +366,11 @@ bool clsConexion::abroMotor(const QString &titulo)
     } else if (driver == QLatin1String("QODBC")) {
         QString cadena = armado.cadena;
         if (cadena.isEmpty()) {
+            using CadenaConexion::Valor;
             cadena = QStringLiteral("DRIVER={") + Provider + QStringLiteral("};SERVER=") +
-                     DataSource + QStringLiteral(";DATABASE=") + InitialCatalog +
-                     QStringLiteral(";UID=") + UserID + QStringLiteral(";PWD=") + Password +
-                     QLatin1Char(';');
+                     Valor(DataSource) + QStringLiteral(";DATABASE=") + Valor(InitialCatalog) +
+                     QStringLiteral(";UID=") + Valor(UserID) + QStringLiteral(";PWD=") +
+                     Valor(Password) + QLatin1Char(';');
         }
         m_db.setDatabaseName(cadena);
         m_db.setConnectOptions(
@@ -488,7 +489,9 @@ bool clsConexion::esConflictoDeBloqueo(const QSqlError &error) const
     const QString codigo = error.nativeErrorCode();
     if (esSqlite()) {
         const int primario = codigo.toInt() & 0xFF;
-        return primario == 5 || primario == 6; // SQLITE_BUSY, SQLITE_LOCKED
+        // Only another connection's lock (SQLITE_BUSY) goes away by waiting; a table locked by
+        // this same connection (SQLITE_LOCKED) never would.
+        return primario == 5;
     }
     if (esPostgres())
         return codigo == QLatin1String("55P03") || codigo == QLatin1String("40P01");
@@ -519,16 +522,23 @@ bool clsConexion::corro(QSqlQuery &consulta, const QString &sentencia, Clase cla
     QElapsedTimer desde;
     desde.start();
     for (;;) {
+        QElapsedTimer intento;
+        intento.start();
         if (corroUnaVez(consulta, sentencia, resguardo))
             return true;
         if (!esConflictoDeBloqueo(consulta.lastError()) || desde.elapsed() >= Esperas().limiteMs)
             return false;
-        // The engine has already waited one step; a read keeps the window responsive while
-        // it waits, a statement that changes data does not let other work in meanwhile.
+        // The engine usually waits one step itself; whatever is left of the step is waited here,
+        // so that a conflict reported at once is not tried again in a busy loop. A read keeps the
+        // window responsive meanwhile; a statement that changes data lets no other work in.
+        while (intento.elapsed() < Esperas().pasoMs) {
+            if (clase == Clase::Lectura)
+                Sistema::DejoProcesarEventos();
+            QThread::msleep(
+                static_cast<unsigned long>(qMin<qint64>(50, Esperas().pasoMs - intento.elapsed())));
+        }
         if (clase == Clase::Lectura)
             Sistema::DejoProcesarEventos();
-        if (!esSqlite() && !esPostgres())
-            QThread::msleep(static_cast<unsigned long>(Esperas().pasoMs));
     }
 }
 
@@ -581,6 +591,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, Recordset &rst, qint16
     if (rst.m_actualizable) {
         rst.m_tabla = tablaUnica(sql);
         rst.m_conexion = this;
+        rst.m_vidaConexion = m_vida;
     }
     rst.m_porLeer = std::move(consulta);
     if (cursorType != 0)

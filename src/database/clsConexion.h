@@ -172,5 +172,7 @@ private:
     bool m_fallo = false;
     Sistema::Aplicacion m_app;
     std::vector<std::unique_ptr<Transaccion>> m_transacciones;
+    // Recordsets that save through this object hold a weak reference to it.
+    std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
     int m_nivelesAbiertos = 0;
 };

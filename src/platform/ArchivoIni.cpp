@@ -113,6 +113,9 @@ QStringList claves(const QString &ruta, const QString &seccion)
 
 bool grabo(const QString &ruta, const QString &seccion, const QString &clave, const QString &valor)
 {
+    // A file that is there but cannot be read is never replaced by one holding a single key.
+    if (QFile::exists(ruta) && !QFile(ruta).open(QIODevice::ReadOnly))
+        return false;
     QStringList lineas = lineasDe(ruta);
     const QString nueva = clave.trimmed() + QLatin1Char('=') + valor;
     const Rango r = rangoDe(lineas, seccion);

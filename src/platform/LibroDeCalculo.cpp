@@ -173,6 +173,11 @@ QString textoEnriquecido(QXmlStreamReader &x)
     return texto;
 }
 
+// The largest sheet a workbook can hold: a reference beyond it comes from a damaged file and
+// must not make the reader reserve rows for it.
+constexpr qlonglong kFilasMaximas = 1048576;
+constexpr int kColumnasMaximas = 16384;
+
 // 0-based row and column of a reference such as "B12"; false when it is not one.
 bool referenciaDeCelda(QStringView ref, qsizetype &fila, qsizetype &columna)
 {
@@ -182,7 +187,7 @@ bool referenciaDeCelda(QStringView ref, qsizetype &fila, qsizetype &columna)
     const int numero = LibroDeCalculo::numeroDeColumna(ref.left(i));
     bool ok = false;
     const qlonglong f = ref.mid(i).toLongLong(&ok);
-    if (numero == 0 || !ok || f < 1)
+    if (numero == 0 || numero > kColumnasMaximas || !ok || f < 1 || f > kFilasMaximas)
         return false;
     fila = static_cast<qsizetype>(f - 1);
     columna = numero - 1;
@@ -485,7 +490,7 @@ bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
             // Rows and cells without a reference follow the one before them.
             bool ok = false;
             const qlonglong r = a.value("r"_L1).toLongLong(&ok);
-            fila = ok && r >= 1 ? static_cast<qsizetype>(r - 1) : fila + 1;
+            fila = ok && r >= 1 && r <= kFilasMaximas ? static_cast<qsizetype>(r - 1) : fila + 1;
             columna = -1;
             continue;
         }

@@ -116,6 +116,12 @@ TEST_P(Numeracion, DevolverYSubirSoloCuandoCorresponde)
     EXPECT_EQ(funcion(k).left(8), QStringLiteral("00000120"));
     ActualizoNumeroMayor(k, 1, QStringLiteral("00000100"), QStringLiteral("00000110"), 0);
     EXPECT_EQ(funcion(k).left(8), QStringLiteral("00000120"));
+    // A number given in another width is written as the counters hold it, eight digits, and
+    // the other counters of the row stay where they are.
+    ejecuto(
+        QStringLiteral("UPDATE TABLAS SET FUNCION='0000011900000007' WHERE CLAVE='SI091FC0003A'"));
+    ActualizoNumeroMayor(k, 1, QStringLiteral("125"), QStringLiteral("00000009"), 0);
+    EXPECT_EQ(funcion(k).left(16), QStringLiteral("0000012500000007"));
     k = QStringLiteral("SI091FC0009A");
     ActualizoNumeroMayor(k, 1, QStringLiteral("00000005"), QStringLiteral("00000001"), 0);
     EXPECT_TRUE(funcion(k).isEmpty()) << "a missing row is not created";

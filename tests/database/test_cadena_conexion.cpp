@@ -237,3 +237,17 @@ TEST(CadenaDeConexion, SinClaveOcultaElValorDeCadaClave)
     const QString sinClave = QStringLiteral("Provider=X;User ID=tmox;Data Source=DBHOST;");
     EXPECT_EQ(CadenaConexion::SinClave(sinClave), sinClave);
 }
+
+// A value with a character that ends or opens an item goes between braces, so a password can
+// never add items of its own to the string; the masked form hides it whole.
+TEST(CadenaDeConexion, UnValorConSeparadoresNoAgregaElementos)
+{
+    CadenaConexion::Datos d;
+    d.ConnectionString = QStringLiteral("DSN=Gestion");
+    d.UserID = QStringLiteral("ana");
+    d.Password = QStringLiteral("x;DATABASE=otra}");
+    const CadenaConexion::Resultado r = CadenaConexion::Armo(d);
+    EXPECT_EQ(r.cadena, QStringLiteral("DSN=Gestion;UID=ana;PWD={x;DATABASE=otra}}};"));
+    EXPECT_EQ(CadenaConexion::SinClave(r.cadena),
+              QStringLiteral("DSN=Gestion;UID=ana;PWD=********;"));
+}

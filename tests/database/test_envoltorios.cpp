@@ -26,9 +26,18 @@ public:
     std::optional<Correo::Fallo> enviar(const Correo::Envio &envio) override
     {
         enviados.append(envio);
+        // The attached files exist while the mail is being handed over.
+        QStringList contenidos;
+        for (const QString &ruta : envio.adjuntos.split(QLatin1Char(';'))) {
+            QFile f(ruta);
+            contenidos << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll())
+                                                       : QString());
+        }
+        adjuntos.append(contenidos);
         return std::nullopt;
     }
     QList<Correo::Envio> enviados;
+    QList<QStringList> adjuntos;
 };
 
 class Envoltorios : public PruebaDeMotor
@@ -92,6 +101,8 @@ protected:
 
 TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)
 {
+    baseIni(QStringLiteral("BASE"), QStringLiteral("SQLite"));
+    baseIni(QStringLiteral("PWD"), QStringLiteral("12345678"));
     dialogos.respondo(Respuesta::Aceptar);
     dialogos.respondo(Respuesta::Si); // send the error by mail
     Recordset rst;
@@ -113,8 +124,19 @@ TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)
     EXPECT_TRUE(mail.cuerpo.startsWith(error.texto));
     EXPECT_TRUE(mail.cuerpo.contains(
         QStringLiteral("\nEmpresa: Empresa de Prueba S.A.\nSistema: Tmox7\nVersion: ")));
-    EXPECT_EQ(mail.adjuntos, base->carpeta() + QStringLiteral("Tmox7.log;") + base->carpeta() +
-                                 QStringLiteral("Tmo7Base.ini"));
+    const QStringList rutas = mail.adjuntos.split(QLatin1Char(';'));
+    ASSERT_EQ(rutas.size(), 2);
+    EXPECT_EQ(rutas[0], base->carpeta() + QStringLiteral("Tmox7.log"));
+    EXPECT_TRUE(rutas[1].endsWith(QStringLiteral("/Tmo7Base.ini")));
+    // The base ini travels without its database password, the rest as it is.
+    const QString enviado = correo.adjuntos.first()[1];
+    EXPECT_TRUE(enviado.contains(QStringLiteral("BASE=SQLite")));
+    EXPECT_TRUE(enviado.contains(QStringLiteral("PWD=\r\n")));
+    EXPECT_FALSE(enviado.contains(QStringLiteral("12345678")));
+    EXPECT_TRUE(ArchivoIni::leo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                QStringLiteral("DATABASE"), QStringLiteral("PWD"),
+                                {}) == QStringLiteral("12345678"))
+        << "the company's own file is untouched";
 
     EXPECT_EQ(finales, QList<int>{1});
     EXPECT_EQ(ConexionGestion->State(), 0);

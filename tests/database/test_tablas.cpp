@@ -401,6 +401,21 @@ TEST_P(Tablas, ClsListasLeeBorraPorPartesYNuncaVaciaLaTabla)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_P(Tablas, UnValorVueltoAlLeidoDespuesDeGrabarTambienSeGraba)
+{
+    fila(QStringLiteral("SI081CO"), QStringLiteral("CONTADO"));
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(t.Leer(QStringLiteral("SI081CO")));
+    t.setFuncion(QStringLiteral("CREDITO"));
+    ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
+    // Back to the value read: the database holds CREDITO, so it must be written again.
+    t.setFuncion(QStringLiteral("CONTADO"));
+    ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("CONTADO"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(Tablas);
 
 TEST(TablasSqlite, LosTextosSeComparanSinDistinguirMayusculas)
