@@ -1,6 +1,7 @@
 #include "RutinasDorselNumeracion.h"
 
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "ErrorBaseDatos.h"
 #include "Recordset.h"
@@ -23,23 +24,6 @@ constexpr qint64 kUltimoNumero = 99999999;
 constexpr int kIntentosPorFallo = 3;
 constexpr qint16 kCursorActualizable = 2;
 
-clsConexion &gestion()
-{
-    return *ConexionGestion;
-}
-
-QString relleno(const QString &funcion)
-{
-    return QString(funcion + QString(100, QLatin1Char(' '))).left(100);
-}
-
-QString sinBlancosFinales(QString t)
-{
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
-}
-
 QString ochoCifras(qint64 valor)
 {
     return QStringLiteral("%1").arg(valor, 8, 10, QLatin1Char('0')).right(8);
@@ -52,14 +36,14 @@ qint64 valorDe(const QString &texto)
 
 QString casillaDe(const QString &funcion, int casilla)
 {
-    return relleno(funcion).mid(8 * (casilla - 1), 8);
+    return RutinasPemrin::CompletoEspacios(funcion, 100).mid(8 * (casilla - 1), 8);
 }
 
 QString conCasilla(const QString &funcion, int casilla, const QString &numero)
 {
-    QString f = relleno(funcion);
+    QString f = RutinasPemrin::CompletoEspacios(funcion, 100);
     f.replace(8 * (casilla - 1), 8, numero);
-    return sinBlancosFinales(f);
+    return Dialecto::SinBlancosFinales(f);
 }
 
 bool existe(const QString &clave)
@@ -68,8 +52,8 @@ bool existe(const QString &clave)
     return RutinasBaseDatos::AbroRecordset(rst,
                                            QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=") +
                                                ComillasSQL(clave.trimmed()),
-                                           gestion().TipoDeCursor, gestion().UbicacionCursor,
-                                           gestion()) != 0;
+                                           Gestion().TipoDeCursor, Gestion().UbicacionCursor,
+                                           Gestion()) != 0;
 }
 
 bool abroFila(const QString &clave, Recordset &rst)
@@ -77,12 +61,12 @@ bool abroFila(const QString &clave, Recordset &rst)
     return RutinasBaseDatos::AbroRecordset(
                rst,
                QStringLiteral("SELECT * FROM TABLAS WHERE CLAVE=") + ComillasSQL(clave.trimmed()),
-               kCursorActualizable, gestion().UbicacionCursor, gestion()) != 0;
+               kCursorActualizable, Gestion().UbicacionCursor, Gestion()) != 0;
 }
 
 QString conLetra(const QString &clave, const QString &letra)
 {
-    return sinBlancosFinales(clave.leftJustified(11, QLatin1Char(' '), true) + letra);
+    return Dialecto::SinBlancosFinales(clave.leftJustified(11, QLatin1Char(' '), true) + letra);
 }
 
 // "Numeración Unica": credit and debit notes take their numbers from the invoice row.
@@ -191,9 +175,9 @@ QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
         const QString numero = ochoCifras(valor);
         rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, numero));
         QString titulo = QStringLiteral("Actualización Numeración");
-        if (RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion()))
+        if (RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion()))
             return numero;
-        if (gestion().ErrNumber() != NumeroError::kFilaCambiada && ++fallos >= kIntentosPorFallo) {
+        if (Gestion().ErrNumber() != NumeroError::kFilaCambiada && ++fallos >= kIntentosPorFallo) {
             Dialogos::MsgBox(QStringLiteral("No se pudo tomar un número de la numeración ") +
                                  clave + QStringLiteral(": el comprobante no se emite."),
                              Dialogos::Icono::Critico, titulo);
@@ -219,7 +203,7 @@ void DevuelvoNumero(QString &clave, int casilla, const QString &numero, int most
         return;
     rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, ochoCifras(anterior)));
     QString titulo = QStringLiteral("Actualización Numeración");
-    RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion());
+    RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion());
 }
 
 void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,
@@ -238,7 +222,7 @@ void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,
         return;
     rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, mayor));
     QString titulo = QStringLiteral("Actualización Numeración Mayor");
-    RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion());
+    RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion());
 }
 
 QString LeoProximoNumero(const QString &clave, int &casilla, Recordset &rst)
@@ -250,7 +234,7 @@ QString LeoProximoNumero(const QString &clave, int &casilla, Recordset &rst)
         rst.setField(QStringLiteral("FUNCION"),
                      conCasilla({}, casilla, QStringLiteral("00000000")));
         QString titulo = QStringLiteral("Alta Numeración");
-        if (!RutinasBaseDatos::GraboRecordset(rst, true, titulo, gestion()) &&
+        if (!RutinasBaseDatos::GraboRecordset(rst, true, titulo, Gestion()) &&
             ++fallos >= kIntentosPorFallo)
             return {};
     }
@@ -260,10 +244,10 @@ QString LeoProximoNumero(const QString &clave, int &casilla, Recordset &rst)
 bool GraboProximoNumero(const QString &numero, int &casilla, int mostrarConflicto, Recordset &rst)
 {
     limitoCasilla(casilla);
-    rst.setField(QStringLiteral("FUNCION"), conCasilla(rst.Texto(QStringLiteral("FUNCION")), casilla,
-                                                       ochoCifras(valorDe(numero))));
+    rst.setField(QStringLiteral("FUNCION"), conCasilla(rst.Texto(QStringLiteral("FUNCION")),
+                                                       casilla, ochoCifras(valorDe(numero))));
     QString titulo = QStringLiteral("Actualización Numeración");
-    return RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, gestion());
+    return RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion());
 }
 
 QStringList MuestroProximosNumeros(const QString &sucursal)
@@ -303,9 +287,9 @@ QString ObtengoLetraRemito()
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE ") +
-            ComillasSQL(QStringLiteral("SI091RE") + gestion().WildCard) +
+            ComillasSQL(QStringLiteral("SI091RE") + Gestion().WildCard) +
             QStringLiteral(" ORDER BY CLAVE"),
-        gestion().TipoDeCursor, gestion().UbicacionCursor, gestion());
+        Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion());
     for (; !rst.Eof(); rst.MoveNext())
         if (rst.Texto(QStringLiteral("CLAVE")).mid(11, 1) == QLatin1String("R"))
             return QStringLiteral("R");

@@ -14,6 +14,12 @@ extern std::unique_ptr<clsConexion> ConexionGestionData;
 extern std::unique_ptr<clsConexion> ConexionContabilidad;
 extern std::unique_ptr<clsConexion> ConexionContabilidadData;
 
+// The company connection, as the module routines reach it.
+inline clsConexion &Gestion()
+{
+    return *ConexionGestion;
+}
+
 // The operation under way, set by windows for shared routines; "ConsultaSQL" while the SQL
 // console runs what the user typed.
 extern QString ModoOperacion;

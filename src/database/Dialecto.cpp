@@ -188,14 +188,6 @@ void reemplazarPrimero(QString &s, const QString &que, const QString &por, qsize
         s.replace(p, que.size(), por);
 }
 
-QString recortarDerecha(const QString &texto)
-{
-    qsizetype fin = texto.size();
-    while (fin > 0 && texto[fin - 1] == QLatin1Char(' '))
-        --fin;
-    return texto.left(fin);
-}
-
 QString dosDigitos(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -283,11 +275,11 @@ bool DuplicaBarras(const QString &tipoDeBase, bool servidorEscapaBarras)
 
 QString Comillas(const QString &texto, bool duplicarBarras)
 {
-    QString t = recortarDerecha(texto);
+    QString t = SinBlancosFinales(texto);
     if (!t.isEmpty()) {
         t.replace(QChar(0), QLatin1Char(' '));
         t.replace(QChar(255), QLatin1Char(' '));
-        t = recortarDerecha(t);
+        t = SinBlancosFinales(t);
     }
     if (t.isEmpty())
         return QStringLiteral("NULL");
@@ -295,6 +287,20 @@ QString Comillas(const QString &texto, bool duplicarBarras)
     if (duplicarBarras)
         t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString SinBlancosFinales(const QString &texto)
+{
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texto.left(fin);
+}
+
+QString NumeroSql(double valor, bool simple)
+{
+    const QString n = QString::number(valor, 'g', simple ? 7 : 15);
+    return valor < 0 ? n : QLatin1Char(' ') + n;
 }
 
 QString ComillasExactas(const QString &texto, bool duplicarBarras)

@@ -23,6 +23,13 @@ QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString 
 // server reads backslashes as escapes (standard_conforming_strings off).
 bool DuplicaBarras(const QString &tipoDeBase, bool servidorEscapaBarras);
 
+// The text without its trailing blanks (the blanks every literal drops).
+QString SinBlancosFinales(const QString &texto);
+
+// A number as statements write it: "." as decimal mark, no thousands marks, a blank in place
+// of the sign when not negative; single-precision values with their seven digits.
+QString NumeroSql(double valor, bool simple = false);
+
 // A text literal between apostrophes, or "NULL" for a text that is empty once its trailing
 // blanks are gone. NUL characters and character 255 become blanks.
 QString Comillas(const QString &texto, bool duplicarBarras);

@@ -1,5 +1,6 @@
 #include "RegistroBase.h"
 
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -8,22 +9,6 @@
 #include <QLocale>
 
 namespace {
-
-QString sinBlancosFinales(const QString &t)
-{
-    qsizetype fin = t.size();
-    while (fin > 0 && t[fin - 1].isSpace())
-        --fin;
-    return t.left(fin);
-}
-
-// The invariant number text of statements: "." as decimal mark, no thousands marks, a blank
-// in place of the sign when not negative.
-QString numeroSql(double v, bool simple)
-{
-    const QString n = QString::number(v, 'g', simple ? 7 : 15);
-    return v < 0 ? n : QLatin1Char(' ') + n;
-}
 
 QDateTime fechaHoraDe(const QVariant &v)
 {
@@ -152,9 +137,9 @@ QString RegistroBase::literal(int columna) const
     case Tipo::Texto:
         return m_conexion->Comillas(v.toString());
     case Tipo::Doble:
-        return numeroSql(v.toDouble(), false);
+        return Dialecto::NumeroSql(v.toDouble());
     case Tipo::Simple:
-        return numeroSql(v.toFloat(), true);
+        return Dialecto::NumeroSql(v.toFloat(), true);
     case Tipo::Fecha:
         return m_conexion->Fecha(v.toDate());
     case Tipo::FechaHora:
@@ -251,7 +236,8 @@ bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
             continue;
         if (c.tipo == Tipo::Texto) {
             const QString t = leido.toString();
-            m_valores[i] = c.conservaBlancosIniciales ? sinBlancosFinales(t) : t.trimmed();
+            m_valores[i] =
+                c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t) : t.trimmed();
         } else {
             m_valores[i] = convertido(static_cast<int>(i), leido);
         }

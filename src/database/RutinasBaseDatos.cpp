@@ -35,8 +35,7 @@ bool enConsolaSql()
 
 QString versionPrograma()
 {
-    const Sistema::Aplicacion app = Sistema::aplicacionActual();
-    return QStringLiteral("%1.%2.%3").arg(app.Major).arg(app.Minor).arg(app.Revision);
+    return Sistema::aplicacionActual().Version();
 }
 
 // Shows the wrapper message when the connection has not shown its own; answers the text.

@@ -62,19 +62,15 @@ void nombreDe(const QString &clave, int ancho, QString &nombre, QString &funcion
         nombre = en(funcion, 1, ancho);
 }
 
-clsConexion &gestion()
-{
-    return *ConexionGestion;
-}
-
 // The first row of a rate query, newest first.
 bool primeraFila(const QString &sentencia, QString &funcion)
 {
     Recordset rst;
-    Encontrado = RutinasBaseDatos::AbroRecordset(rst, sentencia, gestion().TipoDeCursor,
-                                                 gestion().UbicacionCursor, gestion()) != 0;
-    funcion =
-        Encontrado ? QString(rst.Texto(QStringLiteral("FUNCION")) + kBlancos).left(100) : kBlancos;
+    Encontrado = RutinasBaseDatos::AbroRecordset(rst, sentencia, Gestion().TipoDeCursor,
+                                                 Gestion().UbicacionCursor, Gestion()) != 0;
+    funcion = Encontrado
+                  ? RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100)
+                  : kBlancos;
     return Encontrado;
 }
 
@@ -422,9 +418,9 @@ bool cargoImputaciones(const QString &codigo, QStringList &cuentas)
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-            RutinasBaseDatos::ComillasSQL(QStringLiteral("SI581") + codigo + gestion().WildCard) +
+            RutinasBaseDatos::ComillasSQL(QStringLiteral("SI581") + codigo + Gestion().WildCard) +
             QStringLiteral(" ORDER BY CLAVE"),
-        gestion().TipoDeCursor, gestion().UbicacionCursor, gestion());
+        Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion());
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString subfila = rst.Texto(QStringLiteral("CLAVE")).mid(8, 2);
         bool ok = false;
@@ -432,7 +428,8 @@ bool cargoImputaciones(const QString &codigo, QStringList &cuentas)
         if (!ok || subfila.size() != 2 || n < 0 || n > 9)
             continue;
         subfila02 = subfila02 || n == 2;
-        const QString f = QString(rst.Texto(QStringLiteral("FUNCION")) + kBlancos).left(100);
+        const QString f =
+            RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
         for (std::size_t i = 0; i < kPosiciones.size(); ++i)
             if (const int slot = kSlots[static_cast<std::size_t>(n)][i]; slot > 0)
                 cuentas[slot] = en(f, kPosiciones[i], 12);

@@ -12,15 +12,10 @@ QString RespuestaConsulta;
 
 namespace {
 
-clsConexion &gestion()
-{
-    return *ConexionGestion;
-}
-
 void abro(Recordset &rst, const QString &sentencia)
 {
-    RutinasBaseDatos::AbroRecordset(rst, sentencia, gestion().TipoDeCursor,
-                                    gestion().UbicacionCursor, gestion());
+    RutinasBaseDatos::AbroRecordset(rst, sentencia, Gestion().TipoDeCursor,
+                                    Gestion().UbicacionCursor, Gestion());
 }
 
 void configuroCombo(ControlDeLista &control)
@@ -358,7 +353,7 @@ void CargoComboListas(ControlDeLista &combo)
 {
     Recordset rst;
     abro(rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                  RutinasBaseDatos::ComillasSQL(QStringLiteral("SI201") + gestion().WildCard) +
+                  RutinasBaseDatos::ComillasSQL(QStringLiteral("SI201") + Gestion().WildCard) +
                   QStringLiteral(" ORDER BY CLAVE"));
     for (; !rst.Eof(); rst.MoveNext())
         combo.AddItem(rst.Texto(QStringLiteral("FUNCION")).left(15).trimmed() + QLatin1Char(';') +

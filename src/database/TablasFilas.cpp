@@ -1,6 +1,7 @@
 #include "TablasFilas.h"
 
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "RegistroBase.h"
@@ -10,28 +11,15 @@ namespace {
 
 using RutinasBaseDatos::ComillasSQL;
 
-clsConexion &gestion()
-{
-    return *ConexionGestion;
-}
-
 bool abro(Recordset &rst, const QString &sentencia)
 {
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, gestion().TipoDeCursor,
-                                           gestion().UbicacionCursor, gestion()) != 0;
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, Gestion().TipoDeCursor,
+                                           Gestion().UbicacionCursor, Gestion()) != 0;
 }
 
 QString comodin()
 {
-    return gestion().WildCard;
-}
-
-QString sinBlancosFinales(const QString &t)
-{
-    qsizetype fin = t.size();
-    while (fin > 0 && t[fin - 1] == QLatin1Char(' '))
-        --fin;
-    return t.left(fin);
+    return Gestion().WildCard;
 }
 
 // Small integer fields of a record: the plain value of their digits, blank being 0.
@@ -44,17 +32,6 @@ int valorDeCifras(const QString &campo)
     return t.left(fin).toInt();
 }
 
-QString relleno(const QString &funcion)
-{
-    return QString(funcion + QString(100, QLatin1Char(' '))).left(100);
-}
-
-QString numeroSql(double v)
-{
-    const QString n = QString::number(v, 'g', 15);
-    return v < 0 ? n : QLatin1Char(' ') + n;
-}
-
 } // namespace
 
 namespace RutinasPemrin {
@@ -65,7 +42,7 @@ QString LeoFuncionTablas(const QString &clave)
     if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ") +
                        ComillasSQL(clave.trimmed())))
         return {};
-    return relleno(rst.Texto(QStringLiteral("FUNCION")));
+    return RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
 }
 
 QString GraboFuncionTablas(const QString &clave, const QString &funcion)
@@ -80,7 +57,7 @@ QString GraboFuncionTablas(const QString &clave, const QString &funcion)
         sentencia = QStringLiteral(" UPDATE TABLAS SET FUNCION = ") + ComillasSQL(funcion) +
                     QStringLiteral(" WHERE CLAVE = ") + ComillasSQL(clave);
     if (!sentencia.isEmpty())
-        RutinasBaseDatos::EjecutoSentencia(sentencia, gestion(),
+        RutinasBaseDatos::EjecutoSentencia(sentencia, Gestion(),
                                            QStringLiteral("Actualiza Tablas"));
     return existe ? QStringLiteral("U") : QStringLiteral("I");
 }
@@ -109,7 +86,7 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
         }
         for (int n = 1; n <= 10; ++n) {
             columnas << QStringLiteral("NUME%1").arg(n, 2, 10, QLatin1Char('0'));
-            valores << numeroSql(ParametrosNumero[n]);
+            valores << Dialecto::NumeroSql(ParametrosNumero[n]);
         }
         sentencia = QStringLiteral(" INSERT INTO TABLAS (") + columnas.join(QLatin1Char(',')) +
                     QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) +
@@ -122,12 +99,13 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
                          ComillasSQL(ParametrosTexto[n]);
         for (int n = 1; n <= 10; ++n)
             sentencia += QStringLiteral(",NUME%1=").arg(n, 2, 10, QLatin1Char('0')) +
-                         numeroSql(ParametrosNumero[n]);
-        sentencia += QStringLiteral(" WHERE CLAVE = ") + ComillasSQL(sinBlancosFinales(clave));
+                         Dialecto::NumeroSql(ParametrosNumero[n]);
+        sentencia +=
+            QStringLiteral(" WHERE CLAVE = ") + ComillasSQL(Dialecto::SinBlancosFinales(clave));
         titulo = QStringLiteral("Actualiza Tablas");
     } else if (opcion == QLatin1String("D")) {
-        sentencia = gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE CLAVE=") +
-                    ComillasSQL(sinBlancosFinales(clave));
+        sentencia = Gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE CLAVE=") +
+                    ComillasSQL(Dialecto::SinBlancosFinales(clave));
         titulo = QStringLiteral("Borrar Tablas");
     } else if (opcion == QLatin1String("L")) {
         titulo = QStringLiteral("Borrar Tablas");
@@ -142,14 +120,14 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
             RutinasGenerales::LimpioParametros();
             return false;
         }
-        sentencia = gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE LEFT$(CLAVE,") +
+        sentencia = Gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE LEFT$(CLAVE,") +
                     QString::number(clave.size()) + QStringLiteral(")=") +
                     RutinasBaseDatos::ComillasSQLExactas(clave);
     } else {
         RutinasGenerales::LimpioParametros();
         return true;
     }
-    const bool ok = RutinasBaseDatos::EjecutoSentencia(sentencia, gestion(), titulo);
+    const bool ok = RutinasBaseDatos::EjecutoSentencia(sentencia, Gestion(), titulo);
     RutinasGenerales::LimpioParametros();
     return ok;
 }
@@ -174,7 +152,8 @@ void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int>
     abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
                   ComillasSQL(prefijo + comodin()) + QStringLiteral(" ORDER BY CLAVE"));
     for (; !rst.Eof(); rst.MoveNext()) {
-        const QString f = relleno(rst.Texto(QStringLiteral("FUNCION")));
+        const QString f =
+            RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
         if (f[4] != QLatin1Char('A'))
             continue;
         const qsizetype p = busqueda.indexOf(f.mid(5, 2) + QLatin1Char('/'));
@@ -195,7 +174,8 @@ int MaximoDiasCuotas(const QString &condicion)
                   QStringLiteral(" ORDER BY CLAVE"));
     int maximo = 0;
     for (; !rst.Eof(); rst.MoveNext()) {
-        const QString f = relleno(rst.Texto(QStringLiteral("FUNCION")));
+        const QString f =
+            RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
         for (int i = 0; i < 7; ++i)
             maximo = qMax(maximo, valorDeCifras(f.mid(9 * i, 3)));
     }
@@ -212,7 +192,8 @@ void CargoCamposAuxiliares(const QString &entidad, const RegistroBase &registro,
                   ComillasSQL(QStringLiteral("SI511") + entidad + comodin()) +
                   QStringLiteral(" ORDER BY CLAVE"));
     for (int n = 1; n <= 4 && !rst.Eof(); ++n, rst.MoveNext()) {
-        const QString definicion = relleno(rst.Texto(QStringLiteral("FUNCION")));
+        const QString definicion =
+            RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
         QString v = registro.Propiedad(QStringLiteral("AUXILIAR%1").arg(n)).toString().trimmed();
         if (definicion[20].toUpper() == QLatin1Char('F') && !v.isEmpty())
             v = v.mid(0, 2) + QLatin1Char('/') + v.mid(2, 2) + QLatin1Char('/') + v.mid(4, 4);

@@ -274,9 +274,7 @@ void clsConexion::GrabarLog(const QString &titulo, const ErrorBaseDatos &error,
             DirectorioEmpresa.trimmed().isEmpty() ? m_app.Path : DirectorioEmpresa.trimmed();
         ArchivoDeLog = enCarpeta(carpeta, m_app.EXEName + QStringLiteral(".log"));
     }
-    const Bitacora::Identidad quien{
-        QStringLiteral("%1.%2.%3").arg(m_app.Major).arg(m_app.Minor).arg(m_app.Revision),
-        AppUserLoggin, ComputerName, UserName};
+    const Bitacora::Identidad quien{m_app.Version(), AppUserLoggin, ComputerName, UserName};
     const QStringList lineas = Bitacora::RegistroError(
         Bitacora::Cabecera(quien, QDateTime::currentDateTime()), titulo, error, sentencia);
     const auto avisar = [&](const ErrorBaseDatos &fallo, const QString &ruta) {

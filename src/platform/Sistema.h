@@ -32,6 +32,12 @@ struct Aplicacion
     int Major = 0;
     int Minor = 0;
     int Revision = 0;
+
+    // "major.minor.revision", as logs and mails write it.
+    QString Version() const
+    {
+        return QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Revision);
+    }
 };
 Aplicacion aplicacionActual();
 
