@@ -14,4 +14,9 @@ QString valor(const QString &clave, const QString &porDefecto);
 QString Fabricante();
 int valorEntero(const QString &clave, int porDefecto);
 
+// Whether a password is the installation's master password. Only a salted PBKDF2-HMAC-SHA256
+// hash of it is kept ("Seguridad/ClaveMaestra": "pbkdf2-sha256$iterations$salt$hash", salt and
+// hash in hexadecimal).
+bool EsClaveMaestra(const QString &clave);
+
 } // namespace Instalacion

@@ -1,0 +1,268 @@
+#include "FRMSeleccionEmpresa.h"
+
+#include "Dialogos.h"
+#include "NumerosYParametros.h"
+#include "Sistema.h"
+#include "UltimaEmpresaUsuario.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using RutinasGenerales::Empresa;
+
+namespace {
+
+bool esEnter(const QKeyEvent *tecla)
+{
+    return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
+    : QDialog(parent), m_modo(modo), m_tabla(new QTableWidget(0, 2, this)),
+      m_sube(new QToolButton(this)), m_baja(new QToolButton(this)),
+      m_guardar(new QPushButton(QStringLiteral("&Guardar Orden"), this)),
+      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
+      m_panelClave(new QWidget(this)), m_clave(new QLineEdit(m_panelClave))
+{
+    const Sistema::RelojDeArena reloj;
+    const bool seleccion = m_modo == Modo::Seleccion;
+    setWindowTitle(seleccion ? QStringLiteral("Seleccionar Empresa")
+                             : QStringLiteral("Eliminar Empresa"));
+
+    m_tabla->setHorizontalHeaderLabels(
+        {QStringLiteral("Empresa"), QStringLiteral("Carpeta o Directorio")});
+    m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabla->verticalHeader()->hide();
+    m_tabla->horizontalHeader()->setStretchLastSection(true);
+    m_tabla->horizontalHeader()->setSectionsClickable(true);
+    m_tabla->installEventFilter(this);
+
+    m_sube->setArrowType(Qt::UpArrow);
+    m_sube->setToolTip(QStringLiteral("Sube un nivel"));
+    m_baja->setArrowType(Qt::DownArrow);
+    m_baja->setToolTip(QStringLiteral("Baja un nivel"));
+
+    auto *etiquetaClave = new QLabel(QStringLiteral("C&ontraseña del ADMIN"), m_panelClave);
+    etiquetaClave->setBuddy(m_clave);
+    m_clave->setObjectName(QStringLiteral("TXTPasswordSUPER"));
+    m_clave->setEchoMode(QLineEdit::Password);
+    m_clave->installEventFilter(this);
+    auto *filaClave = new QHBoxLayout(m_panelClave);
+    filaClave->setContentsMargins(0, 0, 0, 0);
+    filaClave->addWidget(etiquetaClave);
+    filaClave->addWidget(m_clave, 1);
+
+    // Enter belongs to the grid and the password box, never to a default button.
+    for (QPushButton *boton : {m_guardar, m_aceptar, m_cancelar})
+        boton->setAutoDefault(false);
+
+    auto *flechas = new QVBoxLayout;
+    flechas->addStretch();
+    flechas->addWidget(m_sube);
+    flechas->addWidget(m_baja);
+    flechas->addStretch();
+    auto *centro = new QHBoxLayout;
+    centro->addWidget(m_tabla, 1);
+    centro->addLayout(flechas);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(m_guardar);
+    botones->addStretch();
+    botones->addWidget(m_aceptar);
+    botones->addWidget(m_cancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addLayout(centro, 1);
+    todo->addWidget(m_panelClave);
+    todo->addLayout(botones);
+    resize(560, 360);
+
+    m_sube->setVisible(seleccion);
+    m_baja->setVisible(seleccion);
+    m_guardar->setVisible(seleccion);
+    m_panelClave->setVisible(!seleccion);
+
+    connect(m_tabla, &QTableWidget::currentCellChanged, this, [this] { alCambiarFila(); });
+    connect(m_tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int columna) { ordeno(columna); });
+    connect(m_tabla, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (m_modo == Modo::Seleccion)
+            aceptar();
+        else
+            m_clave->setFocus();
+    });
+    connect(m_sube, &QToolButton::clicked, this, [this] { muevo(true); });
+    connect(m_baja, &QToolButton::clicked, this, [this] { muevo(false); });
+    connect(m_guardar, &QPushButton::clicked, this, [this] { GraboOrdenado(); });
+    connect(m_aceptar, &QPushButton::clicked, this, [this] { aceptar(); });
+    connect(m_cancelar, &QPushButton::clicked, this, &FRMSeleccionEmpresa::reject);
+
+    if (!m_lista.Cargo(seleccion, ConstantesInicio::LeoUltimaEmpresa()))
+        m_aceptar->setEnabled(false);
+    lleno(0);
+    Encontrado = false;
+}
+
+bool FRMSeleccionEmpresa::Muestro(Modo modo, QWidget *parent)
+{
+    FRMSeleccionEmpresa formulario(modo, parent);
+    formulario.exec();
+    return Encontrado;
+}
+
+bool FRMSeleccionEmpresa::GraboOrdenado()
+{
+    return m_lista.GraboOrdenado();
+}
+
+void FRMSeleccionEmpresa::TomoEmpresaElegida()
+{
+    const Empresa *e = elegida();
+    if (e == nullptr)
+        return;
+    EmpresaActual = e->Nombre;
+    DirectorioEmpresaActual = RutinasGenerales::ResuelvoCarpetaEmpresa(e->Carpeta);
+}
+
+bool FRMSeleccionEmpresa::EliminoEmpresa()
+{
+    const Empresa *e = elegida();
+    if (e == nullptr)
+        return false;
+    if (RutinasGenerales::EsCarpetaModelo(RutinasGenerales::ResuelvoCarpetaEmpresa(e->Carpeta))) {
+        Dialogos::MsgBox(QStringLiteral("No se puede eliminar el Directorio o Carpeta ") +
+                             DirectorioModelo,
+                         Dialogos::Icono::Exclamacion, windowTitle());
+        return false;
+    }
+    const QString pregunta = QStringLiteral("Está seguro que desea eliminar la empresa:\n\n") +
+                             e->Nombre + QStringLiteral("\n\nen el Directorio o Carpeta:\n\n") +
+                             e->Carpeta +
+                             QStringLiteral("\n\nNOTA: El Directorio o Carpeta y su contenido "
+                                            "no serán eliminados.");
+    if (Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, windowTitle(),
+                         Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return false;
+    const int fila = m_tabla->currentRow();
+    if (!m_lista.Elimino(fila))
+        return false;
+    lleno(std::min(fila, int(m_lista.Empresas().size()) - 1));
+    return true;
+}
+
+void FRMSeleccionEmpresa::reject()
+{
+    Encontrado = false;
+    QDialog::reject();
+}
+
+void FRMSeleccionEmpresa::keyPressEvent(QKeyEvent *evento)
+{
+    if (esEnter(evento))
+        return;
+    QDialog::keyPressEvent(evento);
+}
+
+bool FRMSeleccionEmpresa::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (esEnter(tecla)) {
+        aceptar();
+        return true;
+    }
+    const QString texto = tecla->text();
+    if (objeto == m_tabla && texto.size() == 1 && texto.at(0).isLetterOrNumber()) {
+        const int fila = m_lista.SiguientePorInicial(std::max(m_tabla->currentColumn(), 0),
+                                                     m_tabla->currentRow(), texto.at(0));
+        if (fila >= 0)
+            m_tabla->setCurrentCell(fila, std::max(m_tabla->currentColumn(), 0));
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMSeleccionEmpresa::lleno(int fila)
+{
+    const QList<Empresa> &empresas = m_lista.Empresas();
+    const QSignalBlocker bloqueo(m_tabla);
+    m_tabla->setRowCount(int(empresas.size()));
+    for (int i = 0; i < empresas.size(); ++i) {
+        m_tabla->setItem(i, 0, new QTableWidgetItem(empresas.at(i).Nombre));
+        m_tabla->setItem(i, 1, new QTableWidgetItem(empresas.at(i).Carpeta));
+    }
+    m_tabla->clearSelection();
+    if (fila >= 0 && fila < empresas.size())
+        m_tabla->setCurrentCell(fila, std::max(m_tabla->currentColumn(), 0));
+    alCambiarFila();
+}
+
+void FRMSeleccionEmpresa::alCambiarFila()
+{
+    const int fila = m_tabla->currentRow();
+    m_sube->setEnabled(fila > 0);
+    m_baja->setEnabled(fila >= 0 && fila < m_tabla->rowCount() - 1);
+}
+
+void FRMSeleccionEmpresa::muevo(bool haciaArriba)
+{
+    const int fila = m_tabla->currentRow();
+    lleno(haciaArriba ? m_lista.Subo(fila) : m_lista.Bajo(fila));
+}
+
+void FRMSeleccionEmpresa::ordeno(int columna)
+{
+    m_lista.OrdenoPorColumna(columna);
+    lleno(m_tabla->currentRow());
+}
+
+const Empresa *FRMSeleccionEmpresa::elegida() const
+{
+    const int fila = m_tabla->currentRow();
+    if (fila < 0 || fila >= m_lista.Empresas().size())
+        return nullptr;
+    return &m_lista.Empresas().at(fila);
+}
+
+void FRMSeleccionEmpresa::aceptar()
+{
+    // A list without companies (or a line without a name) offers nothing to take or remove.
+    const Empresa *e = elegida();
+    if (!m_aceptar->isEnabled() || e == nullptr || e->Nombre.isEmpty())
+        return;
+    Encontrado = true;
+    if (m_modo == Modo::Seleccion) {
+        ConstantesInicio::GraboUltimaEmpresa(e->Nombre);
+        TomoEmpresaElegida();
+        if (m_lista.Cambiado() &&
+            Dialogos::MsgBox(QStringLiteral("Se ha cambiado el orden de las Empresas en la "
+                                            "Grilla y no se ha Guardado el Nuevo Orden.\n\n"
+                                            "Desea Guardar el Nuevo Orden ?."),
+                             Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si)
+            GraboOrdenado();
+        accept();
+        return;
+    }
+    const QString carpeta = RutinasGenerales::ResuelvoCarpetaEmpresa(e->Carpeta);
+    if (!RutinasGenerales::ClaveAdminAceptada(carpeta, m_clave->text())) {
+        Dialogos::MsgBox(QStringLiteral("Contraseña incorrecta"), Dialogos::Icono::Exclamacion,
+                         windowTitle());
+        m_clave->setFocus();
+        return;
+    }
+    if (EliminoEmpresa())
+        accept();
+}

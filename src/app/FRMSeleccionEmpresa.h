@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ArchivoEmpresas.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+// Chooses the company to open, or removes a company from the shared list (its folder and files
+// stay on disk). In both modes the list's order can be sorted; in selection mode it can also be
+// moved by hand and stored.
+class FRMSeleccionEmpresa final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The values of the File menu's operation that start the form.
+    enum class Modo { Seleccion = 1, Eliminacion = 3 };
+
+    explicit FRMSeleccionEmpresa(Modo modo, QWidget *parent = nullptr);
+
+    // Runs the form modally. Answers Encontrado: a company was chosen (EmpresaActual and
+    // DirectorioEmpresaActual then name it) or, in deletion mode, one was removed.
+    static bool Muestro(Modo modo, QWidget *parent = nullptr);
+
+    // Stores the order shown when it changed.
+    bool GraboOrdenado();
+    // EmpresaActual and DirectorioEmpresaActual from the current row.
+    void TomoEmpresaElegida();
+    // Asks and removes the current row's company; false when refused or declined.
+    bool EliminoEmpresa();
+
+    const RutinasGenerales::ListaDeEmpresas &Lista() const { return m_lista; }
+
+    QTableWidget *Tabla() const { return m_tabla; }
+    QToolButton *BotonSube() const { return m_sube; }
+    QToolButton *BotonBaja() const { return m_baja; }
+    QPushButton *BotonGuardarOrden() const { return m_guardar; }
+    QPushButton *BotonAceptar() const { return m_aceptar; }
+    QPushButton *BotonCancelar() const { return m_cancelar; }
+    QLineEdit *TXTPasswordSUPER() const { return m_clave; }
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void lleno(int fila);
+    void alCambiarFila();
+    void muevo(bool haciaArriba);
+    void ordeno(int columna);
+    void aceptar();
+    const RutinasGenerales::Empresa *elegida() const;
+
+    Modo m_modo;
+    RutinasGenerales::ListaDeEmpresas m_lista;
+    QTableWidget *m_tabla;
+    QToolButton *m_sube;
+    QToolButton *m_baja;
+    QPushButton *m_guardar;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    QWidget *m_panelClave;
+    QLineEdit *m_clave;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLockFile;
+class QMdiArea;
+class QMenu;
+
+// The code of the item last chosen in one of the main window's pop-up menus; the window that
+// shows the menu empties it before and reads it after.
+extern QString OpcionMenuContextual;
+
+// The program's one main window: the frame that holds every other window, the menu bar that
+// reaches every function, and the status bar. It is built in the no-company state: only the
+// File and Help menus work until a company is open.
+class MDIMenuPrincipal final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MDIMenuPrincipal(QWidget *parent = nullptr);
+    ~MDIMenuPrincipal() override;
+
+    // False when the load refused to go on (another copy of the program runs): the window
+    // must not be shown and closing it writes nothing.
+    bool Cargada() const { return m_cargada; }
+
+    // True when other windows are open: the user has been told to close them and the caller
+    // must not go on. False when the main window is alone.
+    bool ControlFormularios();
+
+    QMdiArea *Area() const { return m_area; }
+    // A top menu by its name (MNUArchivo, MNUStock, ... MNUAyuda).
+    QMenu *MenuSuperior(const QString &nombre) const;
+    // Item `indice` (from 1, separators counted) of the item array numbered `arreglo`: 1 the File
+    // menu, 2 Stock, 21 its first submenu, and so on. nullptr when there is no such item.
+    QAction *Item(int arreglo, int indice) const;
+    // The hidden pop-up menus that other windows show: "PopUp", "PopUpABM", "PopUpGrilla".
+    QMenu *MenuContextual(const QString &nombre) const;
+    // Status panel 1 (the open company) or 2 (the logged-in user).
+    QLabel *Panel(int panel) const;
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    void PreparoMenu();
+    void ArmoMenuArchivo(QMenu *menu);
+    void ArmoArreglo(int arreglo, QMenu *menu);
+    void ArmoMenuAyuda(QMenu *menu);
+    void ArmoMenusContextuales();
+    void ArmoBarraDeEstado();
+    void AgregoUltimasEmpresas();
+    bool ReservoInstancia();
+    void RestauroPosicion();
+    void GraboPosicion();
+
+    QMdiArea *m_area = nullptr;
+    QHash<int, QList<QAction *>> m_arreglos;
+    QHash<QString, QMenu *> m_contextuales;
+    QLabel *m_panelEmpresa = nullptr;
+    QLabel *m_panelUsuario = nullptr;
+    QLabel *m_panelFecha = nullptr;
+    QLabel *m_panelHora = nullptr;
+    std::unique_ptr<QLockFile> m_instancia;
+    Qt::WindowStates m_estadoRecordado = Qt::WindowNoState;
+    bool m_cargada = false;
+};

@@ -1,0 +1,337 @@
+#include "ArchivoEmpresas.h"
+#include "ConstantesInicio.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "MDIMenuPrincipal.h"
+#include "Registro.h"
+#include "Sistema.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+const QString kVarios = QStringLiteral("Varios");
+
+// Each case on a workstation of its own, with no company open and the end of the program
+// recorded instead of done.
+class MenuPrincipal : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        registro = dir.filePath(QStringLiteral("Tmox7.ini"));
+        qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+        EmpresaActual.clear();
+        DatosGenerales.UltimasEmpresas = 0;
+        Sistema::reemplazoFinDelPrograma([this](int codigo) { fin = codigo; });
+    }
+    void TearDown() override
+    {
+        Sistema::reemplazoFinDelPrograma({});
+        qunsetenv("TMOX_REGISTRO");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    static void guardo(const QString &seccion, const QString &valor, const QString &texto)
+    {
+        Registry::GraboRegistro(seccion, valor, texto);
+    }
+    static QString leo(const QString &seccion, const QString &valor)
+    {
+        return Registry::LeoRegistro(seccion, valor);
+    }
+    static QString seccionUltima(int n)
+    {
+        return QStringLiteral("Ultimas Empresas\\") + QString::number(n);
+    }
+    static QStringList ultimasEnMenu(const MDIMenuPrincipal &v)
+    {
+        QStringList textos;
+        for (int i = 14; QAction *a = v.Item(1, i); ++i)
+            textos << a->text();
+        return textos;
+    }
+
+    QTemporaryDir dir;
+    QString registro;
+    DialogosDePrueba dialogos;
+    std::optional<int> fin;
+};
+
+TEST_F(MenuPrincipal, SinEmpresaSoloFuncionanArchivoYAyuda)
+{
+    MDIMenuPrincipal v;
+    ASSERT_TRUE(v.Cargada());
+    const std::pair<const char *, bool> menus[] = {
+        {"&Archivo", true},      {"&Stock", false},        {"&Clientes", false},
+        {"&Facturación", false}, {"&Proveedores", false},  {"Fon&dos", false},
+        {"&Importación", false}, {"Co&mplementos", false}, {"&Opciones", false},
+        {"A&yuda", true},
+    };
+    const QList<QAction *> barra = v.menuBar()->actions();
+    ASSERT_EQ(barra.size(), qsizetype(std::size(menus)));
+    for (qsizetype i = 0; i < barra.size(); ++i) {
+        EXPECT_EQ(barra[i]->text(), QString::fromUtf8(menus[i].first));
+        EXPECT_EQ(barra[i]->isEnabled(), menus[i].second) << menus[i].first;
+    }
+    // File menu, items 1 to 13: the no-company state; the commands whose windows are still to
+    // come say so.
+    const std::pair<const char *, bool> archivo[] = {
+        {"&Seleccionar Empresa", true},
+        {"&Agregar Empresa", false},
+        {"&Eliminar Empresa", true},
+        {"", false},
+        {"&Usuarios y Contraseñas", false},
+        {"&Nuevo Login", false},
+        {"&Cambiar Contraseña", false},
+        {"Ce&rrar Sesión", false},
+        {"Configurar Conexión a la &Base de Datos", false},
+        {"Configurar Ubicación Archivo de E&mpresas", true},
+        {"", false},
+        {"Sa&lir", true},
+    };
+    for (int i = 1; i <= 12; ++i) {
+        QAction *a = v.Item(1, i);
+        ASSERT_NE(a, nullptr) << i;
+        EXPECT_EQ(a->text(), QString::fromUtf8(archivo[i - 1].first)) << i;
+        if (a->isSeparator())
+            continue;
+        EXPECT_EQ(a->isEnabled(), archivo[i - 1].second) << i;
+        EXPECT_EQ(a->statusTip().isEmpty(), a->isEnabled()) << i;
+    }
+    EXPECT_EQ(v.Item(1, 1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_EQ(v.Item(1, 12)->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    EXPECT_TRUE(v.Item(1, 13)->isSeparator());
+    EXPECT_FALSE(v.Item(1, 13)->isVisible());
+    EXPECT_TRUE(v.Panel(1)->text().isEmpty());
+    EXPECT_TRUE(v.Panel(2)->text().isEmpty());
+    EXPECT_EQ(v.windowTitle(), QStringLiteral(" BRENFOLD SOFTWARE - Ormiva Versión ") +
+                                   QStringLiteral(TMOX_VERSION));
+}
+
+TEST_F(MenuPrincipal, LosArreglosDelMenuSiguenElOrdenDeSusItems)
+{
+    MDIMenuPrincipal v;
+    // Array, an item, its caption, and how many items the array holds.
+    const std::tuple<int, int, const char *, int> items[] = {
+        {2, 17, "Control de &Inventario", 17},
+        {21, 4, "Re&cálculo del P.P.P.", 7},
+        {2101, 3, "&Usuario/Departamento", 3},
+        {3, 30, "Ajuste Automático de Saldos", 30},
+        {317, 6, "Si.&Fe.Re.", 7},
+        {4, 12, "&Distribución", 16},
+        {516, 8, "&Validez de Comprobantes", 8},
+        {6, 16, "Listados de  &Tarjetas", 18},
+        {9, 7, "&Recepción", 7},
+        {7, 27, "Generación del Catálogo", 27},
+    };
+    for (const auto &[arreglo, indice, texto, total] : items) {
+        QAction *a = v.Item(arreglo, indice);
+        ASSERT_NE(a, nullptr) << arreglo << "/" << indice;
+        EXPECT_EQ(a->text(), QString::fromUtf8(texto));
+        EXPECT_NE(v.Item(arreglo, total), nullptr) << arreglo;
+        EXPECT_EQ(v.Item(arreglo, total + 1), nullptr) << arreglo;
+    }
+    // A submenu parent is the menu of its array.
+    EXPECT_EQ(v.Item(3, 18)->menu()->actions().first(), v.Item(317, 1));
+    EXPECT_TRUE(v.MenuSuperior(QStringLiteral("MNUComplementos"))->actions().isEmpty());
+}
+
+TEST_F(MenuPrincipal, ElMenuArchivoListaLasUltimasEmpresas)
+{
+    struct Caso
+    {
+        const char *cantidad; // nullptr: no value stored
+        QStringList guardadas;
+        QStringList items;
+    };
+    const Caso casos[] = {
+        {nullptr, {QStringLiteral("A")}, {}},
+        {"3",
+         {QStringLiteral("Alfa"), QString(), QStringLiteral(" Gama ")},
+         {QStringLiteral("&1 Alfa"), QStringLiteral("&2 Gama")}},
+        {"12",
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+          QStringLiteral("E"), QStringLiteral("F")},
+         {QStringLiteral("&1 A"), QStringLiteral("&2 B"), QStringLiteral("&3 C"),
+          QStringLiteral("&4 D"), QStringLiteral("&5 E")}},
+    };
+    for (const Caso &c : casos) {
+        QFile::remove(registro);
+        if (c.cantidad)
+            guardo(kVarios, QStringLiteral("Ultimas Empresas"), QString::fromLatin1(c.cantidad));
+        for (qsizetype n = 0; n < c.guardadas.size(); ++n)
+            guardo(seccionUltima(int(n) + 1), QStringLiteral("Nombre"), c.guardadas[n]);
+        MDIMenuPrincipal v;
+        EXPECT_EQ(ultimasEnMenu(v), c.items);
+        EXPECT_EQ(v.Item(1, 13)->isVisible(), !c.items.isEmpty());
+    }
+}
+
+TEST_F(MenuPrincipal, AlSalirLaEmpresaAbiertaPasaPrimeraEnLaLista)
+{
+    guardo(kVarios, QStringLiteral("Ultimas Empresas"), QStringLiteral("3"));
+    guardo(kVarios, QStringLiteral("Empresa"), QStringLiteral("A"));
+    for (int n = 1; n <= 3; ++n)
+        guardo(seccionUltima(n), QStringLiteral("Nombre"), QString(QChar(u'A' + n - 1)));
+    {
+        MDIMenuPrincipal v;
+        v.show();
+        // A run that opened no company leaves the list and the last company alone.
+        v.close();
+    }
+    EXPECT_EQ(leo(seccionUltima(1), QStringLiteral("Nombre")), QStringLiteral("A"));
+    EXPECT_EQ(leo(seccionUltima(2), QStringLiteral("Nombre")), QStringLiteral("B"));
+    EXPECT_EQ(leo(kVarios, QStringLiteral("Empresa")), QStringLiteral("A"));
+
+    MDIMenuPrincipal v;
+    v.show();
+    DatosGenerales.UltimasEmpresas = 3;
+    EmpresaActual = QStringLiteral("B");
+    v.close();
+    EXPECT_EQ(leo(seccionUltima(1), QStringLiteral("Nombre")), QStringLiteral("B"));
+    EXPECT_EQ(leo(seccionUltima(2), QStringLiteral("Nombre")), QStringLiteral("A"));
+    EXPECT_EQ(leo(seccionUltima(3), QStringLiteral("Nombre")), QStringLiteral("C"));
+    EXPECT_EQ(leo(kVarios, QStringLiteral("Empresa")), QStringLiteral("B"));
+}
+
+TEST_F(MenuPrincipal, UnaSegundaCopiaSeRechazaSalvoQueElPuestoPermitaVarias)
+{
+    QLockFile otraCopia(ConstantesInicio::ArchivoInstancia());
+    ASSERT_TRUE(otraCopia.tryLock(0));
+    {
+        MDIMenuPrincipal v;
+        EXPECT_FALSE(v.Cargada());
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        const Dialogos::Mensaje &m = dialogos.mostrados().first();
+        EXPECT_EQ(m.texto, QStringLiteral("Instancia Duplicada"));
+        EXPECT_EQ(m.icono, Dialogos::Icono::Critico);
+        EXPECT_EQ(m.titulo, QStringLiteral(" BRENFOLD SOFTWARE - Ormiva"));
+        EXPECT_EQ(fin, 0);
+        v.close();
+    }
+    // Nothing was written on the way out.
+    EXPECT_FALSE(QFileInfo::exists(registro));
+
+    dialogos.olvido();
+    fin.reset();
+    guardo(kVarios, QStringLiteral("MultiplesInstancias"), QStringLiteral("S"));
+    MDIMenuPrincipal v;
+    EXPECT_TRUE(v.Cargada());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_FALSE(fin.has_value());
+}
+
+TEST_F(MenuPrincipal, LaPosicionSeRestauraSoloFueraDeMaximizadoYSeGrabaAlCerrar)
+{
+    {
+        guardo(kVarios, QStringLiteral("Left"), QStringLiteral("1500"));
+        MDIMenuPrincipal v;
+        EXPECT_TRUE(v.windowState().testFlag(Qt::WindowMaximized));
+    }
+    guardo(kVarios, QStringLiteral("Maximizado"), QStringLiteral(" N "));
+    guardo(kVarios, QStringLiteral("Top"), QStringLiteral("no"));
+    int yPropia = 0;
+    {
+        // Without a stored size the window keeps its own.
+        MDIMenuPrincipal v;
+        EXPECT_EQ(v.size(), QSize(1024, 700));
+        yPropia = v.pos().y();
+    }
+    guardo(kVarios, QStringLiteral("Height"), QStringLiteral("9000"));
+    guardo(kVarios, QStringLiteral("Width"), QStringLiteral("12000"));
+    MDIMenuPrincipal w;
+    EXPECT_FALSE(w.windowState().testFlag(Qt::WindowMaximized));
+    const auto pixeles = [](int twips, int dpi) { return qRound(twips * dpi / 1440.0); };
+    EXPECT_EQ(w.pos().x(), pixeles(1500, w.logicalDpiX()));
+    // The unreadable Top is skipped.
+    EXPECT_EQ(w.pos().y(), yPropia);
+    EXPECT_EQ(w.height(), pixeles(9000, w.logicalDpiY()));
+    EXPECT_EQ(w.width(), pixeles(12000, w.logicalDpiX()));
+
+    w.show();
+    w.resize(pixeles(6000, w.logicalDpiX()), pixeles(4500, w.logicalDpiY()));
+    w.close();
+    EXPECT_EQ(leo(kVarios, QStringLiteral("Width")), QStringLiteral("6000"));
+    EXPECT_EQ(leo(kVarios, QStringLiteral("Height")), QStringLiteral("4500"));
+    EXPECT_FALSE(leo(kVarios, QStringLiteral("Top")).isEmpty());
+}
+
+TEST_F(MenuPrincipal, ConOtrasVentanasAbiertasSalirSeRechazaYLasOcultasReaparecen)
+{
+    MDIMenuPrincipal v;
+    v.show();
+    QMdiSubWindow *hija = v.Area()->addSubWindow(new QWidget);
+    hija->show();
+    v.showMinimized();
+    hija->hide();
+
+    v.Item(1, 12)->trigger();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Hay Formularios o Procesos ejecutándose. Cierre los Formularios o "
+                             "termine los Procesos antes de seleccionar esta opción."));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Ormiva"));
+    EXPECT_EQ(dialogos.mostrados().first().icono, Dialogos::Icono::Informacion);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_FALSE(v.isMinimized());
+    EXPECT_TRUE(hija->isVisible());
+    // Nor does the close box end the program.
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(v.isVisible());
+    // Every File command is held back the same way.
+    dialogos.olvido();
+    v.Item(1, 10)->trigger();
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+
+    delete hija;
+    EXPECT_TRUE(v.close());
+}
+
+TEST_F(MenuPrincipal, EliminarEmpresaSinArchivoDeEmpresasLoExplica)
+{
+    MDIMenuPrincipal v;
+    v.Item(1, 3)->trigger();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("No existe el archivo de empresas. Ingrese a la opción Seleccionar "
+                             "Empresa para definir la ubicación del mismo."));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Ormiva"));
+}
+
+TEST_F(MenuPrincipal, LosMenusContextualesInformanElCodigoElegido)
+{
+    MDIMenuPrincipal v;
+    QMenu *grilla = v.MenuContextual(QStringLiteral("PopUpGrilla"));
+    ASSERT_NE(grilla, nullptr);
+    ASSERT_EQ(grilla->actions().size(), 13);
+    for (int i = 0; i < 14; ++i)
+        grilla->addAction(QStringLiteral("Agregado"));
+    const std::tuple<const char *, int, const char *> casos[] = {
+        {"PopUp", 1, "A"},        {"PopUp", 3, "S"},         {"PopUpABM", 1, "N"},
+        {"PopUpABM", 5, "I"},     {"PopUpGrilla", 4, "L"},   {"PopUpGrilla", 6, ""},
+        {"PopUpGrilla", 13, "T"}, {"PopUpGrilla", 15, "15"},
+    };
+    for (const auto &[menu, item, codigo] : casos) {
+        OpcionMenuContextual = QStringLiteral("?");
+        v.MenuContextual(QString::fromLatin1(menu))->actions().at(item - 1)->trigger();
+        EXPECT_EQ(OpcionMenuContextual, QString::fromLatin1(codigo)) << menu << " " << item;
+    }
+    EXPECT_FALSE(v.MenuContextual(QStringLiteral("PopUpABM"))->actions().at(5)->isVisible());
+}
+
+} // namespace
