@@ -175,7 +175,7 @@ bool AbroArchivoEmpresas()
         return false;
     if (!carpeta.isReadable() || !carpeta.isExecutable()) {
         muestroFallo({70, QStringLiteral("Permiso denegado")}, RutaArchivoEmpresas(),
-                     ConstantesInicio::TituloPrograma);
+                     ConstantesInicio::TituloPrograma());
         return false;
     }
     return QFileInfo(RutaArchivoEmpresas()).isFile();

@@ -134,7 +134,7 @@ void avisoSinMotor()
                                         "oprima Aceptar para actualizar el valor."),
                      Dialogos::Icono::Informacion,
                      fabricante.toUpper() + QStringLiteral(" - ") +
-                         ConstantesInicio::TituloPrograma);
+                         ConstantesInicio::TituloPrograma());
 }
 
 QString claveDeUsuario(const QString &usuario)

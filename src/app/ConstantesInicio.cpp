@@ -2,6 +2,7 @@
 
 #include "ArchivoEmpresas.h"
 #include "Conexiones.h"
+#include "Instalacion.h"
 #include "MDIMenuPrincipal.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
@@ -164,6 +165,11 @@ void PreparoConexiones()
         cn->ComputerName = computadora;
         cn->UserName = usuario;
     }
+}
+
+QString TituloPrograma()
+{
+    return Instalacion::valor(QStringLiteral("Programa/Titulo"), QStringLiteral("Ormiva"));
 }
 
 int CantidadUltimasEmpresas(const QString &valor)

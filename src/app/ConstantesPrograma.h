@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QString>
 
 // The program constants that the workstation settings, the company files and the central tables
 // are found by. They never change while the program runs.
@@ -10,8 +11,9 @@ namespace ConstantesInicio {
 inline constexpr QLatin1String RaizRegistro("SOFTWARE\\Brenfold Software\\Tmox7\\");
 // Names the help file and tells the consolidator's shared code that it runs inside this program.
 inline constexpr QLatin1String CodigoProducto("Tmox7");
-// The main window's caption and the title of many messages.
-inline constexpr QLatin1String TituloPrograma("Ormiva");
+// The main window's caption and the title of many messages: an installation setting, with the
+// title the program has always had.
+QString TituloPrograma();
 // In the company folder.
 inline constexpr QLatin1String ArchivoBaseIni("Tmo7Base.ini");
 inline constexpr QLatin1String ArchivoUsuarios("Tmo7Pas.dat");

@@ -24,7 +24,8 @@ const QString kValor = QStringLiteral("Directorio");
 FRMUbicacion::FRMUbicacion(QWidget *parent)
     : QDialog(parent), m_explicacion(new QLabel(this)), m_carpeta(new QLineEdit(this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
+      m_buscar(new QPushButton(QStringLiteral("...."), this))
 {
     const QString archivo = ConstantesInicio::ArchivoEmpresas;
     setWindowTitle(QStringLiteral("Ubicación del Archivo de Empresas"));
@@ -60,13 +61,25 @@ FRMUbicacion::FRMUbicacion(QWidget *parent)
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_explicacion);
     todo->addWidget(etiquetaCarpeta);
-    todo->addWidget(m_carpeta);
+    auto *carpeta = new QHBoxLayout;
+    carpeta->addWidget(m_carpeta);
+    carpeta->addWidget(m_buscar);
+    todo->addLayout(carpeta);
     todo->addWidget(nota);
     todo->addLayout(botones);
     resize(520, 300);
 
     connect(m_aceptar, &QPushButton::clicked, this, [this] { aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, &FRMUbicacion::reject);
+    // The folder chooser starts in the program's folder; a folder chosen goes into the box and
+    // the focus moves on.
+    connect(m_buscar, &QPushButton::clicked, this, [this] {
+        if (const auto elegida = Dialogos::ElijoCarpeta(QStringLiteral("Seleccione la Carpeta"),
+                                                        QCoreApplication::applicationDirPath())) {
+            m_carpeta->setText(*elegida);
+            m_aceptar->setFocus();
+        }
+    });
 }
 
 bool FRMUbicacion::Muestro(QWidget *parent)

@@ -25,6 +25,7 @@ public:
     QLineEdit *TXTEmpresas() const { return m_carpeta; }
     QPushButton *BotonAceptar() const { return m_aceptar; }
     QPushButton *BotonCancelar() const { return m_cancelar; }
+    QPushButton *BotonBuscar() const { return m_buscar; }
 
 public Q_SLOTS:
     void reject() override;
@@ -39,4 +40,5 @@ private:
     QLineEdit *m_carpeta;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
+    QPushButton *m_buscar;
 };

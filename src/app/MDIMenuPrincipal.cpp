@@ -7,6 +7,7 @@
 #include "Dialogos.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FRMUbicacion.h"
+#include "Instalacion.h"
 #include "Registro.h"
 #include "Sistema.h"
 #include "UltimaEmpresaUsuario.h"
@@ -418,7 +419,8 @@ MDIMenuPrincipal::~MDIMenuPrincipal() = default;
 
 void MDIMenuPrincipal::PreparoMenu()
 {
-    setWindowTitle(QStringLiteral(" BRENFOLD SOFTWARE - ") + ConstantesInicio::TituloPrograma);
+    setWindowTitle(QLatin1Char(' ') + Instalacion::Fabricante().toUpper() + QStringLiteral(" - ") +
+                   ConstantesInicio::TituloPrograma());
     for (const MenuDeBarra &m : kBarra) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(m.texto));
         menu->setObjectName(QString::fromLatin1(m.nombre));
@@ -491,7 +493,7 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
             Dialogos::MsgBox(QStringLiteral("No existe el archivo de empresas. Ingrese a la "
                                             "opción Seleccionar Empresa para definir la "
                                             "ubicación del mismo."),
-                             Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma);
+                             Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma());
         activateWindow();
     });
     alElegir(10, [this] {
@@ -673,7 +675,7 @@ bool MDIMenuPrincipal::ControlFormularios()
     Dialogos::MsgBox(QStringLiteral("Hay Formularios o Procesos ejecutándose. Cierre los "
                                     "Formularios o termine los Procesos antes de seleccionar "
                                     "esta opción."),
-                     Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma);
+                     Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma());
     // A window hidden by a running process comes back so that the user can close it.
     for (QMdiSubWindow *ventana : ocultas)
         ventana->show();

@@ -3,6 +3,7 @@
 #include "Sistema.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTextStream>
 
@@ -93,6 +94,17 @@ public:
         caja.setDefaultButton(botonDe(m.porDefecto));
         return respuestaDe(caja.exec());
     }
+
+    std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override
+    {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+            return std::nullopt;
+        const QString carpeta =
+            QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, inicial);
+        if (carpeta.isEmpty())
+            return std::nullopt;
+        return carpeta;
+    }
 };
 
 CajasDelSistema &cajasDelSistema()
@@ -108,6 +120,15 @@ Interfaz *g_interfaz = nullptr;
 void instalar(Interfaz *interfaz)
 {
     g_interfaz = interfaz;
+}
+
+std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicial)
+{
+    Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
+    std::optional<QString> carpeta = destino.elegirCarpeta(titulo, inicial);
+    if (carpeta && !carpeta->endsWith(QLatin1Char('/')))
+        carpeta->append(QLatin1Char('/'));
+    return carpeta;
 }
 
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Botones botones,

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Every message box of the program goes through here, so that tests can answer them and read
 // what was asked. Windows never show a message box by other means.
 namespace Dialogos {
@@ -24,6 +26,8 @@ class Interfaz
 public:
     virtual ~Interfaz() = default;
     virtual Respuesta mostrar(const Mensaje &mensaje) = 0;
+    // The folder the user chose, starting at the one given; nothing when cancelled.
+    virtual std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
@@ -32,5 +36,8 @@ void instalar(Interfaz *interfaz);
 // Shows the message, lets pending window events run, and answers the button chosen.
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
                  Botones botones = Botones::Aceptar, Respuesta porDefecto = Respuesta::Aceptar);
+
+// Asks for a folder (it comes back ending in "/"); nothing when the user cancels.
+std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicial);
 
 } // namespace Dialogos

@@ -258,6 +258,19 @@ TEST_F(Ubicacion, GuardaLaCarpetaConSeparadorYVacioEsLaDelPrograma)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_F(Ubicacion, ElBotonDeBusquedaPoneLaCarpetaElegida)
+{
+    FRMUbicacion f;
+    f.BotonBuscar()->click(); // cancelled: the box keeps what it had
+    EXPECT_EQ(f.TXTEmpresas()->text(), DirectorioEmpresas);
+    dialogos.respondoCarpeta(QStringLiteral("/srv/empresas"));
+    f.BotonBuscar()->click();
+    EXPECT_EQ(f.TXTEmpresas()->text(), QStringLiteral("/srv/empresas/"));
+    ASSERT_EQ(dialogos.carpetasPedidas().size(), 2);
+    EXPECT_EQ(dialogos.carpetasPedidas().first().first, QStringLiteral("Seleccione la Carpeta"));
+    EXPECT_EQ(dialogos.carpetasPedidas().first().second, QCoreApplication::applicationDirPath());
+}
+
 TEST_F(Ubicacion, SiElPuestoNoGuardaLoAvisaYSigueAbierta)
 {
     // A store whose folder is a file cannot be written.

@@ -16,6 +16,15 @@ Dialogos::Respuesta DialogosDePrueba::mostrar(const Dialogos::Mensaje &mensaje)
     return m_respuestas.isEmpty() ? mensaje.porDefecto : m_respuestas.takeFirst();
 }
 
+std::optional<QString> DialogosDePrueba::elegirCarpeta(const QString &titulo,
+                                                       const QString &inicial)
+{
+    m_carpetasPedidas.append({titulo, inicial});
+    if (m_carpetas.isEmpty())
+        return std::nullopt;
+    return m_carpetas.takeFirst();
+}
+
 QStringList DialogosDePrueba::titulos() const
 {
     QStringList t;

@@ -14,6 +14,12 @@ public:
     ~DialogosDePrueba() override;
 
     Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override;
+    std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override;
+
+    // The folder the next folder choice answers; with none queued it is cancelled.
+    void respondoCarpeta(const QString &carpeta) { m_carpetas.append(carpeta); }
+    // Title and starting folder of each folder choice asked.
+    const QList<QPair<QString, QString>> &carpetasPedidas() const { return m_carpetasPedidas; }
 
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
     const QList<Dialogos::Mensaje> &mostrados() const { return m_mostrados; }
@@ -23,4 +29,6 @@ public:
 private:
     QList<Dialogos::Mensaje> m_mostrados;
     QList<Dialogos::Respuesta> m_respuestas;
+    QStringList m_carpetas;
+    QList<QPair<QString, QString>> m_carpetasPedidas;
 };
