@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "InformeDeMedianas.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -130,21 +132,6 @@ void LecturasQSqlQuery(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
-// The console report, keeping each benchmark's median time for the ratios: the machine's
-// other work moves single runs by more than the layer costs.
-class Informe final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tiempos;
-};
-
 } // namespace
 
 BENCHMARK(InsercionesConexion)
@@ -171,16 +158,10 @@ BENCHMARK(LecturasQSqlQuery)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // Repetitions of the two sides are interleaved, so that the machine's other work weighs
-    // on both alike.
-    std::vector<char *> argumentos(argv, argv + argc);
-    std::string intercalado = "--benchmark_enable_random_interleaving=true";
-    argumentos.insert(argumentos.begin() + 1, intercalado.data());
-    int cantidad = static_cast<int>(argumentos.size());
-    benchmark::Initialize(&cantidad, argumentos.data());
+    InicioIntercalado(argc, argv);
     Base base;
     g_base = &base;
-    Informe informe;
+    InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     for (const char *operacion : {"Inserciones", "Lecturas"}) {
         const std::string propio = std::string(operacion) + "Conexion";

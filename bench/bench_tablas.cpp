@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "InformeDeMedianas.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,19 +59,6 @@ void LecturasQSqlQuery(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kLecturas);
 }
 
-class Informe final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tiempos;
-};
-
 } // namespace
 
 BENCHMARK(LecturasLeoFuncionTablas)
@@ -86,11 +75,7 @@ BENCHMARK(LecturasQSqlQuery)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<char *> argumentos(argv, argv + argc);
-    std::string intercalado = "--benchmark_enable_random_interleaving=true";
-    argumentos.insert(argumentos.begin() + 1, intercalado.data());
-    int cantidad = static_cast<int>(argumentos.size());
-    benchmark::Initialize(&cantidad, argumentos.data());
+    InicioIntercalado(argc, argv);
 
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("tablas.db"));
@@ -112,7 +97,7 @@ int main(int argc, char **argv)
     g_plano.setDatabaseName(archivo);
     g_plano.open();
 
-    Informe informe;
+    InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     const double propio = informe.tiempos["LecturasLeoFuncionTablas"];
     const double plano = informe.tiempos["LecturasQSqlQuery"];

@@ -256,19 +256,11 @@ QString ArmoCodigoBarrasFiscal(const QString &codigo, const QString &letra, cons
 
     const QString tituloCodigo =
         bolivia ? QStringLiteral("Código de Control") : QStringLiteral("Código de Barras AFIP");
-    QString funcion;
-    RutinasSarvel::LeoCodigoComprobante(codigo, funcion);
-    if (!Encontrado) {
-        Dialogos::MsgBox(QStringLiteral("Código de movimiento ") + codigo +
-                             QStringLiteral(" Inexistente."),
-                         Dialogos::Icono::Critico, tituloCodigo);
+    const std::optional<QString> leida = LeoComprobanteFacturable(codigo, tituloCodigo);
+    if (!leida)
         return {};
-    }
+    const QString &funcion = *leida;
     const QString tipo = funcion.mid(15, 2);
-    static const QStringList facturables = {QStringLiteral("FC"), QStringLiteral("NC"),
-                                            QStringLiteral("ND"), QStringLiteral("FO")};
-    if (!facturables.contains(tipo))
-        return {};
     QString tipoAfip;
     if (!bolivia) {
         tipoAfip = TraduzcoComprobanteAfip(funcion.mid(28, 2), tipo, letra);

@@ -117,23 +117,32 @@ QString TraduzcoComprobanteAfip(const QString &configurado, const QString &tipo,
     return {};
 }
 
-QString ObtengoCodigoAFIP(const QString &codigo, const QString &letra, const QString &pais)
+std::optional<QString> LeoComprobanteFacturable(const QString &codigo, const QString &titulo)
 {
-    if (!RutinasGenerales::PaisNormalizado(pais).isEmpty())
-        return {};
     QString funcion;
     RutinasSarvel::LeoCodigoComprobante(codigo, funcion);
     if (!Encontrado) {
         Dialogos::MsgBox(QStringLiteral("Código de movimiento ") + codigo +
                              QStringLiteral(" Inexistente."),
-                         Dialogos::Icono::Critico, kTituloCodigoAfip);
-        return {};
+                         Dialogos::Icono::Critico, titulo);
+        return std::nullopt;
     }
-    const QString tipo = funcion.mid(15, 2);
     static const QStringList facturables = {QStringLiteral("FC"), QStringLiteral("NC"),
                                             QStringLiteral("ND"), QStringLiteral("FO")};
-    if (!facturables.contains(tipo))
+    if (!facturables.contains(funcion.mid(15, 2)))
+        return std::nullopt;
+    return funcion;
+}
+
+QString ObtengoCodigoAFIP(const QString &codigo, const QString &letra, const QString &pais)
+{
+    if (!RutinasGenerales::PaisNormalizado(pais).isEmpty())
         return {};
+    const std::optional<QString> leida = LeoComprobanteFacturable(codigo, kTituloCodigoAfip);
+    if (!leida)
+        return {};
+    const QString &funcion = *leida;
+    const QString tipo = funcion.mid(15, 2);
     const QString resultado = TraduzcoComprobanteAfip(funcion.mid(28, 2), tipo, letra);
     if (resultado.isEmpty())
         Dialogos::MsgBox(QStringLiteral("Código de comprobante Inexistente."),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+
 #include <QStringList>
+#include <optional>
 
 #include <array>
 
@@ -22,6 +24,10 @@ QString TraduzcoComprobanteAfip(const QString &configurado, const QString &tipo,
 // The voucher type of a voucher code's invoices and notes, in Argentina only (blank country);
 // empty elsewhere, for other kinds, or when the code or its type is missing (then shown).
 QString ObtengoCodigoAFIP(const QString &codigo, const QString &letra, const QString &pais);
+
+// The record of a voucher code whose kind the tax authority codes (FC, NC, ND, FO); nothing for
+// another kind, and nothing after a message under the title when the code does not exist.
+std::optional<QString> LeoComprobanteFacturable(const QString &codigo, const QString &titulo);
 
 // The reasons by number, elements 1 to 13; 0 and 14 to 20 stay empty.
 using MensajesRechazo = std::array<QString, 21>;

@@ -5,7 +5,7 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "Correo.h"
-#include "DialogosDePrueba.h"
+#include "EmpresaDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 
@@ -40,44 +40,20 @@ public:
     QList<QStringList> adjuntos;
 };
 
-class Envoltorios : public PruebaDeMotor
+class Envoltorios : public EmpresaDePrueba
 {
 protected:
     void SetUp() override
     {
-        PruebaDeMotor::SetUp();
+        EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ConstantesInicio::CreoConexiones();
-        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()})
-            abro(*cn);
-        ConexionGestionData->MostrarErrores = true;
-        RutinasBaseDatos::Base().BASE = base->motor() == MotorDePrueba::Sqlite
-                                            ? QStringLiteral("SQLITE")
-                                            : QStringLiteral("POSTGRESQL");
-        RutinasBaseDatos::Base().TRANSACCIONES = true;
-        RutinasBaseDatos::Empresa() = {base->carpeta(), QStringLiteral("Empresa de Prueba S.A."),
-                                       QStringLiteral("A"), QStringLiteral("Tmox7")};
-        Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
         ASSERT_TRUE(RutinasBaseDatos::EjecutoSentencia(
             QStringLiteral("CREATE TABLE NUMEROS (CLAVE VARCHAR(13) PRIMARY KEY, ULTIMO INTEGER)"),
             *ConexionGestion, QStringLiteral("Crear")));
         ASSERT_TRUE(RutinasBaseDatos::EjecutoSentencia(
             QStringLiteral("INSERT INTO NUMEROS (CLAVE, ULTIMO) VALUES ('FC0001', 7)"),
             *ConexionGestion, QStringLiteral("Crear")));
-    }
-
-    void TearDown() override
-    {
-        Sistema::reemplazoFinDelPrograma({});
-        ModoOperacion.clear();
-        RutinasBaseDatos::Base() = RutinasBaseDatos::BaseActual();
-        RutinasBaseDatos::Empresa() = RutinasBaseDatos::EmpresaDelError();
-        ConexionGestion.reset();
-        ConexionGestionData.reset();
-        ConexionContabilidad.reset();
-        ConexionContabilidadData.reset();
-        PruebaDeMotor::TearDown();
     }
 
     void baseIni(const QString &clave, const QString &valor)
@@ -94,9 +70,7 @@ protected:
         return rst.Fields(QStringLiteral("ULTIMO")).toInt();
     }
 
-    DialogosDePrueba dialogos;
     CorreoDePrueba correo;
-    QList<int> finales;
 };
 
 TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The console report of a comparison, keeping each benchmark's median time: the machine's
+// other work moves single runs by more than the differences measured.
+class InformeDeMedianas final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                tiempos[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tiempos;
+};
+
+// Starts the library with the repetitions of every benchmark interleaved, so that the machine's
+// other work weighs on both sides of a comparison alike.
+inline void InicioIntercalado(int argc, char **argv)
+{
+    static std::string intercalado = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> argumentos(argv, argv + argc);
+    argumentos.insert(argumentos.begin() + 1, intercalado.data());
+    int cantidad = static_cast<int>(argumentos.size());
+    benchmark::Initialize(&cantidad, argumentos.data());
+}
