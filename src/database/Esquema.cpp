@@ -45,6 +45,17 @@ std::vector<Tabla> describo()
          {QStringLiteral("ARTICULO"), QStringLiteral("CLIENTE"), QStringLiteral("LISTA")},
          {{QStringLiteral("LISTA")}, {QStringLiteral("CLIENTE")}}});
 
+    // The audit trail: who did what, when, from which computer, to which record.
+    tablas.push_back(
+        {QStringLiteral("AUDITA"),
+         {de(QStringLiteral("SECUENCIA"), Tipo::Autonumerico), texto(QStringLiteral("USUARIO"), 8),
+          de(QStringLiteral("FECHA"), Tipo::FechaHora), texto(QStringLiteral("MENU"), 2),
+          texto(QStringLiteral("OPERACION"), 1), texto(QStringLiteral("CLAVE"), 100),
+          texto(QStringLiteral("DETALLES"), 4000), texto(QStringLiteral("TABLA"), 30),
+          texto(QStringLiteral("COMPUTADORA"), 15)},
+         {QStringLiteral("SECUENCIA")},
+         {{QStringLiteral("FECHA")}, {QStringLiteral("USUARIO")}}});
+
     // Sellers: the columns the code lists read so far; the sellers' own module adds the rest.
     tablas.push_back({QStringLiteral("VENDEDOR"),
                       {texto(QStringLiteral("NUMERO"), 10), texto(QStringLiteral("APEYNOM"), 40)},

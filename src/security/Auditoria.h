@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Whether every user logs in under a name: on when the users file holds a password for the
+// administrator. The login sets it; the audit trail is written only while it is on.
+extern bool ControlDeClaves;
+
+namespace RutinasSarvel {
+
+// The statement that records one audited operation, on the main database's dialect.
+QString SentenciaAuditoria(const QString &menu, const QString &operacion, const QString &clave,
+                           const QString &detalles, const QString &tabla);
+
+// Records an audited operation in AUDITA when the company audits: True when nothing had to be
+// written or the row was inserted; False when the insert failed (already shown and offered by
+// mail). A modification that changed nothing is not recorded, except counter invoicing.
+bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
+                    const QString &detalles, const QString &tabla);
+
+} // namespace RutinasSarvel
