@@ -1,6 +1,7 @@
 #include "MDIMenuPrincipal.h"
 
 #include "ArchivoEmpresas.h"
+#include "Complementos.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
@@ -521,6 +522,32 @@ void MDIMenuPrincipal::ArmoArreglo(int numero, QMenu *menu)
         } else {
             arreglo.append(noDisponible(menu->addAction(texto)));
         }
+    }
+}
+
+void MDIMenuPrincipal::CargoMenuComplementos()
+{
+    QMenu *menu = MenuSuperior(QStringLiteral("MNUComplementos"));
+    if (menu == nullptr)
+        return;
+    menu->clear();
+    QList<QAction *> &arreglo = m_arreglos[8];
+    arreglo.clear();
+    const QList<ConstantesInicio::Complemento> &tabla = ConstantesInicio::TablaComplementos;
+    if (tabla.isEmpty()) {
+        arreglo.append(menu->addAction(QString()));
+        return;
+    }
+    for (qsizetype i = 0; i < tabla.size(); ++i) {
+        if (tabla[i].separador()) {
+            arreglo.append(menu->addSeparator());
+            continue;
+        }
+        QAction *accion = menu->addAction(tabla[i].caption);
+        accion->setEnabled(false);
+        connect(accion, &QAction::triggered, this,
+                [i] { ConstantesInicio::EjecutoComplemento(static_cast<int>(i)); });
+        arreglo.append(accion);
     }
 }
 

@@ -43,6 +43,10 @@ public:
     QAction *Item(int arreglo, int indice) const;
     // The hidden pop-up menus that other windows show: "PopUp", "PopUpABM", "PopUpGrilla".
     QMenu *MenuContextual(const QString &nombre) const;
+    // Rebuilds the add-on menu from the add-on table: one item per entry (one with an empty
+    // caption when there is none), separators enabled, commands disabled until the user's
+    // rights enable them.
+    void CargoMenuComplementos();
     // Status panel 1 (the open company) or 2 (the logged-in user).
     QLabel *Panel(int panel) const;
 
