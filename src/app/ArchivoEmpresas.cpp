@@ -1,5 +1,6 @@
 #include "ArchivoEmpresas.h"
 
+#include "ArchivoUsuarios.h"
 #include "CodePage.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
@@ -11,11 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
-#include <optional>
 
 QString EmpresaActual;
 QString DirectorioEmpresaActual;
@@ -27,11 +25,6 @@ namespace RutinasGenerales {
 namespace {
 
 const QString kTituloAbrir = QStringLiteral("Abrir Archivo");
-
-// The users file's header record and where ADMIN's password lies in it.
-constexpr qint64 kLargoRegistroUsuarios = 2324;
-constexpr int kPosicionClaveAdmin = 62;
-constexpr int kLargoClave = 8;
 
 // The numbers and descriptions the earlier program showed for the same failures, so that a
 // support desk reads the same messages as before.
@@ -88,17 +81,6 @@ QList<Empresa> empresasModelo()
 }
 
 // ADMIN's password field from the header; nothing when the file cannot be read.
-std::optional<QByteArray> claveAdminGuardada(const QString &ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // A header cut short reads as zeros beyond its end, as random access reads past the end.
-    QByteArray cabecera = f.read(kLargoRegistroUsuarios);
-    cabecera.resize(kLargoRegistroUsuarios, '\0');
-    return cabecera.mid(kPosicionClaveAdmin, kLargoClave);
-}
-
 } // namespace
 
 void CargoDirectorioEmpresas()
@@ -253,17 +235,7 @@ bool ClaveAdminAceptada(const QString &carpeta, const QString &tecleado)
     // holds; it is compared by its value, as typed passwords are ("000283716" is 283716).
     if (valor > 0 && Instalacion::EsClaveMaestra(QString::number(valor, 'g', 15)))
         return true;
-    // A header that cannot be read must not pass for one without a password.
-    const std::optional<QByteArray> guardada = claveAdminGuardada(ruta);
-    if (!guardada)
-        return false;
-    if (guardada->count('\0') == kLargoClave)
-        return valor == 0;
-    // Files of earlier versions keep the plain value as a little-endian double.
-    double plano = 0;
-    std::memcpy(&plano, guardada->constData(), sizeof plano);
-    plano = qFromLittleEndian(plano);
-    return valor == plano;
+    return ArchivoUsuarios::VerificoClave(carpeta, QStringLiteral("ADMIN"), tecleado);
 }
 
 bool EsCarpetaModelo(const QString &carpetaResuelta)

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+
+// The users file of a company, "Tmo7Pas.dat" in its folder: fixed records of 2324 bytes, the
+// first the header with the security rules and the two administrators' passwords, then one
+// record per user. Passwords are never kept there: each stored password is a salted verifier
+// in the companion file "Tmo7Pas.clv" beside it, and its 8-byte field holds a marker.
+
+// The logged-in user's profile, read by position: 1-8 the user, 9 the level, 10-17 "00000000",
+// 18-20 the fixed seller, 21-28 the profile user, 29-32 the output permissions (grids, screen,
+// export of listings, printer), 33-62 the e-mail. Empty while nobody is logged in.
+extern QString PerfilUsuario;
+
+namespace ArchivoUsuarios {
+
+inline constexpr int kLargoRegistro = 2324;
+// Records 2 to 400: the readers' lists have 401 entries and use the record number as index.
+inline constexpr int kMaximoUsuarios = 399;
+inline constexpr int kHistorial = 10;
+inline constexpr int kLargoDerechos = 2000;
+// The profile when there is no password control.
+inline constexpr QLatin1String kPerfilSinControl("SUPER   900000000           SSSS");
+
+// Dates are days since 30 December 1899, the time of day as the fraction; 0 is no date.
+struct Cabecera
+{
+    QString ClaveAdmin; // verifier; empty: no password, password control off
+    double FechaClaveAdmin = 0;
+    qint16 LargoMinimo = 0;
+    qint16 DiasVencimiento = 0;
+    qint16 ClavesNoRepetibles = 0;
+    qint16 IntentosPermitidos = 0;
+    bool SistemaBloqueado = false;
+    QString ClaveAdminP;
+    double FechaClaveAdminP = 0;
+    bool AdminPInhabilitado = false;
+    // The record as read, so that its reserved bytes are written back unchanged.
+    QByteArray Crudo = QByteArray(kLargoRegistro, ' ');
+};
+
+struct Usuario
+{
+    int Registro = 0; // its record number in the file, 2 and up; 0 when not read from it
+    QString Nombre;   // upper case, trimmed
+    QString NombreCompleto;
+    QString Email;
+    QString Perfil;
+    double FechaCreacion = 0;
+    QString Nivel = QStringLiteral("1");
+    QString Clave; // verifier; empty: none
+    double FechaClave = 0;
+    std::array<QString, kHistorial> Historial; // entry 0 the most recent
+    std::array<double, kHistorial> FechasHistorial{};
+    bool DebeCambiar = false;
+    bool NoPuedeCambiar = false;
+    bool NuncaVence = false;
+    bool Inhabilitado = false;
+    qint16 Motivo = 0; // 0 not disabled, 1 by an administrator, 2 by failed login attempts
+    QByteArray Derechos = QByteArray(kLargoDerechos, ' ');
+    QString Vendedor;
+    double VencimientoCuenta = 0;
+    QString ExportaGrillas = QStringLiteral("S");
+    QString ListadosPantalla = QStringLiteral("S");
+    QString ListadosImpresora = QStringLiteral("S");
+    QString ExportaListados = QStringLiteral("S");
+};
+
+// The users file and its companion in a company folder ending in a separator.
+QString Ruta(const QString &carpeta);
+QString RutaClaves(const QString &carpeta);
+
+// Reads the header and every used record (free records are skipped). A file that does not
+// exist is created empty. A file of plain passwords written by earlier versions is converted
+// on this first opening. A truncated or corrupted file is reported under the title, answers
+// False and is left as it was, with its companion.
+bool Leo(const QString &carpeta, Cabecera &cabecera, QList<Usuario> &usuarios,
+         const QString &titulo);
+
+// Rewrites one user's record at its own number; every other record is left as it was.
+bool GraboUsuario(const QString &carpeta, const Usuario &usuario, const QString &titulo);
+// Takes the backup copy, then writes the header and the users in the list's order from
+// record 2; records beyond the last user, up to the former end, are blanked.
+bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<Usuario> &usuarios,
+                  const QString &titulo);
+// Copies the file and its companion to "Tmo7Pas" + yyyymmddhhnn + ".dat" (and ".clv") in the
+// folder, replacing a copy of the same minute. Failures are ignored.
+void HagoCopia(const QString &carpeta);
+
+// The verifier of a password being set, or an empty text, with the reason shown under the
+// title, when it is refused: only digits give a password, and 0 would switch control off.
+QString NuevaClave(const QString &tecleada, const QString &titulo);
+// Whether the typed password is the stored one (a missing password is matched by 0 only).
+bool CoincideClave(const QString &tecleada, const QString &guardada);
+// Whether the typed password is the current password of that user of the company in the
+// folder ("ADMIN" and "ADMINP" from the header). An unknown user, or a file that cannot be
+// read, matches nothing.
+bool VerificoClave(const QString &carpeta, const QString &usuario, const QString &tecleada);
+
+bool CuentaVencida(const Usuario &usuario, const QDate &hoy);
+bool ClaveVencida(const Cabecera &cabecera, const Usuario &usuario, const QDate &hoy);
+
+// The profile text of a logged-in user.
+QString ArmoPerfil(const Usuario &usuario);
+
+} // namespace ArchivoUsuarios
+
+namespace RutinasGenerales {
+
+// Direction -1 scrambles, 0 unscrambles, over the length given or the text's own when longer;
+// works on character codes 0 to 255. A text of blanks gives the empty text.
+QString CodificoNombreUsuario(int direccion, const QString &texto, int largo);
+
+// Fills the combo with the users of the open company, in record order.
+void CargoComboUsuarios(QComboBox *combo, bool incluyoSuper, bool incluyoInhabilitados,
+                        bool incluyoVencidos, bool agregoTodos);
+
+} // namespace RutinasGenerales
