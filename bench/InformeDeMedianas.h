@@ -21,6 +21,12 @@ public:
     std::map<std::string, double> tiempos;
 };
 
+// The settings of every benchmark of a comparison: repetitions whose median is reported.
+inline void Comparacion(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
 // Starts the library with the repetitions of every benchmark interleaved, so that the machine's
 // other work weighs on both sides of a comparison alike.
 inline void InicioIntercalado(int argc, char **argv)

@@ -134,26 +134,10 @@ void LecturasQSqlQuery(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(InsercionesConexion)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(InsercionesQSqlQuery)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(LecturasConexion)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(LecturasQSqlQuery)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(InsercionesConexion)->Apply(Comparacion);
+BENCHMARK(InsercionesQSqlQuery)->Apply(Comparacion);
+BENCHMARK(LecturasConexion)->Apply(Comparacion);
+BENCHMARK(LecturasQSqlQuery)->Apply(Comparacion);
 
 int main(int argc, char **argv)
 {

@@ -61,16 +61,8 @@ void LecturasQSqlQuery(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(LecturasLeoFuncionTablas)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(LecturasQSqlQuery)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(LecturasLeoFuncionTablas)->Apply(Comparacion);
+BENCHMARK(LecturasQSqlQuery)->Apply(Comparacion);
 
 int main(int argc, char **argv)
 {
