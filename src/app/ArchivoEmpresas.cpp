@@ -4,19 +4,15 @@
 #include "CodePage.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
-#include "Instalacion.h"
 #include "Registro.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 
-QString EmpresaActual;
-QString DirectorioEmpresaActual;
 QString DirectorioEmpresas;
 QString DirectorioModelo;
 
@@ -217,23 +213,14 @@ bool GraboArchivoEmpresas(const QList<Empresa> &empresas)
     return true;
 }
 
-double ValorDeClave(const QString &texto)
-{
-    static const QRegularExpression numero(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QRegularExpressionMatch m = numero.match(texto);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
-}
-
 bool ClaveAdminAceptada(const QString &carpeta, const QString &tecleado)
 {
     const QString ruta = carpeta + ConstantesInicio::ArchivoUsuarios;
     if (!QFileInfo::exists(ruta))
         return true;
-    const double valor = ValorDeClave(tecleado);
     // The installation's master password is accepted for any company, whatever its users file
-    // holds; it is compared by its value, as typed passwords are ("000283716" is 283716).
-    if (valor > 0 && Instalacion::EsClaveMaestra(QString::number(valor, 'g', 15)))
+    // holds.
+    if (ArchivoUsuarios::EsClaveMaestra(tecleado))
         return true;
     return ArchivoUsuarios::VerificoClave(carpeta, QStringLiteral("ADMIN"), tecleado);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EmpresaActual.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,10 +10,8 @@
 // company-list folder, one line per company, the name, a comma and the company's folder. The
 // line order is the order the user sees and may change.
 
-// The company chosen or open (its name, and its folder ending in "/"), the company-list folder
-// (ending in "/", or empty when the workstation has none) and the model company's folder in it.
-extern QString EmpresaActual;
-extern QString DirectorioEmpresaActual;
+// The company-list folder (ending in "/", or empty when the workstation has none) and the model
+// company's folder in it.
 extern QString DirectorioEmpresas;
 extern QString DirectorioModelo;
 
@@ -54,8 +54,6 @@ bool PreparoArchivoEmpresas();
 bool LeoArchivoEmpresas(QList<Empresa> &empresas);
 bool GraboArchivoEmpresas(const QList<Empresa> &empresas);
 
-// A typed password read as the number it starts with (0 when it starts with none).
-double ValorDeClave(const QString &texto);
 // Whether the typed password lets the company in that (resolved) folder be removed from the
 // list: always when the company has no users file; otherwise it must be ADMIN's password (0
 // when ADMIN has none) or the master password.

@@ -167,11 +167,6 @@ void PreparoConexiones()
     }
 }
 
-QString TituloPrograma()
-{
-    return Instalacion::valor(QStringLiteral("Programa/Titulo"), QStringLiteral("Ormiva"));
-}
-
 int CantidadUltimasEmpresas(const QString &valor)
 {
     int cantidad = 0;

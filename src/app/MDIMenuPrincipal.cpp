@@ -769,3 +769,15 @@ void MDIMenuPrincipal::resizeEvent(QResizeEvent *evento)
         return;
     m_estadoRecordado = windowState();
 }
+
+MenuDeOpciones MenuDe(const MDIMenuPrincipal &ventana)
+{
+    return [&ventana](int arreglo, int indice) -> std::optional<ItemDeMenu> {
+        const QAction *accion = ventana.Item(arreglo, indice);
+        if (!accion)
+            return std::nullopt;
+        // The window's separators have no caption; the tree knows them by "-".
+        return ItemDeMenu{accion->isSeparator() ? QStringLiteral("-") : accion->text(),
+                          accion->isVisible()};
+    };
+}

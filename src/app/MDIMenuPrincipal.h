@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Permisos.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -77,3 +79,6 @@ private:
     Qt::WindowStates m_estadoRecordado = Qt::WindowNoState;
     bool m_cargada = false;
 };
+
+// The menu as the option tree reads it; the window must outlive the function.
+MenuDeOpciones MenuDe(const MDIMenuPrincipal &ventana);

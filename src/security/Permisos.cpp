@@ -3,9 +3,7 @@
 #include "Bloqueos.h"
 #include "CodePage.h"
 #include "Dialogos.h"
-#include "MDIMenuPrincipal.h"
 
-#include <QAction>
 #include <QSet>
 
 namespace {
@@ -259,18 +257,6 @@ void ArbolOpciones::PongoTodo(int imagen)
 {
     for (qsizetype i = 0; i < m_nodos.size(); ++i)
         pongoImagen(i, imagen);
-}
-
-MenuDeOpciones MenuDe(const MDIMenuPrincipal &ventana)
-{
-    return [&ventana](int arreglo, int indice) -> std::optional<ItemDeMenu> {
-        const QAction *accion = ventana.Item(arreglo, indice);
-        if (!accion)
-            return std::nullopt;
-        // The window's separators have no caption; the tree knows them by "-".
-        return ItemDeMenu{accion->isSeparator() ? QStringLiteral("-") : accion->text(),
-                          accion->isVisible()};
-    };
 }
 
 namespace FRMPassword {

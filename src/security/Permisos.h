@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class MDIMenuPrincipal;
 class TablaBloqueos;
 
 // The rights string of a user: one position per option of the main menu, allowed or barred,
@@ -108,7 +107,6 @@ struct ItemDeMenu
 // Item `indice` (from 1, separators counted) of the menu array numbered as the main window
 // numbers them; nothing past the last item.
 using MenuDeOpciones = std::function<std::optional<ItemDeMenu>(int arreglo, int indice)>;
-MenuDeOpciones MenuDe(const MDIMenuPrincipal &ventana);
 
 // What the user maintenance keeps in memory for one user: the plain name, the rights string
 // and one lock string per entry of the lock-form table.

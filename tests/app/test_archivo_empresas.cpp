@@ -1,4 +1,5 @@
 #include "ArchivoEmpresas.h"
+#include "ArchivoUsuarios.h"
 #include "EmpresasDePrueba.h"
 #include "Registro.h"
 #include "UltimaEmpresaUsuario.h"

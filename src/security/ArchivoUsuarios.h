@@ -99,6 +99,9 @@ void HagoCopia(const QString &carpeta);
 QString NuevaClave(const QString &tecleada, const QString &titulo);
 // Whether the typed password is the stored one (a missing password is matched by 0 only).
 bool CoincideClave(const QString &tecleada, const QString &guardada);
+// Whether the typed password is the installation's master password, compared by its value as
+// typed passwords are ("000283716" is 283716).
+bool EsClaveMaestra(const QString &tecleada);
 // Whether the typed password is the current password of that user of the company in the
 // folder ("ADMIN" and "ADMINP" from the header). An unknown user, or a file that cannot be
 // read, matches nothing.
@@ -113,6 +116,9 @@ QString ArmoPerfil(const Usuario &usuario);
 } // namespace ArchivoUsuarios
 
 namespace RutinasGenerales {
+
+// A typed password read as the number it starts with (0 when it starts with none).
+double ValorDeClave(const QString &texto);
 
 // Direction -1 scrambles, 0 unscrambles, over the length given or the text's own when longer;
 // works on character codes 0 to 255. A text of blanks gives the empty text.

@@ -1,10 +1,11 @@
 #include "ArchivoUsuarios.h"
 
-#include "ArchivoEmpresas.h"
 #include "ClaveSegura.h"
 #include "CodePage.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
+#include "EmpresaActual.h"
+#include "Instalacion.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -535,6 +536,12 @@ bool CoincideClave(const QString &tecleada, const QString &guardada)
     return ClaveSegura::Coincide(canonica(valor), guardada);
 }
 
+bool EsClaveMaestra(const QString &tecleada)
+{
+    const double valor = RutinasGenerales::ValorDeClave(tecleada);
+    return valor > 0 && Instalacion::EsClaveMaestra(QString::number(valor, 'g', 15));
+}
+
 bool VerificoClave(const QString &carpeta, const QString &usuario, const QString &tecleada)
 {
     Cabecera cabecera;
@@ -575,6 +582,14 @@ QString ArmoPerfil(const Usuario &u)
 } // namespace ArchivoUsuarios
 
 namespace RutinasGenerales {
+
+double ValorDeClave(const QString &texto)
+{
+    static const QRegularExpression numero(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch m = numero.match(texto);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
+}
 
 QString CodificoNombreUsuario(int direccion, const QString &texto, int largo)
 {

@@ -1,0 +1,12 @@
+#include "ConstantesPrograma.h"
+
+#include "Instalacion.h"
+
+namespace ConstantesInicio {
+
+QString TituloPrograma()
+{
+    return Instalacion::valor(QStringLiteral("Programa/Titulo"), QStringLiteral("Ormiva"));
+}
+
+} // namespace ConstantesInicio

@@ -1,0 +1,4 @@
+#include "EmpresaActual.h"
+
+QString EmpresaActual;
+QString DirectorioEmpresaActual;
