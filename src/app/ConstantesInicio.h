@@ -1,35 +1,19 @@
 #pragma once
 
 #include "ConstantesPrograma.h"
+#include "TablaEventos.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 
 // The start of the program: what is fixed before the main window shows, and the workstation
 // values that the main window keeps between runs.
 namespace ConstantesInicio {
 
-// One audited event: a 7-digit code and its text.
-struct Evento
-{
-    QString Codigo;
-    QString Texto;
-};
-inline constexpr int kEventos = 101;
-// Entries with an empty code are unused; after start-up they stand first, then the codes in
-// ascending order.
-extern std::array<Evento, kEventos> TablaEventos;
-
 // Everything before the event loop: the event table, the company-list folder, the four
 // connection objects, then the main window, shown without waiting.
 void Main();
-
-// Fills the event table anew and sorts it.
-void CargoEventos();
-// Sorts the event table by code, character by character; equal codes keep their order.
-void OrdenoEventos();
 
 // Creates the four connection objects, named and stamped with this program, workstation and
 // user; none is opened.

@@ -387,10 +387,15 @@ std::optional<int> pixelesDe(const QString &valor, int dpi)
     return int(std::lround(twips * dpi / kTwipsPorPulgada));
 }
 
+// Marks an item whose window is not part of the program yet: it stays disabled whatever the
+// session state or the user's rights say.
+const char *const kPropiedadNoDisponible = "noDisponible";
+
 QAction *noDisponible(QAction *accion)
 {
     accion->setEnabled(false);
     accion->setStatusTip(kNoDisponible);
+    accion->setProperty(kPropiedadNoDisponible, true);
     return accion;
 }
 
@@ -710,6 +715,16 @@ bool MDIMenuPrincipal::ControlFormularios()
         activateWindow();
     Sistema::DejoProcesarEventos();
     return true;
+}
+
+bool MDIMenuPrincipal::Disponible(const QAction *item)
+{
+    return !item->property(kPropiedadNoDisponible).toBool();
+}
+
+void MDIMenuPrincipal::Habilito(QAction *item, bool habilitado)
+{
+    item->setEnabled(habilitado && Disponible(item));
 }
 
 QMenu *MDIMenuPrincipal::MenuSuperior(const QString &nombre) const

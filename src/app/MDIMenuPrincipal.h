@@ -38,6 +38,10 @@ public:
     bool ControlFormularios();
 
     QMdiArea *Area() const { return m_area; }
+    // False for an item whose window is not part of the program yet (its status tip says so).
+    static bool Disponible(const QAction *item);
+    // Enables or disables an item; an item that is not available stays disabled.
+    static void Habilito(QAction *item, bool habilitado);
     // A top menu by its name (MNUArchivo, MNUStock, ... MNUAyuda).
     QMenu *MenuSuperior(const QString &nombre) const;
     // Item `indice` (from 1, separators counted) of the item array numbered `arreglo`: 1 the File

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 bool Encontrado = false;
+QString ParametroFormulario;
+int OperacionArchivo = 0;
 
 namespace RutinasGenerales {
 

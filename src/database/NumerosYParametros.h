@@ -44,3 +44,10 @@ double ConviertoNumeroComa(const QString &texto);
 // The found flag: every coded-table lookup and many validators write it, and their callers test
 // it right after the call.
 extern bool Encontrado;
+
+// The variant letters a menu item hands to the window it opens ("C" customers, "P" suppliers,
+// ...): set just before the window opens, read while it loads.
+extern QString ParametroFormulario;
+// The File-menu operation in progress: 1 select or open a company, 2 add a company, 3 delete a
+// company, 6 new login, 7 change password, 0 none. The company forms and the login read it.
+extern int OperacionArchivo;
