@@ -574,7 +574,10 @@ bool clsConexion::abroRecordset(const QString &sentencia, Recordset &rst, qint16
         return false;
     }
     auto consulta = std::make_unique<QSqlQuery>(m_db);
-    consulta->setForwardOnly(true);
+    // Inside a PostgreSQL transaction the read runs under a savepoint that is released at once;
+    // a forward-only query would still be streaming its rows then and lose all but the first,
+    // so there the rows are fetched whole with the statement.
+    consulta->setForwardOnly(!(esPostgres() && m_nivelesAbiertos > 0));
     if (!corro(*consulta, sql, Clase::Lectura)) {
         if (trazar && TrazaSelect)
             GrabarTraza(sql, QStringLiteral("** Error **"));

@@ -134,6 +134,26 @@ TEST_P(Conexion, LosTextosDificilesSeGuardanComoTextoYNuncaSeEjecutan)
     EXPECT_EQ(rst.Texto(QStringLiteral("RAZONSOC")), QStringLiteral("antes despues"));
 }
 
+TEST_P(Conexion, UnaLecturaDentroDeUnaTransaccionTraeTodasLasFilas)
+{
+    for (const char *numero : {"A", "B", "C"})
+        inserto(QString::fromLatin1(numero), QStringLiteral("fila"), 1);
+    Transaccion transaccion(cn);
+    ASSERT_TRUE(transaccion.Iniciada());
+    // Forward-only and static cursors alike.
+    for (const qint16 cursor : {qint16(0), qint16(3)}) {
+        Recordset rst;
+        cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"), rst, cursor,
+                         2);
+        QStringList numeros;
+        for (; !rst.Eof(); rst.MoveNext())
+            numeros << rst.Texto(QStringLiteral("NUMERO")).trimmed();
+        EXPECT_EQ(numeros,
+                  (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}))
+            << cursor;
+    }
+}
+
 TEST_P(Conexion, LasTransaccionesConfirmanDeshacenYSeAnidan)
 {
     ASSERT_TRUE(cn.Transaction(0));
