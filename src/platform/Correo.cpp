@@ -4,6 +4,7 @@ namespace Correo {
 
 namespace {
 Interfaz *g_interfaz = nullptr;
+TransporteSmtp *g_transporte = nullptr;
 } // namespace
 
 void instalar(Interfaz *interfaz)
@@ -25,6 +26,19 @@ int Send(const Envio &envio, QString &MsgError)
     MsgError = QStringLiteral("El envio del Mail a la bandeja de salida falló.\n\nError Nº: ") +
                QString::number(fallo->numero) + QStringLiteral("\n\n") + fallo->descripcion;
     return fallo->numero == 0 ? -1 : fallo->numero;
+}
+
+void instalarTransporte(TransporteSmtp *transporte)
+{
+    g_transporte = transporte;
+}
+
+std::optional<QString> EnvioSmtp(const MensajeSmtp &mensaje)
+{
+    if (g_transporte == nullptr)
+        return QStringLiteral("El envío de correo por SMTP no está disponible en este programa."
+                              "\n\nEl E-Mail no fue enviado.");
+    return g_transporte->enviar(mensaje);
 }
 
 } // namespace Correo

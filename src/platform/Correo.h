@@ -4,9 +4,9 @@
 
 #include <optional>
 
-// The workstation's mail program (the message is handed to its outbox). The sender that
-// speaks to a real transport is installed by the program; with none installed every send
-// fails with a clear reason.
+// The workstation's mail program (the message is handed to its outbox), and the SMTP transport
+// of the notification mails. The senders that speak to a real program or server are installed
+// by the program; with none installed every send fails with a clear reason.
 namespace Correo {
 
 struct Envio
@@ -36,5 +36,36 @@ void instalar(Interfaz *interfaz);
 
 // Sends the mail: 0 when sent, else the error number; MsgError receives the text to show.
 int Send(const Envio &envio, QString &MsgError);
+
+// One mail to one recipient over SMTP, as the program's own SMTP dialogue sends it: the
+// addresses go in the envelope and the From and To lines, the priority in the "X-Priority: "
+// header line, the text as the plain body.
+struct MensajeSmtp
+{
+    QString de;
+    QString para;
+    QString asunto;
+    QString texto;
+    QString servidor; // host name or address, without the port
+    int puerto = 25;
+    QString prioridad = QStringLiteral("3");
+};
+
+// Speaks SMTP to the server of the message. Installed by the program; tests install a fake.
+class TransporteSmtp
+{
+public:
+    virtual ~TransporteSmtp() = default;
+    // Nothing when the server took the mail, else the text to show of why it did not. The
+    // text is shown as it is, so it never carries a password of the server's account.
+    virtual std::optional<QString> enviar(const MensajeSmtp &mensaje) = 0;
+};
+
+// Replaces the transport; nullptr leaves none installed.
+void instalarTransporte(TransporteSmtp *transporte);
+
+// Hands the mail to the installed transport: nothing when sent, else why not (also when no
+// transport is installed).
+std::optional<QString> EnvioSmtp(const MensajeSmtp &mensaje);
 
 } // namespace Correo

@@ -459,6 +459,21 @@ bool Leo(const QString &carpeta, Cabecera &cabecera, QList<Usuario> &usuarios,
     return true;
 }
 
+QHash<int, NombresGuardados> LeoNombresGuardados(const QString &carpeta)
+{
+    QHash<int, NombresGuardados> guardados;
+    QFile f(Ruta(carpeta));
+    if (!f.open(QIODevice::ReadOnly))
+        return guardados;
+    const QByteArray datos = f.readAll();
+    const qsizetype registros = datos.size() / kLargoRegistro;
+    for (qsizetype n = 2; n <= registros; ++n) {
+        const QByteArray r = datos.mid((n - 1) * kLargoRegistro, kLargoRegistro);
+        guardados.insert(int(n), {r.mid(kNombre, kLargoNombre), r.mid(kPerfil, kLargoNombre)});
+    }
+    return guardados;
+}
+
 bool GraboUsuario(const QString &carpeta, const Usuario &usuario, const QString &titulo)
 {
     const QString ruta = Ruta(carpeta);
@@ -473,6 +488,26 @@ bool GraboUsuario(const QString &carpeta, const Usuario &usuario, const QString 
     QFile f(ruta);
     if (!escriboClaves(RutaClaves(carpeta), *claves) || !f.open(QIODevice::ReadWrite) ||
         !f.seek(qint64(usuario.Registro - 1) * kLargoRegistro) || f.write(r) != r.size()) {
+        avisoNoGrabado(ruta, titulo);
+        return false;
+    }
+    return true;
+}
+
+bool GraboCabecera(const QString &carpeta, const Cabecera &cabecera, const QString &titulo)
+{
+    const QString ruta = Ruta(carpeta);
+    std::optional<Claves> claves = leoClaves(RutaClaves(carpeta));
+    if (!claves || QFile(ruta).size() < kLargoRegistro) {
+        avisoDanado(ruta, titulo);
+        return false;
+    }
+    claves->remove(llave(kAdmin, 0));
+    claves->remove(llave(kAdminP, 0));
+    const QByteArray r = registroCabecera(cabecera, *claves).left(kCabLibre);
+    QFile f(ruta);
+    if (!escriboClaves(RutaClaves(carpeta), *claves) || !f.open(QIODevice::ReadWrite) ||
+        f.write(r) != r.size()) {
         avisoNoGrabado(ruta, titulo);
         return false;
     }

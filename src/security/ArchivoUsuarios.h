@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -84,8 +85,20 @@ QString RutaClaves(const QString &carpeta);
 bool Leo(const QString &carpeta, Cabecera &cabecera, QList<Usuario> &usuarios,
          const QString &titulo);
 
+// The user and profile names of every user record exactly as the file holds them (scrambled,
+// untrimmed, in their case), by record number: a profile names a user only as written.
+struct NombresGuardados
+{
+    QByteArray nombre;
+    QByteArray perfil;
+};
+QHash<int, NombresGuardados> LeoNombresGuardados(const QString &carpeta);
+
 // Rewrites one user's record at its own number; every other record is left as it was.
 bool GraboUsuario(const QString &carpeta, const Usuario &usuario, const QString &titulo);
+// Rewrites the header's fields (the rules and the two administrators' passwords and dates) in
+// record 1; its reserved area and every user record are left as they are.
+bool GraboCabecera(const QString &carpeta, const Cabecera &cabecera, const QString &titulo);
 // Takes the backup copy, then writes the header and the users in the list's order from
 // record 2; records beyond the last user, up to the former end, are blanked.
 bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<Usuario> &usuarios,

@@ -40,14 +40,6 @@ constexpr SubMenu kSubMenus[] = {
     {5, 20, 520}, {5, 22, 522},
 };
 
-int submenuDe(int arreglo, int indice)
-{
-    for (const SubMenu &s : kSubMenus)
-        if (s.arreglo == arreglo && s.indice == indice)
-            return s.submenu;
-    return 0;
-}
-
 QString dosCifras(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -107,6 +99,14 @@ void escriboNodo(const QString &clave, int imagen, int imagenPadre, const TablaB
 } // namespace
 
 namespace Permisos {
+
+int SubmenuGobernado(int arreglo, int indice)
+{
+    for (const SubMenu &s : kSubMenus)
+        if (s.arreglo == arreglo && s.indice == indice)
+            return s.submenu;
+    return 0;
+}
 
 QChar Permitido()
 {
@@ -284,7 +284,7 @@ void ArmaTreeView(ArbolOpciones &arbol, const MenuDeOpciones &menu, const TablaB
                 continue;
             const QString clave = QLatin1Char('M') + QString::number(g.digito) + dosCifras(item);
             arbol.Agrego(raiz, clave, sinAcelerador(leido->texto), ImagenNodo::Barrado);
-            const int submenu = complemento ? 0 : submenuDe(g.arreglo, indice);
+            const int submenu = complemento ? 0 : Permisos::SubmenuGobernado(g.arreglo, indice);
             if (submenu == 0)
                 continue;
             for (int i = 1;; ++i) {

@@ -27,6 +27,9 @@ QChar Permitido();
 int Posicion(int grupo, int item, int subitem = 0);
 // The position of an option node's key ("M" + group + item [+ sub-item]); 0 for any other key.
 int PosicionDeClave(const QString &clave);
+// The sub-menu array of an item (menu array, index with separators counted) whose sub-items
+// have positions of their own; 0 for any other item.
+int SubmenuGobernado(int arreglo, int indice);
 bool EstaPermitida(const QString &derechos, int posicion);
 
 // SUPER's rights: every position allowed.
