@@ -1,14 +1,24 @@
 #include "MDIMenuPrincipal.h"
 
+#include "AperturaEmpresa.h"
 #include "ArchivoEmpresas.h"
+#include "ArchivoUsuarios.h"
+#include "Auditoria.h"
+#include "BaseIni.h"
 #include "Complementos.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
+#include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EstadosSesion.h"
+#include "FRMLogin.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FRMUbicacion.h"
 #include "Instalacion.h"
+#include "MenuPrincipalOpciones.h"
+#include "MenusPorDerechos.h"
+#include "NumerosYParametros.h"
 #include "Registro.h"
 #include "Sistema.h"
 #include "UltimaEmpresaUsuario.h"
@@ -36,316 +46,12 @@ QString OpcionMenuContextual;
 
 namespace {
 
+MDIMenuPrincipal *g_instancia = nullptr;
+
 const QString kVarios = QStringLiteral("Varios");
 
 // Told on items whose window is not part of the program yet.
 const QString kNoDisponible = QStringLiteral("Esta opción aún no está disponible.");
-
-// One item of a menu array; a submenu parent names the array of its items.
-struct FilaMenu
-{
-    int arreglo;
-    const char *texto;
-    int submenu = 0;
-};
-
-// The business menus, each array in menu order; "-" is a separator.
-constexpr FilaMenu kFilas[] = {
-    {2, "&Artículos", 21},
-    {2, "&Despachos", 22},
-    {2, "&Números de  Serie", 23},
-    {2, "-"},
-    {2, "&Movimientos", 25},
-    {2, "-"},
-    {2, "&Ordenes de Compra", 27},
-    {2, "&Recepción"},
-    {2, "-"},
-    {2, "&Gestión de Compras", 210},
-    {2, "-"},
-    {2, "&Composiciones", 212},
-    {2, "Ordenes de &Producción", 213},
-    {2, "&Vales de Movimientos", 214},
-    {2, "Actualización y C&ierre"},
-    {2, "-"},
-    {2, "Control de &Inventario", 217},
-
-    {21, "&Artículos"},
-    {21, "&Listados de Artículos"},
-    {21, "Actualización de &Precios"},
-    {21, "Re&cálculo del P.P.P."},
-    {21, "&Precios Artículos/Clientes"},
-    {21, "Cla&sificación ABC"},
-    {21, "&Descripción Cliente/Proveedor"},
-
-    {22, "D&espachos"},
-    {22, "&Listado de Despachos"},
-    {22, "Listado de &Movimientos"},
-    {22, "&Depuración"},
-
-    {23, "&Números de  Serie"},
-    {23, "&Listado de Números de Serie"},
-    {23, "Listado &Historial"},
-    {23, "&Depuración"},
-
-    {25, "&Movimientos"},
-    {25, "&Listados de Movimientos"},
-    {25, "&Depuración"},
-    {25, "&Asiento Contable"},
-    {25, "&Listados de Items Recibidos"},
-
-    {27, "&Ordenes de Compra"},
-    {27, "&Listados de Ordenes de Compra"},
-    {27, "&Depuración"},
-
-    {210, "&Relaciones", 2101},
-    {210, "&Aprobadores"},
-    {210, "R&equerimientos", 2104},
-    {210, "&Asignación de Proveedores"},
-    {210, "Pedidos de &Cotización", 2106},
-    {210, "&Planilla de Compras"},
-    {210, "&Generación Ordenes de Compras"},
-    {210, "&Depuración"},
-
-    {2101, "&Proveedor/Artículo"},
-    {2101, "&Comprador/Artículo"},
-    {2101, "&Usuario/Departamento"},
-
-    {2104, "R&equerimientos"},
-    {2104, "&Listado de Requerimientos Recibidos"},
-    {2104, "&Alta Automática de Requerimientos"},
-
-    {2106, "&Emisión Pedidos de Cotización"},
-    {2106, "&Ingreso de Cotizaciones"},
-    {2106, "&Listado Pedidos de Cotización"},
-
-    {212, "&Composiciones"},
-    {212, "&Alta Automática de Composiciones"},
-    {212, "&Listados de Composiciones"},
-
-    {213, "&Ordenes de Producción"},
-    {213, "&Listados de Ordenes de Producción"},
-    {213, "&Depuración Ordenes de Producción"},
-
-    {214, "&Vales de Movimientos"},
-    {214, "&Listados de Vales de Movimientos"},
-    {214, "Vales de &Transferencias"},
-
-    {217, "&Toma de Inventario"},
-    {217, "&Alta Automática"},
-    {217, "&Listado y Generación"},
-    {217, "&Depuración"},
-
-    {3, "&Vendedores", 31},
-    {3, "C&lientes", 32},
-    {3, "Servici&os", 33},
-    {3, "-"},
-    {3, "&Movimientos"},
-    {3, "&Documentación de Facturas"},
-    {3, "&Gestión de Cobranzas", 37},
-    {3, "&Recibos"},
-    {3, "D&epuración de Movimientos"},
-    {3, "-"},
-    {3, "&Composición y Resúmen"},
-    {3, "&Novedades"},
-    {3, "Proyección y Antig&uedad"},
-    {3, "&Subdiarios"},
-    {3, "&Asiento Contable"},
-    {3, "Cash&Flow"},
-    {3, "-"},
-    {3, "Soportes Magné&ticos", 317},
-    {3, "-"},
-    {3, "N.C. y N.D. D&iferencias de Cambio", 318},
-    {3, "-"},
-    {3, "&Estadísticas", 320},
-    {3, "-"},
-    {3, "&Cierre Impresora Fiscal"},
-    {3, "-"},
-    {3, "&Facturas de Crédito", 321},
-    {3, "-"},
-    {3, "Comprobante &Electrónico"},
-    {3, "-"},
-    {3, "Ajuste Automático de Saldos"},
-
-    {31, "&Vendedores"},
-    {31, "&Listados de Vendedores"},
-
-    {32, "&Clientes"},
-    {32, "&Listados de Clientes"},
-    {32, "Actualización &Monto de Crédito"},
-    {32, "&Riesgo Crediticio"},
-    {32, "Actualización &Percepción IIBB Bs.As."},
-    {32, "Actualización &Percepción IIBB CABA"},
-
-    {33, "&Servicios"},
-    {33, "&Listado Maestro"},
-    {33, "Actualización de &Importes"},
-    {33, "&Facturación"},
-    {33, "I&mpresión de Facturas"},
-    {33, "Comprobante &Electrónico"},
-    {33, "&Depuración"},
-
-    {37, "&Asignación de Cobranza"},
-    {37, "&Hoja de Cobranza"},
-
-    {317, "&Soportes Magnéticos"},
-    {317, "&C.I.T.I. Compras"},
-    {317, "S.&I.R.C.A.R."},
-    {317, "&R.G. 1361/02"},
-    {317, "C.I.&T.I. Ventas"},
-    {317, "Si.&Fe.Re."},
-    {317, "S&ociedades"},
-
-    {318, "&Generación Saldos Impagos"},
-    {318, "&Impresión N.C. y N.D."},
-
-    {320, "&Generación"},
-    {320, "&Listado"},
-    {320, "Gra&ficación"},
-    {320, "&Instantáneas"},
-    {320, "&Depuración"},
-
-    {321, "&Emisión de Facturas de Crédito"},
-    {321, "&Subdiario de Facturas de Crédito"},
-    {321, "&Facturas de Crédito"},
-
-    {4, "&Facturación Mayorista"},
-    {4, "Facturación &Mostrador"},
-    {4, "Facturación en &Batch"},
-    {4, "&Listados de Items"},
-    {4, "-"},
-    {4, "&Pedidos", 46},
-    {4, "-"},
-    {4, "&Remitos", 48},
-    {4, "-"},
-    {4, "Pr&esupuestos", 410},
-    {4, "-"},
-    {4, "&Distribución"},
-    {4, "-"},
-    {4, "&Cierre Impresora Fiscal"},
-    {4, "-"},
-    {4, "Comprobante &Electrónico"},
-
-    {46, "&Pedidos"},
-    {46, "&Listado de Pedidos"},
-    {46, "&Depuración"},
-
-    {48, "&Consulta de Remitos"},
-    {48, "&Listado de Remitos"},
-    {48, "&Depuración"},
-
-    {410, "&Presupuestos"},
-    {410, "&Listado de Presupuestos"},
-    {410, "&Depuración"},
-
-    {5, "&Proveedores", 51},
-    {5, "-"},
-    {5, "&Movimientos"},
-    {5, "&Ordenes de Pago"},
-    {5, "&Listado de O.P."},
-    {5, "&Depuración de Movimientos"},
-    {5, "-"},
-    {5, "&Composición y Resúmen"},
-    {5, "&Novedades"},
-    {5, "Proyección y Antig&uedad"},
-    {5, "&Subdiarios"},
-    {5, "&Asiento Contable"},
-    {5, "Cash&Flow"},
-    {5, "-"},
-    {5, "&Retenciones", 515},
-    {5, "Sopor&tes Magnéticos", 516},
-    {5, "-"},
-    {5, "NC. y ND. por Saldos &Impagos"},
-    {5, "-"},
-    {5, "&Estadísticas", 520},
-    {5, "-"},
-    {5, "&Facturas de Crédito", 522},
-
-    {51, "&Proveedores"},
-    {51, "&Listados de Proveedores"},
-    {51, "&Actualización Regímen Retención de I.V.A."},
-    {51, "Actualización &Retención IIBB Bs.As."},
-    {51, "Actualización Exclusión &Ganancias (RG 830)"},
-    {51, "Actualización &Retención IIBB CABA"},
-    {51, "Actualización Exclusión &I.V.A. (RG 17)"},
-    {51, "Actualización Agente Retención de &I.V.A. (RG 18)"},
-
-    {515, "&Retenciones"},
-    {515, "&Listado Maestro"},
-    {515, "&Emisión de Certificados"},
-    {515, "&Depuración"},
-
-    {516, "&Soportes Magnéticos"},
-    {516, "&C.I.T.I. - Compras"},
-    {516, "S.&I.R.C.A.R."},
-    {516, "&R.G. 1361/02"},
-    {516, "R.&G. 1547/03"},
-    {516, "Si.&Fe.Re."},
-    {516, "S&ociedades"},
-    {516, "&Validez de Comprobantes"},
-
-    {520, "&Generación"},
-    {520, "&Listado"},
-    {520, "Gra&ficación"},
-    {520, "&Instantáneas"},
-    {520, "&Depuración"},
-
-    {522, "&Recibo Factura de Crédito"},
-
-    {6, "&Cuentas"},
-    {6, "Listado de C&uentas"},
-    {6, "&Movimientos"},
-    {6, "&Fondo Fijo"},
-    {6, "-"},
-    {6, "&Listados de Movimientos"},
-    {6, "List&ados de Centros de Costo"},
-    {6, "Listados de Areas de &Negocio"},
-    {6, "C&ierres"},
-    {6, "-"},
-    {6, "&Extractos"},
-    {6, "C&onciliación"},
-    {6, "-"},
-    {6, "&Valores"},
-    {6, "Lista&dos de Valores"},
-    {6, "Listados de  &Tarjetas"},
-    {6, "-"},
-    {6, "Soportes Magnéticos &Bancos"},
-
-    {9, "&Ordenes de Importación"},
-    {9, "&Listado de Ordenes"},
-    {9, "&Agrupación de Ordenes"},
-    {9, "&Depuración"},
-    {9, "Asiento &Contable"},
-    {9, "-"},
-    {9, "&Recepción"},
-
-    {7, "&Datos Generales"},
-    {7, "&Impresoras"},
-    {7, "-"},
-    {7, "&Artículos y Destinación "},
-    {7, "&Provincias, Transportes, Aduanas y Países"},
-    {7, "Compra&s"},
-    {7, "-"},
-    {7, "I&mpuestos"},
-    {7, "&Comprobantes"},
-    {7, "Co&ntabilidad "},
-    {7, "&Fondos "},
-    {7, "&Reportes"},
-    {7, "&Otros"},
-    {7, "&Importación"},
-    {7, "-"},
-    {7, "&General"},
-    {7, "&Editar Conexión a la Base de Datos"},
-    {7, "Ver Archivo de &Log de Errores"},
-    {7, "-"},
-    {7, "Consultas S&QL"},
-    {7, "Repor&tes SQL"},
-    {7, "Núme&ros de Control"},
-    {7, "A&uditoría"},
-    {7, "-"},
-    {7, "En&viar E-Mail"},
-    {7, "-"},
-    {7, "Generación del Catálogo"},
-};
 
 // The top menus in menu-bar order; those that hold business functions wait for a company.
 struct MenuDeBarra
@@ -403,14 +109,17 @@ QAction *noDisponible(QAction *accion)
 
 MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
 {
+    g_instancia = this;
     setObjectName(QStringLiteral("MDIMenuPrincipal"));
     m_area = new QMdiArea(this);
+    m_fondoSistema = m_area->background();
     setCentralWidget(m_area);
     resize(1024, 700);
     ArmoBarraDeEstado();
     ArmoMenusContextuales();
 
     PreparoMenu();
+    ConstantesInicio::EstadoSesion(ConstantesInicio::SinEmpresa);
     if (!ReservoInstancia())
         return;
     const Sistema::Aplicacion app = Sistema::aplicacionActual();
@@ -421,7 +130,16 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
     m_cargada = true;
 }
 
-MDIMenuPrincipal::~MDIMenuPrincipal() = default;
+MDIMenuPrincipal::~MDIMenuPrincipal()
+{
+    if (g_instancia == this)
+        g_instancia = nullptr;
+}
+
+MDIMenuPrincipal *MDIMenuPrincipal::Instancia()
+{
+    return g_instancia;
+}
 
 void MDIMenuPrincipal::PreparoMenu()
 {
@@ -474,25 +192,32 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
         accion->setShortcut(item.atajo);
         arreglo.append(accion);
     }
-    // Adding a company, the user commands and the connection settings wait for their windows.
-    for (int indice : {2, 5, 6, 7, 8, 9})
+    // Adding a company, the user maintenance and the connection settings wait for their
+    // windows.
+    for (int indice : {2, 5, 9})
         noDisponible(arreglo[indice - 1]);
     // No File operation runs while other windows are open: it would pull the company from
-    // under them.
+    // under them. The operation in progress is known to the forms it opens until it ends.
     const auto alElegir = [this, &arreglo](int indice, auto &&operacion) {
         connect(arreglo[indice - 1], &QAction::triggered, this, [this, operacion] {
             if (!ControlFormularios())
                 operacion();
+            OperacionArchivo = 0;
         });
     };
     alElegir(1, [this] {
         if (!RutinasGenerales::AbroArchivoEmpresas() && !FRMUbicacion::Muestro(this))
             return;
-        // Opening the chosen company waits for the company opening.
-        FRMSeleccionEmpresa::Muestro(FRMSeleccionEmpresa::Modo::Seleccion, this);
+        OperacionArchivo = 1;
+        if (FRMSeleccionEmpresa::Muestro(FRMSeleccionEmpresa::Modo::Seleccion, this))
+            ConstantesInicio::AbroEmpresa();
         activateWindow();
     });
+    alElegir(6, [this] { NuevoLogin(); });
+    alElegir(7, [this] { CambioContrasenia(); });
+    alElegir(8, [this] { CierroSesion(); });
     alElegir(3, [this] {
+        OperacionArchivo = 3;
         if (RutinasGenerales::AbroArchivoEmpresas())
             FRMSeleccionEmpresa::Muestro(FRMSeleccionEmpresa::Modo::Eliminacion, this);
         else
@@ -514,7 +239,7 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
 void MDIMenuPrincipal::ArmoArreglo(int numero, QMenu *menu)
 {
     QList<QAction *> &arreglo = m_arreglos[numero];
-    for (const FilaMenu &fila : kFilas) {
+    for (const MenuPrincipalOpciones::FilaMenu &fila : MenuPrincipalOpciones::Filas()) {
         if (fila.arreglo != numero)
             continue;
         const QString texto = QString::fromUtf8(fila.texto);
@@ -524,8 +249,18 @@ void MDIMenuPrincipal::ArmoArreglo(int numero, QMenu *menu)
             QMenu *submenu = menu->addMenu(texto);
             ArmoArreglo(fila.submenu, submenu);
             arreglo.append(submenu->menuAction());
-        } else {
+        } else if (!MenuPrincipalOpciones::Disponible(fila)) {
             arreglo.append(noDisponible(menu->addAction(texto)));
+        } else {
+            QAction *accion = menu->addAction(texto);
+            // The table lives as long as the program, so the row can be held by reference.
+            connect(accion, &QAction::triggered, this, [this, &fila] {
+                // Only the window a company's variant selects can be missing here.
+                if (!MenuPrincipalOpciones::Ejecuto(fila, m_area, this))
+                    Dialogos::MsgBox(kNoDisponible, Dialogos::Icono::Informacion,
+                                     ConstantesInicio::TituloPrograma());
+            });
+            arreglo.append(accion);
         }
     }
 }
@@ -641,10 +376,88 @@ void MDIMenuPrincipal::AgregoUltimasEmpresas()
     const QStringList nombres = ConstantesInicio::LeoUltimasEmpresas();
     for (qsizetype k = 0; k < nombres.size(); ++k) {
         arreglo[12]->setVisible(true);
-        // Opening a company from here waits for the company opening.
-        arreglo.append(noDisponible(archivo->addAction(QLatin1Char('&') + QString::number(k + 1) +
-                                                       QLatin1Char(' ') + nombres[k])));
+        QAction *item = archivo->addAction(QLatin1Char('&') + QString::number(k + 1) +
+                                           QLatin1Char(' ') + nombres[k]);
+        connect(item, &QAction::triggered, this, [this, item] {
+            if (!ControlFormularios())
+                AbroUltimaEmpresa(item->text());
+            OperacionArchivo = 0;
+        });
+        arreglo.append(item);
     }
+}
+
+void MDIMenuPrincipal::AbroUltimaEmpresa(const QString &caption)
+{
+    const QString nombre = caption.mid(2).trimmed();
+    const QString carpeta = RutinasGenerales::BuscoDirectorioEmpresa(nombre);
+    if (carpeta.isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("No se Encontró la Carpeta o Directorio para la Empresa ") +
+                             nombre,
+                         Dialogos::Icono::Critico, QStringLiteral("Abrir Empresa"));
+        return;
+    }
+    EmpresaActual = nombre;
+    DirectorioEmpresaActual = RutinasGenerales::ResuelvoCarpetaEmpresa(carpeta);
+    ConstantesInicio::GraboUltimaEmpresa(nombre);
+    OperacionArchivo = 1;
+    ConstantesInicio::AbroEmpresa();
+}
+
+void MDIMenuPrincipal::NuevoLogin()
+{
+    OperacionArchivo = 6;
+    if (!FRMLogin::Muestro(ConstantesInicio::LeoUltimoUsuario(), this))
+        return;
+    const QString usuario = PerfilUsuario.left(8);
+    ConstantesInicio::GraboUltimoUsuario(usuario);
+    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get(),
+                            ConexionContabilidad.get(), ConexionContabilidadData.get()})
+        cn->AppUserLoggin = usuario;
+    PongoColorDeFondo(BaseIni::LeoColorDeFondo(DirectorioEmpresaActual, usuario.trimmed()));
+    ConstantesInicio::HabilitoMenus(usuario);
+    const QString perfil = PerfilUsuario.mid(20, 8).trimmed();
+    m_panelUsuario->setText(perfil.isEmpty() ? usuario.trimmed()
+                                             : usuario.trimmed() + QLatin1Char('/') + perfil);
+    RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
+                                  QStringLiteral("Nuevo Login"), {}, {});
+    FRMMailWinsock::SendMail(QStringLiteral("0010105"), {});
+}
+
+void MDIMenuPrincipal::CambioContrasenia()
+{
+    OperacionArchivo = 7;
+    if (!FRMLogin::Muestro(ConstantesInicio::LeoUltimoUsuario(), this))
+        return;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("P"),
+                                  QStringLiteral("Cambio de Contraseña"), {}, {});
+    FRMMailWinsock::SendMail(QStringLiteral("0010103"), {});
+}
+
+void MDIMenuPrincipal::CierroSesion()
+{
+    if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea cerrar la sesión de ") +
+                             PerfilUsuario.left(8).trimmed() + QStringLiteral(" ?."),
+                         Dialogos::Icono::Pregunta, QStringLiteral("Cerrar Sesión"),
+                         Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("C"),
+                                  QStringLiteral("Cerrar Sesión"), {}, {});
+    FRMMailWinsock::SendMail(QStringLiteral("0010106"), {});
+    ConstantesInicio::EstadoSesion(ConstantesInicio::Desconectado);
+    PerfilUsuario.clear();
+}
+
+void MDIMenuPrincipal::PongoColorDeFondo(std::optional<qint32> color)
+{
+    // A negative value names one of the system's colours, which stand for the default here.
+    if (!color || *color < 0) {
+        m_area->setBackground(m_fondoSistema);
+        return;
+    }
+    const quint32 v = quint32(*color);
+    m_area->setBackground(QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)));
 }
 
 bool MDIMenuPrincipal::ReservoInstancia()
@@ -766,10 +579,7 @@ void MDIMenuPrincipal::closeEvent(QCloseEvent *evento)
         return;
     }
     GraboPosicion();
-    ConstantesInicio::CierroConexiones();
-    for (auto *cn :
-         {&ConexionGestion, &ConexionGestionData, &ConexionContabilidad, &ConexionContabilidadData})
-        cn->reset();
+    ConstantesInicio::FinalizoPrograma();
     // The count is loaded with a company's general data: a run that opened none leaves the
     // list as it was.
     ConstantesInicio::GraboUltimasEmpresas(EmpresaActual, DatosGenerales.UltimasEmpresas);

@@ -2,11 +2,13 @@
 
 #include "Permisos.h"
 
+#include <QBrush>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -28,6 +30,10 @@ class MDIMenuPrincipal final : public QMainWindow
 public:
     explicit MDIMenuPrincipal(QWidget *parent = nullptr);
     ~MDIMenuPrincipal() override;
+
+    // The program's main window while it exists, for the routines that prepare its menus;
+    // nullptr before it is built and after it is gone.
+    static MDIMenuPrincipal *Instancia();
 
     // False when the load refused to go on (another copy of the program runs): the window
     // must not be shown and closing it writes nothing.
@@ -55,6 +61,9 @@ public:
     void CargoMenuComplementos();
     // Status panel 1 (the open company) or 2 (the logged-in user).
     QLabel *Panel(int panel) const;
+    // The frame's background: a colour as the base ini keeps it (blue, green and red bytes from
+    // the high end down); nothing, or a system colour, gives the system's workspace colour.
+    void PongoColorDeFondo(std::optional<qint32> color);
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
@@ -68,11 +77,16 @@ private:
     void ArmoMenusContextuales();
     void ArmoBarraDeEstado();
     void AgregoUltimasEmpresas();
+    void AbroUltimaEmpresa(const QString &caption);
+    void NuevoLogin();
+    void CambioContrasenia();
+    void CierroSesion();
     bool ReservoInstancia();
     void RestauroPosicion();
     void GraboPosicion();
 
     QMdiArea *m_area = nullptr;
+    QBrush m_fondoSistema;
     QHash<int, QList<QAction *>> m_arreglos;
     QHash<QString, QMenu *> m_contextuales;
     QLabel *m_panelEmpresa = nullptr;

@@ -30,4 +30,9 @@ QString LeoUltimaEmpresa()
     return Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("Empresa")).trimmed();
 }
 
+QString LeoUltimoUsuario()
+{
+    return Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("Usuario"));
+}
+
 } // namespace ConstantesInicio

@@ -12,5 +12,7 @@ void GraboUltimoUsuario(const QString &usuario);
 void GraboUltimaEmpresa(const QString &empresa);
 // The trimmed "Varios"\"Empresa".
 QString LeoUltimaEmpresa();
+// "Varios"\"Usuario" as stored, which the login offers first.
+QString LeoUltimoUsuario();
 
 } // namespace ConstantesInicio

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSysInfo>
+#include <QUrl>
 #include <QVersionNumber>
 
 #include <cstdlib>
@@ -76,6 +79,42 @@ void TerminoPrograma(int codigo)
 void reemplazoFinDelPrograma(std::function<void(int)> fin)
 {
     finDelPrograma() = std::move(fin);
+}
+
+namespace {
+std::function<void(const QString &)> &editorDeTexto()
+{
+    static std::function<void(const QString &)> editor;
+    return editor;
+}
+} // namespace
+
+void AbroEnEditorDeTexto(const QString &archivo)
+{
+    if (editorDeTexto()) {
+        editorDeTexto()(archivo);
+        return;
+    }
+    // The desktop's own choice for the file comes first; the editor the user names in the
+    // environment is the fall-back. Either starts straight, never through a shell, so a path
+    // with blanks or quotes stays one argument.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr &&
+        QDesktopServices::openUrl(QUrl::fromLocalFile(archivo)))
+        return;
+    for (const char *variable : {"VISUAL", "EDITOR"}) {
+        QStringList orden = QProcess::splitCommand(qEnvironmentVariable(variable));
+        if (orden.isEmpty())
+            continue;
+        const QString programa = orden.takeFirst();
+        orden.append(archivo);
+        if (QProcess::startDetached(programa, orden))
+            return;
+    }
+}
+
+void reemplazoEditorDeTexto(std::function<void(const QString &)> editor)
+{
+    editorDeTexto() = std::move(editor);
 }
 
 } // namespace Sistema

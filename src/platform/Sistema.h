@@ -46,4 +46,9 @@ Aplicacion aplicacionActual();
 void TerminoPrograma(int codigo);
 void reemplazoFinDelPrograma(std::function<void(int)> fin);
 
+// Opens the file in the workstation's text editor and does not wait for it; an editor that
+// cannot be started is ignored. The opening can be replaced (tests put a recorder there).
+void AbroEnEditorDeTexto(const QString &archivo);
+void reemplazoEditorDeTexto(std::function<void(const QString &)> editor);
+
 } // namespace Sistema

@@ -90,28 +90,34 @@ TEST_F(MenuPrincipal, SinEmpresaSoloFuncionanArchivoYAyuda)
     }
     // File menu, items 1 to 13: the no-company state; the commands whose windows are still to
     // come say so.
-    const std::pair<const char *, bool> archivo[] = {
-        {"&Seleccionar Empresa", true},
-        {"&Agregar Empresa", false},
-        {"&Eliminar Empresa", true},
-        {"", false},
-        {"&Usuarios y Contraseñas", false},
-        {"&Nuevo Login", false},
-        {"&Cambiar Contraseña", false},
-        {"Ce&rrar Sesión", false},
-        {"Configurar Conexión a la &Base de Datos", false},
-        {"Configurar Ubicación Archivo de E&mpresas", true},
-        {"", false},
-        {"Sa&lir", true},
+    const struct
+    {
+        const char *texto;
+        bool habilitado;
+        bool disponible;
+    } archivo[] = {
+        {"&Seleccionar Empresa", true, true},
+        {"&Agregar Empresa", false, false},
+        {"&Eliminar Empresa", true, true},
+        {"", false, true},
+        {"&Usuarios y Contraseñas", false, false},
+        {"&Nuevo Login", false, true},
+        {"&Cambiar Contraseña", false, true},
+        {"Ce&rrar Sesión", false, true},
+        {"Configurar Conexión a la &Base de Datos", false, false},
+        {"Configurar Ubicación Archivo de E&mpresas", true, true},
+        {"", false, true},
+        {"Sa&lir", true, true},
     };
     for (int i = 1; i <= 12; ++i) {
         QAction *a = v.Item(1, i);
         ASSERT_NE(a, nullptr) << i;
-        EXPECT_EQ(a->text(), QString::fromUtf8(archivo[i - 1].first)) << i;
+        EXPECT_EQ(a->text(), QString::fromUtf8(archivo[i - 1].texto)) << i;
         if (a->isSeparator())
             continue;
-        EXPECT_EQ(a->isEnabled(), archivo[i - 1].second) << i;
-        EXPECT_EQ(a->statusTip().isEmpty(), a->isEnabled()) << i;
+        EXPECT_EQ(a->isEnabled(), archivo[i - 1].habilitado) << i;
+        EXPECT_EQ(MDIMenuPrincipal::Disponible(a), archivo[i - 1].disponible) << i;
+        EXPECT_EQ(a->statusTip().isEmpty(), archivo[i - 1].disponible) << i;
     }
     EXPECT_EQ(v.Item(1, 1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_EQ(v.Item(1, 12)->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));

@@ -1,0 +1,24 @@
+#pragma once
+
+// Opening a company: from a company chosen by the user to a company open for a logged-in user.
+namespace ConstantesInicio {
+
+// Opens the company named by EmpresaActual in DirectorioEmpresaActual: the previous user logged
+// out, the databases opened and the company's tables loaded, the login, then the main window
+// prepared for that user. Success shows as a logged-in user.
+void AbroEmpresa();
+
+// Configures and opens the four connections from the company's base ini and runs the loaders.
+// A failure has been reported and the program ended; False then, which a caller only sees when
+// the end of the program has been replaced (in tests).
+bool AbroBasesDeDatos();
+
+} // namespace ConstantesInicio
+
+namespace RutinasDorsel {
+
+// Decides password control from the users file's header and logs a user in: Encontrado tells
+// whether somebody is logged in, PerfilUsuario then holds the profile.
+void InicioSesion();
+
+} // namespace RutinasDorsel

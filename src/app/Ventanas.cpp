@@ -1,0 +1,110 @@
+#include "Ventanas.h"
+
+#include "Sistema.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <optional>
+
+namespace Ventanas {
+
+namespace {
+
+// The child window knows which form and variant it shows, so that a second click finds it.
+const char *const kFormulario = "tmoxFormulario";
+const char *const kVariante = "tmoxVariante";
+
+QHash<QString, Fabrica> &fabricas()
+{
+    static QHash<QString, Fabrica> registro;
+    return registro;
+}
+
+QMdiSubWindow *abierta(QMdiArea *area, const QString &formulario, const QString &variante)
+{
+    for (QMdiSubWindow *ventana : area->subWindowList()) {
+        if (ventana->property(kFormulario).toString() == formulario &&
+            ventana->property(kVariante).toString() == variante)
+            return ventana;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Registro(const QString &formulario, Fabrica fabrica)
+{
+    fabricas().insert(formulario, std::move(fabrica));
+}
+
+void Retiro(const QString &formulario)
+{
+    fabricas().remove(formulario);
+}
+
+bool Registrado(const QString &formulario)
+{
+    return static_cast<bool>(fabricas().value(formulario));
+}
+
+bool AbroHija(QMdiArea *area, const QString &formulario, ComoHija como)
+{
+    const Fabrica fabrica = fabricas().value(formulario);
+    if (area == nullptr || !fabrica)
+        return false;
+    std::optional<Sistema::RelojDeArena> reloj;
+    if (como.relojDeArena)
+        reloj.emplace();
+    if (QMdiSubWindow *ventana = abierta(area, formulario, como.variante)) {
+        if (como.restauroMinimizada && ventana->isMinimized())
+            ventana->showNormal();
+        area->setActiveSubWindow(ventana);
+        return true;
+    }
+    QWidget *formularioNuevo = fabrica(area);
+    if (formularioNuevo == nullptr)
+        return false;
+    formularioNuevo->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *ventana = area->addSubWindow(formularioNuevo);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->setProperty(kFormulario, formulario);
+    ventana->setProperty(kVariante, como.variante);
+    // A form that closes itself takes its frame with it; otherwise the empty frame would count
+    // as an open window and hold back the File menu.
+    QObject::connect(formularioNuevo, &QObject::destroyed, ventana, &QMdiSubWindow::close,
+                     Qt::QueuedConnection);
+    ventana->show();
+    return true;
+}
+
+bool AbroDialogo(QWidget *padre, const QString &formulario)
+{
+    const Fabrica fabrica = fabricas().value(formulario);
+    if (!fabrica)
+        return false;
+    QPointer<QWidget> ventana = fabrica(padre);
+    if (ventana.isNull())
+        return false;
+    if (auto *dialogo = qobject_cast<QDialog *>(ventana.data())) {
+        dialogo->exec();
+    } else {
+        // A form that is not a dialog is held modal until it closes.
+        QEventLoop espera;
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        ventana->setWindowFlag(Qt::Dialog);
+        ventana->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(ventana.data(), &QObject::destroyed, &espera, &QEventLoop::quit);
+        ventana->show();
+        espera.exec();
+    }
+    // The caller goes on with the window gone, as after an unload.
+    delete ventana.data();
+    return true;
+}
+
+} // namespace Ventanas

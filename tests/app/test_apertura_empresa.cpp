@@ -1,0 +1,317 @@
+// Opening a company, the session states and logging out, on SQLite and on PostgreSQL: the base
+// ini drives the four connections, the users file decides password control, and every failing
+// step gives its message.
+
+#include "AperturaEmpresa.h"
+#include "ArchivoUsuarios.h"
+#include "Auditoria.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+#include "EstadosSesion.h"
+#include "FRMLogin.h"
+#include "MDIMenuPrincipal.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "TablasFilas.h"
+#include "VentanasDePrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// Chooses the user in the login and accepts with the password.
+void entroComo(const QString &usuario, const QString &clave)
+{
+    alMostrarse<FRMLogin>([usuario, clave](FRMLogin *login) {
+        ComboMultiColumna *combo = login->COMUsuario();
+        int fila = -1;
+        for (int i = 0; i < combo->ListCount() && fila < 0; ++i)
+            if (combo->Columna(i, 0).trimmed() == usuario)
+                fila = i;
+        ASSERT_GE(fila, 0) << usuario.toStdString();
+        combo->setCurrentIndex(fila);
+        login->TXTPassword1()->setText(clave);
+        login->CMDAceptar2()->click();
+    });
+}
+
+class AperturaDeEmpresa : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(estacion.isValid());
+        qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", estacion.path().toLocal8Bit());
+        ventana = std::make_unique<MDIMenuPrincipal>();
+        EmpresaActual = QStringLiteral("Prueba");
+        DirectorioEmpresaActual = base->carpeta();
+        escriboBaseIni({});
+        // The company audits its operations.
+        ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00106"),
+                                               QString(68, u' ') + QLatin1Char('S')));
+        PerfilUsuario.clear();
+        ControlDeClaves = false;
+        Encontrado = false;
+    }
+    void TearDown() override
+    {
+        ConstantesInicio::CierroConexiones();
+        ventana.reset();
+        PerfilUsuario.clear();
+        ControlDeClaves = false;
+        EmpresaActual.clear();
+        DirectorioEmpresaActual.clear();
+        qunsetenv("TMOX_REGISTRO");
+        qunsetenv("XDG_RUNTIME_DIR");
+        EmpresaDePrueba::TearDown();
+    }
+
+    // The base ini of the test database, with extra lines of section DATABASE.
+    void escriboBaseIni(const QStringList &extra, const QString &motor = {})
+    {
+        clsConexion cn;
+        base->configuro(cn);
+        const bool sqlite = base->motor() == MotorDePrueba::Sqlite;
+        QStringList lineas{QStringLiteral("[DATABASE]"),
+                           QStringLiteral("BASE=") + (motor.isNull() ? cn.TipoDeBase : motor)};
+        if (sqlite) {
+            lineas << QStringLiteral("ARCHIVO=") + base->archivoSqlite();
+        } else {
+            lineas << QStringLiteral("SERVER=") + cn.DataSource
+                   << QStringLiteral("ARCHIVO=") + cn.InitialCatalog
+                   << QStringLiteral("PROVEEDOR=") + cn.Provider
+                   << QStringLiteral("USUARIO=") + cn.UserID
+                   << QStringLiteral("PWD=") + RutinasBaseDatos::CodificoClave(cn.Password, true);
+        }
+        // The dialect every company on these engines writes in its base ini.
+        lineas << QStringLiteral("FECHA=") + cn.EntrecomilladorFecha
+               << QStringLiteral("FORMATOFECHA=") + cn.FormatoFecha
+               << QStringLiteral("CONCATENACION=") + cn.Concatenacion
+               << QStringLiteral("DELETE_FROM=") + cn.DeleteFrom
+               << QStringLiteral("TRANSACCIONES=S") << extra << QString()
+               << QStringLiteral("[CONTABILIDAD]") << QStringLiteral("BASE=Sin Conexion");
+        QFile ini(base->carpeta() + QStringLiteral("Tmo7Base.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(lineas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    }
+
+    // A users file with ADMIN's password (none when empty) and one user, ANA, password 4321.
+    void escriboUsuarios(const QString &claveAdmin)
+    {
+        ArchivoUsuarios::Cabecera cabecera;
+        if (!claveAdmin.isEmpty())
+            cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(claveAdmin, {});
+        ArchivoUsuarios::Usuario ana;
+        ana.Nombre = QStringLiteral("ANA");
+        ana.Nivel = QStringLiteral("5");
+        ana.Clave = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
+        ana.NuncaVence = true;
+        ana.Derechos = QByteArray(ArchivoUsuarios::kLargoDerechos, char(0x80));
+        ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(base->carpeta(), cabecera, {ana}, {}));
+    }
+
+    // The audit rows written, as operation and key.
+    QStringList auditados()
+    {
+        Recordset rst;
+        QStringList filas;
+        ConexionGestion->OpenRecordset(QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA"),
+                                       rst, 3, 2);
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+            filas << rst.Texto(QStringLiteral("OPERACION")).trimmed() + QLatin1Char(' ') +
+                         rst.Texto(QStringLiteral("CLAVE")).trimmed();
+        return filas;
+    }
+
+    bool menusDeOpcionesHabilitados() const
+    {
+        return ventana->MenuSuperior(QStringLiteral("MNUStock"))->menuAction()->isEnabled() &&
+               ventana->MenuSuperior(QStringLiteral("MNUOpciones"))->menuAction()->isEnabled();
+    }
+
+    QTemporaryDir estacion;
+    std::unique_ptr<MDIMenuPrincipal> ventana;
+};
+
+TEST_P(AperturaDeEmpresa, SinClaveDeAdministradorEntraSuperSinLogin)
+{
+    escriboUsuarios({});
+    ConstantesInicio::AbroEmpresa();
+    EXPECT_TRUE(Encontrado);
+    EXPECT_EQ(PerfilUsuario, QString(ArchivoUsuarios::kPerfilSinControl));
+    EXPECT_FALSE(ControlDeClaves);
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_TRUE(ConexionGestion->State());
+    EXPECT_TRUE(ConexionGestionData->State());
+    // The company has no accounting database.
+    EXPECT_FALSE(ConexionContabilidad->State());
+    EXPECT_FALSE(ConexionContabilidadData->State());
+    EXPECT_EQ(ConexionGestion->AppUserLoggin, QStringLiteral("SUPER   "));
+    EXPECT_TRUE(menusDeOpcionesHabilitados());
+    EXPECT_EQ(ventana->Panel(1)->text(), QStringLiteral("Prueba"));
+    EXPECT_EQ(ventana->Panel(2)->text(), QStringLiteral("SUPER"));
+    // Without password control nobody is audited.
+    EXPECT_TRUE(auditados().isEmpty());
+}
+
+TEST_P(AperturaDeEmpresa, ElLoginEntraAuditaYUnaNuevaAperturaRegistraElEgreso)
+{
+    escriboUsuarios(QStringLiteral("1111"));
+    OperacionArchivo = 1;
+    entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+    EXPECT_TRUE(ControlDeClaves);
+    EXPECT_EQ(PerfilUsuario.left(8), QStringLiteral("ANA     "));
+    EXPECT_EQ(ventana->Panel(2)->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(ventana->Item(1, 8)->text(), QStringLiteral("Ce&rrar Sesión de ANA"));
+    EXPECT_TRUE(ventana->Item(1, 8)->isEnabled());
+    EXPECT_EQ(auditados(), QStringList{QStringLiteral("I Ingreso al Sistema")});
+
+    // Opening again logs ANA out of the company being left before its connections close.
+    entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+    EXPECT_EQ(auditados(), (QStringList{QStringLiteral("I Ingreso al Sistema"),
+                                        QStringLiteral("O Egreso del Sistema"),
+                                        QStringLiteral("I Ingreso al Sistema")}));
+}
+
+TEST_P(AperturaDeEmpresa, UnLoginCanceladoCierraLasConexionesSinMensaje)
+{
+    escriboUsuarios(QStringLiteral("1111"));
+    alMostrarse<FRMLogin>([](FRMLogin *login) { login->CMDCancelar2()->click(); });
+    ConstantesInicio::AbroEmpresa();
+    EXPECT_FALSE(Encontrado);
+    EXPECT_TRUE(PerfilUsuario.isEmpty());
+    EXPECT_FALSE(ConexionGestion->State());
+    EXPECT_FALSE(menusDeOpcionesHabilitados());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(AperturaDeEmpresa, ConTrazasEncendidasAvisaElModoDeTesteo)
+{
+    escriboUsuarios({});
+    escriboBaseIni({QStringLiteral("TRAZASELECT=S")});
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    const Dialogos::Mensaje &aviso = dialogos.mostrados().constLast();
+    EXPECT_EQ(aviso.titulo, QStringLiteral("Control Modo de Testeo"));
+    EXPECT_EQ(aviso.texto, QStringLiteral("El Sistema está configurado en Modo de Testeo.\n\n"
+                                          "Siga las instrucciones del personal técnico de "
+                                          "Brenfold"));
+}
+
+TEST_P(AperturaDeEmpresa, CerrarSesionDejaLaEmpresaAbiertaYSalirNoDejaNadaAbierto)
+{
+    escriboUsuarios(QStringLiteral("1111"));
+    OperacionArchivo = 1;
+    entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ventana->Item(1, 8)->trigger();
+    EXPECT_EQ(dialogos.mostrados().constLast().texto,
+              QStringLiteral("Está seguro que desea cerrar la sesión de ANA ?."));
+    EXPECT_EQ(ventana->Item(1, 8)->text(), QStringLiteral("Cerró Sesión ANA"));
+    EXPECT_FALSE(menusDeOpcionesHabilitados());
+    EXPECT_TRUE(ventana->Item(1, 6)->isEnabled());
+    EXPECT_FALSE(ventana->Item(1, 8)->isEnabled());
+    EXPECT_TRUE(ConexionGestion->State());
+    EXPECT_TRUE(PerfilUsuario.isEmpty());
+
+    // Nobody is logged in any more: the exit writes no second row and closes everything.
+    ConstantesInicio::FinalizoPrograma();
+    EXPECT_EQ(ConexionGestion, nullptr);
+    EXPECT_EQ(ConexionContabilidadData, nullptr);
+    ConstantesInicio::CreoConexiones();
+    abro(*ConexionGestion);
+    EXPECT_EQ(auditados(), (QStringList{QStringLiteral("I Ingreso al Sistema"),
+                                        QStringLiteral("C Cerrar Sesión")}));
+}
+
+TMOX_MOTORES_DE_PRUEBA(AperturaDeEmpresa);
+
+// The steps that stop the opening, each with its message.
+class AperturaQueFalla : public AperturaDeEmpresa
+{
+};
+
+TEST_P(AperturaQueFalla, SinMotorTerminaAntesDeAbrirNada)
+{
+    escriboUsuarios({});
+    escriboBaseIni({}, QString(""));
+    ConstantesInicio::CierroConexiones();
+    ConstantesInicio::AbroEmpresa();
+    EXPECT_FALSE(Encontrado);
+    ASSERT_EQ(finales.size(), 1);
+    EXPECT_FALSE(ConexionGestion->State());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("No se ha definido el Tipo de Base de Datos en el archivo Tmo7Base.ini.")));
+}
+
+TEST_P(AperturaQueFalla, UnaBaseQueNoExisteTerminaElPrograma)
+{
+    if (base->motor() != MotorDePrueba::Sqlite)
+        GTEST_SKIP() << "a missing database file is an SQLite case";
+    escriboUsuarios({});
+    QFile ini(base->carpeta() + QStringLiteral("Tmo7Base.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=" +
+              (base->carpeta() + QStringLiteral("no_existe.db")).toUtf8() + "\r\n");
+    ini.close();
+    ConstantesInicio::AbroEmpresa();
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(finales.size(), 1);
+    EXPECT_FALSE(ConexionGestion->State());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("no_existe.db")));
+}
+
+TEST_P(AperturaQueFalla, UnArchivoDeUsuariosSinUsuariosEsDaniado)
+{
+    // A file of the header alone, and a missing one (created empty), are both refused.
+    for (const bool soloCabecera : {true, false}) {
+        dialogos.olvido();
+        QFile::remove(ArchivoUsuarios::Ruta(base->carpeta()));
+        QFile::remove(ArchivoUsuarios::RutaClaves(base->carpeta()));
+        if (soloCabecera) {
+            ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(base->carpeta(), {}, {}, {}));
+        }
+        ConstantesInicio::AbroEmpresa();
+        EXPECT_FALSE(Encontrado);
+        EXPECT_FALSE(ConexionGestion->State());
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << soloCabecera;
+        EXPECT_EQ(dialogos.mostrados()[0].texto,
+                  QStringLiteral("!!! Archivo de CONTRASEÑAS Dañado !!!\n\n"
+                                 "Consulte con el administrador"));
+        EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Critico);
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(AperturaQueFalla);
+
+} // namespace

@@ -1,0 +1,124 @@
+// The whole road on the demonstration company (SQLite), offscreen: the program starts, the
+// company is chosen in the selection window, its user logs in, the menus follow the user's
+// rights, the user logs out and the program ends with every connection closed.
+
+#include "ArchivoUsuarios.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConstantesInicio.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDemo.h"
+#include "FRMLogin.h"
+#include "FRMSeleccionEmpresa.h"
+#include "MDIMenuPrincipal.h"
+#include "Sistema.h"
+#include "VentanasDePrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class CaminoCompletoSqlite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString lista = dir.path() + QStringLiteral("/lista/");
+        QString error;
+        ASSERT_TRUE(EmpresaDemo::Creo(lista + QStringLiteral("Demo/"), lista, error))
+            << error.toStdString();
+        const QString registro = dir.filePath(QStringLiteral("Tmox7.ini"));
+        QFile ini(registro);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Varios]\nDirectorio=" + lista.toUtf8() + "\n");
+        ini.close();
+        qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+        Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
+    }
+    void TearDown() override
+    {
+        delete MDIMenuPrincipal::Instancia();
+        Sistema::reemplazoFinDelPrograma({});
+        PerfilUsuario.clear();
+        qunsetenv("TMOX_REGISTRO");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    QList<int> finales;
+};
+
+TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
+{
+    ConstantesInicio::Main();
+    QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
+    ASSERT_NE(ventana, nullptr);
+    const auto habilitado = [&ventana](const char *menu) {
+        return ventana->MenuSuperior(QString::fromLatin1(menu))->menuAction()->isEnabled();
+    };
+    EXPECT_FALSE(habilitado("MNUStock"));
+
+    alMostrarse<FRMSeleccionEmpresa>([](FRMSeleccionEmpresa *seleccion) {
+        QTableWidget *tabla = seleccion->Tabla();
+        for (int fila = 0; fila < tabla->rowCount(); ++fila)
+            if (tabla->item(fila, 0)->text().trimmed() == EmpresaDemo::kNombre)
+                tabla->setCurrentCell(fila, 0);
+        seleccion->BotonAceptar()->click();
+    });
+    alMostrarse<FRMLogin>([](FRMLogin *login) {
+        ComboMultiColumna *combo = login->COMUsuario();
+        for (int i = 0; i < combo->ListCount(); ++i)
+            if (combo->Columna(i, 0).trimmed() == EmpresaDemo::kUsuario)
+                combo->setCurrentIndex(i);
+        login->TXTPassword1()->setText(EmpresaDemo::kClaveUsuario);
+        login->CMDAceptar2()->click();
+    });
+    ventana->Item(1, 1)->trigger();
+
+    ASSERT_EQ(PerfilUsuario.left(8), QStringLiteral("DEMO    "));
+    EXPECT_TRUE(ConexionGestion->State());
+    EXPECT_EQ(ventana->Panel(1)->text(), QString(EmpresaDemo::kNombre));
+    EXPECT_EQ(ventana->Panel(2)->text(), QString(EmpresaDemo::kUsuario));
+    // DEMO has every right: the business menus open, the items whose windows are not part of
+    // the program yet stay disabled, and the File menu offers the user's own commands.
+    for (const char *menu : {"MNUStock", "MNUCtasCtes", "MNUFacturacion", "MNUProveedores",
+                             "MNUFondos", "MNUImportacion", "MNUComplementos", "MNUOpciones"})
+        EXPECT_TRUE(habilitado(menu)) << menu;
+    EXPECT_FALSE(ventana->Item(2, 8)->isEnabled());
+    EXPECT_TRUE(ventana->Item(1, 6)->isEnabled());
+    EXPECT_TRUE(ventana->Item(1, 7)->isEnabled());
+    EXPECT_EQ(ventana->Item(1, 8)->text(), QStringLiteral("Ce&rrar Sesión de DEMO"));
+    EXPECT_FALSE(ventana->Item(1, 2)->isEnabled());
+    EXPECT_FALSE(ventana->Item(1, 10)->isEnabled());
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ventana->Item(1, 8)->trigger();
+    EXPECT_FALSE(habilitado("MNUStock"));
+    EXPECT_EQ(ventana->Item(1, 8)->text(), QStringLiteral("Cerró Sesión DEMO"));
+    EXPECT_TRUE(ventana->Item(1, 6)->isEnabled());
+
+    ventana->Item(1, 12)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ventana.isNull());
+    EXPECT_EQ(ConexionGestion, nullptr);
+    EXPECT_EQ(ConexionGestionData, nullptr);
+    EXPECT_EQ(ConexionContabilidad, nullptr);
+    EXPECT_EQ(ConexionContabilidadData, nullptr);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+} // namespace

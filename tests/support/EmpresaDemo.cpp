@@ -1,0 +1,108 @@
+#include "EmpresaDemo.h"
+
+#include "ArchivoUsuarios.h"
+#include "CodePage.h"
+#include "Conexiones.h"
+#include "Esquema.h"
+#include "Permisos.h"
+#include "TablasCabeceras.h"
+#include "TablasFilas.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace EmpresaDemo {
+
+namespace {
+
+bool escribo(const QString &ruta, const QByteArray &contenido, QString &error)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(contenido) != contenido.size()) {
+        error = ruta + QStringLiteral(": ") + archivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool creoBaseIni(const QString &carpeta, QString &error)
+{
+    return escribo(carpeta + QStringLiteral("Tmo7Base.ini"),
+                   CodePage::lineasWindows(
+                       {QStringLiteral("[DATABASE]"), QStringLiteral("BASE=SQLite"),
+                        QStringLiteral("ARCHIVO=") + carpeta + QStringLiteral("Tmox7.db"),
+                        QStringLiteral("CURSOR=3"), QStringLiteral("CURSORDATA=3"),
+                        QStringLiteral("USARDAO=N"), QStringLiteral("TRANSACCIONES=S"), QString(),
+                        QStringLiteral("[CONTABILIDAD]"), QStringLiteral("BASE=Sin Conexion")}),
+                   error);
+}
+
+bool creoTablas(const QString &carpeta, QString &error)
+{
+    const QString base = carpeta + QStringLiteral("Tmox7.db");
+    if (!escribo(base, {}, error))
+        return false;
+    ConstantesInicio::CreoConexiones();
+    clsConexion &cn = *ConexionGestion;
+    cn.TipoDeBase = QStringLiteral("SQLITE");
+    cn.EntrecomilladorFecha = QStringLiteral("'");
+    cn.FormatoFecha = QStringLiteral("YYYY-MM-DD");
+    cn.Concatenacion = QStringLiteral("||");
+    cn.DeleteFrom = QStringLiteral("DELETE FROM");
+    cn.DataSource = base;
+    cn.DirectorioEmpresa = carpeta;
+    cn.ArchivoDeLog = carpeta + QStringLiteral("Tmox7.log");
+    cn.MostrarErrores = false;
+    bool bien = cn.OpenDB() && Esquema::CreoTablasFaltantes(cn);
+    if (bien) {
+        RutinasDorsel::CreoCabecerasTablas();
+        // The company's name and address, which the general data read.
+        bien = RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00100"),
+                                          QStringLiteral("Empresa Demo S.A.")) &&
+               RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00101"),
+                                          QStringLiteral("Av. Siempre Viva 742"));
+    }
+    if (!bien)
+        error = cn.ErrDescription();
+    ConstantesInicio::CierroConexiones();
+    ConexionGestion.reset();
+    ConexionGestionData.reset();
+    ConexionContabilidad.reset();
+    ConexionContabilidadData.reset();
+    return bien;
+}
+
+bool creoUsuarios(const QString &carpeta, QString &error)
+{
+    const QString titulo = QStringLiteral("Empresa Demo");
+    ArchivoUsuarios::Cabecera cabecera;
+    cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(kClaveAdmin, titulo);
+    ArchivoUsuarios::Usuario demo;
+    demo.Nombre = kUsuario;
+    demo.NombreCompleto = QStringLiteral("Usuario de Demostración");
+    demo.Nivel = QStringLiteral("9");
+    demo.Clave = ArchivoUsuarios::NuevaClave(kClaveUsuario, titulo);
+    demo.NuncaVence = true;
+    demo.Derechos = CodePage::aWindows1252(Permisos::DerechosDeSuper());
+    if (!ArchivoUsuarios::GraboArchivo(carpeta, cabecera, {demo}, titulo)) {
+        error = QStringLiteral("No se pudo escribir el archivo de usuarios.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error)
+{
+    if (!QDir().mkpath(carpeta)) {
+        error = QStringLiteral("No se pudo crear la carpeta ") + carpeta;
+        return false;
+    }
+    return creoBaseIni(carpeta, error) && creoTablas(carpeta, error) &&
+           creoUsuarios(carpeta, error) &&
+           escribo(carpetaLista + QStringLiteral("Tmo7Emp.dat"),
+                   CodePage::lineasWindows({QString(kNombre) + QLatin1Char(',') + carpeta}), error);
+}
+
+} // namespace EmpresaDemo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The demonstration company: an SQLite company in a folder of its own, with its base ini, its
+// tables, the general-data rows that name it and a users file with password control on.
+namespace EmpresaDemo {
+
+inline constexpr QLatin1String kNombre("Empresa Demo");
+// The administrator's password, and the one user with every right and its password.
+inline constexpr QLatin1String kClaveAdmin("1111");
+inline constexpr QLatin1String kUsuario("DEMO");
+inline constexpr QLatin1String kClaveUsuario("1234");
+
+// Creates the company in the folder (ending in "/"), which must hold no company yet, and lists
+// it in the company file of the list folder. False, with the reason in `error`, when a step
+// fails.
+bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error);
+
+} // namespace EmpresaDemo
