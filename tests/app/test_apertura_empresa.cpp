@@ -272,24 +272,6 @@ TEST_P(AperturaQueFalla, SinMotorTerminaAntesDeAbrirNada)
         QStringLiteral("No se ha definido el Tipo de Base de Datos en el archivo Tmo7Base.ini.")));
 }
 
-TEST_P(AperturaQueFalla, UnaBaseQueNoExisteTerminaElPrograma)
-{
-    if (base->motor() != MotorDePrueba::Sqlite)
-        GTEST_SKIP() << "a missing database file is an SQLite case";
-    escriboUsuarios({});
-    QFile ini(base->carpeta() + QStringLiteral("Tmo7Base.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=" +
-              (base->carpeta() + QStringLiteral("no_existe.db")).toUtf8() + "\r\n");
-    ini.close();
-    ConstantesInicio::AbroEmpresa();
-    EXPECT_FALSE(Encontrado);
-    EXPECT_EQ(finales.size(), 1);
-    EXPECT_FALSE(ConexionGestion->State());
-    ASSERT_FALSE(dialogos.mostrados().isEmpty());
-    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("no_existe.db")));
-}
-
 TEST_P(AperturaQueFalla, UnArchivoDeUsuariosSinUsuariosEsDaniado)
 {
     // A file of the header alone, and a missing one (created empty), are both refused.
@@ -313,5 +295,28 @@ TEST_P(AperturaQueFalla, UnArchivoDeUsuariosSinUsuariosEsDaniado)
 }
 
 TMOX_MOTORES_DE_PRUEBA(AperturaQueFalla);
+
+// A database file that is not there: only an embedded engine has one.
+class AperturaSinBase : public AperturaDeEmpresa
+{
+};
+
+TEST_P(AperturaSinBase, UnaBaseQueNoExisteTerminaElPrograma)
+{
+    escriboUsuarios({});
+    QFile ini(base->carpeta() + QStringLiteral("Tmo7Base.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=" +
+              (base->carpeta() + QStringLiteral("no_existe.db")).toUtf8() + "\r\n");
+    ini.close();
+    ConstantesInicio::AbroEmpresa();
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(finales.size(), 1);
+    EXPECT_FALSE(ConexionGestion->State());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("no_existe.db")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AperturaSinBase, testing::Values(MotorDePrueba::Sqlite), NombreDeMotor);
 
 } // namespace
