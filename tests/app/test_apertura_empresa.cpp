@@ -222,6 +222,40 @@ TEST_P(AperturaDeEmpresa, ConTrazasEncendidasAvisaElModoDeTesteo)
                                           "Brenfold"));
 }
 
+TEST_P(AperturaDeEmpresa, NuevoLoginYCambioDeContraseniaDesdeElMenuArchivo)
+{
+    escriboUsuarios(QStringLiteral("1111"));
+    OperacionArchivo = 1;
+    entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+
+    // A new login as ADMIN: the menus are those of an administrator, the status bar and the
+    // connections name the new user.
+    entroComo(QStringLiteral("ADMIN"), QStringLiteral("1111"));
+    ventana->Item(1, 6)->trigger();
+    EXPECT_EQ(PerfilUsuario.left(8), QStringLiteral("ADMIN   "));
+    EXPECT_EQ(ventana->Panel(2)->text(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(ConexionGestion->AppUserLoggin, QStringLiteral("ADMIN   "));
+    EXPECT_TRUE(menusDeOpcionesHabilitados());
+    EXPECT_EQ(OperacionArchivo, 0);
+
+    // The change of password asks for the old one, then the new one twice.
+    alMostrarse<FRMLogin>([](FRMLogin *login) {
+        login->TXTPassword3()->setText(QStringLiteral("1111"));
+        login->TXTPassword1()->setText(QStringLiteral("2222"));
+        login->TXTPassword2()->setText(QStringLiteral("2222"));
+        login->CMDAceptar2()->click();
+    });
+    ventana->Item(1, 7)->trigger();
+    EXPECT_TRUE(Encontrado);
+    EXPECT_TRUE(ArchivoUsuarios::VerificoClave(base->carpeta(), QStringLiteral("ADMIN"),
+                                               QStringLiteral("2222")));
+    EXPECT_EQ(auditados(),
+              (QStringList{QStringLiteral("I Ingreso al Sistema"), QStringLiteral("N Nuevo Login"),
+                           QStringLiteral("P Cambio de Contraseña")}));
+}
+
 TEST_P(AperturaDeEmpresa, CerrarSesionDejaLaEmpresaAbiertaYSalirNoDejaNadaAbierto)
 {
     escriboUsuarios(QStringLiteral("1111"));
