@@ -18,7 +18,6 @@
 #include "MDIMenuPrincipal.h"
 #include "MenusPorDerechos.h"
 #include "NumerosYParametros.h"
-#include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "UltimaEmpresaUsuario.h"
@@ -28,6 +27,14 @@
 namespace ConstantesInicio {
 
 namespace {
+
+// The company whose databases the connections were last opened on.
+struct EmpresaAbierta
+{
+    QString nombre;
+    QString carpeta;
+};
+EmpresaAbierta g_empresaAbierta;
 
 // What every connection of the company takes from its base ini: a dialect, the engine, the
 // transactions switch and the company's error log.
@@ -137,35 +144,52 @@ bool AbroBasesDeDatos()
     return true;
 }
 
+void PreparoSesion(const QString &usuario)
+{
+    GraboUltimoUsuario(usuario);
+    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get(),
+                            ConexionContabilidad.get(), ConexionContabilidadData.get()})
+        cn->AppUserLoggin = usuario;
+    if (MDIMenuPrincipal *ventana = MDIMenuPrincipal::Instancia())
+        ventana->PongoColorDeFondo(
+            BaseIni::LeoColorDeFondo(DirectorioEmpresaActual, usuario.trimmed()));
+    HabilitoMenus(usuario);
+}
+
 void AbroEmpresa()
 {
     EstadoSesion(SinEmpresa);
     if (DirectorioEmpresaActual.isEmpty())
         return;
+    // The choice has already named the company to open; the user logs out of the one still
+    // open, whose users file and mail rules the exit mail reads.
+    const QString nombre = EmpresaActual;
+    const QString carpeta = DirectorioEmpresaActual;
+    if (!g_empresaAbierta.carpeta.isEmpty()) {
+        EmpresaActual = g_empresaAbierta.nombre;
+        DirectorioEmpresaActual = g_empresaAbierta.carpeta;
+    }
     RutinasSarvel::RegistroEgreso();
+    EmpresaActual = nombre;
+    DirectorioEmpresaActual = carpeta;
+    g_empresaAbierta = {nombre, carpeta};
     if (!AbroBasesDeDatos())
         return;
     // The working date follows the server and the computer disagrees: the loader has shown the
     // mismatch, and nobody may work on a wrong date.
     if (DatosGenerales.SincronizaFecha && QDate::currentDate() != DatosGenerales.FechaTrabajo)
         return;
+    // The installations' own menu items and the start picture per country have no windows
+    // or pictures in this program yet, so the opening has nothing to add or remove for them.
     RutinasDorsel::InicioSesion();
     if (!Encontrado) {
         RutinasSarvel::RegistroEgreso();
         return;
     }
-    const QString usuario = PerfilUsuario.left(8);
-    GraboUltimoUsuario(usuario);
     EstadoSesion(Conectado);
-    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get(),
-                            ConexionContabilidad.get(), ConexionContabilidadData.get()})
-        cn->AppUserLoggin = usuario;
     ConexionGestion->Talle = true;
     ConexionGestionData->Talle = true;
-    if (MDIMenuPrincipal *ventana = MDIMenuPrincipal::Instancia())
-        ventana->PongoColorDeFondo(
-            BaseIni::LeoColorDeFondo(DirectorioEmpresaActual, usuario.trimmed()));
-    HabilitoMenus(usuario);
+    PreparoSesion(PerfilUsuario.left(8));
     RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("I"),
                                   QStringLiteral("Ingreso al Sistema"), {}, {});
     FRMMailWinsock::SendMail(QStringLiteral("0010101"), {});
@@ -184,6 +208,8 @@ namespace RutinasDorsel {
 void InicioSesion()
 {
     Encontrado = false;
+    // Until the users file says otherwise, the previous company's password control is over.
+    ControlDeClaves = false;
     ArchivoUsuarios::Cabecera cabecera;
     QList<ArchivoUsuarios::Usuario> usuarios;
     const QString titulo = ConstantesInicio::TituloPrograma();

@@ -13,6 +13,11 @@ void AbroEmpresa();
 // the end of the program has been replaced (in tests).
 bool AbroBasesDeDatos();
 
+// What every login leaves ready for its user (the first 8 characters of the profile): the
+// workstation's last user, the connections' application user, the user's background colour
+// and the menus by the user's rights.
+void PreparoSesion(const QString &usuario);
+
 } // namespace ConstantesInicio
 
 namespace RutinasDorsel {

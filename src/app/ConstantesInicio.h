@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // The start of the program: what is fixed before the main window shows, and the workstation
 // values that the main window keeps between runs.
 namespace ConstantesInicio {

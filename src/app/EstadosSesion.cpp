@@ -36,15 +36,14 @@ constexpr EstadoArchivo kArchivo[] = {
     {8, false, false, false}, {9, true, true, false},  {10, true, false, false},
 };
 
-// The user, and "/" and the profile user when the profile names one.
-QString usuarioDelPanel()
+} // namespace
+
+QString TextoPanelUsuario()
 {
     const QString usuario = PerfilUsuario.left(8).trimmed();
     const QString perfil = PerfilUsuario.mid(20, 8).trimmed();
     return perfil.isEmpty() ? usuario : usuario + QLatin1Char('/') + perfil;
 }
-
-} // namespace
 
 void EstadoSesion(int estado)
 {
@@ -67,12 +66,12 @@ void EstadoSesion(int estado)
         break;
     case Conectado:
         ventana->Panel(1)->setText(EmpresaActual);
-        ventana->Panel(2)->setText(usuarioDelPanel());
+        ventana->Panel(2)->setText(TextoPanelUsuario());
         break;
     case Desconectado:
         ventana->Panel(2)->clear();
-        ventana->Item(1, 8)->setText(QStringLiteral("Cerró Sesión ") +
-                                     PerfilUsuario.left(8).trimmed());
+        if (QAction *cierre = ventana->Item(1, 8))
+            cierre->setText(QStringLiteral("Cerró Sesión ") + PerfilUsuario.left(8).trimmed());
         break;
     default:
         break;

@@ -4,9 +4,7 @@
 #include "ArchivoEmpresas.h"
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
-#include "BaseIni.h"
 #include "Complementos.h"
-#include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
@@ -409,16 +407,8 @@ void MDIMenuPrincipal::NuevoLogin()
     OperacionArchivo = 6;
     if (!FRMLogin::Muestro(ConstantesInicio::LeoUltimoUsuario(), this))
         return;
-    const QString usuario = PerfilUsuario.left(8);
-    ConstantesInicio::GraboUltimoUsuario(usuario);
-    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get(),
-                            ConexionContabilidad.get(), ConexionContabilidadData.get()})
-        cn->AppUserLoggin = usuario;
-    PongoColorDeFondo(BaseIni::LeoColorDeFondo(DirectorioEmpresaActual, usuario.trimmed()));
-    ConstantesInicio::HabilitoMenus(usuario);
-    const QString perfil = PerfilUsuario.mid(20, 8).trimmed();
-    m_panelUsuario->setText(perfil.isEmpty() ? usuario.trimmed()
-                                             : usuario.trimmed() + QLatin1Char('/') + perfil);
+    ConstantesInicio::PreparoSesion(PerfilUsuario.left(8));
+    m_panelUsuario->setText(ConstantesInicio::TextoPanelUsuario());
     RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
                                   QStringLiteral("Nuevo Login"), {}, {});
     FRMMailWinsock::SendMail(QStringLiteral("0010105"), {});

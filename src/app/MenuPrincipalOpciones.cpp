@@ -404,7 +404,7 @@ Apertura AperturaVigente(const FilaMenu &fila)
     const Variante &v = fila.variante;
     switch (v.condicion) {
     case Condicion::Pais:
-        if (DatosGenerales.PAIS == QLatin1String(v.valor))
+        if (DatosGenerales.PAIS.trimmed() == QLatin1String(v.valor))
             return v.apertura;
         break;
     case Condicion::Instalacion:

@@ -3,6 +3,7 @@
 #include "Sistema.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHash>
 #include <QMdiArea>
@@ -82,6 +83,26 @@ bool AbroHija(QMdiArea *area, const QString &formulario, ComoHija como)
     return true;
 }
 
+namespace {
+
+// Ends the wait of a form held modal as soon as it is hidden, whether it closes or only hides.
+class FinDeEspera final : public QObject
+{
+public:
+    explicit FinDeEspera(QEventLoop &espera) : m_espera(espera) {}
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Hide)
+            m_espera.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &m_espera;
+};
+
+} // namespace
+
 bool AbroDialogo(QWidget *padre, const QString &formulario)
 {
     const Fabrica fabrica = fabricas().value(formulario);
@@ -98,9 +119,13 @@ bool AbroDialogo(QWidget *padre, const QString &formulario)
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         ventana->setWindowFlag(Qt::Dialog);
         ventana->setWindowModality(Qt::ApplicationModal);
+        FinDeEspera fin(espera);
+        ventana->installEventFilter(&fin);
         QObject::connect(ventana.data(), &QObject::destroyed, &espera, &QEventLoop::quit);
         ventana->show();
         espera.exec();
+        if (!ventana.isNull())
+            ventana->removeEventFilter(&fin);
     }
     // The caller goes on with the window gone, as after an unload.
     delete ventana.data();

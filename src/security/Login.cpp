@@ -265,7 +265,11 @@ Login::Paso Login::intentoFallido(int k)
             e.DebeCambiar = false;
             e.Inhabilitado = true;
             e.Motivo = 2;
-            GraboUsuario(k);
+            // A disabling the file did not keep (the failure has been shown) is not recorded
+            // as done; the window closes all the same.
+            Encontrado = false;
+            if (!GraboUsuario(k))
+                return {Fin::Inhabilitado, Foco::Ninguno};
             // The audit row and the mail name the disabled user, not whoever is logged in.
             const QString perfil = PerfilUsuario;
             PerfilUsuario = ArchivoUsuarios::ArmoPerfil(e);
@@ -280,7 +284,6 @@ Login::Paso Login::intentoFallido(int k)
             if (ConexionGestion)
                 ConexionGestion->AppUserLoggin = aplicacion;
             PerfilUsuario = perfil;
-            Encontrado = false;
             return {Fin::Inhabilitado, Foco::Ninguno};
         }
     }

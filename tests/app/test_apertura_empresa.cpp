@@ -7,15 +7,18 @@
 #include "Auditoria.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "Esquema.h"
 #include "EstadosSesion.h"
 #include "FRMLogin.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "TablaEventos.h"
 #include "TablasFilas.h"
 #include "VentanasDePrueba.h"
 
@@ -31,6 +34,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -86,29 +90,36 @@ protected:
     }
 
     // The base ini of the test database, with extra lines of section DATABASE.
-    void escriboBaseIni(const QStringList &extra, const QString &motor = {})
+    // The base ini of the test database, with extra lines of section DATABASE; with
+    // `contabilidad` the accounting database is the same one.
+    void escriboBaseIni(const QStringList &extra, const QString &motor = {},
+                        bool contabilidad = false)
     {
         clsConexion cn;
         base->configuro(cn);
-        const bool sqlite = base->motor() == MotorDePrueba::Sqlite;
+        QStringList donde;
+        if (base->motor() == MotorDePrueba::Sqlite) {
+            donde << QStringLiteral("ARCHIVO=") + base->archivoSqlite();
+        } else {
+            donde << QStringLiteral("SERVER=") + cn.DataSource
+                  << QStringLiteral("ARCHIVO=") + cn.InitialCatalog
+                  << QStringLiteral("PROVEEDOR=") + cn.Provider
+                  << QStringLiteral("USUARIO=") + cn.UserID
+                  << QStringLiteral("PWD=") + RutinasBaseDatos::CodificoClave(cn.Password, true);
+        }
         QStringList lineas{QStringLiteral("[DATABASE]"),
                            QStringLiteral("BASE=") + (motor.isNull() ? cn.TipoDeBase : motor)};
-        if (sqlite) {
-            lineas << QStringLiteral("ARCHIVO=") + base->archivoSqlite();
-        } else {
-            lineas << QStringLiteral("SERVER=") + cn.DataSource
-                   << QStringLiteral("ARCHIVO=") + cn.InitialCatalog
-                   << QStringLiteral("PROVEEDOR=") + cn.Provider
-                   << QStringLiteral("USUARIO=") + cn.UserID
-                   << QStringLiteral("PWD=") + RutinasBaseDatos::CodificoClave(cn.Password, true);
-        }
         // The dialect every company on these engines writes in its base ini.
-        lineas << QStringLiteral("FECHA=") + cn.EntrecomilladorFecha
+        lineas << donde << QStringLiteral("FECHA=") + cn.EntrecomilladorFecha
                << QStringLiteral("FORMATOFECHA=") + cn.FormatoFecha
                << QStringLiteral("CONCATENACION=") + cn.Concatenacion
                << QStringLiteral("DELETE_FROM=") + cn.DeleteFrom
                << QStringLiteral("TRANSACCIONES=S") << extra << QString()
-               << QStringLiteral("[CONTABILIDAD]") << QStringLiteral("BASE=Sin Conexion");
+               << QStringLiteral("[CONTABILIDAD]");
+        if (contabilidad)
+            lineas << QStringLiteral("BASE=") + cn.TipoDeBase << donde;
+        else
+            lineas << QStringLiteral("BASE=Sin Conexion");
         QFile ini(base->carpeta() + QStringLiteral("Tmo7Base.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(lineas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
@@ -171,6 +182,23 @@ TEST_P(AperturaDeEmpresa, SinClaveDeAdministradorEntraSuperSinLogin)
     EXPECT_EQ(ventana->Panel(2)->text(), QStringLiteral("SUPER"));
     // Without password control nobody is audited.
     EXPECT_TRUE(auditados().isEmpty());
+}
+
+TEST_P(AperturaDeEmpresa, ConBaseContableSeAbrenLasCuatroConexiones)
+{
+    escriboUsuarios({});
+    escriboBaseIni({}, {}, true);
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+    for (const auto *cn : {ConexionGestion.get(), ConexionGestionData.get(),
+                           ConexionContabilidad.get(), ConexionContabilidadData.get()}) {
+        EXPECT_TRUE(cn->State()) << cn->Nombre.toStdString();
+        EXPECT_EQ(cn->AppUserLoggin, QStringLiteral("SUPER   ")) << cn->Nombre.toStdString();
+    }
+    EXPECT_EQ(ConexionContabilidad->TipoDeCursor, 3);
+    EXPECT_EQ(ConexionContabilidadData->TipoDeCursor, 1);
+    ConstantesInicio::CierroConexiones();
+    EXPECT_FALSE(ConexionContabilidadData->State());
 }
 
 TEST_P(AperturaDeEmpresa, ElLoginEntraAuditaYUnaNuevaAperturaRegistraElEgreso)
@@ -352,5 +380,96 @@ TEST_P(AperturaSinBase, UnaBaseQueNoExisteTerminaElPrograma)
 }
 
 INSTANTIATE_TEST_SUITE_P(, AperturaSinBase, testing::Values(MotorDePrueba::Sqlite), NombreDeMotor);
+
+// Catches the mails handed to the SMTP transport.
+class TransporteDePrueba final : public Correo::TransporteSmtp
+{
+public:
+    TransporteDePrueba() { Correo::instalarTransporte(this); }
+    ~TransporteDePrueba() override { Correo::instalarTransporte(nullptr); }
+    std::optional<QString> enviar(const Correo::MensajeSmtp &mensaje) override
+    {
+        para << mensaje.para;
+        return std::nullopt;
+    }
+    QStringList para;
+};
+
+// Moving from one company to another: a second SQLite company beside the test's own.
+class DosEmpresas : public AperturaDeEmpresa
+{
+protected:
+    void SetUp() override
+    {
+        AperturaDeEmpresa::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(otra.isValid());
+        carpetaOtra = otra.path() + QLatin1Char('/');
+        const QString archivo = carpetaOtra + QStringLiteral("Otra.db");
+        QFile(archivo).open(QIODevice::WriteOnly);
+        clsConexion cn;
+        ConfiguroConexionDePrueba(cn, MotorDePrueba::Sqlite, archivo);
+        cn.MostrarErrores = false;
+        ASSERT_TRUE(cn.OpenDB() && Esquema::CreoTablasFaltantes(cn));
+        cn.CloseDB();
+        QFile ini(carpetaOtra + QStringLiteral("Tmo7Base.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=" + archivo.toUtf8() + "\r\n");
+    }
+
+    QTemporaryDir otra;
+    QString carpetaOtra;
+};
+
+TEST_P(DosEmpresas, ElEgresoQuedaEnLaEmpresaQueSeDejaConSusReglasYSusUsuarios)
+{
+    ConstantesInicio::CargoEventos();
+    // The first company mails every logout to its user BETO; the second has no BETO.
+    ArchivoUsuarios::Cabecera cabecera;
+    cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(QStringLiteral("1111"), {});
+    ArchivoUsuarios::Usuario ana;
+    ana.Nombre = QStringLiteral("ANA");
+    ana.Email = QStringLiteral("ana@primera.com.ar");
+    ana.Clave = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
+    ana.NuncaVence = true;
+    ArchivoUsuarios::Usuario beto = ana;
+    beto.Nombre = QStringLiteral("BETO");
+    beto.Email = QStringLiteral("beto@primera.com.ar");
+    ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(base->carpeta(), cabecera, {ana, beto}, {}));
+    ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(carpetaOtra, cabecera, {ana}, {}));
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1710000000"),
+                                           QStringLiteral("smtp.primera.com.ar")));
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1710010102"),
+                                           QStringLiteral("BETO").leftJustified(99) + u'3'));
+    TransporteDePrueba transporte;
+    entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+
+    EmpresaActual = QStringLiteral("Otra");
+    DirectorioEmpresaActual = carpetaOtra;
+    entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(Encontrado);
+    EXPECT_EQ(transporte.para, QStringList{QStringLiteral("beto@primera.com.ar")});
+    EXPECT_EQ(auditados(), QStringList{QStringLiteral("I Ingreso al Sistema")});
+}
+
+TEST_P(DosEmpresas, UnArchivoDeUsuariosDaniadoApagaElControlDeClavesDeLaAnterior)
+{
+    escriboUsuarios(QStringLiteral("1111"));
+    entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+    ConstantesInicio::AbroEmpresa();
+    ASSERT_TRUE(ControlDeClaves);
+
+    EmpresaActual = QStringLiteral("Otra");
+    DirectorioEmpresaActual = carpetaOtra;
+    ConstantesInicio::AbroEmpresa();
+    EXPECT_FALSE(Encontrado);
+    EXPECT_FALSE(ControlDeClaves);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DosEmpresas, testing::Values(MotorDePrueba::Sqlite), NombreDeMotor);
 
 } // namespace

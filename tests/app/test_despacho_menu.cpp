@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
@@ -61,7 +62,21 @@ protected:
     }
 };
 
-enum class Tipo { Hija, Dialogo, SeCierra };
+// A form that is not a dialog and only hides itself once shown.
+class FormularioQueSeOculta final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void showEvent(QShowEvent *evento) override
+    {
+        QWidget::showEvent(evento);
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+};
+
+enum class Tipo { Hija, Dialogo, SeCierra, SeOculta };
 
 // Each case on a workstation of its own, with a company folder and fake windows registered
 // under the form names it needs; the text editor is recorded instead of started.
@@ -108,6 +123,8 @@ protected:
                 return new DialogoFalso(padre);
             case Tipo::SeCierra:
                 return new FormularioQueSeCierra(padre);
+            case Tipo::SeOculta:
+                return new FormularioQueSeOculta(padre);
             }
             return nullptr;
         });
@@ -228,6 +245,26 @@ TEST_F(DespachoMenu, UnaVentanaQueSeCierraSoltaElArea)
     EXPECT_EQ(formulariosCargados(),
               (QStringList{QStringLiteral("FRMClientes"), QStringLiteral("FRMImpresoras")}));
     EXPECT_TRUE(v.Area()->subWindowList().isEmpty());
+}
+
+TEST_F(DespachoMenu, UnFormularioModalQueSoloSeOcultaDevuelveElMenu)
+{
+    registro(QStringLiteral("FRMOculto"), Tipo::SeOculta);
+    // Were the wait to outlive the hidden form, this would end it and tell.
+    bool colgado = false;
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&colgado] {
+        colgado = true;
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowModality() != Qt::NonModal)
+                w->deleteLater();
+    });
+    limite.start(3000);
+    EXPECT_TRUE(Ventanas::AbroDialogo(nullptr, QStringLiteral("FRMOculto")));
+    EXPECT_FALSE(colgado);
 }
 
 TEST_F(DespachoMenu, CadaMenuEntregaSuParametroAlDialogo)

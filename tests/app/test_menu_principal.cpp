@@ -3,12 +3,14 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "MDIMenuPrincipal.h"
+#include "NumerosYParametros.h"
 #include "Registro.h"
 #include "Sistema.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
@@ -317,6 +319,31 @@ TEST_F(MenuPrincipal, EliminarEmpresaSinArchivoDeEmpresasLoExplica)
               QStringLiteral("No existe el archivo de empresas. Ingrese a la opción Seleccionar "
                              "Empresa para definir la ubicación del mismo."));
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Ormiva"));
+}
+
+TEST_F(MenuPrincipal, UnaUltimaEmpresaQueYaNoEstaEnLaListaNoSeAbre)
+{
+    const QString lista = dir.filePath(QStringLiteral("lista/"));
+    ASSERT_TRUE(QDir().mkpath(lista));
+    QFile empresas(lista + QStringLiteral("Tmo7Emp.dat"));
+    ASSERT_TRUE(empresas.open(QIODevice::WriteOnly));
+    empresas.write("Otra,/tmp/otra/\r\n");
+    empresas.close();
+    RutinasGenerales::FijoDirectorioEmpresas(lista);
+    guardo(kVarios, QStringLiteral("Ultimas Empresas"), QStringLiteral("1"));
+    guardo(seccionUltima(1), QStringLiteral("Nombre"), QStringLiteral("Perdida"));
+    EmpresaActual = QStringLiteral("Abierta");
+    MDIMenuPrincipal v;
+    ASSERT_NE(v.Item(1, 14), nullptr);
+    v.Item(1, 14)->trigger();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().constLast().texto,
+              QStringLiteral("No se Encontró la Carpeta o Directorio para la Empresa Perdida"));
+    EXPECT_EQ(dialogos.mostrados().constLast().titulo, QStringLiteral("Abrir Empresa"));
+    EXPECT_EQ(EmpresaActual, QStringLiteral("Abierta"));
+    EXPECT_EQ(OperacionArchivo, 0);
+    DirectorioEmpresas.clear();
+    DirectorioModelo.clear();
 }
 
 TEST_F(MenuPrincipal, LosMenusContextualesInformanElCodigoElegido)

@@ -623,6 +623,24 @@ TEST_P(LoginAuditado, LaInhabilitacionGrabaLaFilaConElUsuarioInhabilitado)
     EXPECT_TRUE(r.Eof());
 }
 
+TEST_P(LoginAuditado, UnaInhabilitacionQueNoSeGraboNoSeAudita)
+{
+    archivo.cabecera.IntentosPermitidos = 1;
+    ASSERT_TRUE(archivo.grabo());
+    Login login(archivo.carpeta, Login::kModoApertura, QStringLiteral("Tmox7"));
+    login.CargaUsuarios({});
+    // The companion of the verifiers can no longer be written.
+    const QString claves = ArchivoUsuarios::RutaClaves(archivo.carpeta);
+    ASSERT_TRUE(QFile::remove(claves));
+    ASSERT_TRUE(QDir().mkdir(claves));
+    EXPECT_EQ(entro(login, QStringLiteral("ANA"), QStringLiteral("1")).fin, Fin::Sigue);
+    EXPECT_EQ(login.Acepto(QStringLiteral("2"), {}, {}).fin, Fin::Inhabilitado);
+    EXPECT_FALSE(Encontrado);
+    Recordset r;
+    ConexionGestion->OpenRecordset(QStringLiteral("SELECT * FROM AUDITA"), r, 3, 2);
+    EXPECT_TRUE(r.Eof());
+}
+
 TMOX_MOTORES_DE_PRUEBA(LoginAuditado);
 
 // --- The window -------------------------------------------------------------------------------

@@ -91,6 +91,28 @@ bool creoUsuarios(const QString &carpeta, QString &error)
     return true;
 }
 
+// Lists the demo in the company file, keeping every other company listed there.
+bool listo(const QString &carpeta, const QString &carpetaLista, QString &error)
+{
+    const QString ruta = carpetaLista + QStringLiteral("Tmo7Emp.dat");
+    QStringList lineas;
+    QFile lista(ruta);
+    if (lista.exists()) {
+        if (!lista.open(QIODevice::ReadOnly)) {
+            error = ruta + QStringLiteral(": ") + lista.errorString();
+            return false;
+        }
+        for (const QString &linea : CodePage::desdeWindows1252(lista.readAll()).split(u'\n')) {
+            const QString limpia = linea.trimmed();
+            if (!limpia.isEmpty() && !limpia.startsWith(QString(kNombre) + QLatin1Char(',')))
+                lineas << limpia;
+        }
+        lista.close();
+    }
+    lineas << QString(kNombre) + QLatin1Char(',') + carpeta;
+    return escribo(ruta, CodePage::lineasWindows(lineas), error);
+}
+
 } // namespace
 
 bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error)
@@ -100,9 +122,7 @@ bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error)
         return false;
     }
     return creoBaseIni(carpeta, error) && creoTablas(carpeta, error) &&
-           creoUsuarios(carpeta, error) &&
-           escribo(carpetaLista + QStringLiteral("Tmo7Emp.dat"),
-                   CodePage::lineasWindows({QString(kNombre) + QLatin1Char(',') + carpeta}), error);
+           creoUsuarios(carpeta, error) && listo(carpeta, carpetaLista, error);
 }
 
 } // namespace EmpresaDemo
