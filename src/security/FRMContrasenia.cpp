@@ -16,15 +16,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-
-bool esEnter(const QKeyEvent *tecla)
-{
-    return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-}
-
-} // namespace
-
 FRMContrasenia::FRMContrasenia(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_leyenda(new QLabel(this)), m_etiquetaUsuario(new QLabel(QStringLiteral("&Usuario"), this)),
@@ -175,7 +166,7 @@ void FRMContrasenia::reject()
 
 bool FRMContrasenia::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress || !esEnter(static_cast<QKeyEvent *>(evento)))
+    if (!RutinasGenerales::EsEnter(evento))
         return QDialog::eventFilter(objeto, evento);
     if (objeto == m_clave)
         m_aceptar->click();
@@ -186,7 +177,7 @@ bool FRMContrasenia::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMContrasenia::keyPressEvent(QKeyEvent *evento)
 {
-    if (esEnter(evento)) {
+    if (RutinasGenerales::EsEnter(evento)) {
         RutinasGenerales::PasoSiguienteControl(this);
         return;
     }

@@ -22,11 +22,6 @@ namespace {
 constexpr int kTwipsDesdeArriba = 3850;
 constexpr int kTwipsPorPulgada = 1440;
 
-bool esEnter(const QKeyEvent *tecla)
-{
-    return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-}
-
 QLineEdit *cajaDeClave(QWidget *padre, const char *nombre)
 {
     auto *caja = new QLineEdit(padre);
@@ -210,7 +205,7 @@ bool FRMLogin::eventFilter(QObject *objeto, QEvent *evento)
         }
         return QDialog::eventFilter(objeto, evento);
     }
-    if (evento->type() != QEvent::KeyPress || !esEnter(static_cast<QKeyEvent *>(evento)))
+    if (!RutinasGenerales::EsEnter(evento))
         return QDialog::eventFilter(objeto, evento);
     if (objeto == m_clave && !m_confirmacion->isEnabled())
         aceptar();

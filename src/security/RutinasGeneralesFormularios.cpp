@@ -80,6 +80,14 @@ void InicializoFormulario(QWidget *ventana)
         centro(ventana);
 }
 
+bool EsEnter(const QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const int tecla = static_cast<const QKeyEvent *>(evento)->key();
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
 void PasoSiguienteControl(QWidget *ventana)
 {
     if (ventana == nullptr)

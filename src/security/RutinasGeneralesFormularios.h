@@ -1,5 +1,6 @@
 #pragma once
 
+class QEvent;
 class QWidget;
 
 // What every window does as it loads, and the warnings shown while the administrator has locked
@@ -11,6 +12,9 @@ namespace RutinasGenerales {
 // screen when it has none), by the size its layout asks for when it was given none. The caller
 // goes on with its own load.
 void InicializoFormulario(QWidget *ventana);
+
+// Whether the event is a press of Enter (of either key), which the windows handle themselves.
+bool EsEnter(const QEvent *evento);
 
 // Moves the focus to the window's next control, as a Tab key would.
 void PasoSiguienteControl(QWidget *ventana);
