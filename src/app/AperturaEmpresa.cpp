@@ -189,7 +189,7 @@ void AbroEmpresa()
     EstadoSesion(Conectado);
     ConexionGestion->Talle = true;
     ConexionGestionData->Talle = true;
-    PreparoSesion(PerfilUsuario.left(8));
+    PreparoSesion(ArchivoUsuarios::UsuarioConectado());
     RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("I"),
                                   QStringLiteral("Ingreso al Sistema"), {}, {});
     FRMMailWinsock::SendMail(QStringLiteral("0010101"), {});

@@ -40,8 +40,8 @@ constexpr EstadoArchivo kArchivo[] = {
 
 QString TextoPanelUsuario()
 {
-    const QString usuario = PerfilUsuario.left(8).trimmed();
-    const QString perfil = PerfilUsuario.mid(20, 8).trimmed();
+    const QString usuario = ArchivoUsuarios::UsuarioConectado().trimmed();
+    const QString perfil = ArchivoUsuarios::PerfilDelConectado().trimmed();
     return perfil.isEmpty() ? usuario : usuario + QLatin1Char('/') + perfil;
 }
 
@@ -71,7 +71,8 @@ void EstadoSesion(int estado)
     case Desconectado:
         ventana->Panel(2)->clear();
         if (QAction *cierre = ventana->Item(1, 8))
-            cierre->setText(QStringLiteral("Cerró Sesión ") + PerfilUsuario.left(8).trimmed());
+            cierre->setText(QStringLiteral("Cerró Sesión ") +
+                            ArchivoUsuarios::UsuarioConectado().trimmed());
         break;
     default:
         break;

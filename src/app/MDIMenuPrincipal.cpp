@@ -407,7 +407,7 @@ void MDIMenuPrincipal::NuevoLogin()
     OperacionArchivo = 6;
     if (!FRMLogin::Muestro(ConstantesInicio::LeoUltimoUsuario(), this))
         return;
-    ConstantesInicio::PreparoSesion(PerfilUsuario.left(8));
+    ConstantesInicio::PreparoSesion(ArchivoUsuarios::UsuarioConectado());
     m_panelUsuario->setText(ConstantesInicio::TextoPanelUsuario());
     RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
                                   QStringLiteral("Nuevo Login"), {}, {});
@@ -427,7 +427,7 @@ void MDIMenuPrincipal::CambioContrasenia()
 void MDIMenuPrincipal::CierroSesion()
 {
     if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea cerrar la sesión de ") +
-                             PerfilUsuario.left(8).trimmed() + QStringLiteral(" ?."),
+                             ArchivoUsuarios::UsuarioConectado().trimmed() + QStringLiteral(" ?."),
                          Dialogos::Icono::Pregunta, QStringLiteral("Cerrar Sesión"),
                          Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)

@@ -571,6 +571,16 @@ bool CoincideClave(const QString &tecleada, const QString &guardada)
     return ClaveSegura::Coincide(canonica(valor), guardada);
 }
 
+QString UsuarioConectado()
+{
+    return PerfilUsuario.left(8);
+}
+
+QString PerfilDelConectado()
+{
+    return PerfilUsuario.mid(20, 8);
+}
+
 bool EsClaveMaestra(const QString &tecleada)
 {
     const double valor = RutinasGenerales::ValorDeClave(tecleada);

@@ -21,6 +21,13 @@ class QComboBox;
 extern QString PerfilUsuario;
 
 namespace ArchivoUsuarios {
+// The logged-in user (the profile's first 8 characters, blank-padded) and the user whose rights
+// the profile takes (characters 21-28), as the profile holds them.
+QString UsuarioConectado();
+QString PerfilDelConectado();
+} // namespace ArchivoUsuarios
+
+namespace ArchivoUsuarios {
 
 inline constexpr int kLargoRegistro = 2324;
 // Records 2 to 400: the readers' lists have 401 entries and use the record number as index.

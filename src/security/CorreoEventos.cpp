@@ -27,7 +27,6 @@ inline constexpr int kLargoDestinatarios = 99;
 inline constexpr int kPuertoPorDefecto = 25;
 // Profile positions 33 to 62 (1-based) hold the logged-in user's mail address.
 inline constexpr int kInicioEmailPerfil = 32;
-inline constexpr int kLargoNombrePerfil = 8;
 
 QString tituloEnvio()
 {
@@ -196,7 +195,7 @@ void SendMail(const QString &codigo, const QString &texto)
         crlf + QStringLiteral("Fecha y Hora: ") +
         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + crlf +
         QStringLiteral("Empresa: ") + DatosGenerales.NombreEmpresa.trimmed().left(40) + crlf +
-        QStringLiteral("Usuario: ") + PerfilUsuario.left(kLargoNombrePerfil).trimmed() + crlf +
+        QStringLiteral("Usuario: ") + ArchivoUsuarios::UsuarioConectado().trimmed() + crlf +
         QStringLiteral("Usuario Windows: ") + RutinasBaseDatos::NombreUsuarioRed() + crlf +
         QStringLiteral("Nombre PC: ") + RutinasBaseDatos::NombreComputadora() + crlf +
         QStringLiteral("Codigo de Accion: ") + codigo + crlf + crlf + texto;

@@ -97,7 +97,7 @@ void Login::CargaUsuarios(const QString &ultimoUsuario)
         m_items << relleno(QStringLiteral("ADMINP")) + QStringLiteral(";0");
     }
 
-    const QString buscado = relleno(cambio ? PerfilUsuario.left(kLargoNombre) : ultimoUsuario);
+    const QString buscado = relleno(cambio ? ArchivoUsuarios::UsuarioConectado() : ultimoUsuario);
     int elegido = -1;
     for (int i = 0; i < m_items.size() && elegido < 0; ++i)
         if (m_items[i].left(kLargoNombre) == buscado)
@@ -276,7 +276,7 @@ Login::Paso Login::intentoFallido(int k)
             QString aplicacion;
             if (ConexionGestion) {
                 aplicacion = ConexionGestion->AppUserLoggin;
-                ConexionGestion->AppUserLoggin = PerfilUsuario.left(kLargoNombre);
+                ConexionGestion->AppUserLoggin = ArchivoUsuarios::UsuarioConectado();
             }
             RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("H"),
                                           QStringLiteral("Inhabilitación de Usuario"), {}, {});

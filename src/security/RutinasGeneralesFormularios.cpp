@@ -104,7 +104,7 @@ void PasoSiguienteControl(QWidget *ventana)
 
 void ControloBloqueoSistema()
 {
-    const QString usuario = PerfilUsuario.left(8).trimmed().toUpper();
+    const QString usuario = ArchivoUsuarios::UsuarioConectado().trimmed().toUpper();
     if (!ControlDeClaves || usuario.isEmpty() || usuario == QLatin1String("ADMIN"))
         return;
     ArchivoUsuarios::Cabecera cabecera;
