@@ -16,7 +16,10 @@ void ComboMultiColumna::Clear()
 void ComboMultiColumna::AddItem(const QString &texto)
 {
     // The closed combo and the list show the columns side by side.
-    const QString visible = texto.split(m_delimitador).join(QStringLiteral("  "));
+    QStringList columnas = texto.split(m_delimitador);
+    if (m_columnasVisibles > 0 && columnas.size() > m_columnasVisibles)
+        columnas.resize(m_columnasVisibles);
+    const QString visible = columnas.join(QStringLiteral("  "));
     int donde = count();
     if (m_ordenado) {
         donde = 0;

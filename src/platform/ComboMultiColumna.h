@@ -25,6 +25,10 @@ public:
     void ConfiguroColumnas(const QString &delimitador, int columnaValor, bool ordenado,
                            int modoBusqueda) override;
 
+    // Shows only the first `cantidad` columns of the items added from now on (0: every column);
+    // the hidden ones still give their values, as a column of width 0 does.
+    void setColumnasVisibles(int cantidad) { m_columnasVisibles = cantidad; }
+
     // The text of the value column of the chosen item; empty when none is chosen.
     QString Valor() const;
     // The text of a column of an item.
@@ -34,4 +38,5 @@ private:
     QString m_delimitador = QStringLiteral(";");
     int m_columnaValor = 0;
     bool m_ordenado = false;
+    int m_columnasVisibles = 0;
 };

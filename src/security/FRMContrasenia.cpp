@@ -40,6 +40,8 @@ FRMContrasenia::FRMContrasenia(QWidget *parent)
 
     m_usuario->setObjectName(QStringLiteral("COMUsuario"));
     m_usuario->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
+    // The user shows; the entry number behind it only identifies the entry.
+    m_usuario->setColumnasVisibles(1);
     m_etiquetaUsuario->setBuddy(m_usuario);
     m_clave->setObjectName(QStringLiteral("TXTPassword"));
     // A password typed is never shown.

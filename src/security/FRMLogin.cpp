@@ -47,6 +47,8 @@ FRMLogin::FRMLogin(const QString &ultimoUsuario, QWidget *parent)
 {
     m_combo->setObjectName(QStringLiteral("COMUsuario"));
     m_combo->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
+    // The user shows; the entry number behind it only identifies the entry.
+    m_combo->setColumnasVisibles(1);
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar2"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar2"));
     m_etiquetas[0]->setBuddy(m_clave);

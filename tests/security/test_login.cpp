@@ -671,6 +671,9 @@ TEST_F(VentanaLogin, EnterEnLaClaveAceptaYLasCajasOcultanLoEscrito)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Nuevo Login"));
     EXPECT_EQ(f.COMUsuario()->count(), 5);
     EXPECT_EQ(f.COMUsuario()->Valor(), QStringLiteral("ANA     "));
+    // Only the user shows; the entry number stays behind it.
+    EXPECT_EQ(f.COMUsuario()->currentText(), QStringLiteral("ANA     "));
+    EXPECT_FALSE(f.COMUsuario()->Columna(f.COMUsuario()->currentIndex(), 1).isEmpty());
     for (QLineEdit *caja : {f.TXTPassword1(), f.TXTPassword2(), f.TXTPassword3()})
         EXPECT_EQ(caja->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(f.TXTPassword1()->isEnabled());
