@@ -65,7 +65,6 @@ constexpr int kListadosPantalla = 2285;
 constexpr int kListadosImpresora = 2286;
 constexpr int kExportaListados = 2287;
 
-constexpr int kLargoNombre = 8;
 constexpr int kLargoVendedor = 3;
 constexpr int kLargoCampoClave = 8;
 
@@ -573,12 +572,12 @@ bool CoincideClave(const QString &tecleada, const QString &guardada)
 
 QString UsuarioConectado()
 {
-    return PerfilUsuario.left(8);
+    return PerfilUsuario.left(kLargoNombre);
 }
 
 QString PerfilDelConectado()
 {
-    return PerfilUsuario.mid(20, 8);
+    return PerfilUsuario.mid(20, kLargoNombre);
 }
 
 bool EsClaveMaestra(const QString &tecleada)
@@ -606,6 +605,11 @@ bool VerificoClave(const QString &carpeta, const QString &usuario, const QString
 bool CuentaVencida(const Usuario &usuario, const QDate &hoy)
 {
     return usuario.VencimientoCuenta != 0 && usuario.VencimientoCuenta < serial(hoy);
+}
+
+bool Activo(const Usuario &usuario, const QDate &hoy)
+{
+    return !usuario.Nombre.isEmpty() && !usuario.Inhabilitado && !CuentaVencida(usuario, hoy);
 }
 
 bool ClaveVencida(const Cabecera &cabecera, const Usuario &usuario, const QDate &hoy)

@@ -30,6 +30,8 @@ QString PerfilDelConectado();
 namespace ArchivoUsuarios {
 
 inline constexpr int kLargoRegistro = 2324;
+// User names (and profile names) are 8 characters, blank-padded.
+inline constexpr int kLargoNombre = 8;
 // Records 2 to 400: the readers' lists have 401 entries and use the record number as index.
 inline constexpr int kMaximoUsuarios = 399;
 inline constexpr int kHistorial = 10;
@@ -128,6 +130,8 @@ bool EsClaveMaestra(const QString &tecleada);
 bool VerificoClave(const QString &carpeta, const QString &usuario, const QString &tecleada);
 
 bool CuentaVencida(const Usuario &usuario, const QDate &hoy);
+// A user that may act today: a name, not disabled, the account not expired.
+bool Activo(const Usuario &usuario, const QDate &hoy);
 bool ClaveVencida(const Cabecera &cabecera, const Usuario &usuario, const QDate &hoy);
 
 // The profile text of a logged-in user.

@@ -10,7 +10,6 @@ namespace Contrasenia {
 
 namespace {
 
-constexpr int kLargoNombre = 8;
 constexpr int kLargoVendedor = 3;
 
 bool es(const QString &modo, std::initializer_list<const char *> modos)
@@ -24,12 +23,6 @@ bool es(const QString &modo, std::initializer_list<const char *> modos)
 Entrada entradaDe(const ArchivoUsuarios::Usuario &u, int indice)
 {
     return {indice, u.Nombre, u.Clave, u.Vendedor};
-}
-
-// Blank records never reach the list; disabled users and expired accounts are not offered.
-bool esActivo(const ArchivoUsuarios::Usuario &u, const QDate &hoy)
-{
-    return !u.Nombre.isEmpty() && !u.Inhabilitado && !ArchivoUsuarios::CuentaVencida(u, hoy);
 }
 
 // The operation a user must be allowed in the modes that ask one: the lock string of the
@@ -121,19 +114,19 @@ QList<Entrada> CargaUsuarios(const QString &modo, const QString &auxiliar, const
         }
     } else if (es(modo, {"UD", "UH"})) {
         for (const ArchivoUsuarios::Usuario &u : std::as_const(usuarios))
-            if (esActivo(u, hoy))
+            if (ArchivoUsuarios::Activo(u, hoy))
                 entradas.append(entradaDe(u, u.Registro - 1));
     } else if (PideOperacion(modo)) {
         const std::optional<Operacion> operacion = OperacionDe(modo, auxiliar);
         if (!operacion)
             return entradas;
         for (const ArchivoUsuarios::Usuario &u : std::as_const(usuarios))
-            if (esActivo(u, hoy) && permitido(u.Nombre, *operacion))
+            if (ArchivoUsuarios::Activo(u, hoy) && permitido(u.Nombre, *operacion))
                 entradas.append(entradaDe(u, int(entradas.size()) + 1));
     } else {
         // "V" and any other mode: the users who always invoice with one seller.
         for (const ArchivoUsuarios::Usuario &u : std::as_const(usuarios))
-            if (esActivo(u, hoy) && !u.Vendedor.isEmpty())
+            if (ArchivoUsuarios::Activo(u, hoy) && !u.Vendedor.isEmpty())
                 entradas.append(entradaDe(u, u.Registro - 1));
     }
     return entradas;
@@ -141,8 +134,8 @@ QList<Entrada> CargaUsuarios(const QString &modo, const QString &auxiliar, const
 
 QString ItemDeCombo(const Entrada &entrada)
 {
-    return entrada.Nombre.leftJustified(kLargoNombre, QLatin1Char(' '), true) + QLatin1Char(';') +
-           QString::number(entrada.Indice);
+    return entrada.Nombre.leftJustified(ArchivoUsuarios::kLargoNombre, QLatin1Char(' '), true) +
+           QLatin1Char(';') + QString::number(entrada.Indice);
 }
 
 Resultado Acepto(const Entrada &entrada, bool pideClave, const QString &tecleada)

@@ -127,9 +127,7 @@ QString emailEntre(const QList<ArchivoUsuarios::Usuario> &usuarios, const QStrin
     for (const ArchivoUsuarios::Usuario &u : usuarios) {
         if (u.Nombre.trimmed() != nombre)
             continue;
-        if (u.Inhabilitado || ArchivoUsuarios::CuentaVencida(u, hoy))
-            return {};
-        return u.Email.trimmed();
+        return ArchivoUsuarios::Activo(u, hoy) ? u.Email.trimmed() : QString();
     }
     return {};
 }

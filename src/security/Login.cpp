@@ -16,7 +16,7 @@ using ArchivoUsuarios::Usuario;
 
 namespace {
 
-constexpr int kLargoNombre = 8;
+using ArchivoUsuarios::kLargoNombre;
 const QLatin1String kSuper("SUPER");
 constexpr QStringView kClaveNueva = u"&Contraseña Nueva";
 constexpr QStringView kClaveActual = u"&Contraseña";

@@ -14,6 +14,7 @@
 #include "Esquema.h"
 #include "EstadosSesion.h"
 #include "FRMLogin.h"
+#include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
@@ -37,22 +38,6 @@
 #include <optional>
 
 namespace {
-
-// Chooses the user in the login and accepts with the password.
-void entroComo(const QString &usuario, const QString &clave)
-{
-    alMostrarse<FRMLogin>([usuario, clave](FRMLogin *login) {
-        ComboMultiColumna *combo = login->COMUsuario();
-        int fila = -1;
-        for (int i = 0; i < combo->ListCount() && fila < 0; ++i)
-            if (combo->Columna(i, 0).trimmed() == usuario)
-                fila = i;
-        ASSERT_GE(fila, 0) << usuario.toStdString();
-        combo->setCurrentIndex(fila);
-        login->TXTPassword1()->setText(clave);
-        login->CMDAceptar2()->click();
-    });
-}
 
 class AperturaDeEmpresa : public EmpresaDePrueba
 {

@@ -3,13 +3,12 @@
 // rights, the user logs out and the program ends with every connection closed.
 
 #include "ArchivoUsuarios.h"
-#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDemo.h"
-#include "FRMLogin.h"
 #include "FRMSeleccionEmpresa.h"
+#include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "Sistema.h"
 #include "VentanasDePrueba.h"
@@ -79,14 +78,7 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
                 tabla->setCurrentCell(fila, 0);
         seleccion->BotonAceptar()->click();
     });
-    alMostrarse<FRMLogin>([](FRMLogin *login) {
-        ComboMultiColumna *combo = login->COMUsuario();
-        for (int i = 0; i < combo->ListCount(); ++i)
-            if (combo->Columna(i, 0).trimmed() == EmpresaDemo::kUsuario)
-                combo->setCurrentIndex(i);
-        login->TXTPassword1()->setText(EmpresaDemo::kClaveUsuario);
-        login->CMDAceptar2()->click();
-    });
+    entroComo(EmpresaDemo::kUsuario, EmpresaDemo::kClaveUsuario);
     ventana->Item(1, 1)->trigger();
 
     ASSERT_EQ(PerfilUsuario.left(8), QStringLiteral("DEMO    "));

@@ -51,12 +51,7 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
     m_esquema =
         QStringLiteral("prueba_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_esquemas);
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_esquema);
-        admin.setHostName(m_host);
-        admin.setPort(m_puerto.toInt());
-        admin.setDatabaseName(m_base);
-        admin.setUserName(m_usuario);
-        admin.setPassword(m_clave);
+        QSqlDatabase admin = conexionAdministrativa();
         if (!admin.open()) {
             m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ") +
                        admin.lastError().text();
@@ -72,17 +67,24 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
     qputenv("PGOPTIONS", QByteArray("-c search_path=") + m_esquema.toUtf8());
 }
 
+// The connection that creates and drops the test's schema, named after it.
+QSqlDatabase BaseDePrueba::conexionAdministrativa() const
+{
+    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_esquema);
+    admin.setHostName(m_host);
+    admin.setPort(m_puerto.toInt());
+    admin.setDatabaseName(m_base);
+    admin.setUserName(m_usuario);
+    admin.setPassword(m_clave);
+    return admin;
+}
+
 BaseDePrueba::~BaseDePrueba()
 {
     if (m_esquema.isEmpty() || !m_lista)
         return;
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_esquema);
-        admin.setHostName(m_host);
-        admin.setPort(m_puerto.toInt());
-        admin.setDatabaseName(m_base);
-        admin.setUserName(m_usuario);
-        admin.setPassword(m_clave);
+        QSqlDatabase admin = conexionAdministrativa();
         if (admin.open())
             QSqlQuery(admin).exec(QStringLiteral("DROP SCHEMA ") + m_esquema +
                                   QStringLiteral(" CASCADE"));

@@ -3,6 +3,7 @@
 #include "ImpresionQt.h"
 #include "clsConexion.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -46,6 +47,8 @@ public:
     MotorDePrueba motor() const { return m_motor; }
 
 private:
+    QSqlDatabase conexionAdministrativa() const;
+
     MotorDePrueba m_motor;
     QTemporaryDir m_carpeta;
     bool m_pedida = true;
