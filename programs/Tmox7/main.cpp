@@ -1,4 +1,5 @@
 #include "ConstantesInicio.h"
+#include "RegistroInterfaz.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ConstantesInicio::CodigoProducto);
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
+    RegistroInterfaz();
     ConstantesInicio::Main();
     return QApplication::exec();
 }

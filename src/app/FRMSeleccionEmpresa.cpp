@@ -2,13 +2,15 @@
 
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
+#include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "UltimaEmpresaUsuario.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,22 +19,19 @@
 
 using RutinasGenerales::Empresa;
 
-namespace {
-
-bool esEnter(const QKeyEvent *tecla)
-{
-    return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-}
-
-} // namespace
-
 FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     : QDialog(parent), m_modo(modo), m_tabla(new QTableWidget(0, 2, this)),
       m_sube(new QToolButton(this)), m_baja(new QToolButton(this)),
       m_guardar(new QPushButton(QStringLiteral("&Guardar Orden"), this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
-      m_panelClave(new QWidget(this)), m_clave(new QLineEdit(m_panelClave))
+      m_panelClave(new QWidget(this)),
+      m_campos(std::make_unique<Campos::Tabla>(
+          m_panelClave,
+          std::vector<Campos::Campo>{{.nombre = QStringLiteral("TXTPasswordSUPER"),
+                                      .etiqueta = QStringLiteral("C&ontraseña del ADMIN"),
+                                      .tipo = Campos::Tipo::Clave}})),
+      m_clave(m_campos->Control<QLineEdit>(QStringLiteral("TXTPasswordSUPER")))
 {
     const Sistema::RelojDeArena reloj;
     const bool seleccion = m_modo == Modo::Seleccion;
@@ -54,15 +53,8 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     m_baja->setArrowType(Qt::DownArrow);
     m_baja->setToolTip(QStringLiteral("Baja un nivel"));
 
-    auto *etiquetaClave = new QLabel(QStringLiteral("C&ontraseña del ADMIN"), m_panelClave);
-    etiquetaClave->setBuddy(m_clave);
-    m_clave->setObjectName(QStringLiteral("TXTPasswordSUPER"));
-    m_clave->setEchoMode(QLineEdit::Password);
-    m_clave->installEventFilter(this);
-    auto *filaClave = new QHBoxLayout(m_panelClave);
-    filaClave->setContentsMargins(0, 0, 0, 0);
-    filaClave->addWidget(etiquetaClave);
-    filaClave->addWidget(m_clave, 1);
+    m_campos->Disposicion()->setContentsMargins(0, 0, 0, 0);
+    m_panelClave->setLayout(m_campos->Disposicion());
 
     // Enter belongs to the grid and the password box, never to a default button.
     for (QPushButton *boton : {m_guardar, m_aceptar, m_cancelar})
@@ -86,6 +78,7 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     todo->addWidget(m_panelClave);
     todo->addLayout(botones);
     resize(560, 360);
+    RutinasGenerales::InicializoFormulario(this);
 
     m_sube->setVisible(seleccion);
     m_baja->setVisible(seleccion);
@@ -167,24 +160,19 @@ void FRMSeleccionEmpresa::reject()
     QDialog::reject();
 }
 
-void FRMSeleccionEmpresa::keyPressEvent(QKeyEvent *evento)
+EfectoEnter FRMSeleccionEmpresa::AlEnter(QWidget *control)
 {
-    if (esEnter(evento))
-        return;
-    QDialog::keyPressEvent(evento);
+    if (control == m_tabla || control == m_clave)
+        aceptar();
+    return EfectoEnter::Queda;
 }
 
 bool FRMSeleccionEmpresa::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress)
+    if (evento->type() != QEvent::KeyPress || objeto != m_tabla)
         return QDialog::eventFilter(objeto, evento);
-    const auto *tecla = static_cast<QKeyEvent *>(evento);
-    if (esEnter(tecla)) {
-        aceptar();
-        return true;
-    }
-    const QString texto = tecla->text();
-    if (objeto == m_tabla && texto.size() == 1 && texto.at(0).isLetterOrNumber()) {
+    const QString texto = static_cast<QKeyEvent *>(evento)->text();
+    if (texto.size() == 1 && texto.at(0).isLetterOrNumber()) {
         const int fila = m_lista.SiguientePorInicial(std::max(m_tabla->currentColumn(), 0),
                                                      m_tabla->currentRow(), texto.at(0));
         if (fila >= 0)
@@ -193,6 +181,8 @@ bool FRMSeleccionEmpresa::eventFilter(QObject *objeto, QEvent *evento)
     }
     return QDialog::eventFilter(objeto, evento);
 }
+
+FRMSeleccionEmpresa::~FRMSeleccionEmpresa() = default;
 
 void FRMSeleccionEmpresa::lleno(int fila)
 {

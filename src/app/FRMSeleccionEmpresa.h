@@ -1,8 +1,15 @@
 #pragma once
 
 #include "ArchivoEmpresas.h"
+#include "RutinasGeneralesFormularios.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Campos {
+class Tabla;
+}
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +20,7 @@ class QToolButton;
 // Chooses the company to open, or removes a company from the shared list (its folder and files
 // stay on disk). In both modes the list's order can be sorted; in selection mode it can also be
 // moved by hand and stored.
-class FRMSeleccionEmpresa final : public QDialog
+class FRMSeleccionEmpresa final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -22,6 +29,7 @@ public:
     enum class Modo { Seleccion = 1, Eliminacion = 3 };
 
     explicit FRMSeleccionEmpresa(Modo modo, QWidget *parent = nullptr);
+    ~FRMSeleccionEmpresa() override;
 
     // Runs the form modally. Answers Encontrado: a company was chosen (EmpresaActual and
     // DirectorioEmpresaActual then name it) or, in deletion mode, one was removed.
@@ -44,11 +52,13 @@ public:
     QPushButton *BotonCancelar() const { return m_cancelar; }
     QLineEdit *TXTPasswordSUPER() const { return m_clave; }
 
+    // Enter never moves on here: on the grid or the password box it accepts.
+    EfectoEnter AlEnter(QWidget *control) override;
+
 public Q_SLOTS:
     void reject() override;
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -68,5 +78,6 @@ private:
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
     QWidget *m_panelClave;
+    std::unique_ptr<Campos::Tabla> m_campos;
     QLineEdit *m_clave;
 };

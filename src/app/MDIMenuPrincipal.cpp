@@ -19,6 +19,7 @@
 #include "NumerosYParametros.h"
 #include "Registro.h"
 #include "Sistema.h"
+#include "Twips.h"
 #include "UltimaEmpresaUsuario.h"
 
 #include <QAction>
@@ -37,7 +38,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
 #include <optional>
 
 QString OpcionMenuContextual;
@@ -73,22 +73,16 @@ struct ItemContextual
     const char *codigo;
 };
 
-// Window positions are kept in twips, 1440 to the inch.
-constexpr double kTwipsPorPulgada = 1440.0;
-
+// Window positions are kept in twips, as whole numbers.
 QString numeroDeTwips(int pixeles, int dpi)
 {
-    return QString::number(std::lround(pixeles * kTwipsPorPulgada / dpi));
+    return QString::number(Twips::DePixeles(pixeles, dpi));
 }
 
-// The stored twips in pixels; nothing when the value is not a number.
-std::optional<int> pixelesDe(const QString &valor, int dpi)
+std::function<bool()> &controlRegional()
 {
-    bool ok = false;
-    const double twips = valor.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return int(std::lround(twips * dpi / kTwipsPorPulgada));
+    static std::function<bool()> control;
+    return control;
 }
 
 // Marks an item whose window is not part of the program yet: it stays disabled whatever the
@@ -125,7 +119,14 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
                    QLatin1Char('.') + QString::number(app.Minor) + QLatin1Char('.') +
                    QString::number(app.Revision));
     RestauroPosicion();
+    if (controlRegional() && !controlRegional()())
+        return;
     m_cargada = true;
+}
+
+void MDIMenuPrincipal::InstaloControlRegional(std::function<bool()> control)
+{
+    controlRegional() = std::move(control);
 }
 
 MDIMenuPrincipal::~MDIMenuPrincipal()
@@ -474,7 +475,8 @@ void MDIMenuPrincipal::RestauroPosicion()
     }
     setWindowState(Qt::WindowNoState);
     const auto leo = [](const char *valor, int dpi) {
-        return pixelesDe(Registry::LeoRegistro(kVarios, QString::fromLatin1(valor)), dpi);
+        return Twips::PixelesDeTexto(Registry::LeoRegistro(kVarios, QString::fromLatin1(valor)),
+                                     dpi);
     };
     if (const auto x = leo("Left", logicalDpiX()))
         move(*x, pos().y());

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,9 +36,15 @@ public:
     // nullptr before it is built and after it is gone.
     static MDIMenuPrincipal *Instancia();
 
-    // False when the load refused to go on (another copy of the program runs): the window
-    // must not be shown and closing it writes nothing.
+    // False when the load refused to go on (another copy of the program runs, or the regional
+    // settings cannot be worked with): the window must not be shown and closing it writes
+    // nothing.
     bool Cargada() const { return m_cargada; }
+
+    // The start-up check of the regional settings, which the interface folder installs and the
+    // load runs once the window has its place; when it answers false the check has ended the
+    // program and the load stops.
+    static void InstaloControlRegional(std::function<bool()> control);
 
     // True when other windows are open: the user has been told to close them and the caller
     // must not go on. False when the main window is alone.

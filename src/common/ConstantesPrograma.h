@@ -17,9 +17,13 @@ QString TituloPrograma();
 // In the company folder.
 inline constexpr QLatin1String ArchivoBaseIni("Tmo7Base.ini");
 inline constexpr QLatin1String ArchivoUsuarios("Tmo7Pas.dat");
+// The users' password verifiers, beside the users file.
+inline constexpr QLatin1String ArchivoClavesUsuarios("Tmo7Pas.clv");
 inline constexpr QLatin1String ArchivoLog("Tmox7.log");
 // In the company-list folder.
 inline constexpr QLatin1String ArchivoEmpresas("Tmo7Emp.dat");
+// The consolidator's own file.
+inline constexpr QLatin1String ArchivoConsolidador("Tmo7Tmo7.dat");
 // The coded table, the key prefix of its system families, and the audit table.
 inline constexpr QLatin1String TablaTablas("TABLAS");
 inline constexpr QLatin1String PrefijoSistema("SI");

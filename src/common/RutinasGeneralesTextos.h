@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace RutinasGenerales {
 
 // The digits of a text, in their order; in Paraguay ("P"), whose identifiers may hold letters,
@@ -14,5 +16,29 @@ QString DejoSoloDigitos(const QString &texto, const QString &pais);
 // 1930 to 1999; a month or day beyond its range rolls over into the following ones. A text
 // without digits is the empty date.
 QDate ConviertoFecha(const QString &texto, const QString &orden);
+
+// Whether the trimmed text holds any character other than "0" to "9" (false when empty).
+bool ContieneNoNumericos(const QString &texto);
+
+// The trimmed text, in double quotes when it holds a "," (a quote inside it stays single).
+QString EntrecomilloCSV(const QString &texto);
+
+// The sum of the Windows-1252 codes of every character; nothing when it passes 32767, the most a
+// 16-bit code sum holds (callers pass short codes).
+std::optional<qint16> SumoCodigos(const QString &texto);
+// The same over the characters at the start position (1-based, a text holding a whole number)
+// and every fifth position after it; 0 when the start lies beyond the text or before it.
+std::optional<qint16> SumoCodigosSalteados(const QString &texto, const QString &inicio);
+
+// The whole part of the installation's factor times the sum, over every position i from 1, of
+// i * i * the Windows-1252 code at i: the personal password number of a customer. The factor is
+// the installation setting "Claves/FactorSumaPonderada" (2.7 when unset); it is never shown or
+// logged.
+double CalculoSumaPonderada(const QString &texto);
+
+// Whether a multi-line text keeps at most that many lines and characters per line (0 or less:
+// no limit); otherwise an information message titled with the caption and false.
+bool ControloLineasTexto(const QString &texto, const QString &caption, qint16 maximoLineas,
+                         qint16 maximoCaracteres);
 
 } // namespace RutinasGenerales

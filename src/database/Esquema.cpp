@@ -77,6 +77,21 @@ std::vector<Tabla> describo()
           texto(QStringLiteral("HASTA"), 8)},
          {QStringLiteral("CONTROL")},
          {{QStringLiteral("TIPO"), QStringLiteral("LETRA"), QStringLiteral("COMPROBANTE")}}});
+
+    // The departments and sectors each user may request purchases for.
+    tablas.push_back(
+        {QStringLiteral("RUDITEMS"),
+         {texto(QStringLiteral("USUARIO"), 8), texto(QStringLiteral("DEPARTAMENTO"), 8),
+          texto(QStringLiteral("SECTOR"), 8)},
+         {QStringLiteral("USUARIO"), QStringLiteral("DEPARTAMENTO"), QStringLiteral("SECTOR")},
+         {}});
+
+    // The articles each buyer buys (buyers who buy every article need no rows).
+    tablas.push_back(
+        {QStringLiteral("RCAITEMS"),
+         {texto(QStringLiteral("COMPRADOR"), 8), texto(QStringLiteral("ARTICULO"), 20)},
+         {QStringLiteral("COMPRADOR"), QStringLiteral("ARTICULO")},
+         {{QStringLiteral("ARTICULO")}}});
     return tablas;
 }
 

@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdlib>
 
 bool Encontrado = false;
 QString ParametroFormulario;
@@ -54,7 +53,8 @@ double ConviertoNumero(const QString &texto)
         t = t.mid(1).trimmed();
     }
     const Marcas marcas = MarcasRegionales();
-    // Rewritten in the C form, which strtod reads whatever the process locale is.
+    // Rewritten in the C form, which is read without regard to the process locale (the window
+    // system sets the process locale from the user's, where "." may not be the decimal mark).
     QByteArray c;
     bool enDecimales = false;
     bool enExponente = false;
@@ -80,9 +80,9 @@ double ConviertoNumero(const QString &texto)
     }
     if (!digitos)
         return 0;
-    char *fin = nullptr;
-    const double valor = std::strtod(c.constData(), &fin);
-    if (fin == nullptr || *fin != '\0' || !std::isfinite(valor))
+    bool ok = false;
+    const double valor = QLocale::c().toDouble(QString::fromLatin1(c), &ok);
+    if (!ok || !std::isfinite(valor))
         return 0;
     return negativo ? -valor : valor;
 }

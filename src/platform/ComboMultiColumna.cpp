@@ -19,6 +19,10 @@ void ComboMultiColumna::AddItem(const QString &texto)
     QStringList columnas = texto.split(m_delimitador);
     if (m_columnasVisibles > 0 && columnas.size() > m_columnasVisibles)
         columnas.resize(m_columnasVisibles);
+    const QStringList anchos = m_anchos.split(QLatin1Char(';'));
+    for (qsizetype i = std::min(columnas.size(), anchos.size()) - 1; i >= 0; --i)
+        if (anchos.at(i).trimmed() == QLatin1String("0"))
+            columnas.removeAt(i);
     const QString visible = columnas.join(QStringLiteral("  "));
     int donde = count();
     if (m_ordenado) {
@@ -44,12 +48,14 @@ void ComboMultiColumna::setSelected(int indice, bool seleccionado)
 }
 
 void ComboMultiColumna::ConfiguroColumnas(const QString &delimitador, int columnaValor,
-                                          bool ordenado, int /*modoBusqueda*/)
+                                          bool ordenado, int modoBusqueda)
 {
-    // Incremental search is the combo's own: typing the first characters of an item moves to it.
+    // Incremental search is the combo's own: typing the first characters of an item moves to
+    // it, whatever the mode; the mode is kept for the copies of the combo.
     m_delimitador = delimitador.isEmpty() ? QStringLiteral(";") : delimitador;
     m_columnaValor = columnaValor;
     m_ordenado = ordenado;
+    m_modoBusqueda = modoBusqueda;
 }
 
 QString ComboMultiColumna::Columna(int indice, int columna) const
@@ -60,4 +66,14 @@ QString ComboMultiColumna::Columna(int indice, int columna) const
 QString ComboMultiColumna::Valor() const
 {
     return currentIndex() < 0 ? QString() : Columna(currentIndex(), m_columnaValor);
+}
+
+void ComboMultiColumna::setValor(const QString &valor)
+{
+    for (int i = 0; i < count(); ++i)
+        if (Columna(i, m_columnaValor) == valor) {
+            setCurrentIndex(i);
+            return;
+        }
+    setCurrentIndex(-1);
 }

@@ -28,9 +28,21 @@ public:
     // Shows only the first `cantidad` columns of the items added from now on (0: every column);
     // the hidden ones still give their values, as a column of width 0 does.
     void setColumnasVisibles(int cantidad) { m_columnasVisibles = cantidad; }
+    int ColumnasVisibles() const { return m_columnasVisibles; }
+    // The widths of the columns as a text ("1;2"), as the designed combos give them; a column
+    // of width 0 is not shown in the items added from now on.
+    QString ColWidths() const { return m_anchos; }
+    void setColWidths(const QString &anchos) { m_anchos = anchos; }
+
+    QString Delimitador() const { return m_delimitador; }
+    int ColumnaValor() const { return m_columnaValor; }
+    bool Ordenado() const { return m_ordenado; }
+    int ModoBusqueda() const { return m_modoBusqueda; }
 
     // The text of the value column of the chosen item; empty when none is chosen.
     QString Valor() const;
+    // Chooses the first item whose value column is the value, exactly; none when no item has it.
+    void setValor(const QString &valor);
     // The text of a column of an item.
     QString Columna(int indice, int columna) const;
 
@@ -38,5 +50,7 @@ private:
     QString m_delimitador = QStringLiteral(";");
     int m_columnaValor = 0;
     bool m_ordenado = false;
+    int m_modoBusqueda = 0;
     int m_columnasVisibles = 0;
+    QString m_anchos;
 };

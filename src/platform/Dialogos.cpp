@@ -3,6 +3,7 @@
 #include "Sistema.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTextStream>
@@ -91,6 +92,8 @@ public:
         }
         QMessageBox caja(iconoDe(m.icono), m.titulo, m.texto, botonesDe(m.botones),
                          QApplication::activeWindow());
+        // The texts carry data (codes, names, paths) that must never be read as markup.
+        caja.setTextFormat(Qt::PlainText);
         caja.setDefaultButton(botonDe(m.porDefecto));
         return respuestaDe(caja.exec());
     }
@@ -104,6 +107,18 @@ public:
         if (carpeta.isEmpty())
             return std::nullopt;
         return carpeta;
+    }
+
+    std::optional<QString> elegirArchivo(const Eleccion &e) override
+    {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+            return std::nullopt;
+        const QString inicio = e.nombre.isEmpty() ? e.carpeta : QDir(e.carpeta).filePath(e.nombre);
+        const QString archivo =
+            QFileDialog::getOpenFileName(QApplication::activeWindow(), e.titulo, inicio, e.filtro);
+        if (archivo.isEmpty())
+            return std::nullopt;
+        return archivo;
     }
 };
 
@@ -129,6 +144,12 @@ std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicia
     if (carpeta && !carpeta->endsWith(QLatin1Char('/')))
         carpeta->append(QLatin1Char('/'));
     return carpeta;
+}
+
+std::optional<QString> ElijoArchivo(const Eleccion &eleccion)
+{
+    Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
+    return destino.elegirArchivo(eleccion);
 }
 
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Botones botones,

@@ -21,6 +21,17 @@ struct Mensaje
     Respuesta porDefecto = Respuesta::Aceptar;
 };
 
+// What a file choice asks: its title, the folder it starts in, the name it proposes (may be
+// empty) and the filter of the files shown, in the window system's form ("Textos (*.txt);;Todos
+// (*)"; empty: every file).
+struct Eleccion
+{
+    QString titulo;
+    QString carpeta;
+    QString nombre;
+    QString filtro;
+};
+
 class Interfaz
 {
 public:
@@ -28,6 +39,9 @@ public:
     virtual Respuesta mostrar(const Mensaje &mensaje) = 0;
     // The folder the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) = 0;
+    // The existing file the user chose, starting in the folder given with the name proposed,
+    // among the files the filter shows; nothing when cancelled.
+    virtual std::optional<QString> elegirArchivo(const Eleccion &eleccion) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
@@ -39,5 +53,8 @@ Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
 
 // Asks for a folder (it comes back ending in "/"); nothing when the user cancels.
 std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicial);
+
+// Asks for a file; its full path, or nothing when the user cancels.
+std::optional<QString> ElijoArchivo(const Eleccion &eleccion);
 
 } // namespace Dialogos

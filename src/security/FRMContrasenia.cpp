@@ -6,10 +6,10 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,10 +18,19 @@
 
 FRMContrasenia::FRMContrasenia(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_leyenda(new QLabel(this)), m_etiquetaUsuario(new QLabel(QStringLiteral("&Usuario"), this)),
-      m_usuario(new ComboMultiColumna(this)),
-      m_etiquetaClave(new QLabel(QStringLiteral("C&ontraseña"), this)),
-      m_clave(new QLineEdit(this)), m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
+      m_leyenda(new QLabel(this)),
+      m_campos(std::make_unique<Campos::Tabla>(
+          this, std::vector<Campos::Campo>{{.nombre = QStringLiteral("COMUsuario"),
+                                            .etiqueta = QStringLiteral("&Usuario"),
+                                            .tipo = Campos::Tipo::Combo},
+                                           {.nombre = QStringLiteral("TXTPassword"),
+                                            .etiqueta = QStringLiteral("C&ontraseña"),
+                                            .tipo = Campos::Tipo::Clave}})),
+      m_etiquetaUsuario(m_campos->Etiqueta(QStringLiteral("COMUsuario"))),
+      m_usuario(m_campos->Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))),
+      m_etiquetaClave(m_campos->Etiqueta(QStringLiteral("TXTPassword"))),
+      m_clave(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword"))),
+      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
 {
     const Sistema::RelojDeArena reloj;
@@ -32,50 +41,29 @@ FRMContrasenia::FRMContrasenia(QWidget *parent)
     setWindowTitle(m_presentacion.Titulo);
     m_leyenda->setText(m_presentacion.Leyenda);
     m_leyenda->setAlignment(Qt::AlignCenter);
-    QFont letra = m_leyenda->font();
-    letra.setBold(true);
-    if (letra.pointSizeF() > 0)
-        letra.setPointSizeF(letra.pointSizeF() * 1.25);
-    m_leyenda->setFont(letra);
 
-    m_usuario->setObjectName(QStringLiteral("COMUsuario"));
     m_usuario->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
     // The user shows; the entry number behind it only identifies the entry.
     m_usuario->setColumnasVisibles(1);
-    m_etiquetaUsuario->setBuddy(m_usuario);
-    m_clave->setObjectName(QStringLiteral("TXTPassword"));
-    // A password typed is never shown.
-    m_clave->setEchoMode(QLineEdit::Password);
-    m_etiquetaClave->setBuddy(m_clave);
     // The box opens when a user is chosen.
     m_etiquetaClave->setEnabled(false);
     m_clave->setEnabled(false);
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    // Enter is the window's own (see eventFilter), never a default button's.
+    // Enter is the fields' (see AlEnter), never a default button's.
     m_aceptar->setAutoDefault(false);
     m_cancelar->setAutoDefault(false);
 
-    auto *campos = new QGridLayout;
-    campos->addWidget(m_etiquetaUsuario, 0, 0);
-    campos->addWidget(m_usuario, 0, 1);
-    campos->addWidget(m_etiquetaClave, 1, 0);
-    campos->addWidget(m_clave, 1, 1);
-    campos->setColumnStretch(1, 1);
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(m_aceptar);
     botones->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_leyenda);
-    todo->addLayout(campos);
+    todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetFixedSize);
     m_usuario->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
-
-    const QList<QWidget *> controles{m_usuario, m_clave, m_aceptar, m_cancelar};
-    for (QWidget *control : controles)
-        control->installEventFilter(this);
 
     connect(m_usuario, &QComboBox::currentIndexChanged, this, [this] { alElegirUsuario(); });
     connect(m_aceptar, &QPushButton::clicked, this, [this] { aceptar(); });
@@ -91,10 +79,21 @@ FRMContrasenia::FRMContrasenia(QWidget *parent)
     m_etiquetaClave->setVisible(m_presentacion.PideClave);
     m_clave->setVisible(m_presentacion.PideClave);
 
+    // The prompt skips the lock check of the standard load (the check itself opens it) and is
+    // centred on the screen; it is formatted and given the keyboard of every window, and its
+    // legend stands out afterwards.
+    RutinasGenerales::PreparoVentana(this);
+    QFont letra = m_leyenda->font();
+    letra.setBold(true);
+    if (letra.pointSizeF() > 0)
+        letra.setPointSizeF(letra.pointSizeF() * 1.25);
+    m_leyenda->setFont(letra);
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
     Encontrado = false;
 }
+
+FRMContrasenia::~FRMContrasenia() = default;
 
 bool FRMContrasenia::Muestro(QWidget *parent)
 {
@@ -166,22 +165,11 @@ void FRMContrasenia::reject()
     QDialog::reject();
 }
 
-bool FRMContrasenia::eventFilter(QObject *objeto, QEvent *evento)
+EfectoEnter FRMContrasenia::AlEnter(QWidget *control)
 {
-    if (!RutinasGenerales::EsEnter(evento))
-        return QDialog::eventFilter(objeto, evento);
-    if (objeto == m_clave)
+    if (control == m_clave) {
         m_aceptar->click();
-    else
-        RutinasGenerales::PasoSiguienteControl(this);
-    return true;
-}
-
-void FRMContrasenia::keyPressEvent(QKeyEvent *evento)
-{
-    if (RutinasGenerales::EsEnter(evento)) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
+        return EfectoEnter::Queda;
     }
-    QDialog::keyPressEvent(evento);
+    return EfectoEnter::Siguiente;
 }

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "Contrasenia.h"
+#include "RutinasGeneralesFormularios.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Campos {
+class Tabla;
+}
 
 class ComboMultiColumna;
 class QLabel;
@@ -13,12 +20,13 @@ class QPushButton;
 // lets a user be picked as the start or end of a range. The mode comes in the first text
 // parameter (emptied at load), the voucher window that asks in the second; the answer is the
 // found flag and, in some modes, the first text parameter.
-class FRMContrasenia final : public QDialog
+class FRMContrasenia final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
 
 public:
     explicit FRMContrasenia(QWidget *parent = nullptr);
+    ~FRMContrasenia() override;
 
     // Runs the prompt modally; answers Encontrado.
     static bool Muestro(QWidget *parent = nullptr);
@@ -33,12 +41,11 @@ public:
     QLabel *EtiquetaUsuario() const { return m_etiquetaUsuario; }
     QLabel *EtiquetaClave() const { return m_etiquetaClave; }
 
+    // Enter in the password box presses "&Aceptar"; elsewhere it moves to the next control.
+    EfectoEnter AlEnter(QWidget *control) override;
+
 public Q_SLOTS:
     void reject() override;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     void CargaUsuarios();
@@ -50,6 +57,7 @@ private:
     Contrasenia::Presentacion m_presentacion;
     QList<Contrasenia::Entrada> m_entradas;
     QLabel *m_leyenda;
+    std::unique_ptr<Campos::Tabla> m_campos;
     QLabel *m_etiquetaUsuario;
     ComboMultiColumna *m_usuario;
     QLabel *m_etiquetaClave;

@@ -5,11 +5,12 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
+#include "Twips.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,14 +21,22 @@ namespace {
 
 // Where the window stands while a company is being opened: 3850 twips from the top.
 constexpr int kTwipsDesdeArriba = 3850;
-constexpr int kTwipsPorPulgada = 1440;
 
-QLineEdit *cajaDeClave(QWidget *padre, const char *nombre)
+std::vector<Campos::Campo> campos()
 {
-    auto *caja = new QLineEdit(padre);
-    caja->setObjectName(QLatin1String(nombre));
-    caja->setEchoMode(QLineEdit::Password);
-    return caja;
+    using Campos::Tipo;
+    return {{.nombre = QStringLiteral("COMUsuario"),
+             .etiqueta = QStringLiteral("&Usuario"),
+             .tipo = Tipo::Combo},
+            {.nombre = QStringLiteral("TXTPassword3"),
+             .etiqueta = QStringLiteral("C&ontraseña Anterior"),
+             .tipo = Tipo::Clave},
+            {.nombre = QStringLiteral("TXTPassword1"),
+             .etiqueta = QStringLiteral("Co&ntraseña"),
+             .tipo = Tipo::Clave},
+            {.nombre = QStringLiteral("TXTPassword2"),
+             .etiqueta = QStringLiteral("Con&firmar Contraseña"),
+             .tipo = Tipo::Clave}};
 }
 
 } // namespace
@@ -36,54 +45,39 @@ FRMLogin::FRMLogin(const QString &ultimoUsuario, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_login(DirectorioEmpresaActual, OperacionArchivo, Sistema::aplicacionActual().EXEName),
-      m_combo(new ComboMultiColumna(this)), m_anterior(cajaDeClave(this, "TXTPassword3")),
-      m_clave(cajaDeClave(this, "TXTPassword1")), m_confirmacion(cajaDeClave(this, "TXTPassword2")),
+      m_campos(std::make_unique<Campos::Tabla>(this, campos())),
+      m_combo(m_campos->Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))),
+      m_anterior(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword3"))),
+      m_clave(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword1"))),
+      m_confirmacion(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword2"))),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
-      m_etiquetas{new QLabel(QStringLiteral("Co&ntraseña"), this),
-                  new QLabel(QStringLiteral("Con&firmar Contraseña"), this),
-                  new QLabel(QStringLiteral("&Usuario"), this),
-                  new QLabel(QStringLiteral("C&ontraseña Anterior"), this)}
+      m_etiquetas{m_campos->Etiqueta(QStringLiteral("TXTPassword1")),
+                  m_campos->Etiqueta(QStringLiteral("TXTPassword2")),
+                  m_campos->Etiqueta(QStringLiteral("COMUsuario")),
+                  m_campos->Etiqueta(QStringLiteral("TXTPassword3"))}
 {
-    m_combo->setObjectName(QStringLiteral("COMUsuario"));
     m_combo->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
     // The user shows; the entry number behind it only identifies the entry.
     m_combo->setColumnasVisibles(1);
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar2"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar2"));
-    m_etiquetas[0]->setBuddy(m_clave);
-    m_etiquetas[1]->setBuddy(m_confirmacion);
-    m_etiquetas[2]->setBuddy(m_combo);
-    m_etiquetas[3]->setBuddy(m_anterior);
 
-    auto *campos = new QGridLayout;
-    const std::pair<QLabel *, QWidget *> filas[] = {{m_etiquetas[2], m_combo},
-                                                    {m_etiquetas[3], m_anterior},
-                                                    {m_etiquetas[0], m_clave},
-                                                    {m_etiquetas[1], m_confirmacion}};
-    int fila = 0;
-    for (const auto &[etiqueta, campo] : filas) {
-        campos->addWidget(etiqueta, fila, 0);
-        campos->addWidget(campo, fila++, 1);
-    }
-    campos->setColumnMinimumWidth(1, 160);
+    m_campos->Disposicion()->setColumnMinimumWidth(1, 160);
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(m_aceptar);
     botones->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
-    todo->addLayout(campos);
+    todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Enter is the window's own key (see eventFilter), never a default button's.
+    // Enter is the fields' (see AlEnter), never a default button's.
     for (QPushButton *boton : {m_aceptar, m_cancelar})
         boton->setAutoDefault(false);
-    // The window sees every key first.
-    for (QWidget *w : {static_cast<QWidget *>(m_combo), static_cast<QWidget *>(m_anterior),
-                       static_cast<QWidget *>(m_clave), static_cast<QWidget *>(m_confirmacion),
-                       static_cast<QWidget *>(m_aceptar), static_cast<QWidget *>(m_cancelar)})
-        w->installEventFilter(this);
+    // Leaving the combo checks the user chosen.
+    m_combo->installEventFilter(this);
 
     connect(m_aceptar, &QPushButton::clicked, this, [this] { aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -97,8 +91,7 @@ FRMLogin::FRMLogin(const QString &ultimoUsuario, QWidget *parent)
         const QScreen *pantalla = screen();
         if (pantalla != nullptr)
             move(x(), pantalla->geometry().top() +
-                          qRound(kTwipsDesdeArriba * pantalla->logicalDotsPerInchY() /
-                                 kTwipsPorPulgada));
+                          Twips::APixeles(kTwipsDesdeArriba, pantalla->logicalDotsPerInchY()));
     }
     m_login.CargaUsuarios(ultimoUsuario);
     {
@@ -112,6 +105,8 @@ FRMLogin::FRMLogin(const QString &ultimoUsuario, QWidget *parent)
     muestroCajas();
     Encontrado = false;
 }
+
+FRMLogin::~FRMLogin() = default;
 
 bool FRMLogin::Muestro(const QString &ultimoUsuario, QWidget *parent)
 {
@@ -205,13 +200,15 @@ bool FRMLogin::eventFilter(QObject *objeto, QEvent *evento)
             muestroCajas();
             m_anterior->setFocus(Qt::OtherFocusReason);
         }
-        return QDialog::eventFilter(objeto, evento);
     }
-    if (!RutinasGenerales::EsEnter(evento))
-        return QDialog::eventFilter(objeto, evento);
-    if (objeto == m_clave && !m_confirmacion->isEnabled())
+    return QDialog::eventFilter(objeto, evento);
+}
+
+EfectoEnter FRMLogin::AlEnter(QWidget *control)
+{
+    if (control == m_clave && !m_confirmacion->isEnabled()) {
         aceptar();
-    else
-        RutinasGenerales::PasoSiguienteControl(this);
-    return true;
+        return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
 }

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "Login.h"
+#include "RutinasGeneralesFormularios.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Campos {
+class Tabla;
+}
 
 class ComboMultiColumna;
 class QLabel;
@@ -12,7 +19,7 @@ class QPushButton;
 // The login window: a user of the company's users file or one of the two administrators, and
 // the password; it also changes the password when the user must, when it has expired, or when
 // the File menu asks for a change.
-class FRMLogin final : public QDialog
+class FRMLogin final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -21,6 +28,7 @@ public:
     // login, 7 change of password). `ultimoUsuario` is the workstation's last user (the caller
     // reads it from the registry), preselected in modes other than 7.
     explicit FRMLogin(const QString &ultimoUsuario, QWidget *parent = nullptr);
+    ~FRMLogin() override;
 
     // Runs the window modally; answers Encontrado (PerfilUsuario then holds the new profile).
     static bool Muestro(const QString &ultimoUsuario, QWidget *parent = nullptr);
@@ -35,6 +43,10 @@ public:
     QLabel *Etiqueta(int indice) const;
     const Login &Logica() const { return m_login; }
 
+    // Enter in the password box accepts while no confirmation is asked for; elsewhere it moves
+    // to the next control.
+    EfectoEnter AlEnter(QWidget *control) override;
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -45,6 +57,7 @@ private:
     void enfoco(Login::Foco foco);
 
     Login m_login;
+    std::unique_ptr<Campos::Tabla> m_campos;
     ComboMultiColumna *m_combo;
     QLineEdit *m_anterior;
     QLineEdit *m_clave;

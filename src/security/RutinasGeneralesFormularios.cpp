@@ -69,6 +69,12 @@ void centro(QWidget *ventana)
     w->move(centrado(area, w->size()));
 }
 
+std::function<void(QWidget *)> &preparacion()
+{
+    static std::function<void(QWidget *)> instalada;
+    return instalada;
+}
+
 } // namespace
 
 namespace RutinasGenerales {
@@ -76,8 +82,21 @@ namespace RutinasGenerales {
 void InicializoFormulario(QWidget *ventana)
 {
     ControloBloqueoSistema();
-    if (ventana != nullptr)
-        centro(ventana);
+    if (ventana == nullptr)
+        return;
+    centro(ventana);
+    PreparoVentana(ventana);
+}
+
+void InstaloPreparacion(std::function<void(QWidget *)> nueva)
+{
+    preparacion() = std::move(nueva);
+}
+
+void PreparoVentana(QWidget *ventana)
+{
+    if (ventana != nullptr && preparacion())
+        preparacion()(ventana);
 }
 
 bool EsEnter(const QEvent *evento)
@@ -88,7 +107,7 @@ bool EsEnter(const QEvent *evento)
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
 
-void PasoSiguienteControl(QWidget *ventana)
+void PasoSiguienteControl(QWidget *ventana, bool haciaAtras)
 {
     if (ventana == nullptr)
         return;
@@ -96,9 +115,10 @@ void PasoSiguienteControl(QWidget *ventana)
     if (actual == nullptr)
         actual = ventana;
     const QString tab(QLatin1Char('\t'));
-    QKeyEvent pulso(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, tab);
+    const Qt::KeyboardModifiers teclas = haciaAtras ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent pulso(QEvent::KeyPress, Qt::Key_Tab, teclas, tab);
     QCoreApplication::sendEvent(actual, &pulso);
-    QKeyEvent suelto(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, tab);
+    QKeyEvent suelto(QEvent::KeyRelease, Qt::Key_Tab, teclas, tab);
     QCoreApplication::sendEvent(actual, &suelto);
 }
 

@@ -25,6 +25,14 @@ std::optional<QString> DialogosDePrueba::elegirCarpeta(const QString &titulo,
     return m_carpetas.takeFirst();
 }
 
+std::optional<QString> DialogosDePrueba::elegirArchivo(const Dialogos::Eleccion &eleccion)
+{
+    m_archivosPedidos.append(eleccion);
+    if (m_archivos.isEmpty())
+        return std::nullopt;
+    return m_archivos.takeFirst();
+}
+
 QStringList DialogosDePrueba::titulos() const
 {
     QStringList t;

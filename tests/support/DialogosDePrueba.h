@@ -15,11 +15,16 @@ public:
 
     Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override;
     std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override;
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &eleccion) override;
 
     // The folder the next folder choice answers; with none queued it is cancelled.
     void respondoCarpeta(const QString &carpeta) { m_carpetas.append(carpeta); }
     // Title and starting folder of each folder choice asked.
     const QList<QPair<QString, QString>> &carpetasPedidas() const { return m_carpetasPedidas; }
+
+    // The file the next file choice answers; with none queued it is cancelled.
+    void respondoArchivo(const QString &archivo) { m_archivos.append(archivo); }
+    const QList<Dialogos::Eleccion> &archivosPedidos() const { return m_archivosPedidos; }
 
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
     const QList<Dialogos::Mensaje> &mostrados() const { return m_mostrados; }
@@ -31,4 +36,6 @@ private:
     QList<Dialogos::Respuesta> m_respuestas;
     QStringList m_carpetas;
     QList<QPair<QString, QString>> m_carpetasPedidas;
+    QStringList m_archivos;
+    QList<Dialogos::Eleccion> m_archivosPedidos;
 };

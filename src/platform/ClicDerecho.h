@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QWidget;
+
+// The right-button action of a control: a lookup on code fields, a pop-up menu on lists. The
+// action runs when the right button goes down on the control (on the viewport of a list or a
+// grid) with the modifiers then held, and as long as the control lives.
+void AlClicDerecho(QWidget *control, std::function<void(Qt::KeyboardModifiers)> accion);
+
+// Where mouse events for the control go: the viewport of a list or a grid, else the control.
+QWidget *DestinoDelRaton(QWidget *control);

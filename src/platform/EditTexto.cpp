@@ -1,0 +1,5 @@
+#include "EditTexto.h"
+
+EditTexto::EditTexto(QWidget *parent) : QLineEdit(parent)
+{
+}

@@ -1,0 +1,116 @@
+#include "NumerosConMarcas.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace NumerosConMarcas {
+
+Partes Descompongo(double valor, int decimales)
+{
+    decimales = std::max(decimales, 0);
+    Partes p;
+    if (!std::isfinite(valor))
+        valor = 0;
+    // Fifteen significant digits: a double holds no more that a person typed.
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(valor));
+    QString mantisa;
+    const char *c = buffer;
+    for (; *c != '\0' && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9')
+            mantisa.append(QLatin1Char(*c));
+    const int exponente = *c == 'e' ? std::atoi(c + 1) : 0;
+
+    QString digitos;
+    int enteros = 0;
+    if (exponente >= 0) {
+        digitos = mantisa;
+        enteros = exponente + 1;
+    } else {
+        digitos = QString(-exponente - 1, QLatin1Char('0')) + mantisa;
+    }
+    const int guardo = enteros + decimales;
+    if (digitos.size() < guardo + 1)
+        digitos.append(QString(guardo + 1 - digitos.size(), QLatin1Char('0')));
+    const bool sube = digitos.at(guardo) >= QLatin1Char('5');
+    digitos.truncate(guardo);
+    if (sube) {
+        int i = guardo - 1;
+        for (; i >= 0; --i) {
+            if (digitos.at(i) == QLatin1Char('9')) {
+                digitos[i] = QLatin1Char('0');
+                continue;
+            }
+            digitos[i] = QChar(digitos.at(i).unicode() + 1);
+            break;
+        }
+        if (i < 0) {
+            digitos.prepend(QLatin1Char('1'));
+            ++enteros;
+        }
+    }
+    p.enteros = digitos.left(enteros);
+    p.decimales = digitos.mid(enteros);
+    while (p.enteros.size() > 1 && p.enteros.startsWith(QLatin1Char('0')))
+        p.enteros.remove(0, 1);
+    if (p.enteros.isEmpty())
+        p.enteros = QStringLiteral("0");
+    const bool cero = p.enteros == QLatin1String("0") &&
+                      p.decimales.count(QLatin1Char('0')) == p.decimales.size();
+    p.negativo = valor < 0 && !cero;
+    return p;
+}
+
+QString Escribo(double valor, int decimales, QChar decimal, QChar miles, int enterosMinimos)
+{
+    const Partes p = Descompongo(valor, decimales);
+    QString enteros = p.enteros;
+    if (enteros == QLatin1String("0") && enterosMinimos <= 0)
+        enteros.clear();
+    if (enteros.size() < enterosMinimos)
+        enteros.prepend(QString(enterosMinimos - enteros.size(), QLatin1Char('0')));
+    if (!miles.isNull())
+        for (qsizetype i = enteros.size() - 3; i > 0; i -= 3)
+            enteros.insert(i, miles);
+    QString texto = p.negativo ? QStringLiteral("-") + enteros : enteros;
+    if (!p.decimales.isEmpty())
+        texto += decimal + p.decimales;
+    return texto;
+}
+
+std::optional<double> Leo(const QString &texto, QChar decimal, QChar miles)
+{
+    const QString t = texto.trimmed();
+    QByteArray c;
+    bool enDecimales = false;
+    bool digitos = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch.isDigit()) {
+            c += static_cast<char>(ch.unicode());
+            digitos = true;
+        } else if (i == 0 && (ch == QLatin1Char('-') || ch == QLatin1Char('+'))) {
+            c += static_cast<char>(ch.unicode());
+        } else if (ch == decimal && !enDecimales) {
+            c += '.';
+            enDecimales = true;
+        } else if (ch == miles && !enDecimales) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitos)
+        return std::nullopt;
+    // Read in the C form, which does not depend on the process locale.
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString::fromLatin1(c), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace NumerosConMarcas

@@ -1,0 +1,76 @@
+#include "Grilla.h"
+
+#include <QTableView>
+
+int Grilla::CantidadFilas() const
+{
+    return Vista()->model() == nullptr ? 0 : Vista()->model()->rowCount();
+}
+
+int Grilla::FilaActual() const
+{
+    const QModelIndex actual = Vista()->currentIndex();
+    return actual.isValid() ? actual.row() : (CantidadFilas() > 0 ? 0 : -1);
+}
+
+void Grilla::setFilaActual(int fila)
+{
+    if (fila < 0 || fila >= CantidadFilas())
+        return;
+    Vista()->selectionModel()->setCurrentIndex(
+        Vista()->model()->index(fila, std::max(ColumnaActual(), 0)), QItemSelectionModel::NoUpdate);
+}
+
+int Grilla::ColumnaActual() const
+{
+    const QModelIndex actual = Vista()->currentIndex();
+    return actual.isValid() ? actual.column() : (CantidadColumnas() > 0 ? 0 : -1);
+}
+
+int Grilla::ColumnaDe(const QString &dataField) const
+{
+    for (int i = 0; i < CantidadColumnas(); ++i)
+        if (Columna(i).DataField == dataField)
+            return i;
+    return -1;
+}
+
+void Grilla::PongoPie(int columna, const QString &texto, int columnaAlineacion)
+{
+    if (columna < 0 || columna >= CantidadColumnas())
+        return;
+    ColumnaGrilla c = Columna(columna);
+    c.FooterText = texto;
+    c.FooterAlignment = columnaAlineacion >= 0 && columnaAlineacion < CantidadColumnas()
+                            ? Columna(columnaAlineacion).Alignment
+                            : c.Alignment;
+    setColumna(columna, c);
+}
+
+void Grilla::PongoRotulo(int columna, const QString &texto)
+{
+    if (columna < 0 || columna >= CantidadColumnas())
+        return;
+    ColumnaGrilla c = Columna(columna);
+    c.FooterText = texto;
+    c.FooterAlignment = Qt::AlignHCenter;
+    setColumna(columna, c);
+}
+
+namespace {
+HerramientasGrilla &instaladas()
+{
+    static HerramientasGrilla h;
+    return h;
+}
+} // namespace
+
+void InstaloHerramientasGrilla(HerramientasGrilla herramientas)
+{
+    instaladas() = std::move(herramientas);
+}
+
+const HerramientasGrilla &Herramientas()
+{
+    return instaladas();
+}

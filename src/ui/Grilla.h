@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+class QTableView;
+class QWidget;
+
+// One column of a grid, as a window designs it and the shared routines change it.
+struct ColumnaGrilla
+{
+    QString DataField{}; // the field (the array column's name, or a recordset's field) shown
+    QString Caption{};
+    int Width = 1200; // twips
+    // How a cell's value is shown: a number pattern ("##########,##0.00"), a mask of "&"
+    // ("&&&&-&&&&&&&&", which the voucher-number columns are designed with and each country's
+    // own replaces), or empty for the value as it is.
+    QString NumberFormat{};
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    QString FooterText{};
+    Qt::Alignment FooterAlignment = Qt::AlignLeft;
+    bool Visible = true;
+    // A list of values: the cells hold the codes and show their texts; as a drop-down, the
+    // codes are chosen from the texts when the cell is edited.
+    QList<QPair<QString, QString>> ValueItems{};
+    bool ListaDesplegable = false;
+    int FilasDesplegables = 12;
+};
+
+// The column set and the rows that every grid of the program offers the shared routines: the
+// columns by position from 0, the rows in the grid's own order (its sort and filter), the current
+// row and column, the rows selected, and the search of the first-character search.
+class Grilla
+{
+public:
+    virtual ~Grilla() = default;
+
+    // The grid's widget and its table view.
+    virtual QWidget *Control() = 0;
+    virtual QTableView *Vista() const = 0;
+
+    virtual int CantidadColumnas() const = 0;
+    virtual ColumnaGrilla Columna(int indice) const = 0;
+    virtual void setColumna(int indice, const ColumnaGrilla &columna) = 0;
+    virtual void QuitoColumna(int indice) = 0;
+
+    // The rows and the current cell as the table view has them (the first row and column while
+    // it has none); moving the current row leaves the rows selected as they were.
+    int CantidadFilas() const;
+    int FilaActual() const;
+    void setFilaActual(int fila);
+    int ColumnaActual() const;
+    // The value of a cell as stored; empty outside the rows.
+    virtual QString Texto(int fila, int columna) const = 0;
+    // The rows selected, in ascending order.
+    virtual QList<int> FilasSeleccionadas() const = 0;
+
+    // Whether the rows are the database's, through a recordset (the find dialog needs them).
+    virtual bool EnlazadaADatos() const = 0;
+    // The first row after `desde`, in the grid's order, whose field is like the beginning given
+    // followed by the wildcard of the grid's rows (the text is a value, never part of a
+    // statement); -1 when there is none.
+    virtual int BuscoPorInicio(const QString &campo, const QString &inicio, int desde) = 0;
+
+    // Shows the rows and columns again after the caller changed them.
+    virtual void Refresco() = 0;
+
+    // The first column whose data field is that one; -1 when none.
+    int ColumnaDe(const QString &dataField) const;
+    // Writes a footer with the alignment of the column (or of the one named), or a label
+    // centred.
+    void PongoPie(int columna, const QString &texto, int columnaAlineacion = -1);
+    void PongoRotulo(int columna, const QString &texto);
+};
+
+// The find dialog and the tools menu of grids belong to the grid toolkit, which installs them;
+// until then F3 and F4, and the Shift and right-click on a grid, do nothing.
+struct HerramientasGrilla
+{
+    std::function<void(Grilla &)> Busqueda;
+    std::function<void(Grilla &)> Menu;
+};
+void InstaloHerramientasGrilla(HerramientasGrilla herramientas);
+const HerramientasGrilla &Herramientas();

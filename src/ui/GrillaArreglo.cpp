@@ -1,0 +1,363 @@
+#include "GrillaArreglo.h"
+
+#include "ClicDerecho.h"
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesNumeros.h"
+#include "Twips.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <set>
+
+void ArregloLineas::Redimensiono(int filas, int columnas)
+{
+    m_columnas = std::max(columnas, 0);
+    m_filas.assign(std::size_t(std::max(filas, 0)), QStringList(m_columnas, QString()));
+}
+
+void ArregloLineas::VacioFila(int fila)
+{
+    for (QString &celda : m_filas[std::size_t(fila)])
+        celda.clear();
+}
+
+void ArregloLineas::MuevoFila(int desde, int hasta)
+{
+    m_filas[std::size_t(hasta)] = m_filas[std::size_t(desde)];
+    VacioFila(desde);
+}
+
+// The array seen as a table: one row per line, one column per grid column.
+class ModeloArreglo final : public QAbstractTableModel
+{
+public:
+    explicit ModeloArreglo(QObject *padre) : QAbstractTableModel(padre) {}
+
+    ArregloLineas *arreglo = nullptr;
+    std::vector<ColumnaGrilla> columnas;
+    std::vector<int> origen; // the array column each grid column shows
+    bool soloLectura = false;
+
+    void reinicio(const std::function<void()> &cambio)
+    {
+        beginResetModel();
+        cambio();
+        endResetModel();
+    }
+
+    QString valor(int fila, int columna) const
+    {
+        if (arreglo == nullptr || fila < 0 || fila >= arreglo->Filas() || columna < 0 ||
+            columna >= int(columnas.size()))
+            return {};
+        const int a = origen[std::size_t(columna)];
+        return a < arreglo->Columnas() ? (*arreglo)(fila, a) : QString();
+    }
+
+    QString mostrado(int fila, int columna) const
+    {
+        const QString v = valor(fila, columna);
+        const ColumnaGrilla &c = columnas[std::size_t(columna)];
+        if (!c.ValueItems.isEmpty()) {
+            for (const auto &[codigo, texto] : c.ValueItems)
+                if (codigo == v)
+                    return texto;
+            return v;
+        }
+        if (c.NumberFormat.isEmpty() || v.trimmed().isEmpty())
+            return v;
+        if (RutinasGenerales::EsMascaraDeTexto(c.NumberFormat))
+            return RutinasGenerales::FormateoMascara(v, c.NumberFormat);
+        return RutinasGenerales::FormateoPatron(RutinasGenerales::ConviertoNumero(v),
+                                                c.NumberFormat);
+    }
+
+    int rowCount(const QModelIndex &padre = {}) const override
+    {
+        return padre.isValid() || arreglo == nullptr ? 0 : arreglo->Filas();
+    }
+    int columnCount(const QModelIndex &padre = {}) const override
+    {
+        return padre.isValid() ? 0 : int(columnas.size());
+    }
+
+    QVariant data(const QModelIndex &i, int rol) const override
+    {
+        if (!i.isValid())
+            return {};
+        switch (rol) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return mostrado(i.row(), i.column());
+        case Qt::EditRole:
+            return valor(i.row(), i.column());
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(columnas[std::size_t(i.column())].Alignment |
+                                       Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    bool setData(const QModelIndex &i, const QVariant &v, int rol) override
+    {
+        if (!i.isValid() || rol != Qt::EditRole || arreglo == nullptr)
+            return false;
+        const int a = origen[std::size_t(i.column())];
+        if (a >= arreglo->Columnas())
+            return false;
+        (*arreglo)(i.row(), a) = v.toString();
+        Q_EMIT dataChanged(i, i);
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (!soloLectura)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant headerData(int seccion, Qt::Orientation o, int rol) const override
+    {
+        if (o == Qt::Horizontal && rol == Qt::DisplayRole && seccion >= 0 &&
+            seccion < int(columnas.size()))
+            return columnas[std::size_t(seccion)].Caption;
+        return QAbstractTableModel::headerData(seccion, o, rol);
+    }
+};
+
+// The footer row: each column's footer text under it, following its width, place and scroll.
+class PieDeGrilla final : public QWidget
+{
+public:
+    PieDeGrilla(QTableView *vista, const ModeloArreglo *modelo, QWidget *padre)
+        : QWidget(padre), m_vista(vista), m_modelo(modelo)
+    {
+        setFixedHeight(fontMetrics().height() + 8);
+        QHeaderView *cabecera = vista->horizontalHeader();
+        const auto repinto = [this] { update(); };
+        connect(cabecera, &QHeaderView::sectionResized, this, repinto);
+        connect(cabecera, &QHeaderView::sectionMoved, this, repinto);
+        connect(vista->horizontalScrollBar(), &QScrollBar::valueChanged, this, repinto);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().button());
+        const QHeaderView *cabecera = m_vista->horizontalHeader();
+        const int desplazamiento = m_vista->viewport()->geometry().x();
+        for (int c = 0; c < int(m_modelo->columnas.size()); ++c) {
+            if (cabecera->isSectionHidden(c))
+                continue;
+            const QRect celda(desplazamiento + cabecera->sectionViewportPosition(c), 0,
+                              cabecera->sectionSize(c), height());
+            p.setPen(palette().mid().color());
+            p.drawRect(celda.adjusted(0, 0, -1, -1));
+            p.setPen(palette().buttonText().color());
+            const ColumnaGrilla &col = m_modelo->columnas[std::size_t(c)];
+            p.drawText(celda.adjusted(3, 0, -3, 0), int(col.FooterAlignment | Qt::AlignVCenter),
+                       col.FooterText);
+        }
+    }
+
+private:
+    QTableView *m_vista;
+    const ModeloArreglo *m_modelo;
+};
+
+namespace {
+
+// Cells of a column with a drop-down value list are edited by choosing a text.
+class DelegadoLista final : public QStyledItemDelegate
+{
+public:
+    DelegadoLista(const ModeloArreglo *modelo, QObject *padre)
+        : QStyledItemDelegate(padre), m_modelo(modelo)
+    {
+    }
+
+    QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &opcion,
+                          const QModelIndex &i) const override
+    {
+        const ColumnaGrilla &c = m_modelo->columnas[std::size_t(i.column())];
+        if (!c.ListaDesplegable || c.ValueItems.isEmpty())
+            return QStyledItemDelegate::createEditor(padre, opcion, i);
+        auto *combo = new QComboBox(padre);
+        combo->setMaxVisibleItems(c.FilasDesplegables);
+        for (const auto &[codigo, texto] : c.ValueItems)
+            combo->addItem(texto, codigo);
+        return combo;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &i) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            combo->setCurrentIndex(combo->findData(i.data(Qt::EditRole)));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, i);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *modelo,
+                      const QModelIndex &i) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            modelo->setData(i, combo->currentData(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, modelo, i);
+    }
+
+private:
+    const ModeloArreglo *m_modelo;
+};
+
+} // namespace
+
+GrillaArreglo::GrillaArreglo(QWidget *parent)
+    : QWidget(parent), m_modelo(new ModeloArreglo(this)), m_vista(new QTableView(this)),
+      m_pie(new PieDeGrilla(m_vista, m_modelo, this))
+{
+    m_vista->setModel(m_modelo);
+    m_vista->setItemDelegate(new DelegadoLista(m_modelo, m_vista));
+    m_vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_vista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_vista->horizontalHeader()->setStretchLastSection(false);
+    setFocusProxy(m_vista);
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(m_vista, 1);
+    columna->addWidget(m_pie);
+    AlClicDerecho(m_vista, [this](Qt::KeyboardModifiers teclas) {
+        if (teclas & Qt::ShiftModifier) {
+            if (Herramientas().Menu)
+                Herramientas().Menu(*this);
+            return;
+        }
+        Q_EMIT ClicDerecho();
+    });
+}
+
+GrillaArreglo::~GrillaArreglo() = default;
+
+void GrillaArreglo::Enlazo(ArregloLineas *arreglo)
+{
+    m_modelo->reinicio([&] { m_modelo->arreglo = arreglo; });
+    aplicoColumnas();
+}
+
+ArregloLineas *GrillaArreglo::Arreglo() const
+{
+    return m_modelo->arreglo;
+}
+
+void GrillaArreglo::AgregoColumna(const ColumnaGrilla &columna)
+{
+    m_modelo->reinicio([&] {
+        m_modelo->origen.push_back(int(m_modelo->columnas.size()));
+        m_modelo->columnas.push_back(columna);
+    });
+    aplicoColumnas();
+}
+
+void GrillaArreglo::setSoloLectura(bool soloLectura)
+{
+    m_modelo->soloLectura = soloLectura;
+}
+
+int GrillaArreglo::CantidadColumnas() const
+{
+    return int(m_modelo->columnas.size());
+}
+
+ColumnaGrilla GrillaArreglo::Columna(int indice) const
+{
+    if (indice < 0 || indice >= CantidadColumnas())
+        return {};
+    return m_modelo->columnas[std::size_t(indice)];
+}
+
+void GrillaArreglo::setColumna(int indice, const ColumnaGrilla &columna)
+{
+    if (indice < 0 || indice >= CantidadColumnas())
+        return;
+    m_modelo->columnas[std::size_t(indice)] = columna;
+    Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, indice, indice);
+    if (m_modelo->rowCount() > 0)
+        Q_EMIT m_modelo->dataChanged(m_modelo->index(0, indice),
+                                     m_modelo->index(m_modelo->rowCount() - 1, indice));
+    aplicoColumnas();
+}
+
+void GrillaArreglo::QuitoColumna(int indice)
+{
+    if (indice < 0 || indice >= CantidadColumnas())
+        return;
+    m_modelo->reinicio([&] {
+        m_modelo->columnas.erase(m_modelo->columnas.begin() + indice);
+        m_modelo->origen.erase(m_modelo->origen.begin() + indice);
+    });
+    aplicoColumnas();
+}
+
+QString GrillaArreglo::Texto(int fila, int columna) const
+{
+    return m_modelo->valor(fila, columna);
+}
+
+QList<int> GrillaArreglo::FilasSeleccionadas() const
+{
+    std::set<int> filas;
+    for (const QModelIndex &i : m_vista->selectionModel()->selectedIndexes())
+        filas.insert(i.row());
+    return {filas.begin(), filas.end()};
+}
+
+int GrillaArreglo::BuscoPorInicio(const QString &campo, const QString &inicio, int desde)
+{
+    const int columna = ColumnaDe(campo);
+    if (columna < 0)
+        return -1;
+    for (int fila = std::max(desde + 1, 0); fila < CantidadFilas(); ++fila)
+        if (Texto(fila, columna).startsWith(inicio, Qt::CaseInsensitive))
+            return fila;
+    return -1;
+}
+
+void GrillaArreglo::Refresco()
+{
+    const int fila = FilaActual();
+    const int columna = ColumnaActual();
+    m_modelo->reinicio([] {});
+    aplicoColumnas();
+    if (fila >= 0 && fila < CantidadFilas())
+        m_vista->selectionModel()->setCurrentIndex(m_modelo->index(fila, std::max(columna, 0)),
+                                                   QItemSelectionModel::NoUpdate);
+}
+
+QString GrillaArreglo::Pie(int indice) const
+{
+    return Columna(indice).FooterText;
+}
+
+void GrillaArreglo::aplicoColumnas()
+{
+    for (int c = 0; c < CantidadColumnas(); ++c) {
+        const ColumnaGrilla &col = m_modelo->columnas[std::size_t(c)];
+        m_vista->setColumnHidden(c, !col.Visible);
+        m_vista->setColumnWidth(c, Twips::APixeles(col.Width, logicalDpiX()));
+    }
+    m_pie->update();
+}

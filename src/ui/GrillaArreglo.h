@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Grilla.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class ModeloArreglo;
+class PieDeGrilla;
+class QTableView;
+
+// The lines of an entry window: texts by line and column, both from 0. A line whose column 0
+// is blank is an empty line.
+class ArregloLineas final
+{
+public:
+    ArregloLineas(int filas = 0, int columnas = 0) { Redimensiono(filas, columnas); }
+
+    // Lines 0 to filas - 1 and columns 0 to columnas - 1, every text empty.
+    void Redimensiono(int filas, int columnas);
+    int Filas() const { return int(m_filas.size()); }
+    int Columnas() const { return m_columnas; }
+
+    QString &operator()(int fila, int columna) { return m_filas[std::size_t(fila)][columna]; }
+    const QString &operator()(int fila, int columna) const
+    {
+        return m_filas[std::size_t(fila)][columna];
+    }
+    bool Vacia(int fila) const { return (*this)(fila, 0).trimmed().isEmpty(); }
+    void VacioFila(int fila);
+    // Moves a line into another (which it replaces) and empties it.
+    void MuevoFila(int desde, int hasta);
+
+private:
+    std::vector<QStringList> m_filas;
+    int m_columnas = 0;
+};
+
+// A grid over a window's line array: grid column i shows the array column of its position
+// when it was added (removing a column keeps the others on theirs), formatted by the column's
+// number format or value list, with a footer row under the lines. The window owns the array;
+// after changing it the window refreshes the grid. Cells are edited in place unless the grid is
+// read-only. A right click gives ClicDerecho; with Shift it opens the grid toolkit's menu.
+class GrillaArreglo final : public QWidget, public Grilla
+{
+    Q_OBJECT
+
+public:
+    explicit GrillaArreglo(QWidget *parent = nullptr);
+    ~GrillaArreglo() override;
+
+    // Shows the array (nullptr: nothing), as many rows as it has lines.
+    void Enlazo(ArregloLineas *arreglo);
+    ArregloLineas *Arreglo() const;
+    // Designs the next column, shown from the array column of its position.
+    void AgregoColumna(const ColumnaGrilla &columna);
+    void setSoloLectura(bool soloLectura);
+
+    QWidget *Control() override { return this; }
+    QTableView *Vista() const override { return m_vista; }
+    int CantidadColumnas() const override;
+    ColumnaGrilla Columna(int indice) const override;
+    void setColumna(int indice, const ColumnaGrilla &columna) override;
+    void QuitoColumna(int indice) override;
+    QString Texto(int fila, int columna) const override;
+    QList<int> FilasSeleccionadas() const override;
+    bool EnlazadaADatos() const override { return false; }
+    int BuscoPorInicio(const QString &campo, const QString &inicio, int desde) override;
+    void Refresco() override;
+
+    // The footer text shown under a column (for the tests and the screen).
+    QString Pie(int indice) const;
+
+Q_SIGNALS:
+    void ClicDerecho();
+
+private:
+    void aplicoColumnas();
+
+    ModeloArreglo *m_modelo;
+    QTableView *m_vista;
+    PieDeGrilla *m_pie;
+};

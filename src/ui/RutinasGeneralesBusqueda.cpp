@@ -1,0 +1,38 @@
+#include "RutinasGeneralesBusqueda.h"
+
+#include "Dialogos.h"
+#include "Grilla.h"
+#include "Sistema.h"
+
+namespace RutinasGenerales {
+
+void BuscoPorLetra(QChar caracter, Grilla &grilla)
+{
+    const QChar mayuscula = caracter.toUpper();
+    const bool letra = (mayuscula >= QLatin1Char('A') && mayuscula <= QLatin1Char('Z')) ||
+                       mayuscula == QChar(0x00D1);
+    const bool digito = caracter >= QLatin1Char('0') && caracter <= QLatin1Char('9');
+    if (!letra && !digito)
+        return;
+    const int actual = grilla.FilaActual();
+    if (grilla.Texto(actual, 0).trimmed().isEmpty())
+        return;
+    const ColumnaGrilla columna = grilla.Columna(grilla.ColumnaActual());
+    const int fila = grilla.BuscoPorInicio(columna.DataField, QString(caracter), actual);
+    if (fila >= 0) {
+        grilla.setFilaActual(fila);
+    } else {
+        Dialogos::MsgBox(QStringLiteral("No Existe el Valor o no hay más ocurrencias para el "
+                                        "Caracter '") +
+                             caracter + QStringLiteral("' en la Columna '") + columna.Caption +
+                             QStringLiteral("'.\n\nVuelva a tipear el Caracter para comenzar la "
+                                            "búsqueda desde el principio o Seleccione otra "
+                                            "Columna haciendo Click sobre la misma."),
+                         Dialogos::Icono::Informacion,
+                         QStringLiteral("Búsqueda por el Primer Caracter"));
+        grilla.setFilaActual(0);
+    }
+    Sistema::DejoProcesarEventos();
+}
+
+} // namespace RutinasGenerales

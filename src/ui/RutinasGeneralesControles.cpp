@@ -1,0 +1,173 @@
+#include "RutinasGeneralesControles.h"
+
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "Grilla.h"
+#include "ListaOpciones.h"
+#include "Panel.h"
+#include "Registro.h"
+#include "Sistema.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <cmath>
+
+namespace RutinasGenerales {
+
+namespace {
+
+const QString kMascaraComprobante = QStringLiteral("&&&&-&&&&&&&&");
+const QString kMascaraSucursal = QStringLiteral("&&&&");
+
+QColor caraDeBoton()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void pintoFondo(QWidget *w, const QColor &color)
+{
+    QPalette paleta = w->palette();
+    paleta.setColor(w->backgroundRole(), color);
+    w->setPalette(paleta);
+}
+
+void formateoGrilla(Grilla &grilla)
+{
+    QTableView *vista = grilla.Vista();
+    QFont letra(QStringLiteral("Tahoma"));
+    letra.setPointSizeF(vista->font().pointSizeF());
+    letra.setBold(false);
+    vista->setFont(letra);
+    vista->horizontalHeader()->setFont(letra);
+    QPalette cabecera = vista->horizontalHeader()->palette();
+    cabecera.setColor(QPalette::Button, caraDeBoton());
+    vista->horizontalHeader()->setPalette(cabecera);
+    vista->horizontalHeader()->setSectionsMovable(true);
+    vista->horizontalHeader()->setStretchLastSection(false);
+    QPalette paleta = vista->palette();
+    paleta.setColor(QPalette::Base, QColor(192, 255, 255));
+    paleta.setColor(QPalette::Highlight, QColor(0, 0, 255));
+    paleta.setColor(QPalette::HighlightedText, Qt::white);
+    vista->setPalette(paleta);
+    vista->setAlternatingRowColors(true);
+    vista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The columns designed with the placeholder masks show each country's voucher numbers.
+    for (int i = 0; i < grilla.CantidadColumnas(); ++i) {
+        ColumnaGrilla c = grilla.Columna(i);
+        if (c.NumberFormat == kMascaraComprobante)
+            c.NumberFormat = DatosGenerales.MascaraComprobante;
+        else if (c.NumberFormat == kMascaraSucursal)
+            c.NumberFormat = DatosGenerales.MascaraSucursal;
+        else
+            continue;
+        grilla.setColumna(i, c);
+    }
+}
+
+void formateo(QWidget *w, const Marcas &marcas)
+{
+    if (w->font().bold()) {
+        QFont letra = w->font();
+        letra.setBold(false);
+        w->setFont(letra);
+    }
+    if (auto *numero = qobject_cast<EditNumero *>(w)) {
+        numero->setFmtDecimal(marcas.decimal);
+        numero->setFmtThousands(marcas.miles);
+        numero->setFocusSelect(true);
+    } else if (auto *fecha = qobject_cast<EditFecha *>(w)) {
+        fecha->setFocusSelect(false);
+        fecha->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (auto *giro = qobject_cast<QSpinBox *>(w)) {
+        giro->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    } else if (auto *grilla = dynamic_cast<Grilla *>(w)) {
+        formateoGrilla(*grilla);
+    } else if (qobject_cast<ListaOpciones *>(w) != nullptr) {
+        pintoFondo(w, caraDeBoton());
+    } else if (qobject_cast<QLabel *>(w) != nullptr || qobject_cast<Panel *>(w) != nullptr) {
+        if (w->palette().color(w->backgroundRole()) == QColor(192, 192, 192))
+            pintoFondo(w, caraDeBoton());
+    }
+}
+
+} // namespace
+
+Marcas LeoMarcasDelPuesto()
+{
+    const QLocale local = QLocale::system();
+    Marcas marcas{local.decimalPoint().front(),
+                  local.groupSeparator().isEmpty() ? QChar() : local.groupSeparator().front()};
+    const QString decimal =
+        Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("SimboloDecimal"));
+    const QString miles =
+        Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("SimboloMiles"));
+    if (!decimal.isEmpty())
+        marcas.decimal = decimal.front();
+    if (!miles.isEmpty())
+        marcas.miles = miles.front();
+    return marcas;
+}
+
+void FormateoControles(QWidget *ventana)
+{
+    if (ventana == nullptr)
+        return;
+    MarcasRegionales() = LeoMarcasDelPuesto();
+    const Marcas marcas = MarcasRegionales();
+    formateo(ventana, marcas);
+    for (QWidget *w : ventana->findChildren<QWidget *>())
+        formateo(w, marcas);
+}
+
+bool DoyFoco(QWidget *control)
+{
+    if (control == nullptr || !control->isVisible() || !control->isEnabled() ||
+        !(control->focusPolicy() & Qt::TabFocus))
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    Sistema::DejoProcesarEventos();
+    return true;
+}
+
+void SeleccionoTexto(QLineEdit *campo)
+{
+    if (campo == nullptr || !campo->isVisible() || !campo->isEnabled())
+        return;
+    campo->setSelection(0, int(campo->text().trimmed().size()));
+    Sistema::DejoProcesarEventos();
+}
+
+qint16 AjustoValorSpin(const QSpinBox &spin, const QString &texto)
+{
+    const double numero = std::nearbyint(ConviertoNumero(texto));
+    if (numero >= spin.minimum() && numero <= spin.maximum())
+        return qint16(numero);
+    return qint16(spin.minimum());
+}
+
+void HabilitoFormulario(QWidget *ventana)
+{
+    Sistema::DejoProcesarEventos();
+    if (ventana != nullptr)
+        ventana->setEnabled(true);
+}
+
+} // namespace RutinasGenerales
+
+namespace RutinasDorsel {
+
+void FijoDecimalesControl(EditNumero &campo, qint16 decimales, const QString &tipo)
+{
+    const qint16 limite = tipo == QLatin1String("B") ? DatosGenerales.DecimalBultos
+                                                     : DatosGenerales.DecimalCantidades;
+    campo.setFmtDecDigits(decimales < 0 || decimales > limite ? limite : decimales);
+}
+
+} // namespace RutinasDorsel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "NumerosYParametros.h"
+
+#include <QString>
+
+class EditNumero;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
+
+// How every window's controls look and take the focus.
+namespace RutinasGenerales {
+
+// The workstation's decimal and thousands marks: the system locale's, unless the workstation's
+// settings name others (section "Varios", values "SimboloDecimal" and "SimboloMiles").
+Marcas LeoMarcasDelPuesto();
+
+// Takes the regional marks again and formats every control of the window by its kind: number
+// and currency fields with the marks and the text selected on entry, date fields typed from
+// the first position, spins with their arrows, grids with the program's colours, fonts and
+// selection and their voucher-number and branch columns in the country's masks, labels, panels
+// and option lists in the system's face colour. No control's text is bold afterwards.
+void FormateoControles(QWidget *ventana);
+
+// Gives the control the focus when it is visible, enabled and takes the focus from the
+// keyboard, then lets pending events run; false otherwise, the focus left where it was.
+bool DoyFoco(QWidget *control);
+// Selects the field's trimmed text when it is visible and enabled.
+void SeleccionoTexto(QLineEdit *campo);
+// The text's number, rounded to a whole number (halves to the even one), when it lies within
+// the spin's bounds; else the spin's minimum.
+qint16 AjustoValorSpin(const QSpinBox &spin, const QString &texto);
+// Lets pending events run, then enables the window again.
+void HabilitoFormulario(QWidget *ventana);
+
+} // namespace RutinasGenerales
+
+namespace RutinasDorsel {
+
+// The decimals a number field shows: those asked for, but the general data's package decimals
+// (kind "B") or quantity decimals (any other) when the request is negative or above them.
+void FijoDecimalesControl(EditNumero &campo, qint16 decimales, const QString &tipo);
+
+} // namespace RutinasDorsel

@@ -1,0 +1,246 @@
+#include "RutinasGeneralesTeclado.h"
+
+#include "ClicDerecho.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EditTexto.h"
+#include "Grilla.h"
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesFormularios.h"
+#include "Sistema.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextEdit>
+
+QString TipoConsulta;
+QString AccionConsulta;
+
+namespace RutinasGenerales {
+
+namespace {
+
+bool esEnter(const QKeyEvent &tecla)
+{
+    return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
+}
+
+// A grid, a list or a text of several lines keeps Enter for itself.
+EfectoEnter efectoPropio(QWidget *control)
+{
+    for (QWidget *w = control; w != nullptr && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(w) != nullptr ||
+            qobject_cast<QPlainTextEdit *>(w) != nullptr || qobject_cast<QTextEdit *>(w) != nullptr)
+            return EfectoEnter::DelControl;
+    return EfectoEnter::Siguiente;
+}
+
+void envioRaton(QWidget *control, QEvent::Type tipo, Qt::MouseButton boton,
+                Qt::KeyboardModifiers teclas = Qt::NoModifier)
+{
+    QWidget *destino = DestinoDelRaton(control);
+    const QPointF origen(0, 0);
+    QMouseEvent raton(tipo, origen, destino->mapToGlobal(origen), boton,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(boton),
+                      teclas);
+    QCoreApplication::sendEvent(destino, &raton);
+}
+
+void consultaDeArticulos(QWidget *formulario)
+{
+    TipoConsulta = QStringLiteral("F");
+    RespuestaConsulta.clear();
+    LimpioParametros();
+    if (formulario->objectName() == QLatin1String("FRMFacturacion"))
+        if (auto *cotizacion = formulario->findChild<EditNumero *>(QStringLiteral("TXTCotizacion")))
+            ParametrosNumero[0] = cotizacion->Valor();
+    // A query: whatever the lookup answers is not taken.
+    Ventanas::AbroDialogo(formulario, QStringLiteral("FRMConsultaArticulos"));
+    RespuestaConsulta.clear();
+    LimpioParametros();
+    Sistema::DejoProcesarEventos();
+}
+
+// The keyboard of one window: it watches the window and every control in it.
+class TecladoDeVentana final : public QObject
+{
+public:
+    explicit TecladoDeVentana(QWidget *ventana) : QObject(ventana), m_ventana(ventana)
+    {
+        setObjectName(QStringLiteral("TecladoDeVentana"));
+        vigilo(ventana);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::ChildAdded) {
+            if (auto *hijo = qobject_cast<QWidget *>(static_cast<QChildEvent *>(evento)->child()))
+                vigilo(hijo);
+            return false;
+        }
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+            return false;
+        auto *control = static_cast<QWidget *>(objeto);
+        // Only the control the key is for: a key that a control passed up to its parents has
+        // been seen already.
+        if (control->focusPolicy() == Qt::NoFocus)
+            return false;
+        if (QWidget *foco = QApplication::focusWidget();
+            foco != nullptr && foco != control && control->isAncestorOf(foco))
+            return false;
+        const auto &tecla = *static_cast<QKeyEvent *>(evento);
+        if (!esEnter(tecla))
+            return ProcesoTeclasEspeciales(control, tecla);
+        auto *conEnter = dynamic_cast<VentanaConEnter *>(m_ventana);
+        const EfectoEnter efecto =
+            conEnter != nullptr ? conEnter->AlEnter(control) : efectoPropio(control);
+        if (efecto == EfectoEnter::DelControl)
+            return false;
+        if (efecto == EfectoEnter::Siguiente)
+            PasoSiguienteControl(m_ventana, tecla.modifiers() & Qt::ShiftModifier);
+        return true;
+    }
+
+private:
+    void vigilo(QWidget *w)
+    {
+        w->installEventFilter(this);
+        for (QWidget *hijo : w->findChildren<QWidget *>())
+            hijo->installEventFilter(this);
+    }
+
+    QWidget *m_ventana;
+};
+
+} // namespace
+
+QWidget *FormularioDe(QWidget *control)
+{
+    for (QWidget *w = control; w != nullptr; w = w->parentWidget()) {
+        if (w->isWindow() || qobject_cast<QMdiSubWindow *>(w->parentWidget()) != nullptr)
+            return w;
+    }
+    return nullptr;
+}
+
+Grilla *GrillaDe(QWidget *control)
+{
+    for (QWidget *w = control; w != nullptr && !w->isWindow(); w = w->parentWidget())
+        if (auto *grilla = dynamic_cast<Grilla *>(w))
+            return grilla;
+    return nullptr;
+}
+
+void PreparoTeclado(QWidget *ventana)
+{
+    if (ventana == nullptr || ventana->findChild<QObject *>(QStringLiteral("TecladoDeVentana"),
+                                                            Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    new TecladoDeVentana(ventana);
+}
+
+bool ProcesoTeclasEspeciales(QWidget *control, const QKeyEvent &tecla)
+{
+    if (control == nullptr)
+        return false;
+    const Qt::KeyboardModifiers teclas = tecla.modifiers();
+    const bool teclado = (teclas & Qt::KeypadModifier) != 0;
+    auto *numero = qobject_cast<EditNumero *>(control);
+    auto *fecha = qobject_cast<EditFecha *>(control);
+    switch (tecla.key()) {
+    case Qt::Key_Home:
+        // The field empties, and Home goes on to place the cursor.
+        if (numero != nullptr)
+            numero->setValor(0);
+        else if (qobject_cast<EditTexto *>(control) != nullptr)
+            static_cast<EditTexto *>(control)->clear();
+        else if (fecha != nullptr)
+            fecha->clear();
+        return false;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus: {
+        if (fecha == nullptr || !teclado)
+            return false;
+        const QDate valor = fecha->Valor();
+        if (!valor.isValid())
+            return true;
+        if (tecla.key() == Qt::Key_Plus && valor < fecha->MaxValue())
+            fecha->setValor(valor.addDays(1));
+        else if (tecla.key() == Qt::Key_Minus && valor > fecha->MinValue())
+            fecha->setValor(valor.addDays(-1));
+        return true;
+    }
+    case Qt::Key_Period:
+        // The full stop and the keypad's decimal key type the regional decimal mark.
+        if (numero == nullptr || MarcasRegionales().decimal != QLatin1Char(','))
+            return false;
+        {
+            QKeyEvent coma(QEvent::KeyPress, Qt::Key_Comma, teclas & ~Qt::KeypadModifier,
+                           QStringLiteral(","));
+            QCoreApplication::sendEvent(control, &coma);
+        }
+        return true;
+    case Qt::Key_F2: {
+        if (teclas & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        QWidget *formulario = FormularioDe(control);
+        if (formulario == nullptr)
+            return false;
+        const QString nombre = formulario->objectName();
+        if (nombre != QLatin1String("FRMArtFacCarga") &&
+            nombre != QLatin1String("FRMFacturacion") &&
+            nombre != QLatin1String("FRMFacturacionMostrador"))
+            return false;
+        consultaDeArticulos(formulario);
+        return true;
+    }
+    case Qt::Key_F3: {
+        Grilla *grilla = GrillaDe(control);
+        if (grilla == nullptr || !grilla->EnlazadaADatos())
+            return false;
+        if (Herramientas().Busqueda)
+            Herramientas().Busqueda(*grilla);
+        return true;
+    }
+    case Qt::Key_F4: {
+        Grilla *grilla = GrillaDe(control);
+        if (grilla == nullptr)
+            return false;
+        Sistema::DejoProcesarEventos();
+        envioRaton(grilla->Vista(), QEvent::MouseButtonPress, Qt::RightButton, Qt::ShiftModifier);
+        Sistema::DejoProcesarEventos();
+        return true;
+    }
+    case Qt::Key_F5:
+        envioRaton(control, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        envioRaton(control, QEvent::MouseButtonPress, Qt::LeftButton);
+        envioRaton(control, QEvent::MouseButtonRelease, Qt::LeftButton);
+        return true;
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_F9:
+    case Qt::Key_F10:
+    case Qt::Key_F11:
+    case Qt::Key_F12: {
+        static const char *const kPresets[] = {"FE", "BE", "FN", "FD", "BN", "BD"};
+        if (tecla.key() != Qt::Key_F6)
+            AccionConsulta = QLatin1String(kPresets[tecla.key() - Qt::Key_F7]);
+        envioRaton(control, QEvent::MouseButtonPress, Qt::RightButton);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace RutinasGenerales

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Where windows stand and what they share: their positions per user, the main window's pop-up
+// menu of list windows, the preparation every window loads with, and a wait that lets windows
+// answer.
+namespace RutinasGenerales {
+
+// Installs the preparation of every window (FormateoControles and the keyboard behaviour,
+// PreparoTeclado) into the standard load, RutinasGenerales::InicializoFormulario. Called once
+// at start-up, before the first window loads.
+void InstaloComportamientoVentanas();
+
+// Places the window at the top instead of the centre (a child window at the top of the main
+// window's area, any other 660 twips below the main window's top, centred across it), then
+// formats its controls; for the find and filter dialogs.
+void UbicoFormularioArriba(QWidget *ventana);
+
+// Keeps and restores a window's place for the logged-in user, under a section made of the
+// window's text and the user's name: "Left" and "Top", and "Width" and "Height" when its size
+// can change, in twips. Nothing is kept for an empty text nor while the window is minimised or
+// maximised; values not above 0 are not applied.
+void GraboPosicionVentana(QWidget *ventana, const QString &texto);
+void LeoPosicionVentana(QWidget *ventana, const QString &texto);
+
+// Puts the main window's pop-up menu of list windows back as it was designed: items 1 to 5
+// ("Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos") shown, enabled and
+// unchecked, item 6 (the separator) hidden, every item a window added removed.
+void RestablezcoMenuContextual();
+
+// Waits the seconds, letting pending events run; measured on a clock that a change of day or
+// of the time of day does not move.
+void EsperoSegundos(qint16 segundos);
+
+} // namespace RutinasGenerales

@@ -1,0 +1,176 @@
+// The calendar on a date field, the images of a record, a user's kept options and full name.
+
+#include "ArchivoUsuarios.h"
+#include "ComboMultiColumna.h"
+#include "DialogosDePrueba.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "EmpresaActual.h"
+#include "FRMCalendario.h"
+#include "NumerosYParametros.h"
+#include "PuestoDePrueba.h"
+#include "RutinasGeneralesOpciones.h"
+#include "TablasCombos.h"
+#include "VentanaDePrueba.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace RutinasGenerales;
+
+class Calendario : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        v.show();
+        QApplication::setActiveWindow(&v);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    }
+    // Answers the calendar: the day shown when it opened comes back, and the day given (none:
+    // cancel) is chosen.
+    void contesto(std::optional<QDate> dia)
+    {
+        alMostrarse<FRMCalendario>([this, dia](FRMCalendario *c) {
+            mostrado = c->Calendar1()->selectedDate();
+            titulo = c->windowTitle();
+            habilitado = v.fecha->isEnabled();
+            if (!dia) {
+                c->CMDCancelar()->click();
+                return;
+            }
+            c->Calendar1()->setSelectedDate(*dia);
+            c->CMDAceptar()->click();
+        });
+    }
+
+    PuestoDePrueba puesto;
+    DialogosDePrueba dialogos;
+    VentanaDePrueba v;
+    QDate mostrado;
+    QString titulo;
+    bool habilitado = true;
+};
+
+TEST_F(Calendario, AnIncompleteDateOpensOnTodayAndAcceptingMovesOn)
+{
+    v.fecha->setText(QStringLiteral("12/0"));
+    contesto(QDate(2025, 7, 9));
+    AbroCalendario(&v, *v.fecha);
+    EXPECT_EQ(mostrado, QDate::currentDate());
+    EXPECT_EQ(titulo, QStringLiteral("Calendario"));
+    EXPECT_FALSE(habilitado);
+    EXPECT_TRUE(v.fecha->isEnabled());
+    EXPECT_EQ(v.fecha->Valor(), QDate(2025, 7, 9));
+    EXPECT_TRUE(Encontrado);
+    EXPECT_EQ(v.focusWidget(), v.provincia);
+}
+
+TEST_F(Calendario, ACancelLeavesTheFieldAndTheFocusOnIt)
+{
+    v.fecha->setValor(QDate(2024, 2, 29));
+    contesto(std::nullopt);
+    AbroCalendario(&v, *v.fecha);
+    EXPECT_EQ(mostrado, QDate(2024, 2, 29));
+    EXPECT_EQ(v.fecha->Valor(), QDate(2024, 2, 29));
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(v.focusWidget(), v.fecha);
+}
+
+TEST(Imagenes, TheRecordsKeyGoesToTheImagesWindow)
+{
+    QString clave;
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), [&clave](QWidget *padre) {
+        clave = RespuestaConsulta;
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    AbroImagenesAdjuntos(QStringLiteral("ART0001"));
+    EXPECT_EQ(clave, QStringLiteral("ART0001"));
+    Ventanas::Retiro(QStringLiteral("FRMSeleccionarImagen"));
+    // Without the window nothing opens.
+    AbroImagenesAdjuntos(QStringLiteral("ART0002"));
+    EXPECT_EQ(clave, QStringLiteral("ART0001"));
+}
+
+class Opciones : public testing::Test
+{
+protected:
+    void SetUp() override { PerfilUsuario = QStringLiteral("ANA     7"); }
+    void TearDown() override { PerfilUsuario.clear(); }
+    PuestoDePrueba puesto;
+};
+
+TEST_F(Opciones, AnOptionIsTrueUntilItIsKeptOffForThatUser)
+{
+    const QString seccion = QStringLiteral("Listados");
+    EXPECT_TRUE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+    EXPECT_FALSE(LeoOpcionUsuario(seccion, QStringLiteral("  ")));
+    EXPECT_FALSE(LeoOpcionUsuario(QString(), QStringLiteral("Resumido")));
+    GraboOpcionUsuario(seccion, QStringLiteral("Resumido"), false);
+    EXPECT_FALSE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+    // The section ends in "\" whether or not the caller wrote it.
+    EXPECT_FALSE(LeoOpcionUsuario(QStringLiteral("Listados\\"), QStringLiteral("Resumido")));
+    PerfilUsuario = QStringLiteral("BETO    7");
+    EXPECT_TRUE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+    GraboOpcionUsuario(seccion, QStringLiteral("Resumido"), true);
+    EXPECT_TRUE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+}
+
+TEST_F(Opciones, TheRangeBoxCountsAGreyedBoxAsChecked)
+{
+    const QString seccion = QStringLiteral("Consulta Articulos\\");
+    QCheckBox casilla;
+    casilla.setTristate(true);
+    casilla.setCheckState(Qt::PartiallyChecked);
+    GraboSolicitudRango(casilla, seccion);
+    casilla.setCheckState(Qt::Unchecked);
+    LeoSolicitudRango(casilla, seccion);
+    EXPECT_EQ(casilla.checkState(), Qt::Checked);
+    casilla.setCheckState(Qt::Unchecked);
+    GraboSolicitudRango(casilla, seccion);
+    casilla.setCheckState(Qt::Checked);
+    LeoSolicitudRango(casilla, seccion);
+    EXPECT_EQ(casilla.checkState(), Qt::Unchecked);
+    // A blank section reads and keeps nothing.
+    casilla.setCheckState(Qt::Checked);
+    LeoSolicitudRango(casilla, QStringLiteral(" "));
+    EXPECT_EQ(casilla.checkState(), Qt::Checked);
+}
+
+TEST(NombreCompleto, TheFullNameOfAUserOfTheUsersFile)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    DirectorioEmpresaActual = carpeta.path() + QLatin1Char('/');
+    ArchivoUsuarios::Cabecera cabecera;
+    ArchivoUsuarios::Usuario ana;
+    ana.Nombre = QStringLiteral("ANA");
+    ana.NombreCompleto = QStringLiteral("Ana María Pérez");
+    ArchivoUsuarios::Usuario beto;
+    beto.Nombre = QStringLiteral("BETO");
+    beto.NombreCompleto = QStringLiteral("Roberto Gómez");
+    ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, {beto, ana},
+                                              QStringLiteral("x")));
+    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral(" ANA ")), QStringLiteral("Ana María Pérez"));
+    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("BETO")), QStringLiteral("Roberto Gómez"));
+    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("ana")), QString());
+    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("NADIE")), QString());
+    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("   ")), QString());
+    DirectorioEmpresaActual.clear();
+}
+
+} // namespace
