@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,24 @@ TEST(Controles, FocusOnlyWhereItCanGo)
     EXPECT_FALSE(RutinasGenerales::DoyFoco(v.importe));
     EXPECT_FALSE(RutinasGenerales::DoyFoco(v.titulo));
     EXPECT_FALSE(RutinasGenerales::DoyFoco(nullptr));
+}
+
+TEST(Controles, ANumberFieldTakesNoMoreDigitsThanItShows)
+{
+    PuestoDePrueba puesto;
+    VentanaDePrueba v;
+    // TXTCantidad is designed "######0.00": seven integer digits and two decimals.
+    EXPECT_EQ(v.cantidad->FmtIntDigits(), 7);
+    v.cantidad->clear();
+    QTest::keyClicks(v.cantidad, QStringLiteral("123456789"));
+    EXPECT_EQ(v.cantidad->text(), QStringLiteral("1234567"));
+    QTest::keyClicks(v.cantidad, QStringLiteral(",5678"));
+    EXPECT_EQ(v.cantidad->text(), QStringLiteral("1234567,56"));
+    v.cantidad->clear();
+    // (A full stop typed here is the decimal mark.)
+    QTest::keyClicks(v.cantidad, QStringLiteral("-1234,5x"));
+    EXPECT_EQ(v.cantidad->text(), QStringLiteral("-1234,5"));
+    EXPECT_DOUBLE_EQ(v.cantidad->Valor(), -1234.5);
 }
 
 TEST(Controles, ASpinValueOutsideItsBoundsIsItsMinimum)
