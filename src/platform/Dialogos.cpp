@@ -3,6 +3,7 @@
 #include "Sistema.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTextStream>
@@ -105,6 +106,16 @@ public:
             return std::nullopt;
         return carpeta;
     }
+
+    std::optional<QColor> elegirColor(const QColor &inicial) override
+    {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+            return std::nullopt;
+        const QColor color = QColorDialog::getColor(inicial, QApplication::activeWindow());
+        if (!color.isValid())
+            return std::nullopt;
+        return color;
+    }
 };
 
 CajasDelSistema &cajasDelSistema()
@@ -129,6 +140,12 @@ std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicia
     if (carpeta && !carpeta->endsWith(QLatin1Char('/')))
         carpeta->append(QLatin1Char('/'));
     return carpeta;
+}
+
+std::optional<QColor> ElijoColor(const QColor &inicial)
+{
+    Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
+    return destino.elegirColor(inicial);
 }
 
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Botones botones,

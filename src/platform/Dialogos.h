@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,8 @@ public:
     virtual Respuesta mostrar(const Mensaje &mensaje) = 0;
     // The folder the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) = 0;
+    // The colour the user chose, starting at the one given; nothing when cancelled.
+    virtual std::optional<QColor> elegirColor(const QColor &inicial) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
@@ -39,5 +42,8 @@ Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
 
 // Asks for a folder (it comes back ending in "/"); nothing when the user cancels.
 std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicial);
+
+// Asks for a colour in the colour dialog; nothing when the user cancels.
+std::optional<QColor> ElijoColor(const QColor &inicial);
 
 } // namespace Dialogos

@@ -25,6 +25,14 @@ std::optional<QString> DialogosDePrueba::elegirCarpeta(const QString &titulo,
     return m_carpetas.takeFirst();
 }
 
+std::optional<QColor> DialogosDePrueba::elegirColor(const QColor &inicial)
+{
+    m_coloresPedidos.append(inicial);
+    if (m_colores.isEmpty())
+        return std::nullopt;
+    return m_colores.takeFirst();
+}
+
 QStringList DialogosDePrueba::titulos() const
 {
     QStringList t;
