@@ -24,6 +24,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QColor> elegirColor(const QColor &) override { return std::nullopt; }
 };
 
 QTemporaryDir &temporal()
