@@ -45,7 +45,10 @@ public:
     {
         QString programa; // beside this program's executable, else the one built with it
         int segundos = 60;
-        qint64 memoria = 1024LL * 1024 * 1024; // bytes of address space
+        // Bytes of address space: the .xls library reserves room for every cell a sheet says
+        // it spans, and a damaged file may say millions; a sheet that needs more than this is
+        // beyond the cells that can be read anyway.
+        qint64 memoria = 128LL * 1024 * 1024;
     };
     static LectorXls lectorXls();
     // Tests put another program or other limits in its place.
