@@ -1,7 +1,5 @@
 #include "RutinasDorselTextos.h"
 
-std::array<QString, kItemsComentario> TextoComentario;
-
 namespace RutinasDorsel {
 
 void ReemplazoMarcador(QString &plantilla, const QString &valor)

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "TextoComentario.h"
+
 #include <QString>
-
-#include <array>
-
-// The comment buffer through which windows hand a free comment to the comment dialog and get it
-// back: items 1 to 48 are its lines, item 49 the dialog's caption, item 50 the whole comment with
-// its lines joined by line breaks (item 0 is unused).
-inline constexpr int kItemsComentario = 51;
-extern std::array<QString, kItemsComentario> TextoComentario;
 
 namespace RutinasDorsel {
 
@@ -17,7 +11,7 @@ namespace RutinasDorsel {
 // such a run stays as it is.
 void ReemplazoMarcador(QString &plantilla, const QString &valor);
 
-// Empties every item of the comment buffer.
+// Empties every entry of the comment buffer, which keeps its size.
 void LimpioComentario();
 
 } // namespace RutinasDorsel

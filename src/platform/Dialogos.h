@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -42,6 +43,8 @@ public:
     // The existing file the user chose, starting in the folder given with the name proposed,
     // among the files the filter shows; nothing when cancelled.
     virtual std::optional<QString> elegirArchivo(const Eleccion &eleccion) = 0;
+    // The colour the user chose, starting at the one given; nothing when cancelled.
+    virtual std::optional<QColor> elegirColor(const QColor &inicial) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
@@ -56,5 +59,8 @@ std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicia
 
 // Asks for a file; its full path, or nothing when the user cancels.
 std::optional<QString> ElijoArchivo(const Eleccion &eleccion);
+
+// Asks for a colour in the colour dialog; nothing when the user cancels.
+std::optional<QColor> ElijoColor(const QColor &inicial);
 
 } // namespace Dialogos

@@ -110,7 +110,7 @@ TEST(Textos, TheCommentBufferEmptiesAndKeepsItsSize)
     TextoComentario[1] = QStringLiteral("línea");
     TextoComentario[50] = QStringLiteral("todo");
     RutinasDorsel::LimpioComentario();
-    EXPECT_EQ(TextoComentario.size(), std::size_t(kItemsComentario));
+    EXPECT_EQ(TextoComentario.size(), 51u);
     for (const QString &item : TextoComentario)
         EXPECT_TRUE(item.isEmpty());
 }

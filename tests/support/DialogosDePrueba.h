@@ -25,6 +25,12 @@ public:
     // The file the next file choice answers; with none queued it is cancelled.
     void respondoArchivo(const QString &archivo) { m_archivos.append(archivo); }
     const QList<Dialogos::Eleccion> &archivosPedidos() const { return m_archivosPedidos; }
+    std::optional<QColor> elegirColor(const QColor &inicial) override;
+
+    // The colour the next colour choice answers; with none queued it is cancelled.
+    void respondoColor(const QColor &color) { m_colores.append(color); }
+    // The starting colour of each colour choice asked.
+    const QList<QColor> &coloresPedidos() const { return m_coloresPedidos; }
 
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
     const QList<Dialogos::Mensaje> &mostrados() const { return m_mostrados; }
@@ -38,4 +44,6 @@ private:
     QList<QPair<QString, QString>> m_carpetasPedidas;
     QStringList m_archivos;
     QList<Dialogos::Eleccion> m_archivosPedidos;
+    QList<QColor> m_colores;
+    QList<QColor> m_coloresPedidos;
 };
