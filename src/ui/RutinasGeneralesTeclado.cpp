@@ -83,7 +83,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
         if (evento->type() == QEvent::ChildAdded) {
-            if (auto *hijo = qobject_cast<QWidget *>(static_cast<QChildEvent *>(evento)->child()))
+            auto *hijo = qobject_cast<QWidget *>(static_cast<QChildEvent *>(evento)->child());
+            if (hijo != nullptr && !hijo->isWindow())
                 vigilo(hijo);
             return false;
         }
@@ -111,11 +112,14 @@ protected:
     }
 
 private:
+    // The widget and every control inside it, but not the windows it holds (a dialog opened
+    // over it), which have a keyboard of their own.
     void vigilo(QWidget *w)
     {
         w->installEventFilter(this);
-        for (QWidget *hijo : w->findChildren<QWidget *>())
-            hijo->installEventFilter(this);
+        for (QWidget *hijo : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!hijo->isWindow())
+                vigilo(hijo);
     }
 
     QWidget *m_ventana;

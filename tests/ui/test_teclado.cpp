@@ -65,6 +65,23 @@ TEST_F(Teclado, EnterFollowsTheTabOrderWrapsAroundAndShiftGoesBack)
     EXPECT_EQ(QApplication::focusWidget(), v.copias);
 }
 
+TEST_F(Teclado, ADialogOpenedOverTheWindowKeepsItsOwnKeyboard)
+{
+    VentanaDePrueba v;
+    QDialog dialogo(&v);
+    auto *numero = new EditNumero(&dialogo);
+    numero->clear();
+    QTest::keyClicks(numero, QStringLiteral("1"));
+    tecla(numero, Qt::Key_Period);
+    // Not prepared: the window's keyboard does not reach into it.
+    EXPECT_EQ(numero->text(), QStringLiteral("1."));
+    RutinasGenerales::PreparoTeclado(&dialogo);
+    numero->clear();
+    QTest::keyClicks(numero, QStringLiteral("1"));
+    tecla(numero, Qt::Key_Period);
+    EXPECT_EQ(numero->text(), QStringLiteral("1,"));
+}
+
 TEST_F(Teclado, EnterInsideTheGridIsTheGrids)
 {
     VentanaDePrueba v;
