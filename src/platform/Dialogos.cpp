@@ -24,6 +24,10 @@ QMessageBox::StandardButton botonDe(Respuesta r)
         return QMessageBox::No;
     case Respuesta::Reintentar:
         return QMessageBox::Retry;
+    case Respuesta::Anular:
+        return QMessageBox::Abort;
+    case Respuesta::Omitir:
+        return QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
@@ -41,6 +45,8 @@ QMessageBox::StandardButtons botonesDe(Botones b)
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Botones::ReintentarCancelar:
         return QMessageBox::Retry | QMessageBox::Cancel;
+    case Botones::AnularReintentarOmitir:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
@@ -73,6 +79,10 @@ Respuesta respuestaDe(int boton)
         return Respuesta::No;
     case QMessageBox::Retry:
         return Respuesta::Reintentar;
+    case QMessageBox::Abort:
+        return Respuesta::Anular;
+    case QMessageBox::Ignore:
+        return Respuesta::Omitir;
     default:
         return Respuesta::Aceptar;
     }
@@ -105,6 +115,21 @@ public:
             return std::nullopt;
         return carpeta;
     }
+
+    std::optional<QString> elegirArchivo(const QString &titulo, const QString &filtro,
+                                         const QString &inicial, bool grabar) override
+    {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+            return std::nullopt;
+        const QString archivo =
+            grabar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, inicial,
+                                                  filtro)
+                   : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, inicial,
+                                                  filtro);
+        if (archivo.isEmpty())
+            return std::nullopt;
+        return archivo;
+    }
 };
 
 CajasDelSistema &cajasDelSistema()
@@ -129,6 +154,13 @@ std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicia
     if (carpeta && !carpeta->endsWith(QLatin1Char('/')))
         carpeta->append(QLatin1Char('/'));
     return carpeta;
+}
+
+std::optional<QString> ElijoArchivo(const QString &titulo, const QString &filtro,
+                                    const QString &inicial, bool grabar)
+{
+    Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
+    return destino.elegirArchivo(titulo, filtro, inicial, grabar);
 }
 
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Botones botones,

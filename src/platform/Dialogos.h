@@ -9,8 +9,15 @@
 namespace Dialogos {
 
 enum class Icono { Ninguno, Critico, Pregunta, Exclamacion, Informacion };
-enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar };
-enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar };
+enum class Botones {
+    Aceptar,
+    AceptarCancelar,
+    SiNo,
+    SiNoCancelar,
+    ReintentarCancelar,
+    AnularReintentarOmitir
+};
+enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar, Anular, Omitir };
 
 struct Mensaje
 {
@@ -28,6 +35,10 @@ public:
     virtual Respuesta mostrar(const Mensaje &mensaje) = 0;
     // The folder the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) = 0;
+    // The file the user chose to open, or named to save under (`grabar`), with a filter such as
+    // "Excel (*.xlsx)"; nothing when cancelled.
+    virtual std::optional<QString> elegirArchivo(const QString &titulo, const QString &filtro,
+                                                 const QString &inicial, bool grabar) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
@@ -39,5 +50,10 @@ Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
 
 // Asks for a folder (it comes back ending in "/"); nothing when the user cancels.
 std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicial);
+
+// Asks for a file to open, or (`grabar`) the name of a file to write; nothing when the user
+// cancels.
+std::optional<QString> ElijoArchivo(const QString &titulo, const QString &filtro,
+                                    const QString &inicial, bool grabar);
 
 } // namespace Dialogos

@@ -25,6 +25,16 @@ std::optional<QString> DialogosDePrueba::elegirCarpeta(const QString &titulo,
     return m_carpetas.takeFirst();
 }
 
+std::optional<QString> DialogosDePrueba::elegirArchivo(const QString &titulo,
+                                                       const QString &filtro, const QString &,
+                                                       bool)
+{
+    m_archivosPedidos.append({titulo, filtro});
+    if (m_archivos.isEmpty())
+        return std::nullopt;
+    return m_archivos.takeFirst();
+}
+
 QStringList DialogosDePrueba::titulos() const
 {
     QStringList t;

@@ -15,6 +15,12 @@ public:
 
     Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override;
     std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override;
+    std::optional<QString> elegirArchivo(const QString &titulo, const QString &filtro,
+                                         const QString &inicial, bool grabar) override;
+    // The file the next file choice answers; with none queued it is cancelled.
+    void respondoArchivo(const QString &archivo) { m_archivos.append(archivo); }
+    // Title and filter of each file choice asked.
+    const QList<QPair<QString, QString>> &archivosPedidos() const { return m_archivosPedidos; }
 
     // The folder the next folder choice answers; with none queued it is cancelled.
     void respondoCarpeta(const QString &carpeta) { m_carpetas.append(carpeta); }
@@ -31,4 +37,6 @@ private:
     QList<Dialogos::Respuesta> m_respuestas;
     QStringList m_carpetas;
     QList<QPair<QString, QString>> m_carpetasPedidas;
+    QStringList m_archivos;
+    QList<QPair<QString, QString>> m_archivosPedidos;
 };
