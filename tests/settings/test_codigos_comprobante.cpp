@@ -1,6 +1,8 @@
 // The voucher-code record: the kind's matrix, the stock rule, the sign and the ALFA/NUME copies.
 
 #include "CodigosComprobante.h"
+#include "Conexiones.h"
+#include "Recordset.h"
 #include "EmpresaDePrueba.h"
 #include "TablasFilas.h"
 

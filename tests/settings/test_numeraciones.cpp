@@ -1,6 +1,8 @@
 // The numbering rows of the voucher-type editor: keys, counters, the program-numbering guard.
 
+#include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Recordset.h"
 #include "EmpresaDePrueba.h"
 #include "Numeraciones.h"
 #include "TablasFilas.h"

@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -185,6 +186,7 @@ TEST(CorreoSmtp, StarttlsConCuentaYCertificado)
     }
     QFile::setPermissions(netrc, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
     CorreoSmtp::Opciones opciones;
     opciones.usuario = QStringLiteral("ventas");
     opciones.archivoNetrc = netrc;
@@ -211,6 +213,7 @@ TEST(CorreoSmtp, StarttlsConCuentaYCertificado)
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->contains(QStringLiteral("0600")));
     EXPECT_EQ(servidor.recibidos().size(), 1);
+    DatosGenerales.DominioEmails.clear();
 }
 
 // A fake desktop mail program on PATH that writes its arguments, one per line.

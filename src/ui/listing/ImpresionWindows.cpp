@@ -74,8 +74,8 @@ public:
         if (r.EsPDF) {
             m_archivoConNombre = r.PDFAutomatico && !r.PDFArchivo.trimmed().isEmpty();
             m_ruta = m_archivoConNombre
-                         ? r.PDFCarpeta + r.PDFArchivo.trimmed() + QStringLiteral(".pdf")
-                         : ArmoNombreTemporal() + QStringLiteral(".pdf");
+                         ? QString(r.PDFCarpeta + r.PDFArchivo.trimmed() + QStringLiteral(".pdf"))
+                         : QString(ArmoNombreTemporal() + QStringLiteral(".pdf"));
             auto pdf = std::make_unique<QPdfWriter>(m_ruta);
             pdf->setResolution(600);
             pdf->setCreator(QStringLiteral("Tmox7"));

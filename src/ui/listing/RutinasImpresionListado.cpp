@@ -161,7 +161,7 @@ void leoFila(RegistroListado &r, int digito, const QString &f)
         r.Marca = registro(r, "Marca");
         r.Modelo = registro(r, "Modelo");
         r.PuntoVenta = registro(r, "PV");
-        r.Recuadro = static_cast<qint16>((QStringLiteral("0") + registro(r, "Recuadro")).toInt());
+        r.Recuadro = static_cast<qint16>(QString(QStringLiteral("0") + registro(r, "Recuadro")).toInt());
         r.PuertoCOM = r.Puerto.mid(3, 1).toInt();
         r.CPIFiscal = registro(r, "CPI Fiscal");
         if (r.CPIFiscal.isEmpty())

@@ -3,6 +3,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "ImpresorasEstacion.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "SalidaListado.h"

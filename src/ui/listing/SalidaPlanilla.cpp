@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
+#include "ImpresorasEstacion.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasImpresionListado.h"

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -87,13 +88,19 @@ std::optional<QString> Envio(const QString &servidor, int puerto, const QString 
     if (curl == nullptr)
         return QStringLiteral("SMTP Error: no se pudo preparar la conexión.");
     char error[CURL_ERROR_SIZE] = {};
-    const QByteArray url = "smtp://" + servidor.toUtf8() + ":" + QByteArray::number(puerto);
+    // The account goes in the address, so that the password is looked up in the netrc file for
+    // that login; the program never holds it.
+    const QByteArray cuenta =
+        opciones.usuario.isEmpty()
+            ? QByteArray()
+            : QUrl::toPercentEncoding(opciones.usuario) + QByteArrayLiteral("@");
+    const QByteArray url =
+        "smtp://" + cuenta + servidor.toUtf8() + ":" + QByteArray::number(puerto);
     const QByteArray desde = "<" + de.toUtf8() + ">";
     curl_slist *para = nullptr;
     for (const QString &d : destinatarios)
-        para = curl_slist_append(para, ("<" + d.toUtf8() + ">").constData());
+        para = curl_slist_append(para, QByteArray("<" + d.toUtf8() + ">").constData());
     Lectura lectura{&mensaje};
-    const QByteArray usuario = opciones.usuario.toUtf8();
     const QByteArray netrc = QFile::encodeName(opciones.archivoNetrc);
     const QByteArray certificados = QFile::encodeName(opciones.certificados);
 
@@ -115,7 +122,6 @@ std::optional<QString> Envio(const QString &servidor, int puerto, const QString 
     if (!opciones.certificados.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, certificados.constData());
     if (!opciones.usuario.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
         curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_REQUIRED));
         curl_easy_setopt(curl, CURLOPT_NETRC_FILE, netrc.constData());
     }
