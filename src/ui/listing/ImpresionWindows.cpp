@@ -20,8 +20,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <memory>
+#include <utility>
 
 namespace RutinasImpresion {
 
@@ -70,28 +72,32 @@ public:
         if (!r.EsPDF)
             r.PDFAutomatico = r.EnviarMail = r.UsarServicioPDF = false;
         if (r.PDFAutomatico && r.PDFCarpeta.trimmed().isEmpty())
-            r.PDFCarpeta = RutaImagenes.trimmed().isEmpty() ? DirectorioEmpresaActual : RutaImagenes;
+            r.PDFCarpeta =
+                RutaImagenes.trimmed().isEmpty() ? DirectorioEmpresaActual : RutaImagenes;
         if (r.EsPDF) {
-            m_archivoConNombre = r.PDFAutomatico && !r.PDFArchivo.trimmed().isEmpty();
-            m_ruta = m_archivoConNombre
-                         ? QString(r.PDFCarpeta + r.PDFArchivo.trimmed() + QStringLiteral(".pdf"))
-                         : QString(ArmoNombreTemporal() + QStringLiteral(".pdf"));
+            // The document printer names the automatic file only after the document begins:
+            // it is written aside and takes its name when it ends.
+            QTemporaryFile aparte(QDir::temp().filePath(QStringLiteral("Tmox7-XXXXXX.pdf")));
+            aparte.setAutoRemove(false);
+            if (!aparte.open())
+                return TextoError(aparte.error(), aparte.errorString());
+            m_ruta = aparte.fileName();
             auto pdf = std::make_unique<QPdfWriter>(m_ruta);
             pdf->setResolution(600);
             pdf->setCreator(QStringLiteral("Tmox7"));
             m_dispositivo = std::move(pdf);
         } else {
-            auto impresora = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(r.Dispositivo.trimmed()),
-                                                        QPrinter::HighResolution);
+            auto impresora = std::make_unique<QPrinter>(
+                QPrinterInfo::printerInfo(r.Dispositivo.trimmed()), QPrinter::HighResolution);
             impresora->setDocName(QStringLiteral("Tmox7"));
             m_dispositivo = std::move(impresora);
         }
         // The page settings: errors here are ignored, the printer keeps its own.
         if (!r.Orientacion.trimmed().isEmpty())
-            m_dispositivo->setPageOrientation(
-                r.Orientacion == QLatin1String("P") || r.Orientacion == QLatin1String("1")
-                    ? QPageLayout::Portrait
-                    : QPageLayout::Landscape);
+            m_dispositivo->setPageOrientation(r.Orientacion == QLatin1String("P") ||
+                                                      r.Orientacion == QLatin1String("1")
+                                                  ? QPageLayout::Portrait
+                                                  : QPageLayout::Landscape);
         if (r.Hoja != 0)
             m_dispositivo->setPageSize(tamanoDe(r.Hoja));
         if (auto *impresora = dynamic_cast<QPrinter *>(m_dispositivo.get());
@@ -99,7 +105,10 @@ public:
             impresora->setPaperSource(static_cast<QPrinter::PaperSource>(r.Alimentacion));
         if (!m_pintor.begin(m_dispositivo.get())) {
             m_dispositivo.reset();
-            return TextoError(1, QStringLiteral("No se pudo iniciar el documento de la impresora."));
+            if (!m_ruta.isEmpty())
+                QFile::remove(std::exchange(m_ruta, QString()));
+            return TextoError(1,
+                              QStringLiteral("No se pudo iniciar el documento de la impresora."));
         }
         m_fuente = QFont(QStringLiteral("Courier New"), 10);
         m_fuente.setStyleHint(QFont::TypeWriter);
@@ -116,11 +125,13 @@ public:
     {
         if (!m_pintor.isActive())
             return false;
-        return m_pintor.end();
+        const bool terminado = m_pintor.end();
+        // The file is complete and closed only once its writer is gone.
+        m_dispositivo.reset();
+        return terminado;
     }
     QString Ruta() const { return m_ruta; }
-    bool ConNombre() const { return m_archivoConNombre; }
-    bool EsPdf() const { return dynamic_cast<QPdfWriter *>(m_dispositivo.get()) != nullptr; }
+    bool EsPdf() const { return !m_ruta.isEmpty(); }
 
     int AltoPagina() const { return m_dispositivo->height(); }
     int AltoLinea() const { return QFontMetrics(m_pintor.font(), m_dispositivo.get()).height(); }
@@ -206,7 +217,6 @@ private:
     QPainter m_pintor;
     QFont m_fuente;
     QString m_ruta;
-    bool m_archivoConNombre = false;
     int m_y = 0;
 };
 
@@ -268,8 +278,8 @@ public:
         if (m_cola.isEmpty() || m_pendiente.isEmpty())
             return std::nullopt;
         QProcess lp;
-        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), m_cola, QStringLiteral("-o"),
-                                        QStringLiteral("raw")});
+        lp.start(QStringLiteral("lp"),
+                 {QStringLiteral("-d"), m_cola, QStringLiteral("-o"), QStringLiteral("raw")});
         if (!lp.waitForStarted(10000))
             return TextoError(lp.error(), QStringLiteral("No se pudo ejecutar lp."));
         lp.write(m_pendiente);
@@ -277,7 +287,8 @@ public:
         m_pendiente.clear();
         if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit ||
             lp.exitCode() != 0)
-            return TextoError(lp.exitCode(), QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+            return TextoError(lp.exitCode(),
+                              QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
         return std::nullopt;
     }
 
@@ -384,16 +395,24 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
     Sistema::DejoProcesarEventos();
     if (!documento->EsPdf())
         return;
-    if (!documento->ConNombre()) {
+    if (!r.PDFAutomatico || r.PDFArchivo.trimmed().isEmpty()) {
         // The program's PDF printer without a file named: the document opens for the user.
         if (terminado)
             AbroConEscritorio(documento->Ruta());
+        else
+            QFile::remove(documento->Ruta());
         return;
     }
     r.AsuntoMail = reemplazoDatos(r, r.Asunto);
     r.TextoMail = reemplazoDatos(r, r.Texto);
     r.PDFArchivo = r.PDFArchivo.trimmed();
-    if (!terminado || !QFileInfo::exists(documento->Ruta())) {
+    const QString archivo = r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf");
+    if (terminado) {
+        QFile::remove(archivo);
+        QFile::rename(documento->Ruta(), archivo);
+    }
+    QFile::remove(documento->Ruta());
+    if (!QFileInfo::exists(archivo)) {
         Dialogos::MsgBox(QStringLiteral("No se pudo generar el archivo ") + r.PDFArchivo +
                              QStringLiteral(".pdf\nen: ") + r.PDFCarpeta +
                              QStringLiteral("\n\nSi esta emitiendo un comprobante seleccione 'No' "
@@ -511,8 +530,8 @@ void EnvioMailPDF(RegistroListado &r)
     const auto agrego = [&destinatarios](const QString &prefijo, const QString &lista) {
         if (lista.trimmed().isEmpty())
             return;
-        destinatarios += (destinatarios.isEmpty() ? QString() : QStringLiteral(";")) + prefijo +
-                         lista.trimmed();
+        destinatarios +=
+            (destinatarios.isEmpty() ? QString() : QStringLiteral(";")) + prefijo + lista.trimmed();
     };
     agrego({}, r.Para);
     if (!r.UsarServicioPDF) {
