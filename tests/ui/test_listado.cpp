@@ -10,7 +10,11 @@
 #include "RutinasImpresionListado.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <unzip.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,61 @@ QByteArray contenido(const QString &ruta)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The paragraphs of an ODF text document, runs of blanks and tabs as they were typed, and the
+// font families it names.
+struct TextoOdf
+{
+    QStringList parrafos;
+    QStringList fuentes;
+};
+
+std::optional<TextoOdf> leoOdf(const QString &ruta)
+{
+    unzFile zip = unzOpen64(QFile::encodeName(ruta).constData());
+    if (zip == nullptr)
+        return std::nullopt;
+    QByteArray xml;
+    if (unzLocateFile(zip, "content.xml", 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char bloque[4096];
+        int leidos = 0;
+        while ((leidos = unzReadCurrentFile(zip, bloque, sizeof bloque)) > 0)
+            xml.append(bloque, leidos);
+        unzCloseCurrentFile(zip);
+    }
+    unzClose(zip);
+    TextoOdf texto;
+    QXmlStreamReader x(xml);
+    int profundidad = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.qualifiedName() == QLatin1String("text:p")) {
+            texto.parrafos << QString();
+            ++profundidad;
+        } else if (x.isEndElement() && x.qualifiedName() == QLatin1String("text:p")) {
+            --profundidad;
+        } else if (x.isStartElement() && x.qualifiedName() == QLatin1String("text:s")) {
+            const QStringView c = x.attributes().value(QLatin1String("text:c"));
+            texto.parrafos.last() += QString(c.isEmpty() ? 1 : c.toInt(), QLatin1Char(' '));
+        } else if (x.isStartElement() && x.qualifiedName() == QLatin1String("text:tab")) {
+            texto.parrafos.last() += QLatin1Char('\t');
+        } else if (x.isCharacters() && profundidad > 0) {
+            // Runs of white space are one blank, and none at the start of a paragraph.
+            static const QRegularExpression blancos(QStringLiteral("[ \\t\\r\\n]+"));
+            QString t = x.text().toString().replace(blancos, QStringLiteral(" "));
+            if (texto.parrafos.last().isEmpty() && t.startsWith(QLatin1Char(' ')))
+                t.remove(0, 1);
+            texto.parrafos.last() += t;
+        } else if (x.isStartElement()) {
+            const QStringView familia = x.attributes().value(QLatin1String("fo:font-family"));
+            if (!familia.isEmpty())
+                texto.fuentes << familia.toString().remove(QLatin1Char('\''));
+        }
+    }
+    if (x.hasError())
+        return std::nullopt;
+    return texto;
+}
+
 TEST(ListadoArchivo, CsvConComillasSegunRfc4180)
 {
     QTemporaryDir dir;
@@ -57,9 +116,87 @@ TEST(ListadoArchivo, CsvConComillasSegunRfc4180)
               {QStringLiteral("línea\ncortada"), QStringLiteral("#-0.5")}});
     marcas = antes;
     const QByteArray esperado = QByteArray("\"A;B\";1234,5;03/03/2024\r\n") +
-                                "\"Dijo \"\"hola\"\"\";\xD1" "and\xFA\r\n"
+                                "\"Dijo \"\"hola\"\"\";\xD1"
+                                "and\xFA\r\n"
                                 "\"l\xEDnea\ncortada\";-0,5\r\n";
     EXPECT_EQ(contenido(r.Ruta), esperado);
+}
+
+TEST(ListadoArchivo, SeparadorYComillasSegunLaMarcaDecimal)
+{
+    struct Caso
+    {
+        const char *destino;
+        char decimal;
+        QByteArray linea;
+    };
+    const Caso casos[] = {
+        {"C", ',', "\"A;B\";A,B;1234,5;\"Dijo \"\"hola\"\"\"\r\n"},
+        {"R", ',', "\"A;B\";A,B;1234,5;\"Dijo \"\"hola\"\"\"\r\n"},
+        {"C", '.', "A;B,\"A,B\",1234.5,\"Dijo \"\"hola\"\"\"\r\n"},
+        {"T", ',', "A;B\tA,B\t1234,5\t\"Dijo \"\"hola\"\"\"\r\n"},
+    };
+    RutinasGenerales::Marcas &marcas = RutinasGenerales::MarcasRegionales();
+    const RutinasGenerales::Marcas antes = marcas;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.destino) + caso.decimal);
+        QTemporaryDir dir;
+        marcas.decimal = QLatin1Char(caso.decimal);
+        RegistroListado r;
+        r.Destino = QString::fromLatin1(caso.destino);
+        r.Ruta = dir.filePath(QStringLiteral("salida"));
+        listo(r, {{QStringLiteral("$A;B"), QStringLiteral("A,B"), QStringLiteral("#1234.5"),
+                   QStringLiteral("Dijo \"hola\"")}});
+        EXPECT_EQ(contenido(r.Ruta), caso.linea);
+    }
+    marcas = antes;
+}
+
+TEST(ListadoDocumento, ElDocumentoGuardadoSeLeeLineaPorLinea)
+{
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionWord;
+    VersionWord = 1;
+    dialogos.respondoArchivo(dir.filePath(QStringLiteral("informe.v2.doc")));
+    RegistroListado r;
+    r.Destino = QStringLiteral("W");
+    AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    r.LineaActual = 80;
+    CierroPagina(r);
+    ImprimoEncabezado(r);
+    for (const QString &linea :
+         {QStringLiteral("Listado de Stock   "), QString(), QStringLiteral("  Tornillo\t  120"),
+          QStringLiteral("Total      1.234,56")}) {
+        r.Linea = linea;
+        ImprimoLinea(r);
+    }
+    CodigoConsulta.clear();
+    CierroListado(r);
+    ASSERT_EQ(dialogos.archivosPedidos().size(), 1);
+    EXPECT_EQ(dialogos.archivosPedidos()[0].first, QStringLiteral("Archivo Word"));
+    const std::optional<TextoOdf> leido = leoOdf(dir.filePath(QStringLiteral("informe.v2.odt")));
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(leido->parrafos, QStringList({QStringLiteral("Listado de Stock"), QString(),
+                                            QStringLiteral("  Tornillo\t  120"),
+                                            QStringLiteral("Total      1.234,56")}));
+    EXPECT_TRUE(leido->fuentes.contains(QStringLiteral("Courier New")))
+        << leido->fuentes.join(',').toStdString();
+
+    // A listing that ends with "FIN" keeps no document and asks for no file.
+    r = RegistroListado{};
+    r.Destino = QStringLiteral("W");
+    AbroListado(r);
+    r.LineaActual = 80;
+    CierroPagina(r);
+    ImprimoEncabezado(r);
+    r.Linea = QStringLiteral("nada");
+    ImprimoLinea(r);
+    CodigoConsulta = QStringLiteral("FIN");
+    CierroListado(r);
+    VersionWord = version;
+    EXPECT_EQ(dialogos.archivosPedidos().size(), 1);
 }
 
 TEST(ListadoArchivo, DesdeHojaTresCuentaLasHojasAnteriores)

@@ -21,9 +21,11 @@ class SalidaDocumento final : public SalidaListado
 public:
     SalidaDocumento() : m_cursor(&m_documento)
     {
-        QTextCharFormat formato;
-        formato.setFontFamilies({QStringLiteral("Courier New")});
-        m_cursor.setCharFormat(formato);
+        // A listing's columns line up only in a fixed-pitch font. The ODF writer names the
+        // font of a run by the older single-family property, so both are set.
+        m_formato.setFontFamilies({QStringLiteral("Courier New")});
+        m_formato.setProperty(QTextFormat::FontFamily, QStringLiteral("Courier New"));
+        m_formato.setFontFixedPitch(true);
     }
 
     std::optional<QString> EmpiezoPagina(RegistroListado &) override { return std::nullopt; }
@@ -35,7 +37,7 @@ public:
         QString linea = r.Linea;
         while (!linea.isEmpty() && linea.back().isSpace())
             linea.chop(1);
-        m_cursor.insertText(linea);
+        m_cursor.insertText(linea, m_formato);
         m_conLineas = true;
         return std::nullopt;
     }
@@ -46,9 +48,9 @@ public:
             return;
         QString nombre;
         if (VersionWord == 97) {
-            nombre = QDir::temp().filePath(
-                QFileInfo(RutinasImpresion::ArmoNombreTemporal()).fileName() +
-                QStringLiteral(".odt"));
+            nombre =
+                QDir::temp().filePath(QFileInfo(RutinasImpresion::ArmoNombreTemporal()).fileName() +
+                                      QStringLiteral(".odt"));
         } else {
             const std::optional<QString> destino = Dialogos::ElijoArchivo(
                 QStringLiteral("Archivo Word"), QStringLiteral("Word (*.odt)"),
@@ -70,6 +72,7 @@ public:
 private:
     QTextDocument m_documento;
     QTextCursor m_cursor;
+    QTextCharFormat m_formato;
     bool m_conLineas = false;
 };
 
