@@ -8,6 +8,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMSalida.h"
 #include "ImpresorasEstacion.h"
+#include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "Registro.h"
 #include "RegistroListado.h"
@@ -126,23 +127,6 @@ protected:
                {{1, QStringLiteral("027048")}, {36, QStringLiteral("027050")}});
     }
 
-    // Pages of `porHoja` lines, as a listing window writes them.
-    static void imprimo(RegistroListado &r, int lineas, int porHoja)
-    {
-        r.LineaActual = 80;
-        for (int n = 1; n <= lineas; ++n) {
-            if (r.LineaActual >= porHoja + 1) {
-                CierroPagina(r);
-                ImprimoEncabezado(r);
-            }
-            r.Linea = QStringLiteral("Renglón ") + QString::number(n);
-            ImprimoLinea(r);
-            ASSERT_FALSE(r.Cancelado);
-        }
-        CodigoConsulta.clear();
-        CierroListado(r);
-    }
-
     QTemporaryDir m_dir;
     QString m_tmpdir;
 };
@@ -178,7 +162,7 @@ TEST_P(ImpresorasDeLaEmpresa, LaMatricialRecibeSusCodigosYLlenaLaUltimaHoja)
         EXPECT_EQ(r.TipoImpresora, QStringLiteral("D"));
         EXPECT_EQ(r.Lineas, porHoja);
         EXPECT_EQ(r.ResaltadaOn, QStringLiteral("\x1B") + QLatin1Char('E'));
-        imprimo(r, 30, 66);
+        ImprimoRenglones(r, 30, 66);
         QByteArray esperado = normal + comprimida + lineas + normal;
         for (int n = 31; n <= porHoja; ++n)
             esperado += "\r\n";
@@ -216,7 +200,7 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraElegidaSePideUnaEntreLasUsables)
     EXPECT_EQ(r.Impresora, QStringLiteral("01"));
     EXPECT_EQ(r.HojaActual, 0);
     EXPECT_EQ(r.DesdeHoja, 0);
-    imprimo(r, 1, 66);
+    ImprimoRenglones(r, 1, 66);
     EXPECT_TRUE(extremo.recibido().contains("Rengl\xF3n 1\r\n"));
 }
 
@@ -320,7 +304,7 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
     r.DatosMail[1] = QStringLiteral("0001-00000042");
     r.DatosMail[3] = QStringLiteral("C0001");
     r.DatosMail[4] = QStringLiteral("Ferretería del Sur");
-    imprimo(r, 12, 10);
+    ImprimoRenglones(r, 12, 10);
     ASSERT_FALSE(r.Cancelado);
 
     const QString pdf = carpeta + QStringLiteral("FC 0001-00000042.pdf");
@@ -355,7 +339,7 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
     AbroListado(r);
     r.PDFArchivo = QStringLiteral("FC 0001-00000043");
     r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
-    imprimo(r, 3, 10);
+    ImprimoRenglones(r, 3, 10);
     EXPECT_TRUE(r.Cancelado);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(

@@ -78,7 +78,6 @@ FRMPantalla::FRMPantalla(QWidget *padre) : QDialog(padre)
 
     m_listado = ListadoGlobal;
     CSPHojas->setRange(1, std::max<int>(1, m_listado.PaginasPantalla));
-    connect(CSPHojas, &QSpinBox::valueChanged, this, &FRMPantalla::MuestroHoja);
     if (m_listado.PararPorHoja == 1) {
         CMDContinuar->setVisible(SubtipoConsulta != QLatin1String("F"));
         CSPHojas->setValue(m_listado.PaginasPantalla);
@@ -87,6 +86,7 @@ FRMPantalla::FRMPantalla(QWidget *padre) : QDialog(padre)
         CSPHojas->setValue(1);
     }
     MuestroHoja(CSPHojas->value());
+    connect(CSPHojas, &QSpinBox::valueChanged, this, &FRMPantalla::MuestroHoja);
 
     connect(CMDContinuar, &QPushButton::clicked, this, [this] {
         CodigoConsulta = QStringLiteral("C");
@@ -128,13 +128,13 @@ void FRMPantalla::MuestroHoja(int hoja)
     if (!archivo.open(QIODevice::ReadOnly)) {
         TXTPantalla->clear();
         Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(archivo.error()) +
-                             QStringLiteral("\n\n") + archivo.errorString() +
-                             QStringLiteral(": ") + archivo.fileName(),
+                             QStringLiteral("\n\n") + archivo.errorString() + QStringLiteral(": ") +
+                             archivo.fileName(),
                          Dialogos::Icono::Critico, windowTitle());
         return;
     }
-    TXTPantalla->setPlainText(QString::fromUtf8(archivo.readAll()).replace(QStringLiteral("\r\n"),
-                                                                           QStringLiteral("\n")));
+    TXTPantalla->setPlainText(
+        QString::fromUtf8(archivo.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void FRMPantalla::Menu(const QPoint &donde)
@@ -177,7 +177,8 @@ void FRMPantalla::Menu(const QPoint &donde)
             return;
         const int alto = pintor.fontMetrics().height();
         int y = pintor.fontMetrics().ascent();
-        for (const QString &l : QString::fromUtf8(archivo.readAll()).split(QStringLiteral("\r\n"))) {
+        for (const QString &l :
+             QString::fromUtf8(archivo.readAll()).split(QStringLiteral("\r\n"))) {
             pintor.drawText(0, y, l);
             y += alto;
         }
@@ -225,9 +226,10 @@ void FRMPantalla::ColorINI(bool leo)
     Registry::GraboRegistro(s, QStringLiteral("BACK"), bgr(paleta.color(QPalette::Base)));
     Registry::GraboRegistro(s, QStringLiteral("FORE"), bgr(paleta.color(QPalette::Text)));
     Registry::GraboRegistro(s, QStringLiteral("FONT"), TXTPantalla->font().family());
-    Registry::GraboRegistro(s, QStringLiteral("SIZE"), QString::number(TXTPantalla->font().pointSizeF()));
-    Registry::GraboRegistro(s, QStringLiteral("BOLD"), TXTPantalla->font().bold() ? QStringLiteral("1")
-                                                                                  : QStringLiteral("0"));
+    Registry::GraboRegistro(s, QStringLiteral("SIZE"),
+                            QString::number(TXTPantalla->font().pointSizeF()));
+    Registry::GraboRegistro(s, QStringLiteral("BOLD"),
+                            TXTPantalla->font().bold() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void FRMPantalla::closeEvent(QCloseEvent *evento)
