@@ -1,9 +1,11 @@
 """An SMTP server on 127.0.0.1 for the mail tests: every message it takes is appended to a file
-as one JSON line (envelope and raw text). Options: refuse a recipient, accept connections and
+as one JSON line (envelope, raw text, the plain body decoded and the attachments by file name). Options: refuse a recipient, accept connections and
 never answer, offer STARTTLS with a certificate and require AUTH PLAIN/LOGIN of one account."""
 
 import argparse
 import asyncio
+import email
+import email.policy
 import json
 import socket
 import ssl
@@ -26,11 +28,19 @@ class Guardo:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        mensaje = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
+        cuerpo = mensaje.get_body(("plain",))
+        adjuntos = {}
+        for parte in mensaje.walk():
+            if parte.get_filename():
+                adjuntos[parte.get_filename()] = parte.get_payload(decode=True).decode("latin-1")
         with open(self.archivo, "a", encoding="utf-8") as f:
             f.write(json.dumps({
                 "de": envelope.mail_from,
                 "para": envelope.rcpt_tos,
                 "texto": envelope.original_content.decode("utf-8", "replace"),
+                "cuerpo": cuerpo.get_content().replace("\r\n", "\n") if cuerpo is not None else None,
+                "adjuntos": adjuntos,
                 "tls": session.ssl is not None,
                 "cuenta": getattr(session, "login_data", None) is not None,
             }) + "\n")
