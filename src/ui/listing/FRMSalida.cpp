@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,8 +67,8 @@ FRMSalida::FRMSalida(QWidget *padre) : QDialog(padre)
     CHKParar = new QCheckBox(QStringLiteral("&Parar por cada hoja"), m_opciones);
     CHKParar->setObjectName(QStringLiteral("CHKParar"));
     CHKParar->setChecked(true);
-    CHKFechaHoraUsuario = new QCheckBox(QStringLiteral("Imprimir Fecha/Hora Actual y &Usuario"),
-                                        m_opciones);
+    CHKFechaHoraUsuario =
+        new QCheckBox(QStringLiteral("Imprimir Fecha/Hora Actual y &Usuario"), m_opciones);
     CHKFechaHoraUsuario->setObjectName(QStringLiteral("CHKFechaHoraUsuario"));
     CHKFechaHoraUsuario->setEnabled(false);
     CHKTotales = new QCheckBox(QStringLiteral("&Exportar Totales"), m_opciones);
@@ -99,7 +100,9 @@ FRMSalida::FRMSalida(QWidget *padre) : QDialog(padre)
     auto *archivo = new QHBoxLayout;
     archivo->addWidget(TXTArchivo);
     archivo->addWidget(CMDExaminar);
-    formulario->addRow(QStringLiteral("A&rchivo"), archivo);
+    auto *etiquetaArchivo = new QLabel(QStringLiteral("A&rchivo"), m_opciones);
+    etiquetaArchivo->setBuddy(TXTArchivo);
+    formulario->addRow(etiquetaArchivo, archivo);
 
     CMDAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
@@ -193,10 +196,12 @@ QStringList FRMSalida::EntradasImpresoras()
             continue;
         const QString tipo = i.funcion.mid(35, 1);
         if (tipo == QLatin1String("1"))
-            entradas << i.codigo + QStringLiteral(" DOS ") + marca + QStringLiteral(";I") + i.codigo;
+            entradas << i.codigo + QStringLiteral(" DOS ") + marca + QStringLiteral(";I") +
+                            i.codigo;
         else if (tipo == QLatin1String("9") &&
                  instaladas.contains(RutinasImpresion::DispositivoDe(i)))
-            entradas << i.codigo + QStringLiteral(" WIN ") + marca + QStringLiteral(";I") + i.codigo;
+            entradas << i.codigo + QStringLiteral(" WIN ") + marca + QStringLiteral(";I") +
+                            i.codigo;
     }
     return entradas;
 }
@@ -236,7 +241,7 @@ void FRMSalida::CargoCombo()
         const qsizetype corte = e.lastIndexOf(QLatin1Char(';'));
         COMImpresoras->addItem(e.left(corte), e.mid(corte + 1));
     }
-    COMImpresoras->setMaxVisibleItems(entradas.size() >= 20   ? 30
+    COMImpresoras->setMaxVisibleItems(entradas.size() >= 20  ? 30
                                       : entradas.size() > 14 ? 20
                                       : entradas.size() > 9  ? 15
                                                              : 10);
@@ -265,8 +270,9 @@ void FRMSalida::CambioSeleccion()
         CHKTotales->setEnabled(QStringLiteral("ECRT").contains(letra) && !letra.isEmpty());
         TXTDesplazamiento->setEnabled(letra == QLatin1String("I"));
         if (letra == QLatin1String("I"))
-            TXTDesplazamiento->setText(QString::number(static_cast<int>(RutinasGenerales::ConviertoNumero(
-                RutinasImpresion::LeoRegistroImpresora(codigo, QStringLiteral("Desplazamiento"))))));
+            TXTDesplazamiento->setText(QString::number(static_cast<int>(
+                RutinasGenerales::ConviertoNumero(RutinasImpresion::LeoRegistroImpresora(
+                    codigo, QStringLiteral("Desplazamiento"))))));
         TXTLineas->setEnabled(letra == QLatin1String("P"));
         const bool archivo = !letra.isEmpty() && QStringLiteral("ACRT").contains(letra);
         TXTArchivo->setEnabled(archivo);
@@ -275,7 +281,8 @@ void FRMSalida::CambioSeleccion()
     }
     CHKFechaHoraUsuario->setChecked(
         m_opciones->isEnabled() && CHKFechaHoraUsuario->isEnabled() &&
-        Registry::LeoRegistro(kVarios, QStringLiteral("FechaHoraUsuario")).contains(QLatin1Char('1')));
+        Registry::LeoRegistro(kVarios, QStringLiteral("FechaHoraUsuario"))
+            .contains(QLatin1Char('1')));
     if (m_opciones->isEnabled() && TXTLineas->isEnabled()) {
         const int lineas = Registry::LeoRegistro(kVarios, QStringLiteral("LineasPantalla")).toInt();
         TXTLineas->setText(QString::number(lineas < 6 || lineas > 72 ? 72 : lineas));
@@ -391,7 +398,8 @@ void FRMSalida::Aceptar()
     }
     if (m_opciones->isEnabled() && TXTLineas->isEnabled()) {
         g.Lineas = static_cast<qint16>(valorDe(TXTLineas));
-        Registry::GraboRegistro(kVarios, QStringLiteral("LineasPantalla"), QString::number(g.Lineas));
+        Registry::GraboRegistro(kVarios, QStringLiteral("LineasPantalla"),
+                                QString::number(g.Lineas));
     }
     // An empty margin is stored as 0: blank data would write the printer's marker instead.
     if (m_opciones->isEnabled() && TXTDesplazamiento->isEnabled())

@@ -55,15 +55,19 @@ FRMMailMain::FRMMailMain(QWidget *padre) : QWidget(padre)
     txtAsunto->setObjectName(QStringLiteral("txtArray1"));
     txtTexto = new QPlainTextEdit(m_panel);
     txtTexto->setObjectName(QStringLiteral("txtArray2"));
-    rejilla->addWidget(
-        new QLabel(QStringLiteral("&Para: (use punto y coma para delimitar varios destinatarios) :"),
-                   m_panel),
-        0, 0);
-    rejilla->addWidget(COMEmail, 1, 0);
-    rejilla->addWidget(new QLabel(QStringLiteral("&Asunto :"), m_panel), 2, 0);
-    rejilla->addWidget(txtAsunto, 3, 0);
-    rejilla->addWidget(new QLabel(QStringLiteral("&Texto :"), m_panel), 4, 0);
-    rejilla->addWidget(txtTexto, 5, 0);
+    // Each label gives its field the focus with its Alt key.
+    int fila = 0;
+    for (const auto &[texto, campo] :
+         {std::pair<QString, QWidget *>{
+              QStringLiteral("&Para: (use punto y coma para delimitar varios destinatarios) :"),
+              COMEmail},
+          {QStringLiteral("&Asunto :"), txtAsunto},
+          {QStringLiteral("&Texto :"), txtTexto}}) {
+        auto *etiqueta = new QLabel(texto, m_panel);
+        etiqueta->setBuddy(campo);
+        rejilla->addWidget(etiqueta, fila++, 0);
+        rejilla->addWidget(campo, fila++, 0);
+    }
 
     auto *marco = new QGroupBox(QStringLiteral("Archivos Adjuntos"), m_panel);
     txtAdjuntos = new QLineEdit(marco);
@@ -124,10 +128,10 @@ void FRMMailMain::CargoEmail()
 
 void FRMMailMain::ChooseAttachment()
 {
-    const std::optional<QString> archivo = Dialogos::ElijoArchivo(
-        QStringLiteral("Seleccione el Archivo"),
-        QStringLiteral("Archivos de textos (*.txt);;Todos los archivos (*)"),
-        DirectorioEmpresaActual, false);
+    const std::optional<QString> archivo =
+        Dialogos::ElijoArchivo(QStringLiteral("Seleccione el Archivo"),
+                               QStringLiteral("Archivos de textos (*.txt);;Todos los archivos (*)"),
+                               DirectorioEmpresaActual, false);
     if (!archivo)
         return;
     txtAdjuntos->setText(*archivo);
@@ -158,9 +162,9 @@ void FRMMailMain::EnvioMail()
             agrego(RutinasBaseDatos::CopioBaseIniSinClaves(baseIni, copia.path()));
         if (chkLog->isChecked())
             agrego(DirectorioEmpresaActual + ConstantesInicio::ArchivoLog);
-        resultado = FRMMailMAPI::Send(COMEmail->currentText(), txtAsunto->text(),
-                                      txtTexto->toPlainText(), chkOutlook->isChecked(), mensaje,
-                                      adjuntos);
+        resultado =
+            FRMMailMAPI::Send(COMEmail->currentText(), txtAsunto->text(), txtTexto->toPlainText(),
+                              chkOutlook->isChecked(), mensaje, adjuntos);
         if (resultado == 0)
             GraboEmail();
         m_panel->setEnabled(true);
