@@ -116,7 +116,7 @@ public:
             m_fuente.setFamilies({r.FuenteNormal.trimmed()});
         if (r.Forma == QLatin1String("T") && r.TamanoNormal > 0)
             m_fuente.setPointSizeF(r.TamanoNormal);
-        m_pintor.setFont(m_fuente);
+        aplicoFuente();
         return std::nullopt;
     }
 
@@ -134,7 +134,7 @@ public:
     bool EsPdf() const { return !m_ruta.isEmpty(); }
 
     int AltoPagina() const { return m_dispositivo->height(); }
-    int AltoLinea() const { return QFontMetrics(m_pintor.font(), m_dispositivo.get()).height(); }
+    int AltoLinea() const { return m_medidas->height(); }
     int PasoFijo(const RegistroListado &r) const
     {
         const int renglon = r.SaltoRenglon.trimmed().toInt();
@@ -154,7 +154,7 @@ public:
         const int alto = AltoLinea();
         if (m_y > 0 && m_y + alto > AltoPagina())
             NuevaPagina();
-        const QFontMetrics medidas(m_pintor.font(), m_dispositivo.get());
+        const QFontMetrics &medidas = *m_medidas;
         if (r.Forma == QLatin1String("T") && r.ImagenFondo) {
             int x = 0;
             for (const QChar c : std::as_const(r.Linea)) {
@@ -186,14 +186,13 @@ public:
             m_fuente.setFamilies({familia});
         if (tamano && *tamano > 0)
             m_fuente.setPointSizeF(*tamano);
-        m_pintor.setFont(m_fuente);
+        aplicoFuente();
     }
     void Negrita(bool negrita)
     {
         m_fuente.setBold(negrita);
-        m_pintor.setFont(m_fuente);
+        aplicoFuente();
     }
-    QFont FuenteActual() const { return m_fuente; }
 
     bool Imagen(const QString &archivo, int x, int y)
     {
@@ -213,9 +212,17 @@ public:
     }
 
 private:
+    // The metrics are measured once per font, not once per line.
+    void aplicoFuente()
+    {
+        m_pintor.setFont(m_fuente);
+        m_medidas.emplace(m_fuente, m_dispositivo.get());
+    }
+
     std::unique_ptr<QPagedPaintDevice> m_dispositivo;
     QPainter m_pintor;
     QFont m_fuente;
+    std::optional<QFontMetrics> m_medidas;
     QString m_ruta;
     int m_y = 0;
 };
