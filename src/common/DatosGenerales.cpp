@@ -231,8 +231,8 @@ void cargoMonedas(struct DatosGenerales &d, const QString &f)
     d.RecargoFin = importe(f, L::RecargoFin);
     d.MonedaLocal = texto(f, L::MonedaLocal);
     d.MonedaExt = texto(f, L::MonedaExt);
-    d.MontoCred =
-        texto(f, L::MontoCred).trimmed() == QLatin1String("C") ? d.CotizacionDia : importe(f, L::MontoCred);
+    d.MontoCred = texto(f, L::MontoCred).trimmed() == QLatin1String("C") ? d.CotizacionDia
+                                                                         : importe(f, L::MontoCred);
     if (d.MontoCred == 0)
         d.MontoCred = 1;
     d.NCRExt = texto(f, L::NCRExt);

@@ -133,8 +133,7 @@ inline constexpr Campo RG2682{QLatin1String("CHKRG2682"), 72, 1, Marca};
 inline constexpr Campo SalidaKit{QLatin1String("COMSalidaKit"), 73, 2, CodigoDerecha};
 inline constexpr Campo EntradaKit{QLatin1String("COMEntradaKit"), 75, 2, CodigoDerecha};
 // SI00108 to SI00110: the whole structure in one value each.
-inline constexpr Campo EstructuraArticulos{QLatin1String("EstructuraArticulos"), 1, 49,
-                                           Estructura};
+inline constexpr Campo EstructuraArticulos{QLatin1String("EstructuraArticulos"), 1, 49, Estructura};
 inline constexpr Campo EstructuraClientes{QLatin1String("EstructuraClientes"), 1, 49, Estructura};
 inline constexpr Campo EstructuraProveedores{QLatin1String("EstructuraProveedores"), 1, 49,
                                              Estructura};
@@ -147,11 +146,9 @@ inline constexpr Campo RetIVAProporcional{QLatin1String("CHKRetIVAProporcional")
 inline constexpr Campo FRML{QLatin1String("COMFRML"), 45, 1, Letra};
 inline constexpr Campo URME{QLatin1String("TXTURME"), 51, 10, NumeroDerecha};
 inline constexpr Campo FRME{QLatin1String("COMFRME"), 65, 1, Letra};
-inline constexpr Campo MinimoFACRG1575{QLatin1String("TXTMinimoFACRG1575"), 71, 10,
-                                       NumeroDerecha};
+inline constexpr Campo MinimoFACRG1575{QLatin1String("TXTMinimoFACRG1575"), 71, 10, NumeroDerecha};
 inline constexpr Campo MinimoRG1769{QLatin1String("TXTMinimoRG1769"), 81, 10, NumeroDerecha};
-inline constexpr Campo PorcentajeRG1769{QLatin1String("TXTPorcentajeRG1769"), 91, 5,
-                                        NumeroDerecha};
+inline constexpr Campo PorcentajeRG1769{QLatin1String("TXTPorcentajeRG1769"), 91, 5, NumeroDerecha};
 // SI00112.
 inline constexpr Campo PathImagen{QLatin1String("TXTPathImagen"), 1, 100, Texto};
 // SI00113.
@@ -165,8 +162,7 @@ inline constexpr Campo Suc8888OP{QLatin1String("CHKSuc8888OP"), 52, 1, Marca};
 inline constexpr Campo MPVNCR{QLatin1String("TXTMPVNCR"), 61, 5, NumeroIzquierda};
 inline constexpr Campo MPVNDR{QLatin1String("TXTMPVNDR"), 66, 5, NumeroIzquierda};
 inline constexpr Campo MinimoRG1784{QLatin1String("TXTMinimoRG1784"), 81, 10, NumeroDerecha};
-inline constexpr Campo PorcentajeRG1784{QLatin1String("TXTPorcentajeRG1784"), 91, 5,
-                                        NumeroDerecha};
+inline constexpr Campo PorcentajeRG1784{QLatin1String("TXTPorcentajeRG1784"), 91, 5, NumeroDerecha};
 // SI00114.
 inline constexpr Campo MinimoFC{QLatin1String("TXTMinimoFC"), 1, 9, NumeroIzquierda};
 inline constexpr Campo FechaCierreIVA{QLatin1String("TXTFechaCierreIVA"), 11, 8, Fecha};

@@ -11,8 +11,7 @@ QString FormateoImporte(qint16 decimales, double importe, qint16 ancho, qint16 g
         *excedido = false;
     const int largo = ancho == 0 ? 16 : ancho;
     const int marcas = grupos == 0 ? 3 : grupos;
-    const double escalado =
-        std::trunc(std::fabs(importe * std::pow(10.0, decimales)) + 0.50000025);
+    const double escalado = std::trunc(std::fabs(importe * std::pow(10.0, decimales)) + 0.50000025);
     if (escalado == 0 && !forzar)
         return QString(largo, QLatin1Char(' '));
 

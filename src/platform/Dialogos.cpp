@@ -121,11 +121,10 @@ public:
     {
         if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
             return std::nullopt;
-        const QString archivo =
-            grabar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, inicial,
-                                                  filtro)
-                   : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, inicial,
-                                                  filtro);
+        const QString archivo = grabar ? QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                                      titulo, inicial, filtro)
+                                       : QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                                                      titulo, inicial, filtro);
         if (archivo.isEmpty())
             return std::nullopt;
         return archivo;

@@ -39,9 +39,8 @@ TEST(FormateoImporte, CasosDeLosListados)
     };
     for (const Caso &c : casos) {
         bool excedido = !c.excedido;
-        const QString texto =
-            RutinasImpresion::FormateoImporte(c.decimales, c.importe, c.ancho, c.grupos, c.forzar,
-                                              &excedido);
+        const QString texto = RutinasImpresion::FormateoImporte(c.decimales, c.importe, c.ancho,
+                                                                c.grupos, c.forzar, &excedido);
         const QString esperado = QString::fromUtf8(c.esperado);
         if (c.importe == 1234567890123.0) {
             // 1.234.567.890.123,00 needs 20 characters: the default 16 cannot hold it.

@@ -2,8 +2,8 @@
 
 #include "CodigosComprobante.h"
 #include "Conexiones.h"
-#include "Recordset.h"
 #include "EmpresaDePrueba.h"
+#include "Recordset.h"
 #include "TablasFilas.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST(CodigosComprobante, MatrizYMovimientoDeStock)
     c.depositoEntrada = QStringLiteral("01");
     c.depositoSalida = QStringLiteral("02");
     c.comisionCobranzas = QStringLiteral("E"); // receipts only
-    c.cuentaFondos = QStringLiteral("1.1.01");   // deposit slips only
+    c.cuentaFondos = QStringLiteral("1.1.01"); // deposit slips only
     // A stored row: positions never written keep their content, fields that do not apply lose
     // theirs.
     QString almacenada = QString(100, QLatin1Char('x'));

@@ -38,19 +38,20 @@ TEST(FilasDatosGenerales, CadaValorEnSuLugar)
     EXPECT_EQ(f.mid(30, 10), QStringLiteral("    1234.5"));
 
     // Pre-printed numbering checked stores "N"; the import decimals stay as they were.
-    const QString guardada = QStringLiteral("             3 45").leftJustified(100, QLatin1Char(' '));
-    f = GrabacionDatosGenerales::ArmoFila(QStringLiteral("SI00106"), guardada,
-                                          {{QStringLiteral("CHKVariosPre"), true},
-                                           {QStringLiteral("SPNDecimalImporte"), 2}},
-                                          fuera);
+    const QString guardada =
+        QStringLiteral("             3 45").leftJustified(100, QLatin1Char(' '));
+    f = GrabacionDatosGenerales::ArmoFila(
+        QStringLiteral("SI00106"), guardada,
+        {{QStringLiteral("CHKVariosPre"), true}, {QStringLiteral("SPNDecimalImporte"), 2}}, fuera);
     EXPECT_EQ(f.mid(54, 1), QStringLiteral("N"));
     EXPECT_EQ(f.mid(20, 1), QStringLiteral("2"));
     EXPECT_EQ(f.mid(13, 1), QStringLiteral("3"));
     EXPECT_EQ(f.mid(15, 2), QStringLiteral("45"));
 
     // Three article levels of 2, 3 and 5 digits.
-    EstructuraNiveles e{{2, 3, 5}, {QStringLiteral("Familia"), QStringLiteral("Rubro"),
-                                    QStringLiteral("Articulo")}};
+    EstructuraNiveles e{
+        {2, 3, 5},
+        {QStringLiteral("Familia"), QStringLiteral("Rubro"), QStringLiteral("Articulo")}};
     f = GrabacionDatosGenerales::ArmoFila(
         QStringLiteral("SI00108"), {},
         {{QStringLiteral("EstructuraArticulos"), QVariant::fromValue(e)}}, fuera);
@@ -66,9 +67,8 @@ TEST(FilasDatosGenerales, CadaValorEnSuLugar)
     EXPECT_EQ(f.trimmed(), QStringLiteral("ABCDEF"));
 
     // A number wider than its field is refused, not cut.
-    f = GrabacionDatosGenerales::ArmoFila(QStringLiteral("SI00111"), {},
-                                          {{QStringLiteral("TXTPorcentajeRG1769"), 123456.0}},
-                                          fuera);
+    f = GrabacionDatosGenerales::ArmoFila(
+        QStringLiteral("SI00111"), {}, {{QStringLiteral("TXTPorcentajeRG1769"), 123456.0}}, fuera);
     EXPECT_EQ(fuera, QStringLiteral("TXTPorcentajeRG1769"));
 }
 

@@ -2,9 +2,9 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Recordset.h"
 #include "EmpresaDePrueba.h"
 #include "Numeraciones.h"
+#include "Recordset.h"
 #include "TablasFilas.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +18,14 @@ TEST(Numeraciones, Claves)
         const char *tipo, *sucursal, *letra, *jurisdiccion, *clave;
     };
     const Caso casos[] = {
-        {"FC", "1", "A", "", "SI091FC0001A"},   {"OP", "2", "A", "", "SI091OP0002"},
-        {"CB", "1", "", "BA", "SI091CB0001BA"}, {"CB", "1", "", "  ", "SI091CB0001"},
+        {"FC", "1", "A", "", "SI091FC0001A"},     {"OP", "2", "A", "", "SI091OP0002"},
+        {"CB", "1", "", "BA", "SI091CB0001BA"},   {"CB", "1", "", "  ", "SI091CB0001"},
         {"FC", "12345", "B", "", "SI091FC2345B"}, {"RE", "7", " ", "", "SI091RE0007"},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(Numeraciones::ArmoClave(QString::fromLatin1(c.tipo),
-                                          QString::fromLatin1(c.sucursal),
-                                          QString::fromLatin1(c.letra),
-                                          QString::fromLatin1(c.jurisdiccion)),
+        EXPECT_EQ(Numeraciones::ArmoClave(
+                      QString::fromLatin1(c.tipo), QString::fromLatin1(c.sucursal),
+                      QString::fromLatin1(c.letra), QString::fromLatin1(c.jurisdiccion)),
                   QString::fromLatin1(c.clave));
 }
 

@@ -25,9 +25,8 @@ std::optional<QString> DialogosDePrueba::elegirCarpeta(const QString &titulo,
     return m_carpetas.takeFirst();
 }
 
-std::optional<QString> DialogosDePrueba::elegirArchivo(const QString &titulo,
-                                                       const QString &filtro, const QString &,
-                                                       bool)
+std::optional<QString> DialogosDePrueba::elegirArchivo(const QString &titulo, const QString &filtro,
+                                                       const QString &, bool)
 {
     m_archivosPedidos.append({titulo, filtro});
     if (m_archivos.isEmpty())

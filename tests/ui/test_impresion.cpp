@@ -2,7 +2,7 @@
 // through its port (a FIFO stands for it), the program's PDF printer read back as text and
 // mailed, and the printer choices that end the listing when no printer can be used.
 
-#include "Correo.h"
+#include "CorreoDePrueba.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EstacionDePrueba.h"
@@ -192,20 +192,6 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraUsableElListadoSeCancelaConSuMotivo)
         }
     }
 }
-
-// A fake mail program that keeps what it was handed.
-class CorreoDePrueba final : public Correo::Interfaz
-{
-public:
-    CorreoDePrueba() { Correo::instalar(this); }
-    ~CorreoDePrueba() override { Correo::instalar(nullptr); }
-    std::optional<Correo::Fallo> enviar(const Correo::Envio &envio) override
-    {
-        enviados.append(envio);
-        return std::nullopt;
-    }
-    QList<Correo::Envio> enviados;
-};
 
 TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 {

@@ -36,11 +36,14 @@ TEST_F(ConfiguracionDeEstacion, ValoresDeLaEmpresaYDeTodas)
     GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("60"));
     EmpresaActual = QStringLiteral("Otra");
     GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("66"));
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")), QStringLiteral("66"));
+    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
+              QStringLiteral("66"));
     EmpresaActual = QStringLiteral("Ferreteria");
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")), QStringLiteral("60"));
+    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
+              QStringLiteral("60"));
     EmpresaActual = QStringLiteral("Tercera");
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")), QStringLiteral("66"));
+    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
+              QStringLiteral("66"));
 
     // Blank data writes the marker with the value name: the printers window enables so.
     EmpresaActual = QStringLiteral("Ferreteria");

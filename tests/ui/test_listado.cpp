@@ -22,14 +22,20 @@ namespace {
 
 using namespace RutinasImpresion;
 
-// Writes the rows as cells of a listing to the destination; one page.
-void listo(RegistroListado &r, const std::vector<std::vector<QString>> &filas)
+// Opens the listing and its first page, as a listing window does before its first line.
+void empiezo(RegistroListado &r)
 {
     AbroListado(r);
     ASSERT_FALSE(r.Cancelado);
     r.LineaActual = 80;
     CierroPagina(r);
     ImprimoEncabezado(r);
+}
+
+// Writes the rows as cells of a listing to the destination; one page.
+void listo(RegistroListado &r, const std::vector<std::vector<QString>> &filas)
+{
+    empiezo(r);
     for (const auto &fila : filas) {
         CeldasListado.assign(fila.size() + 1, QString());
         for (std::size_t i = 0; i < fila.size(); ++i)
@@ -161,11 +167,7 @@ TEST(ListadoDocumento, ElDocumentoGuardadoSeLeeLineaPorLinea)
     dialogos.respondoArchivo(dir.filePath(QStringLiteral("informe.v2.doc")));
     RegistroListado r;
     r.Destino = QStringLiteral("W");
-    AbroListado(r);
-    ASSERT_FALSE(r.Cancelado);
-    r.LineaActual = 80;
-    CierroPagina(r);
-    ImprimoEncabezado(r);
+    ASSERT_NO_FATAL_FAILURE(empiezo(r));
     for (const QString &linea :
          {QStringLiteral("Listado de Stock   "), QString(), QStringLiteral("  Tornillo\t  120"),
           QStringLiteral("Total      1.234,56")}) {
@@ -187,10 +189,7 @@ TEST(ListadoDocumento, ElDocumentoGuardadoSeLeeLineaPorLinea)
     // A listing that ends with "FIN" keeps no document and asks for no file.
     r = RegistroListado{};
     r.Destino = QStringLiteral("W");
-    AbroListado(r);
-    r.LineaActual = 80;
-    CierroPagina(r);
-    ImprimoEncabezado(r);
+    empiezo(r);
     r.Linea = QStringLiteral("nada");
     ImprimoLinea(r);
     CodigoConsulta = QStringLiteral("FIN");
@@ -230,10 +229,7 @@ TEST(ListadoArchivo, LineaEnBlancoNoCuentaYFinBorraElArchivo)
     RegistroListado r;
     r.Destino = QStringLiteral("T");
     r.Ruta = dir.filePath(QStringLiteral("salida.txt"));
-    AbroListado(r);
-    r.LineaActual = 80;
-    CierroPagina(r);
-    ImprimoEncabezado(r);
+    empiezo(r);
     CeldasListado.assign(4, QString());
     CeldasListado[2] = QStringLiteral("$   ");
     ImprimoLinea(r);
@@ -263,10 +259,7 @@ TEST(ListadoArchivo, DestinoErroneoYCarpetaInexistente)
     r = RegistroListado{};
     r.Destino = QStringLiteral("A");
     r.Ruta = QStringLiteral("/nonexistent/carpeta/salida.txt");
-    AbroListado(r);
-    r.LineaActual = 80;
-    CierroPagina(r);
-    ImprimoEncabezado(r);
+    empiezo(r);
     r.Linea = QStringLiteral("x");
     dialogos.respondo(Dialogos::Respuesta::Reintentar);
     ImprimoLinea(r);

@@ -101,8 +101,7 @@ QString ArmoFuncion(const Codigo &c, const QString &almacenada, const QString &p
     const int contador = c.numeracion >= 1 && c.numeracion <= 8 ? c.numeracion : 1;
     pongo(f, 19, 1, QString::number(contador));
     pongo(f, 20, 1,
-          a.numeracionCertificados && c.numeracionCertificados >= 1 &&
-                  c.numeracionCertificados <= 8
+          a.numeracionCertificados && c.numeracionCertificados >= 1 && c.numeracionCertificados <= 8
               ? QString::number(c.numeracionCertificados)
               : QStringLiteral(" "));
     pongo(f, 21, 1, opcion(c.impresion));
@@ -165,8 +164,7 @@ bool Grabo(const Codigo &c, const QString &pais)
                                             : direccion == QLatin1String("-") ? -1
                                                                               : 0;
     RutinasGenerales::ParametrosNumero[2] = en(60, 1) == QLatin1String("-") ? -1 : 1;
-    return RutinasDorsel::GraboTablas(nuevo ? QStringLiteral("I") : QStringLiteral("U"), clave,
-                                      f);
+    return RutinasDorsel::GraboTablas(nuevo ? QStringLiteral("I") : QStringLiteral("U"), clave, f);
 }
 
 bool Elimino(const QString &codigo)

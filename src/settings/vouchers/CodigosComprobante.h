@@ -27,10 +27,10 @@ struct Codigo
     QString tipoDocumento;                           // 2, blank: by kind
     bool diferenciaPrecio = false;
     bool grupoFacturas = false;
-    QString grupoEstadisticas;                          // 2
+    QString grupoEstadisticas;                           // 2
     QString direccionEstadisticas = QStringLiteral(" "); // " ", "+", "-"
-    QString estadoPedido;                               // 2
-    QString moneda = QStringLiteral("L");               // "L", "E", " "
+    QString estadoPedido;                                // 2
+    QString moneda = QStringLiteral("L");                // "L", "E", " "
     bool noDiscriminaIva = false;
     QString asiento = QStringLiteral(" "); // " ", "P", "F", "V", "O", "Q", "S"
     QString codigoAsiento;                 // 2
@@ -50,9 +50,8 @@ struct Aplicables
 {
     bool estadoPedido, movimientoStock, actualizaPPP, actualizaUltimaCompra, costoSalida,
         subdiarioIva, subdiarioClientes, diferenciaPrecio, grupoFacturas, condicionVenta,
-        estadisticas, moneda, asiento, imputacion, comisionVentas, comisionCobranzas,
-        fondosYValor, numeracionCertificados, noDiscriminaIva, tipoDocumento, depositoEntrada,
-        depositoSalida;
+        estadisticas, moneda, asiento, imputacion, comisionVentas, comisionCobranzas, fondosYValor,
+        numeracionCertificados, noDiscriminaIva, tipoDocumento, depositoEntrada, depositoSalida;
 };
 Aplicables AplicablesDe(const QString &tipo, const QString &movimientoStock, const QString &pais,
                         bool subdiarioIva);

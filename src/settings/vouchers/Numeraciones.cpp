@@ -32,10 +32,11 @@ void inhabilitada(const QString &titulo)
 
 bool LlevaLetra(const QString &tipo)
 {
-    static const QStringList sinLetra = QStringLiteral(
-        "CB RC CH PR OP CU CR CG CI CN CS CV PT CL RB RG RI RN RS RV DC BD CF DF DA RL RD CD RQ PC "
-        "CO FR OI EE CE")
-                                            .split(QLatin1Char(' '));
+    static const QStringList sinLetra =
+        QStringLiteral("CB RC CH PR OP CU CR CG CI CN CS CV PT CL RB RG RI RN RS RV DC BD CF DF DA "
+                       "RL RD CD RQ PC "
+                       "CO FR OI EE CE")
+            .split(QLatin1Char(' '));
     return !sinLetra.contains(tipo);
 }
 
@@ -82,8 +83,9 @@ bool Grabo(const QString &tipo, const QString &sucursal, const QString &letra,
     }
     const std::optional<QString> f = ArmoFuncion(contadores, almacenada);
     if (!f) {
-        Dialogos::MsgBox(QStringLiteral("El número de un contador no puede tener más de 8 dígitos."),
-                         Dialogos::Icono::Exclamacion, titulo);
+        Dialogos::MsgBox(
+            QStringLiteral("El número de un contador no puede tener más de 8 dígitos."),
+            Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
     RutinasGenerales::LimpioParametros();

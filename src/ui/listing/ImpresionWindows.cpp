@@ -306,6 +306,22 @@ private:
     QByteArray m_pendiente;
 };
 
+// Opens the printer's document or port until it opens or the user gives up (Cancelado).
+template <class Salida> void abroConReintentos(RegistroListado &r)
+{
+    auto salida = std::make_shared<Salida>();
+    for (;;) {
+        const std::optional<QString> error = salida->Abro(r);
+        if (!error)
+            break;
+        if (!reintento(r, *error)) {
+            r.Cancelado = true;
+            return;
+        }
+    }
+    r.salida = std::move(salida);
+}
+
 SalidaImpresoraWindows *windows(const RegistroListado &r)
 {
     return dynamic_cast<SalidaImpresoraWindows *>(r.salida.get());
@@ -354,34 +370,11 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
     r.Cancelado = false;
     if (inicio) {
         if (r.TipoImpresora == QLatin1String("D")) {
-            if (!ControloPuertoImpresora(r))
-                return;
-            auto directa = std::make_shared<SalidaImpresoraDirecta>();
-            for (;;) {
-                const std::optional<QString> error = directa->Abro(r);
-                if (!error)
-                    break;
-                if (!reintento(r, *error)) {
-                    r.Cancelado = true;
-                    return;
-                }
-            }
-            r.salida = directa;
-            return;
+            if (ControloPuertoImpresora(r))
+                abroConReintentos<SalidaImpresoraDirecta>(r);
+        } else if (r.TipoImpresora == QLatin1String("W")) {
+            abroConReintentos<SalidaImpresoraWindows>(r);
         }
-        if (r.TipoImpresora != QLatin1String("W"))
-            return;
-        auto documento = std::make_shared<SalidaImpresoraWindows>();
-        for (;;) {
-            const std::optional<QString> error = documento->Abro(r);
-            if (!error)
-                break;
-            if (!reintento(r, *error)) {
-                r.Cancelado = true;
-                return;
-            }
-        }
-        r.salida = documento;
         return;
     }
 

@@ -224,7 +224,8 @@ QList<ImpresoraLogica> LeoImpresorasLogicas()
         if (clave.mid(7, 1) != QLatin1String("0"))
             continue;
         impresoras.append(
-            {clave.mid(5, 2), rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' '))});
+            {clave.mid(5, 2),
+             rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' '))});
     }
     rst.Close();
     return impresoras;
@@ -240,7 +241,8 @@ QString BuscoImpresoraPDF()
 {
     const QStringList instaladas = ImpresorasInstaladas();
     for (const ImpresoraLogica &i : LeoImpresorasLogicas()) {
-        if (LeoRegistroImpresora(i.codigo, {}).isEmpty() || i.funcion.mid(35, 1) != QLatin1String("9"))
+        if (LeoRegistroImpresora(i.codigo, {}).isEmpty() ||
+            i.funcion.mid(35, 1) != QLatin1String("9"))
             continue;
         const QString dispositivo = DispositivoDe(i);
         if (instaladas.contains(dispositivo) && EsImpresoraPDF(dispositivo))

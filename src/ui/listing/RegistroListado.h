@@ -13,13 +13,13 @@ class SalidaListado;
 // the page and line counters, the line to output and the open destination.
 struct RegistroListado
 {
-    QString Impresora;                                  // 2: logical printer, blank none
+    QString Impresora;                                       // 2: logical printer, blank none
     QString NombreImpresora = QStringLiteral("Inexistente"); // 50
     QString Dispositivo = QStringLiteral("Inexistente");
     QString Puerto = QStringLiteral("LPT1");
     qint16 Alimentacion = 0;
     QString TipoImpresora = QStringLiteral("W"); // "W" Windows, "D" direct, "F" fiscal
-    QString Forma;        // "T" fixed-pitch page
+    QString Forma;                               // "T" fixed-pitch page
     QString Orientacion;  // "P"/"1" portrait, other landscape, blank the printer's
     QString Salto;        // "S": a direct listing's last page is filled
     QString Carro;        // "L" long carriage
@@ -35,7 +35,7 @@ struct RegistroListado
     QString Salto18;
     QString Salto16;
     qint32 HojaActual = 0;
-    QString Destino; // "P", "A", "I", "E", "W", "C", "R", "T"
+    QString Destino;    // "P", "A", "I", "E", "W", "C", "R", "T"
     qint16 Archivo = 0; // non-zero while an output file or port is open
     qint32 FilaExcel = 0;
     QString Ruta;
@@ -76,8 +76,8 @@ struct RegistroListado
     QString ConCopiaOculta;
     QString AsuntoMail;
     QString TextoMail;
-    QString PDFCarpeta; // ends in "/"
-    QString PDFArchivo; // without extension
+    QString PDFCarpeta;                // ends in "/"
+    QString PDFArchivo;                // without extension
     std::array<QString, 21> DatosMail; // #DC#, #NC#, #EC#, #CN#, #RS#
     QString Asunto;
     QString Texto;

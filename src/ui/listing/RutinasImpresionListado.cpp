@@ -33,11 +33,27 @@ void reinicio(RegistroListado &r)
     r.Salto = QStringLiteral("N");
     r.Carro = QStringLiteral("A");
     r.FuenteNormal = r.FuenteComprimida = QStringLiteral("Courier New");
-    for (QString *t : {&r.ResaltadaOn, &r.ResaltadaOff, &r.Salto18, &r.Salto16, &r.Marca,
-                       &r.Modelo, &r.ComprobanteFiscal, &r.LeyendaFijaAlPie,
-                       &r.ComprobantesLeyendaFijaAlPie, &r.MailDestinatarios, &r.Para,
-                       &r.ConCopia, &r.ConCopiaOculta, &r.AsuntoMail, &r.TextoMail, &r.Asunto,
-                       &r.Texto, &r.PDFCarpeta, &r.PDFArchivo, &r.AdjuntosMail, &r.Linea})
+    for (QString *t : {&r.ResaltadaOn,
+                       &r.ResaltadaOff,
+                       &r.Salto18,
+                       &r.Salto16,
+                       &r.Marca,
+                       &r.Modelo,
+                       &r.ComprobanteFiscal,
+                       &r.LeyendaFijaAlPie,
+                       &r.ComprobantesLeyendaFijaAlPie,
+                       &r.MailDestinatarios,
+                       &r.Para,
+                       &r.ConCopia,
+                       &r.ConCopiaOculta,
+                       &r.AsuntoMail,
+                       &r.TextoMail,
+                       &r.Asunto,
+                       &r.Texto,
+                       &r.PDFCarpeta,
+                       &r.PDFArchivo,
+                       &r.AdjuntosMail,
+                       &r.Linea})
         t->clear();
     r.DatosMail.fill(QString());
     r.PuntoVenta = QStringLiteral("0000");
@@ -82,7 +98,9 @@ void leoDefinicion(RegistroListado &r, const QString &f)
     r.NombreImpresora = r.Dispositivo = campo(f, 1, 30).trimmed();
     r.Forma = campo(f, 31, 1);
     r.Alimentacion = static_cast<qint16>(
-        (campo(f, 84, 3).trimmed().isEmpty() ? campo(f, 60, 2) : campo(f, 84, 3)).trimmed().toInt());
+        (campo(f, 84, 3).trimmed().isEmpty() ? campo(f, 60, 2) : campo(f, 84, 3))
+            .trimmed()
+            .toInt());
     r.Orientacion = campo(f, 62, 1);
     r.Salto = campo(f, 32, 1);
     r.Carro = campo(f, 33, 1);
@@ -161,13 +179,15 @@ void leoFila(RegistroListado &r, int digito, const QString &f)
         r.Marca = registro(r, "Marca");
         r.Modelo = registro(r, "Modelo");
         r.PuntoVenta = registro(r, "PV");
-        r.Recuadro = static_cast<qint16>(QString(QStringLiteral("0") + registro(r, "Recuadro")).toInt());
+        r.Recuadro =
+            static_cast<qint16>(QString(QStringLiteral("0") + registro(r, "Recuadro")).toInt());
         r.PuertoCOM = r.Puerto.mid(3, 1).toInt();
         r.CPIFiscal = registro(r, "CPI Fiscal");
         if (r.CPIFiscal.isEmpty())
-            r.CPIFiscal = r.Modelo == QLatin1String("LX-300F") || r.Modelo == QLatin1String("LX-300F+")
-                              ? QStringLiteral("12")
-                              : QStringLiteral("17");
+            r.CPIFiscal =
+                r.Modelo == QLatin1String("LX-300F") || r.Modelo == QLatin1String("LX-300F+")
+                    ? QStringLiteral("12")
+                    : QStringLiteral("17");
         r.ComprobanteFiscal = registro(r, "Comprobante");
         if (r.ComprobanteFiscal.isEmpty())
             r.ComprobanteFiscal = QStringLiteral("C");
@@ -244,16 +264,15 @@ bool cargoImpresora(RegistroListado &r)
             return false;
         }
         for (int digito = 1; digito <= 3; ++digito) {
-            const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("LPTS1") +
-                                                                 r.Impresora +
-                                                                 QString::number(digito));
+            const QString fila = RutinasPemrin::LeoFuncionTablas(
+                QStringLiteral("LPTS1") + r.Impresora + QString::number(digito));
             if (!fila.isEmpty())
                 leoFila(r, digito, fila);
         }
         if (r.TipoImpresora == QLatin1String("W") &&
             !ImpresorasInstaladas().contains(r.Dispositivo.trimmed())) {
-            Dialogos::MsgBox(QStringLiteral("La impresora [ ") + r.Impresora + QStringLiteral(" - ") +
-                                 r.NombreImpresora.trimmed() +
+            Dialogos::MsgBox(QStringLiteral("La impresora [ ") + r.Impresora +
+                                 QStringLiteral(" - ") + r.NombreImpresora.trimmed() +
                                  QStringLiteral(" ] que desea utilizar no está instalada en esta "
                                                 "Terminal.\n\nInstale la impresora o Seleccione "
                                                 "otra."),
@@ -284,11 +303,11 @@ qsizetype UltimaCeldaOcupada()
 {
     for (qsizetype i = static_cast<qsizetype>(CeldasListado.size()) - 1; i >= 1; --i) {
         const QString &c = CeldasListado[static_cast<std::size_t>(i)];
-        const QString valor = !c.isEmpty() && (c.at(0) == QLatin1Char('#') ||
-                                              c.at(0) == QLatin1Char('|') ||
-                                              c.at(0) == QLatin1Char('$'))
-                                  ? c.mid(1)
-                                  : c;
+        const QString valor =
+            !c.isEmpty() && (c.at(0) == QLatin1Char('#') || c.at(0) == QLatin1Char('|') ||
+                             c.at(0) == QLatin1Char('$'))
+                ? c.mid(1)
+                : c;
         if (!valor.trimmed().isEmpty())
             return i;
     }
@@ -365,7 +384,8 @@ void ImprimoLinea(RegistroListado &r)
                          QStringLiteral("\nPuerto: ") + r.Puerto.trimmed();
             if (Dialogos::MsgBox(texto, Dialogos::Icono::Critico, QStringLiteral("Error en Salida"),
                                  Dialogos::Botones::ReintentarCancelar,
-                                 Dialogos::Respuesta::Cancelar) != Dialogos::Respuesta::Reintentar) {
+                                 Dialogos::Respuesta::Cancelar) !=
+                Dialogos::Respuesta::Reintentar) {
                 r.Cancelado = true;
                 std::fill(CeldasListado.begin(), CeldasListado.end(), QString());
                 return;

@@ -32,8 +32,9 @@ public:
     {
         m_archivo.close();
         ++r.PaginasPantalla;
-        m_archivo.setFileName(r.Ruta.trimmed() + QLatin1Char('.') +
-                              QString::number(r.PaginasPantalla).rightJustified(3, QLatin1Char('0')));
+        m_archivo.setFileName(
+            r.Ruta.trimmed() + QLatin1Char('.') +
+            QString::number(r.PaginasPantalla).rightJustified(3, QLatin1Char('0')));
         if (!m_archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return TextoError(m_archivo.error(), m_archivo.errorString());
         r.Archivo = 1;
@@ -121,8 +122,8 @@ private:
                 t.replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
                 valores << t;
             } else if (marca == QLatin1Char('|')) {
-                const QDate d = RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(),
-                                                                 QStringLiteral("D"));
+                const QDate d =
+                    RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(), QStringLiteral("D"));
                 valores << (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             } else {
                 valores << Entrecomillo(

@@ -3,8 +3,8 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
-#include "NumerosYParametros.h"
 #include "ImpresorasEstacion.h"
+#include "NumerosYParametros.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasImpresionListado.h"
@@ -68,13 +68,13 @@ public:
             const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
             lxw_error error = LXW_NO_ERROR;
             if (marca == QLatin1Char('#')) {
-                error = worksheet_write_number(
-                    m_hoja, fila, columna, RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)),
-                    m_general);
+                error = worksheet_write_number(m_hoja, fila, columna,
+                                               RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)),
+                                               m_general);
                 anoto(columna, celda.size() - 1);
             } else if (marca == QLatin1Char('|')) {
-                const QDate d = RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(),
-                                                                 QStringLiteral("D"));
+                const QDate d =
+                    RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(), QStringLiteral("D"));
                 if (d.isValid()) {
                     lxw_datetime fecha{d.year(), d.month(), d.day(), 0, 0, 0};
                     error = worksheet_write_datetime(m_hoja, fila, columna, &fecha, m_fecha);
@@ -92,8 +92,7 @@ public:
                 }
             }
             if (error != LXW_NO_ERROR)
-                return TextoError(static_cast<int>(error),
-                                  QString::fromUtf8(lxw_strerror(error)));
+                return TextoError(static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)));
         }
         return std::nullopt;
     }
@@ -119,9 +118,9 @@ public:
                 AbroConEscritorio(abierto);
             return;
         }
-        const std::optional<QString> destino = Dialogos::ElijoArchivo(
-            QStringLiteral("Archivo Excel"), QStringLiteral("Excel (*.xlsx)"),
-            DirectorioEmpresaActual, true);
+        const std::optional<QString> destino =
+            Dialogos::ElijoArchivo(QStringLiteral("Archivo Excel"),
+                                   QStringLiteral("Excel (*.xlsx)"), DirectorioEmpresaActual, true);
         if (!destino)
             return;
         const QString nombre = ConExtension(*destino, QStringLiteral("xlsx"));

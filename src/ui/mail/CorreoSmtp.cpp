@@ -42,9 +42,9 @@ std::optional<QString> controloNetrc(const QString &archivo)
     if (!info.exists())
         return QStringLiteral("No existe el archivo de claves ") + archivo +
                QStringLiteral(" con la clave de la cuenta de correo.");
-    const QFileDevice::Permissions ajenos =
-        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions ajenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (info.permissions() & ajenos)
         return QStringLiteral("El archivo de claves ") + archivo +
                QStringLiteral(" puede ser leído por otros usuarios: sus permisos deben ser 0600.");
@@ -62,9 +62,11 @@ struct Global
 Opciones OpcionesDeEstacion()
 {
     Opciones o;
-    o.usuario = Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("UsuarioSMTP")).trimmed();
+    o.usuario =
+        Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("UsuarioSMTP")).trimmed();
     o.certificados =
-        Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("CertificadosSMTP")).trimmed();
+        Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("CertificadosSMTP"))
+            .trimmed();
     o.archivoNetrc = QDir::homePath() + QStringLiteral("/.netrc");
     return o;
 }

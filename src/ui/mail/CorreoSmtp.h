@@ -15,10 +15,10 @@ namespace CorreoSmtp {
 
 struct Opciones
 {
-    int segundos = 30;         // for the connection and again for the whole conversation
-    QString usuario;           // the account; none: no AUTH
-    QString archivoNetrc;      // where its password is (0600); never read into the program
-    QString certificados;      // a CA file besides the system's, for a company's own server
+    int segundos = 30;    // for the connection and again for the whole conversation
+    QString usuario;      // the account; none: no AUTH
+    QString archivoNetrc; // where its password is (0600); never read into the program
+    QString certificados; // a CA file besides the system's, for a company's own server
 };
 
 // The workstation's settings: "Varios" values "UsuarioSMTP" and "CertificadosSMTP", the netrc
@@ -38,7 +38,9 @@ QString CompletoDominio(const QString &direccion);
 class Transporte final : public Correo::TransporteSmtp
 {
 public:
-    explicit Transporte(Opciones opciones = OpcionesDeEstacion()) : m_opciones(std::move(opciones)) {}
+    explicit Transporte(Opciones opciones = OpcionesDeEstacion()) : m_opciones(std::move(opciones))
+    {
+    }
     std::optional<QString> enviar(const Correo::MensajeSmtp &mensaje) override;
 
 private:

@@ -58,8 +58,9 @@ std::optional<Correo::Fallo> porEscritorio(const Destinatarios &d, const QString
     QProcess programa;
     programa.start(QStringLiteral("xdg-email"), argumentos);
     if (!programa.waitForStarted(10000))
-        return Correo::Fallo{programa.error() + 1,
-                             QStringLiteral("No se pudo iniciar el programa de correo (xdg-email).")};
+        return Correo::Fallo{
+            programa.error() + 1,
+            QStringLiteral("No se pudo iniciar el programa de correo (xdg-email).")};
     if (!programa.waitForFinished(60000) || programa.exitStatus() != QProcess::NormalExit ||
         programa.exitCode() != 0)
         return Correo::Fallo{programa.exitCode() != 0 ? programa.exitCode() : -1,
@@ -76,9 +77,10 @@ std::optional<Correo::Fallo> envio(const Correo::Envio &e)
         const QString entrada = a.trimmed();
         if (entrada.isEmpty())
             continue;
-        const QString ruta = entrada.contains(QLatin1Char('/'))
-                                 ? entrada
-                                 : QCoreApplication::applicationDirPath() + QLatin1Char('/') + entrada;
+        const QString ruta =
+            entrada.contains(QLatin1Char('/'))
+                ? entrada
+                : QCoreApplication::applicationDirPath() + QLatin1Char('/') + entrada;
         if (!QFileInfo(ruta).isFile())
             return Correo::Fallo{2, QStringLiteral("No existe el archivo adjunto ") + ruta};
         adjuntos << ruta;

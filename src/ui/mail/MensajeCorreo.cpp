@@ -48,7 +48,8 @@ QByteArray direcciones(const QStringList &lista)
 QByteArray imprimibleCitado(const QString &texto)
 {
     QString normal = texto;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QByteArray salida;
     const QList<QByteArray> lineas = normal.toUtf8().split('\n');
     for (qsizetype n = 0; n < lineas.size(); ++n) {
