@@ -4,11 +4,13 @@
 #include "ArchivoEmpresas.h"
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "BaseIni.h"
 #include "Complementos.h"
 #include "ConstantesInicio.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EmpresaActual.h"
 #include "EstadosSesion.h"
 #include "FRMLogin.h"
 #include "FRMSeleccionEmpresa.h"
@@ -33,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -111,6 +114,7 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MDIMenuPrincipal"));
     m_area = new QMdiArea(this);
     m_fondoSistema = m_area->background();
+    m_area->viewport()->installEventFilter(this);
     setCentralWidget(m_area);
     resize(1024, 700);
     ArmoBarraDeEstado();
@@ -448,6 +452,35 @@ void MDIMenuPrincipal::PongoColorDeFondo(std::optional<qint32> color)
     }
     const quint32 v = quint32(*color);
     m_area->setBackground(QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)));
+}
+
+bool MDIMenuPrincipal::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_area->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        const auto *raton = static_cast<const QMouseEvent *>(evento);
+        // A press that a child window let through is not one on the background.
+        if (raton->button() == Qt::RightButton &&
+            m_area->viewport()->childAt(raton->position().toPoint()) == nullptr) {
+            ElijoColorDeFondo();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void MDIMenuPrincipal::ElijoColorDeFondo()
+{
+    const std::optional<QColor> color = Dialogos::ElijoColor(m_area->background().color());
+    if (!color)
+        return;
+    // The base ini keeps the platform's colour number: red, green and blue from the low byte up.
+    const qint32 valor = color->red() | (color->green() << 8) | (color->blue() << 16);
+    // A colour that cannot be kept for the user (nobody logged in, the file not writable)
+    // changes nothing.
+    if (!BaseIni::GraboColorDeFondo(DirectorioEmpresaActual, ArchivoUsuarios::UsuarioConectado(),
+                                    valor))
+        return;
+    PongoColorDeFondo(valor);
 }
 
 bool MDIMenuPrincipal::ReservoInstancia()

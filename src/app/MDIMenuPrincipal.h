@@ -67,6 +67,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
+    // A right-button press on the frame's background chooses the user's background colour.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
@@ -81,6 +83,7 @@ private:
     void NuevoLogin();
     void CambioContrasenia();
     void CierroSesion();
+    void ElijoColorDeFondo();
     bool ReservoInstancia();
     void RestauroPosicion();
     void GraboPosicion();

@@ -2,12 +2,15 @@
 
 #include "Conexiones.h"
 #include "Dialogos.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
+#include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "TablasFilas.h"
+
+#include <optional>
 
 namespace RutinasDorsel {
 
@@ -117,26 +120,24 @@ QString conTipo(const QString &alias, const QString &condicionTipo)
            QStringLiteral(" AND T.ALFA02") + condicionTipo;
 }
 
-// The party of the first voucher that matches; empty when none does.
-QString parteDuplicada(const QString &tabla, const QString &columnaParte, const QString &condicion)
+// The party of the first voucher that matches (blank when the row names none); nothing when no
+// voucher matches.
+std::optional<QString> parteDuplicada(const QString &tabla, const QString &columnaParte,
+                                      const QString &condicion)
 {
     Recordset rst;
     if (!abro(rst, QStringLiteral("SELECT C.") + columnaParte + QStringLiteral(" AS PARTE FROM ") +
                        tabla + QStringLiteral(" C, TABLAS T WHERE ") + condicion))
-        return {};
+        return std::nullopt;
     return rst.Texto(QStringLiteral("PARTE")).trimmed();
 }
 
 bool opcionExime(const QString &formulario, int posicion)
 {
-    // The logged-in user's options of the form, all "N" for SUPER or without a row.
-    const QString usuario = gestion().AppUserLoggin.left(8).trimmed();
-    if (usuario.compare(QLatin1String("SUPER"), Qt::CaseInsensitive) == 0)
-        return false;
-    const QString opciones = RutinasPemrin::LeoFuncionTablas(
-        QStringLiteral("SI051") + usuario.leftJustified(8, QLatin1Char(' ')) + formulario);
-    const QString opcion = opciones.isEmpty() ? QStringLiteral("N") : opciones.mid(posicion - 1, 1);
-    return opcion != QLatin1String("N");
+    // The options of the logged-in profile (its profile user's when it names one).
+    QString usuario;
+    return LeoOpcionesUsuario(usuario, formulario, PerfilUsuario).mid(posicion - 1, 1) !=
+           QLatin1String("N");
 }
 
 bool dentroDelRango(const QDate &fecha, const QString &fila)
@@ -188,7 +189,7 @@ bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numero
                                          QStringLiteral("ND"), QStringLiteral("FO")};
     static const QStringList deCliente = {QStringLiteral("RC"), QStringLiteral("TQ"),
                                           QStringLiteral("FR"), QStringLiteral("RR")};
-    QString encontrado;
+    std::optional<QString> encontrado;
     QString texto;
     if (deProveedor.contains(tipo)) {
         encontrado = parteDuplicada(QStringLiteral("CTAPROCOMP"), QStringLiteral("PROVEEDOR"),
@@ -221,10 +222,10 @@ bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numero
     } else {
         return false;
     }
-    if (encontrado.isEmpty())
+    if (!encontrado)
         return false;
     if (mostrar)
-        Dialogos::MsgBox(texto + encontrado, Dialogos::Icono::Critico,
+        Dialogos::MsgBox(texto + *encontrado, Dialogos::Icono::Critico,
                          QStringLiteral("Control de Comprobante"));
     return true;
 }

@@ -18,14 +18,15 @@ bool ControloNumeroDuplicado(const QString &lado, const QString &parte, const QS
                              bool mostrar, const QString &pais);
 
 // True when the printed number is already used by a voucher of the same kind (shown with the
-// flag). Supplier invoices and notes are always checked; customer vouchers, delivery notes and
-// payment orders only under "Controlar Duplicación".
+// flag), also by one that names no party. Supplier invoices and notes are always checked; customer
+// vouchers, delivery notes and payment orders only under "Controlar Duplicación".
 bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numeroReal,
                                  const QString &tipo, const QString &letra, bool mostrar);
 
 // True when the issue date is inside the range of every area asked for. With the exemptions on,
-// a user whose options exempt him from an area's date control is not checked there; funds have
-// no exemption.
+// an area is not checked when the logged-in profile's options (those of its profile user when it
+// names one) exempt it; a position the stored options lack exempts nothing; funds have no
+// exemption.
 bool ControloFechaEmision(const QDate &fecha, bool clientes, bool proveedores, bool fondos,
                           bool stock, bool conExenciones);
 

@@ -6,6 +6,7 @@
 #include "ErrorBaseDatos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "TablasFilas.h"
 
 #include <cstdlib>
@@ -69,13 +70,6 @@ QString conLetra(const QString &clave, const QString &letra)
     return Dialecto::SinBlancosFinales(clave.leftJustified(11, QLatin1Char(' '), true) + letra);
 }
 
-// "Numeración Unica": credit and debit notes take their numbers from the invoice row.
-bool numeracionUnica()
-{
-    return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(59, 1) ==
-           QLatin1String("S");
-}
-
 // The key as each kind resolves it; false when no row can number it.
 bool resuelvo(QString &clave)
 {
@@ -98,7 +92,8 @@ bool resuelvo(QString &clave)
                                             QStringLiteral("PR"), QStringLiteral("OI")};
     static const QStringList deProveedores = {QStringLiteral("FP"), QStringLiteral("CP"),
                                               QStringLiteral("DP"), QStringLiteral("RF")};
-    if ((tipo == QLatin1String("NC") || tipo == QLatin1String("ND")) && numeracionUnica()) {
+    if ((tipo == QLatin1String("NC") || tipo == QLatin1String("ND")) &&
+        RutinasGenerales::EsNumeracionUnica()) {
         clave.replace(5, 2, QStringLiteral("FC"));
     } else if (tipo == QLatin1String("RE")) {
         clave = conLetra(clave, LetraRemito.isEmpty() ? QStringLiteral("X") : LetraRemito);

@@ -1,5 +1,6 @@
 #include "RutinasGeneralesDatosGenerales.h"
 
+#include "DatosGenerales.h"
 #include "RutinasGeneralesTextos.h"
 #include "TablasFilas.h"
 
@@ -31,12 +32,12 @@ QString PaisNormalizado(const QString &pais)
 
 bool EsAutoImpresor()
 {
-    return caracter(QStringLiteral("06"), 65) == QLatin1String("S");
+    return DatosGenerales.Autoimpresor == QLatin1String("S");
 }
 
 bool EsNumeracionUnica()
 {
-    return caracter(QStringLiteral("06"), 60) == QLatin1String("S");
+    return DatosGenerales.VariosUnica == QLatin1String("S");
 }
 
 bool ControlaDuplicacion()

@@ -3,8 +3,9 @@
 #include <QDate>
 #include <QString>
 
-// The few general-data values that the voucher-identity routines need, read straight from the
-// general-data rows of TABLAS ("SI001" + row number) until the general-data record holds them.
+// The general-data values that the voucher-identity routines need. The switches that forms
+// change for one voucher are the working copies of the general-data record; the rest are read
+// straight from the general-data rows of TABLAS ("SI001" + row number).
 namespace RutinasGenerales {
 
 // The country code as the general-data loader keeps it: "P", "B", "R", "U", "Z", "M" or "C";
@@ -12,8 +13,10 @@ namespace RutinasGenerales {
 QString PaisNormalizado(const QString &pais);
 
 // "Auto-Impresor": the company prints its own vouchers under authorisations by number range.
+// The record's working copy: never on with pre-printed numbering, and as the form set it.
 bool EsAutoImpresor();
 // "Numeración Unica": credit and debit notes share the invoices' numbering and authorisations.
+// The record's working copy, as the form set it.
 bool EsNumeracionUnica();
 // "Controlar Duplicación" of printed numbers of customer vouchers.
 bool ControlaDuplicacion();

@@ -145,27 +145,28 @@ void tablaDeRango(const LibroDeCalculo::Celdas &celdas, const Rango &rango, bool
         const QString nombre = textoDeCelda(nombres.value(c)).trimmed();
         columnas << (nombre.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : nombre);
     }
-    for (qsizetype f = primera; f < hasta; ++f) {
-        QList<QVariant> valores = fila(f);
-        valores.resize(ancho);
-        filas.push_back(std::move(valores));
-    }
-    for (qsizetype c = 0; c < ancho; ++c) {
-        Especie especie = Especie::Ninguna;
-        bool mezcla = false;
-        for (const QList<QVariant> &valores : filas) {
+    // Each row keeps only the cells it has: those it lacks read as null.
+    for (qsizetype f = primera; f < hasta; ++f)
+        filas.push_back(fila(f));
+    // The kinds of each column, over the cells each row has: a sheet of many short rows and
+    // one long one costs its cells, not its rows times its widest row.
+    std::vector<Especie> especies(static_cast<std::size_t>(ancho), Especie::Ninguna);
+    std::vector<bool> mezclas(static_cast<std::size_t>(ancho), false);
+    for (const QList<QVariant> &valores : filas) {
+        for (qsizetype c = 0; c < valores.size(); ++c) {
             const Especie e = especieDe(valores[c]);
+            const auto i = static_cast<std::size_t>(c);
             if (e == Especie::Ninguna)
                 continue;
-            mezcla = mezcla || (especie != Especie::Ninguna && e != especie);
-            especie = e;
+            if (especies[i] != Especie::Ninguna && e != especies[i])
+                mezclas[i] = true;
+            especies[i] = e;
         }
-        if (!mezcla)
-            continue;
-        for (QList<QVariant> &valores : filas)
-            if (valores[c].isValid())
-                valores[c] = textoDeCelda(valores[c]);
     }
+    for (QList<QVariant> &valores : filas)
+        for (qsizetype c = 0; c < valores.size(); ++c)
+            if (mezclas[static_cast<std::size_t>(c)] && valores[c].isValid())
+                valores[c] = textoDeCelda(valores[c]);
 }
 
 } // namespace

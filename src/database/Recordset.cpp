@@ -107,6 +107,7 @@ bool Recordset::setField(const QString &nombre, const QVariant &valor)
             return false;
         m_edicion = Edicion::Modificando;
         m_valores = m_filas[static_cast<std::size_t>(m_posicion)];
+        m_valores.resize(m_estructura.count());
         m_cambiados = QList<bool>(m_estructura.count(), false);
     }
     m_valores[indice] = valor;
@@ -142,8 +143,11 @@ Recordset Recordset::EnMemoria(const QStringList &columnas, std::vector<QList<QV
     Recordset r;
     for (const QString &c : columnas)
         r.m_estructura.append(QSqlField(c));
+    // A row shorter than the columns stays as it is (what it lacks reads as null): rows read
+    // from a file may be few fields each under a header of thousands.
     for (auto &fila : filas)
-        fila.resize(columnas.size());
+        if (fila.size() > columnas.size())
+            fila.resize(columnas.size());
     r.m_filas = std::move(filas);
     r.m_abierto = true;
     r.m_actualizable = acceso == Acceso::Actualizable;

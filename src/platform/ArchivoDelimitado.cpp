@@ -4,6 +4,7 @@
 #include "CodePage.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -109,11 +110,12 @@ bool registrosDeAnchoFijo(const QString &t, const QList<Columna> &columnas, Regi
     for (const QString &linea : t.split(finDeLinea)) {
         if (linea.isEmpty())
             continue;
+        // The row ends with the line: the columns past it are null, as in a shorter row.
         QList<QVariant> registro;
         qsizetype desde = 0;
-        for (const Columna &c : columnas) {
-            registro << valorDe(linea.mid(desde, c.ancho).trimmed());
-            desde += c.ancho;
+        for (qsizetype i = 0; i < columnas.size() && desde < linea.size(); ++i) {
+            registro << valorDe(linea.mid(desde, columnas[i].ancho).trimmed());
+            desde += columnas[i].ancho;
         }
         registros.push_back(std::move(registro));
     }
@@ -131,7 +133,6 @@ bool columnaDelEsquema(QString valor, Columna &columna)
         QStringLiteral("Double"),   QStringLiteral("Decimal"),  QStringLiteral("Numeric"),
         QStringLiteral("Date"),     QStringLiteral("DateTime"), QStringLiteral("Text"),
         QStringLiteral("Char"),     QStringLiteral("Memo"),     QStringLiteral("LongChar")};
-    static const QRegularExpression blancos(QStringLiteral("\\s+"));
     valor = valor.trimmed();
     QString nombre;
     if (valor.startsWith(QLatin1Char('"'))) {
@@ -141,7 +142,8 @@ bool columnaDelEsquema(QString valor, Columna &columna)
         nombre = valor.mid(1, fin - 1);
         valor = valor.mid(fin + 1);
     }
-    QStringList partes = valor.split(blancos, Qt::SkipEmptyParts);
+    // Words between blanks; simplified() makes each run of blanks one space.
+    QStringList partes = valor.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto ancho = std::find_if(partes.cbegin(), partes.cend(), [](const QString &p) {
         return p.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0;
     });
@@ -208,10 +210,20 @@ bool aplicoEsquema(const QString &carpeta, const QString &archivo, Formato &form
     const QStringList esquemas = dir.entryList({QStringLiteral("schema.ini")}, QDir::Files);
     if (esquemas.isEmpty())
         return true;
-    const QString ruta = dir.filePath(esquemas.front());
-    if (ArchivoIni::claves(ruta, archivo).isEmpty())
+    // The section is read once: a schema may name thousands of columns.
+    QHash<QString, QString> claves;
+    for (const auto &[clave, valor] :
+         ArchivoIni::valores(dir.filePath(esquemas.front()), archivo)) {
+        const QString llave = clave.toUpper();
+        if (!claves.contains(llave)) // the first of a key written twice, as leo answers
+            claves.insert(llave, valor);
+    }
+    if (claves.isEmpty())
         return true;
-    const auto valor = [&](const QString &clave) { return ArchivoIni::leo(ruta, archivo, clave); };
+    const auto valor = [&](const QString &clave) -> std::optional<QString> {
+        const auto v = claves.constFind(clave.toUpper());
+        return v == claves.constEnd() ? std::nullopt : std::optional(*v);
+    };
     const QString prefijo = QStringLiteral("El esquema de '") + archivo + QStringLiteral("' ");
     if (const auto clase = valor(QStringLiteral("Format"));
         clase && !aplicoClase(*clase, formato)) {
@@ -228,8 +240,9 @@ bool aplicoEsquema(const QString &carpeta, const QString &archivo, Formato &form
     if (const auto encabezado = valor(QStringLiteral("ColNameHeader")))
         formato.encabezado = encabezado->compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     QList<Columna> columnas;
+    columnas.reserve(claves.size());
     for (int n = 1;; ++n) {
-        const auto texto = valor(QStringLiteral("Col%1").arg(n));
+        const auto texto = valor(QStringLiteral("Col") + QString::number(n));
         if (!texto)
             break;
         Columna columna;
@@ -271,10 +284,8 @@ bool leo(const QByteArray &contenido, const Formato &formato, Tabla &tabla, QStr
         tabla.columnas << (nombre.isEmpty() ? QStringLiteral("F%1").arg(i + 1) : nombre);
     }
     tabla.filas.reserve(registros.size() - primera);
-    for (std::size_t i = primera; i < registros.size(); ++i) {
-        registros[i].resize(n);
+    for (std::size_t i = primera; i < registros.size(); ++i)
         tabla.filas.push_back(std::move(registros[i]));
-    }
     return true;
 }
 

@@ -32,6 +32,8 @@ struct Formato
     QList<Columna> columnas;
 };
 
+// Each row holds its own fields only: a row shorter than the columns ends early, and the
+// fields it lacks are null. A few wide rows thus cost no more than their own fields.
 struct Tabla
 {
     QStringList columnas;
@@ -56,8 +58,8 @@ bool aplicoEsquema(const QString &carpeta, const QString &archivo, Formato &form
 
 // Reads the rows of a file's contents. The columns are named by the schema, else by the first
 // line when it holds names, and "F" + their number where neither names them; a row longer than
-// the others adds columns, and a shorter one ends in nulls. Lines with nothing on them are not
-// rows. False, with the reason, when a quoted field is never closed.
+// the others adds columns, and a shorter one lacks the last fields. Lines with nothing on them
+// are not rows. False, with the reason, when a quoted field is never closed.
 bool leo(const QByteArray &contenido, const Formato &formato, Tabla &tabla, QString &error);
 
 } // namespace ArchivoDelimitado

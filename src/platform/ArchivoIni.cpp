@@ -102,12 +102,20 @@ QString leo(const QString &ruta, const QString &seccion, const QString &clave,
 
 QStringList claves(const QString &ruta, const QString &seccion)
 {
+    QStringList salida;
+    for (const auto &[clave, valor] : valores(ruta, seccion))
+        salida << clave;
+    return salida;
+}
+
+QList<std::pair<QString, QString>> valores(const QString &ruta, const QString &seccion)
+{
     const QStringList lineas = lineasDe(ruta);
     const Rango r = rangoDe(lineas, seccion);
-    QStringList salida;
+    QList<std::pair<QString, QString>> salida;
     for (qsizetype i = r.cabecera + 1; r.cabecera >= 0 && i < r.hasta; ++i)
         if (const auto c = claveDe(lineas[i]))
-            salida << *c;
+            salida.append({*c, valorDe(lineas[i])});
     return salida;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // A profile (ini) file read and written as the platform's profile functions do: sections and
 // keys compared without regard to case, values trimmed, and on writing every other line (its
@@ -20,6 +22,11 @@ QString leo(const QString &ruta, const QString &seccion, const QString &clave,
 
 // The key names of a section, in file order.
 QStringList claves(const QString &ruta, const QString &seccion);
+
+// The keys of a section and their values, in file order, from one reading of the file: for a
+// reader that needs many keys of one section, where reading each afresh would read the whole
+// file once per key. A key written twice is there twice; leo answers the first.
+QList<std::pair<QString, QString>> valores(const QString &ruta, const QString &seccion);
 
 // Writes the key, creating the file, the section or the key when missing. False when the file
 // cannot be written (the file is then left as it was).

@@ -3,6 +3,7 @@
 #include "Sistema.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTextStream>
@@ -129,6 +130,16 @@ public:
             return std::nullopt;
         return archivo;
     }
+
+    std::optional<QColor> elegirColor(const QColor &inicial) override
+    {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+            return std::nullopt;
+        const QColor color = QColorDialog::getColor(inicial, QApplication::activeWindow());
+        if (!color.isValid())
+            return std::nullopt;
+        return color;
+    }
 };
 
 CajasDelSistema &cajasDelSistema()
@@ -160,6 +171,12 @@ std::optional<QString> ElijoArchivo(const QString &titulo, const QString &filtro
 {
     Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
     return destino.elegirArchivo(titulo, filtro, inicial, grabar);
+}
+
+std::optional<QColor> ElijoColor(const QColor &inicial)
+{
+    Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
+    return destino.elegirColor(inicial);
 }
 
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Botones botones,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -39,6 +40,8 @@ public:
     // "Excel (*.xlsx)"; nothing when cancelled.
     virtual std::optional<QString> elegirArchivo(const QString &titulo, const QString &filtro,
                                                  const QString &inicial, bool grabar) = 0;
+    // The colour the user chose, starting at the one given; nothing when cancelled.
+    virtual std::optional<QColor> elegirColor(const QColor &inicial) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
@@ -55,5 +58,7 @@ std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicia
 // cancels.
 std::optional<QString> ElijoArchivo(const QString &titulo, const QString &filtro,
                                     const QString &inicial, bool grabar);
+// Asks for a colour in the colour dialog; nothing when the user cancels.
+std::optional<QColor> ElijoColor(const QColor &inicial);
 
 } // namespace Dialogos

@@ -1,15 +1,24 @@
 #include "LibroDeCalculo.h"
 
+#include "LectorXlsSalida.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
+#include <QProcess>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <unzip.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -19,23 +28,70 @@ namespace {
 
 // ---- cells ----------------------------------------------------------------------------------
 
-void pongo(LibroDeCalculo::Celdas &celdas, qsizetype fila, qsizetype columna, const QVariant &valor)
+// The largest sheet a workbook can hold: a reference beyond it comes from a damaged file and
+// must not make the reader reserve rows for it.
+constexpr qsizetype kFilasMaximas = 1048576;
+constexpr qsizetype kColumnasMaximas = 16384;
+
+// The places the rows of a sheet come to hold, from column A to each row's last value.
+class Medida final
 {
-    if (!valor.isValid() || fila < 0 || columna < 0)
-        return;
-    if (static_cast<qsizetype>(celdas.size()) <= fila)
-        celdas.resize(static_cast<std::size_t>(fila) + 1);
-    QList<QVariant> &f = celdas[static_cast<std::size_t>(fila)];
-    if (f.size() <= columna)
-        f.resize(columna + 1);
-    f[columna] = valor;
-}
+public:
+    // False when the cell takes the sheet past the most cells it may hold. The place is inside
+    // the largest sheet.
+    bool cuento(qsizetype fila, qsizetype columna)
+    {
+        if (static_cast<qsizetype>(m_largos.size()) <= fila)
+            m_largos.resize(static_cast<std::size_t>(fila) + 1, 0);
+        qsizetype &largo = m_largos[static_cast<std::size_t>(fila)];
+        if (largo <= columna) {
+            m_lugares += columna + 1 - largo;
+            largo = columna + 1;
+        }
+        return m_lugares <= LibroDeCalculo::kCeldasMaximas;
+    }
+
+private:
+    std::vector<qsizetype> m_largos;
+    qsizetype m_lugares = 0;
+};
+
+// Puts the values read into the cells of a sheet, as long as the sheet stays within the most
+// cells it may hold.
+class Armado final
+{
+public:
+    explicit Armado(LibroDeCalculo::Celdas &celdas) : m_celdas(celdas) {}
+
+    // False, with nothing put, when the value would take the sheet past the limit.
+    bool pongo(qsizetype fila, qsizetype columna, const QVariant &valor)
+    {
+        if (!valor.isValid())
+            return true;
+        if (!m_medida.cuento(fila, columna))
+            return false;
+        if (static_cast<qsizetype>(m_celdas.size()) <= fila)
+            m_celdas.resize(static_cast<std::size_t>(fila) + 1);
+        QList<QVariant> &f = m_celdas[static_cast<std::size_t>(fila)];
+        if (f.size() <= columna)
+            f.resize(columna + 1);
+        f[columna] = valor;
+        return true;
+    }
+
+private:
+    LibroDeCalculo::Celdas &m_celdas;
+    Medida m_medida;
+};
 
 // A date cell's serial number (days, with the time as a fraction) as a date, or as a date and
 // time when it falls within a day. Counted from 30 December 1899, as the program's own date
 // numbers are, or from 1 January 1904 in workbooks that say so.
 QVariant fechaDeSerial(double serial, bool desde1904)
 {
+    // A serial no calendar reaches (a damaged file) stays the number it is.
+    if (!std::isfinite(serial) || std::abs(serial) > 1e9)
+        return serial;
     const QDate base = desde1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
     const qint64 segundos = std::llround(serial * 86400.0);
     const qint64 dias = segundos >= 0 ? segundos / 86400 : -((-segundos + 86399) / 86400);
@@ -52,6 +108,67 @@ const QString kTipoDocumento = QStringLiteral("/officeDocument");
 const QString kTipoHoja = QStringLiteral("/worksheet");
 const QString kTipoTextos = QStringLiteral("/sharedStrings");
 const QString kTipoEstilos = QStringLiteral("/styles");
+
+// The XML of a part, read with a watch on how deep its elements nest: a workbook's parts nest a
+// few levels, and each level a damaged file adds slows every element read below it.
+class Xml final
+{
+public:
+    explicit Xml(const QByteArray &datos) : m_x(datos) {}
+
+    QXmlStreamReader::TokenType siguiente()
+    {
+        const QXmlStreamReader::TokenType token = m_x.readNext();
+        if (token == QXmlStreamReader::StartElement && ++m_profundidad > kProfundidadMaxima)
+            m_x.raiseError(QStringLiteral("sus elementos se anidan más de %1 niveles")
+                               .arg(kProfundidadMaxima));
+        else if (token == QXmlStreamReader::EndElement)
+            --m_profundidad;
+        return token;
+    }
+    // The next element inside the current one; false at the current one's end.
+    bool siguienteHijo()
+    {
+        while (!m_x.atEnd()) {
+            const QXmlStreamReader::TokenType token = siguiente();
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+            if (token == QXmlStreamReader::EndElement)
+                return false;
+        }
+        return false;
+    }
+    // From the start of an element to its end.
+    void saltoElemento()
+    {
+        for (qsizetype dentro = 1; dentro > 0 && !m_x.atEnd();) {
+            const QXmlStreamReader::TokenType token = siguiente();
+            if (token == QXmlStreamReader::StartElement)
+                ++dentro;
+            else if (token == QXmlStreamReader::EndElement)
+                --dentro;
+        }
+    }
+    // The text of an element that holds only text, up to its end.
+    QString textoDelElemento()
+    {
+        const QString texto = m_x.readElementText();
+        if (m_x.tokenType() == QXmlStreamReader::EndElement)
+            --m_profundidad;
+        return texto;
+    }
+
+    bool atEnd() const { return m_x.atEnd(); }
+    bool hasError() const { return m_x.hasError(); }
+    QString errorString() const { return m_x.errorString(); }
+    QStringView name() const { return m_x.name(); }
+    QXmlStreamAttributes attributes() const { return m_x.attributes(); }
+
+private:
+    static constexpr qsizetype kProfundidadMaxima = 100;
+    QXmlStreamReader m_x;
+    qsizetype m_profundidad = 0;
+};
 
 struct Relacion
 {
@@ -109,7 +226,7 @@ public:
     }
 
     // The contents of a part; nothing when the package has no such part or it cannot be read
-    // whole.
+    // whole, or when it unpacks to more than the largest part read (excedida() then says so).
     std::optional<QByteArray> parte(const QString &nombre)
     {
         if (!tiene(nombre) || unzOpenCurrentFile(m_zip) != UNZ_OK)
@@ -117,16 +234,26 @@ public:
         QByteArray datos;
         char bloque[65536];
         int leidos = 0;
-        while ((leidos = unzReadCurrentFile(m_zip, bloque, sizeof bloque)) > 0)
+        while ((leidos = unzReadCurrentFile(m_zip, bloque, sizeof bloque)) > 0) {
+            if (datos.size() + leidos > LibroDeCalculo::kParteMaxima) {
+                unzCloseCurrentFile(m_zip);
+                m_excedida = nombre;
+                return std::nullopt;
+            }
             datos.append(bloque, leidos);
+        }
         // Closing checks the part's checksum.
         if (unzCloseCurrentFile(m_zip) != UNZ_OK || leidos < 0)
             return std::nullopt;
         return datos;
     }
 
+    // The part that was too large to unpack, if one was.
+    const QString &excedida() const { return m_excedida; }
+
 private:
     unzFile m_zip;
+    QString m_excedida;
 };
 
 // The relationships of a part, by id (none when it has no relationships part); nothing when
@@ -140,9 +267,9 @@ std::optional<QHash<QString, Relacion>> relaciones(Paquete &paquete, const QStri
     const auto datos = paquete.parte(nombre);
     if (!datos)
         return std::nullopt;
-    QXmlStreamReader x(*datos);
+    Xml x(*datos);
     while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement || x.name() != u"Relationship")
+        if (x.siguiente() != QXmlStreamReader::StartElement || x.name() != u"Relationship")
             continue;
         const QXmlStreamAttributes a = x.attributes();
         // Links to other files (a hyperlink's address) are not parts of the package.
@@ -159,24 +286,28 @@ std::optional<QHash<QString, Relacion>> relaciones(Paquete &paquete, const QStri
 
 // The text of a shared or inline string: its own text, or the text of its runs one after
 // another; the phonetic readings that some workbooks add are not part of it.
-QString textoEnriquecido(QXmlStreamReader &x)
+// Runs are walked without recursion: a damaged file may nest them without end.
+QString textoEnriquecido(Xml &x)
 {
     QString texto;
-    while (x.readNextStartElement()) {
-        if (x.name() == u"t")
-            texto += x.readElementText();
-        else if (x.name() == u"r")
-            texto += textoEnriquecido(x);
-        else
-            x.skipCurrentElement();
+    qsizetype enCorridas = 0; // the runs open around the current element
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType token = x.siguiente();
+        if (token == QXmlStreamReader::EndElement) {
+            if (enCorridas == 0)
+                break;
+            --enCorridas;
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (x.name() == u"t")
+                texto += x.textoDelElemento();
+            else if (x.name() == u"r")
+                ++enCorridas;
+            else
+                x.saltoElemento();
+        }
     }
     return texto;
 }
-
-// The largest sheet a workbook can hold: a reference beyond it comes from a damaged file and
-// must not make the reader reserve rows for it.
-constexpr qlonglong kFilasMaximas = 1048576;
-constexpr int kColumnasMaximas = 16384;
 
 // 0-based row and column of a reference such as "B12"; false when it is not one.
 bool referenciaDeCelda(QStringView ref, qsizetype &fila, qsizetype &columna)
@@ -240,9 +371,9 @@ std::optional<QList<bool>> formatosDeFecha(Paquete &paquete, const QString &part
     QHash<int, QString> codigos;
     QList<int> formatoDeCelda;
     bool enCeldas = false;
-    QXmlStreamReader x(*datos);
+    Xml x(*datos);
     while (!x.atEnd()) {
-        const QXmlStreamReader::TokenType token = x.readNext();
+        const QXmlStreamReader::TokenType token = x.siguiente();
         if (token == QXmlStreamReader::EndElement && x.name() == u"cellXfs")
             enCeldas = false;
         if (token != QXmlStreamReader::StartElement)
@@ -257,9 +388,16 @@ std::optional<QList<bool>> formatosDeFecha(Paquete &paquete, const QString &part
     }
     if (x.hasError())
         return std::nullopt;
-    for (const int id : formatoDeCelda)
-        salida << esFormatoDeFecha(id, codigos.contains(id) ? std::optional(codigos.value(id))
-                                                            : std::nullopt);
+    // Each number format is looked at once, however many cell formats share it.
+    QHash<int, bool> deFecha;
+    for (const int id : formatoDeCelda) {
+        auto f = deFecha.constFind(id);
+        if (f == deFecha.constEnd())
+            f = deFecha.insert(id, esFormatoDeFecha(id, codigos.contains(id)
+                                                            ? std::optional(codigos.value(id))
+                                                            : std::nullopt));
+        salida << *f;
+    }
     return salida;
 }
 
@@ -271,63 +409,306 @@ std::optional<QStringList> textosCompartidos(Paquete &paquete, const QString &pa
     const auto datos = paquete.parte(parte);
     if (!datos)
         return std::nullopt;
-    QXmlStreamReader x(*datos);
+    Xml x(*datos);
     while (!x.atEnd())
-        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == u"si")
+        if (x.siguiente() == QXmlStreamReader::StartElement && x.name() == u"si")
             salida << textoEnriquecido(x);
     if (x.hasError())
         return std::nullopt;
     return salida;
 }
 
+// How a walk over the cells of a sheet ended.
+enum class Recorrido { Completo, Detenido, Danado };
+
+// Walks the cells of a worksheet part in file order and hands each one, with its value (an
+// invalid one when it holds none), to `cadaCelda`, which answers false to stop; `detalle` says
+// what is damaged.
+Recorrido recorroHoja(const QByteArray &datos, const QStringList &textos, const QList<bool> &fechas,
+                      bool desde1904,
+                      const std::function<bool(qsizetype, qsizetype, const QVariant &)> &cadaCelda,
+                      QString &detalle)
+{
+    const auto danada = [&](const QString &que) {
+        detalle = que;
+        return Recorrido::Danado;
+    };
+    Xml x(datos);
+    qsizetype fila = -1;
+    qsizetype columna = -1;
+    while (!x.atEnd()) {
+        if (x.siguiente() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = x.attributes();
+        if (x.name() == u"row") {
+            // Rows and cells without a reference follow the one before them.
+            bool ok = false;
+            const qlonglong r = a.value("r"_L1).toLongLong(&ok);
+            fila = ok && r >= 1 && r <= kFilasMaximas ? static_cast<qsizetype>(r - 1) : fila + 1;
+            columna = -1;
+            continue;
+        }
+        if (x.name() != u"c")
+            continue;
+        if (!a.hasAttribute("r"_L1) || !referenciaDeCelda(a.value("r"_L1), fila, columna))
+            ++columna;
+        if (fila >= kFilasMaximas || columna >= kColumnasMaximas)
+            return danada(QStringLiteral("tiene celdas más allá del final de la hoja"));
+        const QStringView tipo = a.value("t"_L1);
+        const int estilo = a.value("s"_L1).toInt();
+        QString valor;
+        QString enLinea;
+        while (x.siguienteHijo()) {
+            if (x.name() == u"v")
+                valor = x.textoDelElemento();
+            else if (x.name() == u"is")
+                enLinea = textoEnriquecido(x);
+            else
+                x.saltoElemento(); // the formula: its last result is the value
+        }
+        QVariant celda;
+        if (tipo == u"inlineStr") {
+            celda = enLinea;
+        } else if (tipo == u"s") {
+            bool ok = false;
+            const int i = valor.toInt(&ok);
+            if (!ok || i < 0 || i >= textos.size())
+                return danada(QStringLiteral("la celda ") + a.value("r"_L1).toString() +
+                              QStringLiteral(" nombra un texto que no existe"));
+            celda = textos.at(i);
+        } else if (tipo == u"str") {
+            celda = valor;
+        } else if (tipo == u"b") {
+            celda = valor.trimmed() == u"1" || valor.trimmed() == u"true";
+        } else if (tipo == u"d") {
+            celda = valor.contains(QLatin1Char('T'))
+                        ? QVariant(QDateTime::fromString(valor, Qt::ISODate))
+                        : QVariant(QDate::fromString(valor, Qt::ISODate));
+        } else if (tipo.isEmpty() || tipo == u"n") {
+            bool ok = false;
+            const double numero = valor.toDouble(&ok);
+            if (ok)
+                celda = estilo >= 0 && estilo < fechas.size() && fechas.at(estilo)
+                            ? fechaDeSerial(numero, desde1904)
+                            : QVariant(numero);
+        }
+        // A cell before any row is in none.
+        if (fila >= 0 && !cadaCelda(fila, columna, celda))
+            return Recorrido::Detenido;
+    }
+    if (x.hasError())
+        return danada(x.errorString());
+    return Recorrido::Completo;
+}
+
 // ---- .xls -----------------------------------------------------------------------------------
 
-class ManijaXls final
+LibroDeCalculo::LectorXls &lectorActual()
+{
+    static LibroDeCalculo::LectorXls lector;
+    return lector;
+}
+
+// What the reader program wrote, taken record by record as it comes (LectorXlsSalida.h).
+class SalidaXls final
 {
 public:
-    explicit ManijaXls(const QString &ruta)
-    {
-        m_resultado = freexl_open(QFile::encodeName(ruta).constData(), &m_manija);
-    }
-    ~ManijaXls()
-    {
-        // The library asks to be closed even when opening failed.
-        if (m_manija != nullptr)
-            freexl_close(m_manija);
-    }
-    ManijaXls(const ManijaXls &) = delete;
-    ManijaXls &operator=(const ManijaXls &) = delete;
+    // Reading the worksheets of the workbook, or the cells of one sheet into `armado`.
+    explicit SalidaXls(Armado *armado = nullptr) : m_armado(armado) {}
 
-    bool abierta() const { return m_resultado == FREEXL_OK; }
-    const void *manija() const { return m_manija; }
+    // Takes the whole records at the start of `pendiente` and leaves the rest of the last one
+    // there; false when the output makes no sense or the sheet takes too many cells.
+    bool tomo(QByteArray &pendiente)
+    {
+        m_datos = pendiente;
+        qsizetype usados = 0;
+        Estado estado = Estado::Bien;
+        while (estado == Estado::Bien) {
+            usados = m_pos;
+            estado = registro();
+        }
+        pendiente.remove(0, usados);
+        m_pos = 0;
+        return estado == Estado::Falta;
+    }
+
+    bool completa() const { return m_fin; }
+    bool conClave() const { return m_clave; }
+    bool excedida() const { return m_excedida; }
+    const QStringList &hojas() const { return m_hojas; }
 
 private:
-    const void *m_manija = nullptr;
-    int m_resultado = FREEXL_OK;
+    // Falta: the record is not all there yet.
+    enum class Estado { Bien, Falta, Mal };
+    // A text longer than this is not one a worksheet holds.
+    static constexpr qsizetype kTextoMaximo = 16 * 1024 * 1024;
+
+    bool hay(qsizetype bytes) const { return m_datos.size() - m_pos >= bytes; }
+    quint64 entero(int bytes)
+    {
+        quint64 valor = 0;
+        for (int i = 0; i < bytes; ++i)
+            valor |= quint64(static_cast<unsigned char>(m_datos[m_pos + i])) << (8 * i);
+        m_pos += bytes;
+        return valor;
+    }
+    static Estado si(bool bien) { return bien ? Estado::Bien : Estado::Mal; }
+
+    Estado registro()
+    {
+        namespace S = LectorXlsSalida;
+        if (!hay(1))
+            return Estado::Falta;
+        const auto tipo = static_cast<unsigned char>(m_datos[m_pos++]);
+        if (m_fin)
+            return Estado::Mal; // nothing may follow the end
+        const bool deHojas = m_armado == nullptr;
+        switch (tipo) {
+        case S::kFin:
+            m_fin = true;
+            return Estado::Bien;
+        case S::kClave:
+            m_clave = true;
+            return si(deHojas);
+        case S::kLugares:
+            if (!hay(8))
+                return Estado::Falta;
+            m_excedida = entero(8) > static_cast<quint64>(LibroDeCalculo::kCeldasMaximas);
+            return si(!deHojas && !m_excedida);
+        case S::kHoja:
+        case S::kTexto: {
+            QString t;
+            const Estado e = texto(t);
+            if (e != Estado::Bien)
+                return e;
+            (tipo == S::kHoja ? m_hojas : m_textos) << t;
+            return si(deHojas == (tipo == S::kHoja));
+        }
+        case S::kNumero:
+        case S::kCompartido:
+        case S::kFecha:
+        case S::kFechaHora:
+        case S::kHora:
+            return deHojas ? Estado::Mal : celda(tipo);
+        default:
+            return Estado::Mal;
+        }
+    }
+
+    Estado texto(QString &t)
+    {
+        if (!hay(4))
+            return Estado::Falta;
+        const auto largo = static_cast<qsizetype>(entero(4));
+        if (largo > kTextoMaximo)
+            return Estado::Mal;
+        if (!hay(largo))
+            return Estado::Falta;
+        t = QString::fromUtf8(m_datos.sliced(m_pos, largo));
+        m_pos += largo;
+        return Estado::Bien;
+    }
+
+    Estado celda(unsigned char tipo)
+    {
+        namespace S = LectorXlsSalida;
+        if (!hay(6))
+            return Estado::Falta;
+        const auto fila = static_cast<qsizetype>(entero(4));
+        const auto columna = static_cast<qsizetype>(entero(2));
+        if (fila >= kFilasMaximas || columna >= kColumnasMaximas)
+            return Estado::Mal;
+        QVariant valor;
+        if (tipo == S::kNumero) {
+            if (!hay(8))
+                return Estado::Falta;
+            const quint64 bits = entero(8);
+            double numero = 0;
+            std::memcpy(&numero, &bits, sizeof numero);
+            valor = numero;
+        } else if (tipo == S::kCompartido) {
+            if (!hay(4))
+                return Estado::Falta;
+            const quint64 i = entero(4);
+            if (i >= static_cast<quint64>(m_textos.size()))
+                return Estado::Mal;
+            valor = m_textos[static_cast<qsizetype>(i)];
+        } else {
+            QString dato;
+            const Estado e = texto(dato);
+            if (e != Estado::Bien)
+                return e;
+            if (tipo == S::kFecha)
+                valor = QDate::fromString(dato, Qt::ISODate);
+            else if (tipo == S::kFechaHora)
+                valor = QDateTime::fromString(dato, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            else
+                valor = QDateTime(QDate(1899, 12, 30),
+                                  QTime::fromString(dato, QStringLiteral("HH:mm:ss")));
+        }
+        m_excedida = !m_armado->pongo(fila, columna, valor);
+        return si(!m_excedida);
+    }
+
+    Armado *m_armado;
+    QByteArrayView m_datos;
+    qsizetype m_pos = 0;
+    QStringList m_hojas;
+    QStringList m_textos;
+    bool m_clave = false;
+    bool m_fin = false;
+    bool m_excedida = false;
 };
 
-QVariant valorXls(const FreeXL_CellValue &celda)
+enum class Corrida { Completa, NoEsLibro, HojaIlegible, SinLector };
+
+// Runs the reader program with the arguments and hands its output to `salida` as it comes;
+// the program is ended when its output makes no sense, the sheet takes too many cells, or it
+// runs out of time.
+Corrida corro(const QStringList &argumentos, SalidaXls &salida)
 {
-    switch (celda.type) {
-    case FREEXL_CELL_INT:
-        return static_cast<double>(celda.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return celda.value.double_value;
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return QString::fromUtf8(celda.value.text_value);
-    case FREEXL_CELL_DATE:
-        return QDate::fromString(QString::fromLatin1(celda.value.text_value), Qt::ISODate);
-    case FREEXL_CELL_DATETIME:
-        return QDateTime::fromString(QString::fromLatin1(celda.value.text_value),
-                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case FREEXL_CELL_TIME:
-        return QDateTime(QDate(1899, 12, 30),
-                         QTime::fromString(QString::fromLatin1(celda.value.text_value),
-                                           QStringLiteral("HH:mm:ss")));
-    default:
-        return {};
+    const LibroDeCalculo::LectorXls lector = LibroDeCalculo::lectorXls();
+    QProcess proceso;
+    proceso.setProgram(lector.programa);
+    proceso.setArguments(argumentos);
+    proceso.setStandardInputFile(QProcess::nullDevice());
+    proceso.setStandardErrorFile(QProcess::nullDevice());
+    const auto memoria = static_cast<rlim_t>(lector.memoria);
+    const auto segundos = static_cast<rlim_t>(lector.segundos);
+    proceso.setChildProcessModifier([memoria, segundos] {
+        // In the new process before it starts the program: only calls that are safe there.
+        const rlimit espacio = {memoria, memoria};
+        const rlimit tiempo = {segundos, segundos};
+        const rlimit sinVolcado = {0, 0};
+        setrlimit(RLIMIT_AS, &espacio);
+        setrlimit(RLIMIT_CPU, &tiempo);
+        setrlimit(RLIMIT_CORE, &sinVolcado);
+    });
+    const QDeadlineTimer plazo(std::chrono::seconds(lector.segundos));
+    proceso.start(QIODevice::ReadOnly);
+    if (!proceso.waitForStarted(static_cast<int>(plazo.remainingTime())))
+        return Corrida::SinLector;
+    QByteArray pendiente;
+    bool sensata = true;
+    while (sensata && proceso.waitForReadyRead(static_cast<int>(plazo.remainingTime()))) {
+        pendiente += proceso.readAllStandardOutput();
+        sensata = salida.tomo(pendiente);
     }
+    if (sensata && proceso.state() != QProcess::NotRunning)
+        proceso.waitForFinished(static_cast<int>(plazo.remainingTime()));
+    if (proceso.state() != QProcess::NotRunning) {
+        proceso.kill();
+        proceso.waitForFinished();
+        return Corrida::NoEsLibro;
+    }
+    pendiente += proceso.readAllStandardOutput();
+    sensata = sensata && salida.tomo(pendiente);
+    if (proceso.exitStatus() != QProcess::NormalExit || !sensata)
+        return Corrida::NoEsLibro;
+    if (proceso.exitCode() == LectorXlsSalida::kHojaIlegible)
+        return Corrida::HojaIlegible;
+    return proceso.exitCode() == 0 && salida.completa() && pendiente.isEmpty() ? Corrida::Completa
+                                                                               : Corrida::NoEsLibro;
 }
 
 } // namespace
@@ -357,6 +738,31 @@ bool LibroDeCalculo::noEsLibro()
 {
     return fallo(Fallo::FormatoInvalido, QStringLiteral("El archivo '") + m_ruta +
                                              QStringLiteral("' no es un libro de cálculo."));
+}
+
+bool LibroDeCalculo::demasiadasCeldas(const QString &hoja)
+{
+    return fallo(Fallo::DemasiadoGrande,
+                 QStringLiteral("La hoja '") + hoja + QStringLiteral("' del libro '") + m_ruta +
+                     QStringLiteral("' pasa de ") +
+                     QLocale(QLocale::Spanish, QLocale::Argentina).toString(kCeldasMaximas) +
+                     QStringLiteral(" celdas, contadas en cada fila desde la columna A hasta la "
+                                    "última con un valor, y no se puede leer."));
+}
+
+bool LibroDeCalculo::parteDemasiadoGrande(const QString &parte)
+{
+    return fallo(Fallo::DemasiadoGrande,
+                 QStringLiteral("La parte ") + parte + QStringLiteral(" del libro '") + m_ruta +
+                     QStringLiteral("' pasa de ") + QString::number(kParteMaxima / (1024 * 1024)) +
+                     QStringLiteral(" MB y no se puede leer."));
+}
+
+bool LibroDeCalculo::sinLector()
+{
+    return fallo(Fallo::FormatoInvalido, QStringLiteral("No se puede leer el libro '") + m_ruta +
+                                             QStringLiteral("': falta el lector de libros .xls '") +
+                                             lectorXls().programa + QStringLiteral("'."));
 }
 
 bool LibroDeCalculo::danado(const QString &detalle)
@@ -404,7 +810,12 @@ bool LibroDeCalculo::leoHoja(const QString &hoja, Celdas &celdas)
     if (indice < 0)
         return fallo(Fallo::HojaInexistente,
                      QStringLiteral("El libro no tiene la hoja '") + hoja + QStringLiteral("'."));
-    return m_formato == Formato::Xlsx ? leoHojaXlsx(indice, celdas) : leoHojaXls(indice, celdas);
+    // A sheet that fails leaves no part of it behind.
+    const bool leida =
+        m_formato == Formato::Xlsx ? leoHojaXlsx(indice, celdas) : leoHojaXls(indice, celdas);
+    if (!leida)
+        celdas.clear();
+    return leida;
 }
 
 bool LibroDeCalculo::abroXlsx()
@@ -412,6 +823,10 @@ bool LibroDeCalculo::abroXlsx()
     Paquete paquete(m_ruta);
     if (!paquete.abierto())
         return danado(QStringLiteral("no se puede abrir como paquete comprimido"));
+    const auto ilegible = [&](const QString &detalle) {
+        return paquete.excedida().isEmpty() ? danado(detalle)
+                                            : parteDemasiadoGrande(paquete.excedida());
+    };
 
     QString parteLibro;
     if (const auto raiz = relaciones(paquete, QString()))
@@ -419,10 +834,11 @@ bool LibroDeCalculo::abroXlsx()
             if (r.tipo.endsWith(kTipoDocumento))
                 parteLibro = r.destino;
     if (parteLibro.isEmpty())
-        return noEsLibro();
+        return paquete.excedida().isEmpty() ? noEsLibro()
+                                            : parteDemasiadoGrande(paquete.excedida());
     const auto delLibro = relaciones(paquete, parteLibro);
     if (!delLibro)
-        return danado(QStringLiteral("faltan las relaciones del libro"));
+        return ilegible(QStringLiteral("faltan las relaciones del libro"));
     for (const Relacion &r : *delLibro) {
         if (r.tipo.endsWith(kTipoTextos))
             m_parteTextos = r.destino;
@@ -432,11 +848,11 @@ bool LibroDeCalculo::abroXlsx()
 
     const auto datos = paquete.parte(parteLibro);
     if (!datos)
-        return danado(QStringLiteral("falta ") + parteLibro);
-    QXmlStreamReader x(*datos);
+        return ilegible(QStringLiteral("falta ") + parteLibro);
+    Xml x(*datos);
     bool raiz = true;
     while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
+        if (x.siguiente() != QXmlStreamReader::StartElement)
             continue;
         // Other documents of the same packaging (a text, a presentation) name another part.
         if (std::exchange(raiz, false) && x.name() != u"workbook")
@@ -468,120 +884,101 @@ bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
     Paquete paquete(m_ruta);
     if (!paquete.abierto())
         return danado(QStringLiteral("no se puede abrir como paquete comprimido"));
+    const auto ilegible = [&](const QString &detalle) {
+        return paquete.excedida().isEmpty() ? danado(detalle)
+                                            : parteDemasiadoGrande(paquete.excedida());
+    };
     const auto textos = textosCompartidos(paquete, m_parteTextos);
     if (!textos)
-        return danado(QStringLiteral("no se pueden leer los textos compartidos"));
+        return ilegible(QStringLiteral("no se pueden leer los textos compartidos"));
     const auto fechas = formatosDeFecha(paquete, m_parteEstilos);
     if (!fechas)
-        return danado(QStringLiteral("no se pueden leer los estilos"));
+        return ilegible(QStringLiteral("no se pueden leer los estilos"));
     const QString parte = m_partesHojas[indice];
     const auto datos = paquete.parte(parte);
     if (!datos)
-        return danado(QStringLiteral("falta ") + parte);
+        return ilegible(QStringLiteral("falta ") + parte);
 
-    QXmlStreamReader x(*datos);
-    qsizetype fila = -1;
-    qsizetype columna = -1;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes a = x.attributes();
-        if (x.name() == u"row") {
-            // Rows and cells without a reference follow the one before them.
-            bool ok = false;
-            const qlonglong r = a.value("r"_L1).toLongLong(&ok);
-            fila = ok && r >= 1 && r <= kFilasMaximas ? static_cast<qsizetype>(r - 1) : fila + 1;
-            columna = -1;
-            continue;
+    // Measured first, so that a sheet too large is refused before any of it is kept.
+    const auto recorro = [&](const std::function<bool(qsizetype, qsizetype, const QVariant &)> &f) {
+        QString detalle;
+        switch (recorroHoja(*datos, *textos, *fechas, m_fechas1904, f, detalle)) {
+        case Recorrido::Completo:
+            return true;
+        case Recorrido::Detenido:
+            return demasiadasCeldas(m_hojas[indice]);
+        case Recorrido::Danado:
+            break;
         }
-        if (x.name() != u"c")
-            continue;
-        if (!a.hasAttribute("r"_L1) || !referenciaDeCelda(a.value("r"_L1), fila, columna))
-            ++columna;
-        const QStringView tipo = a.value("t"_L1);
-        const int estilo = a.value("s"_L1).toInt();
-        QString valor;
-        QString enLinea;
-        while (x.readNextStartElement()) {
-            if (x.name() == u"v")
-                valor = x.readElementText();
-            else if (x.name() == u"is")
-                enLinea = textoEnriquecido(x);
-            else
-                x.skipCurrentElement(); // the formula: its last result is the value
-        }
-        QVariant celda;
-        if (tipo == u"inlineStr") {
-            celda = enLinea;
-        } else if (tipo == u"s") {
-            bool ok = false;
-            const int i = valor.toInt(&ok);
-            if (!ok || i < 0 || i >= textos->size())
-                return danado(QStringLiteral("la celda ") + a.value("r"_L1).toString() +
-                              QStringLiteral(" nombra un texto que no existe"));
-            celda = textos->at(i);
-        } else if (tipo == u"str") {
-            celda = valor;
-        } else if (tipo == u"b") {
-            celda = valor.trimmed() == u"1" || valor.trimmed() == u"true";
-        } else if (tipo == u"d") {
-            celda = valor.contains(QLatin1Char('T'))
-                        ? QVariant(QDateTime::fromString(valor, Qt::ISODate))
-                        : QVariant(QDate::fromString(valor, Qt::ISODate));
-        } else if (tipo.isEmpty() || tipo == u"n") {
-            bool ok = false;
-            const double numero = valor.toDouble(&ok);
-            if (ok)
-                celda = estilo >= 0 && estilo < fechas->size() && fechas->at(estilo)
-                            ? fechaDeSerial(numero, m_fechas1904)
-                            : QVariant(numero);
-        }
-        pongo(celdas, fila, columna, celda);
-    }
-    if (x.hasError())
-        return danado(x.errorString());
-    return true;
+        return danado(detalle);
+    };
+    Medida medida;
+    if (!recorro([&](qsizetype fila, qsizetype columna, const QVariant &valor) {
+            return !valor.isValid() || medida.cuento(fila, columna);
+        }))
+        return false;
+    Armado armado(celdas);
+    return recorro([&](qsizetype fila, qsizetype columna, const QVariant &valor) {
+        return armado.pongo(fila, columna, valor);
+    });
 }
 
 bool LibroDeCalculo::abroXls()
 {
-    const ManijaXls xls(m_ruta);
-    if (!xls.abierta())
+    SalidaXls salida;
+    switch (corro({m_ruta}, salida)) {
+    case Corrida::Completa:
+        break;
+    case Corrida::SinLector:
+        return sinLector();
+    default:
         return noEsLibro();
-    unsigned int dato = 0;
-    if (freexl_get_info(xls.manija(), FREEXL_BIFF_PASSWORD, &dato) == FREEXL_OK &&
-        dato == FREEXL_BIFF_OBFUSCATED)
+    }
+    if (salida.conClave())
         return fallo(Fallo::FormatoInvalido, QStringLiteral("El libro '") + m_ruta +
                                                  QStringLiteral("' está protegido con clave."));
-    if (freexl_get_info(xls.manija(), FREEXL_BIFF_SHEET_COUNT, &dato) != FREEXL_OK)
-        dato = 0;
-    for (unsigned int i = 0; i < dato; ++i) {
-        const char *nombre = nullptr;
-        if (freexl_get_worksheet_name(xls.manija(), static_cast<unsigned short>(i), &nombre) ==
-            FREEXL_OK)
-            m_hojas << QString::fromUtf8(nombre);
-    }
+    m_hojas = salida.hojas();
     return true;
 }
 
 bool LibroDeCalculo::leoHojaXls(qsizetype indice, Celdas &celdas)
 {
-    const ManijaXls xls(m_ruta);
-    unsigned int filas = 0;
-    unsigned short columnas = 0;
-    if (!xls.abierta() ||
-        freexl_select_active_worksheet(xls.manija(), static_cast<unsigned short>(indice)) !=
-            FREEXL_OK ||
-        freexl_worksheet_dimensions(xls.manija(), &filas, &columnas) != FREEXL_OK)
+    Armado armado(celdas);
+    SalidaXls salida(&armado);
+    const Corrida corrida = corro({m_ruta, QString::number(indice)}, salida);
+    if (salida.excedida())
+        return demasiadasCeldas(m_hojas[indice]);
+    switch (corrida) {
+    case Corrida::Completa:
+        return true;
+    case Corrida::SinLector:
+        return sinLector();
+    case Corrida::HojaIlegible:
         return fallo(Fallo::FormatoInvalido, QStringLiteral("No se puede leer la hoja '") +
                                                  m_hojas[indice] + QStringLiteral("' del libro '") +
                                                  m_ruta + QStringLiteral("'."));
-    for (unsigned int f = 0; f < filas; ++f) {
-        for (unsigned short c = 0; c < columnas; ++c) {
-            FreeXL_CellValue celda;
-            if (freexl_get_cell_value(xls.manija(), f, c, &celda) == FREEXL_OK)
-                pongo(celdas, f, c, valorXls(celda));
-        }
+    case Corrida::NoEsLibro:
+        break;
     }
-    return true;
+    return noEsLibro();
+}
+
+LibroDeCalculo::LectorXls LibroDeCalculo::lectorXls()
+{
+    LectorXls lector = lectorActual();
+    if (lector.programa.isEmpty()) {
+        const QString junto =
+            QCoreApplication::instance() != nullptr
+                ? QCoreApplication::applicationDirPath() + QStringLiteral("/LectorXls")
+                : QString();
+        lector.programa = !junto.isEmpty() && QFileInfo(junto).isExecutable()
+                              ? junto
+                              : QStringLiteral(TMOX_LECTOR_XLS);
+    }
+    return lector;
+}
+
+void LibroDeCalculo::fijoLectorXls(const LectorXls &lector)
+{
+    lectorActual() = lector;
 }

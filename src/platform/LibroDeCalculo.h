@@ -14,13 +14,45 @@
 class LibroDeCalculo final
 {
 public:
-    enum class Fallo { Ninguno, ArchivoInexistente, FormatoInvalido, HojaInexistente };
+    // DemasiadoGrande: the sheet would take more cells than kCeldasMaximas, or a part of the
+    // workbook's package more than kParteMaxima bytes.
+    enum class Fallo {
+        Ninguno,
+        ArchivoInexistente,
+        FormatoInvalido,
+        HojaInexistente,
+        DemasiadoGrande
+    };
 
     // The cells of one worksheet, row by row from A1: the sheet runs to its last row holding
     // a value and each row to its last cell holding one. A value is a QString, a double, a
     // bool, a QDate (a whole day) or a QDateTime (a date cell with a time); an empty cell,
     // or one holding an error, is an invalid QVariant.
     using Celdas = std::vector<QList<QVariant>>;
+
+    // The most cells a sheet may take, counted over its rows from column A to the last cell
+    // of each row holding a value: a sheet beyond it is refused rather than read into memory
+    // a few values scattered far apart would fill.
+    static constexpr qsizetype kCeldasMaximas = 4'000'000;
+    // The largest part of an .xlsx package that is unpacked.
+    static constexpr qint64 kParteMaxima = 512LL * 1024 * 1024;
+
+    // Legacy .xls workbooks are read by a program of its own (LectorXls), started for each
+    // read with a limit on its time and its memory, so that whatever the .xls library does
+    // with a damaged file cannot harm this program: a read that fails in any way, or runs out
+    // of time or memory, answers that the file is not a workbook.
+    struct LectorXls
+    {
+        QString programa; // beside this program's executable, else the one built with it
+        int segundos = 60;
+        // Bytes of address space: the .xls library reserves room for every cell a sheet says
+        // it spans, and a damaged file may say millions; a sheet that needs more than this is
+        // beyond the cells that can be read anyway.
+        qint64 memoria = 128LL * 1024 * 1024;
+    };
+    static LectorXls lectorXls();
+    // Tests put another program or other limits in its place.
+    static void fijoLectorXls(const LectorXls &lector);
 
     // Reads the list of worksheets; false when the file is missing or is not a workbook that
     // can be read (fallo() and error() say which and why).
@@ -43,6 +75,9 @@ private:
     bool fallo(Fallo fallo, const QString &descripcion);
     bool noEsLibro();
     bool danado(const QString &detalle);
+    bool demasiadasCeldas(const QString &hoja);
+    bool sinLector();
+    bool parteDemasiadoGrande(const QString &parte);
     bool abroXlsx();
     bool abroXls();
     bool leoHojaXlsx(qsizetype indice, Celdas &celdas);

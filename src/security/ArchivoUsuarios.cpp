@@ -20,8 +20,6 @@
 #include <cstring>
 #include <optional>
 
-QString PerfilUsuario;
-
 namespace ArchivoUsuarios {
 
 namespace {

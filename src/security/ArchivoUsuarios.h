@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PerfilUsuario.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -14,11 +16,6 @@ class QComboBox;
 // first the header with the security rules and the two administrators' passwords, then one
 // record per user. Passwords are never kept there: each stored password is a salted verifier
 // in the companion file "Tmo7Pas.clv" beside it, and its 8-byte field holds a marker.
-
-// The logged-in user's profile, read by position: 1-8 the user, 9 the level, 10-17 "00000000",
-// 18-20 the fixed seller, 21-28 the profile user, 29-32 the output permissions (grids, screen,
-// export of listings, printer), 33-62 the e-mail. Empty while nobody is logged in.
-extern QString PerfilUsuario;
 
 namespace ArchivoUsuarios {
 // The logged-in user (the profile's first 8 characters, blank-padded) and the user whose rights

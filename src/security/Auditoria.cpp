@@ -1,5 +1,6 @@
 #include "Auditoria.h"
 
+#include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "RutinasBaseDatos.h"
@@ -12,7 +13,8 @@ QString SentenciaAuditoria(const QString &menu, const QString &operacion, const 
                            const QString &detalles, const QString &tabla)
 {
     using RutinasBaseDatos::ComillasSQL;
-    const QString usuario = ConexionGestion ? ConexionGestion->AppUserLoggin.left(8) : QString();
+    // The logged-in profile's user, whatever the connections were stamped with.
+    const QString usuario = ArchivoUsuarios::UsuarioConectado();
     return QStringLiteral(" INSERT INTO AUDITA (") +
            RutinasBaseDatos::ColumnaAutonumerica(QStringLiteral("SECUENCIA")) +
            QStringLiteral("USUARIO,FECHA,MENU,OPERACION,CLAVE,DETALLES,TABLA,COMPUTADORA"

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "RutinasDorselOpcionesUsuario.h"
+
 #include <QString>
 
 #include <array>
 
 class ArbolOpciones;
 
-// Operation locks: per user and form, a string of 100 "S"/"N" characters, "S" barring the
-// operation numbered position - 1. Stored in TABLAS as rows "SI051" + user (8) + form code.
-
 inline constexpr int kEntradasBloqueo = 56;
-inline constexpr int kLargoBloqueos = 100;
 
 // The forms that have locks: entry number, two-letter form code and the option code of the
 // option node that opens the form.
@@ -62,15 +60,6 @@ std::array<QString, kEntradasBloqueo>
 LeeTablaBloqueos(const QString &usuario, const ArbolOpciones &arbol, const TablaBloqueos &tabla);
 
 } // namespace FRMPassword
-
-namespace RutinasDorsel {
-
-// The 100-character lock string of a user on a form. A blank user means the logged-in one:
-// the profile user of the logged-in user profile, else its user; the user read is handed
-// back. SUPER, a missing row and a form without locks read as nothing barred.
-QString LeoOpcionesUsuario(QString &usuario, const QString &forma, const QString &perfilConectado);
-
-} // namespace RutinasDorsel
 
 namespace RutinasGenerales {
 

@@ -1,7 +1,6 @@
 #include "Login.h"
 
 #include "Auditoria.h"
-#include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
@@ -273,16 +272,9 @@ Login::Paso Login::intentoFallido(int k)
             // The audit row and the mail name the disabled user, not whoever is logged in.
             const QString perfil = PerfilUsuario;
             PerfilUsuario = ArchivoUsuarios::ArmoPerfil(e);
-            QString aplicacion;
-            if (ConexionGestion) {
-                aplicacion = ConexionGestion->AppUserLoggin;
-                ConexionGestion->AppUserLoggin = ArchivoUsuarios::UsuarioConectado();
-            }
             RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("H"),
                                           QStringLiteral("Inhabilitación de Usuario"), {}, {});
             FRMMailWinsock::SendMail(QStringLiteral("0010104"), {});
-            if (ConexionGestion)
-                ConexionGestion->AppUserLoggin = aplicacion;
             PerfilUsuario = perfil;
             return {Fin::Inhabilitado, Foco::Ninguno};
         }

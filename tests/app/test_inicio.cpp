@@ -4,6 +4,7 @@
 #include "MDIMenuPrincipal.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
+#include "TextoComentario.h"
 
 #include "ImpresionQt.h"
 
@@ -93,6 +94,13 @@ TEST_F(Inicio, LasCuatroConexionesExistenCerradasConSuNombreYLaIdentidadDelPuest
         EXPECT_EQ(cn->ComputerName, RutinasBaseDatos::NombreComputadora());
         EXPECT_EQ(cn->UserName, RutinasBaseDatos::NombreUsuarioRed());
     }
+}
+
+TEST_F(Inicio, ElBufferDeComentariosTieneSusEntradas0a50Vacias)
+{
+    ASSERT_EQ(TextoComentario.size(), 51u);
+    EXPECT_TRUE(std::all_of(TextoComentario.begin(), TextoComentario.end(),
+                            [](const QString &linea) { return linea.isEmpty(); }));
 }
 
 TEST_F(Inicio, SinCarpetaDeEmpresasLaVentanaPrincipalAbreSoloConArchivoYAyuda)

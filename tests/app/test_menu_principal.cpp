@@ -1,15 +1,18 @@
 #include "ArchivoEmpresas.h"
+#include "BaseIni.h"
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "Registro.h"
 #include "Sistema.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -43,6 +47,8 @@ protected:
     }
     void TearDown() override
     {
+        PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
         Sistema::reemplazoFinDelPrograma({});
         qunsetenv("TMOX_REGISTRO");
         qunsetenv("XDG_RUNTIME_DIR");
@@ -344,6 +350,70 @@ TEST_F(MenuPrincipal, UnaUltimaEmpresaQueYaNoEstaEnLaListaNoSeAbre)
     EXPECT_EQ(OperacionArchivo, 0);
     DirectorioEmpresas.clear();
     DirectorioModelo.clear();
+}
+
+void presiono(QWidget *w, Qt::MouseButton boton)
+{
+    const QPointF punto(5, 5);
+    QMouseEvent evento(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), boton, boton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w, &evento);
+}
+
+TEST_F(MenuPrincipal, ElBotonDerechoSobreElFondoEligeYGuardaElColorDelUsuario)
+{
+    DirectorioEmpresaActual = dir.path() + QLatin1Char('/');
+    const QString baseIni = DirectorioEmpresaActual + QStringLiteral("Tmo7Base.ini");
+    QFile f(baseIni);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[DATABASE]\r\nBASE=SQLite\r\n");
+    f.close();
+    const auto contenido = [&baseIni] {
+        QFile archivo(baseIni);
+        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+    };
+    const QByteArray antes = contenido();
+    MDIMenuPrincipal v;
+    ASSERT_TRUE(v.Cargada());
+    QWidget *fondo = v.Area()->viewport();
+    const QBrush sistema = v.Area()->background();
+
+    // Nobody logged in: a colour chosen has no user to be kept for, and nothing changes.
+    PerfilUsuario.clear();
+    dialogos.respondoColor(QColor(1, 2, 3));
+    presiono(fondo, Qt::RightButton);
+    EXPECT_EQ(v.Area()->background(), sistema);
+    EXPECT_EQ(contenido(), antes);
+
+    PerfilUsuario = QStringLiteral("ANA     300000000   JEFE    SSSS");
+    presiono(fondo, Qt::LeftButton);
+    presiono(fondo, Qt::RightButton); // cancelled
+    ASSERT_EQ(dialogos.coloresPedidos().size(), 2) << "the left button asks nothing";
+    EXPECT_EQ(dialogos.coloresPedidos()[1], sistema.color());
+    EXPECT_EQ(v.Area()->background(), sistema);
+    EXPECT_EQ(contenido(), antes);
+
+    dialogos.respondoColor(QColor(10, 20, 30));
+    presiono(fondo, Qt::RightButton);
+    EXPECT_EQ(v.Area()->background().color(), QColor(10, 20, 30));
+    EXPECT_EQ(BaseIni::LeoColorDeFondo(DirectorioEmpresaActual, QStringLiteral("ANA")),
+              30 * 65536 + 20 * 256 + 10);
+    EXPECT_TRUE(contenido().startsWith(antes)) << "the database section stays as it was";
+
+    // What is read back at the next login shows the same colour, which the dialog starts from.
+    v.PongoColorDeFondo(std::nullopt);
+    v.PongoColorDeFondo(BaseIni::LeoColorDeFondo(DirectorioEmpresaActual, QStringLiteral("ANA")));
+    EXPECT_EQ(v.Area()->background().color(), QColor(10, 20, 30));
+    presiono(fondo, Qt::RightButton);
+    EXPECT_EQ(dialogos.coloresPedidos().constLast(), QColor(10, 20, 30));
+    EXPECT_EQ(v.Area()->background().color(), QColor(10, 20, 30));
+
+    // A press on a child window is not one on the background.
+    auto *hija = new QWidget;
+    v.Area()->addSubWindow(hija)->setGeometry(0, 0, 200, 200);
+    const qsizetype pedidos = dialogos.coloresPedidos().size();
+    presiono(hija, Qt::RightButton);
+    EXPECT_EQ(dialogos.coloresPedidos().size(), pedidos);
 }
 
 TEST_F(MenuPrincipal, LosMenusContextualesInformanElCodigoElegido)

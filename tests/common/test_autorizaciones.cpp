@@ -3,6 +3,7 @@
 
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "DatosGeneralesDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "Recordset.h"
 #include "RutinasDorselAutorizaciones.h"
@@ -23,12 +24,19 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        LimpioDatosGenerales();
         fila(QStringLiteral("SI00104"), QStringLiteral("  30-71234567-1"));
         fila(QStringLiteral("SI121F1"), QStringLiteral("FACTURA A").leftJustified(15) +
                                             QStringLiteral("FC") + QString(11, QLatin1Char(' ')) +
                                             QStringLiteral("01"));
         fila(QStringLiteral("SI121R1"),
              QStringLiteral("RECIBO").leftJustified(15) + QStringLiteral("RC"));
+    }
+
+    void TearDown() override
+    {
+        LimpioDatosGenerales();
+        EmpresaDePrueba::TearDown();
     }
 
     void fila(const QString &clave, const QString &funcion)
@@ -46,13 +54,16 @@ protected:
                                                   vencimiento);
     }
 
-    // Positions 60 ("Numeración Unica") and 65 ("Auto-Impresor") of the general data.
-    void datosGenerales(QChar numeracionUnica, QChar autoImpresor)
+    // Positions 55 (vouchers numbered by the system, "N" on pre-printed forms), 60 ("Numeración
+    // Unica") and 65 ("Auto-Impresor") of the general data, stored and loaded.
+    void datosGenerales(QChar numeracionUnica, QChar autoImpresor,
+                        QChar numeraElSistema = QLatin1Char('S'))
     {
         QString f(70, QLatin1Char(' '));
+        f[54] = numeraElSistema;
         f[59] = numeracionUnica;
         f[64] = autoImpresor;
-        fila(QStringLiteral("SI00106"), f);
+        GraboDatosGenerales(QStringLiteral("06"), f);
     }
 
     void dosRangos()
@@ -148,6 +159,65 @@ TEST_P(Autorizaciones, LasNotasUsanLasDeFacturasConNumeracionUnicaYElFiltroDeAut
     EXPECT_TRUE(cai.isEmpty());
     EXPECT_EQ(ControloVencimientoCAI(QStringLiteral("0001"), QDate(2030, 1, 1), kArgentina), 6);
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Autorizaciones, ValenLosInterruptoresDelRegistroNoLosDeLaFila)
+{
+    dosRangos();
+    autorizacion(QStringLiteral("FC0101A1"), QStringLiteral("00000001"), QStringLiteral("00000100"),
+                 QStringLiteral("T1"), QStringLiteral("31/12/2020"));
+    autorizacion(QStringLiteral("NC0001A1"), QStringLiteral("00000001"), QStringLiteral("00000100"),
+                 QStringLiteral("22222222222222"), QStringLiteral("31/12/2024"));
+    // The stored row and the working values of the record that the routines must follow: the
+    // loader's correction of a self-printer on pre-printed forms, and the changes a form makes
+    // for one voucher.
+    const struct
+    {
+        const char *caso;
+        char unica, autoImpresor, numeraElSistema;
+        const char *unicaDelComprobante, *autoImpresorDelComprobante; // empty: as loaded
+        bool autoImpresorEfectivo;
+        const char *caiDeLaNota;
+    } casos[] = {
+        {"self-printer", ' ', 'S', 'S', "", "", true, "22222222222222"},
+        {"pre-printed forms", ' ', 'S', 'N', "", "", false, "22222222222222"},
+        {"changed for the voucher", ' ', 'N', 'S', "S", "S", true, "11111111111111"},
+        {"restored for the voucher", 'S', 'S', 'S', "N", "N", false, "22222222222222"},
+    };
+    for (const auto &c : casos) {
+        LimpioDatosGenerales();
+        datosGenerales(QLatin1Char(c.unica), QLatin1Char(c.autoImpresor),
+                       QLatin1Char(c.numeraElSistema));
+        if (*c.unicaDelComprobante)
+            DatosGenerales.VariosUnica = QString::fromLatin1(c.unicaDelComprobante);
+        if (*c.autoImpresorDelComprobante)
+            DatosGenerales.Autoimpresor = QString::fromLatin1(c.autoImpresorDelComprobante);
+        dialogos.olvido();
+
+        EXPECT_EQ(BuscoCAIComprobante(QStringLiteral("FC"), QStringLiteral("000100000020"),
+                                      QStringLiteral("A"), cai, vencimiento, {}, true, kArgentina),
+                  c.autoImpresorEfectivo)
+            << c.caso;
+        EXPECT_EQ(cai, c.autoImpresorEfectivo ? QStringLiteral("11111111111111") : QString())
+            << c.caso;
+        // Only a self-printer is warned of the expired range of branch 0101.
+        dialogos.respondo(Dialogos::Respuesta::No);
+        EXPECT_EQ(ControloVencimientoCAI(QStringLiteral("0101"), QDate(2024, 6, 1), kArgentina),
+                  c.autoImpresorEfectivo ? 7 : 6)
+            << c.caso;
+        EXPECT_EQ(dialogos.mostrados().size(), c.autoImpresorEfectivo ? 1 : 0) << c.caso;
+        // A Paraguayan company that does not print its vouchers looks its timbrado up.
+        QString timbrado;
+        BuscoTimbrado(QStringLiteral("FC"), QStringLiteral("010100000050"), QStringLiteral("A"),
+                      timbrado, vencimiento, QStringLiteral("0101"), QStringLiteral("P"));
+        EXPECT_EQ(timbrado, c.autoImpresorEfectivo ? QString() : QStringLiteral("T1")) << c.caso;
+        // Credit notes numbered with the invoices use the invoices' authorisations.
+        EXPECT_TRUE(BuscoCAIComprobante(QStringLiteral("NC"), QStringLiteral("000100000020"),
+                                        QStringLiteral("A"), cai, vencimiento, {}, false,
+                                        kArgentina))
+            << c.caso;
+        EXPECT_EQ(cai, QString::fromLatin1(c.caiDeLaNota)) << c.caso;
+    }
 }
 
 TEST_P(Autorizaciones, LaListaAbiertaSoloFallaVacia)

@@ -2,6 +2,7 @@
 // workstations drawing from one row at once; on SQLite and on PostgreSQL.
 
 #include "Conexiones.h"
+#include "DatosGeneralesDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "Recordset.h"
 #include "RutinasDorselNumeracion.h"
@@ -19,6 +20,16 @@ using namespace RutinasDorsel;
 class Numeracion : public EmpresaDePrueba
 {
 protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        LimpioDatosGenerales();
+    }
+    void TearDown() override
+    {
+        LimpioDatosGenerales();
+        EmpresaDePrueba::TearDown();
+    }
     void fila(const QString &clave, const QString &funcion)
     {
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
@@ -60,12 +71,19 @@ TEST_P(Numeracion, UnContadorAgotadoNoVuelveACero)
 TEST_P(Numeracion, CadaTipoResuelveSuClave)
 {
     // Notes numbered with the invoices.
-    fila(QStringLiteral("SI00106"), QString(59, QLatin1Char(' ')) + QStringLiteral("S"));
+    GraboDatosGenerales(QStringLiteral("06"), QString(59, QLatin1Char(' ')) + QStringLiteral("S"));
     fila(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
     QString clave = QStringLiteral("SI091NC0001A");
     int casilla = 1;
     EXPECT_EQ(ObtengoProximoNumero(clave, casilla, 0), QStringLiteral("00000042"));
     EXPECT_EQ(clave, QStringLiteral("SI091FC0001A"));
+    // A form that numbers this note apart, whatever the company keeps, takes the note's row.
+    DatosGenerales.VariosUnica = QStringLiteral("N");
+    fila(QStringLiteral("SI091NC0001A"), QStringLiteral("00000005"));
+    clave = QStringLiteral("SI091NC0001A");
+    EXPECT_EQ(ObtengoProximoNumero(clave, casilla, 0), QStringLiteral("00000006"));
+    EXPECT_EQ(clave, QStringLiteral("SI091NC0001A"));
+    DatosGenerales.VariosUnica = DatosGenerales.VariosUnicaDefecto;
 
     // A certificate kind with neither its row nor the branch's: the company's one numbering,
     // created when missing.

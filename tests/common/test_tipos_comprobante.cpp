@@ -3,7 +3,9 @@
 
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "DatosGeneralesDePrueba.h"
 #include "EmpresaDePrueba.h"
+#include "PerfilUsuario.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasCombos.h"
@@ -128,6 +130,8 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        LimpioDatosGenerales();
+        PerfilUsuario.clear();
         // The columns these checks read of tables that other modules own.
         const QString t = QStringLiteral(" VARCHAR(30)");
         for (const QString &parte : {QStringLiteral("CLIENTE"), QStringLiteral("PROVEEDOR")}) {
@@ -154,6 +158,13 @@ protected:
         ejecuto(QStringLiteral("CREATE TABLE MOVFDOSC (CODIGO") + t + QStringLiteral(")"));
     }
 
+    void TearDown() override
+    {
+        LimpioDatosGenerales();
+        PerfilUsuario.clear();
+        EmpresaDePrueba::TearDown();
+    }
+
     void inserto(const QString &tabla, const QStringList &valores)
     {
         QStringList literales;
@@ -171,14 +182,13 @@ protected:
                 ConexionGestion->Comillas(alfa02) + QLatin1Char(')'));
     }
 
-    // Positions 60 ("Numeración Unica") and 79 ("Controlar Duplicación").
+    // Positions 60 ("Numeración Unica") and 79 ("Controlar Duplicación"), stored and loaded.
     void datosGenerales(QChar numeracionUnica, QChar controlarDuplicacion)
     {
-        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00106'"));
         QString f(80, QLatin1Char(' '));
         f[59] = numeracionUnica;
         f[78] = controlarDuplicacion;
-        fila(QStringLiteral("SI00106"), f);
+        GraboDatosGenerales(QStringLiteral("06"), f);
     }
 
     bool duplicado(const QString &lado, const QString &numero, const QString &tipo,
@@ -304,11 +314,72 @@ TEST_P(Duplicados, ElNumeroImpresoPorTipoYConLosInterruptores)
               QStringLiteral("El Remito 000100000099 esta Duplicado en el cliente C9"));
 }
 
+TEST_P(Duplicados, UnaFilaHalladaEsDuplicadoAunqueNoNombreSuParte)
+{
+    fila(QStringLiteral("SI121F1"), QStringLiteral("FACTURA"), QStringLiteral("FC"));
+    fila(QStringLiteral("SI121O1"), QStringLiteral("ORDEN DE PAGO"), QStringLiteral("OP"));
+    const QString numero = QStringLiteral("000100000099");
+    datosGenerales(QLatin1Char(' '), QLatin1Char('S'));
+    inserto(QStringLiteral("CTACLICOMP"), {QString(), QStringLiteral("000000000001"),
+                                           QStringLiteral("F1"), numero, QStringLiteral("A")});
+    inserto(QStringLiteral("CTAPROCOMP"), {QStringLiteral("   "), QStringLiteral("000000000001"),
+                                           QStringLiteral("O1"), numero, QStringLiteral("A")});
+    inserto(QStringLiteral("PDCABEZA"), {QStringLiteral("R"), QString(), numero});
+    const struct
+    {
+        const char *tipo;
+        const char *mensaje;
+    } casos[] = {
+        {"FC", "El Comprobante 000100000099 esta Duplicado en el cliente "},
+        {"OP", "El Comprobante 000100000099 esta Duplicado en el proveedor "},
+        {"RE", "El Remito 000100000099 esta Duplicado en el cliente "},
+    };
+    for (const auto &c : casos) {
+        dialogos.olvido();
+        EXPECT_TRUE(ControloNumeroRealDuplicado({}, numero, QString::fromLatin1(c.tipo),
+                                                QStringLiteral("A"), true))
+            << c.tipo;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << c.tipo;
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromLatin1(c.mensaje)) << c.tipo;
+    }
+}
+
+TEST_P(Duplicados, LaExencionDeFechasEsLaDelPerfilConectadoLeidaCompleta)
+{
+    fila(QStringLiteral("SI00150"), QStringLiteral("  2024010120241231"));
+    const QString exento = QString(16, QLatin1Char('N')) + QStringLiteral("S");
+    fila(QStringLiteral("SI051JEFE    CC"), exento);
+    fila(QStringLiteral("SI051VENTAS  CC"), QString(20, QLatin1Char('N')));
+    // A row written before the option existed: the positions it lacks are not exemptions.
+    fila(QStringLiteral("SI051CAJA    CC"), QStringLiteral("NNS"));
+    const struct
+    {
+        const char *perfil;
+        const char *usuarioDeLaConexion;
+        bool aceptada;
+    } casos[] = {
+        // VENTAS takes the options of JEFE, his profile user.
+        {"VENTAS  500000000   JEFE    SSSS", "VENTAS", true},
+        {"VENTAS  500000000           SSSS", "JEFE", false},
+        {"CAJA    500000000           SSSS", "CAJA", false},
+        {"JEFE    500000000           SSSS", "VENTAS", true},
+    };
+    for (const auto &c : casos) {
+        PerfilUsuario = QString::fromLatin1(c.perfil);
+        ConexionGestion->AppUserLoggin = QString::fromLatin1(c.usuarioDeLaConexion);
+        dialogos.olvido();
+        EXPECT_EQ(ControloFechaEmision(QDate(2025, 1, 5), true, false, false, false, true),
+                  c.aceptada)
+            << c.perfil;
+        EXPECT_EQ(dialogos.mostrados().size(), c.aceptada ? 0 : 1) << c.perfil;
+    }
+}
+
 TEST_P(Duplicados, LaFechaDeEmisionPorAreaConLasExencionesDelUsuario)
 {
     fila(QStringLiteral("SI00150"), QStringLiteral("  2024010120241231"));
     fila(QStringLiteral("SI00152"), QStringLiteral("  2024010120241231"));
-    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    PerfilUsuario = QStringLiteral("ANA     500000000           SSSS");
     fila(QStringLiteral("SI051ANA     CC"), QString(16, QLatin1Char('N')) + QStringLiteral("S"));
     const QDate fuera(2025, 1, 5);
     EXPECT_TRUE(ControloFechaEmision(fuera, true, false, false, false, true));

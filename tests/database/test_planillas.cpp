@@ -6,6 +6,7 @@
 #include "DialogosDePrueba.h"
 #include "RutinasBaseDatos.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@ namespace {
 using Dialogos::Icono;
 
 const QString kFixtures = QStringLiteral(TMOX_FIXTURES "/planillas/");
+const QString kDanados = QStringLiteral(TMOX_FIXTURES "/danados/");
 
 QStringList campos(const Recordset &rst)
 {
@@ -271,7 +273,74 @@ TEST_F(Planillas, ArchivoQueNoEsLibroNoSeLee)
     EXPECT_FALSE(rst.Abierto());
 }
 
+TEST_F(Planillas, HojaDeCeldasDispersasSeRechazaConElLimite)
+{
+    Recordset rst;
+    QString hoja;
+    EXPECT_FALSE(RutinasBaseDatos::AbroPlanillaExcel(
+        rst, kDanados + QStringLiteral("columna_lejana.xlsx"), hoja, {}));
+    EXPECT_FALSE(rst.Abierto());
+    EXPECT_TRUE(unError(QStringLiteral("Abrir Planilla de Excel"))
+                    .contains(QStringLiteral("pasa de 4.000.000 celdas")));
+}
+
+// One wide row over many short ones: each row keeps the cells it has, and telling the kinds
+// of the columns walks those cells, not every row by every column.
+TEST_F(Planillas, HojaDeUnaFilaAnchaYMuchasCortas)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    Recordset rst;
+    QString hoja;
+    ASSERT_TRUE(RutinasBaseDatos::AbroPlanillaExcel(
+        rst, kDanados + QStringLiteral("muchas_filas_cortas.xlsx"), hoja, {}));
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_EQ(rst.FieldCount(), 16384);
+    EXPECT_EQ(rst.FieldName(16383), QStringLiteral("lejos"));
+    EXPECT_EQ(rst.RecordCount(), 100000);
+    rst.MoveLast();
+    EXPECT_EQ(rst.Fields(0), QVariant(1.0));
+    EXPECT_TRUE(rst.Fields(16383).isNull());
+}
+
 // ---- text files ----------------------------------------------------------------------------
+
+// Files that once took the reader past all memory or time: each row keeps its own fields, and
+// the schema of thousands of columns is read once.
+TEST_F(Planillas, TextosAnchosSeLeenConLoQueTienen)
+{
+    const struct
+    {
+        const char *que;
+        QString carpeta;
+        const char *archivo;
+        int campos;
+        int filas;
+        const char *cuarto; // the fourth field of the first and the last row
+        const char *cuartoUltima;
+    } casos[] = {
+        {"una fila de 20.000 comas y 20.000 cortas", kDanados, "filas_anchas.csv", 20001, 20000, "",
+         ""},
+        {"un esquema de 20.000 columnas", kDanados + QStringLiteral("esquema_ancho"), "datos.txt",
+         20000, 2, "4", ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        Recordset rst;
+        ASSERT_TRUE(
+            RutinasBaseDatos::AbroArchivoTexto(rst, caso.carpeta, {}, QLatin1String(caso.archivo)));
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(rst.FieldCount(), caso.campos);
+        EXPECT_EQ(rst.RecordCount(), caso.filas);
+        EXPECT_EQ(RutinasBaseDatos::LeoColumnaPlanilla(rst, QStringLiteral("D")),
+                  QLatin1String(caso.cuarto));
+        EXPECT_TRUE(rst.Fields(caso.campos - 1).isNull());
+        rst.MoveLast();
+        EXPECT_EQ(RutinasBaseDatos::LeoColumnaPlanilla(rst, QStringLiteral("D")),
+                  QLatin1String(caso.cuartoUltima));
+        EXPECT_FALSE(rst.Fields(0).isNull());
+    }
+}
 
 TEST_F(Planillas, TextoConComillasSeparadoresYSaltosDentro)
 {
@@ -424,6 +493,20 @@ TEST(CopioRegistros, OrigenVacioNoAgregaNada)
     EXPECT_EQ(destino.RecordCount(), 0);
     EXPECT_TRUE(origen.Bof());
     EXPECT_TRUE(origen.Eof());
+}
+
+// A row read from a file keeps only the fields it has; edited, it takes every field.
+TEST(RecordsetEnMemoria, UnaFilaCortaSeLeeYSeEditaEntera)
+{
+    Recordset rst = Recordset::EnMemoria(
+        {QStringLiteral("NUMERO"), QStringLiteral("RAZONSOC"), QStringLiteral("SALDO")},
+        {{QStringLiteral("C1")}}, Recordset::Acceso::Actualizable);
+    EXPECT_TRUE(rst.Fields(QStringLiteral("SALDO")).isNull());
+    ASSERT_TRUE(rst.setField(QStringLiteral("SALDO"), 5));
+    ASSERT_TRUE(rst.Update());
+    EXPECT_EQ(rst.Fields(QStringLiteral("NUMERO")), QVariant(QStringLiteral("C1")));
+    EXPECT_TRUE(rst.Fields(QStringLiteral("RAZONSOC")).isNull());
+    EXPECT_EQ(rst.Fields(QStringLiteral("SALDO")), QVariant(5));
 }
 
 // Rows that the database refuses are named to the caller, and the others still arrive.

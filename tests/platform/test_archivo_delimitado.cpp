@@ -5,6 +5,7 @@
 
 #include "ImpresionQt.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -54,10 +55,11 @@ TEST(ArchivoDelimitado, CamposEntreComillasYLineas)
          {{"uno\r\ndos", "2"}, {"3", "4"}}},
         {"campos vacíos", "A,B,C\r\n,\"\",3\r\n", {"A", "B", "C"}, {{"", "", "3"}}},
         {"líneas en blanco", "A,B\r\n\r\n1,2\r\n\r\n", {"A", "B"}, {{"1", "2"}}},
+        // A shorter row keeps only its own fields.
         {"fila más larga y más corta",
          "A,B\r\n1,2,3\r\n4\r\n",
          {"A", "B", "F3"},
-         {{"1", "2", "3"}, {"4", "", ""}}},
+         {{"1", "2", "3"}, {"4"}}},
         {"nombre vacío", " A ,,C\r\n1,2,3\r\n", {"A", "F2", "C"}, {{"1", "2", "3"}}},
         {"comilla dentro de un campo sin comillas", "A\r\nab\"c\r\n", {"A"}, {{"ab\"c"}}},
         {"Windows-1252",
@@ -84,6 +86,26 @@ TEST(ArchivoDelimitado, CamposEntreComillasYLineas)
     }
 }
 
+// A line of 20,000 separators ahead of 20,000 short lines: the short rows stay short, or the
+// file would take 400 million fields.
+TEST(ArchivoDelimitado, UnaFilaAnchaNoEnsanchaLasDemas)
+{
+    QFile archivo(QStringLiteral(TMOX_FIXTURES "/danados/filas_anchas.csv"));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    Formato formato;
+    formato.encabezado = false;
+    Tabla tabla;
+    QString error;
+    ASSERT_TRUE(ArchivoDelimitado::leo(archivo.readAll(), formato, tabla, error))
+        << error.toStdString();
+    EXPECT_EQ(tabla.columnas.size(), 20001);
+    EXPECT_EQ(tabla.columnas.back(), QStringLiteral("F20001"));
+    ASSERT_EQ(tabla.filas.size(), 20001U);
+    EXPECT_EQ(tabla.filas.front().size(), 20001);
+    for (std::size_t i = 1; i < tabla.filas.size(); ++i)
+        ASSERT_EQ(tabla.filas[i], QList<QVariant>{QStringLiteral("x")}) << "fila " << i;
+}
+
 TEST(ArchivoDelimitado, UnCampoVacioEsNulo)
 {
     Tabla tabla;
@@ -105,7 +127,7 @@ TEST(ArchivoDelimitado, SinEncabezadoLaPrimeraLineaEsUnaFila)
         ArchivoDelimitado::leo("20111111112;A;1,5\r\n20222222223;B\r\n", formato, tabla, error));
     EXPECT_EQ(tabla.columnas, QStringList({"F1", "F2", "F3"}));
     EXPECT_EQ(textos(tabla),
-              (std::vector<QStringList>{{"20111111112", "A", "1,5"}, {"20222222223", "B", ""}}));
+              (std::vector<QStringList>{{"20111111112", "A", "1,5"}, {"20222222223", "B"}}));
 }
 
 TEST(ArchivoDelimitado, ComillasSinCerrarSonUnErrorConSuLinea)
@@ -212,11 +234,14 @@ TEST_F(Esquema, AnchoFijo)
 {
     Tabla tabla;
     QString error;
-    ASSERT_TRUE(leo("fijo.txt", "001Tornillo   12.50\r\n002Tuerca     3\r\n\r\n", tabla, error))
+    ASSERT_TRUE(
+        leo("fijo.txt", "001Tornillo   12.50\r\n002Tuerca     3\r\n\r\n003Clavo\r\n", tabla, error))
         << error.toStdString();
     EXPECT_EQ(tabla.columnas, QStringList({"CODIGO", "NOMBRE", "IMPORTE"}));
+    // A line that ends early gives the fields it reaches.
     EXPECT_EQ(textos(tabla),
-              (std::vector<QStringList>{{"001", "Tornillo", "12.50"}, {"002", "Tuerca", "3"}}));
+              (std::vector<QStringList>{
+                  {"001", "Tornillo", "12.50"}, {"002", "Tuerca", "3"}, {"003", "Clavo"}}));
 }
 
 TEST_F(Esquema, JuegoDeCaracteresYArchivoSinSeccion)
@@ -231,6 +256,30 @@ TEST_F(Esquema, JuegoDeCaracteresYArchivoSinSeccion)
     // A file the schema does not name keeps the default layout.
     ASSERT_TRUE(leo("otro.csv", "A,B\r\n1,2\r\n", tabla, error));
     EXPECT_EQ(tabla.columnas, QStringList({"A", "B"}));
+}
+
+// A schema of 20,000 columns is read in one go, not once per column (which took minutes).
+TEST(EsquemaAncho, VeinteMilColumnasDeUnaVez)
+{
+    const QString carpeta = QStringLiteral(TMOX_FIXTURES "/danados/esquema_ancho");
+    QElapsedTimer reloj;
+    reloj.start();
+    Formato formato;
+    QString error;
+    ASSERT_TRUE(
+        ArchivoDelimitado::aplicoEsquema(carpeta, QStringLiteral("datos.txt"), formato, error))
+        << error.toStdString();
+    EXPECT_LT(reloj.elapsed(), 5000);
+    ASSERT_EQ(formato.columnas.size(), 20000);
+    EXPECT_EQ(formato.columnas.front().nombre, QStringLiteral("C1"));
+    EXPECT_EQ(formato.columnas.back().nombre, QStringLiteral("C20000"));
+    EXPECT_EQ(formato.separador, QLatin1Char(';'));
+    EXPECT_FALSE(formato.encabezado);
+
+    Tabla tabla;
+    ASSERT_TRUE(ArchivoDelimitado::leo("1;2;3;4\r\n5;6\r\n", formato, tabla, error));
+    EXPECT_EQ(tabla.columnas.size(), 20000);
+    EXPECT_EQ(textos(tabla), (std::vector<QStringList>{{"1", "2", "3", "4"}, {"5", "6"}}));
 }
 
 TEST_F(Esquema, LoQueNoSePuedeLeerSeDice)

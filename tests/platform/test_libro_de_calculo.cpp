@@ -6,6 +6,7 @@
 
 #include "ImpresionQt.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,6 +24,8 @@ namespace {
 using Celdas = LibroDeCalculo::Celdas;
 
 const QString kFixtures = QStringLiteral(TMOX_FIXTURES "/planillas/");
+// Inputs that once took a reader down.
+const QString kDanados = QStringLiteral(TMOX_FIXTURES "/danados/");
 
 QVariant celda(const Celdas &celdas, std::size_t fila, qsizetype columna)
 {
@@ -225,6 +228,8 @@ TEST(LibroDeCalculo, LoQueNoEsUnLibroSeRechazaDiciendoPorQue)
     QFile precios(kFixtures + QStringLiteral("precios.xlsx"));
     ASSERT_TRUE(precios.open(QIODevice::ReadOnly));
     const QByteArray paquete = precios.readAll();
+    QFile desborde(kDanados + QStringLiteral("xls_desborde.xls"));
+    ASSERT_TRUE(desborde.open(QIODevice::ReadOnly));
     const struct
     {
         const char *nombre;
@@ -237,6 +242,8 @@ TEST(LibroDeCalculo, LoQueNoEsUnLibroSeRechazaDiciendoPorQue)
         {"cortado.xlsx", paquete.left(paquete.size() / 2), LibroDeCalculo::Fallo::FormatoInvalido},
         {"compuesto.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x'),
          LibroDeCalculo::Fallo::FormatoInvalido},
+        // Its header makes the .xls library read far past a buffer of its own.
+        {"desborde.xls", desborde.readAll(), LibroDeCalculo::Fallo::FormatoInvalido},
         {"no_existe.xlsx", {}, LibroDeCalculo::Fallo::ArchivoInexistente},
     };
     for (const auto &caso : casos) {
@@ -253,6 +260,188 @@ TEST(LibroDeCalculo, LoQueNoEsUnLibroSeRechazaDiciendoPorQue)
         EXPECT_TRUE(libro.error().contains(ruta)) << libro.error().toStdString();
         EXPECT_TRUE(libro.hojas().isEmpty());
     }
+}
+
+// ---- damaged and hostile workbooks ----------------------------------------------------------
+
+// 2,000 rows with one number each in the last column: a few kilobytes that, read into rows
+// from column A, would take 32 million cells.
+TEST(LibroHostil, UnaHojaDeCeldasMuyDispersasSeRechazaConElLimite)
+{
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(kDanados + QStringLiteral("columna_lejana.xlsx")));
+    Celdas c;
+    EXPECT_FALSE(libro.leoHoja(QStringLiteral("Hoja1"), c));
+    EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::DemasiadoGrande);
+    EXPECT_TRUE(libro.error().contains(QStringLiteral("pasa de 4.000.000 celdas")))
+        << libro.error().toStdString();
+    EXPECT_TRUE(c.empty());
+}
+
+TEST(LibroHostil, UnasPocasCeldasLejanasSeLeen)
+{
+    LibroEscrito escrito;
+    lxw_worksheet *h = workbook_add_worksheet(escrito.libro(), "Lejos");
+    for (int fila = 0; fila < 3; ++fila)
+        worksheet_write_number(h, fila, 16383, fila + 1, nullptr);
+    ASSERT_TRUE(escrito.cierro());
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(escrito.ruta()));
+    Celdas c;
+    ASSERT_TRUE(libro.leoHoja(QStringLiteral("Lejos"), c)) << libro.error().toStdString();
+    ASSERT_EQ(c.size(), 3U);
+    EXPECT_EQ(c[2].size(), 16384);
+    esperoCelda(c, 2, 16383, 3.0);
+}
+
+// Parts built to be slow or to break the reader: runs nested 200,000 deep in a shared text
+// (the file is damaged), and one number format a megabyte long that 100,000 cell formats
+// share (it is read).
+TEST(LibroHostil, PartesProfundasOLargasNoLoDetienen)
+{
+    const struct
+    {
+        const char *archivo;
+        bool leida;
+        const char *error;
+    } casos[] = {
+        {"corridas_anidadas.xlsx", false, "está dañado"},
+        {"formatos_repetidos.xlsx", true, ""},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.archivo);
+        QElapsedTimer reloj;
+        reloj.start();
+        LibroDeCalculo libro;
+        ASSERT_TRUE(libro.abro(kDanados + QLatin1String(caso.archivo)))
+            << libro.error().toStdString();
+        Celdas c;
+        EXPECT_EQ(libro.leoHoja(QStringLiteral("Hoja1"), c), caso.leida);
+        EXPECT_TRUE(libro.error().contains(QString::fromUtf8(caso.error)))
+            << libro.error().toStdString();
+        if (caso.leida)
+            esperoCelda(c, 0, 0, 1.0);
+        EXPECT_LT(reloj.elapsed(), 5000);
+    }
+}
+
+// Legacy workbooks are read by the reader program: whatever becomes of it, this program goes
+// on and answers that the file is not a workbook. Each case puts a script in its place.
+class LectorXlsAjeno : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_carpeta.isValid()); }
+    void TearDown() override { LibroDeCalculo::fijoLectorXls({}); }
+
+    void usoGuion(const QByteArray &guion, int segundos = 60, qint64 memoria = 1LL << 30)
+    {
+        const QString ruta = m_carpeta.filePath(QStringLiteral("lector"));
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write("#!/bin/sh\n" + guion + "\n");
+        archivo.close();
+        archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        LibroDeCalculo::fijoLectorXls({ruta, segundos, memoria});
+    }
+
+    QTemporaryDir m_carpeta;
+};
+
+// The list of sheets as the reader program writes it: one sheet "Hoja1".
+const char kUnaHoja[] = "printf 'H\\005\\000\\000\\000Hoja1F'";
+
+TEST_F(LectorXlsAjeno, SuFinSeaCualSeaEsUnArchivoQueNoEsLibro)
+{
+    const struct
+    {
+        const char *que;
+        QByteArray guion;
+        int segundos;
+    } casos[] = {
+        {"muere", "kill -SEGV $$", 60},
+        {"no termina", "exec sleep 30", 1},
+        {"escribe otra cosa", "printf 'basura'", 60},
+        {"se corta", "printf 'H\\005\\000\\000\\000Hoj'", 60},
+        {"no llega al fin", "printf 'H\\005\\000\\000\\000Hoja1'", 60},
+        {"sigue después del fin", "printf 'FF'", 60},
+        {"termina bien sin decir nada", "exit 0", 60},
+        {"dice que no es un libro", "exit 2", 60},
+    };
+    const QString ruta = kFixtures + QStringLiteral("precios.xls");
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        usoGuion(caso.guion, caso.segundos);
+        QElapsedTimer reloj;
+        reloj.start();
+        LibroDeCalculo libro;
+        EXPECT_FALSE(libro.abro(ruta));
+        EXPECT_LT(reloj.elapsed(), 10000);
+        EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::FormatoInvalido);
+        EXPECT_EQ(libro.error(), QStringLiteral("El archivo '") + ruta +
+                                     QStringLiteral("' no es un libro de cálculo."));
+        EXPECT_TRUE(libro.hojas().isEmpty());
+    }
+}
+
+TEST_F(LectorXlsAjeno, CorreConLosLimitesDados)
+{
+    // The script lists the sheet only when it runs under the limits set.
+    usoGuion(QByteArray("[ \"$(ulimit -v)\" = 51200 ] && [ \"$(ulimit -t)\" = 7 ] && ") + kUnaHoja,
+             7, 50 * 1024 * 1024);
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(kFixtures + QStringLiteral("precios.xls")))
+        << libro.error().toStdString();
+    EXPECT_EQ(libro.hojas(), QStringList{QStringLiteral("Hoja1")});
+}
+
+// The reader program says first how many cells the sheet takes; and cells that go past the
+// limit are refused even when it said less.
+TEST_F(LectorXlsAjeno, UnaHojaDeMasCeldasQueElLimiteSeRechaza)
+{
+    const QByteArray cuatroMillones = "printf 'L\\000\\200\\076\\000\\000\\000\\000\\000'";
+    const struct
+    {
+        const char *que;
+        QByteArray hoja;
+    } casos[] = {
+        {"lo dice antes", cuatroMillones + "; sleep 30"},
+        // 250 rows with a number in the last column each: 4,096,000 cells from column A.
+        {"no lo dice",
+         "printf 'L\\000\\000\\000\\000\\000\\000\\000\\000'\n"
+         "i=0\n"
+         "while [ $i -lt 250 ]; do\n"
+         "  o=$(( i / 64 * 100 + i / 8 % 8 * 10 + i % 8 ))\n"
+         "  printf \"N\\\\$o\\\\000\\\\000\\\\000\\\\377\\\\077\\\\000\\\\000\\\\000\\\\000\\\\000"
+         "\\\\000\\\\360\\\\077\"\n"
+         "  i=$((i + 1))\n"
+         "done\n"
+         "printf F"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        usoGuion(QByteArray("if [ $# -eq 1 ]; then ") + kUnaHoja + "; exit 0; fi\n" + caso.hoja);
+        QElapsedTimer reloj;
+        reloj.start();
+        LibroDeCalculo libro;
+        ASSERT_TRUE(libro.abro(kFixtures + QStringLiteral("precios.xls")))
+            << libro.error().toStdString();
+        Celdas c;
+        EXPECT_FALSE(libro.leoHoja(QStringLiteral("Hoja1"), c));
+        EXPECT_LT(reloj.elapsed(), 10000);
+        EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::DemasiadoGrande);
+        EXPECT_TRUE(c.empty());
+    }
+}
+
+TEST_F(LectorXlsAjeno, SinElProgramaSeDiceQueFalta)
+{
+    const QString programa = m_carpeta.filePath(QStringLiteral("no_esta"));
+    LibroDeCalculo::fijoLectorXls({programa, 60, 1LL << 30});
+    LibroDeCalculo libro;
+    EXPECT_FALSE(libro.abro(kFixtures + QStringLiteral("precios.xls")));
+    EXPECT_TRUE(libro.error().contains(QStringLiteral("falta el lector de libros .xls '") +
+                                       programa + QLatin1Char('\'')))
+        << libro.error().toStdString();
 }
 
 TEST(LibroDeCalculo, NumeroDeColumnaPorSusLetras)

@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 
@@ -21,13 +22,13 @@ protected:
         DatosGenerales = {};
         DatosGenerales.Audit = true;
         ControlDeClaves = true;
-        if (ConexionGestion)
-            ConexionGestion->AppUserLoggin = QStringLiteral("VENTAS  x");
+        PerfilUsuario = QStringLiteral("VENTAS  500000000           SSSS");
     }
     void TearDown() override
     {
         DatosGenerales = {};
         ControlDeClaves = false;
+        PerfilUsuario.clear();
         EmpresaDePrueba::TearDown();
     }
     int filas()
@@ -104,6 +105,27 @@ TEST_P(Auditoria, LaFilaGuardaQuienQueCuandoYDonde)
                                               QStringLiteral("PROVEEDO")));
     EXPECT_TRUE(ultima().Fields(QStringLiteral("DETALLES")).isNull());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Auditoria, ElUsuarioEsElDelPerfilConectadoAunqueCambie)
+{
+    // The connections keep the user of the opening; a new login changes only the profile.
+    ConexionGestion->AppUserLoggin = QStringLiteral("VENTAS");
+    const struct
+    {
+        const char *perfil;
+        const char *usuario;
+    } casos[] = {
+        {"ANA     300000000   JEFE    SSSS", "ANA"},
+        {"JUANCARLOS", "JUANCARL"},
+    };
+    for (const auto &c : casos) {
+        PerfilUsuario = QString::fromLatin1(c.perfil);
+        ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
+                                                  QStringLiteral("Nuevo Login"), {}, {}));
+        EXPECT_EQ(ultima().Texto(QStringLiteral("USUARIO")), QString::fromLatin1(c.usuario))
+            << c.perfil;
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(Auditoria);

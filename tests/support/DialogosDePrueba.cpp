@@ -34,6 +34,14 @@ std::optional<QString> DialogosDePrueba::elegirArchivo(const QString &titulo, co
     return m_archivos.takeFirst();
 }
 
+std::optional<QColor> DialogosDePrueba::elegirColor(const QColor &inicial)
+{
+    m_coloresPedidos.append(inicial);
+    if (m_colores.isEmpty())
+        return std::nullopt;
+    return m_colores.takeFirst();
+}
+
 QStringList DialogosDePrueba::titulos() const
 {
     QStringList t;

@@ -27,6 +27,13 @@ public:
     // Title and starting folder of each folder choice asked.
     const QList<QPair<QString, QString>> &carpetasPedidas() const { return m_carpetasPedidas; }
 
+    std::optional<QColor> elegirColor(const QColor &inicial) override;
+
+    // The colour the next colour choice answers; with none queued it is cancelled.
+    void respondoColor(const QColor &color) { m_colores.append(color); }
+    // The starting colour of each colour choice asked.
+    const QList<QColor> &coloresPedidos() const { return m_coloresPedidos; }
+
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
     const QList<Dialogos::Mensaje> &mostrados() const { return m_mostrados; }
     QStringList titulos() const;
@@ -39,4 +46,6 @@ private:
     QList<QPair<QString, QString>> m_carpetasPedidas;
     QStringList m_archivos;
     QList<QPair<QString, QString>> m_archivosPedidos;
+    QList<QColor> m_colores;
+    QList<QColor> m_coloresPedidos;
 };

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QFile>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -158,9 +157,8 @@ void FRMPantalla::Menu(const QPoint &donde)
             TXTPantalla->setFont(f);
     } else if (elegida == fondo || elegida == frente) {
         const QPalette::ColorRole rol = elegida == fondo ? QPalette::Base : QPalette::Text;
-        const QColor c = QColorDialog::getColor(paleta.color(rol), this);
-        if (c.isValid()) {
-            paleta.setColor(rol, c);
+        if (const std::optional<QColor> c = Dialogos::ElijoColor(paleta.color(rol))) {
+            paleta.setColor(rol, *c);
             TXTPantalla->setPalette(paleta);
         }
     } else if (elegida == imprimir) {

@@ -1,0 +1,3 @@
+#include "PerfilUsuario.h"
+
+QString PerfilUsuario;

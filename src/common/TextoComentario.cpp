@@ -1,0 +1,3 @@
+#include "TextoComentario.h"
+
+std::array<QString, 51> TextoComentario;
