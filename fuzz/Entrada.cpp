@@ -24,6 +24,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &) override
+    {
+        return std::nullopt;
+    }
     std::optional<QColor> elegirColor(const QColor &) override { return std::nullopt; }
 };
 

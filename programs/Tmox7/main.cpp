@@ -1,4 +1,6 @@
 #include "ConstantesInicio.h"
+#include "EnvioMailMAPI.h"
+#include "FRMMailMain.h"
 #include "RegistroInterfaz.h"
 
 #include <QApplication>
@@ -8,6 +10,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ConstantesInicio::CodigoProducto);
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
+    // The mail goes out from the start: the error mail may come before any window.
+    CorreoUsuario::InstaloCorreo();
+    FRMMailMain::Registro();
     RegistroInterfaz();
     ConstantesInicio::Main();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "DatosGenerales.h"
 
 #include "Dialogos.h"
+#include "FilasDatosGenerales.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesTextos.h"
 
@@ -27,6 +28,8 @@ std::array<QString, 11> NombreNivel;
 namespace RutinasSarvel {
 
 namespace {
+
+namespace L = FilasDatosGenerales;
 
 constexpr QLatin1String kSi("S");
 constexpr QLatin1String kNo("N");
@@ -61,6 +64,33 @@ qint16 entero(const QString &f, int desde, int ancho)
 QDate fecha(const QString &f, int desde)
 {
     return RutinasGenerales::ConviertoFecha(texto(f, desde, 8), QStringLiteral("A"));
+}
+
+// The same, by the field of the rows' layout that the general-data editor writes.
+using FilasDatosGenerales::Campo;
+QString texto(const QString &f, const Campo &c)
+{
+    return texto(f, c.posicion, c.ancho);
+}
+QString caracter(const QString &f, const Campo &c)
+{
+    return caracter(f, c.posicion);
+}
+qint16 digito(const QString &f, const Campo &c)
+{
+    return digito(f, c.posicion);
+}
+double importe(const QString &f, const Campo &c)
+{
+    return importe(f, c.posicion, c.ancho);
+}
+qint16 entero(const QString &f, const Campo &c)
+{
+    return entero(f, c.posicion, c.ancho);
+}
+QDate fecha(const QString &f, const Campo &c)
+{
+    return fecha(f, c.posicion);
 }
 
 // Blank takes the other value.
@@ -103,42 +133,42 @@ void cargoFirma(struct DatosGenerales &d, int fila, const QString &f)
 {
     switch (fila) {
     case 0:
-        d.NombreEmpresa = texto(f, 1, 40);
-        d.NMOD = texto(f, 61, 4).toUpper();
+        d.NombreEmpresa = texto(f, L::NombreEmpresa);
+        d.NMOD = texto(f, L::Nmod).toUpper();
         d.NroMovMatPedidos = caracter(f, 65).toUpper();
-        d.PAIS = caracter(f, 70).toUpper();
+        d.PAIS = caracter(f, L::Pais).toUpper();
         break;
     case 1:
-        d.Direccion = texto(f, 1, 35);
-        d.Actividad = texto(f, 41, 20);
-        d.DominioEmails = texto(f, 61, 30);
+        d.Direccion = texto(f, L::Direccion);
+        d.Actividad = texto(f, L::Actividad);
+        d.DominioEmails = texto(f, L::DominioEmails);
         break;
     case 2:
-        d.Cp = texto(f, 1, 8);
-        d.Localidad = texto(f, 11, 20);
+        d.Cp = texto(f, L::Cp);
+        d.Localidad = texto(f, L::Localidad);
         break;
     case 3:
-        d.Provincia = texto(f, 1, 30);
-        d.CodigoProvincia = texto(f, 31, 2).trimmed();
-        d.InscAgenteRetIB = texto(f, 46, 15);
-        d.InscAgenteRetIBP = oBien(texto(f, 66, 15), d.InscAgenteRetIB);
+        d.Provincia = texto(f, L::Provincia);
+        d.CodigoProvincia = texto(f, L::CodigoProvincia).trimmed();
+        d.InscAgenteRetIB = texto(f, L::InscAgenteRetIB);
+        d.InscAgenteRetIBP = oBien(texto(f, L::InscAgenteRetIBP), d.InscAgenteRetIB);
         break;
     case 4: {
-        d.CodImpuesto = texto(f, 1, 2);
-        d.Cuit = texto(f, 3, 15);
+        d.CodImpuesto = texto(f, L::CodImpuesto);
+        d.Cuit = texto(f, L::Cuit);
         // Argentina's identifier is always eleven digits, also when typed short.
         const QString digitos = RutinasGenerales::DejoSoloDigitos(d.Cuit, d.PAIS);
         d.CuitNumero = d.PAIS.trimmed().isEmpty()
                            ? digitos.rightJustified(11, QLatin1Char('0')).right(11)
                            : numeroFiscal(d.Cuit, d.PAIS);
-        d.Telefonos = texto(f, 20, 20);
-        d.IngBrutos = texto(f, 46, 15);
-        d.IngBrutosP = oBien(texto(f, 66, 15), d.IngBrutos);
+        d.Telefonos = texto(f, L::Telefonos);
+        d.IngBrutos = texto(f, L::IngBrutos);
+        d.IngBrutosP = oBien(texto(f, L::IngBrutosP), d.IngBrutos);
         break;
     }
     case 5:
-        d.Firmante = texto(f, 1, 40);
-        d.Cargo = texto(f, 41, 40);
+        d.Firmante = texto(f, L::Firmante);
+        d.Cargo = texto(f, L::Cargo);
         break;
     default:
         break;
@@ -150,111 +180,111 @@ void cargoOpciones(struct DatosGenerales &d, const QString &f)
     d.DecimalCantidadesImp = digito(f, 14);
     d.DecimalImporteImp = digito(f, 16);
     d.DecimalPreciosImp = digito(f, 17);
-    const char16_t me = f.at(17).unicode();
+    const char16_t me = f.at(L::DecimalPreciosME.posicion - 1).unicode();
     d.DecimalPreciosME = me >= u'0' && me <= u'4' ? static_cast<qint16>(me - u'0') : 2;
-    d.CalcularRetenciones = caracter(f, 19);
-    d.DecimalComposiciones = digito(f, 20);
-    d.DecimalImporte = digito(f, 21);
-    d.DecimalPrecios = digito(f, 22);
-    d.DecimalCantidades = digito(f, 23);
-    d.DecimalBultos = digito(f, 24);
-    d.FormulasComposiciones = digito(f, 25);
-    d.FactNum = caracter(f, 32);
-    d.ImpProv = caracter(f, 38);
-    d.StockFact = caracter(f, 39);
-    d.Credito = caracter(f, 40);
-    d.VariosPPP = caracter(f, 41);
-    d.StockSoloDepositos = caracter(f, 42);
-    d.VariosPre = caracter(f, 55).toUpper();
+    d.CalcularRetenciones = caracter(f, L::CalcularRetenciones);
+    d.DecimalComposiciones = digito(f, L::DecimalComposiciones);
+    d.DecimalImporte = digito(f, L::DecimalImporte);
+    d.DecimalPrecios = digito(f, L::DecimalPrecios);
+    d.DecimalCantidades = digito(f, L::DecimalCantidades);
+    d.DecimalBultos = digito(f, L::DecimalBultos);
+    d.FormulasComposiciones = digito(f, L::FormulasComposiciones);
+    d.FactNum = caracter(f, L::FactNum);
+    d.ImpProv = caracter(f, L::ImpProv);
+    d.StockFact = caracter(f, L::StockFact);
+    d.Credito = caracter(f, L::Credito);
+    d.VariosPPP = caracter(f, L::VariosPPP);
+    d.StockSoloDepositos = caracter(f, L::StockSoloDepositos);
+    d.VariosPre = caracter(f, L::VariosPre).toUpper();
     d.VariosPreDefecto = d.VariosPre;
-    d.Sucursal = texto(f, 56, 4);
-    d.VariosUnica = caracter(f, 60).toUpper();
+    d.Sucursal = texto(f, L::Sucursal);
+    d.VariosUnica = caracter(f, L::VariosUnica).toUpper();
     d.VariosUnicaDefecto = d.VariosUnica;
-    d.CCosto = digito(f, 61);
-    d.TotalAst = caracter(f, 62);
-    d.ANegoc = digito(f, 63);
-    d.Autoimpresor = caracter(f, 65);
+    d.CCosto = digito(f, L::CCosto);
+    d.TotalAst = caracter(f, L::TotalAst);
+    d.ANegoc = digito(f, L::ANegoc);
+    d.Autoimpresor = caracter(f, L::Autoimpresor);
     d.AutoimpresorDefecto = d.Autoimpresor;
-    d.Control = caracter(f, 68);
-    d.Audit = caracter(f, 69) == kSi;
-    d.CentralSucursal = caracter(f, 70);
-    d.DatosAudit = caracter(f, 71) == kSi;
-    d.FacturaStock = caracter(f, 72);
-    d.DepTotal = caracter(f, 73);
-    d.DepSinFecha = caracter(f, 74);
-    d.HistorialSerie = caracter(f, 75);
-    d.Comentario = caracter(f, 76);
-    d.Orden = caracter(f, 77);
-    d.PrecioUltCpra = caracter(f, 78);
-    d.Numeracion = caracter(f, 79);
-    d.RCOP = caracter(f, 80);
-    d.SaldoValores = texto(f, 81, 4).leftJustified(10, QLatin1Char(' '));
-    d.Sugerir1 = caracter(f, 85);
-    d.FacSoloPedidos = caracter(f, 86);
-    d.ValidarCobrador = caracter(f, 87);
-    d.DomEntrega = caracter(f, 88);
-    d.Comodin = oBien(caracter(f, 89).trimmed(), QStringLiteral("*"));
+    d.Control = caracter(f, L::Control);
+    d.Audit = caracter(f, L::Audit) == kSi;
+    d.CentralSucursal = caracter(f, L::CentralSucursal);
+    d.DatosAudit = caracter(f, L::DatosAudit) == kSi;
+    d.FacturaStock = caracter(f, L::FacturaStock);
+    d.DepTotal = caracter(f, L::DepTotal);
+    d.DepSinFecha = caracter(f, L::DepSinFecha);
+    d.HistorialSerie = caracter(f, L::HistorialSerie);
+    d.Comentario = caracter(f, L::Comentario);
+    d.Orden = caracter(f, L::Orden);
+    d.PrecioUltCpra = caracter(f, L::PrecioUltCpra);
+    d.Numeracion = caracter(f, L::Numeracion);
+    d.RCOP = caracter(f, L::RCOP);
+    d.SaldoValores = texto(f, L::Depositados.posicion, 4).leftJustified(10, QLatin1Char(' '));
+    d.Sugerir1 = caracter(f, L::Sugerir1);
+    d.FacSoloPedidos = caracter(f, L::FacSoloPedidos);
+    d.ValidarCobrador = caracter(f, L::ValidarCobrador);
+    d.DomEntrega = caracter(f, L::DomEntrega);
+    d.Comodin = oBien(caracter(f, L::Comodin).trimmed(), QStringLiteral("*"));
 }
 
 void cargoMonedas(struct DatosGenerales &d, const QString &f)
 {
-    d.RecargoFin = importe(f, 4, 7);
-    d.MonedaLocal = texto(f, 11, 10);
-    d.MonedaExt = texto(f, 21, 10);
-    d.MontoCred =
-        texto(f, 31, 10).trimmed() == QLatin1String("C") ? d.CotizacionDia : importe(f, 31, 10);
+    d.RecargoFin = importe(f, L::RecargoFin);
+    d.MonedaLocal = texto(f, L::MonedaLocal);
+    d.MonedaExt = texto(f, L::MonedaExt);
+    d.MontoCred = texto(f, L::MontoCred).trimmed() == QLatin1String("C") ? d.CotizacionDia
+                                                                         : importe(f, L::MontoCred);
     if (d.MontoCred == 0)
         d.MontoCred = 1;
-    d.NCRExt = texto(f, 41, 2);
-    d.NDRExt = texto(f, 43, 2);
-    d.NCOExt = texto(f, 45, 2);
-    d.NDOExt = texto(f, 47, 2);
-    d.StockPedidos = caracter(f, 49);
-    d.VariosFact = caracter(f, 50);
-    d.IngresaSucursal = caracter(f, 51);
-    d.OpEmi = caracter(f, 52);
-    d.OpCarta = entero(f, 54, 2);
+    d.NCRExt = texto(f, L::NCRExt);
+    d.NDRExt = texto(f, L::NDRExt);
+    d.NCOExt = texto(f, L::NCOExt);
+    d.NDOExt = texto(f, L::NDOExt);
+    d.StockPedidos = caracter(f, L::StockPedidos);
+    d.VariosFact = caracter(f, L::VariosFact);
+    d.IngresaSucursal = caracter(f, L::IngresaSucursal);
+    d.OpEmi = caracter(f, L::OpEmi);
+    d.OpCarta = entero(f, L::OpCarta);
     if (d.OpCarta == 0)
         d.OpCarta = 36;
-    d.ValidarRetenciones = oBien(caracter(f, 71), kSi);
-    d.RG2682 = caracter(f, 72) == kSi ? kSi : kNo;
-    d.SalidaKit = texto(f, 73, 2);
-    d.EntradaKit = texto(f, 75, 2);
+    d.ValidarRetenciones = oBien(caracter(f, L::ValidarRetenciones), kSi);
+    d.RG2682 = caracter(f, L::RG2682) == kSi ? kSi : kNo;
+    d.SalidaKit = texto(f, L::SalidaKit);
+    d.EntradaKit = texto(f, L::EntradaKit);
 }
 
 void cargoMinimosYRedondeo(struct DatosGenerales &d, const QString &f)
 {
-    d.MinimoPerc = importe(f, 1, 10);
-    d.MinimoIVARG212 = importe(f, 11, 10);
-    d.MinimoFACRG615 = importe(f, 21, 10);
-    d.URML = importe(f, 31, 10);
+    d.MinimoPerc = importe(f, L::MinimoPerc);
+    d.MinimoIVARG212 = importe(f, L::MinimoIVARG212);
+    d.MinimoFACRG615 = importe(f, L::MinimoFACRG615);
+    d.URML = importe(f, L::URML);
     if (d.URML == 0)
         d.URML = 1 / std::pow(10.0, d.DecimalPrecios);
-    d.RetIVAProporcional = caracter(f, 41);
-    d.FRML = formaDeRedondeo(caracter(f, 45));
-    d.URME = importe(f, 51, 10);
+    d.RetIVAProporcional = caracter(f, L::RetIVAProporcional);
+    d.FRML = formaDeRedondeo(caracter(f, L::FRML));
+    d.URME = importe(f, L::URME);
     if (d.URME == 0)
         d.URME = 1 / std::pow(10.0, d.DecimalPreciosME);
-    d.FRME = formaDeRedondeo(caracter(f, 65));
-    d.MinimoFACRG1575 = importe(f, 71, 10);
-    d.MinimoRG1769 = importe(f, 81, 10);
-    d.PorcentajeRG1769 = importe(f, 91, 5);
+    d.FRME = formaDeRedondeo(caracter(f, L::FRME));
+    d.MinimoFACRG1575 = importe(f, L::MinimoFACRG1575);
+    d.MinimoRG1769 = importe(f, L::MinimoRG1769);
+    d.PorcentajeRG1769 = importe(f, L::PorcentajeRG1769);
 }
 
 void cargoDiferencias(struct DatosGenerales &d, const QString &f)
 {
-    d.NCRLocal = texto(f, 41, 2);
-    d.NDRLocal = texto(f, 43, 2);
-    d.NCOLocal = texto(f, 45, 2);
-    d.NDOLocal = texto(f, 47, 2);
-    d.SolicitaCnfRC = caracter(f, 50);
-    d.SolicitaCnfOP = caracter(f, 51);
-    const QString suc8888 = caracter(f, 52).trimmed();
+    d.NCRLocal = texto(f, L::NCRLocal);
+    d.NDRLocal = texto(f, L::NDRLocal);
+    d.NCOLocal = texto(f, L::NCOLocal);
+    d.NDOLocal = texto(f, L::NDOLocal);
+    d.SolicitaCnfRC = caracter(f, L::SolicitaCnfRC);
+    d.SolicitaCnfOP = caracter(f, L::SolicitaCnfOP);
+    const QString suc8888 = caracter(f, L::Suc8888OP).trimmed();
     d.Suc8888OP = suc8888.isEmpty() || suc8888 == kSi ? kSi : kNo;
-    d.MPVNCR = importe(f, 61, 5);
-    d.MPVNDR = importe(f, 66, 5);
-    d.MinimoRG1784 = importe(f, 81, 10);
-    d.PorcentajeRG1784 = importe(f, 91, 5);
+    d.MPVNCR = importe(f, L::MPVNCR);
+    d.MPVNDR = importe(f, L::MPVNDR);
+    d.MinimoRG1784 = importe(f, L::MinimoRG1784);
+    d.PorcentajeRG1784 = importe(f, L::PorcentajeRG1784);
 }
 
 void cargoFacturaElectronica(struct DatosGenerales &d, const QString &f)
@@ -473,10 +503,10 @@ void CargoFilaDatosGenerales(struct DatosGenerales &d, const QString &selector,
         cargoDiferencias(d, f);
         break;
     case 14:
-        d.MinimoFC = importe(f, 1, 9);
-        d.FechaCierreIVA = fecha(f, 11);
+        d.MinimoFC = importe(f, L::MinimoFC);
+        d.FechaCierreIVA = fecha(f, L::FechaCierreIVA);
         d.PlazoFC = 30;
-        d.CodDoc = texto(f, 21, 2).trimmed();
+        d.CodDoc = texto(f, L::CodDoc).trimmed();
         break;
     case 16:
         cargoFacturaElectronica(d, f);
@@ -492,10 +522,10 @@ void CargoFilaDatosGenerales(struct DatosGenerales &d, const QString &selector,
         d.ArtSinDespacho = caracter(f, 7);
         break;
     case 25:
-        d.NombreRL = texto(f, 1, 50);
-        d.CUITRL = texto(f, 51, 20);
+        d.NombreRL = texto(f, L::NombreRL);
+        d.CUITRL = texto(f, L::CUITRL);
         d.CUITRLNumero = numeroFiscal(d.CUITRL, d.PAIS);
-        d.Exportador = caracter(f, 71);
+        d.Exportador = caracter(f, L::Exportador);
         break;
     case 27:
         d.LlaveDosificacion = f.trimmed();

@@ -292,6 +292,20 @@ QDate ControloFechaServidor(clsConexion &cn)
     return servidor;
 }
 
+QString CopioBaseIniSinClaves(const QString &baseIni, const QString &carpeta)
+{
+    // The database passwords are stored scrambled, not enciphered, and a mail leaves the
+    // company.
+    const QString copia = carpeta + QStringLiteral("/Tmo7Base.ini");
+    QFile::remove(copia);
+    if (!QFile::copy(baseIni, copia))
+        return {};
+    for (const QString &seccion : {QStringLiteral("DATABASE"), QStringLiteral("CONTABILIDAD")})
+        if (ArchivoIni::leo(copia, seccion, QStringLiteral("PWD")))
+            ArchivoIni::grabo(copia, seccion, QStringLiteral("PWD"), {});
+    return copia;
+}
+
 void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
 {
     const EmpresaDelError &empresa = Empresa();
@@ -309,15 +323,8 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
     envio.cuerpo = textoError + QStringLiteral("\nEmpresa: ") + empresa.Nombre.left(40).trimmed() +
                    QStringLiteral("\nSistema: ") + empresa.TituloPrograma +
                    QStringLiteral("\nVersion: ") + versionPrograma();
-    // The base ini goes as a copy without its database passwords: they are stored scrambled,
-    // not enciphered, and a mail leaves the company.
     QTemporaryDir copia;
-    const QString baseIniSinClaves = copia.filePath(QStringLiteral("Tmo7Base.ini"));
-    if (QFile::copy(baseIni, baseIniSinClaves)) {
-        for (const QString &seccion : {QStringLiteral("DATABASE"), QStringLiteral("CONTABILIDAD")})
-            if (ArchivoIni::leo(baseIniSinClaves, seccion, QStringLiteral("PWD")))
-                ArchivoIni::grabo(baseIniSinClaves, seccion, QStringLiteral("PWD"), {});
-    }
+    const QString baseIniSinClaves = CopioBaseIniSinClaves(baseIni, copia.path());
     envio.adjuntos = empresa.Directorio + QStringLiteral("Tmox7.log;") + baseIniSinClaves;
 
     QString pregunta;

@@ -70,6 +70,9 @@ void RefrescoJet(clsConexion &cn);
 bool VerificoTabla(clsConexion &cn, const QString &tabla);
 QDate ControloFechaServidor(clsConexion &cn);
 void EnvioErrorPorMail(const QString &titulo, const QString &textoError);
+// A copy of the base ini in the folder given, its database passwords blanked, for a mail;
+// empty when it cannot be copied.
+QString CopioBaseIniSinClaves(const QString &baseIni, const QString &carpeta);
 
 // The last steps of the fatal end: every connection closed, the program ended.
 void FinPorErrorFatal();

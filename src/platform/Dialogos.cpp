@@ -26,6 +26,10 @@ QMessageBox::StandardButton botonDe(Respuesta r)
         return QMessageBox::No;
     case Respuesta::Reintentar:
         return QMessageBox::Retry;
+    case Respuesta::Anular:
+        return QMessageBox::Abort;
+    case Respuesta::Omitir:
+        return QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
@@ -43,6 +47,8 @@ QMessageBox::StandardButtons botonesDe(Botones b)
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Botones::ReintentarCancelar:
         return QMessageBox::Retry | QMessageBox::Cancel;
+    case Botones::AnularReintentarOmitir:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
@@ -75,6 +81,10 @@ Respuesta respuestaDe(int boton)
         return Respuesta::No;
     case QMessageBox::Retry:
         return Respuesta::Reintentar;
+    case QMessageBox::Abort:
+        return Respuesta::Anular;
+    case QMessageBox::Ignore:
+        return Respuesta::Omitir;
     default:
         return Respuesta::Aceptar;
     }
@@ -116,7 +126,11 @@ public:
             return std::nullopt;
         const QString inicio = e.nombre.isEmpty() ? e.carpeta : QDir(e.carpeta).filePath(e.nombre);
         const QString archivo =
-            QFileDialog::getOpenFileName(QApplication::activeWindow(), e.titulo, inicio, e.filtro);
+            e.grabar
+                ? QFileDialog::getSaveFileName(QApplication::activeWindow(), e.titulo, inicio,
+                                               e.filtro)
+                : QFileDialog::getOpenFileName(QApplication::activeWindow(), e.titulo, inicio,
+                                               e.filtro);
         if (archivo.isEmpty())
             return std::nullopt;
         return archivo;

@@ -10,8 +10,15 @@
 namespace Dialogos {
 
 enum class Icono { Ninguno, Critico, Pregunta, Exclamacion, Informacion };
-enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar };
-enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar };
+enum class Botones {
+    Aceptar,
+    AceptarCancelar,
+    SiNo,
+    SiNoCancelar,
+    ReintentarCancelar,
+    AnularReintentarOmitir
+};
+enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar, Anular, Omitir };
 
 struct Mensaje
 {
@@ -31,6 +38,7 @@ struct Eleccion
     QString carpeta;
     QString nombre;
     QString filtro;
+    bool grabar = false;
 };
 
 class Interfaz
@@ -40,8 +48,9 @@ public:
     virtual Respuesta mostrar(const Mensaje &mensaje) = 0;
     // The folder the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) = 0;
-    // The existing file the user chose, starting in the folder given with the name proposed,
-    // among the files the filter shows; nothing when cancelled.
+    // The file the user chose, starting in the folder given with the name proposed, among the
+    // files the filter shows: an existing one to open, or (`grabar`) the name of one to write;
+    // nothing when cancelled.
     virtual std::optional<QString> elegirArchivo(const Eleccion &eleccion) = 0;
     // The colour the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QColor> elegirColor(const QColor &inicial) = 0;
@@ -57,7 +66,8 @@ Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
 // Asks for a folder (it comes back ending in "/"); nothing when the user cancels.
 std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicial);
 
-// Asks for a file; its full path, or nothing when the user cancels.
+// Asks for a file to open, or (`grabar`) the name of a file to write; its full path, or
+// nothing when the user cancels.
 std::optional<QString> ElijoArchivo(const Eleccion &eleccion);
 
 // Asks for a colour in the colour dialog; nothing when the user cancels.

@@ -24,49 +24,12 @@ namespace {
 inline constexpr QLatin1String kFilaServidor("SI1710000000");
 inline constexpr QLatin1String kPrefijoRegla("SI171");
 inline constexpr int kLargoDestinatarios = 99;
-inline constexpr int kPuertoPorDefecto = 25;
 // Profile positions 33 to 62 (1-based) hold the logged-in user's mail address.
 inline constexpr int kInicioEmailPerfil = 32;
 
 QString tituloEnvio()
 {
     return QStringLiteral("Enviando E-Mail via WinSock");
-}
-
-struct Servidor
-{
-    QString host;
-    int puerto = kPuertoPorDefecto;
-    QString fallo; // why the text names no server that can be reached; empty when it does
-};
-
-// "host" or "host:port"; an empty port is the default one. The text itself never goes into a
-// message: an installation may have written an account into it.
-Servidor leoServidor(const QString &texto)
-{
-    Servidor s;
-    const qsizetype dosPuntos = texto.indexOf(QLatin1Char(':'));
-    s.host = (dosPuntos < 0 ? texto : texto.left(dosPuntos)).trimmed();
-    const QString puerto = dosPuntos < 0 ? QString() : texto.mid(dosPuntos + 1).trimmed();
-    if (s.host.isEmpty()) {
-        s.fallo = QStringLiteral("No se indicó el servidor de correo (SMTP).\n\n"
-                                 "El E-Mail no fue enviado.");
-        return s;
-    }
-    if (puerto.isEmpty())
-        return s;
-    bool soloCifras = puerto.size() <= 5;
-    for (const QChar c : puerto)
-        soloCifras = soloCifras && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    const int numero = soloCifras ? puerto.toInt() : 0;
-    // A port that is not a number would have the transport dial port 0 and fail somewhere
-    // less clear; it is refused here.
-    if (numero < 1 || numero > 65535)
-        s.fallo = QStringLiteral("El puerto del servidor de correo (SMTP) no es válido.\n\n"
-                                 "El E-Mail no fue enviado.");
-    else
-        s.puerto = numero;
-    return s;
 }
 
 QString prioridadDe(const QString &prioridad)
@@ -80,7 +43,7 @@ void envio(const QString &de, const QStringList &destinatarios, const QString &a
            const QString &texto, const QString &servidor, const QString &prioridad,
            bool muestroResultado)
 {
-    const Servidor s = leoServidor(servidor);
+    const FRMMailWinsock::Servidor s = FRMMailWinsock::LeoServidor(servidor);
     if (!s.fallo.isEmpty()) {
         if (muestroResultado)
             Dialogos::MsgBox(s.fallo, Dialogos::Icono::Exclamacion, tituloEnvio());
@@ -147,6 +110,33 @@ std::optional<QString> textoDelEvento(const QString &codigo)
 } // namespace
 
 namespace FRMMailWinsock {
+
+Servidor LeoServidor(const QString &texto)
+{
+    Servidor s;
+    const qsizetype dosPuntos = texto.indexOf(QLatin1Char(':'));
+    s.host = (dosPuntos < 0 ? texto : texto.left(dosPuntos)).trimmed();
+    const QString puerto = dosPuntos < 0 ? QString() : texto.mid(dosPuntos + 1).trimmed();
+    if (s.host.isEmpty()) {
+        s.fallo = QStringLiteral("No se indicó el servidor de correo (SMTP).\n\n"
+                                 "El E-Mail no fue enviado.");
+        return s;
+    }
+    if (puerto.isEmpty())
+        return s;
+    bool soloCifras = puerto.size() <= 5;
+    for (const QChar c : puerto)
+        soloCifras = soloCifras && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const int numero = soloCifras ? puerto.toInt() : 0;
+    // A port that is not a number would have the transport dial port 0 and fail somewhere
+    // less clear; it is refused here.
+    if (numero < 1 || numero > 65535)
+        s.fallo = QStringLiteral("El puerto del servidor de correo (SMTP) no es válido.\n\n"
+                                 "El E-Mail no fue enviado.");
+    else
+        s.puerto = numero;
+    return s;
+}
 
 void SendMail(const QString &codigo, const QString &texto)
 {

@@ -6,6 +6,16 @@
 // their server, over the program's SMTP transport.
 namespace FRMMailWinsock {
 
+// The server of a mail row: "host" or "host:port"; an empty port is 25. The text itself never
+// goes into a message: an installation may have written an account into it.
+struct Servidor
+{
+    QString host;
+    int puerto = 25;
+    QString fallo; // why the text names no server that can be reached; empty when it does
+};
+Servidor LeoServidor(const QString &texto);
+
 // The mail of an audited event (7-digit code) with an extra text, driven by the company's mail
 // rules (rows "SI1710000000" and "SI171" + code), from the logged-in user's address to the
 // rule's recipients: user codes become their addresses, the sender's own is left out. Nothing

@@ -4,7 +4,7 @@
 #include "ArchivoIni.h"
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
-#include "Correo.h"
+#include "CorreoDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
@@ -17,28 +17,6 @@ namespace {
 
 using Dialogos::Icono;
 using Dialogos::Respuesta;
-
-class CorreoDePrueba final : public Correo::Interfaz
-{
-public:
-    CorreoDePrueba() { Correo::instalar(this); }
-    ~CorreoDePrueba() override { Correo::instalar(nullptr); }
-    std::optional<Correo::Fallo> enviar(const Correo::Envio &envio) override
-    {
-        enviados.append(envio);
-        // The attached files exist while the mail is being handed over.
-        QStringList contenidos;
-        for (const QString &ruta : envio.adjuntos.split(QLatin1Char(';'))) {
-            QFile f(ruta);
-            contenidos << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll())
-                                                       : QString());
-        }
-        adjuntos.append(contenidos);
-        return std::nullopt;
-    }
-    QList<Correo::Envio> enviados;
-    QList<QStringList> adjuntos;
-};
 
 class Envoltorios : public EmpresaDePrueba
 {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+// The voucher-code record: the row "SI121" + code of the coded table, which every posting,
+// printing and listing routine reads by position, with copies of some fields in ALFA01-ALFA14
+// and NUME01-NUME02 for queries to join on. Only the voucher-type editor writes it.
+namespace CodigosComprobante {
+
+// What the editor holds for one code. Switches are booleans; options hold their one-character
+// value (" " for the blank option); codes and texts as typed.
+struct Codigo
+{
+    QString codigo; // 2
+    QString descripcion;
+    QString tipo;                   // voucher kind, "FC", "NC", ...
+    int numeracion = 1;             // counter 1-8 of the numbering row
+    int numeracionCertificados = 0; // kind "OP" only; 0 takes the numbering counter
+    QString impresion = QStringLiteral(" ");
+    QString movimientoStock = QStringLiteral(" "); // " ", "T", "E", "S"
+    bool actualizaPPP = false;
+    bool actualizaUltimaCompra = false;
+    bool costoSalida = false;
+    bool subdiarioIva = false;
+    QString comisionVentas = QStringLiteral(" ");    // " ", "E", "V"
+    QString comisionCobranzas = QStringLiteral(" "); // " ", "E", "V"
+    QString tipoDocumento;                           // 2, blank: by kind
+    bool diferenciaPrecio = false;
+    bool grupoFacturas = false;
+    QString grupoEstadisticas;                           // 2
+    QString direccionEstadisticas = QStringLiteral(" "); // " ", "+", "-"
+    QString estadoPedido;                                // 2
+    QString moneda = QStringLiteral("L");                // "L", "E", " "
+    bool noDiscriminaIva = false;
+    QString asiento = QStringLiteral(" "); // " ", "P", "F", "V", "O", "Q", "S"
+    QString codigoAsiento;                 // 2
+    QString depositoEntrada;               // 2
+    QString depositoSalida;                // 2
+    QString condicionVenta;                // 2
+    bool subdiarioClientes = false;
+    QString imputacion;    // 12
+    QString flujoEfectivo; // 3
+    QString cuentaFondos;  // 12, kind "BD" only
+    QString codigoValor;   // 2, kind "BD" only
+};
+
+// Which settings a kind takes, by the fixed matrix of the voucher kinds, the country and the
+// stock movement; a setting that does not apply is stored in its empty form.
+struct Aplicables
+{
+    bool estadoPedido, movimientoStock, actualizaPPP, actualizaUltimaCompra, costoSalida,
+        subdiarioIva, subdiarioClientes, diferenciaPrecio, grupoFacturas, condicionVenta,
+        estadisticas, moneda, asiento, imputacion, comisionVentas, comisionCobranzas, fondosYValor,
+        numeracionCertificados, noDiscriminaIva, tipoDocumento, depositoEntrada, depositoSalida;
+};
+Aplicables AplicablesDe(const QString &tipo, const QString &movimientoStock, const QString &pais,
+                        bool subdiarioIva);
+
+// "-" for the kinds that lower a current account (NC, RC, CP, OP, RR, FN), "+" for the rest.
+QString SignoCuenta(const QString &tipo);
+
+// The FUNCION of the code written over the stored one (100 blanks for a new code): the fields
+// of the record at their positions, each in its empty form where the kind does not take it.
+// Positions the record does not hold keep what the stored text had.
+QString ArmoFuncion(const Codigo &codigo, const QString &almacenada, const QString &pais);
+
+// Writes the row ("I" for a new code, "U" for an existing one) with its ALFA and NUME copies;
+// false when the write failed (the writer has said why).
+bool Grabo(const Codigo &codigo, const QString &pais);
+
+// Deletes the code unless a voucher uses it (then the message of the check says so).
+bool Elimino(const QString &codigo);
+
+} // namespace CodigosComprobante

@@ -1,0 +1,5 @@
+#include "ParametrosConsulta.h"
+
+QString CodigoConsulta;
+QString SubtipoConsulta;
+QString SalidaPreseleccionada;

@@ -1,0 +1,555 @@
+#include "ImpresionWindows.h"
+
+#include "CodePage.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EmpresaActual.h"
+#include "EnvioMailMAPI.h"
+#include "ImpresorasEstacion.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
+#include "SalidaListado.h"
+#include "Sistema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <utility>
+
+namespace RutinasImpresion {
+
+QString LineaConAtributos;
+
+namespace {
+
+QString mensajeImpresora(const RegistroListado &r, const QString &error)
+{
+    return error + QStringLiteral("\n\nImpresora: ") + r.NombreImpresora.trimmed() +
+           QStringLiteral("\n\nPuerto: ") + r.Puerto.trimmed();
+}
+
+// Retry repeats the step; Cancel gives up.
+bool reintento(const RegistroListado &r, const QString &error)
+{
+    return Dialogos::MsgBox(mensajeImpresora(r, error), Dialogos::Icono::Critico,
+                            QStringLiteral("Error en Impresora"),
+                            Dialogos::Botones::ReintentarCancelar,
+                            Dialogos::Respuesta::Cancelar) == Dialogos::Respuesta::Reintentar;
+}
+
+QPageSize tamanoDe(qint16 hoja)
+{
+    switch (hoja) {
+    case 5:
+        return QPageSize(QPageSize::Legal);
+    case 8:
+        return QPageSize(QPageSize::A3);
+    case 9:
+        return QPageSize(QPageSize::A4);
+    case 11:
+        return QPageSize(QPageSize::A5);
+    default:
+        return QPageSize(QPageSize::Letter);
+    }
+}
+
+// A document on an installed printer or in a PDF file.
+class SalidaImpresoraWindows final : public SalidaListado
+{
+public:
+    std::optional<QString> Abro(RegistroListado &r)
+    {
+        r.EsPDF = EsImpresoraPDF(r.Dispositivo);
+        if (!r.EsPDF)
+            r.PDFAutomatico = r.EnviarMail = r.UsarServicioPDF = false;
+        if (r.PDFAutomatico && r.PDFCarpeta.trimmed().isEmpty())
+            r.PDFCarpeta =
+                RutaImagenes.trimmed().isEmpty() ? DirectorioEmpresaActual : RutaImagenes;
+        if (r.EsPDF) {
+            // The document printer names the automatic file only after the document begins:
+            // it is written aside and takes its name when it ends.
+            QTemporaryFile aparte(QDir::temp().filePath(QStringLiteral("Tmox7-XXXXXX.pdf")));
+            aparte.setAutoRemove(false);
+            if (!aparte.open())
+                return TextoError(aparte.error(), aparte.errorString());
+            m_ruta = aparte.fileName();
+            auto pdf = std::make_unique<QPdfWriter>(m_ruta);
+            pdf->setResolution(600);
+            pdf->setCreator(QStringLiteral("Tmox7"));
+            m_dispositivo = std::move(pdf);
+        } else {
+            auto impresora = std::make_unique<QPrinter>(
+                QPrinterInfo::printerInfo(r.Dispositivo.trimmed()), QPrinter::HighResolution);
+            impresora->setDocName(QStringLiteral("Tmox7"));
+            m_dispositivo = std::move(impresora);
+        }
+        // The page settings: errors here are ignored, the printer keeps its own.
+        if (!r.Orientacion.trimmed().isEmpty())
+            m_dispositivo->setPageOrientation(r.Orientacion == QLatin1String("P") ||
+                                                      r.Orientacion == QLatin1String("1")
+                                                  ? QPageLayout::Portrait
+                                                  : QPageLayout::Landscape);
+        if (r.Hoja != 0)
+            m_dispositivo->setPageSize(tamanoDe(r.Hoja));
+        if (auto *impresora = dynamic_cast<QPrinter *>(m_dispositivo.get());
+            impresora != nullptr && r.Alimentacion != 0)
+            impresora->setPaperSource(static_cast<QPrinter::PaperSource>(r.Alimentacion));
+        if (!m_pintor.begin(m_dispositivo.get())) {
+            m_dispositivo.reset();
+            if (!m_ruta.isEmpty())
+                QFile::remove(std::exchange(m_ruta, QString()));
+            return TextoError(1,
+                              QStringLiteral("No se pudo iniciar el documento de la impresora."));
+        }
+        m_fuente = QFont(QStringLiteral("Courier New"), 10);
+        m_fuente.setStyleHint(QFont::TypeWriter);
+        if (!r.FuenteNormal.trimmed().isEmpty())
+            m_fuente.setFamilies({r.FuenteNormal.trimmed()});
+        if (r.Forma == QLatin1String("T") && r.TamanoNormal > 0)
+            m_fuente.setPointSizeF(r.TamanoNormal);
+        aplicoFuente();
+        return std::nullopt;
+    }
+
+    // The end of the document; the file of a PDF printer when there is one.
+    bool Termino()
+    {
+        if (!m_pintor.isActive())
+            return false;
+        const bool terminado = m_pintor.end();
+        // The file is complete and closed only once its writer is gone.
+        m_dispositivo.reset();
+        return terminado;
+    }
+    QString Ruta() const { return m_ruta; }
+    bool EsPdf() const { return !m_ruta.isEmpty(); }
+
+    int AltoPagina() const { return m_dispositivo->height(); }
+    int AltoLinea() const { return m_medidas->height(); }
+    int PasoFijo(const RegistroListado &r) const
+    {
+        const int renglon = r.SaltoRenglon.trimmed().toInt();
+        return m_dispositivo->logicalDpiY() / (renglon > 0 ? renglon : 6);
+    }
+
+    std::optional<QString> EmpiezoPagina(RegistroListado &r) override
+    {
+        CambioFuenteImpresora(r, QStringLiteral("C"));
+        return std::nullopt;
+    }
+
+    std::optional<QString> EscriboLinea(RegistroListado &r) override
+    {
+        if (!m_pintor.isActive())
+            return std::nullopt;
+        const int alto = AltoLinea();
+        if (m_y > 0 && m_y + alto > AltoPagina())
+            NuevaPagina();
+        const QFontMetrics &medidas = *m_medidas;
+        if (r.Forma == QLatin1String("T") && r.ImagenFondo) {
+            int x = 0;
+            for (const QChar c : std::as_const(r.Linea)) {
+                if (c != QLatin1Char(' '))
+                    m_pintor.drawText(x, m_y + medidas.ascent(), QString(c));
+                x += medidas.horizontalAdvance(c);
+            }
+        } else {
+            m_pintor.drawText(0, m_y + medidas.ascent(), r.Linea);
+        }
+        m_y += r.Forma == QLatin1String("T") ? std::max(alto, PasoFijo(r)) : alto;
+        return std::nullopt;
+    }
+
+    void TerminoPagina(RegistroListado &) override { NuevaPagina(); }
+
+    void Cierro(RegistroListado &r, bool) override { PreparoImpresoraWindows(r, false); }
+
+    void NuevaPagina()
+    {
+        if (m_pintor.isActive())
+            m_dispositivo->newPage();
+        m_y = 0;
+    }
+
+    void Fuente(const QString &familia, std::optional<double> tamano)
+    {
+        if (!familia.isEmpty())
+            m_fuente.setFamilies({familia});
+        if (tamano && *tamano > 0)
+            m_fuente.setPointSizeF(*tamano);
+        aplicoFuente();
+    }
+    void Negrita(bool negrita)
+    {
+        m_fuente.setBold(negrita);
+        aplicoFuente();
+    }
+
+    bool Imagen(const QString &archivo, int x, int y)
+    {
+        QImage imagen;
+        if (!imagen.load(archivo))
+            return false;
+        if (m_y > 0)
+            NuevaPagina();
+        const double escala = m_dispositivo->logicalDpiX() / 1440.0;
+        // Painted under the text, which is drawn without a background.
+        m_pintor.setBackgroundMode(Qt::TransparentMode);
+        m_pintor.drawImage(QPointF(x * escala, y * escala * m_dispositivo->logicalDpiY() /
+                                                   m_dispositivo->logicalDpiX()),
+                           imagen);
+        m_y = 0;
+        return true;
+    }
+
+private:
+    // The metrics are measured once per font, not once per line.
+    void aplicoFuente()
+    {
+        m_pintor.setFont(m_fuente);
+        m_medidas.emplace(m_fuente, m_dispositivo.get());
+    }
+
+    std::unique_ptr<QPagedPaintDevice> m_dispositivo;
+    QPainter m_pintor;
+    QFont m_fuente;
+    std::optional<QFontMetrics> m_medidas;
+    QString m_ruta;
+    int m_y = 0;
+};
+
+// A printer that takes the bytes as they are: its device file, or a print queue through
+// "lp -o raw".
+class SalidaImpresoraDirecta final : public SalidaListado
+{
+public:
+    std::optional<QString> Abro(RegistroListado &r)
+    {
+        QString puerto = r.Puerto.trimmed();
+        if (puerto.toUpper().startsWith(QLatin1String("LPT")))
+            puerto = puerto.left(4);
+        m_dispositivo = DispositivoDePuerto(puerto);
+        m_cola = m_dispositivo.isEmpty() ? puerto : QString();
+        if (!m_dispositivo.isEmpty()) {
+            m_archivo.setFileName(m_dispositivo);
+            if (!m_archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return TextoError(m_archivo.error(), m_archivo.errorString());
+        }
+        r.Archivo = 1;
+        return Escribo(r.FuenteNormal.trimmed() + r.Salto16.trimmed());
+    }
+
+    std::optional<QString> EscriboCodigos(const QString &texto) override { return Escribo(texto); }
+
+    std::optional<QString> Escribo(const QString &texto)
+    {
+        const QByteArray bytes = BytesParaPuerto(texto);
+        if (!m_cola.isEmpty()) {
+            m_pendiente += bytes;
+            return std::nullopt;
+        }
+        if (m_archivo.write(bytes) != bytes.size())
+            return TextoError(m_archivo.error(), m_archivo.errorString());
+        return std::nullopt;
+    }
+
+    std::optional<QString> EmpiezoPagina(RegistroListado &r) override
+    {
+        return Escribo(r.FuenteComprimida.trimmed() + r.Salto16.trimmed());
+    }
+
+    std::optional<QString> EscriboLinea(RegistroListado &r) override
+    {
+        QString linea = r.Linea;
+        while (!linea.isEmpty() && linea.back() == QLatin1Char(' '))
+            linea.chop(1);
+        linea.replace(QChar(0), QLatin1Char(' '));
+        return Escribo(linea + QStringLiteral("\r\n"));
+    }
+
+    void Cierro(RegistroListado &r, bool) override { PreparoImpresoraWindows(r, false); }
+
+    // Closes the port, or hands the bytes to the queue; the queue's refusal comes back.
+    std::optional<QString> Termino()
+    {
+        m_archivo.close();
+        if (m_cola.isEmpty() || m_pendiente.isEmpty())
+            return std::nullopt;
+        QProcess lp;
+        lp.start(QStringLiteral("lp"),
+                 {QStringLiteral("-d"), m_cola, QStringLiteral("-o"), QStringLiteral("raw")});
+        if (!lp.waitForStarted(10000))
+            return TextoError(lp.error(), QStringLiteral("No se pudo ejecutar lp."));
+        lp.write(m_pendiente);
+        lp.closeWriteChannel();
+        m_pendiente.clear();
+        if (!lp.waitForFinished(30000) || lp.exitStatus() != QProcess::NormalExit ||
+            lp.exitCode() != 0)
+            return TextoError(lp.exitCode(),
+                              QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+        return std::nullopt;
+    }
+
+private:
+    QString m_dispositivo;
+    QString m_cola;
+    QFile m_archivo;
+    QByteArray m_pendiente;
+};
+
+// Opens the printer's document or port until it opens or the user gives up (Cancelado).
+template <class Salida> void abroConReintentos(RegistroListado &r)
+{
+    auto salida = std::make_shared<Salida>();
+    for (;;) {
+        const std::optional<QString> error = salida->Abro(r);
+        if (!error)
+            break;
+        if (!reintento(r, *error)) {
+            r.Cancelado = true;
+            return;
+        }
+    }
+    r.salida = std::move(salida);
+}
+
+SalidaImpresoraWindows *windows(const RegistroListado &r)
+{
+    return dynamic_cast<SalidaImpresoraWindows *>(r.salida.get());
+}
+
+QString reemplazoDatos(const RegistroListado &r, QString texto)
+{
+    static const char *marcas[] = {"#DC#", "#NC#", "#EC#", "#CN#", "#RS#"};
+    for (int i = 0; i < 5; ++i)
+        texto.replace(QLatin1String(marcas[i]), r.DatosMail[static_cast<std::size_t>(i)]);
+    return texto;
+}
+
+} // namespace
+
+QString DecodificoCodigos(const QString &codigos)
+{
+    QString texto;
+    const QString c = codigos.trimmed();
+    for (qsizetype i = 0; i < c.size(); i += 3) {
+        const QString grupo = c.mid(i, 3);
+        bool ok = false;
+        const int codigo = grupo.trimmed().toInt(&ok);
+        if (!grupo.trimmed().isEmpty() && ok && codigo >= 0 && codigo <= 255)
+            texto += QChar(codigo);
+    }
+    return texto;
+}
+
+QByteArray BytesParaPuerto(const QString &texto)
+{
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0x80 && u <= 0x9F))
+            bytes += static_cast<char>(u);
+        else
+            bytes += CodePage::aWindows1252(QString(c));
+    }
+    return bytes;
+}
+
+void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
+{
+    r.Cancelado = false;
+    if (inicio) {
+        if (r.TipoImpresora == QLatin1String("D")) {
+            if (ControloPuertoImpresora(r))
+                abroConReintentos<SalidaImpresoraDirecta>(r);
+        } else if (r.TipoImpresora == QLatin1String("W")) {
+            abroConReintentos<SalidaImpresoraWindows>(r);
+        }
+        return;
+    }
+
+    const std::shared_ptr<SalidaListado> salida = std::move(r.salida);
+    r.Desplazamiento = 0;
+    r.FechaHoraUsuario = 0;
+    r.Archivo = 0;
+    if (auto *directa = dynamic_cast<SalidaImpresoraDirecta *>(salida.get())) {
+        if (const std::optional<QString> error = directa->Termino())
+            Dialogos::MsgBox(mensajeImpresora(r, *error), Dialogos::Icono::Critico,
+                             QStringLiteral("Error en Impresora"));
+        return;
+    }
+    auto *documento = dynamic_cast<SalidaImpresoraWindows *>(salida.get());
+    if (documento == nullptr)
+        return;
+    const bool terminado = documento->Termino();
+    Sistema::DejoProcesarEventos();
+    if (!documento->EsPdf())
+        return;
+    if (!r.PDFAutomatico || r.PDFArchivo.trimmed().isEmpty()) {
+        // The program's PDF printer without a file named: the document opens for the user.
+        if (terminado)
+            AbroConEscritorio(documento->Ruta());
+        else
+            QFile::remove(documento->Ruta());
+        return;
+    }
+    r.AsuntoMail = reemplazoDatos(r, r.Asunto);
+    r.TextoMail = reemplazoDatos(r, r.Texto);
+    r.PDFArchivo = r.PDFArchivo.trimmed();
+    const QString archivo = r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf");
+    if (terminado) {
+        QFile::remove(archivo);
+        QFile::rename(documento->Ruta(), archivo);
+    }
+    QFile::remove(documento->Ruta());
+    if (!QFileInfo::exists(archivo)) {
+        Dialogos::MsgBox(QStringLiteral("No se pudo generar el archivo ") + r.PDFArchivo +
+                             QStringLiteral(".pdf\nen: ") + r.PDFCarpeta +
+                             QStringLiteral("\n\nSi esta emitiendo un comprobante seleccione 'No' "
+                                            "ante la pregunta 'Impresión Correcta ?' para volver "
+                                            "a intentar generar el archivo PDF."),
+                         Dialogos::Icono::Informacion,
+                         QStringLiteral("Generación del archivo PDF"));
+        r.Cancelado = true;
+        return;
+    }
+    EnvioMailPDF(r);
+}
+
+qint16 LineasPorPagina(RegistroListado &r)
+{
+    SalidaImpresoraWindows *documento = windows(r);
+    if (documento == nullptr)
+        return 0;
+    int paso = documento->AltoLinea();
+    if (r.Forma == QLatin1String("T")) {
+        if (r.SaltoRenglon.trimmed().toInt() == 0)
+            r.SaltoRenglon = QStringLiteral("6");
+        paso = documento->PasoFijo(r);
+    }
+    return static_cast<qint16>(paso > 0 ? documento->AltoPagina() / paso : 0);
+}
+
+void CambioFuenteImpresora(RegistroListado &r, const QString &especificacion)
+{
+    SalidaImpresoraWindows *documento = windows(r);
+    const QString e = especificacion.trimmed();
+    if (documento == nullptr || e.isEmpty())
+        return;
+    if (e.size() > 2) {
+        const qsizetype marca = e.toUpper().indexOf(QLatin1String("SIZE:"));
+        if (marca < 0) {
+            documento->Fuente(e, std::nullopt);
+            return;
+        }
+        bool ok = false;
+        const double tamano = e.mid(marca + 5).trimmed().toDouble(&ok);
+        documento->Fuente(e.left(marca).trimmed(),
+                          ok && tamano != 0 ? std::optional<double>(tamano) : std::nullopt);
+        return;
+    }
+    const QString letras = e.toUpper();
+    const bool fija = r.Forma == QLatin1String("T");
+    const auto aplico = [&](const QString &familia, float tamano) {
+        documento->Fuente(familia.trimmed(),
+                          fija && tamano > 0 ? std::optional<double>(tamano) : std::nullopt);
+    };
+    if (letras.contains(QLatin1Char('N')))
+        aplico(r.FuenteNormal, r.TamanoNormal);
+    if (letras.contains(QLatin1Char('C')))
+        aplico(r.FuenteComprimida, r.TamanoComprimida);
+    if (letras.contains(QLatin1Char('B')))
+        documento->Negrita(true);
+    if (letras.contains(QLatin1Char('U')))
+        documento->Negrita(false);
+}
+
+void AplicoAtributosCampo(const QString &modo, RegistroListado &r,
+                          std::vector<std::array<QString, 2>> &atributos, int indice,
+                          std::vector<QString> &lineas)
+{
+    const auto i = static_cast<std::size_t>(indice);
+    if (i >= atributos.size() || i >= lineas.size())
+        return;
+    if (modo == QLatin1String("C")) {
+        if (r.TipoImpresora == QLatin1String("W")) {
+            CambioFuenteImpresora(r, atributos[i][0]);
+            LineaConAtributos = lineas[i];
+        } else if (r.TipoImpresora == QLatin1String("D")) {
+            const auto codigos = [&r](const QString &especificacion) {
+                QString c;
+                for (const QChar letra : especificacion.left(2)) {
+                    if (letra == QLatin1Char('N'))
+                        c += r.FuenteNormal.trimmed();
+                    else if (letra == QLatin1Char('C'))
+                        c += r.FuenteComprimida.trimmed();
+                    else if (letra == QLatin1Char('B'))
+                        c += r.ResaltadaOn.trimmed();
+                    else if (letra == QLatin1Char('U'))
+                        c += r.ResaltadaOff.trimmed();
+                }
+                // No letter: the specification is a control sequence itself.
+                return c.isEmpty() && !especificacion.trimmed().isEmpty() ? especificacion : c;
+            };
+            LineaConAtributos = codigos(atributos[i][0]) + lineas[i] + codigos(atributos[i][1]);
+        } else {
+            LineaConAtributos = lineas[i];
+        }
+    } else if (modo == QLatin1String("F")) {
+        if (r.TipoImpresora == QLatin1String("W"))
+            CambioFuenteImpresora(r, atributos[i][1]);
+        lineas[i].clear();
+        atributos[i] = {};
+    }
+}
+
+void ImprimoImagenFondo(RegistroListado &r, const QString &archivo, int x, int y)
+{
+    r.ImagenFondo = false;
+    SalidaImpresoraWindows *documento = windows(r);
+    if (documento == nullptr || archivo.trimmed().isEmpty())
+        return;
+    r.ImagenFondo = documento->Imagen(archivo.trimmed(), x, y);
+}
+
+void EnvioMailPDF(RegistroListado &r)
+{
+    if (!r.EnviarMail)
+        return;
+    QString destinatarios = r.MailDestinatarios.trimmed();
+    const auto agrego = [&destinatarios](const QString &prefijo, const QString &lista) {
+        if (lista.trimmed().isEmpty())
+            return;
+        destinatarios +=
+            (destinatarios.isEmpty() ? QString() : QStringLiteral(";")) + prefijo + lista.trimmed();
+    };
+    agrego({}, r.Para);
+    if (!r.UsarServicioPDF) {
+        agrego(QStringLiteral("CC:"), r.ConCopia);
+        agrego(QStringLiteral("CCO:"), r.ConCopiaOculta);
+    }
+    if (destinatarios.isEmpty())
+        return;
+    QString adjuntos = r.PDFCarpeta.trimmed() + r.PDFArchivo + QStringLiteral(".pdf");
+    if (!r.AdjuntosMail.trimmed().isEmpty())
+        adjuntos += QLatin1Char(';') + r.AdjuntosMail.trimmed();
+    QString mensaje;
+    if (RutinasGenerales::EnvioMailMAPI(destinatarios, r.AsuntoMail, r.TextoMail, false, mensaje,
+                                        adjuntos) != 0) {
+        Dialogos::MsgBox(mensaje, Dialogos::Icono::Critico,
+                         QStringLiteral("Enviar Comprobante por E-Mail"));
+        r.Cancelado = true;
+    }
+}
+
+} // namespace RutinasImpresion

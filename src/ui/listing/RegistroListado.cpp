@@ -1,0 +1,6 @@
+#include "RegistroListado.h"
+
+#include "SalidaListado.h"
+
+RegistroListado ListadoGlobal;
+std::vector<QString> CeldasListado;

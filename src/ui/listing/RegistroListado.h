@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class SalidaListado;
+
+// The output-control record through which every listing and printed document goes: the
+// destination chosen, the logical printer and what its definition and the workstation say,
+// the page and line counters, the line to output and the open destination.
+struct RegistroListado
+{
+    QString Impresora;                                       // 2: logical printer, blank none
+    QString NombreImpresora = QStringLiteral("Inexistente"); // 50
+    QString Dispositivo = QStringLiteral("Inexistente");
+    QString Puerto = QStringLiteral("LPT1");
+    qint16 Alimentacion = 0;
+    QString TipoImpresora = QStringLiteral("W"); // "W" Windows, "D" direct, "F" fiscal
+    QString Forma;                               // "T" fixed-pitch page
+    QString Orientacion;  // "P"/"1" portrait, other landscape, blank the printer's
+    QString Salto;        // "S": a direct listing's last page is filled
+    QString Carro;        // "L" long carriage
+    QString SaltoRenglon; // lines per inch of a fixed-pitch page
+    qint16 Lineas = 0;
+    qint16 Hoja = 0;
+    QString FuenteNormal;
+    QString FuenteComprimida;
+    float TamanoNormal = 0;
+    float TamanoComprimida = 0;
+    QString ResaltadaOn;
+    QString ResaltadaOff;
+    QString Salto18;
+    QString Salto16;
+    qint32 HojaActual = 0;
+    QString Destino;    // "P", "A", "I", "E", "W", "C", "R", "T"
+    qint16 Archivo = 0; // non-zero while an output file or port is open
+    qint32 FilaExcel = 0;
+    QString Ruta;
+    qint16 PaginasPantalla = 0;
+    qint16 LineaActual = 0;
+    qint16 PararPorHoja = 0;
+    qint16 ExportarTotales = 0;
+    qint32 DesdeHoja = 0;
+    QString Fecha; // "dd/mm/yyyy"
+    qint32 HastaHoja = 0;
+    qint16 Desplazamiento = 0;
+    QString Linea;
+    bool Cancelado = false;
+    qint16 FechaHoraUsuario = 0;
+    bool ImagenFondo = false;
+    // Fiscal printer: read by its driver only.
+    QString Marca;
+    QString Modelo;
+    QString PuntoVenta = QStringLiteral("0000");
+    QString ComprobanteFiscal;
+    qint32 ManejadorFiscal = 0;
+    qint32 PuertoCOM = 0;
+    qint32 PuertoCOMAbierto = 0;
+    qint16 Recuadro = 0;
+    std::array<qint16, 5> FiscalValor{20, 4, 1, 0, 0};
+    QString CPIFiscal = QStringLiteral("17");
+    QString LeyendaFijaAlPie;
+    QString LineaLeyendaFijaAlPie = QStringLiteral("9");
+    QString ComprobantesLeyendaFijaAlPie;
+    // The PDF file of a document and its mail.
+    bool EsPDF = false;
+    bool PDFAutomatico = false;
+    bool EnviarMail = false;
+    bool UsarServicioPDF = false;
+    QString MailDestinatarios;
+    QString Para;
+    QString ConCopia;
+    QString ConCopiaOculta;
+    QString AsuntoMail;
+    QString TextoMail;
+    QString PDFCarpeta;                // ends in "/"
+    QString PDFArchivo;                // without extension
+    std::array<QString, 21> DatosMail; // #DC#, #NC#, #EC#, #CN#, #RS#
+    QString Asunto;
+    QString Texto;
+    QString AdjuntosMail; // ";"-separated
+
+    // The open destination (page files, output file, workbook, document, printer or port);
+    // shared by the copies of the record that the viewer and the dialogs take.
+    std::shared_ptr<SalidaListado> salida;
+};
+
+// Filled by the output options, read by the screen viewer.
+extern RegistroListado ListadoGlobal;
+
+// The cells of the current spreadsheet or delimited-file line, from 1 (element 0 unused):
+// "#" a number after the mark with "." before the decimals, "|" a day-first date, "$" or no
+// mark a text. Each listing sizes it before its first line; output empties every cell.
+extern std::vector<QString> CeldasListado;

@@ -1,0 +1,469 @@
+#include "RutinasImpresionListado.h"
+
+#include "ArchivoUsuarios.h"
+#include "Dialogos.h"
+#include "FRMPantalla.h"
+#include "FRMSalida.h"
+#include "ImpresionWindows.h"
+#include "ImpresorasEstacion.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "SalidaListado.h"
+#include "Sistema.h"
+#include "TablasFilas.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+namespace RutinasImpresion {
+
+namespace {
+
+const QString kFin = QStringLiteral("FIN");
+
+void reinicio(RegistroListado &r)
+{
+    r.NombreImpresora = r.Dispositivo = QStringLiteral("Inexistente");
+    r.Puerto = QStringLiteral("LPT1");
+    r.Alimentacion = 0;
+    r.TipoImpresora = QStringLiteral("W");
+    r.Orientacion = QStringLiteral("P");
+    r.Salto = QStringLiteral("N");
+    r.Carro = QStringLiteral("A");
+    r.FuenteNormal = r.FuenteComprimida = QStringLiteral("Courier New");
+    for (QString *t : {&r.ResaltadaOn,
+                       &r.ResaltadaOff,
+                       &r.Salto18,
+                       &r.Salto16,
+                       &r.Marca,
+                       &r.Modelo,
+                       &r.ComprobanteFiscal,
+                       &r.LeyendaFijaAlPie,
+                       &r.ComprobantesLeyendaFijaAlPie,
+                       &r.MailDestinatarios,
+                       &r.Para,
+                       &r.ConCopia,
+                       &r.ConCopiaOculta,
+                       &r.AsuntoMail,
+                       &r.TextoMail,
+                       &r.Asunto,
+                       &r.Texto,
+                       &r.PDFCarpeta,
+                       &r.PDFArchivo,
+                       &r.AdjuntosMail,
+                       &r.Linea})
+        t->clear();
+    r.DatosMail.fill(QString());
+    r.PuntoVenta = QStringLiteral("0000");
+    r.Recuadro = 0;
+    r.LineaLeyendaFijaAlPie = QStringLiteral("9");
+    r.CPIFiscal = QStringLiteral("17");
+    r.FiscalValor = {20, 4, 1, 0, 0};
+    r.Hoja = r.LineaActual = r.Archivo = r.PaginasPantalla = 0;
+    r.FilaExcel = 0;
+    r.Cancelado = r.ImagenFondo = false;
+    r.EsPDF = r.PDFAutomatico = r.EnviarMail = r.UsarServicioPDF = false;
+    if (r.Destino != QLatin1String("P"))
+        r.Lineas = 72;
+    r.salida.reset();
+}
+
+QString campo(const QString &f, int desde, int ancho)
+{
+    return f.mid(desde - 1, ancho);
+}
+
+QString registro(const RegistroListado &r, const char *valor)
+{
+    return LeoRegistroImpresora(r.Impresora, QString::fromLatin1(valor));
+}
+
+void siNoVacio(QString &destino, const QString &valor)
+{
+    if (!valor.trimmed().isEmpty())
+        destino = valor.trimmed();
+}
+
+void siNoVacio(qint16 &destino, const QString &valor)
+{
+    if (!valor.trimmed().isEmpty())
+        destino = static_cast<qint16>(valor.trimmed().toInt());
+}
+
+// The definition row and the workstation's values of the printer.
+void leoDefinicion(RegistroListado &r, const QString &f)
+{
+    r.NombreImpresora = r.Dispositivo = campo(f, 1, 30).trimmed();
+    r.Forma = campo(f, 31, 1);
+    r.Alimentacion = static_cast<qint16>(
+        (campo(f, 84, 3).trimmed().isEmpty() ? campo(f, 60, 2) : campo(f, 84, 3))
+            .trimmed()
+            .toInt());
+    r.Orientacion = campo(f, 62, 1);
+    r.Salto = campo(f, 32, 1);
+    r.Carro = campo(f, 33, 1);
+    r.Lineas = static_cast<qint16>(campo(f, 34, 2).trimmed().toInt());
+    r.SaltoRenglon = campo(f, 80, 1);
+    r.Hoja = static_cast<qint16>(campo(f, 81, 3).trimmed().toInt());
+    const QString tipo = campo(f, 36, 1);
+    r.TipoImpresora = tipo == QLatin1String("1")   ? QStringLiteral("D")
+                      : tipo == QLatin1String("5") ? QStringLiteral("F")
+                                                   : QStringLiteral("W");
+    r.Puerto = registro(r, "Port");
+    if (r.TipoImpresora == QLatin1String("W")) {
+        const QString nombre = registro(r, "Nombre");
+        r.Dispositivo = !nombre.isEmpty() ? nombre : campo(f, 37, 23).trimmed();
+        siNoVacio(r.Lineas, registro(r, "Lineas"));
+        siNoVacio(r.Alimentacion, registro(r, "Alimentacion"));
+        siNoVacio(r.Hoja, registro(r, "Hoja"));
+        siNoVacio(r.Carro, registro(r, "Carro").left(1));
+        siNoVacio(r.Orientacion, registro(r, "Orientacion").left(1));
+        siNoVacio(r.Forma, registro(r, "Forma").left(1));
+        siNoVacio(r.SaltoRenglon, registro(r, "Salto Renglon").left(1));
+        r.PDFAutomatico = registro(r, "PDFAutomatico") == QLatin1String("S");
+        if (r.PDFAutomatico) {
+            r.PDFCarpeta = registro(r, "PDFCarpeta");
+            r.EnviarMail = registro(r, "EnviarMail") == QLatin1String("S");
+        }
+        if (r.EnviarMail) {
+            r.Para = registro(r, "Para");
+            r.Asunto = registro(r, "Asunto");
+            r.UsarServicioPDF = registro(r, "UsarServicioPDF") == QLatin1String("S");
+            if (!r.UsarServicioPDF) {
+                r.ConCopia = registro(r, "Con Copia");
+                r.ConCopiaOculta = registro(r, "Con Copia Oculta");
+                r.Texto = registro(r, "Texto");
+            }
+        }
+    } else if (r.TipoImpresora == QLatin1String("D")) {
+        siNoVacio(r.Salto, registro(r, "Salto"));
+        siNoVacio(r.Lineas, registro(r, "Lineas"));
+        siNoVacio(r.Carro, registro(r, "Carro"));
+    }
+}
+
+QString codigoDe(const RegistroListado &r, const char *valor, const QString &f, int desde)
+{
+    const QString propio = registro(r, valor);
+    return DecodificoCodigos(!propio.isEmpty() ? propio : campo(f, desde, 35));
+}
+
+void leoFila(RegistroListado &r, int digito, const QString &f)
+{
+    const bool windows = r.TipoImpresora == QLatin1String("W");
+    const bool directa = r.TipoImpresora == QLatin1String("D");
+    if (digito == 1 && windows) {
+        const QString comprimida = registro(r, "FontComprimida");
+        r.FuenteComprimida = !comprimida.isEmpty() ? comprimida : campo(f, 1, 35).trimmed();
+        const QString normal = registro(r, "FontNormal");
+        r.FuenteNormal = !normal.isEmpty() ? normal : campo(f, 36, 35).trimmed();
+        if (r.Forma == QLatin1String("T")) {
+            const QString n = registro(r, "FontSizeNormal");
+            const QString c = registro(r, "FontSizeComprimida");
+            if (!n.isEmpty())
+                r.TamanoNormal = static_cast<float>(RutinasGenerales::ConviertoNumeroPunto(n));
+            if (!c.isEmpty())
+                r.TamanoComprimida = static_cast<float>(RutinasGenerales::ConviertoNumeroPunto(c));
+        } else {
+            r.TamanoNormal = r.TamanoComprimida = 0;
+        }
+    } else if (digito == 1 && directa) {
+        r.FuenteComprimida = codigoDe(r, "ReducidaON", f, 1);
+        r.FuenteNormal = codigoDe(r, "ReducidaOFF", f, 36);
+    } else if (digito == 2 && directa) {
+        r.ResaltadaOn = codigoDe(r, "ResaltadaON", f, 1);
+        r.ResaltadaOff = codigoDe(r, "ResaltadaOFF", f, 36);
+    } else if (digito == 2 && r.TipoImpresora == QLatin1String("F")) {
+        r.Marca = registro(r, "Marca");
+        r.Modelo = registro(r, "Modelo");
+        r.PuntoVenta = registro(r, "PV");
+        r.Recuadro =
+            static_cast<qint16>(QString(QStringLiteral("0") + registro(r, "Recuadro")).toInt());
+        r.PuertoCOM = r.Puerto.mid(3, 1).toInt();
+        r.CPIFiscal = registro(r, "CPI Fiscal");
+        if (r.CPIFiscal.isEmpty())
+            r.CPIFiscal =
+                r.Modelo == QLatin1String("LX-300F") || r.Modelo == QLatin1String("LX-300F+")
+                    ? QStringLiteral("12")
+                    : QStringLiteral("17");
+        r.ComprobanteFiscal = registro(r, "Comprobante");
+        if (r.ComprobanteFiscal.isEmpty())
+            r.ComprobanteFiscal = QStringLiteral("C");
+        r.LeyendaFijaAlPie = registro(r, "LeyendaFijaAlPie");
+        r.LineaLeyendaFijaAlPie = registro(r, "LineaLeyendaFijaAlPie");
+        r.ComprobantesLeyendaFijaAlPie = registro(r, "ComprobantesLeyendaFijaAlPie");
+    } else if (digito == 3 && directa) {
+        r.Salto18 = codigoDe(r, "Salto 1/8", f, 1);
+        r.Salto16 = codigoDe(r, "Salto 1/6", f, 36);
+    }
+}
+
+void cancelo(RegistroListado &r, const QString &mensaje)
+{
+    Dialogos::MsgBox(mensaje, Dialogos::Icono::Informacion, QStringLiteral("Impresoras"));
+    r.Cancelado = true;
+}
+
+// Asks the output options for a printer until one is chosen; false when there is none to
+// choose.
+bool pidoImpresora(RegistroListado &r)
+{
+    for (;;) {
+        if (FRMSalida::EntradasImpresoras().isEmpty()) {
+            cancelo(r, QStringLiteral("No hay ninguna impresora habilitada e instalada en esta "
+                                      "terminal.\n\nNo se puede imprimir."));
+            return false;
+        }
+        CodigoConsulta = QStringLiteral("X");
+        FRMSalida::Muestro(QApplication::activeWindow());
+        if (CodigoConsulta == QLatin1String("ACEPTAR"))
+            break;
+    }
+    const std::shared_ptr<SalidaListado> ninguna;
+    r = ListadoGlobal;
+    r.salida = ninguna;
+    r.HojaActual = 0;
+    r.DesdeHoja = 0;
+    return true;
+}
+
+// Steps of the printer: the definition, the workstation's enabling, the installed device,
+// the document. False when the listing cannot go to a printer.
+bool cargoImpresora(RegistroListado &r)
+{
+    for (;;) {
+        if (r.Impresora.trimmed().isEmpty() && !pidoImpresora(r))
+            return false;
+        const QString destino = r.Destino;
+        reinicio(r);
+        r.Destino = destino;
+        while (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
+            const QString mensaje = QStringLiteral("La impresora [") + r.Impresora +
+                                    QStringLiteral("] que desea utilizar no esta habilitada para "
+                                                   "esta terminal.\n\nSeleccione una impresora "
+                                                   "habilitada.");
+            if (!Ventanas::Registrado(QStringLiteral("FRMImpresoras"))) {
+                cancelo(r, mensaje + QStringLiteral("\n\nNo hay acceso a la ventana de "
+                                                    "impresoras en este programa."));
+                return false;
+            }
+            Dialogos::MsgBox(mensaje, Dialogos::Icono::Informacion, QStringLiteral("Impresoras"));
+            Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMImpresoras"));
+        }
+        bool definida = false;
+        for (const ImpresoraLogica &i : LeoImpresorasLogicas())
+            if (i.codigo == r.Impresora) {
+                leoDefinicion(r, i.funcion);
+                definida = true;
+            }
+        if (!definida) {
+            cancelo(r, QStringLiteral("La impresora [") + r.Impresora +
+                           QStringLiteral("] no está definida."));
+            return false;
+        }
+        for (int digito = 1; digito <= 3; ++digito) {
+            const QString fila = RutinasPemrin::LeoFuncionTablas(
+                QStringLiteral("LPTS1") + r.Impresora + QString::number(digito));
+            if (!fila.isEmpty())
+                leoFila(r, digito, fila);
+        }
+        if (r.TipoImpresora == QLatin1String("W") &&
+            !ImpresorasInstaladas().contains(r.Dispositivo.trimmed())) {
+            Dialogos::MsgBox(QStringLiteral("La impresora [ ") + r.Impresora +
+                                 QStringLiteral(" - ") + r.NombreImpresora.trimmed() +
+                                 QStringLiteral(" ] que desea utilizar no está instalada en esta "
+                                                "Terminal.\n\nInstale la impresora o Seleccione "
+                                                "otra."),
+                             Dialogos::Icono::Informacion, QStringLiteral("Impresoras"));
+            r.Impresora.clear();
+            continue;
+        }
+        PreparoImpresoraWindows(r, true);
+        if (r.Cancelado)
+            return false;
+        if (r.TipoImpresora == QLatin1String("W")) {
+            CambioFuenteImpresora(r, QStringLiteral("N"));
+            if (r.Lineas == 0)
+                r.Lineas = LineasPorPagina(r);
+        }
+        return true;
+    }
+}
+
+bool antesDeDesde(const RegistroListado &r)
+{
+    return r.HojaActual < r.DesdeHoja;
+}
+
+} // namespace
+
+qsizetype UltimaCeldaOcupada()
+{
+    for (qsizetype i = static_cast<qsizetype>(CeldasListado.size()) - 1; i >= 1; --i) {
+        const QString &c = CeldasListado[static_cast<std::size_t>(i)];
+        const QString valor =
+            !c.isEmpty() && (c.at(0) == QLatin1Char('#') || c.at(0) == QLatin1Char('|') ||
+                             c.at(0) == QLatin1Char('$'))
+                ? c.mid(1)
+                : c;
+        if (!valor.trimmed().isEmpty())
+            return i;
+    }
+    return 0;
+}
+
+void AbroListado(RegistroListado &r)
+{
+    reinicio(r);
+    const QString d = r.Destino;
+    if (d == QLatin1String("P")) {
+        r.Ruta = ArmoNombreTemporal();
+        r.salida = CreoSalidaPantalla();
+    } else if (d == QLatin1String("I")) {
+        cargoImpresora(r);
+    } else if (d == QLatin1String("E")) {
+        r.salida = CreoSalidaPlanilla();
+        if (!r.salida) {
+            Dialogos::MsgBox(QStringLiteral("No se pudo crear la planilla."),
+                             Dialogos::Icono::Critico, QStringLiteral("Salida a Excel"));
+            r.Cancelado = true;
+        }
+    } else if (d == QLatin1String("W")) {
+        r.salida = CreoSalidaDocumento();
+    } else if (d == QLatin1String("C") || d == QLatin1String("R") || d == QLatin1String("T") ||
+               d == QLatin1String("A")) {
+        if (d == QLatin1String("A"))
+            r.Lineas = 66;
+        r.salida = CreoSalidaArchivo(d);
+    } else {
+        Dialogos::MsgBox(QStringLiteral("Tipo de salida [") + d + QStringLiteral("] erroneo."),
+                         Dialogos::Icono::Informacion, QStringLiteral("Leer Tabla Impresora"));
+        r.Cancelado = true;
+    }
+}
+
+void ImprimoEncabezado(RegistroListado &r)
+{
+    Sistema::DejoProcesarEventos();
+    r.Cancelado = false;
+    ++r.HojaActual;
+    r.LineaActual = 1;
+    if (antesDeDesde(r) || !r.salida)
+        return;
+    if (const std::optional<QString> error = r.salida->EmpiezoPagina(r)) {
+        Dialogos::MsgBox(*error, Dialogos::Icono::Critico, QStringLiteral("Encabezado Impresión"));
+        r.Cancelado = true;
+        return;
+    }
+    if (r.FechaHoraUsuario == 1) {
+        r.Linea = QStringLiteral("Fecha y Hora Actual : ") +
+                  QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+                  QStringLiteral(" Usuario : ") + PerfilUsuario.left(8);
+        ImprimoLinea(r);
+    }
+}
+
+void ImprimoLinea(RegistroListado &r)
+{
+    Sistema::DejoProcesarEventos();
+    r.Cancelado = false;
+    if (!antesDeDesde(r) && r.salida) {
+        if (r.salida->TomaCeldas() && UltimaCeldaOcupada() == 0)
+            return;
+        if (r.Destino == QLatin1String("I"))
+            r.Linea = QString(r.Desplazamiento, QLatin1Char(' ')) + r.Linea;
+        for (;;) {
+            const std::optional<QString> error = r.salida->EscriboLinea(r);
+            if (!error)
+                break;
+            QString texto = *error;
+            if (r.TipoImpresora == QLatin1String("D") && r.Destino == QLatin1String("I"))
+                texto += QStringLiteral("\n\nImpresora: ") + r.NombreImpresora.trimmed() +
+                         QStringLiteral("\nPuerto: ") + r.Puerto.trimmed();
+            if (Dialogos::MsgBox(texto, Dialogos::Icono::Critico, QStringLiteral("Error en Salida"),
+                                 Dialogos::Botones::ReintentarCancelar,
+                                 Dialogos::Respuesta::Cancelar) !=
+                Dialogos::Respuesta::Reintentar) {
+                r.Cancelado = true;
+                std::fill(CeldasListado.begin(), CeldasListado.end(), QString());
+                return;
+            }
+        }
+        if (r.salida->TomaCeldas())
+            std::fill(CeldasListado.begin(), CeldasListado.end(), QString());
+    } else if (antesDeDesde(r) && r.salida && r.salida->TomaCeldas()) {
+        if (UltimaCeldaOcupada() == 0)
+            return;
+        std::fill(CeldasListado.begin(), CeldasListado.end(), QString());
+    }
+    ++r.LineaActual;
+}
+
+void CierroPagina(RegistroListado &r)
+{
+    CodigoConsulta.clear();
+    r.Cancelado = false;
+    if (r.LineaActual == 80 || antesDeDesde(r))
+        return;
+    const QString &d = r.Destino;
+    if (d == QLatin1String("P") && r.PararPorHoja == 1) {
+        MuestroPaginaPantalla(r);
+    } else if (d == QLatin1String("I") && r.TipoImpresora == QLatin1String("W") && r.salida) {
+        r.salida->TerminoPagina(r);
+    } else if ((d == QLatin1String("I") && r.TipoImpresora == QLatin1String("D")) ||
+               d == QLatin1String("A")) {
+        while (r.LineaActual <= r.Lineas) {
+            r.Linea.clear();
+            ImprimoLinea(r);
+            if (r.Cancelado) {
+                CodigoConsulta = kFin;
+                return;
+            }
+        }
+    }
+}
+
+void CierroListado(RegistroListado &r)
+{
+    const bool fin = CodigoConsulta == kFin;
+    const QString &d = r.Destino;
+    if (d == QLatin1String("P")) {
+        CierroPaginaPantalla(r.salida.get());
+        if (!fin && r.salida) {
+            SubtipoConsulta = QStringLiteral("F");
+            MuestroPaginaPantalla(r);
+            SubtipoConsulta.clear();
+        }
+    } else if (d == QLatin1String("I")) {
+        if (r.TipoImpresora == QLatin1String("D") && !r.Cancelado && r.salida)
+            r.salida->EscriboCodigos(r.FuenteNormal.trimmed() + r.Salto16.trimmed());
+        if (r.TipoImpresora == QLatin1String("D") && !r.Cancelado && r.salida &&
+            r.Salto == QLatin1String("S")) {
+            while (r.LineaActual <= r.Lineas && !r.Cancelado) {
+                r.Linea.clear();
+                ImprimoLinea(r);
+            }
+        }
+        if (r.TipoImpresora == QLatin1String("W"))
+            CambioFuenteImpresora(r, QStringLiteral("N"));
+        PreparoImpresoraWindows(r, false);
+        return;
+    }
+    if (r.salida)
+        r.salida->Cierro(r, fin);
+    r.salida.reset();
+}
+
+void MuestroPaginaPantalla(RegistroListado &r)
+{
+    if (antesDeDesde(r))
+        return;
+    CierroPaginaPantalla(r.salida.get());
+    ListadoGlobal = r;
+    FRMPantalla::Muestro(QApplication::activeWindow());
+    Sistema::DejoProcesarEventos();
+}
+
+} // namespace RutinasImpresion

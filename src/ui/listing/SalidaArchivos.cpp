@@ -1,0 +1,191 @@
+// The screen pages and the text and delimited files of a listing.
+
+#include "CodePage.h"
+#include "NumerosYParametros.h"
+#include "RegistroListado.h"
+#include "RutinasGeneralesTextos.h"
+#include "RutinasImpresionListado.h"
+#include "SalidaListado.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+
+namespace {
+
+QString derechaRecortada(const QString &texto)
+{
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto.at(fin - 1).isSpace())
+        --fin;
+    return texto.left(fin);
+}
+
+// Each page in a file of its own: the base path + "." + the page number in three digits.
+class SalidaPantalla final : public SalidaListado
+{
+public:
+    std::optional<QString> EmpiezoPagina(RegistroListado &r) override
+    {
+        m_archivo.close();
+        ++r.PaginasPantalla;
+        m_archivo.setFileName(
+            r.Ruta.trimmed() + QLatin1Char('.') +
+            QString::number(r.PaginasPantalla).rightJustified(3, QLatin1Char('0')));
+        if (!m_archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return TextoError(m_archivo.error(), m_archivo.errorString());
+        r.Archivo = 1;
+        return std::nullopt;
+    }
+    std::optional<QString> EscriboLinea(RegistroListado &r) override
+    {
+        if (!m_archivo.isOpen())
+            return std::nullopt;
+        const QByteArray linea = (derechaRecortada(r.Linea) + QStringLiteral("\r\n")).toUtf8();
+        if (m_archivo.write(linea) != linea.size())
+            return TextoError(m_archivo.error(), m_archivo.errorString());
+        return std::nullopt;
+    }
+    void Cierro(RegistroListado &r, bool) override
+    {
+        m_archivo.close();
+        r.Archivo = 0;
+        for (int i = 1; i <= r.PaginasPantalla; ++i)
+            QFile::remove(r.Ruta.trimmed() + QLatin1Char('.') +
+                          QString::number(i).rightJustified(3, QLatin1Char('0')));
+    }
+    // The viewer reads the page written last.
+    void CierroPaginaAbierta() { m_archivo.close(); }
+
+private:
+    QFile m_archivo;
+};
+
+// "A": the lines as written; "C", "R": cells joined by the list separator; "T": by tabs.
+// Windows-1252 with CR LF, as the spreadsheet and notepad programs of the users read them.
+class SalidaArchivo final : public SalidaListado
+{
+public:
+    explicit SalidaArchivo(QString destino) : m_destino(std::move(destino)) {}
+
+    std::optional<QString> EmpiezoPagina(RegistroListado &) override { return std::nullopt; }
+
+    bool TomaCeldas() const override { return m_destino != QLatin1String("A"); }
+
+    std::optional<QString> EscriboLinea(RegistroListado &r) override
+    {
+        QString linea;
+        if (m_destino == QLatin1String("A")) {
+            linea = derechaRecortada(r.Linea);
+        } else {
+            linea = lineaDeCeldas();
+            if (linea.isEmpty())
+                return std::nullopt;
+        }
+        if (!m_archivo.isOpen()) {
+            m_archivo.setFileName(r.Ruta.trimmed());
+            if (!m_archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return TextoError(m_archivo.error(), m_archivo.errorString() +
+                                                         QStringLiteral(": ") + r.Ruta.trimmed());
+            r.Archivo = 1;
+        }
+        const QByteArray bytes = CodePage::aWindows1252(linea + QStringLiteral("\r\n"));
+        if (m_archivo.write(bytes) != bytes.size())
+            return TextoError(m_archivo.error(), m_archivo.errorString());
+        return std::nullopt;
+    }
+
+    void Cierro(RegistroListado &r, bool descarto) override
+    {
+        m_archivo.close();
+        r.Archivo = 0;
+        if (descarto)
+            QFile::remove(r.Ruta.trimmed());
+    }
+
+private:
+    QString lineaDeCeldas() const
+    {
+        const QString separador =
+            m_destino == QLatin1String("T") ? QStringLiteral("\t") : SeparadorLista();
+        const qsizetype ultima = RutinasImpresion::UltimaCeldaOcupada();
+        QStringList valores;
+        for (qsizetype i = 1; i <= ultima; ++i) {
+            const QString &celda = CeldasListado[static_cast<std::size_t>(i)];
+            const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
+            if (marca == QLatin1Char('#')) {
+                const double n = RutinasGenerales::ConviertoNumeroPunto(celda.mid(1));
+                QString t = QLocale::c().toString(n, 'g', 15);
+                t.replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
+                valores << t;
+            } else if (marca == QLatin1Char('|')) {
+                const QDate d =
+                    RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(), QStringLiteral("D"));
+                valores << (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            } else {
+                valores << Entrecomillo(
+                    derechaRecortada(marca == QLatin1Char('$') ? celda.mid(1) : celda), separador);
+            }
+        }
+        return valores.join(separador);
+    }
+
+    QString m_destino;
+    QFile m_archivo;
+};
+
+} // namespace
+
+QString Entrecomillo(const QString &texto, const QString &separador)
+{
+    if (!texto.contains(separador) && !texto.contains(QLatin1Char('"')) &&
+        !texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n')))
+        return texto;
+    QString t = texto;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString SeparadorLista()
+{
+    return RutinasGenerales::MarcasRegionales().decimal == QLatin1Char(',') ? QStringLiteral(";")
+                                                                            : QStringLiteral(",");
+}
+
+std::shared_ptr<SalidaListado> CreoSalidaPantalla()
+{
+    return std::make_shared<SalidaPantalla>();
+}
+
+std::shared_ptr<SalidaListado> CreoSalidaArchivo(const QString &destino)
+{
+    return std::make_shared<SalidaArchivo>(destino);
+}
+
+void CierroPaginaPantalla(SalidaListado *salida)
+{
+    if (auto *pantalla = dynamic_cast<SalidaPantalla *>(salida))
+        pantalla->CierroPaginaAbierta();
+}
+
+QString TextoError(int numero, const QString &descripcion)
+{
+    return QStringLiteral("Error Nº: ") + QString::number(numero) + QStringLiteral("\n\n") +
+           descripcion;
+}
+
+QString ConExtension(const QString &ruta, const QString &extension)
+{
+    const qsizetype barra = ruta.lastIndexOf(QLatin1Char('/'));
+    const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+    const QString base = punto > barra + 1 ? ruta.left(punto) : ruta;
+    return extension.isEmpty() ? base : base + QLatin1Char('.') + extension;
+}
+
+void AbroConEscritorio(const QString &archivo)
+{
+    QProcess::startDetached(QStringLiteral("xdg-open"), {archivo});
+}

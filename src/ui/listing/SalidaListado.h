@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct RegistroListado;
+
+// One destination of a listing, behind the engine's calls: the screen pages, a text or
+// delimited file, a workbook, a word-processor document, a printer document or a printer's
+// port. Errors come back as the text the engine shows (number, two line breaks, description).
+class SalidaListado
+{
+public:
+    virtual ~SalidaListado() = default;
+
+    // A page that is output begins.
+    virtual std::optional<QString> EmpiezoPagina(RegistroListado &r) = 0;
+    // Outputs the record's line (or the cells, for the destinations that take cells).
+    virtual std::optional<QString> EscriboLinea(RegistroListado &r) = 0;
+    // Control codes written without a line end (a printer's port).
+    virtual std::optional<QString> EscriboCodigos(const QString &) { return std::nullopt; }
+    // Whether the destination takes cells: a line of blank cells is then no line.
+    virtual bool TomaCeldas() const { return false; }
+    // The page ends (a printer starts a new sheet).
+    virtual void TerminoPagina(RegistroListado &) {}
+    // Ends the destination: kept (shown, opened or saved) unless `descarto`. Errors are
+    // ignored.
+    virtual void Cierro(RegistroListado &r, bool descarto) = 0;
+};
+
+// The destinations by letter ("P", "A", "C", "R", "T", "E", "W"); the printers are made by
+// the printer preparation.
+std::shared_ptr<SalidaListado> CreoSalidaPantalla();
+std::shared_ptr<SalidaListado> CreoSalidaArchivo(const QString &destino);
+std::shared_ptr<SalidaListado> CreoSalidaPlanilla();
+std::shared_ptr<SalidaListado> CreoSalidaDocumento();
+// The screen viewer reads the page written last: its file is closed first.
+void CierroPaginaPantalla(SalidaListado *salida);
+
+// A value of a delimited file, wrapped in double quotes (its own doubled) when it holds the
+// separator, a double quote or a line break.
+QString Entrecomillo(const QString &texto, const QString &separador);
+// The list separator of delimited files: ";" where the decimal mark is ",", else ",".
+QString SeparadorLista();
+
+// Text that stands for a failed step: "Error Nº: " + number + two line breaks + description.
+QString TextoError(int numero, const QString &descripcion);
+
+// The path with the suffix of its last component replaced by `extension` (given without the
+// point); dots in the folders are left alone.
+QString ConExtension(const QString &ruta, const QString &extension);
+
+// Opens the file with the desktop's program for it (xdg-open) and does not wait.
+void AbroConEscritorio(const QString &archivo);

@@ -1,0 +1,57 @@
+#include "EstacionDePrueba.h"
+
+#include "EmpresaActual.h"
+#include "ParametrosConsulta.h"
+#include "RutinasBaseDatos.h"
+
+void EstacionDePrueba::SetUp()
+{
+    EmpresaDePrueba::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+    m_tmpdir = qEnvironmentVariable("TMPDIR");
+    qputenv("TMPDIR", m_dir.path().toLocal8Bit());
+    EmpresaActual = QStringLiteral("Ferreteria");
+    DirectorioEmpresaActual = base->carpeta();
+}
+
+void EstacionDePrueba::TearDown()
+{
+    qunsetenv("TMOX_REGISTRO");
+    if (m_tmpdir.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_tmpdir.toLocal8Bit());
+    EmpresaActual.clear();
+    DirectorioEmpresaActual.clear();
+    CodigoConsulta.clear();
+    EmpresaDePrueba::TearDown();
+}
+
+void EstacionDePrueba::defino(const QString &codigo, int digito,
+                              std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString funcion(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        funcion.replace(posicion - 1, texto.size(), texto);
+    ejecuto(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (") +
+        RutinasBaseDatos::ComillasSQL(QStringLiteral("LPTS1") + codigo + QString::number(digito)) +
+        QStringLiteral(", ") + RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
+}
+
+void EstacionDePrueba::definoMatricial()
+{
+    defino(QStringLiteral("01"), 0,
+           {{1, QStringLiteral("Matricial Deposito")},
+            {32, QStringLiteral("S")},
+            {33, QStringLiteral("A")},
+            {34, QStringLiteral("72")},
+            {36, QStringLiteral("1")}});
+    defino(QStringLiteral("01"), 1, {{1, QStringLiteral("027015")}, {36, QStringLiteral("018")}});
+    defino(QStringLiteral("01"), 2,
+           {{1, QStringLiteral("027069")}, {36, QStringLiteral("027070")}});
+    defino(QStringLiteral("01"), 3,
+           {{1, QStringLiteral("027048")}, {36, QStringLiteral("027050")}});
+}

@@ -1,0 +1,483 @@
+// Mail sent to a real SMTP server on 127.0.0.1 (aiosmtpd): the message as the server receives
+// it, a refused recipient among others, a server that never answers, STARTTLS with AUTH, the
+// mail of an audited event and the error mail with its attachments; the desktop mail program's
+// arguments and the composer's remembered addresses.
+
+#include "ArchivoIni.h"
+#include "ArchivoUsuarios.h"
+#include "Correo.h"
+#include "CorreoEventos.h"
+#include "CorreoSmtp.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+#include "EnvioMailMAPI.h"
+#include "FRMMailMain.h"
+#include "MensajeCorreo.h"
+#include "Registro.h"
+#include "RutinasBaseDatos.h"
+#include "TablaEventos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int puertoLibre()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+class ServidorSmtp
+{
+public:
+    explicit ServidorSmtp(const QStringList &opciones)
+    {
+        m_puerto = puertoLibre();
+        m_archivo = m_carpeta.filePath(QStringLiteral("recibidos.jsonl"));
+        m_proceso.start(QStringLiteral("/usr/bin/python3"),
+                        QStringList{QStringLiteral(TMOX_SERVIDOR_SMTP), QStringLiteral("--archivo"),
+                                    m_archivo, QStringLiteral("--puerto"),
+                                    QString::number(m_puerto)} +
+                            opciones);
+        m_proceso.waitForReadyRead(15000);
+        m_listo = m_proceso.readAllStandardOutput().contains("listo");
+    }
+    ~ServidorSmtp()
+    {
+        m_proceso.kill();
+        m_proceso.waitForFinished(5000);
+    }
+    bool listo() const { return m_listo; }
+    int puerto() const { return m_puerto; }
+    QList<QJsonObject> recibidos() const
+    {
+        QList<QJsonObject> r;
+        QFile f(m_archivo);
+        if (!f.open(QIODevice::ReadOnly))
+            return r;
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty())
+                r << QJsonDocument::fromJson(l).object();
+        return r;
+    }
+
+private:
+    QTemporaryDir m_carpeta;
+    QString m_archivo;
+    QProcess m_proceso;
+    int m_puerto = 0;
+    bool m_listo = false;
+};
+
+Correo::MensajeSmtp mensaje(int puerto, const QString &para)
+{
+    Correo::MensajeSmtp m;
+    m.de = QStringLiteral("ventas@");
+    m.para = para;
+    m.asunto = QStringLiteral("Login de Usuario\r\nBcc: intruso@x.com");
+    m.texto = QStringLiteral("Línea uno\r\n.\r\nÑandú ..fin");
+    m.servidor = QStringLiteral("127.0.0.1");
+    m.puerto = puerto;
+    m.prioridad = QStringLiteral("2");
+    return m;
+}
+
+TEST(CorreoSmtp, ElServidorRecibeEncabezadosYTextoTalCual)
+{
+    ServidorSmtp servidor({});
+    ASSERT_TRUE(servidor.listo());
+    DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+    CorreoSmtp::Transporte transporte(CorreoSmtp::Opciones{});
+    const std::optional<QString> error =
+        transporte.enviar(mensaje(servidor.puerto(), QStringLiteral("jefe@otra.com")));
+    DatosGenerales.DominioEmails.clear();
+    ASSERT_FALSE(error) << error->toStdString();
+    const QList<QJsonObject> r = servidor.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("de")].toString(), QStringLiteral("ventas@firma.com.ar"));
+    EXPECT_EQ(r[0][QStringLiteral("para")].toArray().first().toString(),
+              QStringLiteral("jefe@otra.com"));
+    const QString texto = r[0][QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("X-Priority: 2\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("From: <ventas@firma.com.ar>\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("To: <jefe@otra.com>\r\n")));
+    // The line break of the subject cannot add a header.
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Subject: Login de Usuario  Bcc: intruso@x.com\r\n")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("\r\nBcc:")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("charset=UTF-8")));
+    // A body line of one "." is kept (the server does not take it for the end).
+    EXPECT_TRUE(texto.contains(QStringLiteral("\r\n.\r\n"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("L=C3=ADnea uno")));
+}
+
+TEST(CorreoSmtp, FechaConLaZonaReal)
+{
+    const QDateTime momento(QDate(2024, 3, 3), QTime(9, 5, 7), QTimeZone(-3 * 3600));
+    EXPECT_EQ(MensajeCorreo::FechaEncabezado(momento),
+              QStringLiteral("Sun, 3 Mar 2024 09:05:07 -0300"));
+    const QDateTime madrid(QDate(2024, 7, 15), QTime(18, 0, 0), QTimeZone(2 * 3600));
+    EXPECT_EQ(MensajeCorreo::FechaEncabezado(madrid),
+              QStringLiteral("Mon, 15 Jul 2024 18:00:00 +0200"));
+}
+
+TEST(CorreoSmtp, UnDestinatarioRechazadoNoDetieneAlOtro)
+{
+    ServidorSmtp servidor({QStringLiteral("--rechazo"), QStringLiteral("malo@x.com")});
+    ASSERT_TRUE(servidor.listo());
+    DialogosDePrueba dialogos;
+    CorreoSmtp::Transporte transporte(CorreoSmtp::Opciones{});
+    Correo::instalarTransporte(&transporte);
+    FRMMailWinsock::SendMailGenerico(
+        QStringLiteral("yo@firma.com.ar"), QStringLiteral("malo@x.com;bueno@x.com"),
+        QStringLiteral("E-Mail de Prueba"), QStringLiteral("E-Mail de Prueba usando Winsock."),
+        QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()), QStringLiteral("3"),
+        true);
+    Correo::instalarTransporte(nullptr);
+    const QList<QJsonObject> r = servidor.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("para")].toArray().first().toString(),
+              QStringLiteral("bueno@x.com"));
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("SMTP Error: ")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(dialogos.mostrados()[1].texto,
+              QStringLiteral("El mensaje fue enviado correctamente."));
+}
+
+TEST(CorreoSmtp, UnServidorMudoSeAbandonaAlVencerElTiempo)
+{
+    ServidorSmtp servidor({QStringLiteral("--silencioso")});
+    ASSERT_TRUE(servidor.listo());
+    CorreoSmtp::Opciones opciones;
+    opciones.segundos = 2;
+    CorreoSmtp::Transporte transporte(opciones);
+    QElapsedTimer reloj;
+    reloj.start();
+    const std::optional<QString> error =
+        transporte.enviar(mensaje(servidor.puerto(), QStringLiteral("a@x.com")));
+    EXPECT_TRUE(error);
+    EXPECT_LT(reloj.elapsed(), 10000);
+}
+
+TEST(CorreoSmtp, StarttlsConCuentaYCertificado)
+{
+    QTemporaryDir dir;
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString clave = dir.filePath(QStringLiteral("clave.pem"));
+    ASSERT_EQ(QProcess::execute(
+                  QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), clave, QStringLiteral("-out"), cert}),
+              0);
+    ServidorSmtp servidor({QStringLiteral("--certificado"), cert, QStringLiteral("--clave"), clave,
+                           QStringLiteral("--usuario"), QStringLiteral("ventas"),
+                           QStringLiteral("--contrasena"), QStringLiteral("Secreta99")});
+    ASSERT_TRUE(servidor.listo());
+    const QString netrc = dir.filePath(QStringLiteral("netrc"));
+    {
+        QFile f(netrc);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("machine 127.0.0.1 login ventas password Secreta99\n");
+    }
+    QFile::setPermissions(netrc, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+    CorreoSmtp::Opciones opciones;
+    opciones.usuario = QStringLiteral("ventas");
+    opciones.archivoNetrc = netrc;
+    opciones.segundos = 10;
+    // The server's certificate is checked: unknown, it is refused.
+    CorreoSmtp::Transporte desconfiado(opciones);
+    std::optional<QString> error =
+        desconfiado.enviar(mensaje(servidor.puerto(), QStringLiteral("a@x.com")));
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->contains(QStringLiteral("Secreta99")));
+    EXPECT_TRUE(servidor.recibidos().isEmpty());
+
+    opciones.certificados = cert;
+    CorreoSmtp::Transporte transporte(opciones);
+    error = transporte.enviar(mensaje(servidor.puerto(), QStringLiteral("a@x.com")));
+    ASSERT_FALSE(error) << error->toStdString();
+    const QList<QJsonObject> r = servidor.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0][QStringLiteral("tls")].toBool());
+
+    // A password file that others can read is not used.
+    QFile::setPermissions(netrc, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ReadOther);
+    error = transporte.enviar(mensaje(servidor.puerto(), QStringLiteral("a@x.com")));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("0600")));
+    EXPECT_EQ(servidor.recibidos().size(), 1);
+    DatosGenerales.DominioEmails.clear();
+}
+
+// A company whose mail rows name the test's server, and a user with an address.
+class CorreoDeLaEmpresa : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        ASSERT_TRUE(m_servidor.listo());
+        ConstantesInicio::CargoEventos();
+        DirectorioEmpresaActual = base->carpeta();
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
+        DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("VENTAS");
+        u.Email = QStringLiteral("ventas@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        fila(QStringLiteral("SI1710000000"),
+             QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        PerfilUsuario.clear();
+        DatosGenerales.NombreEmpresa.clear();
+        DatosGenerales.DominioEmails.clear();
+        DirectorioEmpresaActual.clear();
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        EmpresaDePrueba::TearDown();
+    }
+    void fila(const QString &clave, const QString &funcion)
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (") +
+                RutinasBaseDatos::ComillasSQL(clave) + QStringLiteral(", ") +
+                RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
+    }
+
+    QTemporaryDir m_dir;
+    ServidorSmtp m_servidor{{}};
+};
+
+TEST_P(CorreoDeLaEmpresa, ElMailDeUnEventoLlegaConSusDatos)
+{
+    fila(QStringLiteral("SI1710010101"),
+         QStringLiteral("jefe@otra.com;ventas@firma.com.ar;auditor@")
+                 .leftJustified(99, QLatin1Char(' ')) +
+             QLatin1Char(' '));
+    CorreoSmtp::Transporte transporte(CorreoSmtp::Opciones{});
+    Correo::instalarTransporte(&transporte);
+    FRMMailWinsock::SendMail(QStringLiteral("0010101"), QStringLiteral("Ingresó desde la caja"));
+    const QList<QJsonObject> r = m_servidor.recibidos();
+    // The sender's own address gets nothing; one conversation per recipient.
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0][QStringLiteral("para")].toArray(), QJsonArray{QStringLiteral("jefe@otra.com")});
+    EXPECT_EQ(r[1][QStringLiteral("para")].toArray(),
+              QJsonArray{QStringLiteral("auditor@firma.com.ar")});
+    for (const QJsonObject &m : r) {
+        EXPECT_EQ(m[QStringLiteral("de")].toString(), QStringLiteral("ventas@firma.com.ar"));
+        const QString texto = m[QStringLiteral("texto")].toString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Subject: Login de Usuario\r\n")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("X-Priority: 3\r\n")));
+        const QStringList cuerpo = m[QStringLiteral("cuerpo")].toString().split(QLatin1Char('\n'));
+        ASSERT_GE(cuerpo.size(), 9) << m[QStringLiteral("cuerpo")].toString().toStdString();
+        EXPECT_TRUE(cuerpo[0].isEmpty());
+        EXPECT_TRUE(cuerpo[1].startsWith(QStringLiteral("Fecha y Hora: ")));
+        EXPECT_EQ(cuerpo[2], QStringLiteral("Empresa: Ferretería del Sur"));
+        EXPECT_EQ(cuerpo[3], QStringLiteral("Usuario: VENTAS"));
+        EXPECT_EQ(cuerpo[6], QStringLiteral("Codigo de Accion: 0010101"));
+        EXPECT_TRUE(cuerpo[7].isEmpty());
+        EXPECT_EQ(cuerpo[8], QStringLiteral("Ingresó desde la caja"));
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(CorreoDeLaEmpresa, ElMailDeErrorLlevaLaBaseIniSinClaves)
+{
+    const QString baseIni = base->carpeta() + QStringLiteral("Tmo7Base.ini");
+    for (const auto &[seccion, clave, valor] :
+         {std::tuple{"DATABASE", "TIPO", "SQLITE"}, std::tuple{"DATABASE", "PWD", "Secreta99"},
+          std::tuple{"DATABASE", "E-MAIL", "asesor@otra.com"},
+          std::tuple{"CONTABILIDAD", "PWD", "Contable77"}})
+        ASSERT_TRUE(ArchivoIni::grabo(baseIni, QLatin1String(seccion), QLatin1String(clave),
+                                      QLatin1String(valor)));
+    {
+        QFile log(base->carpeta() + QStringLiteral("Tmox7.log"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("01/03/2024 10:00:00 Error 3021\r\n");
+    }
+    CorreoUsuario::InstaloCorreo();
+    RutinasBaseDatos::EnvioErrorPorMail(QStringLiteral("Facturación"),
+                                        QStringLiteral("Error Nº 3021"));
+    const QList<QJsonObject> r = m_servidor.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("para")].toArray(),
+              QJsonArray{QStringLiteral("asesor@otra.com")});
+    EXPECT_EQ(r[0][QStringLiteral("de")].toString(), QStringLiteral("ventas@firma.com.ar"));
+    const QJsonObject adjuntos = r[0][QStringLiteral("adjuntos")].toObject();
+    EXPECT_EQ(adjuntos[QStringLiteral("Tmox7.log")].toString(),
+              QStringLiteral("01/03/2024 10:00:00 Error 3021\r\n"));
+    const QString enviada = adjuntos[QStringLiteral("Tmo7Base.ini")].toString();
+    EXPECT_TRUE(enviada.contains(QStringLiteral("asesor@otra.com"))) << enviada.toStdString();
+    EXPECT_TRUE(enviada.contains(QStringLiteral("SQLITE")));
+    EXPECT_FALSE(enviada.contains(QStringLiteral("Secreta99")));
+    EXPECT_FALSE(enviada.contains(QStringLiteral("Contable77")));
+    // The company's own file keeps its passwords.
+    EXPECT_EQ(ArchivoIni::leo(baseIni, QStringLiteral("DATABASE"), QStringLiteral("PWD"), {}),
+              QStringLiteral("Secreta99"));
+    EXPECT_EQ(dialogos.titulos(), QStringList({QStringLiteral("Enviar el error por Mail"),
+                                               QStringLiteral("Enviar mail")}));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores."));
+}
+
+TMOX_MOTORES_DE_PRUEBA(CorreoDeLaEmpresa);
+
+// A fake desktop mail program on PATH that writes its arguments, one per line.
+class CorreoDeEscritorio : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_path = qEnvironmentVariable("PATH");
+        const QString programa = m_dir.filePath(QStringLiteral("xdg-email"));
+        QFile f(programa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname "
+                "\"$0\")/argumentos\"\n"
+                "exit ${XDG_SALIDA:-0}\n");
+        f.close();
+        QFile::setPermissions(programa, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+        qputenv("PATH", (m_dir.path() + QLatin1Char(':') + m_path).toLocal8Bit());
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        CorreoUsuario::InstaloCorreo();
+        DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", m_path.toLocal8Bit());
+        qunsetenv("XDG_SALIDA");
+        qunsetenv("TMOX_REGISTRO");
+        PerfilUsuario.clear();
+        DatosGenerales.DominioEmails.clear();
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+    }
+    QStringList argumentos() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("argumentos")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        l.removeLast();
+        return l;
+    }
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+TEST_F(CorreoDeEscritorio, ConVentanaDelProgramaLosDatosVanComoArgumentos)
+{
+    const QString adjunto = m_dir.filePath(QStringLiteral("factura.pdf"));
+    QFile(adjunto).open(QIODevice::WriteOnly);
+    QString texto;
+    const qint32 r = RutinasGenerales::EnvioMailMAPI(
+        QStringLiteral(" ventas@ ;\r\ncc:compras@;;CCO:jefe@otra.com; "), QStringLiteral("Factura"),
+        QStringLiteral("Adjunto la factura."), true, texto, adjunto);
+    EXPECT_EQ(r, 0) << texto.toStdString();
+    EXPECT_EQ(
+        argumentos(),
+        QStringList({QStringLiteral("--cc"), QStringLiteral("compras@firma.com.ar"),
+                     QStringLiteral("--bcc"), QStringLiteral("jefe@otra.com"),
+                     QStringLiteral("--subject"), QStringLiteral("Factura"),
+                     QStringLiteral("--body"), QStringLiteral("Adjunto la factura."),
+                     QStringLiteral("--attach"), adjunto, QStringLiteral("ventas@firma.com.ar")}));
+    EXPECT_EQ(texto, QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores."));
+}
+
+TEST_F(CorreoDeEscritorio, FallosDelProgramaYAdjuntosFaltantes)
+{
+    QString texto;
+    EXPECT_NE(RutinasGenerales::EnvioMailMAPI(QStringLiteral("a@x.com"), QStringLiteral("S"), {},
+                                              true, texto,
+                                              m_dir.filePath(QStringLiteral("no.pdf"))),
+              0);
+    EXPECT_TRUE(texto.contains(QStringLiteral("no.pdf")));
+    EXPECT_TRUE(argumentos().isEmpty());
+
+    qputenv("XDG_SALIDA", "3");
+    EXPECT_EQ(RutinasGenerales::EnvioMailMAPI(QStringLiteral("a@x.com"), QStringLiteral("S"), {},
+                                              true, texto, {}),
+              3);
+    EXPECT_TRUE(
+        texto.startsWith(QStringLiteral("El envio del Mail a la bandeja de salida falló.")));
+
+    qputenv("PATH", "/nonexistent");
+    EXPECT_NE(RutinasGenerales::EnvioMailMAPI(QStringLiteral("a@x.com"), QStringLiteral("S"), {},
+                                              true, texto, {}),
+              0);
+    EXPECT_TRUE(texto.contains(QStringLiteral("xdg-email")));
+}
+
+TEST_F(CorreoDeEscritorio, ElComponedorRecuerdaLasVeintiunDireccionesMasNuevas)
+{
+    DialogosDePrueba dialogos;
+    PerfilUsuario = QStringLiteral("VENTAS");
+    const QString seccion = QStringLiteral("Emails\\VENTAS");
+    for (int i = 0; i <= 20; ++i)
+        Registry::GraboRegistro(seccion, QString::number(i).rightJustified(2, QLatin1Char('0')),
+                                QStringLiteral("viejo%1@x.com").arg(i));
+    const auto recordadas = [&seccion] {
+        QStringList l;
+        for (int i = 0; i <= 21; ++i)
+            l << Registry::LeoRegistro(seccion,
+                                       QString::number(i).rightJustified(2, QLatin1Char('0')));
+        return l;
+    };
+    const auto envio = [](const QString &para) {
+        FRMMailMain ventana;
+        ventana.show();
+        auto *combo = ventana.findChild<QComboBox *>(QStringLiteral("COMEmail"));
+        EXPECT_EQ(combo->count(), 21);
+        combo->setEditText(para);
+        ventana.findChild<QPushButton *>(QStringLiteral("butArray0"))->click();
+        return ventana.findChild<QCheckBox *>(QStringLiteral("chkArray0"))->isChecked();
+    };
+
+    EXPECT_FALSE(envio(QStringLiteral("nuevo@x.com; viejo5@x.com")));
+    QStringList esperadas{QStringLiteral("nuevo@x.com"), QStringLiteral("viejo5@x.com")};
+    for (int i = 0; i <= 20; ++i)
+        if (i != 5 && esperadas.size() < 21)
+            esperadas << QStringLiteral("viejo%1@x.com").arg(i);
+    esperadas << QString();
+    EXPECT_EQ(recordadas(), esperadas);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("E-Mail"));
+    EXPECT_EQ(argumentos().last(), QStringLiteral("viejo5@x.com"));
+
+    // Without recipients the mail program's window shows, and no message: nothing is learnt.
+    dialogos.olvido();
+    EXPECT_TRUE(envio(QStringLiteral("  ")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(recordadas(), esperadas);
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// The printer destination on a company's logical printers: the bytes a direct printer receives
+// through its port (a FIFO stands for it), the program's PDF printer read back as text and
+// mailed, and the printer choices that end the listing when no printer can be used.
+
+#include "CorreoDePrueba.h"
+#include "DatosGenerales.h"
+#include "EmpresaActual.h"
+#include "EstacionDePrueba.h"
+#include "FRMSalida.h"
+#include "ImpresorasEstacion.h"
+#include "ListadoDePrueba.h"
+#include "ParametrosConsulta.h"
+#include "Registro.h"
+#include "RegistroListado.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasImpresionListado.h"
+#include "VentanasDePrueba.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace RutinasImpresion;
+
+// What a printer's port receives: the other end of a FIFO, read until the printer closes it.
+class ExtremoDelPuerto
+{
+public:
+    explicit ExtremoDelPuerto(const QString &ruta) : m_ruta(ruta)
+    {
+        ::mkfifo(QFile::encodeName(ruta).constData(), 0600);
+        m_lector = std::thread([this] {
+            QFile f(m_ruta);
+            if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                m_recibido = f.readAll();
+        });
+    }
+    ~ExtremoDelPuerto()
+    {
+        // A listing that never opened the port would leave the reader waiting for a writer.
+        const int fd = ::open(QFile::encodeName(m_ruta).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        if (m_lector.joinable())
+            m_lector.join();
+    }
+    QByteArray recibido()
+    {
+        m_lector.join();
+        return m_recibido;
+    }
+
+private:
+    QString m_ruta;
+    QByteArray m_recibido;
+    std::thread m_lector;
+};
+
+class ImpresorasDeLaEmpresa : public EstacionDePrueba
+{
+};
+
+TEST_P(ImpresorasDeLaEmpresa, LaMatricialRecibeSusCodigosYLlenaLaUltimaHoja)
+{
+    definoMatricial();
+    const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
+    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    // 66 lines for every company, 60 for this one.
+    EmpresaActual = QStringLiteral("Otra");
+    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("66"));
+    Registry::GraboRegistro(QStringLiteral("Impresoras\\Ferreteria\\01"), QStringLiteral("Lineas"),
+                            QStringLiteral("60"));
+
+    const QByteArray normal = QByteArray("\x12\x1B\x32");
+    const QByteArray comprimida = QByteArray("\x1B\x0F\x1B\x32");
+    QByteArray lineas;
+    for (int n = 1; n <= 30; ++n)
+        lineas += "  Rengl\xF3n " + QByteArray::number(n) + "\r\n";
+    const std::pair<const char *, int> casos[] = {{"Ferreteria", 60}, {"Otra", 66}};
+    for (const auto &[empresa, porHoja] : casos) {
+        SCOPED_TRACE(empresa);
+        EmpresaActual = QString::fromLatin1(empresa);
+        ExtremoDelPuerto extremo(puerto);
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("01");
+        r.Desplazamiento = 2;
+        AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        EXPECT_EQ(r.TipoImpresora, QStringLiteral("D"));
+        EXPECT_EQ(r.Lineas, porHoja);
+        EXPECT_EQ(r.ResaltadaOn, QStringLiteral("\x1B") + QLatin1Char('E'));
+        ImprimoRenglones(r, 30, 66);
+        QByteArray esperado = normal + comprimida + lineas + normal;
+        for (int n = 31; n <= porHoja; ++n)
+            esperado += "\r\n";
+        EXPECT_EQ(extremo.recibido(), esperado);
+        EXPECT_EQ(r.Desplazamiento, 0);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    QFile::remove(puerto);
+}
+
+TEST_P(ImpresorasDeLaEmpresa, SinImpresoraElegidaSePideUnaEntreLasUsables)
+{
+    definoMatricial();
+    const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
+    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    ExtremoDelPuerto extremo(puerto);
+    QStringList ofrecidas;
+    bool sinCancelar = false;
+    alMostrarse<FRMSalida>([&](FRMSalida *ventana) {
+        auto *combo = ventana->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        for (int i = 0; i < combo->count(); ++i)
+            ofrecidas << combo->itemText(i) + QLatin1Char(';') + combo->itemData(i).toString();
+        sinCancelar =
+            !ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->isEnabled();
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.HojaActual = 4;
+    AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    EXPECT_EQ(ofrecidas, QStringList{QStringLiteral("01 DOS Matricial;I01")});
+    EXPECT_TRUE(sinCancelar);
+    EXPECT_EQ(r.Impresora, QStringLiteral("01"));
+    EXPECT_EQ(r.HojaActual, 0);
+    EXPECT_EQ(r.DesdeHoja, 0);
+    ImprimoRenglones(r, 1, 66);
+    EXPECT_TRUE(extremo.recibido().contains("Rengl\xF3n 1\r\n"));
+}
+
+TEST_P(ImpresorasDeLaEmpresa, SinImpresoraUsableElListadoSeCancelaConSuMotivo)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *impresora;
+        QStringList mensajes; // the start of each message shown
+    };
+    const Caso casos[] = {
+        {"ninguna definida", "", {QStringLiteral("No hay ninguna impresora habilitada")}},
+        {"no habilitada y sin ventana de impresoras",
+         "01",
+         {QStringLiteral("La impresora [01] que desea utilizar no esta habilitada")}},
+        {"no instalada",
+         "02",
+         {QStringLiteral("La impresora [ 02 - Laser Ventas ] que desea utilizar no está instalada"),
+          QStringLiteral("No hay ninguna impresora habilitada")}},
+        {"sin definicion", "07", {QStringLiteral("La impresora [07] no está definida.")}},
+    };
+    definoMatricial();
+    defino(QStringLiteral("02"), 0,
+           {{1, QStringLiteral("Laser Ventas")},
+            {36, QStringLiteral("9")},
+            {37, QStringLiteral("Laser inexistente")}});
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Laser"), {});
+    GraboRegistroImpresora(QStringLiteral("07"), QStringLiteral("Otra"), {});
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        dialogos.olvido();
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QString::fromLatin1(caso.impresora);
+        AbroListado(r);
+        EXPECT_TRUE(r.Cancelado);
+        EXPECT_FALSE(r.salida);
+        QStringList mostrados;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            mostrados << m.texto;
+        ASSERT_EQ(mostrados.size(), caso.mensajes.size())
+            << mostrados.join(QLatin1Char('|')).toStdString();
+        for (qsizetype i = 0; i < mostrados.size(); ++i) {
+            EXPECT_TRUE(mostrados[i].startsWith(caso.mensajes[i])) << mostrados[i].toStdString();
+            EXPECT_EQ(dialogos.mostrados()[i].titulo, QStringLiteral("Impresoras"));
+        }
+    }
+}
+
+TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
+{
+    defino(QStringLiteral("02"), 0,
+           {{1, QStringLiteral("Comprobantes PDF")},
+            {36, QStringLiteral("9")},
+            {37, QStringLiteral("PDF")}});
+    defino(QStringLiteral("02"), 1,
+           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    QDir().mkpath(carpeta);
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                           QStringLiteral("S"));
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"), carpeta);
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"), QStringLiteral("S"));
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
+                           QStringLiteral("archivo@"));
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Con Copia"),
+                           QStringLiteral("jefe@otra.com"));
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                           QStringLiteral("#DC# #NC#"));
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Texto"),
+                           QStringLiteral("Para #RS# (#CN#)"));
+    CorreoDePrueba correo;
+
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("02");
+    AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    EXPECT_TRUE(r.EsPDF);
+    EXPECT_GT(r.Lineas, 40);
+    // The document printer names the file and the mail once the document has begun.
+    r.PDFArchivo = QStringLiteral("FC 0001-00000042");
+    r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
+    r.DatosMail[0] = QStringLiteral("Factura");
+    r.DatosMail[1] = QStringLiteral("0001-00000042");
+    r.DatosMail[3] = QStringLiteral("C0001");
+    r.DatosMail[4] = QStringLiteral("Ferretería del Sur");
+    ImprimoRenglones(r, 12, 10);
+    ASSERT_FALSE(r.Cancelado);
+
+    const QString pdf = carpeta + QStringLiteral("FC 0001-00000042.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    const QStringList hojas = leido.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(hojas.size(), 2) << leido.toStdString();
+    EXPECT_TRUE(hojas[0].contains(QStringLiteral("Renglón 1\n")));
+    EXPECT_TRUE(hojas[0].contains(QStringLiteral("Renglón 10")));
+    EXPECT_FALSE(hojas[0].contains(QStringLiteral("Renglón 11")));
+    EXPECT_TRUE(hojas[1].contains(QStringLiteral("Renglón 12")));
+
+    ASSERT_EQ(correo.enviados.size(), 1);
+    const Correo::Envio &e = correo.enviados[0];
+    EXPECT_EQ(e.destinatarios, QStringLiteral("cliente@sur.com.ar;archivo@;CC:jefe@otra.com"));
+    EXPECT_EQ(e.asunto, QStringLiteral("Factura 0001-00000042"));
+    EXPECT_EQ(e.cuerpo, QStringLiteral("Para Ferretería del Sur (C0001)"));
+    EXPECT_EQ(e.adjuntos, pdf);
+    EXPECT_FALSE(e.mostrar);
+    // Nothing is left aside in the temporary folder.
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+
+    // A folder that does not exist gets no file: the document printer is told, no mail goes.
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
+                           m_dir.filePath(QStringLiteral("no/existe/")));
+    r = RegistroListado{};
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("02");
+    AbroListado(r);
+    r.PDFArchivo = QStringLiteral("FC 0001-00000043");
+    r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
+    ImprimoRenglones(r, 3, 10);
+    EXPECT_TRUE(r.Cancelado);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("No se pudo generar el archivo FC 0001-00000043.pdf\nen: ")));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Generación del archivo PDF"));
+    EXPECT_EQ(correo.enviados.size(), 1);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImpresorasDeLaEmpresa);
+
+} // namespace

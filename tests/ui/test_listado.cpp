@@ -1,0 +1,304 @@
+// The listing engine on its file destinations: delimited-file quoting, the first page output,
+// the workbook read back, the text file's page filling, and the destinations it refuses.
+
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "LibroDeCalculo.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <unzip.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RutinasImpresion;
+
+// Opens the listing and its first page, as a listing window does before its first line.
+void empiezo(RegistroListado &r)
+{
+    AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    r.LineaActual = 80;
+    CierroPagina(r);
+    ImprimoEncabezado(r);
+}
+
+// Writes the rows as cells of a listing to the destination; one page.
+void listo(RegistroListado &r, const std::vector<std::vector<QString>> &filas)
+{
+    empiezo(r);
+    for (const auto &fila : filas) {
+        CeldasListado.assign(fila.size() + 1, QString());
+        for (std::size_t i = 0; i < fila.size(); ++i)
+            CeldasListado[i + 1] = fila[i];
+        ImprimoLinea(r);
+    }
+    CodigoConsulta.clear();
+    CierroListado(r);
+}
+
+QByteArray contenido(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The paragraphs of an ODF text document, runs of blanks and tabs as they were typed, and the
+// font families it names.
+struct TextoOdf
+{
+    QStringList parrafos;
+    QStringList fuentes;
+};
+
+std::optional<TextoOdf> leoOdf(const QString &ruta)
+{
+    unzFile zip = unzOpen64(QFile::encodeName(ruta).constData());
+    if (zip == nullptr)
+        return std::nullopt;
+    QByteArray xml;
+    if (unzLocateFile(zip, "content.xml", 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char bloque[4096];
+        int leidos = 0;
+        while ((leidos = unzReadCurrentFile(zip, bloque, sizeof bloque)) > 0)
+            xml.append(bloque, leidos);
+        unzCloseCurrentFile(zip);
+    }
+    unzClose(zip);
+    TextoOdf texto;
+    QXmlStreamReader x(xml);
+    int profundidad = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.qualifiedName() == QLatin1String("text:p")) {
+            texto.parrafos << QString();
+            ++profundidad;
+        } else if (x.isEndElement() && x.qualifiedName() == QLatin1String("text:p")) {
+            --profundidad;
+        } else if (x.isStartElement() && x.qualifiedName() == QLatin1String("text:s")) {
+            const QStringView c = x.attributes().value(QLatin1String("text:c"));
+            texto.parrafos.last() += QString(c.isEmpty() ? 1 : c.toInt(), QLatin1Char(' '));
+        } else if (x.isStartElement() && x.qualifiedName() == QLatin1String("text:tab")) {
+            texto.parrafos.last() += QLatin1Char('\t');
+        } else if (x.isCharacters() && profundidad > 0) {
+            // Runs of white space are one blank, and none at the start of a paragraph.
+            static const QRegularExpression blancos(QStringLiteral("[ \\t\\r\\n]+"));
+            QString t = x.text().toString().replace(blancos, QStringLiteral(" "));
+            if (texto.parrafos.last().isEmpty() && t.startsWith(QLatin1Char(' ')))
+                t.remove(0, 1);
+            texto.parrafos.last() += t;
+        } else if (x.isStartElement()) {
+            const QStringView familia = x.attributes().value(QLatin1String("fo:font-family"));
+            if (!familia.isEmpty())
+                texto.fuentes << familia.toString().remove(QLatin1Char('\''));
+        }
+    }
+    if (x.hasError())
+        return std::nullopt;
+    return texto;
+}
+
+TEST(ListadoArchivo, CsvConComillasSegunRfc4180)
+{
+    QTemporaryDir dir;
+    RutinasGenerales::Marcas &marcas = RutinasGenerales::MarcasRegionales();
+    const RutinasGenerales::Marcas antes = marcas;
+    marcas.decimal = QLatin1Char(',');
+    RegistroListado r;
+    r.Destino = QStringLiteral("C");
+    r.Ruta = dir.filePath(QStringLiteral("salida.csv"));
+    listo(r, {{QStringLiteral("$A;B"), QStringLiteral("#1234.5"), QStringLiteral("|03032024")},
+              {QStringLiteral("Dijo \"hola\""), QStringLiteral("Ñandú"), QStringLiteral("$")},
+              {QStringLiteral("$  "), QStringLiteral("")},
+              {QStringLiteral("línea\ncortada"), QStringLiteral("#-0.5")}});
+    marcas = antes;
+    const QByteArray esperado = QByteArray("\"A;B\";1234,5;03/03/2024\r\n") +
+                                "\"Dijo \"\"hola\"\"\";\xD1"
+                                "and\xFA\r\n"
+                                "\"l\xEDnea\ncortada\";-0,5\r\n";
+    EXPECT_EQ(contenido(r.Ruta), esperado);
+}
+
+TEST(ListadoArchivo, SeparadorYComillasSegunLaMarcaDecimal)
+{
+    struct Caso
+    {
+        const char *destino;
+        char decimal;
+        QByteArray linea;
+    };
+    const Caso casos[] = {
+        {"C", ',', "\"A;B\";A,B;1234,5;\"Dijo \"\"hola\"\"\"\r\n"},
+        {"R", ',', "\"A;B\";A,B;1234,5;\"Dijo \"\"hola\"\"\"\r\n"},
+        {"C", '.', "A;B,\"A,B\",1234.5,\"Dijo \"\"hola\"\"\"\r\n"},
+        {"T", ',', "A;B\tA,B\t1234,5\t\"Dijo \"\"hola\"\"\"\r\n"},
+    };
+    RutinasGenerales::Marcas &marcas = RutinasGenerales::MarcasRegionales();
+    const RutinasGenerales::Marcas antes = marcas;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.destino) + caso.decimal);
+        QTemporaryDir dir;
+        marcas.decimal = QLatin1Char(caso.decimal);
+        RegistroListado r;
+        r.Destino = QString::fromLatin1(caso.destino);
+        r.Ruta = dir.filePath(QStringLiteral("salida"));
+        listo(r, {{QStringLiteral("$A;B"), QStringLiteral("A,B"), QStringLiteral("#1234.5"),
+                   QStringLiteral("Dijo \"hola\"")}});
+        EXPECT_EQ(contenido(r.Ruta), caso.linea);
+    }
+    marcas = antes;
+}
+
+TEST(ListadoDocumento, ElDocumentoGuardadoSeLeeLineaPorLinea)
+{
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionWord;
+    VersionWord = 1;
+    dialogos.respondoArchivo(dir.filePath(QStringLiteral("informe.v2.doc")));
+    RegistroListado r;
+    r.Destino = QStringLiteral("W");
+    ASSERT_NO_FATAL_FAILURE(empiezo(r));
+    for (const QString &linea :
+         {QStringLiteral("Listado de Stock   "), QString(), QStringLiteral("  Tornillo\t  120"),
+          QStringLiteral("Total      1.234,56")}) {
+        r.Linea = linea;
+        ImprimoLinea(r);
+    }
+    CodigoConsulta.clear();
+    CierroListado(r);
+    ASSERT_EQ(dialogos.archivosPedidos().size(), 1);
+    EXPECT_EQ(dialogos.archivosPedidos()[0].titulo, QStringLiteral("Archivo Word"));
+    const std::optional<TextoOdf> leido = leoOdf(dir.filePath(QStringLiteral("informe.v2.odt")));
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(leido->parrafos, QStringList({QStringLiteral("Listado de Stock"), QString(),
+                                            QStringLiteral("  Tornillo\t  120"),
+                                            QStringLiteral("Total      1.234,56")}));
+    EXPECT_TRUE(leido->fuentes.contains(QStringLiteral("Courier New")))
+        << leido->fuentes.join(',').toStdString();
+
+    // A listing that ends with "FIN" keeps no document and asks for no file.
+    r = RegistroListado{};
+    r.Destino = QStringLiteral("W");
+    empiezo(r);
+    r.Linea = QStringLiteral("nada");
+    ImprimoLinea(r);
+    CodigoConsulta = QStringLiteral("FIN");
+    CierroListado(r);
+    VersionWord = version;
+    EXPECT_EQ(dialogos.archivosPedidos().size(), 1);
+}
+
+TEST(ListadoArchivo, DesdeHojaTresCuentaLasHojasAnteriores)
+{
+    QTemporaryDir dir;
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = dir.filePath(QStringLiteral("salida.txt"));
+    r.DesdeHoja = 3;
+    AbroListado(r);
+    EXPECT_EQ(r.Lineas, 66);
+    r.LineaActual = 80;
+    for (int n = 1; n <= 40; ++n) {
+        if (r.LineaActual >= 20) {
+            CierroPagina(r);
+            ImprimoEncabezado(r);
+        }
+        r.Linea = QStringLiteral("linea ") + QString::number(n) + QStringLiteral("   ");
+        ImprimoLinea(r);
+    }
+    CodigoConsulta.clear();
+    CierroListado(r);
+    // Pages of 19 lines: 1-19, 20-38 are counted, page 3 holds 39 and 40.
+    EXPECT_EQ(r.HojaActual, 3);
+    EXPECT_EQ(contenido(r.Ruta), QByteArray("linea 39\r\nlinea 40\r\n"));
+}
+
+TEST(ListadoArchivo, LineaEnBlancoNoCuentaYFinBorraElArchivo)
+{
+    QTemporaryDir dir;
+    RegistroListado r;
+    r.Destino = QStringLiteral("T");
+    r.Ruta = dir.filePath(QStringLiteral("salida.txt"));
+    empiezo(r);
+    CeldasListado.assign(4, QString());
+    CeldasListado[2] = QStringLiteral("$   ");
+    ImprimoLinea(r);
+    EXPECT_EQ(r.LineaActual, 1);
+    CeldasListado[1] = QStringLiteral("a\tb");
+    CeldasListado[3] = QStringLiteral("c");
+    ImprimoLinea(r);
+    EXPECT_EQ(r.LineaActual, 2);
+    EXPECT_TRUE(CeldasListado[1].isEmpty());
+    CodigoConsulta = QStringLiteral("FIN");
+    CierroListado(r);
+    EXPECT_FALSE(QFile::exists(r.Ruta));
+}
+
+TEST(ListadoArchivo, DestinoErroneoYCarpetaInexistente)
+{
+    DialogosDePrueba dialogos;
+    RegistroListado r;
+    r.Destino = QStringLiteral("Z");
+    AbroListado(r);
+    EXPECT_TRUE(r.Cancelado);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Tipo de salida [Z] erroneo."));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Leer Tabla Impresora"));
+
+    dialogos.olvido();
+    r = RegistroListado{};
+    r.Destino = QStringLiteral("A");
+    r.Ruta = QStringLiteral("/nonexistent/carpeta/salida.txt");
+    empiezo(r);
+    r.Linea = QStringLiteral("x");
+    dialogos.respondo(Dialogos::Respuesta::Reintentar);
+    ImprimoLinea(r);
+    EXPECT_TRUE(r.Cancelado);
+    EXPECT_EQ(r.LineaActual, 1);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Error en Salida"));
+    EXPECT_EQ(dialogos.mostrados()[0].botones, Dialogos::Botones::ReintentarCancelar);
+    CodigoConsulta = QStringLiteral("FIN");
+    CierroListado(r);
+}
+
+TEST(ListadoPlanilla, LosTextosSiguenSiendoTexto)
+{
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionExcel;
+    VersionExcel = 1;
+    const QString destino = dir.filePath(QStringLiteral("libro.v1.xls"));
+    dialogos.respondoArchivo(destino);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    listo(r, {{QStringLiteral("$=1+1"), QStringLiteral("#1234.5"), QStringLiteral("|03032024")},
+              {QStringLiteral("texto"), QStringLiteral("#-2")}});
+    VersionExcel = version;
+    ASSERT_EQ(dialogos.archivosPedidos().size(), 1);
+    EXPECT_EQ(dialogos.archivosPedidos()[0].titulo, QStringLiteral("Archivo Excel"));
+    // Only the file's own suffix is replaced.
+    const QString guardado = dir.filePath(QStringLiteral("libro.v1.xlsx"));
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(guardado)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().first(), celdas));
+    ASSERT_EQ(celdas.size(), 2u);
+    EXPECT_EQ(celdas[0][0], QVariant(QStringLiteral("=1+1")));
+    EXPECT_EQ(celdas[0][1].toDouble(), 1234.5);
+    EXPECT_EQ(celdas[0][2].toDate(), QDate(2024, 3, 3));
+    EXPECT_EQ(celdas[1][0], QVariant(QStringLiteral("texto")));
+    EXPECT_EQ(r.FilaExcel, 2);
+}
+
+} // namespace
