@@ -125,12 +125,11 @@ public:
         if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
             return std::nullopt;
         const QString inicio = e.nombre.isEmpty() ? e.carpeta : QDir(e.carpeta).filePath(e.nombre);
-        const QString archivo =
-            e.grabar
-                ? QFileDialog::getSaveFileName(QApplication::activeWindow(), e.titulo, inicio,
-                                               e.filtro)
-                : QFileDialog::getOpenFileName(QApplication::activeWindow(), e.titulo, inicio,
-                                               e.filtro);
+        const QString archivo = e.grabar
+                                    ? QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                                   e.titulo, inicio, e.filtro)
+                                    : QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                                                   e.titulo, inicio, e.filtro);
         if (archivo.isEmpty())
             return std::nullopt;
         return archivo;

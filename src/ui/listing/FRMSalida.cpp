@@ -295,7 +295,9 @@ void FRMSalida::Examinar()
 {
     const QString ext = extension(COMImpresoras->currentData().toString().left(1));
     const std::optional<QString> elegido = Dialogos::ElijoArchivo(
-        {QStringLiteral("Seleccione el Archivo"), DirectorioEmpresaActual, {},
+        {QStringLiteral("Seleccione el Archivo"),
+         DirectorioEmpresaActual,
+         {},
          QStringLiteral("Todos los ") + ext + QStringLiteral(" (*.") + ext + QLatin1Char(')'),
          true});
     if (!elegido)

@@ -52,9 +52,12 @@ public:
                 QDir::temp().filePath(QFileInfo(RutinasImpresion::ArmoNombreTemporal()).fileName() +
                                       QStringLiteral(".odt"));
         } else {
-            const std::optional<QString> destino = Dialogos::ElijoArchivo(
-                {QStringLiteral("Archivo Word"), DirectorioEmpresaActual, {},
-                 QStringLiteral("Word (*.odt)"), true});
+            const std::optional<QString> destino =
+                Dialogos::ElijoArchivo({QStringLiteral("Archivo Word"),
+                                        DirectorioEmpresaActual,
+                                        {},
+                                        QStringLiteral("Word (*.odt)"),
+                                        true});
             if (!destino)
                 return;
             nombre = ConExtension(*destino, QStringLiteral("odt"));

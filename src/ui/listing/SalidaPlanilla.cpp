@@ -119,8 +119,11 @@ public:
             return;
         }
         const std::optional<QString> destino =
-            Dialogos::ElijoArchivo({QStringLiteral("Archivo Excel"), DirectorioEmpresaActual, {},
-                                    QStringLiteral("Excel (*.xlsx)"), true});
+            Dialogos::ElijoArchivo({QStringLiteral("Archivo Excel"),
+                                    DirectorioEmpresaActual,
+                                    {},
+                                    QStringLiteral("Excel (*.xlsx)"),
+                                    true});
         if (!destino)
             return;
         const QString nombre = ConExtension(*destino, QStringLiteral("xlsx"));

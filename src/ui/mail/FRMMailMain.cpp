@@ -128,10 +128,11 @@ void FRMMailMain::CargoEmail()
 
 void FRMMailMain::ChooseAttachment()
 {
-    const std::optional<QString> archivo =
-        Dialogos::ElijoArchivo(
-            {QStringLiteral("Seleccione el Archivo"), DirectorioEmpresaActual, {},
-             QStringLiteral("Archivos de textos (*.txt);;Todos los archivos (*)")});
+    const std::optional<QString> archivo = Dialogos::ElijoArchivo(
+        {QStringLiteral("Seleccione el Archivo"),
+         DirectorioEmpresaActual,
+         {},
+         QStringLiteral("Archivos de textos (*.txt);;Todos los archivos (*)")});
     if (!archivo)
         return;
     txtAdjuntos->setText(*archivo);
