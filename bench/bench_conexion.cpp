@@ -1,6 +1,10 @@
 // What the connection object costs over plain Qt SQL: the same 10 000 single-row inserts and
-// 10 000 keyed reads through clsConexion and through QSqlQuery on one SQLite file.
+// 10 000 keyed reads through clsConexion and through QSqlQuery on one SQLite file; and, when
+// TMOX_TEST_PG names a server, 2 000 inserts in one transaction on PostgreSQL, where each of
+// the connection's statements keeps the transaction usable after a failure, as plain
+// statements and as statements with bound values.
 
+#include "BaseDePrueba.h"
 #include "Recordset.h"
 #include "clsConexion.h"
 
@@ -15,6 +19,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -53,6 +58,42 @@ struct Base
 
 Base *g_base = nullptr;
 
+constexpr int kEnTransaccion = 2000;
+
+// A schema of its own on the server, reached by the connection object and by a plain Qt
+// connection of the same kind.
+struct Servidor
+{
+    BaseDePrueba base{MotorDePrueba::Postgres};
+    clsConexion cn;
+    clsConexion otra; // whose database plain Qt uses
+    bool lista = false;
+
+    Servidor()
+    {
+        if (!base.lista())
+            return;
+        for (clsConexion *c : {&cn, &otra}) {
+            base.configuro(*c);
+            c->MostrarErrores = false;
+        }
+        lista = cn.OpenDB() && otra.OpenDB() &&
+                cn.Execute(QStringLiteral("CREATE TABLE CLIENTES (NUMERO VARCHAR(10) PRIMARY KEY, "
+                                          "RAZONSOC VARCHAR(60), SALDO NUMERIC(15,2))"));
+    }
+    void vacio() { cn.Execute(QStringLiteral("DELETE FROM CLIENTES")); }
+};
+
+Servidor *g_servidor = nullptr;
+
+bool sinServidor(benchmark::State &state)
+{
+    if (g_servidor && g_servidor->lista)
+        return false;
+    state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL disponible");
+    return true;
+}
+
 QString numero(int i)
 {
     return QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'));
@@ -72,19 +113,28 @@ QString lectura(const clsConexion &cn, int i)
            cn.Comillas(numero(i));
 }
 
+// Empties the table, then times the inserts of one transaction of the connection.
+template <typename Vacio, typename Inserto>
+void enUnaTransaccion(benchmark::State &state, clsConexion &cn, int filas, Vacio vacio,
+                      Inserto inserto)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        vacio();
+        state.ResumeTiming();
+        cn.Transaction(0);
+        for (int i = 0; i < filas; ++i)
+            inserto(i);
+        cn.Transaction(1);
+    }
+    state.SetItemsProcessed(state.iterations() * filas);
+}
+
 void InsercionesConexion(benchmark::State &state)
 {
     clsConexion &cn = g_base->cn;
-    for (auto _ : state) {
-        state.PauseTiming();
-        g_base->vacio();
-        state.ResumeTiming();
-        cn.Transaction(0);
-        for (int i = 0; i < kFilas; ++i)
-            cn.Execute(insercion(cn, i));
-        cn.Transaction(1);
-    }
-    state.SetItemsProcessed(state.iterations() * kFilas);
+    enUnaTransaccion(
+        state, cn, kFilas, [] { g_base->vacio(); }, [&](int i) { cn.Execute(insercion(cn, i)); });
 }
 
 void InsercionesQSqlQuery(benchmark::State &state)
@@ -132,12 +182,58 @@ void LecturasQSqlQuery(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+void TransaccionConexion(benchmark::State &state)
+{
+    if (sinServidor(state))
+        return;
+    clsConexion &cn = g_servidor->cn;
+    enUnaTransaccion(
+        state, cn, kEnTransaccion, [] { g_servidor->vacio(); },
+        [&](int i) { cn.Execute(insercion(cn, i)); });
+}
+
+void TransaccionConexionEnlazada(benchmark::State &state)
+{
+    if (sinServidor(state))
+        return;
+    clsConexion &cn = g_servidor->cn;
+    const QString sql =
+        QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,SALDO) VALUES (?,?,?)");
+    enUnaTransaccion(
+        state, cn, kEnTransaccion, [] { g_servidor->vacio(); },
+        [&](int i) {
+            cn.Execute(sql, {numero(i), QString(QStringLiteral("Cliente ") + QString::number(i)),
+                             i * 1.5});
+        });
+}
+
+void TransaccionQSqlQuery(benchmark::State &state)
+{
+    if (sinServidor(state))
+        return;
+    QSqlDatabase db = g_servidor->otra.ConexionActiva();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_servidor->vacio();
+        state.ResumeTiming();
+        QSqlQuery q(db);
+        db.transaction();
+        for (int i = 0; i < kEnTransaccion; ++i)
+            q.exec(insercion(g_servidor->cn, i));
+        db.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kEnTransaccion);
+}
+
 } // namespace
 
 BENCHMARK(InsercionesConexion)->Apply(Comparacion);
 BENCHMARK(InsercionesQSqlQuery)->Apply(Comparacion);
 BENCHMARK(LecturasConexion)->Apply(Comparacion);
 BENCHMARK(LecturasQSqlQuery)->Apply(Comparacion);
+BENCHMARK(TransaccionConexion)->Apply(Comparacion);
+BENCHMARK(TransaccionConexionEnlazada)->Apply(Comparacion);
+BENCHMARK(TransaccionQSqlQuery)->Apply(Comparacion);
 
 int main(int argc, char **argv)
 {
@@ -145,6 +241,10 @@ int main(int argc, char **argv)
     InicioIntercalado(argc, argv);
     Base base;
     g_base = &base;
+    std::unique_ptr<Servidor> servidor;
+    if (!qEnvironmentVariableIsEmpty("TMOX_TEST_PG"))
+        servidor = std::make_unique<Servidor>();
+    g_servidor = servidor.get();
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     for (const char *operacion : {"Inserciones", "Lecturas"}) {
@@ -157,6 +257,19 @@ int main(int argc, char **argv)
         std::printf("\n%s: clsConexion %.0f/s, QSqlQuery %.0f/s, costo de la capa %+.1f%%\n",
                     operacion, kFilas * 1000.0 / tPropio, kFilas * 1000.0 / tPlano,
                     (tPropio / tPlano - 1.0) * 100.0);
+    }
+    for (const char *forma : {"TransaccionConexion", "TransaccionConexionEnlazada"}) {
+        if (!informe.tiempos.count(forma) || !informe.tiempos.count("TransaccionQSqlQuery"))
+            continue;
+        const double tPropio = informe.tiempos[forma];
+        const double tPlano = informe.tiempos["TransaccionQSqlQuery"];
+        std::printf("\nPostgreSQL, %d inserciones en una transaccion (%s): clsConexion %.0f/s, "
+                    "QSqlQuery %.0f/s, la capa cuesta %.2f veces lo plano\n",
+                    kEnTransaccion,
+                    std::string(forma) == "TransaccionConexion" ? "sentencias de texto"
+                                                                : "valores enlazados",
+                    kEnTransaccion * 1000.0 / tPropio, kEnTransaccion * 1000.0 / tPlano,
+                    tPropio / tPlano);
     }
     benchmark::Shutdown();
     return 0;

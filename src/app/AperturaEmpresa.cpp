@@ -12,6 +12,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "Esquema.h"
 #include "EstadosSesion.h"
 #include "FRMLogin.h"
 #include "ImpresoraFiscal.h"
@@ -119,6 +120,12 @@ bool AbroBasesDeDatos()
     ConexionGestion->TrazaDelete = c.TrazaDelete;
     if (!abro(*ConexionGestion, c.Gestion))
         return fallo();
+    // The tables and columns the company's database lacks are added before anything reads it.
+    if (!Esquema::CreoTablasFaltantes(*ConexionGestion)) {
+        Dialogos::MsgBox(RutinasBaseDatos::MensajeError(ConexionGestion->Error()),
+                         Dialogos::Icono::Critico, QStringLiteral("Completando la base de datos"));
+        return fallo();
+    }
     configuroGrillas(*ConexionGestionData, c);
     if (!abro(*ConexionGestionData, c.Gestion))
         return fallo();

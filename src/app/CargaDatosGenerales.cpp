@@ -10,6 +10,7 @@
 #include "RutinasDorselAlicuotasVigentes.h"
 #include "RutinasDorselNumeracion.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 
 #include <QDate>
 
@@ -26,14 +27,8 @@ constexpr QLatin1String kVarios("Varios");
 void leoFilas(const QString &prefijo,
               const std::function<void(const QString &, const QString &)> &cargo)
 {
-    clsConexion &cn = *ConexionGestion;
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-            RutinasBaseDatos::ComillasSQL(prefijo + cn.WildCard) +
-            QStringLiteral(" ORDER BY CLAVE"),
-        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("TABLAS.CLAVE,TABLAS.FUNCION"), prefijo);
     for (; !rst.Eof(); rst.MoveNext())
         cargo(rst.Texto(QStringLiteral("CLAVE")).mid(5, 2), rst.Texto(QStringLiteral("FUNCION")));
 }

@@ -7,6 +7,8 @@
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+#include "TablasComunes.h"
+#include "TablasSeguridad.h"
 
 #include <QStandardPaths>
 
@@ -37,6 +39,9 @@ QStringList leoNombresGuardados(int cantidad)
 
 void Main()
 {
+    // Each folder describes its own tables; every company opened gets the ones it lacks.
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
     CargoEventos();
     RutinasGenerales::CargoDirectorioEmpresas();
     PreparoConexiones();

@@ -7,6 +7,7 @@
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "TablasFilas.h"
 
 namespace ConstantesInicio {
 
@@ -16,9 +17,9 @@ void ControloParametrosMinimos()
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM TABLAS WHERE CLAVE LIKE ") +
-            RutinasBaseDatos::ComillasSQL(QStringLiteral("SI001") + cn.WildCard),
-        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM TABLAS WHERE CLAVE LIKE ?") +
+            QLatin1String(Dialecto::kEscapeLike),
+        {Dialecto::PrefijoLike(QStringLiteral("SI001"))}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     const double cantidad =
         rst.Eof() ? 0 : RutinasGenerales::ConviertoNumero(rst.Texto(QStringLiteral("CANTIDAD")));
     if (cantidad <= 0)
@@ -41,14 +42,6 @@ const QString kCabeceraImpresoras = QStringLiteral("LPTS000000000");
 constexpr qsizetype kLargoClaveVieja = 7;
 constexpr qsizetype kLargoClaveNueva = 8;
 
-QString sentenciaFamilia(const QString &columnas, const clsConexion &cn)
-{
-    const QString familia = RutinasBaseDatos::ComillasSQL(QStringLiteral("LPTS1") + cn.WildCard);
-    const QString desde = QStringLiteral(" FROM TABLAS WHERE CLAVE LIKE ");
-    return QStringLiteral("SELECT ") + columnas + desde + familia +
-           QStringLiteral(" ORDER BY CLAVE");
-}
-
 // The one-character code becomes a two-character code padded with a blank; the row digit
 // keeps its place at the end.
 QString claveNueva(const QString &vieja)
@@ -61,8 +54,7 @@ QString claveNueva(const QString &vieja)
 bool convierto(clsConexion &cn)
 {
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, sentenciaFamilia(QStringLiteral("CLAVE,FUNCION"), cn),
-                                    cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("LPTS1"));
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString clave = rst.Texto(QStringLiteral("CLAVE")).trimmed();
         // Rows already in another form when the conversion runs are kept as they are: only
@@ -70,23 +62,21 @@ bool convierto(clsConexion &cn)
         if (clave.size() != kLargoClaveVieja)
             continue;
         const QString funcion = Dialecto::SinBlancosFinales(rst.Texto(QStringLiteral("FUNCION")));
+        using RutinasBaseDatos::ValorTexto;
         if (!RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
-                    RutinasBaseDatos::ComillasSQL(claveNueva(clave)) + QLatin1Char(',') +
-                    RutinasBaseDatos::ComillasSQL(funcion) + QLatin1Char(')'),
-                cn, QStringLiteral("Corrige LPTS")))
+                QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                {ValorTexto(claveNueva(clave)), ValorTexto(funcion)}, cn,
+                QStringLiteral("Corrige LPTS")))
             return false;
-        if (!RutinasBaseDatos::EjecutoSentencia(cn.DeleteFrom +
-                                                    QStringLiteral(" TABLAS WHERE CLAVE=") +
-                                                    RutinasBaseDatos::ComillasSQL(clave),
-                                                cn, QStringLiteral("Elimina LPTS")))
+        if (!RutinasBaseDatos::EjecutoSentencia(
+                cn.DeleteFrom + QStringLiteral(" TABLAS WHERE CLAVE=?"), {ValorTexto(clave)}, cn,
+                QStringLiteral("Elimina LPTS")))
             return false;
     }
     return RutinasBaseDatos::EjecutoSentencia(
-        QStringLiteral("UPDATE TABLAS SET FUNCION=") +
-            RutinasBaseDatos::ComillasSQL(QStringLiteral("IMPRESORAS").leftJustified(20) +
-                                          QStringLiteral("03")) +
-            QStringLiteral(" WHERE CLAVE=") + RutinasBaseDatos::ComillasSQL(kCabeceraImpresoras),
+        QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"),
+        {QString(QStringLiteral("IMPRESORAS").leftJustified(20) + QStringLiteral("03")),
+         kCabeceraImpresoras},
         cn, QStringLiteral("Actualiza LPTS"));
 }
 
@@ -97,8 +87,7 @@ void CorrijoImpresorasLogicas()
     clsConexion &cn = Gestion();
     {
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, sentenciaFamilia(QStringLiteral("CLAVE"), cn),
-                                        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), QStringLiteral("LPTS1"));
         int nuevas = 0;
         int otras = 0;
         for (; !rst.Eof(); rst.MoveNext()) {
@@ -113,10 +102,9 @@ void CorrijoImpresorasLogicas()
     {
         // The header tells the length of the code after "LPTS1": 2 for the old form.
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst,
-                                        QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=") +
-                                            RutinasBaseDatos::ComillasSQL(kCabeceraImpresoras),
-                                        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"), {kCabeceraImpresoras},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
         if (rst.Eof() || RutinasGenerales::ConviertoNumeroPunto(
                              rst.Texto(QStringLiteral("FUNCION")).mid(20, 2).trimmed()) != 2)
             return;

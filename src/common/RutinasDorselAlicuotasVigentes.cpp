@@ -4,6 +4,7 @@
 #include "NumerosYParametros.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "TablasFilas.h"
 
 #include <algorithm>
 
@@ -14,14 +15,8 @@ namespace RutinasDorsel {
 void CargoAlicuotasVigentes()
 {
     AlicuotasVigentes.fill({});
-    clsConexion &cn = *ConexionGestion;
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-            RutinasBaseDatos::ComillasSQL(QStringLiteral("SI021") + cn.WildCard) +
-            QStringLiteral(" ORDER BY CLAVE"),
-        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI021"));
     int llenas = 0;
     for (; !rst.Eof() && llenas < kAlicuotasVigentes; rst.MoveNext()) {
         const QString clase = rst.Texto(QStringLiteral("CLAVE")).mid(5, 1);

@@ -11,6 +11,7 @@
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 
 #include <map>
 
@@ -87,13 +88,7 @@ void leoAutorizacion(const QString &funcion, QString &cai, QString &vencimiento)
 // The authorisation rows of a kind, branch and letter, in key order.
 bool abroAutorizaciones(Recordset &rst, const QString &prefijo)
 {
-    clsConexion &cn = *ConexionGestion;
-    return RutinasBaseDatos::AbroRecordset(
-               rst,
-               QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                   RutinasBaseDatos::ComillasSQL(prefijo + cn.WildCard) +
-                   QStringLiteral(" ORDER BY CLAVE"),
-               cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0;
+    return RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), prefijo);
 }
 
 QString prefijoDe(const QString &tipo, const QString &sucursal, const QString &letra)

@@ -10,12 +10,7 @@ namespace RutinasDorsel {
 
 namespace {
 
-using RutinasBaseDatos::ComillasSQL;
-
-QString numeroSql(double v)
-{
-    return QString::number(v, 'g', 15);
-}
+using RutinasBaseDatos::ValorTexto;
 
 // The control number as the forms receive it.
 QString ochoCifras(const QString &valor)
@@ -44,9 +39,9 @@ QString consultaClaveGenerada(const QString &motor)
 }
 
 // The control number of a statement: always a whole number, whatever text the form holds.
-QString numeroControl(const QString &control)
+qint64 numeroControl(const QString &control)
 {
-    return QString::number(control.trimmed().toLongLong());
+    return control.trimmed().toLongLong();
 }
 
 QString leoValor(const QString &consulta)
@@ -87,16 +82,23 @@ QString GraboControl(const QString &codigo, const QString &descripcion, const QS
         QStringLiteral("INSERT INTO CONTROL (") + columnaGenerada +
         QStringLiteral("FECHA,USUARIO,FECHAEMISION,CODIGO,TIPO,DESCRIPCION,OPCION") +
         QStringLiteral(",LETRA,COMPROBANTE,NUMERO,RAZONSOCIAL,TOTALML,TOTALME,COMPUTADORA") +
-        QStringLiteral(") VALUES (") + valorGenerado + RutinasBaseDatos::AhoraSQL() +
-        QLatin1Char(',') + ComillasSQL(cn.AppUserLoggin.left(8)) + QLatin1Char(',') +
-        RutinasBaseDatos::FechaSQLNula(fechaEmision) + QLatin1Char(',') + ComillasSQL(codigo) +
-        QLatin1Char(',') + ComillasSQL(tipo) + QLatin1Char(',') + ComillasSQL(descripcion) +
-        QLatin1Char(',') + ComillasSQL(opcion) + QLatin1Char(',') + ComillasSQL(letra) +
-        QLatin1Char(',') + ComillasSQL(comprobante.trimmed()) + QLatin1Char(',') +
-        ComillasSQL(numero) + QLatin1Char(',') + ComillasSQL(razonSocial) + QLatin1Char(',') +
-        numeroSql(totalML) + QLatin1Char(',') + numeroSql(totalME) + QLatin1Char(',') +
-        ComillasSQL(RutinasBaseDatos::NombreComputadora().left(15)) + QLatin1Char(')');
-    if (!RutinasBaseDatos::EjecutoSentencia(sentencia, cn, QStringLiteral("Control")))
+        QStringLiteral(") VALUES (") + valorGenerado +
+        QStringLiteral("?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const QVariantList valores{QDateTime::currentDateTime(),
+                               ValorTexto(cn.AppUserLoggin.left(8)),
+                               fechaEmision,
+                               ValorTexto(codigo),
+                               ValorTexto(tipo),
+                               ValorTexto(descripcion),
+                               ValorTexto(opcion),
+                               ValorTexto(letra),
+                               ValorTexto(comprobante.trimmed()),
+                               ValorTexto(numero),
+                               ValorTexto(razonSocial),
+                               totalML,
+                               totalME,
+                               ValorTexto(RutinasBaseDatos::NombreComputadora().left(15))};
+    if (!RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn, QStringLiteral("Control")))
         return {};
     if (generado.isEmpty())
         generado = leoValor(consultaClaveGenerada(motor));
@@ -108,9 +110,8 @@ bool ActualizoControl(const QString &control, const QString &comprobante, const 
     if (control.trimmed().isEmpty())
         return true;
     return RutinasBaseDatos::EjecutoSentencia(
-        QStringLiteral("UPDATE CONTROL SET COMPROBANTE=") + ComillasSQL(comprobante) +
-            QStringLiteral(",HASTA=") + ComillasSQL(hasta.right(8)) +
-            QStringLiteral(" WHERE CONTROL=") + numeroControl(control),
+        QStringLiteral("UPDATE CONTROL SET COMPROBANTE=?,HASTA=? WHERE CONTROL=?"),
+        {ValorTexto(comprobante), ValorTexto(hasta.right(8)), numeroControl(control)},
         *ConexionGestion, QStringLiteral("Actualizando Control"));
 }
 
@@ -119,9 +120,8 @@ bool BorroControl(const QString &control)
     if (control.trimmed().isEmpty())
         return true;
     return RutinasBaseDatos::EjecutoSentencia(
-        ConexionGestion->DeleteFrom + QStringLiteral(" CONTROL WHERE CONTROL = ") +
-            numeroControl(control),
-        *ConexionGestion, QStringLiteral("Eliminando Control"));
+        ConexionGestion->DeleteFrom + QStringLiteral(" CONTROL WHERE CONTROL = ?"),
+        {numeroControl(control)}, *ConexionGestion, QStringLiteral("Eliminando Control"));
 }
 
 } // namespace RutinasDorsel

@@ -16,8 +16,6 @@ namespace RutinasDorsel {
 
 namespace {
 
-using RutinasBaseDatos::ComillasSQL;
-
 const QString kSinAplicar = QStringLiteral("000000000000");
 
 clsConexion &gestion()
@@ -25,27 +23,51 @@ clsConexion &gestion()
     return *ConexionGestion;
 }
 
-bool abro(Recordset &rst, const QString &sentencia)
+// A condition of a statement with the values bound to its placeholders.
+struct Condicion
 {
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, gestion().TipoDeCursor,
+    QString texto;
+    QVariantList valores;
+};
+
+bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
+{
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, gestion().TipoDeCursor,
                                            gestion().UbicacionCursor, gestion()) != 0;
 }
 
-bool hayFilas(const QString &tabla, const QString &condicion)
+bool hayFilas(const QString &tabla, const Condicion &condicion)
 {
     Recordset rst;
-    return abro(rst, QStringLiteral("SELECT 1 AS HAY FROM ") + tabla + QStringLiteral(" WHERE ") +
-                         condicion);
+    return abro(rst,
+                QStringLiteral("SELECT 1 AS HAY FROM ") + tabla + QStringLiteral(" WHERE ") +
+                    condicion.texto,
+                condicion.valores);
 }
 
-QString igual(const QString &columna, const QString &valor)
+Condicion igual(const QString &columna, const QString &valor)
 {
-    return columna + QLatin1Char('=') + ComillasSQL(valor);
+    return {columna + QStringLiteral("=?"), {RutinasBaseDatos::ValorTexto(valor)}};
 }
 
-QString y(const QStringList &condiciones)
+// The text compared exactly as given, trailing blanks included.
+Condicion exacta(const QString &columna, const QString &valor)
 {
-    return condiciones.join(QStringLiteral(" AND "));
+    QString t = valor;
+    t.replace(QChar(0), QLatin1Char(' '));
+    return {columna + QStringLiteral("=?"), {t}};
+}
+
+Condicion y(const QList<Condicion> &condiciones)
+{
+    Condicion todas;
+    QStringList textos;
+    for (const Condicion &c : condiciones) {
+        textos << c.texto;
+        todas.valores += c.valores;
+    }
+    todas.texto = textos.join(QStringLiteral(" AND "));
+    return todas;
 }
 
 // Where the internal number was found; empty when it is free.
@@ -61,7 +83,7 @@ QString lugarDelNumero(const QString &lado, const QString &parte, const QString 
     if (l == QLatin1String("C") || l == QLatin1String("P")) {
         const QString c = cabeza.trimmed();
         const bool aplicacion = !c.isEmpty() && c != kSinAplicar;
-        const QString condicion =
+        const Condicion condicion =
             y({igual(columnaParte, parte),
                aplicacion ? y({igual(QStringLiteral("CABEZA"), c),
                                igual(QStringLiteral("CODCABEZA"), codigoCabeza),
@@ -81,13 +103,10 @@ QString lugarDelNumero(const QString &lado, const QString &parte, const QString 
             return QStringLiteral("Comprobante Unico");
     }
     if (fechaEmision.isValid()) {
-        const auto exacta = [](const QString &columna, const QString &valor) -> QString {
-            return columna + QLatin1Char('=') + RutinasBaseDatos::ComillasSQLExactas(valor);
-        };
-        const QString condicion =
-            y({QStringLiteral("FECEMISION=") + RutinasBaseDatos::FechaSQL(fechaEmision),
-               exacta(QStringLiteral("CODMOV"), codigo), exacta(QStringLiteral("NROCOMP"), numero),
-               exacta(QStringLiteral("LETRA"), letra)});
+        const Condicion condicion = y({{QStringLiteral("FECEMISION=?"), {fechaEmision}},
+                                       exacta(QStringLiteral("CODMOV"), codigo),
+                                       exacta(QStringLiteral("NROCOMP"), numero),
+                                       exacta(QStringLiteral("LETRA"), letra)});
         if (hayFilas(QStringLiteral("ITCABEZA"), condicion))
             return QStringLiteral("Items");
         if (l != QLatin1String("S") && hayFilas(QStringLiteral("ITITEMS"), condicion))
@@ -95,9 +114,9 @@ QString lugarDelNumero(const QString &lado, const QString &parte, const QString 
     }
     if ((tipo == QLatin1String("RE") || tipo == QLatin1String("RP")) &&
         !clienteRemito.trimmed().isEmpty() &&
-        hayFilas(QStringLiteral("PDCABEZA"),
-                 y({QStringLiteral("TIPO='R'"), igual(QStringLiteral("CLIENTE"), clienteRemito),
-                    igual(QStringLiteral("NROPED"), n)})))
+        hayFilas(QStringLiteral("PDCABEZA"), y({{QStringLiteral("TIPO='R'"), {}},
+                                                igual(QStringLiteral("CLIENTE"), clienteRemito),
+                                                igual(QStringLiteral("NROPED"), n)})))
         return QStringLiteral("Remitos");
     static const QStringList facturas = {QStringLiteral("FC"), QStringLiteral("NC"),
                                          QStringLiteral("ND"), QStringLiteral("FO")};
@@ -112,22 +131,25 @@ QString lugarDelNumero(const QString &lado, const QString &parte, const QString 
 }
 
 // The voucher's kind is that of its code: ALFA02 of the code's row of TABLAS.
-QString conTipo(const QString &alias, const QString &condicionTipo)
+Condicion conTipo(const QString &alias, const Condicion &condicionTipo)
 {
-    return QStringLiteral("T.CLAVE=") +
-           RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
-                                          alias + QStringLiteral(".CODIGO")) +
-           QStringLiteral(" AND T.ALFA02") + condicionTipo;
+    return {QStringLiteral("T.CLAVE=") +
+                RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                               alias + QStringLiteral(".CODIGO")) +
+                QStringLiteral(" AND T.ALFA02") + condicionTipo.texto,
+            condicionTipo.valores};
 }
 
 // The party of the first voucher that matches (blank when the row names none); nothing when no
 // voucher matches.
 std::optional<QString> parteDuplicada(const QString &tabla, const QString &columnaParte,
-                                      const QString &condicion)
+                                      const Condicion &condicion)
 {
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT C.") + columnaParte + QStringLiteral(" AS PARTE FROM ") +
-                       tabla + QStringLiteral(" C, TABLAS T WHERE ") + condicion))
+    if (!abro(rst,
+              QStringLiteral("SELECT C.") + columnaParte + QStringLiteral(" AS PARTE FROM ") +
+                  tabla + QStringLiteral(" C, TABLAS T WHERE ") + condicion.texto,
+              condicion.valores))
         return std::nullopt;
     return rst.Texto(QStringLiteral("PARTE")).trimmed();
 }
@@ -147,11 +169,13 @@ bool dentroDelRango(const QDate &fecha, const QString &fila)
            !(rango.hasta.isValid() && fecha > rango.hasta);
 }
 
-qint64 cuenta(const QString &tabla, const QString &condicion)
+qint64 cuenta(const QString &tabla, const Condicion &condicion)
 {
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tabla +
-                       QStringLiteral(" WHERE ") + condicion))
+    if (!abro(rst,
+              QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tabla +
+                  QStringLiteral(" WHERE ") + condicion.texto,
+              condicion.valores))
         return 0;
     return rst.Fields(QStringLiteral("CANTIDAD")).toLongLong();
 }
@@ -180,8 +204,8 @@ bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numero
                                  const QString &tipo, const QString &letra, bool mostrar)
 {
     const QString n = numeroReal.trimmed();
-    const QString delTipo = QLatin1Char('=') + ComillasSQL(tipo);
-    const QString mismoNumero =
+    const Condicion delTipo{QStringLiteral("=?"), {RutinasBaseDatos::ValorTexto(tipo)}};
+    const Condicion mismoNumero =
         y({igual(QStringLiteral("C.NROREAL"), n), igual(QStringLiteral("C.LETRA"), letra)});
     static const QStringList deProveedor = {QStringLiteral("FP"), QStringLiteral("CP"),
                                             QStringLiteral("DP"), QStringLiteral("RF")};
@@ -200,9 +224,9 @@ bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numero
     } else if (!RutinasGenerales::ControlaDuplicacion()) {
         return false;
     } else if (facturas.contains(tipo) || deCliente.contains(tipo)) {
-        const QString condicionTipo =
+        const Condicion condicionTipo =
             facturas.contains(tipo) && RutinasGenerales::EsNumeracionUnica()
-                ? QStringLiteral(" IN ('FC','NC','ND')")
+                ? Condicion{QStringLiteral(" IN ('FC','NC','ND')"), {}}
                 : delTipo;
         encontrado = parteDuplicada(QStringLiteral("CTACLICOMP"), QStringLiteral("CLIENTE"),
                                     y({mismoNumero, conTipo(QStringLiteral("C"), condicionTipo)}));
@@ -210,8 +234,8 @@ bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numero
                 QStringLiteral(" esta Duplicado en el cliente ");
     } else if (tipo == QLatin1String("RE")) {
         Recordset rst;
-        if (abro(rst, QStringLiteral("SELECT CLIENTE FROM PDCABEZA WHERE TIPO='R' AND ") +
-                          igual(QStringLiteral("NROPED"), n)))
+        if (abro(rst, QStringLiteral("SELECT CLIENTE FROM PDCABEZA WHERE TIPO='R' AND NROPED=?"),
+                 {RutinasBaseDatos::ValorTexto(n)}))
             encontrado = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
         texto = QStringLiteral("El Remito ") + n + QStringLiteral(" esta Duplicado en el cliente ");
     } else if (tipo == QLatin1String("OP")) {
@@ -266,12 +290,13 @@ QString LeoNroRealCabeza(const QString &cliente, const QString &cabeza, const QS
     if (aplicado == kSinAplicar)
         return {};
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT NROREAL FROM CTACLI WHERE ") +
-                       y({igual(QStringLiteral("CLIENTE"), cliente),
-                          igual(QStringLiteral("CABEZA"), cabeza),
-                          igual(QStringLiteral("CODCABEZA"), codigoCabeza),
-                          igual(QStringLiteral("APLICADO"), kSinAplicar),
-                          igual(QStringLiteral("CODAPLICAD"), codigoCabeza)})))
+    const Condicion condicion =
+        y({igual(QStringLiteral("CLIENTE"), cliente), igual(QStringLiteral("CABEZA"), cabeza),
+           igual(QStringLiteral("CODCABEZA"), codigoCabeza),
+           igual(QStringLiteral("APLICADO"), kSinAplicar),
+           igual(QStringLiteral("CODAPLICAD"), codigoCabeza)});
+    if (!abro(rst, QStringLiteral("SELECT NROREAL FROM CTACLI WHERE ") + condicion.texto,
+              condicion.valores))
         return {};
     return rst.Texto(QStringLiteral("NROREAL")).trimmed();
 }

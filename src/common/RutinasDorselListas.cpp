@@ -8,6 +8,7 @@
 #include "EditTexto.h"
 #include "RutinasBaseDatos.h"
 #include "TablasCombos.h"
+#include "TablasFilas.h"
 
 #include <QLabel>
 
@@ -15,9 +16,9 @@ using RutinasBaseDatos::ComillasSQL;
 
 namespace {
 
-bool abro(Recordset &rst, const QString &sentencia)
+bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores = {})
 {
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, Gestion().TipoDeCursor,
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, Gestion().TipoDeCursor,
                                            Gestion().UbicacionCursor, Gestion()) != 0;
 }
 
@@ -72,10 +73,11 @@ QString condicionDeRelacion(const QString &columnaRelacion, const QString &usuar
 {
     Recordset rst;
     QString codigos;
-    if (abro(rst, QStringLiteral("SELECT ") + columnaRelacion +
-                      QStringLiteral(" FROM RUDITEMS WHERE USUARIO = ") +
-                      ComillasSQL(usuario.trimmed()) + QStringLiteral(" GROUP BY ") +
-                      columnaRelacion + QStringLiteral(" ORDER BY ") + columnaRelacion))
+    if (abro(rst,
+             QStringLiteral("SELECT ") + columnaRelacion +
+                 QStringLiteral(" FROM RUDITEMS WHERE USUARIO = ? GROUP BY ") + columnaRelacion +
+                 QStringLiteral(" ORDER BY ") + columnaRelacion,
+             {RutinasBaseDatos::ValorTexto(usuario.trimmed())}))
         for (; !rst.Eof(); rst.MoveNext())
             codigos += rst.Fields(0).toString().trimmed() + QLatin1Char(';');
     const QString condicion = RutinasDorsel::ArmoCondicionIN(codigos, columna, prefijo);
@@ -203,9 +205,9 @@ void CargoComboDepartamentos(ControlDeLista &combo, const QString &usuario)
                             "TABLAS ON TABLAS.CLAVE = ") +
                  RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI781'"),
                                                 QStringLiteral("RUDITEMS.DEPARTAMENTO")) +
-                 QStringLiteral(" WHERE RUDITEMS.USUARIO = ") + ComillasSQL(usuario.trimmed()) +
-                 QStringLiteral(" GROUP BY RUDITEMS.DEPARTAMENTO, TABLAS.ALFA01 ORDER BY "
-                                "RUDITEMS.DEPARTAMENTO")))
+                 QStringLiteral(" WHERE RUDITEMS.USUARIO = ? GROUP BY RUDITEMS.DEPARTAMENTO, "
+                                "TABLAS.ALFA01 ORDER BY RUDITEMS.DEPARTAMENTO"),
+             {RutinasBaseDatos::ValorTexto(usuario.trimmed())}))
         agregoFilas(combo, rst);
     eligoPrimera(combo);
 }
@@ -219,9 +221,10 @@ void CargoComboSectores(ControlDeLista &combo, const QString &usuario, const QSt
                             "TABLAS ON TABLAS.CLAVE = ") +
                  RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI751'"),
                                                 QStringLiteral("RUDITEMS.SECTOR")) +
-                 QStringLiteral(" WHERE RUDITEMS.USUARIO = ") + ComillasSQL(usuario.trimmed()) +
-                 QStringLiteral(" AND RUDITEMS.DEPARTAMENTO = ") +
-                 ComillasSQL(departamento.trimmed()) + QStringLiteral(" ORDER BY RUDITEMS.SECTOR")))
+                 QStringLiteral(" WHERE RUDITEMS.USUARIO = ? AND RUDITEMS.DEPARTAMENTO = ? "
+                                "ORDER BY RUDITEMS.SECTOR"),
+             {RutinasBaseDatos::ValorTexto(usuario.trimmed()),
+              RutinasBaseDatos::ValorTexto(departamento.trimmed())}))
         agregoFilas(combo, rst);
     eligoPrimera(combo);
 }
@@ -231,13 +234,14 @@ void CargoComboCompradores(ControlDeLista &combo, const QString &articulo)
     preparoComboDeCodigos(combo);
     Recordset rst;
     if (!articulo.trimmed().isEmpty() &&
-        abro(rst, QStringLiteral("SELECT RCAITEMS.COMPRADOR, TABLAS.ALFA01 FROM RCAITEMS INNER "
-                                 "JOIN TABLAS ON TABLAS.CLAVE = ") +
-                      RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI811'"),
-                                                     QStringLiteral("RCAITEMS.COMPRADOR")) +
-                      QStringLiteral(" WHERE RCAITEMS.ARTICULO = ") +
-                      ComillasSQL(articulo.trimmed()) +
-                      QStringLiteral(" AND TABLAS.ALFA02 = 'N' ORDER BY RCAITEMS.COMPRADOR")))
+        abro(rst,
+             QStringLiteral("SELECT RCAITEMS.COMPRADOR, TABLAS.ALFA01 FROM RCAITEMS INNER "
+                            "JOIN TABLAS ON TABLAS.CLAVE = ") +
+                 RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI811'"),
+                                                QStringLiteral("RCAITEMS.COMPRADOR")) +
+                 QStringLiteral(" WHERE RCAITEMS.ARTICULO = ? AND TABLAS.ALFA02 = 'N' "
+                                "ORDER BY RCAITEMS.COMPRADOR"),
+             {RutinasBaseDatos::ValorTexto(articulo.trimmed())}))
         agregoFilas(combo, rst);
     Recordset generales;
     if (abro(generales, QStringLiteral("SELECT CLAVE, ALFA01 FROM TABLAS WHERE CLAVE >= 'SI811' "
@@ -327,9 +331,8 @@ void PreparoCamposAuxiliares(const QString &tipo, const ControlesAuxiliares &con
     tipos.fill(QString());
     ultimo = -1;
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                       ComillasSQL(QStringLiteral("SI511") + tipo + Gestion().WildCard) +
-                       QStringLiteral(" ORDER BY CLAVE")))
+    if (!RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"),
+                                        QStringLiteral("SI511") + tipo))
         return;
     for (; !rst.Eof() && ultimo < 3; rst.MoveNext()) {
         const QString f = rst.Fields(0).toString().leftJustified(100, QLatin1Char(' '));

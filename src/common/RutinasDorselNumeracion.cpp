@@ -17,7 +17,7 @@ QString LetraEmpresa;
 
 namespace {
 
-using RutinasBaseDatos::ComillasSQL;
+using RutinasBaseDatos::ValorTexto;
 
 constexpr qint64 kUltimoNumero = 99999999;
 // A write that fails for a reason other than another workstation's change is tried again a
@@ -51,18 +51,18 @@ bool existe(const QString &clave)
 {
     Recordset rst;
     return RutinasBaseDatos::AbroRecordset(rst,
-                                           QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=") +
-                                               ComillasSQL(clave.trimmed()),
-                                           Gestion().TipoDeCursor, Gestion().UbicacionCursor,
-                                           Gestion()) != 0;
+                                           QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=?"),
+                                           {ValorTexto(clave.trimmed())}, Gestion().TipoDeCursor,
+                                           Gestion().UbicacionCursor, Gestion()) != 0;
 }
 
+// The numbering row, open to be written back: its key and the record of its counters.
 bool abroFila(const QString &clave, Recordset &rst)
 {
     return RutinasBaseDatos::AbroRecordset(
-               rst,
-               QStringLiteral("SELECT * FROM TABLAS WHERE CLAVE=") + ComillasSQL(clave.trimmed()),
-               kCursorActualizable, Gestion().UbicacionCursor, Gestion()) != 0;
+               rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE=?"),
+               {ValorTexto(clave.trimmed())}, kCursorActualizable, Gestion().UbicacionCursor,
+               Gestion()) != 0;
 }
 
 QString conLetra(const QString &clave, const QString &letra)
@@ -279,12 +279,7 @@ bool VerificoSucursalElectronica(const QString &sucursal, const QString &letra)
 QString ObtengoLetraRemito()
 {
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE ") +
-            ComillasSQL(QStringLiteral("SI091RE") + Gestion().WildCard) +
-            QStringLiteral(" ORDER BY CLAVE"),
-        Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion());
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), QStringLiteral("SI091RE"));
     for (; !rst.Eof(); rst.MoveNext())
         if (rst.Texto(QStringLiteral("CLAVE")).mid(11, 1) == QLatin1String("R"))
             return QStringLiteral("R");

@@ -1,5 +1,6 @@
 #include "ClsListas.h"
 
+#include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
 namespace {
@@ -50,15 +51,18 @@ bool ClsListas::Eliminar(const QString &IDArticulo, const QString &IDCliente,
     if (std::all_of(partes.begin(), partes.end(), [](const QString &p) { return p.isEmpty(); }))
         partes = {Articulo().trimmed(), CLIENTE().trimmed(), Lista().trimmed()};
     QString condiciones;
+    QVariantList valores;
     for (int i = 0; i < partes.size(); ++i)
-        if (!partes[i].isEmpty())
+        if (!partes[i].isEmpty()) {
             condiciones +=
                 (condiciones.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-                kClaves[i] + QStringLiteral(" = ") + ConexionActiva()->Comillas(partes[i]);
+                kClaves[i] + QStringLiteral(" = ?");
+            valores << RutinasBaseDatos::ValorTexto(partes[i]);
+        }
     // Nothing to tell the rows apart: the table is never emptied by a delete of one price.
     if (condiciones.isEmpty())
         return false;
-    return ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" LISTAS") + condiciones,
+    return ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" LISTAS") + condiciones, valores,
                    QStringLiteral("Eliminando Listas"));
 }
 
@@ -70,7 +74,8 @@ bool ClsListas::EliminarPor(const QString &opcion, const QString &clave)
                                                      : -1;
     if (parte < 0)
         return true;
+    // An empty key is NULL, which no row equals: nothing is deleted.
     return ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" LISTAS WHERE ") +
-                       kClaves[parte] + QStringLiteral(" = ") + ConexionActiva()->Comillas(clave),
-                   QStringLiteral("Eliminando Listas"));
+                       kClaves[parte] + QStringLiteral(" = ?"),
+                   {RutinasBaseDatos::ValorTexto(clave)}, QStringLiteral("Eliminando Listas"));
 }

@@ -195,6 +195,62 @@ QString dosDigitos(int n)
 
 const QDate kDiaCero(1899, 12, 30);
 
+// Marks that stand for a literal while the rules run: characters of the private use area, which
+// no rule searches for, around the literal's number.
+constexpr char16_t kAbreLiteral = u'\xE000';
+constexpr char16_t kCierraLiteral = u'\xE001';
+
+// The end of the quoted literal that opens at inicio (one past its closing quote; a doubled
+// quote stays inside), or the end of the text when it is not closed.
+qsizetype finDeLiteral(QStringView s, qsizetype inicio)
+{
+    const QChar comilla = s[inicio];
+    for (qsizetype i = inicio + 1; i < s.size(); ++i) {
+        if (s[i] != comilla)
+            continue;
+        if (i + 1 < s.size() && s[i + 1] == comilla) {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return s.size();
+}
+
+bool esComilla(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+// The statement with each quoted literal replaced by a mark; the literals go to the list.
+QString sinLiterales(const QString &sentencia, QStringList &literales)
+{
+    QString s;
+    s.reserve(sentencia.size());
+    for (qsizetype i = 0; i < sentencia.size();) {
+        if (!esComilla(sentencia[i])) {
+            s += sentencia[i++];
+            continue;
+        }
+        const qsizetype fin = finDeLiteral(sentencia, i);
+        s += QChar(kAbreLiteral) + QString::number(literales.size()) + QChar(kCierraLiteral);
+        literales << sentencia.mid(i, fin - i);
+        i = fin;
+    }
+    return s;
+}
+
+void conLiterales(QString &s, const QStringList &literales)
+{
+    for (qsizetype p = s.indexOf(QChar(kAbreLiteral)); p >= 0;
+         p = s.indexOf(QChar(kAbreLiteral), p)) {
+        const qsizetype q = s.indexOf(QChar(kCierraLiteral), p);
+        const QString literal = literales.value(s.mid(p + 1, q - p - 1).toInt());
+        s.replace(p, q - p + 1, literal);
+        p += literal.size();
+    }
+}
+
 } // namespace
 
 QString Motor(const QString &tipoDeBase)
@@ -215,17 +271,21 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
         motor.startsWith(QLatin1String("DB2 EXPRESS")) || motor == QLatin1String("SQL SERVER") ||
         motor == QLatin1String("INTERBASE") || motor == QLatin1String("POSTGRESQL") ||
         motor == QLatin1String("SQLITE");
-    if (!conocido)
+    if (!conocido || tokensPresentes(sentencia) == 0)
         return sentencia;
-    const unsigned presentes = tokensPresentes(sentencia);
+    // What a quoted literal holds is data: the rules see each literal as one opaque mark, and the
+    // literals are put back unchanged afterwards.
+    QStringList literales;
+    QString s = sinLiterales(sentencia, literales);
+    const unsigned presentes = tokensPresentes(s);
     if (presentes == 0)
         return sentencia;
-
-    QString s = sentencia;
+    const auto devuelvo = [&literales](QString &texto) { conLiterales(texto, literales); };
     if (motor == QLatin1String("ACCESS") || motor == QLatin1String("ACCESS ATACHADO")) {
         reemplazarTodo(s, QStringLiteral("LEFT$("), QStringLiteral("LEFT("));
         reemplazarTodo(s, QStringLiteral("MID$("), QStringLiteral("MID("));
         reemplazarTodo(s, QStringLiteral("RIGHT$("), QStringLiteral("RIGHT("));
+        devuelvo(s);
         return s;
     }
     if (motor == QLatin1String("INTERBASE")) {
@@ -247,6 +307,7 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
     }
     if (presentes & kUcase)
         reemplazarTodo(s, QStringLiteral("UCASE("), QStringLiteral("UPPER("));
+    devuelvo(s);
     return s;
 }
 
@@ -425,6 +486,37 @@ QString AutonumericoValue(const QString &tipoDeBase, const QString &tabla, const
         return QStringLiteral("GEN_ID (") + tabla + QLatin1Char('_') + campo +
                QStringLiteral(",1),");
     return {};
+}
+
+QString MarcadoresNumerados(const QString &sentencia, int &cantidad)
+{
+    cantidad = 0;
+    QString s;
+    s.reserve(sentencia.size() + 8);
+    for (qsizetype i = 0; i < sentencia.size();) {
+        const QChar c = sentencia[i];
+        if (esComilla(c)) {
+            const qsizetype fin = finDeLiteral(sentencia, i);
+            s += QStringView(sentencia).mid(i, fin - i);
+            i = fin;
+        } else if (c == QLatin1Char('?')) {
+            s += QLatin1Char('$') + QString::number(++cantidad);
+            ++i;
+        } else {
+            s += c;
+            ++i;
+        }
+    }
+    return s;
+}
+
+QString PrefijoLike(const QString &prefijo)
+{
+    QString p = prefijo;
+    p.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    p.replace(QLatin1Char('%'), QStringLiteral("!%"));
+    p.replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return p + QLatin1Char('%');
 }
 
 double Redondear(double importe, int decimales)

@@ -11,8 +11,18 @@ namespace Dialecto {
 // The engine name as the program compares it: trimmed and upper-cased.
 QString Motor(const QString &tipoDeBase);
 
-// Rewrites LEFT$(, MID$(, RIGHT$(, UCASE(, ROUND( and " AS " for the engine.
+// Rewrites LEFT$(, MID$(, RIGHT$(, UCASE(, ROUND( and " AS " for the engine. What a quoted
+// literal holds is never rewritten.
 QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia);
+
+// The statement with its "?" placeholders numbered "$1", "$2", ... in order (a "?" inside a
+// quoted literal is text); cantidad receives how many there are.
+QString MarcadoresNumerados(const QString &sentencia, int &cantidad);
+
+// A LIKE pattern for the texts that begin with the prefix: its "%", "_" and "!" stand for
+// themselves, escaped with "!", which the statement names after the pattern (kEscapeLike).
+QString PrefijoLike(const QString &prefijo);
+inline constexpr const char *kEscapeLike = " ESCAPE '!'";
 
 // The DAO wildcards ("*" for "%") next to the quotes of LIKE patterns, on a Jet database
 // reached through DAO; every other case comes back unchanged.

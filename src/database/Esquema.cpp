@@ -1,7 +1,10 @@
 #include "Esquema.h"
 
 #include "Dialecto.h"
+#include "Recordset.h"
 #include "clsConexion.h"
+
+#include <QSet>
 
 namespace Esquema {
 
@@ -9,19 +12,22 @@ namespace {
 
 Columna texto(const QString &nombre, int largo)
 {
-    return {nombre, Tipo::Texto, largo};
+    return {nombre, Tipo::Texto, largo, {}, false};
 }
 
 Columna de(const QString &nombre, Tipo tipo)
 {
-    return {nombre, tipo, 0};
+    return {nombre, tipo, 0, {}, false};
 }
 
-std::vector<Tabla> describo()
+// The tables of the database layer itself: the coded table, the price lists of its record
+// class and the sellers that its code lists read.
+std::vector<Tabla> propias()
 {
     std::vector<Tabla> tablas;
 
-    // The coded table: every family of small master tables, numbering and settings.
+    // The coded table: every family of small master tables, numbering and settings. Free
+    // numbers a family does not use hold 0.
     Tabla tablasCodificadas{
         QStringLiteral("TABLAS"),
         {texto(QStringLiteral("CLAVE"), 40), texto(QStringLiteral("FUNCION"), 100)},
@@ -32,7 +38,8 @@ std::vector<Tabla> describo()
             texto(QStringLiteral("ALFA%1").arg(n, 2, 10, QLatin1Char('0')), 100));
     for (int n = 1; n <= 10; ++n)
         tablasCodificadas.columnas.push_back(
-            de(QStringLiteral("NUME%1").arg(n, 2, 10, QLatin1Char('0')), Tipo::Doble));
+            {QStringLiteral("NUME%1").arg(n, 2, 10, QLatin1Char('0')), Tipo::Doble, 0,
+             QStringLiteral("0"), false});
     tablas.push_back(std::move(tablasCodificadas));
 
     // Prices per article, customer ("0" for the general price) and list.
@@ -45,71 +52,58 @@ std::vector<Tabla> describo()
          {QStringLiteral("ARTICULO"), QStringLiteral("CLIENTE"), QStringLiteral("LISTA")},
          {{QStringLiteral("LISTA")}, {QStringLiteral("CLIENTE")}}});
 
-    // The audit trail: who did what, when, from which computer, to which record.
-    tablas.push_back(
-        {QStringLiteral("AUDITA"),
-         {de(QStringLiteral("SECUENCIA"), Tipo::Autonumerico), texto(QStringLiteral("USUARIO"), 8),
-          de(QStringLiteral("FECHA"), Tipo::FechaHora), texto(QStringLiteral("MENU"), 2),
-          texto(QStringLiteral("OPERACION"), 1), texto(QStringLiteral("CLAVE"), 100),
-          texto(QStringLiteral("DETALLES"), 4000), texto(QStringLiteral("TABLA"), 30),
-          texto(QStringLiteral("COMPUTADORA"), 15)},
-         {QStringLiteral("SECUENCIA")},
-         {{QStringLiteral("FECHA")}, {QStringLiteral("USUARIO")}}});
-
-    // Sellers: the columns the code lists read so far; the sellers' own module adds the rest.
+    // Sellers: the columns the code lists read; the sellers' own folder adds the rest.
     tablas.push_back({QStringLiteral("VENDEDOR"),
                       {texto(QStringLiteral("NUMERO"), 10), texto(QStringLiteral("APEYNOM"), 40)},
                       {QStringLiteral("NUMERO")},
                       {}});
-
-    // Vouchers registered right before they are printed; the row goes when the voucher is
-    // posted. The duplicate checks look numbers up by kind, letter and number.
-    tablas.push_back(
-        {QStringLiteral("CONTROL"),
-         {de(QStringLiteral("CONTROL"), Tipo::Autonumerico),
-          de(QStringLiteral("FECHA"), Tipo::FechaHora), texto(QStringLiteral("USUARIO"), 8),
-          de(QStringLiteral("FECHAEMISION"), Tipo::Fecha), texto(QStringLiteral("CODIGO"), 10),
-          texto(QStringLiteral("TIPO"), 2), texto(QStringLiteral("DESCRIPCION"), 30),
-          texto(QStringLiteral("OPCION"), 50), texto(QStringLiteral("LETRA"), 1),
-          texto(QStringLiteral("COMPROBANTE"), 12), texto(QStringLiteral("NUMERO"), 15),
-          texto(QStringLiteral("RAZONSOCIAL"), 60), de(QStringLiteral("TOTALML"), Tipo::Doble),
-          de(QStringLiteral("TOTALME"), Tipo::Doble), texto(QStringLiteral("COMPUTADORA"), 15),
-          texto(QStringLiteral("HASTA"), 8)},
-         {QStringLiteral("CONTROL")},
-         {{QStringLiteral("TIPO"), QStringLiteral("LETRA"), QStringLiteral("COMPROBANTE")}}});
-
-    // The departments and sectors each user may request purchases for.
-    tablas.push_back(
-        {QStringLiteral("RUDITEMS"),
-         {texto(QStringLiteral("USUARIO"), 8), texto(QStringLiteral("DEPARTAMENTO"), 8),
-          texto(QStringLiteral("SECTOR"), 8)},
-         {QStringLiteral("USUARIO"), QStringLiteral("DEPARTAMENTO"), QStringLiteral("SECTOR")},
-         {}});
-
-    // The articles each buyer buys (buyers who buy every article need no rows).
-    tablas.push_back(
-        {QStringLiteral("RCAITEMS"),
-         {texto(QStringLiteral("COMPRADOR"), 8), texto(QStringLiteral("ARTICULO"), 20)},
-         {QStringLiteral("COMPRADOR"), QStringLiteral("ARTICULO")},
-         {{QStringLiteral("ARTICULO")}}});
     return tablas;
+}
+
+std::vector<Tabla> &descripcion()
+{
+    static std::vector<Tabla> tablas = propias();
+    return tablas;
+}
+
+bool esSqlite(const QString &motor)
+{
+    return motor == QLatin1String("SQLITE") || motor.startsWith(QLatin1String("ACCESS"));
+}
+
+bool esClave(const Tabla &tabla, const Columna &c)
+{
+    return tabla.clave.contains(c.nombre, Qt::CaseInsensitive);
+}
+
+// The generated column of the table, if it has one.
+const Columna *generada(const Tabla &tabla)
+{
+    for (const Columna &c : tabla.columnas)
+        if (c.tipo == Tipo::Autonumerico)
+            return &c;
+    return nullptr;
 }
 
 QString tipoSql(const Columna &c, const QString &motor)
 {
-    const bool sqlite =
-        motor == QLatin1String("SQLITE") || motor.startsWith(QLatin1String("ACCESS"));
+    const bool sqlite = esSqlite(motor);
     const bool oracle = motor.startsWith(QLatin1String("ORACLE"));
     const bool mysql = motor.startsWith(QLatin1String("MYSQL"));
     const bool sqlServer =
         motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("SYBASE"));
     switch (c.tipo) {
     case Tipo::Texto:
-        // The program compares codes and names without regard to case, as its databases do;
-        // and SQLite, which would store any length, refuses a text wider than its column as
-        // the other engines do.
+        // The program compares codes and names without regard to case, as its databases do,
+        // in the order of their characters whatever the server's language. SQLite and the
+        // case-blind type of PostgreSQL would store any length: a text wider than its column
+        // is refused there as on the other engines.
         if (sqlite)
             return QStringLiteral("VARCHAR(%1) COLLATE NOCASE CHECK (LENGTH(%2) <= %1)")
+                .arg(c.largo)
+                .arg(c.nombre);
+        if (motor == QLatin1String("POSTGRESQL"))
+            return QStringLiteral("CITEXT COLLATE \"C\" CHECK (LENGTH(%2) <= %1)")
                 .arg(c.largo)
                 .arg(c.nombre);
         return (oracle ? QStringLiteral("VARCHAR2(%1)") : QStringLiteral("VARCHAR(%1)"))
@@ -119,7 +113,10 @@ QString tipoSql(const Columna &c, const QString &motor)
     case Tipo::Doble:
         return sqlServer || oracle ? QStringLiteral("FLOAT") : QStringLiteral("DOUBLE PRECISION");
     case Tipo::Simple:
-        return QStringLiteral("REAL");
+        // PostgreSQL's REAL would sum and compare in single precision, where SQLite works in
+        // double precision with the same values.
+        return motor == QLatin1String("POSTGRESQL") ? QStringLiteral("DOUBLE PRECISION")
+                                                    : QStringLiteral("REAL");
     case Tipo::Fecha:
         return sqlServer ? QStringLiteral("DATETIME") : QStringLiteral("DATE");
     case Tipo::FechaHora:
@@ -127,6 +124,7 @@ QString tipoSql(const Columna &c, const QString &motor)
             return QStringLiteral("DATETIME");
         return oracle ? QStringLiteral("DATE") : QStringLiteral("TIMESTAMP");
     case Tipo::Autonumerico:
+        // SQLite generates only its row number: the column is that number, and so its key.
         if (sqlite)
             return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
         if (motor == QLatin1String("POSTGRESQL"))
@@ -142,12 +140,86 @@ QString tipoSql(const Columna &c, const QString &motor)
     return {};
 }
 
+// The column as a CREATE or ALTER statement declares it.
+QString definicion(const Tabla &tabla, const Columna &c, const QString &motor)
+{
+    QString d = c.nombre + QLatin1Char(' ') + tipoSql(c, motor);
+    if (c.tipo == Tipo::Autonumerico)
+        return d;
+    if (!c.porDefecto.isEmpty())
+        d += QStringLiteral(" DEFAULT ") + c.porDefecto;
+    if (c.requerida || esClave(tabla, c))
+        d += QStringLiteral(" NOT NULL");
+    return d;
+}
+
+void agregoFaltantes(Tabla &descrita, const Tabla &nueva)
+{
+    for (const Columna &c : nueva.columnas) {
+        const bool tiene =
+            std::any_of(descrita.columnas.begin(), descrita.columnas.end(), [&](const Columna &d) {
+                return d.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0;
+            });
+        if (!tiene)
+            descrita.columnas.push_back(c);
+    }
+    for (const QStringList &indice : nueva.indices)
+        if (std::find(descrita.indices.begin(), descrita.indices.end(), indice) ==
+            descrita.indices.end())
+            descrita.indices.push_back(indice);
+    if (descrita.clave.isEmpty())
+        descrita.clave = nueva.clave;
+}
+
+// The upper-cased names of the columns the table has in the database.
+std::optional<QSet<QString>> columnasEnLaBase(clsConexion &cn, const QString &tabla)
+{
+    Recordset rst;
+    cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 1=2"), rst,
+                     3, 3, QStringLiteral("Completando ") + tabla);
+    if (cn.Fallo())
+        return std::nullopt;
+    QSet<QString> nombres;
+    for (int i = 0; i < rst.FieldCount(); ++i)
+        nombres.insert(rst.FieldName(i).trimmed().toUpper());
+    return nombres;
+}
+
+// PostgreSQL compares texts without regard to case through its case-blind text type, whose
+// extension ships with the server.
+bool preparoTextos(clsConexion &cn)
+{
+    if (Dialecto::Motor(cn.TipoDeBase) != QLatin1String("POSTGRESQL"))
+        return true;
+    Recordset rst;
+    if (cn.OpenRecordset(QStringLiteral("SELECT 1 AS HAY WHERE to_regtype('citext') IS NOT NULL"),
+                         rst, 3, 3, QStringLiteral("Completando la base de datos")))
+        return true;
+    if (cn.Fallo())
+        return false;
+    return cn.Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"),
+                      QStringLiteral("Completando la base de datos"));
+}
+
 } // namespace
+
+void Registro(const std::vector<Tabla> &tablas)
+{
+    std::vector<Tabla> &descritas = descripcion();
+    for (const Tabla &t : tablas) {
+        const auto hallada = std::find_if(descritas.begin(), descritas.end(), [&](const Tabla &d) {
+            return d.nombre.compare(t.nombre, Qt::CaseInsensitive) == 0;
+        });
+        if (hallada == descritas.end())
+            descritas.push_back(t);
+        else
+            agregoFaltantes(*hallada, t);
+    }
+}
 
 const std::vector<Tabla> &Tablas()
 {
-    static const std::vector<Tabla> tablas = describo();
-    return tablas;
+    return descripcion();
 }
 
 const Tabla *Busco(const QString &nombre)
@@ -161,19 +233,18 @@ const Tabla *Busco(const QString &nombre)
 QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase)
 {
     const QString motor = Dialecto::Motor(tipoDeBase);
-    const bool sqlite =
-        motor == QLatin1String("SQLITE") || motor.startsWith(QLatin1String("ACCESS"));
+    const Columna *autonumerica = generada(tabla);
     QStringList columnas;
-    QString generada;
-    for (const Columna &c : tabla.columnas) {
-        columnas << c.nombre + QLatin1Char(' ') + tipoSql(c, motor);
-        if (c.tipo == Tipo::Autonumerico)
-            generada = c.nombre;
+    for (const Columna &c : tabla.columnas)
+        columnas << definicion(tabla, c, motor);
+    if (!tabla.clave.isEmpty()) {
+        const QString lista = tabla.clave.join(QLatin1Char(','));
+        if (!(esSqlite(motor) && autonumerica))
+            columnas << QStringLiteral("PRIMARY KEY (") + lista + QLatin1Char(')');
+        else if (tabla.clave != QStringList{autonumerica->nombre})
+            // The generated column is SQLite's key: the table's own key stays unique.
+            columnas << QStringLiteral("UNIQUE (") + lista + QLatin1Char(')');
     }
-    // SQLite declares its generated key on the column itself.
-    if (!tabla.clave.isEmpty() && !(sqlite && !generada.isEmpty()))
-        columnas << QStringLiteral("PRIMARY KEY (") + tabla.clave.join(QLatin1Char(',')) +
-                        QLatin1Char(')');
     QStringList sentencias{QStringLiteral("CREATE TABLE ") + tabla.nombre + QStringLiteral(" (") +
                            columnas.join(QStringLiteral(", ")) + QLatin1Char(')')};
     int n = 0;
@@ -182,8 +253,8 @@ QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase)
                           .arg(tabla.nombre)
                           .arg(++n)
                           .arg(indice.join(QLatin1Char(',')));
-    if (!generada.isEmpty()) {
-        const QString nombre = tabla.nombre + QLatin1Char('_') + generada;
+    if (autonumerica) {
+        const QString nombre = tabla.nombre + QLatin1Char('_') + autonumerica->nombre;
         if (motor.startsWith(QLatin1String("ORACLE")))
             sentencias << QStringLiteral("CREATE SEQUENCE ") + nombre;
         else if (motor == QLatin1String("INTERBASE"))
@@ -192,15 +263,45 @@ QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase)
     return sentencias;
 }
 
+QString SentenciaColumna(const Tabla &tabla, const Columna &columna, const QString &tipoDeBase)
+{
+    const QString motor = Dialecto::Motor(tipoDeBase);
+    // A column added to rows that exist is required only when it has a value for them.
+    Columna agregada = columna;
+    agregada.requerida = columna.requerida && !columna.porDefecto.isEmpty();
+    Tabla sinClave = tabla;
+    sinClave.clave.clear();
+    const QString d = definicion(sinClave, agregada, motor);
+    if (motor.startsWith(QLatin1String("ORACLE")))
+        return QStringLiteral("ALTER TABLE ") + tabla.nombre + QStringLiteral(" ADD (") + d +
+               QLatin1Char(')');
+    if (motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("SYBASE")) ||
+        motor == QLatin1String("INTERBASE"))
+        return QStringLiteral("ALTER TABLE ") + tabla.nombre + QStringLiteral(" ADD ") + d;
+    return QStringLiteral("ALTER TABLE ") + tabla.nombre + QStringLiteral(" ADD COLUMN ") + d;
+}
+
 bool CreoTablasFaltantes(clsConexion &cn)
 {
+    if (!preparoTextos(cn))
+        return false;
     for (const Tabla &t : Tablas()) {
-        if (cn.ExisteTabla(t.nombre))
-            continue;
+        const bool existe = cn.ExisteTabla(t.nombre);
         if (cn.Fallo())
             return false;
-        for (const QString &s : Sentencias(t, cn.TipoDeBase))
-            if (!cn.Execute(s, QStringLiteral("Creando ") + t.nombre))
+        if (!existe) {
+            for (const QString &s : Sentencias(t, cn.TipoDeBase))
+                if (!cn.Execute(s, QStringLiteral("Creando ") + t.nombre))
+                    return false;
+            continue;
+        }
+        const std::optional<QSet<QString>> tiene = columnasEnLaBase(cn, t.nombre);
+        if (!tiene)
+            return false;
+        for (const Columna &c : t.columnas)
+            if (!tiene->contains(c.nombre.toUpper()) &&
+                !cn.Execute(SentenciaColumna(t, c, cn.TipoDeBase),
+                            QStringLiteral("Completando ") + t.nombre))
                 return false;
     }
     return true;

@@ -7,8 +7,9 @@
 
 class clsConexion;
 
-// The tables of a company database, described once: a new company database is created from
-// here on any engine, and every module adds its tables here.
+// The tables of a company database, described once: each folder describes its own and
+// registers them here, and a company database is created or completed from the description on
+// any engine. Texts compare without regard to case on every engine.
 namespace Esquema {
 
 enum class Tipo { Texto, Entero, Doble, Simple, Fecha, FechaHora, Autonumerico };
@@ -17,7 +18,9 @@ struct Columna
 {
     QString nombre;
     Tipo tipo = Tipo::Texto;
-    int largo = 0; // texts only
+    int largo = 0;          // texts only
+    QString porDefecto;     // the SQL literal of the column's default, empty for none
+    bool requerida = false; // NOT NULL (key columns always are)
 };
 
 struct Tabla
@@ -28,15 +31,23 @@ struct Tabla
     std::vector<QStringList> indices; // further indexes, unique or not
 };
 
+// Adds tables to the description: a table not described yet is added whole; one described
+// already gains the columns and indexes it lacks, so that a folder may describe the columns it
+// reads of another folder's table.
+void Registro(const std::vector<Tabla> &tablas);
+
 const std::vector<Tabla> &Tablas();
 const Tabla *Busco(const QString &nombre);
 
 // The statements that create the table, its indexes and (where the engine needs them) the
 // sequence or generator of its generated column, for the engine named as in the base ini.
 QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase);
+// The statement that adds a described column to a table that lacks it.
+QString SentenciaColumna(const Tabla &tabla, const Columna &columna, const QString &tipoDeBase);
 
-// Creates on the open connection every described table it does not have yet; false (after the
-// connection has reported why) when a statement fails.
+// Creates on the open connection every described table it does not have yet, and adds to the
+// tables it has the described columns they lack; false (after the connection has reported why)
+// when a statement fails.
 bool CreoTablasFaltantes(clsConexion &cn);
 
 } // namespace Esquema

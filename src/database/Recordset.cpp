@@ -2,6 +2,7 @@
 
 #include "clsConexion.h"
 
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -13,20 +14,92 @@ Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset &&) noexcept = default;
 Recordset &Recordset::operator=(Recordset &&) noexcept = default;
 
+namespace {
+
+// A date-time as the program holds it: the date and the time of day written, whatever zone the
+// driver marked (PostgreSQL's driver reads a time stamp as universal time).
+QVariant comoSeEscribio(const QVariant &v)
+{
+    if (v.typeId() != QMetaType::QDateTime || v.isNull())
+        return v;
+    const QDateTime dt = v.toDateTime();
+    return dt.timeSpec() == Qt::LocalTime ? v : QVariant(QDateTime(dt.date(), dt.time()));
+}
+
+} // namespace
+
+Recordset::Lectura::~Lectura()
+{
+    if (consulta)
+        consulta->finish();
+}
+
+bool Recordset::Lectura::traigo(QList<QVariant> &fila)
+{
+    if (!consulta)
+        return false;
+    if (consulta->next()) {
+        fila.clear();
+        fila.reserve(columnas);
+        for (int i = 0; i < columnas; ++i)
+            fila.append(comoSeEscribio(consulta->value(i)));
+        return true;
+    }
+    const QSqlError error = consulta->lastError();
+    // The query is given back at once: a prepared one serves its next run, and SQLite keeps its
+    // read snapshot only while a statement is open.
+    consulta->finish();
+    consulta.reset();
+    if (error.type() == QSqlError::NoError)
+        return false;
+    fallo = true;
+    if (!vidaConexion.expired()) {
+        conexion->informoLectura(*this, error);
+        if (alFallar)
+            alFallar();
+    }
+    return false;
+}
+
+bool Recordset::Lectura::siguiente(QList<QVariant> &fila)
+{
+    if (adelantadas.empty())
+        return traigo(fila);
+    fila = std::move(adelantadas.front());
+    adelantadas.pop_front();
+    return true;
+}
+
+void Recordset::Lectura::completo()
+{
+    QList<QVariant> fila;
+    while (traigo(fila))
+        adelantadas.push_back(std::move(fila));
+}
+
 bool Recordset::leoHasta(qsizetype indice)
 {
-    while (static_cast<qsizetype>(m_filas.size()) <= indice && m_porLeer) {
-        if (!m_porLeer->next()) {
-            m_porLeer.reset();
+    while (static_cast<qsizetype>(m_filas.size()) <= indice && m_lectura) {
+        QList<QVariant> fila;
+        if (!m_lectura->siguiente(fila)) {
+            m_fallo = m_lectura->fallo;
+            m_lectura.reset();
             break;
         }
-        QList<QVariant> fila;
-        fila.reserve(m_estructura.count());
-        for (int i = 0; i < m_estructura.count(); ++i)
-            fila.append(m_porLeer->value(i));
         m_filas.push_back(std::move(fila));
     }
     return indice >= 0 && indice < static_cast<qsizetype>(m_filas.size());
+}
+
+void Recordset::setAlFallar(std::function<void()> accion)
+{
+    if (m_lectura)
+        m_lectura->alFallar = std::move(accion);
+}
+
+bool Recordset::Fallo() const
+{
+    return m_fallo || (m_lectura && m_lectura->fallo && m_lectura->adelantadas.empty());
 }
 
 void Recordset::leoTodo()
@@ -36,7 +109,7 @@ void Recordset::leoTodo()
 
 bool Recordset::Bof() const
 {
-    return m_posicion < 0 || (m_filas.empty() && !m_porLeer);
+    return m_posicion < 0 || (m_filas.empty() && !m_lectura);
 }
 
 bool Recordset::Eof() const

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,7 +17,9 @@ class clsConexion;
 // The rows a query answered, as the program reads them: a current row that moves, fields by
 // name or position, and (when opened as updatable) an edit or a new row that the connection
 // saves. Static cursors read every row when opened, so the rows stay as they were read however
-// the database changes meanwhile; forward-only cursors fetch rows as they are reached.
+// the database changes meanwhile; forward-only cursors fetch rows as they are reached, and
+// whatever is left is fetched before the connection runs any other statement. A row that the
+// database fails to give ends the rows with the failure reported, never as their end.
 class Recordset final
 {
 public:
@@ -68,12 +72,40 @@ public:
     bool Update();
     bool EditandoFila() const { return m_edicion != Edicion::Ninguna; }
     bool Actualizable() const { return m_actualizable; }
+    // True when the database failed to give the rows after those read (the connection has
+    // reported it): the last row read is not the query's last.
+    bool Fallo() const;
+    // What follows such a failure besides the connection's report: the convention of whoever
+    // opened the recordset (the wrappers end the program, as for a read that fails at once).
+    void setAlFallar(std::function<void()> accion);
 
     void Close();
 
 private:
     friend class clsConexion;
     enum class Edicion { Ninguna, Modificando, Agregando };
+
+    // The rows of a query still to fetch, shared with the connection, which fetches them ahead
+    // of its next statement (the driver would drop them).
+    struct Lectura
+    {
+        std::shared_ptr<QSqlQuery> consulta;     // none once every row is fetched
+        std::deque<QList<QVariant>> adelantadas; // fetched ahead, not yet read
+        int columnas = 0;
+        QString titulo;
+        QString sentencia;
+        QVariantList valores;
+        clsConexion *conexion = nullptr;
+        std::weak_ptr<const char> vidaConexion;
+        // What the caller's convention does with a read that fails (the wrappers' fatal end).
+        std::function<void()> alFallar;
+        bool fallo = false;
+
+        ~Lectura();
+        bool siguiente(QList<QVariant> &fila);
+        void completo();
+        bool traigo(QList<QVariant> &fila);
+    };
 
     // Keeps the pending row in the rows read (after the database has saved it).
     void asientoFila();
@@ -83,7 +115,8 @@ private:
 
     QSqlRecord m_estructura;
     std::vector<QList<QVariant>> m_filas;
-    std::unique_ptr<QSqlQuery> m_porLeer; // forward-only rows not yet fetched
+    std::shared_ptr<Lectura> m_lectura; // rows not yet read
+    bool m_fallo = false;
     qsizetype m_posicion = 0;
     bool m_abierto = false;
 

@@ -92,7 +92,7 @@ void RegistroBase::Limpiar()
 void RegistroBase::tomoFoto()
 {
     m_leidos = m_valores;
-    m_escritos = m_valores;
+    m_enBase = m_valores;
 }
 
 int RegistroBase::indiceDe(const QString &nombre) const
@@ -130,20 +130,20 @@ bool RegistroBase::setPropiedad(const QString &nombre, const QVariant &v)
     return true;
 }
 
-QString RegistroBase::literal(int columna) const
+QVariant RegistroBase::enlazado(int columna) const
 {
     const QVariant v = valor(columna);
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
-        return m_conexion->Comillas(v.toString());
+        return RutinasBaseDatos::ValorTexto(v.toString());
     case Tipo::Doble:
-        return Dialecto::NumeroSql(v.toDouble());
+        return v.toDouble();
     case Tipo::Simple:
-        return Dialecto::NumeroSql(v.toFloat(), true);
+        return v.toFloat();
     case Tipo::Fecha:
-        return m_conexion->Fecha(v.toDate());
+        return v.toDate();
     case Tipo::FechaHora:
-        return m_conexion->FechaHora(v.toDateTime());
+        return v.toDateTime();
     }
     return {};
 }
@@ -161,14 +161,25 @@ QStringList RegistroBase::clavesEfectivas(const QStringList &ids) const
     return claves;
 }
 
-QString RegistroBase::condicion(const QStringList &claves) const
+QString RegistroBase::condicion(const QStringList &claves, QVariantList &valores) const
 {
     QStringList partes;
     int k = 0;
     for (const Columna &c : m_columnas)
-        if (c.clave)
-            partes << c.nombre + QStringLiteral(" = ") + m_conexion->Comillas(claves.value(k++));
+        if (c.clave) {
+            partes << c.nombre + QStringLiteral(" = ?");
+            valores << RutinasBaseDatos::ValorTexto(claves.value(k++));
+        }
     return partes.join(QStringLiteral(" AND "));
+}
+
+QStringList RegistroBase::claveDe(const std::vector<QVariant> &valores) const
+{
+    QStringList clave;
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        if (m_columnas[i].clave)
+            clave << valores[i].toString();
+    return clave;
 }
 
 QString RegistroBase::TextoDeClave(const QStringList &claves) const
@@ -193,10 +204,32 @@ void RegistroBase::informo(const QString &titulo, bool fatal)
         RutinasBaseDatos::FinPorErrorFatal();
 }
 
-bool RegistroBase::abro(const QString &sentencia, const QString &titulo, Recordset &rst)
+void RegistroBase::informoFilaCambiada(const QString &titulo, const QString &sentencia)
 {
-    const bool conFilas = m_conexion->OpenRecordset(sentencia, rst, m_conexion->TipoDeCursor,
-                                                    m_conexion->UbicacionCursor, titulo);
+    // Reported as a recordset reports it: the connection logs it (and shows its own message
+    // when it shows its errors); the user is invited to read the row again, with no mail.
+    m_conexion->InformoFilaCambiada(titulo, sentencia);
+    if (!m_conexion->MostrarErrores)
+        aviso(QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima ACEPTAR "
+                             "para volver a intentar."),
+              titulo);
+}
+
+void RegistroBase::aviso(const QString &texto, const QString &titulo) const
+{
+    if (!m_conexion->ClaseServidora)
+        Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
+}
+
+bool RegistroBase::abro(const QString &sentencia, const QVariantList *valores,
+                        const QString &titulo, Recordset &rst)
+{
+    const bool conFilas =
+        valores != nullptr
+            ? m_conexion->OpenRecordset(sentencia, *valores, rst, m_conexion->TipoDeCursor,
+                                        m_conexion->UbicacionCursor, titulo)
+            : m_conexion->OpenRecordset(sentencia, rst, m_conexion->TipoDeCursor,
+                                        m_conexion->UbicacionCursor, titulo);
     if (m_conexion->Fallo())
         informo(titulo, true);
     return conFilas && !m_conexion->Fallo();
@@ -210,17 +243,31 @@ bool RegistroBase::ejecuto(const QString &sentencia, const QString &titulo)
     return false;
 }
 
+bool RegistroBase::ejecuto(const QString &sentencia, const QVariantList &valores,
+                           const QString &titulo, qint32 *afectados)
+{
+    if (m_conexion->Execute(sentencia, valores, titulo, afectados))
+        return true;
+    informo(titulo, false);
+    return false;
+}
+
 bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
                                 const QString &poClausula)
 {
     const QString titulo = QStringLiteral("Leyendo ") + m_entidad;
     const QStringList claves = clavesEfectivas(ids);
-    const QString sentencia = poClausula.trimmed().isEmpty()
-                                  ? QStringLiteral("SELECT * FROM ") + m_tabla +
-                                        QStringLiteral(" WHERE ") + condicion(claves)
-                                  : poClausula;
     Recordset rst;
-    if (!abro(sentencia, titulo, rst)) {
+    bool hallada = false;
+    if (poClausula.trimmed().isEmpty()) {
+        QVariantList valores;
+        const QString sentencia = QStringLiteral("SELECT * FROM ") + m_tabla +
+                                  QStringLiteral(" WHERE ") + condicion(claves, valores);
+        hallada = abro(sentencia, &valores, titulo, rst);
+    } else {
+        hallada = abro(poClausula, nullptr, titulo, rst);
+    }
+    if (!hallada) {
         if (mensajeInexistente && !m_conexion->Fallo())
             Dialogos::MsgBox(m_entidad + QLatin1Char(' ') + TextoDeClave(claves) +
                                  QStringLiteral(" Inexistente."),
@@ -243,6 +290,7 @@ bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
         }
     }
     tomoFoto();
+    m_enLaBase = true;
     return true;
 }
 
@@ -257,9 +305,10 @@ bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)
             break;
         }
     Recordset rst;
-    const bool existe = abro(QStringLiteral("SELECT ") + primera + QStringLiteral(" FROM ") +
-                                 m_tabla + QStringLiteral(" WHERE ") + condicion(claves),
-                             titulo, rst);
+    QVariantList valores;
+    const QString sentencia = QStringLiteral("SELECT ") + primera + QStringLiteral(" FROM ") +
+                              m_tabla + QStringLiteral(" WHERE ") + condicion(claves, valores);
+    const bool existe = abro(sentencia, &valores, titulo, rst);
     if (existe && mensajeExistente)
         Dialogos::MsgBox(m_entidad + QLatin1Char(' ') + TextoDeClave(claves) +
                              QStringLiteral(" Existente."),
@@ -269,9 +318,25 @@ bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)
 
 bool RegistroBase::EliminarPorClave(const QStringList &ids)
 {
-    return ejecuto(m_conexion->DeleteFrom + QLatin1Char(' ') + m_tabla + QStringLiteral(" WHERE ") +
-                       condicion(clavesEfectivas(ids)),
-                   QStringLiteral("Eliminando ") + m_entidad);
+    const QString titulo = QStringLiteral("Eliminando ") + m_entidad;
+    const QStringList claves = clavesEfectivas(ids);
+    QVariantList valores;
+    const QString sentencia = m_conexion->DeleteFrom + QLatin1Char(' ') + m_tabla +
+                              QStringLiteral(" WHERE ") + condicion(claves, valores);
+    qint32 afectados = 0;
+    if (!ejecuto(sentencia, valores, titulo, &afectados))
+        return false;
+    const bool laLeida = m_enLaBase && claves == claveDe(m_enBase);
+    if (!laLeida)
+        return true; // deleting a key that does not exist is no error
+    m_enLaBase = false;
+    if (afectados > 0)
+        return true;
+    // The row this instance read is gone: another workstation deleted it, not this one.
+    aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(claves) +
+              QStringLiteral(" ya no existe: otra terminal lo eliminó."),
+          titulo);
+    return false;
 }
 
 bool RegistroBase::distinto(int columna) const
@@ -334,67 +399,134 @@ bool RegistroBase::Grabar(const QString &opcion, const QString &poClausula)
 {
     if (!poClausula.trimmed().isEmpty())
         return ejecuto(poClausula, m_entidad);
+    if (opcion == QLatin1String("I"))
+        return inserto();
+    if (opcion == QLatin1String("U"))
+        return actualizo();
+    return true;
+}
 
+bool RegistroBase::inserto()
+{
+    if (m_sellos) {
+        setPropiedad(m_sellos->modificacion, QVariant());
+        setPropiedad(m_sellos->usuarioModificacion, QString());
+    }
+    QStringList nombres;
+    QVariantList valores;
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        const QString &nombre = m_columnas[i].nombre;
+        nombres << nombre;
+        if (m_sellos && nombre == m_sellos->alta)
+            valores << QDateTime::currentDateTime();
+        else if (m_sellos && nombre == m_sellos->usuario)
+            valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin);
+        else if (m_sellos &&
+                 (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion))
+            valores << QVariant();
+        else
+            valores << enlazado(static_cast<int>(i));
+    }
+    const QString sentencia =
+        QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (") +
+        nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+        QStringList(nombres.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    if (!ejecuto(sentencia, valores, QStringLiteral("Insertando ") + m_entidad))
+        return false;
+    tomoFoto();
+    m_enLaBase = true;
+    return true;
+}
+
+bool RegistroBase::actualizo()
+{
+    const QString titulo = QStringLiteral("Actualizando ") + m_entidad;
     const auto esSello = [&](const QString &nombre) {
         return m_sellos &&
                (nombre == m_sellos->alta || nombre == m_sellos->usuario ||
                 nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion);
     };
-    QString sentencia;
-    QString titulo;
-    if (opcion == QLatin1String("I")) {
-        if (m_sellos) {
-            setPropiedad(m_sellos->modificacion, QVariant());
-            setPropiedad(m_sellos->usuarioModificacion, QString());
-        }
-        QStringList nombres;
-        QStringList valores;
-        for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-            const QString &nombre = m_columnas[i].nombre;
-            nombres << nombre;
-            if (m_sellos && nombre == m_sellos->alta)
-                valores << m_conexion->FechaHoraNow();
-            else if (m_sellos && nombre == m_sellos->usuario)
-                valores << m_conexion->Comillas(m_conexion->AppUserLoggin);
-            else if (m_sellos &&
-                     (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion))
-                valores << QStringLiteral("NULL");
-            else
-                valores << literal(static_cast<int>(i));
-        }
-        sentencia = QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (") +
-                    nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                    valores.join(QLatin1Char(',')) + QLatin1Char(')');
-        titulo = QStringLiteral("Insertando ") + m_entidad;
-        tomoFoto();
-    } else if (opcion == QLatin1String("U")) {
-        QString cambios;
-        QStringList claves;
-        for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-            const Columna &c = m_columnas[i];
-            if (c.clave) {
-                claves << textoDe(static_cast<int>(i));
-                continue;
-            }
-            const int col = static_cast<int>(i);
-            if (!esSello(c.nombre) && (distinto(col) || distintoDe(col, m_escritos)))
-                cambios +=
-                    QLatin1Char(',') + c.nombre + QLatin1Char('=') + literal(static_cast<int>(i));
-        }
-        if (cambios.isEmpty())
-            return true;
-        if (m_sellos)
-            cambios += QLatin1Char(',') + m_sellos->usuarioModificacion + QLatin1Char('=') +
-                       m_conexion->Comillas(m_conexion->AppUserLoggin) + QLatin1Char(',') +
-                       m_sellos->modificacion + QLatin1Char('=') + m_conexion->FechaHoraNow();
-        sentencia = QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") + cambios.mid(1) +
-                    QStringLiteral(" WHERE ") + condicion(claves);
-        if (!ejecuto(sentencia, QStringLiteral("Actualizando ") + m_entidad))
-            return false;
-        m_escritos = m_valores;
-        return true;
-    } else {
-        return true;
+    QStringList asignaciones;
+    QVariantList valores;
+    std::vector<int> escritas;
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        const Columna &c = m_columnas[i];
+        const int col = static_cast<int>(i);
+        if (c.clave || esSello(c.nombre) || (!distinto(col) && !distintoDe(col, m_enBase)))
+            continue;
+        asignaciones << c.nombre + QStringLiteral("=?");
+        valores << enlazado(col);
+        escritas.push_back(col);
     }
-    return ejecuto(sentencia, titulo);
+    if (asignaciones.isEmpty())
+        return true;
+    const QStringList clave = claveDe(m_valores);
+    const QStringList leida = claveDe(m_enBase);
+    if (!m_enLaBase) {
+        aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(clave) +
+                  QStringLiteral(": no se leyó antes de modificarlo; la modificación no se graba."),
+              titulo);
+        return false;
+    }
+    if (clave != leida) {
+        aviso(QStringLiteral("La clave de ") + m_entidad + QLatin1Char(' ') + TextoDeClave(leida) +
+                  QStringLiteral(" cambió desde que se leyó (") + TextoDeClave(clave) +
+                  QStringLiteral("): la modificación no se graba."),
+              titulo);
+        return false;
+    }
+    if (m_sellos) {
+        asignaciones << m_sellos->usuarioModificacion + QStringLiteral("=?")
+                     << m_sellos->modificacion + QStringLiteral("=?");
+        valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin)
+                << QDateTime::currentDateTime();
+    }
+    // The row as this instance knows it: its key, and the columns written as they were.
+    QStringList condiciones{condicion(leida, valores)};
+    for (const int col : escritas) {
+        const Columna &c = m_columnas[static_cast<std::size_t>(col)];
+        const QVariant &antes = m_enBase[static_cast<std::size_t>(col)];
+        switch (c.tipo) {
+        case Tipo::Texto:
+            // Texts were read trimmed (the record's leading blanks kept), and NULL as empty.
+            condiciones << QStringLiteral("COALESCE(%1(%2),'') = ?")
+                               .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM")
+                                                               : QStringLiteral("TRIM"),
+                                    c.nombre);
+            valores << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(antes.toString())
+                                                   : antes.toString().trimmed());
+            break;
+        case Tipo::Doble:
+        case Tipo::Simple:
+            condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
+            valores << (c.tipo == Tipo::Doble ? QVariant(antes.toDouble())
+                                              : QVariant(antes.toFloat()));
+            break;
+        case Tipo::Fecha:
+        case Tipo::FechaHora: {
+            const bool vacia =
+                c.tipo == Tipo::Fecha ? !antes.toDate().isValid() : !antes.toDateTime().isValid();
+            if (vacia) {
+                condiciones << c.nombre + QStringLiteral(" IS NULL");
+            } else {
+                condiciones << c.nombre + QStringLiteral(" = ?");
+                valores << antes;
+            }
+            break;
+        }
+        }
+    }
+    const QString sentencia = QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") +
+                              asignaciones.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+                              condiciones.join(QStringLiteral(" AND "));
+    qint32 afectados = 0;
+    if (!ejecuto(sentencia, valores, titulo, &afectados))
+        return false;
+    if (afectados == 0) {
+        informoFilaCambiada(titulo, sentencia);
+        return false;
+    }
+    for (const int col : escritas)
+        m_enBase[static_cast<std::size_t>(col)] = m_valores[static_cast<std::size_t>(col)];
+    return true;
 }

@@ -18,6 +18,12 @@ class clsConexion;
 // column, update of the changed columns only, or a statement given whole), its changes listed
 // for the audit trail, and its columns reached by name. A class states its table, entity word,
 // columns (key columns first in key order) and stamp columns; the rest is here.
+//
+// Every value reaches the database bound to its statement. An update finds its row by the key
+// as read and by the values read of the columns it writes, so that a row another workstation
+// changed or deleted meanwhile is refused with a message, never overwritten; the key itself is
+// never written, and a key changed since the read is refused. The snapshot follows a write only
+// once the database has taken it.
 class RegistroBase
 {
 public:
@@ -83,12 +89,15 @@ protected:
 
     const QString &tabla() const { return m_tabla; }
     const QString &entidad() const { return m_entidad; }
-    QString literal(int columna) const;
-    // "K1 = 'a' AND K2 = 'b'" for the keys given, in key order.
-    QString condicion(const QStringList &claves) const;
+    // The value of a column as it is bound to a statement.
+    QVariant enlazado(int columna) const;
+    // "K1 = ? AND K2 = ?" for the key columns, with their values given in key order.
+    QString condicion(const QStringList &claves, QVariantList &valores) const;
     QStringList clavesEfectivas(const QStringList &ids) const;
     // Runs a statement that changes rows; a failure is reported under the title.
     bool ejecuto(const QString &sentencia, const QString &titulo);
+    bool ejecuto(const QString &sentencia, const QVariantList &valores, const QString &titulo,
+                 qint32 *afectados = nullptr);
 
 private:
     int indiceDe(const QString &nombre) const;
@@ -98,19 +107,30 @@ private:
     QString textoAuditoria(int columna, const QVariant &v) const;
     bool distinto(int columna) const;
     bool distintoDe(int columna, const std::vector<QVariant> &referencia) const;
+    QStringList claveDe(const std::vector<QVariant> &valores) const;
     // Reports a failure of a read (then the program ends) or of a write (then false follows).
     void informo(const QString &titulo, bool fatal);
-    bool abro(const QString &sentencia, const QString &titulo, class Recordset &rst);
+    // A write that the database did not take because the row is no longer as it was read.
+    void informoFilaCambiada(const QString &titulo, const QString &sentencia);
+    void aviso(const QString &texto, const QString &titulo) const;
+    bool abro(const QString &sentencia, const QVariantList *valores, const QString &titulo,
+              class Recordset &rst);
+    bool inserto();
+    bool actualizo();
 
     QString m_tabla;
     QString m_entidad;
     std::vector<Columna> m_columnas;
     std::optional<Sellos> m_sellos;
     std::vector<QVariant> m_valores;
+    // The snapshot: the values read or inserted, which the audit text compares with.
     std::vector<QVariant> m_leidos;
-    // What the last update wrote: a column set back to the value read after an update of it
-    // differs from the database although not from the snapshot.
-    std::vector<QVariant> m_escritos;
+    // What the database holds as far as this instance knows: read, inserted or written by the
+    // last update (a column set back to the value read after an update of it differs from the
+    // database although not from the snapshot). An update finds its row by these.
+    std::vector<QVariant> m_enBase;
+    // Whether the instance holds a row of the database (read or inserted, and not deleted).
+    bool m_enLaBase = false;
     clsConexion *m_conexion = nullptr;
     mutable ErrorBaseDatos m_error;
 };

@@ -57,28 +57,38 @@ void finFatal(clsConexion &cn, const QString &titulo)
     FinPorErrorFatal();
 }
 
-qint16 abro(Recordset &rst, const QString &sentencia, qint16 tipo, qint16 ubicacion,
-            clsConexion &cn, const QString &titulo)
+qint16 abro(Recordset &rst, const QString &sentencia, const QVariantList *valores, qint16 tipo,
+            qint16 ubicacion, clsConexion &cn, const QString &titulo)
 {
     if (enConsolaSql())
         cn.ConvertirSentencia = false;
-    const bool conFilas = cn.OpenRecordset(sentencia, rst, tipo, ubicacion);
+    const bool conFilas = valores != nullptr
+                              ? cn.OpenRecordset(sentencia, *valores, rst, tipo, ubicacion)
+                              : cn.OpenRecordset(sentencia, rst, tipo, ubicacion);
     cn.ConvertirSentencia = true;
-    if (!cn.Fallo())
+    const bool consola = enConsolaSql();
+    // A row that cannot be fetched later is a read that failed, with the same ending.
+    const auto alFallar = [&cn, titulo, consola] {
+        if (consola)
+            muestroMensaje(cn, titulo);
+        else
+            finFatal(cn, titulo);
+    };
+    if (!cn.Fallo()) {
+        rst.setAlFallar(alFallar);
         return conFilas ? 1 : 0;
-    if (enConsolaSql())
-        muestroMensaje(cn, titulo);
-    else
-        finFatal(cn, titulo);
+    }
+    alFallar();
     return 0;
 }
 
-bool ejecuto(const QString &sentencia, clsConexion &cn, const QString &titulo,
-             const QString &tituloCorreo, qint32 *afectados)
+bool ejecuto(const QString &sentencia, const QVariantList *valores, clsConexion &cn,
+             const QString &titulo, const QString &tituloCorreo, qint32 *afectados)
 {
     if (enConsolaSql())
         cn.ConvertirSentencia = false;
-    const bool ok = cn.Execute(sentencia, titulo, afectados);
+    const bool ok = valores != nullptr ? cn.Execute(sentencia, *valores, titulo, afectados)
+                                       : cn.Execute(sentencia, titulo, afectados);
     cn.ConvertirSentencia = true;
     if (ok)
         return true;
@@ -112,15 +122,44 @@ QDateTime aMedianoche(const QDate &fecha)
 }
 
 // A bound of a range condition inside its apostrophes.
-QString cotaDeRango(const QString &cota)
+QString cotaDeRango(const QString &cota, bool duplicarBarras)
 {
     QString t = cota.trimmed();
     t.replace(QLatin1Char('\''), QStringLiteral("''"));
     // Where the engine reads backslashes as escapes, a bound ending in one would close the
     // literal early and let the rest of the text through as SQL.
-    if (Dialecto::DuplicaBarras(Base().BASE, servidorEscapa()))
+    if (duplicarBarras)
         t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return t;
+}
+
+bool duplicaBarras(const clsConexion &cn)
+{
+    return Dialecto::DuplicaBarras(cn.TipoDeBase, cn.ServidorEscapaBarras());
+}
+
+QString rangoWhere(const QString &columna, const QString &desde, const QString &hasta,
+                   const QString &whereExistente, bool duplicarBarras)
+{
+    Sistema::DejoProcesarEventos();
+    QString condicion;
+    if (!desde.trimmed().isEmpty())
+        condicion = QLatin1Char(' ') + columna + QStringLiteral(">='") +
+                    cotaDeRango(desde, duplicarBarras) + QLatin1Char('\'');
+    const QString tope = hasta.trimmed();
+    const bool hastaElFin =
+        !tope.isEmpty() && tope.toUpper() == QString(tope.size(), QLatin1Char('Z'));
+    if (!tope.isEmpty() && !hastaElFin) {
+        if (!condicion.isEmpty())
+            condicion += QStringLiteral(" AND ");
+        condicion += QLatin1Char(' ') + columna + QStringLiteral("<='") +
+                     cotaDeRango(hasta, duplicarBarras) + QLatin1Char('\'');
+    }
+    if (condicion.isEmpty())
+        return {};
+    return (whereExistente.trimmed().isEmpty() ? QStringLiteral(" WHERE ")
+                                               : QStringLiteral(" AND ")) +
+           condicion;
 }
 
 } // namespace
@@ -160,36 +199,82 @@ QString MensajeError(const ErrorBaseDatos &e)
 qint16 AbroRecordset(Recordset &rst, const QString &sentencia, qint16 tipoCursor,
                      qint16 ubicacionCursor, clsConexion &cn)
 {
-    return abro(rst, sentencia, tipoCursor, ubicacionCursor, cn, QStringLiteral("Abrir Recordset"));
+    return abro(rst, sentencia, nullptr, tipoCursor, ubicacionCursor, cn,
+                QStringLiteral("Abrir Recordset"));
+}
+
+qint16 AbroRecordset(Recordset &rst, const QString &sentencia, const QVariantList &valores,
+                     qint16 tipoCursor, qint16 ubicacionCursor, clsConexion &cn)
+{
+    return abro(rst, sentencia, &valores, tipoCursor, ubicacionCursor, cn,
+                QStringLiteral("Abrir Recordset"));
 }
 
 qint16 AbroRecordsetAsincronico(Recordset &rst, const QString &sentencia, qint16 tipoCursor,
                                 qint16 ubicacionCursor, clsConexion &cn)
 {
-    return abro(rst, sentencia, tipoCursor, ubicacionCursor, cn,
+    return abro(rst, sentencia, nullptr, tipoCursor, ubicacionCursor, cn,
                 QStringLiteral("Abrir Recordset Asincronico"));
 }
 
-qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, qint16 tipoCursor,
-                             qint16 ubicacionCursor, clsConexion &cn)
+qint16 AbroRecordsetAsincronico(Recordset &rst, const QString &sentencia,
+                                const QVariantList &valores, qint16 tipoCursor,
+                                qint16 ubicacionCursor, clsConexion &cn)
+{
+    return abro(rst, sentencia, &valores, tipoCursor, ubicacionCursor, cn,
+                QStringLiteral("Abrir Recordset Asincronico"));
+}
+
+namespace {
+// The cursor location that gives bookmarks on the main database's engine.
+qint16 ubicacionConMarcas(qint16 ubicacion)
 {
     const QString motor = Base().BASE;
     const bool cliente =
         motor.startsWith(QLatin1String("ORACLE")) || motor.startsWith(QLatin1String("MYSQL"));
-    return abro(rst, sentencia, tipoCursor, cliente ? qint16(3) : ubicacionCursor, cn,
+    return cliente ? qint16(3) : ubicacion;
+}
+} // namespace
+
+qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, qint16 tipoCursor,
+                             qint16 ubicacionCursor, clsConexion &cn)
+{
+    return abro(rst, sentencia, nullptr, tipoCursor, ubicacionConMarcas(ubicacionCursor), cn,
+                QStringLiteral("Abrir Recordset Bookmark"));
+}
+
+qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, const QVariantList &valores,
+                             qint16 tipoCursor, qint16 ubicacionCursor, clsConexion &cn)
+{
+    return abro(rst, sentencia, &valores, tipoCursor, ubicacionConMarcas(ubicacionCursor), cn,
                 QStringLiteral("Abrir Recordset Bookmark"));
 }
 
 bool EjecutoSentencia(const QString &sentencia, clsConexion &cn, const QString &titulo)
 {
-    return ejecuto(sentencia, cn, titulo, QStringLiteral("Execute"), nullptr);
+    return ejecuto(sentencia, nullptr, cn, titulo, QStringLiteral("Execute"), nullptr);
+}
+
+bool EjecutoSentencia(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                      const QString &titulo)
+{
+    return ejecuto(sentencia, &valores, cn, titulo, QStringLiteral("Execute"), nullptr);
 }
 
 bool EjecutoContando(const QString &sentencia, clsConexion &cn, const QString &titulo,
                      qint32 &registrosAfectados)
 {
     registrosAfectados = 0;
-    return ejecuto(sentencia, cn, titulo, QStringLiteral("ExecuteCR"), &registrosAfectados);
+    return ejecuto(sentencia, nullptr, cn, titulo, QStringLiteral("ExecuteCR"),
+                   &registrosAfectados);
+}
+
+bool EjecutoContando(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                     const QString &titulo, qint32 &registrosAfectados)
+{
+    registrosAfectados = 0;
+    return ejecuto(sentencia, &valores, cn, titulo, QStringLiteral("ExecuteCR"),
+                   &registrosAfectados);
 }
 
 void ManejoTransaccion(clsConexion &cn, const QString &accion, bool forzar)
@@ -198,9 +283,12 @@ void ManejoTransaccion(clsConexion &cn, const QString &accion, bool forzar)
     bool ok = true;
     if (a == QLatin1String("B")) {
         // A forced transaction is real on every engine: a posting that fails half-way must
-        // leave nothing of itself, whatever the base ini's switch says.
+        // leave nothing of itself, whatever the base ini's switch says. A begin that asks for
+        // none still takes its level, or its commit would commit an outer forced transaction.
         if (Base().TRANSACCIONES || forzar)
             ok = cn.Transaction(0, forzar);
+        else
+            cn.AbroNivelSinTransaccion();
     } else if (a == QLatin1String("C") || a == QLatin1String("R")) {
         ok = cn.Transaction(a == QLatin1String("C") ? 1 : 2);
     }
@@ -413,6 +501,25 @@ QString ComillasSQLExactas(const QString &texto)
     return Dialecto::ComillasExactas(texto, Dialecto::DuplicaBarras(Base().BASE, servidorEscapa()));
 }
 
+QString ComillasSQL(const QString &texto, const clsConexion &cn)
+{
+    return cn.Comillas(texto);
+}
+
+QVariant ValorTexto(const QString &texto)
+{
+    QString t = Dialecto::SinBlancosFinales(texto);
+    t.replace(QChar(0), QLatin1Char(' '));
+    t.replace(QChar(255), QLatin1Char(' '));
+    t = Dialecto::SinBlancosFinales(t);
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+QString ComillasSQLExactas(const QString &texto, const clsConexion &cn)
+{
+    return Dialecto::ComillasExactas(texto, duplicaBarras(cn));
+}
+
 QString ConcatenoSQL(const QString &a, const QString &b, const QString &c, const QString &d)
 {
     return Dialecto::Concatenar(Base().BASE, Base().CONCATENACION, a, b, c, d, true);
@@ -421,31 +528,33 @@ QString ConcatenoSQL(const QString &a, const QString &b, const QString &c, const
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
                        const QString &whereExistente)
 {
-    Sistema::DejoProcesarEventos();
-    QString condicion;
-    if (!desde.trimmed().isEmpty())
-        condicion = QLatin1Char(' ') + columna + QStringLiteral(">='") + cotaDeRango(desde) +
-                    QLatin1Char('\'');
-    const QString tope = hasta.trimmed();
-    const bool hastaElFin =
-        !tope.isEmpty() && tope.toUpper() == QString(tope.size(), QLatin1Char('Z'));
-    if (!tope.isEmpty() && !hastaElFin) {
-        if (!condicion.isEmpty())
-            condicion += QStringLiteral(" AND ");
-        condicion += QLatin1Char(' ') + columna + QStringLiteral("<='") + cotaDeRango(hasta) +
-                     QLatin1Char('\'');
-    }
-    if (condicion.isEmpty())
-        return {};
-    return (whereExistente.trimmed().isEmpty() ? QStringLiteral(" WHERE ")
-                                               : QStringLiteral(" AND ")) +
-           condicion;
+    return rangoWhere(columna, desde, hasta, whereExistente,
+                      Dialecto::DuplicaBarras(Base().BASE, servidorEscapa()));
+}
+
+QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
+                       const QString &whereExistente, const clsConexion &cn)
+{
+    return rangoWhere(columna, desde, hasta, whereExistente, duplicaBarras(cn));
 }
 
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
                           QString &hasta, clsConexion &cn)
 {
-    const QString w = ArmoRangoWhere(columna, desde, hasta, {});
+    // The bounds go to the connection as values, so the engine they run on reads them as text.
+    QString condicion;
+    QVariantList cotas;
+    const QString tope = hasta.trimmed();
+    if (!desde.trimmed().isEmpty()) {
+        condicion = columna + QStringLiteral(">=?");
+        cotas << desde.trimmed();
+    }
+    if (!tope.isEmpty() && tope.toUpper() != QString(tope.size(), QLatin1Char('Z'))) {
+        condicion += (condicion.isEmpty() ? QString() : QStringLiteral(" AND ")) + columna +
+                     QStringLiteral("<=?");
+        cotas << tope;
+    }
+    const QString w = condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion;
     const qint16 tipo = ConexionGestion ? ConexionGestion->TipoDeCursor : cn.TipoDeCursor;
     const qint16 ubicacion =
         ConexionGestion ? ConexionGestion->UbicacionCursor : cn.UbicacionCursor;
@@ -454,13 +563,13 @@ void AjustoRangoExistente(const QString &columna, const QString &tabla, QString 
     QString maximo;
     if (AbroRecordset(rst,
                       QStringLiteral("SELECT MIN(") + columna + QStringLiteral(") AS DESDE FROM ") +
-                          tabla + QLatin1Char(' ') + w,
-                      tipo, ubicacion, cn))
+                          tabla + w,
+                      cotas, tipo, ubicacion, cn))
         minimo = rst.Texto(QStringLiteral("DESDE")).trimmed();
     if (AbroRecordset(rst,
                       QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") AS HASTA FROM ") +
-                          tabla + QLatin1Char(' ') + w,
-                      tipo, ubicacion, cn))
+                          tabla + w,
+                      cotas, tipo, ubicacion, cn))
         maximo = rst.Texto(QStringLiteral("HASTA")).trimmed();
     rst.Close();
     if (minimo > desde)

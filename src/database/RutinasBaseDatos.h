@@ -49,14 +49,29 @@ qint16 AbroRecordsetAsincronico(Recordset &rst, const QString &sentencia, qint16
 // As AbroRecordset, with a client cursor on the engines that need it for bookmarks.
 qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, qint16 tipoCursor,
                              qint16 ubicacionCursor, clsConexion &cn);
+// The same with values bound to the statement's "?" placeholders (clsConexion). A row that the
+// database fails to give later, while the recordset is read, is fatal as well.
+qint16 AbroRecordset(Recordset &rst, const QString &sentencia, const QVariantList &valores,
+                     qint16 tipoCursor, qint16 ubicacionCursor, clsConexion &cn);
+qint16 AbroRecordsetAsincronico(Recordset &rst, const QString &sentencia,
+                                const QVariantList &valores, qint16 tipoCursor,
+                                qint16 ubicacionCursor, clsConexion &cn);
+qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, const QVariantList &valores,
+                             qint16 tipoCursor, qint16 ubicacionCursor, clsConexion &cn);
 
 // True when the statement ran; a failure is shown and offered by mail, and answers False.
 bool EjecutoSentencia(const QString &sentencia, clsConexion &cn, const QString &titulo);
 bool EjecutoContando(const QString &sentencia, clsConexion &cn, const QString &titulo,
                      qint32 &registrosAfectados);
+// The same with values bound to the statement's "?" placeholders.
+bool EjecutoSentencia(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                      const QString &titulo);
+bool EjecutoContando(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                     const QString &titulo, qint32 &registrosAfectados);
 
 // "B" begin, "C" commit, "R" roll back. A forced begin is a real transaction whatever the
-// base ini says. A failure is fatal.
+// base ini says; a begin that opens none still takes a level, so that its commit or roll back
+// ends nothing but it. A failure is fatal.
 void ManejoTransaccion(clsConexion &cn, const QString &accion, bool forzar = false);
 
 // Saves the recordset's pending row; on failure its pending changes are cancelled.
@@ -91,12 +106,22 @@ QString HoySQL();
 QString AhoraSQL();
 QString FechaSQLEscape(const QDate &fecha);
 QString ComillasSQL(const QString &texto);
+// A text bound to a statement as its literal would write it: without trailing blanks, NUL and
+// character 255 as blanks, and NULL when nothing is left.
+QVariant ValorTexto(const QString &texto);
 // The literal of a text exactly as given, trailing blanks included.
 QString ComillasSQLExactas(const QString &texto);
+// The same literals for a statement that runs on another connection (the accounting database,
+// the consolidator's target), escaped for that connection's engine.
+QString ComillasSQL(const QString &texto, const clsConexion &cn);
+QString ComillasSQLExactas(const QString &texto, const clsConexion &cn);
 QString ConcatenoSQL(const QString &a, const QString &b, const QString &c = {},
                      const QString &d = {});
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
                        const QString &whereExistente);
+// The same condition for a statement on another connection, escaped for its engine.
+QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
+                       const QString &whereExistente, const clsConexion &cn);
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
                           QString &hasta, clsConexion &cn);
 QString FiltroUsuario(const QString &usuario, const QString &columna);

@@ -62,12 +62,17 @@ void nombreDe(const QString &clave, int ancho, QString &nombre, QString &funcion
         nombre = en(funcion, 1, ancho);
 }
 
-// The first row of a rate query, newest first.
-bool primeraFila(const QString &sentencia, QString &funcion)
+// The first row of a rate query, newest first: keys after the first bound up to the second.
+bool primeraFila(const QString &desde, const QString &hasta, QString &funcion)
 {
     Recordset rst;
-    Encontrado = RutinasBaseDatos::AbroRecordset(rst, sentencia, Gestion().TipoDeCursor,
-                                                 Gestion().UbicacionCursor, Gestion()) != 0;
+    Encontrado =
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral(
+                "SELECT FUNCION FROM TABLAS WHERE CLAVE > ? AND CLAVE <= ? ORDER BY CLAVE DESC"),
+            {RutinasBaseDatos::ValorTexto(desde), RutinasBaseDatos::ValorTexto(hasta)},
+            Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion()) != 0;
     funcion = Encontrado
                   ? RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100)
                   : kBlancos;
@@ -368,11 +373,7 @@ void BuscoCotizacionFecha(const QString &fecha, double &cotizacion1, double &cot
 {
     cotizacion1 = 0;
     cotizacion2 = 0;
-    if (primeraFila(
-            QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE > 'SI371' AND CLAVE <= ") +
-                RutinasBaseDatos::ComillasSQL(QStringLiteral("SI371") + fecha) +
-                QStringLiteral(" ORDER BY CLAVE DESC"),
-            funcion)) {
+    if (primeraFila(QStringLiteral("SI371"), QStringLiteral("SI371") + fecha, funcion)) {
         cotizacion1 = numero(funcion, 1, 10);
         cotizacion2 = numero(funcion, 12, 10);
     }
@@ -386,11 +387,7 @@ void BuscoCotizacionMoneda(const QString &moneda, const QString &fecha, double &
     cotizacion1 = 0;
     cotizacion2 = 0;
     const QString prefijo = QStringLiteral("SI841") + moneda;
-    if (primeraFila(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE > ") +
-                        RutinasBaseDatos::ComillasSQL(prefijo) + QStringLiteral(" AND CLAVE <= ") +
-                        RutinasBaseDatos::ComillasSQL(prefijo + fecha) +
-                        QStringLiteral(" ORDER BY CLAVE DESC"),
-                    funcion)) {
+    if (primeraFila(prefijo, prefijo + fecha, funcion)) {
         cotizacion1 = numero(funcion, 1, 10);
         cotizacion2 = numero(funcion, 12, 10);
     }
@@ -415,12 +412,8 @@ bool cargoImputaciones(const QString &codigo, QStringList &cuentas)
 {
     bool subfila02 = false;
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-            RutinasBaseDatos::ComillasSQL(QStringLiteral("SI581") + codigo + Gestion().WildCard) +
-            QStringLiteral(" ORDER BY CLAVE"),
-        Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion());
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                   QStringLiteral("SI581") + codigo);
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString subfila = rst.Texto(QStringLiteral("CLAVE")).mid(8, 2);
         bool ok = false;

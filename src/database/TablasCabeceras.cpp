@@ -104,10 +104,9 @@ void CreoCabecerasTablas()
     const auto existe = [&](const QString &clave) {
         Recordset rst;
         return RutinasBaseDatos::AbroRecordset(
-                   rst,
-                   QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=") +
-                       RutinasBaseDatos::ComillasSQL(clave),
-                   cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0;
+                   rst, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=?"),
+                   {RutinasBaseDatos::ValorTexto(clave)}, cn.TipoDeCursor, cn.UbicacionCursor,
+                   cn) != 0;
     };
     // The currencies' header is written last: while it is missing, a run has not finished.
     if (existe(QStringLiteral("SI33000000000")))

@@ -4,6 +4,7 @@
 #include "ControlDeLista.h"
 #include "Dialogos.h"
 #include "RutinasBaseDatos.h"
+#include "TablasFilas.h"
 
 #include <QRegularExpression>
 
@@ -12,9 +13,9 @@ QString RespuestaConsulta;
 
 namespace {
 
-void abro(Recordset &rst, const QString &sentencia)
+void abro(Recordset &rst, const QString &sentencia, const QVariantList &valores = {})
 {
-    RutinasBaseDatos::AbroRecordset(rst, sentencia, Gestion().TipoDeCursor,
+    RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, Gestion().TipoDeCursor,
                                     Gestion().UbicacionCursor, Gestion());
 }
 
@@ -24,13 +25,15 @@ void configuroCombo(ControlDeLista &control)
         control.ConfiguroColumnas(QStringLiteral(";"), 0, true, 2);
 }
 
-QString rango(const QString &familia)
+// The rows of a family, in key order: its keys run from "SI" + family + "1" to "SI" + family
+// + "2".
+void abroFamilia(Recordset &rst, const QString &familia)
 {
-    return QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE CLAVE>=") +
-           RutinasBaseDatos::ComillasSQL(QStringLiteral("SI") + familia + QLatin1Char('1')) +
-           QStringLiteral(" AND CLAVE<=") +
-           RutinasBaseDatos::ComillasSQL(QStringLiteral("SI") + familia + QLatin1Char('2')) +
-           QStringLiteral(" ORDER BY CLAVE");
+    abro(rst,
+         QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE CLAVE>=? AND "
+                        "CLAVE<=? ORDER BY CLAVE"),
+         {RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia + QLatin1Char('1')),
+          RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia + QLatin1Char('2'))});
 }
 
 // One row of a family as the modes see it: K the key followed by blanks, F the record as
@@ -251,7 +254,7 @@ void CargoComboTablas(ControlDeLista &control, const QString &familia, int largo
     bool primero = true;
 
     Recordset rst;
-    abro(rst, rango(familia));
+    abroFamilia(rst, familia);
     for (; !rst.Eof(); rst.MoveNext()) {
         const Fila r{rst.Texto(QStringLiteral("CLAVE")) + QString(largoCodigo, QLatin1Char(' ')),
                      rst.Texto(QStringLiteral("FUNCION"))};
@@ -293,9 +296,9 @@ void CargoComboTablas(ControlDeLista &control, const QString &familia, int largo
     if (agrupa || modo == QLatin1String("TB") || modo == QLatin1String("TP"))
         return;
     Recordset cabecera;
-    abro(cabecera, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=") +
-                       RutinasBaseDatos::ComillasSQL(QStringLiteral("SI") + familia +
-                                                     QStringLiteral("000000000")));
+    abro(cabecera, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=?"),
+         {RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia +
+                                       QStringLiteral("000000000"))});
     QString texto = QStringLiteral("No existen datos para la tabla SI") + familia;
     if (!cabecera.Eof())
         texto = QStringLiteral("No existen datos para la opción ") +
@@ -313,7 +316,7 @@ void CargoListaTablas(ControlDeLista &lista, const QString &familia, int largoCo
 {
     lista.Clear();
     Recordset rst;
-    abro(rst, rango(familia));
+    abroFamilia(rst, familia);
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString k =
             rst.Texto(QStringLiteral("CLAVE")) + QString(largoCodigo, QLatin1Char(' '));
@@ -352,9 +355,7 @@ void CargoListaDepositos(ControlDeLista &lista, const QString &uso, bool selecci
 void CargoComboListas(ControlDeLista &combo)
 {
     Recordset rst;
-    abro(rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                  RutinasBaseDatos::ComillasSQL(QStringLiteral("SI201") + Gestion().WildCard) +
-                  QStringLiteral(" ORDER BY CLAVE"));
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI201"));
     for (; !rst.Eof(); rst.MoveNext())
         combo.AddItem(rst.Texto(QStringLiteral("FUNCION")).left(15).trimmed() + QLatin1Char(';') +
                       QString(rst.Texto(QStringLiteral("CLAVE")) + QStringLiteral("  ")).mid(5, 2));

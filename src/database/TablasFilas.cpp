@@ -9,17 +9,12 @@
 
 namespace {
 
-using RutinasBaseDatos::ComillasSQL;
+using RutinasBaseDatos::ValorTexto;
 
-bool abro(Recordset &rst, const QString &sentencia)
+bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
 {
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, Gestion().TipoDeCursor,
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, Gestion().TipoDeCursor,
                                            Gestion().UbicacionCursor, Gestion()) != 0;
-}
-
-QString comodin()
-{
-    return Gestion().WildCard;
 }
 
 // Small integer fields of a record: the plain value of their digits, blank being 0.
@@ -39,8 +34,8 @@ namespace RutinasPemrin {
 QString LeoFuncionTablas(const QString &clave)
 {
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ") +
-                       ComillasSQL(clave.trimmed())))
+    if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ?"),
+              {ValorTexto(clave.trimmed())}))
         return {};
     return RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
 }
@@ -48,18 +43,26 @@ QString LeoFuncionTablas(const QString &clave)
 QString GraboFuncionTablas(const QString &clave, const QString &funcion)
 {
     const bool existe = !LeoFuncionTablas(clave).isEmpty();
-    QString sentencia;
     if (!existe)
-        sentencia = QStringLiteral(" INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (") +
-                    ComillasSQL(clave) + QStringLiteral(", ") + ComillasSQL(funcion) +
-                    QLatin1Char(')');
+        RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral(" INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (?, ?)"),
+            {ValorTexto(clave), ValorTexto(funcion)}, Gestion(),
+            QStringLiteral("Actualiza Tablas"));
     else if (!funcion.isEmpty())
-        sentencia = QStringLiteral(" UPDATE TABLAS SET FUNCION = ") + ComillasSQL(funcion) +
-                    QStringLiteral(" WHERE CLAVE = ") + ComillasSQL(clave);
-    if (!sentencia.isEmpty())
-        RutinasBaseDatos::EjecutoSentencia(sentencia, Gestion(),
-                                           QStringLiteral("Actualiza Tablas"));
+        RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral(" UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
+            {ValorTexto(funcion), ValorTexto(clave)}, Gestion(),
+            QStringLiteral("Actualiza Tablas"));
     return existe ? QStringLiteral("U") : QStringLiteral("I");
+}
+
+bool AbroFilasTablas(Recordset &rst, const QString &columnas, const QString &prefijo)
+{
+    return abro(rst,
+                QStringLiteral("SELECT ") + columnas +
+                    QStringLiteral(" FROM TABLAS WHERE CLAVE LIKE ?") +
+                    QLatin1String(Dialecto::kEscapeLike) + QStringLiteral(" ORDER BY CLAVE"),
+                {Dialecto::PrefijoLike(prefijo)});
 }
 
 QString CompletoEspacios(const QString &valor, int ancho)
@@ -76,36 +79,41 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
     using RutinasGenerales::ParametrosNumero;
     using RutinasGenerales::ParametrosTexto;
     QString sentencia;
+    QVariantList valores;
     QString titulo;
     if (opcion == QLatin1String("I")) {
-        QStringList valores{ComillasSQL(clave), ComillasSQL(funcion)};
+        valores << ValorTexto(clave) << ValorTexto(funcion);
         QStringList columnas{QStringLiteral("CLAVE"), QStringLiteral("FUNCION")};
         for (int n = 1; n <= 15; ++n) {
             columnas << QStringLiteral("ALFA%1").arg(n, 2, 10, QLatin1Char('0'));
-            valores << ComillasSQL(ParametrosTexto[n]);
+            valores << ValorTexto(ParametrosTexto[n]);
         }
         for (int n = 1; n <= 10; ++n) {
             columnas << QStringLiteral("NUME%1").arg(n, 2, 10, QLatin1Char('0'));
-            valores << Dialecto::NumeroSql(ParametrosNumero[n]);
+            valores << ParametrosNumero[n];
         }
         sentencia = QStringLiteral(" INSERT INTO TABLAS (") + columnas.join(QLatin1Char(',')) +
-                    QStringLiteral(") VALUES (") + valores.join(QLatin1Char(',')) +
+                    QStringLiteral(") VALUES (") +
+                    QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                     QLatin1Char(')');
         titulo = QStringLiteral("Graba Tablas");
     } else if (opcion == QLatin1String("U")) {
-        sentencia = QStringLiteral(" UPDATE TABLAS SET FUNCION=") + ComillasSQL(funcion);
-        for (int n = 1; n <= 15; ++n)
-            sentencia += QStringLiteral(",ALFA%1=").arg(n, 2, 10, QLatin1Char('0')) +
-                         ComillasSQL(ParametrosTexto[n]);
-        for (int n = 1; n <= 10; ++n)
-            sentencia += QStringLiteral(",NUME%1=").arg(n, 2, 10, QLatin1Char('0')) +
-                         Dialecto::NumeroSql(ParametrosNumero[n]);
-        sentencia +=
-            QStringLiteral(" WHERE CLAVE = ") + ComillasSQL(Dialecto::SinBlancosFinales(clave));
+        sentencia = QStringLiteral(" UPDATE TABLAS SET FUNCION=?");
+        valores << ValorTexto(funcion);
+        for (int n = 1; n <= 15; ++n) {
+            sentencia += QStringLiteral(",ALFA%1=?").arg(n, 2, 10, QLatin1Char('0'));
+            valores << ValorTexto(ParametrosTexto[n]);
+        }
+        for (int n = 1; n <= 10; ++n) {
+            sentencia += QStringLiteral(",NUME%1=?").arg(n, 2, 10, QLatin1Char('0'));
+            valores << ParametrosNumero[n];
+        }
+        sentencia += QStringLiteral(" WHERE CLAVE = ?");
+        valores << ValorTexto(clave);
         titulo = QStringLiteral("Actualiza Tablas");
     } else if (opcion == QLatin1String("D")) {
-        sentencia = Gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE CLAVE=") +
-                    ComillasSQL(Dialecto::SinBlancosFinales(clave));
+        sentencia = Gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE CLAVE=?");
+        valores << ValorTexto(clave);
         titulo = QStringLiteral("Borrar Tablas");
     } else if (opcion == QLatin1String("L")) {
         titulo = QStringLiteral("Borrar Tablas");
@@ -121,13 +129,13 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
             return false;
         }
         sentencia = Gestion().DeleteFrom + QStringLiteral(" TABLAS WHERE LEFT$(CLAVE,") +
-                    QString::number(clave.size()) + QStringLiteral(")=") +
-                    RutinasBaseDatos::ComillasSQLExactas(clave);
+                    QString::number(clave.size()) + QStringLiteral(")=?");
+        valores << clave;
     } else {
         RutinasGenerales::LimpioParametros();
         return true;
     }
-    const bool ok = RutinasBaseDatos::EjecutoSentencia(sentencia, Gestion(), titulo);
+    const bool ok = RutinasBaseDatos::EjecutoSentencia(sentencia, valores, Gestion(), titulo);
     RutinasGenerales::LimpioParametros();
     return ok;
 }
@@ -135,10 +143,8 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
 bool ExistenCopiasComprobante(const QString &tipo, const QString &copia)
 {
     Recordset rst;
-    return abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                         ComillasSQL(QStringLiteral("SI141") + tipo.trimmed() + copia.trimmed() +
-                                     comodin()) +
-                         QStringLiteral(" ORDER BY CLAVE"));
+    return RutinasPemrin::AbroFilasTablas(
+        rst, QStringLiteral("FUNCION"), QStringLiteral("SI141") + tipo.trimmed() + copia.trimmed());
 }
 
 void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int> &longitudes)
@@ -149,8 +155,7 @@ void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int>
     for (qsizetype i = 0; i < campos.size(); i += 2)
         busqueda += campos.mid(i, 2) + QLatin1Char('/');
     Recordset rst;
-    abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                  ComillasSQL(prefijo + comodin()) + QStringLiteral(" ORDER BY CLAVE"));
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"), prefijo);
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString f =
             RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
@@ -169,9 +174,8 @@ void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int>
 int MaximoDiasCuotas(const QString &condicion)
 {
     Recordset rst;
-    abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                  ComillasSQL(QStringLiteral("SI161") + condicion + comodin()) +
-                  QStringLiteral(" ORDER BY CLAVE"));
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("TABLAS.FUNCION"),
+                                   QStringLiteral("SI161") + condicion);
     int maximo = 0;
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString f =
@@ -188,9 +192,8 @@ void CargoCamposAuxiliares(const QString &entidad, const RegistroBase &registro,
     const qsizetype tamano = valores.size();
     valores = QStringList(tamano);
     Recordset rst;
-    abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE LIKE ") +
-                  ComillasSQL(QStringLiteral("SI511") + entidad + comodin()) +
-                  QStringLiteral(" ORDER BY CLAVE"));
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("TABLAS.FUNCION"),
+                                   QStringLiteral("SI511") + entidad);
     for (int n = 1; n <= 4 && !rst.Eof(); ++n, rst.MoveNext()) {
         const QString definicion =
             RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
@@ -210,8 +213,8 @@ namespace RutinasGenerales {
 QString LeoParametro(const QString &clave)
 {
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=") +
-                       ComillasSQL(QStringLiteral("SI") + clave.trimmed())))
+    if (!abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+              {ValorTexto(QStringLiteral("SI") + clave.trimmed())}))
         return {};
     return rst.Texto(QStringLiteral("FUNCION")).trimmed();
 }
@@ -221,7 +224,7 @@ void GraboParametro(const QString &clave, const QString &texto)
     const QString completa = QStringLiteral("SI") + clave.trimmed();
     Recordset rst;
     const bool existe =
-        abro(rst, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=") + ComillasSQL(completa));
+        abro(rst, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE=?"), {ValorTexto(completa)});
     rst.Close();
     LimpioParametros();
     RutinasDorsel::GraboTablas(existe ? QStringLiteral("U") : QStringLiteral("I"), completa,

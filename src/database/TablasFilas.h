@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class RegistroBase;
+class Recordset;
 
 // Single rows of the coded table TABLAS, read and written by key on the company connection.
 
@@ -16,6 +17,10 @@ QString LeoFuncionTablas(const QString &clave);
 
 // Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);
+
+// The rows whose key begins with the prefix, in key order, with the columns named (a "%" or
+// "_" of the prefix stands for itself). A failure is fatal, as every read of the wrappers.
+bool AbroFilasTablas(Recordset &rst, const QString &columnas, const QString &prefijo);
 
 // The value as text, left-aligned, filled with blanks or cut to exactly the width.
 QString CompletoEspacios(const QString &valor, int ancho);

@@ -2,35 +2,40 @@
 
 #include "clsConexion.h"
 
-Transaccion::Transaccion(clsConexion &conexion) : m_conexion(conexion)
+Transaccion::Transaccion(clsConexion &conexion) : Transaccion(conexion, true)
 {
-    m_nivel = m_conexion.m_nivelesAbiertos + 1;
-    if (m_conexion.comienzoNivel(m_nivel)) {
-        m_conexion.m_nivelesAbiertos = m_nivel;
-        m_estado = Estado::Abierta;
-    }
+}
+
+Transaccion::Transaccion(clsConexion &conexion, bool real)
+    : m_conexion(&conexion), m_vida(conexion.m_vida), m_sesion(conexion.m_sesion),
+      m_nivel(conexion.comienzoNivel(real))
+{
 }
 
 Transaccion::~Transaccion()
 {
-    if (m_estado == Estado::Abierta)
-        rollback();
+    termino(false);
+}
+
+bool Transaccion::Iniciada() const
+{
+    return m_nivel != 0 && !m_terminada && !m_vida.expired() && m_conexion->m_sesion == m_sesion &&
+           m_conexion->nivelAbierto(m_nivel);
 }
 
 bool Transaccion::commit()
 {
-    if (m_estado != Estado::Abierta)
-        return false;
-    m_estado = Estado::Terminada;
-    m_conexion.m_nivelesAbiertos = m_nivel - 1;
-    return m_conexion.terminoNivel(m_nivel, true);
+    return termino(true);
 }
 
 bool Transaccion::rollback()
 {
-    if (m_estado != Estado::Abierta)
-        return false;
-    m_estado = Estado::Terminada;
-    m_conexion.m_nivelesAbiertos = m_nivel - 1;
-    return m_conexion.terminoNivel(m_nivel, false);
+    return termino(false);
+}
+
+bool Transaccion::termino(bool confirmar)
+{
+    const bool abierta = Iniciada();
+    m_terminada = true;
+    return abierta && m_conexion->terminoNivel(m_nivel, confirmar);
 }

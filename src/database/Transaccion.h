@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <memory>
+
 class clsConexion;
 
 // A transaction on a connection: it begins when made, commit() is explicit, and it rolls back
 // when it goes out of scope uncommitted. Made while another is open on the same connection, it
-// is nested inside it (a savepoint), as the program's postings expect.
+// is nested inside it (a savepoint), as the program's postings expect. Its commit or roll back
+// ends its own level only (and any level opened inside it and left open); once the connection
+// has been closed, or the level has ended, it does nothing.
 class Transaccion final
 {
 public:
@@ -13,18 +19,22 @@ public:
     Transaccion(const Transaccion &) = delete;
     Transaccion &operator=(const Transaccion &) = delete;
 
-    // False when the transaction could not begin (the connection has reported why).
-    bool Iniciada() const { return m_estado == Estado::Abierta; }
+    // True while its level is open; false when it could not begin (the connection has reported
+    // why) and once it has ended.
+    bool Iniciada() const;
     bool commit();
     bool rollback();
 
 private:
     friend class clsConexion;
-    enum class Estado { SinIniciar, Abierta, Terminada };
-    // The connection closed: the database ended the transaction itself.
-    void abandonar() { m_estado = Estado::Terminada; }
+    // A level that opens a real transaction, or one that only takes its place (the company's
+    // transaction switch off), so that its end cannot end an outer transaction.
+    Transaccion(clsConexion &conexion, bool real);
+    bool termino(bool confirmar);
 
-    clsConexion &m_conexion;
-    int m_nivel = 0;
-    Estado m_estado = Estado::SinIniciar;
+    clsConexion *m_conexion;
+    std::weak_ptr<const char> m_vida;
+    quint64 m_sesion = 0;
+    quint64 m_nivel = 0; // 0 when it never began
+    bool m_terminada = false;
 };

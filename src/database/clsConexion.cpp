@@ -4,6 +4,7 @@
 #include "CadenaConexion.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "Esquema.h"
 #include "FuncionesJet.h"
 #include "Recordset.h"
 #include "Transaccion.h"
@@ -20,9 +21,39 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <sys/vfs.h>
+
 namespace {
 
 QAtomicInteger<quint64> g_contadorConexiones;
+
+// Statements prepared and kept per connection; past this many the oldest are let go.
+constexpr qsizetype kMaximoPreparadas = 256;
+
+// File systems that reach another computer, where SQLite's shared memory index of its
+// write-ahead log does not work.
+bool enSistemaDeRed(const QString &archivo)
+{
+    struct statfs datos
+    {
+    };
+    if (statfs(QFileInfo(archivo).absolutePath().toLocal8Bit().constData(), &datos) != 0)
+        return false;
+    static const std::initializer_list<unsigned long> deRed = {
+        0x6969,     // NFS
+        0x517B,     // SMB
+        0xFF534D42, // CIFS
+        0xFE534D42, // SMB2
+        0x65735546, // FUSE (sshfs and other remote mounts)
+        0x01021997, // 9P
+        0x5346414F, // AFS
+        0x73757245, // CODA
+        0x564C,     // NCP
+        0x00C36400, // CEPH
+    };
+    const auto tipo = static_cast<unsigned long>(datos.f_type);
+    return std::find(deRed.begin(), deRed.end(), tipo) != deRed.end();
+}
 
 QString enCarpeta(const QString &carpeta, const QString &archivo)
 {
@@ -92,11 +123,21 @@ QString tablaUnica(const QString &sentencia)
     const QRegularExpressionMatch m = forma.match(sentencia);
     if (!m.hasMatch())
         return {};
-    const QString resto = sentencia.mid(m.capturedEnd(1));
-    if (resto.contains(QRegularExpression(QStringLiteral("\\bJOIN\\b"),
-                                          QRegularExpression::CaseInsensitiveOption)))
+    static const QRegularExpression union_(QStringLiteral("\\bJOIN\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (QStringView(sentencia).mid(m.capturedEnd(1)).contains(union_))
         return {};
     return m.captured(1);
+}
+
+QString sinWal(const QString &archivo)
+{
+    return QStringLiteral("La base de datos '") + archivo.trimmed() +
+           QStringLiteral("' está en una carpeta donde no puede llevar su registro de escritura "
+                          "anticipada (una carpeta compartida de la red, o sin permiso de "
+                          "escritura): abierta así, una terminal podría leer lo que otra dejó a "
+                          "medio grabar. Copie la base a un disco de la computadora que la "
+                          "comparte, o use un servidor de base de datos.");
 }
 
 ErrorBaseDatos errorPropio(qint32 numero, const QString &descripcion)
@@ -114,6 +155,12 @@ clsConexion::EsperaBloqueos &clsConexion::Esperas()
 {
     static EsperaBloqueos esperas;
     return esperas;
+}
+
+std::function<bool(const QString &archivo)> &clsConexion::EnCarpetaDeRed()
+{
+    static std::function<bool(const QString &)> detector = enSistemaDeRed;
+    return detector;
 }
 
 clsConexion::clsConexion()
@@ -312,6 +359,7 @@ bool clsConexion::OpenDB(const QString &titulo)
 {
     limpioError();
     CloseDB();
+    ++m_sesion;
     const QString tituloInforme = tituloApertura(titulo, Nombre);
     if (!abroMotor(tituloInforme)) {
         m_db = QSqlDatabase();
@@ -358,6 +406,10 @@ bool clsConexion::abroMotor(const QString &titulo)
                     {});
             return false;
         }
+        if (EnCarpetaDeRed()(archivo)) {
+            informo(titulo, errorPropio(NumeroError::kFalloProveedor, sinWal(archivo)), {});
+            return false;
+        }
         m_db.setDatabaseName(archivo);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Esperas().pasoMs));
         m_cadenaEfectiva = QStringLiteral("Data Source=") + archivo + QLatin1Char(';');
@@ -393,17 +445,27 @@ bool clsConexion::abroMotor(const QString &titulo)
         return false;
     }
     if (driver == QLatin1String("QSQLITE"))
-        preparoSqlite();
-    else if (driver == QLatin1String("QPSQL"))
+        return preparoSqlite(titulo);
+    if (driver == QLatin1String("QPSQL"))
         preparoPostgres();
     return true;
 }
 
-void clsConexion::preparoSqlite()
+bool clsConexion::preparoSqlite(const QString &titulo)
 {
     QSqlQuery q(m_db);
-    // Settings applied with errors ignored: a read-only folder still opens.
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Without its write-ahead log a database shared by several workstations could be read
+    // half-written by one of them: such a database is not opened.
+    const bool wal = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next() &&
+                     q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    if (!wal) {
+        ErrorBaseDatos e = errorPropio(NumeroError::kFalloProveedor, sinWal(DataSource));
+        if (q.lastError().type() != QSqlError::NoError)
+            e.Description += QStringLiteral(" (") + q.lastError().text() + QLatin1Char(')');
+        q = QSqlQuery();
+        informo(titulo, e, {});
+        return false;
+    }
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(Esperas().pasoMs));
     if (motor().startsWith(QLatin1String("ACCESS"))) {
@@ -411,6 +473,7 @@ void clsConexion::preparoSqlite()
         if (m_engine == 1)
             FuncionesJet::RegistroLikeDao(m_db);
     }
+    return true;
 }
 
 void clsConexion::preparoPostgres()
@@ -425,11 +488,18 @@ void clsConexion::preparoPostgres()
 
 void clsConexion::CloseDB()
 {
-    m_sentencias.reset();
-    for (auto &t : m_transacciones)
-        t->abandonar();
+    // Rows still pending are fetched while the connection is there to give them.
+    completoLecturas();
+    // The database ends an open transaction itself; the objects of this session touch nothing
+    // of the next.
+    ++m_sesion;
     m_transacciones.clear();
-    m_nivelesAbiertos = 0;
+    m_niveles.clear();
+    m_puntoPendiente = false;
+    m_sentencias.reset();
+    m_preparadas.clear();
+    m_contadorPreparadas = 0;
+    m_claves.clear();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -499,89 +569,336 @@ bool clsConexion::esConflictoDeBloqueo(const QSqlError &error) const
     return jet.contains(codigo);
 }
 
-bool clsConexion::corroUnaVez(QSqlQuery &consulta, const QString &sentencia, bool resguardar)
+QVariant clsConexion::valorParaMotor(const QVariant &valor) const
 {
-    // On PostgreSQL a failed statement spoils the whole open transaction; a savepoint keeps
-    // the failure to the statement, as the other engines do.
-    if (!resguardar || !esPostgres() || m_nivelesAbiertos == 0)
-        return consulta.exec(sentencia);
-    QSqlQuery control(m_db);
-    if (!control.exec(QStringLiteral("SAVEPOINT tmox_sentencia")))
-        return consulta.exec(sentencia);
-    const bool ok = consulta.exec(sentencia);
-    if (!ok)
-        control.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
-    control.exec(QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"));
-    return ok;
+    switch (valor.typeId()) {
+    case QMetaType::QDate: {
+        const QDate d = valor.toDate();
+        return d.isValid() && d > QDate(1899, 12, 30)
+                   ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd")))
+                   : QVariant();
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        return dt.isValid() && Dialecto::NumeroSerial(dt) > 0
+                   ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                   : QVariant();
+    }
+    case QMetaType::Float:
+        // Single-precision values are kept as the double they are, as SQLite keeps them.
+        return static_cast<double>(valor.toFloat());
+    case QMetaType::QString: {
+        // PostgreSQL stores no NUL character; every engine gets the blank the literals write.
+        QString t = valor.toString();
+        if (t.contains(QChar(0)))
+            t.replace(QChar(0), QLatin1Char(' '));
+        return t.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+    }
+    default:
+        return valor;
+    }
 }
 
-bool clsConexion::corro(QSqlQuery &consulta, const QString &sentencia, Clase clase, bool resguardo)
+QString clsConexion::textoDe(const QString &sql, const QVariantList *valores) const
 {
+    if (valores == nullptr)
+        return sql;
+    QStringList partes;
+    for (const QVariant &v : *valores) {
+        const QVariant m = valorParaMotor(v);
+        if (m.isNull())
+            partes << QStringLiteral("NULL");
+        else if (m.typeId() == QMetaType::QString)
+            partes << QLatin1Char('\'') + m.toString() + QLatin1Char('\'');
+        else
+            partes << m.toString();
+    }
+    return sql + QStringLiteral(" <- (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void clsConexion::completoLecturas()
+{
+    if (m_lecturas.empty() || m_completando)
+        return;
+    m_completando = true;
+    // A failing read may end the program's work on this connection (the fatal end closes it):
+    // the list is taken first.
+    const std::vector<std::weak_ptr<Recordset::Lectura>> pendientes = std::move(m_lecturas);
+    m_lecturas.clear();
+    for (const auto &debil : pendientes)
+        if (const auto lectura = debil.lock())
+            lectura->completo();
+    m_completando = false;
+}
+
+void clsConexion::informoLectura(const Recordset::Lectura &lectura, const QSqlError &error)
+{
+    informo(lectura.titulo, errorDe(error),
+            textoDe(lectura.sentencia, lectura.valores.isEmpty() ? nullptr : &lectura.valores));
+}
+
+QString clsConexion::preparadaPostgres(const QString &sql, QSqlError &error)
+{
+    if (const auto hallada = m_preparadas.constFind(sql); hallada != m_preparadas.constEnd())
+        return hallada->nombre;
+    if (m_preparadas.size() >= kMaximoPreparadas)
+        liberoPreparadas();
+    int marcadores = 0;
+    const QString cuerpo = Dialecto::MarcadoresNumerados(sql, marcadores);
+    const QString nombre = QStringLiteral("tmox_p%1").arg(++m_contadorPreparadas);
+    Pedido pedido;
+    pedido.sql = QStringLiteral("PREPARE ") + nombre + QStringLiteral(" AS ") + cuerpo;
+    // Inside a transaction the PREPARE is a statement that may fail like any other: it runs under
+    // the statement savepoint, but it is the connection's own.
+    pedido.interceptable = false;
+    pedido.adelante = false;
+    if (!corroPostgres(pedido, error))
+        return {};
+    m_preparadas.insert(sql, Preparada{nullptr, nombre});
+    return nombre;
+}
+
+void clsConexion::liberoPreparadas()
+{
+    QStringList nombres;
+    for (const Preparada &p : std::as_const(m_preparadas))
+        if (!p.nombre.isEmpty())
+            nombres << QStringLiteral("DEALLOCATE ") + p.nombre;
+    m_preparadas.clear();
+    if (!nombres.isEmpty() && State() != 0)
+        QSqlQuery(m_db).exec(nombres.join(QStringLiteral("; ")));
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSqlError &error)
+{
+    QString texto = pedido.sql;
+    if (pedido.valores != nullptr) {
+        const QString nombre = preparadaPostgres(pedido.sql, error);
+        if (nombre.isEmpty())
+            return nullptr;
+        // The driver itself sends bound values as the arguments of an EXECUTE, each formatted
+        // by it for this server; doing the same here lets the statement's savepoint travel in
+        // the same round trip.
+        QStringList argumentos;
+        const QSqlDriver *driver = m_db.driver();
+        for (const QVariant &v : *pedido.valores) {
+            const QVariant m = valorParaMotor(v);
+            QSqlField campo(QString(), m.metaType());
+            if (m.isNull())
+                campo.clear();
+            else
+                campo.setValue(m);
+            argumentos << driver->formatValue(campo);
+        }
+        texto = QStringLiteral("EXECUTE ") + nombre;
+        if (!argumentos.isEmpty())
+            texto += QStringLiteral(" (") + argumentos.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    auto consulta = std::make_shared<QSqlQuery>(m_db);
+    if (!pedido.resguardo || nivelesReales() == 0) {
+        consulta->setForwardOnly(pedido.adelante);
+        if (consulta->exec(texto))
+            return consulta;
+        error = consulta->lastError();
+        return nullptr;
+    }
+    // Inside a transaction a failed statement would spoil the whole transaction; a savepoint
+    // keeps the failure to the statement, as the other engines do. It is defined in the same
+    // round trip as the statement, and released by the next one.
+    QStringList previas;
+    if (m_puntoPendiente)
+        previas << QStringLiteral("RELEASE SAVEPOINT tmox_sentencia");
+    previas << QStringLiteral("SAVEPOINT tmox_sentencia");
+    consulta->setForwardOnly(false);
+    bool ok = consulta->exec(previas.join(QStringLiteral("; ")) + QStringLiteral("; ") + texto);
+    int resultado = 0;
+    for (; ok && resultado < previas.size(); ++resultado)
+        ok = consulta->nextResult();
+    if (resultado < previas.size()) {
+        // The savepoints themselves failed: nothing of the statement ran.
+        m_puntoPendiente = false;
+        error = consulta->lastError();
+        return nullptr;
+    }
+    m_puntoPendiente = true;
+    if (ok)
+        return consulta;
+    error = consulta->lastError();
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
+    return nullptr;
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSqlError &error)
+{
+    Preparada &preparada = m_preparadas[pedido.sql];
+    if (!preparada.consulta) {
+        if (m_preparadas.size() > kMaximoPreparadas) {
+            m_preparadas.clear();
+            return corroPreparada(pedido, error);
+        }
+        auto consulta = std::make_shared<QSqlQuery>(m_db);
+        consulta->setForwardOnly(true);
+        if (!consulta->prepare(pedido.sql)) {
+            error = consulta->lastError();
+            m_preparadas.remove(pedido.sql);
+            return nullptr;
+        }
+        preparada.consulta = std::move(consulta);
+    }
+    const std::shared_ptr<QSqlQuery> consulta = preparada.consulta;
+    for (int i = 0; i < pedido.valores->size(); ++i)
+        consulta->bindValue(i, valorParaMotor(pedido.valores->at(i)));
+    if (consulta->exec())
+        return consulta;
+    error = consulta->lastError();
+    consulta->finish();
+    return nullptr;
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlError &error)
+{
+    if (esPostgres()) {
+        auto consulta = corroPostgres(pedido, error);
+        // A table changed under a statement kept prepared (a column added by another
+        // workstation): the statement is prepared again.
+        if (!consulta && pedido.valores != nullptr &&
+            error.nativeErrorCode() == QLatin1String("0A000")) {
+            const QString nombre = m_preparadas.take(pedido.sql).nombre;
+            QSqlQuery(m_db).exec(QStringLiteral("DEALLOCATE ") + nombre);
+            consulta = corroPostgres(pedido, error);
+        }
+        return consulta;
+    }
+    if (pedido.valores != nullptr)
+        return corroPreparada(pedido, error);
+    std::shared_ptr<QSqlQuery> consulta;
+    if (pedido.clase == Clase::Escritura && pedido.interceptable) {
+        // Statements that return no rows share one query object, kept while the connection is
+        // open.
+        if (!m_sentencias) {
+            m_sentencias = std::make_shared<QSqlQuery>(m_db);
+            m_sentencias->setForwardOnly(true);
+        }
+        consulta = m_sentencias;
+    } else {
+        consulta = std::make_shared<QSqlQuery>(m_db);
+        consulta->setForwardOnly(pedido.adelante);
+    }
+    if (consulta->exec(pedido.sql))
+        return consulta;
+    error = consulta->lastError();
+    return nullptr;
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &error)
+{
+    completoLecturas();
+    if (pedido.interceptable && m_interceptor) {
+        if (const std::optional<QSqlError> impuesto = m_interceptor(pedido.sql)) {
+            error = *impuesto;
+            return nullptr;
+        }
+    }
     QElapsedTimer desde;
     desde.start();
     for (;;) {
         QElapsedTimer intento;
         intento.start();
-        if (corroUnaVez(consulta, sentencia, resguardo))
-            return true;
-        if (!esConflictoDeBloqueo(consulta.lastError()) || desde.elapsed() >= Esperas().limiteMs)
-            return false;
+        if (auto consulta = corroUnaVez(pedido, error))
+            return consulta;
+        if (!esConflictoDeBloqueo(error) || desde.elapsed() >= Esperas().limiteMs)
+            return nullptr;
         // The engine usually waits one step itself; whatever is left of the step is waited here,
         // so that a conflict reported at once is not tried again in a busy loop. A read keeps the
         // window responsive meanwhile; a statement that changes data lets no other work in.
         while (intento.elapsed() < Esperas().pasoMs) {
-            if (clase == Clase::Lectura)
+            if (pedido.clase == Clase::Lectura)
                 Sistema::DejoProcesarEventos();
             QThread::msleep(
                 static_cast<unsigned long>(qMin<qint64>(50, Esperas().pasoMs - intento.elapsed())));
         }
-        if (clase == Clase::Lectura)
+        if (pedido.clase == Clase::Lectura)
             Sistema::DejoProcesarEventos();
     }
 }
 
-bool clsConexion::OpenRecordset(const QString &sentencia, Recordset &rst, qint16 cursorType,
-                                qint16 cursorLocation, const QString &titulo)
+bool clsConexion::cerrada(const QString &titulo, const QString &sql, const QVariantList *valores)
 {
-    const QString porDefecto = m_engine == 1 ? QStringLiteral("Abrir Recordset DAO")
-                                             : QStringLiteral("Abrir Recordset ADO");
-    return abroRecordset(sentencia, rst, cursorType, cursorLocation,
-                         titulo.isEmpty() ? porDefecto : titulo, true);
+    if (State() != 0)
+        return false;
+    informo(titulo,
+            errorPropio(NumeroError::kFalloProveedor,
+                        QStringLiteral("La conexión con la base de datos está cerrada.")),
+            textoDe(sql, valores));
+    return true;
+}
+
+namespace {
+QString tituloLectura(qint32 engine, const QString &titulo)
+{
+    if (!titulo.isEmpty())
+        return titulo;
+    return engine == 1 ? QStringLiteral("Abrir Recordset DAO")
+                       : QStringLiteral("Abrir Recordset ADO");
+}
+} // namespace
+
+bool clsConexion::OpenRecordset(const QString &sentencia, Recordset &rst, qint16 cursorType,
+                                qint16 /*cursorLocation*/, const QString &titulo)
+{
+    return abroRecordset(sentencia, nullptr, rst, cursorType, tituloLectura(m_engine, titulo),
+                         true);
+}
+
+bool clsConexion::OpenRecordset(const QString &sentencia, const QVariantList &valores,
+                                Recordset &rst, qint16 cursorType, qint16 /*cursorLocation*/,
+                                const QString &titulo)
+{
+    return abroRecordset(sentencia, &valores, rst, cursorType, tituloLectura(m_engine, titulo),
+                         true);
 }
 
 bool clsConexion::OpenRecordsetAsincronico(const QString &sentencia, Recordset &rst,
-                                           qint16 cursorType, qint16 cursorLocation,
+                                           qint16 cursorType, qint16 /*cursorLocation*/,
                                            const QString &titulo)
 {
-    const QString porDefecto = m_engine == 1 ? QStringLiteral("Abrir Recordset DAO")
-                                             : QStringLiteral("Abrir Recordset ADO");
     Sistema::DejoProcesarEventos();
-    return abroRecordset(sentencia, rst, cursorType, cursorLocation,
-                         titulo.isEmpty() ? porDefecto : titulo, false);
+    return abroRecordset(sentencia, nullptr, rst, cursorType, tituloLectura(m_engine, titulo),
+                         false);
 }
 
-bool clsConexion::abroRecordset(const QString &sentencia, Recordset &rst, qint16 cursorType,
-                                qint16 /*cursorLocation*/, const QString &titulo, bool trazar)
+bool clsConexion::OpenRecordsetAsincronico(const QString &sentencia, const QVariantList &valores,
+                                           Recordset &rst, qint16 cursorType,
+                                           qint16 /*cursorLocation*/, const QString &titulo)
 {
+    Sistema::DejoProcesarEventos();
+    return abroRecordset(sentencia, &valores, rst, cursorType, tituloLectura(m_engine, titulo),
+                         false);
+}
+
+bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *valores,
+                                Recordset &rst, qint16 cursorType, const QString &titulo,
+                                bool trazar)
+{
+    completoLecturas();
     limpioError();
     rst.Close();
     const QString sql = SentenciaParaMotor(sentencia);
-    if (State() == 0) {
-        informo(titulo,
-                errorPropio(NumeroError::kFalloProveedor,
-                            QStringLiteral("La conexión con la base de datos está cerrada.")),
-                sql);
+    if (cerrada(titulo, sql, valores))
         return false;
-    }
-    auto consulta = std::make_unique<QSqlQuery>(m_db);
-    // Inside a PostgreSQL transaction the read runs under a savepoint that is released at once;
-    // a forward-only query would still be streaming its rows then and lose all but the first,
-    // so there the rows are fetched whole with the statement.
-    consulta->setForwardOnly(!(esPostgres() && m_nivelesAbiertos > 0));
-    if (!corro(*consulta, sql, Clase::Lectura)) {
+    Pedido pedido;
+    pedido.sql = sql;
+    pedido.valores = valores;
+    pedido.clase = Clase::Lectura;
+    // The PostgreSQL driver streams a forward-only query row by row; rows read whole when
+    // opened come cheaper in one piece.
+    pedido.adelante = cursorType == 0 || !esPostgres();
+    QSqlError error;
+    const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
+    if (!consulta) {
         if (trazar && TrazaSelect)
-            GrabarTraza(sql, QStringLiteral("** Error **"));
-        informo(titulo, errorDe(consulta->lastError()), sql);
+            GrabarTraza(textoDe(sql, valores), QStringLiteral("** Error **"));
+        informo(titulo, errorDe(error), textoDe(sql, valores));
         return false;
     }
     rst.m_estructura = consulta->record();
@@ -594,21 +911,47 @@ bool clsConexion::abroRecordset(const QString &sentencia, Recordset &rst, qint16
         rst.m_conexion = this;
         rst.m_vidaConexion = m_vida;
     }
-    rst.m_porLeer = std::move(consulta);
+    auto lectura = std::make_shared<Recordset::Lectura>();
+    lectura->consulta = consulta;
+    lectura->columnas = rst.m_estructura.count();
+    lectura->titulo = titulo;
+    lectura->sentencia = sql;
+    if (valores != nullptr)
+        lectura->valores = *valores;
+    lectura->conexion = this;
+    lectura->vidaConexion = m_vida;
+    rst.m_lectura = lectura;
+    m_lecturas.push_back(lectura);
     if (cursorType != 0)
         rst.leoTodo();
     rst.m_posicion = 0;
     rst.leoHasta(0);
+    // Rows that failed while the recordset was being filled make the open fail (reported).
+    if (rst.Fallo())
+        return false;
     const bool conFilas = !rst.Eof();
     if (trazar && TrazaSelect)
-        GrabarTraza(sql, QStringLiteral("Registro(s) Leido(s): ") +
-                             QString::number(RecordsetRecordCount(rst)));
+        GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): ") +
+                                               QString::number(RecordsetRecordCount(rst)));
     return conFilas;
 }
 
 bool clsConexion::Execute(const QString &sentencia, const QString &titulo,
                           qint32 *registrosAfectados)
 {
+    return ejecuto(sentencia, nullptr, titulo, registrosAfectados);
+}
+
+bool clsConexion::Execute(const QString &sentencia, const QVariantList &valores,
+                          const QString &titulo, qint32 *registrosAfectados)
+{
+    return ejecuto(sentencia, &valores, titulo, registrosAfectados);
+}
+
+bool clsConexion::ejecuto(const QString &sentencia, const QVariantList *valores,
+                          const QString &titulo, qint32 *registrosAfectados)
+{
+    completoLecturas();
     limpioError();
     const QString tituloInforme = titulo.isEmpty() ? QStringLiteral("Execute") : titulo;
     const QString sql = SentenciaParaMotor(sentencia);
@@ -618,34 +961,28 @@ bool clsConexion::Execute(const QString &sentencia, const QString &titulo,
     const bool trazar = (TrazaInsert && es(QLatin1String("INSERT"))) ||
                         (TrazaUpdate && es(QLatin1String("UPDATE"))) ||
                         (TrazaDelete && es(QLatin1String("DELETE")));
-    if (State() == 0) {
-        informo(tituloInforme,
-                errorPropio(NumeroError::kFalloProveedor,
-                            QStringLiteral("La conexión con la base de datos está cerrada.")),
-                sql);
+    if (cerrada(tituloInforme, sql, valores))
         return false;
-    }
-    // Statements that return no rows share one query object, kept while the connection is open.
-    if (!m_sentencias) {
-        m_sentencias = std::make_unique<QSqlQuery>(m_db);
-        m_sentencias->setForwardOnly(true);
-    }
-    QSqlQuery &consulta = *m_sentencias;
-    if (!corro(consulta, sql, Clase::Escritura)) {
+    Pedido pedido;
+    pedido.sql = sql;
+    pedido.valores = valores;
+    QSqlError error;
+    const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
+    if (!consulta) {
         if (trazar)
-            GrabarTraza(sql, QStringLiteral("** Error **"));
-        informo(tituloInforme, errorDe(consulta.lastError()), sql);
+            GrabarTraza(textoDe(sql, valores), QStringLiteral("** Error **"));
+        informo(tituloInforme, errorDe(error), textoDe(sql, valores));
         return false;
     }
     if (registrosAfectados != nullptr || trazar) {
-        const int afectados = consulta.numRowsAffected();
+        const int afectados = consulta->numRowsAffected();
         if (registrosAfectados != nullptr)
             *registrosAfectados = afectados;
         if (trazar)
-            GrabarTraza(sql,
+            GrabarTraza(textoDe(sql, valores),
                         QString::number(afectados) + QStringLiteral(" Registro(s) Afectado(s)"));
     }
-    consulta.finish();
+    consulta->finish();
     return true;
 }
 
@@ -671,10 +1008,36 @@ bool clsConexion::EditRecordset(Recordset &)
 
 bool clsConexion::UpdateRecordset(Recordset &rst, const QString &titulo)
 {
+    completoLecturas();
     limpioError();
     const QString porDefecto = m_engine == 1 ? QStringLiteral("Actualizar Recordset DAO")
                                              : QStringLiteral("Actualizar Recordset ADO");
     return guardoFila(rst, titulo.isEmpty() ? porDefecto : titulo);
+}
+
+void clsConexion::InformoFilaCambiada(const QString &titulo, const QString &sentencia)
+{
+    informo(titulo,
+            errorPropio(NumeroError::kFilaCambiada,
+                        QStringLiteral("No se encuentra la fila para actualizarla: algunos "
+                                       "valores han cambiado desde que se leyó.")),
+            sentencia);
+}
+
+QStringList clsConexion::ClaveDe(const QString &tabla)
+{
+    if (const Esquema::Tabla *descrita = Esquema::Busco(tabla))
+        return descrita->clave;
+    const QString nombre = tabla.toUpper();
+    if (const auto hallada = m_claves.constFind(nombre); hallada != m_claves.constEnd())
+        return *hallada;
+    completoLecturas();
+    const QSqlIndex indice = m_db.primaryIndex(esPostgres() ? tabla.toLower() : tabla);
+    QStringList columnas;
+    for (int i = 0; i < indice.count(); ++i)
+        columnas << indice.fieldName(i);
+    m_claves.insert(nombre, columnas);
+    return columnas;
 }
 
 bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
@@ -691,11 +1054,11 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
     }
     const QSqlRecord &campos = rst.m_estructura;
     QStringList columnas;
-    QList<QVariant> valores;
+    QVariantList argumentos;
     for (int i = 0; i < campos.count(); ++i)
         if (rst.m_cambiados[i]) {
             columnas << campos.fieldName(i);
-            valores << rst.m_valores[i];
+            argumentos << rst.m_valores[i];
         }
     if (columnas.isEmpty()) {
         rst.CancelUpdate();
@@ -703,7 +1066,6 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
     }
 
     QString sql;
-    QList<QVariant> argumentos = valores;
     const bool nueva = rst.m_edicion == Recordset::Edicion::Agregando;
     if (nueva) {
         sql = QStringLiteral("INSERT INTO ") + rst.m_tabla + QStringLiteral(" (") +
@@ -713,11 +1075,12 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
     } else {
         // The row is found by its key and by the values read of the columns changed: when
         // another workstation changed them meanwhile no row matches, and nothing is lost.
-        const QSqlIndex clave = m_db.primaryIndex(rst.m_tabla);
+        const QStringList clave = ClaveDe(rst.m_tabla);
         const QList<QVariant> &leida = rst.m_filas[static_cast<std::size_t>(rst.m_posicion)];
         QStringList condiciones;
         for (int i = 0; i < campos.count(); ++i) {
-            const bool esClave = clave.isEmpty() || clave.indexOf(campos.fieldName(i)) >= 0;
+            const bool esClave =
+                clave.isEmpty() || clave.contains(campos.fieldName(i), Qt::CaseInsensitive);
             if (!esClave && !rst.m_cambiados[i])
                 continue;
             if (leida[i].isNull()) {
@@ -728,29 +1091,25 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
             }
         }
         QStringList asignaciones;
-        for (const QString &c : columnas)
+        for (const QString &c : std::as_const(columnas))
             asignaciones << c + QStringLiteral("=?");
         sql = QStringLiteral("UPDATE ") + rst.m_tabla + QStringLiteral(" SET ") +
               asignaciones.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
               condiciones.join(QStringLiteral(" AND "));
     }
-    QSqlQuery consulta(m_db);
-    if (!consulta.prepare(sql)) {
-        informo(titulo, errorDe(consulta.lastError()), sql);
+    Pedido pedido;
+    pedido.sql = sql;
+    pedido.valores = &argumentos;
+    QSqlError error;
+    const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
+    if (!consulta) {
+        informo(titulo, errorDe(error), textoDe(sql, &argumentos));
         return false;
     }
-    for (const QVariant &v : argumentos)
-        consulta.addBindValue(v);
-    if (!consulta.exec()) {
-        informo(titulo, errorDe(consulta.lastError()), sql);
-        return false;
-    }
-    if (!nueva && consulta.numRowsAffected() == 0) {
-        informo(titulo,
-                errorPropio(NumeroError::kFilaCambiada,
-                            QStringLiteral("No se encuentra la fila para actualizarla: algunos "
-                                           "valores han cambiado desde que se leyó.")),
-                sql);
+    const int afectados = consulta->numRowsAffected();
+    consulta->finish();
+    if (!nueva && afectados == 0) {
+        InformoFilaCambiada(titulo, textoDe(sql, &argumentos));
         return false;
     }
     rst.asientoFila();
@@ -759,46 +1118,111 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
 
 // ---- transactions --------------------------------------------------------------------------
 
-bool clsConexion::ejecutoControl(const QString &sentencia, const QString &titulo)
+bool clsConexion::ejecutoControl(const QString &sentencias, const QString &titulo)
 {
-    QSqlQuery q(m_db);
-    if (corro(q, sentencia, Clase::Escritura, false))
+    const QStringList partes = sentencias.split(QStringLiteral("; "));
+    if (partes.size() > 1 && !esPostgres()) {
+        for (const QString &parte : partes)
+            if (!ejecutoControl(parte, titulo))
+                return false;
         return true;
-    informo(titulo, errorDe(q.lastError()), sentencia);
-    return false;
-}
-
-bool clsConexion::comienzoNivel(int nivel)
-{
-    const QString titulo = QStringLiteral("Transaccion [Comenzar]");
-    if (State() == 0) {
-        informo(titulo,
-                errorPropio(NumeroError::kFalloProveedor,
-                            QStringLiteral("La conexión con la base de datos está cerrada.")),
-                {});
-        return false;
     }
-    if (nivel > 1)
-        return ejecutoControl(QStringLiteral("SAVEPOINT tmox_nivel_%1").arg(nivel), titulo);
-    // SQLite takes the write lock at the start, so that a transaction never meets another
-    // workstation's writer half-way through; waiting for it is waiting out a lock conflict.
-    if (esSqlite())
-        return ejecutoControl(QStringLiteral("BEGIN IMMEDIATE"), titulo);
-    if (m_db.transaction())
+    // PostgreSQL takes the parts in one round trip and answers each: every one must have run.
+    Pedido pedido;
+    pedido.sql = sentencias;
+    pedido.interceptable = false;
+    pedido.resguardo = false;
+    pedido.adelante = false;
+    QSqlError error;
+    const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
+    bool ok = consulta != nullptr;
+    for (int i = 1; ok && i < partes.size(); ++i)
+        if (!consulta->nextResult()) {
+            ok = false;
+            error = consulta->lastError();
+        }
+    if (ok)
         return true;
-    informo(titulo, errorDe(m_db.lastError()), {});
+    informo(titulo, errorDe(error), sentencias);
     return false;
 }
 
-bool clsConexion::terminoNivel(int nivel, bool confirmar)
+int clsConexion::nivelesReales() const
 {
+    return static_cast<int>(
+        std::count_if(m_niveles.begin(), m_niveles.end(), [](const Nivel &n) { return n.real; }));
+}
+
+bool clsConexion::EnTransaccion() const
+{
+    return nivelesReales() > 0;
+}
+
+bool clsConexion::nivelAbierto(quint64 nivel) const
+{
+    return std::any_of(m_niveles.begin(), m_niveles.end(),
+                       [nivel](const Nivel &n) { return n.id == nivel; });
+}
+
+quint64 clsConexion::comienzoNivel(bool real)
+{
+    completoLecturas();
+    if (!real) {
+        m_niveles.push_back({++m_ultimoNivel, false});
+        return m_ultimoNivel;
+    }
+    const QString titulo = QStringLiteral("Transaccion [Comenzar]");
+    if (cerrada(titulo, {}))
+        return 0;
+    const int profundidad = nivelesReales() + 1;
+    bool ok = false;
+    if (profundidad > 1) {
+        QString sentencia = QStringLiteral("SAVEPOINT tmox_nivel_%1").arg(profundidad);
+        // A statement's savepoint still defined would otherwise end inside the new level.
+        if (m_puntoPendiente)
+            sentencia = QStringLiteral("RELEASE SAVEPOINT tmox_sentencia; ") + sentencia;
+        ok = ejecutoControl(sentencia, titulo);
+    } else if (esSqlite()) {
+        // SQLite takes the write lock at the start, so that a transaction never meets another
+        // workstation's writer half-way through; waiting for it is waiting out a lock conflict.
+        ok = ejecutoControl(QStringLiteral("BEGIN IMMEDIATE"), titulo);
+    } else {
+        ok = m_db.transaction();
+        if (!ok)
+            informo(titulo, errorDe(m_db.lastError()), {});
+    }
+    if (!ok)
+        return 0;
+    m_puntoPendiente = false;
+    m_niveles.push_back({++m_ultimoNivel, true});
+    return m_ultimoNivel;
+}
+
+bool clsConexion::terminoNivel(quint64 nivel, bool confirmar)
+{
+    completoLecturas();
+    const auto hallado = std::find_if(m_niveles.begin(), m_niveles.end(),
+                                      [nivel](const Nivel &n) { return n.id == nivel; });
+    if (hallado == m_niveles.end())
+        return false;
+    const bool real = hallado->real;
+    const int profundidad = static_cast<int>(
+        std::count_if(m_niveles.begin(), hallado + 1, [](const Nivel &n) { return n.real; }));
+    // The levels opened inside it and still open end with it, as the database ends them.
+    m_niveles.erase(hallado, m_niveles.end());
+    m_puntoPendiente = false;
+    if (!real)
+        return true;
     const QString titulo = confirmar ? QStringLiteral("Transaccion [Finalizar]")
                                      : QStringLiteral("Transaccion [Deshacer]");
-    if (nivel > 1) {
-        const QString punto = QStringLiteral("tmox_nivel_%1").arg(nivel);
-        if (!confirmar && !ejecutoControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto, titulo))
-            return false;
-        return ejecutoControl(QStringLiteral("RELEASE SAVEPOINT ") + punto, titulo);
+    if (cerrada(titulo, {}))
+        return false;
+    if (profundidad > 1) {
+        const QString punto = QStringLiteral("tmox_nivel_%1").arg(profundidad);
+        const QString libero = QStringLiteral("RELEASE SAVEPOINT ") + punto;
+        return ejecutoControl(
+            confirmar ? libero : QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + "; " + libero,
+            titulo);
     }
     if (esSqlite()) {
         if (ejecutoControl(confirmar ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"),
@@ -811,21 +1235,32 @@ bool clsConexion::terminoNivel(int nivel, bool confirmar)
     if (confirmar ? m_db.commit() : m_db.rollback())
         return true;
     informo(titulo, errorDe(m_db.lastError()), {});
+    if (confirmar)
+        m_db.rollback();
     return false;
+}
+
+void clsConexion::AbroNivelSinTransaccion()
+{
+    m_transacciones.push_back(std::unique_ptr<Transaccion>(new Transaccion(*this, false)));
 }
 
 bool clsConexion::Transaction(qint32 accion, bool forzada)
 {
+    completoLecturas();
     limpioError();
     if (accion == 0) {
-        if (!Transacciones && !forzada)
-            return true;
-        auto t = std::make_unique<Transaccion>(*this);
+        auto t = std::unique_ptr<Transaccion>(new Transaccion(*this, Transacciones || forzada));
         if (!t->Iniciada())
             return false;
         m_transacciones.push_back(std::move(t));
         return true;
     }
+    if (accion != 1 && accion != 2)
+        return true;
+    // Levels that ended with an outer one are gone already.
+    while (!m_transacciones.empty() && !m_transacciones.back()->Iniciada())
+        m_transacciones.pop_back();
     // Committing or rolling back with no transaction open is no error.
     if (m_transacciones.empty())
         return true;
@@ -838,29 +1273,29 @@ bool clsConexion::Transaction(qint32 accion, bool forzada)
 
 QStringList clsConexion::Tablas(bool views)
 {
+    completoLecturas();
     limpioError();
-    if (State() == 0) {
-        informo(QStringLiteral("Existe Tabla"),
-                errorPropio(NumeroError::kFalloProveedor,
-                            QStringLiteral("La conexión con la base de datos está cerrada.")),
-                {});
+    if (cerrada(QStringLiteral("Existe Tabla"), {}))
         return {};
-    }
     QStringList nombres;
     if (esPostgres()) {
         // Only the tables this connection sees through its search path.
-        const QString sql =
+        Pedido pedido;
+        pedido.sql =
             QStringLiteral("SELECT table_name, table_type FROM information_schema.tables "
                            "WHERE table_schema = ANY (current_schemas(false)) ORDER BY table_name");
-        QSqlQuery q(m_db);
-        if (!corro(q, sql, Clase::Lectura)) {
-            informo(QStringLiteral("Existe Tabla"), errorDe(q.lastError()), sql);
+        pedido.clase = Clase::Lectura;
+        pedido.interceptable = false;
+        QSqlError error;
+        const std::shared_ptr<QSqlQuery> q = corro(pedido, error);
+        if (!q) {
+            informo(QStringLiteral("Existe Tabla"), errorDe(error), pedido.sql);
             return {};
         }
-        while (q.next()) {
-            const QString tipo = q.value(1).toString();
+        while (q->next()) {
+            const QString tipo = q->value(1).toString();
             if (tipo == QLatin1String("BASE TABLE") || (views && tipo == QLatin1String("VIEW")))
-                nombres << q.value(0).toString();
+                nombres << q->value(0).toString();
         }
     } else {
         nombres = m_db.tables(QSql::Tables);

@@ -3,18 +3,23 @@
 #include "ErrorBaseDatos.h"
 #include "Sistema.h"
 
+#include "Recordset.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
-class QSqlError;
-class Recordset;
 class Transaccion;
 
 // The one object through which the program talks to a database: one connection, the SQL
@@ -106,15 +111,50 @@ public:
                                   qint16 cursorLocation, const QString &titulo = {});
     bool Execute(const QString &sentencia, const QString &titulo = {},
                  qint32 *registrosAfectados = nullptr);
+    // The same with values bound to the statement's "?" placeholders, in order, never written
+    // into its text. Such a statement is prepared once per connection and kept for its next
+    // run. Dates and date-times are bound as the literal builders write them; an invalid value
+    // or an invalid date is NULL.
+    bool OpenRecordset(const QString &sentencia, const QVariantList &valores, Recordset &rst,
+                       qint16 cursorType, qint16 cursorLocation, const QString &titulo = {});
+    bool OpenRecordsetAsincronico(const QString &sentencia, const QVariantList &valores,
+                                  Recordset &rst, qint16 cursorType, qint16 cursorLocation,
+                                  const QString &titulo = {});
+    bool Execute(const QString &sentencia, const QVariantList &valores, const QString &titulo = {},
+                 qint32 *registrosAfectados = nullptr);
+    // Values written in braces after the statement are values, never the title.
+    bool Execute(const QString &sentencia, std::initializer_list<QVariant> valores,
+                 const QString &titulo = {}, qint32 *registrosAfectados = nullptr)
+    {
+        return Execute(sentencia, QVariantList(valores), titulo, registrosAfectados);
+    }
     bool UpdateRecordset(Recordset &rst, const QString &titulo = {});
     bool EditRecordset(Recordset &rst);
     void CloseRecordset(Recordset &rst);
     qint32 RecordsetRecordCount(Recordset &rst);
 
     // 0 begin, 1 commit, 2 roll back. A forced begin opens a transaction even when
-    // Transacciones is off; commit and roll back act on whatever transaction is open.
+    // Transacciones is off; a begin that opens none still takes a level. Commit and roll back
+    // end the level of the last begin still open, and only that one.
     bool Transaction(qint32 accion, bool forzada = false);
-    bool EnTransaccion() const { return !m_transacciones.empty(); }
+    // A level that opens no transaction (the company's transaction switch off).
+    void AbroNivelSinTransaccion();
+    // True while a real transaction is open.
+    bool EnTransaccion() const;
+
+    // Reports that the row to save was changed or deleted by another workstation since it was
+    // read (the error kFilaCambiada).
+    void InformoFilaCambiada(const QString &titulo, const QString &sentencia);
+
+    // The columns a table's rows are found by: its key as the schema describes it, else as the
+    // database declares it (asked once per connection).
+    QStringList ClaveDe(const QString &tabla);
+
+    // Sees every statement that a caller runs before it reaches the database; an error
+    // answered makes the statement fail with it, as if the database had refused it (tests use
+    // it to fail a chosen statement of a posting).
+    using Interceptor = std::function<std::optional<QSqlError>(const QString &sentencia)>;
+    void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
 
     bool ExisteTabla(const QString &tabla);
     bool ExisteCampo(const QString &tabla, const QString &campo);
@@ -131,9 +171,28 @@ public:
     };
     static EsperaBloqueos &Esperas();
 
+    // Whether a database file lies on a network file system, where SQLite's write-ahead log
+    // cannot be shared safely; replaceable so that tests can stand for a network share.
+    static std::function<bool(const QString &archivo)> &EnCarpetaDeRed();
+
 private:
     friend class Transaccion;
+    friend struct Recordset::Lectura;
     enum class Clase { Lectura, Escritura };
+
+    // One statement as it reaches the database.
+    struct Pedido
+    {
+        QString sql;                           // in the engine's dialect
+        const QVariantList *valores = nullptr; // bound values; none for a plain statement
+        Clase clase = Clase::Escritura;
+        // Inside a PostgreSQL transaction it runs under a savepoint of its own (not the
+        // transaction's control statements, whose savepoints that one would release).
+        bool resguardo = true;
+        // A caller's statement, which the interceptor sees (not the connection's own).
+        bool interceptable = true;
+        bool adelante = true; // its rows may be fetched as they are read
+    };
 
     QString motor() const;
     bool esSqlite() const;
@@ -146,33 +205,80 @@ private:
     void GrabarTraza(const QString &sentencia, const QString &resultado);
 
     bool abroMotor(const QString &titulo);
-    void preparoSqlite();
+    bool preparoSqlite(const QString &titulo);
     void preparoPostgres();
     bool esConflictoDeBloqueo(const QSqlError &error) const;
-    // Runs the query, waiting out lock conflicts, inside a savepoint on engines where a failed
-    // statement would otherwise spoil the open transaction (not for the transaction's own
-    // control statements, whose savepoints that one would release).
-    bool corro(QSqlQuery &consulta, const QString &sentencia, Clase clase, bool resguardo = true);
-    bool corroUnaVez(QSqlQuery &consulta, const QString &sentencia, bool resguardo);
-    bool abroRecordset(const QString &sentencia, Recordset &rst, qint16 cursorType,
-                       qint16 cursorLocation, const QString &titulo, bool trazar);
+    // Runs a statement, waiting out lock conflicts; the query that holds its result, or none
+    // (with the error) when it failed.
+    std::shared_ptr<QSqlQuery> corro(const Pedido &pedido, QSqlError &error);
+    std::shared_ptr<QSqlQuery> corroUnaVez(const Pedido &pedido, QSqlError &error);
+    std::shared_ptr<QSqlQuery> corroPostgres(const Pedido &pedido, QSqlError &error);
+    std::shared_ptr<QSqlQuery> corroPreparada(const Pedido &pedido, QSqlError &error);
+    // The name of the server-side statement prepared for a PostgreSQL statement with values.
+    QString preparadaPostgres(const QString &sql, QSqlError &error);
+    void liberoPreparadas();
+    // The values as they are bound: dates and date-times as the literal builders write them.
+    QVariant valorParaMotor(const QVariant &valor) const;
+    bool abroRecordset(const QString &sentencia, const QVariantList *valores, Recordset &rst,
+                       qint16 cursorType, const QString &titulo, bool trazar);
+    bool ejecuto(const QString &sentencia, const QVariantList *valores, const QString &titulo,
+                 qint32 *registrosAfectados);
     bool guardoFila(Recordset &rst, const QString &titulo);
+    // The statement as the error log and the trace show it: with its bound values after it.
+    QString textoDe(const QString &sql, const QVariantList *valores) const;
+    bool cerrada(const QString &titulo, const QString &sql, const QVariantList *valores = nullptr);
 
-    bool comienzoNivel(int nivel);
-    bool terminoNivel(int nivel, bool confirmar);
-    bool ejecutoControl(const QString &sentencia, const QString &titulo);
+    // Fetches the rows still pending of forward-only reads on this connection.
+    void completoLecturas();
+    void informoLectura(const Recordset::Lectura &lectura, const QSqlError &error);
+
+    // Levels of transaction: the id of the level begun (0 when it could not begin), and its end.
+    quint64 comienzoNivel(bool real);
+    bool terminoNivel(quint64 nivel, bool confirmar);
+    bool nivelAbierto(quint64 nivel) const;
+    int nivelesReales() const;
+    // The connection's own statements, several parted by "; ".
+    bool ejecutoControl(const QString &sentencias, const QString &titulo);
 
     qint32 m_engine = 0;
     QString m_nombreConexion;
     QSqlDatabase m_db;
-    std::unique_ptr<QSqlQuery> m_sentencias;
+    std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
     QString m_cadenaEfectiva;
     bool m_servidorEscapaBarras = true;
     ErrorBaseDatos m_error;
     bool m_fallo = false;
     Sistema::Aplicacion m_app;
+    Interceptor m_interceptor;
+
+    // Prepared statements, by their text for the engine: the query itself, or on PostgreSQL
+    // the name of the statement the server keeps for the session.
+    struct Preparada
+    {
+        std::shared_ptr<QSqlQuery> consulta;
+        QString nombre;
+    };
+    QHash<QString, Preparada> m_preparadas;
+    int m_contadorPreparadas = 0;
+    QHash<QString, QStringList> m_claves;
+
+    std::vector<std::weak_ptr<Recordset::Lectura>> m_lecturas;
+    bool m_completando = false;
+
+    struct Nivel
+    {
+        quint64 id;
+        bool real;
+    };
+    std::vector<Nivel> m_niveles;
+    quint64 m_ultimoNivel = 0;
+    // Counts the openings and closings, so that a transaction object of an earlier session
+    // touches nothing of the next.
+    quint64 m_sesion = 0;
     std::vector<std::unique_ptr<Transaccion>> m_transacciones;
-    // Recordsets that save through this object hold a weak reference to it.
+    // On PostgreSQL, a statement's savepoint still defined at the innermost level: released by
+    // the next statement in the same round trip.
+    bool m_puntoPendiente = false;
+    // Recordsets and transactions hold a weak reference to the connection object.
     std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
-    int m_nivelesAbiertos = 0;
 };

@@ -685,10 +685,10 @@ LeeTablaBloqueos(const QString &usuario, const ArbolOpciones &arbol, const Tabla
     Recordset rst;
     if (RutinasBaseDatos::AbroRecordset(
             rst,
-            QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE LEFT$(CLAVE,") +
-                QString::number(prefijo.size()) + QStringLiteral(")=") +
-                RutinasBaseDatos::ComillasSQLExactas(prefijo) + QStringLiteral(" ORDER BY CLAVE"),
-            Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion()) == 0)
+            QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE "
+                           "LEFT$(CLAVE,") +
+                QString::number(prefijo.size()) + QStringLiteral(")=? ORDER BY CLAVE"),
+            {prefijo}, Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion()) == 0)
         return bloqueos;
     for (; !rst.Eof(); rst.MoveNext()) {
         const int entrada = tabla.IndiceDe(rst.Texto(QStringLiteral("CLAVE")).mid(13, 2));

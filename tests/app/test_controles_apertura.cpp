@@ -2,6 +2,7 @@
 // general-data rows, and the move of the logical-printer rows to two-character codes, on
 // SQLite and on PostgreSQL.
 
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "ControlesApertura.h"
 #include "DatosGenerales.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QPair>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +132,46 @@ TEST_P(ControlesApertura, UnaInsercionFallidaDeshaceTodaLaConversion)
     EXPECT_EQ(impresoras(), antes) << "the header keeps 02, so the next opening tries again";
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Corrige LPTS")));
     EXPECT_TRUE(finales.isEmpty()) << "a failed statement is not the end of the program";
+}
+
+TEST_P(ControlesApertura, CadaEscrituraQueFallaDejaLaFamiliaComoEstaba)
+{
+    const Filas viejas = {{kCabecera, cabecera("02")},
+                          {QStringLiteral("LPTS170"), QStringLiteral("Laser")},
+                          {QStringLiteral("LPTS171"), QStringLiteral("Courier New")},
+                          {QStringLiteral("LPTS1A0"), QStringLiteral("Fiscal")}};
+    // Which statements the conversion runs, when none fails.
+    QStringList sentencias;
+    {
+        filas(viejas);
+        ConexionQueFalla ninguna(*ConexionGestion, 0);
+        RutinasDorsel::CorrijoImpresorasLogicas();
+        sentencias = ninguna.sentencias();
+    }
+    const auto escribe = [](const QString &s) {
+        return !s.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    };
+    const qsizetype primera =
+        std::find_if(sentencias.begin(), sentencias.end(), escribe) - sentencias.begin();
+    ASSERT_EQ(sentencias.size() - primera, 7) << "three rows moved, then the header";
+    // Each write of the posting fails in turn: the loop stops there, the failure is shown,
+    // and the family is left as it was, never half converted.
+    for (qsizetype n = primera + 1; n <= sentencias.size(); ++n) {
+        SCOPED_TRACE(sentencias[n - 1].toStdString());
+        ejecuto(ConexionGestion->DeleteFrom + QStringLiteral(" TABLAS"));
+        filas(viejas);
+        dialogos.olvido();
+        {
+            ConexionQueFalla falla(*ConexionGestion, static_cast<int>(n));
+            RutinasDorsel::CorrijoImpresorasLogicas();
+            EXPECT_EQ(falla.sentencias().size(), n) << "nothing runs after the failed statement";
+        }
+        EXPECT_EQ(impresoras(), viejas);
+        EXPECT_FALSE(ConexionGestion->EnTransaccion());
+        ASSERT_FALSE(dialogos.titulos().isEmpty());
+        EXPECT_TRUE(dialogos.titulos().first().endsWith(QStringLiteral(" LPTS")));
+    }
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TEST_P(ControlesApertura, SinFilasDeDatosGeneralesAvisaYSiempreBorraElCodigoDeImpuesto)

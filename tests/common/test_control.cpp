@@ -1,10 +1,14 @@
 // The control table: registering a voucher before printing, completing and deleting its row,
 // on SQLite and on PostgreSQL.
 
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselControl.h"
+#include "RutinasDorselNumeracion.h"
+#include "TablasFilas.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,79 @@ TEST_P(Control, UnaFallaSeMuestraYNoEntregaNumero)
     ASSERT_FALSE(titulos.isEmpty());
     EXPECT_EQ(titulos.first(), QStringLiteral("Control"));
     EXPECT_TRUE(titulos.contains(QStringLiteral("Eliminando Control")));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// A voucher posted in one transaction: its number taken, its control row written and
+// completed. Answers whether it was posted.
+bool posteoComprobante()
+{
+    RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("B"), true);
+    QString clave = QStringLiteral("SI091FC0001A");
+    int casilla = 1;
+    const QString numero = ObtengoProximoNumero(clave, casilla, 0);
+    QString control;
+    if (!numero.isEmpty())
+        control =
+            GraboControl(QStringLiteral("FA"), QStringLiteral("FACTURA A"),
+                         QStringLiteral("Facturacion"), QDate(2024, 3, 5), QStringLiteral("FC"),
+                         QStringLiteral("A"), QStringLiteral("0001") + numero,
+                         QStringLiteral("C001"), QStringLiteral("Cliente"), 100, 0);
+    const bool bien =
+        !control.isEmpty() && ActualizoControl(control, QStringLiteral("0001") + numero, numero);
+    RutinasBaseDatos::ManejoTransaccion(*ConexionGestion,
+                                        bien ? QStringLiteral("C") : QStringLiteral("R"), true);
+    return bien;
+}
+
+TEST_P(Control, UnPosteoQueFallaNoDejaFilasAMedioEscribir)
+{
+    // The voucher rows agree after every posting: a number taken has its control row, complete,
+    // and a control row has its number; nothing of a posting that failed stays.
+    const auto verificoInvariante = [&](int posteados) {
+        const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091FC0001A"));
+        const int ultimo = f.isEmpty() ? 0 : f.left(8).trimmed().toInt();
+        EXPECT_EQ(ultimo, posteados);
+        EXPECT_EQ(filas(), posteados);
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT COUNT(*) AS N FROM CONTROL WHERE HASTA IS NULL OR "
+                           "COMPROBANTE <> ") +
+                ConexionGestion->Concatenar(QStringLiteral("'0001'"), QStringLiteral("HASTA")),
+            rst, 3, 2);
+        EXPECT_EQ(rst.Fields(QStringLiteral("N")).toInt(), 0) << "a control row left incomplete";
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT COUNT(DISTINCT HASTA) AS N FROM CONTROL"), rst, 3, 2);
+        EXPECT_EQ(rst.Fields(QStringLiteral("N")).toInt(), posteados) << "one row per number";
+    };
+    QStringList sentencias;
+    {
+        ConexionQueFalla ninguna(*ConexionGestion, 0);
+        ASSERT_TRUE(posteoComprobante());
+        sentencias = ninguna.sentencias();
+    }
+    verificoInvariante(1);
+    int posteados = 1;
+    for (int n = 1; n <= sentencias.size(); ++n) {
+        const QString &s = sentencias[n - 1];
+        // A failed read ends the program: only the writes are failed here.
+        if (s.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(s.toStdString());
+        dialogos.olvido();
+        bool posteado = false;
+        {
+            ConexionQueFalla falla(*ConexionGestion, n);
+            posteado = posteoComprobante();
+            EXPECT_TRUE(falla.fallo());
+        }
+        if (posteado)
+            ++posteados; // the numbering takes the number again after a write that failed
+        verificoInvariante(posteados);
+        EXPECT_FALSE(ConexionGestion->EnTransaccion());
+        EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the failure was shown";
+    }
+    EXPECT_LT(posteados, sentencias.size()) << "some postings failed and left nothing";
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -7,9 +7,13 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -17,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -333,6 +339,276 @@ TEST_P(Conexion, PreguntasDeEsquemaYFechaDelServidor)
     EXPECT_EQ(cn.FechaDelServidor(), QDate::currentDate());
 }
 
+TEST_P(Conexion, UnaLecturaHaciaAdelanteConservaSusFilasAunqueCorranOtrasSentencias)
+{
+    for (const char *numero : {"A", "B", "C", "D"})
+        inserto(QString::fromLatin1(numero), QStringLiteral("fila"), 1);
+    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE TABLE VISTOS (NUMERO VARCHAR(10))")));
+    // Outside any transaction, with a statement per row on the same connection: a write, a
+    // detail read, and a detail read left open.
+    const std::vector<std::pair<const char *, std::function<void(const QString &)>>> porFila = {
+        {"una escritura",
+         [&](const QString &n) {
+             EXPECT_TRUE(cn.Execute(QStringLiteral("INSERT INTO VISTOS (NUMERO) VALUES (?)"), {n}));
+         }},
+        {"una lectura de detalle",
+         [&](const QString &n) {
+             Recordset detalle;
+             EXPECT_TRUE(cn.OpenRecordset(
+                 QStringLiteral("SELECT SALDO FROM CLIENTES WHERE NUMERO=?"), {n}, detalle, 0, 2));
+         }},
+    };
+    for (const auto &[que, hago] : porFila) {
+        SCOPED_TRACE(que);
+        Recordset rst;
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                     rst, 0, 2));
+        QStringList numeros;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            numeros << rst.Texto(QStringLiteral("NUMERO"));
+            hago(numeros.last());
+        }
+        EXPECT_EQ(numeros, (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                        QStringLiteral("C"), QStringLiteral("D")}));
+        EXPECT_FALSE(cn.Fallo());
+        EXPECT_FALSE(rst.Fallo());
+    }
+    // Two forward-only reads open at once, each with its rows.
+    Recordset uno;
+    Recordset otro;
+    cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"), uno, 0, 2);
+    cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO DESC"), otro, 0,
+                     2);
+    EXPECT_EQ(cn.RecordsetRecordCount(uno), 4);
+    EXPECT_EQ(cn.RecordsetRecordCount(otro), 4);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
+{
+    // The third row cannot be computed: the absolute value of the smallest 64-bit integer.
+    ASSERT_TRUE(cn.Execute(QStringLiteral("CREATE TABLE NUMEROS (ORDEN INTEGER, V BIGINT)")));
+    const qint64 valores[] = {1, 2, std::numeric_limits<qint64>::min(), 4};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO NUMEROS (ORDEN, V) VALUES (?, ?)"),
+                               {i + 1, valores[i]}));
+    const QString sql = QStringLiteral("SELECT ABS(V) AS A FROM NUMEROS");
+    cn.MostrarErrores = true;
+
+    // Forward-only: the rows before it are read, then the failure is reported and ends them.
+    Recordset adelante;
+    ASSERT_TRUE(cn.OpenRecordset(sql, adelante, 0, 2, QStringLiteral("Leo Numeros")));
+    int leidas = 0;
+    for (; !adelante.Eof(); adelante.MoveNext())
+        ++leidas;
+    EXPECT_EQ(leidas, 2);
+    EXPECT_TRUE(adelante.Fallo());
+    EXPECT_TRUE(cn.Fallo());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leo Numeros"));
+    EXPECT_TRUE(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"))
+                    .contains(QStringLiteral("Operacion: Leo Numeros")));
+
+    // Read whole when opened: the open itself fails.
+    Recordset estatico;
+    EXPECT_FALSE(cn.OpenRecordset(sql, estatico, 3, 2));
+    EXPECT_TRUE(cn.Fallo());
+
+    // Fetched ahead because another statement runs first: reported then, and the recordset
+    // still ends where the rows end, with its failure.
+    dialogos.olvido();
+    Recordset interrumpido;
+    ASSERT_TRUE(cn.OpenRecordset(sql, interrumpido, 0, 2, QStringLiteral("Leo Numeros")));
+    EXPECT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=0")));
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    leidas = 0;
+    for (; !interrumpido.Eof(); interrumpido.MoveNext())
+        ++leidas;
+    EXPECT_EQ(leidas, 2);
+    EXPECT_TRUE(interrumpido.Fallo());
+}
+
+TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)
+{
+    const QStringList textos = {QStringLiteral("O'Brien"),
+                                QStringLiteral("C:\\DATOS\\nuevo"),
+                                QStringLiteral("x'); DROP TABLE CLIENTES; --"),
+                                QStringLiteral("barra final\\"),
+                                QStringLiteral("? y $1 y :nombre"),
+                                QStringLiteral("Ver ucase(x) y left$(b,3)"),
+                                QStringLiteral("  blancos alrededor  ")};
+    for (int i = 0; i < textos.size(); ++i)
+        ASSERT_TRUE(cn.Execute(
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,SALDO,ALTA) VALUES (?,?,?,?)"),
+            {QStringLiteral("B%1").arg(i), textos[i], i * 1.25, QDate(2024, 3, 15)}))
+            << cn.ErrDescription().toStdString();
+    for (int i = 0; i < textos.size(); ++i) {
+        SCOPED_TRACE(textos[i].toStdString());
+        Recordset rst;
+        ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT * FROM CLIENTES WHERE RAZONSOC=?"),
+                                     {textos[i]}, rst, 3, 2));
+        EXPECT_EQ(rst.Texto(QStringLiteral("NUMERO")), QStringLiteral("B%1").arg(i));
+        EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), i * 1.25);
+        EXPECT_EQ(rst.Fields(QStringLiteral("ALTA")).toDate(), QDate(2024, 3, 15));
+    }
+    // The same text written as a literal reaches the table untouched by the dialect rules.
+    ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('L1',") +
+                           cn.Comillas(QStringLiteral("Ver ucase(x) y left$(b,3)")) +
+                           QLatin1Char(')')));
+    Recordset literal;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO='L1'"),
+                                 literal, 3, 2));
+    EXPECT_EQ(literal.Texto(QStringLiteral("RAZONSOC")),
+              QStringLiteral("Ver ucase(x) y left$(b,3)"));
+
+    // NULL for what has no value; the rows counted through a bound statement.
+    qint32 afectados = -1;
+    ASSERT_TRUE(
+        cn.Execute(QStringLiteral("UPDATE CLIENTES SET ALTA=?, RAZONSOC=? WHERE NUMERO LIKE ?"),
+                   {QDate(), QVariant(), QStringLiteral("B%")}, {}, &afectados));
+    EXPECT_EQ(afectados, textos.size());
+    Recordset nulos;
+    cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTES WHERE ALTA IS NULL AND "
+                                    "RAZONSOC IS NULL"),
+                     nulos, 3, 2);
+    EXPECT_EQ(nulos.Fields(QStringLiteral("N")).toInt(), textos.size());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+// How many times this connection has run the statement it keeps prepared with that text.
+int ejecucionesPreparadas(clsConexion &cn, MotorDePrueba motor, const QString &sql)
+{
+    if (motor == MotorDePrueba::Postgres) {
+        Recordset rst;
+        cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM pg_prepared_statements WHERE "
+                                        "statement LIKE ?"),
+                         {QString(QStringLiteral("%") + sql.section(QLatin1Char('?'), 0, 0) +
+                                  QStringLiteral("%"))},
+                         rst, 3, 2);
+        // The server keeps no count of runs: one statement kept is what can be seen.
+        return rst.Fields(QStringLiteral("N")).toInt();
+    }
+    const QVariant manija = cn.ConexionActiva().driver()->handle();
+    auto *db = *static_cast<sqlite3 *const *>(manija.constData());
+    // The driver hands SQLite its placeholders numbered ":0", ":1", ...
+    QString comoLaPrepara = sql;
+    for (int n = 0; comoLaPrepara.contains(QLatin1Char('?')); ++n)
+        comoLaPrepara.replace(comoLaPrepara.indexOf(QLatin1Char('?')), 1,
+                              QLatin1Char(':') + QString::number(n));
+    int corridas = 0;
+    int preparadas = 0;
+    for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+        if (QString::fromUtf8(sqlite3_sql(s)) == comoLaPrepara) {
+            ++preparadas;
+            corridas = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_RUN, 0);
+        }
+    return preparadas == 1 ? corridas : -preparadas;
+}
+
+TEST_P(Conexion, UnaSentenciaConValoresSePreparaUnaVezPorConexion)
+{
+    const QString sql = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(cn.Execute(sql, {QStringLiteral("P%1").arg(i), QStringLiteral("x")}));
+    EXPECT_EQ(ejecucionesPreparadas(cn, GetParam(), sql),
+              GetParam() == MotorDePrueba::Sqlite ? 3 : 1);
+    EXPECT_EQ(cuento(cn), 3);
+    // After the connection is closed and opened again it is prepared anew, once.
+    cn.CloseDB();
+    abro(cn);
+    ASSERT_TRUE(cn.Execute(sql, {QStringLiteral("P9"), QStringLiteral("x")}));
+    EXPECT_EQ(ejecucionesPreparadas(cn, GetParam(), sql), 1);
+}
+
+TEST_P(Conexion, CadaConfirmacionCierraSoloElNivelQueAbrio)
+{
+    // Forced begin, insert, begin, insert, commit, insert, roll back: nothing stays, whether
+    // the inner begin opens a savepoint (transactions on) or nothing at all (off).
+    for (const bool transacciones : {true, false}) {
+        SCOPED_TRACE(transacciones ? "transacciones activas" : "sin transacciones");
+        cn.Transacciones = transacciones;
+        ASSERT_TRUE(cn.Transaction(0, true));
+        inserto(QStringLiteral("F1"), QStringLiteral("forzada"), 1);
+        ASSERT_TRUE(cn.Transaction(0));
+        inserto(QStringLiteral("F2"), QStringLiteral("interna"), 1);
+        ASSERT_TRUE(cn.Transaction(1));
+        EXPECT_TRUE(cn.EnTransaccion()) << "the forced transaction is still open";
+        inserto(QStringLiteral("F3"), QStringLiteral("después"), 1);
+        ASSERT_TRUE(cn.Transaction(2));
+        EXPECT_FALSE(cn.EnTransaccion());
+        EXPECT_EQ(cuento(cn), 0);
+    }
+    // A transaction object ends its own level only, and every level opened inside it.
+    cn.Transacciones = true;
+    {
+        Transaccion externa(cn);
+        inserto(QStringLiteral("G1"), QStringLiteral("externa"), 1);
+        Transaccion interna(cn);
+        inserto(QStringLiteral("G2"), QStringLiteral("interna"), 1);
+        ASSERT_TRUE(externa.commit());
+        EXPECT_FALSE(interna.Iniciada());
+        EXPECT_FALSE(interna.rollback()) << "ended with the outer one: it undoes nothing";
+    }
+    EXPECT_EQ(cuento(cn), 2);
+}
+
+TEST_P(Conexion, UnaTransaccionDeOtraSesionNoTocaLaSiguiente)
+{
+    auto vieja = std::make_unique<Transaccion>(cn);
+    ASSERT_TRUE(vieja->Iniciada());
+    inserto(QStringLiteral("V1"), QStringLiteral("perdida al cerrar"), 1);
+    cn.CloseDB();
+    abro(cn);
+    EXPECT_FALSE(vieja->Iniciada());
+    {
+        Transaccion nueva(cn);
+        inserto(QStringLiteral("N1"), QStringLiteral("nueva"), 1);
+        EXPECT_FALSE(vieja->rollback());
+        vieja.reset(); // its destructor does not roll the new one back either
+        EXPECT_TRUE(nueva.Iniciada());
+        ASSERT_TRUE(nueva.commit());
+    }
+    EXPECT_EQ(cuento(cn), 1);
+    // Nor one that outlives the connection object itself.
+    auto huerfana = [&] {
+        clsConexion otra;
+        abro(otra);
+        return std::make_unique<Transaccion>(otra);
+    }();
+    EXPECT_FALSE(huerfana->Iniciada());
+    EXPECT_FALSE(huerfana->commit());
+}
+
+TEST_P(Conexion, UnaSentenciaFallidaNoEstropeaLosNivelesQueSiguen)
+{
+    Transaccion externa(cn);
+    inserto(QStringLiteral("A"), QStringLiteral("antes"), 1);
+    EXPECT_FALSE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO) VALUES (?)"),
+                            {QStringLiteral("A")}));
+    {
+        Transaccion interna(cn);
+        ASSERT_TRUE(interna.Iniciada()) << cn.ErrDescription().toStdString();
+        inserto(QStringLiteral("B"), QStringLiteral("interna"), 1);
+        EXPECT_FALSE(cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A=1")));
+        inserto(QStringLiteral("C"), QStringLiteral("interna tras el fallo"), 1);
+        ASSERT_TRUE(interna.commit());
+    }
+    {
+        Transaccion deshecha(cn);
+        inserto(QStringLiteral("D"), QStringLiteral("deshecha"), 1);
+    }
+    Recordset rst;
+    ASSERT_TRUE(
+        cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"), rst, 0, 2));
+    QStringList numeros;
+    for (; !rst.Eof(); rst.MoveNext())
+        numeros << rst.Texto(QStringLiteral("NUMERO"));
+    EXPECT_EQ(numeros,
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    ASSERT_TRUE(externa.commit());
+    EXPECT_EQ(cuento(cn), 3);
+}
+
 // Holds a row locked from another connection, on its own thread, for a while.
 class Bloqueador
 {
@@ -496,6 +772,34 @@ TEST(AperturaDeConexionSqlite, UnTipoDeBaseDesconocidoSeInforma)
     // With no log path set, the log goes to the company folder under the program's name.
     EXPECT_TRUE(QFile::exists(
         carpeta.filePath(QCoreApplication::applicationName() + QStringLiteral(".log"))));
+}
+
+TEST(AperturaDeConexionSqlite, UnaBaseDondeNoPuedeLlevarSuRegistroSeRechaza)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath(QStringLiteral("empresa.db"));
+    QFile(archivo).open(QIODevice::WriteOnly);
+    auto &detector = clsConexion::EnCarpetaDeRed();
+    const auto antes = detector;
+    detector = [&](const QString &ruta) { return ruta == archivo; };
+    clsConexion cn;
+    cn.TipoDeBase = QStringLiteral("SQLITE");
+    cn.DataSource = archivo;
+    cn.ArchivoDeLog = carpeta.filePath(QStringLiteral("Tmox7.log"));
+    EXPECT_FALSE(cn.OpenDB(QStringLiteral("Empresa")));
+    detector = antes;
+    EXPECT_EQ(cn.State(), 0);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("carpeta compartida")));
+    // Nothing was written to the database, nor a log of its own beside it.
+    EXPECT_EQ(QFileInfo(archivo).size(), 0);
+    EXPECT_FALSE(QFile::exists(archivo + QStringLiteral("-wal")));
+    // The same file on a local disk opens in its write-ahead mode.
+    ASSERT_TRUE(cn.OpenDB());
+    Recordset modo;
+    cn.OpenRecordset(QStringLiteral("PRAGMA journal_mode"), modo, 3, 2);
+    EXPECT_EQ(modo.Fields(0).toString(), QStringLiteral("wal"));
 }
 
 TEST(AperturaDeConexionPostgres, UnaClaveEquivocadaSeRechazaSinMostrarLaClave)

@@ -165,6 +165,62 @@ TEST(DialectoSql, SinTokensNeutrosNadaCambia)
     }
 }
 
+TEST(DialectoSql, LoQueGuardaUnLiteralNuncaSeReescribe)
+{
+    const CasoSql casos[] = {
+        // A text that looks like the neutral tokens is data, on every engine.
+        {"POSTGRESQL", "INSERT INTO T (A) VALUES ('Ver ucase(x) y left$(b,3)')",
+         "INSERT INTO T (A) VALUES ('Ver ucase(x) y left$(b,3)')"},
+        {"SQLITE", "INSERT INTO T (A) VALUES ('Ver ucase(x) y left$(b,3)')",
+         "INSERT INTO T (A) VALUES ('Ver ucase(x) y left$(b,3)')"},
+        {"ACCESS", "UPDATE T SET A='mid$(a,1,2)' WHERE B=\"right$(c,1)\"",
+         "UPDATE T SET A='mid$(a,1,2)' WHERE B=\"right$(c,1)\""},
+        {"ORACLE", "SELECT 'X AS Y' AS Z FROM T", "SELECT 'X AS Y' Z FROM T"},
+        {"INTERBASE", "SELECT ROUND(A,2), 'round(b,2)' FROM T", "SELECT A, 'round(b,2)' FROM T"},
+        // Tokens outside the literals are rewritten around them; a doubled quote stays inside.
+        {"SQL SERVER", "WHERE LEFT$(A,2)='it''s ucase(' AND UCASE(B)='left$(c,1)'",
+         "WHERE  SUBSTRING(A,1,2)='it''s ucase(' AND UPPER(B)='left$(c,1)'"},
+        {"POSTGRESQL", "SELECT ROUND(A,2) FROM T WHERE B='round(x,1)'",
+         "SELECT ROUND(CAST(A AS NUMERIC),2) FROM T WHERE B='round(x,1)'"},
+        // A first argument that is a literal with a comma is taken whole.
+        {"SQLITE", "SELECT LEFT$('a,b',1)", "SELECT  SUBSTR('a,b',1,1)"},
+        // An unclosed literal runs to the end of the statement.
+        {"SQLITE", "SELECT UCASE(A) FROM T WHERE B='ucase(",
+         "SELECT UPPER(A) FROM T WHERE B='ucase("},
+    };
+    verificoCasos(casos, std::size(casos));
+}
+
+TEST(DialectoSql, MarcadoresNumeradosFueraDeLosLiterales)
+{
+    struct Caso
+    {
+        const char *entrada;
+        const char *esperado;
+        int cantidad;
+    };
+    const Caso casos[] = {
+        {"SELECT * FROM T WHERE A=? AND B=?", "SELECT * FROM T WHERE A=$1 AND B=$2", 2},
+        {"INSERT INTO T VALUES (?,'?',?)", "INSERT INTO T VALUES ($1,'?',$2)", 2},
+        {"UPDATE T SET A='it''s ?' WHERE B=?", "UPDATE T SET A='it''s ?' WHERE B=$1", 1},
+        {"SELECT 1", "SELECT 1", 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        int cantidad = -1;
+        EXPECT_EQ(Dialecto::MarcadoresNumerados(QString::fromUtf8(c.entrada), cantidad),
+                  QString::fromUtf8(c.esperado));
+        EXPECT_EQ(cantidad, c.cantidad);
+    }
+}
+
+TEST(DialectoSql, PrefijoLikeEscapaSusComodines)
+{
+    EXPECT_EQ(Dialecto::PrefijoLike(QStringLiteral("SI091")), QStringLiteral("SI091%"));
+    EXPECT_EQ(Dialecto::PrefijoLike(QStringLiteral("A_B%C!")), QStringLiteral("A!_B!%C!!%"));
+    EXPECT_EQ(Dialecto::PrefijoLike(QStringLiteral("LPTS1 ")), QStringLiteral("LPTS1 %"));
+}
+
 TEST(DialectoSql, ComodinesDaoSoloJuntoALasComillas)
 {
     struct Caso

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +211,60 @@ TEST_P(Envoltorios, UnaTransaccionForzadaEsRealAunqueLaBaseNoUseTransacciones)
     EXPECT_EQ(ultimo(), 8) << "a forced transaction that is rolled back leaves nothing";
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Envoltorios, CadaComienzoTomaSuNivelConOSinTransacciones)
+{
+    ASSERT_TRUE(
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("CREATE TABLE ASIENTOS (N INTEGER)"),
+                                           *ConexionGestion, QStringLiteral("Crear")));
+    const auto asiento = [](int n) {
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("INSERT INTO ASIENTOS (N) VALUES (?)"),
+                                           {n}, *ConexionGestion, QStringLiteral("Asiento"));
+    };
+    // Forced B, insert, B, insert, C, insert, R: the commit of the inner begin cannot commit
+    // the forced transaction, whether the company's transactions are on or off.
+    for (const bool transacciones : {true, false}) {
+        SCOPED_TRACE(transacciones ? "TRANSACCIONES=S" : "TRANSACCIONES=N");
+        RutinasBaseDatos::Base().TRANSACCIONES = transacciones;
+        ConexionGestion->Transacciones = transacciones;
+        RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("B"), true);
+        asiento(1);
+        RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("B"));
+        asiento(2);
+        RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("C"));
+        asiento(3);
+        RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("R"), true);
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOS"),
+                                        3, 2, *ConexionGestion);
+        EXPECT_EQ(rst.Fields(QStringLiteral("N")).toInt(), 0);
+        EXPECT_FALSE(ConexionGestion->EnTransaccion());
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Envoltorios, UnaFilaQueNoLlegaDuranteLaLecturaEsFatalComoUnaLecturaFallida)
+{
+    ASSERT_TRUE(
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("CREATE TABLE GRANDES (V BIGINT)"),
+                                           *ConexionGestion, QStringLiteral("Crear")));
+    for (const qint64 v : {qint64(1), std::numeric_limits<qint64>::min()})
+        ASSERT_TRUE(
+            RutinasBaseDatos::EjecutoSentencia(QStringLiteral("INSERT INTO GRANDES (V) VALUES (?)"),
+                                               {v}, *ConexionGestion, QStringLiteral("Crear")));
+    baseIni(QStringLiteral("E-MAIL"), QStringLiteral("NULL"));
+    Recordset rst;
+    ASSERT_EQ(RutinasBaseDatos::AbroRecordset(
+                  rst, QStringLiteral("SELECT ABS(V) AS A FROM GRANDES"), 0, 2, *ConexionGestion),
+              1);
+    EXPECT_TRUE(finales.isEmpty());
+    rst.MoveNext();
+    EXPECT_TRUE(rst.Eof());
+    EXPECT_TRUE(rst.Fallo());
+    EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Abrir Recordset")});
+    EXPECT_EQ(finales, QList<int>{1});
 }
 
 TEST_P(Envoltorios, UnaFilaCambiadaPorOtraTerminalInvitaAReintentarSinCorreo)

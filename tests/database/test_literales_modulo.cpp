@@ -1,4 +1,5 @@
 #include "RutinasBaseDatos.h"
+#include "clsConexion.h"
 
 #include "ImpresionQt.h"
 
@@ -227,6 +228,31 @@ TEST_F(LiteralesDelModulo, RangoWhereNoDejaSalirUnLimiteDeSuLiteralEnMySql)
     EXPECT_EQ(
         RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"), desde, QString(), QString()),
         QStringLiteral(" WHERE  CODIGO>='A\\'' OR 1=1 --'"));
+}
+
+TEST_F(LiteralesDelModulo, UnLiteralParaOtraConexionSeEscapaParaSuMotor)
+{
+    // The company database on MySQL, the accounting one on SQL Server and a target on
+    // MySQL: each literal is escaped for the connection its statement runs on.
+    base().BASE = QStringLiteral("MYSQL");
+    clsConexion contabilidad;
+    contabilidad.TipoDeBase = QStringLiteral("SQL SERVER");
+    clsConexion destino;
+    destino.TipoDeBase = QStringLiteral("MYSQL UNIX");
+    const QString ruta = QStringLiteral("C:\\DATOS\\");
+    EXPECT_EQ(RutinasBaseDatos::ComillasSQL(ruta), QStringLiteral("'C:\\\\DATOS\\\\'"));
+    EXPECT_EQ(RutinasBaseDatos::ComillasSQL(ruta, contabilidad), QStringLiteral("'C:\\DATOS\\'"));
+    EXPECT_EQ(RutinasBaseDatos::ComillasSQL(ruta, destino), QStringLiteral("'C:\\\\DATOS\\\\'"));
+    EXPECT_EQ(RutinasBaseDatos::ComillasSQLExactas(QStringLiteral("A\\ "), contabilidad),
+              QStringLiteral("'A\\ '"));
+    EXPECT_EQ(RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"), ruta, QString(), QString(),
+                                               contabilidad),
+              QStringLiteral(" WHERE  CODIGO>='C:\\DATOS\\'"));
+    // And the other way round: a main database that reads no escapes, a target that does.
+    base().BASE = QStringLiteral("SQL SERVER");
+    EXPECT_EQ(RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CODIGO"), ruta, QString(), QString(),
+                                               destino),
+              QStringLiteral(" WHERE  CODIGO>='C:\\\\DATOS\\\\'"));
 }
 
 TEST_F(LiteralesDelModulo, FiltroDeUsuario)

@@ -273,9 +273,10 @@ TEST_P(Tablas, ClsTablasActualizaSoloLoQueCambioYLoDescribe)
     ConexionGestion->TrazaUpdate = true;
     ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
     ConexionGestion->TrazaUpdate = false;
-    EXPECT_EQ(traza(),
-              QStringLiteral("Sentencia: UPDATE TABLAS SET ALFA01=NULL,NUME01= 5 WHERE "
-                             "CLAVE = 'SI081CO'\r\nResultado: 1 Registro(s) Afectado(s)\r\n\r\n"));
+    EXPECT_EQ(traza(), QStringLiteral(
+                           "Sentencia: UPDATE TABLAS SET ALFA01=?,NUME01=? WHERE CLAVE = ? AND "
+                           "COALESCE(TRIM(ALFA01),'') = ? AND COALESCE(NUME01,0) = ? <- (NULL, 5, "
+                           "'SI081CO', 'A', 0)\r\nResultado: 1 Registro(s) Afectado(s)\r\n\r\n"));
     EXPECT_EQ(t.Diferencias(), QStringLiteral("ALFA01 = A -  ; NUME01 = 0 - 5"));
 
     // Read again, the row holds what was written.
@@ -414,6 +415,169 @@ TEST_P(Tablas, UnValorVueltoAlLeidoDespuesDeGrabarTambienSeGraba)
     ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
     EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("FUNCION")).toString(),
               QStringLiteral("CONTADO"));
+}
+
+TEST_P(Tablas, ClsTablasRechazaLoQueOtraTerminalCambioOBorroDesdeQueLoLeyo)
+{
+    fila(QStringLiteral("SI081CO"), QStringLiteral("CONTADO"), QStringLiteral("A"));
+    fila(QStringLiteral("SI081CR"), QStringLiteral("CREDITO"), QStringLiteral("B"));
+    const auto otraTerminal = [](const QString &sentencia) {
+        ASSERT_TRUE(ConexionGestionData->Execute(sentencia)) << sentencia.toStdString();
+    };
+    const QString aviso = QStringLiteral(
+        "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.");
+
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(t.Leer(QStringLiteral("SI081CO")));
+    otraTerminal(QStringLiteral("UPDATE TABLAS SET FUNCION='CONTADO 30' WHERE CLAVE='SI081CO'"));
+    t.setFuncion(QStringLiteral("CONTADO 10"));
+    EXPECT_FALSE(t.Grabar(QStringLiteral("U")));
+    EXPECT_TRUE(ConexionGestion->Fallo());
+    EXPECT_EQ(ConexionGestion->ErrNumber(), NumeroError::kFilaCambiada);
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("CONTADO 30"))
+        << "the other workstation's change is never overwritten";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, aviso);
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Actualizando Tablas"));
+
+    // A column the other workstation did not touch is written, and keeps what it wrote.
+    ClsTablas u;
+    u.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(u.Leer(QStringLiteral("SI081CR")));
+    otraTerminal(QStringLiteral("UPDATE TABLAS SET ALFA02='DE OTRA' WHERE CLAVE='SI081CR'"));
+    u.setALFA(1, QStringLiteral("  Z"));
+    ASSERT_TRUE(u.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CR"), QStringLiteral("ALFA01")).toString(),
+              QStringLiteral("  Z"));
+    EXPECT_EQ(columna(QStringLiteral("SI081CR"), QStringLiteral("ALFA02")).toString(),
+              QStringLiteral("DE OTRA"));
+    // Its own write is no change of another workstation's: it may write the column again.
+    u.setALFA(1, QStringLiteral("Y"));
+    ASSERT_TRUE(u.Grabar(QStringLiteral("U")));
+
+    // Deleted by the other workstation: neither updated nor reported deleted.
+    dialogos.olvido();
+    otraTerminal(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI081CR'"));
+    u.setALFA(3, QStringLiteral("nuevo"));
+    EXPECT_FALSE(u.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CR"), QStringLiteral("ALFA03")).toString(),
+              QStringLiteral("<sin fila>"));
+    EXPECT_FALSE(u.Eliminar());
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados().first().texto, aviso);
+    EXPECT_TRUE(dialogos.mostrados().last().texto.endsWith(
+        QStringLiteral("ya no existe: otra terminal lo eliminó.")));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Tablas, ClsTablasNuncaEscribeLaClaveNiActualizaOtraFila)
+{
+    fila(QStringLiteral("SI081CO"), QStringLiteral("CONTADO"));
+    fila(QStringLiteral("SI081CR"), QStringLiteral("CREDITO"));
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(t.Leer(QStringLiteral("SI081CO")));
+    t.setClave(QStringLiteral("SI081CR"));
+    t.setFuncion(QStringLiteral("PISADO"));
+    EXPECT_FALSE(t.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("CONTADO"));
+    EXPECT_EQ(columna(QStringLiteral("SI081CR"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("CREDITO"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+        QStringLiteral("La clave de Tablas con clave SI081CO cambió desde que se leyó")));
+
+    // A row never read is not updated either, whatever key it names.
+    ClsTablas nueva;
+    nueva.setConexionActiva(*ConexionGestion);
+    nueva.setClave(QStringLiteral("SI081CR"));
+    nueva.setFuncion(QStringLiteral("PISADO"));
+    EXPECT_FALSE(nueva.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CR"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("CREDITO"));
+    EXPECT_EQ(dialogos.mostrados().size(), 2);
+}
+
+TEST_P(Tablas, UnaInsercionRechazadaNoPasaPorLeida)
+{
+    fila(QStringLiteral("SI401AC"), QStringLiteral("PREVIA"));
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    t.setClave(QStringLiteral("SI401AC"));
+    t.setFuncion(QStringLiteral("DUPLICADA"));
+    EXPECT_FALSE(t.Grabar(QStringLiteral("I")));
+    // The snapshot is still that of a new instance: the values set are still changes, and an
+    // update of the row (never read by this instance) is refused.
+    EXPECT_EQ(t.Diferencias(), QStringLiteral("CLAVE =  - SI401AC ; FUNCION =  - DUPLICADA"));
+    EXPECT_FALSE(t.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI401AC"), QStringLiteral("FUNCION")).toString(),
+              QStringLiteral("PREVIA"));
+}
+
+TEST_P(Tablas, LaBaseSeCompletaConLasTablasYColumnasQueLeFaltan)
+{
+    // A database made by an earlier version: prices without their date and discount.
+    ejecuto(QStringLiteral("DROP TABLE LISTAS"));
+    ejecuto(QStringLiteral("CREATE TABLE LISTAS (ARTICULO VARCHAR(20), CLIENTE VARCHAR(15), "
+                           "LISTA VARCHAR(5), MONEDA VARCHAR(1), INCLUYEIMP VARCHAR(1), "
+                           "PRECIO DOUBLE PRECISION)"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS VALUES ('A1','0','01','L','N',10)"));
+    // A folder describes a table of its own, and later the columns it reads of it.
+    using Esquema::Columna;
+    using Esquema::Tipo;
+    Esquema::Registro({{QStringLiteral("PRUEBA_ESQUEMA"),
+                        {{QStringLiteral("ID"), Tipo::Autonumerico, 0, {}, false},
+                         {QStringLiteral("CODIGO"), Tipo::Texto, 10, {}, false}},
+                        {QStringLiteral("CODIGO")},
+                        {}}});
+    Esquema::Registro({{QStringLiteral("PRUEBA_ESQUEMA"),
+                        {{QStringLiteral("CODIGO"), Tipo::Texto, 10, {}, false},
+                         {QStringLiteral("CANTIDAD"), Tipo::Doble, 0, QStringLiteral("0"), true}},
+                        {},
+                        {}}});
+    ASSERT_EQ(Esquema::Busco(QStringLiteral("prueba_esquema"))->columnas.size(), 3u);
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion))
+        << ConexionGestion->ErrDescription().toStdString();
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion)) << "a second run adds nothing";
+
+    // The row kept its values and reads through the record class with the new columns.
+    ClsListas l;
+    l.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(l.Leer(QStringLiteral("A1"), QStringLiteral("0"), QStringLiteral("01")));
+    EXPECT_EQ(l.Precio(), 10.0);
+    EXPECT_FALSE(l.FECULTACT().isValid());
+    l.setDESCTO(2.5f);
+    ASSERT_TRUE(l.Grabar(QStringLiteral("U")));
+    // Another workstation adds a column while this one keeps its read prepared.
+    ASSERT_TRUE(
+        ConexionGestionData->Execute(QStringLiteral("ALTER TABLE LISTAS ADD COLUMN OTRA INTEGER")));
+    ASSERT_TRUE(l.Leer(QStringLiteral("A1"), QStringLiteral("0"), QStringLiteral("01")));
+    EXPECT_EQ(l.DESCTO(), 2.5f);
+    EXPECT_TRUE(finales.isEmpty());
+
+    // The key holds on SQLite too although the table has a generated column, and it takes no
+    // NULL; the column with a default is filled for rows that do not give it.
+    ejecuto(QStringLiteral("INSERT INTO PRUEBA_ESQUEMA (CODIGO) VALUES ('X1')"));
+    ConexionGestion->MostrarErrores = false;
+    EXPECT_FALSE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PRUEBA_ESQUEMA (CODIGO) VALUES ('x1')")));
+    EXPECT_FALSE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PRUEBA_ESQUEMA (CODIGO) VALUES (NULL)")));
+    Recordset rst;
+    ConexionGestion->OpenRecordset(QStringLiteral("SELECT ID, CANTIDAD FROM PRUEBA_ESQUEMA"), rst,
+                                   3, 2);
+    EXPECT_EQ(rst.RecordCount(), 1);
+    EXPECT_EQ(rst.Fields(QStringLiteral("ID")).toInt(), 1);
+    EXPECT_EQ(rst.Fields(QStringLiteral("CANTIDAD")).toDouble(), 0.0);
+    EXPECT_EQ(ConexionGestion->ClaveDe(QStringLiteral("PRUEBA_ESQUEMA")),
+              QStringList{QStringLiteral("CODIGO")});
+    // The free numbers of the coded table are 0 for a row that leaves them out.
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE) VALUES ('SI999')"));
+    EXPECT_EQ(columna(QStringLiteral("SI999"), QStringLiteral("NUME07")).toString(),
+              QStringLiteral("0"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Tablas);

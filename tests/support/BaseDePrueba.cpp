@@ -25,6 +25,24 @@ QString parametro(const QString &conexion, const QString &clave)
     return {};
 }
 
+// The case-blind text type that company tables use, in the schema every test's search path
+// ends with; several test processes may ask for it at once.
+// Answers why it is missing; empty when it is there.
+QString tipoSinMayusculas(const QSqlDatabase &admin)
+{
+    const auto hay = [&] {
+        QSqlQuery q(admin);
+        return q.exec(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")) &&
+               q.next();
+    };
+    if (hay())
+        return {};
+    QSqlQuery crea(admin);
+    if (crea.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public")) || hay())
+        return {};
+    return crea.lastError().text();
+}
+
 } // namespace
 
 BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
@@ -57,14 +75,17 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
                        admin.lastError().text();
         } else if (QSqlQuery q(admin); !q.exec(QStringLiteral("CREATE SCHEMA ") + m_esquema)) {
             m_motivo = q.lastError().text();
+        } else if (const QString falta = tipoSinMayusculas(admin); !falta.isEmpty()) {
+            m_motivo = QStringLiteral("No se pudo crear la extensión citext: ") + falta;
         } else {
             m_lista = true;
         }
         admin.close();
     }
     QSqlDatabase::removeDatabase(m_esquema);
-    // Every connection of this test process sees the test's own schema first.
-    qputenv("PGOPTIONS", QByteArray("-c search_path=") + m_esquema.toUtf8());
+    // Every connection of this test process sees the test's own schema first, then the
+    // database's shared one, which holds the case-blind text type.
+    qputenv("PGOPTIONS", QByteArray("-c search_path=") + m_esquema.toUtf8() + ",public");
 }
 
 // The connection that creates and drops the test's schema, named after it.
@@ -85,9 +106,12 @@ BaseDePrueba::~BaseDePrueba()
         return;
     {
         QSqlDatabase admin = conexionAdministrativa();
-        if (admin.open())
-            QSqlQuery(admin).exec(QStringLiteral("DROP SCHEMA ") + m_esquema +
-                                  QStringLiteral(" CASCADE"));
+        if (admin.open()) {
+            QSqlQuery q(admin);
+            // The server's notice of every table dropped with the schema is no news.
+            q.exec(QStringLiteral("SET client_min_messages = warning"));
+            q.exec(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
+        }
         admin.close();
     }
     QSqlDatabase::removeDatabase(m_esquema);

@@ -6,7 +6,9 @@
 #include "Esquema.h"
 #include "Permisos.h"
 #include "TablasCabeceras.h"
+#include "TablasComunes.h"
 #include "TablasFilas.h"
+#include "TablasSeguridad.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,8 @@ bool creoTablas(const QString &carpeta, QString &error)
     cn.DirectorioEmpresa = carpeta;
     cn.ArchivoDeLog = carpeta + QStringLiteral("Tmox7.log");
     cn.MostrarErrores = false;
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
     bool bien = cn.OpenDB() && Esquema::CreoTablasFaltantes(cn);
     if (bien) {
         RutinasDorsel::CreoCabecerasTablas();

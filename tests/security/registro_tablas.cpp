@@ -1,0 +1,9 @@
+// Every company database that this test program creates holds the tables of the folders it
+// tests, as the program's start-up registers them.
+
+#include "TablasComunes.h"
+#include "TablasSeguridad.h"
+
+namespace {
+const bool g_registradas = (TablasComunes::Registro(), TablasSeguridad::Registro(), true);
+} // namespace
