@@ -1,4 +1,5 @@
 #include "Conexiones.h"
+#include "Traducciones.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tmo7Tmo7"));
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
+    Traducciones::InstaloQt();
 
     ConstantesInicio::CreoConexiones();
 

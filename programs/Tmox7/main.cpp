@@ -1,18 +1,40 @@
 #include "ConstantesInicio.h"
 #include "EnvioMailMAPI.h"
-#include "FRMMailMain.h"
+#include "MenuPrincipalOpciones.h"
 #include "RegistroInterfaz.h"
+#include "RegistroVentanas.h"
+#include "Traducciones.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+// "--ventanas-pendientes": how many of the windows the menus open are not built yet, and which.
+int muestroPendientes()
+{
+    const QStringList pendientes = MenuPrincipalOpciones::Pendientes();
+    QTextStream salida(stdout);
+    salida << "Ventanas pendientes: " << pendientes.size() << " de "
+           << MenuPrincipalOpciones::Formularios().size() << '\n';
+    for (const QString &f : pendientes)
+        salida << f << '\n';
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ConstantesInicio::CodigoProducto);
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
+    Traducciones::InstaloQt();
+    RegistroVentanas();
+    if (QApplication::arguments().contains(QStringLiteral("--ventanas-pendientes")))
+        return muestroPendientes();
     // The mail goes out from the start: the error mail may come before any window.
     CorreoUsuario::InstaloCorreo();
-    FRMMailMain::Registro();
     RegistroInterfaz();
     ConstantesInicio::Main();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "ArchivoEmpresas.h"
 
+#include "ArchivoCompartido.h"
 #include "ArchivoUsuarios.h"
 #include "CodePage.h"
 #include "ConstantesPrograma.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -93,7 +93,15 @@ void FijoDirectorioEmpresas(const QString &carpeta)
 
 QString RutaArchivoEmpresas()
 {
-    return DirectorioEmpresas + ConstantesInicio::ArchivoEmpresas;
+    // Another workstation may have written the name in another case: the file there is the one.
+    const QString carpeta =
+        DirectorioEmpresas.isEmpty() ? QStringLiteral("./") : DirectorioEmpresas;
+    const QStringList nombres =
+        QDir(carpeta).entryList({ConstantesInicio::ArchivoEmpresas}, QDir::Files | QDir::Hidden);
+    return DirectorioEmpresas +
+           (nombres.contains(ConstantesInicio::ArchivoEmpresas) || nombres.isEmpty()
+                ? QString(ConstantesInicio::ArchivoEmpresas)
+                : nombres.first());
 }
 
 QList<Empresa> LeoEmpresas(const QByteArray &contenido)
@@ -147,10 +155,13 @@ bool AbroArchivoEmpresas()
 {
     const QFileInfo carpeta(DirectorioEmpresas.isEmpty() ? QStringLiteral(".")
                                                          : DirectorioEmpresas);
-    // A folder that is not there holds no company file; one that is there but refuses to be
-    // listed is a fault the user must hear of.
-    if (!carpeta.isDir())
+    // A folder that is not there or refuses to be listed (an unreachable network folder) is a
+    // fault the user must hear of.
+    if (!carpeta.isDir()) {
+        muestroFallo({76, QStringLiteral("No se ha encontrado la ruta de acceso")},
+                     RutaArchivoEmpresas(), ConstantesInicio::TituloPrograma());
         return false;
+    }
     if (!carpeta.isReadable() || !carpeta.isExecutable()) {
         muestroFallo({70, QStringLiteral("Permiso denegado")}, RutaArchivoEmpresas(),
                      ConstantesInicio::TituloPrograma());
@@ -162,6 +173,9 @@ bool AbroArchivoEmpresas()
 bool PreparoArchivoEmpresas()
 {
     const QString ruta = RutaArchivoEmpresas();
+    const ArchivoCompartido::Cerrojo cerrojo(ruta, kTituloAbrir);
+    if (!cerrojo.Tomado())
+        return false;
     QFile f(ruta);
     QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Append;
     // A file of a few bytes is what an interrupted write leaves: it is started anew, unless
@@ -201,12 +215,12 @@ bool LeoArchivoEmpresas(QList<Empresa> &empresas)
 bool GraboArchivoEmpresas(const QList<Empresa> &empresas)
 {
     const QString ruta = RutaArchivoEmpresas();
+    const ArchivoCompartido::Cerrojo cerrojo(ruta, kTituloAbrir);
+    if (!cerrojo.Tomado())
+        return false;
     // Written beside the old file and put in its place, so that a failure half-way never
     // leaves the installation with half a list.
-    QSaveFile f(ruta);
-    f.setDirectWriteFallback(true);
-    const QByteArray contenido = EscriboEmpresas(empresas);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenido) != contenido.size() || !f.commit()) {
+    if (!ArchivoCompartido::Reemplazo(ruta, EscriboEmpresas(empresas))) {
         muestroFallo(falloAlAbrir(ruta, false), ruta, kTituloAbrir);
         return false;
     }

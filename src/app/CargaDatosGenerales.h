@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace RutinasSarvel {
 
 // Fills the general-data record and its companion values of the open company: its coded-table
@@ -8,3 +10,12 @@ namespace RutinasSarvel {
 void CargoDatosGenerales();
 
 } // namespace RutinasSarvel
+
+namespace RutinasDorsel {
+
+// The branch this workstation suggests for a voucher code of the open company: its value
+// "Sucursal" under "Varios\SucursalSugerida\" + company + "\" + code, trimmed, or else the
+// workstation's branch of the general data.
+QString LeoSucursalSugerida(const QString &codigo);
+
+} // namespace RutinasDorsel

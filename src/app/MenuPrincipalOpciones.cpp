@@ -460,4 +460,23 @@ bool Ejecuto(const FilaMenu &fila, QMdiArea *area, QWidget *padre)
     return true;
 }
 
+QStringList Formularios()
+{
+    QStringList formularios;
+    for (const FilaMenu &fila : kFilas)
+        for (const Apertura &a : {fila.apertura, fila.variante.apertura})
+            if (a.formulario != nullptr)
+                formularios << QString::fromLatin1(a.formulario);
+    formularios.sort();
+    formularios.removeDuplicates();
+    return formularios;
+}
+
+QStringList Pendientes()
+{
+    QStringList pendientes = Formularios();
+    pendientes.removeIf([](const QString &f) { return Ventanas::Registrado(f); });
+    return pendientes;
+}
+
 } // namespace MenuPrincipalOpciones

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <span>
 
 class QMdiArea;
@@ -61,5 +63,10 @@ bool Disponible(const FilaMenu &fila);
 // Does what the item is for: children in `area`, dialogs over `padre`. False when the window
 // in force is not registered (nothing was done).
 bool Ejecuto(const FilaMenu &fila, QMdiArea *area, QWidget *padre);
+
+// Every form the menus open, in the design or in a variant, sorted and each once.
+QStringList Formularios();
+// Those of them whose window is not registered: the windows not built yet.
+QStringList Pendientes();
 
 } // namespace MenuPrincipalOpciones

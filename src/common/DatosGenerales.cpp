@@ -5,7 +5,6 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesTextos.h"
 
-#include <QLineEdit>
 #include <QStringList>
 
 #include <cmath>
@@ -611,21 +610,20 @@ QString CompletoCodigo(const QString &texto, const QString &tipo)
     return codigo.trimmed();
 }
 
-bool CompletoCodigoNiveles(QLineEdit &control, const QString &tipo)
+std::optional<QString> CompletoCodigoNiveles(const QString &texto, const QString &tipo)
 {
-    if (control.text().trimmed().isEmpty())
-        return true;
-    control.setText(CompletoCodigo(control.text(), tipo));
-    if (control.text().size() <= LongitudNiveles)
-        return true;
+    if (texto.trimmed().isEmpty())
+        return texto;
+    const QString codigo = CompletoCodigo(texto, tipo);
+    if (codigo.size() <= LongitudNiveles)
+        return codigo;
     const QString entidad = tipo == QLatin1String("A")   ? QStringLiteral("Artículo")
                             : tipo == QLatin1String("C") ? QStringLiteral("Cliente")
                                                          : QStringLiteral("Proveedor");
     Dialogos::MsgBox(QStringLiteral("La cantidad de caracteres ingresados supera la longitud "
                                     "definida en Datos Generales Niveles."),
                      Dialogos::Icono::Informacion, QStringLiteral("Número de ") + entidad);
-    control.setFocus();
-    return false;
+    return std::nullopt;
 }
 
 } // namespace RutinasSarvel

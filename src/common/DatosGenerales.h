@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QString>
 
-#include <array>
+#include <optional>
 
-class QLineEdit;
+#include <array>
 
 // The open company's parameters, shared by every subsystem for as long as the program runs.
 // Fixed-width texts hold their slice of the coded-table row as cut (blank-padded to their
@@ -265,8 +265,8 @@ void LeoEstructuraNiveles(const QString &estructura);
 // A code typed with points between levels, completed to the levels of the structure of the
 // kind ("A" article, "C" customer, anything else supplier).
 QString CompletoCodigo(const QString &texto, const QString &tipo);
-// Rewrites the control's code into the full code; false, with a message and the focus back on
-// the control, when it is longer than the structure allows.
-bool CompletoCodigoNiveles(QLineEdit &control, const QString &tipo);
+// The full code of a code typed (an empty text stays empty); nothing, with a message, when it
+// is longer than the structure allows.
+std::optional<QString> CompletoCodigoNiveles(const QString &texto, const QString &tipo);
 
 } // namespace RutinasSarvel

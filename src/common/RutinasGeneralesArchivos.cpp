@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 
 #include <map>
 #include <memory>
@@ -250,28 +249,17 @@ std::optional<QString> elijo(const QString &modo, const QString &actual, const Q
 } // namespace
 
 bool ElijoArchivo(const QString &modo, QString &valor, const QString &porDefecto,
-                  const QString &filtro)
+                  const QString &filtro, int largoMaximo)
 {
     const std::optional<QString> elegido = elijo(modo, valor, porDefecto, filtro);
     if (!elegido)
         return false;
-    valor = *elegido;
-    return true;
-}
-
-bool ElijoArchivo(const QString &modo, QLineEdit &campo, const QString &porDefecto,
-                  const QString &filtro)
-{
-    const std::optional<QString> elegido = elijo(modo, campo.text(), porDefecto, filtro);
-    if (!elegido)
-        return false;
     QString texto = *elegido;
-    const int maximo = campo.maxLength();
-    if (maximo > 1 && texto.size() > maximo - 10) {
+    if (largoMaximo > 1 && texto.size() > largoMaximo - 10) {
         texto = ObtengoRutaCorta(texto);
         if (!texto.isEmpty() && esSeparador(elegido->back()))
             texto = AgregoBarraFinal(texto);
-        if (texto.isEmpty() || texto.size() > maximo) {
+        if (texto.isEmpty() || texto.size() > largoMaximo) {
             Dialogos::MsgBox(
                 QStringLiteral("La ruta elegida es demasiado larga para el campo:\n\n") + *elegido,
                 Dialogos::Icono::Exclamacion,
@@ -280,7 +268,7 @@ bool ElijoArchivo(const QString &modo, QLineEdit &campo, const QString &porDefec
             return false;
         }
     }
-    campo.setText(texto);
+    valor = texto;
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <QString>
 
 class QFile;
-class QLineEdit;
 
 // Paths split and checked, text files converted, and the files that the program writes for
 // other programs (tax, bank and interchange files) opened by number. Paths take "/" and "\" as
@@ -53,15 +52,13 @@ QFile *ArchivoAbierto(qint16 numero);
 void CierroArchivo(qint16 numero);
 
 // Asks for a file (mode "A" proposes the current value as its name, "C" asks for a folder,
-// which comes back ending in "/") and writes the choice into the field or the text: true when
-// the user chose. The dialog starts in the folder of the current value, or else of the
-// default path. A cancel changes nothing. A field whose most characters (above 1) leave less
-// than ten to spare for the choice gets its short name instead; when even that does not fit,
-// the user is told and nothing changes, so a path is never cut.
-bool ElijoArchivo(const QString &modo, QLineEdit &campo, const QString &porDefecto,
-                  const QString &filtro = {});
+// which comes back ending in "/") and writes the choice into the text: true when the user
+// chose. The dialog starts in the folder of the current value, or else of the default path. A
+// cancel changes nothing. For a field whose most characters (above 1) leave less than ten to
+// spare for the choice the short name is taken instead; when even that does not fit, the user
+// is told and nothing changes, so a path is never cut.
 bool ElijoArchivo(const QString &modo, QString &valor, const QString &porDefecto,
-                  const QString &filtro = {});
+                  const QString &filtro = {}, int largoMaximo = 0);
 
 } // namespace RutinasGenerales
 

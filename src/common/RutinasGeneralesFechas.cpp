@@ -1,7 +1,6 @@
 #include "RutinasGeneralesFechas.h"
 
 #include "Dialogos.h"
-#include "EditFecha.h"
 
 #include <array>
 
@@ -113,13 +112,6 @@ std::pair<QDate, QDate> MesAnterior(const QDate &hoy)
     const QDate mes = hoy.addMonths(-1);
     const QDate desde(mes.year(), mes.month(), 1);
     return {desde, desde.addMonths(1).addDays(-1)};
-}
-
-void PropongoMesAnterior(EditFecha &desde, EditFecha &hasta)
-{
-    const auto [primero, ultimo] = MesAnterior(QDate::currentDate());
-    desde.setValor(primero);
-    hasta.setValor(ultimo);
 }
 
 } // namespace RutinasDorsel

@@ -3,8 +3,6 @@
 #include <QDate>
 #include <QString>
 
-class EditFecha;
-
 // Dates typed, checked, named and proposed. The checks show their own warnings.
 namespace RutinasGenerales {
 
@@ -37,10 +35,7 @@ bool ControloVencimiento(const QDate &emision, const QDate &vencimiento);
 
 namespace RutinasDorsel {
 
-// The first and the last day of the month before the computer's date (not the working date),
-// put into the two fields.
-void PropongoMesAnterior(EditFecha &desde, EditFecha &hasta);
-// The same from a given day, for the callers that compute it.
+// The first and the last day of the month before the day given.
 std::pair<QDate, QDate> MesAnterior(const QDate &hoy);
 
 } // namespace RutinasDorsel

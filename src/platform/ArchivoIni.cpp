@@ -1,9 +1,9 @@
 #include "ArchivoIni.h"
 
+#include "ArchivoCompartido.h"
 #include "CodePage.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace ArchivoIni {
 
@@ -121,6 +121,10 @@ QList<std::pair<QString, QString>> valores(const QString &ruta, const QString &s
 
 bool grabo(const QString &ruta, const QString &seccion, const QString &clave, const QString &valor)
 {
+    // Other workstations write the same file: the key is put into the file as it is now.
+    const ArchivoCompartido::Cerrojo cerrojo(ruta, QString());
+    if (!cerrojo.Tomado())
+        return false;
     // A file that is there but cannot be read is never replaced by one holding a single key.
     if (QFile::exists(ruta) && !QFile(ruta).open(QIODevice::ReadOnly))
         return false;
@@ -147,11 +151,7 @@ bool grabo(const QString &ruta, const QString &seccion, const QString &clave, co
         if (!reemplazada)
             lineas.insert(ultimaClave + 1, nueva);
     }
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return false;
-    archivo.write(CodePage::lineasWindows(lineas));
-    return archivo.commit();
+    return ArchivoCompartido::Reemplazo(ruta, CodePage::lineasWindows(lineas));
 }
 
 } // namespace ArchivoIni

@@ -28,8 +28,9 @@ QStringList claves(const QString &ruta, const QString &seccion);
 // file once per key. A key written twice is there twice; leo answers the first.
 QList<std::pair<QString, QString>> valores(const QString &ruta, const QString &seccion);
 
-// Writes the key, creating the file, the section or the key when missing. False when the file
-// cannot be written (the file is then left as it was).
+// Writes the key, creating the file, the section or the key when missing, under the file's
+// lock, into the file as it stands then. False when the file cannot be written (the file is
+// then left as it was) or another workstation held it too long (that is reported).
 bool grabo(const QString &ruta, const QString &seccion, const QString &clave, const QString &valor);
 
 } // namespace ArchivoIni

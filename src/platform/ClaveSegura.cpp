@@ -7,6 +7,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace ClaveSegura {
@@ -14,9 +16,30 @@ namespace ClaveSegura {
 namespace {
 
 const QLatin1String kMetodo("pbkdf2-sha256");
-constexpr int kIteraciones = 120000;
+constexpr int kIteraciones = 600000;
+// The counts of the verifiers written by earlier versions, which still verify.
+constexpr int kIteracionesAnteriores[] = {120000};
 constexpr int kLargoSal = 16;
+// The installation's own master-password hash has a longer salt of its own.
+constexpr int kLargoSalMaximo = 32;
 constexpr int kLargoHash = 32;
+
+bool iteracionesAceptadas(int iteraciones)
+{
+    return iteraciones == kIteraciones ||
+           std::find(std::begin(kIteracionesAnteriores), std::end(kIteracionesAnteriores),
+                     iteraciones) != std::end(kIteracionesAnteriores);
+}
+
+bool esHexadecimal(const QString &texto, qsizetype minimo, qsizetype maximo)
+{
+    if (texto.size() % 2 != 0 || texto.size() < 2 * minimo || texto.size() > 2 * maximo)
+        return false;
+    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
+}
 
 struct Partes
 {
@@ -31,11 +54,14 @@ std::optional<Partes> separo(const QString &verificador)
     if (partes.size() != 4 || partes[0] != kMetodo)
         return std::nullopt;
     bool ok = false;
-    Partes p{partes[1].toInt(&ok), QByteArray::fromHex(partes[2].toLatin1()),
-             QByteArray::fromHex(partes[3].toLatin1())};
-    if (!ok || p.iteraciones < 1 || p.hash.isEmpty())
+    const int iteraciones = partes[1].toInt(&ok);
+    // The count exactly as written ("0600000" or "+600000" are no verifier of ours).
+    if (!ok || !iteracionesAceptadas(iteraciones) || partes[1] != QString::number(iteraciones) ||
+        !esHexadecimal(partes[2], kLargoSal, kLargoSalMaximo) ||
+        !esHexadecimal(partes[3], kLargoHash, kLargoHash))
         return std::nullopt;
-    return p;
+    return Partes{iteraciones, QByteArray::fromHex(partes[2].toLatin1()),
+                  QByteArray::fromHex(partes[3].toLatin1())};
 }
 
 std::optional<QByteArray> pbkdf2(const QString &texto, const QByteArray &sal, int iteraciones,
@@ -80,6 +106,12 @@ bool Coincide(const QString &texto, const QString &verificador)
 bool EsVerificador(const QString &guardado)
 {
     return separo(guardado).has_value();
+}
+
+bool EsActual(const QString &verificador)
+{
+    const std::optional<Partes> p = separo(verificador);
+    return p && p->iteraciones == kIteraciones;
 }
 
 } // namespace ClaveSegura

@@ -1,5 +1,6 @@
 #include "ArchivoUsuarios.h"
 
+#include "ArchivoCompartido.h"
 #include "ClaveSegura.h"
 #include "CodePage.h"
 #include "ConstantesPrograma.h"
@@ -7,13 +8,12 @@
 #include "EmpresaActual.h"
 #include "Instalacion.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QSet>
 #include <QtEndian>
 
 #include <cmath>
@@ -70,6 +70,17 @@ constexpr int kLargoCampoClave = 8;
 // password of an earlier version.
 const QByteArray kMarcaVerificador(kLargoCampoClave, '\xFF');
 const QByteArray kSinClave(kLargoCampoClave, '\0');
+
+// The companion of a whole users file is a few hundred kilobytes at most: a larger one is not
+// ours and is not read into memory.
+constexpr qint64 kLargoMaximoClaves = 1 << 20;
+// No writer makes a file longer than the readers' 400 records; one far longer is not a users
+// file and is not read into memory.
+constexpr qint64 kRegistrosMaximos = 1000;
+// The last day a date field may hold, 31 December 9999.
+constexpr double kUltimaFecha = 2958466;
+// Plain passwords of earlier versions were whole numbers typed by hand.
+constexpr double kMayorClavePlana = 1e15;
 
 const QLatin1String kAdmin("ADMIN");
 const QLatin1String kAdminP("ADMINP");
@@ -166,6 +177,14 @@ QString leoVariable(const QByteArray &r, int pos)
         .trimmed();
 }
 
+// The owner of a user's verifiers in the companion: the name as a reader of the record reads it.
+QString duenio(const QString &nombre)
+{
+    return leoFijo(escriboFijo(nombre, kLargoNombre).leftJustified(kLargoNombre, ' '), 0,
+                   kLargoNombre)
+        .toUpper();
+}
+
 QString leoSN(const QByteArray &r, int pos)
 {
     return QString(QLatin1Char(r.at(pos)));
@@ -190,7 +209,7 @@ std::optional<Claves> leoClaves(const QString &ruta)
     QFile f(ruta);
     if (!f.exists())
         return claves;
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kLargoMaximoClaves)
         return std::nullopt;
     for (const QString &linea : CodePage::lineasDesdeWindows(f.readAll())) {
         if (linea.isEmpty())
@@ -198,57 +217,48 @@ std::optional<Claves> leoClaves(const QString &ruta)
         const QStringList partes = linea.split(QLatin1Char('\t'));
         bool ok = false;
         const int ranura = partes.size() == 3 ? partes[1].toInt(&ok) : -1;
-        if (!ok || ranura < 0 || ranura > kHistorial || !ClaveSegura::EsVerificador(partes[2]))
+        if (!ok || ranura < 0 || ranura > kHistorial || !ClaveSegura::EsVerificador(partes[2]) ||
+            claves.contains(llave(partes[0], ranura)))
             return std::nullopt;
         claves.insert(llave(partes[0], ranura), partes[2]);
     }
     return claves;
 }
 
-bool escriboClaves(const QString &ruta, const Claves &claves)
+QByteArray contenidoClaves(const Claves &claves)
 {
     QStringList lineas;
     for (auto it = claves.cbegin(); it != claves.cend(); ++it)
         lineas << it.key() + QLatin1Char('\t') + it.value();
     lineas.sort();
-    const QByteArray contenido = CodePage::lineasWindows(lineas);
-    QSaveFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size() && f.commit();
+    return CodePage::lineasWindows(lineas);
 }
 
-// The password of one 8-byte field: its verifier, "" for none, or nothing when the field
-// cannot be a password. A plain value of an earlier version is turned into a verifier and its
-// field into the marker.
-std::optional<QString> leoClave(QByteArray &r, int pos, const QString &duenio, int ranura,
-                                const Claves &claves, bool &convertida)
+// What an 8-byte password field holds. Nothing is hashed while the file is read: a file is
+// taken or refused whole first, so that a damaged or hostile one costs no hashing.
+enum class Campo { SinClave, Marca, Plana, Danado };
+
+Campo campoClave(const QByteArray &r, int pos)
 {
     const QByteArray campo = r.mid(pos, kLargoCampoClave);
     if (campo == kSinClave)
-        return QString();
-    if (campo == kMarcaVerificador) {
-        const auto it = claves.constFind(llave(duenio, ranura));
-        return it == claves.cend() ? std::nullopt : std::optional<QString>(*it);
-    }
-    const double plano = fecha(r, pos);
-    if (!std::isfinite(plano))
-        return std::nullopt;
-    convertida = true;
-    if (plano == 0) {
-        r.replace(pos, kLargoCampoClave, kSinClave);
-        return QString();
-    }
-    const QString verificador = ClaveSegura::Verificador(canonica(plano));
-    if (verificador.isEmpty())
-        return std::nullopt;
-    r.replace(pos, kLargoCampoClave, kMarcaVerificador);
-    return verificador;
+        return Campo::SinClave;
+    if (campo == kMarcaVerificador)
+        return Campo::Marca;
+    const double plano = qFromLittleEndian<double>(campo.constData());
+    return std::isfinite(plano) && plano >= 0 && plano <= kMayorClavePlana &&
+                   plano == std::floor(plano)
+               ? Campo::Plana
+               : Campo::Danado;
 }
 
+// A password whose verifier the companion lacks is written as it was read: the marker with no
+// verifier, so that a rewrite never turns it into no password.
 void pongoClave(QByteArray &r, int pos, const QString &duenio, int ranura, const QString &clave,
                 Claves &claves)
 {
     r.replace(pos, kLargoCampoClave, clave.isEmpty() ? kSinClave : kMarcaVerificador);
-    if (!clave.isEmpty())
+    if (!clave.isEmpty() && !FaltaClave(clave))
         claves.insert(llave(duenio, ranura), clave);
 }
 
@@ -289,10 +299,10 @@ QByteArray registroUsuario(const Usuario &u, Claves &claves)
     pongoTexto(r, kPerfil, kLargoNombre, escriboFijo(u.Perfil, kLargoNombre));
     pongoFecha(r, kCreacion, u.FechaCreacion);
     pongoTexto(r, kNivel, 1, CodePage::aWindows1252(u.Nivel));
-    pongoClave(r, kClave, u.Nombre, 0, u.Clave, claves);
+    pongoClave(r, kClave, duenio(u.Nombre), 0, u.Clave, claves);
     pongoFecha(r, kFechaClave, u.FechaClave);
     for (int i = 0; i < kHistorial; ++i) {
-        pongoClave(r, kHistorialClaves + 8 * i, u.Nombre, i + 1, u.Historial[i], claves);
+        pongoClave(r, kHistorialClaves + 8 * i, duenio(u.Nombre), i + 1, u.Historial[i], claves);
         pongoFecha(r, kHistorialFechas + 8 * i, u.FechasHistorial[i]);
     }
     pongoEntero(r, kDebeCambiar, u.DebeCambiar ? -1 : 0);
@@ -310,69 +320,248 @@ QByteArray registroUsuario(const Usuario &u, Claves &claves)
     return r;
 }
 
-std::optional<Cabecera> leoCabecera(QByteArray &r, const Claves &claves, bool &convertida)
+// Reads the records of one file, taking note of what the file as a whole must satisfy: a file
+// with verifiers holds no plain password, every verifier of the companion belongs to a marker
+// of the file, every flag is -1 or 0 and every date a day of the calendar. When asked to
+// convert, it turns each plain password into a verifier in the record and in the companion.
+class Lector final
+{
+public:
+    Lector(const Claves &claves, bool convierto) : m_claves(claves), m_convierto(convierto) {}
+
+    Cabecera cabecera(QByteArray &r);
+    Usuario usuario(QByteArray &r);
+
+    // Whether the records read may be taken, before any conversion.
+    bool Sano() const
+    {
+        if (m_danado || (m_planas > 0 && (m_marcas > 0 || !m_claves.isEmpty())))
+            return false;
+        return std::all_of(m_claves.keyBegin(), m_claves.keyEnd(),
+                           [&](const QString &k) { return m_usadas.contains(k); });
+    }
+    bool HayPlanas() const { return m_planas > 0; }
+    bool FalloAlConvertir() const { return m_falloAlConvertir; }
+    const Claves &Convertidas() const { return m_convertidas; }
+
+private:
+    QString clave(QByteArray &r, int pos, const QString &duenio, int ranura);
+    bool bandera(const QByteArray &r, int pos);
+    double dia(const QByteArray &r, int pos);
+
+    const Claves &m_claves;
+    bool m_convierto;
+    QSet<QString> m_usadas;
+    Claves m_convertidas;
+    int m_planas = 0;
+    int m_marcas = 0;
+    bool m_danado = false;
+    bool m_falloAlConvertir = false;
+};
+
+QString Lector::clave(QByteArray &r, int pos, const QString &duenio, int ranura)
+{
+    switch (campoClave(r, pos)) {
+    case Campo::SinClave:
+        return QString();
+    case Campo::Marca: {
+        ++m_marcas;
+        const QString k = llave(duenio, ranura);
+        m_usadas.insert(k);
+        const auto it = m_claves.constFind(k);
+        return it == m_claves.cend() ? ClaveFaltante() : *it;
+    }
+    case Campo::Plana:
+        break;
+    case Campo::Danado:
+        m_danado = true;
+        return QString();
+    }
+    ++m_planas;
+    if (!m_convierto)
+        return QString();
+    const double plano = fecha(r, pos);
+    if (plano == 0) {
+        r.replace(pos, kLargoCampoClave, kSinClave);
+        return QString();
+    }
+    const QString verificador = ClaveSegura::Verificador(canonica(plano));
+    if (verificador.isEmpty()) {
+        m_falloAlConvertir = true;
+        return QString();
+    }
+    r.replace(pos, kLargoCampoClave, kMarcaVerificador);
+    m_convertidas.insert(llave(duenio, ranura), verificador);
+    return verificador;
+}
+
+bool Lector::bandera(const QByteArray &r, int pos)
+{
+    const qint16 v = entero(r, pos);
+    if (v != 0 && v != -1)
+        m_danado = true;
+    return v != 0;
+}
+
+double Lector::dia(const QByteArray &r, int pos)
+{
+    const double v = fecha(r, pos);
+    if (!std::isfinite(v) || v < 0 || v >= kUltimaFecha)
+        m_danado = true;
+    return v;
+}
+
+Cabecera Lector::cabecera(QByteArray &r)
 {
     Cabecera c;
-    const std::optional<QString> admin = leoClave(r, kCabClaveAdmin, kAdmin, 0, claves, convertida);
-    const std::optional<QString> adminP =
-        leoClave(r, kCabClaveAdminP, kAdminP, 0, claves, convertida);
-    if (!admin || !adminP)
-        return std::nullopt;
-    c.ClaveAdmin = *admin;
-    c.ClaveAdminP = *adminP;
-    c.FechaClaveAdmin = fecha(r, kCabFechaAdmin);
+    c.ClaveAdmin = clave(r, kCabClaveAdmin, kAdmin, 0);
+    c.ClaveAdminP = clave(r, kCabClaveAdminP, kAdminP, 0);
+    c.FechaClaveAdmin = dia(r, kCabFechaAdmin);
     c.LargoMinimo = entero(r, kCabLargoMinimo);
     c.DiasVencimiento = entero(r, kCabDiasVencimiento);
     c.ClavesNoRepetibles = entero(r, kCabNoRepetibles);
     c.IntentosPermitidos = entero(r, kCabIntentos);
-    c.SistemaBloqueado = entero(r, kCabBloqueado) != 0;
-    c.FechaClaveAdminP = fecha(r, kCabFechaAdminP);
-    c.AdminPInhabilitado = entero(r, kCabAdminPInhabilitado) != 0;
+    c.SistemaBloqueado = bandera(r, kCabBloqueado);
+    c.FechaClaveAdminP = dia(r, kCabFechaAdminP);
+    c.AdminPInhabilitado = bandera(r, kCabAdminPInhabilitado);
     c.Crudo = r;
     c.Crudo.replace(kCabLibre, kLargoRegistro - kCabLibre,
                     QByteArray(kLargoRegistro - kCabLibre, ' '));
     return c;
 }
 
-std::optional<Usuario> leoUsuario(QByteArray &r, const Claves &claves, bool &convertida)
+Usuario Lector::usuario(QByteArray &r)
 {
     Usuario u;
     u.Nombre = leoFijo(r, kNombre, kLargoNombre).toUpper();
     u.NombreCompleto = leoVariable(r, kNombreCompleto);
     u.Email = leoVariable(r, kEmail);
     u.Perfil = leoFijo(r, kPerfil, kLargoNombre).toUpper();
-    u.FechaCreacion = fecha(r, kCreacion);
+    u.FechaCreacion = dia(r, kCreacion);
     u.Nivel = CodePage::desdeWindows1252(r.mid(kNivel, 1));
-    const std::optional<QString> clave = leoClave(r, kClave, u.Nombre, 0, claves, convertida);
-    if (!clave)
-        return std::nullopt;
-    u.Clave = *clave;
-    u.FechaClave = fecha(r, kFechaClave);
+    u.Clave = clave(r, kClave, u.Nombre, 0);
+    u.FechaClave = dia(r, kFechaClave);
     for (int i = 0; i < kHistorial; ++i) {
-        const std::optional<QString> anterior =
-            leoClave(r, kHistorialClaves + 8 * i, u.Nombre, i + 1, claves, convertida);
-        if (!anterior)
-            return std::nullopt;
-        u.Historial[i] = *anterior;
-        u.FechasHistorial[i] = fecha(r, kHistorialFechas + 8 * i);
+        u.Historial[i] = clave(r, kHistorialClaves + 8 * i, u.Nombre, i + 1);
+        u.FechasHistorial[i] = dia(r, kHistorialFechas + 8 * i);
     }
-    u.DebeCambiar = entero(r, kDebeCambiar) != 0;
-    u.NoPuedeCambiar = entero(r, kNoPuedeCambiar) != 0;
-    u.NuncaVence = entero(r, kNuncaVence) != 0;
-    u.Inhabilitado = entero(r, kInhabilitado) != 0;
+    u.DebeCambiar = bandera(r, kDebeCambiar);
+    u.NoPuedeCambiar = bandera(r, kNoPuedeCambiar);
+    u.NuncaVence = bandera(r, kNuncaVence);
+    u.Inhabilitado = bandera(r, kInhabilitado);
     u.Motivo = entero(r, kMotivo);
+    if (u.Motivo < 0 || u.Motivo > 2)
+        m_danado = true;
     u.Derechos = r.mid(kDerechos, kLargoDerechos);
     QByteArray vendedor = r.mid(kVendedor, kLargoVendedor);
     // Both values stand for "no seller" in files of earlier versions.
     if (vendedor == "AAA" || vendedor == QByteArray(kLargoVendedor, '\x80'))
         vendedor = QByteArray(kLargoVendedor, ' ');
     u.Vendedor = CodePage::desdeWindows1252(codifico(0, vendedor, kLargoVendedor)).trimmed();
-    u.VencimientoCuenta = fecha(r, kVencimiento);
+    u.VencimientoCuenta = dia(r, kVencimiento);
     u.ExportaGrillas = leoSN(r, kExportaGrillas);
     u.ListadosPantalla = leoSN(r, kListadosPantalla);
     u.ListadosImpresora = leoSN(r, kListadosImpresora);
     u.ExportaListados = leoSN(r, kExportaListados);
     return u;
+}
+
+// The pair as read, taken whole: the bytes of the users file, its companion, the header and
+// the users.
+struct Par
+{
+    QByteArray datos;
+    Claves claves;
+    Cabecera cabecera;
+    QList<Usuario> usuarios;
+};
+
+// Reads every used record through the reader; the records it converts are put back in the
+// bytes.
+void recorro(Par &par, Lector &lector)
+{
+    const int registros = static_cast<int>(par.datos.size() / kLargoRegistro);
+    par.usuarios.clear();
+    for (int n = 1; n <= std::min(registros, kMaximoUsuarios + 1); ++n) {
+        QByteArray r = par.datos.mid((n - 1) * kLargoRegistro, kLargoRegistro);
+        if (n == 1) {
+            par.cabecera = lector.cabecera(r);
+        } else if (!r.left(kLargoNombre).trimmed().isEmpty()) {
+            Usuario u = lector.usuario(r);
+            u.Registro = n;
+            par.usuarios.append(u);
+        } else {
+            continue;
+        }
+        par.datos.replace((n - 1) * kLargoRegistro, kLargoRegistro, r);
+    }
+}
+
+// Writes the companion and then the users file, each beside itself and then in its place.
+// The companion goes first: a pair cut between the two then holds every verifier the users
+// file asks for.
+bool escriboPar(const QString &carpeta, const QByteArray &datos, const Claves &claves,
+                const QString &titulo)
+{
+    if (ArchivoCompartido::Reemplazo(RutaClaves(carpeta), contenidoClaves(claves)) &&
+        ArchivoCompartido::Reemplazo(Ruta(carpeta), datos))
+        return true;
+    avisoNoGrabado(Ruta(carpeta), titulo);
+    return false;
+}
+
+// The backup copies of the pair, "Tmo7Pas" + yyyymmddhhnn + ".dat" (and ".clv"); true when
+// every file there is was copied.
+bool copioPar(const QString &carpeta)
+{
+    const QString copia = carpeta + QStringLiteral("Tmo7Pas") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
+    const bool datos = ArchivoCompartido::Copio(Ruta(carpeta), copia + QStringLiteral(".dat"));
+    QFile::remove(copia + kExtensionClaves);
+    return datos && (!QFile::exists(RutaClaves(carpeta)) ||
+                     ArchivoCompartido::Copio(RutaClaves(carpeta), copia + kExtensionClaves));
+}
+
+// Reads the pair under the lock the caller holds. A file of plain passwords is converted
+// whole, after a backup copy; a damaged pair is reported and nothing is written.
+std::optional<Par> leoPar(const QString &carpeta, const QString &titulo)
+{
+    const QString ruta = Ruta(carpeta);
+    QFile f(ruta);
+    if (!f.exists() && f.open(QIODevice::WriteOnly))
+        f.close();
+    const std::optional<Claves> claves = leoClaves(RutaClaves(carpeta));
+    if (!f.open(QIODevice::ReadOnly) || f.size() % kLargoRegistro != 0 ||
+        f.size() > kRegistrosMaximos * kLargoRegistro || !claves) {
+        avisoDanado(ruta, titulo);
+        return std::nullopt;
+    }
+    Par par;
+    par.datos = f.readAll();
+    par.claves = *claves;
+    f.close();
+    Lector lector(par.claves, false);
+    recorro(par, lector);
+    if (!lector.Sano()) {
+        avisoDanado(ruta, titulo);
+        return std::nullopt;
+    }
+    if (!lector.HayPlanas())
+        return par;
+    if (!copioPar(carpeta)) {
+        avisoNoGrabado(ruta, titulo);
+        return std::nullopt;
+    }
+    Lector conversor(par.claves, true);
+    recorro(par, conversor);
+    if (conversor.FalloAlConvertir()) {
+        avisoNoGrabado(ruta, titulo);
+        return std::nullopt;
+    }
+    par.claves = conversor.Convertidas();
+    if (!escriboPar(carpeta, par.datos, par.claves, titulo))
+        return std::nullopt;
+    return par;
 }
 
 double serial(const QDate &dia)
@@ -394,65 +583,27 @@ QString RutaClaves(const QString &carpeta)
     return ruta + kExtensionClaves;
 }
 
+QString ClaveFaltante()
+{
+    return QStringLiteral("falta");
+}
+
+bool FaltaClave(const QString &guardada)
+{
+    return guardada == ClaveFaltante();
+}
+
 bool Leo(const QString &carpeta, Cabecera &cabecera, QList<Usuario> &usuarios,
          const QString &titulo)
 {
-    const QString ruta = Ruta(carpeta);
-    QFile f(ruta);
-    if (!f.exists() && f.open(QIODevice::WriteOnly))
-        f.close();
-    if (!f.open(QIODevice::ReadOnly)) {
-        avisoDanado(ruta, titulo);
+    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
+    if (!cerrojo.Tomado())
         return false;
-    }
-    QByteArray datos = f.readAll();
-    f.close();
-    const std::optional<Claves> claves = leoClaves(RutaClaves(carpeta));
-    if (datos.size() % kLargoRegistro != 0 || !claves) {
-        avisoDanado(ruta, titulo);
+    const std::optional<Par> par = leoPar(carpeta, titulo);
+    if (!par)
         return false;
-    }
-    const int registros = static_cast<int>(datos.size() / kLargoRegistro);
-    bool convertida = false;
-    Cabecera leida;
-    QList<Usuario> lista;
-    for (int n = 1; n <= std::min(registros, kMaximoUsuarios + 1); ++n) {
-        QByteArray r = datos.mid((n - 1) * kLargoRegistro, kLargoRegistro);
-        if (n > 1 && r.left(kLargoNombre).trimmed().isEmpty())
-            continue;
-        if (n == 1) {
-            const std::optional<Cabecera> c = leoCabecera(r, *claves, convertida);
-            if (!c) {
-                avisoDanado(ruta, titulo);
-                return false;
-            }
-            leida = *c;
-        } else {
-            std::optional<Usuario> u = leoUsuario(r, *claves, convertida);
-            if (!u) {
-                avisoDanado(ruta, titulo);
-                return false;
-            }
-            u->Registro = n;
-            lista.append(*u);
-        }
-        datos.replace((n - 1) * kLargoRegistro, kLargoRegistro, r);
-    }
-    if (convertida) {
-        // The verifiers are in place before any marker points at them.
-        Claves nuevas;
-        registroCabecera(leida, nuevas);
-        for (const Usuario &u : std::as_const(lista))
-            registroUsuario(u, nuevas);
-        QSaveFile destino(ruta);
-        if (!escriboClaves(RutaClaves(carpeta), nuevas) || !destino.open(QIODevice::WriteOnly) ||
-            destino.write(datos) != datos.size() || !destino.commit()) {
-            avisoNoGrabado(ruta, titulo);
-            return false;
-        }
-    }
-    cabecera = leida;
-    usuarios = lista;
+    cabecera = par->cabecera;
+    usuarios = par->usuarios;
     return true;
 }
 
@@ -462,7 +613,7 @@ QHash<int, NombresGuardados> LeoNombresGuardados(const QString &carpeta)
     QFile f(Ruta(carpeta));
     if (!f.open(QIODevice::ReadOnly))
         return guardados;
-    const QByteArray datos = f.readAll();
+    const QByteArray datos = f.read(qint64(kMaximoUsuarios + 1) * kLargoRegistro);
     const qsizetype registros = datos.size() / kLargoRegistro;
     for (qsizetype n = 2; n <= registros; ++n) {
         const QByteArray r = datos.mid((n - 1) * kLargoRegistro, kLargoRegistro);
@@ -473,49 +624,85 @@ QHash<int, NombresGuardados> LeoNombresGuardados(const QString &carpeta)
 
 bool GraboUsuario(const QString &carpeta, const Usuario &usuario, const QString &titulo)
 {
-    const QString ruta = Ruta(carpeta);
-    std::optional<Claves> claves = leoClaves(RutaClaves(carpeta));
-    if (!claves || usuario.Registro < 2) {
-        avisoDanado(ruta, titulo);
+    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
+    if (!cerrojo.Tomado())
+        return false;
+    std::optional<Par> par = leoPar(carpeta, titulo);
+    if (!par)
+        return false;
+    const qsizetype inicio = qsizetype(usuario.Registro - 1) * kLargoRegistro;
+    if (usuario.Registro < 2 || inicio + kLargoRegistro > par->datos.size()) {
+        avisoDanado(Ruta(carpeta), titulo);
         return false;
     }
-    for (int ranura = 0; ranura <= kHistorial; ++ranura)
-        claves->remove(llave(usuario.Nombre, ranura));
-    const QByteArray r = registroUsuario(usuario, *claves);
-    QFile f(ruta);
-    if (!escriboClaves(RutaClaves(carpeta), *claves) || !f.open(QIODevice::ReadWrite) ||
-        !f.seek(qint64(usuario.Registro - 1) * kLargoRegistro) || f.write(r) != r.size()) {
-        avisoNoGrabado(ruta, titulo);
-        return false;
+    // The verifiers of whoever held the record before go with the record.
+    const auto anterior =
+        std::find_if(par->usuarios.cbegin(), par->usuarios.cend(),
+                     [&](const Usuario &u) { return u.Registro == usuario.Registro; });
+    for (int ranura = 0; ranura <= kHistorial; ++ranura) {
+        par->claves.remove(llave(duenio(usuario.Nombre), ranura));
+        if (anterior != par->usuarios.cend())
+            par->claves.remove(llave(anterior->Nombre, ranura));
     }
-    return true;
+    par->datos.replace(inicio, kLargoRegistro, registroUsuario(usuario, par->claves));
+    return escriboPar(carpeta, par->datos, par->claves, titulo);
 }
 
-bool GraboCabecera(const QString &carpeta, const Cabecera &cabecera, const QString &titulo)
+bool ActualizoUsuario(const QString &carpeta, int registro, const QString &nombre,
+                      const std::function<void(Usuario &)> &cambio, const QString &titulo)
 {
-    const QString ruta = Ruta(carpeta);
-    std::optional<Claves> claves = leoClaves(RutaClaves(carpeta));
-    if (!claves || QFile(ruta).size() < kLargoRegistro) {
-        avisoDanado(ruta, titulo);
+    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
+    if (!cerrojo.Tomado())
+        return false;
+    const std::optional<Par> par = leoPar(carpeta, titulo);
+    if (!par)
+        return false;
+    const auto it =
+        std::find_if(par->usuarios.cbegin(), par->usuarios.cend(), [&](const Usuario &u) {
+            return u.Registro == registro && u.Nombre == nombre;
+        });
+    if (it == par->usuarios.cend()) {
+        Dialogos::MsgBox(QStringLiteral("El Usuario ") + nombre +
+                             QStringLiteral(" ya no está en el archivo de usuarios ") +
+                             Ruta(carpeta) + QStringLiteral("; no se ha modificado."),
+                         Dialogos::Icono::Critico, titulo);
         return false;
     }
-    claves->remove(llave(kAdmin, 0));
-    claves->remove(llave(kAdminP, 0));
-    const QByteArray r = registroCabecera(cabecera, *claves).left(kCabLibre);
-    QFile f(ruta);
-    if (!escriboClaves(RutaClaves(carpeta), *claves) || !f.open(QIODevice::ReadWrite) ||
-        f.write(r) != r.size()) {
-        avisoNoGrabado(ruta, titulo);
+    Usuario usuario = *it;
+    cambio(usuario);
+    return GraboUsuario(carpeta, usuario, titulo);
+}
+
+bool ActualizoCabecera(const QString &carpeta, const std::function<void(Cabecera &)> &cambio,
+                       const QString &titulo)
+{
+    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
+    if (!cerrojo.Tomado())
+        return false;
+    std::optional<Par> par = leoPar(carpeta, titulo);
+    if (!par)
+        return false;
+    if (par->datos.size() < kLargoRegistro) {
+        avisoDanado(Ruta(carpeta), titulo);
         return false;
     }
-    return true;
+    Cabecera cabecera = par->cabecera;
+    cambio(cabecera);
+    par->claves.remove(llave(kAdmin, 0));
+    par->claves.remove(llave(kAdminP, 0));
+    // Only the fields of the rules and the passwords: the reserved area stays as it is.
+    par->datos.replace(0, kCabLibre, registroCabecera(cabecera, par->claves).left(kCabLibre));
+    return escriboPar(carpeta, par->datos, par->claves, titulo);
 }
 
 bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<Usuario> &usuarios,
                   const QString &titulo)
 {
-    HagoCopia(carpeta);
     const QString ruta = Ruta(carpeta);
+    const ArchivoCompartido::Cerrojo cerrojo(ruta, titulo);
+    if (!cerrojo.Tomado())
+        return false;
+    HagoCopia(carpeta);
     const qint64 registros = QFile(ruta).size() / kLargoRegistro;
     Claves claves;
     QByteArray datos = registroCabecera(cabecera, claves);
@@ -524,25 +711,12 @@ bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<
     const QByteArray blanco = registroEnBlanco();
     for (qint64 n = usuarios.size() + 1; n < registros; ++n)
         datos += blanco;
-    QSaveFile f(ruta);
-    if (!escriboClaves(RutaClaves(carpeta), claves) || !f.open(QIODevice::WriteOnly) ||
-        f.write(datos) != datos.size() || !f.commit()) {
-        avisoNoGrabado(ruta, titulo);
-        return false;
-    }
-    return true;
+    return escriboPar(carpeta, datos, claves, titulo);
 }
 
 void HagoCopia(const QString &carpeta)
 {
-    const QString copia = carpeta + QStringLiteral("Tmo7Pas") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
-    const QString datos = copia + QStringLiteral(".dat");
-    const QString claves = copia + kExtensionClaves;
-    QFile::remove(datos);
-    QFile::remove(claves);
-    QFile::copy(Ruta(carpeta), datos);
-    QFile::copy(RutaClaves(carpeta), claves);
+    copioPar(carpeta);
 }
 
 QString NuevaClave(const QString &tecleada, const QString &titulo)
@@ -557,6 +731,11 @@ QString NuevaClave(const QString &tecleada, const QString &titulo)
         Dialogos::MsgBox(motivo, Dialogos::Icono::Exclamacion, titulo);
         return QString();
     }
+    return VerificadorDe(tecleada);
+}
+
+QString VerificadorDe(const QString &tecleada)
+{
     return ClaveSegura::Verificador(canonica(RutinasGenerales::ValorDeClave(tecleada)));
 }
 
@@ -641,31 +820,6 @@ double ValorDeClave(const QString &texto)
 QString CodificoNombreUsuario(int direccion, const QString &texto, int largo)
 {
     return QString::fromLatin1(ArchivoUsuarios::codifico(direccion, texto.toLatin1(), largo));
-}
-
-void CargoComboUsuarios(QComboBox *combo, bool incluyoSuper, bool incluyoInhabilitados,
-                        bool incluyoVencidos, bool agregoTodos)
-{
-    combo->clear();
-    ArchivoUsuarios::Cabecera cabecera;
-    QList<ArchivoUsuarios::Usuario> usuarios;
-    if (ArchivoUsuarios::Leo(DirectorioEmpresaActual, cabecera, usuarios,
-                             ConstantesInicio::TituloPrograma())) {
-        const QDate hoy = QDate::currentDate();
-        for (const ArchivoUsuarios::Usuario &u : std::as_const(usuarios)) {
-            if ((u.Inhabilitado && !incluyoInhabilitados) ||
-                (ArchivoUsuarios::CuentaVencida(u, hoy) && !incluyoVencidos) ||
-                (u.Nombre == QLatin1String("SUPER") && !incluyoSuper))
-                continue;
-            combo->addItem(u.Nombre);
-        }
-    }
-    if (agregoTodos) {
-        combo->addItem(QStringLiteral("Todos"));
-        combo->setCurrentIndex(combo->count() - 1);
-    } else if (combo->currentIndex() < 0 && combo->count() > 0) {
-        combo->setCurrentIndex(0);
-    }
 }
 
 } // namespace RutinasGenerales

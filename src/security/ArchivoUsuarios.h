@@ -9,8 +9,7 @@
 #include <QString>
 
 #include <array>
-
-class QComboBox;
+#include <functional>
 
 // The users file of a company, "Tmo7Pas.dat" in its folder: fixed records of 2324 bytes, the
 // first the header with the security rules and the two administrators' passwords, then one
@@ -84,10 +83,19 @@ struct Usuario
 QString Ruta(const QString &carpeta);
 QString RutaClaves(const QString &carpeta);
 
-// Reads the header and every used record (free records are skipped). A file that does not
-// exist is created empty. A file of plain passwords written by earlier versions is converted
-// on this first opening. A truncated or corrupted file is reported under the title, answers
-// False and is left as it was, with its companion.
+// A stored password whose verifier the companion lacks: it matches nothing, and a rewrite
+// keeps it so.
+QString ClaveFaltante();
+bool FaltaClave(const QString &guardada);
+
+// Reads the header and every used record (free records are skipped), under the lock of the
+// pair. A file that does not exist is created empty. A file of plain passwords written by
+// earlier versions is converted whole on this first opening, after a backup copy of the pair.
+// A truncated or damaged pair (a plain password in a file of verifiers, a verifier that no
+// password of the file names or that this program never writes, a flag that is neither -1
+// nor 0, a date off the calendar) is reported under the title, answers False and is left as
+// it was, byte for byte; a password whose verifier is missing makes that password match
+// nothing, and leaves the rest of the file usable.
 bool Leo(const QString &carpeta, Cabecera &cabecera, QList<Usuario> &usuarios,
          const QString &titulo);
 
@@ -100,11 +108,20 @@ struct NombresGuardados
 };
 QHash<int, NombresGuardados> LeoNombresGuardados(const QString &carpeta);
 
+// Every write below holds the lock of the pair and writes each file beside itself before
+// putting it in place; a failure is reported under the title and answers False.
+
 // Rewrites one user's record at its own number; every other record is left as it was.
 bool GraboUsuario(const QString &carpeta, const Usuario &usuario, const QString &titulo);
-// Rewrites the header's fields (the rules and the two administrators' passwords and dates) in
-// record 1; its reserved area and every user record are left as they are.
-bool GraboCabecera(const QString &carpeta, const Cabecera &cabecera, const QString &titulo);
+// Reads the record of that number again and, when it still holds that user, makes the change
+// on the record as the file holds it now and writes it back: what another workstation wrote
+// meanwhile stays.
+bool ActualizoUsuario(const QString &carpeta, int registro, const QString &nombre,
+                      const std::function<void(Usuario &)> &cambio, const QString &titulo);
+// The same for the header's fields (the rules and the two administrators' passwords and
+// dates); its reserved area and every user record are left as they are.
+bool ActualizoCabecera(const QString &carpeta, const std::function<void(Cabecera &)> &cambio,
+                       const QString &titulo);
 // Takes the backup copy, then writes the header and the users in the list's order from
 // record 2; records beyond the last user, up to the former end, are blanked.
 bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<Usuario> &usuarios,
@@ -116,6 +133,8 @@ void HagoCopia(const QString &carpeta);
 // The verifier of a password being set, or an empty text, with the reason shown under the
 // title, when it is refused: only digits give a password, and 0 would switch control off.
 QString NuevaClave(const QString &tecleada, const QString &titulo);
+// The verifier of a typed password's value, as it is stored; empty when it cannot be made.
+QString VerificadorDe(const QString &tecleada);
 // Whether the typed password is the stored one (a missing password is matched by 0 only).
 bool CoincideClave(const QString &tecleada, const QString &guardada);
 // Whether the typed password is the installation's master password, compared by its value as
@@ -144,9 +163,5 @@ double ValorDeClave(const QString &texto);
 // Direction -1 scrambles, 0 unscrambles, over the length given or the text's own when longer;
 // works on character codes 0 to 255. A text of blanks gives the empty text.
 QString CodificoNombreUsuario(int direccion, const QString &texto, int largo);
-
-// Fills the combo with the users of the open company, in record order.
-void CargoComboUsuarios(QComboBox *combo, bool incluyoSuper, bool incluyoInhabilitados,
-                        bool incluyoVencidos, bool agregoTodos);
 
 } // namespace RutinasGenerales

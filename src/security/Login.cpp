@@ -1,6 +1,7 @@
 #include "Login.h"
 
 #include "Auditoria.h"
+#include "ClaveSegura.h"
 #include "CorreoEventos.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
@@ -189,10 +190,44 @@ Login::Paso Login::Acepto(const QString &clave, const QString &confirmacion,
         return cambioClave(k, nueva, confirmacion.trimmed(), anterior.trimmed());
     // An entry that has no password yet (ADMINP never given one, say) would let any text in,
     // since every word reads as the number 0: only the master password opens it.
-    if ((!e.Clave.isEmpty() && ArchivoUsuarios::CoincideClave(nueva, e.Clave)) ||
-        (esAdminOSuper(k) && ArchivoUsuarios::EsClaveMaestra(nueva)))
+    const bool maestra =
+        (esAdminOSuper(k) || e.Clave.isEmpty()) && ArchivoUsuarios::EsClaveMaestra(nueva);
+    if (maestra)
         return ingreso(k);
+    if (ArchivoUsuarios::FaltaClave(e.Clave)) {
+        mensaje(QStringLiteral("La Contraseña del Usuario ") + e.Nombre +
+                QStringLiteral(" no está en el archivo de contraseñas; consulte con el "
+                               "administrador de Usuarios y Contraseñas."));
+        return {Fin::Sigue, Foco::Usuario};
+    }
+    if (!e.Clave.isEmpty() && ArchivoUsuarios::CoincideClave(nueva, e.Clave)) {
+        renuevoVerificador(k, nueva);
+        return ingreso(k);
+    }
     return intentoFallido(k);
+}
+
+void Login::renuevoVerificador(int k, const QString &clave)
+{
+    // A verifier of an earlier version is made again at today's cost while the password is at
+    // hand; when that cannot be written the login goes on under the old one.
+    const Usuario &e = *m_entradas[k];
+    if (ClaveSegura::EsActual(e.Clave))
+        return;
+    const QString verificador = ArchivoUsuarios::VerificadorDe(clave);
+    if (verificador.isEmpty())
+        return;
+    const bool grabado =
+        k >= 2 ? ArchivoUsuarios::ActualizoUsuario(
+                     m_carpeta, k, e.Nombre, [&](Usuario &u) { u.Clave = verificador; }, m_titulo)
+               : ArchivoUsuarios::ActualizoCabecera(
+                     m_carpeta,
+                     [&](ArchivoUsuarios::Cabecera &c) {
+                         (k == kEntradaAdmin ? c.ClaveAdmin : c.ClaveAdminP) = verificador;
+                     },
+                     m_titulo);
+    if (grabado)
+        m_entradas[k]->Clave = verificador;
 }
 
 Login::Paso Login::cambioClave(int k, const QString &clave, const QString &confirmacion,
@@ -230,22 +265,21 @@ Login::Paso Login::cambioClave(int k, const QString &clave, const QString &confi
         }
     }
     // The entry changes only once the file holds the change, so that a failed write neither
-    // logs the user in under a password that was not kept nor spoils a second try.
-    const Usuario antes = e;
-    Usuario &cambiado = *m_entradas[k];
-    cambiado.DebeCambiar = false;
-    for (int i = ArchivoUsuarios::kHistorial - 1; i > 0; --i) {
-        cambiado.Historial[i] = cambiado.Historial[i - 1];
-        cambiado.FechasHistorial[i] = cambiado.FechasHistorial[i - 1];
-    }
-    cambiado.Historial[0] = antes.Clave;
-    cambiado.FechasHistorial[0] = antes.FechaClave;
-    cambiado.Clave = verificador;
-    cambiado.FechaClave = ahora();
-    if (!GraboUsuario(k)) {
-        m_entradas[k] = antes;
+    // logs the user in under a password that was not kept nor spoils a second try. Only the
+    // fields of the password change are written, on the record as the file holds it now.
+    const auto cambio = [&](Usuario &u) {
+        u.DebeCambiar = false;
+        for (int i = ArchivoUsuarios::kHistorial - 1; i > 0; --i) {
+            u.Historial[i] = u.Historial[i - 1];
+            u.FechasHistorial[i] = u.FechasHistorial[i - 1];
+        }
+        u.Historial[0] = u.Clave;
+        u.FechasHistorial[0] = u.FechaClave;
+        u.Clave = verificador;
+        u.FechaClave = ahora();
+    };
+    if (!GraboUsuario(k, cambio))
         return {Fin::Sigue, Foco::Clave};
-    }
     return ingreso(k);
 }
 
@@ -261,13 +295,14 @@ Login::Paso Login::intentoFallido(int k)
                     QStringLiteral(" ha superado la cantidad de intentos fallidos y será "
                                    "Inhabilitado; consulte con el administrador de Usuarios y "
                                    "Contraseñas."));
-            e.DebeCambiar = false;
-            e.Inhabilitado = true;
-            e.Motivo = 2;
             // A disabling the file did not keep (the failure has been shown) is not recorded
             // as done; the window closes all the same.
             Encontrado = false;
-            if (!GraboUsuario(k))
+            if (!GraboUsuario(k, [](Usuario &u) {
+                    u.DebeCambiar = false;
+                    u.Inhabilitado = true;
+                    u.Motivo = 2;
+                }))
                 return {Fin::Inhabilitado, Foco::Ninguno};
             // The audit row and the mail name the disabled user, not whoever is logged in.
             const QString perfil = PerfilUsuario;
@@ -290,24 +325,27 @@ Login::Paso Login::ingreso(int k)
     return {Fin::Ingreso, Foco::Ninguno};
 }
 
-bool Login::GraboUsuario(int entrada)
+bool Login::GraboUsuario(int entrada, const std::function<void(Usuario &)> &cambio)
 {
     if (entrada < 0 || entrada >= kEntradas || !m_entradas[entrada])
         return false;
-    const Usuario &e = *m_entradas[entrada];
-    if (entrada >= 2)
-        return ArchivoUsuarios::GraboUsuario(m_carpeta, e, m_titulo);
-    // The header is read again so that only the administrator's password and date change.
-    ArchivoUsuarios::Cabecera cabecera;
-    QList<Usuario> usuarios;
-    if (!ArchivoUsuarios::Leo(m_carpeta, cabecera, usuarios, m_titulo))
-        return false;
-    if (entrada == kEntradaAdmin) {
-        cabecera.ClaveAdmin = e.Clave;
-        cabecera.FechaClaveAdmin = ahora();
+    Usuario &e = *m_entradas[entrada];
+    bool grabado = false;
+    if (entrada >= 2) {
+        grabado = ArchivoUsuarios::ActualizoUsuario(m_carpeta, entrada, e.Nombre, cambio, m_titulo);
     } else {
-        cabecera.ClaveAdminP = e.Clave;
-        cabecera.FechaClaveAdminP = ahora();
+        // ADMIN's and ADMINP's changes touch only their password and its date in the header.
+        Usuario cambiado = e;
+        cambio(cambiado);
+        grabado = ArchivoUsuarios::ActualizoCabecera(
+            m_carpeta,
+            [&](ArchivoUsuarios::Cabecera &c) {
+                (entrada == kEntradaAdmin ? c.ClaveAdmin : c.ClaveAdminP) = cambiado.Clave;
+                (entrada == kEntradaAdmin ? c.FechaClaveAdmin : c.FechaClaveAdminP) = ahora();
+            },
+            m_titulo);
     }
-    return ArchivoUsuarios::GraboCabecera(m_carpeta, cabecera, m_titulo);
+    if (grabado)
+        cambio(e);
+    return grabado;
 }

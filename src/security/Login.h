@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,9 +80,10 @@ public:
     // "&Aceptar" with the texts of the password, confirmation and old-password boxes.
     Paso Acepto(const QString &clave, const QString &confirmacion, const QString &anterior);
 
-    // Writes one entry back: ADMIN's and ADMINP's password and date into the header, any other
-    // entry into its own record.
-    bool GraboUsuario(int entrada);
+    // Writes the change of one entry back, made on the entry as the file holds it now: ADMIN's
+    // and ADMINP's password and date into the header, any other entry into its own record.
+    // The entry in memory takes the change once the file holds it.
+    bool GraboUsuario(int entrada, const std::function<void(ArchivoUsuarios::Usuario &)> &cambio);
 
     const std::optional<ArchivoUsuarios::Usuario> &Entrada(int k) const { return m_entradas[k]; }
     const ArchivoUsuarios::Cabecera &cabecera() const { return m_cabecera; }
@@ -96,6 +98,7 @@ private:
                      const QString &anterior);
     Paso intentoFallido(int k);
     Paso ingreso(int k);
+    void renuevoVerificador(int k, const QString &clave);
 
     QString m_carpeta;
     int m_modo;

@@ -1,18 +1,25 @@
 #include "RutinasGeneralesControles.h"
 
+#include "ArchivoUsuarios.h"
 #include "ComboMultiColumna.h"
+#include "ConstantesPrograma.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "Grilla.h"
 #include "ListaOpciones.h"
 #include "Panel.h"
 #include "Registro.h"
+#include "RutinasGeneralesArchivos.h"
+#include "RutinasGeneralesFechas.h"
 #include "Sistema.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
 #include <QTableView>
@@ -171,3 +178,67 @@ void FijoDecimalesControl(EditNumero &campo, qint16 decimales, const QString &ti
 }
 
 } // namespace RutinasDorsel
+
+namespace RutinasGenerales {
+
+void CargoComboUsuarios(QComboBox *combo, bool incluyoSuper, bool incluyoInhabilitados,
+                        bool incluyoVencidos, bool agregoTodos)
+{
+    combo->clear();
+    ArchivoUsuarios::Cabecera cabecera;
+    QList<ArchivoUsuarios::Usuario> usuarios;
+    if (ArchivoUsuarios::Leo(DirectorioEmpresaActual, cabecera, usuarios,
+                             ConstantesInicio::TituloPrograma())) {
+        const QDate hoy = QDate::currentDate();
+        for (const ArchivoUsuarios::Usuario &u : std::as_const(usuarios)) {
+            if ((u.Inhabilitado && !incluyoInhabilitados) ||
+                (ArchivoUsuarios::CuentaVencida(u, hoy) && !incluyoVencidos) ||
+                (u.Nombre == QLatin1String("SUPER") && !incluyoSuper))
+                continue;
+            combo->addItem(u.Nombre);
+        }
+    }
+    if (agregoTodos) {
+        combo->addItem(QStringLiteral("Todos"));
+        combo->setCurrentIndex(combo->count() - 1);
+    } else if (combo->currentIndex() < 0 && combo->count() > 0) {
+        combo->setCurrentIndex(0);
+    }
+}
+
+bool ElijoArchivo(const QString &modo, QLineEdit &campo, const QString &porDefecto,
+                  const QString &filtro)
+{
+    QString valor = campo.text();
+    if (!ElijoArchivo(modo, valor, porDefecto, filtro, campo.maxLength()))
+        return false;
+    campo.setText(valor);
+    return true;
+}
+
+} // namespace RutinasGenerales
+
+namespace RutinasDorsel {
+
+void PropongoMesAnterior(EditFecha &desde, EditFecha &hasta)
+{
+    const auto [primero, ultimo] = MesAnterior(QDate::currentDate());
+    desde.setValor(primero);
+    hasta.setValor(ultimo);
+}
+
+} // namespace RutinasDorsel
+
+namespace RutinasSarvel {
+
+bool CompletoCodigoNiveles(QLineEdit &control, const QString &tipo)
+{
+    const std::optional<QString> codigo = CompletoCodigoNiveles(control.text(), tipo);
+    // A code too long is shown completed, for the user to see what does not fit.
+    control.setText(codigo.value_or(CompletoCodigo(control.text(), tipo)));
+    if (!codigo)
+        control.setFocus();
+    return codigo.has_value();
+}
+
+} // namespace RutinasSarvel

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class EditFecha;
 class EditNumero;
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
@@ -34,12 +36,32 @@ qint16 AjustoValorSpin(const QSpinBox &spin, const QString &texto);
 // Lets pending events run, then enables the window again.
 void HabilitoFormulario(QWidget *ventana);
 
+// Fills the combo with the users of the open company, in record order.
+void CargoComboUsuarios(QComboBox *combo, bool incluyoSuper, bool incluyoInhabilitados,
+                        bool incluyoVencidos, bool agregoTodos);
+
+// The file choice (RutinasGenerales.ElijoArchivo) written into the field, within its length.
+bool ElijoArchivo(const QString &modo, QLineEdit &campo, const QString &porDefecto,
+                  const QString &filtro = {});
+
 } // namespace RutinasGenerales
+
+namespace RutinasSarvel {
+
+// Rewrites the control's code into the full code; false, with a message and the focus back on
+// the control, when it is longer than the structure allows.
+bool CompletoCodigoNiveles(QLineEdit &control, const QString &tipo);
+
+} // namespace RutinasSarvel
 
 namespace RutinasDorsel {
 
 // The decimals a number field shows: those asked for, but the general data's package decimals
 // (kind "B") or quantity decimals (any other) when the request is negative or above them.
 void FijoDecimalesControl(EditNumero &campo, qint16 decimales, const QString &tipo);
+
+// The first and the last day of the month before the computer's date (not the working date),
+// put into the two fields.
+void PropongoMesAnterior(EditFecha &desde, EditFecha &hasta);
 
 } // namespace RutinasDorsel

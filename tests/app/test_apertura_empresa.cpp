@@ -60,6 +60,8 @@ protected:
         PerfilUsuario.clear();
         ControlDeClaves = false;
         Encontrado = false;
+        // An opening shows only the messages its test expects and answers.
+        dialogos.soloLosEsperados();
     }
     void TearDown() override
     {
@@ -225,9 +227,10 @@ TEST_P(AperturaDeEmpresa, ConTrazasEncendidasAvisaElModoDeTesteo)
 {
     escriboUsuarios({});
     escriboBaseIni({QStringLiteral("TRAZASELECT=S")});
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ConstantesInicio::AbroEmpresa();
     ASSERT_TRUE(Encontrado);
-    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
     const Dialogos::Mensaje &aviso = dialogos.mostrados().constLast();
     EXPECT_EQ(aviso.titulo, QStringLiteral("Control Modo de Testeo"));
     EXPECT_EQ(aviso.texto, QStringLiteral("El Sistema está configurado en Modo de Testeo.\n\n"
@@ -310,6 +313,7 @@ TEST_P(AperturaQueFalla, SinMotorTerminaAntesDeAbrirNada)
     escriboUsuarios({});
     escriboBaseIni({}, QString(""));
     ConstantesInicio::CierroConexiones();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ConstantesInicio::AbroEmpresa();
     EXPECT_FALSE(Encontrado);
     ASSERT_EQ(finales.size(), 1);
@@ -329,6 +333,7 @@ TEST_P(AperturaQueFalla, UnArchivoDeUsuariosSinUsuariosEsDaniado)
         if (soloCabecera) {
             ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(base->carpeta(), {}, {}, {}));
         }
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
         ConstantesInicio::AbroEmpresa();
         EXPECT_FALSE(Encontrado);
         EXPECT_FALSE(ConexionGestion->State());
@@ -356,6 +361,7 @@ TEST_P(AperturaSinBase, UnaBaseQueNoExisteTerminaElPrograma)
     ini.write("[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=" +
               (base->carpeta() + QStringLiteral("no_existe.db")).toUtf8() + "\r\n");
     ini.close();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ConstantesInicio::AbroEmpresa();
     EXPECT_FALSE(Encontrado);
     EXPECT_EQ(finales.size(), 1);
@@ -450,9 +456,13 @@ TEST_P(DosEmpresas, UnArchivoDeUsuariosDaniadoApagaElControlDeClavesDeLaAnterior
 
     EmpresaActual = QStringLiteral("Otra");
     DirectorioEmpresaActual = carpetaOtra;
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ConstantesInicio::AbroEmpresa();
     EXPECT_FALSE(Encontrado);
     EXPECT_FALSE(ControlDeClaves);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Dañado")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DosEmpresas, testing::Values(MotorDePrueba::Sqlite), NombreDeMotor);

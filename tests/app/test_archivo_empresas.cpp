@@ -1,11 +1,15 @@
 #include "ArchivoEmpresas.h"
 #include "ArchivoUsuarios.h"
+#include "ConstantesPrograma.h"
 #include "EmpresasDePrueba.h"
+#include "NombresDePrueba.h"
 #include "Registro.h"
 #include "UltimaEmpresaUsuario.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Uno,/a/\r\nUno,/b/\r\n",
                                   {{QStringLiteral("Uno"), QStringLiteral("/a/")},
                                    {QStringLiteral("Uno"), QStringLiteral("/b/")}}}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+    NombreDeCaso());
 
 TEST(ArchivoDeEmpresas, LaReescrituraDejaFueraLoIncompletoYTerminaEnCrLf)
 {
@@ -173,7 +177,10 @@ TEST_F(Archivo, UnaCarpetaDeListaQueNoExisteSeInformaAlAbrir)
 {
     RutinasGenerales::FijoDirectorioEmpresas(lista + QStringLiteral("no/existe"));
     EXPECT_FALSE(RutinasGenerales::AbroArchivoEmpresas());
-    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().at(0).titulo, ConstantesInicio::TituloPrograma());
+    EXPECT_TRUE(dialogos.mostrados().at(0).texto.startsWith(QStringLiteral("Error Nº: 76")));
+    dialogos.olvido();
     EXPECT_FALSE(RutinasGenerales::PreparoArchivoEmpresas());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().at(0).titulo, QStringLiteral("Abrir Archivo"));
@@ -181,6 +188,30 @@ TEST_F(Archivo, UnaCarpetaDeListaQueNoExisteSeInformaAlAbrir)
     EXPECT_EQ(dialogos.mostrados().at(0).texto,
               QStringLiteral("Error Nº: 76\n\nNo se ha encontrado la ruta de acceso\n\nArchivo: ") +
                   lista + QStringLiteral("no/existe/Tmo7Emp.dat"));
+}
+
+TEST_F(Archivo, ElArchivoSeEncuentraSinImportarMayusculasYSeReescribeEnSuLugar)
+{
+    // Written by another workstation under another case of its name.
+    const QString otro = lista + QStringLiteral("TMO7EMP.DAT");
+    {
+        QFile f(otro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Uno,/a/\r\n");
+    }
+    EXPECT_TRUE(RutinasGenerales::AbroArchivoEmpresas());
+    EXPECT_EQ(RutinasGenerales::BuscoDirectorioEmpresa(QStringLiteral("Uno")),
+              QStringLiteral("/a/"));
+    ASSERT_TRUE(RutinasGenerales::PreparoArchivoEmpresas());
+    ASSERT_TRUE(
+        RutinasGenerales::GraboArchivoEmpresas({{QStringLiteral("Dos"), QStringLiteral("/b/")},
+                                                {QStringLiteral("Uno"), QStringLiteral("/a/")}}));
+    EXPECT_EQ(QDir(lista).entryList({QStringLiteral("*.dat")}, QDir::Files),
+              QStringList{QStringLiteral("TMO7EMP.DAT")});
+    QFile f(otro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Dos,/b/\r\nUno,/a/\r\n"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_F(Archivo, LaCarpetaDeUnaEmpresaEsLaDeSuPrimeraLineaTalComoEstaEscrita)

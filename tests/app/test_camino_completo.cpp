@@ -46,6 +46,7 @@ protected:
         qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
         Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
+        dialogos.soloLosEsperados();
     }
     void TearDown() override
     {

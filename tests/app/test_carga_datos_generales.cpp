@@ -189,6 +189,28 @@ TEST_P(CargaDatosGenerales, ValoresDelPuestoParaLaEmpresa)
     EXPECT_EQ(d.PrestacionServiciosFE, QStringLiteral("S"));
 }
 
+TEST_P(CargaDatosGenerales, LaSucursalSugeridaPorCodigoOLaDelPuesto)
+{
+    fila(QStringLiteral("SI00106"), funcion({{56, QStringLiteral("0002")}}));
+    RutinasSarvel::CargoDatosGenerales();
+    const auto sugerida = [](const char *empresa, const char *codigo, const char *valor) {
+        Registry::GraboRegistro(QStringLiteral("Varios\\SucursalSugerida\\") +
+                                    QString::fromLatin1(empresa) + QLatin1Char('\\') +
+                                    QString::fromLatin1(codigo),
+                                QStringLiteral("Sucursal"), QString::fromLatin1(valor));
+    };
+    sugerida("EMPRESA UNO", "FCA", " 0004 ");
+    sugerida("EMPRESA UNO", "NCA", "   ");
+    sugerida("EMPRESA DOS", "RE", "0008");
+    EXPECT_EQ(RutinasDorsel::LeoSucursalSugerida(QStringLiteral("FCA")), QStringLiteral("0004"));
+    EXPECT_EQ(RutinasDorsel::LeoSucursalSugerida(QStringLiteral("fca")), QStringLiteral("0004"));
+    EXPECT_EQ(RutinasDorsel::LeoSucursalSugerida(QStringLiteral("NCA")), QStringLiteral("0002"));
+    EXPECT_EQ(RutinasDorsel::LeoSucursalSugerida(QStringLiteral("RE")), QStringLiteral("0002"))
+        << "another company's suggestion is not this one's";
+    EmpresaActual = QStringLiteral("EMPRESA DOS");
+    EXPECT_EQ(RutinasDorsel::LeoSucursalSugerida(QStringLiteral("RE")), QStringLiteral("0008"));
+}
+
 TEST_P(CargaDatosGenerales, CantidadDeUltimasEmpresas)
 {
     for (const auto &[guardado, cantidad] : {std::pair{QStringLiteral("12"), 5},

@@ -1,16 +1,12 @@
-// Paths split and checked, text files converted, the program's own files opened by number, the
-// file and folder choice, progress bars, confirmations and the calculator.
+// Paths split and checked, text files converted, the program's own files opened by number and
+// the file and folder choice.
 
 #include "DialogosDePrueba.h"
 #include "RutinasGeneralesArchivos.h"
-#include "RutinasGeneralesDialogos.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLineEdit>
-#include <QProgressBar>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -256,9 +252,9 @@ TEST(ElijoArchivo, TheChoiceStartsBesideTheCurrentValueAndACancelChangesNothing)
     EXPECT_TRUE(dialogos.archivosPedidos().constLast().nombre.isEmpty());
     EXPECT_EQ(valor, QStringLiteral(" "));
 
-    QLineEdit campo(QStringLiteral("/a/b.txt"));
-    EXPECT_FALSE(ElijoArchivo(QStringLiteral("C"), campo, QString()));
-    EXPECT_EQ(campo.text(), QStringLiteral("/a/b.txt"));
+    valor = QStringLiteral("/a/b.txt");
+    EXPECT_FALSE(ElijoArchivo(QStringLiteral("C"), valor, QString()));
+    EXPECT_EQ(valor, QStringLiteral("/a/b.txt"));
 }
 
 TEST(ElijoArchivo, AFieldTooShortForThePathGetsItsShortNameOrNothing)
@@ -268,93 +264,20 @@ TEST(ElijoArchivo, AFieldTooShortForThePathGetsItsShortNameOrNothing)
     QDir(carpeta.path()).mkpath(QStringLiteral("x"));
     const QString elegido = carpeta.path() + QStringLiteral("/x/../x/./../x");
     const QString canonica = QFileInfo(carpeta.path() + QStringLiteral("/x")).canonicalFilePath();
-    QLineEdit campo;
-    campo.setMaxLength(int(canonica.size()) + 5);
+    QString campo;
     dialogos.respondoArchivo(elegido);
-    EXPECT_TRUE(ElijoArchivo(QStringLiteral("F"), campo, QString()));
-    EXPECT_EQ(campo.text(), canonica);
+    EXPECT_TRUE(
+        ElijoArchivo(QStringLiteral("F"), campo, QString(), QString(), int(canonica.size()) + 5));
+    EXPECT_EQ(campo, canonica);
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 
     // Too long even so: the user is told and the field keeps its value, never a cut path.
-    campo.setText(QStringLiteral("previo"));
-    campo.setMaxLength(10);
+    campo = QStringLiteral("previo");
     dialogos.respondoArchivo(elegido);
-    EXPECT_FALSE(ElijoArchivo(QStringLiteral("F"), campo, QString()));
-    EXPECT_EQ(campo.text(), QStringLiteral("previo"));
+    EXPECT_FALSE(ElijoArchivo(QStringLiteral("F"), campo, QString(), QString(), 10));
+    EXPECT_EQ(campo, QStringLiteral("previo"));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Seleccione el Archivo"));
-}
-
-TEST(Progreso, BarsStayWithinTheirBounds)
-{
-    QProgressBar barra;
-    barra.setRange(0, 100);
-    InicioBarraProgreso(barra, 0);
-    EXPECT_EQ(barra.maximum(), 1);
-    EXPECT_EQ(barra.value(), 0);
-    InicioBarraProgreso(barra, 100);
-    barra.setValue(95);
-    AvanzoBarraProgreso(barra, 10);
-    EXPECT_EQ(barra.value(), 95);
-    AvanzoBarraProgreso(barra, 5);
-    EXPECT_EQ(barra.value(), 100);
-
-    barra.setRange(10, 90);
-    RutinasDorsel::AvanzoProgreso(barra, 0, 5);
-    EXPECT_EQ(barra.value(), 10);
-    RutinasDorsel::AvanzoProgreso(barra, 200, 101);
-    EXPECT_EQ(barra.value(), 50);
-    RutinasDorsel::AvanzoProgreso(barra, 10, 20);
-    EXPECT_EQ(barra.value(), 90);
-}
-
-TEST(Confirmaciones, EmptyTextsTakeTheDefaultsInTheCallersVariables)
-{
-    DialogosDePrueba dialogos;
-    QString pregunta;
-    QString titulo = QStringLiteral("Mi Título");
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    EXPECT_EQ(RutinasDorsel::ConfirmoDepuracion(pregunta, titulo), 6);
-    EXPECT_TRUE(pregunta.startsWith(QStringLiteral("Está seguro que desea Depurar ?.\n\n")));
-    EXPECT_EQ(titulo, QStringLiteral("Mi Título"));
-    pregunta = QStringLiteral("¿Seguro?");
-    titulo.clear();
-    EXPECT_EQ(RutinasDorsel::ConfirmoActualizacion(pregunta, titulo), 7);
-    EXPECT_EQ(titulo, QStringLiteral("Actualización"));
-    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("¿Seguro?"));
-    EXPECT_EQ(dialogos.mostrados()[1].porDefecto, Dialogos::Respuesta::No);
-    EXPECT_EQ(dialogos.mostrados()[1].botones, Dialogos::Botones::SiNo);
-}
-
-TEST(Calculadora, TheInstallationsProgramStartsWithItsArgumentsAndNoShell)
-{
-    QTemporaryDir carpeta;
-    const QString marca = carpeta.filePath(QStringLiteral("salida de la calculadora.txt"));
-    const QString ini = carpeta.filePath(QStringLiteral("instalacion.ini"));
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // One argument holds blanks, and a shell would have run what the other one holds.
-        f.write("[Programas]\nCalculadora=\"/usr/bin/touch \\\"" + marca.toUtf8() + "\\\" \\\"" +
-                carpeta.path().toUtf8() + "/$(echo otro)\\\"\"\n");
-    }
-    qputenv("TMOX_INSTALACION", ini.toLocal8Bit());
-    AbroCalculadora();
-    const QString literal = carpeta.filePath(QStringLiteral("$(echo otro)"));
-    for (int i = 0; i < 100 && !QFile::exists(literal); ++i)
-        QThread::msleep(20);
-    EXPECT_TRUE(QFile::exists(marca));
-    EXPECT_TRUE(QFile::exists(literal));
-    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("otro"))));
-
-    // A missing calculator is ignored.
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[Programas]\nCalculadora=/no/existe/calculadora\n");
-    }
-    AbroCalculadora();
-    qunsetenv("TMOX_INSTALACION");
 }
 
 } // namespace

@@ -37,13 +37,7 @@ protected:
             QStringLiteral("C001"), QStringLiteral("Cliente O'Brien"), 1234.5, -10.25);
     }
 
-    int filas()
-    {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CONTROL"), rst, 3,
-                                       2);
-        return rst.Fields(QStringLiteral("N")).toInt();
-    }
+    int filas() { return FilasDe(*ConexionGestion, QStringLiteral("CONTROL")); }
 
     Recordset fila(const QString &control)
     {

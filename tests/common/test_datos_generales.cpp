@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-
 #include <initializer_list>
 #include <utility>
 
@@ -381,21 +379,16 @@ TEST_F(CompletoCodigo, RellenaCadaNivelConCeros)
     }
 }
 
-TEST_F(CompletoCodigo, ElControlRecibeElCodigoOElAviso)
+TEST_F(CompletoCodigo, ElCodigoCompletoOElAviso)
 {
-    QLineEdit control;
-    control.setText(QStringLiteral("1.23"));
-    EXPECT_TRUE(RutinasSarvel::CompletoCodigoNiveles(control, QStringLiteral("A")));
-    EXPECT_EQ(control.text(), QStringLiteral("01023"));
+    EXPECT_EQ(RutinasSarvel::CompletoCodigoNiveles(QStringLiteral("1.23"), QStringLiteral("A")),
+              QStringLiteral("01023"));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(RutinasSarvel::CompletoCodigoNiveles(QStringLiteral("   "), QStringLiteral("A")),
+              QStringLiteral("   "));
 
-    control.setText(QStringLiteral("   "));
-    EXPECT_TRUE(RutinasSarvel::CompletoCodigoNiveles(control, QStringLiteral("A")));
-    EXPECT_EQ(control.text(), QStringLiteral("   "));
-
-    control.setText(QStringLiteral("1.2.123456"));
-    EXPECT_FALSE(RutinasSarvel::CompletoCodigoNiveles(control, QStringLiteral("C")));
-    EXPECT_EQ(control.text(), QStringLiteral("00010002123456"));
+    EXPECT_FALSE(
+        RutinasSarvel::CompletoCodigoNiveles(QStringLiteral("1.2.123456"), QStringLiteral("C")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     const Dialogos::Mensaje &m = dialogos.mostrados().first();
     EXPECT_EQ(m.texto, QStringLiteral("La cantidad de caracteres ingresados supera la longitud "

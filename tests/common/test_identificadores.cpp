@@ -1,16 +1,12 @@
-// Check digits of tax identifiers and gross-income numbers, the characters their entry fields
-// accept, and the print form of Brazilian identifiers.
+// Check digits of tax identifiers and gross-income numbers and the print form of Brazilian
+// identifiers.
 
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
-#include "RutinasDorselCampos.h"
 #include "RutinasDorselIdentificadores.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasSarvelIdentificadores.h"
 #include "TablasFilas.h"
-
-#include <QLineEdit>
-#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -170,31 +166,6 @@ TEST(DejoSoloDigitos, DigitsAndInParaguayLetters)
     EXPECT_EQ(RutinasGenerales::DejoSoloDigitos(s("80012345-a"), QString()), s("80012345"));
     EXPECT_EQ(RutinasGenerales::DejoSoloDigitos(s("80012345-a"), s("P")), s("80012345a"));
     EXPECT_EQ(RutinasGenerales::DejoSoloDigitos(s("Ñ1-Z"), s("P")), s("1Z"));
-}
-
-// What a user can type into the field, one key at a time.
-QString tecleo(QLineEdit &campo, const QString &teclas)
-{
-    campo.clear();
-    for (QChar c : teclas)
-        campo.insert(QString(c));
-    return campo.text();
-}
-
-TEST(CamposIdentificadores, ArgentinaLimitsTheCharactersElsewhereAnyGoes)
-{
-    QLineEdit campo;
-    const QString teclas = s("20-1234 5678/9.nNoOsSeEpP xXa!");
-    RutinasDorsel::ConfiguroCampoCUIT(campo, QString());
-    EXPECT_EQ(tecleo(campo, teclas), s("20-1234 5678/9.nNoOsSeEpP "));
-    RutinasDorsel::ConfiguroCampoIIBB(campo, s("A"));
-    EXPECT_EQ(tecleo(campo, teclas), s("20-12345678/9."));
-    // Configured again for another country, the earlier limit goes.
-    RutinasDorsel::ConfiguroCampoCUIT(campo, s("P"));
-    EXPECT_EQ(tecleo(campo, teclas), teclas);
-    RutinasDorsel::ConfiguroCampoCUIT(campo, QString());
-    RutinasDorsel::ConfiguroCampoCUIT(campo, QString());
-    EXPECT_EQ(campo.findChildren<QValidator *>().size(), 1);
 }
 
 class FormateoCuit : public EmpresaDePrueba

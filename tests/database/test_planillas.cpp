@@ -244,9 +244,7 @@ TEST_P(ListaDePrecios, HojaORangoQueNoExisten)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ListaDePrecios, testing::Values("precios.xls", "precios.xlsx"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param).ends_with(".xls") ? "Xls" : "Xlsx";
-                         });
+                         NombreDeCaso());
 
 TEST_F(Planillas, LibroSinHojas)
 {

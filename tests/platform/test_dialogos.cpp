@@ -1,8 +1,11 @@
-// The window system's message boxes show the program's texts as they are.
+// The window system's message boxes show the program's texts as they are, and Qt's own texts
+// in Spanish.
 
 #include "Dialogos.h"
+#include "Traducciones.h"
 #include "VentanasDePrueba.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +30,26 @@ TEST(Dialogos, ATextThatLooksLikeMarkupIsShownAsPlainText)
     EXPECT_EQ(formato, Qt::PlainText);
     EXPECT_EQ(mostrado, texto);
     EXPECT_EQ(r, Dialogos::Respuesta::No);
+}
+
+TEST(Dialogos, LosBotonesDeQtHablanEspanolEnCualquierIdioma)
+{
+    Dialogos::instalar(nullptr);
+    // The workstation speaks another language; the system's texts are Spanish all the same.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(Traducciones::InstaloQt());
+    EXPECT_TRUE(Traducciones::InstaloQt()) << "a second call changes nothing";
+    QStringList botones;
+    alMostrarse<QMessageBox>([&](QMessageBox *caja) {
+        for (QAbstractButton *b : caja->buttons())
+            botones << b->text();
+        caja->button(QMessageBox::Cancel)->click();
+    });
+    Dialogos::MsgBox(QStringLiteral("¿Seguro?"), Dialogos::Icono::Pregunta, QString(),
+                     Dialogos::Botones::SiNoCancelar);
+    botones.sort();
+    EXPECT_EQ(botones, QStringList({QStringLiteral("&No"), QStringLiteral("&Sí"),
+                                    QStringLiteral("Cancelar")}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "LibroDeCalculo.h"
 
 #include "ImpresionQt.h"
+#include "NombresDePrueba.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -210,9 +211,7 @@ TEST_P(ListaDePrecios, HojasYCeldas)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ListaDePrecios, testing::Values("precios.xls", "precios.xlsx"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param).ends_with(".xls") ? "Xls" : "Xlsx";
-                         });
+                         NombreDeCaso());
 
 TEST(LibroDeCalculo, UnLibroSinHojasAbreSinNinguna)
 {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -73,6 +75,12 @@ protected:
         QFile f(ruta());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(datos);
+    }
+    void escriboClaves(const QByteArray &claves) const
+    {
+        QFile f(RutaClaves(carpeta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(claves);
     }
     QByteArray leo(const QString &r) const
     {
@@ -218,9 +226,17 @@ TEST_F(ArchivoDeUsuarios, UnArchivoCortadoODanadoSeInformaYNoSeToca)
         QByteArray claves;
     } casos[] = {
         {"cortado", completo.left(kLargoRegistro + 100), {}},
-        {"marca sin verificador", QByteArray(completo).replace(62, 8, QByteArray(8, '\xFF')), {}},
         {"clave que no es un numero",
          QByteArray(completo).replace(62, 8, QByteArray("\x00\x00\x00\x00\x00\x00\xF0\x7F", 8)),
+         {}},
+        {"clave con decimales", QByteArray(completo).replace(62, 8, doble(43.5)), {}},
+        {"clave negativa", QByteArray(completo).replace(62, 8, doble(-43)), {}},
+        {"bandera que no es -1 ni 0", QByteArray(completo).replace(86, 2, entero(1)), {}},
+        {"motivo desconocido",
+         QByteArray(completo).replace(kLargoRegistro + 271, 2, entero(3)),
+         {}},
+        {"fecha fuera del calendario",
+         QByteArray(completo).replace(kLargoRegistro + 78, 8, doble(-1)),
          {}},
         {"archivo de claves ilegible", completo, "ADMIN\t0\tno es un verificador\r\n"},
     };
@@ -240,6 +256,212 @@ TEST_F(ArchivoDeUsuarios, UnArchivoCortadoODanadoSeInformaYNoSeToca)
         EXPECT_EQ(leo(RutaClaves(carpeta)), c.claves) << c.caso;
         EXPECT_FALSE(VerificoClave(carpeta, QStringLiteral("ADMIN"), QStringLiteral("4321")))
             << c.caso;
+    }
+}
+
+TEST_F(ArchivoDeUsuarios, UnVerificadorQueFaltaSoloDejaAfueraASuDuenio)
+{
+    Usuario juan;
+    juan.Nombre = QStringLiteral("JUAN");
+    juan.Clave = NuevaClave(QStringLiteral("77"), QString());
+    Cabecera c;
+    c.ClaveAdmin = NuevaClave(QStringLiteral("4321"), QString());
+    ASSERT_TRUE(GraboArchivo(carpeta, c, {juan}, QString()));
+    // What two workstations writing at once used to leave: the companion lacks one verifier.
+    QByteArray claves = leo(RutaClaves(carpeta));
+    const qsizetype linea = claves.indexOf("JUAN\t0\t");
+    ASSERT_GE(linea, 0);
+    claves.remove(linea, claves.indexOf('\n', linea) - linea + 1);
+    escriboClaves(claves);
+
+    ASSERT_TRUE(leoTodo());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    ASSERT_EQ(usuarios.size(), 1);
+    EXPECT_TRUE(FaltaClave(usuarios[0].Clave));
+    EXPECT_FALSE(VerificoClave(carpeta, QStringLiteral("JUAN"), QStringLiteral("77")));
+    EXPECT_FALSE(VerificoClave(carpeta, QStringLiteral("JUAN"), QStringLiteral("0")));
+    EXPECT_TRUE(VerificoClave(carpeta, QStringLiteral("ADMIN"), QStringLiteral("4321")));
+    // A rewrite keeps the password missing: it never becomes "no password".
+    ASSERT_TRUE(GraboArchivo(carpeta, cabecera, usuarios, QString()));
+    EXPECT_EQ(leo(ruta()).mid(kLargoRegistro + 87, 8), QByteArray(8, '\xFF'));
+    ASSERT_TRUE(leoTodo());
+    EXPECT_TRUE(FaltaClave(usuarios[0].Clave));
+}
+
+// The pair of the demonstration company, its verifiers made by an earlier version: ADMIN's
+// password 1111, DEMO's 1234.
+class ArchivoDemo : public ArchivoDeUsuarios
+{
+protected:
+    void SetUp() override
+    {
+        ArchivoDeUsuarios::SetUp();
+        datos = leo(QStringLiteral(TMOX_FIXTURES "/empresa/Tmo7Pas.dat"));
+        claves = leo(QStringLiteral(TMOX_FIXTURES "/empresa/Tmo7Pas.clv"));
+        ASSERT_EQ(datos.size(), 2 * kLargoRegistro);
+        pongo(datos, claves);
+        ASSERT_TRUE(leoTodo());
+        original = cabecera;
+        ASSERT_EQ(usuarios.size(), 1);
+        demo = usuarios[0];
+    }
+    void pongo(const QByteArray &d, const QByteArray &c)
+    {
+        escribo(d);
+        escriboClaves(c);
+    }
+    // The pair is read as it was, every password with its verifier, or refused as damaged;
+    // either way neither file has changed.
+    void leoSinCambios(const QByteArray &d, const QByteArray &c, bool &leido)
+    {
+        dialogos.olvido();
+        pongo(d, c);
+        leido = leoTodo();
+        if (leido) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(cabecera.ClaveAdmin, original.ClaveAdmin);
+            EXPECT_EQ(cabecera.ClaveAdminP, original.ClaveAdminP);
+            ASSERT_EQ(usuarios.size(), 1);
+            EXPECT_EQ(usuarios[0].Nombre, demo.Nombre);
+            EXPECT_EQ(usuarios[0].Clave, demo.Clave);
+            EXPECT_EQ(usuarios[0].Historial, demo.Historial);
+        } else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("dañado")));
+        }
+        EXPECT_EQ(leo(ruta()), d);
+        EXPECT_EQ(leo(RutaClaves(carpeta)), c);
+    }
+
+    QByteArray datos;
+    QByteArray claves;
+    Cabecera original;
+    Usuario demo;
+};
+
+TEST_F(ArchivoDemo, LosVerificadoresDeUnaVersionAnteriorSiguenValiendo)
+{
+    EXPECT_TRUE(VerificoClave(carpeta, QStringLiteral("ADMIN"), QStringLiteral("1111")));
+    EXPECT_TRUE(VerificoClave(carpeta, QStringLiteral("DEMO"), QStringLiteral("1234")));
+    EXPECT_FALSE(VerificoClave(carpeta, QStringLiteral("DEMO"), QStringLiteral("1111")));
+    EXPECT_EQ(leo(ruta()), datos);
+    EXPECT_EQ(leo(RutaClaves(carpeta)), claves);
+}
+
+TEST_F(ArchivoDemo, UnVerificadorQueNoEscribimosDanaElArchivoSinCalcularNada)
+{
+    const QString sal = QStringLiteral("f62e6f5ded21a1f36ebfa895a3420268");
+    const QString hash =
+        QStringLiteral("006d865b5be3641cf25508dcaffcd31c503315f9f467ea301d0420bd6c4b1fee");
+    const QString vueltas[] = {QStringLiteral("12000000"), QStringLiteral("2147483647"),
+                               QStringLiteral("0120000"),  QStringLiteral("+120000"),
+                               QStringLiteral("1"),        QStringLiteral("120001")};
+    QStringList malos;
+    for (const QString &v : vueltas)
+        malos << QStringLiteral("pbkdf2-sha256$") + v + QLatin1Char('$') + sal + QLatin1Char('$') +
+                     hash;
+    const QString prefijo = QStringLiteral("pbkdf2-sha256$120000$") + sal + QLatin1Char('$');
+    malos << prefijo + QStringLiteral("ab").repeated(4096) // a hash of 4,096 bytes
+          << prefijo + hash.left(62)                       // or of 31
+          << prefijo + hash.toUpper()
+          << QStringLiteral("pbkdf2-sha256$120000$") + QStringLiteral("00").repeated(4096) +
+                 QLatin1Char('$') + hash
+          << QStringLiteral("pbkdf2-sha1$120000$") + sal + QLatin1Char('$') + hash;
+    for (const QString &malo : malos) {
+        const QByteArray c = QByteArray(claves).replace(
+            claves.indexOf("pbkdf2"), claves.indexOf('\r') - claves.indexOf("pbkdf2"),
+            malo.toLatin1());
+        QElapsedTimer reloj;
+        reloj.start();
+        bool leido = true;
+        leoSinCambios(datos, c, leido);
+        EXPECT_FALSE(leido) << malo.left(60).toStdString();
+        EXPECT_FALSE(VerificoClave(carpeta, QStringLiteral("ADMIN"), QStringLiteral("1111")));
+        EXPECT_LT(reloj.elapsed(), 1000) << malo.left(60).toStdString();
+    }
+}
+
+TEST_F(ArchivoDemo, UnArchivoAlAzarSeRechazaSinCalcularNiEscribirNada)
+{
+    // Random bytes in place of the users file, with its companion and without it, as a disk
+    // fault or a hostile copy would leave them: refused before any hashing, nothing written,
+    // no backup copy taken.
+    QRandomGenerator azar(4648);
+    QElapsedTimer reloj;
+    reloj.start();
+    for (int vez = 0; vez < 100; ++vez) {
+        QByteArray basura(datos.size(), '\0');
+        azar.fillRange(reinterpret_cast<quint32 *>(basura.data()), basura.size() / 4);
+        bool leido = true;
+        if (vez % 2 == 0) {
+            leoSinCambios(basura, claves, leido);
+        } else {
+            QFile::remove(RutaClaves(carpeta));
+            dialogos.olvido();
+            escribo(basura);
+            leido = leoTodo();
+            EXPECT_EQ(leo(ruta()), basura);
+            EXPECT_FALSE(QFile::exists(RutaClaves(carpeta)));
+        }
+        EXPECT_FALSE(leido) << vez;
+    }
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("Tmo7Pas2*")}).size(), 0);
+}
+
+TEST_F(ArchivoDemo, UnByteCambiadoSeLeeComoAntesOSeRechazaYNadaSeEscribe)
+{
+    // Every byte of the file changed once: read as before or refused, never rewritten.
+    int rechazados = 0;
+    for (int i = 0; i < datos.size(); ++i) {
+        QByteArray cambiado = datos;
+        cambiado[i] = static_cast<char>(cambiado[i] ^ 0xFF);
+        bool leido = false;
+        leoSinCambios(cambiado, claves, leido);
+        rechazados += leido ? 0 : 1;
+        if (HasFailure())
+            FAIL() << "byte " << i;
+    }
+    EXPECT_GT(rechazados, 0);
+
+    // By kind of byte, every value: those that no valid file can hold are refused.
+    const int u = kLargoRegistro;
+    const struct
+    {
+        const char *clase;
+        int desde;
+        int largo;
+    } rechazadas[] = {{"contraseña vacía de ADMINP", 88, 8},
+                      {"marca del verificador de ADMIN", 62, 8},
+                      {"marca del verificador de DEMO", u + 87, 8},
+                      {"contraseña anterior vacía de DEMO", u + 103, 8},
+                      {"nombre de DEMO", u + 0, 8},
+                      {"sistema bloqueado", 86, 2},
+                      {"ADMINP inhabilitado", 104, 2},
+                      {"DEMO debe cambiar", u + 263, 2},
+                      {"DEMO inhabilitado", u + 269, 2},
+                      {"motivo de la inhabilitación", u + 271, 2}};
+    for (const auto &r : rechazadas) {
+        for (int i = r.desde; i < r.desde + r.largo; ++i) {
+            for (const int valor : {0x00, 0x01, 0x20, 0x7F, 0x80, 0xFE, 0xFF}) {
+                if (static_cast<unsigned char>(datos[i]) == valor)
+                    continue;
+                QByteArray cambiado = datos;
+                cambiado[i] = static_cast<char>(valor);
+                bool leido = true;
+                leoSinCambios(cambiado, claves, leido);
+                EXPECT_FALSE(leido) << r.clase << ", byte " << i << " = " << valor;
+            }
+        }
+    }
+    // A date takes many values; one off the calendar is refused, the others are read.
+    for (const int valor : {0x00, 0x3F, 0x40, 0x7F, 0x80, 0xFF}) {
+        QByteArray cambiado = datos;
+        cambiado[u + 78 + 7] = static_cast<char>(valor);
+        bool leido = false;
+        leoSinCambios(cambiado, claves, leido);
+        const double dia = qFromLittleEndian<double>(cambiado.constData() + u + 78);
+        EXPECT_EQ(leido, dia >= 0 && dia < 2958466) << "fecha de creación, " << valor;
     }
 }
 

@@ -31,13 +31,7 @@ protected:
         PerfilUsuario.clear();
         EmpresaDePrueba::TearDown();
     }
-    int filas()
-    {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM AUDITA"), rst, 3,
-                                       2);
-        return rst.Fields(QStringLiteral("N")).toInt();
-    }
+    int filas() { return FilasDe(*ConexionGestion, QStringLiteral("AUDITA")); }
     Recordset ultima()
     {
         Recordset rst;

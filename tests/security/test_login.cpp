@@ -2,6 +2,7 @@
 // change of password and what is written back, and the window over it.
 
 #include "Auditoria.h"
+#include "ClaveSegura.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -322,6 +323,122 @@ TEST_F(LoginDePrueba, ConElSistemaBloqueadoSoloEntraAdmin)
             << nombre;
     }
     EXPECT_EQ(entro(login, QStringLiteral("ADMIN"), QStringLiteral("1111")).fin, Fin::Ingreso);
+}
+
+TEST_F(LoginDePrueba, UnaEntradaSinClaveSoloAbreConLaClaveMaestra)
+{
+    // ADMINP never given a password: every word reads as 0, so only the master password opens
+    // the entry.
+    archivo.cabecera.ClaveAdminP.clear();
+    archivo.usuarios[0].Clave.clear();
+    for (const char *nombre : {"ADMINP", "JUAN"}) {
+        for (const char *clave : {"0", "1", "abc", "2222"}) {
+            dialogos.olvido();
+            Encontrado = false;
+            Login login = cargo();
+            EXPECT_EQ(entro(login, QString::fromLatin1(nombre), QString::fromLatin1(clave)).fin,
+                      Fin::Sigue)
+                << nombre << " " << clave;
+            EXPECT_EQ(textos(), QStringList{kIncorrecta}) << nombre << " " << clave;
+        }
+        Login login = cargo();
+        EXPECT_EQ(entro(login, QString::fromLatin1(nombre), QStringLiteral("0283716")).fin,
+                  Fin::Ingreso)
+            << nombre;
+        EXPECT_EQ(PerfilUsuario.left(8).trimmed(), QString::fromLatin1(nombre));
+    }
+}
+
+TEST_F(LoginDePrueba, UnUsuarioSinSuVerificadorNoEntraYLosDemasSi)
+{
+    ASSERT_TRUE(archivo.grabo());
+    QFile f(ArchivoUsuarios::RutaClaves(archivo.carpeta));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray claves = f.readAll();
+    f.close();
+    const qsizetype linea = claves.indexOf("JUAN\t0\t");
+    ASSERT_GE(linea, 0);
+    claves.remove(linea, claves.indexOf('\n', linea) - linea + 1);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(claves);
+    f.close();
+
+    Login login(archivo.carpeta, Login::kModoApertura, QStringLiteral("Tmox7"));
+    login.CargaUsuarios({});
+    EXPECT_EQ(entro(login, QStringLiteral("JUAN"), QStringLiteral("77")).foco, Foco::Usuario);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "La Contraseña del Usuario JUAN no está en el archivo de contraseñas; "
+                            "consulte con el administrador de Usuarios y Contraseñas.")});
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(entro(login, QStringLiteral("ANA"), QStringLiteral("4444")).fin, Fin::Ingreso);
+}
+
+TEST_F(LoginDePrueba, UnVerificadorAnteriorSeRehaceAlEntrar)
+{
+    // The demonstration pair, its verifiers made at an earlier version's cost.
+    for (const char *nombre : {"Tmo7Pas.dat", "Tmo7Pas.clv"}) {
+        QFile::remove(archivo.carpeta + QString::fromLatin1(nombre));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TMOX_FIXTURES "/empresa/") + QString::fromLatin1(nombre),
+                        archivo.carpeta + QString::fromLatin1(nombre)));
+        QFile(archivo.carpeta + QString::fromLatin1(nombre))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QByteArray antes = archivo.bytes();
+    for (const char *nombre : {"DEMO", "ADMIN"}) {
+        Login login(archivo.carpeta, Login::kModoApertura, QStringLiteral("Tmox7"));
+        login.CargaUsuarios({});
+        const QString clave = QString::fromLatin1(nombre) == QLatin1String("DEMO")
+                                  ? QStringLiteral("1234")
+                                  : QStringLiteral("1111");
+        ASSERT_EQ(entro(login, QString::fromLatin1(nombre), clave).fin, Fin::Ingreso) << nombre;
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    // Only the verifiers change: the records keep every byte.
+    EXPECT_EQ(archivo.bytes(), antes);
+    const Usuario demo = archivo.releo(QStringLiteral("DEMO"));
+    const Cabecera c = archivo.releoCabecera();
+    EXPECT_TRUE(ClaveSegura::EsActual(demo.Clave));
+    EXPECT_TRUE(ClaveSegura::EsActual(c.ClaveAdmin));
+    EXPECT_TRUE(ArchivoUsuarios::CoincideClave(QStringLiteral("1234"), demo.Clave));
+    EXPECT_TRUE(ArchivoUsuarios::CoincideClave(QStringLiteral("1111"), c.ClaveAdmin));
+}
+
+TEST_F(LoginDePrueba, ElLoginGrabaSoloLoQueCambiaSobreElArchivoDeAhora)
+{
+    archivo.usuarios[0].DebeCambiar = true;
+    archivo.cabecera.IntentosPermitidos = 1;
+    Login login = cargo();
+    // While the window is open, an administrator disables JUAN and changes ANA's e-mail.
+    ASSERT_TRUE(ArchivoUsuarios::ActualizoUsuario(archivo.carpeta, 2, QStringLiteral("JUAN"),
+                                                  [](Usuario &u) {
+                                                      u.Inhabilitado = true;
+                                                      u.Motivo = 1;
+                                                  },
+                                                  {}));
+    ASSERT_TRUE(ArchivoUsuarios::ActualizoUsuario(
+        archivo.carpeta, 4, QStringLiteral("ANA"),
+        [](Usuario &u) { u.Email = QStringLiteral("ana@nuevo.ar"); }, {}));
+
+    EXPECT_EQ(entro(login, QStringLiteral("JUAN"), QStringLiteral("88"), QStringLiteral("88"),
+                    QStringLiteral("77"))
+                  .fin,
+              Fin::Ingreso);
+    const Usuario juan = archivo.releo(QStringLiteral("JUAN"));
+    EXPECT_TRUE(juan.Inhabilitado) << "the administrator's disabling stays";
+    EXPECT_EQ(juan.Motivo, 1);
+    EXPECT_FALSE(juan.DebeCambiar);
+    EXPECT_TRUE(ArchivoUsuarios::CoincideClave(QStringLiteral("88"), juan.Clave));
+    EXPECT_TRUE(ArchivoUsuarios::CoincideClave(QStringLiteral("77"), juan.Historial[0]));
+
+    Login otro(archivo.carpeta, Login::kModoApertura, QStringLiteral("Tmox7"));
+    otro.CargaUsuarios({});
+    EXPECT_EQ(entro(otro, QStringLiteral("ANA"), QStringLiteral("1")).fin, Fin::Sigue);
+    EXPECT_EQ(otro.Acepto(QStringLiteral("2"), {}, {}).fin, Fin::Inhabilitado);
+    const Usuario ana = archivo.releo(QStringLiteral("ANA"));
+    EXPECT_TRUE(ana.Inhabilitado);
+    EXPECT_EQ(ana.Motivo, 2);
+    EXPECT_EQ(ana.Email, QStringLiteral("ana@nuevo.ar")) << "the e-mail changed meanwhile stays";
 }
 
 // --- Failed attempts --------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "BaseDePrueba.h"
 
+#include "Recordset.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
@@ -8,9 +10,17 @@
 
 #include <atomic>
 
-std::string NombreDeMotor(const testing::TestParamInfo<MotorDePrueba> &info)
+int FilasDe(clsConexion &cn, const QString &tabla)
 {
-    return info.param == MotorDePrueba::Sqlite ? "Sqlite" : "Postgres";
+    Recordset rst;
+    // A count has one row: none means the query failed.
+    bool ok = cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla, rst, 3, 2);
+    const int n = ok ? rst.Fields(QStringLiteral("N")).toInt(&ok) : -1;
+    if (!ok) {
+        ADD_FAILURE() << "no se pudo contar las filas de " << tabla.toStdString();
+        return -1;
+    }
+    return n;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImpresionQt.h"
+#include "NombresDePrueba.h"
 #include "clsConexion.h"
 
 #include <QSqlDatabase>
@@ -11,16 +12,17 @@
 
 #include <string>
 
-// The engines that database tests run on: SQLite always, PostgreSQL on the server that
-// TMOX_TEST_PG names ("host=... port=... dbname=... user=... [password=...]").
-enum class MotorDePrueba { Sqlite, Postgres };
-
-std::string NombreDeMotor(const testing::TestParamInfo<MotorDePrueba> &info);
+// The engines that database tests run on (`MotorDePrueba`): SQLite always, PostgreSQL on the
+// server that TMOX_TEST_PG names ("host=... port=... dbname=... user=... [password=...]").
 
 // Points a connection at a test database: the SQLite file given, or the PostgreSQL server of
 // TMOX_TEST_PG (in the schema that PGOPTIONS sets, as BaseDePrueba leaves it for its process
 // and the processes it starts).
 void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QString &archivoSqlite);
+
+// The number of rows of the table on the connection. A count that cannot be read fails the
+// test and answers -1: it never reads as no rows.
+int FilasDe(clsConexion &cn, const QString &tabla);
 
 // A database of its own for one test: a new SQLite file in a temporary folder, or a new
 // schema on the PostgreSQL server (dropped at the end), reached by every connection that

@@ -1,5 +1,7 @@
 #include "DialogosDePrueba.h"
 
+#include <gtest/gtest.h>
+
 DialogosDePrueba::DialogosDePrueba()
 {
     Dialogos::instalar(this);
@@ -13,6 +15,9 @@ DialogosDePrueba::~DialogosDePrueba()
 Dialogos::Respuesta DialogosDePrueba::mostrar(const Dialogos::Mensaje &mensaje)
 {
     m_mostrados.append(mensaje);
+    if (m_soloEsperados && m_respuestas.isEmpty())
+        ADD_FAILURE() << "mensaje inesperado (" << mensaje.titulo.toStdString()
+                      << "): " << mensaje.texto.toStdString();
     return m_respuestas.isEmpty() ? mensaje.porDefecto : m_respuestas.takeFirst();
 }
 

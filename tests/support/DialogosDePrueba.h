@@ -33,6 +33,9 @@ public:
     const QList<QColor> &coloresPedidos() const { return m_coloresPedidos; }
 
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
+    // From now on every message is one the test expects, with its answer queued: any other
+    // fails the test, even one that its default button would have answered.
+    void soloLosEsperados() { m_soloEsperados = true; }
     const QList<Dialogos::Mensaje> &mostrados() const { return m_mostrados; }
     QStringList titulos() const;
     void olvido() { m_mostrados.clear(); }
@@ -40,6 +43,7 @@ public:
 private:
     QList<Dialogos::Mensaje> m_mostrados;
     QList<Dialogos::Respuesta> m_respuestas;
+    bool m_soloEsperados = false;
     QStringList m_carpetas;
     QList<QPair<QString, QString>> m_carpetasPedidas;
     QStringList m_archivos;

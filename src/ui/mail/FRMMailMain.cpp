@@ -9,7 +9,6 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,12 +105,6 @@ FRMMailMain::FRMMailMain(QWidget *padre) : QWidget(padre)
     connect(elegir, &QPushButton::clicked, this, [this] { ChooseAttachment(); });
     connect(butEnviar, &QPushButton::clicked, this, [this] { EnvioMail(); });
     connect(butCancelar, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void FRMMailMain::Registro()
-{
-    Ventanas::Registro(QStringLiteral("FRMMailMain"),
-                       [](QWidget *padre) { return new FRMMailMain(padre); });
 }
 
 void FRMMailMain::CargoEmail()

@@ -17,9 +17,6 @@ class FRMMailMain final : public QWidget
 public:
     explicit FRMMailMain(QWidget *padre = nullptr);
 
-    // Registers the window for the main menu.
-    static void Registro();
-
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
 

@@ -1,0 +1,67 @@
+# The libraries below the window folders compute, read and write without a window, so that
+# they are tested and benchmarked without one: none of their files may include a widget header,
+# neither Qt's own nor one of ours that includes one, however deep. Run by the build:
+#
+#   cmake -DFUENTES=<src folder> -DCARPETAS="database;common" -DWIDGETS=<QtWidgets include dir>
+#         -P cmake/SinVentanas.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB widgets RELATIVE "${WIDGETS}" "${WIDGETS}/Q*")
+file(GLOB_RECURSE propios "${FUENTES}/*.h")
+foreach(ruta IN LISTS propios)
+    get_filename_component(nombre "${ruta}" NAME)
+    set(ruta_${nombre} "${ruta}")
+endforeach()
+
+# Whether the file includes a widget header, directly or through our headers; the chain is
+# left in `cadena`.
+function(incluye_widgets ruta salida cadena)
+    get_filename_component(nombre "${ruta}" NAME)
+    if(DEFINED visto_${nombre})
+        set(${salida} "${visto_${nombre}}" PARENT_SCOPE)
+        set(${cadena} "${cadena_${nombre}}" PARENT_SCOPE)
+        return()
+    endif()
+    set(visto_${nombre} "" PARENT_SCOPE)
+    file(STRINGS "${ruta}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(linea IN LISTS lineas)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" incluido
+                             "${linea}")
+        string(REGEX REPLACE "^QtWidgets/" "" corto "${incluido}")
+        if(corto IN_LIST widgets)
+            set(visto_${nombre} TRUE PARENT_SCOPE)
+            set(cadena_${nombre} "${nombre} -> ${incluido}" PARENT_SCOPE)
+            set(${salida} TRUE PARENT_SCOPE)
+            set(${cadena} "${nombre} -> ${incluido}" PARENT_SCOPE)
+            return()
+        endif()
+        if(DEFINED ruta_${incluido})
+            incluye_widgets("${ruta_${incluido}}" hay resto)
+            if(hay)
+                set(visto_${nombre} TRUE PARENT_SCOPE)
+                set(cadena_${nombre} "${nombre} -> ${resto}" PARENT_SCOPE)
+                set(${salida} TRUE PARENT_SCOPE)
+                set(${cadena} "${nombre} -> ${resto}" PARENT_SCOPE)
+                return()
+            endif()
+        endif()
+    endforeach()
+    set(${salida} FALSE PARENT_SCOPE)
+endfunction()
+
+set(faltas "")
+foreach(carpeta IN LISTS CARPETAS)
+    file(GLOB_RECURSE archivos "${FUENTES}/${carpeta}/*.h" "${FUENTES}/${carpeta}/*.cpp")
+    foreach(ruta IN LISTS archivos)
+        incluye_widgets("${ruta}" hay cadena)
+        if(hay)
+            file(RELATIVE_PATH relativa "${FUENTES}" "${ruta}")
+            string(APPEND faltas "\n  ${relativa}: ${cadena}")
+        endif()
+    endforeach()
+endforeach()
+if(faltas)
+    message(FATAL_ERROR "Estos archivos de bibliotecas sin ventanas incluyen ventanas:${faltas}\n"
+                        "Lo que llena un control va junto a las ventanas (src/ui) o en src/platform.")
+endif()

@@ -1,0 +1,10 @@
+#include "RegistroVentanas.h"
+
+#include "VentanasConfiguracion.h"
+#include "VentanasInterfaz.h"
+
+void RegistroVentanas()
+{
+    VentanasInterfaz::Registro();
+    VentanasConfiguracion::Registro();
+}

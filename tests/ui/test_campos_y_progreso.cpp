@@ -1,0 +1,124 @@
+// The fillers of controls that the routines of every window use: the characters the entry
+// fields of tax identifiers accept, progress bars, the standard confirmations and the
+// calculator.
+
+#include "DialogosDePrueba.h"
+#include "RutinasDorselCampos.h"
+#include "RutinasGeneralesDialogos.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QValidator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RutinasGenerales;
+
+QString s(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// What a user can type into the field, one key at a time.
+QString tecleo(QLineEdit &campo, const QString &teclas)
+{
+    campo.clear();
+    for (QChar c : teclas)
+        campo.insert(QString(c));
+    return campo.text();
+}
+
+TEST(CamposIdentificadores, ArgentinaLimitsTheCharactersElsewhereAnyGoes)
+{
+    QLineEdit campo;
+    const QString teclas = s("20-1234 5678/9.nNoOsSeEpP xXa!");
+    RutinasDorsel::ConfiguroCampoCUIT(campo, QString());
+    EXPECT_EQ(tecleo(campo, teclas), s("20-1234 5678/9.nNoOsSeEpP "));
+    RutinasDorsel::ConfiguroCampoIIBB(campo, s("A"));
+    EXPECT_EQ(tecleo(campo, teclas), s("20-12345678/9."));
+    // Configured again for another country, the earlier limit goes.
+    RutinasDorsel::ConfiguroCampoCUIT(campo, s("P"));
+    EXPECT_EQ(tecleo(campo, teclas), teclas);
+    RutinasDorsel::ConfiguroCampoCUIT(campo, QString());
+    RutinasDorsel::ConfiguroCampoCUIT(campo, QString());
+    EXPECT_EQ(campo.findChildren<QValidator *>().size(), 1);
+}
+
+TEST(Progreso, BarsStayWithinTheirBounds)
+{
+    QProgressBar barra;
+    barra.setRange(0, 100);
+    InicioBarraProgreso(barra, 0);
+    EXPECT_EQ(barra.maximum(), 1);
+    EXPECT_EQ(barra.value(), 0);
+    InicioBarraProgreso(barra, 100);
+    barra.setValue(95);
+    AvanzoBarraProgreso(barra, 10);
+    EXPECT_EQ(barra.value(), 95);
+    AvanzoBarraProgreso(barra, 5);
+    EXPECT_EQ(barra.value(), 100);
+
+    barra.setRange(10, 90);
+    RutinasDorsel::AvanzoProgreso(barra, 0, 5);
+    EXPECT_EQ(barra.value(), 10);
+    RutinasDorsel::AvanzoProgreso(barra, 200, 101);
+    EXPECT_EQ(barra.value(), 50);
+    RutinasDorsel::AvanzoProgreso(barra, 10, 20);
+    EXPECT_EQ(barra.value(), 90);
+}
+
+TEST(Confirmaciones, EmptyTextsTakeTheDefaultsInTheCallersVariables)
+{
+    DialogosDePrueba dialogos;
+    QString pregunta;
+    QString titulo = QStringLiteral("Mi Título");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(RutinasDorsel::ConfirmoDepuracion(pregunta, titulo), 6);
+    EXPECT_TRUE(pregunta.startsWith(QStringLiteral("Está seguro que desea Depurar ?.\n\n")));
+    EXPECT_EQ(titulo, QStringLiteral("Mi Título"));
+    pregunta = QStringLiteral("¿Seguro?");
+    titulo.clear();
+    EXPECT_EQ(RutinasDorsel::ConfirmoActualizacion(pregunta, titulo), 7);
+    EXPECT_EQ(titulo, QStringLiteral("Actualización"));
+    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("¿Seguro?"));
+    EXPECT_EQ(dialogos.mostrados()[1].porDefecto, Dialogos::Respuesta::No);
+    EXPECT_EQ(dialogos.mostrados()[1].botones, Dialogos::Botones::SiNo);
+}
+
+TEST(Calculadora, TheInstallationsProgramStartsWithItsArgumentsAndNoShell)
+{
+    QTemporaryDir carpeta;
+    const QString marca = carpeta.filePath(QStringLiteral("salida de la calculadora.txt"));
+    const QString ini = carpeta.filePath(QStringLiteral("instalacion.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // One argument holds blanks, and a shell would have run what the other one holds.
+        f.write("[Programas]\nCalculadora=\"/usr/bin/touch \\\"" + marca.toUtf8() + "\\\" \\\"" +
+                carpeta.path().toUtf8() + "/$(echo otro)\\\"\"\n");
+    }
+    qputenv("TMOX_INSTALACION", ini.toLocal8Bit());
+    AbroCalculadora();
+    const QString literal = carpeta.filePath(QStringLiteral("$(echo otro)"));
+    for (int i = 0; i < 100 && !QFile::exists(literal); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(marca));
+    EXPECT_TRUE(QFile::exists(literal));
+    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("otro"))));
+
+    // A missing calculator is ignored.
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Programas]\nCalculadora=/no/existe/calculadora\n");
+    }
+    AbroCalculadora();
+    qunsetenv("TMOX_INSTALACION");
+}
+
+} // namespace
