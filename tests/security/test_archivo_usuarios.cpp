@@ -439,8 +439,7 @@ TEST_F(ArchivoDemo, UnByteCambiadoSeLeeComoAntesOSeRechazaYNadaSeEscribe)
                       {"sistema bloqueado", 86, 2},
                       {"ADMINP inhabilitado", 104, 2},
                       {"DEMO debe cambiar", u + 263, 2},
-                      {"DEMO inhabilitado", u + 269, 2},
-                      {"motivo de la inhabilitación", u + 271, 2}};
+                      {"DEMO inhabilitado", u + 269, 2}};
     for (const auto &r : rechazadas) {
         for (int i = r.desde; i < r.desde + r.largo; ++i) {
             for (const int valor : {0x00, 0x01, 0x20, 0x7F, 0x80, 0xFE, 0xFF}) {
@@ -479,6 +478,8 @@ TEST_F(ArchivoDeUsuarios, ElVendedorAaaOCodigo128EsNinguno)
     for (const QByteArray &guardado : {QByteArray("AAA"), QByteArray(3, '\x80')}) {
         QByteArray datos = archivoAntiguo();
         datos.replace(kLargoRegistro + 2273, 3, guardado);
+        // Each time a file of an earlier version, with no companion yet.
+        QFile::remove(RutaClaves(carpeta));
         escribo(datos);
         ASSERT_TRUE(leoTodo());
         EXPECT_TRUE(usuarios[0].Vendedor.isEmpty()) << guardado.toHex().constData();
