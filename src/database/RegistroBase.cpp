@@ -588,7 +588,7 @@ bool RegistroBase::actualizo()
             // a text cut when written is in the database as cut.
             const QString t =
                 c.largoAlGrabar > 0 ? antes.toString().left(c.largoAlGrabar) : antes.toString();
-            condiciones << QStringLiteral("COALESCE(%1(%2),'') = ?")
+            condiciones << QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
                                .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM")
                                                                : QStringLiteral("TRIM"),
                                     c.nombre);
