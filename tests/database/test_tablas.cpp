@@ -419,6 +419,20 @@ TEST_P(Tablas, UnValorVueltoAlLeidoDespuesDeGrabarTambienSeGraba)
               QStringLiteral("CONTADO"));
 }
 
+TEST_P(Tablas, UnTextoLeidoVacioSeModificaSinPasarPorCambiadoEnOtraTerminal)
+{
+    fila(QStringLiteral("SI081CO"), QStringLiteral("CONTADO"));
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(t.Leer(QStringLiteral("SI081CO")));
+    ASSERT_TRUE(t.ALFA(2).isEmpty());
+    t.setALFA(2, QStringLiteral("NUEVO"));
+    ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("ALFA02")).toString(),
+              QStringLiteral("NUEVO"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(Tablas, ClsTablasRechazaLoQueOtraTerminalCambioOBorroDesdeQueLoLeyo)
 {
     fila(QStringLiteral("SI081CO"), QStringLiteral("CONTADO"), QStringLiteral("A"));
