@@ -23,7 +23,8 @@ QString ClsEmailsclte::EnUnaLinea(const QString &texto)
 
 QString ClsEmailsclte::TextoLeido(int columna, const QString &texto) const
 {
-    return columna == 2 ? EnUnaLinea(texto).trimmed() : texto;
+    constexpr int kEmail = 2;
+    return columna == kEmail ? EnUnaLinea(texto).trimmed() : texto;
 }
 
 QString ClsEmailsclte::Aviso(bool existente, const QStringList &claves) const
