@@ -2,7 +2,7 @@
 # they are tested and benchmarked without one: none of their files may include a widget header,
 # neither Qt's own nor one of ours that includes one, however deep. Run by the build:
 #
-#   cmake -DFUENTES=<src folder> -DCARPETAS="database;common" -DWIDGETS=<QtWidgets include dir>
+#   cmake -DFUENTES=<src folder> -DCARPETAS="database;records;common" -DWIDGETS=<QtWidgets include dir>
 #         -P cmake/SinVentanas.cmake
 
 cmake_minimum_required(VERSION 3.25)
