@@ -27,6 +27,14 @@ int Grilla::ColumnaActual() const
     return actual.isValid() ? actual.column() : (CantidadColumnas() > 0 ? 0 : -1);
 }
 
+void Grilla::setCeldaActual(int fila, int columna)
+{
+    if (fila < 0 || fila >= CantidadFilas() || columna < 0 || columna >= CantidadColumnas())
+        return;
+    Vista()->selectionModel()->setCurrentIndex(Vista()->model()->index(fila, columna),
+                                               QItemSelectionModel::NoUpdate);
+}
+
 int Grilla::ColumnaDe(const QString &dataField) const
 {
     for (int i = 0; i < CantidadColumnas(); ++i)

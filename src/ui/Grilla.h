@@ -23,6 +23,7 @@ struct ColumnaGrilla
     QString FooterText{};
     Qt::Alignment FooterAlignment = Qt::AlignLeft;
     bool Visible = true;
+    bool Locked = false; // the cells are not edited
     // A list of values: the cells hold the codes and show their texts; as a drop-down, the
     // codes are chosen from the texts when the cell is edited.
     QList<QPair<QString, QString>> ValueItems{};
@@ -53,6 +54,8 @@ public:
     int FilaActual() const;
     void setFilaActual(int fila);
     int ColumnaActual() const;
+    // Makes the cell current (a cell outside the grid changes nothing).
+    void setCeldaActual(int fila, int columna);
     // The value of a cell as stored; empty outside the rows.
     virtual QString Texto(int fila, int columna) const = 0;
     // The rows selected, in ascending order.

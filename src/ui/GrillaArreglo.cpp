@@ -3,6 +3,7 @@
 #include "ClicDerecho.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGrillaArreglo.h"
 #include "Twips.h"
 
 #include <QAbstractTableModel>
@@ -110,10 +111,9 @@ public:
     {
         if (!i.isValid() || rol != Qt::EditRole || arreglo == nullptr)
             return false;
-        const int a = origen[std::size_t(i.column())];
-        if (a >= arreglo->Columnas())
+        if (!RutinasGrilla::GraboBufferGrilla(*arreglo, RutinasGrilla::BookmarkDeFila(i.row()),
+                                              origen[std::size_t(i.column())], v.toString()))
             return false;
-        (*arreglo)(i.row(), a) = v.toString();
         Q_EMIT dataChanged(i, i);
         return true;
     }
@@ -121,7 +121,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &i) const override
     {
         Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        if (!soloLectura)
+        if (!soloLectura && i.isValid() && !columnas[std::size_t(i.column())].Locked)
             f |= Qt::ItemIsEditable;
         return f;
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class Grilla;
+
+namespace RutinasGrilla {
+
+// The statement of a browse grid in its four parts, with the values bound to the "?" of the
+// where part, in order.
+struct PartesConsulta
+{
+    QString Select;
+    QString Where;
+    QString Filtro;
+    QString Orden;
+    QVariantList Valores;
+};
+
+// The captions of the columns AUXILIAR1 to AUXILIAR4 of an article ("A"), customer ("C") or
+// supplier ("P") grid: each auxiliary field's name goes to the column of its own number; a
+// blank name, or a field not defined, leaves that caption as it was.
+void PongoTitulosAuxiliares(QChar prefijo, Grilla &grilla);
+
+// The quick lookup typed in an entry field: a text that begins or ends with the quick-search
+// character (the general data's) asks for the rows of the entity ("A" articles, "C"
+// customers, "P" suppliers, "S" cost centres, "N" business areas, "I" accounts) whose
+// description contains the text (the character first) or begins with it (the character last);
+// the character alone lists them all. The text is a value, never part of the statement; the
+// quick-search character is no part of it. Nothing for any other text, and for the entities of
+// the accounting program outside its accounting mode. `contexto` is the caller's voucher kind
+// ("FC" and "PD" list invoiceable articles and customers only; "CF" takes the funds accounts).
+std::optional<PartesConsulta> ConsultaPorDescripcion(QChar entidad, const QString &texto,
+                                                     const QString &contexto);
+
+} // namespace RutinasGrilla
