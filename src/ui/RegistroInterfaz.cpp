@@ -7,10 +7,10 @@
 #include "FRMOrdenar.h"
 #include "Grilla.h"
 #include "MDIMenuPrincipal.h"
-#include "RutinasGrilla.h"
-#include "Ventanas.h"
 #include "RutinasGeneralesRegional.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrilla.h"
+#include "Ventanas.h"
 
 void RegistroInterfaz()
 {
@@ -22,17 +22,16 @@ void RegistroInterfaz()
     Ventanas::Registro(QStringLiteral("FRMFiltro"), [](QWidget *p) { return new FRMFiltro(p); });
     Ventanas::Registro(QStringLiteral("FRMOrdenar"), [](QWidget *p) { return new FRMOrdenar(p); });
     // F3 and F4 on a browse grid: its find dialog and its menu.
-    InstaloHerramientasGrilla(
-        {.Busqueda =
-             [](Grilla &g) {
-                 if (auto *b = dynamic_cast<BrowseGrid *>(&g))
-                     RutinasGrilla::BuscoEnGrilla(*b);
-             },
-         .Menu =
-             [](Grilla &g) {
-                 if (auto *b = dynamic_cast<BrowseGrid *>(&g))
-                     Q_EMIT b->MenuPedido(true);
-             }});
+    InstaloHerramientasGrilla({.Busqueda =
+                                   [](Grilla &g) {
+                                       if (auto *b = dynamic_cast<BrowseGrid *>(&g))
+                                           RutinasGrilla::BuscoEnGrilla(*b);
+                                   },
+                               .Menu =
+                                   [](Grilla &g) {
+                                       if (auto *b = dynamic_cast<BrowseGrid *>(&g))
+                                           Q_EMIT b->MenuPedido(true);
+                                   }});
     RutinasGenerales::InstaloComportamientoVentanas();
     MDIMenuPrincipal::InstaloControlRegional(
         [] { return RutinasGenerales::ControloConfiguracionRegional(); });

@@ -39,13 +39,16 @@ void GrillaDePrueba::SetUp()
     (new QVBoxLayout(ventana.get()))->addWidget(grilla);
     for (const ColumnaGrilla &c :
          {ColumnaGrilla{.DataField = QStringLiteral("NUMERO"), .Caption = QStringLiteral("Número")},
-          ColumnaGrilla{.DataField = QStringLiteral("NOMBRE"), .Caption = QStringLiteral("Nombre"),
-                        .Width = 2400},
+          ColumnaGrilla{.DataField = QStringLiteral("NOMBRE"),
+          .Caption = QStringLiteral("Nombre"),
+          .Width = 2400},
           ColumnaGrilla{.DataField = QStringLiteral("ALTA"), .Caption = QStringLiteral("Alta")},
-          ColumnaGrilla{.DataField = QStringLiteral("ULTIMA"), .Caption = QStringLiteral("Última"),
-                        .Width = 2000},
-          ColumnaGrilla{.DataField = QStringLiteral("SALDO"), .Caption = QStringLiteral("Saldo ML"),
-                        .Alignment = Qt::AlignRight},
+          ColumnaGrilla{.DataField = QStringLiteral("ULTIMA"),
+          .Caption = QStringLiteral("Última"),
+          .Width = 2000},
+          ColumnaGrilla{.DataField = QStringLiteral("SALDO"),
+          .Caption = QStringLiteral("Saldo ML"),
+          .Alignment = Qt::AlignRight},
           ColumnaGrilla{.DataField = QStringLiteral("ZONA"), .Caption = QStringLiteral("Zona")}})
         grilla->AgregoColumna(c);
     grilla->setFilterBar(true);
@@ -54,7 +57,8 @@ void GrillaDePrueba::SetUp()
     ventana->show();
     estado.grilla = grilla;
     estado.conexion = ConexionGestionData.get();
-    estado.select = QStringLiteral("SELECT NUMERO, NOMBRE, ALTA, ULTIMA, SALDO, ZONA FROM CLIENTES");
+    estado.select =
+        QStringLiteral("SELECT NUMERO, NOMBRE, ALTA, ULTIMA, SALDO, ZONA FROM CLIENTES");
     estado.orden = QStringLiteral("ORDER BY NUMERO");
     estado.nombre = QStringLiteral("Clientes");
 }
@@ -67,8 +71,8 @@ void GrillaDePrueba::TearDown()
     puesto.reset();
 }
 
-void GrillaDePrueba::agregoCliente(const QString &numero, const QString &nombre,
-                                   const QDate &alta, double saldo, int zona)
+void GrillaDePrueba::agregoCliente(const QString &numero, const QString &nombre, const QDate &alta,
+                                   double saldo, int zona)
 {
     ASSERT_TRUE(ConexionGestion->Execute(
         QStringLiteral("INSERT INTO CLIENTES (NUMERO, NOMBRE, ALTA, ULTIMA, SALDO, ZONA) VALUES "

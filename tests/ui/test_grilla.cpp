@@ -73,7 +73,9 @@ TEST(SentenciaDeGrilla, FilterTextsBecomeBoundConditionsOrAreRefused)
         QVariantList valores;
     };
     const Caso casos[] = {
-        {Tipo::Fecha, "01/02/2024 | 29/02/2024", "(F>=? AND F<=?)",
+        {Tipo::Fecha,
+         "01/02/2024 | 29/02/2024",
+         "(F>=? AND F<=?)",
          {QDate(2024, 2, 1), QDate(2024, 2, 29)}},
         {Tipo::Fecha, "05/03/2024", "F = ?", {QDate(2024, 3, 5)}},
         {Tipo::Fecha, "31/02/2024", "", {}},
@@ -84,7 +86,9 @@ TEST(SentenciaDeGrilla, FilterTextsBecomeBoundConditionsOrAreRefused)
         {Tipo::Texto, "O'Neil", "F = ?", {QStringLiteral("O'Neil")}},
         {Tipo::Texto, "A | M", "(F>=? AND F<=?)", {QStringLiteral("A"), QStringLiteral("M")}},
         {Tipo::Texto, "50%_of! | LIKE [%]", "F LIKE ? ESCAPE '!'", {QStringLiteral("50!%!_of!!%")}},
-        {Tipo::Texto, "x' OR '1'='1 | LIKE [%%]", "F LIKE ? ESCAPE '!'",
+        {Tipo::Texto,
+         "x' OR '1'='1 | LIKE [%%]",
+         "F LIKE ? ESCAPE '!'",
          {QStringLiteral("%x' OR '1'='1%")}},
     };
     for (const Caso &c : casos) {
@@ -143,7 +147,8 @@ TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
     ASSERT_NE(grilla->Modelo(), nullptr);
     EXPECT_EQ(estado.filtro, QStringLiteral(" AND   ZONA = ? "));
     EXPECT_EQ(grilla->Modelo()->Sentencia(),
-              estado.select + QStringLiteral(" WHERE NUMERO >= ?  AND   ZONA = ?  ORDER BY NUMERO"));
+              estado.select +
+                  QStringLiteral(" WHERE NUMERO >= ?  AND   ZONA = ?  ORDER BY NUMERO"));
     EXPECT_EQ(numeros(), (QStringList{QStringLiteral("C00017"), QStringLiteral("C00024")}));
     EXPECT_TRUE(finales.isEmpty());
 }
@@ -151,11 +156,15 @@ TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
 TEST_P(Grilla, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
 {
     for (const auto &[numero, nombre] :
-         std::initializer_list<std::pair<const char *, const char *>>{
-             {"A1", "O'Neil"}, {"A2", "50% off"}, {"A3", "500 off"}, {"A4", "a_b"},
-             {"A5", "axb"}, {"A6", "x' OR '1'='1"}, {"A7", "Oneil"}})
-        agregoCliente(QString::fromLatin1(numero), QString::fromUtf8(nombre), QDate(2024, 5, 1),
-                      1, 1);
+         std::initializer_list<std::pair<const char *, const char *>>{{"A1", "O'Neil"},
+                                                                      {"A2", "50% off"},
+                                                                      {"A3", "500 off"},
+                                                                      {"A4", "a_b"},
+                                                                      {"A5", "axb"},
+                                                                      {"A6", "x' OR '1'='1"},
+                                                                      {"A7", "Oneil"}})
+        agregoCliente(QString::fromLatin1(numero), QString::fromUtf8(nombre), QDate(2024, 5, 1), 1,
+                      1);
     abro();
     struct Caso
     {
@@ -216,15 +225,14 @@ TEST_P(Grilla, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
 {
     agregoClientes(5);
     abro();
-    ConexionGestionData->setInterceptor(
-        [](const QString &sentencia) -> std::optional<QSqlError> {
-            if (sentencia.contains(QStringLiteral("ZONA")) &&
-                (sentencia.contains(QStringLiteral("= ?")) ||
-                 sentencia.contains(QStringLiteral("ORDER BY CLIENTES.ZONA"))))
-                return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
-                                 QSqlError::StatementError);
-            return std::nullopt;
-        });
+    ConexionGestionData->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (sentencia.contains(QStringLiteral("ZONA")) &&
+            (sentencia.contains(QStringLiteral("= ?")) ||
+             sentencia.contains(QStringLiteral("ORDER BY CLIENTES.ZONA"))))
+            return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                             QSqlError::StatementError);
+        return std::nullopt;
+    });
     grilla->setFilterText(5, QStringLiteral("2"));
     RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
     EXPECT_EQ(numeros().size(), 5);
@@ -272,7 +280,8 @@ TEST_P(Grilla, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
     grilla->AgregoAgrupada(0, false);
     EXPECT_TRUE(RutinasGrilla::OrdenoPorColumna(*ventana, estado));
     RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
-    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Ordenar"), QStringLiteral("Filtrar")}));
+    EXPECT_EQ(dialogos.titulos(),
+              (QStringList{QStringLiteral("Ordenar"), QStringLiteral("Filtrar")}));
     EXPECT_EQ(estado.orden, QStringLiteral("ORDER BY NUMERO"));
 }
 
@@ -316,10 +325,10 @@ TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
 {
     EXPECT_EQ(RutinasGrilla::NombreCalificado(estado.select, QStringLiteral("nombre")),
               QStringLiteral("CLIENTES.NOMBRE"));
-    EXPECT_EQ(RutinasGrilla::NombreCalificado(
-                  QStringLiteral("SELECT C.NOMBRE FROM CLIENTES C WHERE 1=1"),
-                  QStringLiteral("NOMBRE")),
-              QStringLiteral("C.NOMBRE"));
+    EXPECT_EQ(
+        RutinasGrilla::NombreCalificado(QStringLiteral("SELECT C.NOMBRE FROM CLIENTES C WHERE 1=1"),
+                                        QStringLiteral("NOMBRE")),
+        QStringLiteral("C.NOMBRE"));
     EXPECT_EQ(RutinasGrilla::NombreCalificado(
                   QStringLiteral("SELECT NOMBRE FROM CLIENTES WHERE 1=1"), QStringLiteral("X.Y")),
               QStringLiteral("X.Y"));

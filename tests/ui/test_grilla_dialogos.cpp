@@ -1,9 +1,9 @@
 // The dialogs and services of the browse grid's menu: sort, filter, find, configuration and
 // layouts per user, the menu's rules, and the clipboard and printed exports.
 
+#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
-#include "Conexiones.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "ExportacionGrilla.h"
@@ -105,7 +105,8 @@ TEST_P(DialogosDeGrilla, TheSortDialogBuildsTheOrderPartAndKeepsItOnCancel)
 
 TEST_P(DialogosDeGrilla, ACaptionThatBeginsAnOrderEntryCannotBeAddedAgain)
 {
-    grilla->AgregoColumna({.DataField = QStringLiteral("ALTA"), .Caption = QStringLiteral("Alta 2")});
+    grilla->AgregoColumna(
+        {.DataField = QStringLiteral("ALTA"), .Caption = QStringLiteral("Alta 2")});
     CodigoConsulta.clear();
     FRMOrdenar d;
     d.LSTColumnas()->setCurrentRow(6); // Alta 2
@@ -238,8 +239,8 @@ TEST_P(DialogosDeGrilla, EachUserKeepsTheirComparisonAndTheirLayout)
     // A new grid of the same window for the second user keeps its design.
     BrowseGrid otra;
     for (int c = 0; c < grilla->CantidadColumnas(); ++c)
-        otra.AgregoColumna({.DataField = grilla->Columna(c).DataField,
-                            .Caption = grilla->Columna(c).Caption});
+        otra.AgregoColumna(
+            {.DataField = grilla->Columna(c).DataField, .Caption = grilla->Columna(c).Caption});
     PerfilUsuario = QStringLiteral("BETO");
     ConfiguracionGrilla::CargoConfiguracionGrilla(otra, estado.nombre);
     EXPECT_EQ(otra.Columna(1).Width, 1200);
@@ -267,13 +268,13 @@ TEST_P(DialogosDeGrilla, ALayoutAppliesWhatIsValidAndEveryDividerStyle)
 
     BrowseGrid otra;
     for (int c = 0; c < 6; ++c)
-        otra.AgregoColumna({.DataField = grilla->Columna(c).DataField,
-                            .Caption = grilla->Columna(c).Caption});
+        otra.AgregoColumna(
+            {.DataField = grilla->Columna(c).DataField, .Caption = grilla->Columna(c).Caption});
     otra.AgregoColumna({.DataField = QStringLiteral("COTIZA"),
                         .Caption = QStringLiteral("Cotización"),
                         .NumberFormat = QStringLiteral("#0")});
-    otra.AgregoColumna({.DataField = QStringLiteral("IMPUTACML"),
-                        .Caption = QStringLiteral("Cuenta ML")});
+    otra.AgregoColumna(
+        {.DataField = QStringLiteral("IMPUTACML"), .Caption = QStringLiteral("Cuenta ML")});
     ConfiguracionGrilla::CargoConfiguracionGrilla(otra, estado.nombre);
     EXPECT_EQ(otra.EstiloActual().divisor, 6);
     EXPECT_EQ(otra.Columna(0).Width, 9999);
@@ -289,7 +290,8 @@ TEST_P(DialogosDeGrilla, ALayoutAppliesWhatIsValidAndEveryDividerStyle)
     BrowseGrid tercera;
     for (int c = 0; c < 3; ++c)
         tercera.AgregoColumna({.DataField = grilla->Columna(c).DataField,
-                               .Caption = grilla->Columna(c).Caption, .Width = 800});
+                               .Caption = grilla->Columna(c).Caption,
+                               .Width = 800});
     ConfiguracionGrilla::CargoConfiguracionGrilla(tercera, estado.nombre);
     EXPECT_EQ(tercera.Columna(0).Width, 1500);
     EXPECT_EQ(tercera.Columna(1).Width, 800);
@@ -316,7 +318,8 @@ TEST_P(DialogosDeGrilla, CancellingAfterApplyAsksAndAfterSavingDoesNot)
         d.CMDCancelar()->click();
         EXPECT_TRUE(dialogos.mostrados().back().texto.startsWith(
             QStringLiteral("Se ha configurado la grilla y no se guardó")));
-        EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Configurar Grilla [Clientes]"));
+        EXPECT_EQ(dialogos.mostrados().back().titulo,
+                  QStringLiteral("Configurar Grilla [Clientes]"));
         dialogos.olvido();
         d.COMEstiloFilas()->setCurrentIndex(5);
         d.CMDAceptarColor()->click();
@@ -394,7 +397,8 @@ TEST_P(DialogosDeGrilla, FindComparesNumbersAndDatesAndRefusesWhatIsNotANumber)
 TEST_P(DialogosDeGrilla, TheFindHistoryKeepsTheNewest21Values)
 {
     for (int n = 0; n < FRMBuscar::kHistoria; ++n)
-        Registry::GraboRegistro(FRMBuscar::Seccion(), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')),
+        Registry::GraboRegistro(FRMBuscar::Seccion(),
+                                QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')),
                                 QStringLiteral("viejo %1").arg(n));
     grilla->setColumnaActual(1);
     {
@@ -422,11 +426,10 @@ TEST_P(DialogosDeGrilla, TheMenuOffersItsEntriesByTheGridsStateAndTheUsersRights
                 codigos << a->data().toString();
         return codigos;
     };
-    EXPECT_EQ(habilitados(), (QStringList{QStringLiteral("O"), QStringLiteral("B"),
-                                          QStringLiteral("F"), QStringLiteral("L"),
-                                          QStringLiteral("R"), QStringLiteral("V"),
-                                          QStringLiteral("C"), QStringLiteral("G"),
-                                          QStringLiteral("15")}));
+    EXPECT_EQ(habilitados(),
+              (QStringList{QStringLiteral("O"), QStringLiteral("B"), QStringLiteral("F"),
+                           QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("V"),
+                           QStringLiteral("C"), QStringLiteral("G"), QStringLiteral("15")}));
     grilla->SeleccionoFilas({1, 3});
     grilla->Vista()->selectionModel()->select(
         grilla->Modelo()->index(0, 2), QItemSelectionModel::Select | QItemSelectionModel::Columns);
@@ -477,8 +480,9 @@ TEST_P(DialogosDeGrilla, TheClipboardTakesTheRowsInTheOrderTheyWereSelected)
     grilla->Vista()->selectionModel()->clearSelection();
     grilla->SeleccionoFilas({1});
     for (int c : {5, 0})
-        grilla->Vista()->selectionModel()->select(
-            grilla->Modelo()->index(0, c), QItemSelectionModel::Select | QItemSelectionModel::Columns);
+        grilla->Vista()->selectionModel()->select(grilla->Modelo()->index(0, c),
+                                                  QItemSelectionModel::Select |
+                                                      QItemSelectionModel::Columns);
     ASSERT_TRUE(grilla->RangoColumnas().has_value());
     EXPECT_EQ(*grilla->RangoColumnas(), std::make_pair(0, 1));
     dialogos.respondo(Dialogos::Respuesta::Si);
@@ -504,8 +508,8 @@ TEST_P(DialogosDeGrilla, TheGridPrintsEveryRowWithItsHeaderAndPageNumbers)
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(20000));
     const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
-    for (const char *visto : {"Clientes", "Número", "Saldo ML", "C00001", "Cliente 12",
-                              "13/01/2024", "Page: 1"})
+    for (const char *visto :
+         {"Clientes", "Número", "Saldo ML", "C00001", "Cliente 12", "13/01/2024", "Page: 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();
 }

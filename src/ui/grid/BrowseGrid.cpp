@@ -53,9 +53,9 @@ public:
             auto *texto = new QLineEdit(this);
             texto->setObjectName(QStringLiteral("Filtro%1").arg(c));
             texto->setFrame(false);
-            QAction *boton = texto->addAction(
-                style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                QLineEdit::TrailingPosition);
+            QAction *boton =
+                texto->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                 QLineEdit::TrailingPosition);
             boton->setObjectName(QStringLiteral("BotonFiltro%1").arg(c));
             connect(boton, &QAction::triggered, &m_grilla,
                     [this, c] { Q_EMIT m_grilla.BotonFiltro(c); });
@@ -74,8 +74,8 @@ public:
     {
         const QHeaderView *cabecera = m_vista->horizontalHeader();
         const int izquierda = m_vista->viewport()->geometry().x();
-        setGeometry(izquierda, cabecera->geometry().bottom() + 1,
-                    m_vista->viewport()->width(), Alto());
+        setGeometry(izquierda, cabecera->geometry().bottom() + 1, m_vista->viewport()->width(),
+                    Alto());
         for (int c = 0; c < m_textos.size(); ++c) {
             QLineEdit *texto = m_textos[c];
             texto->setVisible(!cabecera->isSectionHidden(c));
@@ -140,8 +140,8 @@ public:
             auto *l = new QLabel(this);
             l->setFrameShape(QFrame::Panel);
             l->setFrameShadow(QFrame::Raised);
-            const QString flecha = m_grilla.Flecha(c) < 0 ? QStringLiteral(" \u25BC")
-                                                          : QStringLiteral(" \u25B2");
+            const QString flecha =
+                m_grilla.Flecha(c) < 0 ? QStringLiteral(" \u25BC") : QStringLiteral(" \u25B2");
             l->setText(m_grilla.Columna(c).Caption + flecha);
             m_fila->insertWidget(m_rotulos.size(), l);
             m_rotulos << l;
@@ -306,8 +306,7 @@ ColumnaGrilla BrowseGrid::Columna(int indice) const
         return {};
     ColumnaGrilla c = m_columnas[std::size_t(indice)];
     if (m_vista->model() != nullptr && indice < m_vista->model()->columnCount()) {
-        c.Width = Twips::DePixeles(m_vista->horizontalHeader()->sectionSize(indice),
-                                   logicalDpiX());
+        c.Width = Twips::DePixeles(m_vista->horizontalHeader()->sectionSize(indice), logicalDpiX());
         c.Visible = !m_vista->horizontalHeader()->isSectionHidden(indice);
     }
     return c;
@@ -369,8 +368,7 @@ void BrowseGrid::SeleccionoFilas(const QList<int> &filas)
     for (int f : filas) {
         if (f >= m_modelo->rowCount())
             VoyAFila(f);
-        s->select(m_modelo->index(f, 0),
-                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        s->select(m_modelo->index(f, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 
@@ -421,9 +419,9 @@ int BrowseGrid::BuscoPorInicio(const QString &campo, const QString &inicio, int 
     if (!m_modelo || !m_modelo->TieneCampo(campo))
         return -1;
     const QString nombre = m_modelo->Campos()[m_modelo->IndiceCampo(campo)];
-    const auto fila =
-        m_modelo->BuscoFila(nombre + QStringLiteral(" LIKE ?") + QLatin1String(Dialecto::kEscapeLike),
-                            {SentenciaGrilla::PatronComienza(inicio)}, desde, false, false);
+    const auto fila = m_modelo->BuscoFila(
+        nombre + QStringLiteral(" LIKE ?") + QLatin1String(Dialecto::kEscapeLike),
+        {SentenciaGrilla::PatronComienza(inicio)}, desde, false, false);
     return fila.value_or(-1);
 }
 
@@ -470,7 +468,7 @@ void BrowseGrid::setColumnaActual(int columna)
 QString BrowseGrid::FilterText(int columna) const
 {
     return columna >= 0 && columna < CantidadColumnas() ? m_extras[std::size_t(columna)].filtro
-                                                       : QString();
+                                                        : QString();
 }
 
 void BrowseGrid::setFilterText(int columna, const QString &texto)
@@ -528,8 +526,7 @@ void BrowseGrid::LimpioAgrupadas()
 
 int BrowseGrid::Flecha(int columna) const
 {
-    return columna >= 0 && columna < CantidadColumnas() ? m_extras[std::size_t(columna)].flecha
-                                                       : 0;
+    return columna >= 0 && columna < CantidadColumnas() ? m_extras[std::size_t(columna)].flecha : 0;
 }
 
 void BrowseGrid::soltada(int columna)
@@ -568,9 +565,8 @@ void BrowseGrid::AplicoEstilo(const Estilo &estilo)
     m_barra->setFont(estilo.letraFilas);
     QHeaderView *cabecera = m_vista->horizontalHeader();
     cabecera->setFont(estilo.letraTitulos);
-    cabecera->setMinimumHeight(QFontMetrics(estilo.letraTitulos).height() *
-                                   std::clamp(estilo.lineasTitulo, 1, 2) +
-                               8);
+    cabecera->setMinimumHeight(
+        QFontMetrics(estilo.letraTitulos).height() * std::clamp(estilo.lineasTitulo, 1, 2) + 8);
     m_vista->setAlternatingRowColors(estilo.alternar);
     // Divider styles: none, black, dark grey, raised, sunken, light grey.
     m_vista->setShowGrid(estilo.divisor != 0);
@@ -597,8 +593,8 @@ void BrowseGrid::Bloqueo()
 bool BrowseGrid::eventFilter(QObject *objeto, QEvent *evento)
 {
     // A heading dragged out of the headings, up into the grouping area, is offered to it.
-    static QPoint inicio;
-    static int seccion = -1;
+    QPoint &inicio = m_inicioArrastre;
+    int &seccion = m_seccionArrastre;
     if (objeto == m_vista->horizontalHeader()->viewport()) {
         if (evento->type() == QEvent::MouseButtonPress) {
             const auto *m = static_cast<QMouseEvent *>(evento);

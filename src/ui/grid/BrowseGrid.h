@@ -146,4 +146,7 @@ private:
     bool m_agrupada = false;
     bool m_conFiltro = false;
     Estilo m_estilo;
+    // A heading pressed, which a drag up into the grouping area carries there.
+    QPoint m_inicioArrastre;
+    int m_seccionArrastre = -1;
 };

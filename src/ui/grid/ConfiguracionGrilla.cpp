@@ -15,11 +15,11 @@ namespace ConfiguracionGrilla {
 namespace {
 
 // The account and cost-centre columns whose names end like money columns but hold codes.
-const QStringList kSinFormatoMoneda{
-    QStringLiteral("IMPUTACML"), QStringLiteral("IMPUTACME"), QStringLiteral("CCOSTOSML"),
-    QStringLiteral("CCOSTOSME"), QStringLiteral("IMPCOMPRA"), QStringLiteral("IMPVENTA"),
-    QStringLiteral("CCCOMPRA"),  QStringLiteral("CCVENTAS"),  QStringLiteral("IMPCOSTVTA"),
-    QStringLiteral("COSCOSTVTA")};
+const QStringList kSinFormatoMoneda{QStringLiteral("IMPUTACML"),  QStringLiteral("IMPUTACME"),
+                                    QStringLiteral("CCOSTOSML"),  QStringLiteral("CCOSTOSME"),
+                                    QStringLiteral("IMPCOMPRA"),  QStringLiteral("IMPVENTA"),
+                                    QStringLiteral("CCCOMPRA"),   QStringLiteral("CCVENTAS"),
+                                    QStringLiteral("IMPCOSTVTA"), QStringLiteral("COSCOSTVTA")};
 
 QString usuario()
 {
@@ -128,12 +128,11 @@ void GraboConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre, bool me
     }
     if (!mensaje)
         return;
-    QString texto = QStringLiteral("La configuración de la grilla ") +
-                    nombre.trimmed().toUpper() + QStringLiteral("\r\nha sido guardada");
+    QString texto = QStringLiteral("La configuración de la grilla ") + nombre.trimmed().toUpper() +
+                    QStringLiteral("\r\nha sido guardada");
     if (!usuario().isEmpty())
         texto += QStringLiteral(" para el usuario ") + usuario().toUpper();
-    Dialogos::MsgBox(texto, Dialogos::Icono::Informacion,
-                     QStringLiteral("Guardar Configuración"));
+    Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, QStringLiteral("Guardar Configuración"));
 }
 
 void CargoConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)

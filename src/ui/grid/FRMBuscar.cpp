@@ -108,9 +108,8 @@ FRMBuscar::FRMBuscar(QWidget *parent)
     m_compara->addItem(QStringLiteral("Todo el campo"), QStringLiteral("0"));
     m_compara->addItem(QStringLiteral("Las primeras posiciones"), QStringLiteral("1"));
     m_compara->addItem(QStringLiteral("Cualquier parte del campo"), QStringLiteral("2"));
-    m_compara->setCurrentIndex(
-        std::max(m_compara->findData(Registry::LeoRegistro(Seccion(), QStringLiteral("Compara"))),
-                 0));
+    m_compara->setCurrentIndex(std::max(
+        m_compara->findData(Registry::LeoRegistro(Seccion(), QStringLiteral("Compara"))), 0));
     m_direccion[0]->setChecked(true);
     m_desde->setChecked(true);
     m_siguiente->setEnabled(false);
@@ -133,8 +132,9 @@ FRMBuscar::FRMBuscar(QWidget *parent)
             m_buscar->addItem(v);
     }
     if (g != nullptr && RecordsetDialogo != nullptr && !SentenciaGrilla::EsFecha(m_tipo))
-        m_buscar->setEditText(
-            RecordsetDialogo->Valor(std::max(g->FilaActual(), 0), m_dataField).toString().trimmed());
+        m_buscar->setEditText(RecordsetDialogo->Valor(std::max(g->FilaActual(), 0), m_dataField)
+                                  .toString()
+                                  .trimmed());
 
     connect(m_campo, &QComboBox::activated, this, &FRMBuscar::elijoColumna);
     connect(m_buscar, &QComboBox::editTextChanged, this, &FRMBuscar::cambio);
@@ -287,8 +287,8 @@ void FRMBuscar::busco(bool siguiente)
     if (siguiente) {
         fila = m->BuscoFila(m_criterio, m_valores, g->FilaActual(), arriba, false);
     } else if (ArmoCriterioBusqueda()) {
-        const int desde = m_desde->isChecked() ? (arriba ? m->Cantidad() - 1 : 0)
-                                               : std::max(g->FilaActual(), 0);
+        const int desde =
+            m_desde->isChecked() ? (arriba ? m->Cantidad() - 1 : 0) : std::max(g->FilaActual(), 0);
         fila = m->BuscoFila(m_criterio, m_valores, desde, arriba, true);
     } else {
         m_cancelar->setEnabled(true);

@@ -49,8 +49,8 @@ FRMConfigurar::FRMConfigurar(QWidget *parent)
       m_alineacion(new ListaOpciones(this)), m_sector(new ListaOpciones(this)),
       m_marcar(boton(QStringLiteral("&Marcar Todas"), QStringLiteral("CMDMarcar"), this)),
       m_desmarcar(boton(QStringLiteral("&Desmarcar Todas"), QStringLiteral("CMDDesmarca"), this)),
-      m_seleccionadas(boton(QStringLiteral("Ma&rcar Seleccionadas"),
-                            QStringLiteral("CMDSeleccionadas"), this)),
+      m_seleccionadas(
+          boton(QStringLiteral("Ma&rcar Seleccionadas"), QStringLiteral("CMDSeleccionadas"), this)),
       m_aplicarAlineacion(boton(QStringLiteral("&Aplicar"), QStringLiteral("CMDAceptar"), this)),
       m_muestra(new QTableWidget(2, 2, this)),
       m_letraTitulos(
@@ -62,8 +62,7 @@ FRMConfigurar::FRMConfigurar(QWidget *parent)
       m_lineas(new QSpinBox(this)),
       m_alternar(new QCheckBox(QStringLiteral("Al&ternar Estilos"), this)),
       m_divisor(new QComboBox(this)),
-      m_aplicarEstilo(
-          boton(QStringLiteral("&Aplicar"), QStringLiteral("CMDAceptarColor"), this)),
+      m_aplicarEstilo(boton(QStringLiteral("&Aplicar"), QStringLiteral("CMDAceptarColor"), this)),
       m_guardar(boton(QStringLiteral("&Guardar"), QStringLiteral("CMDGuardar"), this)),
       m_cancelar(boton(QStringLiteral("&Cancelar"), QStringLiteral("CMDCancelar"), this))
 {
@@ -281,8 +280,9 @@ void FRMConfigurar::aplicoAlineacion()
             ModeloGrilla *m = RecordsetDialogo;
             if (m != nullptr && m->TieneCampo(col.DataField)) {
                 const Tipo t = m->TipoCampo(col.DataField);
-                a = SentenciaGrilla::EsFecha(t) ? Qt::AlignHCenter
-                                     : (t == Tipo::Texto ? Qt::AlignLeft : Qt::AlignRight);
+                a = SentenciaGrilla::EsFecha(t)
+                        ? Qt::AlignHCenter
+                        : (t == Tipo::Texto ? Qt::AlignLeft : Qt::AlignRight);
             }
         }
         if (sector == 0 || sector == 2)

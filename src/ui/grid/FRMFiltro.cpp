@@ -67,12 +67,10 @@ QDateTime fechaDe(const QVariant &v)
 FRMFiltro::FRMFiltro(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_compara(new QComboBox(this)),
-      m_etiquetas{new QLabel(QStringLiteral("&Desde"), this),
-                  new QLabel(QStringLiteral("&Hasta"), this)},
-      m_desdeF(new EditFecha(this)), m_hastaF(new EditFecha(this)),
-      m_desdeN(new EditNumero(this)), m_hastaN(new EditNumero(this)),
-      m_desdeT(new EditTexto(this)), m_hastaT(new EditTexto(this)),
+      m_compara(new QComboBox(this)), m_etiquetas{new QLabel(QStringLiteral("&Desde"), this),
+                                                  new QLabel(QStringLiteral("&Hasta"), this)},
+      m_desdeF(new EditFecha(this)), m_hastaF(new EditFecha(this)), m_desdeN(new EditNumero(this)),
+      m_hastaN(new EditNumero(this)), m_desdeT(new EditTexto(this)), m_hastaT(new EditTexto(this)),
       m_filtrar(new QPushButton(QStringLiteral("&Filtrar Ahora"), this)),
       m_anular(new QPushButton(QStringLiteral("A&nular Filtro"), this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
@@ -131,8 +129,8 @@ FRMFiltro::FRMFiltro(QWidget *parent)
     m_compara->addItem(QStringLiteral("Todo el campo"), QStringLiteral("0"));
     m_compara->addItem(QStringLiteral("Las primeras posiciones"), QStringLiteral("1"));
     m_compara->addItem(QStringLiteral("Cualquier parte del campo"), QStringLiteral("2"));
-    const int recordada = m_compara->findData(Registry::LeoRegistro(seccion(),
-                                                                    QStringLiteral("Compara")));
+    const int recordada =
+        m_compara->findData(Registry::LeoRegistro(seccion(), QStringLiteral("Compara")));
     m_compara->setCurrentIndex(std::max(recordada, 0));
     cambioComparacion();
     connect(m_compara, &QComboBox::currentIndexChanged, this, &FRMFiltro::cambioComparacion);
@@ -186,9 +184,8 @@ FRMFiltro::FRMFiltro(QWidget *parent)
 
     for (EditFecha *f : {m_desdeF, m_hastaF}) {
         f->installEventFilter(this);
-        AlClicDerecho(f, [this, f](Qt::KeyboardModifiers) {
-            RutinasGenerales::AbroCalendario(this, *f);
-        });
+        AlClicDerecho(
+            f, [this, f](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalendario(this, *f); });
     }
     for (QWidget *w : {static_cast<QWidget *>(m_desdeT), static_cast<QWidget *>(m_hastaT),
                        static_cast<QWidget *>(m_hastaN)})
@@ -268,8 +265,8 @@ void FRMFiltro::acepto()
     case Tipo::Numero: {
         const QString desde = textoNumero(m_desdeN->Valor());
         const QString hasta = textoNumero(m_hastaN->Valor());
-        texto = m_desdeN->Valor() != m_hastaN->Valor() ? desde + QStringLiteral(" | ") + hasta
-                                                       : desde;
+        texto =
+            m_desdeN->Valor() != m_hastaN->Valor() ? desde + QStringLiteral(" | ") + hasta : desde;
         break;
     }
     case Tipo::Texto: {

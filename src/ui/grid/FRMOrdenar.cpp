@@ -21,9 +21,8 @@ FRMOrdenar::FRMOrdenar(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_columnas(new QListWidget(this)),
-      m_orden(new QListWidget(this)),
-      m_agregar{new QPushButton(QStringLiteral("Asc >"), this),
-                new QPushButton(QStringLiteral("Des >"), this)},
+      m_orden(new QListWidget(this)), m_agregar{new QPushButton(QStringLiteral("Asc >"), this),
+                                                new QPushButton(QStringLiteral("Des >"), this)},
       m_borra(new QPushButton(QStringLiteral("<"), this)),
       m_borraTodo(new QPushButton(QStringLiteral("<<"), this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
@@ -108,7 +107,8 @@ void FRMOrdenar::agrego(bool descendente)
     for (int i = 0; i < m_orden->count(); ++i)
         esta = esta || m_orden->item(i)->text().startsWith(caption);
     if (!esta)
-        m_orden->addItem(caption + (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+        m_orden->addItem(caption +
+                         (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
     if (m_columnas->currentRow() + 1 < m_columnas->count())
         m_columnas->setCurrentRow(m_columnas->currentRow() + 1);
 }

@@ -11,8 +11,8 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QStyle>
 #include <QRegularExpression>
+#include <QStyle>
 
 using SentenciaGrilla::Tipo;
 
@@ -171,6 +171,7 @@ bool ModeloGrilla::Abro(const QString &sentencia, const QVariantList &valores, b
     m_sentencia = sentencia;
     m_valores = valores;
     m_paginas.clear();
+    m_fallida = false;
     m_cantidad.reset();
     m_disponibles = 0;
     m_campos.clear();
@@ -268,10 +269,9 @@ int ModeloGrilla::Cantidad()
     if (m_cantidad)
         return *m_cantidad;
     Recordset rst;
-    m_conexion.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM (") + m_sentencia +
-                                 QStringLiteral(") TMOXCUENTA"),
-                             m_valores, rst, kSoloAdelante, m_conexion.UbicacionCursor,
-                             kTituloLectura);
+    m_conexion.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM (") + m_sentencia + QStringLiteral(") TMOXCUENTA"),
+        m_valores, rst, kSoloAdelante, m_conexion.UbicacionCursor, kTituloLectura);
     if (m_conexion.Fallo()) {
         informoFallo(m_conexion, kTituloLectura);
         return m_disponibles;
@@ -306,9 +306,13 @@ const ModeloGrilla::Pagina *ModeloGrilla::pagina(int numero) const
             m_paginas.splice(m_paginas.begin(), m_paginas, it);
             return &m_paginas.front();
         }
-    std::vector<Fila> filas;
-    if (!leoPagina(numero, filas, AlFallar::Informo))
+    if (m_fallida)
         return nullptr;
+    std::vector<Fila> filas;
+    if (!leoPagina(numero, filas, AlFallar::Informo)) {
+        m_fallida = true;
+        return nullptr;
+    }
     m_paginas.push_front({numero, std::move(filas)});
     while (int(m_paginas.size()) > m_paginasRetenidas)
         m_paginas.pop_back();
@@ -346,7 +350,8 @@ std::optional<int> ModeloGrilla::BuscoFila(const QString &condicion, const QVari
         (haciaArriba ? QStringLiteral(" DESC ") : QStringLiteral(" ")) +
         Dialecto::Paginado(m_conexion.TipoDeBase);
     QVariantList todos = m_valores;
-    todos << valores << QVariant(desde + 1) << Dialecto::ValoresPaginado(m_conexion.TipoDeBase, 0, 1);
+    todos << valores << QVariant(desde + 1)
+          << Dialecto::ValoresPaginado(m_conexion.TipoDeBase, 0, 1);
     Recordset rst;
     m_conexion.OpenRecordset(sentencia, todos, rst, kSoloAdelante, m_conexion.UbicacionCursor,
                              QStringLiteral("Búsqueda"));
@@ -418,8 +423,7 @@ QVariant ModeloGrilla::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return mostrado(index.row(), index.column());
     case Qt::EditRole:
-        return const_cast<ModeloGrilla *>(this)->Valor(index.row(),
-                                                        campoDeColumna(index.column()));
+        return const_cast<ModeloGrilla *>(this)->Valor(index.row(), campoDeColumna(index.column()));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columnas[std::size_t(index.column())].Alignment |
                                    Qt::AlignVCenter);

@@ -118,8 +118,10 @@ private:
     std::vector<int> m_flechas;
     int m_filasPorPagina = kFilasPorPagina;
     int m_paginasRetenidas = 64;
-    int m_disponibles = 0;          // rows the view may show so far
-    std::optional<int> m_cantidad;  // exact count, once known
+    int m_disponibles = 0;               // rows the view may show so far
+    std::optional<int> m_cantidad;       // exact count, once known
     mutable std::list<Pagina> m_paginas; // most recently used first
     mutable int m_paginasLeidas = 0;
+    // A page that could not be read is reported once: the view asks again as it paints.
+    mutable bool m_fallida = false;
 };

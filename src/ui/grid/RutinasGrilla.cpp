@@ -1,8 +1,8 @@
 #include "RutinasGrilla.h"
 
 #include "BrowseGrid.h"
-#include "ConfiguracionGrilla.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "Esquema.h"
@@ -141,17 +141,16 @@ QString tablaDe(const QString &select, const QString &campo)
         });
         if (!tiene)
             continue;
-        const QRegularExpression nombre(
-            QStringLiteral("\\b%1\\b(\\s+(AS\\s+)?(\\w+))?")
-                .arg(QRegularExpression::escape(t.nombre)),
-            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression nombre(QStringLiteral("\\b%1\\b(\\s+(AS\\s+)?(\\w+))?")
+                                            .arg(QRegularExpression::escape(t.nombre)),
+                                        QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch m = nombre.match(tablas);
         if (!m.hasMatch() || (primera >= 0 && m.capturedStart() >= primera))
             continue;
         primera = m.capturedStart();
         const QString alias = m.captured(3);
-        elegida = !alias.isEmpty() && !palabras.contains(alias, Qt::CaseInsensitive) ? alias
-                                                                                     : t.nombre;
+        elegida =
+            !alias.isEmpty() && !palabras.contains(alias, Qt::CaseInsensitive) ? alias : t.nombre;
     }
     return elegida;
 }
@@ -190,8 +189,7 @@ void RefrescoGrilla(EstadoGrilla &e)
         if (actual >= 0 && superior >= 0) {
             const int r = actual - superior;
             auto modelo = std::make_unique<ModeloGrilla>(*e.conexion);
-            if (modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e),
-                             false)) {
+            if (modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), false)) {
                 grilla->Enlazo(std::move(modelo));
                 grilla->VoyAFila(superior);
                 grilla->setFilaSuperior(superior);
@@ -230,8 +228,8 @@ void BloqueoGrilla(BrowseGrid &grilla)
 
 void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QString &dataField)
 {
-    grilla.AgregoColumna({.DataField = dataField, .Caption = caption,
-                          .Alignment = Qt::AlignHCenter});
+    grilla.AgregoColumna(
+        {.DataField = dataField, .Caption = caption, .Alignment = Qt::AlignHCenter});
     grilla.setAlineaTitulo(grilla.CantidadColumnas() - 1, Qt::AlignHCenter);
 }
 
@@ -243,7 +241,8 @@ std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
     for (const Item &item : kItems) {
         QAction *a = item.caption == nullptr ? menu->addSeparator()
                                              : menu->addAction(QString::fromUtf8(item.caption));
-        const QString codigo = item.codigo == nullptr ? QString() : QString::fromLatin1(item.codigo);
+        const QString codigo =
+            item.codigo == nullptr ? QString() : QString::fromLatin1(item.codigo);
         a->setData(codigo);
         if (!codigo.isEmpty())
             QObject::connect(a, &QAction::triggered, menu.get(),
@@ -411,10 +410,10 @@ void AplicoFiltroGrilla(QWidget &ventana, EstadoGrilla &e, const QString &modo)
                                  Dialogos::Icono::Exclamacion, kFiltrar);
                 return;
             }
-            filtro += filtro.isEmpty() ? (e.where.contains(QStringLiteral("WHERE "))
-                                              ? QStringLiteral(" AND ")
-                                              : QStringLiteral(" WHERE "))
-                                       : QStringLiteral(" AND ");
+            filtro += filtro.isEmpty()
+                          ? (e.where.contains(QStringLiteral("WHERE ")) ? QStringLiteral(" AND ")
+                                                                        : QStringLiteral(" WHERE "))
+                          : QStringLiteral(" AND ");
             filtro += condicion.condicion->texto + QLatin1Char(' ');
             valores << condicion.condicion->valores;
         }
@@ -512,8 +511,9 @@ void ConectoGrilla(QWidget &ventana, EstadoGrilla &e, bool menuPropio)
         if (!menuPropio || shift)
             ProcesoMenuGrilla(ventana, e);
     });
-    QObject::connect(g, &BrowseGrid::ColumnaAgrupada, &ventana,
-                     [&ventana, &e](int, bool &cancelar) { cancelar = OrdenoPorColumna(ventana, e); });
+    QObject::connect(
+        g, &BrowseGrid::ColumnaAgrupada, &ventana,
+        [&ventana, &e](int, bool &cancelar) { cancelar = OrdenoPorColumna(ventana, e); });
     QObject::connect(g, &BrowseGrid::BotonFiltro, &ventana,
                      [&ventana, &e](int columna) { AbroFiltroGrilla(ventana, e, columna); });
     QObject::connect(g, &BrowseGrid::FiltroConfirmado, &ventana,

@@ -21,13 +21,13 @@ struct EstadoGrilla
 {
     BrowseGrid *grilla = nullptr;
     clsConexion *conexion = nullptr;
-    QString select;
-    QString where;
-    QString filtro;
-    QString orden;
-    QVariantList valoresWhere;
-    QVariantList valoresFiltro;
-    QString nombre;
+    QString select{};
+    QString where{};
+    QString filtro{};
+    QString orden{};
+    QVariantList valoresWhere{};
+    QVariantList valoresFiltro{};
+    QString nombre{};
 };
 
 // The grid and the rows handed to the grid dialogs while they are open.

@@ -19,8 +19,7 @@ const QString kOrderBy = QStringLiteral("ORDER BY");
 QString Compongo(const QString &select, const QString &where, const QString &filtro,
                  const QString &orden)
 {
-    return select + QLatin1Char(' ') + where + QLatin1Char(' ') + filtro + QLatin1Char(' ') +
-           orden;
+    return select + QLatin1Char(' ') + where + QLatin1Char(' ') + filtro + QLatin1Char(' ') + orden;
 }
 
 void ReparoUnion(const QString &where, QString &filtro)
@@ -149,8 +148,8 @@ CondicionOError CondicionDeFiltro(const QString &campo, Tipo tipo, const QString
         QVariant hasta;
         if (const QString error = valorDe(partes.segunda, hasta); !error.isEmpty())
             return {std::nullopt, error};
-        c.texto = QLatin1Char('(') + campo + QStringLiteral(">=? AND ") + campo +
-                  QStringLiteral("<=?)");
+        c.texto =
+            QLatin1Char('(') + campo + QStringLiteral(">=? AND ") + campo + QStringLiteral("<=?)");
         c.valores << desde << hasta;
     } else {
         // A LIKE form on a date or number column compares the value itself.
