@@ -1,6 +1,25 @@
 #include "Grilla.h"
 
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesNumeros.h"
+
 #include <QTableView>
+
+QString TextoMostrado(const ColumnaGrilla &columna, const QString &valor)
+{
+    if (!columna.ValueItems.isEmpty()) {
+        for (const auto &[codigo, texto] : columna.ValueItems)
+            if (codigo == valor)
+                return texto;
+        return valor;
+    }
+    if (columna.NumberFormat.isEmpty() || valor.trimmed().isEmpty())
+        return valor;
+    if (RutinasGenerales::EsMascaraDeTexto(columna.NumberFormat))
+        return RutinasGenerales::FormateoMascara(valor, columna.NumberFormat);
+    return RutinasGenerales::FormateoPatron(RutinasGenerales::ConviertoNumero(valor),
+                                            columna.NumberFormat);
+}
 
 int Grilla::CantidadFilas() const
 {

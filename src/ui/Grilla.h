@@ -31,6 +31,10 @@ struct ColumnaGrilla
     int FilasDesplegables = 12;
 };
 
+// A stored value as the column shows it: the text of its code in a value list, or formatted by
+// its number pattern or character mask.
+QString TextoMostrado(const ColumnaGrilla &columna, const QString &valor);
+
 // The column set and the rows that every grid of the program offers the shared routines: the
 // columns by position from 0, the rows in the grid's own order (its sort and filter), the current
 // row and column, the rows selected, and the search of the first-character search.
@@ -60,6 +64,8 @@ public:
     virtual QString Texto(int fila, int columna) const = 0;
     // The rows selected, in ascending order.
     virtual QList<int> FilasSeleccionadas() const = 0;
+    // The same rows in the order the user selected them, where the grid keeps it.
+    virtual QList<int> FilasEnOrdenDeSeleccion() const { return FilasSeleccionadas(); }
 
     // Whether the rows are the database's, through a recordset (the find dialog needs them).
     virtual bool EnlazadaADatos() const = 0;

@@ -65,19 +65,7 @@ public:
     QString mostrado(int fila, int columna) const
     {
         const QString v = valor(fila, columna);
-        const ColumnaGrilla &c = columnas[std::size_t(columna)];
-        if (!c.ValueItems.isEmpty()) {
-            for (const auto &[codigo, texto] : c.ValueItems)
-                if (codigo == v)
-                    return texto;
-            return v;
-        }
-        if (c.NumberFormat.isEmpty() || v.trimmed().isEmpty())
-            return v;
-        if (RutinasGenerales::EsMascaraDeTexto(c.NumberFormat))
-            return RutinasGenerales::FormateoMascara(v, c.NumberFormat);
-        return RutinasGenerales::FormateoPatron(RutinasGenerales::ConviertoNumero(v),
-                                                c.NumberFormat);
+        return TextoMostrado(columnas[std::size_t(columna)], v);
     }
 
     int rowCount(const QModelIndex &padre = {}) const override

@@ -3,7 +3,6 @@
 #include "Grilla.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
-#include "RutinasGeneralesFormularios.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -28,6 +27,21 @@ bool esLetraODigito(QChar caracter)
     const QChar c = caracter.toUpper();
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QChar(0x00D1) ||
            (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// The window's next control after the grid (a Tab inside the grid moves between its cells).
+void siguienteControl(QWidget *ventana, Grilla &grilla)
+{
+    QWidget *propio = grilla.Control();
+    for (QWidget *w = propio->nextInFocusChain(); w != nullptr && w != propio;
+         w = w->nextInFocusChain()) {
+        if (propio->isAncestorOf(w) || (ventana != nullptr && !ventana->isAncestorOf(w)))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool editable(const ColumnaGrilla &c)
@@ -194,7 +208,7 @@ void AvanzoColumnaGrilla(QWidget *ventana, Grilla &grilla, int &tecla)
     const int columna = grilla.ColumnaActual();
     if (columna == ultima) {
         if (fila + 1 >= grilla.CantidadFilas())
-            RutinasGenerales::PasoSiguienteControl(ventana);
+            siguienteControl(ventana, grilla);
         else
             grilla.setCeldaActual(fila + 1, std::max(primera, 0));
         return;
@@ -206,9 +220,8 @@ void AvanzoColumnaGrilla(QWidget *ventana, Grilla &grilla, int &tecla)
         }
 }
 
-void ResaltoCeldasGrilla(Grilla &grilla, bool &encendido, const QColor &frente,
-                         const QColor &fondo, const QString &columna, bool mantener,
-                         const QString &patron)
+void ResaltoCeldasGrilla(Grilla &grilla, bool &encendido, const QColor &frente, const QColor &fondo,
+                         const QString &columna, bool mantener, const QString &patron)
 {
     int indice = -1;
     for (int c = 0; c < grilla.CantidadColumnas() && indice < 0; ++c)

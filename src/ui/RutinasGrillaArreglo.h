@@ -70,8 +70,7 @@ void AvanzoColumnaGrilla(QWidget *ventana, Grilla &grilla, int &tecla);
 // matches the regular expression: `encendido` is inverted unless `mantener`, then the cells are
 // painted with the colours given or shown plain again. A column that is not in the grid, or a
 // pattern that is not a valid expression, changes nothing.
-void ResaltoCeldasGrilla(Grilla &grilla, bool &encendido, const QColor &frente,
-                         const QColor &fondo, const QString &columna, bool mantener,
-                         const QString &patron);
+void ResaltoCeldasGrilla(Grilla &grilla, bool &encendido, const QColor &frente, const QColor &fondo,
+                         const QString &columna, bool mantener, const QString &patron);
 
 } // namespace RutinasGrilla

@@ -1,10 +1,16 @@
 #include "RutinasGrillaMaestros.h"
 
+#include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Grilla.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesControles.h"
+#include "SentenciaGrilla.h"
+#include "Sistema.h"
+
+#include <QLineEdit>
 
 namespace RutinasGrilla {
 
@@ -34,13 +40,13 @@ void PongoTitulosAuxiliares(QChar prefijo, Grilla &grilla)
     }
 }
 
-std::optional<PartesConsulta> ConsultaPorDescripcion(QChar entidad, const QString &texto,
-                                                     const QString &contexto)
+bool ConsultaPorDescripcion(QChar entidad, const QString &texto, const QString &contexto,
+                            EstadoGrilla &estado)
 {
-    const QString comodin = DatosGenerales.Comodin.isEmpty() ? QStringLiteral("*")
-                                                             : DatosGenerales.Comodin.left(1);
+    const QString comodin =
+        DatosGenerales.Comodin.isEmpty() ? QStringLiteral("*") : DatosGenerales.Comodin.left(1);
     if (!texto.startsWith(comodin) && !texto.endsWith(comodin))
-        return std::nullopt;
+        return false;
 
     struct Entidad
     {
@@ -65,37 +71,40 @@ std::optional<PartesConsulta> ConsultaPorDescripcion(QChar entidad, const QStrin
         {'I', "SELECT NROCUENTA,NOMCUENTA FROM CUENTAS", "NOMCUENTA",
          "ORDER BY NOMCUENTA,NROCUENTA", "IMPUTABLE='S' AND IMPUTABLEO='S'", true},
     };
-    static constexpr Entidad kCuentasFondos{'I',       "SELECT NROCUENTA,NOMCUENTA FROM PLANCTAS",
+    static constexpr Entidad kCuentasFondos{'I',         "SELECT NROCUENTA,NOMCUENTA FROM PLANCTAS",
                                             "NOMCUENTA", "ORDER BY NOMCUENTA,NROCUENTA",
-                                            "",        false};
+                                            "",          false};
     const Entidad *e = nullptr;
     for (const Entidad &candidata : kEntidades)
         if (entidad == QLatin1Char(candidata.letra))
             e = &candidata;
     if (e == nullptr)
-        return std::nullopt;
+        return false;
     if (e->letra == 'I' && contexto == QLatin1String("CF"))
         e = &kCuentasFondos;
     if (e->contable && DatosGenerales.ImpProv != QLatin1String("C"))
-        return std::nullopt;
+        return false;
 
-    PartesConsulta partes;
-    partes.Select = QLatin1String(e->select);
-    partes.Orden = QLatin1Char(' ') + QLatin1String(e->orden);
+    estado.select = QLatin1String(e->select);
+    estado.orden = QLatin1String(e->orden);
+    estado.where.clear();
+    estado.filtro.clear();
+    estado.valoresWhere.clear();
+    estado.valoresFiltro.clear();
     QStringList condiciones;
     if (texto != comodin) {
         QString patron;
-        if (!texto.startsWith(comodin))
-            patron = Dialecto::PrefijoLike(texto.chopped(comodin.size()));
-        else {
+        if (!texto.startsWith(comodin)) {
+            patron = SentenciaGrilla::PatronComienza(texto.chopped(comodin.size()));
+        } else {
             QString medio = texto.mid(comodin.size());
             if (medio.endsWith(comodin))
                 medio.chop(comodin.size());
-            patron = QLatin1Char('%') + Dialecto::PrefijoLike(medio);
+            patron = SentenciaGrilla::PatronContiene(medio);
         }
         condiciones << QLatin1String(e->columna) + QStringLiteral(" LIKE ?") +
                            QLatin1String(Dialecto::kEscapeLike);
-        partes.Valores << patron;
+        estado.valoresWhere << patron;
     }
     QString extra = QLatin1String(e->condicion);
     if ((e->letra == 'A' || e->letra == 'C') &&
@@ -104,8 +113,26 @@ std::optional<PartesConsulta> ConsultaPorDescripcion(QChar entidad, const QStrin
     if (!extra.isEmpty())
         condiciones << extra;
     if (!condiciones.isEmpty())
-        partes.Where = QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
-    return partes;
+        estado.where = QStringLiteral("WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    return true;
+}
+
+bool BuscoPorDescripcion(QWidget &ventana, EstadoGrilla &estado, QChar entidad,
+                         const QLineEdit &campo, const QString &contexto, int izquierda, int arriba)
+{
+    if (estado.grilla == nullptr ||
+        !ConsultaPorDescripcion(entidad, campo.text(), contexto, estado))
+        return false;
+    const bool tiempos = std::exchange(MostrarTiempoGrillas, false);
+    AbroGrilla(ventana, estado);
+    MostrarTiempoGrillas = tiempos;
+    BrowseGrid *g = estado.grilla;
+    g->move(izquierda, arriba);
+    g->raise();
+    g->setVisible(true);
+    Sistema::DejoProcesarEventos();
+    RutinasGenerales::DoyFoco(g);
+    return true;
 }
 
 } // namespace RutinasGrilla

@@ -1,25 +1,14 @@
 #pragma once
 
+#include "RutinasGrilla.h"
+
 #include <QChar>
 #include <QString>
-#include <QVariantList>
-
-#include <optional>
 
 class Grilla;
+class QLineEdit;
 
 namespace RutinasGrilla {
-
-// The statement of a browse grid in its four parts, with the values bound to the "?" of the
-// where part, in order.
-struct PartesConsulta
-{
-    QString Select;
-    QString Where;
-    QString Filtro;
-    QString Orden;
-    QVariantList Valores;
-};
 
 // The captions of the columns AUXILIAR1 to AUXILIAR4 of an article ("A"), customer ("C") or
 // supplier ("P") grid: each auxiliary field's name goes to the column of its own number; a
@@ -34,7 +23,15 @@ void PongoTitulosAuxiliares(QChar prefijo, Grilla &grilla);
 // quick-search character is no part of it. Nothing for any other text, and for the entities of
 // the accounting program outside its accounting mode. `contexto` is the caller's voucher kind
 // ("FC" and "PD" list invoiceable articles and customers only; "CF" takes the funds accounts).
-std::optional<PartesConsulta> ConsultaPorDescripcion(QChar entidad, const QString &texto,
-                                                     const QString &contexto);
+// The statement goes to the grid's state (select, where with its values, order; no filter).
+bool ConsultaPorDescripcion(QChar entidad, const QString &texto, const QString &contexto,
+                            EstadoGrilla &estado);
+
+// The quick lookup of an entry field: when its text asks for one, the lookup grid of the state
+// opens over it at the place given (without the time in the caption), comes to the front and
+// takes the focus. False when the text asks for none; the field's own lookup runs then.
+bool BuscoPorDescripcion(QWidget &ventana, EstadoGrilla &estado, QChar entidad,
+                         const QLineEdit &campo, const QString &contexto, int izquierda,
+                         int arriba);
 
 } // namespace RutinasGrilla

@@ -32,6 +32,9 @@ public:
     // The starting colour of each colour choice asked.
     const QList<QColor> &coloresPedidos() const { return m_coloresPedidos; }
 
+    std::optional<QFont> elegirFuente(const QFont &inicial) override;
+    // The font the next font choice answers; with none queued it is cancelled.
+    void respondoFuente(const QFont &fuente) { m_fuentes.append(fuente); }
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
     const QList<Dialogos::Mensaje> &mostrados() const { return m_mostrados; }
     QStringList titulos() const;
@@ -46,4 +49,5 @@ private:
     QList<Dialogos::Eleccion> m_archivosPedidos;
     QList<QColor> m_colores;
     QList<QColor> m_coloresPedidos;
+    QList<QFont> m_fuentes;
 };

@@ -2,9 +2,9 @@
 // files, the delimited and tab files and the HTML table, over rows that a model gives page by
 // page.
 
+#include "ArchivosExportacion.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
-#include "ArchivosExportacion.h"
 #include "FRMExcel.h"
 #include "FRMExportar.h"
 #include "Grilla.h"
@@ -22,8 +22,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -44,7 +44,10 @@ public:
     {
         return padre.isValid() ? 0 : m_leidas;
     }
-    int columnCount(const QModelIndex &padre = {}) const override { return padre.isValid() ? 0 : 4; }
+    int columnCount(const QModelIndex &padre = {}) const override
+    {
+        return padre.isValid() ? 0 : 4;
+    }
     QVariant data(const QModelIndex &i, int rol) const override
     {
         if (!i.isValid() || i.row() >= m_leidas)
@@ -94,8 +97,8 @@ public:
                                             {"DESCRIP", "Descripción"},
                                             {"PRECIO", "Precio"},
                                             {"ALTA", "Alta"}})
-            m_columnas.push_back({.DataField = QLatin1String(campo),
-                                  .Caption = QString::fromUtf8(titulo)});
+            m_columnas.push_back(
+                {.DataField = QLatin1String(campo), .Caption = QString::fromUtf8(titulo)});
         filas.fetchMore({});
     }
     QWidget *Control() override { return this; }
@@ -281,7 +284,8 @@ TEST_P(Exportacion, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
         hijo<QPushButton>(v, "CMDAceptar")->click();
         ASSERT_FALSE(dialogos.mostrados().isEmpty());
         EXPECT_EQ(dialogos.mostrados()[0].texto,
-                  QStringLiteral("El archivo ") + ruta + QStringLiteral(" ya Existe. Desea Borrarlo ?."));
+                  QStringLiteral("El archivo ") + ruta +
+                      QStringLiteral(" ya Existe. Desea Borrarlo ?."));
         EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Salida archivo para Excel"));
         const QString escrito = leo(ruta);
         if (!borro) {
@@ -354,7 +358,8 @@ TEST_P(Exportacion, TheWorkbookKeepsTextsAsTextsUnderWhiteOnBlueHeadings)
     grilla.selecciono({1, 3});
     FRMExcel v(grilla, filas);
     v.show();
-    EXPECT_EQ(hijo<QComboBox>(v, "COMImpresoras")->currentText(), QStringLiteral("Directo a Excel"));
+    EXPECT_EQ(hijo<QComboBox>(v, "COMImpresoras")->currentText(),
+              QStringLiteral("Directo a Excel"));
     EXPECT_EQ(hijo<ListaOpciones>(v, "OPTRegistros")->ListIndex(), 1);
     respondo({Dialogos::Respuesta::Si});
     hijo<QPushButton>(v, "CMDAceptar")->click();
@@ -419,8 +424,9 @@ TEST_P(Exportacion, DelimitedTabAndHtmlFilesAsTheGridShowsThem)
     // HTML: written again, not added to, when the file exists and the user says so.
     exporto(1, QStringLiteral("tabla"), {}, QStringLiteral("lista\"x"));
     exporto(1, QStringLiteral("tabla"), {}, QStringLiteral("lista\"x"));
-    EXPECT_EQ(textos().value(0), QStringLiteral("El archivo ") + carpeta +
-                                     QStringLiteral("tabla.HTM ya Existe.\r\n\r\nDesea Borrarlo ?."));
+    EXPECT_EQ(textos().value(0),
+              QStringLiteral("El archivo ") + carpeta +
+                  QStringLiteral("tabla.HTM ya Existe.\r\n\r\nDesea Borrarlo ?."));
     QFile html(carpeta + QStringLiteral("tabla.HTM"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString t = QString::fromUtf8(html.readAll());

@@ -88,9 +88,10 @@ TEST(BufferDeGrilla, BookmarksAndWritesReachTheLastRowAndColumn)
     EXPECT_EQ(t(0, 0), QStringLiteral("primera"));
     const ArregloLineas antes = t;
     for (const auto &[bookmark, columna] :
-         std::initializer_list<std::pair<std::optional<QString>, int>>{
-             {QStringLiteral(" 3"), 0}, {QStringLiteral(" 1"), 2}, {QStringLiteral(" 1"), -1},
-             {std::nullopt, 0}}) {
+         std::initializer_list<std::pair<std::optional<QString>, int>>{{QStringLiteral(" 3"), 0},
+                                                                       {QStringLiteral(" 1"), 2},
+                                                                       {QStringLiteral(" 1"), -1},
+                                                                       {std::nullopt, 0}}) {
         EXPECT_FALSE(GraboBufferGrilla(t, bookmark, columna, QStringLiteral("no")));
     }
     for (int f = 0; f < 3; ++f)
@@ -131,6 +132,7 @@ protected:
     }
 
     PuestoDePrueba puesto;
+    ArregloLineas t; // outlives the grid that shows it
     QWidget ventana;
     QVBoxLayout *columna = new QVBoxLayout(&ventana);
     GrillaArreglo *g = [this] {
@@ -143,7 +145,6 @@ protected:
         columna->addWidget(e);
         return e;
     }();
-    ArregloLineas t;
 };
 
 TEST_F(TeclasDeGrilla, TheInitialMovesForwardWithoutWrapping)
@@ -231,8 +232,8 @@ TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
     QTableView *vista = g->Vista();
     QAbstractItemDelegate *propio = vista->itemDelegate();
     const auto fondo = [&](int fila) {
-        auto *d = qobject_cast<QStyledItemDelegate *>(vista->itemDelegateForIndex(
-            vista->model()->index(fila, 0)));
+        auto *d = qobject_cast<QStyledItemDelegate *>(
+            vista->itemDelegateForIndex(vista->model()->index(fila, 0)));
         QStyleOptionViewItem o;
         struct Abierto : QStyledItemDelegate
         {

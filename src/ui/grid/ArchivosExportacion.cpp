@@ -89,8 +89,7 @@ QVariant Valor(const QAbstractItemModel &modelo, int fila, int columna)
 bool EsTexto(const QVariant &valor)
 {
     const int tipo = valor.metaType().id();
-    return tipo == QMetaType::QString || tipo == QMetaType::QByteArray ||
-           tipo == QMetaType::QChar;
+    return tipo == QMetaType::QString || tipo == QMetaType::QByteArray || tipo == QMetaType::QChar;
 }
 
 QString TextoRegional(const QVariant &valor)
@@ -131,7 +130,9 @@ QString CampoDelimitado(const QString &texto, const QString &separador, const QS
     return comillas + t + comillas;
 }
 
-ArchivoExportado::ArchivoExportado(const QString &ruta) : m_archivo(ruta) {}
+ArchivoExportado::ArchivoExportado(const QString &ruta) : m_archivo(ruta)
+{
+}
 
 bool ArchivoExportado::Abro()
 {

@@ -1,9 +1,9 @@
 #include "FRMExcel.h"
 
+#include "ArchivosExportacion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
-#include "ArchivosExportacion.h"
 #include "Grilla.h"
 #include "ListaOpciones.h"
 #include "RegistroListado.h"
@@ -119,8 +119,7 @@ FRMExcel::FRMExcel(Grilla &grilla, QAbstractItemModel &filas, QWidget *padre)
 
     CMDAceptar = boton(this, "CMDAceptar", QStringLiteral("&Aceptar"));
     CMDCancelar = boton(this, "CMDCancelar", QStringLiteral("&Cancelar"));
-    CMDGrabacionParcial =
-        boton(this, "CMDGrabacionParcial", QStringLiteral("&Grabación Parcial"));
+    CMDGrabacionParcial = boton(this, "CMDGrabacionParcial", QStringLiteral("&Grabación Parcial"));
     CMDCancelarGrabacion =
         boton(this, "CMDCancelarGrabacion", QStringLiteral("Ca&ncelar Grabación"));
     CMDGrabacionParcial->setEnabled(false);
@@ -202,9 +201,8 @@ FRMExcel::FRMExcel(Grilla &grilla, QAbstractItemModel &filas, QWidget *padre)
     connect(CMDExaminar, &QPushButton::clicked, this, &FRMExcel::Examinar);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMExcel::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CMDGrabacionParcial, &QPushButton::clicked, this, [this] {
-        m_interrupcion = QStringLiteral("G");
-    });
+    connect(CMDGrabacionParcial, &QPushButton::clicked, this,
+            [this] { m_interrupcion = QStringLiteral("G"); });
     connect(CMDCancelarGrabacion, &QPushButton::clicked, this, &FRMExcel::CancelarGrabacion);
 }
 
@@ -343,7 +341,7 @@ void FRMExcel::Aceptar()
         RutinasGenerales::GraboParametro(kParametro, nombre);
     }
     ArchivosExportacion::Filas filas{ArchivosExportacion::Registros(OPTRegistros->ListIndex()),
-                                   m_grilla.FilasSeleccionadas(), m_grilla.FilaActual()};
+                                     m_grilla.FilasEnOrdenDeSeleccion(), m_grilla.FilaActual()};
     const int cantidad = ArchivosExportacion::CantidadFilas(m_filas, filas);
     if (Dialogos::MsgBox(QStringLiteral("Existe(n) ") + QString::number(cantidad) +
                              QStringLiteral(" registro(s). Desea continuar ?"),
@@ -395,8 +393,9 @@ void FRMExcel::ProcesoExcel(int cantidad)
     QStringList titulos;
     for (const int c : campos)
         titulos << BuscoNombre(m_grilla.Columna(c).DataField.trimmed());
-    const ArchivosExportacion::Filas filas{ArchivosExportacion::Registros(OPTRegistros->ListIndex()),
-                                         m_grilla.FilasSeleccionadas(), m_grilla.FilaActual()};
+    const ArchivosExportacion::Filas filas{
+        ArchivosExportacion::Registros(OPTRegistros->ListIndex()),
+        m_grilla.FilasEnOrdenDeSeleccion(), m_grilla.FilaActual()};
     int procesadas = 0;
     const auto siguiente = [&] {
         Sistema::DejoProcesarEventos();
@@ -459,7 +458,8 @@ void FRMExcel::ProcesoExcel(int cantidad)
             avance(++procesadas, cantidad);
             QStringList textos;
             for (const int c : campos)
-                textos << ArchivosExportacion::TextoRegional(ArchivosExportacion::Valor(m_filas, fila, c));
+                textos << ArchivosExportacion::TextoRegional(
+                    ArchivosExportacion::Valor(m_filas, fila, c));
             escrito = escrito && linea(textos);
             return escrito && siguiente();
         });
@@ -472,8 +472,9 @@ void FRMExcel::ProcesoExcel(int cantidad)
         escrito = escrito && archivo.Termino();
     if (!escrito && !cancelado) {
         archivo.Descarto();
-        Dialogos::MsgBox(TextoError(archivo.CodigoError(), archivo.Error() + QStringLiteral(": ") + ruta),
-                         Dialogos::Icono::Critico, kTituloFin);
+        Dialogos::MsgBox(
+            TextoError(archivo.CodigoError(), archivo.Error() + QStringLiteral(": ") + ruta),
+            Dialogos::Icono::Critico, kTituloFin);
         return;
     }
     Dialogos::MsgBox(cancelado ? QStringLiteral("Proceso Cancelado")

@@ -1,9 +1,9 @@
 #include "FRMExportar.h"
 
+#include "ArchivosExportacion.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
-#include "ArchivosExportacion.h"
 #include "Grilla.h"
 #include "ListaOpciones.h"
 #include "RutinasGeneralesArchivos.h"
@@ -220,7 +220,7 @@ void FRMExportar::Aceptar()
     }
     setFixedHeight(Twips::APixeles(4410, logicalDpiY()));
     for (QWidget *w : std::initializer_list<QWidget *>{OPTArchivo, OPTRegistros, m_opciones,
-                                                        CMDAceptar, CMDCancelar})
+                                                       CMDAceptar, CMDCancelar})
         w->setEnabled(false);
     Sistema::DejoProcesarEventos();
     if (const std::optional<int> escritas = Proceso(ruta))
@@ -259,8 +259,8 @@ std::optional<int> FRMExportar::Proceso(const QString &ruta)
 
     const QString t = tipo();
     const bool html = t == QLatin1String("H");
-    const QString separador = t == QLatin1String("D") ? TXTSeparador->text().trimmed()
-                                                      : QStringLiteral("\t");
+    const QString separador =
+        t == QLatin1String("D") ? TXTSeparador->text().trimmed() : QStringLiteral("\t");
     const QString comillas =
         t == QLatin1String("D") ? TXTEntrecomillado->text().trimmed() : QString();
     const auto linea = [&](const QStringList &valores) {
@@ -276,8 +276,9 @@ std::optional<int> FRMExportar::Proceso(const QString &ruta)
         escrito = archivo.Bytes(ArchivosExportacion::InicioHtml(titulos, TXTTag->text()));
     else if (escrito && CHKEncabezado->isChecked())
         escrito = archivo.Linea(linea(titulos));
-    const ArchivosExportacion::Filas filas{ArchivosExportacion::Registros(OPTRegistros->ListIndex()),
-                                         m_grilla.FilasSeleccionadas(), m_grilla.FilaActual()};
+    const ArchivosExportacion::Filas filas{
+        ArchivosExportacion::Registros(OPTRegistros->ListIndex()),
+        m_grilla.FilasEnOrdenDeSeleccion(), m_grilla.FilaActual()};
     int escritas = 0;
     if (escrito)
         ArchivosExportacion::RecorroFilas(m_filas, filas, [&](int fila) {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class Grilla;
 class ListaOpciones;
 class QAbstractItemModel;

@@ -158,8 +158,7 @@ private:
         const Pendiente p = *std::exchange(m_pendiente, std::nullopt);
         for (qsizetype i = 0; i < p.celdas.size(); ++i) {
             const int bordes = (p.fila == 0 ? Arriba : 0) | (ultima ? Abajo : 0) |
-                               (i == 0 ? Izquierda : 0) |
-                               (i == p.celdas.size() - 1 ? Derecha : 0);
+                               (i == 0 ? Izquierda : 0) | (i == p.celdas.size() - 1 ? Derecha : 0);
             if (const auto error =
                     escriboCelda(p.fila, static_cast<lxw_col_t>(i), p.celdas[i], bordes))
                 return error;
@@ -198,9 +197,9 @@ private:
             if (fila == 1 && !m_columnasTexto.contains(columna))
                 m_columnasTexto.insert(columna);
             if (!t.isEmpty()) {
-                error = worksheet_write_string(m_hoja, fila, columna, t.toUtf8().constData(),
-                                               formato(titulo ? Clase::Titulo : Clase::Texto,
-                                                       bordes));
+                error =
+                    worksheet_write_string(m_hoja, fila, columna, t.toUtf8().constData(),
+                                           formato(titulo ? Clase::Titulo : Clase::Texto, bordes));
                 anoto(columna, t.size());
                 escrita = true;
             }

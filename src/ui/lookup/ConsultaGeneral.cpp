@@ -11,8 +11,8 @@ namespace ConsultaGeneral {
 namespace {
 
 constexpr QLatin1String kLetras("ACPVGXFMK");
-constexpr int kLargoClave = 18;       // the longest argument a coded-table family has
-constexpr int kLargoFuncion = 100;    // FUNCION
+constexpr int kLargoClave = 18;    // the longest argument a coded-table family has
+constexpr int kLargoFuncion = 100; // FUNCION
 
 struct Columna
 {
@@ -46,8 +46,8 @@ std::vector<ColumnaGrilla> columnas(std::initializer_list<Columna> lista)
 {
     std::vector<ColumnaGrilla> v;
     for (const Columna &c : lista)
-        v.push_back(columna(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo),
-                            c.alineacion, QString::fromUtf8(c.formato)));
+        v.push_back(columna(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.alineacion,
+                            QString::fromUtf8(c.formato)));
     return v;
 }
 
@@ -72,17 +72,16 @@ QString nivelDeGrupos(qsizetype largoPrefijo)
     return QStringLiteral(" AND MID$(CLAVE,11,2) <> '00'");
 }
 
-std::optional<RutinasGrilla::PartesConsulta> tablas(const Pedido &pedido)
+bool tablas(const Pedido &pedido, EstadoGrilla &p)
 {
     const int l = pedido.LargoCodigo;
     const int d = pedido.LargoDescripcion;
     if (l < 1 || l > kLargoClave || d < 1 || d > kLargoFuncion)
-        return std::nullopt;
+        return false;
     const QString prefijo = pedido.Prefijo.trimmed();
     const QString largo = QString::number(l);
-    RutinasGrilla::PartesConsulta p;
     QString codigo = QStringLiteral("MID$(CLAVE,6,") + largo + QLatin1Char(')');
-    p.Orden = QStringLiteral(" ORDER BY ") + codigo;
+    p.orden = QStringLiteral(" ORDER BY ") + codigo;
     QString extra;
     if (pedido.Modificador == QLatin1String("CC"))
         extra = QStringLiteral(" AND MID$(FUNCION,16,1) = 'C' AND (MID$(FUNCION,18,1) = 'C' OR "
@@ -91,22 +90,21 @@ std::optional<RutinasGrilla::PartesConsulta> tablas(const Pedido &pedido)
         extra = QStringLiteral(" AND MID$(FUNCION,16,1) = 'P' AND (MID$(FUNCION,18,1) = 'C' AND "
                                "MID$(FUNCION,46,2) = 'CH') ");
     if (prefijo.left(5) == QLatin1String("SIRE1")) {
-        p.Orden = QStringLiteral(" ORDER BY CLAVE");
+        p.orden = QStringLiteral(" ORDER BY CLAVE");
         codigo = QStringLiteral(" MID$(CLAVE,6+") + QString::number(prefijo.size()) +
                  QStringLiteral("-5,") + largo + QLatin1Char(')');
         extra = nivelDeGrupos(prefijo.size());
     }
-    p.Select = QStringLiteral("SELECT ") + codigo + QStringLiteral(" AS CODIGO , LEFT$(FUNCION,") +
+    p.select = QStringLiteral("SELECT ") + codigo + QStringLiteral(" AS CODIGO , LEFT$(FUNCION,") +
                QString::number(d) + QStringLiteral(") AS DESCRIPCION FROM TABLAS");
-    p.Where = QStringLiteral(" WHERE CLAVE>=? AND CLAVE<=?") + extra;
-    p.Valores = {QVariant(prefijo), QVariant(prefijo + QStringLiteral("zzzzz"))};
-    return p;
+    p.where = QStringLiteral(" WHERE CLAVE>=? AND CLAVE<=?") + extra;
+    p.valoresWhere = {QVariant(prefijo), QVariant(prefijo + QStringLiteral("zzzzz"))};
+    return true;
 }
 
-RutinasGrilla::PartesConsulta manifiestos(const Pedido &pedido)
+void manifiestos(const Pedido &pedido, EstadoGrilla &p)
 {
-    RutinasGrilla::PartesConsulta p;
-    p.Select = QStringLiteral("SELECT MANIFC.MANIFIESTO, MANIFC.TIPOMANIF, MANIFC.CLIENTE,"
+    p.select = QStringLiteral("SELECT MANIFC.MANIFIESTO, MANIFC.TIPOMANIF, MANIFC.CLIENTE,"
                               " MANIFC.RAZONSOC, MANIFC.NROREQ, MANIFI.ITEM,"
                               " MANIFI.ARTICULO, MANIFI.CANTFRE, MANIFI.BULTFRE,"
                               " MANIFI.PROCESADO, MANIFI.REMITO, MANIFI.FECHAREM,"
@@ -114,17 +112,16 @@ RutinasGrilla::PartesConsulta manifiestos(const Pedido &pedido)
                               " FROM MANIFC LEFT JOIN MANIFI"
                               " ON MANIFC.CLIENTE = MANIFI.CLIENTE"
                               " AND MANIFC.NROREQ = MANIFI.NROREQ");
-    p.Orden = QStringLiteral(" ORDER BY MANIFC.MANIFIESTO, MANIFC.TIPOMANIF");
+    p.orden = QStringLiteral(" ORDER BY MANIFC.MANIFIESTO, MANIFC.TIPOMANIF");
     if (!pedido.Cliente.trimmed().isEmpty()) {
-        p.Where = QStringLiteral(" WHERE MANIFC.CLIENTE = ? AND MANIFI.NROCERT IS NULL");
-        p.Valores << RutinasBaseDatos::ValorTexto(pedido.Cliente.trimmed());
+        p.where = QStringLiteral(" WHERE MANIFC.CLIENTE = ? AND MANIFI.NROCERT IS NULL");
+        p.valoresWhere << RutinasBaseDatos::ValorTexto(pedido.Cliente.trimmed());
     }
     if (!pedido.Remito.trimmed().isEmpty()) {
-        p.Where += p.Where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND");
-        p.Where += QStringLiteral(" MANIFI.REMITO = ?");
-        p.Valores << RutinasBaseDatos::ValorTexto(pedido.Remito.trimmed());
+        p.where += p.where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND");
+        p.where += QStringLiteral(" MANIFI.REMITO = ?");
+        p.valoresWhere << RutinasBaseDatos::ValorTexto(pedido.Remito.trimmed());
     }
-    return p;
 }
 
 } // namespace
@@ -224,7 +221,8 @@ Diseno ArmaGrilla(Tipo tipo)
                        {"MONEDAORIG", "M.Origen", 'C'}})};
         break;
     case Tipo::Composiciones:
-        d = {QStringLiteral("Consulta de Composiciones"), QStringLiteral("Consulta de Composiciones"),
+        d = {QStringLiteral("Consulta de Composiciones"),
+             QStringLiteral("Consulta de Composiciones"),
              columnas({{"PRODUCTO", "Producto", ' '}, {"DESCRIP", "Descripción", ' '}})};
         break;
     case Tipo::Manifiestos:
@@ -264,52 +262,59 @@ QString Campos(const std::vector<ColumnaGrilla> &columnas)
     return campos.join(QLatin1Char(','));
 }
 
-std::optional<RutinasGrilla::PartesConsulta> ProcesaSQL(Tipo tipo, const Pedido &pedido,
-                                                        const std::vector<ColumnaGrilla> &columnas)
+bool ProcesaSQL(Tipo tipo, const Pedido &pedido, const std::vector<ColumnaGrilla> &columnas,
+                EstadoGrilla &p)
 {
+    p.select.clear();
+    p.where.clear();
+    p.filtro.clear();
+    p.orden.clear();
+    p.valoresWhere.clear();
+    p.valoresFiltro.clear();
     if (tipo == Tipo::Ninguno)
-        return std::nullopt;
+        return false;
     if (tipo == Tipo::Tablas)
-        return tablas(pedido);
-    if (tipo == Tipo::Manifiestos)
-        return manifiestos(pedido);
+        return tablas(pedido, p);
+    if (tipo == Tipo::Manifiestos) {
+        manifiestos(pedido, p);
+        return true;
+    }
 
-    RutinasGrilla::PartesConsulta p;
-    p.Orden = QStringLiteral(" ORDER BY NUMERO");
+    p.orden = QStringLiteral(" ORDER BY NUMERO");
     QString desde;
     const QString &modificador = pedido.Modificador;
     switch (tipo) {
     case Tipo::Articulos:
         desde = QStringLiteral(" FROM ARTICULO");
         if (modificador == QLatin1String("D"))
-            agregoCondicion(p.Where, QStringLiteral("(DESPACHO = 'S' OR PARTIDA = 'S')"));
+            agregoCondicion(p.where, QStringLiteral("(DESPACHO = 'S' OR PARTIDA = 'S')"));
         else if (modificador == QLatin1String("S"))
-            agregoCondicion(p.Where, QStringLiteral("NROSERIE = 'S'"));
+            agregoCondicion(p.where, QStringLiteral("NROSERIE = 'S'"));
         else if (modificador == QLatin1String("I"))
-            agregoCondicion(p.Where, QStringLiteral("INVENTARIO = 'S'"));
+            agregoCondicion(p.where, QStringLiteral("INVENTARIO = 'S'"));
         else if (modificador == QLatin1String("F"))
-            agregoCondicion(p.Where, QStringLiteral("FACTURABLE = 'S'"));
+            agregoCondicion(p.where, QStringLiteral("FACTURABLE = 'S'"));
         else if (modificador == QLatin1String("E"))
-            agregoCondicion(p.Where, QStringLiteral("MODIFDESCR = 'N'"));
+            agregoCondicion(p.where, QStringLiteral("MODIFDESCR = 'N'"));
         break;
     case Tipo::Clientes:
         desde = QStringLiteral(" FROM CLIENTES");
         if (modificador == QLatin1String("SE")) {
             desde = QStringLiteral(" FROM CLIENTES,SERVICIO");
-            p.Where = QStringLiteral(" WHERE CLIENTES.NUMERO=SERVICIO.CLIENTE");
+            p.where = QStringLiteral(" WHERE CLIENTES.NUMERO=SERVICIO.CLIENTE");
         } else if (modificador == QLatin1String("F")) {
-            agregoCondicion(p.Where, QStringLiteral("FACTURABLE = 'S'"));
+            agregoCondicion(p.where, QStringLiteral("FACTURABLE = 'S'"));
         }
         break;
     case Tipo::Proveedores:
         desde = QStringLiteral(" FROM PROVEEDO");
         // Only the suppliers whose level does not pass the user's.
         if (instalacion("KEMA")) {
-            p.Where = QStringLiteral(" WHERE ") +
-                      RutinasBaseDatos::ConcatenoSQL(QStringLiteral("AUXILIAR1"),
-                                                     QStringLiteral("''")) +
-                      QStringLiteral("<=? ");
-            p.Valores << PerfilUsuario.mid(8, 1);
+            p.where =
+                QStringLiteral(" WHERE ") +
+                RutinasBaseDatos::ConcatenoSQL(QStringLiteral("AUXILIAR1"), QStringLiteral("''")) +
+                QStringLiteral("<=? ");
+            p.valoresWhere << PerfilUsuario.mid(8, 1);
         }
         break;
     case Tipo::Vendedores:
@@ -317,22 +322,22 @@ std::optional<RutinasGrilla::PartesConsulta> ProcesaSQL(Tipo tipo, const Pedido 
         break;
     case Tipo::NotasPedido:
         desde = QStringLiteral(" FROM NOTAPEDIDO");
-        p.Orden = QStringLiteral(" ORDER BY PROVEEDOR,NUMERO");
+        p.orden = QStringLiteral(" ORDER BY PROVEEDOR,NUMERO");
         if (!pedido.Proveedor.trimmed().isEmpty()) {
-            p.Where = QStringLiteral(" WHERE PROVEEDOR=? AND ESTADO='A'");
-            p.Valores << pedido.Proveedor.trimmed();
+            p.where = QStringLiteral(" WHERE PROVEEDOR=? AND ESTADO='A'");
+            p.valoresWhere << pedido.Proveedor.trimmed();
         }
         break;
     case Tipo::Composiciones:
         if (RutinasBaseDatos::Base().BASE == QLatin1String("ORACLE")) {
             desde = QStringLiteral(" FROM COMPOSIC,ARTICULO");
-            p.Where = QStringLiteral(" WHERE COMPOSIC.PRODUCTO=ARTICULO.NUMERO(+) ");
+            p.where = QStringLiteral(" WHERE COMPOSIC.PRODUCTO=ARTICULO.NUMERO(+) ");
         } else {
             desde = QStringLiteral(
                 " FROM COMPOSIC LEFT JOIN ARTICULO ON COMPOSIC.PRODUCTO=ARTICULO.NUMERO ");
         }
-        p.Orden = QStringLiteral(" GROUP BY ") + Campos(columnas) +
-                  QStringLiteral(" ORDER BY PRODUCTO");
+        p.orden =
+            QStringLiteral(" GROUP BY ") + Campos(columnas) + QStringLiteral(" ORDER BY PRODUCTO");
         break;
     case Tipo::Contratos:
         desde = QStringLiteral(" FROM CONTRATOS");
@@ -340,8 +345,8 @@ std::optional<RutinasGrilla::PartesConsulta> ProcesaSQL(Tipo tipo, const Pedido 
     default:
         break;
     }
-    p.Select = QStringLiteral("SELECT ") + Campos(columnas) + desde;
-    return p;
+    p.select = QStringLiteral("SELECT ") + Campos(columnas) + desde;
+    return true;
 }
 
 bool DejoRespuesta(Tipo tipo, const QStringList &textos)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Grilla.h"
-#include "RutinasGrillaMaestros.h"
+#include "RutinasGrilla.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,21 +33,21 @@ Tipo TipoDeLetra(const QString &letra);
 // What the caller left for the lookup, besides its kind.
 struct Pedido
 {
-    QString Modificador;   // "D", "S", "I", "F", "E", "SE", "CC", "CP"; empty for none
-    QString Prefijo;       // "G": the family's key prefix ("SI121")
-    int LargoCodigo = 0;   // "G": 1 to 18
+    QString Modificador;      // "D", "S", "I", "F", "E", "SE", "CC", "CP"; empty for none
+    QString Prefijo;          // "G": the family's key prefix ("SI121")
+    int LargoCodigo = 0;      // "G": 1 to 18
     int LargoDescripcion = 0; // "G": 1 to 100
-    QString Proveedor;     // "X": the supplier whose open notes are listed
-    QString Cliente;       // "M"
-    QString Remito;        // "M": the delivery note
+    QString Proveedor;        // "X": the supplier whose open notes are listed
+    QString Cliente;          // "M"
+    QString Remito;           // "M": the delivery note
 };
 // The request as the shared hand-off values hold it (SubtipoConsulta and the parameters).
 Pedido PedidoDeParametros(Tipo tipo);
 
 struct Diseno
 {
-    QString Titulo;        // the window's caption
-    QString NombreDiseno;  // the key of the user's saved layout and of the window's place
+    QString Titulo;       // the window's caption
+    QString NombreDiseno; // the key of the user's saved layout and of the window's place
     std::vector<ColumnaGrilla> Columnas;
     bool SinBarraFiltro = false; // the computed columns of "G" can be neither filtered nor grouped
 };
@@ -57,11 +57,11 @@ Diseno ArmaGrilla(Tipo tipo);
 // The data fields of the columns, in column order, joined by ","; blank ones left out.
 QString Campos(const std::vector<ColumnaGrilla> &columnas);
 
-// The statement of the kind in the four parts of a browse grid; every value from the caller is
-// bound. Nothing for no kind, and for a coded-table family asked with lengths outside their
-// range (the grid opens empty).
-std::optional<RutinasGrilla::PartesConsulta> ProcesaSQL(Tipo tipo, const Pedido &pedido,
-                                                        const std::vector<ColumnaGrilla> &columnas);
+// The statement of the kind, in the four parts of the grid's state; every value from the
+// caller is bound. False, leaving no statement, for no kind and for a coded-table family asked
+// with lengths outside their range (the grid opens empty).
+bool ProcesaSQL(Tipo tipo, const Pedido &pedido, const std::vector<ColumnaGrilla> &columnas,
+                EstadoGrilla &estado);
 
 // Leaves the chosen row for the caller: the code (column 0, trimmed) in CodigoConsulta, the
 // description in text parameter 0 (blank-padded to 200), and what the kind adds (installation

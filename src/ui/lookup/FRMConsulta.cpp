@@ -1,8 +1,8 @@
 #include "FRMConsulta.h"
 
 #include "BrowseGrid.h"
-#include "ConfiguracionGrilla.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesBusqueda.h"
@@ -23,7 +23,8 @@ using ConsultaGeneral::Tipo;
 
 FRMConsulta::FRMConsulta(QWidget *padre)
     : QDialog(padre), m_tipo(ConsultaGeneral::TipoDeLetra(CodigoConsulta.trimmed())),
-      m_tabla(new BrowseGrid(this)), CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
+      m_tabla(new BrowseGrid(this)),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
       StatusBar1(new QStatusBar(this))
 {
     setObjectName(QStringLiteral("FRMConsulta"));
