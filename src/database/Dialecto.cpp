@@ -526,4 +526,26 @@ double Redondear(double importe, int decimales)
     return signo * std::floor(std::fabs(importe) * escala + 0.5) / escala;
 }
 
+namespace {
+bool paginaEstandar(const QString &tipoDeBase)
+{
+    const QString motor = Motor(tipoDeBase);
+    return motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("ORACLE")) ||
+           motor.startsWith(QLatin1String("DB2"));
+}
+} // namespace
+
+QString Paginado(const QString &tipoDeBase)
+{
+    return paginaEstandar(tipoDeBase) ? QStringLiteral("OFFSET ? ROWS FETCH NEXT ? ROWS ONLY")
+                                      : QStringLiteral("LIMIT ? OFFSET ?");
+}
+
+QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad)
+{
+    if (paginaEstandar(tipoDeBase))
+        return {desde, cantidad};
+    return {cantidad, desde};
+}
+
 } // namespace Dialecto

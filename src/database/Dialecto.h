@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 // The SQL dialects of the engines the program speaks to. Statements are written once, in the
 // Jet dialect with "%" as the LIKE wildcard, and rewritten here for the engine they run on;
@@ -24,6 +26,11 @@ QString MarcadoresNumerados(const QString &sentencia, int &cantidad);
 QString PrefijoLike(const QString &prefijo);
 inline constexpr const char *kEscapeLike = " ESCAPE '!'";
 
+// The clause that reads a slice of a statement's rows, with "?" for its two values, and those
+// values for the rows from `desde` (from 0) on, at most `cantidad` of them, in the clause's
+// order: LIMIT and OFFSET, or OFFSET ... FETCH on the engines that speak the standard form.
+QString Paginado(const QString &tipoDeBase);
+QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad);
 // The DAO wildcards ("*" for "%") next to the quotes of LIKE patterns, on a Jet database
 // reached through DAO; every other case comes back unchanged.
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,

@@ -9,8 +9,8 @@ class ControlDeLista;
 // characters, "| ", the two-letter kind at 33-34, one mark per usage column at 38, 42 and 46).
 extern QStringList TablaTiposComprobante;
 
-// The shared lookup text: the lookup dialogs leave the chosen code here, and the callers of
-// the kind-list modes of CargoComboTablas put their list of kinds here before the call.
+// The list of voucher kinds that the callers of the kind-list modes of CargoComboTablas put
+// here before the call ("FC/FO/NC/"). Lookups answer through CodigoConsulta, never here.
 extern QString RespuestaConsulta;
 
 namespace RutinasDorsel {

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QTextStream>
 
@@ -144,6 +145,18 @@ public:
             return std::nullopt;
         return color;
     }
+
+    std::optional<QFont> elegirFuente(const QFont &inicial) override
+    {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+            return std::nullopt;
+        bool aceptada = false;
+        const QFont fuente = QFontDialog::getFont(&aceptada, inicial, QApplication::activeWindow(),
+                                                  {}, QFontDialog::ScalableFonts);
+        if (!aceptada)
+            return std::nullopt;
+        return fuente;
+    }
 };
 
 CajasDelSistema &cajasDelSistema()
@@ -180,6 +193,12 @@ std::optional<QColor> ElijoColor(const QColor &inicial)
 {
     Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
     return destino.elegirColor(inicial);
+}
+
+std::optional<QFont> ElijoFuente(const QFont &inicial)
+{
+    Interfaz &destino = g_interfaz != nullptr ? *g_interfaz : cajasDelSistema();
+    return destino.elegirFuente(inicial);
 }
 
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Botones botones,

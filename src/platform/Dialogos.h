@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <optional>
@@ -54,6 +55,13 @@ public:
     virtual std::optional<QString> elegirArchivo(const Eleccion &eleccion) = 0;
     // The colour the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QColor> elegirColor(const QColor &inicial) = 0;
+    // The font the user chose, starting at the one given; nothing when cancelled (what an
+    // answerer that offers no fonts answers).
+    virtual std::optional<QFont> elegirFuente(const QFont &inicial)
+    {
+        Q_UNUSED(inicial)
+        return std::nullopt;
+    }
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
@@ -72,5 +80,7 @@ std::optional<QString> ElijoArchivo(const Eleccion &eleccion);
 
 // Asks for a colour in the colour dialog; nothing when the user cancels.
 std::optional<QColor> ElijoColor(const QColor &inicial);
+// Asks for a font (screen fonts) in the font dialog; nothing when the user cancels.
+std::optional<QFont> ElijoFuente(const QFont &inicial);
 
 } // namespace Dialogos

@@ -57,6 +57,18 @@ void ListaOpciones::setListIndex(int indice)
     }
 }
 
+void ListaOpciones::setItemEnabled(int indice, bool habilitada)
+{
+    if (QAbstractButton *opcion = m_grupo->button(indice))
+        opcion->setEnabled(habilitada);
+}
+
+bool ListaOpciones::ItemEnabled(int indice) const
+{
+    const QAbstractButton *opcion = m_grupo->button(indice);
+    return opcion != nullptr && opcion->isEnabled();
+}
+
 void ListaOpciones::keyPressEvent(QKeyEvent *evento)
 {
     const int paso = evento->key() == Qt::Key_Up ? -1 : evento->key() == Qt::Key_Down ? 1 : 0;
@@ -64,5 +76,9 @@ void ListaOpciones::keyPressEvent(QKeyEvent *evento)
         QWidget::keyPressEvent(evento);
         return;
     }
-    setListIndex(std::clamp(ListIndex() + paso, 0, ListCount() - 1));
+    for (int i = ListIndex() + paso; i >= 0 && i < ListCount(); i += paso)
+        if (ItemEnabled(i)) {
+            setListIndex(i);
+            return;
+        }
 }

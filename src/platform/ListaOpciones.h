@@ -20,6 +20,9 @@ public:
     // The option chosen, -1 for none.
     int ListIndex() const;
     void setListIndex(int indice);
+    // An option that is not enabled cannot be chosen (the arrow keys pass it by).
+    void setItemEnabled(int indice, bool habilitada);
+    bool ItemEnabled(int indice) const;
 
 Q_SIGNALS:
     void Cambio(int indice);

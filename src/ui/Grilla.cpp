@@ -1,6 +1,25 @@
 #include "Grilla.h"
 
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesNumeros.h"
+
 #include <QTableView>
+
+QString TextoMostrado(const ColumnaGrilla &columna, const QString &valor)
+{
+    if (!columna.ValueItems.isEmpty()) {
+        for (const auto &[codigo, texto] : columna.ValueItems)
+            if (codigo == valor)
+                return texto;
+        return valor;
+    }
+    if (columna.NumberFormat.isEmpty() || valor.trimmed().isEmpty())
+        return valor;
+    if (RutinasGenerales::EsMascaraDeTexto(columna.NumberFormat))
+        return RutinasGenerales::FormateoMascara(valor, columna.NumberFormat);
+    return RutinasGenerales::FormateoPatron(RutinasGenerales::ConviertoNumero(valor),
+                                            columna.NumberFormat);
+}
 
 int Grilla::CantidadFilas() const
 {
@@ -25,6 +44,14 @@ int Grilla::ColumnaActual() const
 {
     const QModelIndex actual = Vista()->currentIndex();
     return actual.isValid() ? actual.column() : (CantidadColumnas() > 0 ? 0 : -1);
+}
+
+void Grilla::setCeldaActual(int fila, int columna)
+{
+    if (fila < 0 || fila >= CantidadFilas() || columna < 0 || columna >= CantidadColumnas())
+        return;
+    Vista()->selectionModel()->setCurrentIndex(Vista()->model()->index(fila, columna),
+                                               QItemSelectionModel::NoUpdate);
 }
 
 int Grilla::ColumnaDe(const QString &dataField) const

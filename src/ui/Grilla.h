@@ -23,12 +23,17 @@ struct ColumnaGrilla
     QString FooterText{};
     Qt::Alignment FooterAlignment = Qt::AlignLeft;
     bool Visible = true;
+    bool Locked = false; // the cells are not edited
     // A list of values: the cells hold the codes and show their texts; as a drop-down, the
     // codes are chosen from the texts when the cell is edited.
     QList<QPair<QString, QString>> ValueItems{};
     bool ListaDesplegable = false;
     int FilasDesplegables = 12;
 };
+
+// A stored value as the column shows it: the text of its code in a value list, or formatted by
+// its number pattern or character mask.
+QString TextoMostrado(const ColumnaGrilla &columna, const QString &valor);
 
 // The column set and the rows that every grid of the program offers the shared routines: the
 // columns by position from 0, the rows in the grid's own order (its sort and filter), the current
@@ -53,10 +58,14 @@ public:
     int FilaActual() const;
     void setFilaActual(int fila);
     int ColumnaActual() const;
+    // Makes the cell current (a cell outside the grid changes nothing).
+    void setCeldaActual(int fila, int columna);
     // The value of a cell as stored; empty outside the rows.
     virtual QString Texto(int fila, int columna) const = 0;
     // The rows selected, in ascending order.
     virtual QList<int> FilasSeleccionadas() const = 0;
+    // The same rows in the order the user selected them, where the grid keeps it.
+    virtual QList<int> FilasEnOrdenDeSeleccion() const { return FilasSeleccionadas(); }
 
     // Whether the rows are the database's, through a recordset (the find dialog needs them).
     virtual bool EnlazadaADatos() const = 0;

@@ -3,6 +3,7 @@
 #include "ClicDerecho.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGrillaArreglo.h"
 #include "Twips.h"
 
 #include <QAbstractTableModel>
@@ -64,19 +65,7 @@ public:
     QString mostrado(int fila, int columna) const
     {
         const QString v = valor(fila, columna);
-        const ColumnaGrilla &c = columnas[std::size_t(columna)];
-        if (!c.ValueItems.isEmpty()) {
-            for (const auto &[codigo, texto] : c.ValueItems)
-                if (codigo == v)
-                    return texto;
-            return v;
-        }
-        if (c.NumberFormat.isEmpty() || v.trimmed().isEmpty())
-            return v;
-        if (RutinasGenerales::EsMascaraDeTexto(c.NumberFormat))
-            return RutinasGenerales::FormateoMascara(v, c.NumberFormat);
-        return RutinasGenerales::FormateoPatron(RutinasGenerales::ConviertoNumero(v),
-                                                c.NumberFormat);
+        return TextoMostrado(columnas[std::size_t(columna)], v);
     }
 
     int rowCount(const QModelIndex &padre = {}) const override
@@ -110,10 +99,9 @@ public:
     {
         if (!i.isValid() || rol != Qt::EditRole || arreglo == nullptr)
             return false;
-        const int a = origen[std::size_t(i.column())];
-        if (a >= arreglo->Columnas())
+        if (!RutinasGrilla::GraboBufferGrilla(*arreglo, RutinasGrilla::BookmarkDeFila(i.row()),
+                                              origen[std::size_t(i.column())], v.toString()))
             return false;
-        (*arreglo)(i.row(), a) = v.toString();
         Q_EMIT dataChanged(i, i);
         return true;
     }
@@ -121,7 +109,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &i) const override
     {
         Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        if (!soloLectura)
+        if (!soloLectura && i.isValid() && !columnas[std::size_t(i.column())].Locked)
             f |= Qt::ItemIsEditable;
         return f;
     }

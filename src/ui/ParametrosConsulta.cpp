@@ -2,4 +2,5 @@
 
 QString CodigoConsulta;
 QString SubtipoConsulta;
+QString AccionConsulta;
 QString SalidaPreseleccionada;

@@ -1,12 +1,52 @@
 #include "RegistroInterfaz.h"
 
+#include "BrowseGrid.h"
+#include "ExportacionGrilla.h"
+#include "FRMBuscar.h"
+#include "FRMConfigurar.h"
+#include "FRMConsulta.h"
+#include "FRMExcel.h"
+#include "FRMExportar.h"
+#include "FRMFiltro.h"
+#include "FRMOrdenar.h"
+#include "Grilla.h"
 #include "MDIMenuPrincipal.h"
 #include "RutinasGeneralesRegional.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrilla.h"
+#include "TablasConsulta.h"
+#include "Ventanas.h"
 
 void RegistroInterfaz()
 {
+    // The grid dialogs, which read what the grid toolkit hands them (GrillaDialogo and the
+    // rows it shows).
+    Ventanas::Registro(QStringLiteral("FRMBuscar"), [](QWidget *p) { return new FRMBuscar(p); });
+    Ventanas::Registro(QStringLiteral("FRMConfigurar"),
+                       [](QWidget *p) { return new FRMConfigurar(p); });
+    Ventanas::Registro(QStringLiteral("FRMFiltro"), [](QWidget *p) { return new FRMFiltro(p); });
+    Ventanas::Registro(QStringLiteral("FRMOrdenar"), [](QWidget *p) { return new FRMOrdenar(p); });
+    Ventanas::Registro(QStringLiteral("FRMConsulta"),
+                       [](QWidget *p) { return new FRMConsulta(p); });
+    RutinasGrilla::InstaloExportacionExcel([](QWidget *padre, QAbstractItemModel *modelo) {
+        FRMExcel(*GrillaDialogo, *modelo, padre).exec();
+    });
+    RutinasGrilla::InstaloExportacionArchivo([](QWidget *padre, QAbstractItemModel *modelo) {
+        FRMExportar(*GrillaDialogo, *modelo, padre).exec();
+    });
+    // F3 and F4 on a browse grid: its find dialog and its menu.
+    InstaloHerramientasGrilla({.Busqueda =
+                                   [](Grilla &g) {
+                                       if (auto *b = dynamic_cast<BrowseGrid *>(&g))
+                                           RutinasGrilla::BuscoEnGrilla(*b);
+                                   },
+                               .Menu =
+                                   [](Grilla &g) {
+                                       if (auto *b = dynamic_cast<BrowseGrid *>(&g))
+                                           Q_EMIT b->MenuPedido(true);
+                                   }});
     RutinasGenerales::InstaloComportamientoVentanas();
+    TablasConsulta::Registro();
     MDIMenuPrincipal::InstaloControlRegional(
         [] { return RutinasGenerales::ControloConfiguracionRegional(); });
 }

@@ -10,7 +10,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "TablasCombos.h"
+#include "ParametrosConsulta.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ void AbroCalendario(QWidget *ventana, EditFecha &campo)
 
 void AbroImagenesAdjuntos(const QString &clave)
 {
-    RespuestaConsulta = clave;
+    CodigoConsulta = clave;
     Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMSeleccionarImagen"));
     Sistema::DejoProcesarEventos();
 }

@@ -6,9 +6,9 @@
 #include "EditTexto.h"
 #include "Grilla.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "TablasCombos.h"
 #include "Ventanas.h"
 
 #include <QAbstractItemView>
@@ -20,9 +20,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextEdit>
-
-QString TipoConsulta;
-QString AccionConsulta;
 
 namespace RutinasGenerales {
 
@@ -56,15 +53,15 @@ void envioRaton(QWidget *control, QEvent::Type tipo, Qt::MouseButton boton,
 
 void consultaDeArticulos(QWidget *formulario)
 {
-    TipoConsulta = QStringLiteral("F");
-    RespuestaConsulta.clear();
+    SubtipoConsulta = QStringLiteral("F");
+    CodigoConsulta.clear();
     LimpioParametros();
     if (formulario->objectName() == QLatin1String("FRMFacturacion"))
         if (auto *cotizacion = formulario->findChild<EditNumero *>(QStringLiteral("TXTCotizacion")))
             ParametrosNumero[0] = cotizacion->Valor();
     // A query: whatever the lookup answers is not taken.
     Ventanas::AbroDialogo(formulario, QStringLiteral("FRMConsultaArticulos"));
-    RespuestaConsulta.clear();
+    CodigoConsulta.clear();
     LimpioParametros();
     Sistema::DejoProcesarEventos();
 }

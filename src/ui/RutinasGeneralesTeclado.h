@@ -6,14 +6,6 @@ class Grilla;
 class QKeyEvent;
 class QWidget;
 
-// The lookup mode that a window leaves for the lookup it opens ("F": invoicing, invoiceable
-// articles only), and the preset command that a function key leaves for it: "F" (the filter
-// dialog) or "B" (the find dialog), then the column, "N" the code, "D" the description, "E" the
-// equivalence code. The lookup empties the preset once it has acted on it; the lookup's answer
-// comes back in RespuestaConsulta.
-extern QString TipoConsulta;
-extern QString AccionConsulta;
-
 namespace RutinasGenerales {
 
 // The keyboard behaviour of every window, put on it by its preparation: the window sees each key

@@ -46,6 +46,13 @@ std::optional<QColor> DialogosDePrueba::elegirColor(const QColor &inicial)
     return m_colores.takeFirst();
 }
 
+std::optional<QFont> DialogosDePrueba::elegirFuente(const QFont &)
+{
+    if (m_fuentes.isEmpty())
+        return std::nullopt;
+    return m_fuentes.takeFirst();
+}
+
 QStringList DialogosDePrueba::titulos() const
 {
     QStringList t;

@@ -32,6 +32,9 @@ public:
     // The starting colour of each colour choice asked.
     const QList<QColor> &coloresPedidos() const { return m_coloresPedidos; }
 
+    std::optional<QFont> elegirFuente(const QFont &inicial) override;
+    // The font the next font choice answers; with none queued it is cancelled.
+    void respondoFuente(const QFont &fuente) { m_fuentes.append(fuente); }
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
     // From now on every message is one the test expects, with its answer queued: any other
     // fails the test, even one that its default button would have answered.
@@ -50,4 +53,5 @@ private:
     QList<Dialogos::Eleccion> m_archivosPedidos;
     QList<QColor> m_colores;
     QList<QColor> m_coloresPedidos;
+    QList<QFont> m_fuentes;
 };

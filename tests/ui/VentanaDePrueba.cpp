@@ -8,6 +8,7 @@
 #include "ListaOpciones.h"
 #include "Panel.h"
 #include "RutinasGeneralesFormularios.h"
+#include "ParametrosConsulta.h"
 #include "RutinasGeneralesTeclado.h"
 #include "TablaDeCampos.h"
 

@@ -10,7 +10,7 @@
 #include "NumerosYParametros.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesOpciones.h"
-#include "TablasCombos.h"
+#include "ParametrosConsulta.h"
 #include "VentanaDePrueba.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -93,7 +93,7 @@ TEST(Imagenes, TheRecordsKeyGoesToTheImagesWindow)
 {
     QString clave;
     Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), [&clave](QWidget *padre) {
-        clave = RespuestaConsulta;
+        clave = CodigoConsulta;
         auto *d = new QDialog(padre);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;

@@ -10,7 +10,7 @@
 #include "NumerosYParametros.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesTeclado.h"
-#include "TablasCombos.h"
+#include "ParametrosConsulta.h"
 #include "VentanaDePrueba.h"
 #include "Ventanas.h"
 
@@ -194,11 +194,11 @@ protected:
     {
         Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"), [this](QWidget *padre) {
             consultas.append(
-                {TipoConsulta, RespuestaConsulta, RutinasGenerales::ParametrosNumero[0]});
+                {SubtipoConsulta, CodigoConsulta, RutinasGenerales::ParametrosNumero[0]});
             auto *d = new QDialog(padre);
             // The lookup answers an article, which a query does not take.
             QTimer::singleShot(0, d, [d] {
-                RespuestaConsulta = QStringLiteral("ART01");
+                CodigoConsulta = QStringLiteral("ART01");
                 RutinasGenerales::ParametrosNumero[0] = 99;
                 d->accept();
             });
@@ -228,7 +228,7 @@ TEST_F(ConsultaDeArticulos, F2OnlyInTheThreeInvoiceWindowsAndNeverWithAModifier)
         auto *cotizacion = new EditNumero(&v);
         cotizacion->setObjectName(QStringLiteral("TXTCotizacion"));
         cotizacion->setValor(1234.5);
-        RespuestaConsulta = QStringLiteral("previa");
+        CodigoConsulta = QStringLiteral("previa");
         for (const Qt::KeyboardModifier m :
              {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
             tecla(v.codigo, Qt::Key_F2, m);
@@ -236,7 +236,7 @@ TEST_F(ConsultaDeArticulos, F2OnlyInTheThreeInvoiceWindowsAndNeverWithAModifier)
         tecla(v.codigo, Qt::Key_F2);
         if (!c.abre) {
             EXPECT_TRUE(consultas.isEmpty());
-            EXPECT_EQ(RespuestaConsulta, QStringLiteral("previa"));
+            EXPECT_EQ(CodigoConsulta, QStringLiteral("previa"));
             continue;
         }
         ASSERT_EQ(consultas.size(), 1);
@@ -246,7 +246,7 @@ TEST_F(ConsultaDeArticulos, F2OnlyInTheThreeInvoiceWindowsAndNeverWithAModifier)
         EXPECT_DOUBLE_EQ(consultas[0].cotizacion,
                          QLatin1String(c.formulario) == QLatin1String("FRMFacturacion") ? 1234.5
                                                                                         : 0);
-        EXPECT_TRUE(RespuestaConsulta.isEmpty());
+        EXPECT_TRUE(CodigoConsulta.isEmpty());
         EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[0], 0);
     }
 }
@@ -254,7 +254,7 @@ TEST_F(ConsultaDeArticulos, F2OnlyInTheThreeInvoiceWindowsAndNeverWithAModifier)
 TEST_F(Teclado, F2WithoutTheLookupDoesNothing)
 {
     VentanaDePrueba v(QStringLiteral("FRMFacturacion"));
-    RespuestaConsulta = QStringLiteral("previa");
+    CodigoConsulta = QStringLiteral("previa");
     tecla(v.codigo, Qt::Key_F2);
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }

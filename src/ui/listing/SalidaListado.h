@@ -34,7 +34,9 @@ public:
 // the printer preparation.
 std::shared_ptr<SalidaListado> CreoSalidaPantalla();
 std::shared_ptr<SalidaListado> CreoSalidaArchivo(const QString &destino);
-std::shared_ptr<SalidaListado> CreoSalidaPlanilla();
+// A workbook; with `columnasRecuadradas` its first line is the headings, bold white on blue,
+// and the table of that many columns is framed by a medium border.
+std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas = 0);
 std::shared_ptr<SalidaListado> CreoSalidaDocumento();
 // The screen viewer reads the page written last: its file is closed first.
 void CierroPaginaPantalla(SalidaListado *salida);

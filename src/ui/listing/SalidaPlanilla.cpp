@@ -24,7 +24,7 @@ namespace {
 class SalidaPlanilla final : public SalidaListado
 {
 public:
-    SalidaPlanilla()
+    explicit SalidaPlanilla(qsizetype columnasRecuadradas) : m_recuadro(columnasRecuadradas)
     {
         m_ruta = m_carpeta.filePath(QStringLiteral("Listado.xlsx"));
         const QByteArray carpeta = QFile::encodeName(m_carpeta.path());
@@ -35,14 +35,6 @@ public:
         if (m_libro == nullptr)
             return;
         m_hoja = workbook_add_worksheet(m_libro, nullptr);
-        m_general = workbook_add_format(m_libro);
-        format_set_font_size(m_general, 8);
-        m_texto = workbook_add_format(m_libro);
-        format_set_font_size(m_texto, 8);
-        format_set_num_format(m_texto, "@");
-        m_fecha = workbook_add_format(m_libro);
-        format_set_font_size(m_fecha, 8);
-        format_set_num_format(m_fecha, "dd/mm/yyyy");
     }
     ~SalidaPlanilla() override
     {
@@ -62,49 +54,37 @@ public:
             return std::nullopt;
         ++r.FilaExcel;
         const auto fila = static_cast<lxw_row_t>(r.FilaExcel - 1);
-        for (qsizetype i = 1; i <= ultima; ++i) {
-            const auto columna = static_cast<lxw_col_t>(i - 1);
-            const QString &celda = CeldasListado[static_cast<std::size_t>(i)];
-            const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
-            lxw_error error = LXW_NO_ERROR;
-            if (marca == QLatin1Char('#')) {
-                error = worksheet_write_number(m_hoja, fila, columna,
-                                               RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)),
-                                               m_general);
-                anoto(columna, celda.size() - 1);
-            } else if (marca == QLatin1Char('|')) {
-                const QDate d =
-                    RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(), QStringLiteral("D"));
-                if (d.isValid()) {
-                    lxw_datetime fecha{d.year(), d.month(), d.day(), 0, 0, 0};
-                    error = worksheet_write_datetime(m_hoja, fila, columna, &fecha, m_fecha);
-                    anoto(columna, 10);
-                }
-            } else {
-                // A text cell is text: "=1+1" is written as the three characters it is.
-                const QString t = (marca == QLatin1Char('$') ? celda.mid(1) : celda).trimmed();
-                if (r.FilaExcel == 2 && !m_columnasTexto.contains(columna))
-                    m_columnasTexto.insert(columna);
-                if (!t.isEmpty()) {
-                    error = worksheet_write_string(m_hoja, fila, columna, t.toUtf8().constData(),
-                                                   m_texto);
-                    anoto(columna, t.size());
-                }
-            }
-            if (error != LXW_NO_ERROR)
-                return TextoError(static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)));
+        if (m_recuadro == 0) {
+            for (qsizetype i = 1; i <= ultima; ++i)
+                if (const auto error = escriboCelda(fila, static_cast<lxw_col_t>(i - 1),
+                                                    CeldasListado[std::size_t(i)], 0))
+                    return error;
+            return std::nullopt;
         }
-        return std::nullopt;
+        // The frame's bottom edge goes on the last row, known only at the end: each row is
+        // written when the next one comes.
+        std::optional<QString> error;
+        if (m_pendiente)
+            error = escriboFilaRecuadrada(false);
+        m_pendiente = Pendiente{fila, {}};
+        for (qsizetype i = 1; i <= m_recuadro; ++i)
+            m_pendiente->celdas << (i < qsizetype(CeldasListado.size())
+                                        ? CeldasListado[std::size_t(i)]
+                                        : QString());
+        return error;
     }
 
     void Cierro(RegistroListado &, bool descarto) override
     {
         if (m_libro == nullptr)
             return;
+        if (m_pendiente)
+            escriboFilaRecuadrada(true);
         // The columns as wide as what they hold; text columns keep the text format.
         for (const auto &[columna, ancho] : m_anchos)
             worksheet_set_column(m_hoja, columna, columna, std::min(ancho + 2.0, 80.0),
-                                 m_columnasTexto.contains(columna) ? m_texto : nullptr);
+                                 m_columnasTexto.contains(columna) ? formato(Clase::Texto, 0)
+                                                                   : nullptr);
         const lxw_error error = workbook_close(m_libro);
         m_libro = nullptr;
         if (descarto || error != LXW_NO_ERROR)
@@ -134,27 +114,126 @@ public:
     }
 
 private:
+    enum class Clase { General, Texto, Fecha, Titulo };
+    enum Borde { Arriba = 1, Abajo = 2, Izquierda = 4, Derecha = 8 };
+
+    struct Pendiente
+    {
+        lxw_row_t fila;
+        QStringList celdas;
+    };
+
+    // The cell formats, made when first needed: 8 points, the class's number format, and the
+    // edges of the frame the cell lies on.
+    lxw_format *formato(Clase clase, int bordes)
+    {
+        lxw_format *&f = m_formatos[{clase, bordes}];
+        if (f != nullptr)
+            return f;
+        f = workbook_add_format(m_libro);
+        format_set_font_size(f, 8);
+        if (clase == Clase::Texto || clase == Clase::Titulo)
+            format_set_num_format(f, "@");
+        if (clase == Clase::Fecha)
+            format_set_num_format(f, "dd/mm/yyyy");
+        if (clase == Clase::Titulo) {
+            format_set_bold(f);
+            format_set_font_color(f, LXW_COLOR_WHITE);
+            format_set_bg_color(f, LXW_COLOR_BLUE);
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+        }
+        if (bordes & Arriba)
+            format_set_top(f, LXW_BORDER_MEDIUM);
+        if (bordes & Abajo)
+            format_set_bottom(f, LXW_BORDER_MEDIUM);
+        if (bordes & Izquierda)
+            format_set_left(f, LXW_BORDER_MEDIUM);
+        if (bordes & Derecha)
+            format_set_right(f, LXW_BORDER_MEDIUM);
+        return f;
+    }
+
+    std::optional<QString> escriboFilaRecuadrada(bool ultima)
+    {
+        const Pendiente p = *std::exchange(m_pendiente, std::nullopt);
+        for (qsizetype i = 0; i < p.celdas.size(); ++i) {
+            const int bordes = (p.fila == 0 ? Arriba : 0) | (ultima ? Abajo : 0) |
+                               (i == 0 ? Izquierda : 0) | (i == p.celdas.size() - 1 ? Derecha : 0);
+            if (const auto error =
+                    escriboCelda(p.fila, static_cast<lxw_col_t>(i), p.celdas[i], bordes))
+                return error;
+        }
+        return std::nullopt;
+    }
+
+    // A cell as the listing marks it: "#" a number, "|" a date, "$" (or no mark) a text. The
+    // first row of a framed sheet holds the headings.
+    std::optional<QString> escriboCelda(lxw_row_t fila, lxw_col_t columna, const QString &celda,
+                                        int bordes)
+    {
+        const bool titulo = m_recuadro > 0 && fila == 0;
+        const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
+        lxw_error error = LXW_NO_ERROR;
+        bool escrita = false;
+        if (marca == QLatin1Char('#') && !titulo) {
+            error = worksheet_write_number(m_hoja, fila, columna,
+                                           RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)),
+                                           formato(Clase::General, bordes));
+            anoto(columna, celda.size() - 1);
+            escrita = true;
+        } else if (marca == QLatin1Char('|') && !titulo) {
+            const QDate d =
+                RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(), QStringLiteral("D"));
+            if (d.isValid()) {
+                lxw_datetime fecha{d.year(), d.month(), d.day(), 0, 0, 0};
+                error = worksheet_write_datetime(m_hoja, fila, columna, &fecha,
+                                                 formato(Clase::Fecha, bordes));
+                anoto(columna, 10);
+                escrita = true;
+            }
+        } else {
+            // A text cell is text: "=1+1" is written as the three characters it is.
+            const QString t = (marca == QLatin1Char('$') ? celda.mid(1) : celda).trimmed();
+            if (fila == 1 && !m_columnasTexto.contains(columna))
+                m_columnasTexto.insert(columna);
+            if (!t.isEmpty()) {
+                error =
+                    worksheet_write_string(m_hoja, fila, columna, t.toUtf8().constData(),
+                                           formato(titulo ? Clase::Titulo : Clase::Texto, bordes));
+                anoto(columna, t.size());
+                escrita = true;
+            }
+        }
+        // A blank cell of the frame still carries its edges (and a heading its colours).
+        if (!escrita && error == LXW_NO_ERROR && (bordes != 0 || titulo))
+            error = worksheet_write_blank(m_hoja, fila, columna,
+                                          formato(titulo ? Clase::Titulo : Clase::General, bordes));
+        if (error != LXW_NO_ERROR)
+            return TextoError(static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)));
+        return std::nullopt;
+    }
+
     void anoto(lxw_col_t columna, qsizetype largo)
     {
         double &ancho = m_anchos[columna];
         ancho = std::max(ancho, static_cast<double>(largo));
     }
 
+    qsizetype m_recuadro; // the columns of the framed table, 0 for a listing's plain sheet
     QTemporaryDir m_carpeta;
     QString m_ruta;
     lxw_workbook *m_libro = nullptr;
     lxw_worksheet *m_hoja = nullptr;
-    lxw_format *m_general = nullptr;
-    lxw_format *m_texto = nullptr;
-    lxw_format *m_fecha = nullptr;
+    std::map<std::pair<Clase, int>, lxw_format *> m_formatos;
+    std::optional<Pendiente> m_pendiente;
     std::map<lxw_col_t, double> m_anchos;
     QSet<lxw_col_t> m_columnasTexto;
 };
 
 } // namespace
 
-std::shared_ptr<SalidaListado> CreoSalidaPlanilla()
+std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas)
 {
-    auto salida = std::make_shared<SalidaPlanilla>();
+    auto salida = std::make_shared<SalidaPlanilla>(std::max<qsizetype>(columnasRecuadradas, 0));
     return salida->Listo() ? salida : nullptr;
 }

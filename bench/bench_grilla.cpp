@@ -1,0 +1,212 @@
+// A browse grid over 10,000, 100,000 and 1,000,000 customers of an SQLite company database,
+// beside a QSqlQueryModel under a QSortFilterProxyModel over the same rows: the time to the
+// first screen shown, to the last row made current, to a sort on a column without an index and
+// to a filter, and the peak memory of the process. Each case runs in a process of its own (the
+// program starts itself once per case and size), so that the peak memory is that case's alone.
+
+#include "BaseDePrueba.h"
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "DialogosDePrueba.h"
+#include "ModeloGrilla.h"
+#include "RutinasGrilla.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSortFilterProxyModel>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+const QString kSelect = QStringLiteral("SELECT NUMERO, NOMBRE, SALDO, ZONA FROM CLIENTES");
+
+void picoDeMemoria(benchmark::State &state)
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    state.counters["pico_MiB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+double ms(QElapsedTimer &reloj)
+{
+    const double t = double(reloj.nsecsElapsed()) / 1e6;
+    reloj.restart();
+    return t;
+}
+
+// Lets the view lay out and paint what it shows.
+void muestro(QWidget &ventana)
+{
+    ventana.repaint();
+    QApplication::processEvents();
+}
+
+// A company database of `cantidad` customers; NOMBRE and SALDO have no index.
+struct EmpresaDeClientes
+{
+    BaseDePrueba base{MotorDePrueba::Sqlite};
+    bool lista = false;
+
+    explicit EmpresaDeClientes(int cantidad)
+    {
+        ConstantesInicio::CreoConexiones();
+        clsConexion &cn = *ConexionGestionData;
+        base.configuro(cn);
+        cn.MostrarErrores = false;
+        lista = cn.OpenDB() &&
+                cn.Execute(QStringLiteral("CREATE TABLE CLIENTES (NUMERO VARCHAR(8) PRIMARY KEY, "
+                                          "NOMBRE VARCHAR(40), SALDO DOUBLE PRECISION, ZONA "
+                                          "INTEGER)")) &&
+                cn.Execute(QStringLiteral(
+                               "INSERT INTO CLIENTES (NUMERO, NOMBRE, SALDO, ZONA) WITH RECURSIVE "
+                               "N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) "
+                               "SELECT printf('C%07d', I), 'Cliente ' || ((I * 7919) % ?), "
+                               "(I * 37) % 10007 + 0.5, I % 50 FROM N"),
+                           {cantidad, cantidad});
+    }
+    ~EmpresaDeClientes() { ConstantesInicio::CierroConexiones(); }
+};
+
+void Grilla(benchmark::State &state)
+{
+    const int cantidad = int(state.range(0));
+    EmpresaDeClientes empresa(cantidad);
+    if (!empresa.lista) {
+        state.SkipWithError("no se pudo preparar la base");
+        return;
+    }
+    DialogosDePrueba dialogos;
+    for (auto _ : state) {
+        QWidget ventana;
+        auto *grilla = new BrowseGrid(&ventana);
+        (new QVBoxLayout(&ventana))->addWidget(grilla);
+        ventana.resize(800, 600);
+        ventana.show();
+        EstadoGrilla e{.grilla = grilla,
+                       .conexion = ConexionGestionData.get(),
+                       .select = kSelect,
+                       .orden = QStringLiteral("ORDER BY NUMERO"),
+                       .nombre = QStringLiteral("Clientes")};
+        grilla->setFilterBar(true);
+        QElapsedTimer reloj;
+        reloj.start();
+        RutinasGrilla::AbroGrilla(ventana, e);
+        muestro(ventana);
+        state.counters["primera_ms"] = ms(reloj);
+        grilla->VoyAFila(grilla->Modelo()->Cantidad() - 1);
+        muestro(ventana);
+        state.counters["ultima_ms"] = ms(reloj);
+        grilla->AgregoAgrupada(1, false);
+        RutinasGrilla::OrdenoPorColumna(ventana, e);
+        muestro(ventana);
+        state.counters["orden_ms"] = ms(reloj);
+        grilla->setFilterText(1, QStringLiteral("Cliente 12 | LIKE [%]"));
+        RutinasGrilla::AplicoFiltroGrilla(ventana, e, QStringLiteral("F"));
+        muestro(ventana);
+        state.counters["filtro_ms"] = ms(reloj);
+        if (grilla->Modelo() == nullptr || grilla->Modelo()->Cantidad() == 0)
+            state.SkipWithError("el filtro no dejó filas");
+    }
+    picoDeMemoria(state);
+}
+
+void QSqlQueryModelConProxy(benchmark::State &state)
+{
+    const int cantidad = int(state.range(0));
+    EmpresaDeClientes empresa(cantidad);
+    if (!empresa.lista) {
+        state.SkipWithError("no se pudo preparar la base");
+        return;
+    }
+    for (auto _ : state) {
+        QWidget ventana;
+        auto *vista = new QTableView(&ventana);
+        (new QVBoxLayout(&ventana))->addWidget(vista);
+        ventana.resize(800, 600);
+        ventana.show();
+        QSqlQueryModel modelo;
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&modelo);
+        vista->setModel(&proxy);
+        QElapsedTimer reloj;
+        reloj.start();
+        modelo.setQuery(kSelect + QStringLiteral(" ORDER BY NUMERO"),
+                        ConexionGestionData->ConexionActiva());
+        muestro(ventana);
+        state.counters["primera_ms"] = ms(reloj);
+        while (modelo.canFetchMore())
+            modelo.fetchMore();
+        vista->scrollToBottom();
+        vista->setCurrentIndex(proxy.index(proxy.rowCount() - 1, 0));
+        muestro(ventana);
+        state.counters["ultima_ms"] = ms(reloj);
+        proxy.sort(1);
+        muestro(ventana);
+        state.counters["orden_ms"] = ms(reloj);
+        proxy.setFilterKeyColumn(1);
+        proxy.setFilterRegularExpression(QStringLiteral("^Cliente 12"));
+        muestro(ventana);
+        state.counters["filtro_ms"] = ms(reloj);
+        if (proxy.rowCount() == 0)
+            state.SkipWithError("el filtro no dejó filas");
+    }
+    picoDeMemoria(state);
+}
+
+const char *const kCasos[] = {"Grilla", "QSqlQueryModelConProxy"};
+const int kTamanios[] = {10000, 100000, 1000000};
+
+} // namespace
+
+BENCHMARK(Grilla)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(QSqlQueryModelConProxy)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bool filtrado = false;
+    for (int i = 1; i < argc; ++i)
+        filtrado = filtrado || QByteArray(argv[i]).startsWith("--benchmark_filter");
+    if (!filtrado) {
+        // One process per case and size: the peak memory of a process is all it can report.
+        int estado = 0;
+        const QStringList argumentos = QApplication::arguments().mid(1);
+        for (const char *caso : kCasos)
+            for (int tamanio : kTamanios) {
+                QProcess proceso;
+                proceso.setProcessChannelMode(QProcess::ForwardedChannels);
+                proceso.start(QApplication::applicationFilePath(),
+                              argumentos +
+                                  QStringList{QStringLiteral("--benchmark_filter=^") +
+                                              QLatin1String(caso) + QLatin1Char('/') +
+                                              QString::number(tamanio) + QLatin1Char('/')});
+                if (!proceso.waitForFinished(-1) || proceso.exitCode() != 0)
+                    estado = 1;
+            }
+        return estado;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,251 @@
+#include "RutinasGrillaArreglo.h"
+
+#include "Grilla.h"
+#include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace RutinasGrilla {
+
+namespace {
+
+// The value of a bookmark's text, as the grid hands it back.
+std::optional<int> valorDeBookmark(const QString &bookmark)
+{
+    bool ok = false;
+    const int valor = bookmark.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(valor) : std::nullopt;
+}
+
+bool esLetraODigito(QChar caracter)
+{
+    const QChar c = caracter.toUpper();
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QChar(0x00D1) ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// The window's next control after the grid (a Tab inside the grid moves between its cells).
+void siguienteControl(QWidget *ventana, Grilla &grilla)
+{
+    QWidget *propio = grilla.Control();
+    for (QWidget *w = propio->nextInFocusChain(); w != nullptr && w != propio;
+         w = w->nextInFocusChain()) {
+        if (propio->isAncestorOf(w) || (ventana != nullptr && !ventana->isAncestorOf(w)))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool editable(const ColumnaGrilla &c)
+{
+    return c.Visible && !c.Locked;
+}
+
+// Paints the matching cells of one column; editing stays with the delegate it stands in for
+// (the column's own, or else the view's).
+class DelegadoResaltado final : public QStyledItemDelegate
+{
+public:
+    DelegadoResaltado(QTableView *vista, QAbstractItemDelegate *anterior, QRegularExpression patron,
+                      QColor frente, QColor fondo)
+        : QStyledItemDelegate(vista), m_vista(vista), m_anterior(anterior),
+          m_patron(std::move(patron)), m_frente(std::move(frente)), m_fondo(std::move(fondo))
+    {
+    }
+
+    // The column's own delegate before the highlight (nullptr: none).
+    QAbstractItemDelegate *anterior() const { return m_anterior; }
+
+    QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &opcion,
+                          const QModelIndex &i) const override
+    {
+        return edicion()->createEditor(padre, opcion, i);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &i) const override
+    {
+        edicion()->setEditorData(editor, i);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *modelo,
+                      const QModelIndex &i) const override
+    {
+        edicion()->setModelData(editor, modelo, i);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcion, i);
+        if (!m_patron.match(i.data(Qt::DisplayRole).toString()).hasMatch())
+            return;
+        opcion->backgroundBrush = m_fondo;
+        opcion->palette.setColor(QPalette::Text, m_frente);
+        opcion->palette.setColor(QPalette::HighlightedText, m_frente);
+    }
+
+private:
+    QAbstractItemDelegate *edicion() const
+    {
+        return m_anterior != nullptr ? m_anterior.data() : m_vista->itemDelegate();
+    }
+
+    QTableView *m_vista;
+    QPointer<QAbstractItemDelegate> m_anterior;
+    QRegularExpression m_patron;
+    QColor m_frente;
+    QColor m_fondo;
+};
+
+} // namespace
+
+QString BookmarkDeFila(int fila)
+{
+    return fila < 0 ? QString::number(fila) : QLatin1Char(' ') + QString::number(fila);
+}
+
+void LlenoBufferGrilla(const ArregloLineas &tabla, BufferFilas &buffer,
+                       const std::optional<QString> &inicio, bool haciaAtras)
+{
+    const int ultima = tabla.Filas() - 1;
+    const int paso = haciaAtras ? -1 : 1;
+    int posicion = haciaAtras ? ultima + 1 : -1;
+    if (inicio) {
+        const std::optional<int> valor = valorDeBookmark(*inicio);
+        // A start that is not a row of the table supplies nothing.
+        posicion = valor.value_or(haciaAtras ? -1 : ultima + 1);
+    }
+    buffer.Filas.clear();
+    for (int i = 0; i < buffer.FilasPedidas; ++i) {
+        posicion += paso;
+        if (posicion < 0 || posicion > ultima)
+            break;
+        BufferFilas::Fila fila{BookmarkDeFila(posicion), {}};
+        for (int j = 0; j < buffer.Columnas; ++j)
+            fila.Valores.append(j < tabla.Columnas() ? tabla(posicion, j) : QString());
+        buffer.Filas.push_back(std::move(fila));
+    }
+    buffer.FilasEntregadas = int(buffer.Filas.size());
+}
+
+int FilaDeBookmark(int limite, const std::optional<QString> &bookmark, bool agregando)
+{
+    if (!bookmark)
+        return agregando ? limite : -1;
+    const std::optional<int> valor = valorDeBookmark(*bookmark);
+    return valor && *valor >= 0 && *valor < limite ? *valor : -9999;
+}
+
+bool GraboBufferGrilla(ArregloLineas &tabla, const std::optional<QString> &bookmark, int columna,
+                       const QString &valor)
+{
+    const int fila = FilaDeBookmark(tabla.Filas(), bookmark, false);
+    if (fila < 0 || columna < 0 || columna >= tabla.Columnas())
+        return false;
+    tabla(fila, columna) = valor;
+    return true;
+}
+
+void BuscoPorInicial(QChar caracter, Grilla &grilla)
+{
+    if (!esLetraODigito(caracter))
+        return;
+    const int actual = grilla.FilaActual();
+    if (actual < 0 || grilla.Texto(actual, 0).trimmed().isEmpty())
+        return;
+    const int columna = grilla.ColumnaActual();
+    const QString inicio = QString(caracter).toUpper();
+    for (int fila = actual + 1; fila < grilla.CantidadFilas(); ++fila)
+        if (grilla.Texto(fila, columna).trimmed().toUpper().startsWith(inicio)) {
+            grilla.setFilaActual(fila);
+            return;
+        }
+}
+
+int FiltroTeclaNumerica(int codigo)
+{
+    if (codigo == 8 || codigo == 45 || (codigo >= 47 && codigo <= 57))
+        return codigo;
+    if (codigo == 44 || codigo == 46)
+        return RutinasGenerales::MarcasRegionales().decimal.unicode();
+    return 0;
+}
+
+void AvanzoGrillaTalles(Grilla &grilla, bool &cancelo, int &tecla)
+{
+    const int siguiente = grilla.ColumnaActual() + 1;
+    if (siguiente < grilla.CantidadColumnas() && grilla.Columna(siguiente).Visible) {
+        cancelo = false;
+        tecla = 13;
+        return;
+    }
+    cancelo = true;
+    tecla = 0;
+}
+
+void AvanzoColumnaGrilla(QWidget *ventana, Grilla &grilla, int &tecla)
+{
+    // A cell being edited keeps Enter: its editor lives in the view's viewport.
+    const QWidget *foco = QApplication::focusWidget();
+    if (tecla != 13 || (foco != nullptr && grilla.Vista()->viewport()->isAncestorOf(foco)))
+        return;
+    tecla = 0;
+    int primera = -1;
+    int ultima = 0;
+    for (int c = 0; c < grilla.CantidadColumnas(); ++c)
+        if (editable(grilla.Columna(c))) {
+            if (primera < 0)
+                primera = c;
+            ultima = c;
+        }
+    const int fila = grilla.FilaActual();
+    const int columna = grilla.ColumnaActual();
+    if (columna == ultima) {
+        if (fila + 1 >= grilla.CantidadFilas())
+            siguienteControl(ventana, grilla);
+        else
+            grilla.setCeldaActual(fila + 1, std::max(primera, 0));
+        return;
+    }
+    for (int c = columna + 1; c <= ultima; ++c)
+        if (editable(grilla.Columna(c))) {
+            grilla.setCeldaActual(fila, c);
+            return;
+        }
+}
+
+void ResaltoCeldasGrilla(Grilla &grilla, bool &encendido, const QColor &frente, const QColor &fondo,
+                         const QString &columna, bool mantener, const QString &patron)
+{
+    int indice = -1;
+    for (int c = 0; c < grilla.CantidadColumnas() && indice < 0; ++c)
+        if (grilla.Columna(c).DataField.compare(columna, Qt::CaseInsensitive) == 0)
+            indice = c;
+    if (indice < 0)
+        return;
+    if (!mantener)
+        encendido = !encendido;
+    QTableView *vista = grilla.Vista();
+    QAbstractItemDelegate *puesto = vista->itemDelegateForColumn(indice);
+    QAbstractItemDelegate *propio = puesto;
+    if (auto *resaltado = dynamic_cast<DelegadoResaltado *>(puesto)) {
+        propio = resaltado->anterior();
+        vista->setItemDelegateForColumn(indice, propio);
+        resaltado->deleteLater();
+    }
+    if (encendido) {
+        QRegularExpression expresion(patron);
+        if (expresion.isValid())
+            vista->setItemDelegateForColumn(
+                indice, new DelegadoResaltado(vista, propio, expresion, frente, fondo));
+    }
+    vista->viewport()->update();
+}
+
+} // namespace RutinasGrilla

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class ArregloLineas;
+class Grilla;
+class QWidget;
+
+// The routines that windows call for their grids over a table of texts (item lines, size
+// breakdowns, small editable lists) and from those grids' key events.
+namespace RutinasGrilla {
+
+// What a grid asks of its table in one read: how many rows and columns it wants; the routine
+// answers the rows it supplied, each with its bookmark and one value per column.
+struct BufferFilas
+{
+    int FilasPedidas = 0;
+    int Columnas = 0;
+    struct Fila
+    {
+        QString Bookmark;
+        QStringList Valores;
+    };
+    std::vector<Fila> Filas;
+    int FilasEntregadas = 0;
+};
+
+// A row's bookmark: its index as text, a blank before a number that is not negative (" 3").
+QString BookmarkDeFila(int fila);
+
+// Fills the buffer from the table: forwards from the row after the start bookmark, or backwards
+// from the one before it; without a start, from the first row (or, backwards, the last). Rows
+// outside the table are not supplied.
+void LlenoBufferGrilla(const ArregloLineas &tabla, BufferFilas &buffer,
+                       const std::optional<QString> &inicio, bool haciaAtras);
+
+// The row of a bookmark below the limit; without a bookmark the limit itself when appending
+// is allowed, else -1; -9999 for a bookmark outside (or one that is not a number).
+int FilaDeBookmark(int limite, const std::optional<QString> &bookmark, bool agregando);
+
+// Stores the value in the cell of the bookmark's row and the column; False, storing nothing,
+// when either lies outside the table. Every row and column of the table can be written.
+bool GraboBufferGrilla(ArregloLineas &tabla, const std::optional<QString> &bookmark, int columna,
+                       const QString &valor);
+
+// A letter from "A" to "Z", "Ñ" or a digit typed in a list grid: the next row after the current
+// one whose text in the current column, trimmed, begins with it (either case) becomes current.
+// Nothing moves when the current row is empty or no later row matches; there is no wrap.
+void BuscoPorInicial(QChar caracter, Grilla &grilla);
+
+// The key to keep in a numeric cell: backspace, "-" and "/" to "9" unchanged, "," and "." the
+// regional decimal mark, any other 0 (dropped).
+int FiltroTeclaNumerica(int codigo);
+
+// Enter in a size-breakdown grid: to the next column while there is a visible one (the key
+// stays Enter, nothing cancelled); at the last one the key is dropped and `cancelo` set.
+void AvanzoGrillaTalles(Grilla &grilla, bool &cancelo, int &tecla);
+
+// Enter in an editable grid, outside the editing of a cell: to the next editable column (one
+// visible and not locked); from the last one to the first of the next row, or from the last
+// row to the window's next control. The key is always taken (0).
+void AvanzoColumnaGrilla(QWidget *ventana, Grilla &grilla, int &tecla);
+
+// Switches the highlight of the cells of one column (the one showing that field) whose text
+// matches the regular expression: `encendido` is inverted unless `mantener`, then the cells are
+// painted with the colours given or shown plain again. A column that is not in the grid, or a
+// pattern that is not a valid expression, changes nothing.
+void ResaltoCeldasGrilla(Grilla &grilla, bool &encendido, const QColor &frente, const QColor &fondo,
+                         const QString &columna, bool mantener, const QString &patron);
+
+} // namespace RutinasGrilla

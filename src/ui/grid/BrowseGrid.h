@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Grilla.h"
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AreaAgrupacion;
+class BarraFiltro;
+class ModeloGrilla;
+class QTableView;
+class VistaGrilla;
+
+// The browse grid of list windows: a table view over the paged rows of a statement
+// (ModeloGrilla), a grouping area above it into which column headings are dragged to sort
+// (Ctrl, or ModoOperacion "DESC", for descending), and a filter bar under the headings with a
+// filter text and a filter button per column. The window keeps the grid's statement parts and
+// drives it through RutinasGrilla; this class only shows and reports.
+//
+// Rows are positions in the statement's order, from 0. The rows the user selects are kept in
+// the order they were selected (the exports write them so).
+class BrowseGrid final : public QWidget, public Grilla
+{
+    Q_OBJECT
+
+public:
+    explicit BrowseGrid(QWidget *parent = nullptr);
+    ~BrowseGrid() override;
+
+    // The grid's design: columns as the window lays them out before the first open.
+    void AgregoColumna(const ColumnaGrilla &columna);
+
+    // Shows the rows of a model that has been opened (the grid takes it; nullptr: no rows).
+    void Enlazo(std::unique_ptr<ModeloGrilla> modelo);
+    ModeloGrilla *Modelo() const;
+    std::unique_ptr<ModeloGrilla> TomoModelo();
+
+    // Grilla
+    QWidget *Control() override { return this; }
+    QTableView *Vista() const override;
+    int CantidadColumnas() const override { return int(m_columnas.size()); }
+    ColumnaGrilla Columna(int indice) const override;
+    void setColumna(int indice, const ColumnaGrilla &columna) override;
+    void QuitoColumna(int indice) override;
+    QString Texto(int fila, int columna) const override;
+    QList<int> FilasSeleccionadas() const override;
+    bool EnlazadaADatos() const override { return true; }
+    int BuscoPorInicio(const QString &campo, const QString &inicio, int desde) override;
+    void Refresco() override;
+
+    // The displayed text of a cell (formatted as the column shows it).
+    QString TextoMostrado(int fila, int columna) const;
+    // Makes a row current and visible, making rows available up to it.
+    void VoyAFila(int fila);
+    // The row shown at the top of the view, and the current row's place under it (0 the top).
+    int FilaSuperior() const;
+    void setFilaSuperior(int fila);
+    void setColumnaActual(int columna);
+
+    // Rows selected, in the order the user selected them.
+    QList<int> FilasEnOrdenDeSeleccion() const override { return m_seleccion; }
+    void SeleccionoFilas(const QList<int> &filas);
+    // The range of columns selected by their headings, as display positions; nothing when no
+    // whole column is selected.
+    std::optional<std::pair<int, int>> RangoColumnas() const;
+    void LimpioSeleccionColumnas();
+
+    // Display order of the columns, from 0 the leftmost.
+    int Posicion(int columna) const;
+    void setPosicion(int columna, int posicion);
+    int ColumnaEnPosicion(int posicion) const;
+
+    // Per-column state the toolkit reads and writes besides the column set.
+    QString FilterText(int columna) const;
+    void setFilterText(int columna, const QString &texto);
+    Qt::Alignment AlineaTitulo(int columna) const;
+    void setAlineaTitulo(int columna, Qt::Alignment alineacion);
+
+    // The grouping area (shown in group view) and its columns, in the order they were dropped.
+    bool VistaAgrupada() const { return m_agrupada; }
+    void setVistaAgrupada(bool agrupada);
+    QList<int> ColumnasAgrupadas() const { return m_agrupadas; }
+    void AgregoAgrupada(int columna, bool descendente);
+    void LimpioAgrupadas();
+    // The sort arrow shown on a heading: 0 none, 1 up, -1 down.
+    int Flecha(int columna) const;
+
+    bool FilterBar() const { return m_conFiltro; }
+    void setFilterBar(bool visible);
+
+    // The look a layout keeps (see ConfiguracionGrilla).
+    struct Estilo
+    {
+        QColor fondo;
+        QFont letraTitulos;
+        QFont letraFilas;
+        int lineasTitulo = 1;
+        int divisor = 2;
+        QColor fondoSeleccion;
+        bool alternar = false;
+    };
+    Estilo EstiloActual() const { return m_estilo; }
+    void AplicoEstilo(const Estilo &estilo);
+
+    // A secondary grid's read-only look.
+    void Bloqueo();
+
+Q_SIGNALS:
+    // The user asked for the grid's menu (a right click or the context-menu key), with Shift
+    // held or not.
+    void MenuPedido(bool conShift);
+    // A heading was dropped into the grouping area; a handler that sets `cancelar` undoes it.
+    void ColumnaAgrupada(int columna, bool &cancelar);
+    // The filter button of a column's filter-bar cell, and Enter in a filter-bar cell.
+    void BotonFiltro(int columna);
+    void FiltroConfirmado();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    friend class AreaAgrupacion;
+    void aplicoColumnas();
+    void registroSeleccion();
+    void soltada(int columna);
+
+    std::vector<ColumnaGrilla> m_columnas;
+    struct Extra
+    {
+        QString filtro{};
+        Qt::Alignment alineaTitulo = Qt::AlignLeft;
+        int flecha = 0;
+    };
+    std::vector<Extra> m_extras;
+    VistaGrilla *m_vista;
+    AreaAgrupacion *m_area;
+    BarraFiltro *m_barra;
+    std::unique_ptr<ModeloGrilla> m_modelo;
+    QList<int> m_seleccion;
+    QList<int> m_agrupadas;
+    bool m_agrupada = false;
+    bool m_conFiltro = false;
+    Estilo m_estilo;
+    // A heading pressed, which a drag up into the grouping area carries there.
+    QPoint m_inicioArrastre;
+    int m_seccionArrastre = -1;
+};

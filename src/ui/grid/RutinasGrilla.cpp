@@ -1,0 +1,523 @@
+#include "RutinasGrilla.h"
+
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "Esquema.h"
+#include "ExportacionGrilla.h"
+#include "FRMBuscar.h"
+#include "FRMConfigurar.h"
+#include "FRMFiltro.h"
+#include "FRMOrdenar.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesControles.h"
+#include "Sistema.h"
+#include "clsConexion.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableView>
+
+BrowseGrid *GrillaDialogo = nullptr;
+ModeloGrilla *RecordsetDialogo = nullptr;
+
+namespace RutinasGrilla {
+
+namespace {
+
+using SentenciaGrilla::Compongo;
+
+const QString kOrdenar = QStringLiteral("Ordenar");
+const QString kFiltrar = QStringLiteral("Filtrar");
+const QString kDesc = QStringLiteral("DESC");
+
+QElapsedTimer &inicioConsulta()
+{
+    static QElapsedTimer reloj;
+    return reloj;
+}
+
+QVariantList valoresDe(const EstadoGrilla &e)
+{
+    return e.valoresWhere + e.valoresFiltro;
+}
+
+// Whether the grid has rows to work on.
+bool conFilas(const EstadoGrilla &e)
+{
+    return e.grilla != nullptr && e.grilla->Modelo() != nullptr && !e.grilla->Modelo()->Vacio();
+}
+
+void muestroTiempo(QWidget &ventana)
+{
+    if (!MostrarTiempoGrillas)
+        return;
+    ventana.setWindowTitle(SentenciaGrilla::TituloConTiempo(
+        ventana.windowTitle(), double(inicioConsulta().elapsed()) / 1000.0,
+        RutinasGenerales::MarcasRegionales().decimal));
+}
+
+// Opens the composed statement into a new set of rows for the grid. The window's own
+// statement follows the reading convention (its failure is fatal); a statement the user's
+// sort, filter or find made that fails is reported by the connection and the grid keeps the
+// rows it shows, answering false.
+bool abro(QWidget &ventana, EstadoGrilla &e, bool delUsuario)
+{
+    const Sistema::RelojDeArena reloj;
+    inicioConsulta().start();
+    SentenciaGrilla::ReparoUnion(e.where, e.filtro);
+    auto modelo = std::make_unique<ModeloGrilla>(*e.conexion);
+    const bool ok =
+        modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), !delUsuario);
+    if (!ok && delUsuario)
+        return false;
+    e.grilla->Enlazo(ok ? std::move(modelo) : nullptr);
+    muestroTiempo(ventana);
+    return ok;
+}
+
+// The same for a user's change of a part: on failure the part goes back to what the rows
+// shown were read with.
+template <class Cambio> bool abroCambiando(QWidget &ventana, EstadoGrilla &e, Cambio cambio)
+{
+    const EstadoGrilla anterior = e;
+    cambio(e);
+    if (abro(ventana, e, true))
+        return true;
+    e = anterior;
+    return false;
+}
+
+// The menu's items, in order: caption, code.
+struct Item
+{
+    const char *caption;
+    const char *codigo;
+};
+constexpr Item kItems[] = {{"&Ordenar", "O"},
+                           {"&Buscar", "B"},
+                           {"&Filtrar", "F"},
+                           {"&Eliminar Filtros", "L"},
+                           {"&Refrescar", "R"},
+                           {nullptr, nullptr},
+                           {"Oc&ultar Columna", "I"},
+                           {"Re&stablecer Columnas", "V"},
+                           {"Co&nfigurar Grilla", "C"},
+                           {"&Guardar Configuración", "G"},
+                           {nullptr, nullptr},
+                           {"Exportar a E&xcel", "E"},
+                           {"Exportar a &Archivo", "T"},
+                           {"Exportar al &Clipboard", "14"},
+                           {"Exportar a la &Impresora", "15"}};
+
+// A table named in the statement whose described columns include the field: its name, or the
+// alias the statement gives it.
+QString tablaDe(const QString &select, const QString &campo)
+{
+    static const QStringList palabras{
+        QStringLiteral("WHERE"), QStringLiteral("INNER"), QStringLiteral("LEFT"),
+        QStringLiteral("RIGHT"), QStringLiteral("JOIN"),  QStringLiteral("ON"),
+        QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("CROSS"),
+        QStringLiteral("FULL"),  QStringLiteral("OUTER"), QStringLiteral("HAVING"),
+        QStringLiteral("UNION")};
+    const qsizetype desde = select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
+    if (desde < 0)
+        return {};
+    const QString tablas = select.mid(desde + 6);
+    QString elegida;
+    qsizetype primera = -1;
+    for (const Esquema::Tabla &t : Esquema::Tablas()) {
+        const bool tiene = std::any_of(t.columnas.begin(), t.columnas.end(), [&](const auto &c) {
+            return c.nombre.compare(campo, Qt::CaseInsensitive) == 0;
+        });
+        if (!tiene)
+            continue;
+        const QRegularExpression nombre(QStringLiteral("\\b%1\\b(\\s+(AS\\s+)?(\\w+))?")
+                                            .arg(QRegularExpression::escape(t.nombre)),
+                                        QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = nombre.match(tablas);
+        if (!m.hasMatch() || (primera >= 0 && m.capturedStart() >= primera))
+            continue;
+        primera = m.capturedStart();
+        const QString alias = m.captured(3);
+        elegida =
+            !alias.isEmpty() && !palabras.contains(alias, Qt::CaseInsensitive) ? alias : t.nombre;
+    }
+    return elegida;
+}
+
+bool exportaGrillas()
+{
+    return PerfilUsuario.mid(28, 1) != QLatin1String("N");
+}
+
+} // namespace
+
+QString NombreCalificado(const QString &select, const QString &dataField)
+{
+    const QString campo = dataField.trimmed().toUpper();
+    if (campo.contains(QLatin1Char('.')))
+        return campo;
+    const QString tabla = tablaDe(select, campo);
+    return tabla.isEmpty() ? campo : (tabla + QLatin1Char('.') + campo).toUpper();
+}
+
+void AbroGrilla(QWidget &ventana, EstadoGrilla &estado)
+{
+    abro(ventana, estado, false);
+}
+
+void RefrescoGrilla(EstadoGrilla &e)
+{
+    BrowseGrid *grilla = e.grilla;
+    if (grilla == nullptr)
+        return;
+    {
+        const Sistema::RelojDeArena reloj;
+        Sistema::DejoProcesarEventos();
+        const int actual = grilla->Modelo() != nullptr ? grilla->FilaActual() : -1;
+        const int superior = grilla->FilaSuperior();
+        if (actual >= 0 && superior >= 0) {
+            const int r = actual - superior;
+            auto modelo = std::make_unique<ModeloGrilla>(*e.conexion);
+            if (modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), false)) {
+                grilla->Enlazo(std::move(modelo));
+                grilla->VoyAFila(superior);
+                grilla->setFilaSuperior(superior);
+                int fila = superior + r;
+                grilla->VoyAFila(fila);
+                if (grilla->FilaActual() != fila) {
+                    fila = grilla->Modelo()->Cantidad() - 1;
+                    grilla->VoyAFila(fila);
+                }
+            }
+        }
+    }
+    RutinasGenerales::DoyFoco(grilla->Vista());
+}
+
+void LimpioSeleccionGrilla(BrowseGrid &grilla, QString &orden)
+{
+    if (grilla.VistaAgrupada())
+        grilla.LimpioAgrupadas();
+    orden.clear();
+}
+
+void LimpioFiltroGrilla(BrowseGrid &grilla, QString &filtro, QVariantList &valores)
+{
+    if (grilla.FilterBar())
+        for (int c = 0; c < grilla.CantidadColumnas(); ++c)
+            grilla.setFilterText(c, {});
+    filtro.clear();
+    valores.clear();
+}
+
+void BloqueoGrilla(BrowseGrid &grilla)
+{
+    grilla.Bloqueo();
+}
+
+void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QString &dataField)
+{
+    grilla.AgregoColumna(
+        {.DataField = dataField, .Caption = caption, .Alignment = Qt::AlignHCenter});
+    grilla.setAlineaTitulo(grilla.CantidadColumnas() - 1, Qt::AlignHCenter);
+}
+
+std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
+{
+    auto menu = std::make_unique<QMenu>(&ventana);
+    menu->setObjectName(QStringLiteral("PopUpGrilla"));
+    QList<QAction *> items;
+    for (const Item &item : kItems) {
+        QAction *a = item.caption == nullptr ? menu->addSeparator()
+                                             : menu->addAction(QString::fromUtf8(item.caption));
+        const QString codigo =
+            item.codigo == nullptr ? QString() : QString::fromLatin1(item.codigo);
+        a->setData(codigo);
+        if (!codigo.isEmpty())
+            QObject::connect(a, &QAction::triggered, menu.get(),
+                             [codigo] { ModoOperacion = codigo; });
+        items << a;
+    }
+    const auto item = [&items](int n) { return items[n - 1]; };
+    BrowseGrid &g = *e.grilla;
+    const bool filasElegidas = !g.FilasEnOrdenDeSeleccion().isEmpty();
+    item(13)->setEnabled(filasElegidas && ExportacionArchivoInstalada());
+    item(14)->setEnabled(filasElegidas);
+    item(12)->setEnabled(ExportacionExcelInstalada());
+    item(7)->setEnabled(g.RangoColumnas().has_value());
+    if (!g.FilterBar()) {
+        item(3)->setEnabled(false);
+        item(4)->setEnabled(false);
+    }
+    if (e.select.trimmed().isEmpty())
+        item(1)->setEnabled(false);
+    if (e.nombre.trimmed().isEmpty())
+        for (int n : {7, 8, 9, 10})
+            item(n)->setEnabled(false);
+    if (!conFilas(e)) {
+        for (int n : {1, 2, 3, 5, 12})
+            item(n)->setEnabled(false);
+        item(4)->setEnabled(g.Modelo() != nullptr && g.FilterBar());
+    }
+    if (!exportaGrillas())
+        for (int n : {12, 13, 14, 15})
+            item(n)->setEnabled(false);
+    return menu;
+}
+
+void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
+{
+    if (e.grilla == nullptr)
+        return;
+    Sistema::DejoProcesarEventos();
+    ModoOperacion.clear();
+    const std::unique_ptr<QMenu> menu = ArmoMenuGrilla(ventana, e);
+    menu->exec(QCursor::pos());
+    const QString codigo = ModoOperacion;
+    ModoOperacion.clear();
+    EjecutoMenuGrilla(ventana, e, codigo);
+}
+
+void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
+{
+    BrowseGrid &g = *e.grilla;
+    if (codigo == QLatin1String("O"))
+        AbroOrdenGrilla(ventana, e);
+    else if (codigo == QLatin1String("B"))
+        BuscoEnGrilla(g);
+    else if (codigo == QLatin1String("F") || codigo == QLatin1String("L"))
+        AplicoFiltroGrilla(ventana, e, codigo);
+    else if (codigo == QLatin1String("R"))
+        RefrescoGrilla(e);
+    else if (codigo == QLatin1String("I") || codigo == QLatin1String("V"))
+        OcultoColumnasGrilla(g, codigo);
+    else if (codigo == QLatin1String("C"))
+        AbroConfiguracionGrilla(g, e.nombre);
+    else if (codigo == QLatin1String("G"))
+        ConfiguracionGrilla::GraboConfiguracionGrilla(g, e.nombre, true);
+    else if (codigo == QLatin1String("E"))
+        AbroExportacionExcel(ventana, g);
+    else if (codigo == QLatin1String("T"))
+        AbroExportacionArchivo(ventana, g);
+    else if (codigo == QLatin1String("14"))
+        ExportoGrillaPortapapeles(g);
+    else if (codigo == QLatin1String("15"))
+        ImprimoGrilla(g, e.nombre);
+    else
+        return;
+    if (codigo != QLatin1String("E"))
+        RutinasGenerales::DoyFoco(g.Vista());
+}
+
+bool OrdenoPorColumna(QWidget &ventana, EstadoGrilla &e)
+{
+    BrowseGrid &g = *e.grilla;
+    if (!conFilas(e)) {
+        Dialogos::MsgBox(QStringLiteral("No hay registros para ordenar"),
+                         Dialogos::Icono::Informacion, kOrdenar);
+        ModoOperacion.clear();
+        return true;
+    }
+    const bool descendente = ModoOperacion == kDesc;
+    QString texto;
+    for (int c : g.ColumnasAgrupadas()) {
+        texto += texto.isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ");
+        texto += NombreCalificado(e.select, g.Columna(c).DataField);
+        if (descendente)
+            texto += QStringLiteral(" DESC");
+    }
+    // Every grouped column shows the direction of this sort.
+    const QList<int> agrupadas = g.ColumnasAgrupadas();
+    g.LimpioAgrupadas();
+    for (int c : agrupadas)
+        g.AgregoAgrupada(c, descendente);
+    g.LimpioSeleccionColumnas();
+    const QString nuevo = SentenciaGrilla::PrefijoOrden(e.orden) + texto;
+    abroCambiando(ventana, e, [&nuevo](EstadoGrilla &x) { x.orden = nuevo; });
+    ModoOperacion.clear();
+    return false;
+}
+
+void AbroOrdenGrilla(QWidget &ventana, EstadoGrilla &e)
+{
+    if (!conFilas(e)) {
+        Dialogos::MsgBox(QStringLiteral("No hay registros para ordenar"),
+                         Dialogos::Icono::Informacion, kOrdenar);
+        return;
+    }
+    RecordsetDialogo = e.grilla->Modelo();
+    GrillaDialogo = e.grilla;
+    CodigoConsulta = e.orden;
+    {
+        FRMOrdenar dialogo(&ventana);
+        dialogo.exec();
+    }
+    Sistema::DejoProcesarEventos();
+    GrillaDialogo = nullptr;
+    RecordsetDialogo = nullptr;
+    const QString nuevo = CodigoConsulta.trimmed();
+    CodigoConsulta.clear();
+    if (nuevo == e.orden.trimmed())
+        return;
+    abroCambiando(ventana, e, [&nuevo](EstadoGrilla &x) { x.orden = nuevo; });
+}
+
+void AplicoFiltroGrilla(QWidget &ventana, EstadoGrilla &e, const QString &modo)
+{
+    BrowseGrid &g = *e.grilla;
+    const bool limpio = modo == QLatin1String("L");
+    const QString anterior = e.filtro;
+    if (limpio)
+        for (int c = 0; c < g.CantidadColumnas(); ++c)
+            g.setFilterText(c, {});
+    const bool filas = conFilas(e);
+    if (!filas && !(limpio && !anterior.trimmed().isEmpty())) {
+        if (!limpio)
+            Dialogos::MsgBox(QStringLiteral("No hay registros para filtrar"),
+                             Dialogos::Icono::Informacion, kFiltrar);
+        else {
+            e.filtro = QStringLiteral(" ");
+            e.valoresFiltro.clear();
+        }
+        return;
+    }
+    // The conditions of the filter bar, each value read as its column's kind and bound.
+    QString filtro;
+    QVariantList valores;
+    if (filas) {
+        ModeloGrilla &m = *g.Modelo();
+        for (int c = 0; c < g.CantidadColumnas(); ++c) {
+            const QString texto = g.FilterText(c);
+            const QString campo = g.Columna(c).DataField;
+            if (texto.trimmed().isEmpty() || !m.TieneCampo(campo))
+                continue;
+            const auto condicion = SentenciaGrilla::CondicionDeFiltro(
+                NombreCalificado(e.select, campo), m.TipoCampo(campo), texto);
+            if (!condicion.condicion) {
+                Dialogos::MsgBox(condicion.error + QStringLiteral("\n\nColumna: ") +
+                                     g.Columna(c).Caption,
+                                 Dialogos::Icono::Exclamacion, kFiltrar);
+                return;
+            }
+            filtro += filtro.isEmpty()
+                          ? (e.where.contains(QStringLiteral("WHERE ")) ? QStringLiteral(" AND ")
+                                                                        : QStringLiteral(" WHERE "))
+                          : QStringLiteral(" AND ");
+            filtro += condicion.condicion->texto + QLatin1Char(' ');
+            valores << condicion.condicion->valores;
+        }
+    }
+    abroCambiando(ventana, e, [&](EstadoGrilla &x) {
+        x.filtro = filtro;
+        x.valoresFiltro = valores;
+    });
+}
+
+void AbroFiltroGrilla(QWidget &ventana, EstadoGrilla &e, int columna)
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    if (!conFilas(e)) {
+        Dialogos::MsgBox(QStringLiteral("No hay registros para filtrar"),
+                         Dialogos::Icono::Informacion, kFiltrar);
+        ParametrosTexto[0].clear();
+        return;
+    }
+    RecordsetDialogo = e.grilla->Modelo();
+    GrillaDialogo = e.grilla;
+    ParametrosEntero[0] = columna;
+    ParametrosTexto[0].clear();
+    {
+        FRMFiltro dialogo(&ventana);
+        dialogo.exec();
+    }
+    Sistema::DejoProcesarEventos();
+    GrillaDialogo = nullptr;
+    RecordsetDialogo = nullptr;
+    e.grilla->Refresco();
+    ParametrosEntero[0] = 0;
+    if (ParametrosTexto[0].trimmed() == QLatin1String("F"))
+        AplicoFiltroGrilla(ventana, e, QStringLiteral("F"));
+    ParametrosTexto[0].clear();
+}
+
+void BuscoEnGrilla(BrowseGrid &grilla)
+{
+    if (grilla.Modelo() == nullptr || grilla.Modelo()->Vacio()) {
+        Dialogos::MsgBox(QStringLiteral("No hay registros para buscar"),
+                         Dialogos::Icono::Informacion, QStringLiteral("Buscar"));
+        return;
+    }
+    RecordsetDialogo = grilla.Modelo();
+    GrillaDialogo = &grilla;
+    {
+        FRMBuscar dialogo(grilla.window());
+        dialogo.exec();
+    }
+    GrillaDialogo = nullptr;
+    RecordsetDialogo = nullptr;
+    Sistema::DejoProcesarEventos();
+}
+
+void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo)
+{
+    if (codigo == QLatin1String("V")) {
+        for (int c = 0; c < grilla.CantidadColumnas(); ++c)
+            grilla.Vista()->horizontalHeader()->setSectionHidden(c, false);
+    } else if (codigo == QLatin1String("I")) {
+        const auto rango = grilla.RangoColumnas();
+        if (!rango)
+            return;
+        for (int c = 0; c < grilla.CantidadColumnas(); ++c) {
+            const int p = grilla.Posicion(c);
+            if (p >= rango->first && p <= rango->second)
+                grilla.Vista()->horizontalHeader()->setSectionHidden(c, true);
+        }
+        grilla.LimpioSeleccionColumnas();
+    }
+    grilla.Refresco();
+}
+
+void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
+{
+    RecordsetDialogo = grilla.Modelo();
+    GrillaDialogo = &grilla;
+    RutinasGenerales::ParametrosTexto[0] = nombre;
+    {
+        FRMConfigurar dialogo(grilla.window());
+        dialogo.exec();
+    }
+    RutinasGenerales::ParametrosTexto[0].clear();
+    GrillaDialogo = nullptr;
+    RecordsetDialogo = nullptr;
+    Sistema::DejoProcesarEventos();
+}
+
+void ConectoGrilla(QWidget &ventana, EstadoGrilla &e, bool menuPropio)
+{
+    BrowseGrid *g = e.grilla;
+    QObject::connect(g, &BrowseGrid::MenuPedido, &ventana, [&ventana, &e, menuPropio](bool shift) {
+        if (!menuPropio || shift)
+            ProcesoMenuGrilla(ventana, e);
+    });
+    QObject::connect(
+        g, &BrowseGrid::ColumnaAgrupada, &ventana,
+        [&ventana, &e](int, bool &cancelar) { cancelar = OrdenoPorColumna(ventana, e); });
+    QObject::connect(g, &BrowseGrid::BotonFiltro, &ventana,
+                     [&ventana, &e](int columna) { AbroFiltroGrilla(ventana, e, columna); });
+    QObject::connect(g, &BrowseGrid::FiltroConfirmado, &ventana,
+                     [&ventana, &e] { AplicoFiltroGrilla(ventana, e, QStringLiteral("F")); });
+}
+
+} // namespace RutinasGrilla

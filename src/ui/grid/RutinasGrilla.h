@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+class BrowseGrid;
+class ModeloGrilla;
+class QMenu;
+class QWidget;
+class clsConexion;
+
+// What a list window keeps of each browse grid it shows and hands to every grid operation: the
+// statement in four parts (the filter part belongs to the filter bar, the others to the window
+// and the sort operations), the values of their "?" placeholders (the window's own for its
+// where part, the filter bar's for the filter part), and the layout name under which the
+// user's arrangement of the grid is kept (empty: no layout, and the menu's column and layout
+// entries are off).
+struct EstadoGrilla
+{
+    BrowseGrid *grilla = nullptr;
+    clsConexion *conexion = nullptr;
+    QString select{};
+    QString where{};
+    QString filtro{};
+    QString orden{};
+    QVariantList valoresWhere{};
+    QVariantList valoresFiltro{};
+    QString nombre{};
+};
+
+// The grid and the rows handed to the grid dialogs while they are open.
+extern BrowseGrid *GrillaDialogo;
+extern ModeloGrilla *RecordsetDialogo;
+
+// The protocol between a list window and its browse grid, and the services built on it.
+namespace RutinasGrilla {
+
+// Opens the window's statement and shows its rows, after mending the joint between the where
+// and the filter parts. A statement of the window's own that fails is fatal, as every read the
+// window needs; the caption shows the time taken when the workstation asks for it.
+void AbroGrilla(QWidget &ventana, EstadoGrilla &estado);
+// Reads the rows again and keeps the user's place: the same row at the top of the view and the
+// same row current (the last one when fewer rows are left). A failure is reported and leaves
+// the rows shown.
+void RefrescoGrilla(EstadoGrilla &estado);
+// Empties the grouping area (in group view) and the order part given.
+void LimpioSeleccionGrilla(BrowseGrid &grilla, QString &orden);
+// Empties every filter-bar text and the filter part given, with its values.
+void LimpioFiltroGrilla(BrowseGrid &grilla, QString &filtro, QVariantList &valores);
+// A secondary grid's read-only look.
+void BloqueoGrilla(BrowseGrid &grilla);
+// Appends a centred column.
+void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QString &dataField);
+
+// The grid's context menu: its entries enabled by the grid's state and the user's rights;
+// ModoOperacion holds the chosen entry's code when it closes.
+std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, EstadoGrilla &estado);
+// Shows the menu and runs the chosen entry.
+void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &estado);
+// Runs an entry of the menu by its code ("O", "B", "F", "L", "R", "I", "V", "C", "G", "E",
+// "T", "14", "15"); nothing for an empty code.
+void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &estado, const QString &codigo);
+
+// Sorts by the columns of the grouping area (descending when ModoOperacion is "DESC"); true
+// when there are no rows, and the drop is then to be undone.
+bool OrdenoPorColumna(QWidget &ventana, EstadoGrilla &estado);
+// The sort dialog, then its order part applied.
+void AbroOrdenGrilla(QWidget &ventana, EstadoGrilla &estado);
+// "F" rebuilds the filter part from the filter bar and applies it; "L" clears the filter bar
+// first. A value that does not read as its column's kind is refused with a message and
+// nothing changes.
+void AplicoFiltroGrilla(QWidget &ventana, EstadoGrilla &estado, const QString &modo);
+// The filter dialog of one column; the filter applied when it answers "F".
+void AbroFiltroGrilla(QWidget &ventana, EstadoGrilla &estado, int columna);
+// The find dialog.
+void BuscoEnGrilla(BrowseGrid &grilla);
+// "I" hides the columns of the selected range, "V" shows every column.
+void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo);
+// The grid configuration dialog.
+void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre);
+
+// A column's field name as statements name it, with its table where the schema tells which
+// table of the statement holds it (the alias the statement gives that table, when it has one).
+QString NombreCalificado(const QString &select, const QString &dataField);
+
+// Wires a grid's events to the operations above as every list window does: the menu on a right
+// click (only with Shift when the window has a menu of its own for the plain click), a heading
+// dropped into the grouping area, the filter button and Enter in the filter bar.
+void ConectoGrilla(QWidget &ventana, EstadoGrilla &estado, bool menuPropio = false);
+
+} // namespace RutinasGrilla

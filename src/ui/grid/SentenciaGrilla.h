@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+// The statement of a browse grid, composed from the four parts its window keeps, and the texts
+// the grid's sort and filter operations build. Pure text functions: nothing here runs SQL.
+namespace SentenciaGrilla {
+
+// How a field's values are compared and written: dates (with a time of day or not), numbers, or
+// anything else as text.
+enum class Tipo { Texto, Numero, Fecha, FechaHora };
+inline bool EsFecha(Tipo tipo)
+{
+    return tipo == Tipo::Fecha || tipo == Tipo::FechaHora;
+}
+// A date bound for comparing with a field of that kind: the start of the day for a field with
+// times of day, so that every engine compares the same instants.
+QVariant ValorFecha(Tipo tipo, const QDate &fecha);
+
+// The select part, one blank, the where part, one blank, the filter part, one blank and the
+// order part, joined even when parts are empty.
+QString Compongo(const QString &select, const QString &where, const QString &filtro,
+                 const QString &orden);
+
+// Mends the joint between the window's where part and the filter part, rewriting the filter
+// part: a second "WHERE " becomes "AND   " in place, and a filter that begins its conditions
+// with "AND " under an empty where part takes " WHERE " instead. Case-sensitive, as the parts
+// are written by the program itself.
+void ReparoUnion(const QString &where, QString &filtro);
+
+// What a new sort keeps of the old order part: the text before "ORDER BY" (a grouping clause)
+// less the character in front of it; the whole part when it holds no "ORDER BY"; nothing when
+// it begins with it.
+QString PrefijoOrden(const QString &ordenAnterior);
+
+// A column's filter-bar text split at its first " | ": the value (or from) and the second part
+// ("LIKE [%]", "LIKE [%%]" or the to value), both trimmed.
+struct TextoFiltro
+{
+    QString valor;
+    QString segunda;
+};
+TextoFiltro PartoFiltro(const QString &texto);
+inline const QString kComienzaCon = QStringLiteral("LIKE [%]");
+inline const QString kContiene = QStringLiteral("LIKE [%%]");
+
+// One filter condition: its text, with a "?" for each value, and the values in order.
+struct Condicion
+{
+    QString texto;
+    QVariantList valores;
+};
+// The condition of a filter-bar text on a field, or the message that refuses a value that does
+// not read as the field's kind (a date as dd/mm/yyyy, a number with the workstation's marks).
+struct CondicionOError
+{
+    std::optional<Condicion> condicion;
+    QString error;
+};
+CondicionOError CondicionDeFiltro(const QString &campo, Tipo tipo, const QString &texto);
+
+// Strict readings of what a user types: a real date written dd/mm/yyyy, and a number with the
+// workstation's decimal and thousands marks; nothing when the text is not one.
+std::optional<QDate> LeoFecha(const QString &texto);
+std::optional<double> LeoNumero(const QString &texto);
+
+// A LIKE pattern whose "%", "_" and "!" stand for themselves: the value at the start of the
+// text, or anywhere in it. The statement names the escape after it (Dialecto::kEscapeLike).
+QString PatronComienza(const QString &valor);
+QString PatronContiene(const QString &valor);
+
+// The window caption with the time its last open took: the caption cut before any "[" it
+// holds, then " [", the seconds to the hundredth with the decimal mark given, and " Seg.]".
+QString TituloConTiempo(const QString &titulo, double segundos, QChar marcaDecimal);
+
+} // namespace SentenciaGrilla

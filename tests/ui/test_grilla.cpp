@@ -1,0 +1,341 @@
+// The browse grid: the statement composed from the window's parts, its rows read a page at a
+// time, the count and positions, the refresh that keeps the user's place, and the sort and the
+// filter bar, whose values reach the database bound.
+
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "GrillaDePrueba.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "SentenciaGrilla.h"
+
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SentenciaGrilla;
+
+TEST(SentenciaDeGrilla, TheJointBetweenWhereAndFilterIsMendedExactly)
+{
+    struct Caso
+    {
+        const char *where;
+        const char *filtro;
+        const char *queda;
+    };
+    const Caso casos[] = {
+        {"WHERE A=1", " WHERE B=2", " AND   B=2"},
+        {"", " AND B=2", "  WHERE B=2"},
+        {"", " WHERE B=2", " WHERE B=2"},
+        // Lower case is the window's own text, not the program's "WHERE ".
+        {"where A=1", " WHERE B=2", " WHERE B=2"},
+        {"WHERE A=1", "", ""},
+    };
+    for (const Caso &c : casos) {
+        QString filtro = QString::fromLatin1(c.filtro);
+        ReparoUnion(QString::fromLatin1(c.where), filtro);
+        EXPECT_EQ(filtro, QString::fromLatin1(c.queda)) << c.where << "|" << c.filtro;
+    }
+    QString filtro = QStringLiteral(" WHERE B=2");
+    ReparoUnion(QStringLiteral("WHERE A=1"), filtro);
+    EXPECT_EQ(Compongo(QStringLiteral("SELECT * FROM T"), QStringLiteral("WHERE A=1"), filtro, {}),
+              QStringLiteral("SELECT * FROM T WHERE A=1  AND   B=2 "));
+}
+
+TEST(SentenciaDeGrilla, ANewSortKeepsOnlyWhatStoodBeforeTheOrderClause)
+{
+    EXPECT_EQ(PrefijoOrden(QStringLiteral("ORDER BY NUMERO")), QString());
+    EXPECT_EQ(PrefijoOrden(QStringLiteral(" ORDER BY NUMERO")), QString());
+    EXPECT_EQ(PrefijoOrden(QStringLiteral("GROUP BY ZONA ORDER BY NUMERO")),
+              QStringLiteral("GROUP BY ZONA"));
+    EXPECT_EQ(PrefijoOrden(QStringLiteral("GROUP BY ZONA")), QStringLiteral("GROUP BY ZONA"));
+    EXPECT_EQ(PrefijoOrden(QString()), QString());
+}
+
+TEST(SentenciaDeGrilla, TheCaptionShowsTheTimeOnceRoundedToTheHundredth)
+{
+    EXPECT_EQ(TituloConTiempo(QStringLiteral("Clientes"), 0.347, QLatin1Char(',')),
+              QStringLiteral("Clientes [0,35 Seg.]"));
+    EXPECT_EQ(TituloConTiempo(QStringLiteral("Clientes [0,35 Seg.]"), 12.005, QLatin1Char('.')),
+              QStringLiteral("Clientes [12.01 Seg.]"));
+}
+
+TEST(SentenciaDeGrilla, FilterTextsBecomeBoundConditionsOrAreRefused)
+{
+    const PuestoDePrueba puesto(QStringLiteral(","), QStringLiteral("."));
+    struct Caso
+    {
+        Tipo tipo;
+        const char *texto;
+        const char *condicion; // empty: refused
+        QVariantList valores;
+    };
+    const Caso casos[] = {
+        {Tipo::Fecha,
+         "01/02/2024 | 29/02/2024",
+         "(F>=? AND F<=?)",
+         {QDate(2024, 2, 1), QDate(2024, 2, 29)}},
+        {Tipo::Fecha, "05/03/2024", "F = ?", {QDate(2024, 3, 5)}},
+        {Tipo::Fecha, "31/02/2024", "", {}},
+        {Tipo::Fecha, "01/02/2024 | mañana", "", {}},
+        {Tipo::Numero, "1.234,5", "F = ?", {1234.5}},
+        {Tipo::Numero, "-3 | 7,25", "(F>=? AND F<=?)", {-3.0, 7.25}},
+        {Tipo::Numero, "abc", "", {}},
+        {Tipo::Texto, "O'Neil", "F = ?", {QStringLiteral("O'Neil")}},
+        {Tipo::Texto, "A | M", "(F>=? AND F<=?)", {QStringLiteral("A"), QStringLiteral("M")}},
+        {Tipo::Texto, "50%_of! | LIKE [%]", "F LIKE ? ESCAPE '!'", {QStringLiteral("50!%!_of!!%")}},
+        {Tipo::Texto,
+         "x' OR '1'='1 | LIKE [%%]",
+         "F LIKE ? ESCAPE '!'",
+         {QStringLiteral("%x' OR '1'='1%")}},
+    };
+    for (const Caso &c : casos) {
+        const auto r = CondicionDeFiltro(QStringLiteral("F"), c.tipo, QString::fromUtf8(c.texto));
+        if (*c.condicion == '\0') {
+            EXPECT_FALSE(r.condicion) << c.texto;
+            EXPECT_FALSE(r.error.isEmpty()) << c.texto;
+            continue;
+        }
+        ASSERT_TRUE(r.condicion) << c.texto << ": " << r.error.toStdString();
+        EXPECT_EQ(r.condicion->texto, QString::fromLatin1(c.condicion)) << c.texto;
+        EXPECT_EQ(r.condicion->valores, c.valores) << c.texto;
+    }
+}
+
+class Grilla : public GrillaDePrueba
+{
+};
+
+TEST_P(Grilla, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
+{
+    agregoClientes(1000);
+    ModeloGrilla modelo(*ConexionGestionData);
+    modelo.setTamanioPagina(50, 3);
+    ASSERT_TRUE(modelo.Abro(QStringLiteral("SELECT NUMERO, NOMBRE FROM CLIENTES ORDER BY NUMERO")));
+    EXPECT_EQ(modelo.rowCount(), 50);
+    EXPECT_TRUE(modelo.canFetchMore());
+    EXPECT_EQ(modelo.PaginasLeidas(), 1);
+    EXPECT_EQ(modelo.Cantidad(), 1000);
+    // A reader of every row walks the pages; each row is the statement's, in its order.
+    int leidas = 0;
+    for (;;) {
+        for (; leidas < modelo.rowCount(); ++leidas)
+            ASSERT_EQ(modelo.index(leidas, 0).data().toString(),
+                      QStringLiteral("C%1").arg(leidas + 1, 5, 10, QLatin1Char('0')));
+        if (!modelo.canFetchMore())
+            break;
+        modelo.fetchMore();
+    }
+    EXPECT_EQ(leidas, 1000);
+    EXPECT_EQ(modelo.PaginasLeidas(), 20);
+    EXPECT_LE(modelo.PaginasRetenidas(), 3);
+    // A row whose page was dropped is read again.
+    EXPECT_EQ(modelo.Valor(3, QStringLiteral("NOMBRE")).toString(), QStringLiteral("Cliente 4"));
+    EXPECT_EQ(modelo.PaginasLeidas(), 21);
+}
+
+TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
+{
+    agregoClientes(30);
+    estado.where = QStringLiteral("WHERE NUMERO >= ?");
+    estado.valoresWhere = {QStringLiteral("C00011")};
+    estado.filtro = QStringLiteral(" WHERE ZONA = ? ");
+    estado.valoresFiltro = {3};
+    abro();
+    ASSERT_NE(grilla->Modelo(), nullptr);
+    EXPECT_EQ(estado.filtro, QStringLiteral(" AND   ZONA = ? "));
+    EXPECT_EQ(grilla->Modelo()->Sentencia(),
+              estado.select +
+                  QStringLiteral(" WHERE NUMERO >= ?  AND   ZONA = ?  ORDER BY NUMERO"));
+    EXPECT_EQ(numeros(), (QStringList{QStringLiteral("C00017"), QStringLiteral("C00024")}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Grilla, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
+{
+    for (const auto &[numero, nombre] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"A1", "O'Neil"},
+                                                                      {"A2", "50% off"},
+                                                                      {"A3", "500 off"},
+                                                                      {"A4", "a_b"},
+                                                                      {"A5", "axb"},
+                                                                      {"A6", "x' OR '1'='1"},
+                                                                      {"A7", "Oneil"}})
+        agregoCliente(QString::fromLatin1(numero), QString::fromUtf8(nombre), QDate(2024, 5, 1), 1,
+                      1);
+    abro();
+    struct Caso
+    {
+        const char *filtro;
+        QStringList numeros;
+    };
+    const Caso casos[] = {
+        {"O'Neil", {QStringLiteral("A1")}},
+        {"50% | LIKE [%]", {QStringLiteral("A2")}},
+        {"_ | LIKE [%%]", {QStringLiteral("A4")}},
+        {"' OR '1'='1 | LIKE [%%]", {QStringLiteral("A6")}},
+        {"x' OR '1'='1", {QStringLiteral("A6")}},
+    };
+    for (const Caso &c : casos) {
+        grilla->setFilterText(1, QString::fromUtf8(c.filtro));
+        RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+        EXPECT_EQ(numeros(), c.numeros) << c.filtro;
+        EXPECT_FALSE(estado.filtro.contains(QStringLiteral("Neil"))) << estado.filtro.toStdString();
+    }
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("L"));
+    EXPECT_EQ(numeros().size(), 7);
+    EXPECT_EQ(grilla->FilterText(1), QString());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Grilla, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)
+{
+    agregoClientes(12);
+    abro();
+    // Customer 6 was last seen on 2024-01-07 at 10:30: a one-day range finds it.
+    grilla->setFilterText(3, QStringLiteral("07/01/2024 | 08/01/2024"));
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    EXPECT_EQ(numeros(), (QStringList{QStringLiteral("C00006"), QStringLiteral("C00007")}));
+    grilla->setFilterText(3, {});
+    grilla->setFilterText(2, QStringLiteral("05/01/2024"));
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("C00004")});
+
+    const QString filtro = estado.filtro;
+    for (const char *malo : {"31/02/2024", "abc"}) {
+        dialogos.olvido();
+        grilla->setFilterText(2, QString::fromLatin1(malo));
+        RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << malo;
+        EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QString::fromLatin1(malo)));
+        EXPECT_EQ(estado.filtro, filtro);
+        EXPECT_EQ(numeros(), QStringList{QStringLiteral("C00004")});
+    }
+    dialogos.olvido();
+    grilla->setFilterText(2, {});
+    grilla->setFilterText(5, QStringLiteral("tres"));
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("C00004")});
+}
+
+TEST_P(Grilla, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
+{
+    agregoClientes(5);
+    abro();
+    ConexionGestionData->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (sentencia.contains(QStringLiteral("ZONA")) &&
+            (sentencia.contains(QStringLiteral("= ?")) ||
+             sentencia.contains(QStringLiteral("ORDER BY CLIENTES.ZONA"))))
+            return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                             QSqlError::StatementError);
+        return std::nullopt;
+    });
+    grilla->setFilterText(5, QStringLiteral("2"));
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    EXPECT_EQ(numeros().size(), 5);
+    EXPECT_EQ(estado.filtro.trimmed(), QString());
+    grilla->setFilterText(5, {});
+    grilla->AgregoAgrupada(5, false);
+    RutinasGrilla::OrdenoPorColumna(*ventana, estado);
+    EXPECT_EQ(estado.orden, QStringLiteral("ORDER BY NUMERO"));
+    EXPECT_EQ(numeros().size(), 5);
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+
+    // The window's own statement is another matter: the program cannot go on without it.
+    estado.where = QStringLiteral("WHERE ZONA = ?");
+    estado.valoresWhere = {1};
+    abro();
+    EXPECT_EQ(finales.size(), 1);
+    ConexionGestionData->setInterceptor({});
+}
+
+TEST_P(Grilla, TheGroupingAreaSortsByItsColumnsEveryOneDescendingWithDesc)
+{
+    agregoClientes(14);
+    abro();
+    grilla->AgregoAgrupada(5, false);
+    grilla->AgregoAgrupada(0, false);
+    ModoOperacion = QStringLiteral("DESC");
+    EXPECT_FALSE(RutinasGrilla::OrdenoPorColumna(*ventana, estado));
+    EXPECT_EQ(estado.orden, QStringLiteral(" ORDER BY CLIENTES.ZONA DESC, CLIENTES.NUMERO DESC"));
+    EXPECT_EQ(ModoOperacion, QString());
+    EXPECT_EQ(numeros().mid(0, 3), (QStringList{QStringLiteral("C00013"), QStringLiteral("C00006"),
+                                                QStringLiteral("C00012")}));
+    EXPECT_EQ(grilla->Flecha(0), -1);
+
+    estado.orden = QStringLiteral("GROUP BY X ORDER BY NUMERO");
+    grilla->LimpioAgrupadas();
+    grilla->AgregoAgrupada(1, false);
+    const QString prefijo = SentenciaGrilla::PrefijoOrden(estado.orden);
+    EXPECT_EQ(prefijo, QStringLiteral("GROUP BY X"));
+}
+
+TEST_P(Grilla, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
+{
+    abro();
+    grilla->AgregoAgrupada(0, false);
+    EXPECT_TRUE(RutinasGrilla::OrdenoPorColumna(*ventana, estado));
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    EXPECT_EQ(dialogos.titulos(),
+              (QStringList{QStringLiteral("Ordenar"), QStringLiteral("Filtrar")}));
+    EXPECT_EQ(estado.orden, QStringLiteral("ORDER BY NUMERO"));
+}
+
+TEST_P(Grilla, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
+{
+    agregoClientes(20);
+    abro();
+    // The 8th record current and the 3rd visible row: the 6th is at the top.
+    grilla->setFilaSuperior(5);
+    grilla->VoyAFila(7);
+    ASSERT_EQ(grilla->FilaSuperior(), 5);
+    ASSERT_EQ(grilla->FilaActual() - grilla->FilaSuperior(), 2);
+    agregoCliente(QStringLiteral("C00000"), QStringLiteral("Primero"), QDate(2024, 1, 1), 0, 0);
+    RutinasGrilla::RefrescoGrilla(estado);
+    EXPECT_EQ(grilla->FilaActual(), 7);
+    EXPECT_EQ(grilla->Texto(7, 0), QStringLiteral("C00007"));
+
+    ejecuto(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO > 'C00006'"));
+    RutinasGrilla::RefrescoGrilla(estado);
+    EXPECT_EQ(grilla->Modelo()->Cantidad(), 7);
+    EXPECT_EQ(grilla->FilaActual(), 6);
+}
+
+TEST_P(Grilla, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)
+{
+    agregoClientes(3);
+    MostrarTiempoGrillas = false;
+    abro();
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Clientes"));
+    MostrarTiempoGrillas = true;
+    abro();
+    abro();
+    MostrarTiempoGrillas = false;
+    const QString titulo = ventana->windowTitle();
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Clientes [0,"))) << titulo.toStdString();
+    EXPECT_TRUE(titulo.endsWith(QStringLiteral(" Seg.]")));
+    EXPECT_EQ(titulo.count(QLatin1Char('[')), 1);
+}
+
+TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
+{
+    EXPECT_EQ(RutinasGrilla::NombreCalificado(estado.select, QStringLiteral("nombre")),
+              QStringLiteral("CLIENTES.NOMBRE"));
+    EXPECT_EQ(
+        RutinasGrilla::NombreCalificado(QStringLiteral("SELECT C.NOMBRE FROM CLIENTES C WHERE 1=1"),
+                                        QStringLiteral("NOMBRE")),
+        QStringLiteral("C.NOMBRE"));
+    EXPECT_EQ(RutinasGrilla::NombreCalificado(
+                  QStringLiteral("SELECT NOMBRE FROM CLIENTES WHERE 1=1"), QStringLiteral("X.Y")),
+              QStringLiteral("X.Y"));
+    EXPECT_EQ(RutinasGrilla::NombreCalificado(estado.select, QStringLiteral("CALCULADO")),
+              QStringLiteral("CALCULADO"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(Grilla);
+
+} // namespace

@@ -1,0 +1,270 @@
+// The routines of grids over a table of texts: the buffer the grid reads and writes, the keys
+// of item-entry grids and the highlight of a column.
+
+#include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
+#include "PuestoDePrueba.h"
+#include "RutinasGrillaArreglo.h"
+
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace RutinasGrilla;
+
+namespace {
+
+// A table of `filas` rows whose cell (f, c) holds "fc".
+ArregloLineas tabla(int filas, int columnas)
+{
+    ArregloLineas t(filas, columnas);
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < columnas; ++c)
+            t(f, c) = QString::number(f) + QString::number(c);
+    return t;
+}
+
+QString bookmarks(const BufferFilas &b)
+{
+    QStringList t;
+    for (const BufferFilas::Fila &f : b.Filas)
+        t << QLatin1Char('[') + f.Bookmark + QLatin1Char(']');
+    return t.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(BufferDeGrilla, ReadsForwardsAndBackwardsFromAStartOrFromNone)
+{
+    const ArregloLineas t = tabla(5, 2);
+    const struct
+    {
+        std::optional<QString> inicio;
+        bool atras;
+        int pedidas;
+        const char *bookmarks;
+    } casos[] = {
+        {std::nullopt, false, 3, "[ 0] [ 1] [ 2]"},
+        {std::nullopt, true, 3, "[ 4] [ 3] [ 2]"},
+        {QStringLiteral(" 3"), false, 10, "[ 4]"},
+        {QStringLiteral(" 2"), true, 10, "[ 1] [ 0]"},
+        {QStringLiteral(" 4"), false, 3, ""},
+        {QStringLiteral("-1"), false, 2, "[ 0] [ 1]"},
+        // A start that is no row of the table supplies nothing.
+        {QStringLiteral("x"), false, 3, ""},
+        {QStringLiteral("x"), true, 3, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inicio.value_or(QStringLiteral("Null")).toStdString());
+        BufferFilas b{c.pedidas, 2, {}, -1};
+        LlenoBufferGrilla(t, b, c.inicio, c.atras);
+        EXPECT_EQ(bookmarks(b).toStdString(), c.bookmarks);
+        EXPECT_EQ(b.FilasEntregadas, int(b.Filas.size()));
+    }
+    BufferFilas b{1, 3, {}, 0};
+    LlenoBufferGrilla(t, b, QStringLiteral(" 4"), true);
+    ASSERT_EQ(b.FilasEntregadas, 1);
+    // Columns beyond the table's are empty, never read outside it.
+    EXPECT_EQ(b.Filas[0].Valores, (QStringList{QStringLiteral("30"), QStringLiteral("31"), {}}));
+}
+
+TEST(BufferDeGrilla, BookmarksAndWritesReachTheLastRowAndColumn)
+{
+    EXPECT_EQ(FilaDeBookmark(5, std::nullopt, true), 5);
+    EXPECT_EQ(FilaDeBookmark(5, std::nullopt, false), -1);
+    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral(" 4"), false), 4);
+    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral(" 5"), false), -9999);
+    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral("-1"), false), -9999);
+    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral("abc"), false), -9999);
+    EXPECT_EQ(BookmarkDeFila(3), QStringLiteral(" 3"));
+
+    ArregloLineas t = tabla(3, 2);
+    EXPECT_TRUE(GraboBufferGrilla(t, BookmarkDeFila(2), 1, QStringLiteral("ultima")));
+    EXPECT_EQ(t(2, 1), QStringLiteral("ultima"));
+    EXPECT_TRUE(GraboBufferGrilla(t, QStringLiteral(" 0"), 0, QStringLiteral("primera")));
+    EXPECT_EQ(t(0, 0), QStringLiteral("primera"));
+    const ArregloLineas antes = t;
+    for (const auto &[bookmark, columna] :
+         std::initializer_list<std::pair<std::optional<QString>, int>>{{QStringLiteral(" 3"), 0},
+                                                                       {QStringLiteral(" 1"), 2},
+                                                                       {QStringLiteral(" 1"), -1},
+                                                                       {std::nullopt, 0}}) {
+        EXPECT_FALSE(GraboBufferGrilla(t, bookmark, columna, QStringLiteral("no")));
+    }
+    for (int f = 0; f < 3; ++f)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(t(f, c), antes(f, c));
+}
+
+TEST(BufferDeGrilla, TheGridEditsItsLastCellThroughTheSameRule)
+{
+    ArregloLineas t = tabla(2, 2);
+    GrillaArreglo g;
+    g.AgregoColumna({.DataField = QStringLiteral("A")});
+    g.AgregoColumna({.DataField = QStringLiteral("B"), .Locked = true});
+    g.Enlazo(&t);
+    QAbstractItemModel *m = g.Vista()->model();
+    EXPECT_TRUE(m->setData(m->index(1, 0), QStringLiteral("nuevo")));
+    EXPECT_EQ(t(1, 0), QStringLiteral("nuevo"));
+    EXPECT_FALSE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
+}
+
+class TeclasDeGrilla : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *campo : {"CODIGO", "DESCRIP", "CANTIDAD", "OCULTA"})
+            g->AgregoColumna({.DataField = QLatin1String(campo)});
+        const QStringList codigos{"A1", "b2", "C3", "B4", " b5", ""};
+        t.Redimensiono(int(codigos.size()), 4);
+        for (int f = 0; f < codigos.size(); ++f) {
+            t(f, 0) = codigos[f];
+            t(f, 1) = codigos[f].trimmed().isEmpty() ? QString() : QStringLiteral("x");
+        }
+        g->Enlazo(&t);
+        ventana.resize(400, 300);
+        ventana.show();
+    }
+
+    PuestoDePrueba puesto;
+    ArregloLineas t; // outlives the grid that shows it
+    QWidget ventana;
+    QVBoxLayout *columna = new QVBoxLayout(&ventana);
+    GrillaArreglo *g = [this] {
+        auto *grilla = new GrillaArreglo(&ventana);
+        columna->addWidget(grilla);
+        return grilla;
+    }();
+    QLineEdit *siguiente = [this] {
+        auto *e = new QLineEdit(&ventana);
+        columna->addWidget(e);
+        return e;
+    }();
+};
+
+TEST_F(TeclasDeGrilla, TheInitialMovesForwardWithoutWrapping)
+{
+    g->setCeldaActual(0, 0);
+    BuscoPorInicial(QLatin1Char('b'), *g);
+    EXPECT_EQ(g->FilaActual(), 1);
+    BuscoPorInicial(QLatin1Char('B'), *g);
+    EXPECT_EQ(g->FilaActual(), 3);
+    // The text is trimmed first.
+    BuscoPorInicial(QLatin1Char('b'), *g);
+    EXPECT_EQ(g->FilaActual(), 4);
+    // No later match: nothing moves, no wrap to the top.
+    BuscoPorInicial(QLatin1Char('a'), *g);
+    EXPECT_EQ(g->FilaActual(), 4);
+    g->setCeldaActual(0, 0);
+    BuscoPorInicial(QLatin1Char('?'), *g);
+    EXPECT_EQ(g->FilaActual(), 0);
+    // An empty current row searches nothing.
+    g->setCeldaActual(5, 0);
+    t(5, 1) = QStringLiteral("Z");
+    BuscoPorInicial(QLatin1Char('Z'), *g);
+    EXPECT_EQ(g->FilaActual(), 5);
+}
+
+TEST_F(TeclasDeGrilla, NumericCellsKeepDigitsSignsAndTheRegionalMark)
+{
+    for (const auto &[decimal, esperada] : {std::pair{',', int(',')}, std::pair{'.', int('.')}}) {
+        RutinasGenerales::MarcasRegionales().decimal = QLatin1Char(decimal);
+        EXPECT_EQ(FiltroTeclaNumerica(','), esperada);
+        EXPECT_EQ(FiltroTeclaNumerica('.'), esperada);
+    }
+    for (const int pasa : {8, int('-'), int('/'), int('0'), int('9')})
+        EXPECT_EQ(FiltroTeclaNumerica(pasa), pasa);
+    for (const int cae : {int('a'), int(' '), int('+'), int(':'), 13})
+        EXPECT_EQ(FiltroTeclaNumerica(cae), 0);
+}
+
+TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)
+{
+    ColumnaGrilla oculta = g->Columna(3);
+    oculta.Visible = false;
+    g->setColumna(3, oculta);
+    ColumnaGrilla fija = g->Columna(1);
+    fija.Locked = true;
+    g->setColumna(1, fija);
+
+    // The size grid: onwards while a visible column follows.
+    bool cancelo = true;
+    int tecla = 13;
+    g->setCeldaActual(0, 1);
+    AvanzoGrillaTalles(*g, cancelo, tecla);
+    EXPECT_FALSE(cancelo);
+    EXPECT_EQ(tecla, 13);
+    g->setCeldaActual(0, 2);
+    AvanzoGrillaTalles(*g, cancelo, tecla);
+    EXPECT_TRUE(cancelo);
+    EXPECT_EQ(tecla, 0);
+
+    // The editable grid: CODIGO and CANTIDAD are editable, DESCRIP locked, OCULTA hidden.
+    g->setCeldaActual(0, 0);
+    tecla = 13;
+    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(g->ColumnaActual(), 2);
+    tecla = 13;
+    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    EXPECT_EQ(g->FilaActual(), 1);
+    EXPECT_EQ(g->ColumnaActual(), 0);
+    // Any other key is left alone.
+    tecla = 65;
+    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    EXPECT_EQ(tecla, 65);
+    // From the last editable column of the last row, to the window's next control.
+    g->Vista()->setFocus();
+    g->setCeldaActual(t.Filas() - 1, 2);
+    tecla = 13;
+    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    EXPECT_EQ(g->FilaActual(), t.Filas() - 1);
+    EXPECT_EQ(ventana.focusWidget(), siguiente);
+}
+
+TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
+{
+    QTableView *vista = g->Vista();
+    QAbstractItemDelegate *propio = vista->itemDelegate();
+    const auto fondo = [&](int fila) {
+        auto *d = qobject_cast<QStyledItemDelegate *>(
+            vista->itemDelegateForIndex(vista->model()->index(fila, 0)));
+        QStyleOptionViewItem o;
+        struct Abierto : QStyledItemDelegate
+        {
+            using QStyledItemDelegate::initStyleOption;
+        };
+        static_cast<Abierto *>(d)->initStyleOption(&o, vista->model()->index(fila, 0));
+        return o.backgroundBrush.color();
+    };
+    bool encendido = false;
+    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::red, QStringLiteral("codigo"), false,
+                        QStringLiteral("^[bB]"));
+    EXPECT_TRUE(encendido);
+    EXPECT_EQ(fondo(1), QColor(Qt::red));
+    EXPECT_EQ(fondo(3), QColor(Qt::red));
+    EXPECT_NE(fondo(0), QColor(Qt::red));
+    // Editing stays with the grid's own delegate.
+    QWidget *editor = vista->itemDelegateForIndex(vista->model()->index(1, 0))
+                          ->createEditor(vista->viewport(), {}, vista->model()->index(1, 0));
+    EXPECT_NE(editor, nullptr);
+    delete editor;
+    // Kept on, a new pattern replaces the old one.
+    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("CODIGO"), true,
+                        QStringLiteral("^A"));
+    EXPECT_TRUE(encendido);
+    EXPECT_EQ(fondo(0), QColor(Qt::blue));
+    EXPECT_NE(fondo(1), QColor(Qt::red));
+    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("CODIGO"), false, {});
+    EXPECT_FALSE(encendido);
+    EXPECT_EQ(vista->itemDelegateForIndex(vista->model()->index(0, 0)), propio);
+    // A column the grid does not have changes nothing.
+    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("NADA"), false,
+                        QStringLiteral("."));
+    EXPECT_FALSE(encendido);
+}
