@@ -2,6 +2,7 @@
 #include "EnvioMailMAPI.h"
 #include "FRMMailMain.h"
 #include "RegistroInterfaz.h"
+#include "VentanasConfiguracion.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     CorreoUsuario::InstaloCorreo();
     FRMMailMain::Registro();
     RegistroInterfaz();
+    VentanasConfiguracion::Registro();
     ConstantesInicio::Main();
     return QApplication::exec();
 }

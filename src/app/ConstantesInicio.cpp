@@ -8,6 +8,7 @@
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 #include "TablasComunes.h"
+#include "TablasRegistros.h"
 #include "TablasSeguridad.h"
 
 #include <QStandardPaths>
@@ -41,6 +42,7 @@ void Main()
 {
     // Each folder describes its own tables; every company opened gets the ones it lacks.
     TablasComunes::Registro();
+    TablasRegistros::Registro();
     TablasSeguridad::Registro();
     CargoEventos();
     RutinasGenerales::CargoDirectorioEmpresas();
