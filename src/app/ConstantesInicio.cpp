@@ -41,8 +41,8 @@ QStringList leoNombresGuardados(int cantidad)
 void Main()
 {
     // Each folder describes its own tables; every company opened gets the ones it lacks.
-    TablasComunes::Registro();
     TablasRegistros::Registro();
+    TablasComunes::Registro();
     TablasSeguridad::Registro();
     CargoEventos();
     RutinasGenerales::CargoDirectorioEmpresas();
