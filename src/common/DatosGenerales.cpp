@@ -545,8 +545,9 @@ void CargoFilaMinimos(struct DatosGenerales &d, const QString &selector, const Q
 {
     const QString f = funcion.leftJustified(100, QLatin1Char(' '));
     if (selector == QLatin1String("01")) {
-        d.MinimoAnualServicios = importe(f, 1, 14);
-        d.MinimoAnualBienes = importe(f, 15, 14);
+        // Goods first, services after them, as the tax editor writes the row.
+        d.MinimoAnualBienes = importe(f, 1, 14);
+        d.MinimoAnualServicios = importe(f, 15, 14);
     } else if (selector == QLatin1String("02")) {
         d.AlicuotaRetIVA = importe(f, 11, 10);
         d.RegimenRetIVA = texto(f, 21, 3).trimmed();

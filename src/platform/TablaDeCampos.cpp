@@ -6,6 +6,7 @@
 #include "EditTexto.h"
 #include "ListaOpciones.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -64,6 +65,8 @@ QWidget *creo(const Campo &c, QWidget *ventana)
         return new QSpinBox(ventana);
     case Tipo::Opciones:
         return new ListaOpciones(ventana);
+    case Tipo::Casilla:
+        return new QCheckBox(c.etiqueta, ventana);
     }
     return new EditTexto(ventana);
 }
@@ -78,7 +81,7 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos)
         QWidget *control = creo(c, ventana);
         control->setObjectName(c.nombre);
         QLabel *etiqueta = nullptr;
-        if (!c.etiqueta.isEmpty()) {
+        if (!c.etiqueta.isEmpty() && c.tipo != Tipo::Casilla) {
             etiqueta = new QLabel(c.etiqueta, ventana);
             etiqueta->setObjectName(QStringLiteral("LBL") + c.nombre);
             etiqueta->setBuddy(control);
@@ -150,6 +153,8 @@ QVariant Tabla::Valor(const QString &nombre) const
         return g->value();
     if (auto *o = qobject_cast<ListaOpciones *>(w))
         return o->ListIndex();
+    if (auto *b = qobject_cast<QCheckBox *>(w))
+        return b->isChecked();
     return {};
 }
 
@@ -168,6 +173,8 @@ void Tabla::setValor(const QString &nombre, const QVariant &valor)
         g->setValue(valor.toInt());
     else if (auto *o = qobject_cast<ListaOpciones *>(w))
         o->setListIndex(valor.isNull() ? -1 : valor.toInt());
+    else if (auto *b = qobject_cast<QCheckBox *>(w))
+        b->setChecked(valor.toBool());
 }
 
 bool Tabla::Controlo(QWidget *control) const

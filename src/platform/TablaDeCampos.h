@@ -26,6 +26,7 @@ enum class Tipo {
     Combo,    // ComboMultiColumna
     Giro,     // QSpinBox
     Opciones, // ListaOpciones
+    Casilla,  // QCheckBox, captioned with the label's text (no label beside it)
 };
 
 struct Campo
@@ -69,7 +70,7 @@ public:
     QList<QWidget *> OrdenDeTabulacion() const;
 
     // The value by kind: text, number (double), date (QDate), the combo's value column (text),
-    // the spin's number (int), the option chosen (int).
+    // the spin's number (int), the option chosen (int), whether the box is ticked (bool).
     QVariant Valor(const QString &nombre) const;
     void setValor(const QString &nombre, const QVariant &valor);
 

@@ -265,6 +265,15 @@ void Registro()
           texto("NROCOMP", 12), texto("DH", 1), de("IMPORTE", Tipo::Doble)},
          {},
          {}},
+        // The masters whose tax code the deletion of a tax code checks.
+        {QStringLiteral("ARTICULO"),
+         {texto("NUMERO", 20), texto("IMPUESTOS", 2)},
+         claves({"NUMERO"}),
+         {claves({"IMPUESTOS"})}},
+        {QStringLiteral("PROVEEDO"),
+         {texto("NUMERO", 7), texto("IMPUESTO", 3)},
+         claves({"NUMERO"}),
+         {claves({"IMPUESTO"})}},
     });
 }
 

@@ -1,13 +1,28 @@
 #include "VentanasConfiguracion.h"
 
+#include "FRMArticulosTabla.h"
+#include "FRMCompras.h"
+#include "FRMImpuestos.h"
+#include "FRMProvincias.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
 
-// Each window of the folder adds its line here as it is built, in form-name order:
-//     Ventanas::Registro(QStringLiteral("FRMx"), [](QWidget *padre) { return new FRMx(padre); });
+namespace {
+
+template <class Ventana> Ventanas::Fabrica fabrica()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
+
+} // namespace
+
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMArticulosTabla"), fabrica<FRMArticulosTabla>());
+    Ventanas::Registro(QStringLiteral("FRMProvincias"), fabrica<FRMProvincias>());
+    Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
+    Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
 }
 
 } // namespace VentanasConfiguracion

@@ -1,6 +1,7 @@
 #pragma once
 
-// The windows of the company settings that the main menu opens, registered by form name.
+// The windows of the company settings and of the master tables, registered by form name for
+// the main window's menus. Called by the program's start-up before the main window is built.
 namespace VentanasConfiguracion {
 
 void Registro();

@@ -109,7 +109,7 @@ TEST_P(CargaDatosGenerales, LeeLasFilasEnOrdenYDerivaLoDemas)
     EXPECT_EQ(d.CotizacionDia, 1050.5);
     EXPECT_EQ(d.CotizacionDia2, 1060);
     EXPECT_EQ(d.MontoCred, 1050.5);
-    EXPECT_EQ(d.MinimoAnualServicios, 150000);
+    EXPECT_EQ(d.MinimoAnualBienes, 150000);
     EXPECT_EQ(d.AlicuotaRetIVA, 10.5);
     EXPECT_EQ(d.RegimenRetIVA, QStringLiteral("R1"));
     EXPECT_EQ(RutaImagenes, base->carpeta());

@@ -317,8 +317,8 @@ TEST_F(DatosGeneralesTest, MinimosAnualesYRetencionDeIva)
     RutinasSarvel::CargoFilaMinimos(
         d, QStringLiteral("02"),
         funcion({{11, QStringLiteral("   10.5")}, {21, QStringLiteral("R1 ")}}));
-    EXPECT_DOUBLE_EQ(d.MinimoAnualServicios, 150000.5);
-    EXPECT_DOUBLE_EQ(d.MinimoAnualBienes, 80000);
+    EXPECT_DOUBLE_EQ(d.MinimoAnualBienes, 150000.5);
+    EXPECT_DOUBLE_EQ(d.MinimoAnualServicios, 80000);
     EXPECT_DOUBLE_EQ(d.AlicuotaRetIVA, 10.5);
     EXPECT_EQ(d.RegimenRetIVA, QStringLiteral("R1"));
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Per-user restrictions of codes: a row "SI631" + user (8) + kind letter + code hides that code
+// of that kind (deposits "D", ...) from the user until an administrator allows it.
+namespace RutinasDorsel {
+
+// Whether password control is on and some restriction row has the kind letter.
+bool ExistenRestricciones(const QString &tipo);
+
+// "B" removes every restriction row of the kind and code (the code is open to every user);
+// "A" adds one for every user of the users file but SUPER that lacks it. False, with every row
+// as it was, when a write failed.
+bool ActualizoRestriccionesUsuarios(const QString &accion, const QString &tipo,
+                                    const QString &codigo);
+
+} // namespace RutinasDorsel

@@ -1,0 +1,365 @@
+#include "TablasCodificadas.h"
+
+#include "Auditoria.h"
+#include "Conexiones.h"
+#include "Dialogos.h"
+#include "FuncionTablas.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "TablasFilas.h"
+#include "Transaccion.h"
+
+namespace TablasCodificadas {
+
+namespace {
+
+using FuncionTablas::OrdenFecha;
+
+bool esNumero(const Campo &c)
+{
+    return c.empaque == Empaque::Numero || c.empaque == Empaque::NumeroIzquierda;
+}
+
+FuncionTablas::Casilla claseCasilla(Empaque e)
+{
+    if (e == Empaque::CasillaInvertida)
+        return FuncionTablas::Casilla::Invertida;
+    if (e == Empaque::CasillaBlancoEsSi)
+        return FuncionTablas::Casilla::BlancoEsSi;
+    return FuncionTablas::Casilla::Normal;
+}
+
+// The text a key part takes from its field.
+QString textoDeParte(const Familia &familia, const ParteClave &parte, const Valores &valores)
+{
+    const Valor v = valores.value(parte.campo);
+    const Campo *c = CampoDe(familia, parte.campo);
+    if (c != nullptr && c->control == Control::Fecha)
+        return FuncionTablas::TextoFecha(v.fecha, OrdenFecha::AnioPrimero);
+    return v.texto;
+}
+
+QString noCabe(const Campo &c, const QString &valor)
+{
+    return QStringLiteral("El valor %1 de \"%2\" no cabe en los %3 caracteres de su campo.")
+        .arg(valor, c.etiqueta.isEmpty() ? c.nombre : QString(c.etiqueta).remove(QLatin1Char('&')))
+        .arg(c.ancho);
+}
+
+int anchoEnLista(const Familia &familia)
+{
+    return familia.anchoCodigoEnLista > 0 ? familia.anchoCodigoEnLista : familia.anchoCodigo;
+}
+
+// A row of a multi-row family that is not the entry's first: a character after the code.
+bool esFilaSiguiente(const Familia &familia, const QString &codigo)
+{
+    const int largo = LargoClave(familia);
+    return familia.sufijos.size() > 1 && codigo.size() > largo &&
+           codigo.at(largo) != QLatin1Char(' ');
+}
+
+void avisoFallo(const Familia &familia, const QString &texto)
+{
+    Dialogos::MsgBox(texto, Dialogos::Icono::Critico, familia.titulo);
+}
+
+} // namespace
+
+const Campo *CampoDe(const Familia &familia, const QString &nombre)
+{
+    for (const Campo &c : familia.campos)
+        if (c.nombre == nombre)
+            return &c;
+    return nullptr;
+}
+
+int LargoClave(const Familia &familia)
+{
+    int largo = 0;
+    for (const ParteClave &p : familia.clave)
+        largo += p.ancho;
+    return largo;
+}
+
+QString Prefijo(const Familia &familia)
+{
+    return QStringLiteral("SI") + familia.familia + QLatin1Char('1');
+}
+
+QString ClaveDe(const Familia &familia, const Valores &valores, QString &error)
+{
+    error.clear();
+    QString codigo;
+    for (const ParteClave &parte : familia.clave) {
+        QString t = textoDeParte(familia, parte, valores);
+        if (t.trimmed().isEmpty() && !parte.puedeFaltar)
+            return {};
+        const Campo *c = CampoDe(familia, parte.campo);
+        if (parte.normalizacion != Normalizacion::ComoSeEscribe)
+            t = t.trimmed();
+        if (parte.ancho > 0 && t.size() > parte.ancho) {
+            error = QStringLiteral("El código \"%1\" de \"%2\" tiene más de %3 caracteres.")
+                        .arg(t, c != nullptr ? QString(c->etiqueta).remove(QLatin1Char('&'))
+                                             : parte.campo)
+                        .arg(parte.ancho);
+            return {};
+        }
+        if (parte.normalizacion == Normalizacion::Espacios)
+            t = t.leftJustified(parte.ancho, QLatin1Char(' '));
+        else if (parte.normalizacion == Normalizacion::Ceros)
+            t = t.rightJustified(parte.ancho, QLatin1Char('0'));
+        codigo += t;
+    }
+    return Prefijo(familia) + codigo;
+}
+
+QString ArmoFila(const Familia &familia, int fila, const Valores &valores,
+                 const QString &almacenada, QString &error)
+{
+    error.clear();
+    QString f = FuncionTablas::Completo(almacenada);
+    for (const Campo &c : familia.campos) {
+        if (c.fila != fila || c.posicion <= 0 || c.empaque == Empaque::Ninguno)
+            continue;
+        const Valor v = valores.value(c.nombre);
+        if (!v.activo && (!esNumero(c) || c.ocultoEnBlanco)) {
+            FuncionTablas::EscriboTexto(f, c.posicion, c.ancho, {});
+            continue;
+        }
+        const double numero = v.activo ? v.numero : 0;
+        bool cabe = true;
+        switch (c.empaque) {
+        case Empaque::Texto:
+            FuncionTablas::EscriboTexto(f, c.posicion, c.ancho, v.texto);
+            break;
+        case Empaque::TextoDerecha:
+            cabe = FuncionTablas::EscriboTextoDerecha(f, c.posicion, c.ancho, v.texto);
+            if (!cabe)
+                error = noCabe(c, v.texto.trimmed());
+            break;
+        case Empaque::Numero:
+        case Empaque::NumeroIzquierda:
+            cabe = c.empaque == Empaque::Numero
+                       ? FuncionTablas::EscriboNumero(f, c.posicion, c.ancho, numero)
+                       : FuncionTablas::EscriboNumeroIzquierda(f, c.posicion, c.ancho, numero);
+            if (!cabe)
+                error = noCabe(c, FuncionTablas::TextoStr(numero).trimmed());
+            break;
+        case Empaque::Casilla:
+        case Empaque::CasillaInvertida:
+        case Empaque::CasillaBlancoEsSi:
+            FuncionTablas::EscriboCasilla(f, c.posicion, v.marcado, claseCasilla(c.empaque));
+            break;
+        case Empaque::FechaDiaPrimero:
+            FuncionTablas::EscriboFecha(f, c.posicion, v.fecha, OrdenFecha::DiaPrimero);
+            break;
+        case Empaque::Ninguno:
+            break;
+        }
+        if (!cabe)
+            return {};
+    }
+    for (const Blanco &b : familia.blancos)
+        if (b.fila == fila)
+            FuncionTablas::EscriboTexto(f, b.posicion, b.ancho, {});
+    return f;
+}
+
+void LlenoRanuras(const Familia &familia, int fila, const Valores &valores)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    for (const Campo &c : familia.campos) {
+        if (c.ranura.tipo == 0 || c.ranura.fila != fila)
+            continue;
+        const Valor v = valores.value(c.nombre);
+        if (c.ranura.tipo == 'N') {
+            ParametrosNumero[c.ranura.numero] = v.activo ? v.numero : 0;
+            continue;
+        }
+        QString texto;
+        if (!v.activo)
+            texto.clear();
+        else if (c.control == Control::Casilla)
+            texto = (c.empaque == Empaque::CasillaInvertida ? !v.marcado : v.marcado)
+                        ? QStringLiteral("S")
+                        : QStringLiteral("N");
+        else if (c.control == Control::Fecha)
+            texto = FuncionTablas::TextoFecha(v.fecha, OrdenFecha::AnioPrimero);
+        else
+            texto = v.texto;
+        ParametrosTexto[c.ranura.numero] = texto;
+    }
+    for (const Constante &k : familia.constantes)
+        if (k.fila == fila)
+            ParametrosTexto[k.alfa] = k.texto;
+}
+
+void LeoFilas(const Familia &familia, const QStringList &funciones, Valores &valores)
+{
+    for (const Campo &c : familia.campos) {
+        if (c.posicion <= 0 || c.empaque == Empaque::Ninguno)
+            continue;
+        const QString f =
+            FuncionTablas::Completo(c.fila < funciones.size() ? funciones.at(c.fila) : QString());
+        Valor &v = valores[c.nombre];
+        switch (c.empaque) {
+        case Empaque::Texto:
+        case Empaque::TextoDerecha:
+            v.texto = FuncionTablas::Leo(f, c.posicion, c.ancho).trimmed();
+            break;
+        case Empaque::Numero:
+        case Empaque::NumeroIzquierda:
+            v.numero = FuncionTablas::LeoNumero(f, c.posicion, c.ancho);
+            break;
+        case Empaque::Casilla:
+        case Empaque::CasillaInvertida:
+        case Empaque::CasillaBlancoEsSi:
+            v.marcado = FuncionTablas::LeoCasilla(f, c.posicion, claseCasilla(c.empaque));
+            break;
+        case Empaque::FechaDiaPrimero:
+            v.fecha = FuncionTablas::LeoFecha(f, c.posicion, OrdenFecha::DiaPrimero);
+            break;
+        case Empaque::Ninguno:
+            break;
+        }
+    }
+}
+
+Grabacion Grabo(const Familia &familia, const Valores &valores)
+{
+    QString error;
+    const QString clave = ClaveDe(familia, valores, error);
+    if (!error.isEmpty())
+        Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, familia.titulo);
+    if (clave.isEmpty())
+        return {};
+
+    // Every row is packed before the first is written, so that a value that does not fit
+    // leaves the entry as it was.
+    QStringList claves;
+    QStringList filas;
+    QStringList operaciones;
+    for (int r = 0; r < familia.sufijos.size(); ++r) {
+        claves << clave + familia.sufijos.at(r);
+        const QString almacenada = RutinasPemrin::LeoFuncionTablas(claves.last());
+        operaciones << (almacenada.isEmpty() ? QStringLiteral("I") : QStringLiteral("U"));
+        filas << ArmoFila(familia, r, valores, almacenada, error);
+        if (!error.isEmpty()) {
+            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, familia.titulo);
+            return {};
+        }
+    }
+
+    Transaccion transaccion(Gestion());
+    for (int r = 0; r < filas.size(); ++r) {
+        LlenoRanuras(familia, r, valores);
+        if (!RutinasDorsel::GraboTablas(operaciones.at(r), claves.at(r), filas.at(r))) {
+            transaccion.rollback();
+            avisoFallo(familia, QStringLiteral("No se grabó \"") + claves.first().trimmed() +
+                                    QStringLiteral("\": ninguna de sus filas quedó escrita."));
+            return {};
+        }
+    }
+    if (!transaccion.commit()) {
+        avisoFallo(familia, QStringLiteral("No se grabó \"") + claves.first().trimmed() +
+                                QStringLiteral("\": la base de datos no confirmó sus filas."));
+        return {};
+    }
+    const bool insertada = operaciones.first() == QLatin1String("I");
+    if (!familia.detalleAuditoria.isEmpty())
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("TA"), insertada ? QStringLiteral("N") : QStringLiteral("M"),
+            clave.trimmed(), familia.detalleAuditoria, QStringLiteral("TABLAS"));
+    return {true, insertada};
+}
+
+bool Elimino(const Familia &familia, const Valores &valores)
+{
+    QString error;
+    const QString clave = ClaveDe(familia, valores, error);
+    if (!error.isEmpty())
+        Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, familia.titulo);
+    if (clave.isEmpty())
+        return false;
+    Transaccion transaccion(Gestion());
+    for (const QString &sufijo : familia.sufijos) {
+        if (!RutinasDorsel::GraboTablas(QStringLiteral("D"), clave + sufijo, {})) {
+            transaccion.rollback();
+            avisoFallo(familia, QStringLiteral("No se eliminó \"") + clave.trimmed() +
+                                    QStringLiteral("\": todas sus filas se conservan."));
+            return false;
+        }
+    }
+    if (!transaccion.commit()) {
+        avisoFallo(familia, QStringLiteral("No se eliminó \"") + clave.trimmed() +
+                                QStringLiteral("\": la base de datos no confirmó el borrado."));
+        return false;
+    }
+    if (!familia.detalleAuditoria.isEmpty())
+        RutinasSarvel::GraboAuditoria(QStringLiteral("TA"), QStringLiteral("E"), clave.trimmed(),
+                                      familia.detalleAuditoria, QStringLiteral("TABLAS"));
+    return true;
+}
+
+QStringList Lineas(const Familia &familia)
+{
+    QStringList lineas;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), Prefijo(familia));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString codigo = rst.Texto(QStringLiteral("CLAVE")).mid(5);
+        if (!familia.todasLasFilas && esFilaSiguiente(familia, codigo))
+            continue;
+        QString enLista = codigo.leftJustified(familia.anchoCodigo, QLatin1Char(' '), true);
+        if (familia.codigoEnLista)
+            enLista = familia.codigoEnLista(enLista);
+        QString funcion = FuncionTablas::Completo(rst.Texto(QStringLiteral("FUNCION")))
+                              .left(familia.anchoFuncionEnLista);
+        while (funcion.endsWith(QLatin1Char(' ')))
+            funcion.chop(1);
+        lineas << enLista + QLatin1Char(' ') + funcion;
+    }
+    return lineas;
+}
+
+std::optional<Valores> LeoLinea(const Familia &familia, const QString &linea)
+{
+    const int ancho = anchoEnLista(familia);
+    QString codigo = linea.left(ancho).leftJustified(ancho, QLatin1Char(' '));
+    if (familia.codigoDeLista)
+        codigo = familia.codigoDeLista(codigo);
+    if (familia.todasLasFilas && esFilaSiguiente(familia, codigo))
+        return std::nullopt;
+    Valores valores;
+    int desde = 0;
+    for (std::size_t i = 0; i < familia.clave.size(); ++i) {
+        const ParteClave &parte = familia.clave[i];
+        const bool ultima = i + 1 == familia.clave.size();
+        const QString t = ultima && familia.sufijos.size() == 1 ? codigo.mid(desde)
+                                                                : codigo.mid(desde, parte.ancho);
+        desde += parte.ancho;
+        Valor &v = valores[parte.campo];
+        const Campo *c = CampoDe(familia, parte.campo);
+        if (c != nullptr && c->control == Control::Fecha)
+            v.fecha = FuncionTablas::FechaDeTexto(t, OrdenFecha::AnioPrimero);
+        else
+            v.texto = t.trimmed();
+    }
+    QStringList funciones{linea.mid(ancho + 1)};
+    QString error;
+    const QString clave = ClaveDe(familia, valores, error);
+    for (int r = 1; r < familia.sufijos.size(); ++r)
+        funciones << (clave.isEmpty()
+                          ? QString()
+                          : RutinasPemrin::LeoFuncionTablas(clave + familia.sufijos.at(r)));
+    LeoFilas(familia, funciones, valores);
+    for (const Campo &c : familia.campos)
+        if (c.conservaSiFalta && c.fila > 0 && funciones.value(c.fila).isEmpty())
+            valores.remove(c.nombre);
+    return valores;
+}
+
+} // namespace TablasCodificadas
