@@ -23,7 +23,7 @@ void TotalizoProvincias(Grilla &grilla, const ArregloLineas &provincias)
         ColumnaGrilla c = grilla.Columna(1);
         c.FooterText =
             QStringLiteral("Total ") + QString::number(r.cantidad) + QStringLiteral(" Pcia(s)");
-        c.FooterAlignment = Qt::AlignRight;
+        c.FooterAlignment = Qt::AlignHCenter;
         grilla.setColumna(1, c);
     }
     if (grilla.CantidadColumnas() > 3)

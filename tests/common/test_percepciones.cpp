@@ -22,6 +22,14 @@ QStringList items(const ControlDeLista &c)
     return t;
 }
 
+QString linea(const ArregloLineas &t, int f)
+{
+    QStringList celdas;
+    for (int c = 0; c < kColumnasPercepciones; ++c)
+        celdas << t(f, c);
+    return celdas.join(QLatin1Char('|'));
+}
+
 class Percepciones : public EmpresaConImpuestos
 {
 protected:
@@ -64,14 +72,6 @@ protected:
                  QStringLiteral("ALICUOTAMULTI"), QStringLiteral("COEFICIENTE"),
                  QStringLiteral("SITUACION")},
                 {parte, codigo, local, multi, coef, situacion});
-    }
-
-    static QString linea(const ArregloLineas &t, int f)
-    {
-        QStringList celdas;
-        for (int c = 0; c < kColumnasPercepciones; ++c)
-            celdas << t(f, c);
-        return celdas.join(QLatin1Char('|'));
     }
 };
 
@@ -379,6 +379,27 @@ TEST_P(Percepciones, RanurasDeImpresion)
         EXPECT_EQ(etiquetas[32], QStringLiteral("BUENOS AIRES"));
         EXPECT_TRUE(etiquetas[33].isEmpty()) << "a line without amounts has no label";
     }
+}
+
+TEST(PercepcionesEnMemoria, AcumularEnSuJurisdiccionOEnUnaFilaLibre)
+{
+    MarcasDePrueba marcas(QLatin1Char(','));
+    DatosGenerales.DecimalImporte = 2;
+    ArregloLineas t(2, kColumnasPercepciones);
+    bool agregada = false;
+    AcumuloPercepcion(t, QStringLiteral("BA"), QStringLiteral("1"), 3, 10.004, 1, agregada);
+    EXPECT_TRUE(agregada);
+    AcumuloPercepcion(t, QStringLiteral("BA"), QStringLiteral("2"), 2.5, 5, 0.555, agregada);
+    EXPECT_FALSE(agregada);
+    EXPECT_EQ(linea(t, 0), QStringLiteral("BA||2||2,5|15|1,56|"));
+    AcumuloPercepcion(t, QStringLiteral("SF"), QStringLiteral("1"), 3, 1, 1, agregada);
+    AcumuloPercepcion(t, QStringLiteral("CB"), QStringLiteral("1"), 3, 1, 1, agregada);
+    EXPECT_FALSE(agregada) << "no free row left";
+    EXPECT_EQ(t(1, kPercJurisdiccion), QStringLiteral("SF"));
+    LimpioImportesPercepciones(t);
+    EXPECT_TRUE(t(0, kPercImporte).isEmpty() && t(0, kPercImporteME).isEmpty());
+    EXPECT_EQ(t(0, kPercAlicuota), QStringLiteral("2,5"));
+    DatosGenerales.DecimalImporte = 0;
 }
 
 TMOX_MOTORES_DE_PRUEBA(Percepciones);
