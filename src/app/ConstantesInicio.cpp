@@ -6,10 +6,12 @@
 #include "MDIMenuPrincipal.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
+#include "ServiciosCreditoSeguridad.h"
 #include "Sistema.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
+#include "ValoresEstacion.h"
 
 #include <QStandardPaths>
 
@@ -45,6 +47,10 @@ void Main()
     TablasComunes::Registro();
     TablasSeguridad::Registro();
     CargoEventos();
+    // The routines below this folder reach the workstation's settings, the password prompt and
+    // the event mail through what is installed here.
+    ValoresEstacion::instalar(&Registry::LeoRegistro);
+    ServiciosCreditoSeguridad::Instalo();
     RutinasGenerales::CargoDirectorioEmpresas();
     PreparoConexiones();
     // The window ends the program when it closes; it deletes itself then.

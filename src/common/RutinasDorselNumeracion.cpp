@@ -1,13 +1,16 @@
 #include "RutinasDorselNumeracion.h"
 
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "EmpresaActual.h"
 #include "ErrorBaseDatos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "TablasFilas.h"
+#include "ValoresEstacion.h"
 
 #include <cstdlib>
 #include <optional>
@@ -294,6 +297,15 @@ QString ObtengoLetraEmpresa()
     const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + condicion);
     return !f.isEmpty() && f.mid(15, 2) == QLatin1String("01") ? QStringLiteral("R")
                                                                : QStringLiteral("X");
+}
+
+QString LeoSucursalSugerida(const QString &codigo)
+{
+    const QString sugerida = ValoresEstacion::leo(QStringLiteral("Varios\\SucursalSugerida\\") +
+                                                      EmpresaActual + QLatin1Char('\\') + codigo,
+                                                  QStringLiteral("Sucursal"))
+                                 .trimmed();
+    return sugerida.isEmpty() ? DatosGenerales.Sucursal.left(4) : sugerida;
 }
 
 } // namespace RutinasDorsel

@@ -35,6 +35,10 @@ bool GraboProximoNumero(const QString &numero, int &casilla, int mostrarConflict
 // The captions of the next invoice numbers of a branch: letters A or C, B and E.
 QStringList MuestroProximosNumeros(const QString &sucursal);
 
+// The branch the workstation suggests for a voucher code (its setting under the open
+// company), else the workstation's branch of the general data.
+QString LeoSucursalSugerida(const QString &codigo);
+
 bool VerificoSucursalElectronica(const QString &sucursal, const QString &letra);
 QString ObtengoLetraRemito();
 QString ObtengoLetraEmpresa();

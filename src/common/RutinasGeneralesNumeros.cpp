@@ -16,6 +16,19 @@ QString FormateoNumero(double valor, qint16 decimales)
     return NumerosConMarcas::Escribo(valor, decimales, MarcasRegionales().decimal);
 }
 
+QString TextoNumero(double valor)
+{
+    // Fifteen significant digits are what a double holds; the decimals beyond them are noise.
+    const NumerosConMarcas::Partes p = NumerosConMarcas::Descompongo(valor, 15);
+    QString decimales = p.decimales;
+    while (decimales.endsWith(QLatin1Char('0')))
+        decimales.chop(1);
+    QString texto = p.negativo ? QStringLiteral("-") + p.enteros : p.enteros;
+    if (!decimales.isEmpty())
+        texto += MarcasRegionales().decimal + decimales;
+    return texto;
+}
+
 double Maximo(double a, double b)
 {
     return a > b ? a : b;

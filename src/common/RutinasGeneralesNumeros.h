@@ -11,6 +11,10 @@ namespace RutinasGenerales {
 // mark, no thousands marks, at least one integer digit and "-" before a negative value.
 QString FormateoNumero(double valor, qint16 decimales);
 
+// The value as the program keeps a number in a text cell: its digits with the regional decimal
+// mark, no thousands marks and no trailing zeros (21 for 21.00, 10,5 for 10.50).
+QString TextoNumero(double valor);
+
 // The larger and the smaller of two numbers; the second when they are equal.
 double Maximo(double a, double b);
 double Minimo(double a, double b);

@@ -1,5 +1,7 @@
 #include "RutinasGeneralesRedondeo.h"
 
+#include "DatosGenerales.h"
+
 #include <cmath>
 
 namespace RutinasGenerales {
@@ -21,6 +23,11 @@ double RedondeoDecimales(double valor, qint16 decimales)
 double RedondeoImportes(double valor, const DecimalesEmpresa &decimales)
 {
     return RedondeoDecimales(valor, decimales.DecimalImporte);
+}
+
+double RedondeoImportes(double valor)
+{
+    return RedondeoDecimales(valor, DatosGenerales.DecimalImporte);
 }
 
 double RedondeoDosDecimales(double valor)

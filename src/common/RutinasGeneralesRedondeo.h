@@ -30,6 +30,9 @@ double RedondeoDecimales(double valor, qint16 decimales);
 // A local-currency amount, to the amount decimals.
 double RedondeoImportes(double valor, const DecimalesEmpresa &decimales);
 
+// The same to the open company's amount decimals (DatosGenerales).
+double RedondeoImportes(double valor);
+
 // Foreign-currency amounts always have two decimals, whatever the general data says.
 double RedondeoDosDecimales(double valor);
 

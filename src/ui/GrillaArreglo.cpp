@@ -17,24 +17,6 @@
 
 #include <set>
 
-void ArregloLineas::Redimensiono(int filas, int columnas)
-{
-    m_columnas = std::max(columnas, 0);
-    m_filas.assign(std::size_t(std::max(filas, 0)), QStringList(m_columnas, QString()));
-}
-
-void ArregloLineas::VacioFila(int fila)
-{
-    for (QString &celda : m_filas[std::size_t(fila)])
-        celda.clear();
-}
-
-void ArregloLineas::MuevoFila(int desde, int hasta)
-{
-    m_filas[std::size_t(hasta)] = m_filas[std::size_t(desde)];
-    VacioFila(desde);
-}
-
 // The array seen as a table: one row per line, one column per grid column.
 class ModeloArreglo final : public QAbstractTableModel
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "Grilla.h"
 
 #include <QStringList>
@@ -10,33 +11,6 @@
 class ModeloArreglo;
 class PieDeGrilla;
 class QTableView;
-
-// The lines of an entry window: texts by line and column, both from 0. A line whose column 0
-// is blank is an empty line.
-class ArregloLineas final
-{
-public:
-    ArregloLineas(int filas = 0, int columnas = 0) { Redimensiono(filas, columnas); }
-
-    // Lines 0 to filas - 1 and columns 0 to columnas - 1, every text empty.
-    void Redimensiono(int filas, int columnas);
-    int Filas() const { return int(m_filas.size()); }
-    int Columnas() const { return m_columnas; }
-
-    QString &operator()(int fila, int columna) { return m_filas[std::size_t(fila)][columna]; }
-    const QString &operator()(int fila, int columna) const
-    {
-        return m_filas[std::size_t(fila)][columna];
-    }
-    bool Vacia(int fila) const { return (*this)(fila, 0).trimmed().isEmpty(); }
-    void VacioFila(int fila);
-    // Moves a line into another (which it replaces) and empties it.
-    void MuevoFila(int desde, int hasta);
-
-private:
-    std::vector<QStringList> m_filas;
-    int m_columnas = 0;
-};
 
 // A grid over a window's line array: grid column i shows the array column of its position
 // when it was added (removing a column keeps the others on theirs), formatted by the column's

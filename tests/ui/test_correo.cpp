@@ -1,7 +1,7 @@
 // Mail sent to a real SMTP server on 127.0.0.1 (aiosmtpd): the message as the server receives
 // it, a refused recipient among others, a server that never answers, STARTTLS with AUTH, the
-// mail of an audited event and the error mail with its attachments; the desktop mail program's
-// arguments and the composer's remembered addresses.
+// mail of an audited event (a credit excess among them) and the error mail with its attachments;
+// the desktop mail program's arguments and the composer's remembered addresses.
 
 #include "ArchivoIni.h"
 #include "ArchivoUsuarios.h"
@@ -14,11 +14,15 @@
 #include "EmpresaDePrueba.h"
 #include "EnvioMailMAPI.h"
 #include "FRMMailMain.h"
+#include "MarcasDePrueba.h"
 #include "MensajeCorreo.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
+#include "ServiciosCreditoSeguridad.h"
 #include "TablaEventos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -31,6 +35,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -346,6 +351,70 @@ TEST_P(CorreoDeLaEmpresa, ElMailDeErrorLlevaLaBaseIniSinClaves)
                                                QStringLiteral("Enviar mail")}));
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores."));
+}
+
+// A supervisor who approves, as the password prompt answers; the mail goes out as installed.
+class AprobadorDePrueba final : public ServiciosCredito::Interfaz
+{
+public:
+    std::optional<QString> AprueboExceso(const QString &) override
+    {
+        return QStringLiteral("JEFE");
+    }
+    void EnvioCorreoEvento(const QString &codigo, const QString &texto) override
+    {
+        FRMMailWinsock::SendMail(codigo, texto);
+    }
+};
+
+TEST_P(CorreoDeLaEmpresa, ElExcesoDeCreditoLlegaAlServidorYUnAvisoCanceladoDetiene)
+{
+    fila(QStringLiteral("SI1714010105"), QStringLiteral("jefe@otra.com"));
+    fila(QStringLiteral("SI1713040111"), QStringLiteral("jefe@otra.com"));
+    CorreoSmtp::Transporte transporte(CorreoSmtp::Opciones{});
+    Correo::instalarTransporte(&transporte);
+    MarcasDePrueba marcas(QLatin1Char(','));
+    DatosGenerales.DecimalImporte = 2;
+    const RutinasDorsel::ExposicionCredito e{1000, 0, 0, 0};
+
+    // The user decides alone: the installed services mail the excess.
+    ServiciosCreditoSeguridad::Instalo();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(RutinasDorsel::ControloCredito(QStringLiteral("L"), 1000, e, 1, 12.5,
+                                             QStringLiteral("N"), QStringLiteral("C1"),
+                                             QStringLiteral("F")),
+              6);
+    // A supervisor is asked for and the prompt is closed without one: the voucher stops.
+    QTimer::singleShot(0, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(RutinasDorsel::ControloCredito(QStringLiteral("L"), 1000, e, 1, 1,
+                                             QStringLiteral("S"), QStringLiteral("C1"),
+                                             QStringLiteral("C")),
+              7);
+    // A supervisor approves: the mail names him.
+    AprobadorDePrueba aprobador;
+    ServiciosCredito::instalar(&aprobador);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(RutinasDorsel::ControloCredito(QStringLiteral("L"), 1000, e, 1, 3,
+                                             QStringLiteral("S"), QStringLiteral("C1"),
+                                             QStringLiteral("C")),
+              6);
+    ServiciosCredito::instalar(nullptr);
+
+    const QList<QJsonObject> r = m_servidor.recibidos();
+    ASSERT_EQ(r.size(), 2);
+    const QString primero = r[0][QStringLiteral("cuerpo")].toString();
+    EXPECT_TRUE(primero.contains(QStringLiteral("Codigo de Accion: 4010105")));
+    EXPECT_TRUE(primero.contains(QStringLiteral("Cliente: C1\nImporte Excedido: 12,50")))
+        << primero.toStdString();
+    const QString segundo = r[1][QStringLiteral("cuerpo")].toString();
+    EXPECT_TRUE(segundo.contains(QStringLiteral("Codigo de Accion: 3040111")));
+    EXPECT_TRUE(
+        segundo.contains(QStringLiteral("Cliente: C1\nAprobo: JEFE\nImporte Excedido: 3,00")))
+        << segundo.toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(CorreoDeLaEmpresa);

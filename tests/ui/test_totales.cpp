@@ -1,9 +1,12 @@
-// The totals of entry grids, and deleting, pasting and preparing their lines.
+// The totals of entry grids (the jurisdiction grid of the party windows among them), and deleting,
+// pasting and preparing their lines.
 
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "GrillaArreglo.h"
 #include "PuestoDePrueba.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselPercepcionesGrilla.h"
 #include "RutinasDorselTotales.h"
 
 #include <QApplication>
@@ -288,6 +291,35 @@ TEST_F(Totales, TheAddressTypesOfCustomersAndSuppliers)
     ASSERT_EQ(g.Columna(0).ValueItems.size(), 3);
     EXPECT_EQ(g.Columna(0).ValueItems[0].second, QStringLiteral("Aviso de Pago"));
     EXPECT_TRUE(a(0, 0).isEmpty());
+}
+
+TEST_F(Totales, TheJurisdictionsOfAPartyCountTheirProvincesAndCoefficients)
+{
+    ArregloLineas a(3, RutinasDorsel::kColumnasProvincias);
+    GrillaArreglo g;
+    armo(g, a, 5);
+    ColumnaGrilla coeficientes = g.Columna(3);
+    coeficientes.NumberFormat = QStringLiteral("##0.0000");
+    coeficientes.Alignment = Qt::AlignRight;
+    g.setColumna(3, coeficientes);
+    RutinasDorsel::CargoSituacionesIIBB(g, 4);
+    EXPECT_EQ(g.Columna(4).ValueItems.size(), 7);
+    EXPECT_EQ(g.Columna(4).ValueItems[6].second,
+              QStringLiteral("No Inscripto, No obligado a inscribirse"));
+
+    RutinasDorsel::TotalizoProvincias(g, a);
+    EXPECT_EQ(g.Pie(1), QStringLiteral("Total 0 Pcia(s)"));
+    EXPECT_TRUE(g.Pie(3).isEmpty()) << "no coefficient, no footer";
+    a(0, 0) = QStringLiteral("1");
+    a(0, 3) = QStringLiteral("60");
+    a(1, 0) = QStringLiteral("-1");
+    a(1, 3) = QStringLiteral("40,00004");
+    a(2, 3) = QStringLiteral("90"); // not selected
+    RutinasDorsel::TotalizoProvincias(g, a);
+    EXPECT_EQ(g.Pie(1), QStringLiteral("Total 2 Pcia(s)"));
+    EXPECT_EQ(g.Pie(3), QStringLiteral("100,0000"));
+    EXPECT_EQ(g.Columna(1).FooterAlignment, Qt::AlignHCenter);
+    EXPECT_EQ(g.Columna(3).FooterAlignment, Qt::AlignRight);
 }
 
 } // namespace

@@ -1,0 +1,363 @@
+#include "RutinasDorselCredito.h"
+
+#include "Conexiones.h"
+#include "ControlDeLista.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
+
+#include <cmath>
+
+namespace {
+ServiciosCredito::Interfaz *g_servicios = nullptr;
+} // namespace
+
+void ServiciosCredito::instalar(Interfaz *interfaz)
+{
+    g_servicios = interfaz;
+}
+
+namespace {
+
+const QString kSinAplicar = QStringLiteral("000000000000");
+const QString kTituloCuenta = QStringLiteral("Cuenta Corriente");
+
+clsConexion &gestion()
+{
+    return *ConexionGestion;
+}
+
+bool esProveedor(const QString &lado)
+{
+    return lado == QLatin1String("P");
+}
+
+QString tablaCuenta(const QString &lado)
+{
+    return esProveedor(lado) ? QStringLiteral("CTAPRO") : QStringLiteral("CTACLI");
+}
+
+QString columnaTercero(const QString &lado)
+{
+    return esProveedor(lado) ? QStringLiteral("PROVEEDOR") : QStringLiteral("CLIENTE");
+}
+
+// A read whose failure the caller answers itself (the change is refused) instead of the
+// wrappers' fatal end; the connection has shown why, under the accounts' title.
+std::optional<Recordset> leo(const QString &sentencia, const QVariantList &valores)
+{
+    Recordset rst;
+    gestion().OpenRecordset(sentencia, valores, rst, gestion().TipoDeCursor,
+                            gestion().UbicacionCursor, kTituloCuenta);
+    if (gestion().Fallo() || rst.Fallo())
+        return std::nullopt;
+    return rst;
+}
+
+bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
+{
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, gestion().TipoDeCursor,
+                                           gestion().UbicacionCursor, gestion()) != 0;
+}
+
+std::optional<qint64> cuento(const QString &lado, const Recordset &fila, const QString &extra)
+{
+    const QString columna = columnaTercero(lado);
+    const std::optional<Recordset> rst =
+        leo(QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tablaCuenta(lado) +
+                QStringLiteral(" WHERE ") + columna +
+                QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? AND APLICADO<>?") + extra,
+            {RutinasBaseDatos::ValorTexto(fila.Texto(columna)),
+             RutinasBaseDatos::ValorTexto(fila.Texto(QStringLiteral("CABEZA"))),
+             RutinasBaseDatos::ValorTexto(fila.Texto(QStringLiteral("CODCABEZA"))), kSinAplicar});
+    if (!rst || rst->Eof())
+        return std::nullopt;
+    return rst->Fields(0).toLongLong();
+}
+
+} // namespace
+
+namespace RutinasSarvel {
+
+bool TieneAplicaciones(const QString &lado, const QString &tercero, const QString &nroInterno,
+                       const QString &codigo)
+{
+    const QString columna = columnaTercero(lado);
+    const std::optional<Recordset> rst =
+        leo(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tablaCuenta(lado) +
+                QStringLiteral(" WHERE ") + columna +
+                QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? AND APLICADO<>?"),
+            {RutinasBaseDatos::ValorTexto(tercero), RutinasBaseDatos::ValorTexto(nroInterno),
+             RutinasBaseDatos::ValorTexto(codigo), kSinAplicar});
+    return !rst || !rst->Eof();
+}
+
+bool VerificoSinAplicaciones(const QString &lado, const Recordset &fila)
+{
+    if (!fila.Fields(QStringLiteral("FECANULACION")).isNull())
+        return false;
+    if (fila.Texto(QStringLiteral("APLICADO")) != kSinAplicar)
+        return true;
+    const std::optional<qint64> aplicaciones = cuento(lado, fila, {});
+    const std::optional<qint64> anuladas =
+        cuento(lado, fila, QStringLiteral(" AND FECANULACION IS NOT NULL"));
+    return aplicaciones && anuladas && *aplicaciones == *anuladas;
+}
+
+bool VerificoComprobanteLibre(const QString &lado, const Recordset &comprobante)
+{
+    if (!comprobante.Fields(QStringLiteral("FECANULACION")).isNull())
+        return false;
+    const QString columna = columnaTercero(lado);
+    const std::optional<Recordset> filas =
+        leo(QStringLiteral("SELECT ") + columna +
+                QStringLiteral(",CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECANULACION FROM ") +
+                tablaCuenta(lado) + QStringLiteral(" WHERE ") + columna +
+                QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? ORDER BY CABEZA,CODCABEZA,"
+                               "APLICADO,CODAPLICAD"),
+            {RutinasBaseDatos::ValorTexto(comprobante.Texto(columna)),
+             RutinasBaseDatos::ValorTexto(comprobante.Texto(QStringLiteral("NROINTERNO"))),
+             RutinasBaseDatos::ValorTexto(comprobante.Texto(QStringLiteral("CODIGO")))});
+    if (!filas)
+        return false;
+    // A voucher without ledger rows has nothing applied to it.
+    return filas->Eof() || VerificoSinAplicaciones(lado, *filas);
+}
+
+void LeoCuotasCondicion(const QString &condicion, std::array<float, 51> &dias,
+                        std::array<double, 51> &cuotas)
+{
+    dias.fill(0);
+    cuotas.fill(0);
+    cuotas[1] = 1;
+    for (int r = 0; r < 6; ++r) {
+        const QString funcion = RutinasPemrin::LeoFuncionTablas(
+            QStringLiteral("SI161") + condicion + (r == 0 ? QString() : QString::number(r)));
+        if (funcion.isEmpty())
+            continue;
+        for (int k = 0; k < 7; ++k) {
+            const int lugar = 7 * r + k + 1;
+            dias[std::size_t(lugar)] =
+                float(RutinasGenerales::ConviertoNumeroPunto(funcion.mid(9 * k, 3)));
+            cuotas[std::size_t(lugar)] =
+                RutinasGenerales::ConviertoNumeroPunto(funcion.mid(9 * k + 3, 6)) / 100;
+        }
+    }
+}
+
+} // namespace RutinasSarvel
+
+namespace RutinasDorsel {
+
+using RutinasGenerales::RedondeoDosDecimales;
+using RutinasGenerales::RedondeoImportes;
+
+bool AsignoFechaSubdiario(const AplicacionProveedor &aplicacion)
+{
+    if (aplicacion.APLICADO == kSinAplicar)
+        return true;
+    Recordset rst;
+    Encontrado = abro(rst,
+                      QStringLiteral("SELECT FECCONTAB,NROREAL,SALDOML FROM CTAPRO WHERE "
+                                     "PROVEEDOR=? AND CABEZA=? AND CODCABEZA=? AND APLICADO=? "
+                                     "AND CODAPLICAD=?"),
+                      {RutinasBaseDatos::ValorTexto(aplicacion.PROVEEDOR),
+                       RutinasBaseDatos::ValorTexto(aplicacion.CABEZA),
+                       RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA), kSinAplicar,
+                       RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA)});
+    if (!Encontrado)
+        return true;
+    const QDate cabeza = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
+    const bool mismoMes = cabeza.isValid() && aplicacion.FECCONTAB.isValid() &&
+                          cabeza.year() == aplicacion.FECCONTAB.year() &&
+                          cabeza.month() == aplicacion.FECCONTAB.month();
+    if (!mismoMes || RedondeoImportes(rst.Fields(QStringLiteral("SALDOML")).toDouble()) != 0)
+        return true;
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE CTAPROCOMP SET FECSUB=? WHERE PROVEEDOR=? AND NROINTERNO=? AND "
+                       "CODIGO=?"),
+        {aplicacion.FECCONTAB, RutinasBaseDatos::ValorTexto(aplicacion.PROVEEDOR),
+         RutinasBaseDatos::ValorTexto(aplicacion.CABEZA),
+         RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA)},
+        gestion(), QStringLiteral("Asignacion Fecha Subdiario"));
+}
+
+void CalculoSaldoCliente(const QString &cliente, double &saldoML, double &saldoME)
+{
+    const auto suma = [&cliente](const char *columna, const char *moneda) {
+        Recordset rst;
+        abro(rst,
+             QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
+                 QStringLiteral(") AS SALDO FROM CTACLI WHERE CLIENTE=? AND MONEDAORIG=?"),
+             {RutinasBaseDatos::ValorTexto(cliente), QLatin1String(moneda)});
+        return rst.Eof() ? 0.0 : rst.Fields(0).toDouble();
+    };
+    saldoML = RedondeoImportes(suma("SALDOML", "L"));
+    saldoME = RedondeoDosDecimales(suma("SALDOME", "E"));
+}
+
+void CalculoValoresCliente(const QString &cliente, QDate &fecha, double &valoresML,
+                           double &valoresME)
+{
+    if (!fecha.isValid())
+        fecha = QDate::currentDate();
+    const QString opciones = DatosGenerales.SaldoValores;
+    const auto opcion = [&opciones](int n) {
+        return opciones.size() >= n && opciones.at(n - 1) == QLatin1Char('S');
+    };
+    // The states that still carry the customer's risk at the date.
+    QString estados = QStringLiteral("CDE='C'");
+    QVariantList fechas;
+    if (opcion(1)) {
+        estados += opcion(4) ? QStringLiteral(" OR (CDE='D' AND FVTO>?)")
+                             : QStringLiteral(" OR (CDE='D' AND FECDEN>?)");
+        fechas << fecha.addDays(-2);
+    }
+    if (opcion(2)) {
+        estados += QStringLiteral(" OR (CDE='E' AND FVTO>?)");
+        fechas << fecha;
+    }
+    if (opcion(3)) {
+        estados += QStringLiteral(" OR (CDE='E' AND FVTO>?)");
+        fechas << fecha.addDays(-2);
+    }
+    const auto suma = [&](const char *columna, const char *moneda) {
+        Recordset rst;
+        QVariantList valores = {RutinasBaseDatos::ValorTexto(cliente), QLatin1String(moneda)};
+        valores << fechas;
+        abro(rst,
+             QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
+                 QStringLiteral(") AS VALORES FROM VALOR WHERE COPORIGEN='C' AND CTAORIGEN=? AND "
+                                "MONEDA=? AND (") +
+                 estados + QLatin1Char(')'),
+             valores);
+        return rst.Eof() ? 0.0 : rst.Fields(0).toDouble();
+    };
+    valoresML = RedondeoImportes(suma("IMPLOCAL", "L"));
+    valoresME = RedondeoDosDecimales(suma("IMPEXTR", "E"));
+}
+
+void CalculoSaldosCredito(const QString &cliente, double limite, const QString &opcionCredito,
+                          double &saldoML, double &saldoME, QDate &fecha, double &valoresML,
+                          double &valoresME)
+{
+    if (cliente.startsWith(QLatin1String("99")) || limite < 0 ||
+        opcionCredito == QLatin1String("N"))
+        return;
+    CalculoSaldoCliente(cliente, saldoML, saldoME);
+    CalculoValoresCliente(cliente, fecha, valoresML, valoresME);
+}
+
+int ControloCredito(const QString &monedaComprobante, double limite,
+                    const ExposicionCredito &exposicion, double cotizacion, double importe,
+                    const QString &aprobacion, const QString &cliente, const QString &contexto)
+{
+    constexpr int kSi = 6;
+    constexpr int kNo = 7;
+    if (limite < 0)
+        return kSi;
+    const double factor = monedaComprobante != QLatin1String("L") ? cotizacion : 1;
+    const bool conValores = DatosGenerales.Credito != QLatin1String("C");
+    const double local = exposicion.saldoML + (conValores ? exposicion.valoresML : 0);
+    const double extranjero = exposicion.saldoME + (conValores ? exposicion.valoresME : 0);
+    const double expuesto = RedondeoImportes(local + extranjero * cotizacion + importe * factor);
+    if (expuesto <= limite)
+        return kSi;
+
+    const double exceso = RedondeoImportes(std::fabs(expuesto - limite));
+    QString texto = QStringLiteral("Excede el Crédito en ") + DatosGenerales.MonedaLocal.trimmed() +
+                    QStringLiteral(": ") +
+                    RutinasGenerales::FormateoPatron(exceso, DatosGenerales.FormatoImportes);
+    if (cotizacion != 0 && cotizacion != 1)
+        texto += QStringLiteral("\n\nEquivale a ") + DatosGenerales.MonedaExt.trimmed() +
+                 QStringLiteral(": ") +
+                 RutinasGenerales::FormateoPatron(RedondeoDosDecimales(exceso / cotizacion),
+                                                  QStringLiteral("##########,##0.00"));
+    const bool solo = aprobacion == QLatin1String("N");
+    texto += solo ? QStringLiteral("\n\nDesea Continuar ?")
+                  : QStringLiteral("\n\nDesea que un superior apruebe el Credito ?");
+    if (Dialogos::MsgBox(texto, Dialogos::Icono::Pregunta, QStringLiteral("Control del Credito"),
+                         Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return kNo;
+
+    ServiciosCredito::Interfaz *servicios = g_servicios;
+    QString cuerpo = QStringLiteral("Cliente: ") + cliente + QLatin1Char('\n');
+    if (!solo) {
+        const std::optional<QString> aprobo =
+            servicios != nullptr ? servicios->AprueboExceso(contexto) : std::nullopt;
+        if (!aprobo)
+            return kNo;
+        cuerpo += QStringLiteral("Aprobo: ") + *aprobo + QLatin1Char('\n');
+    }
+    cuerpo += QStringLiteral("Importe Excedido: ") +
+              RutinasGenerales::FormateoNumero(exceso, DatosGenerales.DecimalImporte);
+    QString evento;
+    if (contexto == QLatin1String("F") || contexto == QLatin1String("M"))
+        evento = QStringLiteral("4010105");
+    else if (contexto == QLatin1String("P"))
+        evento = QStringLiteral("4050117");
+    else if (contexto == QLatin1String("C"))
+        evento = QStringLiteral("3040111");
+    if (!evento.isEmpty() && servicios != nullptr)
+        servicios->EnvioCorreoEvento(evento, cuerpo);
+    return kSi;
+}
+
+QString DeterminoMonedaValores(const ArregloLineas &valores)
+{
+    bool local = false;
+    bool extranjera = false;
+    for (int f = 0; f < valores.Filas() && valores.Columnas() > 4; ++f) {
+        if (valores(f, 0).isEmpty())
+            break;
+        if (RutinasGenerales::ConviertoNumero(valores(f, 4)) == 0)
+            continue;
+        local = local || valores(f, 3) == QLatin1String("L");
+        extranjera = extranjera || valores(f, 3) == QLatin1String("E");
+    }
+    return extranjera && !local ? QStringLiteral("E") : QStringLiteral("L");
+}
+
+bool GraboMonedasCodigo(const QString &claveFondos, const QString &monedas)
+{
+    RutinasGenerales::LimpioParametros();
+    const QString clave = QStringLiteral("SI581") + claveFondos + QStringLiteral("MM");
+    const bool existe = !RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
+    return GraboTablas(existe ? QStringLiteral("U") : QStringLiteral("I"), clave, monedas);
+}
+
+void CargoComboMonedas(ControlDeLista &combo, const QString &fecha, double factor, int cotizacion)
+{
+    combo.Clear();
+    combo.ConfiguroColumnas(QStringLiteral(";"), 1, true, 0);
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI771"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        const QString moneda = clave.mid(5, 1);
+        double primera = 0;
+        double segunda = 0;
+        QString funcion;
+        RutinasSarvel::BuscoCotizacionMoneda(moneda, fecha, primera, segunda, funcion);
+        if (segunda == 0)
+            segunda = primera;
+        const double valor = cotizacion == 2 ? segunda : primera;
+        combo.AddItem(
+            rst.Texto(QStringLiteral("FUNCION")).left(15).trimmed() + QStringLiteral("  (") +
+            RutinasGenerales::FormateoPatron(valor, QStringLiteral("#########0.0000")) +
+            QStringLiteral(" - ") +
+            RutinasGenerales::FormateoPatron(valor * factor, QStringLiteral("#########0.0000")) +
+            QStringLiteral(");") + moneda);
+    }
+    if (combo.ListCount() > 0)
+        combo.setListIndex(0);
+}
+
+} // namespace RutinasDorsel

@@ -1,0 +1,255 @@
+#include "RutinasDorselPadrones.h"
+
+#include "ArchivoIni.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "RutinasGeneralesArchivos.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesTextos.h"
+#include "Sistema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
+
+namespace RutinasDorsel {
+
+namespace {
+
+constexpr qint64 kLargoRegistro = 154;
+constexpr int kLargoLinea = 152;
+// No line of a list is longer than its records; longer runs are read in pieces and skipped.
+constexpr qint64 kTramoLinea = 4096;
+
+// The fields of a list line: the identifier at 9-19 and the garnished amount in hundredths at
+// 20-32.
+struct Linea
+{
+    QByteArray cuit;
+    QByteArray importe;
+};
+
+bool sonDigitos(const QByteArray &texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Nothing when the line does not carry an identifier of eleven digits: the list is damaged.
+std::optional<Linea> leoCampos(const QByteArray &linea)
+{
+    if (linea.size() < 19)
+        return std::nullopt;
+    Linea l{linea.mid(8, 11), linea.mid(19, 13)};
+    if (!sonDigitos(l.cuit))
+        return std::nullopt;
+    return l;
+}
+
+// One line without its end, however long it is: beyond the first piece it is skipped.
+bool leoLinea(QFile &archivo, QByteArray &linea)
+{
+    linea = archivo.readLine(kTramoLinea);
+    if (linea.isEmpty())
+        return false;
+    bool completa = linea.endsWith('\n');
+    while (!completa) {
+        const QByteArray resto = archivo.readLine(kTramoLinea);
+        if (resto.isEmpty())
+            break;
+        completa = resto.endsWith('\n');
+    }
+    while (linea.endsWith('\n') || linea.endsWith('\r'))
+        linea.chop(1);
+    return true;
+}
+
+// The list of the month: the last name listed of those that qualify.
+QString buscoArchivo(const QString &carpeta, const QString &mes)
+{
+    if (carpeta.isEmpty())
+        return {};
+    QDir dir(carpeta);
+    const QStringList nombres = dir.entryList(
+        {QStringLiteral("Padron_") + mes + QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QString elegido;
+    for (const QString &n : nombres) {
+        const QString m = n.toUpper();
+        if (m.startsWith(QLatin1String("PADRON_")) && m.endsWith(QLatin1String(".TXT")) &&
+            m.mid(7, 6) == mes)
+            elegido = dir.filePath(n);
+    }
+    return elegido;
+}
+
+// The middle of two record numbers, a half going to the even one.
+qint64 medio(qint64 desde, qint64 hasta)
+{
+    const qint64 suma = desde + hasta;
+    const qint64 abajo = suma / 2;
+    if (suma % 2 == 0 || abajo % 2 == 0)
+        return abajo;
+    return abajo + 1;
+}
+
+// Halving the records; nothing when unlisted or when a record read is damaged.
+std::optional<Linea> buscoEnRegistros(QFile &archivo, const QByteArray &cuit)
+{
+    const qint64 cantidad = (archivo.size() + kLargoRegistro / 2) / kLargoRegistro;
+    qint64 desde = 1;
+    qint64 hasta = cantidad;
+    while (desde <= hasta) {
+        const qint64 m = medio(desde, hasta);
+        if (!archivo.seek((m - 1) * kLargoRegistro))
+            return std::nullopt;
+        const std::optional<Linea> l = leoCampos(archivo.read(kLargoRegistro));
+        if (!l)
+            return std::nullopt;
+        if (l->cuit == cuit)
+            return l;
+        if (cuit < l->cuit)
+            hasta = m - 1;
+        else
+            desde = m + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<Linea> buscoEnLineas(QFile &archivo, const QByteArray &cuit)
+{
+    QByteArray linea;
+    while (leoLinea(archivo, linea)) {
+        if (linea.trimmed().isEmpty())
+            continue;
+        const std::optional<Linea> l = leoCampos(linea);
+        if (!l || l->cuit > cuit)
+            return std::nullopt;
+        if (l->cuit == cuit)
+            return l;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ControloPadronEmbargos(const QString &cuit, const QDate &fechaEmision,
+                            const QString &carpetaEmpresa, const QString &carpetaEmpresas)
+{
+    if (!DatosGenerales.PAIS.trimmed().isEmpty() || !fechaEmision.isValid())
+        return true;
+    QString digitos = RutinasGenerales::DejoSoloDigitos(cuit, DatosGenerales.PAIS);
+    digitos =
+        digitos.size() > 11 ? digitos.right(11) : digitos.rightJustified(11, QLatin1Char('0'));
+    if (digitos == QLatin1String("00000000000"))
+        return true;
+    const QString mes = QDate(fechaEmision.year(), fechaEmision.month(), 1)
+                            .addMonths(-1)
+                            .toString(QStringLiteral("yyyyMM"));
+    QString ruta = buscoArchivo(carpetaEmpresa, mes);
+    if (ruta.isEmpty())
+        ruta = buscoArchivo(carpetaEmpresas, mes);
+    if (ruta.isEmpty())
+        return true;
+
+    std::optional<Linea> encontrada;
+    {
+        Sistema::RelojDeArena reloj;
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::ReadOnly))
+            return true;
+        QByteArray primera;
+        if (!leoLinea(archivo, primera))
+            return true;
+        const QByteArray buscado = digitos.toLatin1();
+        if (primera.size() == kLargoLinea) {
+            encontrada = buscoEnRegistros(archivo, buscado);
+        } else {
+            archivo.seek(0);
+            encontrada = buscoEnLineas(archivo, buscado);
+        }
+    }
+    if (!encontrada)
+        return true;
+    const double importe =
+        sonDigitos(encontrada->importe) ? encontrada->importe.toDouble() / 100 : 0;
+    return Dialogos::MsgBox(
+               QStringLiteral("Proveedor Embargado por Rentas de la Pcia. de Bs.As. en: ") +
+                   DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') +
+                   RutinasGenerales::FormateoPatron(importe, QStringLiteral("##########,##0.00")) +
+                   QStringLiteral("\n\nDesea Continuar ?."),
+               Dialogos::Icono::Exclamacion, QStringLiteral("Control de Embargo"),
+               Dialogos::Botones::SiNo, Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
+} // namespace RutinasDorsel
+
+namespace RutinasSarvel {
+
+bool CopioPadronLimpio(QString &ruta)
+{
+    const QString copia =
+        RutinasGenerales::AgregoBarraFinal(RutinasGenerales::ExtraigoCarpeta(ruta)) +
+        QStringLiteral("PR") + RutinasGenerales::ExtraigoNombreArchivo(ruta);
+    QFile origen(ruta);
+    QSaveFile destino(copia);
+    const auto fallo = [](const QFileDevice &archivo) {
+        Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(int(archivo.error())) +
+                             QStringLiteral("\n\n") + archivo.errorString(),
+                         Dialogos::Icono::Critico,
+                         QStringLiteral("Copiando Padrón de Contribuyentes"));
+        return false;
+    };
+    if (!origen.open(QIODevice::ReadOnly))
+        return fallo(origen);
+    if (!destino.open(QIODevice::WriteOnly))
+        return fallo(destino);
+    // Line by line, so that a registry of any size costs the memory of one line.
+    while (!origen.atEnd()) {
+        QByteArray linea = origen.readLine(1 << 20);
+        if (linea.isEmpty() && origen.error() != QFileDevice::NoError)
+            return fallo(origen);
+        const bool fin = linea.endsWith('\n');
+        if (fin)
+            linea.chop(linea.endsWith("\r\n") ? 2 : 1);
+        linea.replace('"', ' ');
+        linea.replace(QByteArray(1, '\0'), QByteArray());
+        if (fin || origen.atEnd())
+            linea.append("\r\n");
+        if (destino.write(linea) != linea.size())
+            return fallo(destino);
+    }
+    if (!destino.commit())
+        return fallo(destino);
+    ruta = copia;
+    return true;
+}
+
+bool EscriboSchemaPadron(const QString &carpeta, const QString &seccion)
+{
+    const QString schema =
+        RutinasGenerales::AgregoBarraFinal(carpeta) + QStringLiteral("Schema.ini");
+    const char *const claves[][2] = {{"ColNameHeader", "False"},
+                                     {"MaxScanRows", "10"},
+                                     {"Format", "Delimited(;)"},
+                                     {"CharacterSet", "ANSI"},
+                                     {"Col1", "FechaPublicacion Text Width 8"},
+                                     {"Col2", "FechaDesde Text Width 8"},
+                                     {"Col3", "FechaDesde Text Width 8"},
+                                     {"Col4", "Cuit Text Width 11"},
+                                     {"Col5", "TipoContribuyente Text Width 1"},
+                                     {"Col6", "MarcaIncorporacion Text Width 1"},
+                                     {"Col7", "MarcaCambioAlicuota Text Width 1"},
+                                     {"Col8", "AlicuotaPercepcion Text Width 4"},
+                                     {"Col9", "AlicuotaRetencion Text Width 4"},
+                                     {"Col10", "GrupoPercepcion Text Width 2"},
+                                     {"Col11", "GrupoRetencion Text Width 2"},
+                                     {"Col12", "RazonSocial Text Width 60"}};
+    for (const auto &clave : claves)
+        if (!ArchivoIni::grabo(schema, seccion, QLatin1String(clave[0]), QLatin1String(clave[1])))
+            return false;
+    return true;
+}
+
+} // namespace RutinasSarvel

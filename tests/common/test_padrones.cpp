@@ -1,0 +1,219 @@
+// The garnishment list searched where it lies, in both of its forms, the month's file chosen
+// among others, damaged lists read without harm; the registry copy and the description through
+// which the text-file connection reads it by column name.
+
+#include "DatosGenerales.h"
+#include "DatosGeneralesDePrueba.h"
+#include "DialogosDePrueba.h"
+#include "MarcasDePrueba.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselPadrones.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RutinasDorsel::ControloPadronEmbargos;
+
+// A list line: eight characters, the identifier, the amount in hundredths, filler to 152.
+QByteArray linea(const char *cuit, const char *importe = "0000000123456", int largo = 152)
+{
+    QByteArray l = QByteArray("20240301") + cuit + importe;
+    return l.leftJustified(largo, 'x', true);
+}
+
+class Embargos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LimpioDatosGenerales();
+        DatosGenerales.MonedaLocal = QStringLiteral("Pesos     ");
+        ASSERT_TRUE(QDir().mkpath(empresa()));
+        ASSERT_TRUE(QDir().mkpath(empresas()));
+    }
+    void TearDown() override { LimpioDatosGenerales(); }
+
+    QString empresa() const { return carpeta.path() + QStringLiteral("/empresa/"); }
+    QString empresas() const { return carpeta.path() + QStringLiteral("/empresas/"); }
+
+    static void escribo(const QString &ruta, const QByteArray &contenido)
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    static QByteArray registros(std::initializer_list<QByteArray> lineas)
+    {
+        QByteArray r;
+        for (const QByteArray &l : lineas)
+            r += l + "\r\n";
+        return r;
+    }
+
+    bool controlo(const QString &cuit, QDate fecha = QDate(2024, 3, 15))
+    {
+        return ControloPadronEmbargos(cuit, fecha, empresa(), empresas());
+    }
+
+    QTemporaryDir carpeta;
+    DialogosDePrueba dialogos;
+    MarcasDePrueba marcas{QLatin1Char(',')};
+};
+
+TEST_F(Embargos, RegistrosFijosPrimeroMedioYUltimo)
+{
+    escribo(empresa() + QStringLiteral("Padron_202402.txt"),
+            registros({linea("20111111112", "0000000000100"), linea("20222222223"),
+                       linea("20333333334", "0000000999999")}));
+    const struct
+    {
+        const char *cuit;
+        const char *importe;
+    } listados[] = {
+        {"20-11111111-2", "1,00"}, {"20222222223", "1.234,56"}, {"20 33333333 4", "9.999,99"}};
+    for (const auto &c : listados) {
+        dialogos.olvido();
+        EXPECT_FALSE(controlo(QLatin1String(c.cuit))) << c.cuit;
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        const Dialogos::Mensaje &m = dialogos.mostrados().first();
+        EXPECT_EQ(m.texto,
+                  QString(QStringLiteral("Proveedor Embargado por Rentas de la Pcia. de Bs.As. en: "
+                                         "Pesos ") +
+                          QLatin1String(c.importe) + QStringLiteral("\n\nDesea Continuar ?.")));
+        EXPECT_EQ(m.titulo, QStringLiteral("Control de Embargo"));
+        EXPECT_EQ(m.porDefecto, Dialogos::Respuesta::No);
+    }
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(controlo(QStringLiteral("20222222223")));
+
+    dialogos.olvido();
+    for (const char *libre : {"10111111111", "20111111113", "30000000000", "0", "", "abc"})
+        EXPECT_TRUE(controlo(QLatin1String(libre))) << libre;
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    // A ten-digit identifier is sought with its leading zero.
+    escribo(empresa() + QStringLiteral("Padron_202402.txt"),
+            registros({linea("02111111112"), linea("20222222223")}));
+    EXPECT_FALSE(controlo(QStringLiteral("2111111112")));
+}
+
+TEST_F(Embargos, LineasDeTextoSeLeenHastaElPrimeroMayor)
+{
+    // Out of order after a greater identifier: never reached.
+    escribo(empresa() + QStringLiteral("Padron_202402.txt"),
+            registros({linea("20111111112", "0000000000100", 40), linea("20222222223", "0", 60),
+                       linea("20333333334", "0000000000500", 33),
+                       linea("20222222224", "0000000000700", 40)}));
+    EXPECT_FALSE(controlo(QStringLiteral("20333333334")));
+    EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("Pesos 5,00")));
+    EXPECT_FALSE(controlo(QStringLiteral("20222222223")));
+    EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("Pesos 0,00")))
+        << "an unreadable amount reads 0";
+    dialogos.olvido();
+    EXPECT_TRUE(controlo(QStringLiteral("20222222224")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_F(Embargos, ElArchivoDelMesAnteriorEnLaEmpresaOEnLaListaDeEmpresas)
+{
+    escribo(empresas() + QStringLiteral("padron_202402_buenos_aires.TXT"),
+            registros({linea("20222222223")}));
+    escribo(empresas() + QStringLiteral("Padron_202401.txt"), registros({linea("20111111112")}));
+    escribo(empresas() + QStringLiteral("Padron_2024021.doc"), registros({linea("20111111112")}));
+    EXPECT_TRUE(controlo(QStringLiteral("20111111112")));
+    EXPECT_FALSE(controlo(QStringLiteral("20222222223")));
+    // January looks for December of the year before.
+    escribo(empresa() + QStringLiteral("PADRON_202312.txt"), registros({linea("20111111112")}));
+    EXPECT_FALSE(controlo(QStringLiteral("20111111112"), QDate(2024, 1, 20)));
+    // A company of another country keeps no list.
+    DatosGenerales.PAIS = QStringLiteral("P");
+    dialogos.olvido();
+    EXPECT_TRUE(controlo(QStringLiteral("20111111112"), QDate(2024, 1, 20)));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_F(Embargos, UnaListaDanadaDejaSeguir)
+{
+    const QString ruta = empresa() + QStringLiteral("Padron_202402.txt");
+    const struct
+    {
+        const char *caso;
+        QByteArray contenido;
+    } danados[] = {
+        {"vacio", QByteArray()},
+        {"ultimo registro corto",
+         registros({linea("20111111112"), linea("20222222223")}) + linea("20333333334").left(15)},
+        {"letras en el cuit",
+         registros({linea("20111111112"), linea("20AB2222223"), linea("20333333334")})},
+        {"lineas con letras", registros({linea("2011111111X", "0", 40), linea("20333333334")})},
+        {"una linea de diez megas", QByteArray(10 << 20, '7')},
+        {"binario", QByteArray(100000, '\0')},
+    };
+    for (const auto &d : danados) {
+        escribo(ruta, d.contenido);
+        EXPECT_TRUE(controlo(QStringLiteral("20333333334"))) << d.caso;
+    }
+    QFile::remove(ruta);
+    EXPECT_TRUE(controlo(QStringLiteral("20333333334"))) << "no list at all";
+    // A list that cannot be read.
+    escribo(ruta, registros({linea("20333333334")}));
+    QFile::setPermissions(ruta, QFileDevice::Permissions());
+    if (!QFile(ruta).open(QIODevice::ReadOnly)) {
+        EXPECT_TRUE(controlo(QStringLiteral("20333333334")));
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST(Padrones, CopiaLimpiaYSuDescripcionLeidaPorNombre)
+{
+    QTemporaryDir carpeta;
+    DialogosDePrueba dialogos;
+    const QString origen = carpeta.path() + QStringLiteral("/ARDJU.txt");
+    {
+        QFile f(origen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("01022024;01032024;31032024;20111111112;D;S;N;0,50;1,00;01;02;EMPRESA \"LA\" "
+                "SA\n");
+        f.write(QByteArray("01022024;01032024;31032024;20222222223;C;N;S;1,5") + '\0' +
+                "0;2,00;03;04;OTRA\r\n");
+    }
+    QString ruta = origen;
+    ASSERT_TRUE(RutinasSarvel::CopioPadronLimpio(ruta));
+    EXPECT_EQ(ruta, QString(carpeta.path() + QStringLiteral("/PRARDJU.txt")));
+    QFile copia(ruta);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(),
+              QByteArray("01022024;01032024;31032024;20111111112;D;S;N;0,50;1,00;01;02;EMPRESA  "
+                         "LA  SA\r\n01022024;01032024;31032024;20222222223;C;N;S;1,50;2,00;03;04;"
+                         "OTRA\r\n"));
+
+    ASSERT_TRUE(RutinasSarvel::EscriboSchemaPadron(carpeta.path(), QStringLiteral("PRARDJU.txt")));
+    Recordset rst;
+    ASSERT_TRUE(RutinasBaseDatos::AbroArchivoTexto(rst, carpeta.path(), QStringLiteral("TEXT;"),
+                                                   QStringLiteral("PRARDJU.txt")));
+    ASSERT_EQ(rst.RecordCount(), 2);
+    EXPECT_EQ(rst.Texto(QStringLiteral("Cuit")), QStringLiteral("20111111112"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("TipoContribuyente")), QStringLiteral("D"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("MarcaIncorporacion")), QStringLiteral("S"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("AlicuotaPercepcion")), QStringLiteral("0,50"));
+    rst.MoveNext();
+    EXPECT_EQ(rst.Texto(QStringLiteral("AlicuotaRetencion")), QStringLiteral("2,00"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("RazonSocial")), QStringLiteral("OTRA"));
+
+    // A registry that is not there, and a folder that cannot take the description.
+    QString falta = carpeta.path() + QStringLiteral("/NOESTA.txt");
+    EXPECT_FALSE(RutinasSarvel::CopioPadronLimpio(falta));
+    EXPECT_EQ(falta, QString(carpeta.path() + QStringLiteral("/NOESTA.txt")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().titulo,
+              QStringLiteral("Copiando Padrón de Contribuyentes"));
+    EXPECT_FALSE(RutinasSarvel::EscriboSchemaPadron(carpeta.path() + QStringLiteral("/no/existe"),
+                                                    QStringLiteral("PRARDJU.txt")));
+}
+
+} // namespace
