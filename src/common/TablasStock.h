@@ -1,0 +1,8 @@
+#pragma once
+
+// The columns that the stock routines of this folder read of tables that later folders own
+// (order, purchase-order and production items, bills of materials, minimum stocks, the
+// history of serial numbers, the last-sale dates of parties), registered with the schema.
+namespace TablasStock {
+void Registro();
+}
