@@ -106,7 +106,7 @@ Cantidades pendiente(const QString &tabla, const QString &entregado, const QStri
     QString sentencia =
         QStringLiteral("SELECT SUM(BULTPED-BULT") + entregado +
         QStringLiteral(") AS B, SUM(CANTPED-CANT") + entregado + QStringLiteral(") AS U, ") +
-        sumasTalles([&](int n) {
+        sumasTalles([&](int n) -> QString {
             return numerado(QStringLiteral("CANTPEDT"), n, 2) + QLatin1Char('-') +
                    numerado(QStringLiteral("CANT") + entregado + QLatin1Char('T'), n, 2);
         }) +
@@ -263,7 +263,7 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
         return {};
     QVariantList valores{articulo.trimmed()};
     QString sentencia = QStringLiteral("SELECT SUM(BULTOS) AS B, SUM(UNIDADES) AS U, ") +
-                        sumasTalles([](int n) { return numerado(QStringLiteral("TALLE"), n, 2); }) +
+                        sumasTalles([](int n) -> QString { return numerado(QStringLiteral("TALLE"), n, 2); }) +
                         QStringLiteral(" FROM STOCK WHERE ARTICULO = ?");
     sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
     sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
@@ -280,7 +280,7 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
     QVariantList valores{articulo.trimmed()};
     QString sentencia =
         QStringLiteral("SELECT SUM(PIEZAS*SIGNO) AS B, SUM(UNIDADES*SIGNO) AS U, ") +
-        sumasTalles([](int n) {
+        sumasTalles([](int n) -> QString {
             return numerado(QStringLiteral("CANTALLE"), n, 2) + QStringLiteral("*SIGNO");
         }) +
         QStringLiteral(" FROM ITITEMS WHERE ARTICULO = ?");
@@ -315,7 +315,7 @@ Cantidades SumoPendienteProduccion(const QString &articulo, const QString &depos
     QVariantList valores{articulo.trimmed()};
     const QString sentencia =
         QStringLiteral("SELECT SUM(APRODUCIR-UTILIZADO) AS U, ") +
-        sumasTalles([](int n) { return QStringLiteral("AUTILT%1-UTILIT%1").arg(n + 1); }) +
+        sumasTalles([](int n) -> QString { return QStringLiteral("AUTILT%1-UTILIT%1").arg(n + 1); }) +
         QStringLiteral(" FROM ORDPROD WHERE ARTICULO = ?") +
         condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores) +
         QStringLiteral(" AND ITEM <> '0000' AND FECCIERRE IS NULL AND APRODUCIR > UTILIZADO");
