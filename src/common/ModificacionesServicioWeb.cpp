@@ -7,6 +7,7 @@
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "ServicioWebZuv.h"
