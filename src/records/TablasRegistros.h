@@ -1,6 +1,11 @@
 #pragma once
 
-// The tables of the record classes of this folder, registered with the schema.
+// The tables of the record classes (customers, sellers, funds accounts, fund movements, values,
+// articles, goods vouchers, stock, dispatches and serial numbers), added to the schema of every
+// company database.
 namespace TablasRegistros {
+
+// Registers them with the schema; calling it again adds nothing.
 void Registro();
-}
+
+} // namespace TablasRegistros
