@@ -277,7 +277,7 @@ TEST_P(Instalaciones, ElArchivoDelShoppingLineaPorLinea)
     comprobante(QStringLiteral("000200000016"), QStringLiteral("NC"),
                 QStringLiteral("'2026-09-03'"), 100, 21);
     pago(QStringLiteral("000200000016"), QStringLiteral("NC"), 1, QStringLiteral("TJ"),
-         QStringLiteral("VI"), QStringLiteral("4509-1234 5678 9012"), 121);
+         QStringLiteral("VI"), QStringLiteral("4509 1234-5678"), 121);
     comprobante(QStringLiteral("000200000017"), QStringLiteral("FC"), QStringLiteral("NULL"), 50,
                 10.5);
     comprobante(QStringLiteral("000200000018"), QStringLiteral("FC"), QStringLiteral("NULL"),
@@ -290,7 +290,7 @@ TEST_P(Instalaciones, ElArchivoDelShoppingLineaPorLinea)
                                ini);
 
     const auto linea = [](const QString &signo, const QString &numero, const QString &estado,
-                          const QString &resto) {
+                          const QString &resto) -> QString {
         return QStringLiteral("LOCAL01   34567890120320260902140509B") + signo + numero + estado +
                QStringLiteral("07DNI000000000") + resto;
     };
@@ -304,7 +304,7 @@ TEST_P(Instalaciones, ElArchivoDelShoppingLineaPorLinea)
         linea(QStringLiteral("C"), QStringLiteral("000200000016"), QStringLiteral("A"),
               QStringLiteral("C0000000100.00000021.00000000.00")),
         linea(QStringLiteral("C"), QStringLiteral("000200000016"), QStringLiteral("A"),
-              QStringLiteral("PTVI4509123456789012      000121.00")),
+              QStringLiteral("PTVI450912345678          000121.00")),
         linea(QStringLiteral("D"), QStringLiteral("000200000017"), QStringLiteral("N"),
               QStringLiteral("C0000000050.00000010.50000000.00")),
         linea(QStringLiteral("D"), QStringLiteral("000200000017"), QStringLiteral("N"),

@@ -52,6 +52,7 @@ protected:
 
 TEST_P(Series, EntradaSalidaYDevolucionDeUnNumero)
 {
+    filaGeneral({{75, QLatin1Char('N')}});
     ASSERT_TRUE(grabo(QStringLiteral("R"), QStringLiteral("E"),
                       {QStringLiteral("AA1"), {}, QStringLiteral("AA2")},
                       QStringLiteral("31122027  01012028"), QStringLiteral("P9")));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -286,8 +287,10 @@ TEST(ServicioWebSeguro, UnCertificadoNoConfiableSeRechaza)
     ServidorSoap servidor(carpeta.path() + QLatin1Char('/'), true);
     ASSERT_TRUE(servidor.direccion().startsWith(QStringLiteral("https://")));
     DialogosDePrueba dialogos;
-    EXPECT_FALSE(ServicioWebZuv::QuarlinArticulos(servidor.direccion(), QStringLiteral("1"),
-                                                  {QStringLiteral("A")}));
+    ServicioWebZuv::Articulo articulo;
+    articulo.codigo = QStringLiteral("A");
+    EXPECT_FALSE(
+        ServicioWebZuv::QuarlinArticulos(servidor.direccion(), QStringLiteral("1"), articulo));
     EXPECT_TRUE(servidor.pedidos().isEmpty()) << "nothing was sent over the untrusted link";
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Interface Brenfold-ZUV"));

@@ -48,8 +48,9 @@ protected:
         c.setPropiedad(QStringLiteral("LETRA"), letra);
         for (auto it = columnas.begin(); it != columnas.end(); ++it)
             c.setPropiedad(it.key(), it.value());
-        if (grabo)
+        if (grabo) {
             EXPECT_TRUE(c.Grabar(QStringLiteral("I")));
+        }
     }
     double stockEn(const QString &articulo, const QString &deposito)
     {

@@ -121,8 +121,9 @@ TEST_F(MenusModificacion, LaVentanaDelServicioMuestraCadaPaso)
         }
     });
     mirador.start(1);
-    EXPECT_TRUE(
-        ServicioWebZuv::QuarlinArticulos(direccion, QStringLiteral("1"), {QStringLiteral("A1")}));
+    ServicioWebZuv::Articulo articulo;
+    articulo.codigo = QStringLiteral("A1");
+    EXPECT_TRUE(ServicioWebZuv::QuarlinArticulos(direccion, QStringLiteral("1"), articulo));
     mirador.stop();
     EXPECT_EQ(ventana(), nullptr) << "closed once the answer is in";
     ASSERT_FALSE(vistos.isEmpty());
