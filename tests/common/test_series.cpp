@@ -124,7 +124,7 @@ TEST_P(Series, SePoneElDespachoQueVenceAntesYTieneTodo)
     despacho(QStringLiteral("D1"), QStringLiteral("L1"), QDate(2027, 1, 1), QDate(2026, 1, 5), 3);
     despacho(QStringLiteral("D1"), QStringLiteral("L2"), QDate(2026, 9, 1), QDate(2026, 2, 5), 4);
     despacho(QStringLiteral("D2"), QStringLiteral("L3"), QDate(2026, 9, 1), QDate(2026, 1, 9), 5);
-    const auto propuesta = [](double cantidad, QString d = {}) {
+    const auto propuesta = [](double cantidad, QString d = {}) -> QString {
         QString p = QStringLiteral("antes");
         SugieroDespachoPartida(QStringLiteral("S1"), d, p, QStringLiteral("01"), cantidad,
                                QStringLiteral("S"), {});
