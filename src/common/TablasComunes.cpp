@@ -8,8 +8,8 @@ namespace TablasComunes {
 
 void Registro()
 {
-    // The record classes' tables and the columns the stock routines read of later folders'.
-    TablasRegistros::Registro();
+    // The stock record classes' tables and the columns the stock routines read of later folders'.
+    TablasRegistros::RegistroStock();
     TablasStock::Registro();
     using Esquema::Columna;
     using Esquema::Tipo;

@@ -272,8 +272,11 @@ void Registro()
          {},
          {}},
     });
-    // The classes that describe their own tables: articles, goods vouchers, stock, dispatches
-    // and serial numbers.
+    RegistroStock();
+}
+
+void RegistroStock()
+{
     Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
                        ClsItitems::Descripcion(), ClsStock::Descripcion(),
                        ClsDespacho::Descripcion(), ClsNroserie::Descripcion()});

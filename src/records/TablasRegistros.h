@@ -7,5 +7,8 @@ namespace TablasRegistros {
 
 // Registers them with the schema; calling it again adds nothing.
 void Registro();
+// Those of the classes that describe their own tables (articles, goods vouchers, stock,
+// dispatches and serial numbers) alone, for the stock routines.
+void RegistroStock();
 
 } // namespace TablasRegistros

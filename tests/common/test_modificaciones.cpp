@@ -129,6 +129,11 @@ TEST_P(Instalaciones, LaDescripcionAdicionalDeUnArticulo)
 
 TEST_P(Instalaciones, VencidasImpagasYLaExcepcionDeSuper)
 {
+    // The customer account's folder describes its tables; these are the columns read here.
+    ejecuto(QStringLiteral("CREATE TABLE CTACLI (CLIENTE VARCHAR(7),CABEZA VARCHAR(12),CODCABEZA "
+                           "VARCHAR(2),APLICADO VARCHAR(12),CODAPLICAD VARCHAR(2),MONEDAORIG "
+                           "VARCHAR(1),SALDOML DOUBLE PRECISION,SALDOME DOUBLE PRECISION,FECVENC "
+                           "DATE)"));
     ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
                            "MONEDAORIG,SALDOML,SALDOME,FECVENC) VALUES ('C1','1','FC',"
                            "'000000000000','FC','L',10,0,'2026-03-09')"));
@@ -220,6 +225,17 @@ TEST_P(Instalaciones, LaEscalaDeCantidadesPorTemporada)
 
 TEST_P(Instalaciones, ElArchivoDelShoppingLineaPorLinea)
 {
+    // The voucher and its fund lines, as their folders will describe them.
+    ejecuto(QStringLiteral("CREATE TABLE CTACLICOMP (CLIENTE VARCHAR(7),NROINTERNO VARCHAR(12),"
+                           "CODIGO VARCHAR(2),FECEMISION DATE,FECALTA TIMESTAMP,LETRA VARCHAR(1),"
+                           "NROREAL VARCHAR(12),FECANULACION DATE,VENDEDOR VARCHAR(3),GRAVT1ML "
+                           "DOUBLE PRECISION,NOGRAVT1ML DOUBLE PRECISION,IVAT1ML DOUBLE PRECISION,"
+                           "IVANOIT1ML DOUBLE PRECISION,TOTALML DOUBLE PRECISION)"));
+    ejecuto(
+        QStringLiteral("CREATE TABLE MOVFDOSI (FECHA DATE,CODIGO VARCHAR(2),CASA VARCHAR(4),"
+                       "NUMERO VARCHAR(8),LETRA VARCHAR(1),RNG VARCHAR(4),DH VARCHAR(1),"
+                       "CODCOMP VARCHAR(2),BANCO VARCHAR(3),NUMTARJ VARCHAR(16),IMPLOCAL DOUBLE "
+                       "PRECISION)"));
     const QString ini = base->carpeta() + QStringLiteral("ShopTmox.ini");
     const QString archivo = base->carpeta() + QStringLiteral("shopping.txt");
     GraboInterfaceShopping(QStringLiteral("C1"), QStringLiteral("000200000015"),
@@ -262,7 +278,7 @@ TEST_P(Instalaciones, ElArchivoDelShoppingLineaPorLinea)
                              double importe) {
         ejecuto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,DH,"
                                "CODCOMP,BANCO,NUMTARJ,IMPLOCAL) VALUES ('2026-09-02','%1','0002',"
-                               "'%2','B',%3,'D',%4,%5,%6,%7)")
+                               "'%2','B','%3','D',%4,%5,%6,%7)")
                     .arg(codigo, numero.mid(4))
                     .arg(renglon)
                     .arg(ConexionGestion->Comillas(valor), ConexionGestion->Comillas(banco),

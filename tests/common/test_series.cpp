@@ -52,7 +52,6 @@ protected:
 
 TEST_P(Series, EntradaSalidaYDevolucionDeUnNumero)
 {
-    filaGeneral({{75, QLatin1Char('N')}});
     ASSERT_TRUE(grabo(QStringLiteral("R"), QStringLiteral("E"),
                       {QStringLiteral("AA1"), {}, QStringLiteral("AA2")},
                       QStringLiteral("31122027  01012028"), QStringLiteral("P9")));
@@ -91,7 +90,8 @@ TEST_P(Series, EntradaSalidaYDevolucionDeUnNumero)
                       QStringLiteral("P9"), QStringLiteral("000100000006")));
     EXPECT_FALSE(serie(QStringLiteral("AA1"))->Leer(QStringLiteral("S1"), QStringLiteral("AA1")))
         << "a return to the supplier deletes it";
-    EXPECT_EQ(historia(), 0) << "no history without the switch";
+    EXPECT_EQ(historia(), 7)
+        << "one history row per serial of every item: the company keeps it always";
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
