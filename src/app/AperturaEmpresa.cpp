@@ -102,7 +102,24 @@ void anotoBaseActual(const BaseIni::Configuracion &c)
                                    TituloPrograma()};
 }
 
+ConstantesInicio::HooksModificaciones &modificaciones()
+{
+    static ConstantesInicio::HooksModificaciones hooks;
+    return hooks;
+}
+
+void corro(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
 } // namespace
+
+void InstaloModificaciones(HooksModificaciones hooks)
+{
+    modificaciones() = std::move(hooks);
+}
 
 bool AbroBasesDeDatos()
 {
@@ -148,6 +165,8 @@ bool AbroBasesDeDatos()
     RutinasBaseDatos::Empresa().PAIS = DatosGenerales.PAIS;
     RutinasSarvel::CargoTiposComprobante(DatosGenerales.PAIS);
     ImpresoraFiscalTerminal = FISCAL::BuscoImpresoraFiscal();
+    corro(modificaciones().agregoMenus);
+    corro(modificaciones().alAbrirEmpresa);
     return true;
 }
 
@@ -180,14 +199,15 @@ void AbroEmpresa()
     EmpresaActual = nombre;
     DirectorioEmpresaActual = carpeta;
     g_empresaAbierta = {nombre, carpeta};
+    // The items of the installation being left go before the next company's data are loaded.
+    corro(modificaciones().quitoMenus);
     if (!AbroBasesDeDatos())
         return;
     // The working date follows the server and the computer disagrees: the loader has shown the
     // mismatch, and nobody may work on a wrong date.
     if (DatosGenerales.SincronizaFecha && QDate::currentDate() != DatosGenerales.FechaTrabajo)
         return;
-    // The installations' own menu items and the start picture per country have no windows
-    // or pictures in this program yet, so the opening has nothing to add or remove for them.
+    // The start picture per country has no pictures in this program yet.
     RutinasDorsel::InicioSesion();
     if (!Encontrado) {
         RutinasSarvel::RegistroEgreso();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Opening a company: from a company chosen by the user to a company open for a logged-in user.
 namespace ConstantesInicio {
 
@@ -17,6 +19,17 @@ bool AbroBasesDeDatos();
 // workstation's last user, the connections' application user, the user's background colour
 // and the menus by the user's rights.
 void PreparoSesion(const QString &usuario);
+
+// The installation's menu items and its step at company open live in a later folder, which
+// installs them here: the items of the company being left are removed before the next one is
+// opened, the new company's added once its general data are loaded, and the step runs last.
+struct HooksModificaciones
+{
+    std::function<void()> quitoMenus;
+    std::function<void()> agregoMenus;
+    std::function<void()> alAbrirEmpresa;
+};
+void InstaloModificaciones(HooksModificaciones hooks);
 
 } // namespace ConstantesInicio
 

@@ -30,6 +30,17 @@ QString PaisNormalizado(const QString &pais)
     return conservados.contains(p) ? p : QString();
 }
 
+DecimalesEmpresa DecimalesDeLaEmpresa()
+{
+    DecimalesEmpresa d;
+    d.DecimalImporte = DatosGenerales.DecimalImporte;
+    d.DecimalPrecios = DatosGenerales.DecimalPrecios;
+    d.DecimalPreciosME = DatosGenerales.DecimalPreciosME;
+    d.DecimalCantidades = DatosGenerales.DecimalCantidades;
+    d.DecimalBultos = DatosGenerales.DecimalBultos;
+    return d;
+}
+
 bool EsAutoImpresor()
 {
     return DatosGenerales.Autoimpresor == QLatin1String("S");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RutinasGeneralesRedondeo.h"
+
 #include <QDate>
 #include <QString>
 
@@ -22,6 +24,9 @@ bool EsNumeracionUnica();
 bool ControlaDuplicacion();
 // "Generar Archivo de Control": only "N" switches the control table off.
 bool GeneraArchivoControl();
+
+// The decimals of the open company's general data, as the rounding routines take them.
+DecimalesEmpresa DecimalesDeLaEmpresa();
 
 // The company's tax number: its digits, left-padded with zeros to 11 in Argentina.
 QString NumeroFiscalEmpresa(const QString &pais);

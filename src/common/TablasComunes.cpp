@@ -1,11 +1,16 @@
 #include "TablasComunes.h"
 
 #include "Esquema.h"
+#include "TablasRegistros.h"
+#include "TablasStock.h"
 
 namespace TablasComunes {
 
 void Registro()
 {
+    // The stock record classes' tables and the columns the stock routines read of later folders'.
+    TablasRegistros::RegistroStock();
+    TablasStock::Registro();
     using Esquema::Columna;
     using Esquema::Tipo;
     const auto texto = [](const char *nombre, int largo) {

@@ -1,5 +1,11 @@
 #include "TablasRegistros.h"
 
+#include "ClsArticulo.h"
+#include "ClsDespacho.h"
+#include "ClsItcabeza.h"
+#include "ClsItitems.h"
+#include "ClsNroserie.h"
+#include "ClsStock.h"
 #include "Esquema.h"
 
 namespace TablasRegistros {
@@ -275,6 +281,14 @@ void Registro()
          claves({"NUMERO"}),
          {claves({"IMPUESTO"})}},
     });
+    RegistroStock();
+}
+
+void RegistroStock()
+{
+    Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
+                       ClsItitems::Descripcion(), ClsStock::Descripcion(),
+                       ClsDespacho::Descripcion(), ClsNroserie::Descripcion()});
 }
 
 } // namespace TablasRegistros

@@ -1,16 +1,23 @@
 #include "RegistroInterfaz.h"
 
+#include "AvisosDeEventos.h"
 #include "BrowseGrid.h"
+#include "CorreoEventos.h"
 #include "ExportacionGrilla.h"
 #include "FRMBuscar.h"
 #include "FRMConfigurar.h"
 #include "FRMConsulta.h"
+#include "FRMContrasenia.h"
 #include "FRMExcel.h"
 #include "FRMExportar.h"
 #include "FRMFiltro.h"
 #include "FRMOrdenar.h"
+#include "FRMWebServiceInet.h"
 #include "Grilla.h"
 #include "MDIMenuPrincipal.h"
+#include "ModificacionesControles.h"
+#include "ModificacionesMenus.h"
+#include "NumerosYParametros.h"
 #include "RutinasGeneralesRegional.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
@@ -49,4 +56,17 @@ void RegistroInterfaz()
     TablasConsulta::Registro();
     MDIMenuPrincipal::InstaloControlRegional(
         [] { return RutinasGenerales::ControloConfiguracionRegional(); });
+    Modificaciones::InstaloModificaciones();
+    FRMWebServiceInet::Instalo();
+    // The routines below the mail and the password prompt reach them through these.
+    AvisosDeEventos::Instalo([](const QString &codigo, const QString &texto) {
+        FRMMailWinsock::SendMail(codigo, texto);
+    });
+    Modificaciones::InstaloAprobacionSupervisor([] {
+        Encontrado = false;
+        RutinasGenerales::ParametrosTexto[1] = QStringLiteral("S");
+        const bool aprobado = FRMContrasenia::Muestro(MDIMenuPrincipal::Instancia());
+        RutinasGenerales::ParametrosTexto[1].clear();
+        return aprobado;
+    });
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ClsArticulo;
+class ClsItitems;
+
+// Serial numbers, dispatches and lots: the serials of a posted item recorded in the serial
+// master (and its history), the dispatch and lot proposed for a quantity, and the checks that
+// the item dialogs run before accepting one.
+namespace RutinasDorsel {
+
+// Records the serials of a posted item. The list holds 15-character slots, one serial each
+// (blank slots skipped); the expiry list 10-character day-first dates, one per serial in the
+// same order. Mode "F" invoices and slips, "R" receptions and production; the party is the
+// customer or supplier of the voucher. False on the first write that fails.
+bool GraboNumerosSerie(const QString &modo, const QString &series, const QString &vencimientos,
+                       const QString &itemPedido, const QString &parte, const QString &nombre,
+                       const ClsArticulo &articulo, const ClsItitems &item);
+
+// Whether the dispatch and lot hold the quantity with what the voucher's other rows already
+// take of them; the user option as for the availability control.
+bool ControloStockDespacho(const QString &articulo, const QString &deposito,
+                           const QString &despacho, const QString &partida, int filaPropia,
+                           double cantidad, const QString &opcionUsuario);
+
+// The voucher an entry refers to (a return), by its key.
+struct ComprobanteReferido
+{
+    QString numero; // 12
+    QString codigo; // 2
+    QDate fecha;
+    QString letra; // 1
+};
+
+// Proposes the dispatch and lot of a quantity in the texts given: for an exit the single
+// dispatch and lot of the deposit that holds it all, earliest expiry and oldest entry first
+// (nothing changes when none does); for an entry ("E") those of the referred voucher's item.
+void SugieroDespachoPartida(const QString &articulo, QString &despacho, QString &partida,
+                            const QString &deposito, double cantidad, const QString &entradaSalida,
+                            const ComprobanteReferido &referido);
+
+// The latest dispatch and lot that came in of the article, within those given when not blank.
+void BuscoUltimoDespacho(const QString &articulo, QString &despacho, QString &partida);
+
+// Whether every serial typed (rows by columns; for kind "M" the odd columns are expiry dates)
+// belongs to the dispatch and lot typed. Kinds other than "F" and "M" pass.
+bool ControloSerieDespacho(const QString &tipo, const QString &articulo, const QString &despacho,
+                           const QString &partida, const QList<QStringList> &series);
+
+} // namespace RutinasDorsel

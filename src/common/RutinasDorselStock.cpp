@@ -1,0 +1,418 @@
+#include "RutinasDorselStock.h"
+
+#include "AvisosDeEventos.h"
+#include "ClsArticulo.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselRedondeo.h"
+#include "RutinasGeneralesDatosGenerales.h"
+
+std::vector<ItemComprobante> ItemsComprobante;
+
+namespace RutinasDorsel {
+
+namespace {
+
+const QString kTituloControl = QStringLiteral("Control de Stock");
+
+double cantidad(double v)
+{
+    return RedondeoCantidades(v, RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
+QString numerado(const QString &prefijo, int n, int digitos)
+{
+    return prefijo + QString::number(n).rightJustified(digitos, QLatin1Char('0'));
+}
+
+// The deposits of a deposit argument: one code, or 2-character codes one after another.
+QStringList listaDepositos(const QString &depositos)
+{
+    QStringList lista;
+    if (depositos.size() < 3) {
+        if (!depositos.trimmed().isEmpty())
+            lista << depositos.trimmed();
+        return lista;
+    }
+    for (qsizetype i = 0; i < depositos.size(); i += 2) {
+        const QString par = depositos.mid(i, 2).trimmed();
+        if (!par.isEmpty())
+            lista << par;
+    }
+    return lista;
+}
+
+// " AND column IN (?, ...)" over the deposits, nothing for every deposit.
+QString condicionDepositos(const QString &columna, const QString &depositos, QVariantList &valores)
+{
+    const QStringList lista = listaDepositos(depositos);
+    if (lista.isEmpty())
+        return {};
+    QStringList marcas;
+    for (const QString &d : lista) {
+        marcas << QStringLiteral("?");
+        valores << d;
+    }
+    return QStringLiteral(" AND ") + columna + QStringLiteral(" IN (") +
+           marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString condicionTexto(const QString &columna, const QString &valor, QVariantList &valores)
+{
+    if (valor.trimmed().isEmpty())
+        return {};
+    valores << valor.trimmed();
+    return QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
+}
+
+// The one row of sums that a query gives, read as quantities; 0 for NULL or no row.
+Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool sinNegativos,
+                    clsConexion &cn = Gestion())
+{
+    Cantidades c;
+    Recordset rst;
+    if (RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
+                                        cn.UbicacionCursor, cn) == 0)
+        return c;
+    const auto leo = [&](const QString &campo) {
+        const double v = cantidad(rst.Fields(campo).toDouble());
+        return sinNegativos && v < 0 ? 0.0 : v;
+    };
+    c.unidades = leo(QStringLiteral("U"));
+    for (int n = 0; n < 15; ++n)
+        c.talles[static_cast<std::size_t>(n)] = leo(numerado(QStringLiteral("T"), n, 2));
+    // The package total is read and left at 0, as every caller has always received it.
+    c.bultos = RedondeoBultos(0, RutinasGenerales::DecimalesDeLaEmpresa());
+    return c;
+}
+
+// "SUM(expr) AS Tnn" for the fifteen sizes.
+QString sumasTalles(const std::function<QString(int)> &expresion)
+{
+    QStringList partes;
+    for (int n = 0; n < 15; ++n)
+        partes << QStringLiteral("SUM(") + expresion(n) + QStringLiteral(") AS ") +
+                      numerado(QStringLiteral("T"), n, 2);
+    return partes.join(QStringLiteral(", "));
+}
+
+Cantidades pendiente(const QString &tabla, const QString &entregado, const QString &columnaDeposito,
+                     const QString &articulo, const QString &depositos, const QDate &limite,
+                     bool soloPedidos)
+{
+    QVariantList valores{articulo.trimmed()};
+    QString sentencia =
+        QStringLiteral("SELECT SUM(BULTPED-BULT") + entregado +
+        QStringLiteral(") AS B, SUM(CANTPED-CANT") + entregado + QStringLiteral(") AS U, ") +
+        sumasTalles([&](int n) -> QString {
+            return numerado(QStringLiteral("CANTPEDT"), n, 2) + QLatin1Char('-') +
+                   numerado(QStringLiteral("CANT") + entregado + QLatin1Char('T'), n, 2);
+        }) +
+        QStringLiteral(" FROM ") + tabla + QStringLiteral(" WHERE ARTICULO = ?");
+    if (soloPedidos)
+        sentencia += QStringLiteral(" AND TIPO = 'P'");
+    sentencia += condicionDepositos(columnaDeposito, depositos, valores);
+    sentencia += QStringLiteral(" AND BULTPED > BULT") + entregado +
+                 QStringLiteral(" AND (CUMPLIDO = 'N' OR CUMPLIDO = '' OR CUMPLIDO IS NULL)"
+                                " AND (USRANULACION IS NULL OR USRANULACION = '')");
+    if (limite.isValid()) {
+        sentencia += QStringLiteral(" AND FECRECEP <= ?");
+        valores << limite;
+    }
+    return leoSumas(sentencia, valores, true);
+}
+
+double sumaDepositos(const QString &columna, const QString &articulo, const QString &depositos)
+{
+    QVariantList valores{articulo.trimmed()};
+    const QString sentencia = QStringLiteral("SELECT SUM(") + columna +
+                              QStringLiteral(") AS U FROM DEPOSITOS WHERE ARTICULO = ?") +
+                              condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores);
+    return leoSumas(sentencia, valores, false).unidades;
+}
+
+struct Pasada
+{
+    QString etiqueta;
+    double stock = 0;
+    double aEntregar = 0; // on customer orders
+    double aRecibir = 0;  // on purchase orders
+    double minimo = 0;
+    double demanda = 0;
+};
+
+struct Politica
+{
+    QString tipo;
+    QString codigo;
+    bool estricta = false; // stock may not go below zero
+    QString modo;
+    QString opcionUsuario;
+};
+
+bool controlo(const Pasada &p, const Politica &politica)
+{
+    const double disponible = cantidad(p.stock + p.aRecibir - p.aEntregar);
+    const double minimo = cantidad(p.minimo);
+    const double resto = cantidad(disponible - p.demanda);
+    if (resto < 0 && politica.estricta) {
+        Dialogos::MsgBox(QStringLiteral("Excede Stock debajo de Cero en el ") + p.etiqueta +
+                             QStringLiteral(" en: ") + QLatin1Char(' ') +
+                             CantidadEnTexto(qAbs(resto)),
+                         Dialogos::Icono::Critico, kTituloControl);
+        return false;
+    }
+    const bool contraCero = politica.modo == QLatin1String("C");
+    const double limite = contraCero ? 0 : minimo;
+    if (resto >= limite)
+        return true;
+    const QString faltante = CantidadEnTexto(qAbs(cantidad(limite - resto)));
+    const QString mensaje = (contraCero ? QStringLiteral("Excede Stock en Cero en el ")
+                                        : QStringLiteral("Excede Stock Mínimo en el ")) +
+                            p.etiqueta + QStringLiteral(" en: ") + faltante;
+    if (politica.opcionUsuario != QLatin1String("N")) {
+        Dialogos::MsgBox(mensaje, Dialogos::Icono::Critico, kTituloControl);
+        return politica.opcionUsuario != QLatin1String("S");
+    }
+    if (Dialogos::MsgBox(mensaje + QStringLiteral("\n\nDesea Continuar ?"),
+                         Dialogos::Icono::Pregunta, kTituloControl, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return false;
+    const QString evento = politica.tipo == QLatin1String("F")   ? QStringLiteral("4010109")
+                           : politica.tipo == QLatin1String("P") ? QStringLiteral("4050121")
+                                                                 : QString();
+    if (!evento.isEmpty())
+        AvisosDeEventos::Aviso(evento, QStringLiteral("Artículo: ") + politica.codigo +
+                                           QStringLiteral("\r\nCantidad Excedida: ") +
+                                           QLatin1Char(' ') + faltante);
+    return true;
+}
+
+bool controloKit(const ClsArticulo &kit, const QString &deposito, int filaPropia, double pedida,
+                 Politica politica)
+{
+    Recordset rst;
+    clsConexion &cn = Gestion();
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT MATPRIMA, CANTIDAD FROM COMPOSIC WHERE PRODUCTO = ? ORDER BY "
+                       "SECUENCIA"),
+        {kit.NUMERO().trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    const bool soloDeposito = DatosGenerales.StockSoloDepositos == QLatin1String("S");
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        const QString componente = rst.Texto(QStringLiteral("MATPRIMA")).trimmed();
+        const double porUnidad = rst.Fields(QStringLiteral("CANTIDAD")).toDouble();
+        ClsArticulo articulo;
+        articulo.setConexionActiva(cn);
+        if (!articulo.Leer(componente) || articulo.INVENTARIO() != QLatin1String("S"))
+            continue;
+        politica.codigo = componente;
+        Pasada enDeposito{
+            QStringLiteral("Depósito del Artículo ") + componente,
+            SumoStockArticulo(componente, {}, {}, deposito).unidades,
+            0,
+            0,
+            SumoStockMinimo(componente, deposito),
+            cantidad(porUnidad * (SumoCantidadOtrosItems(QStringLiteral("D"), componente, deposito,
+                                                         {}, {}, filaPropia) +
+                                  pedida))};
+        if (!controlo(enDeposito, politica))
+            return false;
+        if (soloDeposito)
+            continue;
+        Pasada total{
+            QStringLiteral("Artículo ") + componente,
+            SumoStockArticulo(componente, {}, {}, {}).unidades,
+            0,
+            0,
+            articulo.STKMINIMO(),
+            cantidad(porUnidad *
+                     (SumoCantidadOtrosItems({}, componente, {}, {}, {}, filaPropia) + pedida))};
+        if (!controlo(total, politica))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString CantidadEnTexto(double valor)
+{
+    QString t = QString::number(valor, 'f', qMax<qint16>(DatosGenerales.DecimalCantidades, 0));
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t;
+}
+
+Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
+                             const QString &partida, const QString &depositos)
+{
+    return SumoStockArticulo(articulo, despacho, partida, depositos, Gestion());
+}
+
+Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
+                             const QString &partida, const QString &depositos, clsConexion &cn)
+{
+    if (articulo.trimmed().isEmpty())
+        return {};
+    QVariantList valores{articulo.trimmed()};
+    QString sentencia = QStringLiteral("SELECT SUM(BULTOS) AS B, SUM(UNIDADES) AS U, ") +
+                        sumasTalles([](int n) -> QString { return numerado(QStringLiteral("TALLE"), n, 2); }) +
+                        QStringLiteral(" FROM STOCK WHERE ARTICULO = ?");
+    sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
+    sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
+    sentencia += condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores);
+    return leoSumas(sentencia, valores, false, cn);
+}
+
+Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
+                           const QString &depositos, const QDate &fecha)
+{
+    Cantidades c = SumoStockArticulo(articulo, despacho, partida, depositos);
+    if (articulo.trimmed().isEmpty())
+        return c;
+    QVariantList valores{articulo.trimmed()};
+    QString sentencia =
+        QStringLiteral("SELECT SUM(PIEZAS*SIGNO) AS B, SUM(UNIDADES*SIGNO) AS U, ") +
+        sumasTalles([](int n) -> QString {
+            return numerado(QStringLiteral("CANTALLE"), n, 2) + QStringLiteral("*SIGNO");
+        }) +
+        QStringLiteral(" FROM ITITEMS WHERE ARTICULO = ?");
+    sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
+    sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
+    sentencia += condicionDepositos(QStringLiteral("REGISTRO"), depositos, valores);
+    sentencia += QStringLiteral(" AND FECEMISION > ?");
+    valores << fecha;
+    const Cantidades posteriores = leoSumas(sentencia, valores, false);
+    c.unidades = cantidad(c.unidades - posteriores.unidades);
+    for (std::size_t n = 0; n < c.talles.size(); ++n)
+        c.talles[n] = cantidad(c.talles[n] - posteriores.talles[n]);
+    return c;
+}
+
+Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,
+                                const QDate &limite)
+{
+    return pendiente(QStringLiteral("PDITEMS"), QStringLiteral("REM"), QStringLiteral("DEPSALIDA"),
+                     articulo, depositos, limite, true);
+}
+
+Cantidades SumoPendienteCompras(const QString &articulo, const QString &depositos,
+                                const QDate &limite)
+{
+    return pendiente(QStringLiteral("OCITEMS"), QStringLiteral("REC"), QStringLiteral("DEPENTRADA"),
+                     articulo, depositos, limite, false);
+}
+
+Cantidades SumoPendienteProduccion(const QString &articulo, const QString &depositos)
+{
+    QVariantList valores{articulo.trimmed()};
+    const QString sentencia =
+        QStringLiteral("SELECT SUM(APRODUCIR-UTILIZADO) AS U, ") +
+        sumasTalles([](int n) -> QString { return QStringLiteral("AUTILT%1-UTILIT%1").arg(n + 1); }) +
+        QStringLiteral(" FROM ORDPROD WHERE ARTICULO = ?") +
+        condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores) +
+        QStringLiteral(" AND ITEM <> '0000' AND FECCIERRE IS NULL AND APRODUCIR > UTILIZADO");
+    return leoSumas(sentencia, valores, true);
+}
+
+double SumoStockMinimo(const QString &articulo, const QString &depositos)
+{
+    return sumaDepositos(QStringLiteral("STKMINIMO"), articulo, depositos);
+}
+
+double SumoStockMaximo(const QString &articulo, const QString &depositos)
+{
+    return sumaDepositos(QStringLiteral("STKMAXIMO"), articulo, depositos);
+}
+
+double SumoCantidadOtrosItems(const QString &modo, const QString &articulo, const QString &deposito,
+                              const QString &despacho, const QString &partida, int filaPropia)
+{
+    const auto clave = [&modo](const QString &a, const QString &d, const QString &de,
+                               const QString &p) -> QString {
+        if (modo == QLatin1String("P"))
+            return a.trimmed() + d.trimmed() + de.trimmed() + p.trimmed();
+        if (modo == QLatin1String("D"))
+            return a.trimmed() + d.trimmed();
+        return a.trimmed();
+    };
+    const QString buscada = clave(articulo, deposito, despacho, partida);
+    double suma = 0;
+    for (std::size_t i = 0; i < ItemsComprobante.size(); ++i) {
+        const ItemComprobante &fila = ItemsComprobante[i];
+        if (fila.articulo.trimmed().isEmpty() || static_cast<int>(i) == filaPropia)
+            continue;
+        if (clave(fila.articulo, fila.deposito, fila.despacho, fila.partida) == buscada)
+            suma += fila.cantidad;
+    }
+    return cantidad(suma);
+}
+
+bool ControloStockDisponible(const QString &tipo, const ClsArticulo &articulo,
+                             const QString &deposito, const QString & /*despacho*/,
+                             const QString & /*partida*/, int filaPropia, double pedida,
+                             const QString &controlEstricto, const QString &modo,
+                             const QString &sinStockNegativo, const QString &opcionUsuario)
+{
+    const bool estricta =
+        controlEstricto == QLatin1String("S") || sinStockNegativo == QLatin1String("S");
+    if (modo == QLatin1String("N") && !estricta)
+        return true;
+    const QString codigo = articulo.NUMERO().trimmed();
+    Politica politica{tipo, codigo, estricta, modo, opcionUsuario};
+    if (articulo.KIT() == QLatin1String("S") && tipo == QLatin1String("F"))
+        return controloKit(articulo, deposito, filaPropia, pedida, politica);
+    if (articulo.INVENTARIO() != QLatin1String("S"))
+        return true;
+
+    const bool cuentaOtras = tipo == QLatin1String("F") || tipo == QLatin1String("M");
+    const bool cuentaPendientes = tipo == QLatin1String("P") || tipo == QLatin1String("C");
+    const auto pasada = [&](const QString &etiqueta, const QString &modoOtras,
+                            const QString &depositos, double minimo) {
+        const double otras =
+            cuentaOtras ? SumoCantidadOtrosItems(modoOtras, codigo, depositos, {}, {}, filaPropia)
+                        : 0;
+        return Pasada{etiqueta,
+                      SumoStockArticulo(codigo, {}, {}, depositos).unidades,
+                      cuentaPendientes ? SumoPendientePedidos(codigo, depositos).unidades : 0,
+                      cuentaPendientes ? SumoPendienteCompras(codigo, depositos).unidades : 0,
+                      minimo,
+                      cantidad(otras + pedida)};
+    };
+    if (!controlo(pasada(QStringLiteral("Depósito del Artículo ") + codigo, QStringLiteral("D"),
+                         deposito, SumoStockMinimo(codigo, deposito)),
+                  politica))
+        return false;
+    if (DatosGenerales.StockSoloDepositos == QLatin1String("S"))
+        return true;
+    return controlo(pasada(QStringLiteral("Artículo ") + codigo, {}, {}, articulo.STKMINIMO()),
+                    politica);
+}
+
+} // namespace RutinasDorsel
+
+namespace Modificaciones {
+
+double SumoUnidadesArticulo(const QString &articulo)
+{
+    return RutinasDorsel::SumoStockArticulo(articulo, {}, {}, {}).unidades;
+}
+
+double SumoUnidadesDeposito(const QString &articulo, const QString &deposito)
+{
+    return RutinasDorsel::SumoStockArticulo(articulo, {}, {}, deposito.left(2)).unidades;
+}
+
+double SumoPendienteOrdenesCompra(const QString &articulo)
+{
+    return RutinasDorsel::SumoPendienteCompras(articulo, {}).unidades;
+}
+
+} // namespace Modificaciones

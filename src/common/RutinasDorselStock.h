@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class ClsArticulo;
+class clsConexion;
+
+// One row of the items table of the voucher being entered, which the voucher windows and their
+// item dialogs share; a blank article marks a free row.
+struct ItemComprobante
+{
+    QString articulo; // 20
+    QString deposito; // 2
+    QString despacho; // 12
+    QString partida;  // 12
+    QString campo;    // 2
+    double cantidad = 0;
+};
+extern std::vector<ItemComprobante> ItemsComprobante;
+
+// Quantities of an article summed over rows: packages, units and the fifteen sizes (size 00
+// first). Every total is rounded to the company's quantity decimals.
+struct Cantidades
+{
+    double bultos = 0;
+    double unidades = 0;
+    std::array<double, 15> talles{};
+};
+
+// The read side of stock: units on hand (now or at the end of a date), still to deliver on
+// customer orders, to receive on purchase orders, to use in production, the minimum and maximum
+// stocks, and what the voucher being entered already takes; and the availability control that
+// every item dialog runs before it accepts a quantity.
+//
+// A deposit argument is one code (shorter than 3 characters) or a list of 2-character codes
+// written one after another ("0102"), blank pairs skipped; empty means every deposit. The
+// package totals come back as 0, as the item dialogs have always shown them.
+namespace RutinasDorsel {
+
+// A quantity as the stock messages write it: plain digits, "." before the decimals.
+QString CantidadEnTexto(double valor);
+
+Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
+                             const QString &partida, const QString &depositos);
+// The same on the connection given: a posting sums inside its own transaction.
+Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
+                             const QString &partida, const QString &depositos, clsConexion &cn);
+// The stock at the end of the date: the movements dated after it taken back.
+Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
+                           const QString &depositos, const QDate &fecha);
+// Still to deliver on open customer orders, and to receive on open purchase orders, up to the
+// reception date given (an empty date is no limit); never below 0.
+Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,
+                                const QDate &limite = {});
+Cantidades SumoPendienteCompras(const QString &articulo, const QString &depositos,
+                                const QDate &limite = {});
+// Still to use on open production orders; never below 0.
+Cantidades SumoPendienteProduccion(const QString &articulo, const QString &depositos);
+double SumoStockMinimo(const QString &articulo, const QString &depositos);
+double SumoStockMaximo(const QString &articulo, const QString &depositos);
+
+// The quantity of the voucher's other rows: mode "P" same article, deposit, dispatch and lot;
+// "D" same article and deposit; any other mode same article.
+double SumoCantidadOtrosItems(const QString &modo, const QString &articulo, const QString &deposito,
+                              const QString &despacho, const QString &partida, int filaPropia);
+
+// Whether the quantity of an item may be taken, by the company's stock policy and the user's
+// option ("S" may not exceed, "N" may after confirming, any other only warned). Document kinds:
+// "F" invoice, "M" stock movement, "V" stock slip or production, "R" reception, "P" and "C"
+// customer order. Dispatch and lot are not used: the control is per article and deposit.
+bool ControloStockDisponible(const QString &tipo, const ClsArticulo &articulo,
+                             const QString &deposito, const QString &despacho,
+                             const QString &partida, int filaPropia, double cantidad,
+                             const QString &controlEstricto, const QString &modo,
+                             const QString &sinStockNegativo, const QString &opcionUsuario);
+
+} // namespace RutinasDorsel
+
+// The units that the print fields of some installations show.
+namespace Modificaciones {
+double SumoUnidadesArticulo(const QString &articulo);
+double SumoUnidadesDeposito(const QString &articulo, const QString &deposito);
+double SumoPendienteOrdenesCompra(const QString &articulo);
+} // namespace Modificaciones

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class ClsArticulo;
+class ClsItitems;
+
+// The posting of one goods-voucher item inside its document's transaction: the stock of its
+// article in its deposit, dispatch and lot, the article's weighted average cost and last
+// purchase, the costs copied onto the item, and the dispatch and lot row of a tracked article;
+// and the same posting reversed.
+namespace RutinasSarvel {
+
+// What the first entry of a dispatch or lot records of it; dates as day-first digits.
+struct DatosDespacho
+{
+    QString origen;
+    QString aduana;
+    QString embarque;
+    QString vencimiento;
+    QString fechaDespacho;
+    QString anioDespacho;
+    QString proveedor;
+    QString razonSocial;
+};
+
+// Option "A" posts, "B" reverses. The switches are the movement code's: "S" updates the last
+// purchase, "S" recomputes the average cost. The article is read again inside the transaction
+// and held until it ends, so postings of one article from several workstations follow one
+// another; the caller's article and item objects receive what was written. False on the first
+// write that fails, after its message: the caller rolls its transaction back.
+bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompra,
+                          const QString &costoPromedio, const DatosDespacho &despacho,
+                          ClsArticulo &articulo, ClsItitems &item);
+
+// The stock alone, on the item's connection with the company's quantity decimals.
+bool ActualizoStockItem(const QString &opcion, const ClsItitems &item);
+
+} // namespace RutinasSarvel

@@ -1,0 +1,67 @@
+#include "ClsDespacho.h"
+
+#include "DescripcionTabla.h"
+
+namespace {
+
+using DescripcionTabla::Campo;
+using T = RegistroBase::Tipo;
+
+std::vector<Campo> campos()
+{
+    return {{QStringLiteral("ARTICULO"), T::Texto, 20, true},
+            {QStringLiteral("DESPACHO"), T::Texto, 12, true},
+            {QStringLiteral("PARTIDA"), T::Texto, 12, true},
+            {QStringLiteral("ORIGEN"), T::Texto, 3},
+            {QStringLiteral("ADUANA"), T::Texto, 3},
+            {QStringLiteral("EMBARQUE"), T::Texto, 20},
+            {QStringLiteral("FECHAVTO"), T::Fecha},
+            {QStringLiteral("FECENTRADA"), T::Fecha},
+            {QStringLiteral("COMENTRADA"), T::Texto, 12},
+            {QStringLiteral("PROVEEDOR"), T::Texto, 6},
+            {QStringLiteral("RAZSOCPROV"), T::Texto, 60},
+            {QStringLiteral("OBSER"), T::Texto, 60},
+            {QStringLiteral("FECHADESP"), T::Fecha},
+            {QStringLiteral("ANIODESP"), T::Texto, 4},
+            {QStringLiteral("FILLER"), T::Texto, 20}};
+}
+
+QString oSinDato(const QString &t)
+{
+    const QString s = t.trimmed();
+    return s.isEmpty() ? QString::fromLatin1(ClsDespacho::kSinDato) : s;
+}
+
+} // namespace
+
+ClsDespacho::ClsDespacho()
+    : RegistroBase(QStringLiteral("DESPACHO"), QStringLiteral("Despacho"),
+                   DescripcionTabla::Columnas(campos()))
+{
+}
+
+Esquema::Tabla ClsDespacho::Descripcion()
+{
+    return DescripcionTabla::Tabla(QStringLiteral("DESPACHO"), campos(), false);
+}
+
+void ClsDespacho::setClave(const QString &articulo, const QString &despacho, const QString &partida)
+{
+    asigno(0, articulo.trimmed());
+    asigno(1, oSinDato(despacho));
+    asigno(2, oSinDato(partida));
+}
+
+bool ClsDespacho::Existe(const QString &IDArticulo, const QString &IDDespacho,
+                         const QString &IDPartida, bool MensajeExistente)
+{
+    return ExistePorClave({IDArticulo, oSinDato(IDDespacho), oSinDato(IDPartida)},
+                          MensajeExistente);
+}
+
+bool ClsDespacho::Leer(const QString &IDArticulo, const QString &IDDespacho,
+                       const QString &IDPartida, bool MensajeInexistente, const QString &poClausula)
+{
+    return LeerPorClave({IDArticulo, oSinDato(IDDespacho), oSinDato(IDPartida)}, MensajeInexistente,
+                        poClausula);
+}

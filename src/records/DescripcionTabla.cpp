@@ -1,0 +1,68 @@
+#include "DescripcionTabla.h"
+
+namespace DescripcionTabla {
+
+namespace {
+
+Esquema::Tipo tipoDeEsquema(RegistroBase::Tipo tipo)
+{
+    switch (tipo) {
+    case RegistroBase::Tipo::Doble:
+        return Esquema::Tipo::Doble;
+    case RegistroBase::Tipo::Simple:
+        return Esquema::Tipo::Simple;
+    case RegistroBase::Tipo::Fecha:
+        return Esquema::Tipo::Fecha;
+    case RegistroBase::Tipo::FechaHora:
+        return Esquema::Tipo::FechaHora;
+    case RegistroBase::Tipo::Texto:
+        break;
+    }
+    return Esquema::Tipo::Texto;
+}
+
+} // namespace
+
+std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos)
+{
+    std::vector<RegistroBase::Columna> columnas;
+    columnas.reserve(campos.size());
+    for (const Campo &c : campos)
+        columnas.push_back({c.nombre, c.tipo, c.clave});
+    return columnas;
+}
+
+Esquema::Tabla Tabla(const QString &nombre, const std::vector<Campo> &campos, bool conSellos,
+                     std::vector<QStringList> indices)
+{
+    Esquema::Tabla tabla{nombre, {}, {}, std::move(indices)};
+    for (const Campo &c : campos) {
+        tabla.columnas.push_back({c.nombre,
+                                  tipoDeEsquema(c.tipo),
+                                  c.tipo == RegistroBase::Tipo::Texto ? c.largo : 0,
+                                  {},
+                                  false});
+        if (c.clave)
+            tabla.clave << c.nombre;
+    }
+    if (conSellos) {
+        const RegistroBase::Sellos s;
+        tabla.columnas.push_back({s.alta, Esquema::Tipo::FechaHora, 0, {}, false});
+        tabla.columnas.push_back({s.usuario, Esquema::Tipo::Texto, 8, {}, false});
+        tabla.columnas.push_back({s.modificacion, Esquema::Tipo::FechaHora, 0, {}, false});
+        tabla.columnas.push_back({s.usuarioModificacion, Esquema::Tipo::Texto, 8, {}, false});
+    }
+    return tabla;
+}
+
+void AgregoNumerados(std::vector<Campo> &campos, const char *prefijo, int desde, int hasta,
+                     int digitos, RegistroBase::Tipo tipo)
+{
+    for (int n = desde; n <= hasta; ++n) {
+        campos.push_back({QString::fromLatin1(prefijo) +
+                              QString::number(n).rightJustified(digitos, QLatin1Char('0')),
+                          tipo, 0, false});
+    }
+}
+
+} // namespace DescripcionTabla

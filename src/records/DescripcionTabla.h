@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Esquema.h"
+#include "RegistroBase.h"
+
+#include <vector>
+
+// A record class's table described once: the columns its objects hold (key columns first, in
+// key order) give both the class's column list and the schema's table, so that the two never
+// disagree on a name, a type or the key.
+namespace DescripcionTabla {
+
+struct Campo
+{
+    QString nombre;
+    RegistroBase::Tipo tipo = RegistroBase::Tipo::Texto;
+    int largo = 0; // texts only
+    bool clave = false;
+};
+
+std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);
+
+// The table with the audit stamps when the class keeps them.
+Esquema::Tabla Tabla(const QString &nombre, const std::vector<Campo> &campos, bool conSellos,
+                     std::vector<QStringList> indices = {});
+
+// Campos of a numbered family: "TALLE00" to "TALLE14", say.
+void AgregoNumerados(std::vector<Campo> &campos, const char *prefijo, int desde, int hasta,
+                     int digitos, RegistroBase::Tipo tipo);
+
+} // namespace DescripcionTabla

@@ -1,0 +1,235 @@
+// The read side of stock: balances by deposit list and at a date, pending order quantities, the
+// voucher's other rows, and the availability control with its policies, kits and event notice.
+// On SQLite and on PostgreSQL.
+
+#include "AvisosDeEventos.h"
+#include "PosteoDePrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RutinasDorsel;
+
+class SaldosStock : public PosteoDePrueba
+{
+protected:
+    void TearDown() override
+    {
+        AvisosDeEventos::Instalo({});
+        PosteoDePrueba::TearDown();
+    }
+    void pedido(const QString &tabla, const QString &item, const QString &deposito, double pedidos,
+                double entregados, double bultosPedidos, double bultosEntregados,
+                const QString &cumplido = {}, const QString &anulacion = {})
+    {
+        const bool esPedido = tabla == QLatin1String("PDITEMS");
+        const QString entregado = esPedido ? QStringLiteral("REM") : QStringLiteral("REC");
+        ejecuto(QStringLiteral("INSERT INTO %1 (%2,%3,ITEM,ARTICULO,%4,CANTPED,CANT%5,BULTPED,"
+                               "BULT%5,CANTPEDT00,CANT%5T00,CUMPLIDO,USRANULACION%6) VALUES "
+                               "('X','1','%7','A1','%8',%9,%10,%11,%12,%9,%10,%13,%14%15)")
+                    .arg(tabla, esPedido ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR"),
+                         esPedido ? QStringLiteral("NROPED") : QStringLiteral("NUMERO"),
+                         esPedido ? QStringLiteral("DEPSALIDA") : QStringLiteral("DEPENTRADA"),
+                         entregado, esPedido ? QStringLiteral(",TIPO") : QString(), item, deposito)
+                    .arg(pedidos)
+                    .arg(entregados)
+                    .arg(bultosPedidos)
+                    .arg(bultosEntregados)
+                    .arg(ConexionGestion->Comillas(cumplido), ConexionGestion->Comillas(anulacion),
+                         esPedido ? QStringLiteral(",'P'") : QString()));
+    }
+};
+
+TEST_P(SaldosStock, ElStockSumaLosDepositosDeLaLista)
+{
+    articulo(QStringLiteral("A1"));
+    stock(QStringLiteral("A1"), QStringLiteral("01"), 4);
+    stock(QStringLiteral("A1"), QStringLiteral("02"), 8);
+    stock(QStringLiteral("A1"), QStringLiteral("03"), 16);
+    stock(QStringLiteral("A1"), QStringLiteral("03"), 0.5, QStringLiteral("D9"));
+    ejecuto(QStringLiteral("UPDATE STOCK SET TALLE03 = 2 WHERE DEPOSITO = '01'"));
+    const auto unidadesEn = [](const QString &depositos) {
+        return SumoStockArticulo(QStringLiteral("A1"), {}, {}, depositos).unidades;
+    };
+    EXPECT_DOUBLE_EQ(unidadesEn({}), 28.5);
+    EXPECT_DOUBLE_EQ(unidadesEn(QStringLiteral("02")), 8);
+    EXPECT_DOUBLE_EQ(unidadesEn(QStringLiteral("01  03")), 20.5) << "the blank pair is skipped";
+    EXPECT_DOUBLE_EQ(SumoStockArticulo(QStringLiteral("A1"), QStringLiteral("D9"), {}, {}).unidades,
+                     0.5);
+    const Cantidades c = SumoStockArticulo(QStringLiteral("A1"), {}, {}, {});
+    EXPECT_DOUBLE_EQ(c.talles[3], 2);
+    EXPECT_DOUBLE_EQ(c.bultos, 0);
+    const Cantidades nada = SumoStockArticulo(QStringLiteral("SIN"), {}, {}, {});
+    EXPECT_DOUBLE_EQ(nada.unidades, 0);
+    EXPECT_EQ(nada.talles, (std::array<double, 15>{}));
+}
+
+TEST_P(SaldosStock, ElStockAUnaFechaDevuelveLosMovimientosPosteriores)
+{
+    articulo(QStringLiteral("A1"));
+    stock(QStringLiteral("A1"), QStringLiteral("01"), 10);
+    ClsItitems delDia, posterior;
+    escriboItem(delDia, {QStringLiteral("A1"), 3, QStringLiteral("E"), 0, QStringLiteral("01"),
+                         QDate(2026, 5, 1), QStringLiteral("000100000001")});
+    escriboItem(posterior, {QStringLiteral("A1"), 2, QStringLiteral("S"), 0, QStringLiteral("01"),
+                            QDate(2026, 5, 2), QStringLiteral("000100000002")});
+    EXPECT_DOUBLE_EQ(SumoStockAFecha(QStringLiteral("A1"), {}, {}, {}, QDate(2026, 5, 1)).unidades,
+                     12)
+        << "the exit of the 2nd is taken back, the entry of the 1st stays";
+    EXPECT_DOUBLE_EQ(SumoStockAFecha(QStringLiteral("A1"), {}, {}, {}, QDate(2026, 4, 30)).unidades,
+                     9);
+}
+
+TEST_P(SaldosStock, SoloCuentanLosPedidosAbiertosYNuncaNegativos)
+{
+    articulo(QStringLiteral("A1"));
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0001"), QStringLiteral("01"), 10, 4, 10, 4);
+    // Packages complete: not pending, whatever the units.
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0002"), QStringLiteral("01"), 10, 4, 5, 5);
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0003"), QStringLiteral("01"), 10, 0, 10, 0,
+           QStringLiteral("S"));
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0004"), QStringLiteral("01"), 10, 0, 10, 0,
+           QStringLiteral("N"), QStringLiteral("JUAN"));
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0005"), QStringLiteral("02"), 7, 0, 7, 0,
+           QStringLiteral("N"));
+    EXPECT_DOUBLE_EQ(SumoPendientePedidos(QStringLiteral("A1"), {}).unidades, 13);
+    EXPECT_DOUBLE_EQ(SumoPendientePedidos(QStringLiteral("A1"), QStringLiteral("01")).unidades, 6);
+    EXPECT_DOUBLE_EQ(SumoPendientePedidos(QStringLiteral("A1"), {}).talles[0], 13);
+
+    pedido(QStringLiteral("OCITEMS"), QStringLiteral("0001"), QStringLiteral("01"), 2, 9, 3, 1);
+    EXPECT_DOUBLE_EQ(SumoPendienteCompras(QStringLiteral("A1"), {}).unidades, 0)
+        << "a negative total is 0";
+    EXPECT_DOUBLE_EQ(Modificaciones::SumoPendienteOrdenesCompra(QStringLiteral("A1")), 0);
+}
+
+TEST_P(SaldosStock, LasOtrasFilasDelComprobanteSinLaPropia)
+{
+    ItemsComprobante = {{QStringLiteral("A1"),
+                         QStringLiteral("01"),
+                         QStringLiteral("D"),
+                         QStringLiteral("L"),
+                         {},
+                         2},
+                        {QStringLiteral("A1"), QStringLiteral("01"), {}, {}, {}, 3},
+                        {QStringLiteral("A1"), QStringLiteral("02"), {}, {}, {}, 5},
+                        {{}, QStringLiteral("01"), {}, {}, {}, 100},
+                        {QStringLiteral("B2"), QStringLiteral("01"), {}, {}, {}, 7}};
+    EXPECT_DOUBLE_EQ(SumoCantidadOtrosItems(QStringLiteral("P"), QStringLiteral("A1"),
+                                            QStringLiteral("01"), QStringLiteral("D"),
+                                            QStringLiteral("L"), -1),
+                     2);
+    EXPECT_DOUBLE_EQ(SumoCantidadOtrosItems(QStringLiteral("D"), QStringLiteral("A1"),
+                                            QStringLiteral("01"), {}, {}, 1),
+                     2)
+        << "its own row is left out";
+    EXPECT_DOUBLE_EQ(SumoCantidadOtrosItems({}, QStringLiteral("A1"), {}, {}, {}, 9), 10);
+}
+
+// Mode "C", stock 5, other rows 2 and a quantity of 4: one unit short.
+TEST_P(SaldosStock, ContraCeroConYSinControlEstricto)
+{
+    articulo(QStringLiteral("A1"));
+    stock(QStringLiteral("A1"), QStringLiteral("01"), 5);
+    ItemsComprobante = {{QStringLiteral("A1"), QStringLiteral("01"), {}, {}, {}, 2},
+                        {QStringLiteral("A1"), QStringLiteral("01"), {}, {}, {}, 4}};
+    const auto a = leoArticulo(QStringLiteral("A1"));
+    const auto controlo = [&](const QString &estricto, const QString &opcion) {
+        dialogos.olvido();
+        return ControloStockDisponible(QStringLiteral("F"), *a, QStringLiteral("01"), {}, {}, 1, 4,
+                                       estricto, QStringLiteral("C"), QStringLiteral("N"), opcion);
+    };
+    EXPECT_FALSE(controlo(QStringLiteral("S"), QStringLiteral("X")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Excede Stock debajo de Cero en el Depósito del Artículo A1 en:  1"));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Stock"));
+
+    const QString contraCero =
+        QStringLiteral("Excede Stock en Cero en el Depósito del Artículo A1 en: 1");
+    EXPECT_FALSE(controlo(QStringLiteral("N"), QStringLiteral("S")));
+    EXPECT_EQ(dialogos.mostrados()[0].texto, contraCero);
+    EXPECT_TRUE(controlo(QStringLiteral("N"), QStringLiteral(" ")))
+        << "any other option only warns";
+    EXPECT_EQ(dialogos.mostrados().size(), 2) << "both passes warn";
+    EXPECT_EQ(dialogos.mostrados()[1].texto,
+              QStringLiteral("Excede Stock en Cero en el Artículo A1 en: 1"));
+
+    QStringList avisos;
+    AvisosDeEventos::Instalo(
+        [&avisos](const QString &codigo, const QString &texto) { avisos << codigo + texto; });
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(controlo(QStringLiteral("N"), QStringLiteral("N")));
+    EXPECT_EQ(dialogos.mostrados()[0].texto, contraCero + QStringLiteral("\n\nDesea Continuar ?"));
+    EXPECT_EQ(dialogos.mostrados()[0].porDefecto, Dialogos::Respuesta::No);
+    EXPECT_TRUE(avisos.isEmpty());
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(controlo(QStringLiteral("N"), QStringLiteral("N")));
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos[0], QStringLiteral("4010109Artículo: A1\r\nCantidad Excedida:  1"));
+}
+
+TEST_P(SaldosStock, ContraMinimoSoloPorDepositoYPedidosPendientes)
+{
+    articulo(QStringLiteral("A1"), {{QStringLiteral("STKMINIMO"), 50.0}});
+    stock(QStringLiteral("A1"), QStringLiteral("01"), 10);
+    stock(QStringLiteral("A1"), QStringLiteral("02"), 40);
+    ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO) VALUES "
+                           "('A1','01',5)"));
+    const auto a = leoArticulo(QStringLiteral("A1"));
+    const auto controlo = [&](const QString &tipo, double cantidadPedida) {
+        dialogos.olvido();
+        return ControloStockDisponible(tipo, *a, QStringLiteral("01"), {}, {}, -1, cantidadPedida,
+                                       QStringLiteral("N"), QStringLiteral("M"),
+                                       QStringLiteral("N"), QStringLiteral("S"));
+    };
+    EXPECT_FALSE(controlo(QStringLiteral("M"), 5))
+        << "the deposit passes (10 - 5 = 5), the article does not (50 - 5 < 50)";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Excede Stock Mínimo en el Artículo A1 en: 5"));
+    filaGeneral({{42, QLatin1Char('S')}});
+    EXPECT_TRUE(controlo(QStringLiteral("M"), 5)) << "only by deposit";
+    EXPECT_FALSE(controlo(QStringLiteral("M"), 6));
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Excede Stock Mínimo en el Depósito del Artículo A1 en: 1"));
+
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0001"), QStringLiteral("01"), 4, 0, 4, 0);
+    EXPECT_FALSE(controlo(QStringLiteral("P"), 2)) << "an order counts what is promised";
+    EXPECT_TRUE(controlo(QStringLiteral("M"), 2)) << "a movement does not";
+}
+
+TEST_P(SaldosStock, UnKitSeControlaPorSusComponentes)
+{
+    articulo(QStringLiteral("KIT"), {{QStringLiteral("KIT"), QStringLiteral("S")},
+                                     {QStringLiteral("INVENTARIO"), QStringLiteral("N")}});
+    articulo(QStringLiteral("C1"));
+    articulo(QStringLiteral("C2"), {{QStringLiteral("INVENTARIO"), QStringLiteral("N")}});
+    stock(QStringLiteral("C1"), QStringLiteral("01"), 1);
+    ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,MATPRIMA,CANTIDAD,SECUENCIA) VALUES "
+                           "('KIT','C2',100,1)"));
+    ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,MATPRIMA,CANTIDAD,SECUENCIA) VALUES "
+                           "('KIT','C1',0.5,2)"));
+    const auto kit = leoArticulo(QStringLiteral("KIT"));
+    const auto controlo = [&](double kits) {
+        dialogos.olvido();
+        return ControloStockDisponible(QStringLiteral("F"), *kit, QStringLiteral("01"), {}, {}, -1,
+                                       kits, QStringLiteral("S"), QStringLiteral("N"),
+                                       QStringLiteral("N"), QStringLiteral("S"));
+    };
+    EXPECT_TRUE(controlo(2)) << "two kits take one unit of C1; C2 keeps no stock";
+    EXPECT_FALSE(controlo(3));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(
+        dialogos.mostrados()[0].texto,
+        QStringLiteral("Excede Stock debajo de Cero en el Depósito del Artículo C1 en:  0.5"));
+    EXPECT_TRUE(ControloStockDisponible(QStringLiteral("M"), *kit, QStringLiteral("01"), {}, {}, -1,
+                                        3, QStringLiteral("S"), QStringLiteral("N"),
+                                        QStringLiteral("N"), QStringLiteral("S")))
+        << "outside invoices a kit that keeps no stock of its own passes";
+}
+
+TMOX_MOTORES_DE_PRUEBA(SaldosStock);
+
+} // namespace
