@@ -1,6 +1,7 @@
 #include "TablasComunes.h"
 
 #include "Esquema.h"
+#include "TablasContabilidad.h"
 
 namespace TablasComunes {
 
@@ -37,6 +38,7 @@ void Registro()
           {texto("COMPRADOR", 8), texto("ARTICULO", 20)},
           {QStringLiteral("COMPRADOR"), QStringLiteral("ARTICULO")},
           {{QStringLiteral("ARTICULO")}}}});
+    TablasContabilidad::RegistroEmpresa();
 }
 
 } // namespace TablasComunes
