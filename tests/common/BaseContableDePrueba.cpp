@@ -85,7 +85,9 @@ BaseContableDePrueba::BaseContableDePrueba(const BaseDePrueba &empresa) : m_empr
         if (!db.open())
             m_motivo = db.lastError().text();
         else if (m_motivo = ejecuto(db, QStringLiteral("CREATE SCHEMA ") + m_esquema);
-                 m_motivo.isEmpty())
+                 m_motivo.isEmpty() &&
+                 (m_motivo = ejecuto(db, QStringLiteral("SET client_min_messages = warning")))
+                     .isEmpty())
             m_motivo = ejecuto(db,
                                QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA "
                                               "public"),
