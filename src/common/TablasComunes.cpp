@@ -1,6 +1,7 @@
 #include "TablasComunes.h"
 
 #include "Esquema.h"
+#include "TablasContabilidad.h"
 #include "TablasRegistros.h"
 #include "TablasStock.h"
 
@@ -99,6 +100,8 @@ void Registro()
            texto("NROOP", 12), texto("TIPO", 1), de("IMPRETEN", Tipo::Doble)},
           {QStringLiteral("RETENCIO")},
           {{QStringLiteral("PROVEEDOR"), QStringLiteral("FECRETEN"), QStringLiteral("NROOP")}}}});
+
+    TablasContabilidad::RegistroEmpresa();
 }
 
 } // namespace TablasComunes

@@ -283,9 +283,14 @@ QString SentenciaColumna(const Tabla &tabla, const Columna &columna, const QStri
 
 bool CreoTablasFaltantes(clsConexion &cn)
 {
+    return CreoTablasFaltantes(cn, Tablas());
+}
+
+bool CreoTablasFaltantes(clsConexion &cn, const std::vector<Tabla> &tablas)
+{
     if (!preparoTextos(cn))
         return false;
-    for (const Tabla &t : Tablas()) {
+    for (const Tabla &t : tablas) {
         const bool existe = cn.ExisteTabla(t.nombre);
         if (cn.Fallo())
             return false;

@@ -49,5 +49,8 @@ QString SentenciaColumna(const Tabla &tabla, const Columna &columna, const QStri
 // tables it has the described columns they lack; false (after the connection has reported why)
 // when a statement fails.
 bool CreoTablasFaltantes(clsConexion &cn);
+// The same for tables described apart from the company's, such as those of the accounting
+// database, which lives on a connection of its own.
+bool CreoTablasFaltantes(clsConexion &cn, const std::vector<Tabla> &tablas);
 
 } // namespace Esquema
