@@ -13,6 +13,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "PuestoDePrueba.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasGrillaMaestros.h"
 #include "SentenciaGrilla.h"
 #include "TablasConsulta.h"
@@ -564,8 +565,9 @@ TEST_P(VentanaConsulta, TheFunctionKeysOpenTheFilterOrTheFindDialogOnce)
         v.open();
         QTest::qWait(100);
         EXPECT_EQ(abierto.toStdString(), c.dialogo);
-        if (*c.dialogo != 0)
+        if (*c.dialogo != 0) {
             EXPECT_EQ(columna, c.columna);
+        }
         EXPECT_TRUE(AccionConsulta.isEmpty());
         v.reject();
     }

@@ -316,8 +316,8 @@ TEST_P(Exportacion, ACancelLeavesNoFileAndAPartialSaveKeepsTheRowsWritten)
         QPushButton *interrupcion = hijo<QPushButton>(v, boton);
         bool pulsado = false;
         QObject::connect(hijo<QProgressBar>(v, "ProgressBar"), &QProgressBar::valueChanged,
-                         interrupcion, [&] {
-                             if (!std::exchange(pulsado, true))
+                         interrupcion, [&](int valor) {
+                             if (valor >= 2 && !std::exchange(pulsado, true))
                                  interrupcion->click();
                          });
         hijo<QPushButton>(v, "CMDAceptar")->click();
@@ -325,8 +325,9 @@ TEST_P(Exportacion, ACancelLeavesNoFileAndAPartialSaveKeepsTheRowsWritten)
         EXPECT_EQ(textos().last(), cancelo ? QStringLiteral("Proceso Cancelado")
                                            : QStringLiteral("Proceso Terminado"));
         EXPECT_EQ(QFileInfo::exists(ruta), !cancelo);
-        if (!cancelo)
+        if (!cancelo) {
             EXPECT_EQ(leo(ruta).count(QStringLiteral("\r\n")), 3);
+        }
     }
 }
 
@@ -355,7 +356,7 @@ TEST_P(Exportacion, TheWorkbookKeepsTextsAsTextsUnderWhiteOnBlueHeadings)
     VersionExcel = 1;
     const QString ruta = carpeta + QStringLiteral("libro.xlsx");
     dialogos.respondoArchivo(ruta);
-    grilla.selecciono({1, 3});
+    grilla.selecciono({1, 2});
     FRMExcel v(grilla, filas);
     v.show();
     EXPECT_EQ(hijo<QComboBox>(v, "COMImpresoras")->currentText(),
@@ -374,8 +375,9 @@ TEST_P(Exportacion, TheWorkbookKeepsTextsAsTextsUnderWhiteOnBlueHeadings)
                                           QStringLiteral("Precio"), QStringLiteral("Alta")}));
     EXPECT_EQ(celdas[1], (QList<QVariant>{QStringLiteral("00124"), QStringLiteral("=1+1"), 3.0,
                                           QDate(2024, 3, 2)}));
-    EXPECT_EQ(celdas[2], (QList<QVariant>{QStringLiteral("00126"), QStringLiteral("<b>&</b>"), 0.0,
-                                          QDate(2024, 12, 31)}));
+    // An empty date leaves its cell empty.
+    EXPECT_EQ(celdas[2],
+              (QList<QVariant>{QStringLiteral("00125"), QStringLiteral("Dos\nlíneas"), -1.25}));
     const QByteArray estilos = parteDelPaquete(ruta, "xl/styles.xml");
     EXPECT_TRUE(estilos.contains("rgb=\"FFFFFFFF\"")) << estilos.constData();
     EXPECT_TRUE(estilos.contains("rgb=\"FF0000FF\"")) << estilos.constData();
