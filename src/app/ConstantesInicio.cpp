@@ -9,6 +9,7 @@
 #include "ServiciosCreditoSeguridad.h"
 #include "Sistema.h"
 #include "TablasComunes.h"
+#include "TablasRegistros.h"
 #include "TablasSeguridad.h"
 #include "ValoresEstacion.h"
 
@@ -42,6 +43,7 @@ QStringList leoNombresGuardados(int cantidad)
 void Main()
 {
     // Each folder describes its own tables; every company opened gets the ones it lacks.
+    TablasRegistros::Registro();
     TablasComunes::Registro();
     TablasSeguridad::Registro();
     CargoEventos();
