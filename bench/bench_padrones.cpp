@@ -77,6 +77,10 @@ void RegistrosFijos(benchmark::State &state)
 {
     Busco(state, true, -1);
 }
+void RegistrosFijosPocos(benchmark::State &state)
+{
+    Busco(state, true, -1);
+}
 void LineasPrimero(benchmark::State &state)
 {
     Busco(state, false, 0);
@@ -107,7 +111,8 @@ void Ajustes(benchmark::internal::Benchmark *b)
 
 } // namespace
 
-BENCHMARK(RegistrosFijos)->Arg(10000)->Arg(1000000)->Apply(Ajustes);
+BENCHMARK(RegistrosFijosPocos)->Arg(10000)->Apply(Ajustes);
+BENCHMARK(RegistrosFijos)->Arg(1000000)->Apply(Ajustes);
 BENCHMARK(LineasPrimero)->Arg(1000000)->Apply(Ajustes);
 BENCHMARK(LineasUltimo)->Arg(1000000)->Apply(Ajustes);
 BENCHMARK(LecturaSecuencial)->Arg(1000000)->Apply(Ajustes);
@@ -125,8 +130,8 @@ int main(int argc, char **argv)
     };
     std::printf("\nRegistros fijos: %.1f us con 10.000, %.1f us con 1.000.000; texto: %.0f us el "
                 "primero, %.0f us el ultimo; una lectura secuencial del archivo: %.0f us\n",
-                t("RegistrosFijos/10000"), t("RegistrosFijos/1000000"), t("LineasPrimero/1000000"),
-                t("LineasUltimo/1000000"), t("LecturaSecuencial/1000000"));
+                t("RegistrosFijosPocos"), t("RegistrosFijos"), t("LineasPrimero"),
+                t("LineasUltimo"), t("LecturaSecuencial"));
     benchmark::Shutdown();
     return 0;
 }

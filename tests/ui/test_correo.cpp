@@ -19,6 +19,7 @@
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
+#include "RutinasGeneralesNumeros.h"
 #include "ServiciosCreditoSeguridad.h"
 #include "TablaEventos.h"
 
@@ -385,15 +386,18 @@ TEST_P(CorreoDeLaEmpresa, ElExcesoDeCreditoLlegaAlServidorYUnAvisoCanceladoDetie
                                              QStringLiteral("F")),
               6);
     // A supervisor is asked for and the prompt is closed without one: the voucher stops.
-    QTimer::singleShot(0, [] {
+    QTimer cierro;
+    QObject::connect(&cierro, &QTimer::timeout, [] {
         if (QWidget *w = QApplication::activeModalWidget())
             w->close();
     });
+    cierro.start(50);
     dialogos.respondo(Dialogos::Respuesta::Si);
     EXPECT_EQ(RutinasDorsel::ControloCredito(QStringLiteral("L"), 1000, e, 1, 1,
                                              QStringLiteral("S"), QStringLiteral("C1"),
                                              QStringLiteral("C")),
               7);
+    cierro.stop();
     // A supervisor approves: the mail names him.
     AprobadorDePrueba aprobador;
     ServiciosCredito::instalar(&aprobador);
@@ -412,8 +416,9 @@ TEST_P(CorreoDeLaEmpresa, ElExcesoDeCreditoLlegaAlServidorYUnAvisoCanceladoDetie
         << primero.toStdString();
     const QString segundo = r[1][QStringLiteral("cuerpo")].toString();
     EXPECT_TRUE(segundo.contains(QStringLiteral("Codigo de Accion: 3040111")));
-    EXPECT_TRUE(
-        segundo.contains(QStringLiteral("Cliente: C1\nAprobo: JEFE\nImporte Excedido: 3,00")))
+    EXPECT_TRUE(segundo.contains(QString(QStringLiteral("Cliente: C1\nAprobo: JEFE\nImporte "
+                                                        "Excedido: ") +
+                                         RutinasGenerales::FormateoNumero(3, 2))))
         << segundo.toStdString();
 }
 
