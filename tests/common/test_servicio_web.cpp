@@ -50,7 +50,7 @@ public:
         }
         m_proceso.start(QStringLiteral("python3"), args);
         QFile puerto(m_carpeta + QStringLiteral("puerto"));
-        for (int i = 0; i < 200 && !puerto.exists(); ++i)
+        for (int i = 0; i < 600 && !puerto.exists(); ++i)
             QThread::msleep(50);
         if (puerto.open(QIODevice::ReadOnly))
             m_direccion = (tls ? QStringLiteral("https") : QStringLiteral("http")) +

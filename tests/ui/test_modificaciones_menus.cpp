@@ -95,7 +95,7 @@ TEST_F(MenusModificacion, LaVentanaDelServicioMuestraCadaPaso)
                     c + QStringLiteral("registro"), QStringLiteral("--respuesta"),
                     c + QStringLiteral("respuesta")});
     QFile puerto(c + QStringLiteral("puerto"));
-    for (int i = 0; i < 200 && !puerto.exists(); ++i)
+    for (int i = 0; i < 600 && !puerto.exists(); ++i)
         QThread::msleep(50);
     ASSERT_TRUE(puerto.open(QIODevice::ReadOnly));
     const QString direccion = QStringLiteral("http://127.0.0.1:") +
