@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
     for (int n = 1; n <= 60; ++n)
         cn.Execute(QStringLiteral("INSERT INTO CLIENTES VALUES (?, ?, ?, ?)"),
                    {QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')),
-                    QString::fromUtf8(nombres[n % 6]) + QStringLiteral(" %1").arg(n),
+                    QString(QString::fromUtf8(nombres[n % 6]) + QStringLiteral(" %1").arg(n)),
                     QString::fromUtf8(localidades[n % 4]), (n * 1234.5) - 20000});
 
     QWidget ventana;

@@ -7,6 +7,7 @@
 #include "GrillaDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "SentenciaGrilla.h"
 
 #include <QTableView>
@@ -334,6 +335,21 @@ TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
               QStringLiteral("X.Y"));
     EXPECT_EQ(RutinasGrilla::NombreCalificado(estado.select, QStringLiteral("CALCULADO")),
               QStringLiteral("CALCULADO"));
+}
+
+TEST_P(Grilla, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
+{
+    for (const auto &[numero, nombre] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"B1", "beta"}, {"B2", "Alfa"}, {"B3", "Bravo"}, {"B4", "_bajo"}})
+        agregoCliente(QString::fromLatin1(numero), QString::fromLatin1(nombre), QDate(2024, 5, 1),
+                      1, 1);
+    abro();
+    grilla->setColumnaActual(1);
+    RutinasGenerales::BuscoPorLetra(QLatin1Char('B'), *grilla);
+    EXPECT_EQ(grilla->FilaActual(), 2);
+    RutinasGenerales::BuscoPorLetra(QLatin1Char('b'), *grilla);
+    EXPECT_EQ(grilla->FilaActual(), 0);
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(Grilla);

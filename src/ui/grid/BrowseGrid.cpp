@@ -427,6 +427,10 @@ int BrowseGrid::BuscoPorInicio(const QString &campo, const QString &inicio, int 
 
 void BrowseGrid::Refresco()
 {
+    // What the user did to the columns on the screen is the columns' state from now on.
+    if (m_vista->model() != nullptr)
+        for (int c = 0; c < CantidadColumnas(); ++c)
+            m_columnas[std::size_t(c)] = Columna(c);
     aplicoColumnas();
     m_vista->viewport()->update();
 }

@@ -72,7 +72,7 @@ FRMOrdenar::FRMOrdenar(QWidget *parent)
     if (GrillaDialogo != nullptr)
         for (int c = 0; c < GrillaDialogo->CantidadColumnas(); ++c) {
             const ColumnaGrilla col = GrillaDialogo->Columna(c);
-            if (col.Visible && col.Caption.trimmed() != QLatin1String("Descripción Materia Prima"))
+            if (col.Visible && col.Caption.trimmed() != QStringLiteral("Descripción Materia Prima"))
                 m_columnas->addItem(col.Caption);
         }
     if (m_columnas->count() > 0)

@@ -120,9 +120,20 @@ void ModeloGrilla::setTamanioPagina(int filas, int paginasRetenidas)
     m_paginasRetenidas = std::max(paginasRetenidas, 2);
 }
 
+QString ModeloGrilla::sentenciaOrdenada() const
+{
+    if (m_desempate.isEmpty())
+        return m_sentencia;
+    // The order part stands last; an ORDER BY inside parentheses is a subquery's.
+    const qsizetype orden = m_sentencia.lastIndexOf(QStringLiteral("ORDER BY"));
+    if (orden >= 0 && orden > m_sentencia.lastIndexOf(QLatin1Char(')')))
+        return m_sentencia + QStringLiteral(", ") + m_desempate;
+    return m_sentencia + QStringLiteral(" ORDER BY ") + m_desempate;
+}
+
 QString ModeloGrilla::sentenciaPagina() const
 {
-    return m_sentencia + QLatin1Char(' ') + Dialecto::Paginado(m_conexion.TipoDeBase);
+    return sentenciaOrdenada() + QLatin1Char(' ') + Dialecto::Paginado(m_conexion.TipoDeBase);
 }
 
 bool ModeloGrilla::leoPagina(int numero, std::vector<Fila> &filas, AlFallar alFallar) const
@@ -345,7 +356,7 @@ std::optional<int> ModeloGrilla::BuscoFila(const QString &condicion, const QVari
     const QString sentencia =
         QStringLiteral("SELECT TMOXFILA FROM (SELECT ROW_NUMBER() OVER () AS TMOXFILA, TMOXT.* "
                        "FROM (") +
-        m_sentencia + QStringLiteral(") TMOXT) TMOXU WHERE (") + condicion +
+        sentenciaOrdenada() + QStringLiteral(") TMOXT) TMOXU WHERE (") + condicion +
         QStringLiteral(") AND TMOXFILA ") + comparo + QStringLiteral(" ? ORDER BY TMOXFILA") +
         (haciaArriba ? QStringLiteral(" DESC ") : QStringLiteral(" ")) +
         Dialecto::Paginado(m_conexion.TipoDeBase);

@@ -42,6 +42,9 @@ public:
     // wrappers (the program ends); any other is the caller's to report.
     bool Abro(const QString &sentencia, const QVariantList &valores = {}, bool fatal = false);
     const QString &Sentencia() const { return m_sentencia; }
+    // Columns that tell apart rows the statement's order leaves tied (the table's key), so that
+    // every page and every position is read in one and the same order; set before Abro.
+    void setDesempate(const QString &columnas) { m_desempate = columnas; }
     const QVariantList &Valores() const { return m_valores; }
     clsConexion &Conexion() const { return m_conexion; }
 
@@ -102,6 +105,8 @@ private:
     enum class AlFallar { Informo, Termino };
     bool leoPagina(int numero, std::vector<Fila> &filas, AlFallar alFallar) const;
     QString sentenciaPagina() const;
+    // The statement with the tie-breaking columns after its own order.
+    QString sentenciaOrdenada() const;
     int campoDeColumna(int columna) const;
     void mapeoColumnas();
     QString mostrado(int fila, int columna) const;
@@ -109,6 +114,7 @@ private:
 
     clsConexion &m_conexion;
     QString m_sentencia;
+    QString m_desempate;
     QVariantList m_valores;
     QStringList m_campos;
     std::vector<SentenciaGrilla::Tipo> m_tipos;

@@ -66,6 +66,25 @@ void muestroTiempo(QWidget &ventana)
         RutinasGenerales::MarcasRegionales().decimal));
 }
 
+// The key of the one table the select part reads, qualified as the statement names the table:
+// it breaks the ties of the grid's order. Nothing for a join, a grouping or distinct rows,
+// whose rows a table's key does not name.
+QString desempateDe(const EstadoGrilla &e)
+{
+    static const QRegularExpression una(
+        QStringLiteral("^SELECT\\s+(?!DISTINCT\\b).*?\\sFROM\\s+(\\w+)(\\s+(?:AS\\s+)?(\\w+))?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = una.match(e.select.trimmed());
+    if (!m.hasMatch() || e.orden.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
+        return {};
+    const QString alias = m.captured(3);
+    const QString nombre = alias.isEmpty() ? m.captured(1) : alias;
+    QStringList columnas;
+    for (const QString &c : e.conexion->ClaveDe(m.captured(1)))
+        columnas << nombre + QLatin1Char('.') + c;
+    return columnas.join(QStringLiteral(", "));
+}
+
 // Opens the composed statement into a new set of rows for the grid. The window's own
 // statement follows the reading convention (its failure is fatal); a statement the user's
 // sort, filter or find made that fails is reported by the connection and the grid keeps the
@@ -76,6 +95,7 @@ bool abro(QWidget &ventana, EstadoGrilla &e, bool delUsuario)
     inicioConsulta().start();
     SentenciaGrilla::ReparoUnion(e.where, e.filtro);
     auto modelo = std::make_unique<ModeloGrilla>(*e.conexion);
+    modelo->setDesempate(desempateDe(e));
     const bool ok =
         modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), !delUsuario);
     if (!ok && delUsuario)
@@ -189,6 +209,7 @@ void RefrescoGrilla(EstadoGrilla &e)
         if (actual >= 0 && superior >= 0) {
             const int r = actual - superior;
             auto modelo = std::make_unique<ModeloGrilla>(*e.conexion);
+            modelo->setDesempate(desempateDe(e));
             if (modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), false)) {
                 grilla->Enlazo(std::move(modelo));
                 grilla->VoyAFila(superior);
@@ -472,21 +493,21 @@ void BuscoEnGrilla(BrowseGrid &grilla)
 
 void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo)
 {
-    if (codigo == QLatin1String("V")) {
-        for (int c = 0; c < grilla.CantidadColumnas(); ++c)
-            grilla.Vista()->horizontalHeader()->setSectionHidden(c, false);
-    } else if (codigo == QLatin1String("I")) {
-        const auto rango = grilla.RangoColumnas();
-        if (!rango)
-            return;
-        for (int c = 0; c < grilla.CantidadColumnas(); ++c) {
-            const int p = grilla.Posicion(c);
-            if (p >= rango->first && p <= rango->second)
-                grilla.Vista()->horizontalHeader()->setSectionHidden(c, true);
-        }
-        grilla.LimpioSeleccionColumnas();
+    const bool todas = codigo == QLatin1String("V");
+    const auto rango = grilla.RangoColumnas();
+    if (!todas && (codigo != QLatin1String("I") || !rango))
+        return;
+    for (int c = 0; c < grilla.CantidadColumnas(); ++c) {
+        const int p = grilla.Posicion(c);
+        ColumnaGrilla col = grilla.Columna(c);
+        if (todas)
+            col.Visible = true;
+        else if (p >= rango->first && p <= rango->second)
+            col.Visible = false;
+        grilla.setColumna(c, col);
     }
-    grilla.Refresco();
+    if (!todas)
+        grilla.LimpioSeleccionColumnas();
 }
 
 void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
