@@ -8,6 +8,7 @@
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 #include "TablasComunes.h"
+#include "TablasRegistros.h"
 #include "TablasSeguridad.h"
 
 #include <QStandardPaths>
@@ -40,6 +41,7 @@ QStringList leoNombresGuardados(int cantidad)
 void Main()
 {
     // Each folder describes its own tables; every company opened gets the ones it lacks.
+    TablasRegistros::Registro();
     TablasComunes::Registro();
     TablasSeguridad::Registro();
     CargoEventos();

@@ -2,6 +2,7 @@
 
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
@@ -35,15 +36,27 @@ RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> 
     : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_columnas(std::move(columnas)),
       m_sellos(std::move(sellos)), m_valores(m_columnas.size())
 {
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        m_ordenInsercion.push_back(static_cast<int>(i));
     Limpiar();
     tomoFoto();
+}
+
+void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
+{
+    m_ordenInsercion.clear();
+    for (const QString &nombre : nombres)
+        m_ordenInsercion.push_back(indiceDe(nombre));
 }
 
 RegistroBase::~RegistroBase() = default;
 
 QVariant RegistroBase::porDefecto(int columna) const
 {
-    switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
+    const Columna &c = m_columnas[static_cast<std::size_t>(columna)];
+    if (c.porDefecto.isValid())
+        return convertido(columna, c.porDefecto);
+    switch (c.tipo) {
     case Tipo::Texto:
         return QString();
     case Tipo::Doble:
@@ -130,12 +143,31 @@ bool RegistroBase::setPropiedad(const QString &nombre, const QVariant &v)
     return true;
 }
 
+bool RegistroBase::presente(int columna) const
+{
+    const QString &instalacion = m_columnas[static_cast<std::size_t>(columna)].instalacion;
+    return instalacion.isEmpty() || (m_conexion != nullptr && m_conexion->NMOD == instalacion);
+}
+
+bool RegistroBase::esSello(const QString &nombre) const
+{
+    return m_sellos &&
+           (nombre == m_sellos->alta || nombre == m_sellos->usuario ||
+            nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion);
+}
+
 QVariant RegistroBase::enlazado(int columna) const
 {
-    const QVariant v = valor(columna);
-    switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
+    return enlazadoDe(columna, valor(columna));
+}
+
+QVariant RegistroBase::enlazadoDe(int columna, const QVariant &v) const
+{
+    const Columna &c = m_columnas[static_cast<std::size_t>(columna)];
+    switch (c.tipo) {
     case Tipo::Texto:
-        return RutinasBaseDatos::ValorTexto(v.toString());
+        return RutinasBaseDatos::ValorTexto(c.largoAlGrabar > 0 ? v.toString().left(c.largoAlGrabar)
+                                                                : v.toString());
     case Tipo::Doble:
         return v.toDouble();
     case Tipo::Simple:
@@ -165,10 +197,11 @@ QString RegistroBase::condicion(const QStringList &claves, QVariantList &valores
 {
     QStringList partes;
     int k = 0;
-    for (const Columna &c : m_columnas)
-        if (c.clave) {
-            partes << c.nombre + QStringLiteral(" = ?");
-            valores << RutinasBaseDatos::ValorTexto(claves.value(k++));
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        if (m_columnas[i].clave) {
+            const int col = static_cast<int>(i);
+            partes << m_columnas[i].nombre + QStringLiteral(" = ?");
+            valores << enlazadoDe(col, convertido(col, claves.value(k++)));
         }
     return partes.join(QStringLiteral(" AND "));
 }
@@ -185,6 +218,34 @@ QStringList RegistroBase::claveDe(const std::vector<QVariant> &valores) const
 QString RegistroBase::TextoDeClave(const QStringList &claves) const
 {
     return claves.join(QStringLiteral(" - "));
+}
+
+QString RegistroBase::Aviso(bool existente, const QStringList &claves) const
+{
+    return m_entidad + QLatin1Char(' ') + TextoDeClave(claves) +
+           (existente ? QStringLiteral(" Existente.") : QStringLiteral(" Inexistente."));
+}
+
+QString RegistroBase::Titulo(Operacion operacion) const
+{
+    switch (operacion) {
+    case Operacion::Leer:
+        return QStringLiteral("Leyendo ") + m_entidad;
+    case Operacion::Insertar:
+        return QStringLiteral("Insertando ") + m_entidad;
+    case Operacion::Actualizar:
+        return QStringLiteral("Actualizando ") + m_entidad;
+    case Operacion::Eliminar:
+        return QStringLiteral("Eliminando ") + m_entidad;
+    case Operacion::Clausula:
+        break;
+    }
+    return m_entidad;
+}
+
+bool RegistroBase::EscriboEnActualizacion(int columna) const
+{
+    return m_columnas[static_cast<std::size_t>(columna)].actualizable;
 }
 
 void RegistroBase::informo(const QString &titulo, bool fatal)
@@ -222,7 +283,7 @@ void RegistroBase::aviso(const QString &texto, const QString &titulo) const
 }
 
 bool RegistroBase::abro(const QString &sentencia, const QVariantList *valores,
-                        const QString &titulo, Recordset &rst)
+                        const QString &titulo, Recordset &rst, bool fatal)
 {
     const bool conFilas =
         valores != nullptr
@@ -231,8 +292,23 @@ bool RegistroBase::abro(const QString &sentencia, const QVariantList *valores,
             : m_conexion->OpenRecordset(sentencia, rst, m_conexion->TipoDeCursor,
                                         m_conexion->UbicacionCursor, titulo);
     if (m_conexion->Fallo())
-        informo(titulo, true);
+        informo(titulo, fatal);
     return conFilas && !m_conexion->Fallo();
+}
+
+bool RegistroBase::NadaImpide(const std::vector<Impedimento> &impedimentos, bool mensaje,
+                              const QString &nombre)
+{
+    const QString titulo = QStringLiteral("Verificando Eliminación");
+    for (const Impedimento &i : impedimentos) {
+        Recordset rst;
+        if (!abro(i.sentencia, &i.valores, titulo, rst))
+            continue;
+        if (mensaje)
+            Dialogos::MsgBox(nombre + i.mensaje, Dialogos::Icono::Critico, titulo);
+        return false;
+    }
+    return true;
 }
 
 bool RegistroBase::ejecuto(const QString &sentencia, const QString &titulo)
@@ -255,36 +331,48 @@ bool RegistroBase::ejecuto(const QString &sentencia, const QVariantList &valores
 bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
                                 const QString &poClausula)
 {
-    const QString titulo = QStringLiteral("Leyendo ") + m_entidad;
+    const QString titulo = Titulo(Operacion::Leer);
     const QStringList claves = clavesEfectivas(ids);
+    if (!poClausula.trimmed().isEmpty())
+        return leoFila(poClausula, nullptr, titulo, mensajeInexistente, Aviso(false, claves));
+    QVariantList valores;
+    const QString sentencia = QStringLiteral("SELECT * FROM ") + m_tabla +
+                              QStringLiteral(" WHERE ") + condicion(claves, valores);
+    return leoFila(sentencia, &valores, titulo, mensajeInexistente, Aviso(false, claves));
+}
+
+bool RegistroBase::LeerConsulta(const QString &sentencia, const QVariantList &valores,
+                                bool mensajeInexistente, const QString &aviso)
+{
+    return leoFila(sentencia, &valores, Titulo(Operacion::Leer), mensajeInexistente, aviso);
+}
+
+bool RegistroBase::leoFila(const QString &sentencia, const QVariantList *valores,
+                           const QString &titulo, bool mensajeInexistente, const QString &aviso)
+{
     Recordset rst;
-    bool hallada = false;
-    if (poClausula.trimmed().isEmpty()) {
-        QVariantList valores;
-        const QString sentencia = QStringLiteral("SELECT * FROM ") + m_tabla +
-                                  QStringLiteral(" WHERE ") + condicion(claves, valores);
-        hallada = abro(sentencia, &valores, titulo, rst);
-    } else {
-        hallada = abro(poClausula, nullptr, titulo, rst);
-    }
-    if (!hallada) {
+    if (!abro(sentencia, valores, titulo, rst)) {
         if (mensajeInexistente && !m_conexion->Fallo())
-            Dialogos::MsgBox(m_entidad + QLatin1Char(' ') + TextoDeClave(claves) +
-                                 QStringLiteral(" Inexistente."),
-                             Dialogos::Icono::Exclamacion, titulo);
+            Dialogos::MsgBox(aviso, Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
     Limpiar();
+    m_textosEnBase.clear();
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
         const Columna &c = m_columnas[i];
+        if (!presente(static_cast<int>(i)))
+            continue;
         const QVariant leido = rst.Fields(c.nombre);
         // A column the statement did not select, or a NULL number or date, keeps its default.
         if (!leido.isValid() || (leido.isNull() && c.tipo != Tipo::Texto))
             continue;
         if (c.tipo == Tipo::Texto) {
-            const QString t = leido.toString();
-            m_valores[i] =
-                c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t) : t.trimmed();
+            const QString leidoTal = leido.toString();
+            const QString t = c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(leidoTal)
+                                                         : leidoTal.trimmed();
+            m_valores[i] = TextoLeido(static_cast<int>(i), t);
+            if (m_valores[i].toString() != t)
+                m_textosEnBase.insert(static_cast<int>(i), t);
         } else {
             m_valores[i] = convertido(static_cast<int>(i), leido);
         }
@@ -296,7 +384,7 @@ bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
 
 bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)
 {
-    const QString titulo = QStringLiteral("Leyendo ") + m_entidad;
+    const QString titulo = Titulo(Operacion::Leer);
     const QStringList claves = clavesEfectivas(ids);
     QString primera;
     for (const Columna &c : m_columnas)
@@ -310,15 +398,13 @@ bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)
                               m_tabla + QStringLiteral(" WHERE ") + condicion(claves, valores);
     const bool existe = abro(sentencia, &valores, titulo, rst);
     if (existe && mensajeExistente)
-        Dialogos::MsgBox(m_entidad + QLatin1Char(' ') + TextoDeClave(claves) +
-                             QStringLiteral(" Existente."),
-                         Dialogos::Icono::Exclamacion, titulo);
+        Dialogos::MsgBox(Aviso(true, claves), Dialogos::Icono::Exclamacion, titulo);
     return existe;
 }
 
 bool RegistroBase::EliminarPorClave(const QStringList &ids)
 {
-    const QString titulo = QStringLiteral("Eliminando ") + m_entidad;
+    const QString titulo = Titulo(Operacion::Eliminar);
     const QStringList claves = clavesEfectivas(ids);
     QVariantList valores;
     const QString sentencia = m_conexion->DeleteFrom + QLatin1Char(' ') + m_tabla +
@@ -365,15 +451,19 @@ bool RegistroBase::distintoDe(int columna, const std::vector<QVariant> &referenc
 
 QString RegistroBase::textoAuditoria(int columna, const QVariant &v) const
 {
-    QLocale regional = QLocale::system();
-    regional.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Numbers with the workstation's decimal mark and no thousands mark.
+    const auto numero = [](double n, int cifras) {
+        return QString::number(n, 'g', cifras)
+            .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
+    };
+    const QLocale regional = QLocale::system();
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
         return v.toString();
     case Tipo::Doble:
-        return regional.toString(v.toDouble(), 'g', 15);
+        return numero(v.toDouble(), 15);
     case Tipo::Simple:
-        return regional.toString(static_cast<double>(v.toFloat()), 'g', 7);
+        return numero(static_cast<double>(v.toFloat()), 7);
     case Tipo::Fecha:
         return regional.toString(v.toDate(), QLocale::ShortFormat);
     case Tipo::FechaHora:
@@ -387,10 +477,14 @@ QString RegistroBase::Diferencias() const
     QString texto;
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
         const int c = static_cast<int>(i);
-        if (distinto(c))
-            texto += QStringLiteral(" ; ") + m_columnas[i].nombre + QStringLiteral(" = ") +
-                     textoAuditoria(c, m_leidos[i]) + QStringLiteral(" - ") +
-                     textoAuditoria(c, m_valores[i]);
+        const Columna &col = m_columnas[i];
+        if (col.auditoria == Auditoria::Fuera || !distinto(c))
+            continue;
+        texto += QStringLiteral(" ; ") + (col.etiqueta.isEmpty() ? col.nombre : col.etiqueta);
+        // A secret's change is told without its values.
+        if (col.auditoria == Auditoria::ConValores)
+            texto += QStringLiteral(" = ") + textoAuditoria(c, m_leidos[i]) +
+                     QStringLiteral(" - ") + textoAuditoria(c, m_valores[i]);
     }
     return texto.mid(3);
 }
@@ -398,7 +492,7 @@ QString RegistroBase::Diferencias() const
 bool RegistroBase::Grabar(const QString &opcion, const QString &poClausula)
 {
     if (!poClausula.trimmed().isEmpty())
-        return ejecuto(poClausula, m_entidad);
+        return ejecuto(poClausula, Titulo(Operacion::Clausula));
     if (opcion == QLatin1String("I"))
         return inserto();
     if (opcion == QLatin1String("U"))
@@ -414,8 +508,10 @@ bool RegistroBase::inserto()
     }
     QStringList nombres;
     QVariantList valores;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-        const QString &nombre = m_columnas[i].nombre;
+    for (const int i : m_ordenInsercion) {
+        if (!presente(i))
+            continue;
+        const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
         nombres << nombre;
         if (m_sellos && nombre == m_sellos->alta)
             valores << QDateTime::currentDateTime();
@@ -425,34 +521,34 @@ bool RegistroBase::inserto()
                  (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion))
             valores << QVariant();
         else
-            valores << enlazado(static_cast<int>(i));
+            valores << enlazado(i);
     }
     const QString sentencia =
         QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (") +
         nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
         QStringList(nombres.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
-    if (!ejecuto(sentencia, valores, QStringLiteral("Insertando ") + m_entidad))
+    if (!ejecuto(sentencia, valores, Titulo(Operacion::Insertar)))
         return false;
     tomoFoto();
+    m_textosEnBase.clear();
     m_enLaBase = true;
     return true;
 }
 
 bool RegistroBase::actualizo()
 {
-    const QString titulo = QStringLiteral("Actualizando ") + m_entidad;
-    const auto esSello = [&](const QString &nombre) {
-        return m_sellos &&
-               (nombre == m_sellos->alta || nombre == m_sellos->usuario ||
-                nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion);
-    };
+    const QString titulo = Titulo(Operacion::Actualizar);
     QStringList asignaciones;
     QVariantList valores;
     std::vector<int> escritas;
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
         const Columna &c = m_columnas[i];
         const int col = static_cast<int>(i);
-        if (c.clave || esSello(c.nombre) || (!distinto(col) && !distintoDe(col, m_enBase)))
+        if (c.clave || esSello(c.nombre) || !presente(col) || !EscriboEnActualizacion(col))
+            continue;
+        // A column of the installation is rewritten whether it changed or not.
+        const bool siempre = !c.instalacion.isEmpty();
+        if (!siempre && !distinto(col) && !distintoDe(col, m_enBase))
             continue;
         asignaciones << c.nombre + QStringLiteral("=?");
         valores << enlazado(col);
@@ -475,7 +571,7 @@ bool RegistroBase::actualizo()
               titulo);
         return false;
     }
-    if (m_sellos) {
+    if (m_sellos && SelloActualizacion()) {
         asignaciones << m_sellos->usuarioModificacion + QStringLiteral("=?")
                      << m_sellos->modificacion + QStringLiteral("=?");
         valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin)
@@ -485,17 +581,20 @@ bool RegistroBase::actualizo()
     QStringList condiciones{condicion(leida, valores)};
     for (const int col : escritas) {
         const Columna &c = m_columnas[static_cast<std::size_t>(col)];
-        const QVariant &antes = m_enBase[static_cast<std::size_t>(col)];
+        const QVariant antes = m_textosEnBase.value(col, m_enBase[static_cast<std::size_t>(col)]);
         switch (c.tipo) {
-        case Tipo::Texto:
-            // Texts were read trimmed (the record's leading blanks kept), and NULL as empty.
-            condiciones << QStringLiteral("COALESCE(%1(%2),'') = ?")
+        case Tipo::Texto: {
+            // Texts were read trimmed (the record's leading blanks kept), and NULL as empty;
+            // a text cut when written is in the database as cut.
+            const QString t =
+                c.largoAlGrabar > 0 ? antes.toString().left(c.largoAlGrabar) : antes.toString();
+            condiciones << QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
                                .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM")
                                                                : QStringLiteral("TRIM"),
                                     c.nombre);
-            valores << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(antes.toString())
-                                                   : antes.toString().trimmed());
+            valores << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t) : t.trimmed());
             break;
+        }
         case Tipo::Doble:
         case Tipo::Simple:
             condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
@@ -526,7 +625,9 @@ bool RegistroBase::actualizo()
         informoFilaCambiada(titulo, sentencia);
         return false;
     }
-    for (const int col : escritas)
+    for (const int col : escritas) {
         m_enBase[static_cast<std::size_t>(col)] = m_valores[static_cast<std::size_t>(col)];
+        m_textosEnBase.remove(col);
+    }
     return true;
 }

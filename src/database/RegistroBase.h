@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,9 @@ class RegistroBase
 public:
     enum class Tipo { Texto, Doble, Simple, Fecha, FechaHora };
 
+    // How a changed column appears in the audit text.
+    enum class Auditoria { ConValores, SoloEtiqueta, Fuera };
+
     struct Columna
     {
         QString nombre;
@@ -37,6 +41,18 @@ public:
         // Texts read lose their blanks on both sides; a fixed-position record keeps its
         // leading ones.
         bool conservaBlancosIniciales = false;
+        // The value of a cleared record; invalid for the type's own (empty, 0, no date).
+        QVariant porDefecto = {};
+        // A column that only the databases of one installation have (the connection's NMOD):
+        // read and inserted only there, and rewritten by every update there.
+        QString instalacion = {};
+        // What the audit text calls it (its name when empty), and whether with its values.
+        QString etiqueta = {};
+        Auditoria auditoria = Auditoria::ConValores;
+        // Whether an update writes it when it changed.
+        bool actualizable = true;
+        // A text cut to this many characters when written (0: never), compared whole.
+        int largoAlGrabar = 0;
     };
 
     // The audit columns a table carries: creation date-time and user, last change and user.
@@ -70,16 +86,36 @@ public:
     bool Grabar(const QString &opcion, const QString &poClausula = {});
 
 protected:
+    enum class Operacion { Leer, Insertar, Actualizar, Eliminar, Clausula };
+
     RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                  std::optional<Sellos> sellos = std::nullopt);
+
+    // The columns of the INSERT in another order than the class's (every column named once).
+    void setOrdenDeInsercion(const QStringList &nombres);
 
     // Key arguments, one per key column; a blank one stands for the current value.
     bool LeerPorClave(const QStringList &ids, bool mensajeInexistente, const QString &poClausula);
     bool ExistePorClave(const QStringList &ids, bool mensajeExistente);
     bool EliminarPorClave(const QStringList &ids);
 
+    // Reads the first row of a query of the class's own making (its values bound): false,
+    // with the warning given when asked, when there is none; the values then stay as they were.
+    bool LeerConsulta(const QString &sentencia, const QVariantList &valores,
+                      bool mensajeInexistente, const QString &aviso);
+
     // The key as the not-found and already-exists messages show it.
     virtual QString TextoDeClave(const QStringList &claves) const;
+    // The warning of a key not found (existente false) or found.
+    virtual QString Aviso(bool existente, const QStringList &claves) const;
+    // The title under which an operation reports.
+    virtual QString Titulo(Operacion operacion) const;
+    // Whether this update writes a changed column, and stamps the change; a class whose
+    // instructions hold some columns back for one write says so here.
+    virtual bool EscriboEnActualizacion(int columna) const;
+    virtual bool SelloActualizacion() const { return true; }
+    // A text as the record holds it once read (the database keeps it as it was written).
+    virtual QString TextoLeido(int /*columna*/, const QString &texto) const { return texto; }
 
     QVariant valor(int columna) const { return m_valores[static_cast<std::size_t>(columna)]; }
     void asigno(int columna, const QVariant &valor);
@@ -98,11 +134,38 @@ protected:
     bool ejecuto(const QString &sentencia, const QString &titulo);
     bool ejecuto(const QString &sentencia, const QVariantList &valores, const QString &titulo,
                  qint32 *afectados = nullptr);
+    // Opens a query: true when it has rows. A failure is reported and, for a fatal read, ends
+    // the program; otherwise the connection's Fallo() tells it from an empty answer.
+    bool abro(const QString &sentencia, const QVariantList *valores, const QString &titulo,
+              class Recordset &rst, bool fatal = true);
+    // The class's error routine: reports the connection's last error under the title.
+    void MuestroError(const QString &titulo) { informo(titulo, false); }
+
+    // A row that keeps a record from being deleted: the query that finds it, and what the
+    // refusal says after the record's name.
+    struct Impedimento
+    {
+        QString sentencia;
+        QVariantList valores;
+        QString mensaje;
+    };
+    // True when none of the queries finds a row; the first that does answers false and, when
+    // asked, shows its message after the text given. A failed query is fatal.
+    bool NadaImpide(const std::vector<Impedimento> &impedimentos, bool mensaje,
+                    const QString &nombre);
+    // A warning shown unless the connection runs without a user interface.
+    void aviso(const QString &texto, const QString &titulo) const;
 
 private:
     int indiceDe(const QString &nombre) const;
     void tomoFoto();
     QVariant porDefecto(int columna) const;
+    // Whether the column is one of this database's (see Columna::instalacion).
+    bool presente(int columna) const;
+    bool esSello(const QString &nombre) const;
+    QVariant enlazadoDe(int columna, const QVariant &valor) const;
+    bool leoFila(const QString &sentencia, const QVariantList *valores, const QString &titulo,
+                 bool mensajeInexistente, const QString &aviso);
     QVariant convertido(int columna, const QVariant &valor) const;
     QString textoAuditoria(int columna, const QVariant &v) const;
     bool distinto(int columna) const;
@@ -112,9 +175,6 @@ private:
     void informo(const QString &titulo, bool fatal);
     // A write that the database did not take because the row is no longer as it was read.
     void informoFilaCambiada(const QString &titulo, const QString &sentencia);
-    void aviso(const QString &texto, const QString &titulo) const;
-    bool abro(const QString &sentencia, const QVariantList *valores, const QString &titulo,
-              class Recordset &rst);
     bool inserto();
     bool actualizo();
 
@@ -122,6 +182,7 @@ private:
     QString m_entidad;
     std::vector<Columna> m_columnas;
     std::optional<Sellos> m_sellos;
+    std::vector<int> m_ordenInsercion;
     std::vector<QVariant> m_valores;
     // The snapshot: the values read or inserted, which the audit text compares with.
     std::vector<QVariant> m_leidos;
@@ -129,6 +190,8 @@ private:
     // last update (a column set back to the value read after an update of it differs from the
     // database although not from the snapshot). An update finds its row by these.
     std::vector<QVariant> m_enBase;
+    // Texts the database holds otherwise than as read (see TextoLeido), by column.
+    QHash<int, QVariant> m_textosEnBase;
     // Whether the instance holds a row of the database (read or inserted, and not deleted).
     bool m_enLaBase = false;
     clsConexion *m_conexion = nullptr;

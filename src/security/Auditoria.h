@@ -8,9 +8,9 @@ extern bool ControlDeClaves;
 
 namespace RutinasSarvel {
 
-// The statement that records one audited operation, on the main database's dialect.
-QString SentenciaAuditoria(const QString &menu, const QString &operacion, const QString &clave,
-                           const QString &detalles, const QString &tabla);
+// The statement that records one audited operation, on the main database's dialect; the user,
+// menu, operation, key, details, table and computer go as bound values, in that order.
+QString SentenciaAuditoria();
 
 // Records an audited operation in AUDITA when the company audits: True when nothing had to be
 // written or the row was inserted; False when the insert failed (already shown and offered by

@@ -153,15 +153,17 @@ bool FormularioRegistro::Muevo(Movimiento movimiento)
         (movimiento == Movimiento::Anterior || movimiento == Movimiento::Siguiente) && !m_nuevo;
     // The keys after (or before) the one shown: the first columns equal and the next one beyond.
     QStringList alternativas;
+    QVariantList valores;
     if (desdeActual)
         for (qsizetype i = 0; i < m_acceso.clave.size(); ++i) {
             QStringList partes;
-            for (qsizetype j = 0; j < i; ++j)
-                partes.append(m_acceso.clave.at(j) + QStringLiteral(" = ") +
-                              RutinasBaseDatos::ComillasSQLExactas(actual.at(j)));
+            for (qsizetype j = 0; j < i; ++j) {
+                partes.append(m_acceso.clave.at(j) + QStringLiteral(" = ?"));
+                valores.append(actual.at(j));
+            }
             partes.append(m_acceso.clave.at(i) +
-                          (haciaAtras ? QStringLiteral(" < ") : QStringLiteral(" > ")) +
-                          RutinasBaseDatos::ComillasSQLExactas(actual.at(i)));
+                          (haciaAtras ? QStringLiteral(" < ?") : QStringLiteral(" > ?")));
+            valores.append(actual.at(i));
             alternativas.append(QLatin1Char('(') + partes.join(QStringLiteral(" AND ")) +
                                 QLatin1Char(')'));
         }
@@ -174,8 +176,8 @@ bool FormularioRegistro::Muevo(Movimiento movimiento)
         sentencia += QStringLiteral(" WHERE ") + alternativas.join(QStringLiteral(" OR "));
     sentencia += QStringLiteral(" ORDER BY ") + orden.join(QLatin1Char(','));
     Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(rst, sentencia, cn.TipoDeCursor, cn.UbicacionCursor, cn) ==
-        0)
+    if (RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
+                                        cn.UbicacionCursor, cn) == 0)
         return false;
     QStringList clave;
     for (int i = 0; i < m_acceso.clave.size(); ++i)

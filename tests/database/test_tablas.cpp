@@ -273,10 +273,12 @@ TEST_P(Tablas, ClsTablasActualizaSoloLoQueCambioYLoDescribe)
     ConexionGestion->TrazaUpdate = true;
     ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
     ConexionGestion->TrazaUpdate = false;
-    EXPECT_EQ(traza(), QStringLiteral(
-                           "Sentencia: UPDATE TABLAS SET ALFA01=?,NUME01=? WHERE CLAVE = ? AND "
-                           "COALESCE(TRIM(ALFA01),'') = ? AND COALESCE(NUME01,0) = ? <- (NULL, 5, "
-                           "'SI081CO', 'A', 0)\r\nResultado: 1 Registro(s) Afectado(s)\r\n\r\n"));
+    EXPECT_EQ(
+        traza(),
+        QStringLiteral(
+            "Sentencia: UPDATE TABLAS SET ALFA01=?,NUME01=? WHERE CLAVE = ? AND "
+            "COALESCE(TRIM(ALFA01),'') = COALESCE(?,'') AND COALESCE(NUME01,0) = ? <- (NULL, 5, "
+            "'SI081CO', 'A', 0)\r\nResultado: 1 Registro(s) Afectado(s)\r\n\r\n"));
     EXPECT_EQ(t.Diferencias(), QStringLiteral("ALFA01 = A -  ; NUME01 = 0 - 5"));
 
     // Read again, the row holds what was written.
@@ -415,6 +417,20 @@ TEST_P(Tablas, UnValorVueltoAlLeidoDespuesDeGrabarTambienSeGraba)
     ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
     EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("FUNCION")).toString(),
               QStringLiteral("CONTADO"));
+}
+
+TEST_P(Tablas, UnTextoLeidoVacioSeModificaSinPasarPorCambiadoEnOtraTerminal)
+{
+    fila(QStringLiteral("SI081CO"), QStringLiteral("CONTADO"));
+    ClsTablas t;
+    t.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(t.Leer(QStringLiteral("SI081CO")));
+    ASSERT_TRUE(t.ALFA(2).isEmpty());
+    t.setALFA(2, QStringLiteral("NUEVO"));
+    ASSERT_TRUE(t.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(columna(QStringLiteral("SI081CO"), QStringLiteral("ALFA02")).toString(),
+              QStringLiteral("NUEVO"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(Tablas, ClsTablasRechazaLoQueOtraTerminalCambioOBorroDesdeQueLoLeyo)

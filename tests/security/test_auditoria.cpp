@@ -133,12 +133,11 @@ TMOX_MOTORES_DE_PRUEBA(Auditoria);
 TEST(SentenciaAuditoria, EnOracleLaSecuenciaVaPrimero)
 {
     RutinasBaseDatos::Base().BASE = QStringLiteral("ORACLE");
-    const QString s = RutinasSarvel::SentenciaAuditoria(
-        QStringLiteral("LG"), QStringLiteral("I"), QStringLiteral("Ingreso al Sistema"), {}, {});
+    const QString s = RutinasSarvel::SentenciaAuditoria();
     RutinasBaseDatos::Base() = RutinasBaseDatos::BaseActual();
     EXPECT_TRUE(s.startsWith(QStringLiteral(" INSERT INTO AUDITA (SECUENCIA,USUARIO,FECHA,MENU,"
                                             "OPERACION,CLAVE,DETALLES,TABLA,COMPUTADORA) VALUES "
-                                            "(AUDITA_SECUENCIA.NEXTVAL,")))
+                                            "(AUDITA_SECUENCIA.NEXTVAL,?,")))
         << s.toStdString();
 }
 

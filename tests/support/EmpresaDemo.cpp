@@ -8,6 +8,7 @@
 #include "TablasCabeceras.h"
 #include "TablasComunes.h"
 #include "TablasFilas.h"
+#include "TablasRegistros.h"
 #include "TablasSeguridad.h"
 
 #include <QDir>
@@ -55,6 +56,7 @@ bool creoTablas(const QString &carpeta, QString &error)
     cn.DirectorioEmpresa = carpeta;
     cn.ArchivoDeLog = carpeta + QStringLiteral("Tmox7.log");
     cn.MostrarErrores = false;
+    TablasRegistros::Registro();
     TablasComunes::Registro();
     TablasSeguridad::Registro();
     bool bien = cn.OpenDB() && Esquema::CreoTablasFaltantes(cn);

@@ -199,6 +199,19 @@ TEST_P(Formulario, ARefusedWriteIsRolledBackAndTheWindowKeepsWhatWasTyped)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(Formulario, MovingPastAKeyThatHoldsQuotesAndWildcards)
+{
+    ejecuto(QStringLiteral("INSERT INTO MAESTRO (CODIGO, NOMBRE) VALUES ('A', 'a'), "
+                           "('B''%_', 'b'), ('C', 'c')"));
+    using M = FormularioRegistro::Movimiento;
+    for (const char *esperado : {"A", "B'%_", "C"}) {
+        EXPECT_TRUE(ventana->Muevo(M::Siguiente));
+        EXPECT_EQ(codigo()->text(), QString::fromUtf8(esperado));
+    }
+    EXPECT_TRUE(ventana->Muevo(M::Anterior));
+    EXPECT_EQ(codigo()->text(), QStringLiteral("B'%_"));
+}
+
 TEST_P(Formulario, MovingThroughTheRecordsInKeyOrder)
 {
     for (const char *c : {"B", "A", "C"})

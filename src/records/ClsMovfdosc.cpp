@@ -1,0 +1,272 @@
+#include "ClsMovfdosc.h"
+
+#include "ClsMovfdosi.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasPemrinFondos.h"
+#include "clsConexion.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace {
+
+std::vector<RegistroBase::Columna> columnas()
+{
+    using Tipo = RegistroBase::Tipo;
+    return {
+        {.nombre = QStringLiteral("FECHA"), .tipo = Tipo::Fecha, .clave = true},
+        {.nombre = QStringLiteral("CODIGO"), .clave = true},
+        {.nombre = QStringLiteral("CASA"), .clave = true},
+        {.nombre = QStringLiteral("NUMERO"), .clave = true},
+        {.nombre = QStringLiteral("TEXTO")},
+        {.nombre = QStringLiteral("COD")},
+        {.nombre = QStringLiteral("LETRA"), .clave = true},
+        {.nombre = QStringLiteral("ORIGMOV")},
+        {.nombre = QStringLiteral("FECALTA"), .tipo = Tipo::FechaHora},
+        {.nombre = QStringLiteral("USUARIO")},
+        {.nombre = QStringLiteral("FECMODI"), .tipo = Tipo::FechaHora},
+        {.nombre = QStringLiteral("USRMODI")},
+        {.nombre = QStringLiteral("GENERADO")},
+        {.nombre = QStringLiteral("FILLER")},
+    };
+}
+
+QVariant texto(const QString &t)
+{
+    return RutinasBaseDatos::ValorTexto(t);
+}
+
+// A movement's key in the order of its statements: date, code, branch, number, letter.
+QVariantList claveMovimiento(const QDate &fecha, const QString &codigo, const QString &casa,
+                             const QString &numero, const QString &letra)
+{
+    return {fecha, texto(codigo), texto(casa), texto(numero), texto(letra)};
+}
+
+const QString kDonde =
+    QStringLiteral(" WHERE FECHA = ? AND CODIGO = ? AND CASA = ? AND NUMERO = ? AND LETRA = ?");
+
+constexpr int kGenerado = 12;
+constexpr int kFiller = 13;
+
+// The lines as the deletion needs them.
+struct Linea
+{
+    QString rng, cuenta, dh, codComp, sucComp, nroComp;
+};
+
+} // namespace
+
+ClsMovfdosc::ClsMovfdosc()
+    : RegistroBase(QStringLiteral("MOVFDOSC"), QStringLiteral("Mov. Fondos"), columnas(),
+                   Sellos{.modificacion = QStringLiteral("FECMODI"),
+                          .usuarioModificacion = QStringLiteral("USRMODI")})
+{
+}
+
+QString ClsMovfdosc::Aviso(bool existente, const QStringList & /*claves*/) const
+{
+    return existente ? QStringLiteral("Movimiento Existente.")
+                     : QStringLiteral("Movimiento Inexistente.");
+}
+
+bool ClsMovfdosc::sinModificacion() const
+{
+    return FILLER().trimmed() == QLatin1String("NOMOD");
+}
+
+bool ClsMovfdosc::EscriboEnActualizacion(int columna) const
+{
+    // The instructions are the class's, not data; under "NOMOD" the generated mark stays too.
+    if (columna == kFiller)
+        return FILLER().trimmed() != QLatin1String("**ANULAR**") && !sinModificacion();
+    if (columna == kGenerado)
+        return !sinModificacion();
+    return RegistroBase::EscriboEnActualizacion(columna);
+}
+
+bool ClsMovfdosc::SelloActualizacion() const
+{
+    return !sinModificacion();
+}
+
+bool ClsMovfdosc::Leer(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                       const QString &IDNumero, const QString &IDLetra, bool MensajeInexistente,
+                       const QString &poClausula)
+{
+    return LeerPorClave({IDFecha.toString(Qt::ISODate), IDCodigo, IDCasa, IDNumero, IDLetra},
+                        MensajeInexistente, poClausula);
+}
+
+bool ClsMovfdosc::Existe(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                         const QString &IDNumero, const QString &IDLetra, bool MensajeExistente)
+{
+    return ExistePorClave({IDFecha.toString(Qt::ISODate), IDCodigo, IDCasa, IDNumero, IDLetra},
+                          MensajeExistente);
+}
+
+bool ClsMovfdosc::Eliminar(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                           const QString &IDNumero, const QString &IDLetra)
+{
+    return EliminarPorClave({IDFecha.toString(Qt::ISODate), IDCodigo, IDCasa, IDNumero, IDLetra});
+}
+
+bool ClsMovfdosc::Borrar(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                         const QString &IDNumero, const QString &IDLetra, bool BajaCabeza)
+{
+    clsConexion &cn = *ConexionActiva();
+    const QVariantList clave = claveMovimiento(IDFecha, IDCodigo, IDCasa, IDNumero, IDLetra);
+    std::vector<Linea> lineas;
+    {
+        Recordset rst;
+        if (abro(QStringLiteral("SELECT * FROM MOVFDOSI") + kDonde, &clave,
+                 QStringLiteral("Leyendo Renglones"), rst, false))
+            for (; !rst.Eof(); rst.MoveNext()) {
+                const auto t = [&](const char *c) { return rst.Texto(QLatin1String(c)).trimmed(); };
+                lineas.push_back(
+                    {t("RNG"), t("CUENTA"), t("DH"), t("CODCOMP"), t("SUCCOMP"), t("NROCOMP")});
+            }
+        if (cn.Fallo())
+            return false;
+    }
+
+    // What each account and value code says, read once per movement.
+    struct Cuenta
+    {
+        bool conValores = false;
+        QString moneda;
+    };
+    struct CodigoValor
+    {
+        bool existe = false;
+        QString lado, clase;
+    };
+    QHash<QString, Cuenta> cuentas;
+    QHash<QString, CodigoValor> codigos;
+    const auto leo = [&](const QString &sentencia, const QString &valor, const QString &titulo,
+                         Recordset &rst) {
+        const QVariantList valores{texto(valor)};
+        const bool hay = abro(sentencia, &valores, titulo, rst, false);
+        return cn.Fallo() ? std::optional<bool>() : std::optional<bool>(hay);
+    };
+    ClsMovfdosi linea;
+    linea.setConexionActiva(cn);
+    for (const Linea &l : lineas) {
+        if (!cuentas.contains(l.cuenta)) {
+            Recordset rst;
+            const auto hay = leo(QStringLiteral("SELECT * FROM PLANCTAS WHERE NROCUENTA = ?"),
+                                 l.cuenta, QStringLiteral("Leyendo Cuenta"), rst);
+            if (!hay)
+                return false;
+            const QString tipo =
+                *hay ? rst.Texto(QStringLiteral("TIPOCUENTA")).trimmed() : QString();
+            cuentas.insert(l.cuenta,
+                           {tipo == QLatin1String("V") || tipo == QLatin1String("T"),
+                            *hay ? rst.Texto(QStringLiteral("CODMONEDA")).trimmed() : QString()});
+        }
+        const Cuenta cuenta = cuentas.value(l.cuenta);
+        if (cuenta.conValores) {
+            if (!codigos.contains(l.codComp)) {
+                Recordset rst;
+                const auto hay =
+                    leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?"),
+                        QStringLiteral("SI341") + l.codComp, QStringLiteral("Leyendo Tabla"), rst);
+                if (!hay)
+                    return false;
+                const QString f =
+                    rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' '));
+                codigos.insert(l.codComp, {*hay, f.mid(15, 1), f.mid(17, 1)});
+            }
+            // A line whose value code is gone leaves its value alone.
+            const CodigoValor codigo = codigos.value(l.codComp);
+            if (codigo.existe) {
+                linea.setFecha(IDFecha);
+                linea.setCODIGO(IDCodigo);
+                linea.setCASA(IDCasa);
+                linea.setNUMERO(IDNumero);
+                linea.setLetra(IDLetra);
+                linea.setRNG(l.rng);
+                linea.setCodComp(l.codComp);
+                linea.setSUCCOMP(l.sucComp);
+                linea.setNROCOMP(l.nroComp);
+                if (!linea.ActualizarValores(QStringLiteral("B"), codigo.clase,
+                                             RutinasPemrin::SentidoDeValor(codigo.lado, l.dh),
+                                             codigo.lado, cuenta.moneda))
+                    return false;
+            }
+        }
+        QVariantList valores = clave;
+        valores << texto(l.rng);
+        if (!ejecuto(cn.DeleteFrom + QStringLiteral(" MOVFDOSI") + kDonde +
+                         QStringLiteral(" AND RNG = ?"),
+                     valores, QStringLiteral("Borrando Mov. Fondos - Renglones")))
+            return false;
+    }
+
+    if (FILLER().trimmed() == QLatin1String("**ANULAR**")) {
+        QVariantList valores{texto(Texto()), texto(cn.AppUserLoggin), QDateTime::currentDateTime()};
+        valores << clave;
+        return ejecuto(QStringLiteral("UPDATE MOVFDOSC SET TEXTO=?,USRMODI=?,FECMODI=?") + kDonde,
+                       valores, QStringLiteral("Actualizando Mov. Fondos - Cabeza"));
+    }
+    if (BajaCabeza)
+        return ejecuto(cn.DeleteFrom + QStringLiteral(" MOVFDOSC") + kDonde, clave,
+                       QStringLiteral("Borrando Mov. Fondos - Cabeza"));
+    return true;
+}
+
+bool ClsMovfdosc::Depurar(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                          const QString &IDNumero, const QString &IDLetra)
+{
+    QVariantList valores;
+    const QString donde = QStringLiteral(" WHERE ") +
+                          condicion(clavesEfectivas({IDFecha.toString(Qt::ISODate), IDCodigo,
+                                                     IDCasa, IDNumero, IDLetra}),
+                                    valores);
+    const QString borro = ConexionActiva()->DeleteFrom;
+    return ejecuto(borro + QStringLiteral(" MOVFDOSI") + donde, valores,
+                   QStringLiteral("Depurando Mov. Fondos - Renglones")) &&
+           ejecuto(borro + QStringLiteral(" MOVFDOSC") + donde, valores,
+                   QStringLiteral("Depurando Mov. Fondos - Cabezas"));
+}
+
+bool ClsMovfdosc::Renumerar(const QDate &IDFechaAnterior, const QString &IDCodigoAnterior,
+                            const QString &IDCasaAnterior, const QString &IDNumeroAnterior,
+                            const QString &IDLetraAnterior, const QDate &IDFecha,
+                            const QString &IDCodigo, const QString &IDCasa, const QString &IDNumero,
+                            const QString &IDLetra)
+{
+    const QVariantList anterior = claveMovimiento(IDFechaAnterior, IDCodigoAnterior, IDCasaAnterior,
+                                                  IDNumeroAnterior, IDLetraAnterior);
+    QVariantList valores = claveMovimiento(IDFecha, IDCodigo, IDCasa, IDNumero, IDLetra);
+    valores << anterior;
+    const QString lineas = QStringLiteral("Renumerando Mov. Fondos - Renglones");
+    const QString enValores = QStringLiteral("Renumerando Mov. Fondos - Valores");
+    // A value line without a branch of its own named its value by the movement's branch: it
+    // keeps naming it by the old one.
+    if (IDCasa.trimmed() != IDCasaAnterior.trimmed()) {
+        QVariantList sucursal{texto(IDCasaAnterior)};
+        sucursal << anterior << QStringLiteral("V") << QStringLiteral("T");
+        if (!ejecuto(QStringLiteral("UPDATE MOVFDOSI SET SUCCOMP = ?") + kDonde +
+                         QStringLiteral(" AND COALESCE(TRIM(SUCCOMP),'') = '' AND CUENTA IN "
+                                        "(SELECT NROCUENTA FROM PLANCTAS WHERE TIPOCUENTA IN "
+                                        "(?,?))"),
+                     sucursal, lineas))
+            return false;
+    }
+    const QString asignaciones = QStringLiteral("FECHA = ?, CODIGO = ?, CASA = ?, NUMERO = ?, "
+                                                "LETRA = ?");
+    QString salidas = asignaciones;
+    salidas.replace(QStringLiteral(" = ?"), QStringLiteral("SAL = ?"));
+    QString dondeSalidas = kDonde;
+    dondeSalidas.replace(QStringLiteral(" = ?"), QStringLiteral("SAL = ?"));
+    return ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDonde, valores,
+                   enValores) &&
+           ejecuto(QStringLiteral("UPDATE VALOR SET ") + salidas + dondeSalidas, valores,
+                   enValores) &&
+           ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ") + asignaciones + kDonde, valores,
+                   lineas) &&
+           ejecuto(QStringLiteral("UPDATE MOVFDOSC SET ") + asignaciones + kDonde, valores,
+                   QStringLiteral("Renumerando Mov. Fondos - Cabeza"));
+}

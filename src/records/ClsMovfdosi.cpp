@@ -1,0 +1,298 @@
+#include "ClsMovfdosi.h"
+
+#include "ClsValor.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "clsConexion.h"
+
+#include <QDateTime>
+
+namespace {
+
+std::vector<RegistroBase::Columna> columnas()
+{
+    using Tipo = RegistroBase::Tipo;
+    return {
+        {.nombre = QStringLiteral("FECHA"), .tipo = Tipo::Fecha, .clave = true},
+        {.nombre = QStringLiteral("CODIGO"), .clave = true},
+        {.nombre = QStringLiteral("CASA"), .clave = true},
+        {.nombre = QStringLiteral("NUMERO"), .clave = true},
+        {.nombre = QStringLiteral("LETRA"), .clave = true},
+        {.nombre = QStringLiteral("RNG"), .clave = true},
+        {.nombre = QStringLiteral("CUENTA")},
+        {.nombre = QStringLiteral("CCOSTO")},
+        {.nombre = QStringLiteral("DH")},
+        {.nombre = QStringLiteral("IMPLOCAL"), .tipo = Tipo::Doble},
+        {.nombre = QStringLiteral("IMPEXTR"), .tipo = Tipo::Doble},
+        {.nombre = QStringLiteral("COTIZACION"), .tipo = Tipo::Doble},
+        {.nombre = QStringLiteral("IMPSLOCAL"), .tipo = Tipo::Doble},
+        {.nombre = QStringLiteral("IMPSEXTR"), .tipo = Tipo::Doble},
+        {.nombre = QStringLiteral("CODCOMP")},
+        {.nombre = QStringLiteral("SUCCOMP")},
+        {.nombre = QStringLiteral("NROCOMP")},
+        {.nombre = QStringLiteral("COPASOC")},
+        {.nombre = QStringLiteral("CTAASOC")},
+        {.nombre = QStringLiteral("TALON")},
+        {.nombre = QStringLiteral("BANCO")},
+        {.nombre = QStringLiteral("CLEARING")},
+        {.nombre = QStringLiteral("FECEMISION"), .tipo = Tipo::Fecha},
+        {.nombre = QStringLiteral("FVTO"), .tipo = Tipo::Fecha},
+        {.nombre = QStringLiteral("CANTCUOTAS")},
+        {.nombre = QStringLiteral("AUTORIZ")},
+        {.nombre = QStringLiteral("ORIGDEST"), .largoAlGrabar = 20},
+        {.nombre = QStringLiteral("CONCEPTO")},
+        {.nombre = QStringLiteral("FECCONCIL"), .tipo = Tipo::Fecha},
+        {.nombre = QStringLiteral("NUMTARJ")},
+        {.nombre = QStringLiteral("FECMODI"), .tipo = Tipo::FechaHora},
+        {.nombre = QStringLiteral("USUARIO")},
+        {.nombre = QStringLiteral("ORDENCHEQ")},
+        {.nombre = QStringLiteral("FECALTA"), .tipo = Tipo::FechaHora},
+        {.nombre = QStringLiteral("USRMODI")},
+        {.nombre = QStringLiteral("ANEGOC")},
+        {.nombre = QStringLiteral("FILLER")},
+        {.nombre = QStringLiteral("FECBANCO"), .tipo = Tipo::Fecha},
+        {.nombre = QStringLiteral("CUITFIRM")},
+        {.nombre = QStringLiteral("CODEFE")},
+    };
+}
+
+QVariant texto(const QString &t)
+{
+    return RutinasBaseDatos::ValorTexto(t);
+}
+
+const QString kTitulo = QStringLiteral("Actualizando Valor");
+const QString kDondeValor = QStringLiteral(" WHERE CODVALOR = ? AND SUCVALOR = ? AND NROVALOR = ?");
+
+} // namespace
+
+ClsMovfdosi::ClsMovfdosi()
+    : RegistroBase(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"), columnas(),
+                   Sellos{.modificacion = QStringLiteral("FECMODI"),
+                          .usuarioModificacion = QStringLiteral("USRMODI")})
+{
+    setOrdenDeInsercion(
+        {QStringLiteral("FECHA"),      QStringLiteral("CODIGO"),     QStringLiteral("CASA"),
+         QStringLiteral("NUMERO"),     QStringLiteral("LETRA"),      QStringLiteral("RNG"),
+         QStringLiteral("CUENTA"),     QStringLiteral("CCOSTO"),     QStringLiteral("DH"),
+         QStringLiteral("IMPLOCAL"),   QStringLiteral("IMPEXTR"),    QStringLiteral("COTIZACION"),
+         QStringLiteral("IMPSLOCAL"),  QStringLiteral("IMPSEXTR"),   QStringLiteral("CODCOMP"),
+         QStringLiteral("SUCCOMP"),    QStringLiteral("NROCOMP"),    QStringLiteral("COPASOC"),
+         QStringLiteral("CTAASOC"),    QStringLiteral("TALON"),      QStringLiteral("BANCO"),
+         QStringLiteral("CLEARING"),   QStringLiteral("FECEMISION"), QStringLiteral("FVTO"),
+         QStringLiteral("CANTCUOTAS"), QStringLiteral("AUTORIZ"),    QStringLiteral("ORIGDEST"),
+         QStringLiteral("CONCEPTO"),   QStringLiteral("FECCONCIL"),  QStringLiteral("NUMTARJ"),
+         QStringLiteral("FECMODI"),    QStringLiteral("USUARIO"),    QStringLiteral("ORDENCHEQ"),
+         QStringLiteral("FECALTA"),    QStringLiteral("USRMODI"),    QStringLiteral("ANEGOC"),
+         QStringLiteral("FECBANCO"),   QStringLiteral("CUITFIRM"),   QStringLiteral("CODEFE"),
+         QStringLiteral("FILLER")});
+}
+
+QString ClsMovfdosi::Aviso(bool existente, const QStringList & /*claves*/) const
+{
+    return existente ? QStringLiteral("Renglón Existente.")
+                     : QStringLiteral("Renglón Inexistente.");
+}
+
+bool ClsMovfdosi::Leer(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                       const QString &IDNumero, const QString &IDLetra, const QString &IDRng,
+                       bool MensajeInexistente, const QString &poClausula)
+{
+    return LeerPorClave({IDFecha.toString(Qt::ISODate), IDCodigo, IDCasa, IDNumero, IDLetra, IDRng},
+                        MensajeInexistente, poClausula);
+}
+
+bool ClsMovfdosi::Existe(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                         const QString &IDNumero, const QString &IDLetra, const QString &IDRng,
+                         bool MensajeExistente)
+{
+    return ExistePorClave(
+        {IDFecha.toString(Qt::ISODate), IDCodigo, IDCasa, IDNumero, IDLetra, IDRng},
+        MensajeExistente);
+}
+
+bool ClsMovfdosi::Eliminar(const QDate &IDFecha, const QString &IDCodigo, const QString &IDCasa,
+                           const QString &IDNumero, const QString &IDLetra, const QString &IDRng)
+{
+    return EliminarPorClave(
+        {IDFecha.toString(Qt::ISODate), IDCodigo, IDCasa, IDNumero, IDLetra, IDRng});
+}
+
+bool ClsMovfdosi::ActualizarConciliacion()
+{
+    QVariantList valores{FECCONCIL(), texto(ConexionActiva()->AppUserLoggin),
+                         QDateTime::currentDateTime()};
+    const QString donde = condicion(clavesEfectivas({}), valores);
+    return ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECCONCIL=?,USRMODI=?,FECMODI=? WHERE ") +
+                       donde,
+                   valores, QStringLiteral("Actualizando Fecha de Conciliación"));
+}
+
+bool ClsMovfdosi::ActualizarNroComp()
+{
+    QVariantList valores{texto(NROCOMP()), texto(TALON()), texto(ConexionActiva()->AppUserLoggin),
+                         QDateTime::currentDateTime()};
+    const QString donde = condicion(clavesEfectivas({}), valores);
+    return ejecuto(
+        QStringLiteral("UPDATE MOVFDOSI SET NROCOMP=?,TALON=?,USRMODI=?,FECMODI=? WHERE ") + donde,
+        valores, QStringLiteral("Actualizando Nro.Comprobante Renglón"));
+}
+
+bool ClsMovfdosi::ActualizarValores(const QString &AB, const QString &CODCDT, const QString &CODEOS,
+                                    const QString &CliPro, const QString &CODMONEDA)
+{
+    const bool entra = CODEOS == QLatin1String("E");
+    if (!entra && CODEOS != QLatin1String("S"))
+        return true;
+    // A value line with no branch of its own took the movement's when it created the value.
+    const QString sucursal = SUCCOMP().trimmed().isEmpty() ? CASA() : SUCCOMP();
+    const QVariantList clave{texto(CodComp()), texto(sucursal), texto(NROCOMP())};
+    if (AB == QLatin1String("A"))
+        return entra ? creoValor(sucursal, CODCDT, CODMONEDA) : sacoValor(clave, CliPro);
+    return entra ? quitoValor(clave) : devuelvoValor(clave, CliPro);
+}
+
+bool ClsMovfdosi::creoValor(const QString &sucursal, const QString &clase, const QString &moneda)
+{
+    ClsValor v;
+    v.setConexionActiva(*ConexionActiva());
+    v.setCodValor(CodComp());
+    v.setSucValor(sucursal);
+    v.setNroValor(NROCOMP());
+    v.setFecha(Fecha());
+    v.setCODIGO(CODIGO());
+    v.setCASA(CASA());
+    v.setNUMERO(NUMERO());
+    v.setLetra(Letra());
+    v.setRNG(RNG());
+    v.setIMPLOCAL(IMPLOCAL());
+    v.setIMPEXTR(IMPEXTR());
+    v.setCOPORIGEN(COPASOC());
+    v.setCTAORIGEN(CTAASOC());
+    v.setOrigen(ORIGDEST().left(20));
+    v.setTALON(TALON());
+    v.setBANCO(BANCO());
+    v.setCLEARING(CLEARING());
+    v.setCANTCUOTAS(CANTCUOTAS());
+    v.setAUTORIZ(AUTORIZ());
+    v.setNUMTARJ(NUMTARJ());
+    v.setFVto(FVto());
+    v.setFECEMISION(FECEMISION());
+    v.setCUITFIRM(CUITFIRM());
+    v.setCDE(QStringLiteral("C"));
+    v.setCDT(clase);
+    v.setMONEDA(moneda);
+    return v.Grabar(QStringLiteral("I"));
+}
+
+std::optional<bool> ClsMovfdosi::existeValor(const QVariantList &clave)
+{
+    Recordset rst;
+    const bool existe =
+        abro(QStringLiteral("SELECT CDE FROM VALOR") + kDondeValor, &clave, kTitulo, rst, false);
+    if (ConexionActiva()->Fallo())
+        return std::nullopt;
+    return existe;
+}
+
+bool ClsMovfdosi::sacoValor(const QVariantList &clave, const QString &lado)
+{
+    // The movement's kind: "BD", a bank deposit, deposits the value; any other delivers it.
+    Recordset rst;
+    const QVariantList codigo{QString(QStringLiteral("SI121") + CODIGO())};
+    const bool hallado = abro(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?"), &codigo,
+                              QStringLiteral("Leyendo Tabla"), rst, false);
+    if (ConexionActiva()->Fallo())
+        return false;
+    const bool deposito =
+        hallado &&
+        rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' ')).mid(15, 2) ==
+            QLatin1String("BD");
+    QString destino;
+    if (deposito)
+        destino = QStringLiteral("DEPOSITADO");
+    else if (lado == QLatin1String("C"))
+        destino = ORIGDEST().trimmed().left(20);
+
+    QString asignaciones = QStringLiteral("CTADESTINO=?,COPDESTINO=?,");
+    QVariantList valores{texto(CTAASOC()), texto(COPASOC())};
+    if (!destino.isEmpty()) {
+        asignaciones += QStringLiteral("DESTINO=?,");
+        valores << destino;
+    }
+    asignaciones += QStringLiteral(
+        "FECHASAL=?,CODIGOSAL=?,CASASAL=?,NUMEROSAL=?,LETRASAL=?,RNGSAL=?,CDE=?,FECDEN=?");
+    valores << Fecha() << texto(CODIGO()) << texto(CASA()) << texto(NUMERO()) << texto(Letra())
+            << texto(RNG()) << (deposito ? QStringLiteral("D") : QStringLiteral("E")) << Fecha();
+    valores << clave << QStringLiteral("C");
+    qint32 afectados = 0;
+    if (!ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
+                     QStringLiteral(" AND CDE = ?"),
+                 valores, kTitulo, &afectados))
+        return false;
+    if (afectados > 0)
+        return true;
+    // Only a value in portfolio leaves it.
+    const std::optional<bool> existe = existeValor(clave);
+    if (!existe)
+        return false;
+    aviso(*existe ? QStringLiteral("Valor Depositado o Entregado.")
+                  : QStringLiteral("El Valor No Existe."),
+          kTitulo);
+    return false;
+}
+
+bool ClsMovfdosi::devuelvoValor(const QVariantList &clave, const QString &lado)
+{
+    const QVariant nulo;
+    QString asignaciones = QStringLiteral("CTADESTINO=?,COPDESTINO=?,");
+    QVariantList valores{nulo, nulo};
+    // An own value keeps the destination its exit did not write.
+    if (lado == QLatin1String("C")) {
+        asignaciones += QStringLiteral("DESTINO=?,");
+        valores << nulo;
+    }
+    asignaciones += QStringLiteral(
+        "FECHASAL=?,CODIGOSAL=?,CASASAL=?,NUMEROSAL=?,LETRASAL=?,RNGSAL=?,CDE=?,FECDEN=?");
+    valores << nulo << nulo << nulo << nulo << nulo << nulo << QStringLiteral("C") << nulo;
+    valores << clave << Fecha() << texto(CODIGO()) << texto(CASA()) << texto(NUMERO())
+            << texto(Letra()) << texto(RNG());
+    qint32 afectados = 0;
+    if (!ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
+                     QStringLiteral(" AND FECHASAL = ? AND CODIGOSAL = ? AND CASASAL = ? AND "
+                                    "NUMEROSAL = ? AND LETRASAL = ? AND RNGSAL = ?"),
+                 valores, kTitulo, &afectados))
+        return false;
+    if (afectados > 0)
+        return true;
+    // A value purged meanwhile has nothing to undo; one that left by another line (or never
+    // left) is not this line's to bring back.
+    const std::optional<bool> existe = existeValor(clave);
+    if (!existe)
+        return false;
+    if (!*existe)
+        return true;
+    aviso(QStringLiteral("La salida del Valor no corresponde a este renglón."), kTitulo);
+    return false;
+}
+
+bool ClsMovfdosi::quitoValor(const QVariantList &clave)
+{
+    QVariantList valores = clave;
+    valores << QStringLiteral("C");
+    qint32 afectados = 0;
+    if (!ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" VALOR") + kDondeValor +
+                     QStringLiteral(" AND CDE = ?"),
+                 valores, QStringLiteral("Eliminando Valor"), &afectados))
+        return false;
+    if (afectados > 0)
+        return true;
+    // A deposited or delivered value stays: its exit must be undone first.
+    const std::optional<bool> existe = existeValor(clave);
+    if (!existe)
+        return false;
+    if (!*existe)
+        return true;
+    aviso(QStringLiteral("Valor Depositado o Entregado."), kTitulo);
+    return false;
+}

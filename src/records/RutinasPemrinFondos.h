@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class ClsPlanctas;
+
+// The funds routines that lines and documents share: which way a value goes, the value code of
+// a line, the account a user typed and an account's balance.
+namespace RutinasPemrin {
+
+// "S" when a line takes its value out of the portfolio (a customer's value credited, an own
+// value debited), "E" when it brings it in (also for values of neither side).
+QString SentidoDeValor(const QString &lado, const QString &dh);
+
+// Reads the value code (Encontrado, and the current value code's settings) and, when it
+// exists, sets the line's direction ValorSentido: blank but for values "V" and card-coupon "T"
+// accounts, there SentidoDeValor. An unknown code leaves the settings as they were.
+bool ValidoCodigoValor(const QString &codigo, const QString &dh, const QString &tipoCuenta);
+
+// The account number of what a user typed (a number, or "=" and an equivalence code), the
+// record then holding the account; empty when there is none. Sets Encontrado; no message.
+QString LeoCuentaFondos(ClsPlanctas &cuenta, const QString &texto);
+
+// The account's balances up to the date (31/12/3099: all of them), in local and foreign
+// currency, for the kinds of accounts that have one (or every account under "KOSP"); true when
+// they were read.
+bool CalculoSaldoCuentaFondos(const QDate &fecha, const QString &cuenta, double &local,
+                              double &extranjero, const QString &tipoCuenta);
+
+} // namespace RutinasPemrin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Conexiones.h"
+#include "EmpresaDePrueba.h"
+#include "Recordset.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+// A company database with the record classes' tables, and what their tests read back of it.
+class PruebaRegistros : public EmpresaDePrueba
+{
+protected:
+    // The first column of the first row of a query (invalid when there is none).
+    QVariant campo(const QString &sentencia)
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(sentencia, rst, 3, 2);
+        return rst.Eof() ? QVariant() : rst.Fields(0);
+    }
+    int cuenta(const QString &sentencia) { return campo(sentencia).toInt(); }
+    // The connection's trace file.
+    QString traza() const
+    {
+        QFile f(base->carpeta() + QCoreApplication::applicationName() +
+                QStringLiteral("Traza.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+};
