@@ -17,6 +17,7 @@
 #include "RutinasGrillaMaestros.h"
 #include "SentenciaGrilla.h"
 #include "TablasConsulta.h"
+#include "TablasRegistros.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -35,6 +36,7 @@ class Consultas : public EmpresaDePrueba
 protected:
     void SetUp() override
     {
+        TablasRegistros::Registro();
         TablasConsulta::Registro();
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
