@@ -8,7 +8,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselNumeracion.h"
-#include "RutinasDorselProvincias.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesNumeros.h"
