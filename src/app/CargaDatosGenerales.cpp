@@ -146,16 +146,3 @@ void CargoDatosGenerales()
 }
 
 } // namespace RutinasSarvel
-
-namespace RutinasDorsel {
-
-QString LeoSucursalSugerida(const QString &codigo)
-{
-    const QString sugerida = Registry::LeoRegistro(QStringLiteral("Varios\\SucursalSugerida\\") +
-                                                       EmpresaActual + QLatin1Char('\\') + codigo,
-                                                   QStringLiteral("Sucursal"))
-                                 .trimmed();
-    return sugerida.isEmpty() ? DatosGenerales.Sucursal : sugerida;
-}
-
-} // namespace RutinasDorsel

@@ -10,12 +10,3 @@ namespace RutinasSarvel {
 void CargoDatosGenerales();
 
 } // namespace RutinasSarvel
-
-namespace RutinasDorsel {
-
-// The branch this workstation suggests for a voucher code of the open company: its value
-// "Sucursal" under "Varios\SucursalSugerida\" + company + "\" + code, trimmed, or else the
-// workstation's branch of the general data.
-QString LeoSucursalSugerida(const QString &codigo);
-
-} // namespace RutinasDorsel

@@ -361,7 +361,9 @@ TEST_P(AperturaSinBase, UnaBaseQueNoExisteTerminaElPrograma)
     ini.write("[DATABASE]\r\nBASE=SQLite\r\nARCHIVO=" +
               (base->carpeta() + QStringLiteral("no_existe.db")).toUtf8() + "\r\n");
     ini.close();
+    // The error, and then the offer to mail it, which is declined.
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No);
     ConstantesInicio::AbroEmpresa();
     EXPECT_FALSE(Encontrado);
     EXPECT_EQ(finales.size(), 1);
@@ -403,6 +405,9 @@ protected:
         ConfiguroConexionDePrueba(cn, MotorDePrueba::Sqlite, archivo);
         cn.MostrarErrores = false;
         ASSERT_TRUE(cn.OpenDB() && Esquema::CreoTablasFaltantes(cn));
+        // A company with its general data, as every company the program opens has.
+        ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (?, ?)"),
+                               {QStringLiteral("SI00101"), QStringLiteral("OTRA")}));
         cn.CloseDB();
         QFile ini(carpetaOtra + QStringLiteral("Tmo7Base.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

@@ -316,11 +316,12 @@ class ClaveAdmin : public EmpresasDePrueba
 {
 protected:
     QString empresa() const { return lista + QStringLiteral("uno/"); }
-    // A users file whose header holds ADMIN's password field as given.
+    // A users file whose header holds ADMIN's password field as given, every other field
+    // zero (no dates, no flags set), as the users file's own reader accepts it.
     void usuarios(const QByteArray &campo)
     {
         ASSERT_TRUE(QDir().mkpath(empresa()));
-        QByteArray cabecera(2324 * 2, ' ');
+        QByteArray cabecera(2324 * 2, '\0');
         cabecera.replace(62, 8, campo);
         escribo(cabecera, empresa() + QStringLiteral("Tmo7Pas.dat"));
     }

@@ -6,6 +6,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAlicuotasVigentes.h"
 #include "RutinasDorselNumeracion.h"
+#include "ValoresEstacion.h"
 
 #include "EmpresaDePrueba.h"
 
@@ -191,6 +192,8 @@ TEST_P(CargaDatosGenerales, ValoresDelPuestoParaLaEmpresa)
 
 TEST_P(CargaDatosGenerales, LaSucursalSugeridaPorCodigoOLaDelPuesto)
 {
+    // As the start-up does, the routines below read the workstation's settings through it.
+    ValoresEstacion::instalar(&Registry::LeoRegistro);
     fila(QStringLiteral("SI00106"), funcion({{56, QStringLiteral("0002")}}));
     RutinasSarvel::CargoDatosGenerales();
     const auto sugerida = [](const char *empresa, const char *codigo, const char *valor) {
@@ -209,6 +212,7 @@ TEST_P(CargaDatosGenerales, LaSucursalSugeridaPorCodigoOLaDelPuesto)
         << "another company's suggestion is not this one's";
     EmpresaActual = QStringLiteral("EMPRESA DOS");
     EXPECT_EQ(RutinasDorsel::LeoSucursalSugerida(QStringLiteral("RE")), QStringLiteral("0008"));
+    ValoresEstacion::instalar({});
 }
 
 TEST_P(CargaDatosGenerales, CantidadDeUltimasEmpresas)

@@ -8,6 +8,7 @@
 #include "ListaOpciones.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesArchivos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "SalidaListado.h"
 #include "Sistema.h"

@@ -7,6 +7,7 @@
 #include "Grilla.h"
 #include "ListaOpciones.h"
 #include "RutinasGeneralesArchivos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "SalidaListado.h"
 #include "Sistema.h"
