@@ -75,7 +75,7 @@ struct EmpresaDeClientes
     ~EmpresaDeClientes() { ConstantesInicio::CierroConexiones(); }
 };
 
-void Grilla(benchmark::State &state)
+void GrillaPaginada(benchmark::State &state)
 {
     const int cantidad = int(state.range(0));
     EmpresaDeClientes empresa(cantidad);
@@ -161,12 +161,12 @@ void QSqlQueryModelConProxy(benchmark::State &state)
     picoDeMemoria(state);
 }
 
-const char *const kCasos[] = {"Grilla", "QSqlQueryModelConProxy"};
+const char *const kCasos[] = {"GrillaPaginada", "QSqlQueryModelConProxy"};
 const int kTamanios[] = {10000, 100000, 1000000};
 
 } // namespace
 
-BENCHMARK(Grilla)
+BENCHMARK(GrillaPaginada)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)

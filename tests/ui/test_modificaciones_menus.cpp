@@ -71,8 +71,8 @@ TEST_F(MenusModificacion, CambiarDeEmpresaCambiaLosItemsDeLaInstalacion)
     Modificaciones::QuitoMenusModificacion();
     DatosGenerales.NMOD = QStringLiteral("DAST");
     Modificaciones::AgregoMenusModificacion();
-    EXPECT_EQ(textos(v, 1), articulos + QStringList{QStringLiteral("&Consulta Artículos"),
-                                                    QStringLiteral("&Consulta Stock Artículos")});
+    EXPECT_EQ(textos(v, 1), (articulos + QStringList{QStringLiteral("&Consulta Artículos"),
+                                                     QStringLiteral("&Consulta Stock Artículos")}));
     EXPECT_EQ(textos(v, 5), movimientos);
     Modificaciones::QuitoMenusModificacion();
     Modificaciones::QuitoMenusModificacion();

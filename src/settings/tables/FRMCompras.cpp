@@ -3,6 +3,7 @@
 #include "ArchivoUsuarios.h"
 #include "ComboMultiColumna.h"
 #include "FuncionTablas.h"
+#include "RutinasGeneralesControles.h"
 #include "TablasCombos.h"
 
 #include <QLineEdit>
