@@ -60,6 +60,9 @@ protected:
                                                  ? QStringLiteral(" DATE")
                                                  : QStringLiteral(" VARCHAR(30)"));
         }
+        // The owning folder may already declare the table with more columns: these tests
+        // keep only theirs.
+        ejecuto(QStringLiteral("DROP TABLE IF EXISTS ") + nombre);
         ejecuto(QStringLiteral("CREATE TABLE ") + nombre + QStringLiteral(" (") +
                 definiciones.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
