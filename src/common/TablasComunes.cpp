@@ -31,18 +31,7 @@ void Registro()
            de("TOTALML", Tipo::Doble), de("TOTALME", Tipo::Doble), texto("COMPUTADORA", 15),
            texto("HASTA", 8)},
           {QStringLiteral("CONTROL")},
-          {{QStringLiteral("TIPO"), QStringLiteral("LETRA"), QStringLiteral("COMPROBANTE")}}},
-         // The departments and sectors each user may request purchases for, and the articles
-         // each buyer buys (buyers who buy every article need no rows): the code lists read
-         // them.
-         {QStringLiteral("RUDITEMS"),
-          {texto("USUARIO", 8), texto("DEPARTAMENTO", 8), texto("SECTOR", 8)},
-          {QStringLiteral("USUARIO"), QStringLiteral("DEPARTAMENTO"), QStringLiteral("SECTOR")},
-          {}},
-         {QStringLiteral("RCAITEMS"),
-          {texto("COMPRADOR", 8), texto("ARTICULO", 20)},
-          {QStringLiteral("COMPRADOR"), QStringLiteral("ARTICULO")},
-          {{QStringLiteral("ARTICULO")}}}});
+          {{QStringLiteral("TIPO"), QStringLiteral("LETRA"), QStringLiteral("COMPROBANTE")}}}});
 
     // A voucher's amounts by tax rate and its perceptions by jurisdiction, the jurisdictions
     // in which each party bears perceptions, and the retentions: the voucher postings write

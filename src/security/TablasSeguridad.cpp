@@ -19,7 +19,12 @@ void Registro()
            texto("MENU", 2), texto("OPERACION", 1), texto("CLAVE", 100), texto("DETALLES", 4000),
            texto("TABLA", 30), texto("COMPUTADORA", 15)},
           {QStringLiteral("SECUENCIA")},
-          {{QStringLiteral("FECHA")}, {QStringLiteral("USUARIO")}}}});
+          {{QStringLiteral("FECHA")}, {QStringLiteral("USUARIO")}}},
+         // The departments and sectors each user may request purchases for.
+         {QStringLiteral("RUDITEMS"),
+          {texto("USUARIO", 8), texto("DEPARTAMENTO", 8), texto("SECTOR", 8)},
+          {QStringLiteral("USUARIO"), QStringLiteral("DEPARTAMENTO"), QStringLiteral("SECTOR")},
+          {}}});
 }
 
 } // namespace TablasSeguridad

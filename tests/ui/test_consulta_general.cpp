@@ -16,8 +16,6 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGrillaMaestros.h"
 #include "SentenciaGrilla.h"
-#include "TablasConsulta.h"
-#include "TablasRegistros.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -36,8 +34,6 @@ class Consultas : public EmpresaDePrueba
 protected:
     void SetUp() override
     {
-        TablasRegistros::Registro();
-        TablasConsulta::Registro();
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;

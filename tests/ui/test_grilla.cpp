@@ -55,6 +55,24 @@ TEST(SentenciaDeGrilla, ANewSortKeepsOnlyWhatStoodBeforeTheOrderClause)
     EXPECT_EQ(PrefijoOrden(QString()), QString());
 }
 
+TEST(SentenciaDeGrilla, OnlyTheStatementsOwnOrderClauseCounts)
+{
+    const struct
+    {
+        const char *sentencia;
+        bool tiene;
+    } casos[] = {
+        {"SELECT A FROM T ORDER BY A", true},
+        {"SELECT MID$(CLAVE,6,2) AS C FROM TABLAS WHERE CLAVE>=? ORDER BY MID$(CLAVE,6,2)", true},
+        {"SELECT A FROM T WHERE A IN (SELECT B FROM U ORDER BY B)", false},
+        {"SELECT A FROM T WHERE A = 'ORDER BY' AND B = ')'", false},
+        {"SELECT A FROM T WHERE A = 'O''Brien (' ORDER BY A", true},
+        {"SELECT A FROM T", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TieneOrden(QString::fromLatin1(c.sentencia)), c.tiene) << c.sentencia;
+}
+
 TEST(SentenciaDeGrilla, TheCaptionShowsTheTimeOnceRoundedToTheHundredth)
 {
     EXPECT_EQ(TituloConTiempo(QStringLiteral("Clientes"), 0.347, QLatin1Char(',')),

@@ -124,9 +124,8 @@ QString ModeloGrilla::sentenciaOrdenada() const
 {
     if (m_desempate.isEmpty())
         return m_sentencia;
-    // The order part stands last; an ORDER BY inside parentheses is a subquery's.
-    const qsizetype orden = m_sentencia.lastIndexOf(QStringLiteral("ORDER BY"));
-    if (orden >= 0 && orden > m_sentencia.lastIndexOf(QLatin1Char(')')))
+    // The order part stands last: the key columns follow its own terms.
+    if (SentenciaGrilla::TieneOrden(m_sentencia))
         return m_sentencia + QStringLiteral(", ") + m_desempate;
     return m_sentencia + QStringLiteral(" ORDER BY ") + m_desempate;
 }

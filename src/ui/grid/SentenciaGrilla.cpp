@@ -46,6 +46,27 @@ QString PrefijoOrden(const QString &ordenAnterior)
     return en >= 2 ? ordenAnterior.left(en - 1) : QString();
 }
 
+bool TieneOrden(const QString &sentencia)
+{
+    int nivel = 0;
+    bool enTexto = false;
+    for (qsizetype i = 0; i < sentencia.size(); ++i) {
+        const QChar c = sentencia.at(i);
+        // A doubled quote inside a literal closes and reopens it, which leaves it open.
+        if (c == QLatin1Char('\''))
+            enTexto = !enTexto;
+        else if (enTexto)
+            continue;
+        else if (c == QLatin1Char('('))
+            ++nivel;
+        else if (c == QLatin1Char(')'))
+            --nivel;
+        else if (nivel == 0 && QStringView(sentencia).mid(i).startsWith(kOrderBy))
+            return true;
+    }
+    return false;
+}
+
 TextoFiltro PartoFiltro(const QString &texto)
 {
     const qsizetype barra = texto.indexOf(QStringLiteral(" | "));

@@ -37,6 +37,11 @@ void ReparoUnion(const QString &where, QString &filtro);
 // it begins with it.
 QString PrefijoOrden(const QString &ordenAnterior);
 
+// Whether the statement has an order clause of its own: an "ORDER BY" outside parentheses and
+// quoted text, where a subquery's or a literal's does not count. Its terms may hold parentheses
+// ("ORDER BY MID$(CLAVE,6,2)").
+bool TieneOrden(const QString &sentencia);
+
 // A column's filter-bar text split at its first " | ": the value (or from) and the second part
 // ("LIKE [%]", "LIKE [%%]" or the to value), both trimmed.
 struct TextoFiltro

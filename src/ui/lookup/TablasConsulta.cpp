@@ -59,6 +59,12 @@ void Registro()
                texto("RAZONSOCIAL", 50)},
               {"NUMERO"}),
         tabla("SERVICIO", {texto("CLIENTE", 10), texto("SERVICIO", 10)}, {"CLIENTE", "SERVICIO"}),
+        // The articles each buyer buys (buyers who buy every article need no rows), which the
+        // buyers' code list reads.
+        Esquema::Tabla{QStringLiteral("RCAITEMS"),
+                       {texto("COMPRADOR", 8), texto("ARTICULO", 20)},
+                       {QStringLiteral("COMPRADOR"), QStringLiteral("ARTICULO")},
+                       {{QStringLiteral("ARTICULO")}}},
     });
 }
 
