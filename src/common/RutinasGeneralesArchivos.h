@@ -18,9 +18,9 @@ QString ExtraigoCarpeta(const QString &ruta);
 QString ExtraigoNombreArchivo(const QString &ruta);
 // The folder as it is when it ends in a separator, else with "/" appended.
 QString AgregoBarraFinal(const QString &carpeta);
-// False for an empty specification (the outputs untouched). A specification holding a
-// separator is the full path, its name the part after the last one; otherwise the full path is
-// the program's own folder, "/" and the specification, and the name the specification.
+// False for an empty file name (the outputs untouched). A name holding a separator is the full
+// path, its name the part after the last one; otherwise the full path is the program's own
+// folder, "/" and the name given, and the name the one given.
 bool ArmoRutaArchivo(const QString &especificacion, QString &rutaCompleta, QString &nombre);
 // The shortest name the system gives an existing file or folder: its canonical path (links and
 // "." parts resolved), at most 164 characters; "" when there is none that short. The system

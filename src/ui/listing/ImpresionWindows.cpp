@@ -498,7 +498,7 @@ void AplicoAtributosCampo(const QString &modo, RegistroListado &r,
                     else if (letra == QLatin1Char('U'))
                         c += r.ResaltadaOff.trimmed();
                 }
-                // No letter: the specification is a control sequence itself.
+                // No letter: the text given is a control sequence itself.
                 return c.isEmpty() && !especificacion.trimmed().isEmpty() ? especificacion : c;
             };
             LineaConAtributos = codigos(atributos[i][0]) + lineas[i] + codigos(atributos[i][1]);
