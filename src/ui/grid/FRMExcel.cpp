@@ -444,7 +444,7 @@ void FRMExcel::ProcesoExcel(int cantidad)
     m_estado->setText(QStringLiteral("Generando archivo ") + ruta);
     ArchivosExportacion::ArchivoExportado archivo(ruta);
     const QString separador =
-        destino() == QLatin1String("T") ? QStringLiteral("\t") : SeparadorLista();
+        destino() == QLatin1String("T") ? QStringLiteral("\t") : SeparadorListaActual();
     const auto linea = [&](const QStringList &textos) {
         QStringList campos;
         for (const QString &t : textos)
