@@ -21,7 +21,7 @@ namespace ConstantesInicio {
 
 namespace {
 
-const QString kVarios = QStringLiteral("Varios");
+const QString kSeccionVarios = QStringLiteral("Varios");
 
 QString seccionUltimaEmpresa(int n)
 {
@@ -91,7 +91,7 @@ int CantidadUltimasEmpresas(const QString &valor)
 QStringList LeoUltimasEmpresas()
 {
     QStringList nombres = leoNombresGuardados(CantidadUltimasEmpresas(
-        Registry::LeoRegistro(kVarios, QStringLiteral("Ultimas Empresas"))));
+        Registry::LeoRegistro(kSeccionVarios, QStringLiteral("Ultimas Empresas"))));
     nombres.removeAll(QString());
     return nombres;
 }

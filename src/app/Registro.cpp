@@ -81,15 +81,15 @@ std::optional<QString> buscoIgual(const QStringList &nombres, const QString &nom
 // The QSettings group of a section. The store compares names with regard to case, the
 // registry without: each part is taken as already stored, in whatever case, and a part not
 // stored yet in proper case.
-struct Grupo
+struct GrupoHallado
 {
     QString ruta;
     bool existe = true;
 };
 
-Grupo ubico(QSettings &s, const QString &seccion)
+GrupoHallado ubico(QSettings &s, const QString &seccion)
 {
-    Grupo g;
+    GrupoHallado g;
     for (const QString &parte : seccion.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
         const QString propio = escapo(nombrePropio(parte));
         const std::optional<QString> guardado =
@@ -101,7 +101,7 @@ Grupo ubico(QSettings &s, const QString &seccion)
 }
 
 // The stored key of the value, found without regard to case.
-std::optional<QString> claveGuardada(QSettings &s, const Grupo &g, const QString &valor)
+std::optional<QString> claveGuardada(QSettings &s, const GrupoHallado &g, const QString &valor)
 {
     if (!g.existe || valor.isEmpty())
         return std::nullopt;
@@ -157,7 +157,7 @@ void GraboRegistro(const QString &seccion, const QString &valor, const QString &
     if (valor.isEmpty())
         return;
     QSettings s(rutaDelAlmacen(), QSettings::IniFormat);
-    const Grupo g = ubico(s, seccion);
+    const GrupoHallado g = ubico(s, seccion);
     s.setValue(claveGuardada(s, g, valor).value_or(dentroDe(g.ruta, escapo(nombrePropio(valor)))),
                texto);
 }
@@ -165,7 +165,7 @@ void GraboRegistro(const QString &seccion, const QString &valor, const QString &
 qint32 BorroClaveRegistro(const QString &seccion)
 {
     QSettings s(rutaDelAlmacen(), QSettings::IniFormat);
-    const Grupo g = ubico(s, seccion);
+    const GrupoHallado g = ubico(s, seccion);
     if (!g.existe)
         return kNoExiste;
     if (g.ruta.isEmpty() || !hijos(s, g.ruta, Hijos::Grupos).isEmpty())

@@ -5,108 +5,93 @@ namespace TablasContabilidad {
 namespace {
 
 using Esquema::Columna;
+using Esquema::De;
+using Esquema::Nombres;
 using Esquema::Tabla;
+using Esquema::Texto;
 using Esquema::Tipo;
-
-Columna texto(const char *nombre, int largo)
-{
-    return Columna{QString::fromLatin1(nombre), Tipo::Texto, largo, {}, false};
-}
-
-Columna de(const char *nombre, Tipo tipo)
-{
-    return Columna{QString::fromLatin1(nombre), tipo, 0, {}, false};
-}
-
-QStringList nombres(std::initializer_list<const char *> lista)
-{
-    QStringList salida;
-    for (const char *n : lista)
-        salida << QString::fromLatin1(n);
-    return salida;
-}
 
 // The columns that say who made and last changed a row, and when.
 void agregoAltaYModificacion(std::vector<Columna> &columnas)
 {
-    columnas.push_back(de("FECALTA", Tipo::Fecha));
-    columnas.push_back(texto("USUARIO", 8));
-    columnas.push_back(de("FECMODI", Tipo::Fecha));
-    columnas.push_back(texto("USRMODI", 8));
+    columnas.push_back(De("FECALTA", Tipo::Fecha));
+    columnas.push_back(Texto("USUARIO", 8));
+    columnas.push_back(De("FECMODI", Tipo::Fecha));
+    columnas.push_back(Texto("USRMODI", 8));
 }
 
 Tabla cabecera(const char *nombre)
 {
     std::vector<Columna> c{
-        de("FECHA", Tipo::Fecha), texto("ASIENTO", 6),         texto("CODIGO", 2),
-        texto("CASA", 4),         texto("NUMERO", 8),          texto("TEXTO", 50),
-        texto("CODTEXT", 3),      texto("REVERSION", 1),       texto("REPETICION", 2),
-        texto("ORIGEN", 2),       de("FECHAMOV", Tipo::Fecha), texto("LETRA", 1),
-        texto("CLTEPROV", 7)};
+        De("FECHA", Tipo::Fecha), Texto("ASIENTO", 6),         Texto("CODIGO", 2),
+        Texto("CASA", 4),         Texto("NUMERO", 8),          Texto("TEXTO", 50),
+        Texto("CODTEXT", 3),      Texto("REVERSION", 1),       Texto("REPETICION", 2),
+        Texto("ORIGEN", 2),       De("FECHAMOV", Tipo::Fecha), Texto("LETRA", 1),
+        Texto("CLTEPROV", 7)};
     agregoAltaYModificacion(c);
-    c.push_back(texto("FILLER", 50));
-    return {QString::fromLatin1(nombre), c, nombres({"FECHA", "ASIENTO"}), {}};
+    c.push_back(Texto("FILLER", 50));
+    return {QString::fromLatin1(nombre), c, Nombres({"FECHA", "ASIENTO"}), {}};
 }
 
 Tabla renglones(const char *nombre)
 {
-    std::vector<Columna> c{de("FECHA", Tipo::Fecha),
-                           texto("ASIENTO", 6),
-                           de("RNG", Tipo::Entero),
-                           texto("CUENTA", 12),
-                           texto("CCOSTO", 12),
-                           texto("ANEGOC", 12),
-                           texto("CODIGO", 2),
-                           texto("CASA", 4),
-                           texto("NUMERO", 8),
-                           texto("DH", 1),
-                           de("IMPLOCAL", Tipo::Doble),
-                           de("IMPEXTR", Tipo::Doble),
-                           de("IMPSLOCAL", Tipo::Doble),
-                           de("IMPSEXTR", Tipo::Doble),
-                           de("COTIZACION", Tipo::Doble),
-                           texto("CONCEPTO", 30),
-                           texto("LETRA", 1),
-                           de("IMPORTE", Tipo::Doble),
-                           de("FECHAMOV", Tipo::Fecha),
-                           texto("SUBDIARIO", 12)};
+    std::vector<Columna> c{De("FECHA", Tipo::Fecha),
+                           Texto("ASIENTO", 6),
+                           De("RNG", Tipo::Entero),
+                           Texto("CUENTA", 12),
+                           Texto("CCOSTO", 12),
+                           Texto("ANEGOC", 12),
+                           Texto("CODIGO", 2),
+                           Texto("CASA", 4),
+                           Texto("NUMERO", 8),
+                           Texto("DH", 1),
+                           De("IMPLOCAL", Tipo::Doble),
+                           De("IMPEXTR", Tipo::Doble),
+                           De("IMPSLOCAL", Tipo::Doble),
+                           De("IMPSEXTR", Tipo::Doble),
+                           De("COTIZACION", Tipo::Doble),
+                           Texto("CONCEPTO", 30),
+                           Texto("LETRA", 1),
+                           De("IMPORTE", Tipo::Doble),
+                           De("FECHAMOV", Tipo::Fecha),
+                           Texto("SUBDIARIO", 12)};
     for (const char *impuesto : {"NETOGRAVADO", "NOGRAVADO", "IMPINTERNO", "IVA", "IVANOINS",
                                  "PRECIVA", "PERCIBTOS", "RETIVA"})
-        c.push_back(de(impuesto, Tipo::Doble));
-    c.push_back(de("FECEMISION", Tipo::Fecha));
-    c.push_back(de("TASAIVA", Tipo::Doble));
-    c.push_back(de("FAJUSTE", Tipo::Fecha));
+        c.push_back(De(impuesto, Tipo::Doble));
+    c.push_back(De("FECEMISION", Tipo::Fecha));
+    c.push_back(De("TASAIVA", Tipo::Doble));
+    c.push_back(De("FAJUSTE", Tipo::Fecha));
     agregoAltaYModificacion(c);
-    return {QString::fromLatin1(nombre), c, nombres({"FECHA", "ASIENTO", "RNG"}), {}};
+    return {QString::fromLatin1(nombre), c, Nombres({"FECHA", "ASIENTO", "RNG"}), {}};
 }
 
 // Cost centres and business areas share one layout.
 Tabla centros(const char *nombre)
 {
     std::vector<Columna> c{
-        texto("CCOSTO", 12),         texto("NOMBRE", 30),        texto("CTACONT", 12),
-        texto("CTAPRES", 12),        de("SALDOML", Tipo::Doble), de("SALDOME", Tipo::Doble),
-        texto("IMPUTABLE", 1),       texto("IMPUTABLEO", 1),     de("SALDOMLP", Tipo::Doble),
-        de("SALDOMEP", Tipo::Doble), texto("CONTCTA", 1),        texto("CONTCTP", 1)};
+        Texto("CCOSTO", 12),         Texto("NOMBRE", 30),        Texto("CTACONT", 12),
+        Texto("CTAPRES", 12),        De("SALDOML", Tipo::Doble), De("SALDOME", Tipo::Doble),
+        Texto("IMPUTABLE", 1),       Texto("IMPUTABLEO", 1),     De("SALDOMLP", Tipo::Doble),
+        De("SALDOMEP", Tipo::Doble), Texto("CONTCTA", 1),        Texto("CONTCTP", 1)};
     agregoAltaYModificacion(c);
-    c.push_back(texto("FILLER", 50));
-    return {QString::fromLatin1(nombre), c, nombres({"CCOSTO"}), {}};
+    c.push_back(Texto("FILLER", 50));
+    return {QString::fromLatin1(nombre), c, Nombres({"CCOSTO"}), {}};
 }
 
 Tabla cuentas()
 {
     std::vector<Columna> c{
-        texto("NROCUENTA", 12),        texto("NOMCUENTA", 50),        texto("CODAJUSTE", 2),
-        texto("EQUIVALEN", 12),        de("SALDOLOCAL", Tipo::Doble), de("SALDOEXTR", Tipo::Doble),
-        texto("IMPUTABLE", 1),         de("SALAJUSANT", Tipo::Doble), de("SALAJUSACT", Tipo::Doble),
-        de("SALEJERANT", Tipo::Doble), texto("NROCTAREI", 12),        texto("GENCCOSTO", 1),
-        texto("CODMONEDA", 1),         texto("CCOSTO", 12),           texto("GENANEGOC", 1),
-        texto("ANEGOC", 12),           texto("NROCTATRAS", 12),       texto("COTIZTRAS", 1),
-        texto("CTAPRESUP", 12),        texto("SUBDIARIO", 12),        texto("IMPUTABLEO", 1),
-        texto("CTAAJUSTE", 12)};
+        Texto("NROCUENTA", 12),        Texto("NOMCUENTA", 50),        Texto("CODAJUSTE", 2),
+        Texto("EQUIVALEN", 12),        De("SALDOLOCAL", Tipo::Doble), De("SALDOEXTR", Tipo::Doble),
+        Texto("IMPUTABLE", 1),         De("SALAJUSANT", Tipo::Doble), De("SALAJUSACT", Tipo::Doble),
+        De("SALEJERANT", Tipo::Doble), Texto("NROCTAREI", 12),        Texto("GENCCOSTO", 1),
+        Texto("CODMONEDA", 1),         Texto("CCOSTO", 12),           Texto("GENANEGOC", 1),
+        Texto("ANEGOC", 12),           Texto("NROCTATRAS", 12),       Texto("COTIZTRAS", 1),
+        Texto("CTAPRESUP", 12),        Texto("SUBDIARIO", 12),        Texto("IMPUTABLEO", 1),
+        Texto("CTAAJUSTE", 12)};
     agregoAltaYModificacion(c);
-    c.push_back(texto("FILLER", 50));
-    return {QStringLiteral("CUENTAS"), c, nombres({"NROCUENTA"}), {}};
+    c.push_back(Texto("FILLER", 50));
+    return {QStringLiteral("CUENTAS"), c, Nombres({"NROCUENTA"}), {}};
 }
 
 } // namespace
@@ -117,8 +102,8 @@ const std::vector<Tabla> &Tablas()
                                            centros("CCOSTOS"),
                                            centros("CCOSTO2"),
                                            {QStringLiteral("TABLASC"),
-                                            {texto("CLAVE", 20), texto("FUNCION", 100)},
-                                            nombres({"CLAVE"}),
+                                            {Texto("CLAVE", 20), Texto("FUNCION", 100)},
+                                            Nombres({"CLAVE"}),
                                             {}},
                                            cabecera("ASIENTOC"),
                                            renglones("ASIENTOI"),
@@ -131,10 +116,10 @@ void RegistroEmpresa()
 {
     Esquema::Registro(
         {{QStringLiteral("IMPUTAC"),
-          {texto("PROVEEDOR", 10), texto("NROINTERNO", 12), texto("CODIGO", 2), texto("RENGLON", 3),
-           texto("IMPUTACION", 12), texto("CCOSTOS", 12), texto("ANEGOCIO", 12), texto("DH", 1),
-           de("IMPORTEML", Tipo::Doble), de("IMPORTEME", Tipo::Doble), texto("CONCEPTO", 50)},
-          nombres({"PROVEEDOR", "NROINTERNO", "CODIGO", "RENGLON"}),
+          {Texto("PROVEEDOR", 10), Texto("NROINTERNO", 12), Texto("CODIGO", 2), Texto("RENGLON", 3),
+           Texto("IMPUTACION", 12), Texto("CCOSTOS", 12), Texto("ANEGOCIO", 12), Texto("DH", 1),
+           De("IMPORTEML", Tipo::Doble), De("IMPORTEME", Tipo::Doble), Texto("CONCEPTO", 50)},
+          Nombres({"PROVEEDOR", "NROINTERNO", "CODIGO", "RENGLON"}),
           {}}});
 }
 

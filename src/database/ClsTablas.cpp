@@ -2,7 +2,7 @@
 
 namespace {
 
-std::vector<RegistroBase::Columna> columnas()
+std::vector<RegistroBase::Columna> columnasTablas()
 {
     std::vector<RegistroBase::Columna> c{
         {QStringLiteral("CLAVE"), RegistroBase::Tipo::Texto, true, false},
@@ -18,7 +18,7 @@ std::vector<RegistroBase::Columna> columnas()
 } // namespace
 
 ClsTablas::ClsTablas()
-    : RegistroBase(QStringLiteral("TABLAS"), QStringLiteral("Tablas"), columnas())
+    : RegistroBase(QStringLiteral("TABLAS"), QStringLiteral("Tablas"), columnasTablas())
 {
 }
 

@@ -8,17 +8,41 @@
 
 namespace Esquema {
 
-namespace {
-
-Columna texto(const QString &nombre, int largo)
+Columna Texto(const QString &nombre, int largo)
 {
     return {nombre, Tipo::Texto, largo, {}, false};
 }
 
-Columna de(const QString &nombre, Tipo tipo)
+Columna Texto(const char *nombre, int largo)
+{
+    return Texto(QString::fromLatin1(nombre), largo);
+}
+
+Columna De(const QString &nombre, Tipo tipo)
 {
     return {nombre, tipo, 0, {}, false};
 }
+
+Columna De(const char *nombre, Tipo tipo)
+{
+    return De(QString::fromLatin1(nombre), tipo);
+}
+
+QStringList Nombres(std::initializer_list<const char *> nombres)
+{
+    QStringList lista;
+    for (const char *n : nombres)
+        lista << QString::fromLatin1(n);
+    return lista;
+}
+
+std::vector<Columna> Con(std::vector<Columna> primeras, const std::vector<Columna> &resto)
+{
+    primeras.insert(primeras.end(), resto.begin(), resto.end());
+    return primeras;
+}
+
+namespace {
 
 // The tables of the database layer itself: the coded table, the price lists of its record
 // class and the sellers that its code lists read.
@@ -30,12 +54,12 @@ std::vector<Tabla> propias()
     // numbers a family does not use hold 0.
     Tabla tablasCodificadas{
         QStringLiteral("TABLAS"),
-        {texto(QStringLiteral("CLAVE"), 40), texto(QStringLiteral("FUNCION"), 100)},
+        {Texto(QStringLiteral("CLAVE"), 40), Texto(QStringLiteral("FUNCION"), 100)},
         {QStringLiteral("CLAVE")},
         {}};
     for (int n = 1; n <= 15; ++n)
         tablasCodificadas.columnas.push_back(
-            texto(QStringLiteral("ALFA%1").arg(n, 2, 10, QLatin1Char('0')), 100));
+            Texto(QStringLiteral("ALFA%1").arg(n, 2, 10, QLatin1Char('0')), 100));
     for (int n = 1; n <= 10; ++n)
         tablasCodificadas.columnas.push_back(
             {QStringLiteral("NUME%1").arg(n, 2, 10, QLatin1Char('0')), Tipo::Doble, 0,
@@ -45,16 +69,16 @@ std::vector<Tabla> propias()
     // Prices per article, customer ("0" for the general price) and list.
     tablas.push_back(
         {QStringLiteral("LISTAS"),
-         {texto(QStringLiteral("ARTICULO"), 20), texto(QStringLiteral("CLIENTE"), 15),
-          texto(QStringLiteral("LISTA"), 5), texto(QStringLiteral("MONEDA"), 1),
-          texto(QStringLiteral("INCLUYEIMP"), 1), de(QStringLiteral("PRECIO"), Tipo::Doble),
-          de(QStringLiteral("FECULTACT"), Tipo::Fecha), de(QStringLiteral("DESCTO"), Tipo::Simple)},
+         {Texto(QStringLiteral("ARTICULO"), 20), Texto(QStringLiteral("CLIENTE"), 15),
+          Texto(QStringLiteral("LISTA"), 5), Texto(QStringLiteral("MONEDA"), 1),
+          Texto(QStringLiteral("INCLUYEIMP"), 1), De(QStringLiteral("PRECIO"), Tipo::Doble),
+          De(QStringLiteral("FECULTACT"), Tipo::Fecha), De(QStringLiteral("DESCTO"), Tipo::Simple)},
          {QStringLiteral("ARTICULO"), QStringLiteral("CLIENTE"), QStringLiteral("LISTA")},
          {{QStringLiteral("LISTA")}, {QStringLiteral("CLIENTE")}}});
 
     // Sellers: the columns the code lists read; the sellers' own folder adds the rest.
     tablas.push_back({QStringLiteral("VENDEDOR"),
-                      {texto(QStringLiteral("NUMERO"), 10), texto(QStringLiteral("APEYNOM"), 40)},
+                      {Texto(QStringLiteral("NUMERO"), 10), Texto(QStringLiteral("APEYNOM"), 40)},
                       {QStringLiteral("NUMERO")},
                       {}});
     return tablas;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 class clsConexion;
@@ -30,6 +31,17 @@ struct Tabla
     QStringList clave;                // primary key columns
     std::vector<QStringList> indices; // further indexes, unique or not
 };
+
+// The builders every folder writes its tables with; names written in the code are ASCII.
+Columna Texto(const QString &nombre, int largo);
+Columna Texto(const char *nombre, int largo);
+// A column of any other type.
+Columna De(const QString &nombre, Tipo tipo);
+Columna De(const char *nombre, Tipo tipo);
+// Column names, for a key or an index.
+QStringList Nombres(std::initializer_list<const char *> nombres);
+// The first columns followed by the rest.
+std::vector<Columna> Con(std::vector<Columna> primeras, const std::vector<Columna> &resto);
 
 // Adds tables to the description: a table not described yet is added whole; one described
 // already gains the columns and indexes it lacks, so that a folder may describe the columns it

@@ -20,7 +20,7 @@ sqlite3 *manejadorDe(QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(v.constData());
 }
 
-QString texto(sqlite3_value *v)
+QString textoDelValor(sqlite3_value *v)
 {
     const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return t == nullptr ? QString() : QString::fromUtf8(t, sqlite3_value_bytes(v));
@@ -50,36 +50,38 @@ template <typename F> void funcionTexto(sqlite3_context *ctx, int argc, sqlite3_
 
 void left(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    funcionTexto(ctx, argc, argv, [&] { return texto(argv[0]).left(sqlite3_value_int(argv[1])); });
+    funcionTexto(ctx, argc, argv,
+                 [&] { return textoDelValor(argv[0]).left(sqlite3_value_int(argv[1])); });
 }
 
 void right(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    funcionTexto(ctx, argc, argv, [&] { return texto(argv[0]).right(sqlite3_value_int(argv[1])); });
+    funcionTexto(ctx, argc, argv,
+                 [&] { return textoDelValor(argv[0]).right(sqlite3_value_int(argv[1])); });
 }
 
 void mid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     funcionTexto(ctx, argc, argv, [&] {
         const qsizetype desde = qMax(1, sqlite3_value_int(argv[1])) - 1;
-        return argc > 2 ? texto(argv[0]).mid(desde, sqlite3_value_int(argv[2]))
-                        : texto(argv[0]).mid(desde);
+        return argc > 2 ? textoDelValor(argv[0]).mid(desde, sqlite3_value_int(argv[2]))
+                        : textoDelValor(argv[0]).mid(desde);
     });
 }
 
 void ucase(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    funcionTexto(ctx, argc, argv, [&] { return texto(argv[0]).toUpper(); });
+    funcionTexto(ctx, argc, argv, [&] { return textoDelValor(argv[0]).toUpper(); });
 }
 
 void lcase(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    funcionTexto(ctx, argc, argv, [&] { return texto(argv[0]).toLower(); });
+    funcionTexto(ctx, argc, argv, [&] { return textoDelValor(argv[0]).toLower(); });
 }
 
 void cstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    funcionTexto(ctx, argc, argv, [&] { return texto(argv[0]); });
+    funcionTexto(ctx, argc, argv, [&] { return textoDelValor(argv[0]); });
 }
 
 void space(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -93,7 +95,7 @@ void len(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (esNulo(argv[0]))
         sqlite3_result_null(ctx);
     else
-        sqlite3_result_int64(ctx, texto(argv[0]).size());
+        sqlite3_result_int64(ctx, textoDelValor(argv[0]).size());
 }
 
 void nz(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -130,7 +132,7 @@ double valorDe(const QString &t)
 
 void val(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    sqlite3_result_double(ctx, esNulo(argv[0]) ? 0.0 : valorDe(texto(argv[0])));
+    sqlite3_result_double(ctx, esNulo(argv[0]) ? 0.0 : valorDe(textoDelValor(argv[0])));
 }
 
 void cdbl(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -170,7 +172,8 @@ void likeDao(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (esNulo(argv[0]) || esNulo(argv[1]))
         sqlite3_result_null(ctx);
     else
-        sqlite3_result_int(ctx, CoincideDao(texto(argv[1]), texto(argv[0])) ? 1 : 0);
+        sqlite3_result_int(ctx,
+                           CoincideDao(textoDelValor(argv[1]), textoDelValor(argv[0])) ? 1 : 0);
 }
 
 using Funcion = void (*)(sqlite3_context *, int, sqlite3_value **);

@@ -13,7 +13,7 @@ QString RespuestaConsulta;
 
 namespace {
 
-void abro(Recordset &rst, const QString &sentencia, const QVariantList &valores = {})
+void abroCombo(Recordset &rst, const QString &sentencia, const QVariantList &valores = {})
 {
     RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, Gestion().TipoDeCursor,
                                     Gestion().UbicacionCursor, Gestion());
@@ -29,11 +29,11 @@ void configuroCombo(ControlDeLista &control)
 // + "2".
 void abroFamilia(Recordset &rst, const QString &familia)
 {
-    abro(rst,
-         QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE CLAVE>=? AND "
-                        "CLAVE<=? ORDER BY CLAVE"),
-         {RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia + QLatin1Char('1')),
-          RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia + QLatin1Char('2'))});
+    abroCombo(rst,
+              QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE CLAVE>=? AND "
+                             "CLAVE<=? ORDER BY CLAVE"),
+              {RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia + QLatin1Char('1')),
+               RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia + QLatin1Char('2'))});
 }
 
 // One row of a family as the modes see it: K the key followed by blanks, F the record as
@@ -296,9 +296,9 @@ void CargoComboTablas(ControlDeLista &control, const QString &familia, int largo
     if (agrupa || modo == QLatin1String("TB") || modo == QLatin1String("TP"))
         return;
     Recordset cabecera;
-    abro(cabecera, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=?"),
-         {RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia +
-                                       QStringLiteral("000000000"))});
+    abroCombo(cabecera, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=?"),
+              {RutinasBaseDatos::ValorTexto(QStringLiteral("SI") + familia +
+                                            QStringLiteral("000000000"))});
     QString texto = QStringLiteral("No existen datos para la tabla SI") + familia;
     if (!cabecera.Eof())
         texto = QStringLiteral("No existen datos para la opción ") +
@@ -338,8 +338,8 @@ void CargoListaDepositos(ControlDeLista &lista, const QString &uso, bool selecci
                          : uso == QLatin1String("DFAC") ? 25
                                                         : 0;
     Recordset rst;
-    abro(rst, QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE "
-                             "CLAVE>='SI151' AND CLAVE<='SI152' ORDER BY CLAVE"));
+    abroCombo(rst, QStringLiteral("SELECT TABLAS.CLAVE,TABLAS.FUNCION FROM TABLAS WHERE "
+                                  "CLAVE>='SI151' AND CLAVE<='SI152' ORDER BY CLAVE"));
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString f = rst.Texto(QStringLiteral("FUNCION"));
         if (posicion > 0 && f.mid(posicion - 1, 1) == QLatin1String("N"))
@@ -378,7 +378,7 @@ void cargoVendedores(ControlDeLista &control, const QString &separador)
 {
     control.Clear();
     Recordset rst;
-    abro(rst, QStringLiteral("SELECT NUMERO,APEYNOM FROM VENDEDOR ORDER BY NUMERO"));
+    abroCombo(rst, QStringLiteral("SELECT NUMERO,APEYNOM FROM VENDEDOR ORDER BY NUMERO"));
     for (; !rst.Eof(); rst.MoveNext())
         control.AddItem(rst.Texto(QStringLiteral("NUMERO")).trimmed() + separador +
                         rst.Texto(QStringLiteral("APEYNOM")).trimmed());

@@ -41,7 +41,7 @@ std::optional<QString> claveDe(const QString &linea)
     return t.left(igual).trimmed();
 }
 
-QString valorDe(const QString &linea)
+QString valorDeLinea(const QString &linea)
 {
     QString v = linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
     // As the platform does, a value enclosed in matching quotes is read without them.
@@ -90,7 +90,7 @@ std::optional<QString> leo(const QString &ruta, const QString &seccion, const QS
     const Rango r = rangoDe(lineas, seccion);
     for (qsizetype i = r.cabecera + 1; r.cabecera >= 0 && i < r.hasta; ++i)
         if (const auto c = claveDe(lineas[i]); c && igual(*c, clave))
-            return valorDe(lineas[i]);
+            return valorDeLinea(lineas[i]);
     return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ QList<std::pair<QString, QString>> valores(const QString &ruta, const QString &s
     QList<std::pair<QString, QString>> salida;
     for (qsizetype i = r.cabecera + 1; r.cabecera >= 0 && i < r.hasta; ++i)
         if (const auto c = claveDe(lineas[i]))
-            salida.append({*c, valorDe(lineas[i])});
+            salida.append({*c, valorDeLinea(lineas[i])});
     return salida;
 }
 

@@ -17,7 +17,7 @@ using ArchivoUsuarios::Usuario;
 namespace {
 
 using ArchivoUsuarios::kLargoNombre;
-const QLatin1String kSuper("SUPER");
+const QLatin1String kNombreSuper("SUPER");
 constexpr QStringView kClaveNueva = u"&Contraseña Nueva";
 constexpr QStringView kClaveActual = u"&Contraseña";
 
@@ -123,7 +123,7 @@ int Login::entradaElegida() const
 
 bool Login::esAdminOSuper(int k) const
 {
-    return k == kEntradaAdmin || (k >= 2 && m_entradas[k]->Nombre == kSuper);
+    return k == kEntradaAdmin || (k >= 2 && m_entradas[k]->Nombre == kNombreSuper);
 }
 
 void Login::cajasDeCambio()

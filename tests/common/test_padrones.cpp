@@ -21,7 +21,7 @@ namespace {
 using RutinasDorsel::ControloPadronEmbargos;
 
 // A list line: eight characters, the identifier, the amount in hundredths, filler to 152.
-QByteArray linea(const char *cuit, const char *importe = "0000000123456", int largo = 152)
+QByteArray lineaPadron(const char *cuit, const char *importe = "0000000123456", int largo = 152)
 {
     QByteArray l = QByteArray("20240301") + cuit + importe;
     return l.leftJustified(largo, 'x', true);
@@ -69,8 +69,8 @@ protected:
 TEST_F(Embargos, RegistrosFijosPrimeroMedioYUltimo)
 {
     escribo(empresa() + QStringLiteral("Padron_202402.txt"),
-            registros({linea("20111111112", "0000000000100"), linea("20222222223"),
-                       linea("20333333334", "0000000999999")}));
+            registros({lineaPadron("20111111112", "0000000000100"), lineaPadron("20222222223"),
+                       lineaPadron("20333333334", "0000000999999")}));
     const struct
     {
         const char *cuit;
@@ -98,7 +98,7 @@ TEST_F(Embargos, RegistrosFijosPrimeroMedioYUltimo)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     // A ten-digit identifier is sought with its leading zero.
     escribo(empresa() + QStringLiteral("Padron_202402.txt"),
-            registros({linea("02111111112"), linea("20222222223")}));
+            registros({lineaPadron("02111111112"), lineaPadron("20222222223")}));
     EXPECT_FALSE(controlo(QStringLiteral("2111111112")));
 }
 
@@ -106,9 +106,10 @@ TEST_F(Embargos, LineasDeTextoSeLeenHastaElPrimeroMayor)
 {
     // Out of order after a greater identifier: never reached.
     escribo(empresa() + QStringLiteral("Padron_202402.txt"),
-            registros({linea("20111111112", "0000000000100", 40), linea("20222222223", "0", 60),
-                       linea("20333333334", "0000000000500", 33),
-                       linea("20222222224", "0000000000700", 40)}));
+            registros({lineaPadron("20111111112", "0000000000100", 40),
+                       lineaPadron("20222222223", "0", 60),
+                       lineaPadron("20333333334", "0000000000500", 33),
+                       lineaPadron("20222222224", "0000000000700", 40)}));
     EXPECT_FALSE(controlo(QStringLiteral("20333333334")));
     EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("Pesos 5,00")));
     EXPECT_FALSE(controlo(QStringLiteral("20222222223")));
@@ -122,13 +123,16 @@ TEST_F(Embargos, LineasDeTextoSeLeenHastaElPrimeroMayor)
 TEST_F(Embargos, ElArchivoDelMesAnteriorEnLaEmpresaOEnLaListaDeEmpresas)
 {
     escribo(empresas() + QStringLiteral("padron_202402_buenos_aires.TXT"),
-            registros({linea("20222222223")}));
-    escribo(empresas() + QStringLiteral("Padron_202401.txt"), registros({linea("20111111112")}));
-    escribo(empresas() + QStringLiteral("Padron_2024021.doc"), registros({linea("20111111112")}));
+            registros({lineaPadron("20222222223")}));
+    escribo(empresas() + QStringLiteral("Padron_202401.txt"),
+            registros({lineaPadron("20111111112")}));
+    escribo(empresas() + QStringLiteral("Padron_2024021.doc"),
+            registros({lineaPadron("20111111112")}));
     EXPECT_TRUE(controlo(QStringLiteral("20111111112")));
     EXPECT_FALSE(controlo(QStringLiteral("20222222223")));
     // January looks for December of the year before.
-    escribo(empresa() + QStringLiteral("PADRON_202312.txt"), registros({linea("20111111112")}));
+    escribo(empresa() + QStringLiteral("PADRON_202312.txt"),
+            registros({lineaPadron("20111111112")}));
     EXPECT_FALSE(controlo(QStringLiteral("20111111112"), QDate(2024, 1, 20)));
     // A company of another country keeps no list.
     DatosGenerales.PAIS = QStringLiteral("P");
@@ -147,10 +151,12 @@ TEST_F(Embargos, UnaListaDanadaDejaSeguir)
     } danados[] = {
         {"vacio", QByteArray()},
         {"ultimo registro corto",
-         registros({linea("20111111112"), linea("20222222223")}) + linea("20333333334").left(15)},
-        {"letras en el cuit",
-         registros({linea("20111111112"), linea("20AB2222223"), linea("20333333334")})},
-        {"lineas con letras", registros({linea("2011111111X", "0", 40), linea("20333333334")})},
+         registros({lineaPadron("20111111112"), lineaPadron("20222222223")}) +
+             lineaPadron("20333333334").left(15)},
+        {"letras en el cuit", registros({lineaPadron("20111111112"), lineaPadron("20AB2222223"),
+                                         lineaPadron("20333333334")})},
+        {"lineas con letras",
+         registros({lineaPadron("2011111111X", "0", 40), lineaPadron("20333333334")})},
         {"una linea de diez megas", QByteArray(10 << 20, '7')},
         {"binario", QByteArray(100000, '\0')},
     };
@@ -161,7 +167,7 @@ TEST_F(Embargos, UnaListaDanadaDejaSeguir)
     QFile::remove(ruta);
     EXPECT_TRUE(controlo(QStringLiteral("20333333334"))) << "no list at all";
     // A list that cannot be read.
-    escribo(ruta, registros({linea("20333333334")}));
+    escribo(ruta, registros({lineaPadron("20333333334")}));
     QFile::setPermissions(ruta, QFileDevice::Permissions());
     if (!QFile(ruta).open(QIODevice::ReadOnly)) {
         EXPECT_TRUE(controlo(QStringLiteral("20333333334")));

@@ -22,7 +22,7 @@ QStringList items(const ControlDeLista &c)
     return t;
 }
 
-QString linea(const ArregloLineas &t, int f)
+QString lineaDelArreglo(const ArregloLineas &t, int f)
 {
     QStringList celdas;
     for (int c = 0; c < kColumnasPercepciones; ++c)
@@ -142,10 +142,11 @@ TEST_P(Percepciones, LaTablaDelTerceroTomaLaAlicuotaDeSuLado)
         ArmoPercepcionesTercero(QLatin1String(lado), QStringLiteral("T1"), QStringLiteral("2"),
                                 tabla);
         EXPECT_EQ(tabla.Filas(), 6);
-        EXPECT_EQ(linea(tabla, 0), proveedor ? QStringLiteral("BA|BUENOS AIRES|2|1000|1,25|||50")
-                                             : QStringLiteral("BA|BUENOS AIRES|2|1000|2,5|||50"));
-        EXPECT_EQ(linea(tabla, 1), QStringLiteral("CB|CORDOBA|3|0|0|||100"));
-        EXPECT_EQ(linea(tabla, 2), QStringLiteral("SF|SANTA FE|1|0|4|||100"));
+        EXPECT_EQ(lineaDelArreglo(tabla, 0),
+                  proveedor ? QStringLiteral("BA|BUENOS AIRES|2|1000|1,25|||50")
+                            : QStringLiteral("BA|BUENOS AIRES|2|1000|2,5|||50"));
+        EXPECT_EQ(lineaDelArreglo(tabla, 1), QStringLiteral("CB|CORDOBA|3|0|0|||100"));
+        EXPECT_EQ(lineaDelArreglo(tabla, 2), QStringLiteral("SF|SANTA FE|1|0|4|||100"));
 
         ArmoPercepcionesTercero(QLatin1String(lado), QStringLiteral("T1"), QStringLiteral("N"),
                                 tabla);
@@ -220,8 +221,9 @@ TEST_P(Percepciones, GrabarLeerYCargarConFactor)
         LeoPercepcionesComprobante(QLatin1String(lado), QStringLiteral("T'1"),
                                    QStringLiteral("000000000009"), QStringLiteral("FC"), leida,
                                    QString());
-        EXPECT_EQ(linea(leida, 0), QStringLiteral("BA|BUENOS AIRES|2|1000|2,5|25,5|0,26|50"));
-        EXPECT_EQ(linea(leida, 1), QStringLiteral("CB|CORDOBA|3|0|2,5|0|0|100"));
+        EXPECT_EQ(lineaDelArreglo(leida, 0),
+                  QStringLiteral("BA|BUENOS AIRES|2|1000|2,5|25,5|0,26|50"));
+        EXPECT_EQ(lineaDelArreglo(leida, 1), QStringLiteral("CB|CORDOBA|3|0|2,5|0|0|100"));
         EXPECT_TRUE(leida(2, kPercJurisdiccion).isEmpty());
 
         double ml = 0;
@@ -257,7 +259,7 @@ TEST_P(Percepciones, GrabarLeerYCargarConFactor)
     CargoPercepcionesConFactor(QStringLiteral("C"), QStringLiteral("C9"),
                                QStringLiteral("000000000001"), QStringLiteral("FC"), nueva, 1, 1,
                                ml, me);
-    EXPECT_EQ(linea(nueva, 0), QStringLiteral("SF|SANTA FE|1|0|3|||100"));
+    EXPECT_EQ(lineaDelArreglo(nueva, 0), QStringLiteral("SF|SANTA FE|1|0|3|||100"));
     EXPECT_DOUBLE_EQ(ml + me, 0);
 }
 
@@ -391,7 +393,7 @@ TEST(PercepcionesEnMemoria, AcumularEnSuJurisdiccionOEnUnaFilaLibre)
     EXPECT_TRUE(agregada);
     AcumuloPercepcion(t, QStringLiteral("BA"), QStringLiteral("2"), 2.5, 5, 0.555, agregada);
     EXPECT_FALSE(agregada);
-    EXPECT_EQ(linea(t, 0), QStringLiteral("BA||2||2,5|15|1,56|"));
+    EXPECT_EQ(lineaDelArreglo(t, 0), QStringLiteral("BA||2||2,5|15|1,56|"));
     AcumuloPercepcion(t, QStringLiteral("SF"), QStringLiteral("1"), 3, 1, 1, agregada);
     AcumuloPercepcion(t, QStringLiteral("CB"), QStringLiteral("1"), 3, 1, 1, agregada);
     EXPECT_FALSE(agregada) << "no free row left";

@@ -27,7 +27,7 @@
 
 namespace {
 
-QString leoArchivo(const QString &ruta)
+QString leoTexto(const QString &ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
@@ -238,7 +238,7 @@ TEST_P(Conexion, UnaSentenciaFallidaQuedaEnElRegistroDeErrores)
     EXPECT_EQ(m.icono, Dialogos::Icono::Critico);
     EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Error Nº: ") + QString::number(cn.ErrNumber())));
 
-    const QString log = leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"));
+    const QString log = leoTexto(base->carpeta() + QStringLiteral("Tmox7.log"));
     const QStringList lineas = log.split(QStringLiteral("\r\n"));
     ASSERT_GE(lineas.size(), 5);
     EXPECT_TRUE(
@@ -253,9 +253,9 @@ TEST_P(Conexion, UnaSentenciaFallidaQuedaEnElRegistroDeErrores)
     cn.ClaseServidora = true;
     EXPECT_FALSE(cn.Execute(QStringLiteral("DELETE FROM NOEXISTE")));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
-    EXPECT_EQ(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"))
-                  .count(QStringLiteral("Operacion:")),
-              2);
+    EXPECT_EQ(
+        leoTexto(base->carpeta() + QStringLiteral("Tmox7.log")).count(QStringLiteral("Operacion:")),
+        2);
 }
 
 TEST_P(Conexion, LaTrazaGuardaLasSentenciasDeLosTiposEncendidos)
@@ -277,7 +277,7 @@ TEST_P(Conexion, LaTrazaGuardaLasSentenciasDeLosTiposEncendidos)
     ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE SALDO=0")));
     cn.OpenRecordset(QStringLiteral("SELECT * FROM NOEXISTE"), rst, 3, 2);
 
-    EXPECT_EQ(leoArchivo(traza),
+    EXPECT_EQ(leoTexto(traza),
               QStringLiteral(
                   "Sentencia: SELECT * FROM CLIENTES\r\nResultado: Registro(s) Leido(s): 12\r\n\r\n"
                   "Sentencia: UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3\r\n"
@@ -406,7 +406,7 @@ TEST_P(Conexion, UnaFilaQueLaBaseNoPuedeDarSeInformaYNoPasaPorElFinal)
     EXPECT_TRUE(cn.Fallo());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leo Numeros"));
-    EXPECT_TRUE(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"))
+    EXPECT_TRUE(leoTexto(base->carpeta() + QStringLiteral("Tmox7.log"))
                     .contains(QStringLiteral("Operacion: Leo Numeros")));
 
     // Read whole when opened: the open itself fails.
@@ -704,7 +704,7 @@ TEST_P(Bloqueos, UnaSentenciaAbandonaPasadoElLimiteEInformaElBloqueo)
     EXPECT_TRUE(cn.Fallo());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Actualizo"));
-    EXPECT_TRUE(leoArchivo(base->carpeta() + QStringLiteral("Tmox7.log"))
+    EXPECT_TRUE(leoTexto(base->carpeta() + QStringLiteral("Tmox7.log"))
                     .contains(QStringLiteral("Operacion: Actualizo")));
 }
 
@@ -816,8 +816,8 @@ TEST(AperturaDeConexionPostgres, UnaClaveEquivocadaSeRechazaSinMostrarLaClave)
     EXPECT_FALSE(cn.OpenDB());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_FALSE(dialogos.mostrados().first().texto.contains(cn.Password));
-    EXPECT_FALSE(leoArchivo(cn.ArchivoDeLog).contains(cn.Password));
-    EXPECT_FALSE(leoArchivo(cn.ArchivoDeLog).isEmpty());
+    EXPECT_FALSE(leoTexto(cn.ArchivoDeLog).contains(cn.Password));
+    EXPECT_FALSE(leoTexto(cn.ArchivoDeLog).isEmpty());
 }
 
 } // namespace

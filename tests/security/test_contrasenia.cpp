@@ -42,7 +42,7 @@ double hoy()
 }
 
 // Verifiers take long to make on purpose: each password is made once for the whole program.
-QString verificador(const char *clave)
+QString verificadorDe(const char *clave)
 {
     static QHash<QString, QString> hechos;
     const QString texto = QString::fromLatin1(clave);
@@ -51,11 +51,11 @@ QString verificador(const char *clave)
     return hechos.value(texto);
 }
 
-Usuario usuario(const char *nombre, const char *clave, const char *vendedor = "")
+Usuario usuarioVendedor(const char *nombre, const char *clave, const char *vendedor = "")
 {
     Usuario u;
     u.Nombre = QString::fromLatin1(nombre);
-    u.Clave = verificador(clave);
+    u.Clave = verificadorDe(clave);
     u.Vendedor = QString::fromLatin1(vendedor);
     return u;
 }
@@ -72,11 +72,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         DirectorioEmpresaActual = base->carpeta();
-        cabecera.ClaveAdmin = verificador("4321");
-        usuarios = {usuario("ANA", "11", "001"),   usuario("BETO", "22"),
-                    usuario("CARLA", "44", "002"), usuario("DIEGO", "55", "003"),
-                    usuario("SUPER", "99"),        usuario("EVA", "33"),
-                    usuario("FABIO", "66", "7"),   usuario("GINA", "77")};
+        cabecera.ClaveAdmin = verificadorDe("4321");
+        usuarios = {usuarioVendedor("ANA", "11", "001"),   usuarioVendedor("BETO", "22"),
+                    usuarioVendedor("CARLA", "44", "002"), usuarioVendedor("DIEGO", "55", "003"),
+                    usuarioVendedor("SUPER", "99"),        usuarioVendedor("EVA", "33"),
+                    usuarioVendedor("FABIO", "66", "7"),   usuarioVendedor("GINA", "77")};
         usuarios[2].Inhabilitado = true;
         usuarios[3].VencimientoCuenta = hoy() - 1;
         usuarios[7].VencimientoCuenta = hoy();

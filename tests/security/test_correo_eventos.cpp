@@ -55,7 +55,7 @@ double serial(const QDate &fecha)
     return static_cast<double>(QDate(1899, 12, 30).daysTo(fecha));
 }
 
-ArchivoUsuarios::Usuario usuario(const char *nombre, const char *email)
+ArchivoUsuarios::Usuario usuarioConCorreo(const char *nombre, const char *email)
 {
     ArchivoUsuarios::Usuario u;
     u.Nombre = QString::fromLatin1(nombre);
@@ -68,10 +68,12 @@ ArchivoUsuarios::Usuario usuario(const char *nombre, const char *email)
 void grabo(const QString &carpeta)
 {
     const QDate hoy = QDate::currentDate();
-    QList<ArchivoUsuarios::Usuario> usuarios{
-        usuario("VENTAS", "ventas@firma.com.ar"), usuario("JUAN", "juan@firma.com.ar"),
-        usuario("ANA", "ana@firma.com.ar"),       usuario("PEDRO", "pedro@firma.com.ar"),
-        usuario("LUIS", "luis@firma.com.ar"),     usuario("SOFIA", "sofia@firma.com.ar")};
+    QList<ArchivoUsuarios::Usuario> usuarios{usuarioConCorreo("VENTAS", "ventas@firma.com.ar"),
+                                             usuarioConCorreo("JUAN", "juan@firma.com.ar"),
+                                             usuarioConCorreo("ANA", "ana@firma.com.ar"),
+                                             usuarioConCorreo("PEDRO", "pedro@firma.com.ar"),
+                                             usuarioConCorreo("LUIS", "luis@firma.com.ar"),
+                                             usuarioConCorreo("SOFIA", "sofia@firma.com.ar")};
     usuarios[3].Inhabilitado = true;
     usuarios[4].VencimientoCuenta = serial(hoy.addDays(-1));
     usuarios[5].VencimientoCuenta = serial(hoy.addDays(1));
@@ -248,7 +250,8 @@ protected:
         DirectorioEmpresaActual = base->carpeta();
         DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
         grabo(DirectorioEmpresaActual);
-        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(usuario("VENTAS", "ventas@firma.com.ar"));
+        PerfilUsuario =
+            ArchivoUsuarios::ArmoPerfil(usuarioConCorreo("VENTAS", "ventas@firma.com.ar"));
         fila(QStringLiteral("SI1710000000"), QStringLiteral("smtp.firma.com.ar:587"));
     }
     void TearDown() override
@@ -365,7 +368,7 @@ TEST_P(CorreoDeEventos, CuandoNoSeEnviaNada)
     };
     const QList<Caso> casos{
         {"the user has no address",
-         [] { PerfilUsuario = ArchivoUsuarios::ArmoPerfil(usuario("VENTAS", "")); },
+         [] { PerfilUsuario = ArchivoUsuarios::ArmoPerfil(usuarioConCorreo("VENTAS", "")); },
          QStringLiteral("0010102")},
         {"nobody is logged in", [] { PerfilUsuario.clear(); }, QStringLiteral("0010102")},
         {"the code is not an audited event", [] {}, QStringLiteral("9999999")},

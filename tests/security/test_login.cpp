@@ -48,7 +48,7 @@ QString verificador(const char *clave)
     return ArchivoUsuarios::NuevaClave(QString::fromLatin1(clave), {});
 }
 
-Usuario usuario(const char *nombre, const char *clave, const char *nivel = "3")
+Usuario usuarioDeNivel(const char *nombre, const char *clave, const char *nivel = "3")
 {
     Usuario u;
     u.Nombre = QString::fromLatin1(nombre);
@@ -70,8 +70,8 @@ public:
         cabecera.ClaveAdmin = verificador("1111");
         cabecera.FechaClaveAdmin = diasDesdeHoy(-10);
         cabecera.ClaveAdminP = verificador("2222");
-        usuarios = {usuario("JUAN", "77"), usuario("SUPER", "55", "9"),
-                    usuario("ANA", "4444", "7")};
+        usuarios = {usuarioDeNivel("JUAN", "77"), usuarioDeNivel("SUPER", "55", "9"),
+                    usuarioDeNivel("ANA", "4444", "7")};
     }
     bool grabo() const
     {
@@ -174,9 +174,9 @@ protected:
 
 TEST_F(LoginDePrueba, LosUsuariosEnOrdenDeRegistroLuegoAdminYAdminP)
 {
-    Usuario vencido = usuario("VENCIDO", "12");
+    Usuario vencido = usuarioDeNivel("VENCIDO", "12");
     vencido.VencimientoCuenta = diasDesdeHoy(-1);
-    Usuario venceHoy = usuario("HOY", "13");
+    Usuario venceHoy = usuarioDeNivel("HOY", "13");
     venceHoy.VencimientoCuenta = diasDesdeHoy(0);
     archivo.usuarios.insert(1, vencido);
     archivo.usuarios << venceHoy;
@@ -206,7 +206,7 @@ TEST_F(LoginDePrueba, ElUltimoUsuarioSePreseleccionaSiEstaYSinoElPrimero)
 
 TEST_F(LoginDePrueba, LosProgramasUtilitariosSoloListanNivelesSeisANueve)
 {
-    archivo.usuarios << usuario("SEIS", "6", "6") << usuario("CINCO", "5", "5");
+    archivo.usuarios << usuarioDeNivel("SEIS", "6", "6") << usuarioDeNivel("CINCO", "5", "5");
     for (const char *programa : {"Tmo7Tmo7", "TMOX7UTIL"}) {
         const Login login =
             cargo(Login::kModoApertura, QStringLiteral("ADMIN"), QString::fromLatin1(programa));

@@ -136,7 +136,7 @@ Valor fecha(const QDate &d)
     return ValorFecha(d);
 }
 
-QString en(const QString &f, int posicion, int ancho)
+QString tramoEn(const QString &f, int posicion, int ancho)
 {
     return f.mid(posicion - 1, ancho);
 }
@@ -157,12 +157,12 @@ TEST_P(Familias, CodigosDeImpuestosPorTipo)
                      {QStringLiteral("SPNTasa"), texto(QStringLiteral("2"))}};
     ASSERT_TRUE(Grabo(f, articulo).grabada);
     const QString a = funcion(QStringLiteral("SI021A01"));
-    EXPECT_EQ(en(a, 1, 15), QStringLiteral("IVA GENERAL    "));
-    EXPECT_EQ(en(a, 16, 3), QStringLiteral("   "));
-    EXPECT_EQ(en(a, 19, 5), QStringLiteral("D  C "));
-    EXPECT_EQ(en(a, 26, 14), QStringLiteral("     21   10.5"));
-    EXPECT_EQ(en(a, 47, 7), QStringLiteral("12345.6")) << "the leading blank gives way";
-    EXPECT_EQ(en(a, 61, 1), QStringLiteral("2"));
+    EXPECT_EQ(tramoEn(a, 1, 15), QStringLiteral("IVA GENERAL    "));
+    EXPECT_EQ(tramoEn(a, 16, 3), QStringLiteral("   "));
+    EXPECT_EQ(tramoEn(a, 19, 5), QStringLiteral("D  C "));
+    EXPECT_EQ(tramoEn(a, 26, 14), QStringLiteral("     21   10.5"));
+    EXPECT_EQ(tramoEn(a, 47, 7), QStringLiteral("12345.6")) << "the leading blank gives way";
+    EXPECT_EQ(tramoEn(a, 61, 1), QStringLiteral("2"));
     EXPECT_EQ(columna(QStringLiteral("SI021A01"), QStringLiteral("ALFA04")).toString(), "2");
     EXPECT_TRUE(columna(QStringLiteral("SI021A01"), QStringLiteral("ALFA02")).toString().isEmpty());
     EXPECT_EQ(columna(QStringLiteral("SI021A01"), QStringLiteral("NUME02")).toDouble(), 10.5);
@@ -174,8 +174,8 @@ TEST_P(Familias, CodigosDeImpuestosPorTipo)
     cliente[QStringLiteral("SPNTasa")] = texto(QStringLiteral("1"), false);
     ASSERT_TRUE(Grabo(f, cliente).grabada);
     const QString c = funcion(QStringLiteral("SI021C01"));
-    EXPECT_EQ(en(c, 16, 3), QStringLiteral("01A"));
-    EXPECT_EQ(en(c, 61, 1), QStringLiteral(" "));
+    EXPECT_EQ(tramoEn(c, 16, 3), QStringLiteral("01A"));
+    EXPECT_EQ(tramoEn(c, 61, 1), QStringLiteral(" "));
     EXPECT_TRUE(columna(QStringLiteral("SI021C01"), QStringLiteral("ALFA04")).toString().isEmpty());
 
     const Valores leidoC = leido(f, QStringLiteral("C01"));
@@ -199,9 +199,9 @@ TEST_P(Familias, RetencionesDeIvaYGananciasYRegimenes)
                             {QStringLiteral("COMRegimen0"), texto(QStringLiteral("007"))}})
                     .grabada);
     const QString r = funcion(QStringLiteral("SI481FA"));
-    EXPECT_EQ(en(r, 1, 26), QStringLiteral("           15002.5       T"));
-    EXPECT_EQ(en(r, 27, 34), QString(34, QLatin1Char('x')));
-    EXPECT_EQ(en(r, 61, 3), QStringLiteral("007"));
+    EXPECT_EQ(tramoEn(r, 1, 26), QStringLiteral("           15002.5       T"));
+    EXPECT_EQ(tramoEn(r, 27, 34), QString(34, QLatin1Char('x')));
+    EXPECT_EQ(tramoEn(r, 61, 3), QStringLiteral("007"));
     EXPECT_EQ(columna(QStringLiteral("SI481FA"), QStringLiteral("ALFA01")).toString(), "T");
     EXPECT_EQ(columna(QStringLiteral("SI481FA"), QStringLiteral("NUME02")).toDouble(), 2.5);
 
@@ -220,11 +220,11 @@ TEST_P(Familias, RetencionesDeIvaYGananciasYRegimenes)
     ASSERT_TRUE(Grabo(ganancias, g).grabada);
     const QString g1 = funcion(QStringLiteral("SI4911"));
     const QString g2 = funcion(QStringLiteral("SI49111"));
-    EXPECT_EQ(en(g1, 16, 20), QStringLiteral("     67170    5     "));
-    EXPECT_EQ(en(g1, 60, 1), QStringLiteral("P"));
-    EXPECT_EQ(en(g2, 26, 5), QStringLiteral("   10"));
-    EXPECT_EQ(en(g2, 61, 13), QStringLiteral("116     90000"));
-    EXPECT_EQ(en(g2, 89, 5), QStringLiteral("   35"));
+    EXPECT_EQ(tramoEn(g1, 16, 20), QStringLiteral("     67170    5     "));
+    EXPECT_EQ(tramoEn(g1, 60, 1), QStringLiteral("P"));
+    EXPECT_EQ(tramoEn(g2, 26, 5), QStringLiteral("   10"));
+    EXPECT_EQ(tramoEn(g2, 61, 13), QStringLiteral("116     90000"));
+    EXPECT_EQ(tramoEn(g2, 89, 5), QStringLiteral("   35"));
     EXPECT_EQ(columna(QStringLiteral("SI4911"), QStringLiteral("NUME09")).toDouble(), 35);
     EXPECT_EQ(columna(QStringLiteral("SI49111"), QStringLiteral("NUME01")).toDouble(), 8000);
     EXPECT_EQ(columna(QStringLiteral("SI49111"), QStringLiteral("NUME05")).toDouble(), 90000);
@@ -260,8 +260,8 @@ TEST_P(Familias, MonotributistasYElCargadorDeDatosGenerales)
                     .grabada);
     const QString uno = funcion(QStringLiteral("SI54101"));
     const QString dos = funcion(QStringLiteral("SI54102"));
-    EXPECT_EQ(en(uno, 1, 28), QStringLiteral("        144000       72000.5"));
-    EXPECT_EQ(en(dos, 1, 23), QStringLiteral("                10.5588"));
+    EXPECT_EQ(tramoEn(uno, 1, 28), QStringLiteral("        144000       72000.5"));
+    EXPECT_EQ(tramoEn(dos, 1, 23), QStringLiteral("                10.5588"));
     EXPECT_EQ(columna(QStringLiteral("SI54101"), QStringLiteral("ALFA01")).toString(),
               "Minimos Anuales");
     EXPECT_EQ(columna(QStringLiteral("SI54102"), QStringLiteral("ALFA01")).toString(), "I.V.A.");
@@ -300,12 +300,14 @@ TEST_P(Familias, RetencionIngresosBrutosCincoFilas)
                     {QStringLiteral("TXTLinea2"), texto(QStringLiteral("Resolución 15/97"))}};
     ASSERT_TRUE(Grabo(f, v).grabada);
     EXPECT_EQ(filas(QStringLiteral("SI531SFA")), 5);
-    EXPECT_EQ(en(funcion(QStringLiteral("SI531SFA")), 60, 3), QStringLiteral("T A"));
-    EXPECT_EQ(en(funcion(QStringLiteral("SI531SFA1")), 46, 15), QStringLiteral("     50000  3.5"));
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI531SFA")), 60, 3), QStringLiteral("T A"));
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI531SFA1")), 46, 15),
+              QStringLiteral("     50000  3.5"));
     const QString tercera = funcion(QStringLiteral("SI531SFA2"));
-    EXPECT_EQ(en(tercera, 1, 15), QStringLiteral("921-000111-2   "));
-    EXPECT_EQ(en(tercera, 46, 20), QStringLiteral("001  1.1.02.003  7B "));
-    EXPECT_EQ(en(funcion(QStringLiteral("SI531SFA4")), 1, 16), QStringLiteral("Resolución 15/97"));
+    EXPECT_EQ(tramoEn(tercera, 1, 15), QStringLiteral("921-000111-2   "));
+    EXPECT_EQ(tramoEn(tercera, 46, 20), QStringLiteral("001  1.1.02.003  7B "));
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI531SFA4")), 1, 16),
+              QStringLiteral("Resolución 15/97"));
     EXPECT_EQ(columna(QStringLiteral("SI531SFA"), QStringLiteral("ALFA07")).toString(), "7B");
     EXPECT_EQ(columna(QStringLiteral("SI531SFA1"), QStringLiteral("NUME04")).toDouble(), 50000);
 
@@ -328,7 +330,7 @@ TEST_P(Familias, TransportesYProvinciasPorPais)
                         {QStringLiteral("TXTPatente"), texto(QStringLiteral("AB123CD"))}};
     ASSERT_TRUE(Grabo(transportes, cinco).grabada);
     EXPECT_EQ(funcion(QStringLiteral("SI071005")).trimmed(), QStringLiteral("Expreso Sur"));
-    EXPECT_EQ(en(funcion(QStringLiteral("SI0710051")), 56, 23),
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI0710051")), 56, 23),
               QStringLiteral("30-11111111-9  AB123CD "));
     EXPECT_EQ(columna(QStringLiteral("SI071005"), QStringLiteral("ALFA04")).toString(), "AB123CD");
     ASSERT_EQ(Lineas(transportes).size(), 1);
@@ -350,9 +352,9 @@ TEST_P(Familias, TransportesYProvinciasPorPais)
                                                             : texto(QStringLiteral("01"), false));
     ASSERT_TRUE(Grabo(provincias, m).grabada);
     const QString p = funcion(QStringLiteral("SI031M"));
-    EXPECT_EQ(en(p, 21, 10), QString(10, QLatin1Char('9')));
-    EXPECT_EQ(en(p, 31, 47), QString(47, QLatin1Char(' ')));
-    EXPECT_EQ(en(p, 78, 23), QString(23, QLatin1Char('9')));
+    EXPECT_EQ(tramoEn(p, 21, 10), QString(10, QLatin1Char('9')));
+    EXPECT_EQ(tramoEn(p, 31, 47), QString(47, QLatin1Char(' ')));
+    EXPECT_EQ(tramoEn(p, 78, 23), QString(23, QLatin1Char('9')));
     EXPECT_EQ(columna(QStringLiteral("SI031M"), QStringLiteral("NUME02")).toDouble(), 0);
     EXPECT_EQ(Lineas(provincias).first().left(3), QStringLiteral("M  ")) << "one character, listed "
                                                                             "with a blank";
@@ -369,8 +371,8 @@ TEST_P(Familias, TallesDepositosYListasDePrecios)
     ASSERT_TRUE(Grabo(talles, curva).grabada);
     EXPECT_EQ(funcion(QStringLiteral("SI191AB")).trimmed(), QStringLiteral("Calzado"));
     const QString medidas = funcion(QStringLiteral("SI191AB   1"));
-    EXPECT_EQ(en(medidas, 1, 12), QStringLiteral("  XS  35  36"));
-    EXPECT_EQ(en(medidas, 57, 4), QStringLiteral("  48"));
+    EXPECT_EQ(tramoEn(medidas, 1, 12), QStringLiteral("  XS  35  36"));
+    EXPECT_EQ(tramoEn(medidas, 57, 4), QStringLiteral("  48"));
     EXPECT_EQ(columna(QStringLiteral("SI191AB   1"), QStringLiteral("ALFA01")).toString(), " XS");
     EXPECT_EQ(columna(QStringLiteral("SI191AB   1"), QStringLiteral("ALFA15")).toString(), "48");
     const QStringList lineas = Lineas(talles);
@@ -391,8 +393,8 @@ TEST_P(Familias, TallesDepositosYListasDePrecios)
     central[QStringLiteral("CHKListaDeposito")] = casilla(true);
     central[QStringLiteral("COMProvincia")] = texto(QStringLiteral("CF"));
     ASSERT_TRUE(Grabo(depositos, central).grabada);
-    EXPECT_EQ(en(funcion(QStringLiteral("SI15101")), 21, 5), QStringLiteral("NSSSS"));
-    EXPECT_EQ(en(funcion(QStringLiteral("SI15101")), 99, 2), QStringLiteral("CF"));
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI15101")), 21, 5), QStringLiteral("NSSSS"));
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI15101")), 99, 2), QStringLiteral("CF"));
     EXPECT_EQ(columna(QStringLiteral("SI15101"), QStringLiteral("ALFA02")).toString(), "N");
 
     // Price lists: the dates day first in FUNCION, year first in the slots.
@@ -404,7 +406,7 @@ TEST_P(Familias, TallesDepositosYListasDePrecios)
                   {QStringLiteral("TXTValidezDesde"), fecha(QDate(2025, 2, 1))},
                   {QStringLiteral("TXTValidezHasta"), fecha(QDate(2025, 12, 31))}};
     ASSERT_TRUE(Grabo(listas, lista).grabada);
-    EXPECT_EQ(en(funcion(QStringLiteral("SI20101")), 16, 23),
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI20101")), 16, 23),
               QStringLiteral(" E S 01022025  31122025"));
     EXPECT_EQ(columna(QStringLiteral("SI20101"), QStringLiteral("ALFA04")).toString(), "20250201");
     EXPECT_EQ(leido(listas, QStringLiteral("01")).value(QStringLiteral("TXTValidezHasta")).fecha,
@@ -412,7 +414,7 @@ TEST_P(Familias, TallesDepositosYListasDePrecios)
     lista[QStringLiteral("TXTValidezDesde")] = fecha({});
     lista[QStringLiteral("TXTValidezHasta")] = fecha({});
     ASSERT_TRUE(Grabo(listas, lista).grabada);
-    EXPECT_EQ(en(funcion(QStringLiteral("SI20101")), 21, 18), QString(18, QLatin1Char(' ')));
+    EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI20101")), 21, 18), QString(18, QLatin1Char(' ')));
     EXPECT_TRUE(columna(QStringLiteral("SI20101"), QStringLiteral("ALFA04")).toString().isEmpty());
     EXPECT_TRUE(columna(QStringLiteral("SI20101"), QStringLiteral("ALFA05")).toString().isEmpty());
 }
@@ -431,7 +433,7 @@ TEST_P(Familias, CompradoresYCotizaciones)
                             {QStringLiteral("CHKPrUltCpra"), casilla(false)}})
             .grabada);
     const QString b = funcion(QStringLiteral("SI811GENERICO"));
-    EXPECT_EQ(en(b, 1, 32),
+    EXPECT_EQ(tramoEn(b, 1, 32),
               QString(QStringLiteral("Compras").leftJustified(30) + QStringLiteral("SN")));
     EXPECT_EQ(b.mid(32), QString(68, QLatin1Char('k')));
     EXPECT_TRUE(

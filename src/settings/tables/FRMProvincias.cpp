@@ -22,7 +22,7 @@ QString provincias(const QString &pais)
     return pais == QLatin1String("C") ? QStringLiteral("Regiónes") : provincia() + QLatin1Char('s');
 }
 
-Campo numero(const QString &nombre, const QString &etiqueta, int posicion, int ancho, int nume)
+Campo campoNumero(const QString &nombre, const QString &etiqueta, int posicion, int ancho, int nume)
 {
     return {.nombre = nombre,
             .etiqueta = etiqueta,
@@ -42,8 +42,8 @@ Familia provinciasDe(const QString &pais)
     f.anchoCodigo = 2;
     f.clave = {{QStringLiteral("TXTCodProvincia"), Normalizacion::ComoSeEscribe, 2}};
     Campo minimo =
-        numero(QStringLiteral("TXTMinIB"),
-               QStringLiteral("Mínimo Base Imponible Percepción Ingresos Brutos"), 41, 8, 1);
+        campoNumero(QStringLiteral("TXTMinIB"),
+                    QStringLiteral("Mínimo Base Imponible Percepción Ingresos Brutos"), 41, 8, 1);
     minimo.calculadora = true;
     f.campos = {
         {.nombre = QStringLiteral("TXTCodProvincia"),
@@ -54,13 +54,13 @@ Familia provinciasDe(const QString &pais)
          .posicion = 1,
          .ancho = 20,
          .ranura = {'A', 1}},
-        numero(QStringLiteral("TXTLocal"), QStringLiteral("% Local (Ventas)"), 31, 5, 2),
-        numero(QStringLiteral("TXTMultilateral"), QStringLiteral("% Multilateral (Ventas)"), 36, 5,
-               3),
+        campoNumero(QStringLiteral("TXTLocal"), QStringLiteral("% Local (Ventas)"), 31, 5, 2),
+        campoNumero(QStringLiteral("TXTMultilateral"), QStringLiteral("% Multilateral (Ventas)"),
+                    36, 5, 3),
         minimo,
-        numero(QStringLiteral("TXTLocalC"), QStringLiteral("% Local (Compras)"), 49, 5, 4),
-        numero(QStringLiteral("TXTMultilateralC"), QStringLiteral("% Multilateral (Compras)"), 54,
-               5, 5),
+        campoNumero(QStringLiteral("TXTLocalC"), QStringLiteral("% Local (Compras)"), 49, 5, 4),
+        campoNumero(QStringLiteral("TXTMultilateralC"), QStringLiteral("% Multilateral (Compras)"),
+                    54, 5, 5),
         {.nombre = QStringLiteral("TXTAnexo"),
          .etiqueta = QStringLiteral("Nro.documento del adquirente según el Anexo A de la RG "
                                     "3776. Exportaciones."),
@@ -146,9 +146,9 @@ Familia transportes()
 }
 
 // A family of a code and a name of 30 characters.
-Familia codigoYNombre(const QString &titulo, const QString &familia, const QString &codigo,
-                      const QString &nombre, Normalizacion normalizacion, int ancho,
-                      const QString &etiqueta = QStringLiteral("Nombre"))
+Familia familiaCodigoYNombre(const QString &titulo, const QString &familia, const QString &codigo,
+                             const QString &nombre, Normalizacion normalizacion, int ancho,
+                             const QString &etiqueta = QStringLiteral("Nombre"))
 {
     Familia f;
     f.titulo = titulo;
@@ -167,18 +167,18 @@ std::vector<Familia> FRMProvincias::Familias(const QString &pais)
 {
     return {provinciasDe(pais),
             transportes(),
-            codigoYNombre(QStringLiteral("Aduanas"), QStringLiteral("06"),
-                          QStringLiteral("TXTCodAduana"), QStringLiteral("TXTDescAduana"),
-                          Normalizacion::Ceros, 2),
-            codigoYNombre(QStringLiteral("Rubros Clientes"), QStringLiteral("82"),
-                          QStringLiteral("TXTCodRubro0"), QStringLiteral("TXTDescRubro0"),
-                          Normalizacion::Espacios, 6, QStringLiteral("Descripción")),
-            codigoYNombre(QStringLiteral("Rubros Proveedores"), QStringLiteral("83"),
-                          QStringLiteral("TXTCodRubro1"), QStringLiteral("TXTDescRubro1"),
-                          Normalizacion::Espacios, 6, QStringLiteral("Descripción")),
-            codigoYNombre(QStringLiteral("Países"), QStringLiteral("28"),
-                          QStringLiteral("TXTCodPais"), QStringLiteral("TXTNombrePais"),
-                          Normalizacion::Ceros, 3)};
+            familiaCodigoYNombre(QStringLiteral("Aduanas"), QStringLiteral("06"),
+                                 QStringLiteral("TXTCodAduana"), QStringLiteral("TXTDescAduana"),
+                                 Normalizacion::Ceros, 2),
+            familiaCodigoYNombre(QStringLiteral("Rubros Clientes"), QStringLiteral("82"),
+                                 QStringLiteral("TXTCodRubro0"), QStringLiteral("TXTDescRubro0"),
+                                 Normalizacion::Espacios, 6, QStringLiteral("Descripción")),
+            familiaCodigoYNombre(QStringLiteral("Rubros Proveedores"), QStringLiteral("83"),
+                                 QStringLiteral("TXTCodRubro1"), QStringLiteral("TXTDescRubro1"),
+                                 Normalizacion::Espacios, 6, QStringLiteral("Descripción")),
+            familiaCodigoYNombre(QStringLiteral("Países"), QStringLiteral("28"),
+                                 QStringLiteral("TXTCodPais"), QStringLiteral("TXTNombrePais"),
+                                 Normalizacion::Ceros, 3)};
 }
 
 FRMProvincias::FRMProvincias(QWidget *parent)

@@ -12,7 +12,7 @@ namespace Numeraciones {
 
 namespace {
 
-constexpr QLatin1String kPrefijo("SI091");
+constexpr QLatin1String kPrefijoNumeraciones("SI091");
 constexpr int kCifras = 8;
 constexpr qint64 kMaximo = 99999999;
 
@@ -47,7 +47,8 @@ QString ArmoClave(const QString &tipo, const QString &sucursal, const QString &l
                          : LlevaLetra(tipo)          ? letra.left(1)
                                                      : QString();
     const QString rama = sucursal.trimmed().rightJustified(4, QLatin1Char('0')).right(4);
-    QString clave = kPrefijo + tipo.leftJustified(2, QLatin1Char(' '), true) + rama + cola;
+    QString clave =
+        kPrefijoNumeraciones + tipo.leftJustified(2, QLatin1Char(' '), true) + rama + cola;
     while (clave.endsWith(QLatin1Char(' ')))
         clave.chop(1);
     return clave;

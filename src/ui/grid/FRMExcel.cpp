@@ -41,7 +41,7 @@ const QString kTituloArchivo = QStringLiteral("Salida archivo para Excel");
 const QString kTituloFin = QStringLiteral("Pasaje a Excel");
 const QString kParametro = QStringLiteral("00137");
 
-QPushButton *boton(QWidget *padre, const char *nombre, const QString &texto)
+QPushButton *botonNombrado(QWidget *padre, const char *nombre, const QString &texto)
 {
     auto *b = new QPushButton(texto, padre);
     b->setObjectName(QLatin1String(nombre));
@@ -83,10 +83,10 @@ FRMExcel::FRMExcel(Grilla &grilla, QAbstractItemModel &filas, QWidget *padre)
     m_columnas = new QGroupBox(QStringLiteral("C&olumnas a exportar"), this);
     LSTColumnas = new QListWidget(m_columnas);
     LSTColumnas->setObjectName(QStringLiteral("LSTColumnas"));
-    CMDMarcar = boton(m_columnas, "CMDMarcar", QStringLiteral("&Marcar Todas"));
-    CMDDesmarca = boton(m_columnas, "CMDDesmarca", QStringLiteral("&Desmarcar Todas"));
+    CMDMarcar = botonNombrado(m_columnas, "CMDMarcar", QStringLiteral("&Marcar Todas"));
+    CMDDesmarca = botonNombrado(m_columnas, "CMDDesmarca", QStringLiteral("&Desmarcar Todas"));
     CMDSeleccionadas =
-        boton(m_columnas, "CMDSeleccionadas", QStringLiteral("Marcar Se&leccionadas"));
+        botonNombrado(m_columnas, "CMDSeleccionadas", QStringLiteral("Marcar Se&leccionadas"));
     auto *marcas = new QVBoxLayout;
     marcas->addWidget(CMDMarcar);
     marcas->addWidget(CMDDesmarca);
@@ -101,7 +101,7 @@ FRMExcel::FRMExcel(Grilla &grilla, QAbstractItemModel &filas, QWidget *padre)
     COMImpresoras->setObjectName(QStringLiteral("COMImpresoras"));
     TXTArchivo = new QLineEdit(m_salida);
     TXTArchivo->setObjectName(QStringLiteral("TXTArchivo"));
-    CMDExaminar = boton(m_salida, "CMDExaminar", QStringLiteral("...."));
+    CMDExaminar = botonNombrado(m_salida, "CMDExaminar", QStringLiteral("...."));
     OPTRegistros = new ListaOpciones(m_salida);
     OPTRegistros->setObjectName(QStringLiteral("OPTRegistros"));
     for (const char *opcion : {"Todos", "Seleccionados", "Activo"})
@@ -118,11 +118,12 @@ FRMExcel::FRMExcel(Grilla &grilla, QAbstractItemModel &filas, QWidget *padre)
     salida->addRow(etiquetaArchivo, archivo);
     salida->addRow(etiquetaRegistros, OPTRegistros);
 
-    CMDAceptar = boton(this, "CMDAceptar", QStringLiteral("&Aceptar"));
-    CMDCancelar = boton(this, "CMDCancelar", QStringLiteral("&Cancelar"));
-    CMDGrabacionParcial = boton(this, "CMDGrabacionParcial", QStringLiteral("&Grabación Parcial"));
+    CMDAceptar = botonNombrado(this, "CMDAceptar", QStringLiteral("&Aceptar"));
+    CMDCancelar = botonNombrado(this, "CMDCancelar", QStringLiteral("&Cancelar"));
+    CMDGrabacionParcial =
+        botonNombrado(this, "CMDGrabacionParcial", QStringLiteral("&Grabación Parcial"));
     CMDCancelarGrabacion =
-        boton(this, "CMDCancelarGrabacion", QStringLiteral("Ca&ncelar Grabación"));
+        botonNombrado(this, "CMDCancelarGrabacion", QStringLiteral("Ca&ncelar Grabación"));
     CMDGrabacionParcial->setEnabled(false);
     CMDCancelarGrabacion->setEnabled(false);
     m_estado = new QLabel(this);
@@ -443,7 +444,7 @@ void FRMExcel::ProcesoExcel(int cantidad)
     m_estado->setText(QStringLiteral("Generando archivo ") + ruta);
     ArchivosExportacion::ArchivoExportado archivo(ruta);
     const QString separador =
-        destino() == QLatin1String("T") ? QStringLiteral("\t") : SeparadorLista();
+        destino() == QLatin1String("T") ? QStringLiteral("\t") : SeparadorListaActual();
     const auto linea = [&](const QStringList &textos) {
         QStringList campos;
         for (const QString &t : textos)

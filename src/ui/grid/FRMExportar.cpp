@@ -123,7 +123,7 @@ FRMExportar::FRMExportar(Grilla &grilla, QAbstractItemModel &filas, QWidget *pad
                                       : DirectorioEmpresaActual);
     RutinasGenerales::InicializoFormulario(this);
     setFixedHeight(Twips::APixeles(2940, logicalDpiY()));
-    TXTSeparador->setText(SeparadorLista());
+    TXTSeparador->setText(SeparadorListaActual());
     OPTArchivo->setListIndex(0);
     OPTRegistros->setListIndex(0);
     const qsizetype seleccionadas = grilla.FilasSeleccionadas().size();

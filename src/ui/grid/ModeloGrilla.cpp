@@ -84,7 +84,7 @@ std::optional<Tipo> tipoDescrito(const QString &sentencia, const QString &campo)
     return std::nullopt;
 }
 
-QDateTime fechaDe(const QVariant &v)
+QDateTime fechaDelValor(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
@@ -403,7 +403,7 @@ QString ModeloGrilla::mostrado(int fila, int columna) const
     switch (m_tipos[std::size_t(campo)]) {
     case Tipo::Fecha:
     case Tipo::FechaHora: {
-        const QDateTime dt = fechaDe(v);
+        const QDateTime dt = fechaDelValor(v);
         if (!dt.isValid())
             return v.toString();
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))

@@ -24,7 +24,7 @@
 
 namespace {
 
-QString seccion()
+QString seccionPantalla()
 {
     return QStringLiteral("Pantalla\\") + PerfilUsuario.left(8).trimmed();
 }
@@ -193,7 +193,7 @@ void FRMPantalla::Menu(const QPoint &donde)
 
 void FRMPantalla::ColorINI(bool leo)
 {
-    const QString s = seccion();
+    const QString s = seccionPantalla();
     QPalette paleta = TXTPantalla->palette();
     if (leo) {
         if (Registry::LeoRegistro(s, QStringLiteral("BACK")).trimmed().isEmpty())

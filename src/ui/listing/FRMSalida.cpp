@@ -33,7 +33,7 @@
 namespace {
 
 const QString kVarios = QStringLiteral("Varios");
-const QString kTitulo = QStringLiteral("Opciones de Salida");
+const QString kTituloSalida = QStringLiteral("Opciones de Salida");
 
 QLineEdit *numero(QWidget *padre, const char *nombre, const QString &valor)
 {
@@ -53,7 +53,7 @@ int valorDe(const QLineEdit *t)
 FRMSalida::FRMSalida(QWidget *padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FRMSalida"));
-    setWindowTitle(kTitulo);
+    setWindowTitle(kTituloSalida);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     Sistema::RelojDeArena reloj;
 
@@ -427,6 +427,6 @@ void FRMSalida::keyPressEvent(QKeyEvent *evento)
 
 void FRMSalida::closeEvent(QCloseEvent *evento)
 {
-    setWindowTitle(kTitulo);
+    setWindowTitle(kTituloSalida);
     QDialog::closeEvent(evento);
 }

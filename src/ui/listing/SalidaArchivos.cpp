@@ -110,7 +110,7 @@ private:
     QString lineaDeCeldas() const
     {
         const QString separador =
-            m_destino == QLatin1String("T") ? QStringLiteral("\t") : SeparadorLista();
+            m_destino == QLatin1String("T") ? QStringLiteral("\t") : SeparadorListaActual();
         const qsizetype ultima = RutinasImpresion::UltimaCeldaOcupada();
         QStringList valores;
         for (qsizetype i = 1; i <= ultima; ++i) {
@@ -149,7 +149,7 @@ QString Entrecomillo(const QString &texto, const QString &separador)
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
-QString SeparadorLista()
+QString SeparadorListaActual()
 {
     return RutinasGenerales::MarcasRegionales().decimal == QLatin1Char(',') ? QStringLiteral(";")
                                                                             : QStringLiteral(",");

@@ -44,8 +44,9 @@ void CierroPaginaPantalla(SalidaListado *salida);
 // A value of a delimited file, wrapped in double quotes (its own doubled) when it holds the
 // separator, a double quote or a line break.
 QString Entrecomillo(const QString &texto, const QString &separador);
-// The list separator of delimited files: ";" where the decimal mark is ",", else ",".
-QString SeparadorLista();
+// The list separator of delimited files under the regional settings in force now: ";" where
+// the decimal mark is ",", else ",".
+QString SeparadorListaActual();
 
 // Text that stands for a failed step: "Error Nº: " + number + two line breaks + description.
 QString TextoError(int numero, const QString &descripcion);
