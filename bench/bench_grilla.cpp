@@ -18,6 +18,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -48,6 +49,21 @@ void muestro(QWidget &ventana)
 {
     ventana.repaint();
     QApplication::processEvents();
+}
+
+// The process's first drawing of text loads the fonts; that is the program's start, not the
+// grid's, so both cases draw once before they are timed.
+void caliento()
+{
+    QWidget ventana;
+    auto *vista = new QTableView(&ventana);
+    (new QVBoxLayout(&ventana))->addWidget(vista);
+    QStandardItemModel filas(3, 3);
+    filas.setData(filas.index(0, 0), QStringLiteral("Cliente 0,00"));
+    vista->setModel(&filas);
+    ventana.resize(800, 600);
+    ventana.show();
+    muestro(ventana);
 }
 
 // A company database of `cantidad` customers on the engine; NOMBRE and SALDO have no index.
@@ -94,9 +110,10 @@ MotorDePrueba motorDe(const benchmark::State &state)
 // The database of the case, or the reason it cannot run (PostgreSQL not asked for).
 std::unique_ptr<EmpresaDeClientes> preparo(benchmark::State &state)
 {
+    caliento();
     auto empresa = std::make_unique<EmpresaDeClientes>(motorDe(state), int(state.range(1)));
     if (!empresa->base.pedida()) {
-        state.SkipWithError(empresa->base.motivo().toStdString());
+        state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL");
         return nullptr;
     }
     if (!empresa->lista) {

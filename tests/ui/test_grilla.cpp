@@ -159,6 +159,18 @@ TEST_P(Grilla, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
     EXPECT_EQ(modelo.PaginasLeidas(), 21);
 }
 
+TEST_P(Grilla, GoingToTheLastRowReadsOnlyThePagesShown)
+{
+    agregoClientes(1000);
+    abro();
+    grilla->VoyAFila(999);
+    QApplication::processEvents();
+    EXPECT_EQ(grilla->FilaActual(), 999);
+    EXPECT_EQ(grilla->Texto(999, 0), QStringLiteral("C01000"));
+    // The first page, the last, and the one before it when the screen spans both.
+    EXPECT_LE(grilla->Modelo()->PaginasLeidas(), 3);
+}
+
 TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
 {
     agregoClientes(30);

@@ -414,8 +414,8 @@ void BrowseGrid::VoyAFila(int fila)
 {
     if (!m_modelo || fila < 0)
         return;
-    while (fila >= m_modelo->rowCount() && m_modelo->canFetchMore())
-        m_modelo->fetchMore();
+    // The rows before it are counted, not read: only the pages shown are.
+    m_modelo->MuestroHasta(fila + 1);
     if (fila >= m_modelo->rowCount())
         return;
     const QModelIndex i = m_modelo->index(fila, std::max(ColumnaActual(), 0));

@@ -316,6 +316,11 @@ void ModeloGrilla::revelo(int hasta)
     endInsertRows();
 }
 
+void ModeloGrilla::MuestroHasta(int filas)
+{
+    revelo(std::min(filas, Cantidad()));
+}
+
 void ModeloGrilla::MuestroTodas()
 {
     revelo(Cantidad());

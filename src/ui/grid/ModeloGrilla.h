@@ -69,7 +69,10 @@ public:
     // The exact number of rows (asked once, then kept).
     int Cantidad() const;
     bool Vacio() const;
-    // Makes every row available (the view's last row is then the statement's last).
+    // Makes the first rows available, up to the statement's count, without reading them: a
+    // row is read with its page when it is shown. MuestroTodas: every row (the view's last row
+    // is then the statement's last).
+    void MuestroHasta(int filas);
     void MuestroTodas();
 
     // A stored value by row and field, without moving anything; invalid outside the rows.
