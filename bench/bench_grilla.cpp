@@ -1,8 +1,9 @@
-// A browse grid over 10,000, 100,000 and 1,000,000 customers of an SQLite company database,
-// beside a QSqlQueryModel under a QSortFilterProxyModel over the same rows: the time to the
-// first screen shown, to the last row made current, to a sort on a column without an index and
-// to a filter, and the peak memory of the process. Each case runs in a process of its own (the
-// program starts itself once per case and size), so that the peak memory is that case's alone.
+// A browse grid over 10,000, 100,000 and 1,000,000 customers of a company database, on SQLite
+// and on the PostgreSQL server that TMOX_TEST_PG names (skipped without one), beside a
+// QSqlQueryModel under a QSortFilterProxyModel over the same rows: the time to the first screen
+// shown, to the last row made current, to a sort on a column without an index and to a filter,
+// and the peak memory of the process. Each case runs in a process of its own (the program
+// starts itself once per case, engine and size), so that the peak memory is that case's alone.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
@@ -17,6 +18,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,40 +51,83 @@ void muestro(QWidget &ventana)
     QApplication::processEvents();
 }
 
-// A company database of `cantidad` customers; NOMBRE and SALDO have no index.
+// The process's first drawing of text loads the fonts; that is the program's start, not the
+// grid's, so both cases draw once before they are timed.
+void caliento()
+{
+    QWidget ventana;
+    auto *vista = new QTableView(&ventana);
+    (new QVBoxLayout(&ventana))->addWidget(vista);
+    QStandardItemModel filas(3, 3);
+    filas.setData(filas.index(0, 0), QStringLiteral("Cliente 0,00"));
+    vista->setModel(&filas);
+    ventana.resize(800, 600);
+    ventana.show();
+    muestro(ventana);
+}
+
+// A company database of `cantidad` customers on the engine; NOMBRE and SALDO have no index.
 struct EmpresaDeClientes
 {
-    BaseDePrueba base{MotorDePrueba::Sqlite};
+    BaseDePrueba base;
     bool lista = false;
 
-    explicit EmpresaDeClientes(int cantidad)
+    EmpresaDeClientes(MotorDePrueba motor, int cantidad) : base(motor)
     {
         ConstantesInicio::CreoConexiones();
         clsConexion &cn = *ConexionGestionData;
         base.configuro(cn);
         cn.MostrarErrores = false;
-        lista = cn.OpenDB() &&
+        // The same rows on each engine, generated where they are stored.
+        const QString filas =
+            motor == MotorDePrueba::Sqlite
+                ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                                 "WHERE I < ?) SELECT printf('C%07d', I), 'Cliente ' || ((I * "
+                                 "7919) % ?), (I * 37) % 10007 + 0.5, I % 50 FROM N")
+                : QStringLiteral("SELECT 'C' || lpad(I::text, 7, '0'), 'Cliente ' || ((I * 7919) "
+                                 "% ?), (I * 37) % 10007 + 0.5, I % 50 FROM generate_series(1::"
+                                 "bigint, ?) AS N(I)");
+        const QVariantList valores = motor == MotorDePrueba::Sqlite
+                                         ? QVariantList{cantidad, cantidad}
+                                         : QVariantList{qint64(cantidad), qint64(cantidad)};
+        lista = base.lista() && cn.OpenDB() &&
                 cn.Execute(QStringLiteral("CREATE TABLE CLIENTES (NUMERO VARCHAR(8) PRIMARY KEY, "
                                           "NOMBRE VARCHAR(40), SALDO DOUBLE PRECISION, ZONA "
                                           "INTEGER)")) &&
-                cn.Execute(QStringLiteral(
-                               "INSERT INTO CLIENTES (NUMERO, NOMBRE, SALDO, ZONA) WITH RECURSIVE "
-                               "N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) "
-                               "SELECT printf('C%07d', I), 'Cliente ' || ((I * 7919) % ?), "
-                               "(I * 37) % 10007 + 0.5, I % 50 FROM N"),
-                           {cantidad, cantidad});
+                cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO, NOMBRE, SALDO, ZONA) ") +
+                               filas,
+                           valores) &&
+                (motor == MotorDePrueba::Sqlite || cn.Execute(QStringLiteral("ANALYZE CLIENTES")));
     }
     ~EmpresaDeClientes() { ConstantesInicio::CierroConexiones(); }
 };
 
+MotorDePrueba motorDe(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres;
+}
+
+// The database of the case, or the reason it cannot run (PostgreSQL not asked for).
+std::unique_ptr<EmpresaDeClientes> preparo(benchmark::State &state)
+{
+    caliento();
+    auto empresa = std::make_unique<EmpresaDeClientes>(motorDe(state), int(state.range(1)));
+    if (!empresa->base.pedida()) {
+        state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL");
+        return nullptr;
+    }
+    if (!empresa->lista) {
+        state.SkipWithError("no se pudo preparar la base");
+        return nullptr;
+    }
+    return empresa;
+}
+
 void GrillaPaginada(benchmark::State &state)
 {
-    const int cantidad = int(state.range(0));
-    EmpresaDeClientes empresa(cantidad);
-    if (!empresa.lista) {
-        state.SkipWithError("no se pudo preparar la base");
+    const auto empresa = preparo(state);
+    if (!empresa)
         return;
-    }
     DialogosDePrueba dialogos;
     for (auto _ : state) {
         QWidget ventana;
@@ -120,12 +165,9 @@ void GrillaPaginada(benchmark::State &state)
 
 void QSqlQueryModelConProxy(benchmark::State &state)
 {
-    const int cantidad = int(state.range(0));
-    EmpresaDeClientes empresa(cantidad);
-    if (!empresa.lista) {
-        state.SkipWithError("no se pudo preparar la base");
+    const auto empresa = preparo(state);
+    if (!empresa)
         return;
-    }
     for (auto _ : state) {
         QWidget ventana;
         auto *vista = new QTableView(&ventana);
@@ -162,22 +204,23 @@ void QSqlQueryModelConProxy(benchmark::State &state)
 }
 
 const char *const kCasos[] = {"GrillaPaginada", "QSqlQueryModelConProxy"};
+// Engines by number: 0 SQLite, 1 PostgreSQL.
+const int kMotores[] = {0, 1};
 const int kTamanios[] = {10000, 100000, 1000000};
+
+void casos(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"motor", "filas"});
+    for (int motor : kMotores)
+        for (int tamanio : kTamanios)
+            b->Args({motor, tamanio});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
 
 } // namespace
 
-BENCHMARK(GrillaPaginada)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(QSqlQueryModelConProxy)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(GrillaPaginada)->Apply(casos);
+BENCHMARK(QSqlQueryModelConProxy)->Apply(casos);
 
 int main(int argc, char **argv)
 {
@@ -191,18 +234,20 @@ int main(int argc, char **argv)
         // One process per case and size: the peak memory of a process is all it can report.
         int estado = 0;
         const QStringList argumentos = QApplication::arguments().mid(1);
-        for (const char *caso : kCasos)
-            for (int tamanio : kTamanios) {
-                QProcess proceso;
-                proceso.setProcessChannelMode(QProcess::ForwardedChannels);
-                proceso.start(QApplication::applicationFilePath(),
-                              argumentos +
-                                  QStringList{QStringLiteral("--benchmark_filter=^") +
-                                              QLatin1String(caso) + QLatin1Char('/') +
-                                              QString::number(tamanio) + QLatin1Char('/')});
-                if (!proceso.waitForFinished(-1) || proceso.exitCode() != 0)
-                    estado = 1;
-            }
+        for (int motor : kMotores)
+            for (const char *caso : kCasos)
+                for (int tamanio : kTamanios) {
+                    QProcess proceso;
+                    proceso.setProcessChannelMode(QProcess::ForwardedChannels);
+                    proceso.start(
+                        QApplication::applicationFilePath(),
+                        argumentos +
+                            QStringList{
+                                QStringLiteral("--benchmark_filter=^") + QLatin1String(caso) +
+                                QStringLiteral("/motor:%1/filas:%2/").arg(motor).arg(tamanio)});
+                    if (!proceso.waitForFinished(-1) || proceso.exitCode() != 0)
+                        estado = 1;
+                }
         return estado;
     }
     benchmark::Initialize(&argc, argv);

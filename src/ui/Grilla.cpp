@@ -3,6 +3,7 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 QString TextoMostrado(const ColumnaGrilla &columna, const QString &valor)
@@ -52,6 +53,54 @@ void Grilla::setCeldaActual(int fila, int columna)
         return;
     Vista()->selectionModel()->setCurrentIndex(Vista()->model()->index(fila, columna),
                                                QItemSelectionModel::NoUpdate);
+}
+
+QString Grilla::TextoMostrado(int fila, int columna) const
+{
+    const QAbstractItemModel *m = Vista()->model();
+    return m == nullptr ? QString() : m->index(fila, columna).data(Qt::DisplayRole).toString();
+}
+
+int Grilla::Posicion(int columna) const
+{
+    return Vista()->horizontalHeader()->visualIndex(columna);
+}
+
+void Grilla::setPosicion(int columna, int posicion)
+{
+    QHeaderView *cabecera = Vista()->horizontalHeader();
+    const int actual = cabecera->visualIndex(columna);
+    if (actual >= 0 && posicion >= 0 && posicion < cabecera->count())
+        cabecera->moveSection(actual, posicion);
+}
+
+int Grilla::ColumnaEnPosicion(int posicion) const
+{
+    return Vista()->horizontalHeader()->logicalIndex(posicion);
+}
+
+std::optional<std::pair<int, int>> Grilla::RangoColumnas() const
+{
+    if (CantidadFilas() == 0)
+        return std::nullopt;
+    std::optional<std::pair<int, int>> rango;
+    for (const QModelIndex &i : Vista()->selectionModel()->selectedColumns()) {
+        const int p = Posicion(i.column());
+        if (!rango)
+            rango = std::pair{p, p};
+        else
+            rango = std::pair{std::min(rango->first, p), std::max(rango->second, p)};
+    }
+    return rango;
+}
+
+void Grilla::LimpioSeleccionColumnas()
+{
+    QItemSelectionModel *s = Vista()->selectionModel();
+    if (s == nullptr)
+        return;
+    for (const QModelIndex &i : s->selectedColumns())
+        s->select(i, QItemSelectionModel::Deselect | QItemSelectionModel::Columns);
 }
 
 int Grilla::ColumnaDe(const QString &dataField) const

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QTableView;
 class QWidget;
@@ -60,12 +62,22 @@ public:
     int ColumnaActual() const;
     // Makes the cell current (a cell outside the grid changes nothing).
     void setCeldaActual(int fila, int columna);
-    // The value of a cell as stored; empty outside the rows.
+    // The value of a cell as stored, and as the grid shows it; empty outside the rows.
     virtual QString Texto(int fila, int columna) const = 0;
+    QString TextoMostrado(int fila, int columna) const;
     // The rows selected, in ascending order.
     virtual QList<int> FilasSeleccionadas() const = 0;
     // The same rows in the order the user selected them, where the grid keeps it.
     virtual QList<int> FilasEnOrdenDeSeleccion() const { return FilasSeleccionadas(); }
+
+    // Display order of the columns, from 0 the leftmost.
+    int Posicion(int columna) const;
+    void setPosicion(int columna, int posicion);
+    int ColumnaEnPosicion(int posicion) const;
+    // The range of columns selected by their headings, as display positions; nothing when no
+    // whole column is selected or there are no rows.
+    std::optional<std::pair<int, int>> RangoColumnas() const;
+    void LimpioSeleccionColumnas();
 
     // Whether the rows are the database's, through a recordset (the find dialog needs them).
     virtual bool EnlazadaADatos() const = 0;

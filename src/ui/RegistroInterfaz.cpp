@@ -4,14 +4,9 @@
 #include "BrowseGrid.h"
 #include "CorreoEventos.h"
 #include "ExportacionGrilla.h"
-#include "FRMBuscar.h"
-#include "FRMConfigurar.h"
-#include "FRMConsulta.h"
 #include "FRMContrasenia.h"
 #include "FRMExcel.h"
 #include "FRMExportar.h"
-#include "FRMFiltro.h"
-#include "FRMOrdenar.h"
 #include "FRMWebServiceInet.h"
 #include "Grilla.h"
 #include "MDIMenuPrincipal.h"
@@ -22,26 +17,19 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
 #include "TablasConsulta.h"
-#include "Ventanas.h"
 
 void RegistroInterfaz()
 {
-    // The grid dialogs, which read what the grid toolkit hands them (GrillaDialogo and the
-    // rows it shows).
-    Ventanas::Registro(QStringLiteral("FRMBuscar"), [](QWidget *p) { return new FRMBuscar(p); });
-    Ventanas::Registro(QStringLiteral("FRMConfigurar"),
-                       [](QWidget *p) { return new FRMConfigurar(p); });
-    Ventanas::Registro(QStringLiteral("FRMFiltro"), [](QWidget *p) { return new FRMFiltro(p); });
-    Ventanas::Registro(QStringLiteral("FRMOrdenar"), [](QWidget *p) { return new FRMOrdenar(p); });
-    Ventanas::Registro(QStringLiteral("FRMConsulta"),
-                       [](QWidget *p) { return new FRMConsulta(p); });
-    RutinasGrilla::InstaloExportacionExcel([](QWidget *padre, QAbstractItemModel *modelo) {
-        FRMExcel(*GrillaDialogo, *modelo, padre).exec();
-    });
-    RutinasGrilla::InstaloExportacionArchivo([](QWidget *padre, QAbstractItemModel *modelo) {
-        FRMExportar(*GrillaDialogo, *modelo, padre).exec();
-    });
-    // F3 and F4 on a browse grid: its find dialog and its menu.
+    RutinasGrilla::InstaloExportacionExcel(
+        [](QWidget *padre, Grilla &grilla, QAbstractItemModel &filas) {
+            FRMExcel(grilla, filas, padre).exec();
+        });
+    RutinasGrilla::InstaloExportacionArchivo(
+        [](QWidget *padre, Grilla &grilla, QAbstractItemModel &filas) {
+            FRMExportar(grilla, filas, padre).exec();
+        });
+    // F3 and F4 on a browse grid: its find dialog and its menu, which the window runs on the
+    // grid's statement; a grid over a window's lines has the menu of its exports.
     InstaloHerramientasGrilla({.Busqueda =
                                    [](Grilla &g) {
                                        if (auto *b = dynamic_cast<BrowseGrid *>(&g))
@@ -51,6 +39,9 @@ void RegistroInterfaz()
                                    [](Grilla &g) {
                                        if (auto *b = dynamic_cast<BrowseGrid *>(&g))
                                            Q_EMIT b->MenuPedido(true);
+                                       else
+                                           RutinasGrilla::ProcesoMenuGrilla(*g.Control()->window(),
+                                                                            g);
                                    }});
     RutinasGenerales::InstaloComportamientoVentanas();
     TablasConsulta::Registro();

@@ -1,5 +1,5 @@
 // Every window the menus open is registered by its folder or listed as not built yet, and the
-// list holds nothing else.
+// list holds nothing else; the dialogs that windows open by name are registered too.
 
 #include "MenuPrincipalOpciones.h"
 #include "RegistroVentanas.h"
@@ -42,6 +42,13 @@ TEST(VentanasDelMenu, CadaUnaEstaRegistradaOEnLaListaDePendientes)
     EXPECT_EQ(MenuPrincipalOpciones::Pendientes(), lista);
     std::cout << "Ventanas del menú: " << formularios.size() - lista.size() << " registradas, "
               << lista.size() << " pendientes de " << formularios.size() << '\n';
+}
+
+TEST(VentanasDelMenu, LosDialogosQueSeAbrenPorNombreEstanRegistrados)
+{
+    RegistroVentanas();
+    for (const char *f : {"FRMBuscar", "FRMConfigurar", "FRMFiltro", "FRMOrdenar", "FRMConsulta"})
+        EXPECT_TRUE(Ventanas::Registrado(QString::fromLatin1(f))) << f;
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 // Draws a browse grid of customers (grouping area with a sorted column, filter bar with a
-// filter), the grid configuration dialog and the find dialog over it, and saves each as a PNG
-// image in the folder given: captura_grilla <folder>. Run it under a display (Xvfb) to look at
-// the real drawing.
+// filter), the grid configuration dialog and the find dialog over it, and the general lookup of
+// articles, and saves each as a PNG image in the folder given: captura_grilla <folder>. Run it
+// under a display (Xvfb) to look at the real drawing.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
+#include "Esquema.h"
 #include "FRMBuscar.h"
 #include "FRMConfigurar.h"
+#include "FRMConsulta.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
+#include "TablasConsulta.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +55,18 @@ int main(int argc, char *argv[])
         !cn.Execute(QStringLiteral("CREATE TABLE CLIENTES (NUMERO VARCHAR(6) PRIMARY KEY, NOMBRE "
                                    "VARCHAR(40), LOCALIDAD VARCHAR(30), SALDO DOUBLE PRECISION)")))
         return 1;
+    TablasConsulta::Registro();
+    if (!Esquema::CreoTablasFaltantes(cn, {*Esquema::Busco(QStringLiteral("ARTICULO"))}))
+        return 1;
+    const char *const articulos[] = {"Tornillo hexagonal 1/4\"", "Tuerca 1/4\"",
+                                     "Arandela plana",           "Bulón carrocero",
+                                     "Clavo punta paris",        "Taco fisher 8"};
+    for (int n = 1; n <= 40; ++n)
+        cn.Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO, DESCRIP, AGRUPMIEN, MARCA, "
+                                  "FACTURABLE) VALUES (?, ?, ?, ?, 'S')"),
+                   {QStringLiteral("A%1").arg(n, 4, 10, QLatin1Char('0')),
+                    QString(QString::fromUtf8(articulos[n % 6]) + QStringLiteral(" x%1").arg(n)),
+                    QStringLiteral("FER"), n % 2 == 0 ? QStringLiteral("ACME") : QString()});
     const char *const nombres[] = {"Ferretería El Tornillo", "Corralón Norte", "La Bulonera",
                                    "Pinturería Sur",         "Maderas Delta",  "Sanitarios Rex"};
     const char *const localidades[] = {"Rosario", "Córdoba", "Mendoza", "Salta"};
@@ -113,6 +129,12 @@ int main(int argc, char *argv[])
             FRMBuscar buscar(&ventana);
             buscar.show();
             ok = guardo(buscar, carpeta, "buscar.png") && ok;
+        }
+        {
+            CodigoConsulta = QStringLiteral("A");
+            FRMConsulta consulta(&ventana);
+            consulta.show();
+            ok = guardo(consulta, carpeta, "consulta.png") && ok;
         }
         estadoFinal = ok ? 0 : 1;
         QApplication::quit();

@@ -10,6 +10,10 @@
 #include "RutinasGeneralesBusqueda.h"
 #include "SentenciaGrilla.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -153,6 +157,18 @@ TEST_P(Grilla, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
     // A row whose page was dropped is read again.
     EXPECT_EQ(modelo.Valor(3, QStringLiteral("NOMBRE")).toString(), QStringLiteral("Cliente 4"));
     EXPECT_EQ(modelo.PaginasLeidas(), 21);
+}
+
+TEST_P(Grilla, GoingToTheLastRowReadsOnlyThePagesShown)
+{
+    agregoClientes(1000);
+    abro();
+    grilla->VoyAFila(999);
+    QApplication::processEvents();
+    EXPECT_EQ(grilla->FilaActual(), 999);
+    EXPECT_EQ(grilla->Texto(999, 0), QStringLiteral("C01000"));
+    // The first page, the last, and the one before it when the screen spans both.
+    EXPECT_LE(grilla->Modelo()->PaginasLeidas(), 3);
 }
 
 TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
@@ -357,7 +373,8 @@ TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
 
 TEST_P(Grilla, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
 {
-    for (const auto &[numero, nombre] : std::initializer_list<std::pair<const char *, const char *>>{
+    for (const auto &[numero, nombre] :
+         std::initializer_list<std::pair<const char *, const char *>>{
              {"B1", "beta"}, {"B2", "Alfa"}, {"B3", "Bravo"}, {"B4", "_bajo"}})
         agregoCliente(QString::fromLatin1(numero), QString::fromLatin1(nombre), QDate(2024, 5, 1),
                       1, 1);
@@ -368,6 +385,121 @@ TEST_P(Grilla, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
     RutinasGenerales::BuscoPorLetra(QLatin1Char('b'), *grilla);
     EXPECT_EQ(grilla->FilaActual(), 0);
     EXPECT_EQ(dialogos.mostrados().size(), 1);
+}
+
+TEST_P(Grilla, TheFilterBarSitsBetweenTheHeadingsAndTheFirstRow)
+{
+    agregoClientes(30);
+    abro();
+    QTableView *vista = grilla->Vista();
+    QHeaderView *titulos = vista->horizontalHeader();
+    auto *barra = grilla->findChild<QWidget *>(QStringLiteral("BarraFiltro"));
+    ASSERT_NE(barra, nullptr);
+    const auto arriba = [](const QWidget *w) { return w->mapToGlobal(QPoint(0, 0)); };
+    const struct
+    {
+        const char *como;
+        std::function<void()> hago;
+        bool conBarra;
+    } casos[] = {
+        // The fixture asks for the bar before the window is shown.
+        {"shown with the window", [] {}, true},
+        {"hidden", [this] { grilla->setFilterBar(false); }, false},
+        {"shown again", [this] { grilla->setFilterBar(true); }, true},
+        {"with a larger font for the rows",
+         [this] {
+             BrowseGrid::Estilo e = grilla->EstiloActual();
+             e.letraFilas.setPointSize(e.letraFilas.pointSize() + 8);
+             grilla->AplicoEstilo(e);
+         },
+         true},
+        {"scrolled to the right",
+         [&] {
+             ventana->resize(300, 360);
+             QApplication::processEvents();
+             vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->maximum());
+         },
+         true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.como);
+        c.hago();
+        QApplication::processEvents();
+        const QRect primera = vista->visualRect(grilla->Modelo()->index(0, 0));
+        const int filaArriba = vista->viewport()->mapToGlobal(primera.topLeft()).y();
+        // The row numbers stay beside their rows.
+        EXPECT_EQ(vista->verticalHeader()
+                      ->mapToGlobal(QPoint(0, vista->verticalHeader()->sectionViewportPosition(0)))
+                      .y(),
+                  filaArriba);
+        EXPECT_EQ(barra->isVisible(), c.conBarra);
+        if (!c.conBarra) {
+            EXPECT_LE(arriba(titulos).y() + titulos->height(), filaArriba);
+            continue;
+        }
+        const int barraArriba = arriba(barra).y();
+        EXPECT_LE(barraArriba + barra->height(), filaArriba);
+        // The titles keep their own room above it.
+        EXPECT_GE(barraArriba - arriba(titulos).y(), titulos->fontMetrics().height());
+        // Each filter text lies under its column's heading.
+        for (int columna : {0, 3, 5}) {
+            auto *texto = barra->findChild<QLineEdit *>(QStringLiteral("Filtro%1").arg(columna));
+            ASSERT_NE(texto, nullptr);
+            EXPECT_EQ(
+                arriba(texto).x(),
+                titulos->mapToGlobal(QPoint(titulos->sectionViewportPosition(columna), 0)).x())
+                << columna;
+            EXPECT_EQ(texto->width(), titulos->sectionSize(columna)) << columna;
+        }
+    }
+}
+
+TEST_P(Grilla, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingTheGrid)
+{
+    agregoClientes(500);
+    abro();
+    EXPECT_EQ(estado.clon, nullptr);
+    estado.conClon = true;
+    abro();
+    ASSERT_NE(estado.clon, nullptr);
+    grilla->VoyAFila(3);
+    const int disponibles = grilla->Modelo()->rowCount();
+    const int paginas = grilla->Modelo()->PaginasLeidas();
+    EXPECT_EQ(estado.clon->Valor(450, QStringLiteral("NOMBRE")).toString(),
+              QStringLiteral("Cliente 451"));
+    EXPECT_EQ(estado.clon->Cantidad(), 500);
+    EXPECT_EQ(grilla->FilaActual(), 3);
+    EXPECT_EQ(grilla->Modelo()->rowCount(), disponibles);
+    EXPECT_EQ(grilla->Modelo()->PaginasLeidas(), paginas);
+
+    // A filter renews it with the rows the grid shows now, a refresh with those added since.
+    grilla->setFilterText(1, QStringLiteral("Cliente 45 | LIKE [%]"));
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    ASSERT_NE(estado.clon, nullptr);
+    EXPECT_EQ(estado.clon->Cantidad(), 11);
+    EXPECT_EQ(estado.clon->Valor(0, QStringLiteral("NUMERO")).toString(), QStringLiteral("C00045"));
+    agregoCliente(QStringLiteral("C00000"), QStringLiteral("Cliente 45 bis"), QDate(2024, 1, 1), 0,
+                  0);
+    const std::shared_ptr<const ModeloGrilla> anterior = estado.clon;
+    RutinasGrilla::RefrescoGrilla(estado);
+    EXPECT_NE(estado.clon, anterior);
+    EXPECT_EQ(estado.clon->Cantidad(), 12);
+    EXPECT_EQ(estado.clon->Valor(0, QStringLiteral("NUMERO")).toString(), QStringLiteral("C00000"));
+    EXPECT_EQ(anterior->Cantidad(), 11);
+
+    // A filter the database refuses leaves the copy of the rows still shown.
+    ConexionGestionData->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (sentencia.contains(QStringLiteral("ZONA = ?")))
+            return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                             QSqlError::StatementError);
+        return std::nullopt;
+    });
+    const std::shared_ptr<const ModeloGrilla> mostrada = estado.clon;
+    grilla->setFilterText(5, QStringLiteral("2"));
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    ConexionGestionData->setInterceptor({});
+    EXPECT_EQ(estado.clon, mostrada);
+    EXPECT_EQ(estado.clon->Cantidad(), 12);
 }
 
 TMOX_MOTORES_DE_PRUEBA(Grilla);

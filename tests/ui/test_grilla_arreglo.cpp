@@ -1,14 +1,25 @@
 // The routines of grids over a table of texts: the buffer the grid reads and writes, the keys
-// of item-entry grids and the highlight of a column.
+// of item-entry grids, the highlight of a column and the grid menu's exports of the lines.
 
+#include "DialogosDePrueba.h"
+#include "ExportacionGrilla.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "PuestoDePrueba.h"
+#include "RutinasGrilla.h"
 #include "RutinasGrillaArreglo.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -267,4 +278,89 @@ TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
     ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("NADA"), false,
                         QStringLiteral("."));
     EXPECT_FALSE(encendido);
+}
+
+TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
+{
+    PuestoDePrueba puesto;
+    DialogosDePrueba dialogos;
+    ArregloLineas t = tabla(4, 2);
+    QWidget ventana;
+    auto *g = new GrillaArreglo(&ventana);
+    (new QVBoxLayout(&ventana))->addWidget(g);
+    g->AgregoColumna({.DataField = QStringLiteral("A"), .Caption = QStringLiteral("Código")});
+    g->AgregoColumna({.DataField = QStringLiteral("B"), .Caption = QStringLiteral("Nombre")});
+    g->Enlazo(&t);
+    ventana.show();
+    const auto elijo = [g](const QList<int> &filas) {
+        g->Vista()->clearSelection();
+        for (int f : filas)
+            g->Vista()->selectionModel()->select(g->Vista()->model()->index(f, 0),
+                                                 QItemSelectionModel::Select |
+                                                     QItemSelectionModel::Rows);
+    };
+    const auto habilitados = [&ventana, g] {
+        const auto menu = RutinasGrilla::ArmoMenuGrilla(ventana, *g);
+        QStringList codigos;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isEnabled())
+                codigos << a->data().toString();
+        return codigos.join(QLatin1Char(' ')).toStdString();
+    };
+    const auto archivo = [](QWidget *, Grilla &, QAbstractItemModel &) {};
+    const struct
+    {
+        QList<int> filas;
+        bool exporta;
+        bool conArchivo;
+        const char *codigos;
+    } casos[] = {{{}, true, true, "15"},
+                 {{1, 3}, true, false, "14 15"},
+                 {{1, 3}, true, true, "T 14 15"},
+                 {{1, 3}, false, true, ""}};
+    for (const auto &c : casos) {
+        elijo(c.filas);
+        PerfilUsuario =
+            c.exporta ? QString() : QStringLiteral("ANA").leftJustified(28) + QLatin1Char('N');
+        RutinasGrilla::InstaloExportacionArchivo(
+            c.conArchivo ? archivo : RutinasGrilla::DialogoExportacion{});
+        EXPECT_EQ(habilitados(), c.codigos) << c.filas.size() << c.exporta << c.conArchivo;
+    }
+    PerfilUsuario.clear();
+
+    // The lines selected go to the clipboard as shown, the captions declined.
+    elijo({1, 3});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    RutinasGrilla::EjecutoMenuGrilla(ventana, *g, QStringLiteral("14"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10\t11\r\n30\t31\r\n"));
+    EXPECT_EQ(g->FilaActual(), 3);
+
+    // The file export is handed this grid and its lines.
+    const Grilla *recibida = nullptr;
+    int lineas = 0;
+    RutinasGrilla::InstaloExportacionArchivo(
+        [&](QWidget *, Grilla &grilla, QAbstractItemModel &filas) {
+            recibida = &grilla;
+            lineas = filas.rowCount();
+        });
+    RutinasGrilla::EjecutoMenuGrilla(ventana, *g, QStringLiteral("T"));
+    RutinasGrilla::InstaloExportacionArchivo({});
+    EXPECT_EQ(recibida, g);
+    EXPECT_EQ(lineas, 4);
+
+    // Every line is printed under the captions.
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("lineas.pdf"));
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    ASSERT_TRUE(RutinasGrilla::ImprimoGrilla(*g, {}, impresora));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char *visto : {"Código", "Nombre", "00", "31", "Page: 1"})
+        EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
+                                                              << leido.toStdString();
 }

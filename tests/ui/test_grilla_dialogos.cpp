@@ -192,6 +192,41 @@ TEST_P(DialogosDeGrilla, TheFilterDialogStartsFromTheRowAndWritesTheFilterText)
     EXPECT_EQ(grilla->FilterText(1), QString());
 }
 
+TEST_P(DialogosDeGrilla, TheFilterDialogsTextsHoldAsManyCharactersAsTheFieldUpToFifty)
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    // The customers' contact is described 30 long, their tax code 3, their delivery address
+    // longer than fifty; APODO is described nowhere.
+    const struct
+    {
+        const char *campo;
+        int largo;
+    } casos[] = {{"CONTACTO", 30}, {"IMPUESTO", 3}, {"DOMENTREGA", 50}, {"APODO", 50}};
+    estado.select = QStringLiteral("SELECT NUMERO, NOMBRE, ALTA, ULTIMA, SALDO, ZONA, CONTACTO, "
+                                   "IMPUESTO, DOMENTREGA, NOMBRE AS APODO FROM CLIENTES");
+    for (const auto &c : casos)
+        grilla->AgregoColumna(
+            {.DataField = QLatin1String(c.campo), .Caption = QLatin1String(c.campo)});
+    abro();
+    RecordsetDialogo = grilla->Modelo();
+    for (const auto &c : casos) {
+        ParametrosEntero[0] = grilla->ColumnaDe(QLatin1String(c.campo));
+        FRMFiltro d;
+        EXPECT_EQ(d.TXTDesdeT()->maxLength(), c.largo) << c.campo;
+        EXPECT_EQ(d.TXTHastaT()->maxLength(), c.largo) << c.campo;
+    }
+    // The field's length bounds the range that a double-click fills and applies.
+    ParametrosEntero[0] = grilla->ColumnaDe(QStringLiteral("IMPUESTO"));
+    {
+        FRMFiltro d;
+        d.TXTDesdeT()->setText(QStringLiteral("R"));
+        QTest::mouseDClick(d.TXTDesdeT(), Qt::LeftButton);
+    }
+    EXPECT_EQ(grilla->FilterText(ParametrosEntero[0]), QStringLiteral("R | Rzz"));
+    EXPECT_EQ(ParametrosTexto[0], QStringLiteral("F"));
+}
+
 TEST_P(DialogosDeGrilla, TheFilterDialogRefusesMissingOrImpossibleDates)
 {
     RutinasGenerales::ParametrosEntero[0] = 2;
@@ -520,10 +555,10 @@ TEST_P(DialogosDeGrilla, TheExportDialogsOpenOnlyWhenInstalledAndReadEveryRow)
     RutinasGrilla::AbroExportacionExcel(*ventana, *grilla);
     EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Exportar a Excel"));
     int filas = 0;
-    RutinasGrilla::InstaloExportacionExcel([&filas](QWidget *, QAbstractItemModel *m) {
-        while (m->canFetchMore({}))
-            m->fetchMore({});
-        filas = m->rowCount();
+    RutinasGrilla::InstaloExportacionExcel([&filas](QWidget *, Grilla &, QAbstractItemModel &m) {
+        while (m.canFetchMore({}))
+            m.fetchMore({});
+        filas = m.rowCount();
     });
     RutinasGrilla::AbroExportacionExcel(*ventana, *grilla);
     RutinasGrilla::InstaloExportacionExcel({});

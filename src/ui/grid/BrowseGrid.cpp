@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -25,21 +26,19 @@ namespace {
 const QString kMimeColumna = QStringLiteral("application/x-tmox-columna");
 } // namespace
 
-// The filter bar: one text and one filter button per column, under the headings, following
-// their widths, places and the horizontal scroll.
+// The filter bar: one text and one filter button per column, in the lower band of the
+// headings, following their widths, places and the horizontal scroll.
 class BarraFiltro final : public QWidget
 {
 public:
-    BarraFiltro(BrowseGrid &grilla, QTableView *vista)
-        : QWidget(vista), m_grilla(grilla), m_vista(vista)
+    BarraFiltro(BrowseGrid &grilla, QHeaderView *cabecera)
+        : QWidget(cabecera), m_grilla(grilla), m_cabecera(cabecera)
     {
         setObjectName(QStringLiteral("BarraFiltro"));
         setAutoFillBackground(true);
-        QHeaderView *cabecera = vista->horizontalHeader();
         const auto ubico = [this] { Ubico(); };
         connect(cabecera, &QHeaderView::sectionResized, this, ubico);
         connect(cabecera, &QHeaderView::sectionMoved, this, ubico);
-        connect(vista->horizontalScrollBar(), &QScrollBar::valueChanged, this, ubico);
     }
 
     int Alto() const { return fontMetrics().height() + 10; }
@@ -63,6 +62,7 @@ public:
                     [this, c](const QString &t) { m_grilla.setFilterText(c, t); });
             connect(texto, &QLineEdit::returnPressed, &m_grilla,
                     [this] { Q_EMIT m_grilla.FiltroConfirmado(); });
+            texto->show();
             m_textos << texto;
         }
         Ubico();
@@ -72,43 +72,68 @@ public:
 
     void Ubico()
     {
-        const QHeaderView *cabecera = m_vista->horizontalHeader();
-        const int izquierda = m_vista->viewport()->geometry().x();
-        setGeometry(izquierda, cabecera->geometry().bottom() + 1, m_vista->viewport()->width(),
-                    Alto());
+        setGeometry(0, m_cabecera->height() - Alto(), m_cabecera->width(), Alto());
         for (int c = 0; c < m_textos.size(); ++c) {
             QLineEdit *texto = m_textos[c];
-            texto->setVisible(!cabecera->isSectionHidden(c));
-            texto->setGeometry(cabecera->sectionViewportPosition(c), 0, cabecera->sectionSize(c),
-                               Alto() - 1);
+            texto->setVisible(!m_cabecera->isSectionHidden(c));
+            texto->setGeometry(m_cabecera->sectionViewportPosition(c), 0,
+                               m_cabecera->sectionSize(c), Alto() - 1);
         }
     }
 
 private:
     BrowseGrid &m_grilla;
-    QTableView *m_vista;
+    QHeaderView *m_cabecera;
     QList<QLineEdit *> m_textos;
 };
 
-// The table view with room under its headings for the filter bar.
-class VistaGrilla final : public QTableView
+// The headings of the columns, with the filter bar in a band of their own under the titles
+// when it is shown: the view lays out its rows under the whole of it, so the bar never covers
+// a row, and the row numbers stay beside their rows.
+class CabeceraGrilla final : public QHeaderView
 {
 public:
-    explicit VistaGrilla(QWidget *padre) : QTableView(padre) {}
-
-    BarraFiltro *barra = nullptr;
-
-protected:
-    void updateGeometries() override
+    CabeceraGrilla(BrowseGrid &grilla, QTableView *vista)
+        : QHeaderView(Qt::Horizontal, vista), barra(new BarraFiltro(grilla, this))
     {
-        QTableView::updateGeometries();
-        if (barra == nullptr || !barra->isVisible())
-            return;
-        const QMargins m = viewportMargins();
-        setViewportMargins(m.left(), horizontalHeader()->height() + barra->Alto(), m.right(),
-                           m.bottom());
+        setSectionsClickable(true);
+        barra->hide();
+        // The titles follow the horizontal scroll by the header's offset; the bar with them.
+        connect(vista->horizontalScrollBar(), &QScrollBar::valueChanged, barra,
+                [this] { barra->Ubico(); });
+    }
+
+    BarraFiltro *const barra;
+
+    // Shows or hides the bar, and makes room for it at its height (the rows' font).
+    void MuestroBarra(bool visible)
+    {
+        barra->setVisible(visible);
+        // The view takes the headings' new height from their size hint.
+        Q_EMIT geometriesChanged();
         barra->Ubico();
     }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.setHeight(std::max(s.height(), minimumHeight()) + alturaBarra());
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect.adjusted(0, 0, 0, -alturaBarra()), logicalIndex);
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QHeaderView::resizeEvent(e);
+        barra->Ubico();
+    }
+
+private:
+    int alturaBarra() const { return barra->isHidden() ? 0 : barra->Alto(); }
 };
 
 // The grouping area: the headings dropped on it, in order, each with its arrow.
@@ -172,12 +197,11 @@ private:
 };
 
 BrowseGrid::BrowseGrid(QWidget *parent)
-    : QWidget(parent), m_vista(new VistaGrilla(this)), m_area(new AreaAgrupacion(*this)),
-      m_barra(new BarraFiltro(*this, m_vista))
+    : QWidget(parent), m_vista(new QTableView(this)), m_area(new AreaAgrupacion(*this)),
+      m_cabecera(new CabeceraGrilla(*this, m_vista)), m_barra(m_cabecera->barra)
 {
     setObjectName(QStringLiteral("BrowseGrid"));
-    m_vista->barra = m_barra;
-    m_barra->hide();
+    m_vista->setHorizontalHeader(m_cabecera);
     m_area->hide();
     m_vista->setObjectName(QStringLiteral("VistaGrilla"));
     m_vista->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -292,7 +316,7 @@ void BrowseGrid::aplicoColumnas()
             m_modelo->setAlineaTitulo(c, m_extras[std::size_t(c)].alineaTitulo);
             m_modelo->setFlecha(c, m_extras[std::size_t(c)].flecha);
         }
-    if (m_barra->isVisible() || m_conFiltro) {
+    if (m_conFiltro) {
         m_barra->Reconstruyo(CantidadColumnas());
         for (int c = 0; c < CantidadColumnas(); ++c)
             m_barra->Texto(c)->setText(m_extras[std::size_t(c)].filtro);
@@ -346,13 +370,6 @@ QString BrowseGrid::Texto(int fila, int columna) const
     return m_modelo->Valor(fila, m_columnas[std::size_t(columna)].DataField).toString();
 }
 
-QString BrowseGrid::TextoMostrado(int fila, int columna) const
-{
-    if (!m_modelo)
-        return {};
-    return m_modelo->index(fila, columna).data(Qt::DisplayRole).toString();
-}
-
 QList<int> BrowseGrid::FilasSeleccionadas() const
 {
     QList<int> filas = m_seleccion;
@@ -370,48 +387,6 @@ void BrowseGrid::SeleccionoFilas(const QList<int> &filas)
             VoyAFila(f);
         s->select(m_modelo->index(f, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-}
-
-std::optional<std::pair<int, int>> BrowseGrid::RangoColumnas() const
-{
-    if (!m_modelo || m_modelo->rowCount() == 0)
-        return std::nullopt;
-    std::optional<std::pair<int, int>> rango;
-    for (const QModelIndex &i : m_vista->selectionModel()->selectedColumns()) {
-        const int p = Posicion(i.column());
-        if (!rango)
-            rango = std::pair{p, p};
-        else
-            rango = std::pair{std::min(rango->first, p), std::max(rango->second, p)};
-    }
-    return rango;
-}
-
-void BrowseGrid::LimpioSeleccionColumnas()
-{
-    if (m_vista->selectionModel() == nullptr)
-        return;
-    for (const QModelIndex &i : m_vista->selectionModel()->selectedColumns())
-        m_vista->selectionModel()->select(i, QItemSelectionModel::Deselect |
-                                                 QItemSelectionModel::Columns);
-}
-
-int BrowseGrid::Posicion(int columna) const
-{
-    return m_vista->horizontalHeader()->visualIndex(columna);
-}
-
-void BrowseGrid::setPosicion(int columna, int posicion)
-{
-    QHeaderView *cabecera = m_vista->horizontalHeader();
-    const int actual = cabecera->visualIndex(columna);
-    if (actual >= 0 && posicion >= 0 && posicion < cabecera->count())
-        cabecera->moveSection(actual, posicion);
-}
-
-int BrowseGrid::ColumnaEnPosicion(int posicion) const
-{
-    return m_vista->horizontalHeader()->logicalIndex(posicion);
 }
 
 int BrowseGrid::BuscoPorInicio(const QString &campo, const QString &inicio, int desde)
@@ -439,8 +414,8 @@ void BrowseGrid::VoyAFila(int fila)
 {
     if (!m_modelo || fila < 0)
         return;
-    while (fila >= m_modelo->rowCount() && m_modelo->canFetchMore())
-        m_modelo->fetchMore();
+    // The rows before it are counted, not read: only the pages shown are.
+    m_modelo->MuestroHasta(fila + 1);
     if (fila >= m_modelo->rowCount())
         return;
     const QModelIndex i = m_modelo->index(fila, std::max(ColumnaActual(), 0));
@@ -548,14 +523,12 @@ void BrowseGrid::soltada(int columna)
 void BrowseGrid::setFilterBar(bool visible)
 {
     m_conFiltro = visible;
-    m_barra->setVisible(visible);
     if (visible) {
         m_barra->Reconstruyo(CantidadColumnas());
         for (int c = 0; c < CantidadColumnas(); ++c)
             m_barra->Texto(c)->setText(m_extras[std::size_t(c)].filtro);
     }
-    m_vista->updateGeometry();
-    QMetaObject::invokeMethod(m_vista, [this] { m_vista->doItemsLayout(); });
+    m_cabecera->MuestroBarra(visible);
 }
 
 void BrowseGrid::AplicoEstilo(const Estilo &estilo)
@@ -571,6 +544,7 @@ void BrowseGrid::AplicoEstilo(const Estilo &estilo)
     cabecera->setFont(estilo.letraTitulos);
     cabecera->setMinimumHeight(
         QFontMetrics(estilo.letraTitulos).height() * std::clamp(estilo.lineasTitulo, 1, 2) + 8);
+    m_cabecera->MuestroBarra(m_conFiltro);
     m_vista->setAlternatingRowColors(estilo.alternar);
     // Divider styles: none, black, dark grey, raised, sunken, light grey.
     m_vista->setShowGrid(estilo.divisor != 0);

@@ -7,14 +7,13 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class AreaAgrupacion;
 class BarraFiltro;
+class CabeceraGrilla;
 class ModeloGrilla;
 class QTableView;
-class VistaGrilla;
 
 // The browse grid of list windows: a table view over the paged rows of a statement
 // (ModeloGrilla), a grouping area above it into which column headings are dragged to sort
@@ -53,8 +52,6 @@ public:
     int BuscoPorInicio(const QString &campo, const QString &inicio, int desde) override;
     void Refresco() override;
 
-    // The displayed text of a cell (formatted as the column shows it).
-    QString TextoMostrado(int fila, int columna) const;
     // Makes a row current and visible, making rows available up to it.
     void VoyAFila(int fila);
     // The row shown at the top of the view, and the current row's place under it (0 the top).
@@ -65,16 +62,6 @@ public:
     // Rows selected, in the order the user selected them.
     QList<int> FilasEnOrdenDeSeleccion() const override { return m_seleccion; }
     void SeleccionoFilas(const QList<int> &filas);
-    // The range of columns selected by their headings, as display positions; nothing when no
-    // whole column is selected.
-    std::optional<std::pair<int, int>> RangoColumnas() const;
-    void LimpioSeleccionColumnas();
-
-    // Display order of the columns, from 0 the leftmost.
-    int Posicion(int columna) const;
-    void setPosicion(int columna, int posicion);
-    int ColumnaEnPosicion(int posicion) const;
-
     // Per-column state the toolkit reads and writes besides the column set.
     QString FilterText(int columna) const;
     void setFilterText(int columna, const QString &texto);
@@ -137,8 +124,9 @@ private:
         int flecha = 0;
     };
     std::vector<Extra> m_extras;
-    VistaGrilla *m_vista;
+    QTableView *m_vista;
     AreaAgrupacion *m_area;
+    CabeceraGrilla *m_cabecera;
     BarraFiltro *m_barra;
     std::unique_ptr<ModeloGrilla> m_modelo;
     QList<int> m_seleccion;

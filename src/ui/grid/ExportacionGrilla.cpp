@@ -3,7 +3,6 @@
 #include "BrowseGrid.h"
 #include "Dialogos.h"
 #include "ModeloGrilla.h"
-#include "RutinasGrilla.h"
 #include "Sistema.h"
 
 #include <QApplication>
@@ -45,7 +44,7 @@ EleccionImpresora &eleccion()
 
 } // namespace
 
-QList<int> ColumnasExportadas(const BrowseGrid &grilla)
+QList<int> ColumnasExportadas(const Grilla &grilla)
 {
     QList<int> columnas;
     if (const auto rango = grilla.RangoColumnas()) {
@@ -59,7 +58,7 @@ QList<int> ColumnasExportadas(const BrowseGrid &grilla)
     return columnas;
 }
 
-void ExportoGrillaPortapapeles(BrowseGrid &grilla)
+void ExportoGrillaPortapapeles(Grilla &grilla)
 {
     QList<int> filas;
     {
@@ -95,7 +94,7 @@ void ExportoGrillaPortapapeles(BrowseGrid &grilla)
         terminoLinea();
     }
     for (int f : filas) {
-        grilla.VoyAFila(f);
+        grilla.setFilaActual(f);
         for (int c : columnas)
             texto += grilla.TextoMostrado(f, c) + QLatin1Char('\t');
         terminoLinea();
@@ -113,17 +112,17 @@ void ReemplazoEleccionImpresora(EleccionImpresora nueva)
     eleccion() = std::move(nueva);
 }
 
-void ImprimoGrilla(BrowseGrid &grilla, const QString &nombre)
+void ImprimoGrilla(Grilla &grilla, const QString &nombre)
 {
-    const std::unique_ptr<QPrinter> impresora = eleccion()(grilla.window());
+    const std::unique_ptr<QPrinter> impresora = eleccion()(grilla.Control()->window());
     if (impresora)
         ImprimoGrilla(grilla, nombre, *impresora);
 }
 
-bool ImprimoGrilla(BrowseGrid &grilla, const QString &nombre, QPrinter &impresora)
+bool ImprimoGrilla(Grilla &grilla, const QString &nombre, QPrinter &impresora)
 {
     const QString titulo = QStringLiteral("Exportar a la Impresora");
-    ModeloGrilla *modelo = grilla.Modelo();
+    QAbstractItemModel *modelo = grilla.Vista()->model();
     QPainter p;
     if (!p.begin(&impresora)) {
         Dialogos::MsgBox(QStringLiteral("Error Nº: 0\r\nNo se pudo comenzar la impresión."),
@@ -159,8 +158,14 @@ bool ImprimoGrilla(BrowseGrid &grilla, const QString &nombre, QPrinter &impresor
         int x = 0;
         for (int i = 0; i < columnas.size(); ++i) {
             const QRect celda(x, alto * 2, anchos[i], alto);
+            const QVariant alineacion =
+                modelo != nullptr
+                    ? modelo->headerData(columnas[i], Qt::Horizontal, Qt::TextAlignmentRole)
+                    : QVariant();
             p.drawText(celda.adjusted(2, 0, -2, 0),
-                       int(grilla.AlineaTitulo(columnas[i]) | Qt::AlignVCenter),
+                       int((alineacion.isValid() ? Qt::Alignment(alineacion.toInt())
+                                                 : Qt::Alignment(Qt::AlignLeft)) |
+                           Qt::AlignVCenter),
                        grilla.Columna(columnas[i]).Caption);
             x += anchos[i];
         }
@@ -175,9 +180,9 @@ bool ImprimoGrilla(BrowseGrid &grilla, const QString &nombre, QPrinter &impresor
     cabecera();
     for (int f = 0; modelo != nullptr; ++f) {
         if (f >= modelo->rowCount()) {
-            if (!modelo->canFetchMore())
+            if (!modelo->canFetchMore({}))
                 break;
-            modelo->fetchMore();
+            modelo->fetchMore({});
             if (f >= modelo->rowCount())
                 break;
         }
@@ -245,31 +250,24 @@ void AbroExportacionExcel(QWidget &ventana, BrowseGrid &grilla)
         if (!copia->Abro(modelo->Sentencia(), modelo->Valores()))
             return;
     }
-    RecordsetDialogo = copia.get();
-    GrillaDialogo = &grilla;
-    excel()(&ventana, copia.get());
-    GrillaDialogo = nullptr;
-    RecordsetDialogo = nullptr;
+    excel()(&ventana, grilla, *copia);
     Sistema::DejoProcesarEventos();
 }
 
-void AbroExportacionArchivo(QWidget &ventana, BrowseGrid &grilla)
+void AbroExportacionArchivo(QWidget &ventana, Grilla &grilla)
 {
     int elegidas = 0;
     {
         const Sistema::RelojDeArena reloj;
         elegidas = int(grilla.FilasEnOrdenDeSeleccion().size());
     }
-    if (elegidas == 0 || grilla.Modelo() == nullptr || !archivo()) {
+    QAbstractItemModel *filas = grilla.Vista()->model();
+    if (elegidas == 0 || filas == nullptr || !archivo()) {
         Dialogos::MsgBox(QStringLiteral("No hay registros para exportar"),
                          Dialogos::Icono::Informacion, QStringLiteral("Exportar a Archivo"));
         return;
     }
-    GrillaDialogo = &grilla;
-    RecordsetDialogo = grilla.Modelo();
-    archivo()(&ventana, grilla.Modelo());
-    GrillaDialogo = nullptr;
-    RecordsetDialogo = nullptr;
+    archivo()(&ventana, grilla, *filas);
     Sistema::DejoProcesarEventos();
 }
 

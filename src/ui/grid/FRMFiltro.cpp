@@ -35,6 +35,7 @@ QString seccion()
 }
 
 const QString kBlanco = QStringLiteral("__/__/____");
+constexpr int kLargoMaximo = 50;
 
 // A number as the filter bar reads it: the workstation's decimal mark, no thousands marks.
 QString textoNumero(double valor)
@@ -155,8 +156,10 @@ FRMFiltro::FRMFiltro(QWidget *parent)
         m_hastaF->show();
         break;
     case Tipo::Texto: {
-        m_desdeT->setMaxLength(50);
-        m_hastaT->setMaxLength(50);
+        // As long as the field holds, within the fifty characters the fields take.
+        const int largo = hayCampo ? m->LargoCampo(columna.DataField) : 0;
+        for (EditTexto *t : {m_desdeT, m_hastaT})
+            t->setMaxLength(largo >= 1 && largo <= kLargoMaximo ? largo : kLargoMaximo);
         const QString primera = actual.toString().section(QStringLiteral("\r\n"), 0, 0).trimmed();
         m_desdeT->setText(primera);
         m_hastaT->setText(primera);

@@ -67,9 +67,10 @@ Tipo tipoDeValor(const QVariant &valor)
     }
 }
 
-// The kind of a field as the schema describes it in a table the statement names; the engines
-// that keep dates as text (SQLite) answer no better.
-std::optional<Tipo> tipoDescrito(const QString &sentencia, const QString &campo)
+// A field as the schema describes it in a table the statement names: its kind (the engines
+// that keep dates as text, SQLite, answer no better) and the length of a text, which not every
+// engine reports.
+const Esquema::Columna *columnaDescrita(const QString &sentencia, const QString &campo)
 {
     for (const Esquema::Tabla &tabla : Esquema::Tablas()) {
         const QRegularExpression palabra(
@@ -79,9 +80,9 @@ std::optional<Tipo> tipoDescrito(const QString &sentencia, const QString &campo)
             continue;
         for (const Esquema::Columna &c : tabla.columnas)
             if (c.nombre.compare(campo, Qt::CaseInsensitive) == 0)
-                return tipoDeEsquema(c.tipo);
+                return &c;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 QDateTime fechaDelValor(const QVariant &v)
@@ -186,12 +187,16 @@ bool ModeloGrilla::Abro(const QString &sentencia, const QVariantList &valores, b
     m_disponibles = 0;
     m_campos.clear();
     m_tipos.clear();
+    m_largos.clear();
     std::vector<Fila> filas;
     const bool ok = leoPagina(0, filas, fatal ? AlFallar::Termino : AlFallar::Informo);
     if (ok) {
         for (int i = 0; i < m_campos.size(); ++i) {
-            std::optional<Tipo> tipo = tipoDescrito(m_sentencia, m_campos[i]);
-            if (!tipo) {
+            const Esquema::Columna *descrita = columnaDescrita(m_sentencia, m_campos[i]);
+            std::optional<Tipo> tipo;
+            if (descrita != nullptr)
+                tipo = tipoDeEsquema(descrita->tipo);
+            else {
                 tipo = Tipo::Texto;
                 for (const Fila &f : filas)
                     if (!f[i].isNull()) {
@@ -200,6 +205,7 @@ bool ModeloGrilla::Abro(const QString &sentencia, const QVariantList &valores, b
                     }
             }
             m_tipos.push_back(*tipo);
+            m_largos.push_back(descrita != nullptr && *tipo == Tipo::Texto ? descrita->largo : 0);
         }
         const int leidas = int(filas.size());
         if (leidas < m_filasPorPagina)
@@ -274,7 +280,13 @@ SentenciaGrilla::Tipo ModeloGrilla::TipoCampo(const QString &nombre) const
     return i >= 0 && i < int(m_tipos.size()) ? m_tipos[std::size_t(i)] : Tipo::Texto;
 }
 
-int ModeloGrilla::Cantidad()
+int ModeloGrilla::LargoCampo(const QString &nombre) const
+{
+    const int i = IndiceCampo(nombre);
+    return i >= 0 && i < int(m_largos.size()) ? m_largos[std::size_t(i)] : 0;
+}
+
+int ModeloGrilla::Cantidad() const
 {
     if (m_cantidad)
         return *m_cantidad;
@@ -290,7 +302,7 @@ int ModeloGrilla::Cantidad()
     return *m_cantidad;
 }
 
-bool ModeloGrilla::Vacio()
+bool ModeloGrilla::Vacio() const
 {
     return m_disponibles == 0;
 }
@@ -302,6 +314,11 @@ void ModeloGrilla::revelo(int hasta)
     beginInsertRows({}, m_disponibles, hasta - 1);
     m_disponibles = hasta;
     endInsertRows();
+}
+
+void ModeloGrilla::MuestroHasta(int filas)
+{
+    revelo(std::min(filas, Cantidad()));
 }
 
 void ModeloGrilla::MuestroTodas()
@@ -329,7 +346,7 @@ const ModeloGrilla::Pagina *ModeloGrilla::pagina(int numero) const
     return &m_paginas.front();
 }
 
-QVariant ModeloGrilla::Valor(int fila, int campo)
+QVariant ModeloGrilla::Valor(int fila, int campo) const
 {
     if (fila < 0 || campo < 0 || campo >= m_campos.size())
         return {};
@@ -340,7 +357,7 @@ QVariant ModeloGrilla::Valor(int fila, int campo)
     return p->filas[enPagina][campo];
 }
 
-QVariant ModeloGrilla::Valor(int fila, const QString &campo)
+QVariant ModeloGrilla::Valor(int fila, const QString &campo) const
 {
     return Valor(fila, IndiceCampo(campo));
 }
@@ -396,7 +413,7 @@ int ModeloGrilla::campoDeColumna(int columna) const
 QString ModeloGrilla::mostrado(int fila, int columna) const
 {
     const int campo = campoDeColumna(columna);
-    const QVariant v = const_cast<ModeloGrilla *>(this)->Valor(fila, campo);
+    const QVariant v = Valor(fila, campo);
     if (v.isNull() || !v.isValid())
         return {};
     const ColumnaGrilla &c = m_columnas[std::size_t(columna)];
@@ -433,7 +450,7 @@ QVariant ModeloGrilla::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return mostrado(index.row(), index.column());
     case Qt::EditRole:
-        return const_cast<ModeloGrilla *>(this)->Valor(index.row(), campoDeColumna(index.column()));
+        return Valor(index.row(), campoDeColumna(index.column()));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columnas[std::size_t(index.column())].Alignment |
                                    Qt::AlignVCenter);

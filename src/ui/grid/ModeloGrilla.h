@@ -63,16 +63,21 @@ public:
     int IndiceCampo(const QString &nombre) const;
     bool TieneCampo(const QString &nombre) const { return IndiceCampo(nombre) >= 0; }
     SentenciaGrilla::Tipo TipoCampo(const QString &nombre) const;
+    // The defined length of a text field, as the schema describes its table; 0 when unknown.
+    int LargoCampo(const QString &nombre) const;
 
     // The exact number of rows (asked once, then kept).
-    int Cantidad();
-    bool Vacio();
-    // Makes every row available (the view's last row is then the statement's last).
+    int Cantidad() const;
+    bool Vacio() const;
+    // Makes the first rows available, up to the statement's count, without reading them: a
+    // row is read with its page when it is shown. MuestroTodas: every row (the view's last row
+    // is then the statement's last).
+    void MuestroHasta(int filas);
     void MuestroTodas();
 
     // A stored value by row and field, without moving anything; invalid outside the rows.
-    QVariant Valor(int fila, const QString &campo);
-    QVariant Valor(int fila, int campo);
+    QVariant Valor(int fila, const QString &campo) const;
+    QVariant Valor(int fila, int campo) const;
 
     // The first row after (or before, going up) `desde`, in the statement's order, that meets
     // the condition, which names fields as the statement answers them and takes its values
@@ -118,15 +123,16 @@ private:
     QVariantList m_valores;
     QStringList m_campos;
     std::vector<SentenciaGrilla::Tipo> m_tipos;
+    std::vector<int> m_largos;
     std::vector<ColumnaGrilla> m_columnas;
     std::vector<int> m_campoDeColumna;
     std::vector<Qt::Alignment> m_alineaTitulos;
     std::vector<int> m_flechas;
     int m_filasPorPagina = kFilasPorPagina;
     int m_paginasRetenidas = 64;
-    int m_disponibles = 0;               // rows the view may show so far
-    std::optional<int> m_cantidad;       // exact count, once known
-    mutable std::list<Pagina> m_paginas; // most recently used first
+    int m_disponibles = 0;                 // rows the view may show so far
+    mutable std::optional<int> m_cantidad; // exact count, once known
+    mutable std::list<Pagina> m_paginas;   // most recently used first
     mutable int m_paginasLeidas = 0;
     // A page that could not be read is reported once: the view asks again as it paints.
     mutable bool m_fallida = false;

@@ -72,7 +72,8 @@ void muestroTiempo(QWidget &ventana)
 QString desempateDe(const EstadoGrilla &e)
 {
     static const QRegularExpression una(
-        QStringLiteral("^SELECT\\s+(?!DISTINCT\\b).*?\\sFROM\\s+(\\w+)(\\s+(?:AS\\s+)?(\\w+))?\\s*$"),
+        QStringLiteral(
+            "^SELECT\\s+(?!DISTINCT\\b).*?\\sFROM\\s+(\\w+)(\\s+(?:AS\\s+)?(\\w+))?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = una.match(e.select.trimmed());
     if (!m.hasMatch() || e.orden.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
@@ -83,6 +84,21 @@ QString desempateDe(const EstadoGrilla &e)
     for (const QString &c : e.conexion->ClaveDe(m.captured(1)))
         columnas << nombre + QLatin1Char('.') + c;
     return columnas.join(QStringLiteral(", "));
+}
+
+// Renews the window's copy of the rows the grid now shows, when it keeps one.
+void renuevoClon(EstadoGrilla &e)
+{
+    if (!e.conClon)
+        return;
+    e.clon.reset();
+    const ModeloGrilla *filas = e.grilla->Modelo();
+    if (filas == nullptr)
+        return;
+    auto copia = std::make_shared<ModeloGrilla>(*e.conexion);
+    copia->setDesempate(desempateDe(e));
+    if (copia->Abro(filas->Sentencia(), filas->Valores()))
+        e.clon = std::move(copia);
 }
 
 // Opens the composed statement into a new set of rows for the grid. The window's own
@@ -101,6 +117,7 @@ bool abro(QWidget &ventana, EstadoGrilla &e, bool delUsuario)
     if (!ok && delUsuario)
         return false;
     e.grilla->Enlazo(ok ? std::move(modelo) : nullptr);
+    renuevoClon(e);
     muestroTiempo(ventana);
     return ok;
 }
@@ -180,6 +197,80 @@ bool exportaGrillas()
     return PerfilUsuario.mid(28, 1) != QLatin1String("N");
 }
 
+// The menu over any grid; a grid whose rows are not a statement's comes without a state, and
+// then only its exports are offered.
+std::unique_ptr<QMenu> armoMenu(QWidget &ventana, Grilla &g, const EstadoGrilla *e)
+{
+    auto menu = std::make_unique<QMenu>(&ventana);
+    menu->setObjectName(QStringLiteral("PopUpGrilla"));
+    QList<QAction *> items;
+    for (const Item &item : kItems) {
+        QAction *a = item.caption == nullptr ? menu->addSeparator()
+                                             : menu->addAction(QString::fromUtf8(item.caption));
+        const QString codigo =
+            item.codigo == nullptr ? QString() : QString::fromLatin1(item.codigo);
+        a->setData(codigo);
+        if (!codigo.isEmpty())
+            QObject::connect(a, &QAction::triggered, menu.get(),
+                             [codigo] { ModoOperacion = codigo; });
+        items << a;
+    }
+    const auto item = [&items](int n) { return items[n - 1]; };
+    const auto apago = [&item](std::initializer_list<int> numeros) {
+        for (int n : numeros)
+            item(n)->setEnabled(false);
+    };
+    auto *browse = e != nullptr ? e->grilla : nullptr;
+    const bool enlazada = browse != nullptr && g.EnlazadaADatos();
+    const bool filtro = enlazada && browse->FilterBar();
+    const bool filasElegidas = !g.FilasEnOrdenDeSeleccion().isEmpty();
+    item(13)->setEnabled(filasElegidas && ExportacionArchivoInstalada());
+    item(14)->setEnabled(filasElegidas);
+    item(12)->setEnabled(ExportacionExcelInstalada());
+    if (enlazada)
+        item(7)->setEnabled(g.RangoColumnas().has_value());
+    else
+        apago({1, 2, 3, 4, 5, 7, 8, 12});
+    if (!filtro)
+        apago({3, 4});
+    if (e == nullptr || e->select.trimmed().isEmpty())
+        apago({1});
+    if (e == nullptr || e->nombre.trimmed().isEmpty())
+        apago({7, 8, 9, 10});
+    if (!enlazada || !conFilas(*e)) {
+        apago({1, 2, 3, 5, 12});
+        item(4)->setEnabled(enlazada && browse->Modelo() != nullptr && filtro);
+    }
+    if (!exportaGrillas())
+        apago({12, 13, 14, 15});
+    return menu;
+}
+
+// The entries that act on any grid: its rows to a file, to the clipboard or to the printer;
+// false for any other code.
+bool exportoPorMenu(QWidget &ventana, Grilla &g, const QString &nombre, const QString &codigo)
+{
+    if (codigo == QLatin1String("T"))
+        AbroExportacionArchivo(ventana, g);
+    else if (codigo == QLatin1String("14"))
+        ExportoGrillaPortapapeles(g);
+    else if (codigo == QLatin1String("15"))
+        ImprimoGrilla(g, nombre);
+    else
+        return false;
+    return true;
+}
+
+// Shows the menu and answers the code of the entry chosen (empty when it was dismissed).
+QString eligoDelMenu(const std::unique_ptr<QMenu> &menu)
+{
+    Sistema::DejoProcesarEventos();
+    menu->exec(QCursor::pos());
+    const QString codigo = ModoOperacion;
+    ModoOperacion.clear();
+    return codigo;
+}
+
 } // namespace
 
 QString NombreCalificado(const QString &select, const QString &dataField)
@@ -212,6 +303,7 @@ void RefrescoGrilla(EstadoGrilla &e)
             modelo->setDesempate(desempateDe(e));
             if (modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), false)) {
                 grilla->Enlazo(std::move(modelo));
+                renuevoClon(e);
                 grilla->VoyAFila(superior);
                 grilla->setFilaSuperior(superior);
                 int fila = superior + r;
@@ -256,58 +348,26 @@ void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QStri
 
 std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
 {
-    auto menu = std::make_unique<QMenu>(&ventana);
-    menu->setObjectName(QStringLiteral("PopUpGrilla"));
-    QList<QAction *> items;
-    for (const Item &item : kItems) {
-        QAction *a = item.caption == nullptr ? menu->addSeparator()
-                                             : menu->addAction(QString::fromUtf8(item.caption));
-        const QString codigo =
-            item.codigo == nullptr ? QString() : QString::fromLatin1(item.codigo);
-        a->setData(codigo);
-        if (!codigo.isEmpty())
-            QObject::connect(a, &QAction::triggered, menu.get(),
-                             [codigo] { ModoOperacion = codigo; });
-        items << a;
-    }
-    const auto item = [&items](int n) { return items[n - 1]; };
-    BrowseGrid &g = *e.grilla;
-    const bool filasElegidas = !g.FilasEnOrdenDeSeleccion().isEmpty();
-    item(13)->setEnabled(filasElegidas && ExportacionArchivoInstalada());
-    item(14)->setEnabled(filasElegidas);
-    item(12)->setEnabled(ExportacionExcelInstalada());
-    item(7)->setEnabled(g.RangoColumnas().has_value());
-    if (!g.FilterBar()) {
-        item(3)->setEnabled(false);
-        item(4)->setEnabled(false);
-    }
-    if (e.select.trimmed().isEmpty())
-        item(1)->setEnabled(false);
-    if (e.nombre.trimmed().isEmpty())
-        for (int n : {7, 8, 9, 10})
-            item(n)->setEnabled(false);
-    if (!conFilas(e)) {
-        for (int n : {1, 2, 3, 5, 12})
-            item(n)->setEnabled(false);
-        item(4)->setEnabled(g.Modelo() != nullptr && g.FilterBar());
-    }
-    if (!exportaGrillas())
-        for (int n : {12, 13, 14, 15})
-            item(n)->setEnabled(false);
-    return menu;
+    return armoMenu(ventana, *e.grilla, &e);
+}
+
+std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, Grilla &grilla)
+{
+    return armoMenu(ventana, grilla, nullptr);
 }
 
 void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
 {
     if (e.grilla == nullptr)
         return;
-    Sistema::DejoProcesarEventos();
     ModoOperacion.clear();
-    const std::unique_ptr<QMenu> menu = ArmoMenuGrilla(ventana, e);
-    menu->exec(QCursor::pos());
-    const QString codigo = ModoOperacion;
+    EjecutoMenuGrilla(ventana, e, eligoDelMenu(ArmoMenuGrilla(ventana, e)));
+}
+
+void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla)
+{
     ModoOperacion.clear();
-    EjecutoMenuGrilla(ventana, e, codigo);
+    EjecutoMenuGrilla(ventana, grilla, eligoDelMenu(ArmoMenuGrilla(ventana, grilla)));
 }
 
 void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
@@ -329,16 +389,16 @@ void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
         ConfiguracionGrilla::GraboConfiguracionGrilla(g, e.nombre, true);
     else if (codigo == QLatin1String("E"))
         AbroExportacionExcel(ventana, g);
-    else if (codigo == QLatin1String("T"))
-        AbroExportacionArchivo(ventana, g);
-    else if (codigo == QLatin1String("14"))
-        ExportoGrillaPortapapeles(g);
-    else if (codigo == QLatin1String("15"))
-        ImprimoGrilla(g, e.nombre);
-    else
+    else if (!exportoPorMenu(ventana, g, e.nombre, codigo))
         return;
     if (codigo != QLatin1String("E"))
         RutinasGenerales::DoyFoco(g.Vista());
+}
+
+void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo)
+{
+    if (exportoPorMenu(ventana, grilla, {}, codigo))
+        RutinasGenerales::DoyFoco(grilla.Vista());
 }
 
 bool OrdenoPorColumna(QWidget &ventana, EstadoGrilla &e)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class BrowseGrid;
+class Grilla;
 class ModeloGrilla;
 class QMenu;
 class QWidget;
@@ -28,6 +29,11 @@ struct EstadoGrilla
     QVariantList valoresWhere{};
     QVariantList valoresFiltro{};
     QString nombre{};
+    // A read-only copy of the rows, for a window that reads rows by position while the grid
+    // stays where the user left it: kept only when `conClon` is set, renewed by every open and
+    // refresh, and empty while the grid shows no rows.
+    bool conClon = false;
+    std::shared_ptr<const ModeloGrilla> clon{};
 };
 
 // The grid and the rows handed to the grid dialogs while they are open.
@@ -38,12 +44,13 @@ extern ModeloGrilla *RecordsetDialogo;
 namespace RutinasGrilla {
 
 // Opens the window's statement and shows its rows, after mending the joint between the where
-// and the filter parts. A statement of the window's own that fails is fatal, as every read the
-// window needs; the caption shows the time taken when the workstation asks for it.
+// and the filter parts, and renews the window's copy of the rows when it keeps one. A statement
+// of the window's own that fails is fatal, as every read the window needs; the caption shows
+// the time taken when the workstation asks for it.
 void AbroGrilla(QWidget &ventana, EstadoGrilla &estado);
 // Reads the rows again and keeps the user's place: the same row at the top of the view and the
-// same row current (the last one when fewer rows are left). A failure is reported and leaves
-// the rows shown.
+// same row current (the last one when fewer rows are left), and renews the window's copy of the
+// rows. A failure is reported and leaves the rows shown.
 void RefrescoGrilla(EstadoGrilla &estado);
 // Empties the grouping area (in group view) and the order part given.
 void LimpioSeleccionGrilla(BrowseGrid &grilla, QString &orden);
@@ -62,6 +69,12 @@ void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &estado);
 // Runs an entry of the menu by its code ("O", "B", "F", "L", "R", "I", "V", "C", "G", "E",
 // "T", "14", "15"); nothing for an empty code.
 void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &estado, const QString &codigo);
+// The same menu over a grid whose rows are not a statement's (a grid over a window's lines):
+// sorting, finding, filtering, refreshing, the columns, the layouts and the spreadsheet are
+// off; its rows go to a file, the clipboard or the printer ("T", "14", "15").
+std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, Grilla &grilla);
+void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla);
+void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo);
 
 // Sorts by the columns of the grouping area (descending when ModoOperacion is "DESC"); true
 // when there are no rows, and the drop is then to be undone.
