@@ -18,6 +18,8 @@
 #include "ModificacionesControles.h"
 #include "ModificacionesMenus.h"
 #include "NumerosYParametros.h"
+#include "RutinasDorselCompras.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRegional.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
@@ -26,6 +28,8 @@
 
 void RegistroInterfaz()
 {
+    // The purchase orders' print routines name the approving users.
+    RutinasDorsel::InstaloNombresUsuarios(&RutinasGenerales::LeoNombreCompletoUsuario);
     // The grid dialogs, which read what the grid toolkit hands them (GrillaDialogo and the
     // rows it shows).
     Ventanas::Registro(QStringLiteral("FRMBuscar"), [](QWidget *p) { return new FRMBuscar(p); });
