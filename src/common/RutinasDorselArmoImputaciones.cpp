@@ -469,8 +469,8 @@ void casillasItem(const Recordset &it, Fase &f)
     }
 
     if (instalacion() == QLatin1String("GOPV")) {
-        const QString condicion =
-            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + it.Texto(QStringLiteral("CONDVENTA")));
+        const QString condicion = RutinasPemrin::LeoFuncionTablas(
+            QStringLiteral("SI081") + it.Texto(QStringLiteral("CONDVENTA")));
         const double porcentaje =
             condicion.isEmpty()
                 ? 0
@@ -588,7 +588,10 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     c.signo = tipo[59] == QLatin1Char('-') ? -1 : 1;
     const QString movimiento = tipo.mid(21, 1);
     const bool enSubdiario = tipo[25] == QLatin1Char('S');
-    const bool porItems = tipo.mid(15, 2) != QLatin1String("RC") && !movimiento.trimmed().isEmpty();
+    // A code that moves goods imputes its items one by one; but for a receipt the voucher's own
+    // net still goes in with its total.
+    const bool porItems = !movimiento.trimmed().isEmpty();
+    const bool netoPorItems = porItems && tipo.mid(15, 2) != QLatin1String("RC");
     const QStringList modelo = filasModelo(tipo.mid(50, 2));
 
     Fase comprobante;
@@ -600,7 +603,7 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
 
     double netoComprobante = 0;
     double netoComprobanteME = 0;
-    if (porItems) {
+    if (netoPorItems) {
         if (enSubdiario) {
             netoComprobante = redondeoML((s[1] + s[2]) * c.signo);
             netoComprobanteME = RedondeoDosDecimales((s[1 + kME] + s[2 + kME]) * c.signo);

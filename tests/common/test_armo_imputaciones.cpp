@@ -201,6 +201,29 @@ TEST_P(ArmoImputaciones, ModeloDeProveedorConLaOrdenDeTrabajo)
     EXPECT_EQ(t[1][NombreCuenta], QStringLiteral("INEXISTENTE"));
 }
 
+TEST_P(ArmoImputaciones, UnAsientoMasLargoQueLaTablaSeCortaAvisando)
+{
+    // 302 rows of distinct accounts, keyed in order by two characters of their own.
+    const QString marcas = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int i = 0; i < kFilas + 1; ++i) {
+        const QString secuencia = QString(marcas[i / marcas.size()]) + marcas[i % marcas.size()];
+        fila(QStringLiteral("SI56109") + secuencia,
+             funcion({{1, QStringLiteral("C") + QString::number(1000 + i)},
+                      {16, QStringLiteral("D")},
+                      {17, QStringLiteral("1")}}));
+    }
+    TablaImputaciones t;
+    CasillasModelo importes = factura();
+    ArmoImputacionesModelo(QStringLiteral("09"), {}, {}, t, importes, true, QStringLiteral("L"),
+                           proveedor());
+    EXPECT_EQ(lineas(t).size(), kFilas);
+    EXPECT_EQ(t[kFilas - 1][Cuenta], QStringLiteral("C1300"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1) << "said once, however many are left out";
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El asiento tiene más de 301 renglones; los siguientes no se "
+                             "agregan."));
+}
+
 // A customer voucher as its tables keep it, and the goods voucher of its items.
 class ArmoImputacionesCliente : public ArmoImputaciones
 {
