@@ -396,7 +396,7 @@ TEST_P(ArmoImputacionesCliente, RetencionesEnSusCasillas)
     comprobante(QStringLiteral("FC"), QStringLiteral("1"), {{"TOTALML", 200}, {"TOTALME", 20}});
     for (const auto &[tipo, jurisdiccion, importe] :
          std::initializer_list<std::tuple<const char *, const char *, double>>{
-             {"I", "", 5}, {"I", "", 1}, {"B", "CF", 3}, {"B", "01", 4}, {"X", "", 2}})
+             {"I", "", 5}, {"I", "02", 1}, {"B", "CF", 3}, {"B", "01", 4}, {"X", "", 2}})
         inserto(QStringLiteral("CTACLIRETEN"),
                 {QStringLiteral("CLIENTE"), QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO"),
                  QStringLiteral("TIPO"), QStringLiteral("JURISDICCION"),
