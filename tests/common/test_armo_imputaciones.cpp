@@ -244,6 +244,12 @@ protected:
             for (const char *m : {"ML:N", "ME:N"})
                 columnas << QLatin1String(c) + QLatin1String(m);
         tabla(QStringLiteral("CTACLICOMP"), columnas);
+        QStringList cuentas{QStringLiteral("NUMERO")};
+        for (const char *c : {"IMPUTAC", "CCOSTOS", "ANEGOCIO"})
+            for (const char *r : {"", "R"})
+                for (const char *m : {"ML", "ME"})
+                    cuentas << QLatin1String(c) + QLatin1String(r) + QLatin1String(m);
+        tabla(QStringLiteral("CLIENTES"), cuentas);
         inserto(QStringLiteral("CLIENTES"),
                 {QStringLiteral("NUMERO"), QStringLiteral("IMPUTACML"), QStringLiteral("IMPUTACME"),
                  QStringLiteral("IMPUTACRML"), QStringLiteral("IMPUTACRME")},
