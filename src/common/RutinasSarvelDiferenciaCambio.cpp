@@ -77,6 +77,23 @@ struct Nota
     ArregloLineas &tasas() { return extranjera ? tasasME : tasasML; }
 };
 
+// Whether the party has a voucher of that number and code.
+template <class Registro>
+bool existe(const QString &parte, const QString &nroInterno, const QString &codigo)
+{
+    Registro r;
+    r.setConexionActiva(Gestion());
+    return r.Existe(parte, nroInterno, codigo);
+}
+
+// Whether the customer receives electronic vouchers by mail.
+bool recibeElectronicos(const QString &cliente)
+{
+    ClsEmailsclte correo;
+    correo.setConexionActiva(Gestion());
+    return correo.Existe(cliente, QStringLiteral("FE"));
+}
+
 QString letraDe(const QString &moneda)
 {
     return moneda.startsWith(QLatin1Char('L')) ? QStringLiteral("L") : QStringLiteral("E");
@@ -322,8 +339,7 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
     SwitchesElectronicos switches;
     bool electronica = false;
     if (cliente && tipoNota.mid(25, 1) == QLatin1String("S") &&
-        DatosGenerales.HabilitarFE == QLatin1String("S") &&
-        ClsEmailsclte().Existe(parte, QStringLiteral("FE"))) {
+        DatosGenerales.HabilitarFE == QLatin1String("S") && recibeElectronicos(parte)) {
         electronica = true;
         switches.cambio();
         const QString letraAplicacion = propiedad("Letra").toString();
@@ -350,9 +366,8 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
             return true;
         }
         nroInterno = sucursal + numero;
-        const bool existe = cliente ? ClsCtaclicomp().Existe(parte, nroInterno, codigo)
-                                    : ClsCtaprocomp().Existe(parte, nroInterno, codigo);
-        if (!existe)
+        if (!(cliente ? existe<ClsCtaclicomp>(parte, nroInterno, codigo)
+                      : existe<ClsCtaprocomp>(parte, nroInterno, codigo)))
             break;
     }
 
@@ -385,6 +400,7 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
     else
         comprobante = std::make_unique<ClsCtaprocomp>();
     RegistroBase &nueva = *comprobante;
+    nueva.setConexionActiva(Gestion());
     nueva.setPropiedad(columnaParte, parte);
     nueva.setPropiedad(QStringLiteral("NROINTERNO"), nroInterno);
     nueva.setPropiedad(QStringLiteral("NROREAL"), nroInterno);
@@ -440,6 +456,7 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
     else
         cuenta = std::make_unique<ClsCtapro>();
     RegistroBase &fila = *cuenta;
+    fila.setConexionActiva(Gestion());
     fila.setPropiedad(columnaParte, parte);
     fila.setPropiedad(QStringLiteral("CABEZA"), cabeza);
     fila.setPropiedad(QStringLiteral("CODCABEZA"), codigoCabeza);
