@@ -59,6 +59,17 @@ protected:
         fila(QStringLiteral("SI5610702"), funcion({{1, QStringLiteral("5500")},
                                                    {16, QStringLiteral("D")},
                                                    {17, QStringLiteral("2")}}));
+        // The parties, with the columns the note reads of them.
+        tabla(QStringLiteral("CLIENTES"), {QStringLiteral("NUMERO"), QStringLiteral("CALCPIBPR")});
+        tabla(QStringLiteral("PROVEEDO"),
+              {QStringLiteral("NUMERO"), QStringLiteral("CALCPIBPR"), QStringLiteral("IMPUTACML"),
+               QStringLiteral("CCOSTOSML"), QStringLiteral("ANEGOCIOML"),
+               QStringLiteral("IMPUTACME"), QStringLiteral("CCOSTOSME"),
+               QStringLiteral("ANEGOCIOME"), QStringLiteral("IMPUTACRML"),
+               QStringLiteral("CCOSTOSRML"), QStringLiteral("ANEGOCIORML"),
+               QStringLiteral("IMPUTACRME"), QStringLiteral("CCOSTOSRME"),
+               QStringLiteral("ANEGOCIORME")});
+        inserto(QStringLiteral("CLIENTES"), {QStringLiteral("NUMERO")}, {QStringLiteral("C1")});
         inserto(QStringLiteral("PROVEEDO"), {QStringLiteral("NUMERO"), QStringLiteral("IMPUTACML")},
                 {QStringLiteral("P1"), QStringLiteral("2101")});
     }
@@ -130,12 +141,15 @@ protected:
         QString letra;
         double ml = 0;
         double me = 0;
+        QStringList mensajes; // every message shown so far, to tell why a write failed
     };
     Resultado genero(int &decision, const QString &lado, const RegistroBase &a, double saldoML,
                      double saldoME)
     {
         Resultado r;
         r.ok = GeneroDiferenciaCambio(decision, lado, a, r.letra, saldoML, saldoME, r.ml, r.me);
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            r.mensajes << m.texto;
         return r;
     }
 };
@@ -150,7 +164,7 @@ TEST_P(DiferenciaCambio, UnPagoAMayorCotizacionDaUnaNotaDeDebitoAplicada)
     const auto a = aplicacion(QStringLiteral("C"), QStringLiteral("000100000001"), 11000, 100);
     const Resultado r = genero(decision, QStringLiteral("C"), *a, 10000, 100);
     ASSERT_TRUE(transaccion.commit());
-    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.ok) << r.mensajes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(r.letra, QStringLiteral("D"));
     EXPECT_DOUBLE_EQ(r.ml, 1000);
     EXPECT_DOUBLE_EQ(r.me, 0);
@@ -200,7 +214,7 @@ TEST_P(DiferenciaCambio, NotaDeCreditoYNotaEnMonedaExtranjera)
         int decision = DecisionDiferencia::kSinDecidir;
         const auto a = aplicacion(QStringLiteral("C"), nro, c.pagadoML, c.pagadoME);
         const Resultado r = genero(decision, QStringLiteral("C"), *a, c.saldoML, c.saldoME);
-        EXPECT_TRUE(r.ok) << c.caso;
+        EXPECT_TRUE(r.ok) << c.caso << r.mensajes.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(r.letra, QLatin1String(c.letra)) << c.caso;
         EXPECT_DOUBLE_EQ(r.ml, c.ml) << c.caso;
         EXPECT_DOUBLE_EQ(r.me, c.me) << c.caso;
