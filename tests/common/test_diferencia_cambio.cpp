@@ -318,6 +318,22 @@ TEST_P(DiferenciaCambio, NotaDeProveedorConSuAsientoYUnaFallaDeGrabacion)
     DatosGenerales.NDOExt = QStringLiteral("DP");
     comprobante(QStringLiteral("P"), QStringLiteral("000100000001"), QStringLiteral("FP"),
                 QStringLiteral("E"), 10000, 100);
+    // Without numbering for supplier debit notes of the branch: said, and nothing written.
+    {
+        int decision = DecisionDiferencia::kSinDecidir;
+        const auto a = aplicacion(QStringLiteral("P"), QStringLiteral("000100000001"), 11000, 100,
+                                  QStringLiteral("FP"));
+        EXPECT_TRUE(genero(decision, QStringLiteral("P"), *a, 10000, 100).ok);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().first().texto,
+                  QStringLiteral("No existe numeración para DP 0002 A\n\nIngrese a opciones de "
+                                 "numeraciones y defina el número inicial.\n\nLa diferencia de "
+                                 "cambio no se generara."));
+        EXPECT_TRUE(
+            filas(QStringLiteral("SELECT CODIGO FROM CTAPROCOMP WHERE CODIGO = 'DP'")).isEmpty());
+        dialogos.olvido();
+    }
+    fila(QStringLiteral("SI091DP0002A"), funcion({{1, QStringLiteral("00000000")}}));
     {
         // A write that fails answers False and the caller's transaction undoes the note.
         Transaccion transaccion(*ConexionGestion);
