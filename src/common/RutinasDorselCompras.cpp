@@ -1,8 +1,6 @@
 #include "RutinasDorselCompras.h"
 
-#include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasSarvelCuentas.h"
@@ -158,15 +156,6 @@ void LeoImputacionRequerimiento(QString &cuenta, QString &centro, QString &area,
         centro = suCentro;
     if (!suArea.isEmpty())
         area = suArea;
-}
-
-void FijoVendedorUsuario(ComboMultiColumna &combo)
-{
-    const QString vendedor = PerfilUsuario.mid(17, 3).trimmed();
-    if (vendedor.isEmpty())
-        return;
-    combo.setValor(vendedor);
-    combo.setEnabled(false);
 }
 
 } // namespace RutinasDorsel

@@ -5,11 +5,8 @@
 
 #include <functional>
 
-class ComboMultiColumna;
-
-// What printed purchase orders and receptions show of the requisition an order item came from
-// (who asked, who buys, who approved, its accounting allocation), and the seller bound to the
-// logged-in user in the sales windows.
+// What printed purchase orders and receptions show of the requisition an order item came from:
+// who asked, who buys, who approved, its accounting allocation.
 namespace RutinasDorsel {
 
 // The full name of a user of the company's users file, which a higher folder reads: it installs
@@ -32,9 +29,5 @@ void CargoDatosRequerimiento(QStringList &etiquetas, const QString &proveedor,
 void LeoImputacionRequerimiento(QString &cuenta, QString &centro, QString &area,
                                 const QString &departamento, const QString &numero,
                                 const QString &item);
-
-// A user bound to a seller (profile positions 18-20) sells only as that seller: the combo shows
-// it and is disabled; otherwise it is left as it is.
-void FijoVendedorUsuario(ComboMultiColumna &combo);
 
 } // namespace RutinasDorsel

@@ -1,9 +1,7 @@
-// What purchase orders print and receptions take of the requisition an order item came from,
-// and the seller bound to a user; on SQLite and on PostgreSQL.
+// What purchase orders print and receptions take of the requisition an order item came from; on
+// SQLite and on PostgreSQL.
 
-#include "ComboMultiColumna.h"
 #include "EmpresaConImpuestos.h"
-#include "PerfilUsuario.h"
 #include "RutinasDorselCompras.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +50,6 @@ protected:
     void TearDown() override
     {
         InstaloNombresUsuarios({});
-        PerfilUsuario.clear();
         EmpresaConImpuestos::TearDown();
     }
 
@@ -150,24 +147,6 @@ TEST_P(Compras, ImputacionDelRequerimiento)
                                    QStringLiteral("00000005"), QLatin1String(c.item));
         EXPECT_EQ((QStringList{cuenta, centro, area}), c.esperada) << c.caso;
     }
-}
-
-TEST_P(Compras, VendedorFijoDelUsuario)
-{
-    ComboMultiColumna combo;
-    for (const char *v : {"001;Uno", "003;Tres"})
-        combo.AddItem(QLatin1String(v));
-    combo.setValor(QStringLiteral("001"));
-    // The user, the level, eight zeros and the seller at 18-20.
-    const QString perfil = QStringLiteral("JUAN    9") + QString(8, QLatin1Char('0'));
-    PerfilUsuario = perfil + QStringLiteral("   ");
-    FijoVendedorUsuario(combo);
-    EXPECT_EQ(combo.Valor(), QStringLiteral("001"));
-    EXPECT_TRUE(combo.isEnabled()) << "a user without a seller chooses any";
-    PerfilUsuario = perfil + QStringLiteral("003");
-    FijoVendedorUsuario(combo);
-    EXPECT_EQ(combo.Valor(), QStringLiteral("003"));
-    EXPECT_FALSE(combo.isEnabled());
 }
 
 TMOX_MOTORES_DE_PRUEBA(Compras);
