@@ -313,6 +313,52 @@ TEST_P(DiferenciaCambio, NadaQueHacer)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_P(DiferenciaCambio, NotaElectronicaYLosInterruptoresRestablecidos)
+{
+    // A customer who receives electronic vouchers, a note code in the VAT subledger and
+    // electronic invoicing on: the note is electronic, from the electronic point of sale.
+    DatosGenerales.HabilitarFE = QStringLiteral("S");
+    DatosGenerales.SucursalFE = QStringLiteral("0005");
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.VariosUnica = QStringLiteral("S");
+    DatosGenerales.Autoimpresor = QStringLiteral("S");
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121ND'"));
+    fila(QStringLiteral("SI121ND"),
+         funcion(
+             {{16, QStringLiteral("ND")}, {19, QStringLiteral("1")}, {26, QStringLiteral("S")}}));
+    inserto(QStringLiteral("EMAILSCLTE"),
+            {QStringLiteral("CLIENTE"), QStringLiteral("TIPO"), QStringLiteral("EMAIL")},
+            {QStringLiteral("C1"), QStringLiteral("FE"), QStringLiteral("c1@ejemplo.com")});
+    comprobante(QStringLiteral("C"), QStringLiteral("000100000001"), QStringLiteral("FC"),
+                QStringLiteral("E"), 10000, 100);
+    int decision = DecisionDiferencia::kSinDecidir;
+    const auto a = aplicacion(QStringLiteral("C"), QStringLiteral("000100000001"), 11000, 100);
+    const Resultado r = genero(decision, QStringLiteral("C"), *a, 10000, 100);
+    EXPECT_TRUE(r.ok) << r.mensajes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO, FISCAL FROM CTACLICOMP WHERE CODIGO = "
+                                   "'ND'")),
+              QStringList{QStringLiteral("000500000001|E")});
+    const auto restablecidos = [] {
+        return QStringList{DatosGenerales.VariosPre, DatosGenerales.VariosUnica,
+                           DatosGenerales.Autoimpresor};
+    };
+    EXPECT_EQ(restablecidos(),
+              (QStringList{QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("S")}));
+
+    // Also when the call ends early, for want of a number.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI091ND0005A'"),
+        {funcion({{1, QStringLiteral("99999999")}})}));
+    comprobante(QStringLiteral("C"), QStringLiteral("000100000002"), QStringLiteral("FC"),
+                QStringLiteral("E"), 10000, 100);
+    const auto otra = aplicacion(QStringLiteral("C"), QStringLiteral("000100000002"), 11000, 100);
+    EXPECT_TRUE(genero(decision, QStringLiteral("C"), *otra, 10000, 100).ok);
+    EXPECT_EQ(restablecidos(),
+              (QStringList{QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("S")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO = 'ND'")),
+              QStringList{QStringLiteral("1")});
+}
+
 TEST_P(DiferenciaCambio, NotaDeProveedorConSuAsientoYUnaFallaDeGrabacion)
 {
     DatosGenerales.NDOExt = QStringLiteral("DP");
