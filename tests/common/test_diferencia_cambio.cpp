@@ -326,6 +326,8 @@ TEST_P(DiferenciaCambio, NotaElectronicaYLosInterruptoresRestablecidos)
     fila(QStringLiteral("SI121ND"),
          funcion(
              {{16, QStringLiteral("ND")}, {19, QStringLiteral("1")}, {26, QStringLiteral("S")}}));
+    tabla(QStringLiteral("EMAILSCLTE"),
+          {QStringLiteral("CLIENTE"), QStringLiteral("TIPO"), QStringLiteral("EMAIL")});
     inserto(QStringLiteral("EMAILSCLTE"),
             {QStringLiteral("CLIENTE"), QStringLiteral("TIPO"), QStringLiteral("EMAIL")},
             {QStringLiteral("C1"), QStringLiteral("FE"), QStringLiteral("c1@ejemplo.com")});
