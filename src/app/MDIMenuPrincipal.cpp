@@ -23,6 +23,7 @@
 #include "Sistema.h"
 #include "Twips.h"
 #include "UltimaEmpresaUsuario.h"
+#include "Ventanas.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -303,7 +304,11 @@ void MDIMenuPrincipal::ArmoMenuAyuda(QMenu *menu)
                                 ConstantesInicio::CodigoProducto + QStringLiteral(".HLP")));
     });
     menu->addSeparator();
-    noDisponible(menu->addAction(QStringLiteral("&Acerca de ...")));
+    QAction *acerca = menu->addAction(QStringLiteral("&Acerca de ..."));
+    if (!Ventanas::Registrado(QStringLiteral("FRMAbout")))
+        noDisponible(acerca);
+    connect(acerca, &QAction::triggered, this,
+            [this] { Ventanas::AbroDialogo(this, QStringLiteral("FRMAbout")); });
 }
 
 void MDIMenuPrincipal::ArmoMenusContextuales()

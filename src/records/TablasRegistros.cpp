@@ -1,6 +1,7 @@
 #include "TablasRegistros.h"
 
 #include "ClsArticulo.h"
+#include "ClsDescripciones.h"
 #include "ClsDespacho.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
@@ -258,7 +259,6 @@ void Registro()
          {texto("TIPO", 1), texto("CLIENTE", 7), texto("VENDEDOR", 3)},
          {},
          {}},
-        {QStringLiteral("DESCRIPCIONES"), {texto("TIPO", 1), texto("CLIPROV", 7)}, {}, {}},
         {QStringLiteral("CLTESPERCEP"), {texto("CLIENTE", 7)}, {}, {}},
         {QStringLiteral("EXTRACTC"),
          {de("FECHA", Tipo::Fecha), texto("CUENTA", 12), de("SALDOANT", Tipo::Doble),
@@ -281,6 +281,8 @@ void Registro()
          claves({"NUMERO"}),
          {claves({"IMPUESTO"})}},
     });
+    // The party's own article numbers and descriptions, which a customer's deletion takes.
+    Esquema::Registro({ClsDescripciones::Tabla()});
     RegistroStock();
 }
 

@@ -1,5 +1,7 @@
 #include "VentanasConfiguracion.h"
 
+#include "AvisoDeUnAmigo.h"
+#include "FRMAbout.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCompras.h"
 #include "FRMImpuestos.h"
@@ -23,6 +25,12 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProvincias"), fabrica<FRMProvincias>());
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
+    Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
+    for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
+                                 QStringLiteral("FRMActualizacionFerrund")})
+        Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {
+            return new AvisoDeUnAmigo(aviso, padre);
+        });
 }
 
 } // namespace VentanasConfiguracion

@@ -2,19 +2,23 @@
 
 #include "ArchivoUsuarios.h"
 #include "ConstantesPrograma.h"
+#include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "FRMCalendario.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "Registro.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "ParametrosConsulta.h"
 #include "Ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace RutinasGenerales {
 
@@ -58,6 +62,41 @@ void AbroImagenesAdjuntos(const QString &clave)
     CodigoConsulta = clave;
     Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMSeleccionarImagen"));
     Sistema::DejoProcesarEventos();
+}
+
+bool AbroPaginaWeb(const QString &direccion)
+{
+    const QString texto = direccion.trimmed();
+    if (texto.isEmpty())
+        return false;
+    const QString titulo = QStringLiteral("Explorador");
+    // A scheme is the letters before the first ":", unless a port number follows it
+    // ("servidor:8080/ruta" is a host).
+    static const QRegularExpression conEsquema(
+        QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]*):(?!\\d)"));
+    const QRegularExpressionMatch esquema = conEsquema.match(texto);
+    QString completa = texto;
+    if (!esquema.hasMatch()) {
+        completa = QStringLiteral("http://") + texto;
+    } else if (const QString e = esquema.captured(1).toLower();
+               e != QLatin1String("http") && e != QLatin1String("https")) {
+        Dialogos::MsgBox(QStringLiteral("La dirección ") + texto +
+                             QStringLiteral(" no es una página web: solo se abren direcciones "
+                                            "http o https."),
+                         Dialogos::Icono::Informacion, titulo);
+        return false;
+    }
+    const QUrl url(completa, QUrl::StrictMode);
+    const bool valida = url.isValid() && !url.host().isEmpty();
+    if (valida && QDesktopServices::openUrl(url))
+        return true;
+    const QString motivo =
+        valida
+            ? QString(QStringLiteral("No se pudo abrir el explorador en ") + completa)
+            : QString(QStringLiteral("La dirección ") + texto + QStringLiteral(" no es válida."));
+    Dialogos::MsgBox(QStringLiteral("Error Nº: -1\n") + motivo, Dialogos::Icono::Informacion,
+                     titulo);
+    return false;
 }
 
 bool LeoOpcionUsuario(const QString &seccion, const QString &opcion)

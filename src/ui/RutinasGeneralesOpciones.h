@@ -19,6 +19,13 @@ void AbroCalendario(QWidget *ventana, EditFecha &campo);
 // is part of the program).
 void AbroImagenesAdjuntos(const QString &clave);
 
+// Opens the web page at the address in the workstation's browser. An address without a scheme
+// opens as "http://" and the address; one beginning "http:" or "https:" opens as written. A
+// blank address opens nothing, and one of any other scheme (a file, a script) is refused with a
+// message, so that no field's text can make the browser run or open something else. True when
+// the page was handed to the browser.
+bool AbroPaginaWeb(const QString &direccion);
+
 // An option of the logged-in user, kept under the section (ended by "\") and the user's name:
 // false when the section or the name is blank or the value kept is "N"; true otherwise, and
 // for an option never kept.

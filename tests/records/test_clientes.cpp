@@ -298,7 +298,8 @@ TEST_P(Clientes, LaEliminacionSeVerificaYBorraSusFilasEnOrden)
     const auto filas = [&] {
         ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
                                "('0000008','FE','a@b'), ('0000009','FE','c@d')"));
-        ejecuto(QStringLiteral("INSERT INTO DESCRIPCIONES (TIPO,CLIPROV) VALUES ('C','0000008')"));
+        ejecuto(QStringLiteral("INSERT INTO DESCRIPCIONES (ARTICULO,TIPO,CLIPROV) VALUES "
+                               "('A1','C','0000008')"));
         ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA) VALUES "
                                "('A1','0000008','01')"));
         ejecuto(QStringLiteral("INSERT INTO CLTESPERCEP (CLIENTE) VALUES ('0000008')"));

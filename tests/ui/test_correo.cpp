@@ -16,6 +16,7 @@
 #include "FRMMailMain.h"
 #include "MarcasDePrueba.h"
 #include "MensajeCorreo.h"
+#include "ProgramaFalso.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
@@ -430,24 +431,13 @@ class CorreoDeEscritorio : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_path = qEnvironmentVariable("PATH");
-        const QString programa = m_dir.filePath(QStringLiteral("xdg-email"));
-        QFile f(programa);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname "
-                "\"$0\")/argumentos\"\n"
-                "exit ${XDG_SALIDA:-0}\n");
-        f.close();
-        QFile::setPermissions(programa, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner);
-        qputenv("PATH", (m_dir.path() + QLatin1Char(':') + m_path).toLocal8Bit());
-        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        qputenv("TMOX_REGISTRO",
+                (m_programa.carpeta() + QStringLiteral("/registro.ini")).toLocal8Bit());
         CorreoUsuario::InstaloCorreo();
         DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
     }
     void TearDown() override
     {
-        qputenv("PATH", m_path.toLocal8Bit());
         qunsetenv("XDG_SALIDA");
         qunsetenv("TMOX_REGISTRO");
         PerfilUsuario.clear();
@@ -455,22 +445,13 @@ protected:
         Correo::instalar(nullptr);
         Correo::instalarTransporte(nullptr);
     }
-    QStringList argumentos() const
-    {
-        QFile f(m_dir.filePath(QStringLiteral("argumentos")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        l.removeLast();
-        return l;
-    }
-    QTemporaryDir m_dir;
-    QString m_path;
+    QStringList argumentos() const { return m_programa.argumentos(); }
+    ProgramaFalso m_programa{QStringLiteral("xdg-email")};
 };
 
 TEST_F(CorreoDeEscritorio, ConVentanaDelProgramaLosDatosVanComoArgumentos)
 {
-    const QString adjunto = m_dir.filePath(QStringLiteral("factura.pdf"));
+    const QString adjunto = m_programa.carpeta() + QStringLiteral("/factura.pdf");
     QFile(adjunto).open(QIODevice::WriteOnly);
     QString texto;
     const qint32 r = RutinasGenerales::EnvioMailMAPI(
@@ -492,7 +473,7 @@ TEST_F(CorreoDeEscritorio, FallosDelProgramaYAdjuntosFaltantes)
     QString texto;
     EXPECT_NE(RutinasGenerales::EnvioMailMAPI(QStringLiteral("a@x.com"), QStringLiteral("S"), {},
                                               true, texto,
-                                              m_dir.filePath(QStringLiteral("no.pdf"))),
+                                              m_programa.carpeta() + QStringLiteral("/no.pdf")),
               0);
     EXPECT_TRUE(texto.contains(QStringLiteral("no.pdf")));
     EXPECT_TRUE(argumentos().isEmpty());

@@ -1,4 +1,5 @@
-// The calendar on a date field, the images of a record, a user's kept options and full name.
+// The calendar on a date field, the images of a record, a web page, a user's kept options and
+// full name.
 
 #include "ArchivoUsuarios.h"
 #include "ComboMultiColumna.h"
@@ -7,10 +8,11 @@
 #include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "FRMCalendario.h"
+#include "NavegadorDePrueba.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesOpciones.h"
-#include "ParametrosConsulta.h"
 #include "VentanaDePrueba.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -113,6 +115,41 @@ protected:
     void TearDown() override { PerfilUsuario.clear(); }
     PuestoDePrueba puesto;
 };
+
+TEST(PaginaWeb, OnlyWebPagesOpenAndAnAddressWithoutSchemeOpensAsHttp)
+{
+    const struct
+    {
+        const char *direccion;
+        const char *abierta; // nullptr: nothing opens
+        bool aviso;
+    } casos[] = {
+        {"  www.ejemplo.com.ar/precios  ", "http://www.ejemplo.com.ar/precios", false},
+        {"https://ejemplo.com.ar/a?b=1", "https://ejemplo.com.ar/a?b=1", false},
+        {"HTTP://Ejemplo.com.ar", "http://ejemplo.com.ar", false},
+        {"servidor:8080/informe", "http://servidor:8080/informe", false},
+        {"   ", nullptr, false},
+        {"javascript:alert(1)", nullptr, true},
+        {"file:///etc/passwd", nullptr, true},
+        {"mailto:alguien@ejemplo.com", nullptr, true},
+        {"http://", nullptr, true},
+    };
+    for (const auto &c : casos) {
+        DialogosDePrueba dialogos;
+        NavegadorDePrueba navegador;
+        EXPECT_EQ(AbroPaginaWeb(QString::fromLatin1(c.direccion)), c.abierta != nullptr)
+            << c.direccion;
+        if (c.abierta != nullptr) {
+            ASSERT_EQ(navegador.abiertas().size(), 1) << c.direccion;
+            EXPECT_EQ(navegador.abiertas().first().toString(), QString::fromLatin1(c.abierta));
+        } else {
+            EXPECT_TRUE(navegador.abiertas().isEmpty()) << c.direccion;
+        }
+        EXPECT_EQ(dialogos.titulos(),
+                  c.aviso ? QStringList{QStringLiteral("Explorador")} : QStringList{})
+            << c.direccion;
+    }
+}
 
 TEST_F(Opciones, AnOptionIsTrueUntilItIsKeptOffForThatUser)
 {

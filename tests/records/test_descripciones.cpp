@@ -1,0 +1,131 @@
+// The article numbers and descriptions of customers and suppliers on SQLite and on PostgreSQL:
+// what they store, read back, compare and delete.
+
+#include "ClsDescripciones.h"
+#include "ConexionQueFalla.h"
+#include "MarcasDePrueba.h"
+#include "PruebaRegistros.h"
+
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace {
+
+class Descripciones : public PruebaRegistros
+{
+protected:
+    void alta(const char *articulo, const char *tipo, const char *parte,
+              const QString &descripcion = {})
+    {
+        ClsDescripciones d;
+        d.setConexionActiva(*ConexionGestion);
+        d.setArticulo(QString::fromUtf8(articulo));
+        d.setTIPO(QString::fromLatin1(tipo));
+        d.setCLIPROV(QString::fromUtf8(parte));
+        d.setNUMERO(QStringLiteral("N-") + QString::fromUtf8(articulo));
+        d.setDescripcion(descripcion);
+        ASSERT_TRUE(d.Grabar(QStringLiteral("I"))) << articulo << tipo << parte;
+    }
+    QStringList filas()
+    {
+        Recordset rst;
+        QStringList t;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT ARTICULO, TIPO, CLIPROV FROM DESCRIPCIONES ORDER BY ARTICULO, "
+                           "TIPO, CLIPROV"),
+            rst, 3, 2);
+        for (; !rst.Eof(); rst.MoveNext())
+            t << rst.Texto(QStringLiteral("ARTICULO")) + QLatin1Char('/') +
+                     rst.Texto(QStringLiteral("TIPO")) + QLatin1Char('/') +
+                     rst.Texto(QStringLiteral("CLIPROV"));
+        return t;
+    }
+};
+
+TEST_P(Descripciones, FiveLinesOfFiftyRoundTripAndAnUpdateWritesOnlyWhatChanged)
+{
+    const QString linea = QString(50, QLatin1Char('x'));
+    const QString cinco = QStringList(5, linea).join(QStringLiteral("\r\n"));
+    ASSERT_EQ(cinco.size(), 258);
+    alta("ART'1", "C", "0000001", cinco);
+
+    ClsDescripciones d;
+    d.setConexionActiva(*ConexionGestion);
+    EXPECT_FALSE(d.Leer(QStringLiteral("ART'1"), QStringLiteral("P"), QStringLiteral("0000001")));
+    EXPECT_TRUE(d.Articulo().isEmpty()) << "a row not found leaves the record as it was";
+    ASSERT_TRUE(d.Leer(QStringLiteral("ART'1"), QStringLiteral("C"), QStringLiteral("0000001")));
+    EXPECT_EQ(d.Descripcion(), cinco);
+    EXPECT_EQ(d.NUMERO(), QStringLiteral("N-ART'1"));
+    // Blank parts stand for the record's own key.
+    EXPECT_TRUE(d.Existe());
+    EXPECT_FALSE(d.Existe({}, QStringLiteral("P")));
+
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+        EXPECT_TRUE(d.Grabar(QStringLiteral("U")));
+        EXPECT_TRUE(cuenta.sentencias().isEmpty()) << "nothing changed: no statement";
+    }
+    d.setNUMERO(QStringLiteral("PROPIO-7"));
+    EXPECT_EQ(d.Diferencias(), QStringLiteral("NUMERO = N-ART'1 - PROPIO-7"));
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+        ASSERT_TRUE(d.Grabar(QStringLiteral("U")));
+        ASSERT_EQ(cuenta.sentencias().size(), 1);
+        EXPECT_FALSE(cuenta.sentencias().first().contains(
+            QRegularExpression(QStringLiteral("\\bDESCRIPCION\\b"))))
+            << cuenta.sentencias().first().toStdString();
+    }
+    ClsDescripciones otra;
+    otra.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(otra.Leer(QStringLiteral("ART'1"), QStringLiteral("C"), QStringLiteral("0000001")));
+    EXPECT_EQ(otra.NUMERO(), QStringLiteral("PROPIO-7"));
+    EXPECT_EQ(otra.Descripcion(), cinco);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Descripciones, ADeleteTakesExactlyTheRowsOfThePartsGivenAndNeverTheWholeTable)
+{
+    const QStringList todas = {"A'1/C/0",      "A'1/C/0000001", "A'1/P/0000001",
+                               "A2/C/0000001", "A2/P/0",        "A2/P/0000002"};
+    const struct
+    {
+        const char *articulo, *tipo, *parte;
+        bool resultado;
+        QStringList quedan;
+    } casos[] = {
+        {"A'1",
+         "C",
+         "0000001",
+         true,
+         {"A'1/C/0", "A'1/P/0000001", "A2/C/0000001", "A2/P/0", "A2/P/0000002"}},
+        // Every article of one customer, and none of a supplier of the same number.
+        {"", "C", "0000001", true, {"A'1/C/0", "A'1/P/0000001", "A2/P/0", "A2/P/0000002"}},
+        // Every party's row of one article, the rows for every party included.
+        {"A'1", "", "", true, {"A2/C/0000001", "A2/P/0", "A2/P/0000002"}},
+        {"A%", "", "", true, todas},
+        {"", "", "", false, todas},
+        {" ", " ", " ", false, todas},
+    };
+    for (const auto &c : casos) {
+        ejecuto(QStringLiteral("DELETE FROM DESCRIPCIONES"));
+        for (const QString &f : todas) {
+            const QStringList p = f.split(QLatin1Char('/'));
+            alta(p[0].toUtf8().constData(), p[1].toLatin1().constData(), p[2].toUtf8().constData());
+        }
+        ClsDescripciones d;
+        d.setConexionActiva(*ConexionGestion);
+        // A record holding a key must not lend it to the blank parts.
+        ASSERT_TRUE(d.Leer(QStringLiteral("A2"), QStringLiteral("P"), QStringLiteral("0")));
+        EXPECT_EQ(d.Eliminar(QString::fromUtf8(c.articulo), QString::fromLatin1(c.tipo),
+                             QString::fromUtf8(c.parte)),
+                  c.resultado)
+            << c.articulo << "|" << c.tipo << "|" << c.parte;
+        EXPECT_EQ(filas(), c.quedan) << c.articulo << "|" << c.tipo << "|" << c.parte;
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(Descripciones);
+
+} // namespace
