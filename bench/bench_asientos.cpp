@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int kRenglones = 100000;
-constexpr int kPorAsiento = 4;
+// 20 000 entries: as many as one import posts without asking whether to go on.
+constexpr int kPorAsiento = 5;
 
 RutinasPemrin::LineaAsiento renglon(int i)
 {

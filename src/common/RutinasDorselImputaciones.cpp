@@ -33,25 +33,20 @@ double redondeoML(double valor)
     return RedondeoDecimales(valor, DatosGenerales.DecimalImporte);
 }
 
-// The account of a line that the accounting database refuses in installation LODO.
-bool noImputableEnLodo(const QString &cuenta)
+} // namespace
+
+bool CuentaNoImputableLodo(const QString &cuenta)
 {
     if (DatosGenerales.NMOD.trimmed() != QLatin1String("LODO") ||
         DatosGenerales.ImpProv != QLatin1String("C") || !ConexionContabilidad ||
         ConexionContabilidad->State() != 1)
         return false;
     Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(
-            rst, QStringLiteral("SELECT IMPUTABLE FROM CUENTAS WHERE NROCUENTA = ?"), {cuenta}, 3,
-            3, *ConexionContabilidad) == 0 ||
-        rst.Texto(QStringLiteral("IMPUTABLE")) != QLatin1String("N"))
-        return false;
-    Dialogos::MsgBox(QStringLiteral("La cuenta ") + cuenta + QStringLiteral(" es NO IMPUTABLE"),
-                     Dialogos::Icono::Informacion, QString());
-    return true;
+    return RutinasBaseDatos::AbroRecordset(
+               rst, QStringLiteral("SELECT IMPUTABLE FROM CUENTAS WHERE NROCUENTA = ?"), {cuenta},
+               3, 3, *ConexionContabilidad) != 0 &&
+           rst.Texto(QStringLiteral("IMPUTABLE")) == QLatin1String("N");
 }
-
-} // namespace
 
 void LeoImputaciones(const QString &proveedor, const QString &nroInterno, const QString &codigo,
                      TablaImputaciones &tabla)
@@ -75,8 +70,12 @@ void LeoImputaciones(const QString &proveedor, const QString &nroInterno, const 
         }
         auto &fila = tabla[i];
         QString cuenta = rst.Texto(QStringLiteral("IMPUTACION"));
-        if (noImputableEnLodo(cuenta.trimmed()))
+        if (CuentaNoImputableLodo(cuenta.trimmed())) {
+            Dialogos::MsgBox(QStringLiteral("La cuenta ") + cuenta.trimmed() +
+                                 QStringLiteral(" es NO IMPUTABLE"),
+                             Dialogos::Icono::Informacion, QString());
             continue;
+        }
         const RutinasSarvel::CuentaContable c = RutinasSarvel::LeoCuentaContable(cuenta);
         fila[Cuenta] = cuenta;
         fila[NombreCuenta] = c.Nombre;

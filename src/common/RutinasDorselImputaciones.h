@@ -28,6 +28,10 @@ constexpr int kCeldas = 12;
 
 using TablaImputaciones = std::array<std::array<QString, Imputacion::kCeldas>, Imputacion::kFilas>;
 
+// Whether the accounting database marks the account not postable, in installation LODO with
+// the chart of accounts there; false everywhere else.
+bool CuentaNoImputableLodo(const QString &cuenta);
+
 // Loads the stored lines of the voucher, marking those whose codes are not valid; the rows
 // beyond the table's last are not loaded (after saying so).
 void LeoImputaciones(const QString &proveedor, const QString &nroInterno, const QString &codigo,

@@ -35,7 +35,17 @@ std::vector<Campo> campos()
             {QStringLiteral("PRULTCPAME"), T::Doble},
             {QStringLiteral("FECULTVTA"), T::Fecha},
             {QStringLiteral("FECINHAB"), T::Fecha},
-            {QStringLiteral("AUXILIAR1"), T::Texto, 1}};
+            {QStringLiteral("AUXILIAR1"), T::Texto, 1},
+            // The purchase, sales and cost-of-sales accounts of its accounting entries.
+            {QStringLiteral("IMPCOMPRA"), T::Texto, 12},
+            {QStringLiteral("CCCOMPRA"), T::Texto, 12},
+            {QStringLiteral("ANCOMPRA"), T::Texto, 12},
+            {QStringLiteral("IMPVENTA"), T::Texto, 12},
+            {QStringLiteral("CCVENTAS"), T::Texto, 12},
+            {QStringLiteral("ANVENTAS"), T::Texto, 12},
+            {QStringLiteral("IMPCOSTVTA"), T::Texto, 12},
+            {QStringLiteral("COSCOSTVTA"), T::Texto, 12},
+            {QStringLiteral("ANCOSTVTA"), T::Texto, 12}};
 }
 
 } // namespace

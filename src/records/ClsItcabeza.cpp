@@ -29,7 +29,8 @@ std::vector<Campo> campos()
             {QStringLiteral("CODPOSTAL"), T::Texto, 8},
             {QStringLiteral("LOCALIDAD"), T::Texto, 50},
             {QStringLiteral("VENDEDOR"), T::Texto, 3},
-            {QStringLiteral("FILLER"), T::Texto, 20}};
+            {QStringLiteral("FILLER"), T::Texto, 20},
+            {QStringLiteral("FECANULACION"), T::Fecha}};
 }
 
 } // namespace

@@ -27,8 +27,10 @@ std::vector<Campo> campos()
     DescripcionTabla::AgregoNumerados(c, "CANTALLE", 0, 14, 2, T::Doble);
     for (const char *texto : {"LISTAPRE", "PRESENTA", "FILLER", "OPERACION", "TASA"})
         c.push_back({QString::fromLatin1(texto), T::Texto, 20});
+    c.push_back({QStringLiteral("CONDVENTA"), T::Texto, 2});
     for (const char *importe :
-         {"GRAVT1", "NOGRAVT1", "IVAT1", "IMPINT", "PRECIO", "PRECIOIM", "TOTAL", "PUC", "PPP"})
+         {"GRAVT1", "NOGRAVT1", "IVAT1", "IMPINT", "PRECIO", "PRECIOIM", "TOTAL", "PUC", "PPP",
+          "IVANOIT1", "PERCIB", "PERCIVA", "RECFIN", "DESCART", "BONIFIC"})
         for (const char *moneda : {"ML", "ME"})
             c.push_back({QString::fromLatin1(importe) + QString::fromLatin1(moneda), T::Doble});
     return c;

@@ -13,6 +13,8 @@
 #include "ModificacionesControles.h"
 #include "ModificacionesMenus.h"
 #include "NumerosYParametros.h"
+#include "RutinasDorselCompras.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRegional.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
@@ -20,6 +22,8 @@
 
 void RegistroInterfaz()
 {
+    // The purchase orders' print routines name the approving users.
+    RutinasDorsel::InstaloNombresUsuarios(&RutinasGenerales::LeoNombreCompletoUsuario);
     RutinasGrilla::InstaloExportacionExcel(
         [](QWidget *padre, Grilla &grilla, QAbstractItemModel &filas) {
             FRMExcel(grilla, filas, padre).exec();

@@ -6,6 +6,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
+#include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
@@ -141,6 +142,15 @@ void CopioCombo(const ComboMultiColumna &origen, ComboMultiColumna &destino)
     for (int i = 0; i < origen.count(); ++i)
         destino.AddItem(origen.List(i));
     destino.setCurrentIndex(origen.currentIndex());
+}
+
+void FijoVendedorUsuario(ComboMultiColumna &combo)
+{
+    const QString vendedor = PerfilUsuario.mid(17, 3).trimmed();
+    if (vendedor.isEmpty())
+        return;
+    combo.setValor(vendedor);
+    combo.setEnabled(false);
 }
 
 void CargoComboPeriodicidad(ControlDeLista &combo)

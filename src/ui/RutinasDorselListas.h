@@ -36,6 +36,10 @@ namespace RutinasDorsel {
 // columns and search mode, every row in order and the row chosen.
 void CopioCombo(const ComboMultiColumna &origen, ComboMultiColumna &destino);
 
+// A user bound to a seller (profile positions 18-20) sells only as that seller: the combo shows
+// it and is disabled; otherwise it is left as it is.
+void FijoVendedorUsuario(ComboMultiColumna &combo);
+
 // "Diaria;D" to "Anual;A", with "M" chosen.
 void CargoComboPeriodicidad(ControlDeLista &combo);
 // The statistic groupings of sales ("V") or purchases (any other kind), in capitals when

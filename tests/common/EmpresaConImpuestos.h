@@ -74,7 +74,8 @@ protected:
                 columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                 QStringList(valores.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                 QLatin1Char(')'),
-            valores));
+            valores))
+            << tabla.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
     }
 
     MarcasDePrueba marcas{QLatin1Char(',')};

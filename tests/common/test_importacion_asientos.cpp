@@ -428,6 +428,40 @@ TEST_P(ImportacionAsientos, UnaFallaAMitadNoCambiaNada)
     EXPECT_EQ(bytes(rechazos()).size(), 582);
 }
 
+TEST_P(ImportacionAsientos, PasadoElTopeDeAsientosPregunta)
+{
+    // One entry beyond the most an import posts before asking: a "No" undoes the whole import,
+    // a "Yes" posts the others and leaves that one in the rejects file.
+    cuenta(QStringLiteral("1101"));
+    constexpr int kAsientos = 20001;
+    QList<LineaAsiento> lineas;
+    lineas.reserve(kAsientos);
+    for (int i = 1; i <= kAsientos; ++i)
+        lineas << renglon(kEnero, QString::number(i).rightJustified(6, QLatin1Char('0')), 1,
+                          QStringLiteral("1101"), i % 2 ? QStringLiteral("D") : QStringLiteral("H"),
+                          i);
+    const QString ruta = archivo(6, lineas);
+    escriboRechazos(QByteArray("rechazos anteriores"));
+    const QString pregunta =
+        QStringLiteral("Asiento 20260115 020001 Supera Tope\nContinua Importación?");
+    const QString contar = QStringLiteral("SELECT COUNT(*) FROM ASIENTOC");
+
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(ImportoAsientosContables(QStringLiteral("MF"), QStringLiteral("6"), ruta, false));
+    EXPECT_EQ(textos(), QStringList{pregunta});
+    EXPECT_EQ(filas(contar), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(bytes(rechazos()), QByteArray("rechazos anteriores"));
+
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_TRUE(ImportoAsientosContables(QStringLiteral("MF"), QStringLiteral("6"), ruta, false));
+    EXPECT_EQ(textos(), QStringList{pregunta});
+    EXPECT_EQ(filas(contar), QStringList{QStringLiteral("20000")});
+    EXPECT_TRUE(
+        filas(QStringLiteral("SELECT ASIENTO FROM ASIENTOI WHERE ASIENTO = '020001'")).isEmpty());
+    EXPECT_EQ(bytes(rechazos()), ArmoRegistro(6, lineas.last(), nullptr).value());
+}
+
 TEST_P(ImportacionAsientos, ProximoNumeroPorPrefijoYFecha)
 {
     EXPECT_EQ(ProximoNumeroAsiento(kEnero, QStringLiteral("MF0042")), QStringLiteral("MF0001"));

@@ -8,6 +8,7 @@
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "ListaDeSeleccion.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasDorselListas.h"
 
@@ -152,6 +153,25 @@ TEST(Combos, LookupHintsByKind)
 
 // Conditions that select exactly the rows wanted on each engine, with codes that hold an
 // apostrophe and a backslash.
+TEST(Combos, TheSellerBoundToTheUser)
+{
+    ComboMultiColumna combo;
+    for (const char *v : {"001;Uno", "003;Tres"})
+        combo.AddItem(QLatin1String(v));
+    combo.setValor(QStringLiteral("001"));
+    // The user, the level, eight zeros and the seller at 18-20.
+    const QString perfil = QStringLiteral("JUAN    9") + QString(8, QLatin1Char('0'));
+    PerfilUsuario = perfil + QStringLiteral("   ");
+    FijoVendedorUsuario(combo);
+    EXPECT_EQ(combo.Valor(), QStringLiteral("001"));
+    EXPECT_TRUE(combo.isEnabled()) << "a user without a seller chooses any";
+    PerfilUsuario = perfil + QStringLiteral("003");
+    FijoVendedorUsuario(combo);
+    EXPECT_EQ(combo.Valor(), QStringLiteral("003"));
+    EXPECT_FALSE(combo.isEnabled());
+    PerfilUsuario.clear();
+}
+
 class Condiciones : public EmpresaDePrueba
 {
 protected:

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "RutinasDorselImputaciones.h"
+
+#include <QString>
+
+#include <array>
+
+class Recordset;
+
+// The suggested accounting entry of a voucher, built from the entry model that its voucher code
+// names (coded rows "SI561" + model + sequence): each model row says which account, which side
+// and which of the voucher's amounts (its slot, by one index character) goes into a line.
+namespace RutinasDorsel {
+
+// An account with the cost centre and business area that go with it.
+struct CuentaImputacion
+{
+    QString cuenta;
+    QString centro;
+    QString area;
+};
+// By currency: [0] local, [1] foreign.
+using CuentasPorMoneda = std::array<CuentaImputacion, 2>;
+
+// A customer's or supplier's accounts, as their masters hold them (the same columns in both):
+// their own account and their result account (sales of a customer, purchases of a supplier).
+struct CuentasTercero
+{
+    CuentasPorMoneda propia;
+    CuentasPorMoneda resultado;
+};
+// The accounts of the current row of a recordset that holds the master's columns.
+CuentasTercero LeoCuentasTercero(const Recordset &rst);
+// The accounts of a supplier of PROVEEDO; blank ones when it is not there.
+CuentasTercero CuentasDeProveedor(const QString &proveedor);
+
+// The amounts a supplier-side entry is made of: [0] local, [1] foreign currency, each by slot
+// 1 to 50 (slot 0 reads zero).
+inline constexpr int kCasillasModelo = 51;
+using CasillasModelo = std::array<std::array<double, kCasillasModelo>, 2>;
+
+// The entry of a stored customer voucher (rows from 1): its own amounts first, then, when its
+// voucher code moves goods, every item of its goods voucher. The table is left empty when the
+// code has no customer-side entry or the voucher is missing or annulled.
+void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
+                             const QString &codigo, TablaImputaciones &tabla);
+
+// Applies the model to amounts the caller has put into the slots (rounded here in place), with
+// the supplier's accounts (rows from 0). A "-" sign swaps every side; a default account replaces
+// the supplier's result account; with omitoCeros a line whose two amounts are zero is left out.
+// The currency is "L" local or "E" foreign.
+void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
+                            const QString &cuentaDefecto, TablaImputaciones &tabla,
+                            CasillasModelo &importes, bool omitoCeros, const QString &moneda,
+                            const CuentasTercero &proveedor);
+
+} // namespace RutinasDorsel

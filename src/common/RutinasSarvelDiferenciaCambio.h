@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class RegistroBase;
+
+// The note that closes a voucher settled at another exchange rate than the one its pending
+// balance was booked at: a debit or credit note in the other currency, born applied to the
+// settled voucher, written inside the caller's posting transaction.
+namespace RutinasSarvel {
+
+// What a document decided about its notes, kept by the caller across its vouchers.
+namespace DecisionDiferencia {
+inline constexpr int kSinDecidir = 0;
+inline constexpr int kAceptadaAntes = 1;
+inline constexpr int kGenerada = 2;
+inline constexpr int kAceptada = 6;
+inline constexpr int kRechazada = 7;
+} // namespace DecisionDiferencia
+
+// For the application row just written (side "C" customer, "P" supplier) and the settled
+// voucher's pending balances before it: True when nothing was to be done or every row of the
+// note was written, False when a write failed (the caller's transaction then rolls back).
+// With a note written, the decision is kGenerada, the letter "D" (debit note) or "H" (credit
+// note) and the totals the note's (one of them 0).
+bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBase &aplicacion,
+                            QString &letra, double saldoML, double saldoME, double &totalML,
+                            double &totalME);
+
+} // namespace RutinasSarvel

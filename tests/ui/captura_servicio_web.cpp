@@ -1,0 +1,29 @@
+// Draws the client web service's progress window as a request shows it while it is sent and
+// saves it as a PNG image: captura_servicio_web <file.png>. Run it under a display (Xvfb) to
+// look at the real drawing.
+
+#include "FRMWebServiceInet.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: captura_servicio_web <archivo.png>\n");
+        return 2;
+    }
+    FRMWebServiceInet ventana;
+    ventana.Estado(QStringLiteral("Enviando información al Web-Service ...."));
+    ventana.show();
+    int estado = 1;
+    QTimer::singleShot(300, &ventana, [&] {
+        estado = ventana.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return estado;
+}
