@@ -16,6 +16,7 @@
 #include "TablasSeguridad.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -48,8 +49,11 @@ int main(int argc, char *argv[])
     TablasRegistros::Registro();
     TablasSeguridad::Registro();
     ConstantesInicio::CreoConexiones();
-    ConfiguroConexionDePrueba(*ConexionGestion, MotorDePrueba::Sqlite,
-                              empresa.filePath(QStringLiteral("empresa.db")));
+    // The connection opens an existing file only: the company starts as an empty one.
+    const QString base = empresa.filePath(QStringLiteral("empresa.db"));
+    if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly))
+        return 1;
+    ConfiguroConexionDePrueba(*ConexionGestion, MotorDePrueba::Sqlite, base);
     ConexionGestion->DirectorioEmpresa = DirectorioEmpresaActual;
     if (!ConexionGestion->OpenDB(QStringLiteral("Captura")) ||
         !Esquema::CreoTablasFaltantes(*ConexionGestion))
@@ -57,10 +61,14 @@ int main(int argc, char *argv[])
     RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
     RutinasGenerales::InstaloComportamientoVentanas();
 
+    // The fixed combos read these families and complain when they are empty.
+    fila(QStringLiteral("SI121FP"), QStringLiteral("Factura Proveed") + QStringLiteral("FP"));
+    fila(QStringLiteral("SI031BA"), QStringLiteral("BUENOS AIRES"));
+    fila(QStringLiteral("SI031CF"), QStringLiteral("CAPITAL FEDERAL"));
     fila(QStringLiteral("SI521001"), QStringLiteral("Retención general de I.V.A."));
     fila(QStringLiteral("SI021A01"), QStringLiteral("IVA GENERAL          D       21    10.5") +
                                          QString(21, QLatin1Char(' ')) + QLatin1Char('1'));
-    fila(QStringLiteral("SI021CRI"), QStringLiteral("Resp. Inscripto01AACCC       21     0"));
+    fila(QStringLiteral("SI021CRI"), QStringLiteral("Resp. Inscripto01AACCCC      21     0"));
     fila(QStringLiteral("SI4911"), QStringLiteral("Honorarios          67170    5      8000   "
                                                   "10     20000    P"));
     fila(QStringLiteral("SI15101"), QStringLiteral("Central").leftJustified(20) +
