@@ -212,6 +212,7 @@ int main(int argc, char **argv)
     clsConexion &cn = *ConexionGestion;
     cn.TipoDeBase = QStringLiteral("SQLITE");
     cn.DataSource = archivo;
+    cn.DeleteFrom = QStringLiteral("DELETE FROM");
     cn.DirectorioEmpresa = carpeta.path() + QLatin1Char('/');
     if (!cn.OpenDB() || !Esquema::CreoTablasFaltantes(cn))
         return 1;
