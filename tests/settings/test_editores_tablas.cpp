@@ -22,6 +22,9 @@
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -283,6 +286,302 @@ TEST_P(Editores, MonotributistasSinListaYCierreDelEditor)
     EXPECT_EQ(AlicuotasVigentes[1].valor, 10.5);
     EXPECT_EQ(DatosGenerales.MinimoAnualBienes, 1000);
     EXPECT_EQ(DatosGenerales.MinimoAnualServicios, 2000);
+}
+
+// The tax editor by country: the tabs it hides, the captions it changes and the fields it hides.
+TEST_P(Editores, ImpuestosPorPais)
+{
+    struct Caso
+    {
+        QString pais;
+        std::vector<int> tabsOcultos;
+        std::vector<std::pair<int, QString>> tabs;          // tab, caption
+        std::vector<std::pair<QString, QString>> etiquetas; // field, its label
+        QStringList ocultos;
+        QStringList visibles;
+    };
+    const QString responsable = QStringLiteral("COMResponsableDGI");
+    const Caso casos[] = {
+        {QString(),
+         {},
+         {{2, QStringLiteral("Retención Ganancias")}},
+         {{QStringLiteral("TXTIva"), QStringLiteral("I.V.A.")}},
+         {},
+         {responsable, QStringLiteral("TXTPercIB"), QStringLiteral("COMModo4")}},
+        {QStringLiteral("P"),
+         {3},
+         {},
+         {{QStringLiteral("TXTImpInternos"), QStringLiteral("R.D.E")},
+          {QStringLiteral("TXTIvaNoInsc"), QStringLiteral("Monto Exento")}},
+         {responsable, QStringLiteral("TXTPercIva"), QStringLiteral("COMModo3")},
+         {QStringLiteral("TXTIvaNoInsc")}},
+        {QStringLiteral("R"),
+         {1},
+         {{2, QStringLiteral("Renta 4ta. Categoria")},
+          {3, QStringLiteral("Imp.Extraor. Solidaridad")}},
+         {{QStringLiteral("TXTIva"), QStringLiteral("I.G.V.")},
+          {responsable, QStringLiteral("Tipo de responsable ante la SUNAT")}},
+         {QStringLiteral("TXTIvaNoInsc"), QStringLiteral("COMModo1")},
+         {responsable, QStringLiteral("TXTImpInternos")}},
+        {QStringLiteral("B"),
+         {1},
+         {{2, QStringLiteral("Retención IBE")}, {3, QStringLiteral("Retención IT")}},
+         {},
+         {responsable, QStringLiteral("TXTImpInternos"), QStringLiteral("COMModo1")},
+         {QStringLiteral("TXTIva"), QStringLiteral("COMModo0")}},
+        {QStringLiteral("C"),
+         {1, 3},
+         {{2, QStringLiteral("Retención Rentas")}},
+         {},
+         {responsable},
+         {QStringLiteral("TXTIva")}},
+        {QStringLiteral("M"),
+         {1, 2, 3, 5},
+         {},
+         {},
+         {QStringLiteral("TXTPercIB"), QStringLiteral("COMModo2")},
+         {responsable}},
+        {QStringLiteral("U"),
+         {1, 2, 3, 5},
+         {},
+         {{QStringLiteral("TXTIvaNoInsc"), QStringLiteral("C.O.F.I.S.")}},
+         {responsable, QStringLiteral("COMModo2"), QStringLiteral("TXTPercIva")},
+         {QStringLiteral("TXTIvaNoInsc"), QStringLiteral("COMModo1")}},
+        {QStringLiteral("Z"),
+         {1, 2, 3, 5},
+         {},
+         {{QStringLiteral("TXTIva"), QStringLiteral("I.C.M.S.")},
+          {QStringLiteral("TXTPercIva"), QStringLiteral("I.C.M.S. Substit.")}},
+         {QStringLiteral("TXTIvaNoInsc"), QStringLiteral("COMModo4")},
+         {QStringLiteral("TXTPercIva"), QStringLiteral("COMModo3")}},
+        {QStringLiteral("X"), {1, 2, 3, 5}, {}, {}, {}, {responsable, QStringLiteral("TXTPercIB")}},
+    };
+    for (const Caso &c : casos) {
+        DatosGenerales.PAIS = c.pais;
+        FRMImpuestos ventana;
+        const std::string pais = "\"" + c.pais.toStdString() + "\"";
+        for (int t = 0; t < ventana.SSIndexTab1()->count(); ++t) {
+            const bool oculto =
+                std::find(c.tabsOcultos.begin(), c.tabsOcultos.end(), t) != c.tabsOcultos.end();
+            EXPECT_EQ(ventana.SSIndexTab1()->isTabVisible(t), !oculto) << pais << " tab " << t;
+        }
+        for (const auto &[t, caption] : c.tabs)
+            EXPECT_EQ(ventana.SSIndexTab1()->tabText(t), caption) << pais;
+        for (const auto &[campo, etiqueta] : c.etiquetas)
+            EXPECT_EQ(ventana.Etiqueta(campo)->text(), etiqueta) << pais << campo.toStdString();
+        for (const QString &campo : c.ocultos)
+            EXPECT_TRUE(ventana.Control(campo)->isHidden()) << pais << campo.toStdString();
+        for (const QString &campo : c.visibles)
+            EXPECT_FALSE(ventana.Control(campo)->isHidden()) << pais << campo.toStdString();
+    }
+}
+
+// In a country of states, an article's tax code has a generic row and a row per state: both
+// are saved under their own keys, listed as separate lines with FUNCION at one column, and each
+// line shows its own state again. A customer's code keeps the responsible types and no state.
+TEST_P(Editores, FilasPorEstadoDeUnCodigoDeArticulo)
+{
+    DatosGenerales.PAIS = QStringLiteral("Z");
+    fila(QStringLiteral("SI031RJ"), QStringLiteral("RIO DE JANEIRO"));
+    fila(QStringLiteral("SI031SP"), QStringLiteral("SAO PAULO"));
+    FRMImpuestos ventana;
+    auto *estado = ventana.Control<ComboMultiColumna>(QStringLiteral("COMResponsableDGI"));
+    EXPECT_EQ(ventana.Etiqueta(QStringLiteral("COMResponsableDGI"))->text(),
+              QStringLiteral("Estado"));
+    ASSERT_TRUE(estado->isEnabled());
+    EXPECT_EQ(estado->count(), 3) << "the states and the generic entry";
+
+    const auto grabo = [&](const QString &uf, const QString &descripcion, double tasa) {
+        escribo(ventana, "TXTCodigo", QStringLiteral("01"));
+        escribo(ventana, "TXTDescripcion", descripcion);
+        ventana.Control<EditNumero>(QStringLiteral("TXTIva"))->setValor(tasa);
+        estado->setValor(uf);
+        ASSERT_EQ(estado->Valor(), uf);
+        ASSERT_TRUE(ventana.Acepto()) << uf.toStdString();
+    };
+    grabo(QString(), QStringLiteral("ICMS general"), 17);
+    grabo(QStringLiteral("SP"), QStringLiteral("ICMS paulista"), 18);
+    EXPECT_EQ(claves(QStringLiteral("SI021")),
+              (QStringList{QStringLiteral("SI021A01"), QStringLiteral("SI021A01SP")}));
+    const QString paulista = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021A01SP"));
+    EXPECT_EQ(paulista.mid(15, 3), QStringLiteral("SP ")) << "the state at 16-17, no letter";
+    EXPECT_EQ(paulista.mid(25, 7), QStringLiteral("     18"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021A01")).mid(15, 3),
+              QStringLiteral("   "));
+
+    ASSERT_EQ(ventana.Lista()->count(), 2);
+    EXPECT_TRUE(ventana.Lista()->item(0)->text().startsWith(QStringLiteral("A01    ICMS general")));
+    EXPECT_TRUE(
+        ventana.Lista()->item(1)->text().startsWith(QStringLiteral("A01SP  ICMS paulista")));
+    ventana.MuestroFila(1);
+    EXPECT_EQ(estado->Valor(), QStringLiteral("SP"));
+    EXPECT_EQ(ventana.Control<EditNumero>(QStringLiteral("TXTIva"))->Valor(), 18);
+    ventana.MuestroFila(0);
+    EXPECT_EQ(estado->Valor(), QString());
+    EXPECT_GE(estado->currentIndex(), 0) << "the generic entry chosen";
+    EXPECT_EQ(texto(ventana, "TXTDescripcion"), QStringLiteral("ICMS general"));
+
+    // A customer's code: the label and the list of responsible types come back, no state.
+    auto *tipo = ventana.Control<ComboMultiColumna>(QStringLiteral("OPTTipo"));
+    tipo->setValor(QStringLiteral("C"));
+    EXPECT_EQ(ventana.Etiqueta(QStringLiteral("COMResponsableDGI"))->text(),
+              QStringLiteral("Tipo de Responsable"));
+    estado->setValor(QStringLiteral("01"));
+    ventana.Control<ComboMultiColumna>(QStringLiteral("COMComprobante"))
+        ->setValor(QStringLiteral("A"));
+    escribo(ventana, "TXTCodigo", QStringLiteral("RI"));
+    ASSERT_TRUE(ventana.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021CRI")).mid(15, 3),
+              QStringLiteral("01A"));
+    EXPECT_EQ(ventana.Lista()->item(2)->text().left(7), QStringLiteral("CRI    "));
+}
+
+// A price list's code is taken as typed: blanks are a code that is saved, shown and deleted
+// again; only an empty box ends the save, silently, with the focus on it.
+TEST_P(Editores, CodigoEnBlancoDeUnaListaDePrecios)
+{
+    FRMArticulosTabla ventana;
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ventana.SeleccionoTab(6);
+    dialogos.olvido();
+    escribo(ventana, "TXTLPDesc", QStringLiteral("Sin nombre"));
+    EXPECT_FALSE(ventana.Acepto());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), ventana.Control(QStringLiteral("TXTLPCod")));
+    EXPECT_TRUE(claves(QStringLiteral("SI201")).isEmpty());
+
+    // Stored keys keep no trailing blanks: the blank code's entry is the bare prefix.
+    escribo(ventana, "TXTLPCod", QStringLiteral("  "));
+    ASSERT_TRUE(ventana.Acepto());
+    EXPECT_EQ(claves(QStringLiteral("SI201")), QStringList{QStringLiteral("SI201")});
+    escribo(ventana, "TXTLPCod", QStringLiteral("01"));
+    escribo(ventana, "TXTLPDesc", QStringLiteral("Mayorista"));
+    ASSERT_TRUE(ventana.Acepto());
+
+    ventana.MuestroFila(0);
+    EXPECT_EQ(texto(ventana, "TXTLPCod"), QStringLiteral("  "));
+    EXPECT_EQ(texto(ventana, "TXTLPDesc"), QStringLiteral("Sin nombre"));
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(ventana.Elimino());
+    EXPECT_EQ(claves(QStringLiteral("SI201")), QStringList{QStringLiteral("SI20101")});
+    ventana.close();
+}
+
+// The frames hold the fields they name, under their captions; a scale puts each field on its
+// line's row and under its column's caption.
+TEST_P(Editores, MarcosYEscalas)
+{
+    FRMImpuestos impuestos;
+    FRMArticulosTabla articulos;
+    struct Caso
+    {
+        EditorTablas *ventana;
+        const char *campo;
+        QString marco;
+    };
+    const Caso marcos[] = {
+        {&impuestos, "OPTCalculoIva", QStringLiteral("Cálculo Retención")},
+        {&impuestos, "OPTCalculoGA", QStringLiteral("Cálculo Retención")},
+        {&impuestos, "OPTCalculoIBV", QStringLiteral("Cálculo Retención")},
+        {&impuestos, "OPTFormaIBV", QStringLiteral("Forma de Cálculo")},
+        {&impuestos, "TXTAlicIVA1", QStringLiteral("Minimos Acumulados Anuales")},
+        {&impuestos, "TXTAlicRet", QStringLiteral("Retención de I.V.A.")},
+        {&impuestos, "COMRegimen3", QStringLiteral("Retención de I.V.A.")},
+        {&articulos, "CHKDepositosOpciones3",
+         QStringLiteral("Depósito disponible para las opciones de:")},
+        {&articulos, "OPTMonedaLista", QStringLiteral("Moneda")},
+        {&articulos, "TXTValidezHasta", QStringLiteral("Validez")},
+        {&articulos, "TXTDescDeposito", QString()},
+    };
+    for (const Caso &c : marcos) {
+        QWidget *control = c.ventana->Control(QString::fromLatin1(c.campo));
+        ASSERT_NE(control, nullptr) << c.campo;
+        const auto *cuadro = qobject_cast<QGroupBox *>(control->parentWidget());
+        EXPECT_EQ(cuadro != nullptr ? cuadro->title() : QString(), c.marco) << c.campo;
+    }
+
+    struct Celda
+    {
+        const char *campo;
+        QString renglon;
+        QString columna;
+    };
+    const Celda escala[] = {
+        {"TXT1PorGan", QStringLiteral("1º Tramo"), QStringLiteral("Porcentaje")},
+        {"TXT6ImpGan", QStringLiteral("6º Tramo"), QStringLiteral("Importe Hasta")},
+        {"TXT7PorGan", QStringLiteral("7º Tramo"), QStringLiteral("Porcentaje")},
+        {"TXT4ImpIBV", QStringLiteral("4º Tramo"), QStringLiteral("Importe")},
+        {"TXT5PorIBV", QStringLiteral("5º Tramo"), QStringLiteral("Porcentaje")},
+    };
+    for (const Celda &c : escala) {
+        QWidget *control = impuestos.Control(QString::fromLatin1(c.campo));
+        ASSERT_NE(control, nullptr) << c.campo;
+        QGridLayout *grilla = nullptr;
+        for (auto *g : control->parentWidget()->findChildren<QGridLayout *>())
+            if (g->indexOf(control) >= 0)
+                grilla = g;
+        ASSERT_NE(grilla, nullptr) << c.campo;
+        int fila = 0;
+        int columna = 0;
+        int filas = 0;
+        int columnas = 0;
+        grilla->getItemPosition(grilla->indexOf(control), &fila, &columna, &filas, &columnas);
+        const auto rotulo = [grilla](int f, int k) {
+            QLayoutItem *item = grilla->itemAtPosition(f, k);
+            const auto *l = item != nullptr ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+            return l != nullptr ? l->text() : QString();
+        };
+        EXPECT_EQ(rotulo(fila, 0), c.renglon) << c.campo;
+        EXPECT_EQ(rotulo(0, columna), c.columna) << c.campo;
+    }
+}
+
+// The buyers are the users of the file, SUPER among them and the disabled left out, then
+// "GENERICO"; a buyer is saved under the user's name and shown chosen again from its line.
+TEST_P(Editores, CompradoresUsuariosYGenerico)
+{
+    QList<ArchivoUsuarios::Usuario> usuarios(3);
+    usuarios[0].Nombre = QStringLiteral("ANA");
+    usuarios[1].Nombre = QStringLiteral("SUPER");
+    usuarios[2].Nombre = QStringLiteral("BAJA");
+    usuarios[2].Inhabilitado = true;
+    usuarios[2].Motivo = 1;
+    ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, {}, usuarios,
+                                              QStringLiteral("Usuarios")));
+    FRMCompras ventana;
+    ventana.SeleccionoTab(2);
+    auto *usuario = ventana.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"));
+    QStringList nombres;
+    for (int i = 0; i < usuario->count(); ++i)
+        nombres << usuario->itemText(i).trimmed();
+    EXPECT_TRUE(nombres.contains(QStringLiteral("ANA")));
+    EXPECT_TRUE(nombres.contains(QStringLiteral("SUPER")));
+    EXPECT_FALSE(nombres.contains(QStringLiteral("BAJA")));
+    ASSERT_FALSE(nombres.isEmpty());
+    EXPECT_EQ(nombres.last(), QStringLiteral("GENERICO"));
+
+    // Without a chosen user the save ends silently.
+    usuario->setCurrentIndex(-1);
+    escribo(ventana, "TXTNombre", QStringLiteral("Nadie"));
+    EXPECT_FALSE(ventana.Acepto());
+    EXPECT_TRUE(claves(QStringLiteral("SI811")).isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    for (const QString &quien : {QStringLiteral("GENERICO"), QStringLiteral("ANA")}) {
+        usuario->setValor(quien);
+        escribo(ventana, "TXTNombre", QStringLiteral("Compras ") + quien);
+        ventana.Control<QCheckBox>(QStringLiteral("CHKPrUltCpra"))->setChecked(true);
+        ASSERT_TRUE(ventana.Acepto()) << quien.toStdString();
+    }
+    EXPECT_EQ(claves(QStringLiteral("SI811")),
+              (QStringList{QStringLiteral("SI811ANA"), QStringLiteral("SI811GENERICO")}));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI811ANA")).mid(30, 2),
+              QStringLiteral("NS"));
+    ventana.MuestroFila(1);
+    EXPECT_EQ(usuario->Valor(), QStringLiteral("GENERICO"));
+    EXPECT_EQ(texto(ventana, "TXTNombre"), QStringLiteral("Compras GENERICO"));
+    EXPECT_TRUE(ventana.Control<QCheckBox>(QStringLiteral("CHKPrUltCpra"))->isChecked());
 }
 
 // A new deposit, while deposits are restricted per user: hidden from each user on No, open to

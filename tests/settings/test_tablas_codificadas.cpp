@@ -497,6 +497,96 @@ TEST_P(Familias, CodigosRarosYDemasiadoLargos)
               0);
 }
 
+// The families of a code and a name: the key each makes of the code typed, the name at the
+// start of FUNCION and in ALFA01, the list line read back; a code of blanks is a code only where
+// the code is taken as typed.
+TEST_P(Familias, CodigoYNombrePorFamilia)
+{
+    struct Caso
+    {
+        const char *familia;
+        const char *codigo;
+        const char *nombre;
+        QString tecleado;
+        QString clave;               // empty: nothing is written
+        int ancho;                   // of the name
+        const char *extra = nullptr; // another field, its value and its position
+        const char *valorExtra = nullptr;
+        int posicionExtra = 0;
+    };
+    const Caso casos[] = {
+        {"06", "TXTCodAduana", "TXTDescAduana", QStringLiteral("7"), QStringLiteral("SI06107"), 30},
+        {"82", "TXTCodRubro0", "TXTDescRubro0", QStringLiteral(" AB "), QStringLiteral("SI821AB"),
+         30},
+        {"83", "TXTCodRubro1", "TXTDescRubro1", QStringLiteral("FERRET"),
+         QStringLiteral("SI831FERRET"), 30},
+        {"28", "TXTCodPais", "TXTNombrePais", QStringLiteral("54"), QStringLiteral("SI281054"), 30},
+        {"10", "TXTCodOrigen", "TXTDescOrigen", QStringLiteral("NA"), QStringLiteral("SI101NA"),
+         20},
+        {"10", "TXTCodOrigen", "TXTDescOrigen", QStringLiteral("  "), QString(), 20},
+        {"40", "TXTCodMarca", "TXTDescMarca", QStringLiteral("X1"), QStringLiteral("SI401X1"), 20},
+        {"80", "TXTCodRubro", "TXTDescRubro", QStringLiteral("123456789012"),
+         QStringLiteral("SI801123456789012"), 30},
+        {"13", "TXTCodDestinacion", "TXTDestinacion", QStringLiteral("IC04"),
+         QStringLiteral("SI131IC04"), 30},
+        {"13", "TXTCodDestinacion", "TXTDestinacion", QStringLiteral("    "),
+         QStringLiteral("SI131    "), 30},
+        {"20", "TXTLPCod", "TXTLPDesc", QStringLiteral("  "), QStringLiteral("SI201  "), 15},
+        {"20", "TXTLPCod", "TXTLPDesc", QString(), QString(), 15},
+        {"75", "TXTCodigoSector", "TXTDescSector", QStringLiteral("ADM"),
+         QStringLiteral("SI751ADM"), 30},
+        {"78", "TXTCodigoDep", "TXTDescDep", QStringLiteral("D 1"), QStringLiteral("SI781D 1"), 30},
+        {"77", "TXTCodMoneda", "TXTNombreMoneda", QStringLiteral("D"), QStringLiteral("SI771D"),
+         20},
+        {"21", "TXTCodigoCUIT", "TXTDescripcionCUIT", QStringLiteral("96"),
+         QStringLiteral("SI21196"), 15, "COMTipoCUIT", "2", 21},
+    };
+    int n = 0;
+    for (const Caso &caso : casos) {
+        const Familia f = familia(QString::fromLatin1(caso.familia));
+        const std::string nombre =
+            std::string(caso.familia) + " \"" + caso.tecleado.toStdString() + "\"";
+        const QString codigo = QString::fromLatin1(caso.codigo);
+        const QString descripcion = QStringLiteral("Nombre %1").arg(++n);
+        Valores v{{codigo, texto(caso.tecleado)},
+                  {QString::fromLatin1(caso.nombre), texto(descripcion)}};
+        if (caso.extra != nullptr)
+            v.insert(QString::fromLatin1(caso.extra), texto(QString::fromLatin1(caso.valorExtra)));
+        const int antes = filas(Prefijo(f));
+        dialogos.olvido();
+        EXPECT_EQ(Grabo(f, v).grabada, !caso.clave.isEmpty()) << nombre;
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << nombre << ": a silent end or save";
+        if (caso.clave.isEmpty()) {
+            EXPECT_EQ(filas(Prefijo(f)), antes) << nombre;
+            continue;
+        }
+        // The database keeps no trailing blanks: a code of blanks leaves the bare prefix.
+        QString almacenada = caso.clave;
+        while (almacenada.endsWith(QLatin1Char(' ')))
+            almacenada.chop(1);
+        const QString guardada = funcion(almacenada);
+        EXPECT_EQ(en(guardada, 1, caso.ancho), descripcion.leftJustified(caso.ancho)) << nombre;
+        EXPECT_EQ(columna(almacenada, QStringLiteral("ALFA01")).toString(), descripcion) << nombre;
+        if (caso.extra != nullptr) {
+            EXPECT_EQ(en(guardada, caso.posicionExtra, 1), QString::fromLatin1(caso.valorExtra))
+                << nombre;
+        }
+
+        // Read back from its list line, it is keyed as it was saved.
+        const QString enLista = almacenada.mid(5).leftJustified(f.anchoCodigo) + QLatin1Char(' ');
+        std::optional<Valores> leidos;
+        for (const QString &linea : Lineas(f))
+            if (linea.startsWith(enLista))
+                leidos = LeoLinea(f, linea);
+        ASSERT_TRUE(leidos) << nombre;
+        EXPECT_EQ(leidos->value(QString::fromLatin1(caso.nombre)).texto, descripcion) << nombre;
+        QString error;
+        EXPECT_EQ(ClaveDe(f, *leidos, error), caso.clave) << nombre << ": saved again as itself";
+        ASSERT_TRUE(Elimino(f, *leidos)) << nombre;
+        EXPECT_TRUE(funcion(almacenada).isEmpty()) << nombre;
+    }
+}
+
 // A write that fails in the second row leaves the first unwritten, and says so.
 TEST_P(Familias, FalloEnLaSegundaFilaNoDejaNada)
 {

@@ -35,6 +35,7 @@ enum class Control { Texto, Numero, Combo, Opciones, Casilla, Fecha, Giro };
 // How a key part enters the key.
 enum class Normalizacion {
     ComoSeEscribe, // as typed (a last part of a key keeps its length)
+    Recortado,     // trimmed, up to the width
     Espacios,      // cut or extended with blanks to the width
     Ceros,         // trimmed, filled with leading zeros to the width
 };
@@ -74,6 +75,12 @@ struct Campo
     int decimales = 2;
     int largo = 0;  // the most characters a text takes (0: its width)
     int pagina = 0; // the page of the family's inner tab
+    // The captioned frame that holds the field; the fields of one frame follow each other. An
+    // option list without one is framed under its own caption.
+    QString marco{};
+    // A line of a scale: the fields of one line sit side by side under their captions, which
+    // head the columns, and the line's caption stands before them.
+    QString renglon{};
 };
 
 // A part of the entry's key, the value of one field.
@@ -82,8 +89,15 @@ struct ParteClave
     QString campo{};
     Normalizacion normalizacion = Normalizacion::ComoSeEscribe;
     int ancho = 0;
-    bool puedeFaltar = false; // an empty part does not end the save (a generic row)
+    bool puedeFaltar = false;    // an empty part does not end the save (a generic row)
+    bool blancoEsCodigo = false; // only an empty text is missing: blanks typed are a code
 };
+
+// Whether the text leaves the key part empty: blank, or only empty where blanks are a code.
+inline bool FaltaParte(const ParteClave &parte, const QString &texto)
+{
+    return parte.blancoEsCodigo ? texto.isEmpty() : texto.trimmed().isEmpty();
+}
 
 // Positions that a row always writes as blanks.
 struct Blanco
@@ -179,6 +193,9 @@ struct Familia
 
 // The field of that name; nullptr when the family has none.
 const Campo *CampoDe(const Familia &familia, const QString &nombre);
+// The field as messages name it: its caption, after its line's in a scale; its control's name
+// when it has no caption.
+QString NombreVisible(const Campo &campo);
 // The length of the key's code: the widths of its parts (the last one's as its width).
 int LargoClave(const Familia &familia);
 

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +78,23 @@ QString claveDeElemento(const QString &elemento)
     return elemento.section(QLatin1Char(';'), 1);
 }
 
+// The key part the field fills; a plain part for a field that fills none.
+ParteClave parteDe(const TablasCodificadas::Familia &familia, const QString &campo)
+{
+    for (const ParteClave &p : familia.clave)
+        if (p.campo == campo)
+            return p;
+    return {};
+}
+
+// The frame a field is drawn in: its own, or an option list's caption.
+QString marcoDe(const Campo &c)
+{
+    if (c.marco.isEmpty() && c.control == TablasCodificadas::Control::Opciones)
+        return c.etiqueta;
+    return c.marco;
+}
+
 // A choice or a spin that is disabled gives no value; a hidden field of any kind neither.
 bool activo(const Campo &c, const QWidget *w)
 {
@@ -85,6 +104,33 @@ bool activo(const Campo &c, const QWidget *w)
                           c.control == TablasCodificadas::Control::Opciones ||
                           c.control == TablasCodificadas::Control::Giro;
     return w->isEnabled() || !eleccion;
+}
+
+// Lays the lines of a scale out as a table: the captions of the fields head the columns and
+// each line takes a row under its own caption.
+void armoEscala(Campos::Tabla &tabla, const std::vector<const Campo *> &campos, QWidget *padre,
+                QVBoxLayout *donde)
+{
+    QStringList columnas;
+    QStringList renglones;
+    for (const Campo *c : campos) {
+        if (!columnas.contains(c->etiqueta))
+            columnas << c->etiqueta;
+        if (!renglones.contains(c->renglon))
+            renglones << c->renglon;
+    }
+    auto *grilla = new QGridLayout;
+    for (int k = 0; k < columnas.size(); ++k)
+        grilla->addWidget(new QLabel(columnas.at(k), padre), 0, k + 1);
+    for (int r = 0; r < renglones.size(); ++r)
+        grilla->addWidget(new QLabel(renglones.at(r), padre), r + 1, 0);
+    for (const Campo *c : campos) {
+        QWidget *w = tabla.Control(c->nombre);
+        tabla.Disposicion()->removeWidget(w);
+        grilla->addWidget(w, int(renglones.indexOf(c->renglon)) + 1,
+                          int(columnas.indexOf(c->etiqueta)) + 1);
+    }
+    donde->addLayout(grilla);
 }
 
 } // namespace
@@ -160,29 +206,55 @@ void EditorTablas::armoPagina(int tab)
         columna->addWidget(pagina->internas);
     }
     for (int p = 0; p < cantidad; ++p) {
-        std::vector<Campos::Campo> campos;
-        for (const Campo &c : familia.campos)
-            if (c.pagina == p || familia.paginas.isEmpty())
-                campos.push_back({.nombre = c.nombre,
-                                  .etiqueta = c.etiqueta,
-                                  .tipo = tipoDe(c.control),
-                                  .largo = c.control == TablasCodificadas::Control::Texto
-                                               ? largoDe(familia, c)
-                                               : 0});
         QWidget *destino = hoja;
+        QVBoxLayout *disposicion = columna;
         if (pagina->internas != nullptr) {
             destino = new QWidget;
             pagina->internas->addTab(destino, familia.paginas.at(p));
+            disposicion = new QVBoxLayout(destino);
         }
-        auto tabla = std::make_unique<Campos::Tabla>(destino, std::move(campos));
-        if (pagina->internas != nullptr) {
-            auto *interna = new QVBoxLayout(destino);
-            interna->addLayout(tabla->Disposicion());
-            interna->addStretch();
-        } else {
-            columna->addLayout(tabla->Disposicion());
+        std::vector<const Campo *> campos;
+        for (const Campo &c : familia.campos)
+            if (c.pagina == p || familia.paginas.isEmpty())
+                campos.push_back(&c);
+        // Runs of fields that share a frame, and within it the lines of a scale, each one
+        // table of fields.
+        for (std::size_t i = 0; i < campos.size();) {
+            const QString marco = marcoDe(*campos[i]);
+            std::size_t fin = i;
+            while (fin < campos.size() && marcoDe(*campos[fin]) == marco)
+                ++fin;
+            QWidget *padre = destino;
+            QVBoxLayout *donde = disposicion;
+            if (!marco.isEmpty()) {
+                auto *cuadro = new QGroupBox(marco, destino);
+                donde = new QVBoxLayout(cuadro);
+                disposicion->addWidget(cuadro);
+                padre = cuadro;
+            }
+            while (i < fin) {
+                const bool esEscala = !campos[i]->renglon.isEmpty();
+                std::vector<const Campo *> tramo;
+                for (; i < fin && !campos[i]->renglon.isEmpty() == esEscala; ++i)
+                    tramo.push_back(campos[i]);
+                std::vector<Campos::Campo> definiciones;
+                for (const Campo *c : tramo)
+                    definiciones.push_back(
+                        {.nombre = c->nombre,
+                         .etiqueta = esEscala || c->etiqueta == marco ? QString() : c->etiqueta,
+                         .tipo = tipoDe(c->control),
+                         .largo = c->control == TablasCodificadas::Control::Texto
+                                      ? largoDe(familia, *c)
+                                      : 0});
+                auto tabla = std::make_unique<Campos::Tabla>(padre, std::move(definiciones));
+                donde->addLayout(tabla->Disposicion());
+                if (esEscala)
+                    armoEscala(*tabla, tramo, padre, donde);
+                pagina->tablas.push_back(std::move(tabla));
+            }
         }
-        pagina->tablas.push_back(std::move(tabla));
+        if (pagina->internas != nullptr)
+            disposicion->addStretch();
     }
     columna->addStretch();
     m_tabs->addTab(hoja, familia.titulo);
@@ -360,7 +432,7 @@ bool EditorTablas::Acepto()
         }
         for (const ParteClave &p : familia.clave) {
             const Campo *c = CampoDe(familia, p.campo);
-            if (c != nullptr && c->requerido && valores.value(p.campo).texto.trimmed().isEmpty() &&
+            if (c != nullptr && c->requerido && FaltaParte(p, valores.value(p.campo).texto) &&
                 !p.puedeFaltar) {
                 FocoEn(p.campo);
                 break;
@@ -547,7 +619,7 @@ bool EditorTablas::controloRequeridos()
         case TablasCodificadas::Control::Texto:
         case TablasCodificadas::Control::Combo:
         case TablasCodificadas::Control::Opciones:
-            vacio = v.texto.trimmed().isEmpty();
+            vacio = FaltaParte(parteDe(FamiliaActual(), c.nombre), v.texto);
             break;
         case TablasCodificadas::Control::Numero:
             vacio = v.numero <= 0;

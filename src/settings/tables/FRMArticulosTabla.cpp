@@ -230,9 +230,11 @@ Familia depositos()
     const QStringList usos = {
         QStringLiteral("Movimientos"), QStringLiteral("Orden Compra y Recepción"),
         QStringLiteral("Control Producción"), QStringLiteral("Pedidos y Facturación")};
-    for (int i = 0; i < usos.size(); ++i)
+    for (int i = 0; i < usos.size(); ++i) {
         f.campos.push_back(casilla(QStringLiteral("CHKDepositosOpciones%1").arg(i), usos.at(i),
                                    Empaque::CasillaBlancoEsSi, 22 + i, 3 + i));
+        f.campos.back().marco = QStringLiteral("Depósito disponible para las opciones de:");
+    }
     f.campos.push_back(
         texto(QStringLiteral("TXTDireccion"), QStringLiteral("Dirección"), 31, 30, 0));
     f.campos.push_back(
@@ -295,6 +297,8 @@ Familia listas(const QString &pais)
 {
     Familia f = codigoYNombre(QStringLiteral("Listas"), QStringLiteral("20"),
                               QStringLiteral("TXTLPCod"), QStringLiteral("TXTLPDesc"), 2, 15);
+    // A list's code is taken as typed: only an empty box lacks it.
+    f.clave.front().blancoEsCodigo = true;
     f.tituloFechaInvalida = QStringLiteral("Control de Fecha");
     f.campos.push_back({.nombre = QStringLiteral("OPTMonedaLista"),
                         .etiqueta = QStringLiteral("Moneda"),
@@ -313,12 +317,11 @@ Familia listas(const QString &pais)
                      .empaque = Empaque::FechaDiaPrimero,
                      .posicion = posicion,
                      .ancho = 8,
-                     .ranura = {'A', alfa}};
+                     .ranura = {'A', alfa},
+                     .marco = QStringLiteral("Validez")};
     };
-    f.campos.push_back(
-        fecha(QStringLiteral("TXTValidezDesde"), QStringLiteral("Validez Desde"), 21, 4));
-    f.campos.push_back(
-        fecha(QStringLiteral("TXTValidezHasta"), QStringLiteral("Validez Hasta"), 31, 5));
+    f.campos.push_back(fecha(QStringLiteral("TXTValidezDesde"), QStringLiteral("Desde"), 21, 4));
+    f.campos.push_back(fecha(QStringLiteral("TXTValidezHasta"), QStringLiteral("Hasta"), 31, 5));
     f.alCargar = [pais](EditorTablas &e) {
         QWidget *impuesto = e.Control(QStringLiteral("CHKIncImpuesto"));
         impuesto->setEnabled(pais != QLatin1String("B"));
@@ -330,6 +333,16 @@ Familia listas(const QString &pais)
         e.PongoValor(QStringLiteral("CHKIncImpuesto"),
                      TablasCodificadas::ValorMarca(pais == QLatin1String("B")));
     };
+    return f;
+}
+
+Familia destinaciones()
+{
+    Familia f =
+        codigoYNombre(QStringLiteral("Destinaciones"), QStringLiteral("13"),
+                      QStringLiteral("TXTCodDestinacion"), QStringLiteral("TXTDestinacion"), 4, 30);
+    // As the price lists, a destination's code is taken as typed.
+    f.clave.front().blancoEsCodigo = true;
     return f;
 }
 
@@ -347,9 +360,7 @@ std::vector<Familia> FRMArticulosTabla::Familias(const QString &pais)
             depositos(),
             talles(),
             listas(pais),
-            codigoYNombre(QStringLiteral("Destinaciones"), QStringLiteral("13"),
-                          QStringLiteral("TXTCodDestinacion"), QStringLiteral("TXTDestinacion"), 4,
-                          30)};
+            destinaciones()};
 }
 
 FRMArticulosTabla::FRMArticulosTabla(QWidget *parent)

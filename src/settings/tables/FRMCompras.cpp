@@ -65,11 +65,16 @@ Familia compradores()
          .ancho = 1,
          .ranura = {'A', 3}},
     };
-    // The users of the file, SUPER too, then the buyer that stands for any user.
+    // The users of the file, SUPER too, then the buyer that stands for any user. They go in as
+    // the combo's own items, so that the name chosen is its value and the entry's key.
     f.alCargar = [](EditorTablas &e) {
-        auto *combo = e.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"));
+        const QString nombre = QStringLiteral("COMUsuario");
+        auto *combo = e.Control<ComboMultiColumna>(nombre);
         RutinasGenerales::CargoComboUsuarios(combo, true, false, false, false);
-        combo->addItem(QStringLiteral("GENERICO"));
+        QStringList usuarios;
+        for (int i = 0; i < combo->count(); ++i)
+            usuarios << combo->itemText(i);
+        e.LlenoElementos(nombre, usuarios << QStringLiteral("GENERICO"));
     };
     return f;
 }

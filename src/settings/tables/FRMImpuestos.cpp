@@ -396,14 +396,17 @@ Familia retencionGanancias()
     const int tramos[7][3] = {{0, 26, 31}, {0, 41, 46}, {1, 26, 31}, {1, 41, 46},
                               {1, 56, 64}, {1, 74, 79}, {1, 89, 0}};
     for (int n = 0; n < 7; ++n) {
-        const QString paso = QStringLiteral("%1º Tramo ").arg(n + 1);
+        const QString paso = QStringLiteral("%1º Tramo").arg(n + 1);
         f.campos.push_back(numero(QStringLiteral("TXT%1PorGan").arg(n + 1),
-                                  paso + QStringLiteral("Porcentaje"), tramos[n][0], tramos[n][1],
-                                  5, {'N', 3 + n}, n == 0));
-        if (tramos[n][2] > 0)
+                                  QStringLiteral("Porcentaje"), tramos[n][0], tramos[n][1], 5,
+                                  {'N', 3 + n}, n == 0));
+        f.campos.back().renglon = paso;
+        if (tramos[n][2] > 0) {
             f.campos.push_back(numero(QStringLiteral("TXT%1ImpGan").arg(n + 1),
-                                      paso + QStringLiteral("Importe Hasta"), tramos[n][0],
-                                      tramos[n][2], 10, {'N', n + 1, 1}, n < 2));
+                                      QStringLiteral("Importe Hasta"), tramos[n][0], tramos[n][2],
+                                      10, {'N', n + 1, 1}, n < 2));
+            f.campos.back().renglon = paso;
+        }
     }
     f.campos.push_back(comboRegimen(1, 1, 61, {'A', 3}, true));
     return f;
@@ -475,14 +478,17 @@ Familia retencionIngresosBrutos()
     };
     const int tramos[5][3] = {{0, 26, 31}, {0, 41, 46}, {1, 26, 31}, {1, 41, 46}, {1, 56, 0}};
     for (int n = 0; n < 5; ++n) {
-        const QString paso = QStringLiteral("%1º Tramo ").arg(n + 1);
+        const QString paso = QStringLiteral("%1º Tramo").arg(n + 1);
         f.campos.push_back(numero(QStringLiteral("TXT%1PorIBV").arg(n + 1),
-                                  paso + QStringLiteral("Porcentaje"), tramos[n][0], tramos[n][1],
-                                  5, {'N', 3 + n}));
-        if (tramos[n][2] > 0)
+                                  QStringLiteral("Porcentaje"), tramos[n][0], tramos[n][1], 5,
+                                  {'N', 3 + n}));
+        f.campos.back().renglon = paso;
+        if (tramos[n][2] > 0) {
             f.campos.push_back(numero(QStringLiteral("TXT%1ImpIBV").arg(n + 1),
-                                      paso + QStringLiteral("Importe"), tramos[n][0], tramos[n][2],
-                                      10, {'N', n + 1, 1}));
+                                      QStringLiteral("Importe"), tramos[n][0], tramos[n][2], 10,
+                                      {'N', n + 1, 1}));
+            f.campos.back().renglon = paso;
+        }
     }
     Campo articulo = texto(QStringLiteral("TXTArticuloCalculo"),
                            QStringLiteral("Artículo de Cálculo"), 2, 63, 3, 7);
@@ -610,6 +616,9 @@ Familia monotributistas()
                {'N', 1, 1}),
         comboRegimen(3, 1, 21, {'A', 2, 1}, true),
     };
+    for (Campo &c : f.campos)
+        c.marco = c.fila == 0 ? QStringLiteral("Minimos Acumulados Anuales")
+                              : QStringLiteral("Retención de I.V.A.");
     f.constantes = {{0, 1, QStringLiteral("Minimos Anuales")}, {1, 1, QStringLiteral("I.V.A.")}};
     f.blancos = {{1, 1, 10}};
     // The two fixed rows are shown without a list.

@@ -172,10 +172,10 @@ std::vector<Familia> FRMProvincias::Familias(const QString &pais)
                                  Normalizacion::Ceros, 2),
             familiaCodigoYNombre(QStringLiteral("Rubros Clientes"), QStringLiteral("82"),
                                  QStringLiteral("TXTCodRubro0"), QStringLiteral("TXTDescRubro0"),
-                                 Normalizacion::Espacios, 6, QStringLiteral("Descripción")),
+                                 Normalizacion::Recortado, 6, QStringLiteral("Descripción")),
             familiaCodigoYNombre(QStringLiteral("Rubros Proveedores"), QStringLiteral("83"),
                                  QStringLiteral("TXTCodRubro1"), QStringLiteral("TXTDescRubro1"),
-                                 Normalizacion::Espacios, 6, QStringLiteral("Descripción")),
+                                 Normalizacion::Recortado, 6, QStringLiteral("Descripción")),
             familiaCodigoYNombre(QStringLiteral("Países"), QStringLiteral("28"),
                                  QStringLiteral("TXTCodPais"), QStringLiteral("TXTNombrePais"),
                                  Normalizacion::Ceros, 3)};

@@ -42,7 +42,7 @@ QString textoDeParte(const Familia &familia, const ParteClave &parte, const Valo
 QString noCabe(const Campo &c, const QString &valor)
 {
     return QStringLiteral("El valor %1 de \"%2\" no cabe en los %3 caracteres de su campo.")
-        .arg(valor, c.etiqueta.isEmpty() ? c.nombre : QString(c.etiqueta).remove(QLatin1Char('&')))
+        .arg(valor, NombreVisible(c))
         .arg(c.ancho);
 }
 
@@ -59,6 +59,17 @@ bool esFilaSiguiente(const Familia &familia, const QString &codigo)
            codigo.at(largo) != QLatin1Char(' ');
 }
 
+// A code where blanks are a code, from its list column: the stored key lost its trailing
+// blanks, so the code is the column without them, or the column's blanks when that leaves
+// nothing; either gives the stored key again.
+QString codigoEnBlanco(const QString &columna)
+{
+    QString codigo = columna;
+    while (codigo.endsWith(QLatin1Char(' ')))
+        codigo.chop(1);
+    return codigo.isEmpty() ? columna : codigo;
+}
+
 void avisoFallo(const Familia &familia, const QString &texto)
 {
     Dialogos::MsgBox(texto, Dialogos::Icono::Critico, familia.titulo);
@@ -72,6 +83,14 @@ const Campo *CampoDe(const Familia &familia, const QString &nombre)
         if (c.nombre == nombre)
             return &c;
     return nullptr;
+}
+
+QString NombreVisible(const Campo &campo)
+{
+    if (campo.etiqueta.isEmpty())
+        return campo.nombre;
+    const QString etiqueta = QString(campo.etiqueta).remove(QLatin1Char('&'));
+    return campo.renglon.isEmpty() ? etiqueta : campo.renglon + QLatin1Char(' ') + etiqueta;
 }
 
 int LargoClave(const Familia &familia)
@@ -93,15 +112,14 @@ QString ClaveDe(const Familia &familia, const Valores &valores, QString &error)
     QString codigo;
     for (const ParteClave &parte : familia.clave) {
         QString t = textoDeParte(familia, parte, valores);
-        if (t.trimmed().isEmpty() && !parte.puedeFaltar)
+        if (FaltaParte(parte, t) && !parte.puedeFaltar)
             return {};
         const Campo *c = CampoDe(familia, parte.campo);
         if (parte.normalizacion != Normalizacion::ComoSeEscribe)
             t = t.trimmed();
         if (parte.ancho > 0 && t.size() > parte.ancho) {
             error = QStringLiteral("El código \"%1\" de \"%2\" tiene más de %3 caracteres.")
-                        .arg(t, c != nullptr ? QString(c->etiqueta).remove(QLatin1Char('&'))
-                                             : parte.campo)
+                        .arg(t, c != nullptr ? NombreVisible(*c) : parte.campo)
                         .arg(parte.ancho);
             return {};
         }
@@ -316,6 +334,8 @@ QStringList Lineas(const Familia &familia)
         QString enLista = codigo.leftJustified(familia.anchoCodigo, QLatin1Char(' '), true);
         if (familia.codigoEnLista)
             enLista = familia.codigoEnLista(enLista);
+        // A code shown wider than the key's puts every line's FUNCION at one column.
+        enLista = enLista.leftJustified(anchoEnLista(familia), QLatin1Char(' '));
         QString funcion = FuncionTablas::Completo(rst.Texto(QStringLiteral("FUNCION")))
                               .left(familia.anchoFuncionEnLista);
         while (funcion.endsWith(QLatin1Char(' ')))
@@ -345,6 +365,8 @@ std::optional<Valores> LeoLinea(const Familia &familia, const QString &linea)
         const Campo *c = CampoDe(familia, parte.campo);
         if (c != nullptr && c->control == Control::Fecha)
             v.fecha = FuncionTablas::FechaDeTexto(t, OrdenFecha::AnioPrimero);
+        else if (parte.blancoEsCodigo)
+            v.texto = codigoEnBlanco(t);
         else
             v.texto = t.trimmed();
     }
