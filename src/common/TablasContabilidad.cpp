@@ -116,41 +116,34 @@ void RegistroEmpresa()
 {
     Esquema::Registro(
         {{QStringLiteral("IMPUTAC"),
-<<<<<<< HEAD
           {Texto("PROVEEDOR", 10), Texto("NROINTERNO", 12), Texto("CODIGO", 2), Texto("RENGLON", 3),
            Texto("IMPUTACION", 12), Texto("CCOSTOS", 12), Texto("ANEGOCIO", 12), Texto("DH", 1),
            De("IMPORTEML", Tipo::Doble), De("IMPORTEME", Tipo::Doble), Texto("CONCEPTO", 50)},
           Nombres({"PROVEEDOR", "NROINTERNO", "CODIGO", "RENGLON"}),
-=======
-          {texto("PROVEEDOR", 10), texto("NROINTERNO", 12), texto("CODIGO", 2), texto("RENGLON", 3),
-           texto("IMPUTACION", 12), texto("CCOSTOS", 12), texto("ANEGOCIO", 12), texto("DH", 1),
-           de("IMPORTEML", Tipo::Doble), de("IMPORTEME", Tipo::Doble), texto("CONCEPTO", 50)},
-          nombres({"PROVEEDOR", "NROINTERNO", "CODIGO", "RENGLON"}),
           {}},
          // The supplier's accounts that its entries take.
          {QStringLiteral("PROVEEDO"),
-          {texto("IMPUTACML", 12), texto("CCOSTOSML", 12), texto("ANEGOCIOML", 12),
-           texto("IMPUTACME", 12), texto("CCOSTOSME", 12), texto("ANEGOCIOME", 12),
-           texto("IMPUTACRML", 12), texto("CCOSTOSRML", 12), texto("ANEGOCIORML", 12),
-           texto("IMPUTACRME", 12), texto("CCOSTOSRME", 12), texto("ANEGOCIORME", 12)},
+          {Texto("IMPUTACML", 12), Texto("CCOSTOSML", 12), Texto("ANEGOCIOML", 12),
+           Texto("IMPUTACME", 12), Texto("CCOSTOSME", 12), Texto("ANEGOCIOME", 12),
+           Texto("IMPUTACRML", 12), Texto("CCOSTOSRML", 12), Texto("ANEGOCIORML", 12),
+           Texto("IMPUTACRME", 12), Texto("CCOSTOSRME", 12), Texto("ANEGOCIORME", 12)},
           {},
           {}},
          // The requisition an order item came from, its allocation and its approvers.
          {QStringLiteral("OCITEMS"),
-          {texto("DEPARTAMENTO", 8), texto("NROREQ", 12), texto("ITEMREQ", 4),
-           texto("PLANILLA", 12), texto("DESADIC", 1000)},
+          {Texto("DEPARTAMENTO", 8), Texto("NROREQ", 12), Texto("ITEMREQ", 4),
+           Texto("PLANILLA", 12), Texto("DESADIC", 1000)},
           {},
           {}},
          {QStringLiteral("REQITEMS"),
-          {texto("SECTOR", 20), texto("COMPRADOR", 20), texto("IMPUTACION", 12),
-           texto("CCOSTOS", 12), texto("ANEGOCIO", 12)},
+          {Texto("SECTOR", 20), Texto("COMPRADOR", 20), Texto("IMPUTACION", 12),
+           Texto("CCOSTOS", 12), Texto("ANEGOCIO", 12)},
           {},
           {}},
          {QStringLiteral("REQPROV"),
-          {texto("DEPARTAMENTO", 8), texto("NUMERO", 12), texto("ITEM", 4), texto("PROVEEDOR", 6),
-           texto("USRAPROB1", 8), texto("USRAPROB2", 8), texto("USRAPROB3", 8)},
-          nombres({"DEPARTAMENTO", "NUMERO", "ITEM", "PROVEEDOR"}),
->>>>>>> conta2
+          {Texto("DEPARTAMENTO", 8), Texto("NUMERO", 12), Texto("ITEM", 4), Texto("PROVEEDOR", 6),
+           Texto("USRAPROB1", 8), Texto("USRAPROB2", 8), Texto("USRAPROB3", 8)},
+          Nombres({"DEPARTAMENTO", "NUMERO", "ITEM", "PROVEEDOR"}),
           {}}});
 }
 
