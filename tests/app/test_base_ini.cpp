@@ -64,8 +64,6 @@ protected:
     DialogosDePrueba dialogos;
 };
 
-} // namespace
-
 TEST_F(BaseIniDeEmpresa, LaEmpresaDeDemostracion)
 {
     const QString base = directorio + QStringLiteral("Tmox7.db");
@@ -386,3 +384,5 @@ TEST_F(BaseIniDeEmpresa, ElColorDeUnUsuarioNoTocaLasSeccionesDeLaBase)
     EXPECT_EQ(BaseIni::LeoColorDeFondo(directorio, QStringLiteral("CAJA")), -2147483643);
     EXPECT_EQ(leo().Gestion.DataSource, QStringLiteral("dbhost"));
 }
+
+} // namespace

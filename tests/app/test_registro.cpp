@@ -52,8 +52,6 @@ protected:
     QString ruta;
 };
 
-} // namespace
-
 TEST_F(Registro, SinAlmacenTodoLeeVacioYNadaLoCrea)
 {
     EXPECT_EQ(Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("Empresa")),
@@ -246,3 +244,5 @@ TEST(ArchivoDePerfil, ClavesLeidasHasta254CaracteresYGrabadas)
                                             QStringLiteral("SQLite"),
                                             dir.filePath(QStringLiteral("falta/Tmo7Base.ini"))));
 }
+
+} // namespace

@@ -4,6 +4,7 @@
 
 #include "ComboMultiColumna.h"
 #include "EmpresaConImpuestos.h"
+#include "ListasDePrueba.h"
 #include "Recordset.h"
 #include "RutinasDorselPercepciones.h"
 #include "Transaccion.h"
@@ -13,14 +14,6 @@
 namespace {
 
 using namespace RutinasDorsel;
-
-QStringList items(const ControlDeLista &c)
-{
-    QStringList t;
-    for (int i = 0; i < c.ListCount(); ++i)
-        t << c.List(i);
-    return t;
-}
 
 QString lineaDelArreglo(const ArregloLineas &t, int f)
 {

@@ -6,6 +6,7 @@
 #include "EmpresaActual.h"
 #include "EmpresaConImpuestos.h"
 #include "ListaDeSeleccion.h"
+#include "ListasDePrueba.h"
 #include "Recordset.h"
 #include "RutinasDorselRetenciones.h"
 #include "TablasFilas.h"
@@ -16,14 +17,6 @@
 namespace {
 
 using namespace RutinasDorsel;
-
-QStringList items(const ControlDeLista &c)
-{
-    QStringList t;
-    for (int i = 0; i < c.ListCount(); ++i)
-        t << c.List(i);
-    return t;
-}
 
 class Retenciones : public EmpresaConImpuestos
 {

@@ -36,8 +36,6 @@ QByteArray leoArchivo(const QString &ruta)
     return f.readAll();
 }
 
-} // namespace
-
 TEST(BitacoraRegistro, CabeceraConVersionFechaYIdentidad)
 {
     const Bitacora::Identidad quien{QStringLiteral("7.2.15"), QStringLiteral("SUPER"),
@@ -176,3 +174,5 @@ TEST(BitacoraArchivo, GraboErrorArchivoConReintentos)
                                            "Error nativo: 12   Reintentos:  3"));
     EXPECT_EQ(lineas.at(3), QStringLiteral("       SQL: UPDATE T"));
 }
+
+} // namespace

@@ -33,8 +33,6 @@ Datos servidorRemoto(const char *proveedor)
     return d;
 }
 
-} // namespace
-
 TEST(CadenaDeConexion, ProveedoresQueArmanSuCadenaConLasPartes)
 {
     const struct
@@ -251,3 +249,5 @@ TEST(CadenaDeConexion, UnValorConSeparadoresNoAgregaElementos)
     EXPECT_EQ(CadenaConexion::SinClave(r.cadena),
               QStringLiteral("DSN=Gestion;UID=ana;PWD=********;"));
 }
+
+} // namespace

@@ -35,8 +35,6 @@ void verificoCasos(const CasoSql *casos, std::size_t cantidad)
 constexpr const char *kTodas = "SELECT LEFT$(A,2), MID$(B,3,4), RIGHT$(C,5), UCASE(D) AS E "
                                "FROM T WHERE ROUND(F,2)>0";
 
-} // namespace
-
 TEST(DialectoSql, CadaMotorReescribeSusFuncionesDeTexto)
 {
     const CasoSql casos[] = {
@@ -661,3 +659,5 @@ TEST(ConexionDialecto, SinConvertirSentenciaNadaSeReescribe)
         EXPECT_EQ(cn.SentenciaParaMotor(consulta), consulta);
     }
 }
+
+} // namespace

@@ -27,8 +27,6 @@ protected:
 const QDate kDia(2024, 3, 15);
 const QDateTime kMomento(QDate(2024, 3, 15), QTime(14, 5, 9));
 
-} // namespace
-
 TEST_F(LiteralesDelModulo, FechaConLosValoresDeArranque)
 {
     using namespace RutinasBaseDatos;
@@ -356,3 +354,5 @@ TEST(CodificoClave, ClavesDistintasDanDigitosDistintos)
         vistas.insert(RutinasBaseDatos::CodificoClave(clave, true));
     EXPECT_EQ(vistas.size(), static_cast<qsizetype>(std::size(claves)));
 }
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "ListaDeSeleccion.h"
+#include "ListasDePrueba.h"
 #include "NumerosYParametros.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -38,14 +39,6 @@ protected:
         for (const auto &[posicion, c] : marcas)
             f[posicion - 1] = c;
         fila(QStringLiteral("SI121") + codigo, f);
-    }
-
-    static QStringList items(const ControlDeLista &c)
-    {
-        QStringList lista;
-        for (int i = 0; i < c.ListCount(); ++i)
-            lista << c.List(i);
-        return lista;
     }
 };
 

@@ -50,8 +50,6 @@ const QByteArray kBase("; configuracion de la base\r\n"
                        "EMPRESA=Compa\xf1\xed"
                        "a\r\n");
 
-} // namespace
-
 TEST_F(ArchivoDePerfil, LecturaSinDistinguirMayusculasYConValoresRecortados)
 {
     const QString ruta = escribo(kBase);
@@ -193,3 +191,5 @@ TEST_F(ArchivoDePerfil, GraboFallaDondeNoPuedeEscribir)
     EXPECT_FALSE(QFile::exists(imposible));
     EXPECT_EQ(leo(ruta), kBase);
 }
+
+} // namespace

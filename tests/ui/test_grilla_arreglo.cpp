@@ -46,8 +46,6 @@ QString bookmarks(const BufferFilas &b)
     return t.join(QLatin1Char(' '));
 }
 
-} // namespace
-
 TEST(BufferDeGrilla, ReadsForwardsAndBackwardsFromAStartOrFromNone)
 {
     const ArregloLineas t = tabla(5, 2);
@@ -364,3 +362,5 @@ TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();
 }
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "ListaDeSeleccion.h"
+#include "ListasDePrueba.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasDorselListas.h"
@@ -19,14 +20,6 @@
 namespace {
 
 using namespace RutinasDorsel;
-
-QStringList items(const ControlDeLista &c)
-{
-    QStringList t;
-    for (int i = 0; i < c.ListCount(); ++i)
-        t << c.List(i);
-    return t;
-}
 
 void lleno(ListaDeSeleccion &lista, std::initializer_list<const char *> textos,
            std::initializer_list<int> elegidos = {})
