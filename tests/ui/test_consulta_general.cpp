@@ -34,6 +34,10 @@ class Consultas : public EmpresaDePrueba
 protected:
     void SetUp() override
     {
+        // Each case opens its lookups with no action or answer left by an earlier one.
+        AccionConsulta.clear();
+        CodigoConsulta.clear();
+        SubtipoConsulta.clear();
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;

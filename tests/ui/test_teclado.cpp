@@ -30,6 +30,9 @@ namespace {
 class Teclado : public testing::Test
 {
 protected:
+    // A preset that no lookup took stays for the next one the program opens; it must not
+    // reach the next test's.
+    void TearDown() override { AccionConsulta.clear(); }
     void muestro(VentanaDePrueba &v)
     {
         v.show();
