@@ -84,7 +84,7 @@ double piso(clsConexion &cn, const QList<RutinasPemrin::LineaAsiento> &lineas)
     return reloj.elapsed() / 1000.0;
 }
 
-void mido(MotorDePrueba motor, const QString &nombre)
+void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos)
 {
     BaseDePrueba base(motor);
     if (!base.lista()) {
@@ -110,10 +110,17 @@ void mido(MotorDePrueba motor, const QString &nombre)
     }
     archivo.close();
     // The accounts exist, so the import asks nothing.
-    for (int c = 0; c < 50; ++c)
-        cn.Execute(QStringLiteral("INSERT INTO CUENTAS (NROCUENTA,GENCCOSTO,GENANEGOC) VALUES "
-                                  "(?,'N','N')"),
-                   {QStringLiteral("11") + QString::number(c).rightJustified(2, QLatin1Char('0'))});
+    for (int c = 0; c < 50; ++c) {
+        // A list, not one text: a single text would be taken for the statement's title.
+        const QVariantList cuenta{
+            QString(QStringLiteral("11") + QString::number(c).rightJustified(2, QLatin1Char('0')))};
+        if (!cn.Execute(QStringLiteral("INSERT INTO CUENTAS (NROCUENTA,GENCCOSTO,GENANEGOC) "
+                                       "VALUES (?,'N','N')"),
+                        cuenta)) {
+            std::printf("%s: %s\n", qPrintable(nombre), qPrintable(cn.ErrDescription()));
+            return;
+        }
+    }
     const double tPiso = piso(cn, lineas);
     vacio(cn);
     QElapsedTimer reloj;
@@ -121,6 +128,11 @@ void mido(MotorDePrueba motor, const QString &nombre)
     const bool ok = RutinasPemrin::ImportoAsientosContables(QStringLiteral("MF"),
                                                             QStringLiteral("6"), ruta, false);
     const double tImportacion = reloj.elapsed() / 1000.0;
+    // A failed import says why in the messages it showed.
+    if (!ok)
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            std::printf("%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
+    dialogos.olvido();
     std::printf("%s: importación de %d renglones %s en %.2f s (%.0f renglones/s); piso (dos "
                 "sentencias preparadas en una transacción) %.2f s; la importación rinde %.2f del "
                 "piso\n",
@@ -138,7 +150,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     DialogosDePrueba dialogos;
-    mido(MotorDePrueba::Sqlite, QStringLiteral("Sqlite"));
-    mido(MotorDePrueba::Postgres, QStringLiteral("Postgres"));
+    mido(MotorDePrueba::Sqlite, QStringLiteral("Sqlite"), dialogos);
+    mido(MotorDePrueba::Postgres, QStringLiteral("Postgres"), dialogos);
     return 0;
 }
