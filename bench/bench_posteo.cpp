@@ -49,7 +49,7 @@ struct Empresa
         for (int a = 0; lista && a < kArticulos; ++a)
             lista = gestion->Execute(
                 QStringLiteral("INSERT INTO ARTICULO (NUMERO,INVENTARIO,PPPML) VALUES (?,'S',0)"),
-                {QStringLiteral("B%1").arg(a)});
+                QVariantList{QStringLiteral("B%1").arg(a)});
     }
 };
 

@@ -583,8 +583,9 @@ TEST_P(Conexion, UnaSentenciaFallidaNoEstropeaLosNivelesQueSiguen)
 {
     Transaccion externa(cn);
     inserto(QStringLiteral("A"), QStringLiteral("antes"), 1);
+    // A key that is there: the server itself refuses the statement.
     EXPECT_FALSE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO) VALUES (?)"),
-                            {QStringLiteral("A")}));
+                            QVariantList{QStringLiteral("A")}));
     {
         Transaccion interna(cn);
         ASSERT_TRUE(interna.Iniciada()) << cn.ErrDescription().toStdString();
