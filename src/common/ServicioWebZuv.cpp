@@ -126,6 +126,19 @@ void falla(const Resultado &r, const QString &titulo)
                      Dialogos::Icono::Critico, titulo);
 }
 
+// A save the service answered: true when its answer is empty; else what it says is shown.
+bool guardado(const Resultado &r)
+{
+    if (!r.respondio) {
+        falla(r, kTitulo);
+        return false;
+    }
+    if (r.texto.isEmpty())
+        return true;
+    Dialogos::MsgBox(r.texto, Dialogos::Icono::Critico, kTituloServicio);
+    return false;
+}
+
 void encabezado(QXmlStreamWriter &w, const Documento &d)
 {
     const QString numero = d.numero.rightJustified(12, QLatin1Char('0'));
@@ -205,29 +218,13 @@ bool QuarlinArticulos(const QString &direccion, const QString &empresa, const Ar
         w.writeTextElement(QStringLiteral("OtherSystemCode"), empresa);
         w.writeEndElement();
     });
-    const Resultado r = envio(direccion, QStringLiteral("SaveProduct"), cuerpo);
-    if (!r.respondio) {
-        falla(r, kTitulo);
-        return false;
-    }
-    if (r.texto.isEmpty())
-        return true;
-    Dialogos::MsgBox(r.texto, Dialogos::Icono::Critico, kTituloServicio);
-    return false;
+    return guardado(envio(direccion, QStringLiteral("SaveProduct"), cuerpo));
 }
 
 bool QuarlinArticulosMovimientos(const QString &direccion, const Documento &documento)
 {
-    const Resultado r = envio(direccion, QStringLiteral("SavePurchase"),
-                              compra(QStringLiteral("SavePurchase"), documento));
-    if (!r.respondio) {
-        falla(r, kTitulo);
-        return false;
-    }
-    if (r.texto.isEmpty())
-        return true;
-    Dialogos::MsgBox(r.texto, Dialogos::Icono::Critico, kTituloServicio);
-    return false;
+    return guardado(envio(direccion, QStringLiteral("SavePurchase"),
+                          compra(QStringLiteral("SavePurchase"), documento)));
 }
 
 int ValidoMovimientosServicio(const QString &direccion, const Documento &documento)
