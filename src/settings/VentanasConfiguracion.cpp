@@ -3,8 +3,10 @@
 #include "AvisoDeUnAmigo.h"
 #include "FRMAbout.h"
 #include "FRMArticulosTabla.h"
+#include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMImpuestos.h"
+#include "FRMOtros.h"
 #include "FRMProvincias.h"
 #include "Ventanas.h"
 
@@ -26,6 +28,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
+    Ventanas::Registro(QStringLiteral("FRMCodigosOtrosSist"), fabrica<FRMCodigosOtrosSist>());
+    Ventanas::Registro(QStringLiteral("FRMOtros"), fabrica<FRMOtros>());
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {

@@ -1,8 +1,11 @@
 // One workstation taking voucher numbers from one numbering row as fast as it can, printing
-// each number it gets: the numbering tests start two of these at once.
+// each number it gets: the numbering tests start two of these at once. Given a parity (0 or
+// 1) it accepts instead, as the numbering dialog does, the odd or the even numbers in rising
+// order, and fails when the row ever holds less than what it has just accepted.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
+#include "NumeracionSugerida.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
 
@@ -13,8 +16,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 5) {
-        QTextStream(stderr) << "uso: tomador_de_numeros sqlite|postgres archivo clave cantidad\n";
+    if (args.size() != 5 && args.size() != 6) {
+        QTextStream(stderr)
+            << "uso: tomador_de_numeros sqlite|postgres archivo clave cantidad [paridad]\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -29,6 +33,26 @@ int main(int argc, char **argv)
     RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
     QTextStream salida(stdout);
     const int cantidad = args[4].toInt();
+    if (args.size() == 6) {
+        using namespace NumeracionSugerida;
+        const QString &clave = args[3];
+        for (int i = 1; i <= cantidad; ++i) {
+            const qint64 valor = 2 * i - 1 + args[5].toInt();
+            Sugerencia s;
+            if (!Sugiero(clave.mid(5, 2), clave.mid(7, 4), clave.mid(11), {}, 1, s) ||
+                Elevo(s, 1, valor, true) == Elevacion::Falla)
+                return 4;
+            Sugerencia releida;
+            if (!Sugiero(clave.mid(5, 2), clave.mid(7, 4), clave.mid(11), {}, 1, releida) ||
+                releida.contador < valor) {
+                QTextStream(stderr)
+                    << "aceptado " << valor << ", la fila tiene " << releida.contador << '\n';
+                return 5;
+            }
+        }
+        ConstantesInicio::CierroConexiones();
+        return 0;
+    }
     for (int i = 0; i < cantidad; ++i) {
         QString clave = args[3];
         int casilla = 1;

@@ -124,7 +124,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
-    "FRMOtros",
     "FRMOtrosImp",
     "FRMPedidos",
     "FRMPreciosArticulosClientes",

@@ -1,13 +1,19 @@
-// Draws the tax editor and the size curves of the article tables over a small SQLite company
-// and saves them as PNG images: captura_editores <folder>. Run it under a display (Xvfb) to
-// look at the real drawing.
+// Draws the tax editor, the size curves of the article tables, the numbering dialogs and the
+// codes for other systems over a small SQLite company and saves them as PNG images:
+// captura_editores <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "FRMArticulosTabla.h"
+#include "FRMCodigosOtrosSist.h"
 #include "FRMImpuestos.h"
+#include "FRMMuestraNumero.h"
+#include "FRMNumera.h"
+#include "FRMOtros.h"
+#include "NumerosYParametros.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
@@ -121,6 +127,84 @@ int main(int argc, char *argv[])
                 {{5, 0, 0, "FRMArticulosTabla-Talles.png"},
                  {4, 0, 0, "FRMArticulosTabla-Depositos.png"},
                  {6, 0, 0, "FRMArticulosTabla-Listas.png"}});
+    }
+    // The numbering dialogs and the codes for other systems, each as a document window or the
+    // voucher-type editor opens it.
+    const auto dibujo = [&](QWidget &ventana, const char *archivo) {
+        ventana.show();
+        QTimer::singleShot(300, &ventana, [&] {
+            if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG"))
+                estado = 1;
+            QApplication::quit();
+        });
+        QApplication::exec();
+    };
+    fila(QStringLiteral("SI091FC0001B"), QStringLiteral("00000100"));
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    RutinasGenerales::ParametrosTexto[1] = QStringLiteral("FC");
+    RutinasGenerales::ParametrosTexto[2] = QStringLiteral("B");
+    RutinasGenerales::ParametrosTexto[3] = QStringLiteral("1");
+    RutinasGenerales::ParametrosEntero[1] = 5;
+    {
+        FRMNumera numera;
+        dibujo(numera, "FRMNumera.png");
+    }
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("FC");
+    RutinasGenerales::ParametrosTexto[1] = QStringLiteral("B");
+    RutinasGenerales::ParametrosTexto[2] = QStringLiteral("000100000101");
+    RutinasGenerales::ParametrosEntero[0] = 1;
+    {
+        FRMMuestraNumero muestra;
+        dibujo(muestra, "FRMMuestraNumero.png");
+    }
+    fila(QStringLiteral("SI121FA"), QStringLiteral("Factura A      FC"));
+    fila(QStringLiteral("SI321CWFA"), QStringLiteral("FACTURA-A1Facturas A"));
+    fila(QStringLiteral("SI321CWFP"), QStringLiteral("PROV-FACT Facturas proveedor"));
+    fila(QStringLiteral("SI321CONC-CLI"), QStringLiteral("FA        Notas de credito"));
+    {
+        FRMCodigosOtrosSist otros;
+        otros.resize(560, 420);
+        dibujo(otros, "FRMCodigosOtrosSist.png");
+        otros.SSIndexTab1()->setCurrentIndex(1);
+        dibujo(otros, "FRMCodigosOtrosSist-Recibir.png");
+    }
+    fila(QStringLiteral("SI301VMA0"), QStringLiteral("Ventas por cliente"));
+    fila(QStringLiteral("SI301VMA1"), QStringLiteral("DTotal      2Bultos"));
+    fila(QStringLiteral("SI301VMA2"), QStringLiteral("02Zona    04Cliente"));
+    fila(QStringLiteral("SI301VMA3"), QStringLiteral("31/2T"));
+    fila(QStringLiteral("SI221 10"),
+         QStringLiteral("Mensual").leftJustified(30) + QStringLiteral("S"));
+    fila(QStringLiteral("SI221 11"), QStringLiteral("030 A 30 dias"));
+    fila(QStringLiteral("SI231 10"),
+         QStringLiteral("Vencidos").leftJustified(30) + QStringLiteral("N"));
+    fila(QStringLiteral("SI231 11"), QStringLiteral("090 Hasta 90"));
+    fila(QStringLiteral("SI511C01"),
+         QStringLiteral("Rubro").leftJustified(20) + QStringLiteral("A15002"));
+    fila(QStringLiteral("SI041 P"),
+         QStringLiteral("Pendiente").leftJustified(30) + QStringLiteral("FRDINNS"));
+    fila(QStringLiteral("SI461 1"),
+         QStringLiteral("Planilla").leftJustified(30) + QStringLiteral("planilla %P%"));
+    fila(QStringLiteral("SI2610001"),
+         QStringLiteral("Casa central").leftJustified(34) + QStringLiteral("SN"));
+    fila(QStringLiteral("SI271FC0001A1"),
+         QStringLiteral("00000001  00005000  12345678901234      31/12/2027"));
+    {
+        FRMOtros otros;
+        otros.resize(720, 640);
+        const char *archivos[] = {"FRMOtros-Estadisticas.png", "FRMOtros-Proyeccion.png",
+                                  "FRMOtros-Antiguedad.png",   "FRMOtros-Auxiliares.png",
+                                  "FRMOtros-Estados.png",      "FRMOtros-Complementos.png",
+                                  "FRMOtros-Sucursales.png",   "FRMOtros-CAI.png"};
+        for (int tab = 0; tab < 8; ++tab) {
+            otros.SSIndexTab1()->setCurrentIndex(tab);
+            dibujo(otros, archivos[tab]);
+        }
+        auto *paginas = otros.findChild<QTabWidget *>(QStringLiteral("SSIndexTab2"));
+        otros.SSIndexTab1()->setCurrentIndex(0);
+        for (int pagina : {1, 2}) {
+            paginas->setCurrentIndex(pagina);
+            dibujo(otros, pagina == 1 ? "FRMOtros-Niveles.png" : "FRMOtros-Formulas.png");
+        }
     }
     ConexionGestion.reset();
     return estado;

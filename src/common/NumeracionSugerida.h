@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+// The suggested number of a document about to be numbered: which numbering row ("SI091" + code
+// + branch (4) + letter) a document code reads, the next number of one of its counters, and
+// the raise of that counter to the number the user accepts. The numbering dialog shows what
+// these give; nothing here needs a window.
+namespace NumeracionSugerida {
+
+// The largest number an eight-digit counter holds.
+inline constexpr qint64 kUltimoNumero = 99999999;
+
+// How the dialog treats one document code: its caption, which boxes it offers and whether a
+// raise that meets another workstation's write is tried again without asking.
+struct Disposicion
+{
+    enum class Caja { Deshabilitada, Habilitada, BloqueadaPorPedido };
+    QString codigo; // the code whose rows are read ("ND"/"NC" become "FC" with single numbering)
+    QString letra;  // the letter of the rows (delivery notes: the system's letter)
+    QString titulo;
+    Caja sucursal = Caja::Habilitada;
+    Caja numero = Caja::Habilitada;
+    bool rangoOfrecido = false; // "Hasta Número", for pre-printed invoices and notes
+    bool reintentoSilencioso = false;
+    bool usaPreset = false; // "CG", "CI": branch and number come from the request
+};
+
+// `impresa`: the program prints the numbers itself; `unica`: credit and debit notes share the
+// invoices' sequence; `letraRemito`, `letraEmpresa`: the letters of the system's delivery notes
+// and of the company.
+Disposicion DisposicionDe(const QString &codigo, const QString &letra, bool impresa, bool unica,
+                          const QString &letraRemito, const QString &letraEmpresa);
+
+// The branch as four digits: zero-padded, its last four characters.
+QString CuatroCifras(const QString &sucursal);
+// A number as eight digits; empty when it does not fit in eight.
+QString OchoCifras(qint64 numero);
+
+// What the suggestion found: the row (empty key when none is read: a supplier voucher with a
+// preset and no row), its counter and the branch and number to show.
+struct Sugerencia
+{
+    QString clave;
+    QString funcion; // as stored, to tell whether another workstation wrote it meanwhile
+    QString sucursal;
+    QString numero; // eight digits; empty when the counter has reached its last number
+    qint64 contador = 0;
+};
+
+// Finds the row of the code, branch and letter as each code resolves it and creates a missing
+// one with an empty text; with `preset` ("CG", "CI", or the supplier vouchers without a row)
+// branch and number come from it. The next number is the counter of `casilla` (1-9, others
+// count as 1) plus one. False when the row could not be read or created (already reported).
+bool Sugiero(const QString &codigo, const QString &sucursal, const QString &letra,
+             const QString &preset, int casilla, Sugerencia &sugerencia);
+
+enum class Elevacion {
+    Elevado,   // the counter holds the value now
+    SinCambio, // the counter already held the value or more
+    Conflicto, // another workstation changed the row and the code asks instead of retrying
+    Falla      // the row is gone or cannot be written
+};
+
+// Raises the counter of `casilla` to `valor` when it is lower, writing the row only while it
+// still holds what the suggestion read. On a conflict the codes with silent retry read the row
+// again and try against its new counter; the others answer Conflicto after the save routine's
+// message, so that the dialog suggests again. `sugerencia` ends holding the row as last read.
+Elevacion Elevo(Sugerencia &sugerencia, int casilla, qint64 valor, bool reintentoSilencioso);
+
+} // namespace NumeracionSugerida

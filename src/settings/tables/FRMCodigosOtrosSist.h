@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CodigosOtrosSistemas.h"
+
+#include <QDialog>
+
+#include <array>
+
+class ComboMultiColumna;
+class EditTexto;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+// "Códigos Otros Sistemas": the voucher codes this system sends to another one and the other
+// system's codes it receives, one tab each, over the list of the tab's rows. Position 2 of the
+// user's barred operations of "TT" bars both saving and deleting.
+class FRMCodigosOtrosSist final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FRMCodigosOtrosSist(QWidget *parent = nullptr);
+
+    QTabWidget *SSIndexTab1() const { return m_tabs; }
+    ComboMultiColumna *COMCodigo(int i) const { return m_codigo[i]; }
+    EditTexto *TXTCodigoOtroSist(int i) const { return m_otro[i]; }
+    EditTexto *TXTDescripcion(int i) const { return m_descripcion[i]; }
+    QListWidget *LSTDatos() const { return m_lista; }
+    QPushButton *CMDAceptar() const { return m_aceptar; }
+    QPushButton *CMDEliminar() const { return m_eliminar; }
+    QPushButton *CMDCancelar() const { return m_cancelar; }
+
+    void LimpioDatos();
+    void CargoLista();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    CodigosOtrosSistemas::Sentido sentido() const;
+    void muestroFila(int fila);
+    void acepto();
+    void elimino();
+
+    QTabWidget *m_tabs;
+    std::array<ComboMultiColumna *, 2> m_codigo{};
+    std::array<EditTexto *, 2> m_otro{};
+    std::array<EditTexto *, 2> m_descripcion{};
+    QListWidget *m_lista;
+    QPushButton *m_aceptar;
+    QPushButton *m_eliminar;
+    QPushButton *m_cancelar;
+    QList<CodigosOtrosSistemas::Fila> m_filas;
+    QString m_bloqueos;
+};

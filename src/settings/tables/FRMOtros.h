@@ -1,0 +1,131 @@
+#pragma once
+
+#include "DefinicionesOtros.h"
+#include "OtrasTablas.h"
+
+#include <QWidget>
+
+#include <array>
+
+class ComboMultiColumna;
+class EditFecha;
+class EditTexto;
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+// "Otros": the company's statistics, projection and aging groups, auxiliary fields, order
+// states, add-on commands, branches and printing authorisation codes, one tab each over the
+// list of the tab's rows. Position n of the user's barred operations of "TO" bars saving and
+// deleting on tab n-1; the auxiliary fields and the add-on commands are the super user's.
+// The add-on menu is rebuilt once, when the window closes, if a command was changed.
+class FRMOtros final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Tab {
+        Estadisticas,
+        Proyeccion,
+        Antiguedad,
+        Auxiliares,
+        Estados,
+        Complementos,
+        Sucursales,
+        Autorizaciones
+    };
+
+    explicit FRMOtros(QWidget *parent = nullptr);
+
+    void LimpioDatos();
+    void CargoLista();
+    // "&Aceptar" and "&Eliminar"; true when something was written or deleted.
+    bool Acepto();
+    bool Elimino();
+
+    QTabWidget *SSIndexTab1() const { return m_tabs; }
+    QListWidget *LSTDatos() const { return m_lista; }
+    QPushButton *CMDAceptar() const { return m_aceptar; }
+    QPushButton *CMDEliminar() const { return m_eliminar; }
+    QPushButton *CMDCancelar() const { return m_cancelar; }
+    // A control of the window by its name and, for the repeated ones, its index.
+    template <class T> T *Control(const QString &nombre, int indice = -1) const
+    {
+        const QString completo =
+            indice < 0 ? nombre
+                       : nombre + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')');
+        return findChild<T *>(completo);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    struct Estadistica
+    {
+        ComboMultiColumna *tipo, *periodicidad, *agrupacion;
+        EditTexto *titulo;
+        QTabWidget *paginas;
+        std::array<ComboMultiColumna *, 5> codigo;
+        std::array<EditTexto *, 5> tituloCampo;
+        std::array<QSpinBox *, 6> digitos;
+        std::array<EditTexto *, 6> tituloNivel;
+        std::array<QSpinBox *, 5> resultado, operando1, operando2;
+        std::array<ComboMultiColumna *, 5> operacion;
+        std::array<QCheckBox *, 5> totales;
+    };
+    struct Grupo
+    {
+        EditTexto *codigo, *descripcion;
+        QCheckBox *calendario;
+        std::array<EditTexto *, 6> dias, titulo;
+    };
+    struct Auxiliar
+    {
+        ComboMultiColumna *entidad;
+        std::array<EditTexto *, 4> leyenda, digitos, decimales, tabla;
+        std::array<ComboMultiColumna *, 4> tipo;
+    };
+
+    QWidget *armoEstadisticas();
+    QWidget *armoGrupo(Grupo &g, const QString &sufijo);
+    QWidget *armoAuxiliares();
+    QWidget *armoEstados();
+    QWidget *armoComplementos();
+    QWidget *armoSucursales();
+    QWidget *armoAutorizaciones();
+
+    int tab() const;
+    QString familiaGrupo() const;
+    Grupo &grupoActual();
+    void muestroFila(int fila);
+    void aplicoTipo(int k);
+    bool esSuper() const;
+    bool grabo();
+    void restrinjoSucursalNueva(const QString &sucursal);
+
+    QTabWidget *m_tabs;
+    QListWidget *m_lista;
+    QPushButton *m_aceptar, *m_eliminar, *m_cancelar;
+    Estadistica m_est{};
+    Grupo m_proyeccion{}, m_antiguedad{};
+    Auxiliar m_aux{};
+    EditTexto *m_codPed, *m_descPed;
+    ComboMultiColumna *m_fact, *m_rem, *m_dep, *m_incon, *m_depFact;
+    QCheckBox *m_blqMod, *m_blqEli;
+    EditTexto *m_secuencia, *m_complemento, *m_programa;
+    EditTexto *m_sucursal, *m_descSucursal;
+    QCheckBox *m_claseAyB, *m_claseE;
+    ComboMultiColumna *m_tipoCai, *m_letra;
+    EditTexto *m_sucuCai, *m_secuenciaCai;
+    std::array<EditTexto *, 3> m_numeracion{};
+    EditFecha *m_vencimiento;
+
+    QList<std::pair<QString, QString>> m_filas; // CLAVE and FUNCION of the listed rows
+    QString m_ultimoCodigo;                     // statistic or auxiliary entity last loaded
+    QString m_bloqueos;
+    bool m_rehagoComplementos = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "NumeracionSugerida.h"
+
+#include <QDialog>
+
+class EditTexto;
+class Panel;
+class QLabel;
+class QPushButton;
+
+// "Numeración Sugerida": proposes the next number of a document's numbering row and, on
+// "&Aceptar", raises the row's counter to the number taken. The request comes in the shared
+// parameters: text 1 the numbering code, 2 the letter, 3 the branch, 4 "S" to offer the range
+// box, 5 "S" to lock the number box, 6 a preset of branch and number; integer 0 the counter
+// slot, 1 how many vouchers are about to be issued. All of them are cleared as it loads; after
+// "&Aceptar" texts 3, 4 and 5 hold the branch, the number and the range's last number (empty
+// when the range box is hidden), after "&Cancelar" they stay empty.
+class FRMNumera final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FRMNumera(QWidget *parent = nullptr);
+
+    EditTexto *TXTSucursal() const { return m_sucursal; }
+    EditTexto *TXTNumeracion() const { return m_numero; }
+    EditTexto *TXTHastaFac() const { return m_hasta; }
+    QPushButton *CMDAceptar() const { return m_aceptar; }
+    QPushButton *CMDCancelar() const { return m_cancelar; }
+
+    // Shows or hides the range box "Hasta Número" (true only for pre-printed invoices and notes).
+    void HabilitaDesabilitaHastaFactura(bool opcion);
+    // Finds or creates the numbering row of the branch shown and fills the suggestion.
+    void CargoNumeroSugerido();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void acepto();
+    QString sucursalMostrada() const;
+    void muestroHasta();
+
+    EditTexto *m_sucursal;
+    EditTexto *m_numero;
+    Panel *m_panelHasta;
+    QLabel *m_etiquetaHasta;
+    EditTexto *m_hasta;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+
+    NumeracionSugerida::Disposicion m_disposicion;
+    NumeracionSugerida::Sugerencia m_sugerencia;
+    QString m_preset;
+    int m_casilla = 1;
+    int m_cantidad = 0;
+    bool m_rangoPedido = false;
+};
