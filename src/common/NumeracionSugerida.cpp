@@ -80,7 +80,7 @@ Disposicion DisposicionDe(const QString &codigo, const QString &letra, bool impr
     d.titulo = QStringLiteral("Numeración Sugerida");
     const QString clase =
         impresa ? QStringLiteral("Numeración Impresa ") : QStringLiteral("Numeración Preimpresa ");
-    const auto conLetra = [&](const QString &nombre) {
+    const auto conLetra = [&](const QString &nombre) -> QString {
         return clase + nombre + QStringLiteral(" '") + d.letra + QLatin1Char('\'');
     };
     if (esUno(codigo, {"TQ", "FC", "ND", "NC", "FO", "RE", "FR"})) {

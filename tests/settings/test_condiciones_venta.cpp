@@ -51,8 +51,9 @@ TEST(CondicionesVenta, CargaAutomatica)
         EXPECT_EQ((*cargadas)[c.cantidad - 1].dias, c.diasUltima);
         EXPECT_DOUBLE_EQ((*cargadas)[c.cantidad - 1].porcentaje, c.ultima);
         EXPECT_EQ(UltimoPorcentaje(*cargadas), 0);
-        if (c.cantidad < kCuotas)
+        if (c.cantidad < kCuotas) {
             EXPECT_FALSE((*cargadas)[c.cantidad].dias);
+        }
     }
     // 34 instalments would fall due after 999 days: refused, not cut to "020".
     for (int cantidad : {0, 34, 36, 37}) {
@@ -109,7 +110,7 @@ TEST(CondicionesVenta, LasFilasPosicionPorPosicion)
     };
     const Fuera fuera[] = {{-10.25, 0, 100, "Recargo o Descuento Global"},
                            {0, 12.345, 100, "Pago Alternativo 1: Descuento"},
-                           {0, 0, 33.333, "Cuota 1: Porcentaje"}};
+                           {0, 0, 12.3456, "Cuota 1: Porcentaje"}};
     for (const Fuera &f : fuera) {
         Condicion otra = c;
         otra.recargo = f.recargo;
