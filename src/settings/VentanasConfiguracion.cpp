@@ -3,9 +3,13 @@
 #include "AvisoDeUnAmigo.h"
 #include "FRMAbout.h"
 #include "FRMArticulosTabla.h"
+#include "FRMAuditoria.h"
 #include "FRMCompras.h"
 #include "FRMImpuestos.h"
+#include "FRMPassword.h"
 #include "FRMProvincias.h"
+#include "FRMReglasSeguridad.h"
+#include "FRMRelacionUsuarioDepartamentos.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -26,6 +30,11 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
+    Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
+    Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());
+    Ventanas::Registro(QStringLiteral("FRMReglasSeguridad"), fabrica<FRMReglasSeguridad>());
+    Ventanas::Registro(QStringLiteral("FRMRelacionUsuarioDepartamentos"),
+                       fabrica<FRMRelacionUsuarioDepartamentos>());
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {
