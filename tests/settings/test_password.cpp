@@ -250,9 +250,10 @@ TEST_P(Usuarios, AdminPSoloCambiaContraseniasYNoTocaASuper)
     EXPECT_FALSE(v.TreeView()->font().bold()) << "the tree stays read-only for ADMINP";
     const QMenu *menuVenta = v.MenuUsuarios();
     for (QAction *a : menuVenta->actions()) {
-        if (!a->isSeparator())
+        if (!a->isSeparator()) {
             EXPECT_EQ(a->isEnabled(), a->text() == QLatin1String("Modificar"))
                 << a->text().toStdString();
+        }
     }
     escribo(v, "TXTPassword", QStringLiteral("2222"));
     escribo(v, "TxtConfirm", QStringLiteral("2222"));

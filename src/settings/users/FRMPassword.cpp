@@ -1105,7 +1105,10 @@ QMenu *FRMPassword::MenuUsuarios()
         const QString c = a->data().toString();
         if (c.isEmpty())
             continue;
-        if (c == QLatin1String("N") || c == QLatin1String("11"))
+        // The security-scheme listing is not built yet: its two items stay off.
+        if (c == QLatin1String("10") || c == QLatin1String("11"))
+            a->setEnabled(false);
+        else if (c == QLatin1String("N"))
             a->setEnabled(m_flagAdmin);
         else if (c == QLatin1String("M"))
             a->setEnabled(elegido);

@@ -202,7 +202,7 @@ void FRMRelacionUsuarioDepartamentos::Procesar(const QString &modo)
                              Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
             RelacionUsuarioDepartamento::Elimino(usuario, departamento);
-            RutinasGrilla::RefrescoGrilla(m_estado);
+            refresco();
         }
         m_grilla->Vista()->setFocus();
     } else {
@@ -269,7 +269,16 @@ void FRMRelacionUsuarioDepartamentos::vuelvoAGrilla()
     m_datos->setEnabled(false);
     m_tabs->setTabEnabled(0, true);
     m_tabs->setCurrentIndex(0);
-    RutinasGrilla::RefrescoGrilla(m_estado);
+    refresco();
+}
+
+void FRMRelacionUsuarioDepartamentos::refresco()
+{
+    // A refresh keeps the user's place, and an empty grid has none: it is opened again.
+    if (m_grilla->CantidadFilas() == 0)
+        RutinasGrilla::AbroGrilla(*this, m_estado);
+    else
+        RutinasGrilla::RefrescoGrilla(m_estado);
 }
 
 void FRMRelacionUsuarioDepartamentos::Cancelar()
