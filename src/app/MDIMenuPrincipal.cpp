@@ -196,10 +196,12 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
         accion->setShortcut(item.atajo);
         arreglo.append(accion);
     }
-    // Adding a company, the user maintenance and the connection settings wait for their
-    // windows.
-    for (int indice : {2, 5, 9})
+    // Adding a company and the connection settings wait for their windows; the user
+    // maintenance is the settings folder's.
+    for (int indice : {2, 9})
         noDisponible(arreglo[indice - 1]);
+    if (!Ventanas::Registrado(QStringLiteral("FRMPassword")))
+        noDisponible(arreglo[4]);
     // No File operation runs while other windows are open: it would pull the company from
     // under them. The operation in progress is known to the forms it opens until it ends.
     const auto alElegir = [this, &arreglo](int indice, auto &&operacion) {
@@ -215,6 +217,10 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
         OperacionArchivo = 1;
         if (FRMSeleccionEmpresa::Muestro(FRMSeleccionEmpresa::Modo::Seleccion, this))
             ConstantesInicio::AbroEmpresa();
+        activateWindow();
+    });
+    alElegir(5, [this] {
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMPassword"));
         activateWindow();
     });
     alElegir(6, [this] { NuevoLogin(); });

@@ -714,6 +714,34 @@ bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<
     return escriboPar(carpeta, datos, claves, titulo);
 }
 
+Contenido LeoContenido(const QString &carpeta)
+{
+    Contenido contenido;
+    QFile datos(Ruta(carpeta));
+    if (datos.open(QIODevice::ReadOnly))
+        contenido.datos = datos.readAll();
+    QFile claves(RutaClaves(carpeta));
+    contenido.conClaves = claves.open(QIODevice::ReadOnly);
+    if (contenido.conClaves)
+        contenido.claves = claves.readAll();
+    return contenido;
+}
+
+bool RestauroContenido(const QString &carpeta, const Contenido &contenido, const QString &titulo)
+{
+    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
+    if (!cerrojo.Tomado())
+        return false;
+    const bool claves =
+        contenido.conClaves
+            ? ArchivoCompartido::Reemplazo(RutaClaves(carpeta), contenido.claves)
+            : !QFile::exists(RutaClaves(carpeta)) || QFile::remove(RutaClaves(carpeta));
+    if (claves && ArchivoCompartido::Reemplazo(Ruta(carpeta), contenido.datos))
+        return true;
+    avisoNoGrabado(Ruta(carpeta), titulo);
+    return false;
+}
+
 void HagoCopia(const QString &carpeta)
 {
     copioPar(carpeta);

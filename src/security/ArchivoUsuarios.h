@@ -126,6 +126,19 @@ bool ActualizoCabecera(const QString &carpeta, const std::function<void(Cabecera
 // record 2; records beyond the last user, up to the former end, are blanked.
 bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<Usuario> &usuarios,
                   const QString &titulo);
+// The pair's bytes as they lie on disk: to tell later whether another workstation wrote it
+// meanwhile, or to put back when what had to follow its rewrite failed.
+struct Contenido
+{
+    QByteArray datos;
+    QByteArray claves;
+    bool conClaves = false;
+    bool operator==(const Contenido &) const = default;
+};
+Contenido LeoContenido(const QString &carpeta);
+// Writes the pair back as it was, under its lock; a failure is reported under the title.
+bool RestauroContenido(const QString &carpeta, const Contenido &contenido, const QString &titulo);
+
 // Copies the file and its companion to "Tmo7Pas" + yyyymmddhhnn + ".dat" (and ".clv") in the
 // folder, replacing a copy of the same minute. Failures are ignored.
 void HagoCopia(const QString &carpeta);

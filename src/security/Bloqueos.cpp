@@ -648,7 +648,7 @@ int OperacionDeClave(const QString &clave)
     return clave.right(2).toInt();
 }
 
-namespace FRMPassword {
+namespace MantenimientoUsuarios {
 
 void ArmaTreeViewBloqueos(ArbolOpciones &arbol, const TablaBloqueos &tabla,
                           const QString &codigoInstalacion)
@@ -699,7 +699,7 @@ LeeTablaBloqueos(const QString &usuario, const ArbolOpciones &arbol, const Tabla
     return bloqueos;
 }
 
-} // namespace FRMPassword
+} // namespace MantenimientoUsuarios
 
 namespace RutinasGenerales {
 

@@ -40,7 +40,7 @@ private:
 QString FormaDeClave(const QString &clave);
 int OperacionDeClave(const QString &clave);
 
-namespace FRMPassword {
+namespace MantenimientoUsuarios {
 
 // Add the lock nodes under their option nodes, the first for the stock to supplier forms,
 // the second for the funds to options forms. A form whose entry is empty, or whose option
@@ -59,7 +59,7 @@ std::array<QString, kEntradasBloqueo> BloqueosIniciales(const ArbolOpciones &arb
 std::array<QString, kEntradasBloqueo>
 LeeTablaBloqueos(const QString &usuario, const ArbolOpciones &arbol, const TablaBloqueos &tabla);
 
-} // namespace FRMPassword
+} // namespace MantenimientoUsuarios
 
 namespace RutinasGenerales {
 

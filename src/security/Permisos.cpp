@@ -259,7 +259,7 @@ void ArbolOpciones::PongoTodo(int imagen)
         pongoImagen(i, imagen);
 }
 
-namespace FRMPassword {
+namespace MantenimientoUsuarios {
 
 void ArmaTreeView(ArbolOpciones &arbol, const MenuDeOpciones &menu, const TablaBloqueos &tabla,
                   const QString &codigoInstalacion)
@@ -366,4 +366,4 @@ QStringList AplicarAtodos(const QString &clave, int imagen, int imagenPadre,
     return cambiados;
 }
 
-} // namespace FRMPassword
+} // namespace MantenimientoUsuarios

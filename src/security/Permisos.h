@@ -120,7 +120,7 @@ struct PermisosUsuario
     std::array<QString, 56> bloqueos;
 };
 
-namespace FRMPassword {
+namespace MantenimientoUsuarios {
 
 // Builds the group and option nodes from the menu, then the lock nodes of the lock-form table,
 // whose installation conditions are tested against the installation code given.
@@ -140,4 +140,4 @@ QStringList AplicarAtodos(const QString &clave, int imagen, int imagenPadre,
                           const TablaBloqueos &tabla, const QStringList &nombres,
                           QList<PermisosUsuario> &usuarios);
 
-} // namespace FRMPassword
+} // namespace MantenimientoUsuarios

@@ -2,6 +2,7 @@
 
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
@@ -13,12 +14,12 @@ namespace {
 
 const QString kPrefijo = QStringLiteral("SI631");
 
-// The keys of every restriction row, in key order.
-QStringList claves()
+// The keys of the restriction rows that begin with the prefix, in key order.
+QStringList claves(const QString &prefijo = kPrefijo)
 {
     QStringList lista;
     Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), kPrefijo);
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
     for (; !rst.Eof(); rst.MoveNext())
         lista << rst.Texto(QStringLiteral("CLAVE"));
     return lista;
@@ -27,6 +28,27 @@ QStringList claves()
 } // namespace
 
 namespace RutinasDorsel {
+
+void QuitoItemsRestringidos(ComboMultiColumna &combo, const QString &tipo, int ancho)
+{
+    const QString usuario = ArchivoUsuarios::UsuarioConectado();
+    const QString perfil = ArchivoUsuarios::PerfilDelConectado();
+    const QLatin1String super("SUPER");
+    if (usuario.trimmed() != super && perfil.trimmed() != super) {
+        const QString duenio = (perfil.trimmed().isEmpty() ? usuario : perfil)
+                                   .leftJustified(ArchivoUsuarios::kLargoNombre, u' ', true);
+        for (const QString &clave : claves(kPrefijo + duenio + tipo)) {
+            const QString codigo = clave.mid(14, ancho).trimmed();
+            for (int i = 0; i < combo.count(); ++i)
+                if (combo.List(i).left(ancho) == codigo) {
+                    combo.removeItem(i);
+                    break;
+                }
+        }
+    }
+    if (combo.count() > 0)
+        combo.setCurrentIndex(0);
+}
 
 bool ExistenRestricciones(const QString &tipo)
 {

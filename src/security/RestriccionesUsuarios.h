@@ -2,9 +2,16 @@
 
 #include <QString>
 
+class ComboMultiColumna;
+
 // Per-user restrictions of codes: a row "SI631" + user (8) + kind letter + code hides that code
 // of that kind (deposits "D", ...) from the user until an administrator allows it.
 namespace RutinasDorsel {
+
+// Removes from a filled combo (entries that begin with the code) the codes of the kind that the
+// logged-in user may not use: the rows of the user's profile user when it has one, else its
+// own; SUPER, logged in or as the profile, keeps every entry. The first entry left is selected.
+void QuitoItemsRestringidos(ComboMultiColumna &combo, const QString &tipo, int ancho);
 
 // Whether password control is on and some restriction row has the kind letter.
 bool ExistenRestricciones(const QString &tipo);

@@ -3,11 +3,15 @@
 #include "AvisoDeUnAmigo.h"
 #include "FRMAbout.h"
 #include "FRMArticulosTabla.h"
+#include "FRMAuditoria.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMImpuestos.h"
 #include "FRMOtros.h"
+#include "FRMPassword.h"
 #include "FRMProvincias.h"
+#include "FRMReglasSeguridad.h"
+#include "FRMRelacionUsuarioDepartamentos.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -28,6 +32,11 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
+    Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
+    Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());
+    Ventanas::Registro(QStringLiteral("FRMReglasSeguridad"), fabrica<FRMReglasSeguridad>());
+    Ventanas::Registro(QStringLiteral("FRMRelacionUsuarioDepartamentos"),
+                       fabrica<FRMRelacionUsuarioDepartamentos>());
     Ventanas::Registro(QStringLiteral("FRMCodigosOtrosSist"), fabrica<FRMCodigosOtrosSist>());
     Ventanas::Registro(QStringLiteral("FRMOtros"), fabrica<FRMOtros>());
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),

@@ -54,7 +54,7 @@ protected:
     void armo(const QString &pais, const QString &instalacion)
     {
         tabla.CargaOpciones(pais);
-        FRMPassword::ArmaTreeView(arbol, menu.menu(), tabla, instalacion);
+        MantenimientoUsuarios::ArmaTreeView(arbol, menu.menu(), tabla, instalacion);
     }
     QStringList bloqueosDe(const QString &opcion) const
     {
@@ -136,7 +136,7 @@ TEST_F(NodosDeBloqueo, FueraDeArgentinaSinBloqueosDeImpresoraFiscalNiFacturasDeC
 TEST_F(NodosDeBloqueo, UnUsuarioNuevoTieneUnaNPorBloqueo)
 {
     armo({}, {});
-    const auto bloqueos = FRMPassword::BloqueosIniciales(arbol, tabla);
+    const auto bloqueos = MantenimientoUsuarios::BloqueosIniciales(arbol, tabla);
     EXPECT_EQ(bloqueos[tabla.IndiceDe(QStringLiteral("VE"))], QString(7, u'N').leftJustified(100));
     EXPECT_EQ(bloqueos[tabla.IndiceDe(QStringLiteral("FC"))], QString(37, u'N').leftJustified(100));
     EXPECT_EQ(bloqueos[10], QString(100, u' '));
@@ -174,7 +174,7 @@ protected:
             return;
         tabla.CargaOpciones({});
         menu = std::make_unique<MenuDeVentana>();
-        FRMPassword::ArmaTreeView(arbol, menu->menu(), tabla, {});
+        MantenimientoUsuarios::ArmaTreeView(arbol, menu->menu(), tabla, {});
     }
     void TearDown() override
     {
@@ -254,8 +254,9 @@ TEST_P(FilasDeBloqueo, LeeTablaBloqueosTomaSoloLasFilasDelUsuario)
     grabo(QStringLiteral("A_B"), QStringLiteral("AR"), QStringLiteral("S"));
     grabo(QStringLiteral("AXB"), QStringLiteral("TG"), QStringLiteral("S"));
 
-    const auto iniciales = FRMPassword::BloqueosIniciales(arbol, tabla);
-    const auto venta = FRMPassword::LeeTablaBloqueos(QStringLiteral("VENTA"), arbol, tabla);
+    const auto iniciales = MantenimientoUsuarios::BloqueosIniciales(arbol, tabla);
+    const auto venta =
+        MantenimientoUsuarios::LeeTablaBloqueos(QStringLiteral("VENTA"), arbol, tabla);
     QHash<QString, QString> esperados{
         {"VE", QStringLiteral("SNS").leftJustified(100)},
         // The stored text is read trimmed.
@@ -265,13 +266,14 @@ TEST_P(FilasDeBloqueo, LeeTablaBloqueosTomaSoloLasFilasDelUsuario)
         const QString forma = tabla.Entradas()[i].forma;
         EXPECT_EQ(venta[i], esperados.value(forma, iniciales[i])) << qPrintable(forma);
     }
-    const auto ventas = FRMPassword::LeeTablaBloqueos(QStringLiteral("VENTAS"), arbol, tabla);
+    const auto ventas =
+        MantenimientoUsuarios::LeeTablaBloqueos(QStringLiteral("VENTAS"), arbol, tabla);
     EXPECT_EQ(ventas[tabla.IndiceDe(QStringLiteral("CL"))], QString(4, u'S').leftJustified(100));
     EXPECT_EQ(ventas[tabla.IndiceDe(QStringLiteral("VE"))],
               iniciales[tabla.IndiceDe(QStringLiteral("VE"))]);
 
     // A "_" in a name matches only itself.
-    const auto ab = FRMPassword::LeeTablaBloqueos(QStringLiteral("A_B"), arbol, tabla);
+    const auto ab = MantenimientoUsuarios::LeeTablaBloqueos(QStringLiteral("A_B"), arbol, tabla);
     EXPECT_EQ(ab[tabla.IndiceDe(QStringLiteral("AR"))], QStringLiteral("S").leftJustified(100));
     EXPECT_EQ(ab[tabla.IndiceDe(QStringLiteral("TG"))],
               iniciales[tabla.IndiceDe(QStringLiteral("TG"))]);

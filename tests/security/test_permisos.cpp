@@ -12,7 +12,7 @@
 
 namespace {
 
-using FRMPassword::ArmaTreeView;
+using MantenimientoUsuarios::ArmaTreeView;
 
 TEST(PosicionDerechos, FormulaYClavesDeOpcion)
 {
@@ -153,9 +153,9 @@ TEST_F(ArbolDeOpciones, UnItemOcultoDejaUnHuecoYNoMueveLosDemas)
     // Saving writes "A" where the hidden item's node is missing, the stored position of the
     // next item being the same as before.
     PermisosUsuario u{QStringLiteral("VENTAS"), Permisos::DerechosDeSuper(), {}};
-    FRMPassword::PoneTreeView(arbol, tabla, u);
+    MantenimientoUsuarios::PoneTreeView(arbol, tabla, u);
     EXPECT_EQ(arbol.Imagen(QStringLiteral("M203")), ImagenNodo::Permitido);
-    FRMPassword::EscriboArbol(arbol, tabla, u);
+    MantenimientoUsuarios::EscriboArbol(arbol, tabla, u);
     EXPECT_EQ(u.derechos[Permisos::Posicion(2, 2) - 1], Permisos::kBarrado);
     EXPECT_EQ(u.derechos[Permisos::Posicion(2, 1, 2) - 1], Permisos::kBarrado);
     EXPECT_TRUE(Permisos::EstaPermitida(u.derechos, Permisos::Posicion(2, 3)));
@@ -215,7 +215,7 @@ protected:
         armo(menuChico());
         u.usuario = QStringLiteral("VENTAS");
         u.derechos = Permisos::DerechosSinPermisos();
-        u.bloqueos = FRMPassword::BloqueosIniciales(arbol, tabla);
+        u.bloqueos = MantenimientoUsuarios::BloqueosIniciales(arbol, tabla);
     }
     void permito(int posicion) { u.derechos[posicion - 1] = Permisos::Permitido(); }
     PermisosUsuario u;
@@ -227,7 +227,7 @@ TEST_F(MostrarYGuardar, UnSubitemPermitidoBajoUnItemBarradoSeMuestraYGuardaBarra
     permito(Permisos::Posicion(3, 1));
     permito(Permisos::Posicion(3, 1, 1));
     u.bloqueos[tabla.IndiceDe(QStringLiteral("VE"))][1] = QLatin1Char('S');
-    FRMPassword::PoneTreeView(arbol, tabla, u);
+    MantenimientoUsuarios::PoneTreeView(arbol, tabla, u);
     EXPECT_EQ(arbol.Imagen(QStringLiteral("M201")), ImagenNodo::Barrado);
     EXPECT_EQ(arbol.Imagen(QStringLiteral("M20101")), ImagenNodo::Barrado);
     EXPECT_EQ(arbol.Imagen(QStringLiteral("M301")), ImagenNodo::Permitido);
@@ -236,7 +236,7 @@ TEST_F(MostrarYGuardar, UnSubitemPermitidoBajoUnItemBarradoSeMuestraYGuardaBarra
     EXPECT_EQ(arbol.Imagen(QStringLiteral("B30101VE01")), ImagenNodo::Barrado);
     EXPECT_EQ(arbol.Imagen(QStringLiteral("C2")), ImagenNodo::GrupoCerrado);
 
-    FRMPassword::EscriboArbol(arbol, tabla, u);
+    MantenimientoUsuarios::EscriboArbol(arbol, tabla, u);
     EXPECT_FALSE(Permisos::EstaPermitida(u.derechos, Permisos::Posicion(2, 1, 1)));
     EXPECT_TRUE(Permisos::EstaPermitida(u.derechos, Permisos::Posicion(3, 1, 1)));
     const QString ve = u.bloqueos[tabla.IndiceDe(QStringLiteral("VE"))];
@@ -247,10 +247,10 @@ TEST_F(MostrarYGuardar, UnBloqueoBajoUnaOpcionBarradaSeGuardaNoBarrado)
 {
     // Every lock of the sellers form barred while the option itself is barred.
     u.bloqueos[tabla.IndiceDe(QStringLiteral("VE"))] = QString(100, QLatin1Char('S'));
-    FRMPassword::PoneTreeView(arbol, tabla, u);
+    MantenimientoUsuarios::PoneTreeView(arbol, tabla, u);
     for (const QString &clave : hijos(QStringLiteral("M30101")))
         EXPECT_EQ(arbol.Imagen(clave), ImagenNodo::Barrado) << qPrintable(clave);
-    FRMPassword::EscriboArbol(arbol, tabla, u);
+    MantenimientoUsuarios::EscriboArbol(arbol, tabla, u);
     EXPECT_EQ(u.bloqueos[tabla.IndiceDe(QStringLiteral("VE"))].left(7), QString(7, u'N'));
     // Positions without a node keep what they held.
     EXPECT_EQ(u.bloqueos[tabla.IndiceDe(QStringLiteral("VE"))].mid(7), QString(93, u'S'));
@@ -262,7 +262,7 @@ TEST_F(MostrarYGuardar, SuperTieneTodoYSusBloqueosNoSeEscriben)
     const auto antes = u.bloqueos;
     arbol.PongoTodo(ImagenNodo::Barrado);
     arbol.PongoImagen(QStringLiteral("M301"), ImagenNodo::Permitido);
-    FRMPassword::EscriboArbol(arbol, tabla, u);
+    MantenimientoUsuarios::EscriboArbol(arbol, tabla, u);
     EXPECT_EQ(u.derechos, Permisos::DerechosDeSuper());
     EXPECT_EQ(u.bloqueos, antes);
 }
@@ -307,36 +307,36 @@ TEST_F(MostrarYGuardar, AplicarATodosDejaASuperSinCambios)
     QList<PermisosUsuario> usuarios;
     for (const char *nombre : {"SUPER", "VENTA", "VENTAS"}) {
         PermisosUsuario p{QString::fromLatin1(nombre), Permisos::DerechosSinPermisos(),
-                          FRMPassword::BloqueosIniciales(arbol, tabla)};
+                          MantenimientoUsuarios::BloqueosIniciales(arbol, tabla)};
         usuarios << p;
     }
     usuarios[0].derechos = Permisos::DerechosDeSuper();
     const PermisosUsuario super = usuarios[0];
     const QStringList nombres{"SUPER", "VENTA", "", "VENTAS  ", "NADIE"};
 
-    EXPECT_EQ(FRMPassword::AplicarAtodos(QStringLiteral("M30101"), ImagenNodo::Permitido,
-                                         ImagenNodo::Permitido, tabla, nombres, usuarios),
+    EXPECT_EQ(MantenimientoUsuarios::AplicarAtodos(QStringLiteral("M30101"), ImagenNodo::Permitido,
+                                                   ImagenNodo::Permitido, tabla, nombres, usuarios),
               (QStringList{"VENTA", "VENTAS"}));
     EXPECT_TRUE(Permisos::EstaPermitida(usuarios[1].derechos, 252));
     EXPECT_TRUE(Permisos::EstaPermitida(usuarios[2].derechos, 252));
 
     // A barred lock under an allowed option bars; under a barred option it does not.
     const int ve = tabla.IndiceDe(QStringLiteral("VE"));
-    FRMPassword::AplicarAtodos(QStringLiteral("B30101VE02"), ImagenNodo::Barrado,
-                               ImagenNodo::Permitido, tabla, nombres, usuarios);
+    MantenimientoUsuarios::AplicarAtodos(QStringLiteral("B30101VE02"), ImagenNodo::Barrado,
+                                         ImagenNodo::Permitido, tabla, nombres, usuarios);
     EXPECT_EQ(usuarios[1].bloqueos[ve][2], QLatin1Char('S'));
-    FRMPassword::AplicarAtodos(QStringLiteral("B30101VE02"), ImagenNodo::Barrado,
-                               ImagenNodo::Barrado, tabla, nombres, usuarios);
+    MantenimientoUsuarios::AplicarAtodos(QStringLiteral("B30101VE02"), ImagenNodo::Barrado,
+                                         ImagenNodo::Barrado, tabla, nombres, usuarios);
     EXPECT_EQ(usuarios[1].bloqueos[ve][2], QLatin1Char('N'));
-    FRMPassword::AplicarAtodos(QStringLiteral("M30101"), ImagenNodo::Barrado, ImagenNodo::Permitido,
-                               tabla, nombres, usuarios);
+    MantenimientoUsuarios::AplicarAtodos(QStringLiteral("M30101"), ImagenNodo::Barrado,
+                                         ImagenNodo::Permitido, tabla, nombres, usuarios);
     EXPECT_FALSE(Permisos::EstaPermitida(usuarios[2].derechos, 252));
 
     EXPECT_EQ(usuarios[0].derechos, super.derechos);
     EXPECT_EQ(usuarios[0].bloqueos, super.bloqueos);
     // A group node copies nothing.
-    EXPECT_TRUE(FRMPassword::AplicarAtodos(QStringLiteral("C3"), ImagenNodo::GrupoCerrado, 0, tabla,
-                                           nombres, usuarios)
+    EXPECT_TRUE(MantenimientoUsuarios::AplicarAtodos(QStringLiteral("C3"), ImagenNodo::GrupoCerrado,
+                                                     0, tabla, nombres, usuarios)
                     .isEmpty());
 }
 

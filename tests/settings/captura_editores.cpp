@@ -1,7 +1,9 @@
-// Draws the tax editor, the size curves of the article tables, the numbering dialogs and the
-// codes for other systems over a small SQLite company and saves them as PNG images:
-// captura_editores <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the tax editor, the size curves of the article tables, the user maintenance's option
+// tree, the numbering dialogs, the codes for other systems and the other company tables over a
+// small SQLite company and saves them as PNG images: captura_editores <folder>. Run it under a
+// display (Xvfb) to look at the real drawing.
 
+#include "ArchivoUsuarios.h"
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -13,7 +15,11 @@
 #include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
 #include "FRMOtros.h"
+#include "FRMPassword.h"
+#include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
@@ -27,6 +33,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -127,6 +134,35 @@ int main(int argc, char *argv[])
                 {{5, 0, 0, "FRMArticulosTabla-Talles.png"},
                  {4, 0, 0, "FRMArticulosTabla-Depositos.png"},
                  {6, 0, 0, "FRMArticulosTabla-Listas.png"}});
+    }
+    {
+        // The tree is the main window's menu; one user with part of it allowed.
+        qputenv("XDG_RUNTIME_DIR", empresa.path().toLocal8Bit());
+        MDIMenuPrincipal principal;
+        ArchivoUsuarios::Usuario venta;
+        venta.Nombre = QStringLiteral("VENTA");
+        venta.NombreCompleto = QStringLiteral("Ventas Mostrador");
+        venta.Derechos.fill('A');
+        for (int item = 1; item <= 7; ++item)
+            venta.Derechos[(3 - 2) * 250 + (item - 1) * 10] = char(0x80);
+        venta.Derechos[250 + 10 + 1] = char(0x80);
+        ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, {}, {venta}, QStringLiteral("U"));
+        PerfilUsuario = QStringLiteral("ADMIN").leftJustified(28) + QStringLiteral("SSSS");
+        FRMPassword usuarios;
+        usuarios.resize(1100, 720);
+        usuarios.show();
+        for (int f = 0; f < usuarios.Tabla()->CantidadFilas(); ++f)
+            if (usuarios.Tabla()->Texto(f, 0) == QLatin1String("VENTA"))
+                usuarios.Tabla()->setFilaActual(f);
+        usuarios.TABDatos()->setCurrentIndex(1);
+        usuarios.TreeView()->topLevelItem(1)->setExpanded(true);
+        usuarios.TreeView()->topLevelItem(1)->child(1)->setExpanded(true);
+        QTimer::singleShot(300, &usuarios, [&] {
+            if (!usuarios.grab().save(carpeta + QStringLiteral("FRMPassword-Opciones.png"), "PNG"))
+                estado = 1;
+            QApplication::quit();
+        });
+        QApplication::exec();
     }
     // The numbering dialogs and the codes for other systems, each as a document window or the
     // voucher-type editor opens it.

@@ -565,10 +565,12 @@ TEST_P(Familias, CodigoYNombrePorFamilia)
         while (almacenada.endsWith(QLatin1Char(' ')))
             almacenada.chop(1);
         const QString guardada = funcion(almacenada);
-        EXPECT_EQ(tramoEn(guardada, 1, caso.ancho), descripcion.leftJustified(caso.ancho)) << nombre;
+        EXPECT_EQ(tramoEn(guardada, 1, caso.ancho), descripcion.leftJustified(caso.ancho))
+            << nombre;
         EXPECT_EQ(columna(almacenada, QStringLiteral("ALFA01")).toString(), descripcion) << nombre;
         if (caso.extra != nullptr) {
-            EXPECT_EQ(tramoEn(guardada, caso.posicionExtra, 1), QString::fromLatin1(caso.valorExtra))
+            EXPECT_EQ(tramoEn(guardada, caso.posicionExtra, 1),
+                      QString::fromLatin1(caso.valorExtra))
                 << nombre;
         }
 
