@@ -135,35 +135,6 @@ int main(int argc, char *argv[])
                  {4, 0, 0, "FRMArticulosTabla-Depositos.png"},
                  {6, 0, 0, "FRMArticulosTabla-Listas.png"}});
     }
-    {
-        // The tree is the main window's menu; one user with part of it allowed.
-        qputenv("XDG_RUNTIME_DIR", empresa.path().toLocal8Bit());
-        MDIMenuPrincipal principal;
-        ArchivoUsuarios::Usuario venta;
-        venta.Nombre = QStringLiteral("VENTA");
-        venta.NombreCompleto = QStringLiteral("Ventas Mostrador");
-        venta.Derechos.fill('A');
-        for (int item = 1; item <= 7; ++item)
-            venta.Derechos[(3 - 2) * 250 + (item - 1) * 10] = char(0x80);
-        venta.Derechos[250 + 10 + 1] = char(0x80);
-        ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, {}, {venta}, QStringLiteral("U"));
-        PerfilUsuario = QStringLiteral("ADMIN").leftJustified(28) + QStringLiteral("SSSS");
-        FRMPassword usuarios;
-        usuarios.resize(1100, 720);
-        usuarios.show();
-        for (int f = 0; f < usuarios.Tabla()->CantidadFilas(); ++f)
-            if (usuarios.Tabla()->Texto(f, 0) == QLatin1String("VENTA"))
-                usuarios.Tabla()->setFilaActual(f);
-        usuarios.TABDatos()->setCurrentIndex(1);
-        usuarios.TreeView()->topLevelItem(1)->setExpanded(true);
-        usuarios.TreeView()->topLevelItem(1)->child(1)->setExpanded(true);
-        QTimer::singleShot(300, &usuarios, [&] {
-            if (!usuarios.grab().save(carpeta + QStringLiteral("FRMPassword-Opciones.png"), "PNG"))
-                estado = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
-    }
     // The numbering dialogs and the codes for other systems, each as a document window or the
     // voucher-type editor opens it.
     const auto dibujo = [&](QWidget &ventana, const char *archivo) {
@@ -241,6 +212,35 @@ int main(int argc, char *argv[])
             paginas->setCurrentIndex(pagina);
             dibujo(otros, pagina == 1 ? "FRMOtros-Niveles.png" : "FRMOtros-Formulas.png");
         }
+    }
+    {
+        // The tree is the main window's menu; one user with part of it allowed.
+        qputenv("XDG_RUNTIME_DIR", empresa.path().toLocal8Bit());
+        MDIMenuPrincipal principal;
+        ArchivoUsuarios::Usuario venta;
+        venta.Nombre = QStringLiteral("VENTA");
+        venta.NombreCompleto = QStringLiteral("Ventas Mostrador");
+        venta.Derechos.fill('A');
+        for (int item = 1; item <= 7; ++item)
+            venta.Derechos[(3 - 2) * 250 + (item - 1) * 10] = char(0x80);
+        venta.Derechos[250 + 10 + 1] = char(0x80);
+        ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, {}, {venta}, QStringLiteral("U"));
+        PerfilUsuario = QStringLiteral("ADMIN").leftJustified(28) + QStringLiteral("SSSS");
+        FRMPassword usuarios;
+        usuarios.resize(1100, 720);
+        usuarios.show();
+        for (int f = 0; f < usuarios.Tabla()->CantidadFilas(); ++f)
+            if (usuarios.Tabla()->Texto(f, 0) == QLatin1String("VENTA"))
+                usuarios.Tabla()->setFilaActual(f);
+        usuarios.TABDatos()->setCurrentIndex(1);
+        usuarios.TreeView()->topLevelItem(1)->setExpanded(true);
+        usuarios.TreeView()->topLevelItem(1)->child(1)->setExpanded(true);
+        QTimer::singleShot(300, &usuarios, [&] {
+            if (!usuarios.grab().save(carpeta + QStringLiteral("FRMPassword-Opciones.png"), "PNG"))
+                estado = 1;
+            QApplication::quit();
+        });
+        QApplication::exec();
     }
     ConexionGestion.reset();
     return estado;

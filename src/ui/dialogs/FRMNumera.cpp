@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -131,6 +131,8 @@ void FRMNumera::HabilitaDesabilitaHastaFactura(bool opcion)
 {
     const bool oculto = !opcion || (!m_rangoPedido && m_cantidad <= 0);
     m_hasta->setEnabled(!oculto);
+    m_hasta->setVisible(!oculto);
+    m_etiquetaHasta->setVisible(!oculto);
     m_panelHasta->setVisible(!oculto);
     if (!opcion)
         m_cantidad = 1;
@@ -180,25 +182,29 @@ bool FRMNumera::eventFilter(QObject *objeto, QEvent *evento)
                 m_numero->setText(ochoCifras(m_numero->text()));
             muestroHasta();
         }
-    } else if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (objeto == m_numero && m_hasta->isEnabled())
-                RutinasGenerales::DoyFoco(m_hasta);
-            else if (objeto == m_numero || objeto == m_hasta)
-                m_aceptar->click();
-            else
-                RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+EfectoEnter FRMNumera::AlEnter(QWidget *control)
+{
+    if (control == m_numero && m_hasta->isEnabled()) {
+        RutinasGenerales::DoyFoco(m_hasta);
+        return EfectoEnter::Queda;
+    }
+    if (control == m_numero || control == m_hasta) {
+        m_aceptar->click();
+        return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
 }
 
 void FRMNumera::acepto()
 {
     if (!isEnabled())
         return;
+    // Read before the window is disabled, which disables every box with it.
+    const bool conRango = !m_hasta->isHidden() && m_hasta->isEnabled();
     setEnabled(false);
     const auto vuelvo = [this](QWidget *foco) {
         RutinasGenerales::HabilitoFormulario(this);
@@ -210,7 +216,6 @@ void FRMNumera::acepto()
     if (numero == QLatin1String("00000000"))
         return vuelvo(m_numero);
     QString valor = numero;
-    const bool conRango = !m_panelHasta->isHidden() && m_hasta->isEnabled();
     if (conRango) {
         const QString hasta = ochoCifras(m_hasta->text());
         m_hasta->setText(hasta);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumeracionSugerida.h"
+#include "RutinasGeneralesFormularios.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ class QPushButton;
 // slot, 1 how many vouchers are about to be issued. All of them are cleared as it loads; after
 // "&Aceptar" texts 3, 4 and 5 hold the branch, the number and the range's last number (empty
 // when the range box is hidden), after "&Cancelar" they stay empty.
-class FRMNumera final : public QDialog
+class FRMNumera final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -33,6 +34,10 @@ public:
     void HabilitaDesabilitaHastaFactura(bool opcion);
     // Finds or creates the numbering row of the branch shown and fills the suggestion.
     void CargoNumeroSugerido();
+
+    // Enter in the number box goes to the range box when it is offered, else accepts; in the
+    // range box it accepts; elsewhere it moves on.
+    EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
