@@ -12,6 +12,8 @@
 #include "FRMProvincias.h"
 #include "FRMReglasSeguridad.h"
 #include "FRMRelacionUsuarioDepartamentos.h"
+#include "FRMSeleccionEmpresa.h"
+#include "NumerosYParametros.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -39,6 +41,13 @@ void Registro()
                        fabrica<FRMRelacionUsuarioDepartamentos>());
     Ventanas::Registro(QStringLiteral("FRMCodigosOtrosSist"), fabrica<FRMCodigosOtrosSist>());
     Ventanas::Registro(QStringLiteral("FRMOtros"), fabrica<FRMOtros>());
+    // Opened to choose a company or, from the File menu's deletion, to remove one.
+    Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
+        return new FRMSeleccionEmpresa(OperacionArchivo == 3
+                                           ? FRMSeleccionEmpresa::Modo::Eliminacion
+                                           : FRMSeleccionEmpresa::Modo::Seleccion,
+                                       padre);
+    });
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {
