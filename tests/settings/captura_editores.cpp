@@ -5,6 +5,7 @@
 #include "ArchivoUsuarios.h"
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
+#include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "FRMArticulosTabla.h"
@@ -129,7 +130,9 @@ int main(int argc, char *argv[])
                  {6, 0, 0, "FRMArticulosTabla-Listas.png"}});
     }
     {
-        // The tree is the main window's menu; one user with part of it allowed.
+        // The tree is the main window's menu; one user with part of it allowed. The notices
+        // of the empty company (no sellers) are answered, not shown.
+        DialogosDePrueba avisos;
         qputenv("XDG_RUNTIME_DIR", empresa.path().toLocal8Bit());
         MDIMenuPrincipal principal;
         ArchivoUsuarios::Usuario venta;
