@@ -10,6 +10,8 @@
 #include "FRMProvincias.h"
 #include "FRMReglasSeguridad.h"
 #include "FRMRelacionUsuarioDepartamentos.h"
+#include "FRMSeleccionEmpresa.h"
+#include "NumerosYParametros.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -35,6 +37,13 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMReglasSeguridad"), fabrica<FRMReglasSeguridad>());
     Ventanas::Registro(QStringLiteral("FRMRelacionUsuarioDepartamentos"),
                        fabrica<FRMRelacionUsuarioDepartamentos>());
+    // Opened to choose a company or, from the File menu's deletion, to remove one.
+    Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
+        return new FRMSeleccionEmpresa(OperacionArchivo == 3
+                                           ? FRMSeleccionEmpresa::Modo::Eliminacion
+                                           : FRMSeleccionEmpresa::Modo::Seleccion,
+                                       padre);
+    });
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {
