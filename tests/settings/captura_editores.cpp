@@ -7,6 +7,7 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "FRMArticulosTabla.h"
@@ -214,7 +215,9 @@ int main(int argc, char *argv[])
         }
     }
     {
-        // The tree is the main window's menu; one user with part of it allowed.
+        // The tree is the main window's menu; one user with part of it allowed. The notices
+        // of the empty company (no sellers) are answered, not shown.
+        DialogosDePrueba avisos;
         qputenv("XDG_RUNTIME_DIR", empresa.path().toLocal8Bit());
         MDIMenuPrincipal principal;
         ArchivoUsuarios::Usuario venta;
