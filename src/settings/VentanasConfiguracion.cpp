@@ -5,7 +5,16 @@
 #include "FRMArticulosTabla.h"
 #include "FRMCompras.h"
 #include "FRMImpuestos.h"
+#include "FRMNumeroControl.h"
 #include "FRMProvincias.h"
+#include "FRMRenumera.h"
+#include "FRMRenumerar.h"
+#include "FRMTablasGeneral.h"
+#include "Renumeracion.h"
+#include "TablasComunes.h"
+#include "TablasConsulta.h"
+#include "TablasDialogos.h"
+#include "TablasRegistros.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -26,6 +35,17 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
+    Ventanas::Registro(QStringLiteral("FRMNumeroControl"), fabrica<FRMNumeroControl>());
+    Ventanas::Registro(QStringLiteral("FRMTablasGeneral"), fabrica<FRMTablasGeneral>());
+    Ventanas::Registro(QStringLiteral("FRMRenumera"), fabrica<FRMRenumera>());
+    Ventanas::Registro(QStringLiteral("FRMRenumerar"), fabrica<FRMRenumerar>());
+    // The renumberings name columns of tables that other folders own; those folders describe
+    // them first, so that their descriptions stand and the renumberings' only add to them.
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    TablasConsulta::Registro();
+    TablasDialogos::Registro();
+    Renumeracion::RegistroTablas();
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {

@@ -21,6 +21,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasGeneralesNumeros.h"
+#include "ServidorSmtpDePrueba.h"
 #include "ServiciosCreditoSeguridad.h"
 #include "TablaEventos.h"
 
@@ -42,55 +43,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int puertoLibre()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
-
-class ServidorSmtp
-{
-public:
-    explicit ServidorSmtp(const QStringList &opciones)
-    {
-        m_puerto = puertoLibre();
-        m_archivo = m_carpeta.filePath(QStringLiteral("recibidos.jsonl"));
-        m_proceso.start(QStringLiteral("/usr/bin/python3"),
-                        QStringList{QStringLiteral(TMOX_SERVIDOR_SMTP), QStringLiteral("--archivo"),
-                                    m_archivo, QStringLiteral("--puerto"),
-                                    QString::number(m_puerto)} +
-                            opciones);
-        m_proceso.waitForReadyRead(15000);
-        m_listo = m_proceso.readAllStandardOutput().contains("listo");
-    }
-    ~ServidorSmtp()
-    {
-        m_proceso.kill();
-        m_proceso.waitForFinished(5000);
-    }
-    bool listo() const { return m_listo; }
-    int puerto() const { return m_puerto; }
-    QList<QJsonObject> recibidos() const
-    {
-        QList<QJsonObject> r;
-        QFile f(m_archivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return r;
-        for (const QByteArray &l : f.readAll().split('\n'))
-            if (!l.trimmed().isEmpty())
-                r << QJsonDocument::fromJson(l).object();
-        return r;
-    }
-
-private:
-    QTemporaryDir m_carpeta;
-    QString m_archivo;
-    QProcess m_proceso;
-    int m_puerto = 0;
-    bool m_listo = false;
-};
 
 Correo::MensajeSmtp mensaje(int puerto, const QString &para)
 {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+// A real SMTP server on 127.0.0.1 (aiosmtpd, started by the script that TMOX_SERVIDOR_SMTP
+// names) while the object lives, with the mails it received read back as JSON objects.
+
+inline int puertoLibre()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+class ServidorSmtp
+{
+public:
+    explicit ServidorSmtp(const QStringList &opciones)
+    {
+        m_puerto = puertoLibre();
+        m_archivo = m_carpeta.filePath(QStringLiteral("recibidos.jsonl"));
+        m_proceso.start(QStringLiteral("/usr/bin/python3"),
+                        QStringList{QStringLiteral(TMOX_SERVIDOR_SMTP), QStringLiteral("--archivo"),
+                                    m_archivo, QStringLiteral("--puerto"),
+                                    QString::number(m_puerto)} +
+                            opciones);
+        m_proceso.waitForReadyRead(15000);
+        m_listo = m_proceso.readAllStandardOutput().contains("listo");
+    }
+    ~ServidorSmtp()
+    {
+        m_proceso.kill();
+        m_proceso.waitForFinished(5000);
+    }
+    bool listo() const { return m_listo; }
+    int puerto() const { return m_puerto; }
+    QList<QJsonObject> recibidos() const
+    {
+        QList<QJsonObject> r;
+        QFile f(m_archivo);
+        if (!f.open(QIODevice::ReadOnly))
+            return r;
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty())
+                r << QJsonDocument::fromJson(l).object();
+        return r;
+    }
+
+private:
+    QTemporaryDir m_carpeta;
+    QString m_archivo;
+    QProcess m_proceso;
+    int m_puerto = 0;
+    bool m_listo = false;
+};
