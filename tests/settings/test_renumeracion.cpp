@@ -134,9 +134,9 @@ protected:
                  "INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED) VALUES ('P','C1','1')",
              })
             ejecuto(QString::fromLatin1(s));
-        archivo(QStringLiteral("C1.jpg"));
-        archivo(QStringLiteral("C1.notas.txt"));
-        archivo(QStringLiteral("C10.jpg"));
+        archivo(QStringLiteral("CC1.jpg"));
+        archivo(QStringLiteral("CC1.notas.txt"));
+        archivo(QStringLiteral("CC10.jpg"));
     }
 };
 
@@ -164,8 +164,8 @@ TEST_P(RenumeracionCliente, EveryReferenceFollowsAndTheNoticeGoesOutAfterTheComm
     EXPECT_EQ(registrados(), int(sentencias.size()));
     EXPECT_EQ(valores(QStringLiteral("SELECT TABLA FROM RENUMERAR ORDER BY RENUMERA")).first(),
               QStringLiteral("UPDATE CLIENTES SET NUMERO='C2' WHERE NUMERO='C1'"));
-    EXPECT_EQ(archivos(), (QStringList{QStringLiteral("C10.jpg"), QStringLiteral("C2.jpg"),
-                                       QStringLiteral("C2.notas.txt")}));
+    EXPECT_EQ(archivos(), (QStringList{QStringLiteral("CC10.jpg"), QStringLiteral("CC2.jpg"),
+                                       QStringLiteral("CC2.notas.txt")}));
     const QList<QJsonObject> r = m_servidor.recibidos();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("para")].toArray(), QJsonArray{QStringLiteral("jefe@otra.com")});
@@ -188,8 +188,8 @@ TEST_P(RenumeracionCliente, ATableMissingHalfWayLeavesEverythingAsItWas)
     EXPECT_EQ(valores(QStringLiteral("SELECT CTAASOC FROM MOVFDOSI ORDER BY COPASOC")),
               (QStringList{QStringLiteral("C1"), QStringLiteral("C1")}));
     EXPECT_EQ(registrados(), 0);
-    EXPECT_EQ(archivos(), (QStringList{QStringLiteral("C1.jpg"), QStringLiteral("C1.notas.txt"),
-                                       QStringLiteral("C10.jpg")}));
+    EXPECT_EQ(archivos(), (QStringList{QStringLiteral("CC1.jpg"), QStringLiteral("CC1.notas.txt"),
+                                       QStringLiteral("CC10.jpg")}));
     EXPECT_TRUE(m_servidor.recibidos().isEmpty());
     // The failing statement was reported under the renumbering's title.
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Renumeración Cliente")));
@@ -228,8 +228,8 @@ TEST_P(RenumeracionCliente, TheWindowRefusesUsedCodesAndReportsTheOutcome)
     EXPECT_EQ(RutinasGenerales::ParametrosTexto[3], raro);
     EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO")),
               (QStringList{QStringLiteral("C9"), raro}));
-    EXPECT_EQ(archivos(), (QStringList{QStringLiteral("C1.jpg"), QStringLiteral("C1.notas.txt"),
-                                       QStringLiteral("C10.jpg")}));
+    EXPECT_EQ(archivos(), (QStringList{QStringLiteral("CC1.jpg"), QStringLiteral("CC1.notas.txt"),
+                                       QStringLiteral("CC10.jpg")}));
     // A failure: the roll-back and "Proceso Cancelado.".
     sinTabla("PDITEMS");
     auto otra = abro();

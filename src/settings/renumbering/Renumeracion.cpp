@@ -19,130 +19,148 @@ namespace Renumeracion {
 
 namespace {
 
-const QString kConVendedor = QStringLiteral("(VENDEDOR<>'' AND VENDEDOR IS NOT NULL)");
-const QString kSinVendedor = QStringLiteral("(VENDEDOR='' OR VENDEDOR IS NULL)");
+// The lists are read while the tables are registered, before the program's globals may have
+// been built: they are made on first use.
+constexpr char kConVendedor[] = "(VENDEDOR<>'' AND VENDEDOR IS NOT NULL)";
+constexpr char kSinVendedor[] = "(VENDEDOR='' OR VENDEDOR IS NULL)";
 // Statement 3 of a customer: every customer without a current-account number takes its own.
-const QString kCuentaPropia = QStringLiteral("*NUMCTACTE");
+constexpr char kCuentaPropia[] = "*NUMCTACTE";
 
-Columna c(const char *tabla, const char *columna, const QString &condicion = {},
+Columna c(const char *tabla, const char *columna, const char *condicion = "",
           const char *instalacion = "")
 {
-    return {QString::fromLatin1(tabla), QString::fromLatin1(columna), condicion,
-            QString::fromLatin1(instalacion)};
+    return {QString::fromLatin1(tabla), QString::fromLatin1(columna),
+            QString::fromLatin1(condicion), QString::fromLatin1(instalacion)};
 }
 
-const std::vector<Columna> kArticulo = {
-    c("ARTICULO", "NUMERO"),
-    c("COMPOSIC", "PRODUCTO"),
-    c("COMPOSIC", "MATPRIMA"),
-    c("COMPOSIC", "SUSTITUTO"),
-    c("DESPACHO", "ARTICULO"),
-    c("INVENTAR", "ARTICULO"),
-    c("ITITEMS", "ARTICULO"),
-    c("ITSERIE", "ARTICULO"),
-    c("LISTAS", "ARTICULO"),
-    c("NROSERIE", "ARTICULO"),
-    c("OCITEMS", "ARTICULO"),
-    c("OIITEMS", "ARTICULO"),
-    c("ORDPROD", "ARTICULO"),
-    c("RCAITEMS", "ARTICULO"),
-    c("REQITEMS", "ARTICULO"),
-    c("RPAITEMS", "ARTICULO"),
-    c("PDITEMS", "ARTICULO"),
-    c("STOCK", "ARTICULO"),
-    c("DESCRIPCIONES", "ARTICULO"),
-    c("DEPOSITOS", "ARTICULO"),
-    c("CONDFACTI", "ARTICULO", {}, "RUMB"),
-    c("CONDFACTI", "ARTABONO", {}, "RUMB"),
-    c("LOGPREFACT", "ARTICULO", {}, "RUMB"),
-    c("MANIFI", "ARTICULO", {}, "RUMB"),
-    c("MANIFNACI", "ARTICULO", {}, "RUMB"),
-    c("RESIDUO", "ARTICULO", {}, "RUMB"),
-    c("SERVRECI", "PRODUCTO", {}, "RUMB"),
-    c("RARTPROV", "ARTICULO", {}, "MEGO"),
-    c("SUSTITUTOS", "ARTICULO", {}, "WERN"),
-    c("SUSTITUTOS", "SUSTITUTO", {}, "WERN"),
-};
+const std::vector<Columna> &kArticulo()
+{
+    static const std::vector<Columna> lista = {
+        c("ARTICULO", "NUMERO"),
+        c("COMPOSIC", "PRODUCTO"),
+        c("COMPOSIC", "MATPRIMA"),
+        c("COMPOSIC", "SUSTITUTO"),
+        c("DESPACHO", "ARTICULO"),
+        c("INVENTAR", "ARTICULO"),
+        c("ITITEMS", "ARTICULO"),
+        c("ITSERIE", "ARTICULO"),
+        c("LISTAS", "ARTICULO"),
+        c("NROSERIE", "ARTICULO"),
+        c("OCITEMS", "ARTICULO"),
+        c("OIITEMS", "ARTICULO"),
+        c("ORDPROD", "ARTICULO"),
+        c("RCAITEMS", "ARTICULO"),
+        c("REQITEMS", "ARTICULO"),
+        c("RPAITEMS", "ARTICULO"),
+        c("PDITEMS", "ARTICULO"),
+        c("STOCK", "ARTICULO"),
+        c("DESCRIPCIONES", "ARTICULO"),
+        c("DEPOSITOS", "ARTICULO"),
+        c("CONDFACTI", "ARTICULO", "", "RUMB"),
+        c("CONDFACTI", "ARTABONO", "", "RUMB"),
+        c("LOGPREFACT", "ARTICULO", "", "RUMB"),
+        c("MANIFI", "ARTICULO", "", "RUMB"),
+        c("MANIFNACI", "ARTICULO", "", "RUMB"),
+        c("RESIDUO", "ARTICULO", "", "RUMB"),
+        c("SERVRECI", "PRODUCTO", "", "RUMB"),
+        c("RARTPROV", "ARTICULO", "", "MEGO"),
+        c("SUSTITUTOS", "ARTICULO", "", "WERN"),
+        c("SUSTITUTOS", "SUSTITUTO", "", "WERN"),
+    };
+    return lista;
+}
 
-const std::vector<Columna> kCliente = {
-    c("CLIENTES", "NUMERO"),
-    c("CLIENTES", "NUMCTACTE"),
-    c("CLIENTES", "NUMCTACTE", kCuentaPropia),
-    c("CLTESPERCEP", "CLIENTE"),
-    c("CTACLI", "CLIENTE"),
-    c("CTACLI", "NROREALCLI"),
-    c("CTACLICOMP", "CLIENTE"),
-    c("CTACLICOMP", "NROREALCLI"),
-    c("CTACLITASAS", "CLIENTE"),
-    c("CTACLIRETEN", "CLIENTE"),
-    c("CTACLIPERCEP", "CLIENTE"),
-    c("EMAILSCLTE", "CLIENTE"),
-    c("ITCABEZA", "CLIENTE", kConVendedor),
-    c("LISTAS", "CLIENTE"),
-    c("MOVFDOSI", "CTAASOC", QStringLiteral("COPASOC='C'")),
-    c("NROSERIE", "CLIENTE"),
-    c("OICABEZA", "CLIENTE"),
-    c("PDCABEZA", "CLIENTE"),
-    c("PDITEMS", "CLIENTE"),
-    c("SERVICIO", "CLIENTE"),
-    c("SERVICIOIT", "CLIENTE"),
-    c("VALOR", "CTAORIGEN", QStringLiteral("COPORIGEN='C'")),
-    c("VALOR", "CTADESTINO", QStringLiteral("COPDESTINO='C'")),
-    c("DESCRIPCIONES", "CLIPROV", QStringLiteral("TIPO='C'")),
-    c("COBRANZAS", "CLIENTE"),
-    c("CLTEVEND", "CLIENTE"),
-    c("CLIENTES", "AUXILIAR1", {}, "RUMB"),
-    c("CERTIFC", "CLIENTEREM", {}, "RUMB"),
-    c("CERTIFC", "GENERADOR", {}, "RUMB"),
-    c("CERTIFI", "CLIENTE", {}, "RUMB"),
-    c("CONDFACTC", "CLIENTE", {}, "RUMB"),
-    c("CONDFACTI", "CLIENTE", {}, "RUMB"),
-    c("SERVRECC", "CLIENTE", {}, "RUMB"),
-    c("SERVRECI", "CLIENTE", {}, "RUMB"),
-    c("MANIFC", "CLIENTE", {}, "RUMB"),
-    c("MANIFI", "CLIENTE", {}, "RUMB"),
-    c("MANIFI", "CLIENTEMC", {}, "RUMB"),
-    c("MANIFI", "CLIENTEREM", {}, "RUMB"),
-    c("MANIFNACI", "GENERADOR", {}, "RUMB"),
-    c("LOGPREFACT", "CLIENTE", {}, "RUMB"),
-    c("LOGPREFACT", "CLIENTEREM", {}, "RUMB"),
-};
+const std::vector<Columna> &kCliente()
+{
+    static const std::vector<Columna> lista = {
+        c("CLIENTES", "NUMERO"),
+        c("CLIENTES", "NUMCTACTE"),
+        c("CLIENTES", "NUMCTACTE", kCuentaPropia),
+        c("CLTESPERCEP", "CLIENTE"),
+        c("CTACLI", "CLIENTE"),
+        c("CTACLI", "NROREALCLI"),
+        c("CTACLICOMP", "CLIENTE"),
+        c("CTACLICOMP", "NROREALCLI"),
+        c("CTACLITASAS", "CLIENTE"),
+        c("CTACLIRETEN", "CLIENTE"),
+        c("CTACLIPERCEP", "CLIENTE"),
+        c("EMAILSCLTE", "CLIENTE"),
+        c("ITCABEZA", "CLIENTE", kConVendedor),
+        c("LISTAS", "CLIENTE"),
+        c("MOVFDOSI", "CTAASOC", "COPASOC='C'"),
+        c("NROSERIE", "CLIENTE"),
+        c("OICABEZA", "CLIENTE"),
+        c("PDCABEZA", "CLIENTE"),
+        c("PDITEMS", "CLIENTE"),
+        c("SERVICIO", "CLIENTE"),
+        c("SERVICIOIT", "CLIENTE"),
+        c("VALOR", "CTAORIGEN", "COPORIGEN='C'"),
+        c("VALOR", "CTADESTINO", "COPDESTINO='C'"),
+        c("DESCRIPCIONES", "CLIPROV", "TIPO='C'"),
+        c("COBRANZAS", "CLIENTE"),
+        c("CLTEVEND", "CLIENTE"),
+        c("CLIENTES", "AUXILIAR1", "", "RUMB"),
+        c("CERTIFC", "CLIENTEREM", "", "RUMB"),
+        c("CERTIFC", "GENERADOR", "", "RUMB"),
+        c("CERTIFI", "CLIENTE", "", "RUMB"),
+        c("CONDFACTC", "CLIENTE", "", "RUMB"),
+        c("CONDFACTI", "CLIENTE", "", "RUMB"),
+        c("SERVRECC", "CLIENTE", "", "RUMB"),
+        c("SERVRECI", "CLIENTE", "", "RUMB"),
+        c("MANIFC", "CLIENTE", "", "RUMB"),
+        c("MANIFI", "CLIENTE", "", "RUMB"),
+        c("MANIFI", "CLIENTEMC", "", "RUMB"),
+        c("MANIFI", "CLIENTEREM", "", "RUMB"),
+        c("MANIFNACI", "GENERADOR", "", "RUMB"),
+        c("LOGPREFACT", "CLIENTE", "", "RUMB"),
+        c("LOGPREFACT", "CLIENTEREM", "", "RUMB"),
+    };
+    return lista;
+}
 
-const std::vector<Columna> kProveedor = {
-    c("ARTICULO", "PROVEEDOR"),
-    c("CTAPRO", "PROVEEDOR"),
-    c("CTAPROCOMP", "PROVEEDOR"),
-    c("CTAPROTASAS", "PROVEEDOR"),
-    c("DESPACHO", "PROVEEDOR"),
-    c("IMPUTAC", "PROVEEDOR"),
-    c("ITCABEZA", "CLIENTE", kSinVendedor),
-    c("MOVFDOSI", "CTAASOC", QStringLiteral("COPASOC='P'")),
-    c("NROSERIE", "PROVEEDOR"),
-    c("OCCABEZA", "PROVEEDOR"),
-    c("OCITEMS", "PROVEEDOR"),
-    c("OICABEZA", "PROVEEDOR"),
-    c("OICABEZA", "DESPACHANTE"),
-    c("OIITEMS", "PROVEEDOR"),
-    c("OPCABEZA", "PROVEEDOR"),
-    c("OPITEMS", "PROVEEDOR"),
-    c("REQITEMS", "PROVEEDOR"),
-    c("REQPROV", "PROVEEDOR"),
-    c("RPAITEMS", "PROVEEDOR"),
-    c("PROVEEDO", "NUMERO"),
-    c("RETENCIO", "PROVEEDOR"),
-    c("RETENCIO", "INTEGRANTE"),
-    c("VALOR", "CTAORIGEN", QStringLiteral("COPORIGEN='P'")),
-    c("VALOR", "CTADESTINO", QStringLiteral("COPDESTINO='P'")),
-    c("DESCRIPCIONES", "CLIPROV", QStringLiteral("TIPO='P'")),
-    c("PROVPERCEP", "PROVEEDOR"),
-    c("CTAPROPERCEP", "PROVEEDOR"),
-    c("EMAILSPROV", "PROVEEDOR"),
-    c("PROVPARSOC", "PROVEEDOR"),
-    c("PROVPARSOC", "INTEGRANTE"),
-    c("NOTAPEDIDO", "PROVEEDOR", {}, "ZALK"),
-};
+const std::vector<Columna> &kProveedor()
+{
+    static const std::vector<Columna> lista = {
+        c("ARTICULO", "PROVEEDOR"),
+        c("CTAPRO", "PROVEEDOR"),
+        c("CTAPROCOMP", "PROVEEDOR"),
+        c("CTAPROTASAS", "PROVEEDOR"),
+        c("DESPACHO", "PROVEEDOR"),
+        c("IMPUTAC", "PROVEEDOR"),
+        c("ITCABEZA", "CLIENTE", kSinVendedor),
+        c("MOVFDOSI", "CTAASOC", "COPASOC='P'"),
+        c("NROSERIE", "PROVEEDOR"),
+        c("OCCABEZA", "PROVEEDOR"),
+        c("OCITEMS", "PROVEEDOR"),
+        c("OICABEZA", "PROVEEDOR"),
+        c("OICABEZA", "DESPACHANTE"),
+        c("OIITEMS", "PROVEEDOR"),
+        c("OPCABEZA", "PROVEEDOR"),
+        c("OPITEMS", "PROVEEDOR"),
+        c("REQITEMS", "PROVEEDOR"),
+        c("REQPROV", "PROVEEDOR"),
+        c("RPAITEMS", "PROVEEDOR"),
+        c("PROVEEDO", "NUMERO"),
+        c("RETENCIO", "PROVEEDOR"),
+        c("RETENCIO", "INTEGRANTE"),
+        c("VALOR", "CTAORIGEN", "COPORIGEN='P'"),
+        c("VALOR", "CTADESTINO", "COPDESTINO='P'"),
+        c("DESCRIPCIONES", "CLIPROV", "TIPO='P'"),
+        c("PROVPERCEP", "PROVEEDOR"),
+        c("CTAPROPERCEP", "PROVEEDOR"),
+        c("EMAILSPROV", "PROVEEDOR"),
+        c("PROVPARSOC", "PROVEEDOR"),
+        c("PROVPARSOC", "INTEGRANTE"),
+        c("NOTAPEDIDO", "PROVEEDOR", "", "ZALK"),
+    };
+    return lista;
+}
 
-const std::vector<Columna> kSerie = {c("NROSERIE", "NUMERO"), c("ITSERIE", "NROSERIE")};
+const std::vector<Columna> &kSerie()
+{
+    static const std::vector<Columna> lista = {c("NROSERIE", "NUMERO"), c("ITSERIE", "NROSERIE")};
+    return lista;
+}
 
 struct Clase
 {
@@ -221,13 +239,13 @@ const std::vector<Columna> &Lista(const QString &tipo)
 {
     static const std::vector<Columna> ninguna;
     if (tipo == QLatin1String("A"))
-        return kArticulo;
+        return kArticulo();
     if (tipo == QLatin1String("C"))
-        return kCliente;
+        return kCliente();
     if (tipo == QLatin1String("P"))
-        return kProveedor;
+        return kProveedor();
     if (tipo == QLatin1String("NS"))
-        return kSerie;
+        return kSerie();
     return ninguna;
 }
 
@@ -251,7 +269,7 @@ std::vector<Sentencia> SentenciasCodigo(const QString &tipo, const QString &actu
     for (const Columna &col : Lista(tipo)) {
         if (!col.instalacion.isEmpty() && col.instalacion != instalacion)
             continue;
-        if (col.condicion == kCuentaPropia) {
+        if (col.condicion == QLatin1String(kCuentaPropia)) {
             sentencias.push_back(sentencia(
                 QStringLiteral("UPDATE CLIENTES SET NUMCTACTE=NUMERO WHERE NUMCTACTE IS NULL OR "
                                "NUMCTACTE=''"),
@@ -480,7 +498,8 @@ void RegistroTablas()
             if (col.condicion.startsWith(QStringLiteral("COP")) ||
                 col.condicion.startsWith(QStringLiteral("TIPO")))
                 agrego(col.tabla, Texto(col.condicion.section(QLatin1Char('='), 0, 0), 1));
-            else if (col.condicion == kConVendedor || col.condicion == kSinVendedor)
+            else if (col.condicion == QLatin1String(kConVendedor) ||
+                     col.condicion == QLatin1String(kSinVendedor))
                 agrego(col.tabla, Texto("VENDEDOR", 3));
         }
     agrego(QStringLiteral("NROSERIE"), Texto("ARTICULO", 20));

@@ -112,8 +112,11 @@ QString GraboEntrada(const QString &prefijo, const QString &argumento, const QSt
 
 void BorroFamilia(const QString &prefijo)
 {
+    // The header row and the entry rows, each by a key of its own: the row writer deletes by a
+    // prefix only when it is longer than a family's.
     RutinasGenerales::LimpioParametros();
-    RutinasDorsel::GraboTablas(QStringLiteral("L"), prefijo, {});
+    RutinasDorsel::GraboTablas(QStringLiteral("D"), prefijo + QStringLiteral("000000000"), {});
+    RutinasDorsel::GraboTablas(QStringLiteral("L"), prefijo + QLatin1Char('1'), {});
 }
 
 void BorroEntrada(const QString &prefijo, const QString &argumento)
