@@ -23,14 +23,14 @@ void Registro()
     // comment and legend dialogs, a record's attachments and the chart.
     Ventanas::Registro(QStringLiteral("FRMBuscar"),
                        [](QWidget *padre) { return new FRMBuscar(padre); });
-    Ventanas::Registro(QStringLiteral("FRMConfigurar"),
-                       [](QWidget *padre) { return new FRMConfigurar(padre); });
-    Ventanas::Registro(QStringLiteral("FRMConsulta"),
-                       [](QWidget *padre) { return new FRMConsulta(padre); });
     Ventanas::Registro(QStringLiteral("FRMComentario"),
                        [](QWidget *padre) { return new FRMComentario(padre); });
+    Ventanas::Registro(QStringLiteral("FRMConfigurar"),
+                       [](QWidget *padre) { return new FRMConfigurar(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsVarias"),
                        [](QWidget *padre) { return new FRMConsVarias(padre); });
+    Ventanas::Registro(QStringLiteral("FRMConsulta"),
+                       [](QWidget *padre) { return new FRMConsulta(padre); });
     Ventanas::Registro(QStringLiteral("FRMFiltro"),
                        [](QWidget *padre) { return new FRMFiltro(padre); });
     Ventanas::Registro(QStringLiteral("FRMGrafico"),
