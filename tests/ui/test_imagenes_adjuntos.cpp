@@ -249,6 +249,29 @@ TEST_P(Adjuntos, TheWindowListsOpensAndMailsTheRecordsFiles)
     EXPECT_FALSE(argumentos.contains(QStringLiteral("a@x.com")));
 }
 
+TEST_P(Adjuntos, NewDocumentsStartTheWorkstationsPrograms)
+{
+    CodigoConsulta = QStringLiteral("CC7");
+    FRMSeleccionarImagen ventana;
+    auto *documentos = ventana.findChild<QListWidget *>(QStringLiteral("LSTDocumentos"));
+    ASSERT_EQ(documentos->count(), 3);
+    ProgramaFalso planilla(QStringLiteral("planilla-de-prueba"));
+    Registry::GraboRegistro(QStringLiteral("Varios"), QStringLiteral("NuevaPlanilla"),
+                            QStringLiteral("planilla-de-prueba --nueva \"hoja 1\""));
+    documentos->setCurrentRow(2);
+    QTest::keyClick(documentos, Qt::Key_Return);
+    EXPECT_EQ(espero(planilla), (QStringList{QStringLiteral("--nueva"), QStringLiteral("hoja 1")}));
+    Registry::GraboRegistro(QStringLiteral("Varios"), QStringLiteral("NuevoDocumento"),
+                            QStringLiteral("/no/existe/procesador"));
+    documentos->setCurrentRow(1);
+    QTest::keyClick(documentos, Qt::Key_Return);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("Error Nº: ")));
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(
+        QStringLiteral("Archivo: Documento de Microsoft Word (doc)")));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Nuevo Documento"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(Adjuntos);
 
 } // namespace

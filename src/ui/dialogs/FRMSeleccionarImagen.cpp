@@ -134,8 +134,9 @@ void FRMSeleccionarImagen::AbreArchivo(const QString &archivo)
     const ImagenesAdjuntos::Orden orden = ImagenesAdjuntos::OrdenApertura(
         m_carpeta, archivo,
         Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("Editor")));
+    int numero = 0;
     QString error;
-    if (!ImagenesAdjuntos::Lanzo(orden, error))
+    if (!ImagenesAdjuntos::Lanzo(orden, numero, error))
         Dialogos::MsgBox(QStringLiteral("No se encontró el archivo ") + archivo + QLatin1Char('.'),
                          Dialogos::Icono::Exclamacion, windowTitle());
 }
@@ -145,9 +146,12 @@ void FRMSeleccionarImagen::NuevoDocumento()
     if (LSTDocumentos->currentItem() == nullptr)
         return;
     const QString entrada = LSTDocumentos->currentItem()->text();
+    int numero = 0;
     QString error;
-    if (!ImagenesAdjuntos::Lanzo(ImagenesAdjuntos::OrdenNuevo(entrada), error))
-        Dialogos::MsgBox(error + QStringLiteral("\n\nArchivo: ") + entrada,
+    if (!ImagenesAdjuntos::Lanzo(ImagenesAdjuntos::OrdenNuevo(entrada), numero, error))
+        Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(numero) +
+                             QStringLiteral("\n\n") + error + QStringLiteral("\n\nArchivo: ") +
+                             entrada,
                          Dialogos::Icono::Critico, QStringLiteral("Nuevo Documento"));
 }
 

@@ -185,8 +185,9 @@ Orden OrdenNuevo(const QString &entrada)
     return {programa, partes};
 }
 
-bool Lanzo(const Orden &orden, QString &error)
+bool Lanzo(const Orden &orden, int &numero, QString &error)
 {
+    numero = 0;
     if (orden.programa.isEmpty()) {
         error = QStringLiteral("No hay programa para abrir el archivo.");
         return false;
@@ -197,7 +198,9 @@ bool Lanzo(const Orden &orden, QString &error)
     proceso.setWorkingDirectory(QDir::homePath());
     if (proceso.startDetached())
         return true;
-    error = QStringLiteral("No se pudo iniciar ") + orden.programa + QLatin1Char('.');
+    numero = int(proceso.error());
+    error = QStringLiteral("No se pudo iniciar ") + orden.programa + QStringLiteral(": ") +
+            proceso.errorString();
     return false;
 }
 

@@ -54,8 +54,9 @@ Orden OrdenApertura(const QString &carpeta, const QString &archivo, const QStrin
 // of its entry: "(TXT)", "(DOC)", "(XLS)"), from the workstation's settings.
 Orden OrdenNuevo(const QString &entrada);
 
-// Starts the program, not waiting for it; false with the reason when it could not start.
-bool Lanzo(const Orden &orden, QString &error);
+// Starts the program, not waiting for it; false with the error's number and text when it could
+// not start.
+bool Lanzo(const Orden &orden, int &numero, QString &error);
 
 // The recipients of the accounts chosen: the text after each entry's first "=", trimmed, the
 // non-empty ones joined by ";".
