@@ -9,7 +9,9 @@
 #include "FRMProvincias.h"
 #include "FRMRenumera.h"
 #include "FRMRenumerar.h"
+#include "FRMSeleccionEmpresa.h"
 #include "FRMTablasGeneral.h"
+#include "NumerosYParametros.h"
 #include "Renumeracion.h"
 #include "TablasComunes.h"
 #include "TablasConsulta.h"
@@ -46,6 +48,13 @@ void Registro()
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
+    // Opened to choose a company or, from the File menu's deletion, to remove one.
+    Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
+        return new FRMSeleccionEmpresa(OperacionArchivo == 3
+                                           ? FRMSeleccionEmpresa::Modo::Eliminacion
+                                           : FRMSeleccionEmpresa::Modo::Seleccion,
+                                       padre);
+    });
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {
