@@ -7,13 +7,22 @@
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMImpuestos.h"
+#include "FRMNumeroControl.h"
 #include "FRMOtros.h"
 #include "FRMPassword.h"
 #include "FRMProvincias.h"
 #include "FRMReglasSeguridad.h"
 #include "FRMRelacionUsuarioDepartamentos.h"
+#include "FRMRenumera.h"
+#include "FRMRenumerar.h"
 #include "FRMSeleccionEmpresa.h"
+#include "FRMTablasGeneral.h"
 #include "NumerosYParametros.h"
+#include "Renumeracion.h"
+#include "TablasComunes.h"
+#include "TablasConsulta.h"
+#include "TablasDialogos.h"
+#include "TablasRegistros.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -41,6 +50,17 @@ void Registro()
                        fabrica<FRMRelacionUsuarioDepartamentos>());
     Ventanas::Registro(QStringLiteral("FRMCodigosOtrosSist"), fabrica<FRMCodigosOtrosSist>());
     Ventanas::Registro(QStringLiteral("FRMOtros"), fabrica<FRMOtros>());
+    Ventanas::Registro(QStringLiteral("FRMNumeroControl"), fabrica<FRMNumeroControl>());
+    Ventanas::Registro(QStringLiteral("FRMTablasGeneral"), fabrica<FRMTablasGeneral>());
+    Ventanas::Registro(QStringLiteral("FRMRenumera"), fabrica<FRMRenumera>());
+    Ventanas::Registro(QStringLiteral("FRMRenumerar"), fabrica<FRMRenumerar>());
+    // The renumberings name columns of tables that other folders own; those folders describe
+    // them first, so that their descriptions stand and the renumberings' only add to them.
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    TablasConsulta::Registro();
+    TablasDialogos::Registro();
+    Renumeracion::RegistroTablas();
     // Opened to choose a company or, from the File menu's deletion, to remove one.
     Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
         return new FRMSeleccionEmpresa(OperacionArchivo == 3

@@ -19,6 +19,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
 #include "TablasConsulta.h"
+#include "TablasDialogos.h"
 
 void RegistroInterfaz()
 {
@@ -49,6 +50,7 @@ void RegistroInterfaz()
                                    }});
     RutinasGenerales::InstaloComportamientoVentanas();
     TablasConsulta::Registro();
+    TablasDialogos::Registro();
     MDIMenuPrincipal::InstaloControlRegional(
         [] { return RutinasGenerales::ControloConfiguracionRegional(); });
     Modificaciones::InstaloModificaciones();

@@ -21,6 +21,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasGeneralesNumeros.h"
+#include "ServidorSmtpDePrueba.h"
 #include "ServiciosCreditoSeguridad.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TablaEventos.h"

@@ -1,0 +1,148 @@
+#include "FRMRenumera.h"
+
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "NumerosYParametros.h"
+#include "Renumeracion.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "Sistema.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+FRMRenumera::FRMRenumera(QWidget *padre)
+    : QDialog(padre), Panel(new QWidget), TXTNumeracion(new QLineEdit), Progreso(new QLabel),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    const auto &p = RutinasGenerales::ParametrosTexto;
+    m_tipo = p[0].trimmed();
+    m_actual = p[1];
+    m_descripcion = p[2];
+    m_etiqueta = Renumeracion::Etiqueta(m_tipo);
+    setObjectName(QStringLiteral("FRMRenumera"));
+    setWindowTitle(m_etiqueta.isEmpty() ? QStringLiteral("Renumerar")
+                                        : Renumeracion::Titulo(m_tipo));
+    TXTNumeracion->setObjectName(QStringLiteral("TXTNumeracion"));
+    Progreso->setObjectName(QStringLiteral("LBLTexto2"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    for (QPushButton *b : {CMDAceptar, CMDCancelar})
+        b->setAutoDefault(false);
+    auto *datos = new QFormLayout(Panel);
+    auto *actual = new QLabel(m_actual.trimmed());
+    actual->setObjectName(QStringLiteral("LBLTexto0"));
+    datos->addRow(m_etiqueta, actual);
+    auto *descripcion = new QLabel(m_descripcion.trimmed());
+    descripcion->setObjectName(QStringLiteral("LBLTexto1"));
+    datos->addRow(m_tipo == QLatin1String("NS") ? QStringLiteral("Artículo") : QString(),
+                  descripcion);
+    datos->addRow(QStringLiteral("&Nuevo Número"), TXTNumeracion);
+    if (m_tipo == QLatin1String("A"))
+        TXTNumeracion->setMaxLength(20);
+    else if (m_tipo == QLatin1String("NS"))
+        TXTNumeracion->setMaxLength(15);
+    TXTNumeracion->setText(m_actual.trimmed());
+    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
+    (new QVBoxLayout(proceso))->addWidget(Progreso);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(CMDAceptar);
+    botones->addWidget(CMDCancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel);
+    todo->addWidget(proceso);
+    todo->addLayout(botones);
+    RutinasGenerales::InicializoFormulario(this);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMRenumera::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
+        Encontrado = false;
+        reject();
+    });
+    TXTNumeracion->installEventFilter(this);
+}
+
+void FRMRenumera::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (!TipoValido())
+        QTimer::singleShot(0, this, &QDialog::reject);
+}
+
+void FRMRenumera::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    // While the renumbering runs the cancel key closes nothing.
+    if (evento->key() == Qt::Key_Escape && m_enProceso)
+        return;
+    QDialog::keyPressEvent(evento);
+}
+
+bool FRMRenumera::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Leaving the code box completes the code to the levels of its structure.
+    if (objeto == TXTNumeracion && evento->type() == QEvent::FocusOut &&
+        m_tipo != QLatin1String("NS") && !CMDCancelar->hasFocus())
+        RutinasSarvel::CompletoCodigoNiveles(*TXTNumeracion, m_tipo);
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMRenumera::Acepto()
+{
+    const QString nuevo = TXTNumeracion->text().trimmed();
+    if (nuevo.isEmpty()) {
+        TXTNumeracion->setFocus();
+        return;
+    }
+    if (Renumeracion::CodigoUsado(m_tipo, nuevo, m_descripcion)) {
+        Dialogos::MsgBox(QStringLiteral("Ya existe el ") + m_etiqueta + QLatin1Char(' ') + nuevo +
+                             QLatin1Char('.'),
+                         Dialogos::Icono::Informacion, windowTitle());
+        TXTNumeracion->setFocus();
+        return;
+    }
+    const QString saltos = QStringLiteral("\n\n");
+    if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea Renumerar el ") + m_etiqueta +
+                             QLatin1Char(' ') + m_actual.trimmed() + QLatin1Char('.') + saltos +
+                             QStringLiteral("Si elige SI asegurece que no halla ningún usuario "
+                                            "trabajando con el sistema.") +
+                             saltos +
+                             QStringLiteral("NOTA: La tabla de estadísticas no será renumerada.") +
+                             saltos,
+                         Dialogos::Icono::Informacion, windowTitle(), Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si) {
+        TXTNumeracion->setFocus();
+        return;
+    }
+    RutinasGenerales::ParametrosTexto[3] = nuevo;
+    Progreso->clear();
+    m_enProceso = true;
+    CMDAceptar->setEnabled(false);
+    CMDCancelar->setEnabled(false);
+    Panel->setEnabled(false);
+    Renumeracion::Resultado r;
+    {
+        Sistema::RelojDeArena reloj;
+        r = Renumeracion::RenumeroCodigo(
+            m_tipo, m_actual, nuevo, m_descripcion, [this](const QString &tabla) {
+                Progreso->setText(QStringLiteral("Renumerando en la tabla ") + tabla);
+                Sistema::DejoProcesarEventos();
+            });
+    }
+    Encontrado = r == Renumeracion::Resultado::Terminado;
+    Dialogos::MsgBox(Encontrado ? QStringLiteral("Proceso Terminado.")
+                                : QStringLiteral("Proceso Cancelado."),
+                     Dialogos::Icono::Informacion, windowTitle());
+    accept();
+}

@@ -1,0 +1,263 @@
+#include "FRMConsVarias.h"
+
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesFormularios.h"
+#include "Sistema.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+struct DisenoColumna
+{
+    const char *caption;
+    const char *campo;
+    const char *formato;
+};
+
+constexpr const char *kMascaraNumero = "&&&&-&&&&&&&&";
+constexpr const char *kMascaraPorcentaje = "##0.00";
+
+const std::vector<DisenoColumna> &columnasConsultaVarias(int grilla)
+{
+    static const std::vector<DisenoColumna> pedidos = {
+        {"Numero", "NROPED", kMascaraNumero},
+        {"Razón Social", "RAZONSOC", ""},
+        {"Codigo", "CODIGO", ""},
+        {"Fecha Emision", "FECEMISION", ""},
+        {"Fecha Entrega", "FECRECEP", ""},
+        {"Cond.Venta", "CONDVENTA", ""},
+        {"% Actualizacion", "ACTUALIZA", kMascaraPorcentaje},
+        {"Bonificacion 1", "BONIFICA1", kMascaraPorcentaje},
+        {"Bonificacion 2", "BONIFICA2", kMascaraPorcentaje},
+        {"Vendedor", "VENDEDOR", ""},
+        {"Transporte", "TRANSPORTE", ""},
+        {"Referencia", "REFERENCIA", ""},
+        {"Congela Precio", "CONGELA", ""},
+        {"Entrega", "ENTREGA", ""},
+        {"Moneda Ingreso", "MONEDAINGR", ""},
+        {"Moneda Emision", "MONEDAEMIS", ""},
+        {"Estado", "ESTADO", ""},
+        {"", "PEDREM", kMascaraNumero},
+        {"Factura", "FACTURA", kMascaraNumero},
+        {"Congela Cotización", "CONGELACOT", ""},
+        {"Cotización", "COTIZACION", ""},
+        {"Usuario Anulación", "USRANULACION", ""},
+        {"Fecha Anulación", "FECANULACION", ""}};
+    static const std::vector<DisenoColumna> series = {{"Numero", "NUMERO", ""},
+                                                      {"Entrada", "FECENTRADA", ""},
+                                                      {"Comprobante", "COMENTRADA", kMascaraNumero},
+                                                      {"Deposito", "DEPOSITO", ""},
+                                                      {"Vencimiento", "FECHAVTO", ""},
+                                                      {"Proveedor", "PROVEEDOR", ""},
+                                                      {"Razon Social", "RAZSOCPROV", ""},
+                                                      {"Salida", "FECSALIDA", ""},
+                                                      {"Comprobante", "COMSALIDA", kMascaraNumero},
+                                                      {"Cliente", "CLIENTE", ""},
+                                                      {"Razon Social", "RAZSOCCLI", ""},
+                                                      {"Despacho", "DESPACHO", ""},
+                                                      {"Partida", "PARTIDA", ""},
+                                                      {"Observaciones", "OBSER", ""}};
+    static const std::vector<DisenoColumna> compras = {
+        {"Número", "NUMERO", kMascaraNumero},
+        {"Razón Social", "RAZONSOC", ""},
+        {"Código", "CODIGO", ""},
+        {"Fecha Emisión", "FECEMISION", ""},
+        {"Fecha Recepción", "FECRECEP", ""},
+        {"Cond.Compra", "CONDCOMPRA", ""},
+        {"% Actualización", "ACTUALIZA", kMascaraPorcentaje},
+        {"Bonificación 1", "BONIFICA1", kMascaraPorcentaje},
+        {"Bonificación 2", "BONIFICA2", kMascaraPorcentaje},
+        {"Transporte", "TRANSPORTE", ""},
+        {"Referencia", "REFERENCIA", ""},
+        {"Congela Precios", "CONGELA", ""},
+        {"Entrega", "ENTREGA", ""},
+        {"M.Ingreso", "MONEDAINGR", ""},
+        {"M.Emisión", "MONEDAEMIS", ""},
+        {"Remito", "REMITO", kMascaraNumero},
+        {"Factura", "FACTURA", kMascaraNumero},
+        {"Congela Cotización", "CONGELACOT", ""},
+        {"Cotización", "COTIZACION", ""},
+        {"Usuario Anulación", "USRANULACION", ""},
+        {"Fecha Anulación", "FECANULACION", ""},
+        {"Usuario Aprobó", "USRAPROB", ""},
+        {"Fecha Aprobación", "FECAPROB", ""}};
+    static const std::vector<DisenoColumna> motos = {
+        {"Modelo", "Modelo", ""},          {"Número Cuadro", "Cuadro", ""},
+        {"Número Motor", "Motor", ""},     {"Nro  de Gtía", "Garantia", ""},
+        {"Fecha Venta", "FechaVenta", ""}, {"Remito", "Remito", ""},
+        {"Factura", "Factura", ""},        {"Despacho", "Despacho", ""},
+        {"Dealer", "Dealer", ""},          {"Fecha Compra", "FechaCompra", ""},
+        {"Nombre", "Nombre", ""}};
+    static const std::vector<DisenoColumna> ninguna;
+    switch (grilla) {
+    case 0:
+        return pedidos;
+    case 2:
+        return series;
+    case 3:
+        return compras;
+    case 4:
+        return motos;
+    default:
+        return ninguna;
+    }
+}
+
+} // namespace
+
+FRMConsVarias::FRMConsVarias(QWidget *padre)
+    : QDialog(padre), Table1(new BrowseGrid(this)), Frame(new QGroupBox(QStringLiteral("&Opción"))),
+      OPTOpcion0(new QRadioButton(QStringLiteral("Pedidos"))),
+      OPTOpcion1(new QRadioButton(QStringLiteral("Presupuestos"))),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    setObjectName(QStringLiteral("FRMConsVarias"));
+    setWindowTitle(QStringLiteral("Consulta Varias"));
+    setSizeGripEnabled(true);
+    Sistema::RelojDeArena reloj;
+    Table1->setObjectName(QStringLiteral("Table1"));
+    Frame->setObjectName(QStringLiteral("Frame"));
+    OPTOpcion0->setObjectName(QStringLiteral("OPTOpcion0"));
+    OPTOpcion1->setObjectName(QStringLiteral("OPTOpcion1"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    for (QPushButton *b : {CMDAceptar, CMDCancelar})
+        b->setAutoDefault(false);
+    auto *opciones = new QHBoxLayout(Frame);
+    opciones->addWidget(OPTOpcion0);
+    opciones->addWidget(OPTOpcion1);
+    OPTOpcion0->setChecked(true);
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(Frame);
+    pie->addStretch();
+    pie->addWidget(CMDAceptar);
+    pie->addWidget(CMDCancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Table1, 1);
+    todo->addLayout(pie);
+    resize(820, 440);
+
+    const QString modo = SubtipoConsulta;
+    const QString pedido = CodigoConsulta;
+    const QString seleccion = RutinasGenerales::ParametrosTexto[0];
+    CodigoConsulta.clear();
+    SubtipoConsulta.clear();
+    RutinasGenerales::ParametrosTexto[0].clear();
+    m_pedido = ConsultasVarias::ArmoConsulta(
+        modo, pedido, seleccion, DatosGenerales.FacSoloPedidos == QLatin1String("S"), m_estado);
+    if (!m_pedido.titulo.isEmpty())
+        setWindowTitle(m_pedido.titulo);
+    Frame->setVisible(m_pedido.conOpcion);
+    DisenoGrilla();
+    RutinasGenerales::InicializoFormulario(this);
+    if (!m_pedido.nombre.isEmpty())
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*Table1, m_pedido.nombre);
+    m_estado.grilla = Table1;
+    m_estado.conexion = ConexionGestionData.get();
+    if (m_pedido.modo != ConsultasVarias::Modo::Ninguno && m_estado.conexion != nullptr)
+        RutinasGrilla::AbroGrilla(*this, m_estado);
+    RutinasGrilla::ConectoGrilla(*this, m_estado);
+    connect(Table1->Vista(), &QTableView::doubleClicked, this, [this] {
+        if (!Table1->Texto(Table1->FilaActual(), 0).trimmed().isEmpty())
+            Acepto();
+    });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMConsVarias::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(OPTOpcion0, &QRadioButton::clicked, this, &FRMConsVarias::CambioOpcion);
+    connect(OPTOpcion1, &QRadioButton::clicked, this, &FRMConsVarias::CambioOpcion);
+    Table1->Vista()->installEventFilter(this);
+}
+
+FRMConsVarias::~FRMConsVarias() = default;
+
+void FRMConsVarias::DisenoGrilla()
+{
+    for (const DisenoColumna &d : columnasConsultaVarias(m_pedido.grilla)) {
+        ColumnaGrilla c;
+        c.Caption = QString::fromUtf8(d.caption);
+        c.DataField = QString::fromLatin1(d.campo);
+        c.NumberFormat = QString::fromLatin1(d.formato);
+        if (c.DataField == QLatin1String("PEDREM"))
+            c.Caption = m_pedido.titulo17;
+        c.Width = 1400;
+        Table1->AgregoColumna(c);
+    }
+    Table1->setFilterBar(true);
+    Table1->setVistaAgrupada(true);
+}
+
+void FRMConsVarias::CambioOpcion()
+{
+    setWindowTitle(ConsultasVarias::CambioTipo(
+        m_pedido, OPTOpcion0->isChecked() ? QStringLiteral("P") : QStringLiteral("E"), m_estado));
+    RutinasGrilla::LimpioFiltroGrilla(*Table1, m_estado.filtro, m_estado.valoresFiltro);
+    RutinasGrilla::AbroGrilla(*this, m_estado);
+}
+
+void FRMConsVarias::Acepto()
+{
+    if (m_pedido.multiple) {
+        Sistema::RelojDeArena reloj;
+        QStringList numeros;
+        for (int fila : Table1->FilasEnOrdenDeSeleccion())
+            numeros << Table1->Texto(fila, 0);
+        CodigoConsulta = ConsultasVarias::RespuestaVarias(numeros);
+        accept();
+        return;
+    }
+    const int fila = Table1->FilaActual();
+    const QString respuesta = ConsultasVarias::RespuestaUna(m_pedido, [&](const QString &campo) {
+        const int columna = Table1->ColumnaDe(campo);
+        return columna < 0 ? QString() : Table1->Texto(fila, columna);
+    });
+    if (respuesta.isEmpty())
+        return;
+    CodigoConsulta = respuesta;
+    accept();
+}
+
+bool FRMConsVarias::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Table1->Vista() && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        switch (tecla->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            CMDAceptar->click();
+            return true;
+        case Qt::Key_Control:
+            ModoOperacion = QStringLiteral("DESC");
+            return true;
+        default:
+            if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
+                tecla->text().at(0).isLetterOrNumber()) {
+                RutinasGenerales::BuscoPorLetra(tecla->text().at(0), *Table1);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMConsVarias::keyPressEvent(QKeyEvent *evento)
+{
+    // Enter never closes the window by itself.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(evento);
+}

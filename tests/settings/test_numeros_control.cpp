@@ -1,0 +1,97 @@
+// The control-number window on each engine: rows newest first, the selected ones deleted in
+// selection order with an audit row each, all of them with one audit row, and a failure half-way
+// rolled back.
+
+#include "Auditoria.h"
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "FRMNumeroControl.h"
+#include "NumerosControl.h"
+#include "Recordset.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NumerosDeControl : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Audit = true;
+        ControlDeClaves = true;
+        for (const char *fecha :
+             {"2026-01-01 10:00:00", "2026-01-03 10:00:00", "2026-01-02 10:00:00"})
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO CONTROL (FECHA,USUARIO,CODIGO) VALUES (?,'ANA','F1')"),
+                {QDateTime::fromString(QString::fromLatin1(fecha),
+                                       QStringLiteral("yyyy-MM-dd HH:mm:ss"))}));
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Audit = false;
+        ControlDeClaves = false;
+        EmpresaDePrueba::TearDown();
+    }
+    QStringList columna(const QString &consulta)
+    {
+        QStringList v;
+        Recordset rst;
+        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+            v << rst.Fields(0).toString();
+        return v;
+    }
+    QStringList claves()
+    {
+        return columna(QStringLiteral("SELECT CLAVE FROM AUDITA ORDER BY SECUENCIA"));
+    }
+};
+
+TEST_P(NumerosDeControl, SelectedRowsGoInSelectionOrderWithAnAuditRowEach)
+{
+    FRMNumeroControl ventana;
+    BrowseGrid &grilla = *ventana.Tabla();
+    ASSERT_EQ(grilla.CantidadFilas(), 3);
+    // Newest first: 2, 3, 1.
+    EXPECT_EQ(grilla.Texto(0, 0), QStringLiteral("2"));
+    EXPECT_EQ(grilla.Texto(2, 0), QStringLiteral("1"));
+    grilla.SeleccionoFilas({2, 0});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ventana.ProcesoOpcion(QStringLiteral("E"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CONTROL FROM CONTROL")),
+              QStringList{QStringLiteral("3")});
+    EXPECT_EQ(claves(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || TABLA FROM AUDITA")).first(),
+              QStringLiteral("NCECONTROL"));
+    // A "No" deletes nothing; "Eliminar Todos" writes one audit row with an empty key.
+    dialogos.respondo(Dialogos::Respuesta::No);
+    ventana.ProcesoOpcion(QStringLiteral("M"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ventana.ProcesoOpcion(QStringLiteral("M"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(claves(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QString()}));
+    // With no rows the choices do nothing and ask nothing.
+    dialogos.olvido();
+    ventana.ProcesoOpcion(QStringLiteral("E"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(NumerosDeControl, AFailingAuditRollsTheDeletesBack)
+{
+    ejecuto(QStringLiteral("DROP TABLE AUDITA"));
+    EXPECT_FALSE(NumerosControl::Elimino({1, 2}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 3);
+    EXPECT_FALSE(NumerosControl::EliminoTodos());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 3);
+}
+
+TMOX_MOTORES_DE_PRUEBA(NumerosDeControl);
+
+} // namespace

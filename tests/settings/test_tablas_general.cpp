@@ -1,0 +1,161 @@
+// The raw coded-table editor on each engine: families and entries saved with their checks, the
+// numbering family's guards, a typed family that holds LIKE wildcards, and the master listing
+// read back from its file.
+
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "FRMTablasGeneral.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
+#include "TablasFilas.h"
+#include "TablasGeneral.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace TablasGeneral;
+
+class TablasGenerales : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.PAIS.clear();
+        ASSERT_EQ(GraboFamilia(QStringLiteral("SI09"), 8, QStringLiteral("Numeraciones")),
+                  QString());
+        ASSERT_EQ(GraboFamilia(QStringLiteral("SI5%"), 3, QStringLiteral("Con comodin")),
+                  QString());
+        ASSERT_EQ(GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
+                               QStringLiteral("00000010"), {}),
+                  QString());
+        ASSERT_EQ(
+            GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"), QStringLiteral("x"), {}),
+            QString());
+        ASSERT_EQ(GraboEntrada(QStringLiteral("SI5%"), QStringLiteral("ABC"), QStringLiteral("y"),
+                               QStringLiteral("z")),
+                  QString());
+    }
+    void TearDown() override
+    {
+        DatosGenerales.PAIS.clear();
+        EmpresaDePrueba::TearDown();
+    }
+    static void preImpresa(bool si)
+    {
+        QString f(100, QLatin1Char(' '));
+        f[54] = si ? QLatin1Char('N') : QLatin1Char('S');
+        RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI00106"), f);
+    }
+};
+
+TEST_P(TablasGenerales, FamiliesAndEntriesWithTheirChecks)
+{
+    struct Caso
+    {
+        const char *tabla;
+        int largo;
+        const char *descripcion;
+        const char *error;
+    };
+    for (const Caso &c :
+         {Caso{"SI0", 3, "x", "Tabla erronea"}, Caso{"SI090", 3, "x", "Tabla erronea"},
+          Caso{"SI10", 0, "x", "Longitud de Argumento erroneo"},
+          Caso{"SI10", 19, "x", "Longitud de Argumento erroneo"},
+          Caso{"SI10", 18, "  ", "Descripcion erronea"}})
+        EXPECT_EQ(
+            GraboFamilia(QString::fromLatin1(c.tabla), c.largo, QString::fromLatin1(c.descripcion)),
+            QString::fromLatin1(c.error))
+            << c.tabla << c.largo;
+    const std::vector<Familia> familias = Familias();
+    ASSERT_EQ(familias.size(), 2u);
+    EXPECT_EQ(LineaFamilia(familias[1]), QStringLiteral("SI5% Con comodin          03"));
+    // A short argument is listed padded to the family's length; the "%" of the family is a
+    // character, not a wildcard.
+    EXPECT_EQ(LineasArgumentos(QStringLiteral("SI09"), 8),
+              (QStringList{QStringLiteral("FCA00001 00000010"), QStringLiteral("RE       x")}));
+    EXPECT_EQ(LineasArgumentos(QStringLiteral("SI5%"), 3).size(), 1);
+    EXPECT_TRUE(LineasArgumentos(QStringLiteral("SI_%"), 3).isEmpty());
+}
+
+TEST_P(TablasGenerales, TheNumberingEntriesAreGuardedWithoutPrePrintedForms)
+{
+    preImpresa(false);
+    EXPECT_EQ(
+        GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"), QStringLiteral("9"), {}),
+        QStringLiteral("Argumento inhabilitado para Modificar"));
+    // Creating one is never refused; another kind's entry is free.
+    EXPECT_EQ(
+        GraboEntrada(QStringLiteral("SI09"), QStringLiteral("NDB00001"), QStringLiteral("1"), {}),
+        QString());
+    EXPECT_EQ(GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"), QStringLiteral("2"), {}),
+              QString());
+    EXPECT_TRUE(EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
+    EXPECT_TRUE(FamiliaProtegida(QStringLiteral("SI09")));
+    DatosGenerales.PAIS = QStringLiteral("P");
+    EXPECT_EQ(
+        GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"), QStringLiteral("9"), {}),
+        QString());
+    EXPECT_TRUE(EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
+    preImpresa(true);
+    EXPECT_FALSE(FamiliaProtegida(QStringLiteral("SI09")));
+    EXPECT_FALSE(EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
+}
+
+TEST_P(TablasGenerales, TheWindowDeletesAFamilyWithItsEntries)
+{
+    FRMTablasGeneral ventana;
+    auto *tablas = ventana.findChild<QListWidget *>(QStringLiteral("LSTTablas"));
+    ASSERT_EQ(tablas->count(), 2);
+    tablas->setCurrentRow(1);
+    EXPECT_EQ(ventana.findChild<QLineEdit *>(QStringLiteral("TXTTabla"))->text(),
+              QStringLiteral("SI5%"));
+    EXPECT_EQ(ventana.findChild<QListWidget *>(QStringLiteral("LSTArgumentos"))->count(), 1);
+    EXPECT_EQ(ventana.findChild<QLineEdit *>(QStringLiteral("TXTFuncion2"))->text(),
+              QStringLiteral("z"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ventana.Elimino();
+    EXPECT_EQ(tablas->count(), 1);
+    EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI5%1ABC")).isEmpty());
+    EXPECT_FALSE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091RE")).isEmpty());
+}
+
+TEST_P(TablasGenerales, TheMasterListingOfTheTickedFamilies)
+{
+    QTemporaryDir dir;
+    const auto listo = [&dir](const QStringList &prefijos) {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = dir.filePath(QStringLiteral("maestro.txt"));
+        r.Fecha = QStringLiteral("17/12/2026");
+        RutinasImpresion::AbroListado(r);
+        return ImprimoListado(r, prefijos);
+    };
+    EXPECT_FALSE(listo({}));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("maestro.txt"))));
+    ASSERT_TRUE(listo({QStringLiteral("SI09")}));
+    QFile f(dir.filePath(QStringLiteral("maestro.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    for (const char *visto :
+         {"Listado Maestro de Tablas", "Hoja Nro:    1",
+          "Tabla: SI09  Descripcion: Numeraciones          Long.Argumento: 08",
+          "Argumento         Funcion", "FCA00001          00000010", "RE                x"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(visto))) << visto << "\n"
+                                                                << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("SI5%")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(TablasGenerales);
+
+} // namespace
