@@ -6,6 +6,8 @@
 #include "FRMCompras.h"
 #include "FRMImpuestos.h"
 #include "FRMProvincias.h"
+#include "FRMSeleccionEmpresa.h"
+#include "NumerosYParametros.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -26,6 +28,13 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
+    // Opened to choose a company or, from the File menu's deletion, to remove one.
+    Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
+        return new FRMSeleccionEmpresa(OperacionArchivo == 3
+                                           ? FRMSeleccionEmpresa::Modo::Eliminacion
+                                           : FRMSeleccionEmpresa::Modo::Seleccion,
+                                       padre);
+    });
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {
