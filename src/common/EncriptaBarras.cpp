@@ -5,6 +5,8 @@
 
 namespace EncriptaBarras {
 
+QString FuenteBarrasActual;
+
 namespace {
 
 // The digits of the value, with a "0" appended to make their count even.

@@ -7,6 +7,10 @@
 // code page, whose byte values the barcode fonts map to bars.
 namespace EncriptaBarras {
 
+// The barcode font of the print format read last (its name without the size; empty when the
+// format has no barcode line), which the voucher forms hand to ArmoTextoBarras.
+extern QString FuenteBarrasActual;
+
 // The text to print in a barcode field with the format's barcode font (its name without the
 // size, compared without regard to case) in an installation of that country and installation
 // code:

@@ -269,6 +269,22 @@ void Registro()
          {Texto("NUMERO", 7), Texto("IMPUESTO", 3)},
          Nombres({"NUMERO"}),
          {Nombres({"IMPUESTO"})}},
+        // The supplier's data that vouchers copy, its e-mail addresses by purpose and, for a
+        // partnership, its partners with their share.
+        {QStringLiteral("PROVEEDO"),
+         {Texto("NUMERO", 7), Texto("RAZONSOC", 40), Texto("DIRECCION", 30), Texto("LOCALIDAD", 30),
+          Texto("CODPOSTAL", 8), Texto("PROVINCIA", 2), Texto("CUIT", 15), Texto("IGRBRT", 15),
+          Texto("CODOTRSIS", 15)},
+         Nombres({"NUMERO"}),
+         {}},
+        {QStringLiteral("EMAILSPROV"),
+         {Texto("PROVEEDOR", 7), Texto("TIPO", 2), Texto("EMAIL", 255)},
+         Nombres({"PROVEEDOR", "TIPO"}),
+         {}},
+        {QStringLiteral("PROVPARSOC"),
+         {Texto("PROVEEDOR", 7), Texto("INTEGRANTE", 7), De("PARTICIPACION", Tipo::Doble)},
+         Nombres({"PROVEEDOR", "INTEGRANTE"}),
+         {}},
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
     Esquema::Registro({ClsDescripciones::Tabla()});

@@ -1,0 +1,154 @@
+#include "RutinasDorselImpresion.h"
+
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "FRMMailMAPI.h"
+#include "RegistroListado.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionImportes.h"
+#include "Sistema.h"
+#include "TablasFilas.h"
+
+#include <QRegularExpression>
+
+namespace RutinasDorsel {
+
+namespace {
+
+// The element, the array grown to reach it.
+QString &elemento(QStringList &etiquetas, int indice)
+{
+    while (etiquetas.size() <= indice)
+        etiquetas.append(QString());
+    return etiquetas[indice];
+}
+
+} // namespace
+
+void AcumuloItemImpresion(int tipoTasa, const QString &monedaComprobante,
+                          const QString &monedaImpresion, double cotizacion, double importe1,
+                          double importe2, double importe3, TotalesTasa &primera,
+                          TotalesTasa &segunda)
+{
+    const bool local = monedaImpresion == QLatin1String("L");
+    const qint16 decimales = local ? DatosGenerales.DecimalImporte : 2;
+    TotalesTasa &destino = tipoTasa == 2 ? segunda : primera;
+    const std::array<double, 3> importes{importe1, importe2, importe3};
+    for (size_t i = 0; i < importes.size(); ++i) {
+        double importe = importes[i];
+        if (monedaImpresion == QLatin1String("E") && monedaComprobante != QLatin1String("E"))
+            importe /= cotizacion;
+        else if (local && monedaComprobante != QLatin1String("L"))
+            importe *= cotizacion;
+        destino[i] += importe;
+    }
+    for (TotalesTasa *triple : {&primera, &segunda})
+        for (double &total : *triple)
+            total = RutinasGenerales::RedondeoDecimales(total, decimales);
+}
+
+void MarcoContadoCtaCte(QStringList &etiquetas)
+{
+    const bool contado = elemento(etiquetas, 17) == elemento(etiquetas, 18);
+    elemento(etiquetas, 52) = contado ? QStringLiteral("X") : QString();
+    elemento(etiquetas, 53) = contado ? QString() : QStringLiteral("X");
+}
+
+void CalculoHojasImpresion(int items, int &lineasPorHoja, int &reservadas, int &hojas)
+{
+    if (items <= lineasPorHoja)
+        return;
+    // Two lines kept on a form of two lines or fewer would leave none for the items.
+    if (lineasPorHoja <= 2) {
+        reservadas = 0;
+        hojas = lineasPorHoja > 0 ? (items + lineasPorHoja - 1) / lineasPorHoja : 1;
+        return;
+    }
+    lineasPorHoja -= 2;
+    reservadas = 2;
+    hojas = (items + lineasPorHoja - 1) / lineasPorHoja;
+}
+
+void CargoTallesImpresion(const QString &curva, QStringList &etiquetas,
+                          const std::array<double, 15> &cantidades)
+{
+    const QString nombre = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI191") + curva);
+    if (!nombre.isEmpty())
+        elemento(etiquetas, 16) = nombre.left(20);
+    const QString talles = RutinasPemrin::LeoFuncionTablas(
+        QStringLiteral("SI191") + curva.leftJustified(5, QLatin1Char(' '), true) +
+        QLatin1Char('1'));
+    if (!talles.isEmpty())
+        elemento(etiquetas, 17) = talles.left(60);
+
+    const bool anchos = DatosGenerales.NMOD == QLatin1String("DREK");
+    const qint16 ancho = anchos ? 6 : 4;
+    QString &cantidadesTexto = elemento(etiquetas, 18);
+    if (anchos) {
+        QString &etiquetasTalles = elemento(etiquetas, 17);
+        etiquetasTalles.clear();
+        cantidadesTexto.clear();
+        const QString leidos = talles.leftJustified(60);
+        for (int i = 0; i < 15; ++i)
+            etiquetasTalles += leidos.mid(i * 4, 4).trimmed().rightJustified(6);
+    }
+    for (double cantidad : cantidades)
+        cantidadesTexto +=
+            RutinasImpresion::FormateoImporte(DatosGenerales.DecimalCantidades, cantidad, ancho);
+}
+
+void AvisoColocarFormulario(const QString &pregunta, const QString &copia, const QString &extra,
+                            const QString &titulo, const RegistroListado &salida)
+{
+    if (pregunta != QLatin1String("N") || salida.Impresora.trimmed().isEmpty())
+        return;
+    QString texto = QStringLiteral("Coloque el formulario");
+    if (!copia.trimmed().isEmpty())
+        texto += QStringLiteral(" de ") + copia;
+    if (!extra.trimmed().isEmpty())
+        texto += QLatin1Char(' ') + extra;
+    if (!salida.Dispositivo.trimmed().isEmpty())
+        texto += QStringLiteral(" en la impresora ") + salida.Dispositivo;
+    else if (!salida.NombreImpresora.trimmed().isEmpty())
+        texto += QStringLiteral(" en la impresora ") + salida.NombreImpresora;
+    texto += QLatin1Char('.');
+    Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
+}
+
+bool PreguntoImpresionCorrecta(const QString &titulo)
+{
+    return Dialogos::MsgBox(QStringLiteral("Impresión Correcta ?"), Dialogos::Icono::Pregunta,
+                            titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si;
+}
+
+void EnvioComprobanteMail(const QString &destinatarios, const QString &asunto,
+                          const QStringList &lineas)
+{
+    qsizetype ultima = lineas.size() - 1;
+    while (ultima >= 0 && lineas.at(ultima).trimmed().isEmpty())
+        --ultima;
+    if (destinatarios.trimmed().isEmpty() || ultima <= 0)
+        return;
+
+    const Sistema::RelojDeArena reloj;
+    QString titulo = DatosGenerales.NMOD == QLatin1String("DAST")
+                         ? DatosGenerales.NombreEmpresa.trimmed()
+                         : asunto;
+    // A line break in the subject would start a header line of its own.
+    static const QRegularExpression saltos(QStringLiteral("[\\r\\n]+"));
+    titulo.replace(saltos, QStringLiteral(" "));
+    QString cuerpo;
+    for (qsizetype i = 0; i <= ultima; ++i) {
+        QString linea = lineas.at(i);
+        while (!linea.isEmpty() && linea.back().isSpace())
+            linea.chop(1);
+        cuerpo += linea + QStringLiteral("\r\n");
+    }
+    QString error;
+    if (FRMMailMAPI::Send(destinatarios, titulo, cuerpo, false, error, QString()) != 0)
+        Dialogos::MsgBox(error, Dialogos::Icono::Critico,
+                         QStringLiteral("Enviar Comprobante por E-Mail"));
+}
+
+} // namespace RutinasDorsel
