@@ -196,10 +196,14 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
         accion->setShortcut(item.atajo);
         arreglo.append(accion);
     }
-    // Adding a company, the user maintenance and the connection settings wait for their
-    // windows.
-    for (int indice : {2, 5, 9})
-        noDisponible(arreglo[indice - 1]);
+    // Adding a company, the user maintenance and the connection settings are windows of the
+    // settings folder: an item whose window is not registered stays unavailable.
+    const std::pair<int, QString> administracion[] = {{2, QStringLiteral("FRMAgregarEmpresa")},
+                                                      {5, QStringLiteral("FRMPassword")},
+                                                      {9, QStringLiteral("FRMConfigurarBaseIni")}};
+    for (const auto &[indice, formulario] : administracion)
+        if (!Ventanas::Registrado(formulario))
+            noDisponible(arreglo[indice - 1]);
     // No File operation runs while other windows are open: it would pull the company from
     // under them. The operation in progress is known to the forms it opens until it ends.
     const auto alElegir = [this, &arreglo](int indice, auto &&operacion) {
@@ -229,6 +233,26 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
                                             "opción Seleccionar Empresa para definir la "
                                             "ubicación del mismo."),
                              Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma());
+        activateWindow();
+    });
+    alElegir(2, [this] {
+        OperacionArchivo = 2;
+        if (RutinasGenerales::AbroArchivoEmpresas())
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMAgregarEmpresa"));
+        else
+            Dialogos::MsgBox(QStringLiteral("No existe el archivo de empresas. Ingrese a la "
+                                            "opción Seleccionar Empresa para definir la "
+                                            "ubicación del mismo."),
+                             Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma());
+        activateWindow();
+    });
+    alElegir(5, [this] {
+        OperacionArchivo = 5;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMPassword"));
+    });
+    alElegir(9, [this] {
+        OperacionArchivo = 9;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMConfigurarBaseIni"));
         activateWindow();
     });
     alElegir(10, [this] {

@@ -2,8 +2,10 @@
 
 #include "AvisoDeUnAmigo.h"
 #include "FRMAbout.h"
+#include "FRMAgregarEmpresa.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCompras.h"
+#include "FRMConfigurarBaseIni.h"
 #include "FRMImpuestos.h"
 #include "FRMProvincias.h"
 #include "Ventanas.h"
@@ -26,6 +28,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
+    Ventanas::Registro(QStringLiteral("FRMConfigurarBaseIni"), fabrica<FRMConfigurarBaseIni>());
+    Ventanas::Registro(QStringLiteral("FRMAgregarEmpresa"), fabrica<FRMAgregarEmpresa>());
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {
