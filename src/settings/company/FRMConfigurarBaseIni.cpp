@@ -95,7 +95,9 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
     filaTipo->addWidget(CHKUsarDAO);
     m_grupos[0] = armoGrupo(0, gestion);
     m_principal = armoDialecto(QStringLiteral("C&liente Servidor"), 0, gestion);
-    m_principal.marco->layout()->addWidget(new QLabel(QStringLiteral("&Delete From"), gestion));
+    auto *etiquetaDelete = new QLabel(QStringLiteral("&Delete From"), gestion);
+    etiquetaDelete->setBuddy(TXTDeleteFrom);
+    m_principal.marco->layout()->addWidget(etiquetaDelete);
     m_principal.marco->layout()->addWidget(TXTDeleteFrom);
     m_grilla = armoDialecto(QStringLiteral("G&rillas Cliente Servidor"), 1, gestion);
     auto *panelClave = new QWidget(gestion);
