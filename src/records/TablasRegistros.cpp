@@ -2,6 +2,7 @@
 
 #include "ClsArticulo.h"
 #include "ClsDescripciones.h"
+#include "ClsProveedo.h"
 #include "ClsDespacho.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
@@ -272,7 +273,7 @@ void Registro()
          {Nombres({"IMPUESTO"})}},
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
-    Esquema::Registro({ClsDescripciones::Tabla()});
+    Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
     RegistroStock();
 }
 

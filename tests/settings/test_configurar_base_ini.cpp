@@ -8,9 +8,12 @@
 #include "ConfiguracionBaseIni.h"
 #include "DialogosDePrueba.h"
 #include "FRMConfigurarBaseIni.h"
+#include "MDIMenuPrincipal.h"
 #include "NombresDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "UltimaEmpresaUsuario.h"
+#include "Ventanas.h"
+#include "VentanasConfiguracion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -346,6 +349,30 @@ TEST_F(EditorBaseIni, MySQLQuitaTransaccionesYAccessVuelveATildarDAO)
     motor->setCurrentText(QStringLiteral("Access"));
     EXPECT_TRUE(dao->isEnabled());
     EXPECT_TRUE(dao->isChecked());
+}
+
+// --- The File menu ------------------------------------------------------------------------------
+
+TEST_F(EditorBaseIni, LosItemsDeArchivoSiguenElRegistroDeSusVentanas)
+{
+    VentanasConfiguracion::Registro();
+    MDIMenuPrincipal v;
+    ASSERT_TRUE(v.Cargada());
+    const struct
+    {
+        int item;
+        const char *texto;
+        bool disponible;
+    } casos[] = {
+        {2, "&Agregar Empresa", true},
+        {5, "&Usuarios y Contraseñas", Ventanas::Registrado(QStringLiteral("FRMPassword"))},
+        {9, "Configurar Conexión a la &Base de Datos", true}};
+    for (const auto &caso : casos) {
+        QAction *a = v.Item(1, caso.item);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(caso.texto));
+        EXPECT_EQ(MDIMenuPrincipal::Disponible(a), caso.disponible) << caso.texto;
+    }
 }
 
 } // namespace

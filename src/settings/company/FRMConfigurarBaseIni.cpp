@@ -409,16 +409,16 @@ void FRMConfigurarBaseIni::alCambiarMotor()
     }
     // The accounting database is reached with the same engine.
     Grupo &contable = m_grupos[1];
-    const bool conectado = CHKConectarContabilidad->isChecked();
     contable.nombre->setEnabled(g.nombre->isEnabled());
     contable.usuario->setEnabled(g.usuario->isEnabled());
     contable.dsn->setEnabled(g.dsn->isEnabled());
     contable.server->setEnabled(g.server->isEnabled());
     contable.proveedor->setEnabled(g.proveedor->isEnabled());
-    contable.examinar->setEnabled(g.examinar->isEnabled() && conectado);
-    contable.seguridad->setChecked(g.seguridad->isChecked() && conectado);
-    contable.seguridad->setEnabled(g.seguridad->isEnabled() && conectado);
+    contable.examinar->setEnabled(g.examinar->isEnabled());
+    contable.seguridad->setChecked(g.seguridad->isChecked());
+    contable.seguridad->setEnabled(g.seguridad->isEnabled());
     alTildarSeguridad(0);
+    alTildarSeguridad(1);
 }
 
 void FRMConfigurarBaseIni::alConectarContabilidad()
