@@ -13,7 +13,6 @@
 #include "EmpresaActual.h"
 #include "EstadosSesion.h"
 #include "FRMLogin.h"
-#include "FRMSeleccionEmpresa.h"
 #include "FRMUbicacion.h"
 #include "Instalacion.h"
 #include "MenuPrincipalOpciones.h"
@@ -217,7 +216,7 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
         if (!RutinasGenerales::AbroArchivoEmpresas() && !FRMUbicacion::Muestro(this))
             return;
         OperacionArchivo = 1;
-        if (FRMSeleccionEmpresa::Muestro(FRMSeleccionEmpresa::Modo::Seleccion, this))
+        if (Ventanas::AbroDialogo(this, QStringLiteral("FRMSeleccionEmpresa")) && Encontrado)
             ConstantesInicio::AbroEmpresa();
         activateWindow();
     });
@@ -227,7 +226,7 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
     alElegir(3, [this] {
         OperacionArchivo = 3;
         if (RutinasGenerales::AbroArchivoEmpresas())
-            FRMSeleccionEmpresa::Muestro(FRMSeleccionEmpresa::Modo::Eliminacion, this);
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMSeleccionEmpresa"));
         else
             Dialogos::MsgBox(QStringLiteral("No existe el archivo de empresas. Ingrese a la "
                                             "opción Seleccionar Empresa para definir la "

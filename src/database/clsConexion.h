@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@
 
 class QSqlQuery;
 class Transaccion;
+
+// What a statement's value list can take as a text: a QString, or texts joined with "+".
+template <typename T>
+concept TextoParaEnlazar = std::convertible_to<T, QString>;
 
 // The one object through which the program talks to a database: one connection, the SQL
 // dialect of its engine, the switches that govern messages and tracing, and the identity
@@ -127,6 +132,18 @@ public:
                  const QString &titulo = {}, qint32 *registrosAfectados = nullptr)
     {
         return Execute(sentencia, QVariantList(valores), titulo, registrosAfectados);
+    }
+    // Texts joined with "+" in the braces are not QStrings yet: without this they would go to
+    // the title and the statement would run with nothing bound.
+    template <TextoParaEnlazar Texto>
+    bool Execute(const QString &sentencia, std::initializer_list<Texto> valores,
+                 const QString &titulo = {}, qint32 *registrosAfectados = nullptr)
+    {
+        QVariantList lista;
+        lista.reserve(qsizetype(valores.size()));
+        for (const Texto &valor : valores)
+            lista.append(QString(valor));
+        return Execute(sentencia, lista, titulo, registrosAfectados);
     }
     bool UpdateRecordset(Recordset &rst, const QString &titulo = {});
     bool EditRecordset(Recordset &rst);

@@ -110,10 +110,11 @@ std::vector<Campo> camposCuenta(Lado lado)
     return c;
 }
 
-const QString kCtaclicomp = QStringLiteral("CTACLICOMP");
-const QString kCtaprocomp = QStringLiteral("CTAPROCOMP");
-const QString kCtacli = QStringLiteral("CTACLI");
-const QString kCtapro = QStringLiteral("CTAPRO");
+// Constant-initialised: test programs register the tables while statics are still being built.
+constexpr QLatin1StringView kCtaclicomp("CTACLICOMP");
+constexpr QLatin1StringView kCtaprocomp("CTAPROCOMP");
+constexpr QLatin1StringView kCtacli("CTACLI");
+constexpr QLatin1StringView kCtapro("CTAPRO");
 
 } // namespace
 
@@ -125,7 +126,9 @@ ClsCtaclicomp::ClsCtaclicomp()
 
 Esquema::Tabla ClsCtaclicomp::Descripcion()
 {
-    return DescripcionTabla::Tabla(kCtaclicomp, camposComprobante(Lado::Cliente), false);
+    // A seller's deletion asks whether any voucher names the seller.
+    return DescripcionTabla::Tabla(kCtaclicomp, camposComprobante(Lado::Cliente), false,
+                                   {{QStringLiteral("VENDEDOR")}});
 }
 
 bool ClsCtaclicomp::Existe(const QString &IDCliente, const QString &IDNroInterno,

@@ -1,12 +1,13 @@
 #include "TablasRegistros.h"
 
 #include "ClsArticulo.h"
+#include "ClsCuentaCorriente.h"
 #include "ClsDescripciones.h"
-#include "ClsProveedo.h"
 #include "ClsDespacho.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsNroserie.h"
+#include "ClsProveedo.h"
 #include "ClsStock.h"
 #include "Esquema.h"
 
@@ -244,8 +245,6 @@ void Registro()
          Nombres({"CODVALOR", "SUCVALOR", "NROVALOR"}),
          {Nombres({"COPORIGEN", "CTAORIGEN"})}},
         // Tables of other folders, with the columns that these records read or rewrite.
-        {QStringLiteral("CTACLI"), {Texto("CLIENTE", 7)}, {}, {Nombres({"CLIENTE"})}},
-        {QStringLiteral("CTACLICOMP"), {Texto("VENDEDOR", 3)}, {}, {Nombres({"VENDEDOR"})}},
         {QStringLiteral("PDCABEZA"),
          {Texto("TIPO", 1), Texto("CLIENTE", 7), Texto("VENDEDOR", 3)},
          {},
@@ -274,6 +273,10 @@ void Registro()
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
+    // The current accounts of both sides: the posting, the exchange difference and the
+    // deletion checks of customers, suppliers and sellers read them.
+    Esquema::Registro({ClsCtaclicomp::Descripcion(), ClsCtacli::Descripcion(),
+                       ClsCtaprocomp::Descripcion(), ClsCtapro::Descripcion()});
     RegistroStock();
 }
 

@@ -8,6 +8,8 @@
 #include "FRMConfigurarBaseIni.h"
 #include "FRMImpuestos.h"
 #include "FRMProvincias.h"
+#include "FRMSeleccionEmpresa.h"
+#include "NumerosYParametros.h"
 #include "Ventanas.h"
 
 namespace VentanasConfiguracion {
@@ -30,6 +32,13 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
     Ventanas::Registro(QStringLiteral("FRMConfigurarBaseIni"), fabrica<FRMConfigurarBaseIni>());
     Ventanas::Registro(QStringLiteral("FRMAgregarEmpresa"), fabrica<FRMAgregarEmpresa>());
+    // Opened to choose a company or, from the File menu's deletion, to remove one.
+    Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
+        return new FRMSeleccionEmpresa(OperacionArchivo == 3
+                                           ? FRMSeleccionEmpresa::Modo::Eliminacion
+                                           : FRMSeleccionEmpresa::Modo::Seleccion,
+                                       padre);
+    });
     for (const QString &aviso : {QStringLiteral("FRMActualizacionPemrinLoddas"),
                                  QStringLiteral("FRMActualizacionFerrund")})
         Ventanas::Registro(aviso, [aviso](QWidget *padre) -> QWidget * {

@@ -472,6 +472,17 @@ TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)
                                     "RAZONSOC IS NULL"),
                      nulos, 3, 2);
     EXPECT_EQ(nulos.Fields(QStringLiteral("N")).toInt(), textos.size());
+
+    // Texts joined in the braces are values too, one or several, never the statement's title.
+    const QString numero = QStringLiteral("J");
+    ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO) VALUES (?)"),
+                           {numero + QStringLiteral("1")}));
+    ASSERT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET RAZONSOC=? WHERE NUMERO=?"),
+                           {numero + QStringLiteral(" unido"), numero + QStringLiteral("1")}));
+    Recordset unido;
+    ASSERT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO=?"),
+                                 {QStringLiteral("J1")}, unido, 3, 2));
+    EXPECT_EQ(unido.Texto(QStringLiteral("RAZONSOC")), QStringLiteral("J unido"));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 

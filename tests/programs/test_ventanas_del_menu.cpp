@@ -47,7 +47,8 @@ TEST(VentanasDelMenu, CadaUnaEstaRegistradaOEnLaListaDePendientes)
 TEST(VentanasDelMenu, LosDialogosQueSeAbrenPorNombreEstanRegistrados)
 {
     RegistroVentanas();
-    for (const char *f : {"FRMBuscar", "FRMConfigurar", "FRMFiltro", "FRMOrdenar", "FRMConsulta"})
+    for (const char *f : {"FRMBuscar", "FRMConfigurar", "FRMFiltro", "FRMOrdenar", "FRMConsulta",
+                          "FRMSeleccionEmpresa"})
         EXPECT_TRUE(Ventanas::Registrado(QString::fromLatin1(f))) << f;
 }
 

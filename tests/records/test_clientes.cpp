@@ -278,8 +278,9 @@ TEST_P(Clientes, LaEliminacionSeVerificaYBorraSusFilasEnOrden)
          "Cliente 0000008 Con Remitos. No puede ser Eliminado."},
         {"INSERT INTO PDCABEZA (TIPO,CLIENTE) VALUES ('P','0000008')", false,
          "Cliente 0000008 Con Pedidos. No puede ser Eliminado."},
-        {"INSERT INTO CTACLI (CLIENTE) VALUES ('0000008')", false,
-         "Cliente 0000008 Con Movimientos en Cuenta Corriente. No puede ser Eliminado."}};
+        {"INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) "
+         "VALUES ('0000008','000000000001','FC','000000000001','FC')",
+         false, "Cliente 0000008 Con Movimientos en Cuenta Corriente. No puede ser Eliminado."}};
     for (const Caso &k : casos) {
         if (k.fila)
             ejecuto(QString::fromLatin1(k.fila));
@@ -453,7 +454,8 @@ TEST_P(Vendedores, ElVendedorSeLeeComparaYNoSeEliminaSiLoNombraUnCliente)
          "Vendedor 001 Asignado a Clientes. No puede ser Eliminado."},
         {"INSERT INTO PDCABEZA (TIPO,VENDEDOR) VALUES ('P','001')",
          "Vendedor 001 Con Pedidos. No puede ser Eliminado."},
-        {"INSERT INTO CTACLICOMP (VENDEDOR) VALUES ('001')",
+        {"INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,VENDEDOR) "
+         "VALUES ('0000009','000000000001','FC','001')",
          "Vendedor 001 Con Movimientos en Cuenta Corriente. No puede ser Eliminado."}};
     EXPECT_TRUE(v.VerificarEliminacion(QStringLiteral("001"), true));
     for (const Caso &k : casos) {

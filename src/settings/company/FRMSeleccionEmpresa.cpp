@@ -1,6 +1,7 @@
 #include "FRMSeleccionEmpresa.h"
 
 #include "Dialogos.h"
+#include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
@@ -13,14 +14,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using RutinasGenerales::Empresa;
 
 FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
-    : QDialog(parent), m_modo(modo), m_tabla(new QTableWidget(0, 2, this)),
+    : QDialog(parent), m_modo(modo), m_filas(0, 2), m_grilla(new GrillaArreglo(this)),
       m_sube(new QToolButton(this)), m_baja(new QToolButton(this)),
       m_guardar(new QPushButton(QStringLiteral("&Guardar Orden"), this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
@@ -38,15 +39,20 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     setWindowTitle(seleccion ? QStringLiteral("Seleccionar Empresa")
                              : QStringLiteral("Eliminar Empresa"));
 
-    m_tabla->setHorizontalHeaderLabels(
-        {QStringLiteral("Empresa"), QStringLiteral("Carpeta o Directorio")});
-    m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabla->verticalHeader()->hide();
-    m_tabla->horizontalHeader()->setStretchLastSection(true);
-    m_tabla->horizontalHeader()->setSectionsClickable(true);
-    m_tabla->installEventFilter(this);
+    m_grilla->AgregoColumna({.DataField = QStringLiteral("Empresa"),
+                             .Caption = QStringLiteral("Empresa"),
+                             .Width = 3000});
+    m_grilla->AgregoColumna({.DataField = QStringLiteral("Carpeta"),
+                             .Caption = QStringLiteral("Carpeta o Directorio"),
+                             .Width = 4500});
+    m_grilla->setSoloLectura(true);
+    m_grilla->Enlazo(&m_filas);
+    QTableView *vista = m_grilla->Vista();
+    vista->setSelectionMode(QAbstractItemView::SingleSelection);
+    vista->verticalHeader()->hide();
+    vista->horizontalHeader()->setStretchLastSection(true);
+    vista->horizontalHeader()->setSectionsClickable(true);
+    vista->installEventFilter(this);
 
     m_sube->setArrowType(Qt::UpArrow);
     m_sube->setToolTip(QStringLiteral("Sube un nivel"));
@@ -66,7 +72,7 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     flechas->addWidget(m_baja);
     flechas->addStretch();
     auto *centro = new QHBoxLayout;
-    centro->addWidget(m_tabla, 1);
+    centro->addWidget(m_grilla, 1);
     centro->addLayout(flechas);
     auto *botones = new QHBoxLayout;
     botones->addWidget(m_guardar);
@@ -85,10 +91,11 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     m_guardar->setVisible(seleccion);
     m_panelClave->setVisible(!seleccion);
 
-    connect(m_tabla, &QTableWidget::currentCellChanged, this, [this] { alCambiarFila(); });
-    connect(m_tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { alCambiarFila(); });
+    connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int columna) { ordeno(columna); });
-    connect(m_tabla, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(vista, &QTableView::doubleClicked, this, [this] {
         if (m_modo == Modo::Seleccion)
             aceptar();
         else
@@ -104,13 +111,6 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
         m_aceptar->setEnabled(false);
     lleno(0);
     Encontrado = false;
-}
-
-bool FRMSeleccionEmpresa::Muestro(Modo modo, QWidget *parent)
-{
-    FRMSeleccionEmpresa formulario(modo, parent);
-    formulario.exec();
-    return Encontrado;
 }
 
 bool FRMSeleccionEmpresa::GraboOrdenado()
@@ -147,7 +147,7 @@ bool FRMSeleccionEmpresa::EliminoEmpresa()
                          Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
-    const int fila = m_tabla->currentRow();
+    const int fila = m_grilla->FilaActual();
     if (!m_lista.Elimino(fila))
         return false;
     lleno(std::min(fila, int(m_lista.Empresas().size()) - 1));
@@ -162,21 +162,21 @@ void FRMSeleccionEmpresa::reject()
 
 EfectoEnter FRMSeleccionEmpresa::AlEnter(QWidget *control)
 {
-    if (control == m_tabla || control == m_clave)
+    if (control == m_grilla || control == m_grilla->Vista() || control == m_clave)
         aceptar();
     return EfectoEnter::Queda;
 }
 
 bool FRMSeleccionEmpresa::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress || objeto != m_tabla)
+    if (evento->type() != QEvent::KeyPress || objeto != m_grilla->Vista())
         return QDialog::eventFilter(objeto, evento);
     const QString texto = static_cast<QKeyEvent *>(evento)->text();
     if (texto.size() == 1 && texto.at(0).isLetterOrNumber()) {
-        const int fila = m_lista.SiguientePorInicial(std::max(m_tabla->currentColumn(), 0),
-                                                     m_tabla->currentRow(), texto.at(0));
+        const int fila = m_lista.SiguientePorInicial(m_grilla->ColumnaActual(),
+                                                     m_grilla->FilaActual(), texto.at(0));
         if (fila >= 0)
-            m_tabla->setCurrentCell(fila, std::max(m_tabla->currentColumn(), 0));
+            m_grilla->setCeldaActual(fila, m_grilla->ColumnaActual());
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
@@ -187,40 +187,45 @@ FRMSeleccionEmpresa::~FRMSeleccionEmpresa() = default;
 void FRMSeleccionEmpresa::lleno(int fila)
 {
     const QList<Empresa> &empresas = m_lista.Empresas();
-    const QSignalBlocker bloqueo(m_tabla);
-    m_tabla->setRowCount(int(empresas.size()));
+    m_filas.Redimensiono(int(empresas.size()), 2);
     for (int i = 0; i < empresas.size(); ++i) {
-        m_tabla->setItem(i, 0, new QTableWidgetItem(empresas.at(i).Nombre));
-        m_tabla->setItem(i, 1, new QTableWidgetItem(empresas.at(i).Carpeta));
+        m_filas(i, 0) = empresas.at(i).Nombre;
+        m_filas(i, 1) = empresas.at(i).Carpeta;
     }
-    m_tabla->clearSelection();
+    {
+        const QSignalBlocker bloqueo(m_grilla->Vista()->selectionModel());
+        m_grilla->Refresco();
+        m_grilla->Vista()->clearSelection();
+    }
     if (fila >= 0 && fila < empresas.size())
-        m_tabla->setCurrentCell(fila, std::max(m_tabla->currentColumn(), 0));
+        m_grilla->setCeldaActual(fila, m_grilla->ColumnaActual());
     alCambiarFila();
 }
 
 void FRMSeleccionEmpresa::alCambiarFila()
 {
-    const int fila = m_tabla->currentRow();
-    m_sube->setEnabled(fila > 0);
-    m_baja->setEnabled(fila >= 0 && fila < m_tabla->rowCount() - 1);
+    const int fila = m_grilla->FilaActual();
+    const int filas = m_grilla->CantidadFilas();
+    m_sube->setEnabled(fila > 0 && fila < filas);
+    m_baja->setEnabled(fila < filas - 1);
+    m_grilla->Vista()->selectRow(fila);
 }
 
 void FRMSeleccionEmpresa::muevo(bool haciaArriba)
 {
-    const int fila = m_tabla->currentRow();
+    const int fila = m_grilla->FilaActual();
     lleno(haciaArriba ? m_lista.Subo(fila) : m_lista.Bajo(fila));
 }
 
 void FRMSeleccionEmpresa::ordeno(int columna)
 {
     m_lista.OrdenoPorColumna(columna);
-    lleno(m_tabla->currentRow());
+    lleno(m_grilla->FilaActual());
 }
 
 const Empresa *FRMSeleccionEmpresa::elegida() const
 {
-    const int fila = m_tabla->currentRow();
+    const int fila = m_grilla->FilaActual();
     if (fila < 0 || fila >= m_lista.Empresas().size())
         return nullptr;
     return &m_lista.Empresas().at(fila);

@@ -8,8 +8,10 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDemo.h"
 #include "FRMSeleccionEmpresa.h"
+#include "GrillaArreglo.h"
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
+#include "RegistroVentanas.h"
 #include "Sistema.h"
 #include "VentanasDePrueba.h"
 
@@ -23,7 +25,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -34,6 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        RegistroVentanas();
         const QString lista = dir.path() + QStringLiteral("/lista/");
         QString error;
         ASSERT_TRUE(EmpresaDemo::Creo(lista + QStringLiteral("Demo/"), lista, error))
@@ -73,10 +75,10 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
     EXPECT_FALSE(habilitado("MNUStock"));
 
     alMostrarse<FRMSeleccionEmpresa>([](FRMSeleccionEmpresa *seleccion) {
-        QTableWidget *tabla = seleccion->Tabla();
-        for (int fila = 0; fila < tabla->rowCount(); ++fila)
-            if (tabla->item(fila, 0)->text().trimmed() == EmpresaDemo::kNombre)
-                tabla->setCurrentCell(fila, 0);
+        GrillaArreglo *grilla = seleccion->Grilla();
+        for (int fila = 0; fila < grilla->CantidadFilas(); ++fila)
+            if (grilla->Texto(fila, 0).trimmed() == EmpresaDemo::kNombre)
+                grilla->setFilaActual(fila);
         seleccion->BotonAceptar()->click();
     });
     entroComo(EmpresaDemo::kUsuario, EmpresaDemo::kClaveUsuario);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivoEmpresas.h"
+#include "ArregloLineas.h"
 #include "RutinasGeneralesFormularios.h"
 
 #include <QDialog>
@@ -11,15 +12,15 @@ namespace Campos {
 class Tabla;
 }
 
-class QLabel;
+class GrillaArreglo;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class QToolButton;
 
 // Chooses the company to open, or removes a company from the shared list (its folder and files
 // stay on disk). In both modes the list's order can be sorted; in selection mode it can also be
-// moved by hand and stored.
+// moved by hand and stored. The File menu opens it by its form name, in the mode of the
+// operation in progress (OperacionArchivo).
 class FRMSeleccionEmpresa final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
@@ -28,12 +29,10 @@ public:
     // The values of the File menu's operation that start the form.
     enum class Modo { Seleccion = 1, Eliminacion = 3 };
 
+    // Once it has closed, Encontrado tells whether a company was chosen (EmpresaActual and
+    // DirectorioEmpresaActual then name it) or, in deletion mode, one was removed.
     explicit FRMSeleccionEmpresa(Modo modo, QWidget *parent = nullptr);
     ~FRMSeleccionEmpresa() override;
-
-    // Runs the form modally. Answers Encontrado: a company was chosen (EmpresaActual and
-    // DirectorioEmpresaActual then name it) or, in deletion mode, one was removed.
-    static bool Muestro(Modo modo, QWidget *parent = nullptr);
 
     // Stores the order shown when it changed.
     bool GraboOrdenado();
@@ -44,7 +43,7 @@ public:
 
     const RutinasGenerales::ListaDeEmpresas &Lista() const { return m_lista; }
 
-    QTableWidget *Tabla() const { return m_tabla; }
+    GrillaArreglo *Grilla() const { return m_grilla; }
     QToolButton *BotonSube() const { return m_sube; }
     QToolButton *BotonBaja() const { return m_baja; }
     QPushButton *BotonGuardarOrden() const { return m_guardar; }
@@ -71,7 +70,8 @@ private:
 
     Modo m_modo;
     RutinasGenerales::ListaDeEmpresas m_lista;
-    QTableWidget *m_tabla;
+    ArregloLineas m_filas; // name and folder of each company, in the list's order
+    GrillaArreglo *m_grilla;
     QToolButton *m_sube;
     QToolButton *m_baja;
     QPushButton *m_guardar;

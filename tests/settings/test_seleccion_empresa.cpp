@@ -1,19 +1,18 @@
 #include "EmpresasDePrueba.h"
 #include "FRMSeleccionEmpresa.h"
-#include "FRMUbicacion.h"
 #include "NumerosYParametros.h"
-#include "Registro.h"
 #include "UltimaEmpresaUsuario.h"
 
 #include <gtest/gtest.h>
 
+#include "GrillaArreglo.h"
 #include <QCoreApplication>
+
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 using Dialogos::Respuesta;
@@ -33,8 +32,8 @@ protected:
     static QStringList filas(const FRMSeleccionEmpresa &f)
     {
         QStringList n;
-        for (int i = 0; i < f.Tabla()->rowCount(); ++i)
-            n << f.Tabla()->item(i, 0)->text();
+        for (int i = 0; i < f.Grilla()->CantidadFilas(); ++i)
+            n << f.Grilla()->TextoMostrado(i, 0);
         return n;
     }
     static void tecla(QWidget *w, Qt::Key k, const QString &texto = {})
@@ -54,10 +53,10 @@ TEST_F(Seleccion, LaUltimaEmpresaVienePrimeraYAceptarlaNoTocaElArchivo)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Seleccionar Empresa"));
     EXPECT_FALSE(Encontrado);
     EXPECT_EQ(filas(f), QStringList({"Cinco", "Dos", "Tres", "Cuatro", "Uno"}));
-    EXPECT_EQ(f.Tabla()->horizontalHeaderItem(1)->text(), QStringLiteral("Carpeta o Directorio"));
+    EXPECT_EQ(f.Grilla()->Columna(1).Caption, QStringLiteral("Carpeta o Directorio"));
     EXPECT_FALSE(f.TXTPasswordSUPER()->isVisibleTo(&f));
 
-    f.Tabla()->setCurrentCell(2, 0);
+    f.Grilla()->setFilaActual(2);
     f.BotonAceptar()->click();
     EXPECT_TRUE(Encontrado);
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -73,13 +72,13 @@ TEST_F(Seleccion, SubirYBajarSeHabilitanPorFilaYMuevenLaEmpresa)
     FRMSeleccionEmpresa f(Modo::Seleccion);
     EXPECT_FALSE(f.BotonSube()->isEnabled());
     EXPECT_TRUE(f.BotonBaja()->isEnabled());
-    f.Tabla()->setCurrentCell(4, 0);
+    f.Grilla()->setFilaActual(4);
     EXPECT_TRUE(f.BotonSube()->isEnabled());
     EXPECT_FALSE(f.BotonBaja()->isEnabled());
 
     f.BotonSube()->click();
     EXPECT_EQ(filas(f), QStringList({"Uno", "Dos", "Tres", "Cinco", "Cuatro"}));
-    EXPECT_EQ(f.Tabla()->currentRow(), 3);
+    EXPECT_EQ(f.Grilla()->FilaActual(), 3);
     f.BotonGuardarOrden()->click();
     EXPECT_EQ(contenido(), QByteArray("Uno,/srv/uno/\r\nDos,/srv/dos/\r\nTres,modelo\\\r\n"
                                       "Cinco,/srv/cinco/\r\nCuatro,/srv/cuatro/\r\n"));
@@ -92,9 +91,9 @@ TEST_F(Seleccion, AceptarTrasOrdenarPreguntaSiGuardarElOrden)
         dialogos.olvido();
         dialogos.respondo(respuesta);
         FRMSeleccionEmpresa f(Modo::Seleccion);
-        f.Tabla()->horizontalHeader()->sectionClicked(0);
+        f.Grilla()->Vista()->horizontalHeader()->sectionClicked(0);
         EXPECT_EQ(filas(f), QStringList({"Cinco", "Cuatro", "Dos", "Tres", "Uno"}));
-        f.Tabla()->setCurrentCell(0, 0);
+        f.Grilla()->setFilaActual(0);
         f.BotonAceptar()->click();
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         const Dialogos::Mensaje &m = dialogos.mostrados().at(0);
@@ -110,10 +109,10 @@ TEST_F(Seleccion, AceptarTrasOrdenarPreguntaSiGuardarElOrden)
 TEST_F(Seleccion, EnterEnLaGrillaAceptaYUnaLetraBuscaEnLaColumna)
 {
     FRMSeleccionEmpresa f(Modo::Seleccion);
-    f.Tabla()->setCurrentCell(0, 0);
-    tecla(f.Tabla(), Qt::Key_C, QStringLiteral("c"));
-    EXPECT_EQ(f.Tabla()->currentRow(), 3);
-    tecla(f.Tabla(), Qt::Key_Return);
+    f.Grilla()->setFilaActual(0);
+    tecla(f.Grilla()->Vista(), Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(f.Grilla()->FilaActual(), 3);
+    tecla(f.Grilla()->Vista(), Qt::Key_Return);
     EXPECT_TRUE(Encontrado);
     EXPECT_EQ(EmpresaActual, QStringLiteral("Cuatro"));
 }
@@ -131,7 +130,7 @@ TEST_F(Seleccion, SinArchivoPosibleNoHayListaNiAceptar)
 {
     RutinasGenerales::FijoDirectorioEmpresas(lista + QStringLiteral("no/existe/"));
     FRMSeleccionEmpresa f(Modo::Seleccion);
-    EXPECT_EQ(f.Tabla()->rowCount(), 0);
+    EXPECT_EQ(f.Grilla()->CantidadFilas(), 0);
     EXPECT_FALSE(f.BotonAceptar()->isEnabled());
     EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Abrir Archivo")});
 }
@@ -140,7 +139,7 @@ TEST_F(Seleccion, UnaListaSinEmpresasNoDejaElegirUnaVacia)
 {
     escribo("solo basura sin coma\r\n");
     FRMSeleccionEmpresa f(Modo::Seleccion);
-    EXPECT_EQ(f.Tabla()->rowCount(), 0);
+    EXPECT_EQ(f.Grilla()->CantidadFilas(), 0);
     f.BotonAceptar()->click();
     EXPECT_FALSE(Encontrado);
     EXPECT_NE(f.result(), QDialog::Accepted);
@@ -174,7 +173,7 @@ TEST_F(Eliminacion, PideLaClaveYPreguntaAntesDeQuitarLaEmpresa)
     EXPECT_TRUE(f.BotonGuardarOrden()->isHidden());
     EXPECT_TRUE(f.TXTPasswordSUPER()->isVisibleTo(&f));
 
-    f.Tabla()->setCurrentCell(1, 0);
+    f.Grilla()->setFilaActual(1);
     f.TXTPasswordSUPER()->setText(QStringLiteral("7"));
     f.BotonAceptar()->click();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Contraseña incorrecta")});
@@ -205,7 +204,7 @@ TEST_F(Eliminacion, PideLaClaveYPreguntaAntesDeQuitarLaEmpresa)
 TEST_F(Eliminacion, LaCarpetaModeloNoSeQuita)
 {
     FRMSeleccionEmpresa f(Modo::Eliminacion);
-    f.Tabla()->setCurrentCell(2, 0);
+    f.Grilla()->setFilaActual(2);
     f.BotonAceptar()->click();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("No se puede eliminar el Directorio o "
                                                    "Carpeta ") +
@@ -217,77 +216,12 @@ TEST_F(Eliminacion, QuitarTrasOrdenarGuardaElOrdenNuevo)
 {
     dialogos.respondo(Respuesta::Si);
     FRMSeleccionEmpresa f(Modo::Eliminacion);
-    f.Tabla()->horizontalHeader()->sectionClicked(0);
+    f.Grilla()->Vista()->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(filas(f), QStringList({"Dos", "Tres", "Uno"}));
-    f.Tabla()->setCurrentCell(2, 0);
+    f.Grilla()->setFilaActual(2);
     f.BotonAceptar()->click();
     EXPECT_EQ(contenido(),
               QByteArray("Dos,") + carpetaDos.toUtf8() + QByteArray("\r\nTres,MODELO\\\r\n"));
-}
-
-// --- The company-list folder ------------------------------------------------------------------
-
-class Ubicacion : public EmpresasDePrueba
-{
-};
-
-TEST_F(Ubicacion, GuardaLaCarpetaConSeparadorYVacioEsLaDelPrograma)
-{
-    const struct
-    {
-        QString tecleada;
-        QString guardada;
-    } casos[] = {
-        {QStringLiteral("  /srv/empresas "), QStringLiteral("/srv/empresas/")},
-        {QString(), QCoreApplication::applicationDirPath() + QLatin1Char('/')},
-    };
-    for (const auto &c : casos) {
-        FRMUbicacion f;
-        EXPECT_TRUE(f.Explicacion()->text().endsWith(QStringLiteral("directorio:\n\n") +
-                                                     DirectorioEmpresas));
-        EXPECT_EQ(f.TXTEmpresas()->text(), DirectorioEmpresas);
-        f.TXTEmpresas()->setText(c.tecleada);
-        f.BotonAceptar()->click();
-        EXPECT_TRUE(Encontrado);
-        EXPECT_EQ(f.result(), QDialog::Accepted);
-        EXPECT_EQ(Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("Directorio")),
-                  c.guardada);
-        EXPECT_EQ(DirectorioEmpresas, c.guardada);
-        EXPECT_EQ(DirectorioModelo, c.guardada + QStringLiteral("MODELO"));
-    }
-    EXPECT_TRUE(dialogos.mostrados().isEmpty());
-}
-
-TEST_F(Ubicacion, ElBotonDeBusquedaPoneLaCarpetaElegida)
-{
-    FRMUbicacion f;
-    f.BotonBuscar()->click(); // cancelled: the box keeps what it had
-    EXPECT_EQ(f.TXTEmpresas()->text(), DirectorioEmpresas);
-    dialogos.respondoCarpeta(QStringLiteral("/srv/empresas"));
-    f.BotonBuscar()->click();
-    EXPECT_EQ(f.TXTEmpresas()->text(), QStringLiteral("/srv/empresas/"));
-    ASSERT_EQ(dialogos.carpetasPedidas().size(), 2);
-    EXPECT_EQ(dialogos.carpetasPedidas().first().first, QStringLiteral("Seleccione la Carpeta"));
-    EXPECT_EQ(dialogos.carpetasPedidas().first().second, QCoreApplication::applicationDirPath());
-}
-
-TEST_F(Ubicacion, SiElPuestoNoGuardaLoAvisaYSigueAbierta)
-{
-    // A store whose folder is a file cannot be written.
-    escribo("", dir.filePath(QStringLiteral("config")));
-    FRMUbicacion f;
-    f.TXTEmpresas()->setText(QStringLiteral("/srv/empresas/"));
-    f.BotonAceptar()->click();
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(dialogos.mostrados().at(0).texto.startsWith(
-        QStringLiteral("Los datos en la registry no fueron grabados correctamente")));
-    EXPECT_EQ(dialogos.mostrados().at(0).titulo,
-              QStringLiteral("Ubicación del Archivo de Empresas"));
-    EXPECT_NE(f.result(), QDialog::Accepted);
-    EXPECT_EQ(DirectorioEmpresas, QStringLiteral("/srv/empresas/"));
-
-    f.BotonCancelar()->click();
-    EXPECT_FALSE(Encontrado);
 }
 
 } // namespace
