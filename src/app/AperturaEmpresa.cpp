@@ -39,7 +39,8 @@ EmpresaAbierta g_empresaAbierta;
 
 // What every connection of the company takes from its base ini: a dialect, the engine, the
 // transactions switch and the company's error log.
-void configuro(clsConexion &cn, const BaseIni::Configuracion &c, const BaseIni::DialectoConexion &d)
+void configuro(clsConexion &cn, const BaseIni::Configuracion &c, const BaseIni::DialectoConexion &d,
+               const QString &carpeta = DirectorioEmpresaActual)
 {
     cn.Concatenacion = d.Concatenacion;
     cn.DeleteFrom = c.DeleteFrom;
@@ -49,15 +50,16 @@ void configuro(clsConexion &cn, const BaseIni::Configuracion &c, const BaseIni::
     cn.Transacciones = c.Transacciones;
     cn.VersionBaseDeDatos = c.VersionBaseDeDatos;
     cn.WildCard = d.WildCard;
-    cn.ArchivoDeLog = DirectorioEmpresaActual + ArchivoLog;
-    cn.DirectorioEmpresa = DirectorioEmpresaActual;
+    cn.ArchivoDeLog = carpeta + ArchivoLog;
+    cn.DirectorioEmpresa = carpeta;
 }
 
 // The main connection and its twin for accounting: the main dialect, static cursors, DAO as
 // the base ini says; their errors are shown by the wrappers.
-void configuroPrincipal(clsConexion &cn, const BaseIni::Configuracion &c)
+void configuroPrincipal(clsConexion &cn, const BaseIni::Configuracion &c,
+                        const QString &carpeta = DirectorioEmpresaActual)
 {
-    configuro(cn, c, c.DialectoGestion);
+    configuro(cn, c, c.DialectoGestion, carpeta);
     cn.TipoDeCursor = BaseIni::Configuracion::TipoDeCursor;
     cn.UbicacionCursor = c.UbicacionCursor;
     cn.setEngine(c.UsarDao ? 1 : 0);
@@ -168,6 +170,16 @@ bool AbroBasesDeDatos()
     corro(modificaciones().agregoMenus);
     corro(modificaciones().alAbrirEmpresa);
     return true;
+}
+
+bool AbroBaseDeCarpeta(clsConexion &cn, const QString &carpeta)
+{
+    const std::optional<BaseIni::Configuracion> leida = BaseIni::LeoBaseIni(carpeta);
+    if (!leida)
+        return false;
+    configuroPrincipal(cn, *leida, carpeta);
+    cn.Nombre = QStringLiteral("Gestión");
+    return abro(cn, leida->Gestion);
 }
 
 void PreparoSesion(const QString &usuario)

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+class clsConexion;
+class QString;
+
 // Opening a company: from a company chosen by the user to a company open for a logged-in user.
 namespace ConstantesInicio {
 
@@ -14,6 +17,11 @@ void AbroEmpresa();
 // A failure has been reported and the program ended; False then, which a caller only sees when
 // the end of the program has been replaced (in tests).
 bool AbroBasesDeDatos();
+
+// Opens, on a connection of a window's own, the company database of the company in that folder
+// as its base ini says, configured as the main connection is; the open company is not touched.
+// False when the base ini names no engine or the database does not open (both reported).
+bool AbroBaseDeCarpeta(clsConexion &cn, const QString &carpeta);
 
 // What every login leaves ready for its user (the first 8 characters of the profile): the
 // workstation's last user, the connections' application user, the user's background colour

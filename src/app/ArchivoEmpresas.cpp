@@ -227,6 +227,30 @@ bool GraboArchivoEmpresas(const QList<Empresa> &empresas)
     return true;
 }
 
+bool AgregoEmpresa(const Empresa &empresa)
+{
+    const QString ruta = RutaArchivoEmpresas();
+    const ArchivoCompartido::Cerrojo cerrojo(ruta, kTituloAbrir);
+    if (!cerrojo.Tomado())
+        return false;
+    QByteArray contenido;
+    if (!leoArchivo(ruta, contenido))
+        return false;
+    const Empresa linea{empresa.Nombre.trimmed(), empresa.Carpeta.trimmed()};
+    if (LeoEmpresas(contenido).contains(linea))
+        return true;
+    QFile f(ruta);
+    // A last line without its end would join the new one.
+    QByteArray agregado = contenido.isEmpty() || contenido.endsWith('\n') ? QByteArray() : "\r\n";
+    agregado += EscriboEmpresas({linea});
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(agregado) != agregado.size() ||
+        !f.flush()) {
+        muestroFallo(falloAlAbrir(ruta, false), ruta, kTituloAbrir);
+        return false;
+    }
+    return true;
+}
+
 bool ClaveAdminAceptada(const QString &carpeta, const QString &tecleado)
 {
     const QString ruta = carpeta + ConstantesInicio::ArchivoUsuarios;

@@ -53,6 +53,9 @@ bool PreparoArchivoEmpresas();
 // False, with the failure reported, when the file cannot be read or replaced.
 bool LeoArchivoEmpresas(QList<Empresa> &empresas);
 bool GraboArchivoEmpresas(const QList<Empresa> &empresas);
+// Appends the company's line under the file's lock, unless a line already holds that name and
+// that folder (written by another workstation meanwhile). False, reported, when it cannot.
+bool AgregoEmpresa(const Empresa &empresa);
 
 // Whether the typed password lets the company in that (resolved) folder be removed from the
 // list: always when the company has no users file; otherwise it must be ADMIN's password (0

@@ -195,12 +195,14 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
         accion->setShortcut(item.atajo);
         arreglo.append(accion);
     }
-    // Adding a company and the connection settings wait for their windows; the user
-    // maintenance is the settings folder's.
-    for (int indice : {2, 9})
-        noDisponible(arreglo[indice - 1]);
-    if (!Ventanas::Registrado(QStringLiteral("FRMPassword")))
-        noDisponible(arreglo[4]);
+    // Adding a company, the user maintenance and the connection settings are windows of the
+    // settings folder: an item whose window is not registered stays unavailable.
+    const std::pair<int, QString> administracion[] = {{2, QStringLiteral("FRMAgregarEmpresa")},
+                                                      {5, QStringLiteral("FRMPassword")},
+                                                      {9, QStringLiteral("FRMConfigurarBaseIni")}};
+    for (const auto &[indice, formulario] : administracion)
+        if (!Ventanas::Registrado(formulario))
+            noDisponible(arreglo[indice - 1]);
     // No File operation runs while other windows are open: it would pull the company from
     // under them. The operation in progress is known to the forms it opens until it ends.
     const auto alElegir = [this, &arreglo](int indice, auto &&operacion) {
@@ -218,22 +220,33 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
             ConstantesInicio::AbroEmpresa();
         activateWindow();
     });
-    alElegir(5, [this] {
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMPassword"));
-        activateWindow();
-    });
     alElegir(6, [this] { NuevoLogin(); });
     alElegir(7, [this] { CambioContrasenia(); });
     alElegir(8, [this] { CierroSesion(); });
-    alElegir(3, [this] {
-        OperacionArchivo = 3;
-        if (RutinasGenerales::AbroArchivoEmpresas())
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMSeleccionEmpresa"));
-        else
-            Dialogos::MsgBox(QStringLiteral("No existe el archivo de empresas. Ingrese a la "
-                                            "opción Seleccionar Empresa para definir la "
-                                            "ubicación del mismo."),
-                             Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma());
+    // Removing and adding a company work on the company file, which the selection creates.
+    const auto sobreLaLista = [this, &alElegir](int indice, const QString &formulario) {
+        alElegir(indice, [this, indice, formulario] {
+            OperacionArchivo = indice;
+            if (RutinasGenerales::AbroArchivoEmpresas())
+                Ventanas::AbroDialogo(this, formulario);
+            else
+                Dialogos::MsgBox(QStringLiteral("No existe el archivo de empresas. Ingrese a la "
+                                                "opción Seleccionar Empresa para definir la "
+                                                "ubicación del mismo."),
+                                 Dialogos::Icono::Informacion, ConstantesInicio::TituloPrograma());
+            activateWindow();
+        });
+    };
+    sobreLaLista(3, QStringLiteral("FRMSeleccionEmpresa"));
+    sobreLaLista(2, QStringLiteral("FRMAgregarEmpresa"));
+    alElegir(5, [this] {
+        OperacionArchivo = 5;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMPassword"));
+        activateWindow();
+    });
+    alElegir(9, [this] {
+        OperacionArchivo = 9;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMConfigurarBaseIni"));
         activateWindow();
     });
     alElegir(10, [this] {

@@ -12,6 +12,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -392,6 +396,33 @@ QString CopioBaseIniSinClaves(const QString &baseIni, const QString &carpeta)
         if (ArchivoIni::leo(copia, seccion, QStringLiteral("PWD")))
             ArchivoIni::grabo(copia, seccion, QStringLiteral("PWD"), {});
     return copia;
+}
+
+QString CopioBaseArchivo(const QString &origen, const QString &destino)
+{
+    // A copy of the file itself could take a page half-written by another workstation, or
+    // leave behind what its write-ahead log still holds: the engine writes a consistent copy.
+    const QString nombre = QStringLiteral("CopioBaseArchivo");
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(origen);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!QFileInfo(origen).isFile()) {
+            error = QStringLiteral("No se ha encontrado el archivo");
+        } else if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("VACUUM INTO ?"));
+            q.addBindValue(destino);
+            if (!q.exec())
+                error = q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return error;
 }
 
 void EnvioErrorPorMail(const QString &titulo, const QString &textoError)

@@ -88,6 +88,9 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError);
 // A copy of the base ini in the folder given, its database passwords blanked, for a mail;
 // empty when it cannot be copied.
 QString CopioBaseIniSinClaves(const QString &baseIni, const QString &carpeta);
+// Copies a database kept in a file (the embedded engine's) to a new file, consistent while
+// other workstations write it; the destination must not exist. Empty when copied, else why not.
+QString CopioBaseArchivo(const QString &origen, const QString &destino);
 
 // The last steps of the fatal end: every connection closed, the program ended.
 void FinPorErrorFatal();

@@ -82,6 +82,32 @@ Rango rangoDe(const QStringList &lineas, const QString &seccion)
     return r;
 }
 
+// Replaces the key's line, or adds it after the section's last key (the section at the end of
+// the file when it is missing), so that keys written in order stand in that order.
+void pongo(QStringList &lineas, const Valor &v)
+{
+    const QString nueva = v.clave.trimmed() + QLatin1Char('=') + v.valor;
+    const Rango r = rangoDe(lineas, v.seccion);
+    if (r.cabecera < 0) {
+        if (!lineas.isEmpty() && !lineas.last().trimmed().isEmpty())
+            lineas << QString();
+        lineas << QLatin1Char('[') + v.seccion.trimmed() + QLatin1Char(']') << nueva;
+        return;
+    }
+    qsizetype ultimaClave = r.cabecera;
+    for (qsizetype i = r.cabecera + 1; i < r.hasta; ++i) {
+        const auto c = claveDe(lineas[i]);
+        if (!c)
+            continue;
+        if (igual(*c, v.clave)) {
+            lineas[i] = nueva;
+            return;
+        }
+        ultimaClave = i;
+    }
+    lineas.insert(ultimaClave + 1, nueva);
+}
+
 } // namespace
 
 std::optional<QString> leo(const QString &ruta, const QString &seccion, const QString &clave)
@@ -121,36 +147,21 @@ QList<std::pair<QString, QString>> valores(const QString &ruta, const QString &s
 
 bool grabo(const QString &ruta, const QString &seccion, const QString &clave, const QString &valor)
 {
-    // Other workstations write the same file: the key is put into the file as it is now.
+    return grabo(ruta, {{seccion, clave, valor}});
+}
+
+bool grabo(const QString &ruta, const QList<Valor> &valores)
+{
+    // Other workstations write the same file: the keys are put into the file as it is now.
     const ArchivoCompartido::Cerrojo cerrojo(ruta, QString());
     if (!cerrojo.Tomado())
         return false;
-    // A file that is there but cannot be read is never replaced by one holding a single key.
+    // A file that is there but cannot be read is never replaced by one holding only these keys.
     if (QFile::exists(ruta) && !QFile(ruta).open(QIODevice::ReadOnly))
         return false;
     QStringList lineas = lineasDe(ruta);
-    const QString nueva = clave.trimmed() + QLatin1Char('=') + valor;
-    const Rango r = rangoDe(lineas, seccion);
-    if (r.cabecera < 0) {
-        if (!lineas.isEmpty() && !lineas.last().trimmed().isEmpty())
-            lineas << QString();
-        lineas << QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']') << nueva;
-    } else {
-        qsizetype ultimaClave = r.cabecera;
-        bool reemplazada = false;
-        for (qsizetype i = r.cabecera + 1; i < r.hasta && !reemplazada; ++i) {
-            const auto c = claveDe(lineas[i]);
-            if (!c)
-                continue;
-            ultimaClave = i;
-            if (igual(*c, clave)) {
-                lineas[i] = nueva;
-                reemplazada = true;
-            }
-        }
-        if (!reemplazada)
-            lineas.insert(ultimaClave + 1, nueva);
-    }
+    for (const Valor &v : valores)
+        pongo(lineas, v);
     return ArchivoCompartido::Reemplazo(ruta, CodePage::lineasWindows(lineas));
 }
 

@@ -33,4 +33,15 @@ QList<std::pair<QString, QString>> valores(const QString &ruta, const QString &s
 // then left as it was) or another workstation held it too long (that is reported).
 bool grabo(const QString &ruta, const QString &seccion, const QString &clave, const QString &valor);
 
+// One key to write.
+struct Valor
+{
+    QString seccion;
+    QString clave;
+    QString valor;
+};
+// Writes every key as the one-key form does, in their order, in one reading and one writing of
+// the file under its lock: the file holds all of them or, on failure, none.
+bool grabo(const QString &ruta, const QList<Valor> &valores);
+
 } // namespace ArchivoIni

@@ -7,6 +7,7 @@
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsNroserie.h"
+#include "ClsProveedo.h"
 #include "ClsStock.h"
 #include "Esquema.h"
 
@@ -287,7 +288,7 @@ void Registro()
          {}},
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
-    Esquema::Registro({ClsDescripciones::Tabla()});
+    Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
     // The current accounts of both sides: the posting, the exchange difference and the
     // deletion checks of customers, suppliers and sellers read them.
     Esquema::Registro({ClsCtaclicomp::Descripcion(), ClsCtacli::Descripcion(),

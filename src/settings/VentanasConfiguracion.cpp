@@ -2,10 +2,12 @@
 
 #include "AvisoDeUnAmigo.h"
 #include "FRMAbout.h"
+#include "FRMAgregarEmpresa.h"
 #include "FRMArticulosTabla.h"
 #include "FRMAuditoria.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
+#include "FRMConfigurarBaseIni.h"
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
 #include "FRMOtros.h"
@@ -54,6 +56,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMTablasGeneral"), fabrica<FRMTablasGeneral>());
     Ventanas::Registro(QStringLiteral("FRMRenumera"), fabrica<FRMRenumera>());
     Ventanas::Registro(QStringLiteral("FRMRenumerar"), fabrica<FRMRenumerar>());
+    Ventanas::Registro(QStringLiteral("FRMConfigurarBaseIni"), fabrica<FRMConfigurarBaseIni>());
+    Ventanas::Registro(QStringLiteral("FRMAgregarEmpresa"), fabrica<FRMAgregarEmpresa>());
     // The renumberings name columns of tables that other folders own; those folders describe
     // them first, so that their descriptions stand and the renumberings' only add to them.
     TablasRegistros::Registro();

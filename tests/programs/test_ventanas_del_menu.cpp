@@ -48,7 +48,7 @@ TEST(VentanasDelMenu, LosDialogosQueSeAbrenPorNombreEstanRegistrados)
 {
     RegistroVentanas();
     for (const char *f : {"FRMBuscar", "FRMConfigurar", "FRMFiltro", "FRMOrdenar", "FRMConsulta",
-                          "FRMSeleccionEmpresa"})
+                          "FRMSeleccionEmpresa", "FRMAgregarEmpresa", "FRMConfigurarBaseIni"})
         EXPECT_TRUE(Ventanas::Registrado(QString::fromLatin1(f))) << f;
 }
 

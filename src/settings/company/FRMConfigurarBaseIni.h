@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ArchivoEmpresas.h"
+#include "ConfiguracionBaseIni.h"
+#include "RutinasGeneralesFormularios.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+// Writes the base ini of any listed company without opening it: the company database's
+// connection, dialect and trace switches and the accounting database's connection, once the
+// administrator password of that company (or the master password) is given. Stored database
+// passwords are never shown: each password box starts empty and writes only what is typed, or
+// clears the stored one when that is asked for.
+class FRMConfigurarBaseIni final : public QDialog, public VentanaConEnter
+{
+    Q_OBJECT
+public:
+    explicit FRMConfigurarBaseIni(QWidget *padre = nullptr);
+    ~FRMConfigurarBaseIni() override;
+
+    // Fills the index's fields (0 the company database, 1 the accounting one) from the chosen
+    // company's base ini, and writes them back.
+    void LeoBaseIni(int indice);
+    ConfiguracionBaseIni::Datos Datos() const;
+
+    EfectoEnter AlEnter(QWidget *control) override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    struct Grupo
+    {
+        QGroupBox *marco;
+        QLineEdit *nombre;
+        QPushButton *examinar;
+        QLabel *etiquetaUsuario;
+        QLineEdit *usuario;
+        QLineEdit *dsn;
+        QLabel *etiquetaServer;
+        QLineEdit *server;
+        QLineEdit *proveedor;
+        QLineEdit *clave;
+        QCheckBox *borroClave;
+        QCheckBox *seguridad;
+        QLineEdit *systemMdw;
+        QPushButton *examinarMdw;
+    };
+    struct GrupoDialecto
+    {
+        QGroupBox *marco;
+        QRadioButton *si;
+        QRadioButton *no;
+        QLineEdit *wildcard;
+        QLineEdit *fecha;
+        QLineEdit *concatenacion;
+        QComboBox *formato;
+    };
+
+    Grupo armoGrupo(int indice, QWidget *pagina);
+    GrupoDialecto armoDialecto(const QString &titulo, int indice, QWidget *pagina);
+    void lleno(int fila);
+    void alElegirEmpresa();
+    void alCambiarMotor();
+    void alConectarContabilidad();
+    void alTildarSeguridad(int indice);
+    void examino(int indice);
+    void examinoMdw(int indice);
+    void alCambiarTab(int tab);
+    void aceptar();
+    static void pongoDialecto(GrupoDialecto &g, const ConfiguracionBaseIni::Dialecto &d);
+    static ConfiguracionBaseIni::Dialecto dialecto(const GrupoDialecto &g);
+    ConfiguracionBaseIni::Conexion conexion(int indice) const;
+    ConfiguracionBaseIni::Clave clave(int indice) const;
+
+    QTabWidget *SSTab1;
+    QTableWidget *Tabla;
+    QComboBox *COMBaseDatos;
+    std::array<Grupo, 2> m_grupos;
+    QLineEdit *TXTVersionBase;
+    QCheckBox *CHKUsarDAO;
+    GrupoDialecto m_principal;
+    QLineEdit *TXTDeleteFrom;
+    QCheckBox *CHKTransacciones;
+    GrupoDialecto m_grilla;
+    QLineEdit *TXTPassword;
+    QCheckBox *CHKConectarContabilidad;
+    std::array<QCheckBox *, 4> CHKOperacion;
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+
+    RutinasGenerales::ListaDeEmpresas m_lista;
+    bool m_archivoLeido = false;
+    QString m_carpeta; // the folder of the chosen company, resolved
+};
