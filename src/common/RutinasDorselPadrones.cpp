@@ -205,11 +205,14 @@ bool CopioPadronLimpio(QString &ruta)
         return fallo(origen);
     if (!destino.open(QIODevice::WriteOnly))
         return fallo(destino);
-    // Line by line, so that a registry of any size costs the memory of one line.
+    // Line by line, so that a registry of any size costs the memory of one line; the piece
+    // is read into one buffer, not into a new one of its size for every line.
+    QByteArray tramo(1 << 20, Qt::Uninitialized);
     while (!origen.atEnd()) {
-        QByteArray linea = origen.readLine(1 << 20);
-        if (linea.isEmpty() && origen.error() != QFileDevice::NoError)
+        const qint64 leidos = origen.readLine(tramo.data(), tramo.size());
+        if (leidos < 0)
             return fallo(origen);
+        QByteArray linea(tramo.constData(), qsizetype(leidos));
         const bool fin = linea.endsWith('\n');
         if (fin)
             linea.chop(linea.endsWith("\r\n") ? 2 : 1);
