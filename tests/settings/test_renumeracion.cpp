@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         EmpresaDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (HasFatalFailure())
             return;
         ASSERT_TRUE(m_servidor.listo());
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
@@ -116,12 +116,13 @@ protected:
     void SetUp() override
     {
         Renumeraciones::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (HasFatalFailure())
             return;
         for (const char *s : {
                  "INSERT INTO CLIENTES (NUMERO,NUMCTACTE) VALUES ('C1','C1')",
                  "INSERT INTO CLIENTES (NUMERO,NUMCTACTE) VALUES ('C9',NULL)",
-                 "INSERT INTO CTACLI (CLIENTE,NROREALCLI) VALUES ('C1','C1')",
+                 "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREALCLI) "
+                 "VALUES ('C1','000000000001','FC','000000000001','FC','C1')",
                  // A customer's goods voucher has a seller; the supplier C1's has none.
                  "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,VENDEDOR) VALUES "
                  "('2026-01-01','F1','1','A','C1','V1')",
@@ -320,7 +321,7 @@ protected:
     void SetUp() override
     {
         Renumeraciones::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        if (HasFatalFailure())
             return;
         // An invoice 0001-00000005 of C1, applied to a receipt 0001-00000090.
         for (const char *s : {
