@@ -4,9 +4,9 @@
 #include "ComboMultiColumna.h"
 #include "ConstantesPrograma.h"
 #include "DatosGenerales.h"
-#include "EmpresaActual.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EmpresaActual.h"
 #include "Grilla.h"
 #include "ListaOpciones.h"
 #include "Panel.h"
@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace RutinasGenerales {
@@ -141,6 +142,15 @@ bool DoyFoco(QWidget *control)
     control->setFocus(Qt::OtherFocusReason);
     Sistema::DejoProcesarEventos();
     return true;
+}
+
+int FilaTrasRellenar(int anterior, int cantidad)
+{
+    if (cantidad <= 0)
+        return -1;
+    if (anterior < 0)
+        return 0;
+    return std::min(anterior, cantidad - 1);
 }
 
 void SeleccionoTexto(QLineEdit *campo)

@@ -28,6 +28,9 @@ void FormateoControles(QWidget *ventana);
 // Gives the control the focus when it is visible, enabled and takes the focus from the
 // keyboard, then lets pending events run; false otherwise, the focus left where it was.
 bool DoyFoco(QWidget *control);
+// The row a list shows again after it was filled anew: the one that was current, the last one
+// when that one is gone, the first when none was current; -1 when the list is empty.
+int FilaTrasRellenar(int anterior, int cantidad);
 // Selects the field's trimmed text when it is visible and enabled.
 void SeleccionoTexto(QLineEdit *campo);
 // The text's number, rounded to a whole number (halves to the even one), when it lies within

@@ -118,12 +118,7 @@ void FRMCodigosOtrosSist::CargoLista()
         for (const Fila &f : m_filas)
             m_lista->addItem(LineaLista(f.clave, f.funcion));
     }
-    const int cantidad = m_lista->count();
-    int elegida = cantidad - 1;
-    if (anterior < 0)
-        elegida = cantidad > 0 ? 0 : -1;
-    else if (anterior < cantidad - 1)
-        elegida = anterior;
+    const int elegida = RutinasGenerales::FilaTrasRellenar(anterior, m_lista->count());
     if (elegida >= 0) {
         m_lista->setCurrentRow(elegida);
         muestroFila(elegida);

@@ -589,12 +589,7 @@ void FRMOtros::CargoLista()
                              QLatin1Char(' ') + funcion.trimmed());
         }
     }
-    const int cantidad = m_lista->count();
-    int elegida = cantidad - 1;
-    if (anterior < 0)
-        elegida = cantidad > 0 ? 0 : -1;
-    else if (anterior < cantidad - 1)
-        elegida = anterior;
+    const int elegida = RutinasGenerales::FilaTrasRellenar(anterior, m_lista->count());
     if (elegida >= 0) {
         m_lista->setCurrentRow(elegida);
         muestroFila(elegida);
