@@ -497,6 +497,36 @@ TEST_P(EditorDatosGenerales, SucursalSugeridaPorCodigo)
     EXPECT_TRUE(vacia[0].codigo.isEmpty());
 }
 
+TEST_P(EditorDatosGenerales, LasCasillasQueDependenDeOtrasAlAbrir)
+{
+    // Pre-printed numbering ("N" at 55) with the self-printer flag stored, and the modified
+    // data kept without the audit trail.
+    QString opciones(100, QLatin1Char(' '));
+    opciones[54] = QLatin1Char('N');
+    opciones[64] = QLatin1Char('S');
+    opciones[68] = QLatin1Char('N');
+    opciones[70] = QLatin1Char('S');
+    fila(QStringLiteral("SI00106"), opciones);
+    FRMDatosGenerales v;
+    EXPECT_TRUE(casilla(v, "CHKVariosPre")->isChecked());
+    EXPECT_FALSE(casilla(v, "CHKAutoimpresor")->isChecked());
+    EXPECT_FALSE(casilla(v, "CHKAutoimpresor")->isEnabled());
+    EXPECT_FALSE(casilla(v, "CHKDatosAudit")->isChecked());
+    EXPECT_FALSE(casilla(v, "CHKDatosAudit")->isEnabled());
+    casilla(v, "CHKVariosPre")->setChecked(false);
+    EXPECT_TRUE(casilla(v, "CHKAutoimpresor")->isEnabled());
+    casilla(v, "CHKCotizacion")->setChecked(true);
+    EXPECT_FALSE(v.Control<QWidget>(QStringLiteral("TXTMontoCred"))->isEnabled());
+    completo(v);
+    ASSERT_TRUE(v.Acepto());
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106"));
+    EXPECT_EQ(f.mid(54, 1), QStringLiteral("S"));
+    EXPECT_EQ(f.mid(64, 1), QStringLiteral("N"));
+    EXPECT_EQ(f.mid(70, 1), QStringLiteral("N"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00107")).mid(30, 10),
+              QStringLiteral("C         "));
+}
+
 TEST_P(EditorDatosGenerales, ElPaisMuestraYOcultaSusCampos)
 {
     fila(QStringLiteral("SI00100"), QString(69, QLatin1Char(' ')) + QStringLiteral("P"));

@@ -252,6 +252,15 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
             Control<QGroupBox>(QLatin1String(f))->setEnabled(false);
     llenoCombos();
     leoDatosGenerales();
+    // The flags that depend on another read after it: the row order must not undo the rule.
+    if (!audit->isChecked()) {
+        datosAudit->setChecked(false);
+        datosAudit->setEnabled(false);
+    }
+    if (pre->isChecked()) {
+        autoimpresor->setChecked(false);
+        autoimpresor->setEnabled(false);
+    }
     aplicoPais();
     int bandera = 0;
     for (int i = 0; i < 8; ++i)
@@ -565,14 +574,20 @@ QWidget *FRMDatosGenerales::armoNiveles()
             panel->setText(QString::number(k + 1));
             panel->setCheckable(true);
             panel->setFixedSize(28, 24);
+            // A panel that ends a level looks pressed in.
+            panel->setStyleSheet(QStringLiteral(
+                "QToolButton:checked { background: #4a6fa5; color: white; border: 2px inset "
+                "#2f4a70; }"));
             connect(panel, &QToolButton::clicked, this,
                     [this, e, k] { ClicNivel(static_cast<Estructura>(e), k); });
             grilla->addWidget(panel, 0, k);
         }
-        grilla->addWidget(new QLabel(QStringLiteral("Niveles:"), g), 0, 20);
-        grilla->addWidget(nombrado(new QLabel(QStringLiteral("0"), g),
-                                   nombreIndice(QStringLiteral("LBLNiveles"), e)),
-                          0, 21);
+        auto *cuenta = new QHBoxLayout;
+        cuenta->addStretch();
+        cuenta->addWidget(new QLabel(QStringLiteral("Niveles:"), g));
+        cuenta->addWidget(nombrado(new QLabel(QStringLiteral("0"), g),
+                                   nombreIndice(QStringLiteral("LBLNiveles"), e)));
+        grilla->addLayout(cuenta, 0, 20, 1, 2);
         auto *nombres = new QHBoxLayout;
         nombres->addWidget(new QLabel(QStringLiteral("Descripciones Niveles"), g));
         for (int i = 0; i < 4; ++i) {
@@ -822,6 +837,8 @@ QWidget *FRMDatosGenerales::armoRegistro()
     m_tabla->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"),
                                         QStringLiteral("Sucursal Sugerida")});
     m_tabla->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_tabla->setColumnWidth(0, 70);
+    m_tabla->setColumnWidth(2, 170);
     m_tabla->verticalHeader()->hide();
     f2->addRow(m_tabla);
     m_registro->addTab(r2, QStringLiteral("Registro 2 de 3"));
