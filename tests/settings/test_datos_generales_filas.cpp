@@ -411,7 +411,9 @@ TEST_P(EditorDatosGenerales, NumerosQueNoCabenOLetrasSeRechazan)
     v.Control<EditNumero>(QStringLiteral("TXTMinimoFC"))->setValor(12345678901.0);
     EXPECT_FALSE(v.Acepto());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("TXTMinimoFC")));
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("El valor de \"Mínimo de Emisión\"")))
+        << dialogos.mostrados()[0].texto.toStdString();
     EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).isEmpty());
     EXPECT_TRUE(v.isVisible());
 }

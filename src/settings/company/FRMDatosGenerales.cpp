@@ -1104,6 +1104,25 @@ bool FRMDatosGenerales::voyA(Pagina pagina, const QString &control, int registro
     return false;
 }
 
+QString FRMDatosGenerales::tituloDe(const QString &control) const
+{
+    QWidget *w = findChild<QWidget *>(control);
+    if (!w)
+        return control;
+    QString titulo;
+    if (auto *k = qobject_cast<QCheckBox *>(w))
+        titulo = k->text();
+    for (QWidget *p = w->parentWidget(); titulo.isEmpty() && p; p = p->parentWidget()) {
+        if (auto *forma = qobject_cast<QFormLayout *>(p->layout()))
+            if (auto *etiqueta = qobject_cast<QLabel *>(forma->labelForField(w)))
+                titulo = etiqueta->text();
+        if (auto *g = qobject_cast<QGroupBox *>(p); titulo.isEmpty() && g)
+            titulo = g->title();
+    }
+    return QLatin1Char('"') + (titulo.isEmpty() ? control : titulo.remove(QLatin1Char('&'))) +
+           QLatin1Char('"');
+}
+
 GrabacionDatosGenerales::Valores FRMDatosGenerales::valores() const
 {
     GrabacionDatosGenerales::Valores v;
@@ -1225,7 +1244,8 @@ bool FRMDatosGenerales::Acepto()
         m_cancelar->setEnabled(true);
     };
     // The rows go in one transaction; the workstation's values only once they are in.
-    if (!GrabacionDatosGenerales::GraboDatosGenerales(valores())) {
+    if (!GrabacionDatosGenerales::GraboDatosGenerales(
+            valores(), [this](const QString &control) { return tituloDe(control); })) {
         habilito();
         return false;
     }

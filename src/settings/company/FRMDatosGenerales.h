@@ -75,6 +75,8 @@ private:
     void muestroNiveles(Estructura estructura);
     bool voyA(Pagina pagina, const QString &control, int registro = -1);
     GrabacionDatosGenerales::Valores valores() const;
+    // The caption a user knows the control by, in quotes.
+    QString tituloDe(const QString &control) const;
     EdicionDatosGenerales::Puesto puesto() const;
 
     QTabWidget *m_paginas;
