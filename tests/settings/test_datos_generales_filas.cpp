@@ -1,6 +1,7 @@
 // The seventeen general-data rows as the editor writes them, read back by the loader's layout,
 // and the general-data editor's window offscreen over them and a temporary settings file.
 
+#include "ArchivoNoGrabable.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -444,15 +444,12 @@ TEST_P(EditorDatosGenerales, UnaFilaCortaOIlegibleCargaRellenada)
 
 TEST_P(EditorDatosGenerales, ElPuestoQueNoSeGrabaLoDiceYLasFilasQuedan)
 {
-    QFile tapon(m_puesto.filePath(QStringLiteral("tapon")));
-    ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
-    tapon.close();
-    usoPuesto(QStringLiteral("tapon/puesto.ini"));
+    const QString ruta = RutaNoGrabable(m_puesto, QStringLiteral("puesto.ini"));
+    ASSERT_FALSE(ruta.isEmpty());
+    qputenv("TMOX_REGISTRO", ruta.toLocal8Bit());
     FRMDatosGenerales v;
     completo(v);
-    EXPECT_TRUE(v.Control<QLabel>(QStringLiteral("LBLRegistro"))
-                    ->text()
-                    .contains(m_puesto.filePath(QStringLiteral("tapon/puesto.ini"))));
+    EXPECT_TRUE(v.Control<QLabel>(QStringLiteral("LBLRegistro"))->text().contains(ruta));
     campo(v, "TXTNombreEmpresa")->setText(QStringLiteral("Firma"));
     ASSERT_TRUE(v.Acepto());
     ASSERT_EQ(dialogos.mostrados().size(), 1);

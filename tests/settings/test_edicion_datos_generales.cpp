@@ -2,11 +2,11 @@
 // digit panels, the country rules, the branch and folder forms, the workstation's settings
 // over a temporary settings file.
 
+#include "ArchivoNoGrabable.h"
 #include "DialogosDePrueba.h"
 #include "EdicionDatosGenerales.h"
 #include "Registro.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -259,11 +259,9 @@ TEST_F(PuestoDeTrabajo, CadaPuestoTieneSuSucursal)
 
 TEST_F(PuestoDeTrabajo, UnArchivoQueNoSePuedeEscribir)
 {
-    // The settings file would lie below a plain file: no folder can be made for it.
-    QFile tapon(m_dir.filePath(QStringLiteral("tapon")));
-    ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
-    tapon.close();
-    usoArchivo(QStringLiteral("tapon/puesto.ini"));
+    const QString ruta = RutaNoGrabable(m_dir, QStringLiteral("puesto.ini"));
+    ASSERT_FALSE(ruta.isEmpty());
+    qputenv("TMOX_REGISTRO", ruta.toLocal8Bit());
     Puesto p;
     p.directorio = QStringLiteral("/srv/tmox/");
     EXPECT_FALSE(GraboPuesto(QStringLiteral("Firma"), p, false));

@@ -53,11 +53,6 @@ using FilasDatosGenerales::Codificacion;
 const QString kTitulo = QStringLiteral("Datos Generales");
 const QString kNoGenerar = QStringLiteral(";No Generar");
 
-QString nombreIndice(const QString &nombre, int i)
-{
-    return nombre + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
-}
-
 template <class T> T *nombrado(T *control, const QString &nombre)
 {
     control->setObjectName(nombre);
@@ -344,7 +339,7 @@ QWidget *FRMDatosGenerales::armoEmpresa()
     for (int i = 0; i < 8; ++i) {
         if (i > 0)
             letra = PaisSiguiente(letra);
-        auto *b = nombrado(new QLabel(p), nombreIndice(QStringLiteral("IMGBandera"), i));
+        auto *b = nombrado(new QLabel(p), NombreIndice(QStringLiteral("IMGBandera"), i));
         b->setProperty("pais", letra);
         b->setText(NombrePais(letra));
         b->setToolTip(NombrePais(letra));
@@ -570,7 +565,7 @@ QWidget *FRMDatosGenerales::armoNiveles()
         auto *g = new QGroupBox(QString::fromUtf8(m.titulo), p);
         auto *grilla = new QGridLayout(g);
         for (int k = 0; k < m.digitos; ++k) {
-            auto *panel = nombrado(new QToolButton(g), nombreIndice(QLatin1String(m.paneles), k));
+            auto *panel = nombrado(new QToolButton(g), NombreIndice(QLatin1String(m.paneles), k));
             panel->setText(QString::number(k + 1));
             panel->setCheckable(true);
             panel->setFixedSize(28, 24);
@@ -586,13 +581,13 @@ QWidget *FRMDatosGenerales::armoNiveles()
         cuenta->addStretch();
         cuenta->addWidget(new QLabel(QStringLiteral("Niveles:"), g));
         cuenta->addWidget(nombrado(new QLabel(QStringLiteral("0"), g),
-                                   nombreIndice(QStringLiteral("LBLNiveles"), e)));
+                                   NombreIndice(QStringLiteral("LBLNiveles"), e)));
         grilla->addLayout(cuenta, 0, 20, 1, 2);
         auto *nombres = new QHBoxLayout;
         nombres->addWidget(new QLabel(QStringLiteral("Descripciones Niveles"), g));
         for (int i = 0; i < 4; ++i) {
             nombres->addWidget(new QLabel(QStringLiteral("%1º Nivel").arg(i + 1), g));
-            auto *nombre = texto(g, nombreIndice(QLatin1String(m.nombres), i), 10);
+            auto *nombre = texto(g, NombreIndice(QLatin1String(m.nombres), i), 10);
             connect(nombre, &QLineEdit::textEdited, this,
                     [this, e, i](const QString &t) { m_niveles[e].setNombre(i, t); });
             nombres->addWidget(nombre);
@@ -612,7 +607,7 @@ QWidget *FRMDatosGenerales::armoMinimos()
 {
     auto *p = new QWidget(m_paginas);
     const auto numerado = [p](int n, const QString &titulo) {
-        return marco(p, titulo, nombreIndice(QStringLiteral("Frame"), n));
+        return marco(p, titulo, NombreIndice(QStringLiteral("Frame"), n));
     };
     auto *recargo = numerado(0, QStringLiteral("% Recargo Financiero"));
     formaDe(recargo)->addRow(numero(recargo, QStringLiteral("TXTRecargoFin"), 2));
@@ -892,7 +887,7 @@ void FRMDatosGenerales::armoGrilla()
         }
         // The branch is picked from the list only: nothing can be typed into it.
         auto *lista = nombrado(new QComboBox(m_tabla),
-                               nombreIndice(QStringLiteral("COMSucursalSugerida"), i));
+                               NombreIndice(QStringLiteral("COMSucursalSugerida"), i));
         lista->setMaxVisibleItems(12);
         lista->addItem(QStringLiteral("Según Terminal"), QString());
         for (const QString &s : sucursales)

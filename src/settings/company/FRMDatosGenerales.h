@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlPorNombre.h"
 #include "EdicionDatosGenerales.h"
 
 #include <QStringList>
@@ -48,12 +49,10 @@ public:
     QTableWidget *Tabla2() const { return m_tabla; }
     QPushButton *CMDAceptar() const { return m_aceptar; }
     QPushButton *CMDCancelar() const { return m_cancelar; }
+    // A control of the window by its name and, for the repeated ones, its index.
     template <class T> T *Control(const QString &nombre, int indice = -1) const
     {
-        const QString completo =
-            indice < 0 ? nombre
-                       : nombre + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')');
-        return findChild<T *>(completo);
+        return ControlPorNombre<T>(*this, nombre, indice);
     }
 
 protected:
