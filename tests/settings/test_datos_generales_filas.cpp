@@ -442,6 +442,27 @@ TEST_P(EditorDatosGenerales, UnaFilaCortaOIlegibleCargaRellenada)
               QStringLiteral("3 4x9xxx"));
 }
 
+TEST_P(EditorDatosGenerales, UnaFechaDeCierreInvalidaSeAvisaAlSalir)
+{
+    FRMDatosGenerales v;
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.TABDatos()->setCurrentIndex(FRMDatosGenerales::Minimos);
+    auto *cierre = v.Control<EditFecha>(QStringLiteral("TXTFechaCierreIVA"));
+    cierre->setFocus();
+    QTest::keyClicks(cierre, QStringLiteral("31022026"));
+    v.Control<QWidget>(QStringLiteral("COMCodDoc"))->setFocus();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), FRMDatosGenerales::Minimos);
+    EXPECT_TRUE(cierre->hasFocus());
+    // Not when the focus goes to "Cancelar".
+    dialogos.olvido();
+    v.CMDCancelar()->setFocus();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(EditorDatosGenerales, ElPuestoQueNoSeGrabaLoDiceYLasFilasQuedan)
 {
     const QString ruta = RutaNoGrabable(m_puesto, QStringLiteral("puesto.ini"));
