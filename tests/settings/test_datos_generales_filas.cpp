@@ -2,6 +2,7 @@
 // and the general-data editor's window offscreen over them and a temporary settings file.
 
 #include "ArchivoNoGrabable.h"
+#include "Auditoria.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -440,6 +441,43 @@ TEST_P(EditorDatosGenerales, UnaFilaCortaOIlegibleCargaRellenada)
     EXPECT_EQ(v.TABDatos()->currentIndex(), FRMDatosGenerales::Minimos);
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).trimmed(),
               QStringLiteral("3 4x9xxx"));
+}
+
+TEST_P(EditorDatosGenerales, ElCuitConDigitoIncorrectoSeCorrigeOSeAcepta)
+{
+    FRMDatosGenerales v;
+    completo(v);
+    campo(v, "TXTCuit")->setText(QStringLiteral("20-12345678-0"));
+    // Cancelling the question stops the save on the tax id, with nothing written.
+    dialogos.respondo(Dialogos::Respuesta::Cancelar);
+    v.TABDatos()->setCurrentIndex(FRMDatosGenerales::Registro);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(v.TABDatos()->currentIndex(), FRMDatosGenerales::Empresa);
+    EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00104")).isEmpty());
+    // Accepting the number keeps it as typed.
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00104")).mid(2, 15),
+              QStringLiteral("20-12345678-0  "));
+    EXPECT_EQ(dialogos.mostrados().size(), 2);
+}
+
+TEST_P(EditorDatosGenerales, LaAuditoriaSoloConControlDeClaves)
+{
+    fila(QStringLiteral("SI00106"), QString(68, QLatin1Char(' ')) + QStringLiteral("S"));
+    {
+        FRMDatosGenerales v;
+        EXPECT_FALSE(casilla(v, "CHKAudit")->isEnabled());
+        // The stored value shows all the same.
+        EXPECT_TRUE(casilla(v, "CHKAudit")->isChecked());
+    }
+    // The super user (the audit frame is the super user's) with password control on.
+    PerfilUsuario = QStringLiteral("SUPER   9");
+    ControlDeClaves = true;
+    FRMDatosGenerales v;
+    ControlDeClaves = false;
+    EXPECT_TRUE(casilla(v, "CHKAudit")->isEnabled());
+    EXPECT_TRUE(casilla(v, "CHKDatosAudit")->isEnabled());
 }
 
 TEST_P(EditorDatosGenerales, UnaFechaDeCierreInvalidaSeAvisaAlSalir)
