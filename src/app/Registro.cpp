@@ -191,4 +191,16 @@ QString LeoRegistroDefecto(const QString &seccion, const QString &valor, const Q
     return texto.isEmpty() ? porDefecto : texto;
 }
 
+QString RutaAlmacen()
+{
+    return rutaDelAlmacen();
+}
+
+bool AlmacenGrabado()
+{
+    QSettings s(rutaDelAlmacen(), QSettings::IniFormat);
+    s.sync();
+    return s.status() == QSettings::NoError && s.isWritable();
+}
+
 } // namespace Registry

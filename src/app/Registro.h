@@ -19,5 +19,9 @@ qint32 BorroClaveRegistro(const QString &seccion);
 void BorroValorRegistro(const QString &seccion, const QString &valor);
 // The value's text, or the default when it is empty.
 QString LeoRegistroDefecto(const QString &seccion, const QString &valor, const QString &porDefecto);
+// The file that holds the store, as the user is shown where these settings live.
+QString RutaAlmacen();
+// Whether what was written so far is in the file: false when the store refuses writes.
+bool AlmacenGrabado();
 
 } // namespace Registry

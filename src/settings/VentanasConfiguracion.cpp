@@ -8,6 +8,7 @@
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMConfigurarBaseIni.h"
+#include "FRMDatosGenerales.h"
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
 #include "FRMOtros.h"
@@ -52,6 +53,7 @@ void Registro()
                        fabrica<FRMRelacionUsuarioDepartamentos>());
     Ventanas::Registro(QStringLiteral("FRMCodigosOtrosSist"), fabrica<FRMCodigosOtrosSist>());
     Ventanas::Registro(QStringLiteral("FRMOtros"), fabrica<FRMOtros>());
+    Ventanas::Registro(QStringLiteral("FRMDatosGenerales"), fabrica<FRMDatosGenerales>());
     Ventanas::Registro(QStringLiteral("FRMNumeroControl"), fabrica<FRMNumeroControl>());
     Ventanas::Registro(QStringLiteral("FRMTablasGeneral"), fabrica<FRMTablasGeneral>());
     Ventanas::Registro(QStringLiteral("FRMRenumera"), fabrica<FRMRenumera>());

@@ -44,7 +44,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCtaCteClientes",
     "FRMCtaCteProveedores",
     "FRMCtaFondos",
-    "FRMDatosGenerales",
     "FRMDepuracionCompras",
     "FRMDepuracionCtaCte",
     "FRMDepuracionDespachos",

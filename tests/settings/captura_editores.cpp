@@ -12,6 +12,7 @@
 #include "Esquema.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCodigosOtrosSist.h"
+#include "FRMDatosGenerales.h"
 #include "FRMImpuestos.h"
 #include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -214,6 +216,46 @@ int main(int argc, char *argv[])
             dibujo(otros, pagina == 1 ? "FRMOtros-Niveles.png" : "FRMOtros-Formulas.png");
         }
     }
+    // The general data of a company with a few stored rows, on each page and registry page.
+    fila(QStringLiteral("SI00100"), QStringLiteral("Ferretería del Sur S.A."));
+    fila(QStringLiteral("SI00101"), QStringLiteral("Av. Belgrano 1200").leftJustified(40) +
+                                        QStringLiteral("Ferretería").leftJustified(20) +
+                                        QStringLiteral("ferreteria.com.ar"));
+    fila(QStringLiteral("SI00106"), QString(20, QLatin1Char(' ')) + QStringLiteral("22"));
+    fila(QStringLiteral("SI00108"), QStringLiteral("3235     Familia   Rubro"));
+    fila(QStringLiteral("SI00109"), QStringLiteral("234      Zona"));
+    fila(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
+    PerfilUsuario = QStringLiteral("SUPER   9");
+    {
+        DialogosDePrueba avisos;
+        FRMDatosGenerales datos;
+        datos.resize(900, 620);
+        const char *archivos[] = {
+            "FRMDatosGenerales-Empresa.png",   "FRMDatosGenerales-Opciones.png",
+            "FRMDatosGenerales-Controles.png", "FRMDatosGenerales-Niveles.png",
+            "FRMDatosGenerales-Minimos.png",   "FRMDatosGenerales-Diferencias.png",
+            "FRMDatosGenerales-Registro-1.png"};
+        for (int pagina = 0; pagina < 7; ++pagina) {
+            datos.TABDatos()->setCurrentIndex(pagina);
+            dibujo(datos, archivos[pagina]);
+        }
+        for (int pagina : {1, 2}) {
+            datos.TabRegistry()->setCurrentIndex(pagina);
+            dibujo(datos, pagina == 1 ? "FRMDatosGenerales-Registro-2.png"
+                                      : "FRMDatosGenerales-Registro-3.png");
+        }
+        datos.CMDCancelar()->click();
+        // Paraguay: the legal representative instead of the gross-income numbers.
+        DatosGenerales.PAIS = QStringLiteral("P");
+        FRMDatosGenerales paraguay;
+        paraguay.resize(900, 620);
+        dibujo(paraguay, "FRMDatosGenerales-Empresa-Paraguay.png");
+        paraguay.TABDatos()->setCurrentIndex(FRMDatosGenerales::Minimos);
+        dibujo(paraguay, "FRMDatosGenerales-Minimos-Paraguay.png");
+        paraguay.CMDCancelar()->click();
+        DatosGenerales.PAIS.clear();
+    }
+    PerfilUsuario.clear();
     {
         // The tree is the main window's menu; one user with part of it allowed. The notices
         // of the empty company (no sellers) are answered, not shown.

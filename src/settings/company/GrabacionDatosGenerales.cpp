@@ -121,7 +121,8 @@ QString ArmoFila(const QString &clave, const QString &almacenada, const Valores 
     return f;
 }
 
-bool GraboDatosGenerales(const Valores &valores)
+bool GraboDatosGenerales(const Valores &valores,
+                         const std::function<QString(const QString &)> &nombreCampo)
 {
     const QString titulo = QStringLiteral("Datos Generales");
     // Every row is composed first, so that a value that does not fit stops the save before
@@ -142,11 +143,11 @@ bool GraboDatosGenerales(const Valores &valores)
         const QString f =
             ArmoFila(QString(fila.clave), existe ? tabla.Funcion() : QString(), valores, fuera);
         if (!fuera.isEmpty()) {
-            Dialogos::MsgBox(QStringLiteral("El valor de ") + fuera +
-                                 QStringLiteral(" no cabe en su campo de la fila ") +
-                                 QString(fila.clave) +
-                                 QStringLiteral(".\n\nNo se grabó ningún dato."),
-                             Dialogos::Icono::Exclamacion, titulo);
+            Dialogos::MsgBox(
+                QStringLiteral("El valor de ") + (nombreCampo ? nombreCampo(fuera) : fuera) +
+                    QStringLiteral(" no cabe en su campo de la fila ") + QString(fila.clave) +
+                    QStringLiteral(".\n\nNo se grabó ningún dato."),
+                Dialogos::Icono::Exclamacion, titulo);
             return false;
         }
         escrituras.append({QString(fila.clave), f, existe});

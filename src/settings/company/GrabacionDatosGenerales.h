@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 
 // The writer of the seventeen general-data rows, as the general-data editor saves them.
@@ -28,8 +29,10 @@ using Valores = std::map<QString, QVariant>;
 // Reads each row, replaces the positions of the values given and writes it back ("U", or "I"
 // from 100 blanks for a missing row), all in one transaction: when a value does not fit its
 // field (a number too wide, a digit out of range) nothing is written and the message names the
-// field; when a row cannot be written every row stays as it was. True when all were written.
-bool GraboDatosGenerales(const Valores &valores);
+// field (as `nombreCampo` calls its control, when given); when a row cannot be written every row
+// stays as it was. True when all were written.
+bool GraboDatosGenerales(const Valores &valores,
+                         const std::function<QString(const QString &)> &nombreCampo = {});
 
 // The FUNCION of one row with the values placed over the stored text; empty, with the
 // control's name in `fuera`, when a value does not fit.

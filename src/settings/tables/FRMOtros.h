@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlPorNombre.h"
 #include "DefinicionesOtros.h"
 #include "OtrasTablas.h"
 
@@ -53,10 +54,7 @@ public:
     // A control of the window by its name and, for the repeated ones, its index.
     template <class T> T *Control(const QString &nombre, int indice = -1) const
     {
-        const QString completo =
-            indice < 0 ? nombre
-                       : nombre + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')');
-        return findChild<T *>(completo);
+        return ControlPorNombre<T>(*this, nombre, indice);
     }
 
 protected:
