@@ -13,13 +13,13 @@
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "FRMAuditoria.h"
+#include "ProcesoPorCaso.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -205,24 +205,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TablasSeguridad::Registro();
     RutinasGenerales::InstaloComportamientoVentanas();
-    bool filtrado = false;
-    for (int i = 1; i < argc; ++i)
-        filtrado = filtrado || QByteArray(argv[i]).startsWith("--benchmark_filter");
-    if (!filtrado) {
-        // One process per engine: the program's connections are one set.
-        int estado = 0;
-        for (int motor : {0, 1}) {
-            QProcess proceso;
-            proceso.setProcessChannelMode(QProcess::ForwardedChannels);
-            proceso.start(
-                QApplication::applicationFilePath(),
-                QApplication::arguments().mid(1) +
-                    QStringList{QStringLiteral("--benchmark_filter=/motor:%1/").arg(motor)});
-            if (!proceso.waitForFinished(-1) || proceso.exitCode() != 0)
-                estado = 1;
-        }
-        return estado;
-    }
+    // One process per engine: the program's connections are one set.
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,6 +17,7 @@
 #include "GrillaArreglo.h"
 #include "ImpresorasEstacion.h"
 #include "LibroDeCalculo.h"
+#include "PaqueteDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Permisos.h"
@@ -37,8 +38,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-
-#include <unzip.h>
 
 #include <gtest/gtest.h>
 
@@ -117,19 +116,7 @@ struct Esquema
 
 std::optional<Esquema> esquemaDe(const QString &ruta)
 {
-    unzFile zip = unzOpen64(QFile::encodeName(ruta).constData());
-    if (zip == nullptr)
-        return std::nullopt;
-    QByteArray xml;
-    if (unzLocateFile(zip, "xl/worksheets/sheet1.xml", 1) == UNZ_OK &&
-        unzOpenCurrentFile(zip) == UNZ_OK) {
-        char bloque[4096];
-        int leidos = 0;
-        while ((leidos = unzReadCurrentFile(zip, bloque, sizeof bloque)) > 0)
-            xml.append(bloque, leidos);
-        unzCloseCurrentFile(zip);
-    }
-    unzClose(zip);
+    const QByteArray xml = ParteDelPaquete(ruta, "xl/worksheets/sheet1.xml");
     Esquema e;
     QXmlStreamReader x(xml);
     while (!x.atEnd()) {
