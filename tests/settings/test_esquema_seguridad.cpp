@@ -415,8 +415,10 @@ protected:
         DatosGenerales = {};
         EstacionDePrueba::TearDown();
     }
-    // Lists every user to the output of that value of the output choice.
-    void listoTodos(FRMPassword &v, const QString &salida, const QString &archivo = {})
+    // Lists every user ("11") or the selected ones ("10") to the output of that value of the
+    // output choice.
+    void listo(FRMPassword &v, const QString &salida, const QString &archivo = {},
+               const QString &opcion = QStringLiteral("11"))
     {
         bool elegida = false;
         alMostrarse<FRMSalida>([&](FRMSalida *s) {
@@ -427,7 +429,7 @@ protected:
                 s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
             s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
         });
-        v.Procesar(QStringLiteral("11"));
+        v.Procesar(opcion);
         EXPECT_TRUE(elegida) << salida.toStdString();
     }
 
@@ -449,7 +451,7 @@ TEST_P(EsquemaDeUsuarios, ListarTodosAlPdfYALaPlanilla)
 
     // The document goes to the desktop's program, which a fake stands for.
     ProgramaFalso escritorio(QStringLiteral("xdg-open"));
-    listoTodos(v, QStringLiteral("I02"));
+    listo(v, QStringLiteral("I02"));
     for (int espera = 0; escritorio.argumentos().isEmpty() && espera < 100; ++espera)
         QTest::qWait(50);
     ASSERT_EQ(escritorio.argumentos().size(), 1) << "the PDF is opened for the user";
@@ -479,7 +481,7 @@ TEST_P(EsquemaDeUsuarios, ListarTodosAlPdfYALaPlanilla)
 
     const QString libro = m_dir.filePath(QStringLiteral("esquema.xlsx"));
     dialogos.respondoArchivo(libro);
-    listoTodos(v, QStringLiteral("EE"));
+    listo(v, QStringLiteral("EE"));
     LibroDeCalculo lector;
     ASSERT_TRUE(lector.abro(libro)) << lector.error().toStdString();
     LibroDeCalculo::Celdas celdas;
@@ -530,7 +532,7 @@ TEST_P(EsquemaDeUsuarios, CancelarDuranteElListadoPreguntaYDescartaElArchivo)
     bool cerrada = false;
     QObject::connect(&v, &QDialog::rejected, &v, [&cerrada] { cerrada = true; });
     dialogos.respondo(Dialogos::Respuesta::Si);
-    listoTodos(v, QStringLiteral("AA"), archivo);
+    listo(v, QStringLiteral("AA"), archivo);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Está seguro que desea cancelar el listado ?"));
@@ -539,6 +541,19 @@ TEST_P(EsquemaDeUsuarios, CancelarDuranteElListadoPreguntaYDescartaElArchivo)
     EXPECT_FALSE(cerrada) << "the window stays";
     EXPECT_TRUE(v.TABDatos()->isEnabled());
     EXPECT_EQ(v.Tabla()->FilaActual(), 0) << "back to the row current at the start";
+}
+
+TEST_P(EsquemaDeUsuarios, ListarSoloElUsuarioElegido)
+{
+    FRMPassword v;
+    v.Tabla()->setFilaActual(1);
+    ASSERT_EQ(v.Tabla()->Texto(1, 0), QStringLiteral("VENTA"));
+    const QString archivo = m_dir.filePath(QStringLiteral("venta.txt"));
+    listo(v, QStringLiteral("AA"), archivo, QStringLiteral("10"));
+    const QString texto = lineasDe(archivo).join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("Esquema de Seguridad para el Usuario VENTA")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("SUPER")));
+    EXPECT_EQ(v.Tabla()->FilaActual(), 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(EsquemaDeUsuarios);

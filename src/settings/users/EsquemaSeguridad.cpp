@@ -129,36 +129,35 @@ private:
         return CierroOperaciones(operaciones);
     }
 
-    // One allowed operation: a row of its own in the spreadsheet and the delimited files, else
-    // added to the option's line, which is printed before it would reach the line's width.
+    // One allowed operation: a row of its own, with its cells, in the spreadsheet and the
+    // delimited files; in the other destinations, which take no cells, added to the option's
+    // line, which is printed before it would reach the line's width.
     bool Operacion(const NodoArbol &h, int profundidad, QString &linea)
     {
         const QString caption = h.texto.trimmed();
-        m_ruta.resize(profundidad);
-        std::vector<QString> celdas = Columnas(profundidad - 1);
-        celdas.resize(std::max<std::size_t>(celdas.size(), kColumnaOperacion + 1));
-        if (m_planilla) {
-            celdas[kColumnaOperacionPlanilla] = celdaTexto(caption);
-            return Imprimo(QString(), celdas, kNivelOperacion);
-        }
-        celdas[kColumnaOperacion] = celdaTexto(caption);
         const QString agregado = caption + QStringLiteral("----");
-        if (m_unaPorLinea)
-            return Imprimo(sangriaNodo(profundidad) + agregado, celdas);
+        if (m_planilla || m_unaPorLinea) {
+            m_ruta.resize(profundidad);
+            std::vector<QString> celdas = Columnas(profundidad - 1);
+            celdas.resize(std::max<std::size_t>(celdas.size(), kColumnaOperacion + 1));
+            celdas[m_planilla ? kColumnaOperacionPlanilla : kColumnaOperacion] =
+                celdaTexto(caption);
+            return Imprimo(m_planilla ? QString() : sangriaNodo(profundidad) + agregado, celdas,
+                           kNivelOperacion);
+        }
         if (linea.isEmpty()) {
             linea = sangriaNodo(profundidad);
         } else if (linea.size() + agregado.size() >= kAnchoLinea) {
-            if (!Imprimo(std::exchange(linea, continuacionNodo(profundidad)), celdas))
+            if (!Imprimo(std::exchange(linea, continuacionNodo(profundidad)), {}))
                 return false;
         }
         linea += agregado;
-        m_celdasOperacion = celdas;
         return true;
     }
 
     bool CierroOperaciones(QString &linea)
     {
-        return linea.isEmpty() || Imprimo(std::exchange(linea, QString()), m_celdasOperacion);
+        return linea.isEmpty() || Imprimo(std::exchange(linea, QString()), {});
     }
 
     // The cells of a node at that depth: its ancestors' captions and its own, after the user's
@@ -306,7 +305,6 @@ private:
     const ArchivoUsuarios::Usuario *m_usuario = nullptr;
     QHash<QString, QList<const NodoArbol *>> m_hijos;
     QStringList m_ruta; // the captions of the node's ancestors and its own, by depth
-    std::vector<QString> m_celdasOperacion;
     bool m_primeraDelUsuario = true;
     bool m_cabeceraDada = false;
     bool m_detenido = false;
