@@ -10,11 +10,11 @@
 #include "Conexiones.h"
 #include "DialogosDePrueba.h"
 #include "ModeloGrilla.h"
+#include "ProcesoPorCaso.h"
 #include "RutinasGrilla.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -227,28 +227,15 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bool filtrado = false;
-    for (int i = 1; i < argc; ++i)
-        filtrado = filtrado || QByteArray(argv[i]).startsWith("--benchmark_filter");
-    if (!filtrado) {
+    if (!CasosFiltrados(argc, argv)) {
         // One process per case and size: the peak memory of a process is all it can report.
-        int estado = 0;
-        const QStringList argumentos = QApplication::arguments().mid(1);
+        QStringList filtros;
         for (int motor : kMotores)
             for (const char *caso : kCasos)
-                for (int tamanio : kTamanios) {
-                    QProcess proceso;
-                    proceso.setProcessChannelMode(QProcess::ForwardedChannels);
-                    proceso.start(
-                        QApplication::applicationFilePath(),
-                        argumentos +
-                            QStringList{
-                                QStringLiteral("--benchmark_filter=^") + QLatin1String(caso) +
-                                QStringLiteral("/motor:%1/filas:%2/").arg(motor).arg(tamanio)});
-                    if (!proceso.waitForFinished(-1) || proceso.exitCode() != 0)
-                        estado = 1;
-                }
-        return estado;
+                for (int tamanio : kTamanios)
+                    filtros << QStringLiteral("^") + QLatin1String(caso) +
+                                   QStringLiteral("/motor:%1/filas:%2/").arg(motor).arg(tamanio);
+        return CorroUnProcesoPorFiltro(filtros);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

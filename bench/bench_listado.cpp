@@ -12,6 +12,7 @@
 #include "Esquema.h"
 #include "ImpresorasEstacion.h"
 #include "ParametrosConsulta.h"
+#include "ProcesoPorCaso.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -227,23 +227,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bool filtrado = false;
-    for (int i = 1; i < argc; ++i)
-        filtrado = filtrado || QByteArray(argv[i]).startsWith("--benchmark_filter");
-    if (!filtrado) {
+    if (!CasosFiltrados(argc, argv)) {
         // One process per case: the peak memory of a process is all it can report.
-        int estado = 0;
-        QStringList argumentos = QApplication::arguments().mid(1);
-        for (const char *caso : kCasos) {
-            QProcess proceso;
-            proceso.setProcessChannelMode(QProcess::ForwardedChannels);
-            proceso.start(QApplication::applicationFilePath(),
-                          argumentos + QStringList{QStringLiteral("--benchmark_filter=^") +
-                                                   QLatin1String(caso) + QLatin1Char('/')});
-            if (!proceso.waitForFinished(-1) || proceso.exitCode() != 0)
-                estado = 1;
-        }
-        return estado;
+        QStringList filtros;
+        for (const char *caso : kCasos)
+            filtros << QStringLiteral("^") + QLatin1String(caso) + QLatin1Char('/');
+        return CorroUnProcesoPorFiltro(filtros);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,7 @@
 #include "Grilla.h"
 #include "LibroDeCalculo.h"
 #include "ListaOpciones.h"
+#include "PaqueteDePrueba.h"
 #include "PuestoDePrueba.h"
 #include "TablasFilas.h"
 
@@ -27,8 +28,6 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-#include <unzip.h>
-
 namespace {
 
 // Rows that come a page at a time, as a browse grid's do: NUMERO (text), DESCRIP (text),
@@ -151,23 +150,6 @@ QString leo(const QString &ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("(no)");
-}
-
-QByteArray parteDelPaquete(const QString &ruta, const char *parte)
-{
-    QByteArray xml;
-    unzFile zip = unzOpen64(QFile::encodeName(ruta).constData());
-    if (zip == nullptr)
-        return xml;
-    if (unzLocateFile(zip, parte, 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
-        char bloque[4096];
-        int leidos = 0;
-        while ((leidos = unzReadCurrentFile(zip, bloque, sizeof bloque)) > 0)
-            xml.append(bloque, leidos);
-        unzCloseCurrentFile(zip);
-    }
-    unzClose(zip);
-    return xml;
 }
 
 class Exportacion : public EmpresaDePrueba
@@ -378,11 +360,11 @@ TEST_P(Exportacion, TheWorkbookKeepsTextsAsTextsUnderWhiteOnBlueHeadings)
     // An empty date leaves its cell empty.
     EXPECT_EQ(celdas[2],
               (QList<QVariant>{QStringLiteral("00125"), QStringLiteral("Dos\nlíneas"), -1.25}));
-    const QByteArray estilos = parteDelPaquete(ruta, "xl/styles.xml");
+    const QByteArray estilos = ParteDelPaquete(ruta, "xl/styles.xml");
     EXPECT_TRUE(estilos.contains("rgb=\"FFFFFFFF\"")) << estilos.constData();
     EXPECT_TRUE(estilos.contains("rgb=\"FF0000FF\"")) << estilos.constData();
     EXPECT_TRUE(estilos.contains("style=\"medium\"")) << estilos.constData();
-    const QByteArray hoja = parteDelPaquete(ruta, "xl/worksheets/sheet1.xml");
+    const QByteArray hoja = ParteDelPaquete(ruta, "xl/worksheets/sheet1.xml");
     // No formula was made of the text "=1+1".
     EXPECT_FALSE(hoja.contains("<f>")) << hoja.constData();
 }

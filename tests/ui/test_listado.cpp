@@ -5,6 +5,7 @@
 #include "DialogosDePrueba.h"
 #include "LibroDeCalculo.h"
 #include "NumerosYParametros.h"
+#include "PaqueteDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -13,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-
-#include <unzip.h>
 
 #include <gtest/gtest.h>
 
@@ -62,18 +61,9 @@ struct TextoOdf
 
 std::optional<TextoOdf> leoOdf(const QString &ruta)
 {
-    unzFile zip = unzOpen64(QFile::encodeName(ruta).constData());
-    if (zip == nullptr)
+    const QByteArray xml = ParteDelPaquete(ruta, "content.xml");
+    if (xml.isEmpty())
         return std::nullopt;
-    QByteArray xml;
-    if (unzLocateFile(zip, "content.xml", 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
-        char bloque[4096];
-        int leidos = 0;
-        while ((leidos = unzReadCurrentFile(zip, bloque, sizeof bloque)) > 0)
-            xml.append(bloque, leidos);
-        unzCloseCurrentFile(zip);
-    }
-    unzClose(zip);
     TextoOdf texto;
     QXmlStreamReader x(xml);
     int profundidad = 0;

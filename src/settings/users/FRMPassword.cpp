@@ -8,13 +8,18 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
+#include "EsquemaSeguridad.h"
+#include "FRMSalida.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
 #include "MDIMenuPrincipal.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasImpresionListado.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -200,6 +205,7 @@ FRMPassword::~FRMPassword() = default;
 void FRMPassword::armoVentana()
 {
     auto *cabeza = new QGroupBox(this);
+    m_cabeza = cabeza;
     auto *gc = new QGridLayout(cabeza);
     m_etiquetaAdmin = new QLabel(QStringLiteral("Contraseña del ADMIN"), cabeza);
     m_claveAdmin = cajaUsuario("TxtPassAdmin", cabeza);
@@ -685,6 +691,12 @@ void FRMPassword::Procesar(const QString &opcion)
 {
     m_comando = opcion;
     const qsizetype actual = indiceActual();
+    if (opcion == QLatin1String("10") || opcion == QLatin1String("11")) {
+        if (Permisos::ControlOpciones(m_flagAdmin) &&
+            (actual >= 0 || opcion == QLatin1String("11")))
+            Listar(opcion == QLatin1String("11"));
+        return;
+    }
     if (opcion != QLatin1String("N") && actual < 0)
         return;
     if (opcion == QLatin1String("N") || opcion == QLatin1String("C") ||
@@ -754,6 +766,73 @@ void FRMPassword::Procesar(const QString &opcion)
         }
         m_tabla->Vista()->setFocus();
         return;
+    }
+}
+
+void FRMPassword::Listar(bool todos)
+{
+    CodigoConsulta.clear();
+    FRMSalida::Muestro(this);
+    if (CodigoConsulta != QLatin1String("ACEPTAR"))
+        return;
+    RegistroListado listado = ListadoGlobal;
+    m_listando = true;
+    for (QWidget *w : {m_cabeza, static_cast<QWidget *>(m_tabla), static_cast<QWidget *>(m_tabs),
+                       static_cast<QWidget *>(m_aceptar)})
+        w->setEnabled(false);
+    m_cancelar->setFocus();
+    RutinasImpresion::AbroListado(listado);
+    if (!listado.Cancelado)
+        Listado(todos, listado);
+    for (QWidget *w : {m_cabeza, static_cast<QWidget *>(m_tabla), static_cast<QWidget *>(m_tabs)})
+        w->setEnabled(true);
+    m_aceptar->setEnabled(m_cargado);
+    m_listando = m_cancelarListado = false;
+}
+
+// Every row in the grid's order, or the selected ones in the order they were selected; each
+// becomes the current row while it is listed, so that the detail and the tree show its user.
+void FRMPassword::Listado(bool todos, RegistroListado &listado)
+{
+    const Sistema::RelojDeArena reloj;
+    const int inicial = m_tabla->FilaActual();
+    QList<int> filas;
+    if (todos)
+        for (int f = 0; f < m_filas.Filas(); ++f)
+            filas << f;
+    else
+        filas = m_tabla->FilasSeleccionadas();
+    if (filas.isEmpty() && inicial >= 0)
+        filas << inicial;
+    QList<ArchivoUsuarios::Usuario> usuarios;
+    QList<int> filasUsuarios;
+    for (int f : std::as_const(filas)) {
+        const qsizetype i =
+            f < m_filas.Filas() && !m_filas.Vacia(f) ? m_estado.Indice(m_filas(f, 0)) : -1;
+        if (i < 0)
+            continue;
+        usuarios << m_estado.usuarios[i];
+        filasUsuarios << f;
+    }
+    const auto muestro = [this, &filasUsuarios](qsizetype i) -> const ArbolOpciones & {
+        if (m_tabla->FilaActual() != filasUsuarios[i])
+            m_tabla->setFilaActual(filasUsuarios[i]);
+        else
+            PonePermisos();
+        Sistema::DejoProcesarEventos();
+        return m_arbol;
+    };
+    EsquemaSeguridad::Listado(listado, usuarios, muestro, [this] {
+        Sistema::DejoProcesarEventos();
+        if (!std::exchange(m_cancelarListado, false))
+            return false;
+        return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
+                                Dialogos::Icono::Pregunta, kTituloUsuarios, Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    });
+    if (todos || usuarios.size() > 1) {
+        m_tabla->Refresco();
+        m_tabla->setFilaActual(inicial);
     }
 }
 
@@ -1063,6 +1142,10 @@ void FRMPassword::Aceptar()
 
 void FRMPassword::reject()
 {
+    if (m_listando) {
+        m_cancelarListado = true;
+        return;
+    }
     if (Editando())
         return;
     if (m_estado.cambiado &&
@@ -1105,10 +1188,7 @@ QMenu *FRMPassword::MenuUsuarios()
         const QString c = a->data().toString();
         if (c.isEmpty())
             continue;
-        // The security-scheme listing is not built yet: its two items stay off.
-        if (c == QLatin1String("10") || c == QLatin1String("11"))
-            a->setEnabled(false);
-        else if (c == QLatin1String("N"))
+        if (c == QLatin1String("N") || c == QLatin1String("11"))
             a->setEnabled(m_flagAdmin);
         else if (c == QLatin1String("M"))
             a->setEnabled(elegido);

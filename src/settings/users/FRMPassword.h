@@ -14,6 +14,7 @@ class ComboMultiColumna;
 class EditFecha;
 class GrillaArreglo;
 class ListaDeSeleccion;
+struct RegistroListado;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -36,7 +37,8 @@ public:
     ~FRMPassword() override;
 
     // Choice codes: "N" new, "C" copy, "I" copy with profile, "E" delete, "M" modify,
-    // "7" disable, "8" enable.
+    // "7" disable, "8" enable, "10" list the selected users' security scheme, "11" every
+    // user's.
     void Procesar(const QString &opcion);
     void Aplicar();
     void CancelarEdicion();
@@ -74,6 +76,8 @@ private:
     void recalculoArbolEditable();
     void PoneTreeView(qsizetype indice);
     void pintoArbol();
+    void Listar(bool todos);
+    void Listado(bool todos, RegistroListado &listado);
     void EliminoUsuarios();
     void CambioInhabilitacion(bool inhabilito);
     void Marcar(int lista, bool seleccionado);
@@ -99,9 +103,12 @@ private:
     bool m_controlAlCargar = false;
     bool m_cargado = false;
     bool m_arbolEditable = false;
+    bool m_listando = false;
+    bool m_cancelarListado = false;
     qint16 m_motivo = 0;
     QHash<QString, QTreeWidgetItem *> m_items;
 
+    QWidget *m_cabeza;
     QLabel *m_etiquetaAdmin;
     QLineEdit *m_claveAdmin;
     QLineEdit *m_confirmaAdmin;

@@ -38,6 +38,12 @@ struct RegistroListado
     QString Destino;    // "P", "A", "I", "E", "W", "C", "R", "T"
     qint16 Archivo = 0; // non-zero while an output file or port is open
     qint32 FilaExcel = 0;
+    // Workbook outline: the level (0 to 7) of the rows written from now on, and whether a
+    // group's summary row stands above its details instead of below them.
+    qint16 NivelFila = 0;
+    bool ResumenArriba = false;
+    // Workbook widths of the first columns, from column A (0: as wide as what it holds).
+    std::vector<double> AnchosColumnas;
     QString Ruta;
     qint16 PaginasPantalla = 0;
     qint16 LineaActual = 0;

@@ -62,7 +62,9 @@ void reinicio(RegistroListado &r)
     r.CPIFiscal = QStringLiteral("17");
     r.FiscalValor = {20, 4, 1, 0, 0};
     r.Hoja = r.LineaActual = r.Archivo = r.PaginasPantalla = 0;
-    r.FilaExcel = 0;
+    r.FilaExcel = r.NivelFila = 0;
+    r.ResumenArriba = false;
+    r.AnchosColumnas.clear();
     r.Cancelado = r.ImagenFondo = false;
     r.EsPDF = r.PDFAutomatico = r.EnviarMail = r.UsarServicioPDF = false;
     if (r.Destino != QLatin1String("P"))

@@ -54,6 +54,13 @@ public:
             return std::nullopt;
         ++r.FilaExcel;
         const auto fila = static_cast<lxw_row_t>(r.FilaExcel - 1);
+        if (r.NivelFila > 0) {
+            lxw_row_col_options nivel{};
+            nivel.level = static_cast<uint8_t>(std::min<qint16>(r.NivelFila, 7));
+            if (const lxw_error error =
+                    worksheet_set_row_opt(m_hoja, fila, LXW_DEF_ROW_HEIGHT, nullptr, &nivel))
+                return TextoError(static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)));
+        }
         if (m_recuadro == 0) {
             for (qsizetype i = 1; i <= ultima; ++i)
                 if (const auto error = escriboCelda(fila, static_cast<lxw_col_t>(i - 1),
@@ -74,17 +81,27 @@ public:
         return error;
     }
 
-    void Cierro(RegistroListado &, bool descarto) override
+    void Cierro(RegistroListado &r, bool descarto) override
     {
         if (m_libro == nullptr)
             return;
         if (m_pendiente)
             escriboFilaRecuadrada(true);
-        // The columns as wide as what they hold; text columns keep the text format.
-        for (const auto &[columna, ancho] : m_anchos)
-            worksheet_set_column(m_hoja, columna, columna, std::min(ancho + 2.0, 80.0),
+        // The columns as wide as the listing says or as what they hold; text columns keep the
+        // text format.
+        for (std::size_t i = 0; i < r.AnchosColumnas.size(); ++i)
+            if (r.AnchosColumnas[i] > 0)
+                m_anchos.try_emplace(static_cast<lxw_col_t>(i), 0.0);
+        for (const auto &[columna, ancho] : m_anchos) {
+            const bool fijo = columna < r.AnchosColumnas.size() && r.AnchosColumnas[columna] > 0;
+            worksheet_set_column(m_hoja, columna, columna,
+                                 fijo ? r.AnchosColumnas[columna] : std::min(ancho + 2.0, 80.0),
                                  m_columnasTexto.contains(columna) ? formato(Clase::Texto, 0)
                                                                    : nullptr);
+        }
+        // The outline has no automatic styles either way.
+        if (r.ResumenArriba)
+            worksheet_outline_settings(m_hoja, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
         const lxw_error error = workbook_close(m_libro);
         m_libro = nullptr;
         if (descarto || error != LXW_NO_ERROR)
