@@ -1,6 +1,7 @@
 #include "VentanasConfiguracion.h"
 
 #include "AvisoDeUnAmigo.h"
+#include "DescripcionesArticulos.h"
 #include "FRMAbout.h"
 #include "FRMAgregarEmpresa.h"
 #include "FRMArticulosTabla.h"
@@ -8,6 +9,7 @@
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMConfigurarBaseIni.h"
+#include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
 #include "FRMOtros.h"
@@ -58,6 +60,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMRenumerar"), fabrica<FRMRenumerar>());
     Ventanas::Registro(QStringLiteral("FRMConfigurarBaseIni"), fabrica<FRMConfigurarBaseIni>());
     Ventanas::Registro(QStringLiteral("FRMAgregarEmpresa"), fabrica<FRMAgregarEmpresa>());
+    Ventanas::Registro(QStringLiteral("FRMDescripcionesArticulosClientesProveedores"),
+                       fabrica<FRMDescripcionesArticulosClientesProveedores>());
     // The renumberings name columns of tables that other folders own; those folders describe
     // them first, so that their descriptions stand and the renumberings' only add to them.
     TablasRegistros::Registro();
@@ -65,6 +69,7 @@ void Registro()
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
+    DescripcionesArticulos::RegistroTablas();
     // Opened to choose a company or, from the File menu's deletion, to remove one.
     Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
         return new FRMSeleccionEmpresa(OperacionArchivo == 3

@@ -58,7 +58,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionPedidosRemitos",
     "FRMDepuracionRetenciones",
     "FRMDepuracionServicios",
-    "FRMDescripcionesArticulosClientesProveedores",
     "FRMDespachos",
     "FRMDocumentacionFacturas",
     "FRMEmisionCertificados",
