@@ -14,6 +14,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "Ventanas.h"
 
@@ -69,6 +70,7 @@ protected:
         DatosGenerales.EstructuraArticulos.clear();
         DatosGenerales.EstructuraClientes.clear();
         DatosGenerales.EstructuraProveedores.clear();
+        PerfilUsuario.clear();
         EmpresaDePrueba::TearDown();
     }
     QStringList columna(const QString &consulta)
@@ -414,6 +416,33 @@ TEST_P(DescripcionesArticulos_, LookupsAttachmentsAndThePopUpMenu)
     EXPECT_EQ(pedidos,
               (QStringList{QStringLiteral("AT1"), QStringLiteral("A/E"), QStringLiteral("P/")}));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DescripcionesArticulos_, TheUsersLocksBarTheirOperations)
+{
+    alta("A-10", "C", "0000007");
+    PerfilUsuario = QStringLiteral("PEPE    1");
+    // Deleting one row and deleting by party barred; new, modify and by article allowed.
+    ejecuto(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051PEPE    DA','NSNSN')"));
+    Ventana v;
+    for (const char *c : {"E", "6"}) {
+        ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0000007")));
+        dialogos.olvido();
+        dialogos.respondo(Respuesta::Si);
+        v.Procesar(QString::fromLatin1(c));
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << c;
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Inhabilitación de la Operación"));
+    }
+    EXPECT_EQ(filas().size(), 1);
+    ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0000007")));
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_TRUE(v.PNLDatos()->isEnabled());
+    v.Cancelar();
+    ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0000007")));
+    dialogos.respondo(Respuesta::Si);
+    v.Procesar(QStringLiteral("7"));
+    EXPECT_TRUE(filas().isEmpty());
 }
 
 TEST_P(DescripcionesArticulos_, UnknownCodesAndRowsWithoutArticleDoNothing)

@@ -80,16 +80,21 @@ FRMDescripcionesArticulosClientesProveedores::FRMDescripcionesArticulosClientesP
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
-    const char *const columnas[][2] = {{"Artículo", "ARTICULO"},
-                                       {"Descripción", "DESCRIP"},
-                                       {"Tipo", "TIPO"},
-                                       {"Cliente/Proveedor", "CLIPROV"},
-                                       {"Razón Social", "RAZONSOCIAL"},
-                                       {"Número Artículo", "NUMERO"},
-                                       {"Descripción Adicional", "DESCRIPCION"}};
+    const struct
+    {
+        const char *titulo, *campo;
+        int ancho; // twips
+    } columnas[] = {{"Artículo", "ARTICULO", 1500},
+                    {"Descripción", "DESCRIP", 3000},
+                    {"Tipo", "TIPO", 600},
+                    {"Cliente/Proveedor", "CLIPROV", 1600},
+                    {"Razón Social", "RAZONSOCIAL", 3000},
+                    {"Número Artículo", "NUMERO", 1600},
+                    {"Descripción Adicional", "DESCRIPCION", 4500}};
     for (const auto &c : columnas)
-        m_grilla->AgregoColumna(
-            {.DataField = QString::fromLatin1(c[1]), .Caption = QString::fromUtf8(c[0])});
+        m_grilla->AgregoColumna({.DataField = QString::fromLatin1(c.campo),
+                                 .Caption = QString::fromUtf8(c.titulo),
+                                 .Width = c.ancho});
     // The article's image key, for the attachments.
     m_grilla->AgregoColumna({.DataField = QStringLiteral("IMAGEN"),
                              .Caption = QStringLiteral("Imagen"),
@@ -124,6 +129,9 @@ FRMDescripcionesArticulosClientesProveedores::FRMDescripcionesArticulosClientesP
         new QLabel(QStringLiteral("----+----1----+----2----+----3----+----4----+----5"), m_datos);
     regla->setFont(fija);
     m_descripcion->setFont(fija);
+    // The ruler stands over the box's first column.
+    regla->setContentsMargins(
+        m_descripcion->frameWidth() + int(m_descripcion->document()->documentMargin()), 0, 0, 0);
     m_descripcion->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_descripcion->setMinimumWidth(QFontMetrics(fija).horizontalAdvance(QString(52, u'x')) + 24);
     gd->addWidget(rotuloNumero, 0, 0);
