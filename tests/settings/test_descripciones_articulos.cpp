@@ -283,7 +283,6 @@ TEST_P(DescripcionesArticulos_, DeletingByPartyOrByArticleTakesExactlyTheirRows)
                                   {"B-20", "P", "0"}})
         alta(a, t, p);
     Ventana v;
-    v.show();
     // "6" on a customer: every article of that customer, no supplier of the same number.
     ASSERT_TRUE(vaALaFila(v, QStringLiteral("B-20"), QStringLiteral("0000007")));
     dialogos.respondo(Respuesta::Si);

@@ -324,7 +324,7 @@ void FRMDescripcionesArticulosClientesProveedores::Procesar(const QString &codig
                      deFila("RAZONSOCIAL") + QStringLiteral("\ny el Artículo ") +
                      deFila("DESCRIP") + QStringLiteral("."))) {
             DescripcionesArticulos::Elimino(*m_registro, articulo, tipo, parte);
-            refresco();
+            RutinasGrilla::RefrescoGrilla(m_estado);
         }
     } else if (codigo == QLatin1String("6")) {
         if (confirmo((tipo == QLatin1String(ClsDescripciones::kCliente)
@@ -334,14 +334,14 @@ void FRMDescripcionesArticulosClientesProveedores::Procesar(const QString &codig
                                            "TODOS los Artículos del Proveedor ")) +
                      deFila("RAZONSOCIAL"))) {
             DescripcionesArticulos::EliminoDeParte(*m_registro, tipo, parte);
-            refresco();
+            RutinasGrilla::RefrescoGrilla(m_estado);
         }
     } else if (codigo == QLatin1String("7")) {
         if (confirmo(QStringLiteral("Está seguro que desea eliminar la Descripción del Artículo ") +
                      deFila("DESCRIP") +
                      QStringLiteral("\npara TODOS los Clientes y Proveedores."))) {
             DescripcionesArticulos::EliminoDeArticulo(*m_registro, articulo);
-            refresco();
+            RutinasGrilla::RefrescoGrilla(m_estado);
         }
     } else {
         m_cabeza->setEnabled(false);
@@ -471,16 +471,7 @@ void FRMDescripcionesArticulosClientesProveedores::vuelvoAGrilla()
     m_datos->setEnabled(false);
     m_tabs->setTabEnabled(0, true);
     m_tabs->setCurrentIndex(0);
-    refresco();
-}
-
-void FRMDescripcionesArticulosClientesProveedores::refresco()
-{
-    // A refresh keeps the user's place, and an empty grid has none: it is opened again.
-    if (m_grilla->CantidadFilas() == 0)
-        RutinasGrilla::AbroGrilla(*this, m_estado);
-    else
-        RutinasGrilla::RefrescoGrilla(m_estado);
+    RutinasGrilla::RefrescoGrilla(m_estado);
 }
 
 void FRMDescripcionesArticulosClientesProveedores::PreparoMenu(QMenu &menu) const

@@ -74,7 +74,6 @@ private:
     void consulto(QLineEdit *campo, const QString &entidad, const QString &filtro);
     void menuContextual();
     void vuelvoAGrilla();
-    void refresco();
 
     // Made anew for each new row, so that its audit lists every value it was saved with.
     std::unique_ptr<ClsDescripciones> m_registro;

@@ -202,7 +202,7 @@ void FRMRelacionUsuarioDepartamentos::Procesar(const QString &modo)
                              Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
             RelacionUsuarioDepartamento::Elimino(usuario, departamento);
-            refresco();
+            RutinasGrilla::RefrescoGrilla(m_estado);
         }
         m_grilla->Vista()->setFocus();
     } else {
@@ -269,16 +269,7 @@ void FRMRelacionUsuarioDepartamentos::vuelvoAGrilla()
     m_datos->setEnabled(false);
     m_tabs->setTabEnabled(0, true);
     m_tabs->setCurrentIndex(0);
-    refresco();
-}
-
-void FRMRelacionUsuarioDepartamentos::refresco()
-{
-    // A refresh keeps the user's place, and an empty grid has none: it is opened again.
-    if (m_grilla->CantidadFilas() == 0)
-        RutinasGrilla::AbroGrilla(*this, m_estado);
-    else
-        RutinasGrilla::RefrescoGrilla(m_estado);
+    RutinasGrilla::RefrescoGrilla(m_estado);
 }
 
 void FRMRelacionUsuarioDepartamentos::Cancelar()
