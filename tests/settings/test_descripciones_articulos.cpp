@@ -73,26 +73,21 @@ protected:
         PerfilUsuario.clear();
         EmpresaDePrueba::TearDown();
     }
-    QStringList columna(const QString &consulta)
-    {
-        QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            v << rst.Fields(0).toString().trimmed();
-        return v;
-    }
     QStringList filas()
     {
         return columna(QStringLiteral("SELECT ARTICULO || '/' || TIPO || '/' || CLIPROV || '/' "
                                       "|| NUMERO FROM DESCRIPCIONES ORDER BY ARTICULO, TIPO, "
                                       "CLIPROV"));
     }
+    // Operation, key and details of each audit row of the window, blanks around them dropped.
     QStringList auditoria()
     {
-        return columna(QStringLiteral("SELECT OPERACION || ' ' || CLAVE || ' ' || "
-                                      "COALESCE(DETALLES,'') FROM AUDITA WHERE MENU='DA' AND "
-                                      "TABLA='DESCRIPCIONES' ORDER BY SECUENCIA"));
+        QStringList filas;
+        for (const QString &f : columna(QStringLiteral(
+                 "SELECT OPERACION || ' ' || CLAVE || ' ' || COALESCE(DETALLES,'') FROM AUDITA "
+                 "WHERE MENU='DA' AND TABLA='DESCRIPCIONES' ORDER BY SECUENCIA")))
+            filas << f.trimmed();
+        return filas;
     }
     void alta(const char *articulo, const char *tipo, const char *parte)
     {

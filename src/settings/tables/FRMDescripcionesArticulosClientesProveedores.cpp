@@ -19,6 +19,7 @@
 #include "RutinasGeneralesTeclado.h"
 #include "RutinasGeneralesVentanas.h"
 #include "Sistema.h"
+#include "VentanaLista.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,7 +37,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -142,21 +141,8 @@ FRMDescripcionesArticulosClientesProveedores::FRMDescripcionesArticulosClientesP
     gd->addWidget(new QLabel(QStringLiteral("Recuerde presionar <ENTER> en cada línea"), m_datos),
                   3, 1);
 
-    auto *propiedades = new QWidget(m_tabs);
-    auto *vp = new QVBoxLayout(propiedades);
-    m_cabeza->setParent(propiedades);
-    m_datos->setParent(propiedades);
-    vp->addWidget(m_cabeza);
-    vp->addWidget(m_datos, 1);
-    m_tabs->addTab(m_grilla, QStringLiteral("&Descripciones"));
-    m_tabs->addTab(propiedades, QStringLiteral("&Propiedades"));
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    pie->addWidget(m_cancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_tabs, 1);
-    todo->addLayout(pie);
+    VentanaLista::Armo(*this, *m_tabs, *m_grilla, QStringLiteral("&Descripciones"), *m_cabeza,
+                       *m_datos, *m_aceptar, *m_cancelar);
 
     RutinasGenerales::InicializoFormulario(this);
     m_tipo->AddItem(QStringLiteral("Cliente;C"));
@@ -466,12 +452,7 @@ void FRMDescripcionesArticulosClientesProveedores::Cancelar()
 
 void FRMDescripcionesArticulosClientesProveedores::vuelvoAGrilla()
 {
-    m_aceptar->setEnabled(false);
-    m_cabeza->setEnabled(false);
-    m_datos->setEnabled(false);
-    m_tabs->setTabEnabled(0, true);
-    m_tabs->setCurrentIndex(0);
-    RutinasGrilla::RefrescoGrilla(m_estado);
+    VentanaLista::VuelvoAGrilla(*m_tabs, *m_cabeza, *m_datos, *m_aceptar, m_estado);
 }
 
 void FRMDescripcionesArticulosClientesProveedores::PreparoMenu(QMenu &menu) const
@@ -550,11 +531,7 @@ bool FRMDescripcionesArticulosClientesProveedores::eventFilter(QObject *objeto, 
 {
     if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
-        const int k = tecla->key();
-        const QString codigo = k == Qt::Key_Return || k == Qt::Key_Enter ? QStringLiteral("M")
-                               : k == Qt::Key_Insert                     ? QStringLiteral("N")
-                               : k == Qt::Key_Delete                     ? QStringLiteral("E")
-                                                                         : QString();
+        const QString codigo = VentanaLista::OperacionDeTecla(tecla->key());
         if (!codigo.isEmpty()) {
             Procesar(codigo);
             return true;
