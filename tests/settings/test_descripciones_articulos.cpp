@@ -13,11 +13,13 @@
 #include "DescripcionesArticulos.h"
 #include "EmpresaDePrueba.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
+#include "MDIMenuPrincipal.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "Ventanas.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -358,9 +360,10 @@ TEST_P(DescripcionesArticulos_, AFailedSaveKeepsWhatWasTyped)
     EXPECT_EQ(auditoria().size(), 1);
 }
 
-TEST_P(DescripcionesArticulos_, LookupsAttachmentsAndThePopUpMenu)
+TEST_P(DescripcionesArticulos_, LookupsAndAttachments)
 {
     alta("A-10", "C", "0000007");
+    alta("B-20", "P", "0");
     QStringList pedidos;
     Ventanas::Registro(QStringLiteral("FRMConsulta"), [&pedidos](QWidget *padre) -> QWidget * {
         pedidos << CodigoConsulta + u'/' + SubtipoConsulta;
@@ -380,18 +383,10 @@ TEST_P(DescripcionesArticulos_, LookupsAttachmentsAndThePopUpMenu)
     {
         Ventana v;
         ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0000007")));
+        // The article's image key when it has one, else its number.
         v.Procesar(QStringLiteral("I"));
-
-        QMenu menu;
-        for (const char *t : {"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos"})
-            menu.addAction(QString::fromLatin1(t));
-        menu.addSeparator()->setVisible(false);
-        v.PreparoMenu(menu);
-        ASSERT_EQ(menu.actions().size(), 7);
-        EXPECT_EQ(menu.actions()[5]->text(), QStringLiteral("Eliminar por Cliente"));
-        EXPECT_EQ(menu.actions()[6]->text(), QStringLiteral("Eliminar por Articulo"));
-        EXPECT_TRUE(menu.actions()[5]->isVisible());
-        EXPECT_TRUE(menu.actions()[2]->isEnabled());
+        ASSERT_TRUE(vaALaFila(v, QStringLiteral("B-20"), QStringLiteral("0")));
+        v.Procesar(QStringLiteral("I"));
 
         v.Procesar(QStringLiteral("N"));
         QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
@@ -407,8 +402,60 @@ TEST_P(DescripcionesArticulos_, LookupsAttachmentsAndThePopUpMenu)
     }
     Ventanas::Retiro(QStringLiteral("FRMConsulta"));
     Ventanas::Retiro(QStringLiteral("FRMSeleccionarImagen"));
-    EXPECT_EQ(pedidos,
-              (QStringList{QStringLiteral("AT1"), QStringLiteral("A/E"), QStringLiteral("P/")}));
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("AT1"), QStringLiteral("AB-20"),
+                                    QStringLiteral("A/E"), QStringLiteral("P/")}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DescripcionesArticulos_, TheMainWindowsPopUpRunsTheDeletionsByPartyAndByArticle)
+{
+    for (const auto &[a, t, p] :
+         {std::tuple{"A-10", "C", "0000007"}, {"B-20", "C", "0000007"}, {"A-10", "P", "0"}})
+        alta(a, t, p);
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    Ventana v;
+    // The menu as the row leaves it, and the item the user chooses in it.
+    QStringList vistos;
+    const auto eligo = [&](int item) {
+        QTimer::singleShot(0, menu, [&, item] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+            if (item >= 0)
+                menu->actions()[item]->trigger();
+            menu->close();
+        });
+        v.Tabla()->MenuPedido(false);
+    };
+
+    ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0000007")));
+    dialogos.respondo(Respuesta::Si);
+    eligo(5);
+    EXPECT_EQ(vistos,
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos",
+                           "Eliminar por Cliente", "Eliminar por Articulo"}));
+    EXPECT_EQ(filas(), QStringList{QStringLiteral("A-10/P/0/X")});
+    EXPECT_EQ(auditoria().last(), QStringLiteral("6 C0000007"));
+    // Put back as designed once closed.
+    ASSERT_EQ(menu->actions().size(), 6);
+    EXPECT_TRUE(menu->actions()[5]->isSeparator());
+    EXPECT_FALSE(menu->actions()[5]->isVisible());
+
+    // Nothing chosen, nothing done; then the deletion by article.
+    ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0")));
+    vistos.clear();
+    dialogos.olvido();
+    eligo(-1);
+    EXPECT_TRUE(vistos.contains(QStringLiteral("Eliminar por Proveedor")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(filas().size(), 1);
+    dialogos.respondo(Respuesta::Si);
+    eligo(6);
+    EXPECT_TRUE(filas().isEmpty());
+    EXPECT_EQ(auditoria().last(), QStringLiteral("7 A-10"));
     EXPECT_TRUE(finales.isEmpty());
 }
 

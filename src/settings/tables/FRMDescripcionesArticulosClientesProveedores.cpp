@@ -455,7 +455,7 @@ void FRMDescripcionesArticulosClientesProveedores::vuelvoAGrilla()
     VentanaLista::VuelvoAGrilla(*m_tabs, *m_cabeza, *m_datos, *m_aceptar, m_estado);
 }
 
-void FRMDescripcionesArticulosClientesProveedores::PreparoMenu(QMenu &menu) const
+void FRMDescripcionesArticulosClientesProveedores::preparoMenu(QMenu &menu) const
 {
     const bool conArticulo = !deFila("ARTICULO").isEmpty();
     QList<QAction *> items = menu.actions();
@@ -484,7 +484,7 @@ void FRMDescripcionesArticulosClientesProveedores::menuContextual()
         principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
     if (menu == nullptr)
         return;
-    PreparoMenu(*menu);
+    preparoMenu(*menu);
     menu->exec(QCursor::pos());
     RutinasGenerales::RestablezcoMenuContextual();
     Procesar(OpcionMenuContextual);

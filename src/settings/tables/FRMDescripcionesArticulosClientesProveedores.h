@@ -41,9 +41,6 @@ public:
     void Continuar();
     void Aceptar();
     void Cancelar();
-    // The main window's pop-up of list windows, made ready for the grid's current row: its
-    // items on a row with an article, and the deletions by party and by article.
-    void PreparoMenu(QMenu &menu) const;
 
     EfectoEnter AlEnter(QWidget *control) override;
 
@@ -72,6 +69,10 @@ private:
     bool controloArticulo();
     bool controloParte();
     void consulto(QLineEdit *campo, const QString &entidad, const QString &filtro);
+    // The main window's pop-up of list windows, made ready for the grid's current row (its
+    // items on a row with an article, and the deletions by party and by article), shown, put
+    // back, and its choice run.
+    void preparoMenu(QMenu &menu) const;
     void menuContextual();
     void vuelvoAGrilla();
 
