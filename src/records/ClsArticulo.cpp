@@ -33,6 +33,7 @@ std::vector<Campo> campos()
             {QStringLiteral("CANTULTCPA"), T::Doble},
             {QStringLiteral("PRULTCPAML"), T::Doble},
             {QStringLiteral("PRULTCPAME"), T::Doble},
+            {QStringLiteral("FACTURABLE"), T::Texto, 1},
             {QStringLiteral("FECULTVTA"), T::Fecha},
             {QStringLiteral("FECINHAB"), T::Fecha},
             {QStringLiteral("AUXILIAR1"), T::Texto, 1},

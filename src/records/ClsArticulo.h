@@ -41,6 +41,7 @@ public:
     void setPRULTCPAML(double v) { asigno(20, v); }
     double PRULTCPAME() const { return numeroDe(21); }
     void setPRULTCPAME(double v) { asigno(21, v); }
+    QString FACTURABLE() const { return textoDe(22); }
 
     bool Leer(const QString &IDArticulo = {}, bool MensajeInexistente = false,
               const QString &poClausula = {});

@@ -1,6 +1,7 @@
 #include "VentanasConfiguracion.h"
 
 #include "AvisoDeUnAmigo.h"
+#include "DescripcionesArticulos.h"
 #include "FRMAbout.h"
 #include "FRMAgregarEmpresa.h"
 #include "FRMArticulosTabla.h"
@@ -9,6 +10,7 @@
 #include "FRMCompras.h"
 #include "FRMConfigurarBaseIni.h"
 #include "FRMDatosGenerales.h"
+#include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
 #include "FRMOtros.h"
@@ -60,6 +62,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMRenumerar"), fabrica<FRMRenumerar>());
     Ventanas::Registro(QStringLiteral("FRMConfigurarBaseIni"), fabrica<FRMConfigurarBaseIni>());
     Ventanas::Registro(QStringLiteral("FRMAgregarEmpresa"), fabrica<FRMAgregarEmpresa>());
+    Ventanas::Registro(QStringLiteral("FRMDescripcionesArticulosClientesProveedores"),
+                       fabrica<FRMDescripcionesArticulosClientesProveedores>());
     // The renumberings name columns of tables that other folders own; those folders describe
     // them first, so that their descriptions stand and the renumberings' only add to them.
     TablasRegistros::Registro();
@@ -67,6 +71,7 @@ void Registro()
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
+    DescripcionesArticulos::RegistroTablas();
     // Opened to choose a company or, from the File menu's deletion, to remove one.
     Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
         return new FRMSeleccionEmpresa(OperacionArchivo == 3

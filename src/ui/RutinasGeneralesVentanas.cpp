@@ -135,8 +135,9 @@ void RestablezcoMenuContextual()
         item->setEnabled(true);
         item->setChecked(false);
         item->setVisible(i < 5);
-        if (i < 5)
-            item->setText(QString::fromLatin1(kTextos[i]));
+        item->setText(i < 5 ? QString::fromLatin1(kTextos[i]) : QStringLiteral("-"));
+        // A window may have made the separator an item of its own.
+        item->setSeparator(i == 5);
     }
     Sistema::DejoProcesarEventos();
 }

@@ -57,7 +57,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionPedidosRemitos",
     "FRMDepuracionRetenciones",
     "FRMDepuracionServicios",
-    "FRMDescripcionesArticulosClientesProveedores",
     "FRMDespachos",
     "FRMDocumentacionFacturas",
     "FRMEmisionCertificados",

@@ -126,6 +126,64 @@ TEST_P(Descripciones, ADeleteTakesExactlyTheRowsOfThePartsGivenAndNeverTheWholeT
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(Descripciones, ReadsAndChecksFindOnlyTheWholeKeyAndAnExistingKeyIsNotInsertedTwice)
+{
+    alta("A1", "C", "0000001", QStringLiteral("uno\r\ndos"));
+    alta("A1", "P", "0");
+    const struct
+    {
+        const char *articulo, *tipo, *parte;
+        bool existe;
+    } casos[] = {
+        {"A1", "C", "0000001", true},  {"A1", "P", "0", true},       {"A1", "P", "0000001", false},
+        {"A1", "C", "0", false},       {"a1", "c", "0000001", true}, // text compares without case
+        {"A%", "C", "0000001", false}, {"A1", "_", "0", false},
+    };
+    for (const auto &c : casos) {
+        ClsDescripciones d;
+        d.setConexionActiva(*ConexionGestion);
+        const QString a = QString::fromLatin1(c.articulo), t = QString::fromLatin1(c.tipo),
+                      p = QString::fromLatin1(c.parte);
+        EXPECT_EQ(d.Existe(a, t, p), c.existe) << c.articulo << c.tipo << c.parte;
+        EXPECT_EQ(d.Leer(a, t, p), c.existe) << c.articulo << c.tipo << c.parte;
+        EXPECT_EQ(d.Articulo().isEmpty(), !c.existe);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // The warnings, when asked for, name the entity.
+    ClsDescripciones d;
+    d.setConexionActiva(*ConexionGestion);
+    EXPECT_FALSE(d.Leer(QStringLiteral("A9"), QStringLiteral("C"), QStringLiteral("1"), true));
+    EXPECT_TRUE(
+        d.Existe(QStringLiteral("A1"), QStringLiteral("C"), QStringLiteral("0000001"), true));
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("Descripción ")));
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(QStringLiteral(" Inexistente.")));
+    EXPECT_TRUE(dialogos.mostrados()[1].texto.endsWith(QStringLiteral(" Existente.")));
+
+    // Read, the columns come back trimmed and reachable by name.
+    ASSERT_TRUE(d.Leer(QStringLiteral("A1"), QStringLiteral("C"), QStringLiteral("0000001")));
+    EXPECT_EQ(d.Propiedad(QStringLiteral("descripcion")).toString(), QStringLiteral("uno\r\ndos"));
+    EXPECT_FALSE(d.Propiedad(QStringLiteral("RAZONSOC")).isValid());
+
+    // The same key again: refused and reported, the stored row untouched.
+    dialogos.olvido();
+    ClsDescripciones otra;
+    otra.setConexionActiva(*ConexionGestion);
+    otra.setArticulo(QStringLiteral("A1"));
+    otra.setTIPO(QStringLiteral("C"));
+    otra.setCLIPROV(QStringLiteral("0000001"));
+    otra.setNUMERO(QStringLiteral("OTRO"));
+    EXPECT_FALSE(otra.Grabar(QStringLiteral("I")));
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(campo(QStringLiteral("SELECT NUMERO FROM DESCRIPCIONES WHERE ARTICULO='A1' AND "
+                                   "TIPO='C'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("N-A1"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(Descripciones);
 
 } // namespace

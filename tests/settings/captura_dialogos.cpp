@@ -1,17 +1,19 @@
 // Draws the document picker, the comment and legend dialogs, the attachments window, the chart,
-// the raw coded-table editor and the control numbers over a small SQLite company and saves
-// them as PNG images: captura_dialogos <folder>. Run it under a display (Xvfb) to look at the
-// real drawing.
+// the raw coded-table editor, the control numbers and the article descriptions of customers and
+// suppliers over a small SQLite company and saves them as PNG images: captura_dialogos <folder>.
+// Run it under a display (Xvfb) to look at the real drawing.
 
 #include "BaseDePrueba.h"
 #include "Comentarios.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DatosGrafico.h"
+#include "DescripcionesArticulos.h"
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "FRMComentario.h"
 #include "FRMConsVarias.h"
+#include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "FRMGrafico.h"
 #include "FRMLeyenda.h"
 #include "FRMNumeroControl.h"
@@ -64,6 +66,7 @@ int main(int argc, char *argv[])
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
+    DescripcionesArticulos::RegistroTablas();
     ConstantesInicio::CreoConexiones();
     const QString base = empresa.filePath(QStringLiteral("empresa.db"));
     if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly))
@@ -90,6 +93,13 @@ int main(int argc, char *argv[])
              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091FCA00001','00000042')",
              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI12000000000','Comprobantes        02')",
              "INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES ('C1','CO','ventas@sur.com.ar')",
+             "INSERT INTO ARTICULO (NUMERO,DESCRIP,FACTURABLE,MODIFDESCR) VALUES "
+             "('A-10','Tornillo 10 mm','S','N')",
+             "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C1','Ferretería del Sur')",
+             "INSERT INTO DESCRIPCIONES (ARTICULO,TIPO,CLIPROV,NUMERO,DESCRIPCION) VALUES "
+             "('A-10','C','C1','FS-0010','Tornillo de 10 mm\r\ncabeza Phillips')",
+             "INSERT INTO DESCRIPCIONES (ARTICULO,TIPO,CLIPROV,NUMERO,DESCRIPCION) VALUES "
+             "('A-10','P','0','T10','Tornillo 10')",
          })
         ejecuto(s);
     Comentarios::Grabo(QStringLiteral("Entrega"),
@@ -156,6 +166,14 @@ int main(int argc, char *argv[])
     {
         FRMNumeroControl v;
         capturo(v, {900, 400}, "FRMNumeroControl.png");
+    }
+    {
+        DatosGenerales.EstructuraArticulos = QStringLiteral("14");
+        DatosGenerales.EstructuraClientes = QStringLiteral("12");
+        FRMDescripcionesArticulosClientesProveedores v;
+        capturo(v, {900, 420}, "FRMDescripcionesArticulosClientesProveedores.png");
+        v.Procesar(QStringLiteral("M"));
+        capturo(v, {900, 420}, "FRMDescripcionesArticulosClientesProveedores-Propiedades.png");
     }
     ConexionGestionData.reset();
     ConexionGestion.reset();

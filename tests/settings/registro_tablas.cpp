@@ -1,6 +1,7 @@
 // Every company database that this test program creates holds the tables of the folders it
 // tests, as the program's start-up registers them.
 
+#include "DescripcionesArticulos.h"
 #include "Renumeracion.h"
 #include "TablasComunes.h"
 #include "TablasConsulta.h"
@@ -11,5 +12,6 @@
 namespace {
 const bool g_registradas =
     (TablasComunes::Registro(), TablasRegistros::Registro(), TablasSeguridad::Registro(),
-     TablasConsulta::Registro(), TablasDialogos::Registro(), Renumeracion::RegistroTablas(), true);
+     TablasConsulta::Registro(), TablasDialogos::Registro(), Renumeracion::RegistroTablas(),
+     DescripcionesArticulos::RegistroTablas(), true);
 } // namespace

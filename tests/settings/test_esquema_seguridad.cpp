@@ -4,7 +4,7 @@
 // the program's PDF printer and to a workbook, read back, on SQLite and on PostgreSQL.
 
 #include "../security/MenuDeVentana.h"
-#include "../ui/EstacionDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "ArchivoUsuarios.h"
 #include "CodePage.h"
 #include "DatosGenerales.h"

@@ -38,15 +38,6 @@ protected:
         ControlDeClaves = false;
         EmpresaDePrueba::TearDown();
     }
-    QStringList columna(const QString &consulta)
-    {
-        QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            v << rst.Fields(0).toString();
-        return v;
-    }
     QStringList claves()
     {
         return columna(QStringLiteral("SELECT CLAVE FROM AUDITA ORDER BY SECUENCIA"));

@@ -1,19 +1,23 @@
 // The raw coded-table editor on each engine: families and entries saved with their checks, the
 // numbering family's guards, a typed family that holds LIKE wildcards, and the master listing
-// read back from its file.
+// read back from its text file and from the PDF of the program's PDF printer.
 
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMTablasGeneral.h"
+#include "ImpresorasEstacion.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 #include "TablasGeneral.h"
+#include "TextoDePdf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -23,12 +27,12 @@ namespace {
 
 using namespace TablasGeneral;
 
-class TablasGenerales : public EmpresaDePrueba
+class TablasGenerales : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.PAIS.clear();
@@ -49,7 +53,7 @@ protected:
     void TearDown() override
     {
         DatosGenerales.PAIS.clear();
-        EmpresaDePrueba::TearDown();
+        EstacionDePrueba::TearDown();
     }
     static void preImpresa(bool si)
     {
@@ -154,6 +158,78 @@ TEST_P(TablasGenerales, TheMasterListingOfTheTickedFamilies)
         EXPECT_TRUE(texto.contains(QString::fromLatin1(visto))) << visto << "\n"
                                                                 << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("SI5%")));
+}
+
+TEST_P(TablasGenerales, TheMasterListingReadBackFromItsPdf)
+{
+    // The program's PDF printer, whose documents go to a folder under a name, set up as a
+    // listing of 132 columns needs it: a fixed-pitch font, compressed to 7 points.
+    defino(QStringLiteral("02"), 0,
+           {{1, QStringLiteral("Listados PDF")},
+            {31, QStringLiteral("T")},
+            {36, QStringLiteral("9")},
+            {37, QStringLiteral("PDF")}});
+    defino(QStringLiteral("02"), 1,
+           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    using RutinasImpresion::GraboRegistroImpresora;
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("FontSizeComprimida"),
+                           QStringLiteral("7"));
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                           QStringLiteral("S"));
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"), carpeta);
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
+    const QStringList familias = {QStringLiteral("SI09"), QStringLiteral("SI5%")};
+
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("02");
+    r.Fecha = QStringLiteral("17/12/2026");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    ASSERT_TRUE(r.EsPDF);
+    r.PDFArchivo = QStringLiteral("Maestro");
+    ASSERT_TRUE(ImprimoListado(r, familias));
+    const QString pdf = carpeta + QStringLiteral("Maestro.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // The same listing to a text file lays out what the page must show, line by line.
+    RegistroListado t;
+    t.Destino = QStringLiteral("A");
+    t.Ruta = m_dir.filePath(QStringLiteral("maestro.txt"));
+    t.Fecha = r.Fecha;
+    RutinasImpresion::AbroListado(t);
+    ASSERT_TRUE(ImprimoListado(t, familias));
+    DatosGenerales.NombreEmpresa.clear();
+    QFile archivo(t.Ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+
+    // Lines compared with their runs of blanks as one: the PDF's text places each word by
+    // where it stands on the page.
+    const auto lineas = [](const QString &texto) {
+        QStringList l;
+        for (const QString &linea : texto.split(QRegularExpression(QStringLiteral("[\\r\\n\\f]"))))
+            if (!linea.simplified().isEmpty())
+                l << linea.simplified();
+        return l;
+    };
+    const QStringList leidas = lineas(TextoDePdf(pdf));
+    EXPECT_EQ(leidas, lineas(QString::fromLatin1(archivo.readAll())));
+    ASSERT_EQ(leidas.size(), 16) << leidas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(leidas[0], QStringLiteral("Ferretería del Sur"));
+    EXPECT_EQ(leidas[1], QStringLiteral("Fecha : 17/12/2026 Hoja Nro: 1"));
+    EXPECT_EQ(leidas[2], QStringLiteral("Listado Maestro de Tablas"));
+    EXPECT_EQ(leidas[3], QString(131, QLatin1Char('-')));
+    EXPECT_EQ(leidas[4],
+              QStringLiteral("Tabla: SI09 Descripcion: Numeraciones Long.Argumento: 08"));
+    EXPECT_EQ(leidas[8], QStringLiteral("FCA00001 00000010"));
+    EXPECT_EQ(leidas[9], QStringLiteral("RE x"));
+    EXPECT_EQ(leidas[11],
+              QStringLiteral("Tabla: SI5% Descripcion: Con comodin Long.Argumento: 03"));
+    EXPECT_EQ(leidas.last(), QStringLiteral("ABC y z"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(TablasGenerales);

@@ -3,6 +3,7 @@
 #include "Conexiones.h"
 #include "Esquema.h"
 #include "NumerosYParametros.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 
@@ -45,4 +46,14 @@ void EmpresaDePrueba::ejecuto(const QString &sentencia)
 {
     ASSERT_TRUE(ConexionGestion->Execute(sentencia))
         << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+}
+
+QStringList EmpresaDePrueba::columna(const QString &consulta)
+{
+    QStringList v;
+    Recordset rst;
+    ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        v << rst.Fields(0).toString();
+    return v;
 }

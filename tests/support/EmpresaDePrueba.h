@@ -4,6 +4,7 @@
 #include "DialogosDePrueba.h"
 
 #include <QList>
+#include <QStringList>
 
 // A company database for a test: the program's connections opened on the test database, its
 // tables created from the schema, the main database's settings as the company opening leaves
@@ -16,6 +17,8 @@ protected:
 
     // Runs a statement on the company connection, failing the test when it does not run.
     void ejecuto(const QString &sentencia);
+    // The first column of every row of a query on the company connection, as text.
+    QStringList columna(const QString &consulta);
 
     DialogosDePrueba dialogos;
     QList<int> finales; // exit codes of the fatal ends reached

@@ -338,6 +338,14 @@ TEST_P(Grilla, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
     RutinasGrilla::RefrescoGrilla(estado);
     EXPECT_EQ(grilla->Modelo()->Cantidad(), 7);
     EXPECT_EQ(grilla->FilaActual(), 6);
+
+    // Emptied and refilled: the rows come back although there was no place to keep.
+    ejecuto(QStringLiteral("DELETE FROM CLIENTES"));
+    RutinasGrilla::RefrescoGrilla(estado);
+    EXPECT_EQ(grilla->Modelo()->Cantidad(), 0);
+    agregoClientes(2);
+    RutinasGrilla::RefrescoGrilla(estado);
+    EXPECT_EQ(grilla->Modelo()->Cantidad(), 2);
 }
 
 TEST_P(Grilla, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)

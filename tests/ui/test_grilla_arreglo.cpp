@@ -9,6 +9,7 @@
 #include "PuestoDePrueba.h"
 #include "RutinasGrilla.h"
 #include "RutinasGrillaArreglo.h"
+#include "TextoDePdf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
-#include <QProcess>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -354,10 +354,7 @@ TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(pdf);
     ASSERT_TRUE(RutinasGrilla::ImprimoGrilla(*g, {}, impresora));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20000));
-    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString leido = TextoDePdf(pdf);
     for (const char *visto : {"Código", "Nombre", "00", "31", "Page: 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();

@@ -18,6 +18,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
+#include "TextoDePdf.h"
 #include "Twips.h"
 #include "VentanasDePrueba.h"
 
@@ -29,7 +30,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -539,10 +539,7 @@ TEST_P(DialogosDeGrilla, TheGridPrintsEveryRowWithItsHeaderAndPageNumbers)
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(pdf);
     ASSERT_TRUE(RutinasGrilla::ImprimoGrilla(*grilla, estado.nombre, impresora));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(20000));
-    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString leido = TextoDePdf(pdf);
     for (const char *visto :
          {"Clientes", "Número", "Saldo ML", "C00001", "Cliente 12", "13/01/2024", "Page: 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"

@@ -14,12 +14,12 @@
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionListado.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -237,10 +237,7 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 
     const QString pdf = carpeta + QStringLiteral("FC 0001-00000042.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(30000));
-    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString leido = TextoDePdf(pdf);
     const QStringList hojas = leido.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(hojas.size(), 2) << leido.toStdString();
     EXPECT_TRUE(hojas[0].contains(QStringLiteral("Renglón 1\n")));

@@ -122,6 +122,9 @@ TEST_F(VentanasComunes, ThePopUpMenuOfListsIsPutBackAsDesigned)
     items[2]->setCheckable(true);
     items[2]->setChecked(true);
     items[3]->setText(QStringLiteral("Otra cosa"));
+    // A list window makes the separator an item of its own.
+    items[5]->setSeparator(false);
+    items[5]->setText(QStringLiteral("Eliminar por Cliente"));
     items[5]->setVisible(true);
     menu->addAction(QStringLiteral("Propio 1"));
     menu->addAction(QStringLiteral("Propio 2"));
@@ -137,6 +140,7 @@ TEST_F(VentanasComunes, ThePopUpMenuOfListsIsPutBackAsDesigned)
         EXPECT_FALSE(items[i]->isChecked());
     }
     EXPECT_TRUE(items[5]->isSeparator());
+    EXPECT_EQ(items[5]->text(), QStringLiteral("-"));
     EXPECT_FALSE(items[5]->isVisible());
 }
 

@@ -15,10 +15,10 @@
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
+#include "VentanaLista.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -64,21 +64,8 @@ FRMRelacionUsuarioDepartamentos::FRMRelacionUsuarioDepartamentos(QWidget *parent
     auto *gd = new QVBoxLayout(m_datos);
     gd->addWidget(new QLabel(QStringLiteral("&Sectores"), m_datos));
     gd->addWidget(m_sectores);
-    auto *propiedades = new QWidget(m_tabs);
-    auto *vp = new QVBoxLayout(propiedades);
-    m_cabeza->setParent(propiedades);
-    m_datos->setParent(propiedades);
-    vp->addWidget(m_cabeza);
-    vp->addWidget(m_datos, 1);
-    m_tabs->addTab(m_grilla, QStringLiteral("&Relación Usuario/Departamento"));
-    m_tabs->addTab(propiedades, QStringLiteral("&Propiedades"));
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    pie->addWidget(m_cancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_tabs, 1);
-    todo->addLayout(pie);
+    VentanaLista::Armo(*this, *m_tabs, *m_grilla, QStringLiteral("&Relación Usuario/Departamento"),
+                       *m_cabeza, *m_datos, *m_aceptar, *m_cancelar);
 
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;
@@ -202,7 +189,7 @@ void FRMRelacionUsuarioDepartamentos::Procesar(const QString &modo)
                              Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
             RelacionUsuarioDepartamento::Elimino(usuario, departamento);
-            refresco();
+            RutinasGrilla::RefrescoGrilla(m_estado);
         }
         m_grilla->Vista()->setFocus();
     } else {
@@ -264,21 +251,7 @@ void FRMRelacionUsuarioDepartamentos::Aceptar()
 
 void FRMRelacionUsuarioDepartamentos::vuelvoAGrilla()
 {
-    m_aceptar->setEnabled(false);
-    m_cabeza->setEnabled(false);
-    m_datos->setEnabled(false);
-    m_tabs->setTabEnabled(0, true);
-    m_tabs->setCurrentIndex(0);
-    refresco();
-}
-
-void FRMRelacionUsuarioDepartamentos::refresco()
-{
-    // A refresh keeps the user's place, and an empty grid has none: it is opened again.
-    if (m_grilla->CantidadFilas() == 0)
-        RutinasGrilla::AbroGrilla(*this, m_estado);
-    else
-        RutinasGrilla::RefrescoGrilla(m_estado);
+    VentanaLista::VuelvoAGrilla(*m_tabs, *m_cabeza, *m_datos, *m_aceptar, m_estado);
 }
 
 void FRMRelacionUsuarioDepartamentos::Cancelar()
@@ -293,11 +266,8 @@ void FRMRelacionUsuarioDepartamentos::Cancelar()
 bool FRMRelacionUsuarioDepartamentos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        const QString modo = tecla == Qt::Key_Return || tecla == Qt::Key_Enter ? QStringLiteral("M")
-                             : tecla == Qt::Key_Insert                         ? QStringLiteral("N")
-                             : tecla == Qt::Key_Delete                         ? QStringLiteral("E")
-                                                                               : QString();
+        const QString modo =
+            VentanaLista::OperacionDeTecla(static_cast<QKeyEvent *>(evento)->key());
         if (!modo.isEmpty()) {
             Procesar(modo);
             return true;

@@ -45,7 +45,6 @@ private:
     QString departamentoElegido() const;
     void muestro(const QString &usuario, const QString &departamento);
     void vuelvoAGrilla();
-    void refresco();
 
     EstadoGrilla m_estado;
     QString m_bloqueos;

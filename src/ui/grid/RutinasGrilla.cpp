@@ -297,13 +297,15 @@ void RefrescoGrilla(EstadoGrilla &e)
         Sistema::DejoProcesarEventos();
         const int actual = grilla->Modelo() != nullptr ? grilla->FilaActual() : -1;
         const int superior = grilla->FilaSuperior();
-        if (actual >= 0 && superior >= 0) {
-            const int r = actual - superior;
-            auto modelo = std::make_unique<ModeloGrilla>(*e.conexion);
-            modelo->setDesempate(desempateDe(e));
-            if (modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), false)) {
-                grilla->Enlazo(std::move(modelo));
-                renuevoClon(e);
+        auto modelo = std::make_unique<ModeloGrilla>(*e.conexion);
+        modelo->setDesempate(desempateDe(e));
+        if (modelo->Abro(Compongo(e.select, e.where, e.filtro, e.orden), valoresDe(e), false)) {
+            grilla->Enlazo(std::move(modelo));
+            renuevoClon(e);
+            // A grid that had no rows, or shows none yet, has no place to keep: its rows are
+            // read all the same.
+            if (actual >= 0 && superior >= 0) {
+                const int r = actual - superior;
                 grilla->VoyAFila(superior);
                 grilla->setFilaSuperior(superior);
                 int fila = superior + r;

@@ -50,7 +50,8 @@ namespace RutinasGrilla {
 void AbroGrilla(QWidget &ventana, EstadoGrilla &estado);
 // Reads the rows again and keeps the user's place: the same row at the top of the view and the
 // same row current (the last one when fewer rows are left), and renews the window's copy of the
-// rows. A failure is reported and leaves the rows shown.
+// rows; a grid that had no rows shows those there are now. A failure is reported and leaves the
+// rows shown.
 void RefrescoGrilla(EstadoGrilla &estado);
 // Empties the grouping area (in group view) and the order part given.
 void LimpioSeleccionGrilla(BrowseGrid &grilla, QString &orden);

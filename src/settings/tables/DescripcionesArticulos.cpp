@@ -1,0 +1,113 @@
+#include "DescripcionesArticulos.h"
+
+#include "Auditoria.h"
+#include "ClsDescripciones.h"
+#include "Dialecto.h"
+#include "Esquema.h"
+#include "Transaccion.h"
+
+namespace DescripcionesArticulos {
+
+namespace {
+
+const QString kMenu = QStringLiteral("DA");
+const QString kTabla = QStringLiteral("DESCRIPCIONES");
+
+bool audito(const QString &operacion, const QString &clave, const QString &detalles = {})
+{
+    return RutinasSarvel::GraboAuditoria(kMenu, operacion, clave, detalles, kTabla);
+}
+
+} // namespace
+
+SentenciaGrilla Grilla(const QString &tipoDeBase)
+{
+    const QString motor = Dialecto::Motor(tipoDeBase);
+    const bool jet = motor == QLatin1String("ACCESS") || motor == QLatin1String("ACCESS ATACHADO");
+    SentenciaGrilla s;
+    s.select = QStringLiteral("SELECT ARTICULO.DESCRIP,ARTICULO.IMAGEN,DESCRIPCIONES.*");
+    s.select +=
+        jet ? QStringLiteral(",IIF(DESCRIPCIONES.TIPO='C',(SELECT RAZONSOC FROM CLIENTES WHERE "
+                             "NUMERO=DESCRIPCIONES.CLIPROV),(SELECT RAZONSOC FROM PROVEEDO WHERE "
+                             "NUMERO=DESCRIPCIONES.CLIPROV)) AS RAZONSOCIAL")
+            : QStringLiteral(",CASE WHEN DESCRIPCIONES.TIPO='C' THEN (SELECT RAZONSOC FROM "
+                             "CLIENTES WHERE NUMERO=DESCRIPCIONES.CLIPROV) ELSE (SELECT RAZONSOC "
+                             "FROM PROVEEDO WHERE NUMERO=DESCRIPCIONES.CLIPROV) END AS "
+                             "RAZONSOCIAL");
+    if (motor == QLatin1String("ORACLE")) {
+        s.select += QStringLiteral(" FROM DESCRIPCIONES,ARTICULO ");
+        s.where = QStringLiteral(" WHERE DESCRIPCIONES.ARTICULO=ARTICULO.NUMERO(+) ");
+    } else {
+        s.select += QStringLiteral(
+            " FROM DESCRIPCIONES LEFT JOIN ARTICULO ON DESCRIPCIONES.ARTICULO=ARTICULO.NUMERO ");
+    }
+    s.orden =
+        QStringLiteral("ORDER BY DESCRIPCIONES.ARTICULO,DESCRIPCIONES.TIPO,DESCRIPCIONES.CLIPROV");
+    return s;
+}
+
+QString ControloLineas(const QString &descripcion)
+{
+    const QStringList lineas = descripcion.split(QStringLiteral("\r\n"));
+    if (lineas.size() > 5)
+        return QStringLiteral("No puede haber mas de cinco renglones de descripción.");
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        if (lineas[i].size() > 50)
+            return QStringLiteral("El renglon ") + QString::number(i + 1) +
+                   QStringLiteral(" de descripción tiene mas de 50 caracteres.");
+    return {};
+}
+
+bool Grabo(ClsDescripciones &descripcion, bool nueva)
+{
+    // The differences against the row as read; the write makes the written row the new one.
+    const QString detalles = descripcion.Diferencias();
+    const QString clave = descripcion.Articulo() + descripcion.TIPO() + descripcion.CLIPROV();
+    Transaccion transaccion(*descripcion.ConexionActiva());
+    if (!transaccion.Iniciada() ||
+        !descripcion.Grabar(nueva ? QStringLiteral("I") : QStringLiteral("U")) ||
+        !transaccion.commit())
+        return false;
+    audito(nueva ? QStringLiteral("N") : QStringLiteral("M"), clave, detalles);
+    return true;
+}
+
+bool Elimino(ClsDescripciones &descripcion, const QString &articulo, const QString &tipo,
+             const QString &parte)
+{
+    if (articulo.trimmed().isEmpty() || tipo.trimmed().isEmpty() || parte.trimmed().isEmpty())
+        return false;
+    Transaccion transaccion(*descripcion.ConexionActiva());
+    return transaccion.Iniciada() && descripcion.Eliminar(articulo, tipo, parte) &&
+           audito(QStringLiteral("E"), articulo + tipo + parte) && transaccion.commit();
+}
+
+bool EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo, const QString &parte)
+{
+    if (tipo.trimmed().isEmpty() || parte.trimmed().isEmpty())
+        return false;
+    Transaccion transaccion(*descripcion.ConexionActiva());
+    if (!transaccion.Iniciada() || !descripcion.Eliminar({}, tipo, parte) || !transaccion.commit())
+        return false;
+    audito(QStringLiteral("6"), tipo + parte);
+    return true;
+}
+
+bool EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo)
+{
+    if (articulo.trimmed().isEmpty())
+        return false;
+    Transaccion transaccion(*descripcion.ConexionActiva());
+    return transaccion.Iniciada() && audito(QStringLiteral("7"), articulo) &&
+           descripcion.Eliminar(articulo, {}, {}) && transaccion.commit();
+}
+
+void RegistroTablas()
+{
+    Esquema::Registro({{QStringLiteral("ARTICULO"),
+                        {Esquema::Texto("NUMERO", 20), Esquema::Texto("IMAGEN", 7)},
+                        Esquema::Nombres({"NUMERO"}),
+                        {}}});
+}
+
+} // namespace DescripcionesArticulos

@@ -1,0 +1,51 @@
+#include "VentanaLista.h"
+
+#include "RutinasGrilla.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace VentanaLista {
+
+void Armo(QWidget &ventana, QTabWidget &tabs, QWidget &grilla, const QString &tituloGrilla,
+          QWidget &cabeza, QWidget &datos, QPushButton &aceptar, QPushButton &cancelar)
+{
+    auto *propiedades = new QWidget(&tabs);
+    auto *vp = new QVBoxLayout(propiedades);
+    cabeza.setParent(propiedades);
+    datos.setParent(propiedades);
+    vp->addWidget(&cabeza);
+    vp->addWidget(&datos, 1);
+    tabs.addTab(&grilla, tituloGrilla);
+    tabs.addTab(propiedades, QStringLiteral("&Propiedades"));
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(&aceptar);
+    pie->addWidget(&cancelar);
+    auto *todo = new QVBoxLayout(&ventana);
+    todo->addWidget(&tabs, 1);
+    todo->addLayout(pie);
+}
+
+void VuelvoAGrilla(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButton &aceptar,
+                   EstadoGrilla &estado)
+{
+    aceptar.setEnabled(false);
+    cabeza.setEnabled(false);
+    datos.setEnabled(false);
+    tabs.setTabEnabled(0, true);
+    tabs.setCurrentIndex(0);
+    RutinasGrilla::RefrescoGrilla(estado);
+}
+
+QString OperacionDeTecla(int tecla)
+{
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter ? QStringLiteral("M")
+           : tecla == Qt::Key_Insert                         ? QStringLiteral("N")
+           : tecla == Qt::Key_Delete                         ? QStringLiteral("E")
+                                                             : QString();
+}
+
+} // namespace VentanaLista

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QTabWidget;
+class QWidget;
+struct EstadoGrilla;
+
+// What the list windows with a grid tab and a properties tab share: their layout, the way back
+// from an entry to the list, and the list operations of the grid's keys.
+namespace VentanaLista {
+
+// The grid on the first tab under its caption, the header and data panels one over the other on
+// the "&Propiedades" tab, and the accept and cancel buttons under the tabs, at the right.
+void Armo(QWidget &ventana, QTabWidget &tabs, QWidget &grilla, const QString &tituloGrilla,
+          QWidget &cabeza, QWidget &datos, QPushButton &aceptar, QPushButton &cancelar);
+
+// Back to the list after an entry: nothing to accept, both panels off, the grid's tab enabled
+// and shown, its rows read again.
+void VuelvoAGrilla(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButton &aceptar,
+                   EstadoGrilla &estado);
+
+// The operation of a key pressed on the grid: Enter "M", Insert "N", Delete "E"; empty for any
+// other key.
+QString OperacionDeTecla(int tecla);
+
+} // namespace VentanaLista
