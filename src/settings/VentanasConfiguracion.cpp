@@ -7,6 +7,7 @@
 #include "FRMAuditoria.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
+#include "FRMComprobantes.h"
 #include "FRMConfigurarBaseIni.h"
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
@@ -52,6 +53,7 @@ void Registro()
                        fabrica<FRMRelacionUsuarioDepartamentos>());
     Ventanas::Registro(QStringLiteral("FRMCodigosOtrosSist"), fabrica<FRMCodigosOtrosSist>());
     Ventanas::Registro(QStringLiteral("FRMOtros"), fabrica<FRMOtros>());
+    Ventanas::Registro(QStringLiteral("FRMComprobantes"), fabrica<FRMComprobantes>());
     Ventanas::Registro(QStringLiteral("FRMNumeroControl"), fabrica<FRMNumeroControl>());
     Ventanas::Registro(QStringLiteral("FRMTablasGeneral"), fabrica<FRMTablasGeneral>());
     Ventanas::Registro(QStringLiteral("FRMRenumera"), fabrica<FRMRenumera>());

@@ -1,0 +1,352 @@
+// The voucher-type window offscreen: barred tabs, a new code with and without per-user
+// restrictions, an in-use code, the reselection after a delete, the tabs' rows.
+
+#include "ArchivoUsuarios.h"
+#include "Auditoria.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EditTexto.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+#include "FRMComprobantes.h"
+#include "FRMContrasenia.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
+#include "VentanasDePrueba.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+class Comprobantes : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DirectorioEmpresaActual = base->carpeta();
+        DatosGenerales = {};
+        RutinasSarvel::CargoTiposComprobante({});
+        PerfilUsuario = QStringLiteral("SUPER   9");
+        // The cash-flow concepts the code tab lists.
+        fila(QStringLiteral("SI91000000000"), QStringLiteral("FLUJO DE EFECTIVO   03"));
+        fila(QStringLiteral("SI911A01"), QStringLiteral("Cobros a clientes"));
+    }
+    void TearDown() override
+    {
+        PerfilUsuario.clear();
+        ControlDeClaves = false;
+        DirectorioEmpresaActual.clear();
+        EmpresaDePrueba::TearDown();
+    }
+    void fila(const QString &clave, const QString &funcion)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
+    }
+    QStringList columna(const QString &sql)
+    {
+        Recordset rst;
+        Gestion().OpenRecordset(sql, {}, rst, 3, 2);
+        QStringList lista;
+        for (; !rst.Eof(); rst.MoveNext())
+            lista << rst.Fields(0).toString();
+        return lista;
+    }
+    QStringList claves(const QString &prefijo)
+    {
+        Recordset rst;
+        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
+        QStringList lista;
+        for (; !rst.Eof(); rst.MoveNext())
+            lista << rst.Texto(QStringLiteral("CLAVE"));
+        return lista;
+    }
+    static EditTexto *campo(FRMComprobantes &v, const char *nombre, int indice = -1)
+    {
+        return v.Control<EditTexto>(QString::fromLatin1(nombre), indice);
+    }
+    static ComboMultiColumna *lista(FRMComprobantes &v, const char *nombre)
+    {
+        return v.Control<ComboMultiColumna>(QString::fromLatin1(nombre));
+    }
+    // A new voucher code typed on the code tab.
+    static void codigo(FRMComprobantes &v, const char *codigo, const char *tipo)
+    {
+        v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
+        campo(v, "TXTCodigo")->setText(QString::fromLatin1(codigo));
+        campo(v, "TXTDescripcion")->setText(QStringLiteral("Código ") + QLatin1String(codigo));
+        lista(v, "COMTipo")->setValor(QString::fromLatin1(tipo));
+        lista(v, "COMTipoDocumento")->setValor(QStringLiteral("  "));
+    }
+    void usuarios()
+    {
+        ArchivoUsuarios::Cabecera cabecera;
+        cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
+        QList<ArchivoUsuarios::Usuario> lista(3);
+        lista[0].Nombre = QStringLiteral("ANA");
+        lista[1].Nombre = QStringLiteral("SUPER");
+        lista[2].Nombre = QStringLiteral("BETO");
+        ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, lista,
+                                                  QStringLiteral("Usuarios")));
+    }
+};
+
+TEST_P(Comprobantes, PosicionDosInhabilitaSoloLosCodigos)
+{
+    PerfilUsuario = QStringLiteral("ANA     1");
+    fila(QStringLiteral("SI051ANA     TT"), QStringLiteral("NS"));
+    fila(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
+    FRMComprobantes v;
+    codigo(v, "F2", "FC");
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Inhabilitación de la Operación"));
+    // The codes can still be browsed, not deleted.
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("F1"));
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(claves(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121F1")});
+    // Conditions, position 1, are not barred.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Condiciones);
+    campo(v, "TXTCodigoCond")->setText(QStringLiteral("CT"));
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Contado"));
+    campo(v, "TXTDias", 0)->setText(QStringLiteral("0"));
+    campo(v, "TXTPorcentaje", 0)->setText(QStringLiteral("100"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(claves(QStringLiteral("SI081")), QStringList{QStringLiteral("SI081CT")});
+    EXPECT_EQ(claves(QStringLiteral("SI161CT")).size(), 6);
+    // The new condition is offered to the voucher codes.
+    EXPECT_EQ(lista(v, "COMCondVenta")->Columna(0, 1), QStringLiteral("CT"));
+}
+
+TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
+{
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    usuarios();
+    FRMComprobantes v;
+    codigo(v, "N1", "NC");
+    // Stock on a credit note: an exit on NC takes no average cost.
+    lista(v, "COMStock")->setValor(QStringLiteral("S"));
+    EXPECT_FALSE(v.Control<QCheckBox>(QStringLiteral("CHKPPP"))->isEnabled());
+    EXPECT_TRUE(campo(v, "TXTDepSalida")->isEnabled());
+    EXPECT_FALSE(campo(v, "TXTDepEntrada")->isEnabled());
+    campo(v, "TXTDepSalida")->setText(QStringLiteral("02"));
+    ASSERT_TRUE(v.Acepto());
+    // No restriction of kind "C" yet: no question, the code is open to everybody.
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(claves(QStringLiteral("SI631")).isEmpty());
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121N1"));
+    EXPECT_EQ(f.mid(15, 2), QStringLiteral("NC"));
+    EXPECT_EQ(f.mid(21, 1), QStringLiteral("S"));
+    EXPECT_EQ(f.mid(55, 2), QStringLiteral("02"));
+    EXPECT_EQ(f.mid(59, 1), QStringLiteral("-"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE FROM AUDITA")),
+              QStringList{QStringLiteral("TANSI121N1")});
+    // After the save the fields show the row at the list position.
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("N1"));
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Nota de crédito"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA ORDER BY SECUENCIA")),
+              (QStringList{QStringLiteral("N"), QStringLiteral("M")}));
+
+    // A customer voucher uses the code: neither deleted nor audited.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,VENDEDOR) "
+                       "VALUES ('0000009','000000000001','N1','001')")));
+    v.LSTDatos()->setCurrentRow(0);
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("El Código N1 está en uso, NO puede ser Eliminado"));
+    EXPECT_EQ(claves(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121N1")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA")).size(), 2);
+}
+
+TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
+{
+    usuarios();
+    ControlDeClaves = true;
+    fila(QStringLiteral("SI631ANA     CZ9"), {});
+    FRMComprobantes v;
+    // On No the code stays closed to every user but the super user.
+    codigo(v, "R1", "RC");
+    dialogos.respondo(Respuesta::No);
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."));
+    EXPECT_EQ(claves(QStringLiteral("SI631")),
+              (QStringList{QStringLiteral("SI631ANA     CR1"), QStringLiteral("SI631ANA     CZ9"),
+                           QStringLiteral("SI631BETO    CR1")}));
+    // On Yes with the administrator's password it is open to all.
+    codigo(v, "R2", "RC");
+    dialogos.respondo(Respuesta::Si);
+    alMostrarse<FRMContrasenia>([](FRMContrasenia *f) {
+        f->TXTPassword()->setText(QStringLiteral("4321"));
+        f->CMDAceptar()->click();
+    });
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(claves(QStringLiteral("SI631")).size(), 3);
+    // Deleting a code removes its restriction rows; the list then shows the new last line.
+    ASSERT_EQ(v.LSTDatos()->count(), 2);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R1"));
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(claves(QStringLiteral("SI631")), QStringList{QStringLiteral("SI631ANA     CZ9")});
+    EXPECT_EQ(v.LSTDatos()->currentRow(), 0);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R2"));
+}
+
+TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)
+{
+    for (const char *c : {"A1", "A2", "A3"})
+        fila(QStringLiteral("SI121") + QLatin1String(c),
+             QStringLiteral("Recibo ") + QLatin1String(c) + QStringLiteral("      RC 1"));
+    fila(QStringLiteral("SI341PR"),
+         QStringLiteral("Propios").leftJustified(15) + QStringLiteral("PNC"));
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
+    ASSERT_EQ(v.LSTDatos()->count(), 3);
+    v.LSTDatos()->setCurrentRow(2);
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(v.LSTDatos()->count(), 3);
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(v.LSTDatos()->currentRow(), 1);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("A2"));
+    v.LSTDatos()->setCurrentRow(0);
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(v.LSTDatos()->currentRow(), 0);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("A2"));
+
+    // A deposit slip's value code must be a customers' cheque or card.
+    codigo(v, "B1", "BD");
+    campo(v, "TXTCodigoValor")->setText(QStringLiteral("PR"));
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Codigo de Valor Erroneo"));
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("B1")) << "what was typed stays";
+    // A funds account that does not exist is asked about, and cancelled.
+    campo(v, "TXTCodigoValor")->clear();
+    campo(v, "TXTCuentaFondos")->setText(QStringLiteral("9.9.99"));
+    dialogos.respondo(Respuesta::Cancelar);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("La Cuenta 9.9.99 No Existe"));
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Fondos"));
+    EXPECT_EQ(claves(QStringLiteral("SI121B")), QStringList{});
+}
+
+TEST_P(Comprobantes, PestaniasDeFilasSimples)
+{
+    FRMComprobantes v;
+    // Statistics code.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Estadisticas);
+    campo(v, "TXTCodigoEst")->setText(QStringLiteral("VE1"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI181VE1")).trimmed(),
+              QStringLiteral("VMA") + QString(17, QLatin1Char(' ')) +
+                  QStringLiteral("Mensual-CLIENTE"));
+    // Numbering row.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Numeraciones);
+    lista(v, "COMTipoNumeracion")->setValor(QStringLiteral("FC"));
+    campo(v, "TXTSucursal")->setText(QStringLiteral("1"));
+    campo(v, "TXTNumero", 0)->setText(QStringLiteral("125"));
+    campo(v, "TXTNumero", 2)->setText(QStringLiteral("7"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091FC0001A")).trimmed(),
+              QStringLiteral("00000125        00000007"));
+    EXPECT_EQ(v.LSTDatos()->item(0)->text(), QStringLiteral("FC0001A  00000125        00000007"));
+    // Operation type: "7" is stored as "07" and shown so.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::OperacionVenta);
+    campo(v, "TXTCodigoOpVenta")->setText(QStringLiteral("7"));
+    campo(v, "TXTDescripcionOpVenta")->setText(QStringLiteral("Venta local"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(claves(QStringLiteral("SI241")), QStringList{QStringLiteral("SI24107")});
+    EXPECT_EQ(campo(v, "TXTCodigoOpVenta")->text(), QStringLiteral("07"));
+    // Copies: choosing a receipt disables the mail switch; a double click on the B frame takes
+    // the other frame's fields.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Copias);
+    lista(v, "COMTipoCopia")->setValor(QStringLiteral("RC"));
+    EXPECT_FALSE(v.Control<QCheckBox>(QStringLiteral("CHKMail"))->isEnabled());
+    campo(v, "TXTImpresora", 0)->setText(QStringLiteral("P3"));
+    QTest::mouseDClick(v.Control<QGroupBox>(QStringLiteral("FRALetras"), 1), Qt::LeftButton);
+    EXPECT_EQ(campo(v, "TXTImpresora", 1)->text(), QStringLiteral("P3"));
+    campo(v, "TXTImpresionCopia")->setText(QStringLiteral("1"));
+    campo(v, "TXTSecuenciaCopia")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v.Acepto());
+    const QString copia = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI141RC11"));
+    EXPECT_EQ(copia.mid(24, 1) + copia.mid(71, 1), QStringLiteral("P3"));
+    EXPECT_EQ(copia.mid(51, 1) + copia.mid(72, 1), QStringLiteral("P3"));
+    // Closing works out the delivery-note letter again.
+    fila(QStringLiteral("SI091RE0001R"), {});
+    LetraRemito = QStringLiteral("X");
+    v.reject();
+    EXPECT_EQ(LetraRemito, QStringLiteral("R"));
+}
+
+TEST_P(Comprobantes, LineaDeFormato)
+{
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    EXPECT_FALSE(v.Control<QGroupBox>(QStringLiteral("FRALinea"))->isEnabled());
+    lista(v, "COMTipoFormato")->setValor(QStringLiteral("DC"));
+    EXPECT_EQ(lista(v, "COMSector")->Valor(), QStringLiteral("C"));
+    lista(v, "COMSector")->setValor(QStringLiteral("P"));
+    v.Continuo();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Sector Erroneo"));
+    lista(v, "COMTipoFormato")->setValor(QStringLiteral("OP"));
+    lista(v, "COMSector")->setValor(QStringLiteral("I"));
+    campo(v, "TXTFormato")->setText(QStringLiteral("1"));
+    campo(v, "TXTSecuencia")->setText(QStringLiteral("4"));
+    v.Continuo();
+    EXPECT_EQ(campo(v, "TXTSecuencia")->text(), QStringLiteral("004"));
+    EXPECT_TRUE(v.Control<QGroupBox>(QStringLiteral("FRALinea"))->isEnabled());
+    ComboMultiColumna *dato = lista(v, "COMDato");
+    ASSERT_GT(dato->count(), 1);
+    dato->setCurrentIndex(1);
+    campo(v, "TXTLinea")->setText(QStringLiteral("2"));
+    campo(v, "TXTColumna")->setText(QStringLiteral("010"));
+    campo(v, "TXTLongitud")->setText(QStringLiteral("10"));
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("El número de linea debe ser 1"));
+    EXPECT_TRUE(claves(QStringLiteral("SI641")).isEmpty());
+    campo(v, "TXTLinea")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(claves(QStringLiteral("SI641")),
+              (QStringList{QStringLiteral("SI6411A000"), QStringLiteral("SI6411I004")}));
+    // The list's first line is the header; the line row loads with the format's kind.
+    ASSERT_EQ(v.LSTDatos()->count(), 2);
+    v.LSTDatos()->setCurrentRow(1);
+    EXPECT_EQ(lista(v, "COMTipoFormato")->Valor(), QStringLiteral("OP"));
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("010"));
+    EXPECT_TRUE(v.Control<QPushButton>(QStringLiteral("CMDCopiar"))->isEnabled());
+    // Deleting the header deletes the whole format.
+    v.LSTDatos()->setCurrentRow(0);
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Confirma la eliminación de todo el formato ?"));
+    EXPECT_TRUE(claves(QStringLiteral("SI641")).isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(Comprobantes);
+
+} // namespace
