@@ -11,6 +11,8 @@
 #include "EmpresaDePrueba.h"
 #include "FRMComprobantes.h"
 #include "FRMContrasenia.h"
+#include "FRMSalida.h"
+#include "ImpresorasEstacion.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasDorselNumeracion.h"
@@ -19,10 +21,14 @@
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -345,6 +351,98 @@ TEST_P(Comprobantes, LineaDeFormato)
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Confirma la eliminación de todo el formato ?"));
     EXPECT_TRUE(claves(QStringLiteral("SI641")).isEmpty());
+}
+
+TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
+{
+    // A workstation of its own with a PDF printer "02" that files every document it prints.
+    QTemporaryDir estacion;
+    qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+    EmpresaActual = QStringLiteral("Ferreteria");
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
+    const auto impresora = [this](int digito,
+                                  std::initializer_list<std::pair<int, QString>> campos) {
+        QString funcion(100, QLatin1Char(' '));
+        for (const auto &[posicion, texto] : campos)
+            funcion.replace(posicion - 1, texto.size(), texto);
+        fila(QStringLiteral("LPTS102") + QString::number(digito), funcion);
+    };
+    impresora(0, {{1, QStringLiteral("Comprobantes PDF")},
+                  {36, QStringLiteral("9")},
+                  {37, QStringLiteral("PDF")}});
+    impresora(1, {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    using RutinasImpresion::GraboRegistroImpresora;
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    // The document is opened for the user: a stand-in of the desktop's opener notes which.
+    const QByteArray ruta = qgetenv("PATH"), temporal = qgetenv("TMPDIR");
+    QDir().mkpath(estacion.filePath(QStringLiteral("bin")));
+    QFile abridor(estacion.filePath(QStringLiteral("bin/xdg-open")));
+    ASSERT_TRUE(abridor.open(QIODevice::WriteOnly));
+    abridor.write("#!/bin/sh\necho \"$1\" > \"" +
+                  QFile::encodeName(estacion.filePath(QStringLiteral("abierto"))) + "\"\n");
+    abridor.close();
+    abridor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(estacion.filePath(QStringLiteral("bin"))) + ':' + ruta);
+    qputenv("TMPDIR", estacion.path().toLocal8Bit());
+
+    // Format 1 of an invoice: a header datum and a literal, an item and a footer amount.
+    fila(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
+    fila(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
+    fila(QStringLiteral("SI6411C002"), QStringLiteral("2010LN 17 NFACTURA DE PRUEBA"));
+    fila(QStringLiteral("SI6411I001"), QStringLiteral("1001A0250 I"));
+    fila(QStringLiteral("SI6411P001"), QStringLiteral("1040N0112IN"));
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    ASSERT_EQ(v.LSTDatos()->count(), 5);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(1);
+    ASSERT_EQ(campo(v, "TXTFormato")->text(), QStringLiteral("1"));
+    ASSERT_TRUE(v.Control<QPushButton>(QStringLiteral("CMDProbar"))->isEnabled());
+    QStringList ofrecidas;
+    alMostrarse<FRMSalida>([&ofrecidas](FRMSalida *ventana) {
+        auto *combo = ventana->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        for (int i = 0; i < combo->count(); ++i)
+            ofrecidas << combo->itemData(i).toString();
+        combo->setCurrentIndex(combo->findData(QStringLiteral("I02")));
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    dialogos.respondo(Respuesta::Si);
+    v.Listado();
+    EXPECT_TRUE(v.SSTab1()->isEnabled());
+    // Only the screen and the printers are offered.
+    for (const QString &o : ofrecidas)
+        EXPECT_TRUE(o.startsWith(QLatin1Char('P')) || o.startsWith(QLatin1Char('I')))
+            << o.toStdString();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Impresión Correcta ?"));
+    qputenv("PATH", ruta);
+    if (temporal.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporal);
+    QFile abierto(estacion.filePath(QStringLiteral("abierto")));
+    for (int i = 0; i < 100 && !abierto.exists(); ++i)
+        QTest::qWait(50);
+    QTest::qWait(50);
+    ASSERT_TRUE(abierto.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLocal8Bit(abierto.readAll()).trimmed();
+    ASSERT_TRUE(pdf.endsWith(QStringLiteral(".pdf"))) << pdf.toStdString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    // The text as a user would read it: composed accents, the page's form feed aside.
+    const QStringList lineas = QString::fromUtf8(texto.readAllStandardOutput())
+                                   .normalized(QString::NormalizationForm_C)
+                                   .remove(QLatin1Char('\f'))
+                                   .split(QLatin1Char('\n'));
+    // Header lines and an empty one, the item lines and an empty one, the footer, then the
+    // company: every text shows its own name, every number its own index (no decimals here).
+    EXPECT_EQ(lineas.join(QLatin1Char('|')),
+              QString(QStringLiteral("Razón Social|         FACTURA DE PRUEBA||Descripción||") +
+                      QString(29, QLatin1Char(' ')) + QStringLiteral("1|Ferretería del Sur|")));
+    qunsetenv("TMOX_REGISTRO");
+    EmpresaActual.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(Comprobantes);
