@@ -278,6 +278,10 @@ QWidget *FRMComprobantes::armoCondiciones()
     const auto cuotas = [this, &c](int desde, int hasta, bool conCarga) {
         auto *pagina = new QWidget(c.paginas);
         auto *g = new QGridLayout(pagina);
+        for (int columna = 0; columna < (hasta - desde + 5) / 6; ++columna) {
+            g->addWidget(new QLabel(QStringLiteral("Días"), pagina), 0, columna * 3 + 1);
+            g->addWidget(new QLabel(QStringLiteral("Porcentaje"), pagina), 0, columna * 3 + 2);
+        }
         for (int i = desde; i < hasta; ++i) {
             const int k = i - desde;
             const int fila = k % 6, columna = (k / 6) * 3;
@@ -421,6 +425,7 @@ QWidget *FRMComprobantes::armoCodigos()
     c.flujo = lista(dos, QStringLiteral("COMFlujo"));
     RutinasDorsel::CargoComboTablas(*c.flujo, QStringLiteral("91"), 3, 30, {});
     c.flujo->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
+    c.flujo->setColumnasVisibles(2);
     c.flujo->AddItem(QStringLiteral("   ;Ingreso Libre"));
     c.flujo->setCurrentIndex(0);
     g->addRow(QStringLiteral("Actualización Estadísticas"), c.direccionEst);
