@@ -7,7 +7,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
-#include "FRMContrasenia.h"
+#include "ListasTablas.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -27,7 +27,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -569,32 +568,21 @@ void FRMOtros::LimpioDatos()
 
 void FRMOtros::CargoLista()
 {
-    const int anterior = m_lista->currentRow();
-    {
-        const Sistema::RelojDeArena reloj;
-        const QSignalBlocker quieto(m_lista);
-        m_lista->clear();
-        m_filas.clear();
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), kPrefijos[tab()]);
-        for (; !rst.Eof(); rst.MoveNext()) {
-            const QString clave = rst.Texto(QStringLiteral("CLAVE"));
-            // The projection and aging groups are listed by their header rows.
-            if ((tab() == Proyeccion || tab() == Antiguedad) &&
-                clave.mid(7, 1) != QLatin1String("0"))
-                continue;
-            const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
-            m_filas.append({clave, funcion});
-            m_lista->addItem(clave.mid(5, kAnchoCodigo[tab()]).leftJustified(kAnchoCodigo[tab()]) +
-                             QLatin1Char(' ') + funcion.trimmed());
-        }
+    m_filas.clear();
+    QStringList lineas;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), kPrefijos[tab()]);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        // The projection and aging groups are listed by their header rows.
+        if ((tab() == Proyeccion || tab() == Antiguedad) && clave.mid(7, 1) != QLatin1String("0"))
+            continue;
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        m_filas.append({clave, funcion});
+        lineas << clave.mid(5, kAnchoCodigo[tab()]).leftJustified(kAnchoCodigo[tab()]) +
+                      QLatin1Char(' ') + funcion.trimmed();
     }
-    const int elegida = RutinasGenerales::FilaTrasRellenar(anterior, m_lista->count());
-    if (elegida >= 0) {
-        m_lista->setCurrentRow(elegida);
-        muestroFila(elegida);
-    }
-    RutinasGenerales::DoyFoco(m_lista);
+    ListasTablas::Relleno(*m_lista, lineas, [this](int fila) { muestroFila(fila); });
 }
 
 void FRMOtros::muestroFila(int fila)
@@ -710,25 +698,6 @@ void FRMOtros::muestroFila(int fila)
     QCoreApplication::processEvents();
 }
 
-void FRMOtros::restrinjoSucursalNueva(const QString &sucursal)
-{
-    bool todos = true;
-    if (RutinasDorsel::ExistenRestricciones(QStringLiteral("S"))) {
-        Encontrado = false;
-        todos = false;
-        if (Dialogos::MsgBox(QStringLiteral("Desea Habilitar esta Sucursal para TODOS los "
-                                            "usuarios."),
-                             Dialogos::Icono::Pregunta, QStringLiteral("Sucursales"),
-                             Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
-            RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
-            todos = FRMContrasenia::Muestro(this);
-            RutinasGenerales::ParametrosTexto[0].clear();
-        }
-    }
-    RutinasDorsel::ActualizoRestriccionesUsuarios(todos ? QStringLiteral("B") : QStringLiteral("A"),
-                                                  QStringLiteral("S"), sucursal);
-}
-
 bool FRMOtros::grabo()
 {
     const QString titulo = m_tabs->tabText(tab());
@@ -792,7 +761,10 @@ bool FRMOtros::grabo()
         }
         m_sucursal->setText(CodigoSucursal(s.codigo));
         if (insertada)
-            restrinjoSucursalNueva(CodigoSucursal(s.codigo));
+            ListasTablas::RestrinjoCodigoNuevo(
+                this, QStringLiteral("S"), CodigoSucursal(s.codigo),
+                QStringLiteral("Desea Habilitar esta Sucursal para TODOS los usuarios."),
+                QStringLiteral("Sucursales"));
         return true;
     }
     case Autorizaciones: {
@@ -909,19 +881,6 @@ void FRMOtros::closeEvent(QCloseEvent *evento)
 
 bool FRMOtros::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_lista && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Delete) {
-            m_eliminar->click();
-            return true;
-        }
-        if (tecla == Qt::Key_Insert) {
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-    } else if (objeto == m_lista && evento->type() == QEvent::ContextMenu) {
-        m_eliminar->click();
-        return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
+    return ListasTablas::TeclaDeLista(objeto, evento, *m_lista, *m_eliminar, this) ||
+           QWidget::eventFilter(objeto, evento);
 }

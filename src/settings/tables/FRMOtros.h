@@ -105,7 +105,6 @@ private:
     void aplicoTipo(int k);
     bool esSuper() const;
     bool grabo();
-    void restrinjoSucursalNueva(const QString &sucursal);
 
     QTabWidget *m_tabs;
     QListWidget *m_lista;

@@ -13,10 +13,10 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "EditTexto.h"
-#include "FRMContrasenia.h"
 #include "FRMSalida.h"
 #include "ImpresionWindows.h"
 #include "LineasFormato.h"
+#include "ListasTablas.h"
 #include "Numeraciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -46,7 +46,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -813,42 +812,30 @@ void FRMComprobantes::LimpioCampos()
 
 void FRMComprobantes::CargoLista()
 {
-    const int anterior = m_lista->currentRow();
     const Familia &familia = kFamilias[tab()];
-    {
-        const Sistema::RelojDeArena reloj;
-        const QSignalBlocker quieto(m_lista);
-        m_lista->clear();
-        m_filas.clear();
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                       QLatin1String(familia.prefijo));
-        for (; !rst.Eof(); rst.MoveNext()) {
-            const QString clave = rst.Texto(QStringLiteral("CLAVE"));
-            // The designer's background rows are not lines of the format.
-            if (tab() == Formatos && clave.mid(6, 1) == QLatin1String("B"))
-                continue;
-            QString funcion = rst.Texto(QStringLiteral("FUNCION"));
-            while (funcion.endsWith(QLatin1Char(' ')))
-                funcion.chop(1);
-            m_filas.append({clave, funcion});
-            m_lista->addItem(clave.mid(5, familia.anchoClave).leftJustified(familia.anchoClave) +
-                             QLatin1Char(' ') + funcion);
-        }
+    m_filas.clear();
+    QStringList lineas;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                   QLatin1String(familia.prefijo));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        // The designer's background rows are not lines of the format.
+        if (tab() == Formatos && clave.mid(6, 1) == QLatin1String("B"))
+            continue;
+        QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        while (funcion.endsWith(QLatin1Char(' ')))
+            funcion.chop(1);
+        m_filas.append({clave, funcion});
+        lineas << clave.mid(5, familia.anchoClave).leftJustified(familia.anchoClave) +
+                      QLatin1Char(' ') + funcion;
     }
+    rst.Close();
     if (tab() == Formatos) {
         m_probar->setEnabled(false);
         m_copiar->setEnabled(false);
     }
-    const int elegida = RutinasGenerales::FilaTrasRellenar(anterior, m_lista->count());
-    if (elegida >= 0) {
-        {
-            const QSignalBlocker quieto(m_lista);
-            m_lista->setCurrentRow(elegida);
-        }
-        muestroFila(elegida);
-    }
-    RutinasGenerales::DoyFoco(m_lista);
+    ListasTablas::Relleno(*m_lista, lineas, [this](int fila) { muestroFila(fila); });
 }
 
 void FRMComprobantes::muestroFila(int fila)
@@ -1268,23 +1255,6 @@ bool FRMComprobantes::graboCondicion()
     return true;
 }
 
-void FRMComprobantes::restrinjoCodigoNuevo(const QString &codigo)
-{
-    bool todos = true;
-    if (RutinasDorsel::ExistenRestricciones(QStringLiteral("C"))) {
-        todos = false;
-        if (Dialogos::MsgBox(QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."),
-                             Dialogos::Icono::Pregunta, kTituloCodigos,
-                             Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
-            RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
-            todos = FRMContrasenia::Muestro(this);
-            RutinasGenerales::ParametrosTexto[0].clear();
-        }
-    }
-    RutinasDorsel::ActualizoRestriccionesUsuarios(todos ? QStringLiteral("B") : QStringLiteral("A"),
-                                                  QStringLiteral("C"), codigo);
-}
-
 bool FRMComprobantes::graboCodigo()
 {
     const Codigo &c = m_cod;
@@ -1347,7 +1317,9 @@ bool FRMComprobantes::graboCodigo()
     if (!CodigosComprobante::Grabo(v, DatosGenerales.PAIS, &nuevo))
         return false;
     if (nuevo)
-        restrinjoCodigoNuevo(v.codigo);
+        ListasTablas::RestrinjoCodigoNuevo(
+            this, QStringLiteral("C"), v.codigo,
+            QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."), kTituloCodigos);
     RutinasSarvel::GraboAuditoria(
         QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"),
         QStringLiteral("SI121") + v.codigo, QStringLiteral("Opciones Codigos Comprobantes"),
@@ -1685,21 +1657,10 @@ void FRMComprobantes::done(int resultado)
 
 bool FRMComprobantes::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const QEvent::Type tipo = evento->type();
-    if (objeto == m_lista && tipo == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Delete) {
-            m_eliminar->click();
-            return true;
-        }
-        if (tecla == Qt::Key_Insert) {
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-    } else if (objeto == m_lista && tipo == QEvent::ContextMenu) {
-        m_eliminar->click();
+    if (ListasTablas::TeclaDeLista(objeto, evento, *m_lista, *m_eliminar, this))
         return true;
-    } else if (tipo == QEvent::MouseButtonDblClick && objeto == m_otras.marco) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonDblClick && objeto == m_otras.marco) {
         copioMitad(m_letraB, m_otras);
         return true;
     } else if (tipo == QEvent::MouseButtonDblClick && objeto == m_letraB.marco) {

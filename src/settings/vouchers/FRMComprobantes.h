@@ -131,7 +131,6 @@ private:
     bool graboCondicion();
     bool graboCodigo();
     bool graboFormato();
-    void restrinjoCodigoNuevo(const QString &codigo);
     void imprimoPrueba(RegistroListado &listado);
 
     QTabWidget *m_tabs;
