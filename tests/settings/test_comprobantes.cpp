@@ -50,8 +50,8 @@ protected:
         RutinasSarvel::CargoTiposComprobante({});
         PerfilUsuario = QStringLiteral("SUPER   9");
         // The cash-flow concepts the code tab lists.
-        fila(QStringLiteral("SI91000000000"), QStringLiteral("FLUJO DE EFECTIVO   03"));
-        fila(QStringLiteral("SI911A01"), QStringLiteral("Cobros a clientes"));
+        filaTablas(QStringLiteral("SI91000000000"), QStringLiteral("FLUJO DE EFECTIVO   03"));
+        filaTablas(QStringLiteral("SI911A01"), QStringLiteral("Cobros a clientes"));
     }
     void TearDown() override
     {
@@ -60,11 +60,6 @@ protected:
         DirectorioEmpresaActual.clear();
         EmpresaDePrueba::TearDown();
     }
-    void fila(const QString &clave, const QString &funcion)
-    {
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
-    }
     QStringList columna(const QString &sql)
     {
         Recordset rst;
@@ -72,15 +67,6 @@ protected:
         QStringList lista;
         for (; !rst.Eof(); rst.MoveNext())
             lista << rst.Fields(0).toString();
-        return lista;
-    }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
         return lista;
     }
     static EditTexto *campo(FRMComprobantes &v, const char *nombre, int indice = -1)
@@ -116,8 +102,8 @@ protected:
 TEST_P(Comprobantes, PosicionDosInhabilitaSoloLosCodigos)
 {
     PerfilUsuario = QStringLiteral("ANA     1");
-    fila(QStringLiteral("SI051ANA     TT"), QStringLiteral("NS"));
-    fila(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
+    filaTablas(QStringLiteral("SI051ANA     TT"), QStringLiteral("NS"));
+    filaTablas(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
     FRMComprobantes v;
     codigo(v, "F2", "FC");
     EXPECT_FALSE(v.Acepto());
@@ -127,7 +113,7 @@ TEST_P(Comprobantes, PosicionDosInhabilitaSoloLosCodigos)
     v.LSTDatos()->setCurrentRow(0);
     EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("F1"));
     EXPECT_FALSE(v.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121F1")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121F1")});
     // Conditions, position 1, are not barred.
     v.SSTab1()->setCurrentIndex(FRMComprobantes::Condiciones);
     campo(v, "TXTCodigoCond")->setText(QStringLiteral("CT"));
@@ -135,8 +121,8 @@ TEST_P(Comprobantes, PosicionDosInhabilitaSoloLosCodigos)
     campo(v, "TXTDias", 0)->setText(QStringLiteral("0"));
     campo(v, "TXTPorcentaje", 0)->setText(QStringLiteral("100"));
     ASSERT_TRUE(v.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI081")), QStringList{QStringLiteral("SI081CT")});
-    EXPECT_EQ(claves(QStringLiteral("SI161CT")).size(), 6);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI081")), QStringList{QStringLiteral("SI081CT")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI161CT")).size(), 6);
     // The new condition is offered to the voucher codes.
     EXPECT_EQ(lista(v, "COMCondVenta")->Columna(0, 1), QStringLiteral("CT"));
 }
@@ -157,7 +143,7 @@ TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
     ASSERT_TRUE(v.Acepto());
     // No restriction of kind "C" yet: no question, the code is open to everybody.
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
-    EXPECT_TRUE(claves(QStringLiteral("SI631")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI631")).isEmpty());
     const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121N1"));
     EXPECT_EQ(f.mid(15, 2), QStringLiteral("NC"));
     EXPECT_EQ(f.mid(21, 1), QStringLiteral("S"));
@@ -181,7 +167,7 @@ TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
     EXPECT_FALSE(v.Elimino());
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("El Código N1 está en uso, NO puede ser Eliminado"));
-    EXPECT_EQ(claves(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121N1")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121N1")});
     EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA")).size(), 2);
 }
 
@@ -189,7 +175,7 @@ TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
 {
     usuarios();
     ControlDeClaves = true;
-    fila(QStringLiteral("SI631ANA     CZ9"), {});
+    filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
     FRMComprobantes v;
     // On No the code stays closed to every user but the super user.
     codigo(v, "R1", "RC");
@@ -197,7 +183,7 @@ TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
     ASSERT_TRUE(v.Acepto());
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."));
-    EXPECT_EQ(claves(QStringLiteral("SI631")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
               (QStringList{QStringLiteral("SI631ANA     CR1"), QStringLiteral("SI631ANA     CZ9"),
                            QStringLiteral("SI631BETO    CR1")}));
     // On Yes with the administrator's password it is open to all.
@@ -208,14 +194,15 @@ TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
         f->CMDAceptar()->click();
     });
     ASSERT_TRUE(v.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI631")).size(), 3);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")).size(), 3);
     // Deleting a code removes its restriction rows; the list then shows the new last line.
     ASSERT_EQ(v.LSTDatos()->count(), 2);
     v.LSTDatos()->setCurrentRow(0);
     ASSERT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R1"));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(v.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI631")), QStringList{QStringLiteral("SI631ANA     CZ9")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              QStringList{QStringLiteral("SI631ANA     CZ9")});
     EXPECT_EQ(v.LSTDatos()->currentRow(), 0);
     EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R2"));
 }
@@ -223,10 +210,10 @@ TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
 TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)
 {
     for (const char *c : {"A1", "A2", "A3"})
-        fila(QStringLiteral("SI121") + QLatin1String(c),
-             QStringLiteral("Recibo ") + QLatin1String(c) + QStringLiteral("      RC 1"));
-    fila(QStringLiteral("SI341PR"),
-         QStringLiteral("Propios").leftJustified(15) + QStringLiteral("PNC"));
+        filaTablas(QStringLiteral("SI121") + QLatin1String(c),
+                   QStringLiteral("Recibo ") + QLatin1String(c) + QStringLiteral("      RC 1"));
+    filaTablas(QStringLiteral("SI341PR"),
+               QStringLiteral("Propios").leftJustified(15) + QStringLiteral("PNC"));
     FRMComprobantes v;
     v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
     ASSERT_EQ(v.LSTDatos()->count(), 3);
@@ -257,7 +244,7 @@ TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)
     EXPECT_FALSE(v.Acepto());
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("La Cuenta 9.9.99 No Existe"));
     EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Fondos"));
-    EXPECT_EQ(claves(QStringLiteral("SI121B")), QStringList{});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121B")), QStringList{});
 }
 
 TEST_P(Comprobantes, PestaniasDeFilasSimples)
@@ -285,7 +272,7 @@ TEST_P(Comprobantes, PestaniasDeFilasSimples)
     campo(v, "TXTCodigoOpVenta")->setText(QStringLiteral("7"));
     campo(v, "TXTDescripcionOpVenta")->setText(QStringLiteral("Venta local"));
     ASSERT_TRUE(v.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI241")), QStringList{QStringLiteral("SI24107")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI241")), QStringList{QStringLiteral("SI24107")});
     EXPECT_EQ(campo(v, "TXTCodigoOpVenta")->text(), QStringLiteral("07"));
     // Copies: choosing a receipt disables the mail switch; a double click on the B frame takes
     // the other frame's fields.
@@ -302,7 +289,7 @@ TEST_P(Comprobantes, PestaniasDeFilasSimples)
     EXPECT_EQ(copia.mid(24, 1) + copia.mid(71, 1), QStringLiteral("P3"));
     EXPECT_EQ(copia.mid(51, 1) + copia.mid(72, 1), QStringLiteral("P3"));
     // Closing works out the delivery-note letter again.
-    fila(QStringLiteral("SI091RE0001R"), {});
+    filaTablas(QStringLiteral("SI091RE0001R"), {});
     LetraRemito = QStringLiteral("X");
     v.reject();
     EXPECT_EQ(LetraRemito, QStringLiteral("R"));
@@ -333,10 +320,10 @@ TEST_P(Comprobantes, LineaDeFormato)
     campo(v, "TXTLongitud")->setText(QStringLiteral("10"));
     EXPECT_FALSE(v.Acepto());
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("El número de linea debe ser 1"));
-    EXPECT_TRUE(claves(QStringLiteral("SI641")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI641")).isEmpty());
     campo(v, "TXTLinea")->setText(QStringLiteral("1"));
     ASSERT_TRUE(v.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI641")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI641")),
               (QStringList{QStringLiteral("SI6411A000"), QStringLiteral("SI6411I004")}));
     // The list's first line is the header; the line row loads with the format's kind.
     ASSERT_EQ(v.LSTDatos()->count(), 2);
@@ -350,7 +337,7 @@ TEST_P(Comprobantes, LineaDeFormato)
     ASSERT_TRUE(v.Elimino());
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Confirma la eliminación de todo el formato ?"));
-    EXPECT_TRUE(claves(QStringLiteral("SI641")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI641")).isEmpty());
 }
 
 TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
@@ -365,7 +352,7 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
         QString funcion(100, QLatin1Char(' '));
         for (const auto &[posicion, texto] : campos)
             funcion.replace(posicion - 1, texto.size(), texto);
-        fila(QStringLiteral("LPTS102") + QString::number(digito), funcion);
+        filaTablas(QStringLiteral("LPTS102") + QString::number(digito), funcion);
     };
     impresora(0, {{1, QStringLiteral("Comprobantes PDF")},
                   {36, QStringLiteral("9")},
@@ -387,11 +374,11 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
     qputenv("TMPDIR", estacion.path().toLocal8Bit());
 
     // Format 1 of an invoice: a header datum and a literal, an item and a footer amount.
-    fila(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
-    fila(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
-    fila(QStringLiteral("SI6411C002"), QStringLiteral("2010LN 17 NFACTURA DE PRUEBA"));
-    fila(QStringLiteral("SI6411I001"), QStringLiteral("1001A0250 I"));
-    fila(QStringLiteral("SI6411P001"), QStringLiteral("1040N0112IN"));
+    filaTablas(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
+    filaTablas(QStringLiteral("SI6411C002"), QStringLiteral("2010LN 17 NFACTURA DE PRUEBA"));
+    filaTablas(QStringLiteral("SI6411I001"), QStringLiteral("1001A0250 I"));
+    filaTablas(QStringLiteral("SI6411P001"), QStringLiteral("1040N0112IN"));
     FRMComprobantes v;
     v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
     ASSERT_EQ(v.LSTDatos()->count(), 5);

@@ -218,14 +218,6 @@ TEST(CodigosComprobante, LaFilaSeLeeComoSeEscribio)
 class FilasComprobantes : public EmpresaDePrueba
 {
 protected:
-    QString funcion(const QString &clave)
-    {
-        Recordset rst;
-        if (!Gestion().OpenRecordset(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
-                                     {clave}, rst, 3, 2))
-            return QStringLiteral("<no existe>");
-        return rst.Texto(QStringLiteral("FUNCION"));
-    }
     QString alfa(const QString &clave, int n)
     {
         Recordset rst;
@@ -233,20 +225,6 @@ protected:
                                     .arg(n, 2, 10, QLatin1Char('0')),
                                 {clave}, rst, 3, 2);
         return rst.Texto(QStringLiteral("A"));
-    }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
-    void fila(const QString &clave, const QString &funcion)
-    {
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
     }
 };
 
@@ -256,29 +234,29 @@ TEST_P(FilasComprobantes, EstadisticasYTiposDeOperacion)
                                              QStringLiteral("M"),       QStringLiteral("A"),
                                              QStringLiteral("Mensual"), QStringLiteral("CLIENTE")};
     ASSERT_TRUE(CodigosEstadisticas::Grabo(e));
-    EXPECT_EQ(funcion(QStringLiteral("SI181VE1")),
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI181VE1")),
               QStringLiteral("VMA") + blancos(17) + QStringLiteral("Mensual-CLIENTE"));
     EXPECT_EQ(alfa(QStringLiteral("SI181VE1"), 2), QStringLiteral("M"));
 
     // A stored fiscal code survives a change of the description outside Brazil.
-    fila(QStringLiteral("SI24107"),
-         QStringLiteral("Venta local").leftJustified(20) + QStringLiteral("510200"));
+    filaTablas(QStringLiteral("SI24107"),
+               QStringLiteral("Venta local").leftJustified(20) + QStringLiteral("510200"));
     ASSERT_TRUE(CodigosEstadisticas::GraboOperacion(
         true, {QStringLiteral("7"), QStringLiteral("Venta interna"), QStringLiteral("1")}, false,
         QStringLiteral("Tipo de Operación Venta")));
-    EXPECT_EQ(funcion(QStringLiteral("SI24107")),
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI24107")),
               QStringLiteral("Venta interna").leftJustified(20) + QStringLiteral("510200"));
     ASSERT_TRUE(CodigosEstadisticas::GraboOperacion(
         false, {QStringLiteral("3"), QStringLiteral("Compra"), QStringLiteral("120300")}, true,
         QStringLiteral("Tipo de Operación Compra")));
-    EXPECT_EQ(funcion(QStringLiteral("SI25103")),
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI25103")),
               QStringLiteral("Compra").leftJustified(20) + QStringLiteral("120300"));
     EXPECT_EQ(alfa(QStringLiteral("SI25103"), 2), QStringLiteral("120300"));
     EXPECT_FALSE(CodigosEstadisticas::GraboOperacion(
         true, {QStringLiteral("123"), QStringLiteral("x"), {}}, false, QStringLiteral("T")));
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(CodigosEstadisticas::EliminoOperacion(true, QStringLiteral("7")));
-    EXPECT_EQ(claves(QStringLiteral("SI241")), QStringList{});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI241")), QStringList{});
 }
 
 TEST_P(FilasComprobantes, CopiasConCorreoEImpresora)
@@ -294,11 +272,11 @@ TEST_P(FilasComprobantes, CopiasConCorreoEImpresora)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
         QStringLiteral("Los argumentos asignados para enviar por mail")));
-    EXPECT_TRUE(claves(QStringLiteral("SI141")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI141")).isEmpty());
     c.otras.impresora.clear();
     c.letraB.impresora.clear();
     ASSERT_TRUE(CopiasComprobante::Grabo(c, titulo));
-    EXPECT_EQ(funcion(QStringLiteral("SI141FC12")),
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI141FC12")),
               QStringLiteral("Duplicado      N0010001") + QStringLiteral("1 S") + blancos(15) +
                   QStringLiteral("00001000") + QStringLiteral("11 S") + blancos(15) +
                   QStringLiteral("00S"));
@@ -307,7 +285,7 @@ TEST_P(FilasComprobantes, CopiasConCorreoEImpresora)
     EXPECT_FALSE(CopiasComprobante::Grabo(c, titulo));
     EXPECT_TRUE(
         CopiasComprobante::Elimino(QStringLiteral("FC"), QStringLiteral("1"), QStringLiteral("2")));
-    EXPECT_TRUE(claves(QStringLiteral("SI141")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI141")).isEmpty());
 }
 
 TEST_P(FilasComprobantes, FormatoGrabadoCopiadoYEliminado)
@@ -324,14 +302,14 @@ TEST_P(FilasComprobantes, FormatoGrabadoCopiadoYEliminado)
     LineasFormato::Rechazo rechazo;
     ASSERT_TRUE(
         LineasFormato::Grabo(l, QStringLiteral("FC"), QStringLiteral("Factura"), titulo, rechazo));
-    EXPECT_EQ(funcion(QStringLiteral("SI6411P004")), QStringLiteral("2050LN 05 NTOTAL"));
-    EXPECT_EQ(funcion(QStringLiteral("SI6411A000")), QStringLiteral(" FC  Factura"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI6411P004")), QStringLiteral("2050LN 05 NTOTAL"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI6411A000")), QStringLiteral(" FC  Factura"));
     EXPECT_EQ(alfa(QStringLiteral("SI6411A000"), 1), QStringLiteral("FC"));
     EXPECT_EQ(LineasFormato::TipoDelFormato(QStringLiteral("1")), QStringLiteral("FC"));
-    fila(QStringLiteral("SI6411B000"), QStringLiteral(" fondo.png"));
+    filaTablas(QStringLiteral("SI6411B000"), QStringLiteral(" fondo.png"));
 
     // Copying "1" onto a code that has rows is refused.
-    fila(QStringLiteral("SI6413A000"), QStringLiteral(" RC  Recibo"));
+    filaTablas(QStringLiteral("SI6413A000"), QStringLiteral(" RC  Recibo"));
     EXPECT_FALSE(LineasFormato::Copio(QStringLiteral("1"), QStringLiteral("3"), titulo));
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Hay registros para el nuevo código de formato"));
@@ -341,33 +319,33 @@ TEST_P(FilasComprobantes, FormatoGrabadoCopiadoYEliminado)
         EXPECT_FALSE(LineasFormato::Copio(QStringLiteral("1"), QStringLiteral("2"), titulo));
         ASSERT_TRUE(falla.fallo());
     }
-    EXPECT_TRUE(claves(QStringLiteral("SI6412")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI6412")).isEmpty());
     EXPECT_TRUE(
         dialogos.mostrados().last().texto.startsWith(QStringLiteral("El formato no fue copiado")));
     ASSERT_TRUE(LineasFormato::Copio(QStringLiteral("1"), QStringLiteral("2 "), titulo));
-    EXPECT_EQ(claves(QStringLiteral("SI6412")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI6412")),
               (QStringList{QStringLiteral("SI6412A000"), QStringLiteral("SI6412B000"),
                            QStringLiteral("SI6412P004")}));
     for (const QString &sufijo :
          {QStringLiteral("A000"), QStringLiteral("B000"), QStringLiteral("P004")})
-        EXPECT_EQ(funcion(QStringLiteral("SI6412") + sufijo),
-                  funcion(QStringLiteral("SI6411") + sufijo));
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI6412") + sufijo),
+                  funcionTablas(QStringLiteral("SI6411") + sufijo));
     // Deleting the header deletes the whole format, and only it.
     ASSERT_TRUE(LineasFormato::Elimino(QStringLiteral("SI6411A000"), true, titulo));
-    EXPECT_TRUE(claves(QStringLiteral("SI6411")).isEmpty());
-    EXPECT_EQ(claves(QStringLiteral("SI6412")).size(), 3);
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI6411")).isEmpty());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI6412")).size(), 3);
     ASSERT_TRUE(LineasFormato::Elimino(QStringLiteral("SI6412P004"), false, titulo));
-    EXPECT_EQ(claves(QStringLiteral("SI6412")).size(), 2);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI6412")).size(), 2);
 }
 
 TEST_P(FilasComprobantes, CodigoDeValorDeUnaBoleta)
 {
-    fila(QStringLiteral("SI341CH"),
-         QStringLiteral("Cheques").leftJustified(15) + QStringLiteral("CNC"));
-    fila(QStringLiteral("SI341PR"),
-         QStringLiteral("Propios").leftJustified(15) + QStringLiteral("PNC"));
-    fila(QStringLiteral("SI341DO"),
-         QStringLiteral("Documentos").leftJustified(15) + QStringLiteral("CND"));
+    filaTablas(QStringLiteral("SI341CH"),
+               QStringLiteral("Cheques").leftJustified(15) + QStringLiteral("CNC"));
+    filaTablas(QStringLiteral("SI341PR"),
+               QStringLiteral("Propios").leftJustified(15) + QStringLiteral("PNC"));
+    filaTablas(QStringLiteral("SI341DO"),
+               QStringLiteral("Documentos").leftJustified(15) + QStringLiteral("CND"));
     EXPECT_FALSE(CodigosComprobante::RechazoCodigoValor(QStringLiteral("CH")));
     EXPECT_EQ(CodigosComprobante::RechazoCodigoValor(QStringLiteral("PR")),
               QStringLiteral("Codigo de Valor Erroneo"));

@@ -3,8 +3,10 @@
 #include "Conexiones.h"
 #include "Esquema.h"
 #include "NumerosYParametros.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+#include "TablasFilas.h"
 
 void EmpresaDePrueba::SetUp()
 {
@@ -45,4 +47,30 @@ void EmpresaDePrueba::ejecuto(const QString &sentencia)
 {
     ASSERT_TRUE(ConexionGestion->Execute(sentencia))
         << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+}
+
+void EmpresaDePrueba::filaTablas(const QString &clave, const QString &funcion)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}))
+        << clave.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+}
+
+QStringList EmpresaDePrueba::clavesTablas(const QString &prefijo)
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
+    QStringList claves;
+    for (; !rst.Eof(); rst.MoveNext())
+        claves << rst.Texto(QStringLiteral("CLAVE"));
+    return claves;
+}
+
+QString EmpresaDePrueba::funcionTablas(const QString &clave)
+{
+    Recordset rst;
+    if (!ConexionGestion->OpenRecordset(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                                        {clave}, rst, 3, 2))
+        return QStringLiteral("<no existe>");
+    return rst.Texto(QStringLiteral("FUNCION"));
 }
