@@ -174,9 +174,17 @@ TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
 TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
 {
     usuarios();
-    ControlDeClaves = true;
     filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
     FRMComprobantes v;
+    // Without password control the restrictions are not in use: no question, no rows.
+    codigo(v, "R0", "RC");
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              QStringList{QStringLiteral("SI631ANA     CZ9")});
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    ControlDeClaves = true;
     // On No the code stays closed to every user but the super user.
     codigo(v, "R1", "RC");
     dialogos.respondo(Respuesta::No);
@@ -245,6 +253,38 @@ TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("La Cuenta 9.9.99 No Existe"));
     EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Fondos"));
     EXPECT_EQ(clavesTablas(QStringLiteral("SI121B")), QStringList{});
+}
+
+TEST_P(Comprobantes, CargaAutomaticaDeCuotas)
+{
+    FRMComprobantes v;
+    campo(v, "TXTCodigoCond")->setText(QStringLiteral("T3"));
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Tres cuotas"));
+    // 34 instalments would fall due past 999 days: refused, nothing loaded.
+    campo(v, "TXTCargaAutomatica")->setText(QStringLiteral("34"));
+    v.Control<QPushButton>(QStringLiteral("CMDEjecutar"))->click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("cargue hasta 33 cuotas")));
+    EXPECT_TRUE(campo(v, "TXTDias", 0)->text().isEmpty());
+    campo(v, "TXTCargaAutomatica")->setText(QStringLiteral("3"));
+    v.Control<QPushButton>(QStringLiteral("CMDEjecutar"))->click();
+    EXPECT_EQ(campo(v, "TXTPorcentaje", 0)->text(), QStringLiteral("33.33"));
+    EXPECT_EQ(campo(v, "TXTPorcentaje", 2)->text(), QStringLiteral("33.34"));
+    EXPECT_EQ(campo(v, "TXTDias", 2)->text(), QStringLiteral("90"));
+    // Shares that do not make 100 are refused on the first instalment page.
+    campo(v, "TXTPorcentaje", 2)->setText(QStringLiteral("33.33"));
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La suma de los porcentajes de las cuotas no es 100%."));
+    EXPECT_EQ(v.Control<QTabWidget>(QStringLiteral("SSTabCuotas"))->currentIndex(), 1);
+    EXPECT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Tres cuotas"));
+    // A double click on a share puts the remaining share into it.
+    QTest::mouseDClick(campo(v, "TXTPorcentaje", 2), Qt::LeftButton);
+    EXPECT_EQ(campo(v, "TXTPorcentaje", 2)->text(), QStringLiteral("33.34"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI161T3")),
+              QStringLiteral(" 30 33.33 60 33.33 90 33.34") +
+                  QStringLiteral("        0").repeated(4));
 }
 
 TEST_P(Comprobantes, PestaniasDeFilasSimples)

@@ -338,6 +338,28 @@ TEST_P(FilasComprobantes, FormatoGrabadoCopiadoYEliminado)
     EXPECT_EQ(clavesTablas(QStringLiteral("SI6412")).size(), 2);
 }
 
+TEST_P(FilasComprobantes, CodigosConComodinesSeTomanTalCual)
+{
+    const QString titulo = QStringLiteral("Formato de Comprobantes");
+    filaTablas(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
+    // "%" names a format of its own: the rows of format 1 are not "its" rows.
+    ASSERT_TRUE(LineasFormato::Copio(QStringLiteral("1"), QStringLiteral("%"), titulo));
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI641%")),
+              (QStringList{QStringLiteral("SI641%A000"), QStringLiteral("SI641%C001")}));
+    ASSERT_TRUE(LineasFormato::Copio(QStringLiteral("%"), QStringLiteral("_"), titulo));
+    ASSERT_TRUE(LineasFormato::Elimino(QStringLiteral("SI641%A000"), true, titulo));
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI641")).size(), 4);
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI641%")).isEmpty());
+    // Statistics codes with a quote and a wildcard are stored and deleted exactly.
+    for (const char *c : {"V'%", "V'x"})
+        ASSERT_TRUE(CodigosEstadisticas::Grabo(
+            {QString::fromLatin1(c), QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("A"),
+             QStringLiteral("Mensual"), QStringLiteral("CLIENTE")}));
+    ASSERT_TRUE(CodigosEstadisticas::Elimino(QStringLiteral("V'%")));
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI181")), QStringList{QStringLiteral("SI181V'x")});
+}
+
 TEST_P(FilasComprobantes, CodigoDeValorDeUnaBoleta)
 {
     filaTablas(QStringLiteral("SI341CH"),
