@@ -285,6 +285,18 @@ int main(int argc, char *argv[])
         }
     }
     {
+        // In Brazil the operation types carry their fiscal operation code.
+        DatosGenerales.PAIS = QStringLiteral("Z");
+        fila(QStringLiteral("SI24102"),
+             QStringLiteral("Venta interestadual").leftJustified(20) + QStringLiteral("610200"));
+        FRMComprobantes brasil;
+        brasil.resize(1180, 820);
+        brasil.SSTab1()->setCurrentIndex(FRMComprobantes::OperacionVenta);
+        brasil.LSTDatos()->setCurrentRow(1);
+        dibujo(brasil, "FRMComprobantes-OperacionVenta-Z.png");
+        DatosGenerales.PAIS.clear();
+    }
+    {
         // The tree is the main window's menu; one user with part of it allowed. The notices
         // of the empty company (no sellers) are answered, not shown.
         DialogosDePrueba avisos;

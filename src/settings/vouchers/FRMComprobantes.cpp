@@ -308,6 +308,7 @@ QWidget *FRMComprobantes::armoCondiciones()
             g->addWidget(c.vencimiento, 8, 0, 1, 12);
             g->addLayout(carga, 9, 0, 1, 12);
         }
+        g->setRowStretch(10, 1);
         return pagina;
     };
     c.paginas->addTab(cuotas(0, 24, true), QStringLiteral("Cuotas 1 de 2"));
