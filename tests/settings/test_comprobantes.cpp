@@ -245,14 +245,29 @@ TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)
     EXPECT_FALSE(v.Acepto());
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Codigo de Valor Erroneo"));
     EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("B1")) << "what was typed stays";
-    // A funds account that does not exist is asked about, and cancelled.
+    // A funds account that does not exist is asked about until the user cancels; Retry reads
+    // it again.
     campo(v, "TXTCodigoValor")->clear();
-    campo(v, "TXTCuentaFondos")->setText(QStringLiteral("9.9.99"));
+    campo(v, "TXTCuentaFondos")->setText(QStringLiteral("1.1.01"));
+    dialogos.respondo(Respuesta::Reintentar);
     dialogos.respondo(Respuesta::Cancelar);
+    const auto antes = dialogos.mostrados().size();
     EXPECT_FALSE(v.Acepto());
-    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("La Cuenta 9.9.99 No Existe"));
+    ASSERT_EQ(dialogos.mostrados().size(), antes + 2);
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("La Cuenta 1.1.01 No Existe"));
     EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Fondos"));
     EXPECT_EQ(clavesTablas(QStringLiteral("SI121B")), QStringList{});
+    // With the account and a customers' cheque the slip is stored with both.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,CODMONEDA) VALUES (?,?,?)"),
+        {QStringLiteral("1.1.01"), QStringLiteral("B"), QStringLiteral("L")}));
+    filaTablas(QStringLiteral("SI341CH"),
+               QStringLiteral("Cheques").leftJustified(15) + QStringLiteral("CNC"));
+    campo(v, "TXTCodigoValor")->setText(QStringLiteral("CH"));
+    ASSERT_TRUE(v.Acepto());
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121B1"));
+    EXPECT_EQ(f.mid(85, 12), QStringLiteral("1.1.01      "));
+    EXPECT_EQ(f.mid(98, 2), QStringLiteral("CH"));
 }
 
 TEST_P(Comprobantes, CargaAutomaticaDeCuotas)
