@@ -442,16 +442,23 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
     ASSERT_EQ(campo(v, "TXTFormato")->text(), QStringLiteral("1"));
     ASSERT_TRUE(v.Control<QPushButton>(QStringLiteral("CMDProbar"))->isEnabled());
     QStringList ofrecidas;
-    alMostrarse<FRMSalida>([&ofrecidas](FRMSalida *ventana) {
+    bool sinHojas = false;
+    alMostrarse<FRMSalida>([&ofrecidas, &sinHojas](FRMSalida *ventana) {
         auto *combo = ventana->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
         for (int i = 0; i < combo->count(); ++i)
             ofrecidas << combo->itemData(i).toString();
         combo->setCurrentIndex(combo->findData(QStringLiteral("I02")));
+        sinHojas = true;
+        for (const char *nombre : {"TXTFechaListado", "TXTNroHoja", "TXTHojaInicial",
+                                   "TXTHastaHoja", "TXTDesplazamiento"})
+            sinHojas = sinHojas &&
+                       !ventana->findChild<QWidget *>(QString::fromLatin1(nombre))->isEnabled();
         ventana->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
     });
     dialogos.respondo(Respuesta::Si);
     v.Listado();
     EXPECT_TRUE(v.SSTab1()->isEnabled());
+    EXPECT_TRUE(sinHojas) << "the listing date, pages and offset are not the test's";
     // Only the screen and the printers are offered.
     for (const QString &o : ofrecidas)
         EXPECT_TRUE(o.startsWith(QLatin1Char('P')) || o.startsWith(QLatin1Char('I')))

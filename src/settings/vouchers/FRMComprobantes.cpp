@@ -1622,7 +1622,11 @@ void FRMComprobantes::Listado()
     if (RutinasGenerales::VerificoInhabilitacion(tab() + 1, m_bloqueos))
         return;
     CodigoConsulta = QStringLiteral("PI");
-    FRMSalida::Muestro(this);
+    {
+        FRMSalida salida(this);
+        salida.SinOpcionesDeHoja();
+        salida.exec();
+    }
     if (CodigoConsulta != QLatin1String("ACEPTAR"))
         return;
     m_listado = ListadoGlobal;
