@@ -133,7 +133,14 @@ TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
     ControlDeClaves = true;
     usuarios();
     FRMComprobantes v;
-    codigo(v, "N1", "NC");
+    // An entry on an invoice allows the last purchase price that the invoice's own row does
+    // not; changing the kind applies the new kind's row again.
+    codigo(v, "N1", "FC");
+    lista(v, "COMStock")->setValor(QStringLiteral("E"));
+    EXPECT_TRUE(v.Control<QCheckBox>(QStringLiteral("CHKUltimaCompra"))->isEnabled());
+    lista(v, "COMTipo")->setValor(QStringLiteral("NC"));
+    EXPECT_EQ(lista(v, "COMStock")->Valor(), QStringLiteral("E"));
+    EXPECT_FALSE(v.Control<QCheckBox>(QStringLiteral("CHKUltimaCompra"))->isEnabled());
     // Stock on a credit note: an exit on NC takes no average cost.
     lista(v, "COMStock")->setValor(QStringLiteral("S"));
     EXPECT_FALSE(v.Control<QCheckBox>(QStringLiteral("CHKPPP"))->isEnabled());
