@@ -4,6 +4,7 @@
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
 #include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditTexto.h"
@@ -18,6 +19,7 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+#include "TextosDePrueba.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
@@ -499,6 +501,44 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
                       QString(29, QLatin1Char(' ')) + QStringLiteral("1|Ferretería del Sur|")));
     qunsetenv("TMOX_REGISTRO");
     EmpresaActual.clear();
+}
+
+TEST_P(Comprobantes, CopiaDeFormatoEnUnaTransaccion)
+{
+    filaTablas(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
+    filaTablas(QStringLiteral("SI6411B000"), QStringLiteral(" fondo.png"));
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
+    TextosDePrueba textos;
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    ASSERT_EQ(v.LSTDatos()->count(), 2) << "the background row is not listed";
+    v.LSTDatos()->setCurrentRow(1);
+    // A copy the database refuses half-way: nothing of format 2, the message, the row shown.
+    textos.respuestas = {QStringLiteral("2")};
+    {
+        ConexionQueFalla falla(*ConexionGestion, 3);
+        EXPECT_FALSE(v.CopioFormato());
+        ASSERT_TRUE(falla.fallo());
+    }
+    ASSERT_EQ(textos.pedidos.size(), 1);
+    EXPECT_EQ(textos.pedidos[0].texto, QStringLiteral("Ingrese el nuevo código de formato"));
+    EXPECT_EQ(textos.pedidos[0].titulo, QStringLiteral("Formato de comprobantes"));
+    EXPECT_TRUE(
+        dialogos.mostrados().last().texto.startsWith(QStringLiteral("El formato no fue copiado")));
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI6412")).isEmpty());
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("001"));
+    // Then it is copied whole, background included, and the list shows the new rows.
+    textos.respuestas = {QStringLiteral("2")};
+    ASSERT_TRUE(v.CopioFormato());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI6412")).size(), 3);
+    EXPECT_EQ(v.LSTDatos()->count(), 4);
+    // Onto a code that has rows it is refused; a cancelled question copies nothing.
+    textos.respuestas = {QStringLiteral("2")};
+    EXPECT_FALSE(v.CopioFormato());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Hay registros para el nuevo código de formato"));
+    EXPECT_FALSE(v.CopioFormato());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI641")).size(), 6);
 }
 
 TMOX_MOTORES_DE_PRUEBA(Comprobantes);
