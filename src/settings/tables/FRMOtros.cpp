@@ -46,11 +46,6 @@ const QString kPrefijos[] = {QStringLiteral("SI301"), QStringLiteral("SI221"),
                              QStringLiteral("SI261"), QStringLiteral("SI271")};
 constexpr int kAnchoCodigo[] = {4, 3, 3, 4, 2, 2, 4, 8};
 
-QString nombreIndice(const QString &nombre, int i)
-{
-    return nombre + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
-}
-
 EditTexto *texto(QWidget *padre, const QString &nombre, int largo, bool cifras = false)
 {
     auto *t = new EditTexto(padre);
@@ -209,9 +204,10 @@ QWidget *FRMOtros::armoEstadisticas()
     gi->addWidget(new QLabel(QStringLiteral("Título"), importes), 0, 1);
     const QStringList codigos = CodigosImporte(DatosGenerales.PAIS);
     for (int k = 0; k < 5; ++k) {
-        m_est.codigo[k] =
-            opciones(importes, nombreIndice(QStringLiteral("COMCodCampo"), k), codigos);
-        m_est.tituloCampo[k] = texto(importes, nombreIndice(QStringLiteral("TXTTitCampo"), k), 11);
+        m_est.codigo[k] = opciones(
+            importes, ListasTablas::NombreIndexado(QStringLiteral("COMCodCampo"), k), codigos);
+        m_est.tituloCampo[k] =
+            texto(importes, ListasTablas::NombreIndexado(QStringLiteral("TXTTitCampo"), k), 11);
         gi->addWidget(m_est.codigo[k], k + 1, 0);
         gi->addWidget(m_est.tituloCampo[k], k + 1, 1);
         connect(m_est.codigo[k], &QComboBox::activated, this, [this, k] {
@@ -227,9 +223,11 @@ QWidget *FRMOtros::armoEstadisticas()
     gn->addWidget(new QLabel(QStringLiteral("Dígitos"), niveles), 0, 1);
     gn->addWidget(new QLabel(QStringLiteral("Título"), niveles), 0, 2);
     for (int k = 0; k < 6; ++k) {
-        m_est.digitos[k] = giro(niveles, nombreIndice(QStringLiteral("SPNDigitos"), k),
-                                kMinimoDigitos, kMaximoDigitos);
-        m_est.tituloNivel[k] = texto(niveles, nombreIndice(QStringLiteral("TXTTituloNivel"), k), 8);
+        m_est.digitos[k] =
+            giro(niveles, ListasTablas::NombreIndexado(QStringLiteral("SPNDigitos"), k),
+                 kMinimoDigitos, kMaximoDigitos);
+        m_est.tituloNivel[k] =
+            texto(niveles, ListasTablas::NombreIndexado(QStringLiteral("TXTTituloNivel"), k), 8);
         gn->addWidget(new QLabel(QStringLiteral("%1º Nivel").arg(k + 1), niveles), k + 1, 0);
         gn->addWidget(m_est.digitos[k], k + 1, 1);
         gn->addWidget(m_est.tituloNivel[k], k + 1, 2);
@@ -244,17 +242,21 @@ QWidget *FRMOtros::armoEstadisticas()
     for (int c = 0; c < cabeceras.size(); ++c)
         gf->addWidget(new QLabel(cabeceras[c], formulas), 0, c + 1);
     for (int k = 0; k < 5; ++k) {
-        m_est.resultado[k] = giro(formulas, nombreIndice(QStringLiteral("SPNResultado"), k),
-                                  kMinimoCampo, kMaximoCampo);
-        m_est.operando1[k] = giro(formulas, nombreIndice(QStringLiteral("SPNOperando1"), k),
-                                  kMinimoCampo, kMaximoCampo);
-        m_est.operacion[k] = opciones(formulas, nombreIndice(QStringLiteral("COMOperacion"), k),
-                                      {QStringLiteral("Sin Uso; "), QStringLiteral("Sumar;+"),
-                                       QStringLiteral("Restar;-"), QStringLiteral("Multiplicar;*"),
-                                       QStringLiteral("Dividir;/")});
-        m_est.operando2[k] = giro(formulas, nombreIndice(QStringLiteral("SPNOperando2"), k),
-                                  kMinimoCampo, kMaximoCampo);
-        m_est.totales[k] = casilla(formulas, nombreIndice(QStringLiteral("CHKCalculaTot"), k), {});
+        m_est.resultado[k] =
+            giro(formulas, ListasTablas::NombreIndexado(QStringLiteral("SPNResultado"), k),
+                 kMinimoCampo, kMaximoCampo);
+        m_est.operando1[k] =
+            giro(formulas, ListasTablas::NombreIndexado(QStringLiteral("SPNOperando1"), k),
+                 kMinimoCampo, kMaximoCampo);
+        m_est.operacion[k] = opciones(
+            formulas, ListasTablas::NombreIndexado(QStringLiteral("COMOperacion"), k),
+            {QStringLiteral("Sin Uso; "), QStringLiteral("Sumar;+"), QStringLiteral("Restar;-"),
+             QStringLiteral("Multiplicar;*"), QStringLiteral("Dividir;/")});
+        m_est.operando2[k] =
+            giro(formulas, ListasTablas::NombreIndexado(QStringLiteral("SPNOperando2"), k),
+                 kMinimoCampo, kMaximoCampo);
+        m_est.totales[k] =
+            casilla(formulas, ListasTablas::NombreIndexado(QStringLiteral("CHKCalculaTot"), k), {});
         gf->addWidget(new QLabel(QStringLiteral("%1º Fórmula").arg(k + 1), formulas), k + 1, 0);
         gf->addWidget(m_est.resultado[k], k + 1, 1);
         gf->addWidget(m_est.operando1[k], k + 1, 2);
@@ -301,8 +303,8 @@ QWidget *FRMOtros::armoGrupo(Grupo &g, const QString &sufijo)
     const QString nombreTitulo =
         proyeccion ? QStringLiteral("TXTColumnaTit") : QStringLiteral("TXTColumnaTitAnt");
     for (int n = 0; n < 6; ++n) {
-        g.dias[n] = texto(p, nombreIndice(nombreDias, n), 3, true);
-        g.titulo[n] = texto(p, nombreIndice(nombreTitulo, n), 16);
+        g.dias[n] = texto(p, ListasTablas::NombreIndexado(nombreDias, n), 3, true);
+        g.titulo[n] = texto(p, ListasTablas::NombreIndexado(nombreTitulo, n), 16);
         grilla->addWidget(new QLabel(QStringLiteral("%1º Columna").arg(n + 1), p), n + 4, 0);
         grilla->addWidget(g.dias[n], n + 4, 1);
         grilla->addWidget(g.titulo[n], n + 4, 2);
@@ -328,13 +330,16 @@ QWidget *FRMOtros::armoAuxiliares()
     for (int c = 0; c < titulos.size(); ++c)
         grilla->addWidget(new QLabel(titulos[c], p), 1, c);
     for (int k = 0; k < 4; ++k) {
-        m_aux.leyenda[k] = texto(p, nombreIndice(QStringLiteral("TXTLeyenda"), k), 14);
-        m_aux.tipo[k] = opciones(p, nombreIndice(QStringLiteral("COMTipox"), k),
+        m_aux.leyenda[k] =
+            texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTLeyenda"), k), 14);
+        m_aux.tipo[k] = opciones(p, ListasTablas::NombreIndexado(QStringLiteral("COMTipox"), k),
                                  {QStringLiteral("Numerico;N"), QStringLiteral("Alfanumerico;A"),
                                   QStringLiteral("Fecha;F"), QStringLiteral("Si/No;B")});
-        m_aux.digitos[k] = texto(p, nombreIndice(QStringLiteral("TXTDigitos"), k), 2, true);
-        m_aux.decimales[k] = texto(p, nombreIndice(QStringLiteral("TXTDecimales"), k), 1, true);
-        m_aux.tabla[k] = texto(p, nombreIndice(QStringLiteral("TXTTabla"), k), 2);
+        m_aux.digitos[k] =
+            texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTDigitos"), k), 2, true);
+        m_aux.decimales[k] =
+            texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTDecimales"), k), 1, true);
+        m_aux.tabla[k] = texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTTabla"), k), 2);
         grilla->addWidget(m_aux.leyenda[k], k + 2, 0);
         grilla->addWidget(m_aux.tipo[k], k + 2, 1);
         grilla->addWidget(m_aux.digitos[k], k + 2, 2);
@@ -428,14 +433,17 @@ QWidget *FRMOtros::armoAutorizaciones()
                         QStringLiteral("Letra ") + remito + QLatin1Char(';') + remito,
                         QStringLiteral("Letra Z;Z")});
     m_secuenciaCai = texto(p, QStringLiteral("TXTSecuenciaCAI"), 1, true);
-    m_numeracion[0] = texto(p, nombreIndice(QStringLiteral("TXTNumeracion"), 0), 8, true);
-    m_numeracion[1] = texto(p, nombreIndice(QStringLiteral("TXTNumeracion"), 1), 8, true);
+    m_numeracion[0] =
+        texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTNumeracion"), 0), 8, true);
+    m_numeracion[1] =
+        texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTNumeracion"), 1), 8, true);
     if (pais == QLatin1String("B")) {
-        m_numeracion[2] = texto(p, nombreIndice(QStringLiteral("TXTNumeracion"), 2), 15);
+        m_numeracion[2] =
+            texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTNumeracion"), 2), 15);
         m_numeracion[2]->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9-]{0,15}")), m_numeracion[2]));
     } else {
-        m_numeracion[2] = texto(p, nombreIndice(QStringLiteral("TXTNumeracion"), 2),
+        m_numeracion[2] = texto(p, ListasTablas::NombreIndexado(QStringLiteral("TXTNumeracion"), 2),
                                 pais == QLatin1String("P") ? 9 : 14, true);
     }
     m_vencimiento = new EditFecha(p);

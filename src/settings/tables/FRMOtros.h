@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DefinicionesOtros.h"
+#include "ListasTablas.h"
 #include "OtrasTablas.h"
 
 #include <QWidget>
@@ -53,10 +54,7 @@ public:
     // A control of the window by its name and, for the repeated ones, its index.
     template <class T> T *Control(const QString &nombre, int indice = -1) const
     {
-        const QString completo =
-            indice < 0 ? nombre
-                       : nombre + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')');
-        return findChild<T *>(completo);
+        return findChild<T *>(ListasTablas::NombreIndexado(nombre, indice));
     }
 
 protected:

@@ -16,6 +16,12 @@
 
 namespace ListasTablas {
 
+QString NombreIndexado(const QString &nombre, int indice)
+{
+    return indice < 0 ? nombre
+                      : nombre + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')');
+}
+
 void Relleno(QListWidget &lista, const QStringList &lineas, const std::function<void(int)> &muestro)
 {
     const int anterior = lista.currentRow();

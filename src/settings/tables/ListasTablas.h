@@ -16,6 +16,9 @@ class QWidget;
 // to every user or keeps it closed.
 namespace ListasTablas {
 
+// The name of a repeated control, the index after it ("TXTDias(3)"); the name alone for -1.
+QString NombreIndexado(const QString &nombre, int indice);
+
 // Fills the list with the lines (the list's signals held meanwhile), then shows through
 // `muestro` the row that was current, the last one when that one is gone, the first when none
 // was, and gives the list the focus.

@@ -73,9 +73,7 @@ const QString kTituloCodigos = QStringLiteral("Códigos de Comprobantes");
 
 template <class T> T *nombrado(T *control, const QString &nombre, int indice = -1)
 {
-    control->setObjectName(indice < 0 ? nombre
-                                      : nombre + QLatin1Char('(') + QString::number(indice) +
-                                            QLatin1Char(')'));
+    control->setObjectName(ListasTablas::NombreIndexado(nombre, indice));
     return control;
 }
 
@@ -617,8 +615,8 @@ QGroupBox *FRMComprobantes::armoMitad(Mitad &m, QWidget *padre, const QString &t
     m.formato = campo(m.marco, QStringLiteral("TXTFormatoCopia"), 1, {}, indice);
     m.impresora = campo(m.marco, QStringLiteral("TXTImpresora"), 2, {}, indice);
     m.continuo =
-        casilla(m.marco, QStringLiteral("CHKContinuo"), QStringLiteral("Formulario Contínuo"));
-    m.continuo->setObjectName(QStringLiteral("CHKContinuo(%1)").arg(indice));
+        casilla(m.marco, ListasTablas::NombreIndexado(QStringLiteral("CHKContinuo"), indice),
+                QStringLiteral("Formulario Contínuo"));
     m.leyenda = campo(m.marco, QStringLiteral("TXTLeyenda"), 15, {}, indice);
     m.ingresar = campo(m.marco, QStringLiteral("TXTItemsIngresar"), 2, cifras(2), indice);
     f->addRow(QStringLiteral("Líneas entre Cabeza y 1º item"), m.cabeza);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListasTablas.h"
 #include "RegistroListado.h"
 
 #include <QDialog>
@@ -58,10 +59,7 @@ public:
     // A control of the window by its name and, for the repeated ones, its index.
     template <class T> T *Control(const QString &nombre, int indice = -1) const
     {
-        const QString completo =
-            indice < 0 ? nombre
-                       : nombre + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')');
-        return findChild<T *>(completo);
+        return findChild<T *>(ListasTablas::NombreIndexado(nombre, indice));
     }
 
 public:
