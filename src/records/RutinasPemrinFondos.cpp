@@ -2,6 +2,7 @@
 
 #include "ClsPlanctas.h"
 #include "Conexiones.h"
+#include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -33,6 +34,21 @@ QString LeoCuentaFondos(ClsPlanctas &cuenta, const QString &texto)
 {
     Encontrado = cuenta.Leer(texto, false);
     return Encontrado ? cuenta.NroCuenta() : QString();
+}
+
+int VerificoCuentaFondos(const QString &cuenta)
+{
+    for (;;) {
+        ClsPlanctas registro;
+        registro.setConexionActiva(*ConexionGestion);
+        if (registro.Leer(cuenta, false))
+            return 0;
+        if (Dialogos::MsgBox(QStringLiteral("La Cuenta ") + cuenta + QStringLiteral(" No Existe"),
+                             Dialogos::Icono::Critico, QStringLiteral("Fondos"),
+                             Dialogos::Botones::ReintentarCancelar,
+                             Dialogos::Respuesta::Reintentar) != Dialogos::Respuesta::Reintentar)
+            return 2;
+    }
 }
 
 bool CalculoSaldoCuentaFondos(const QDate &fecha, const QString &cuenta, double &local,

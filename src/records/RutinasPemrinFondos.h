@@ -22,6 +22,10 @@ bool ValidoCodigoValor(const QString &codigo, const QString &dh, const QString &
 // record then holding the account; empty when there is none. Sets Encontrado; no message.
 QString LeoCuentaFondos(ClsPlanctas &cuenta, const QString &texto);
 
+// 0 when the funds account exists; while it does not, asks "La Cuenta ... No Existe" with Retry
+// and Cancel until it does (0) or the user cancels (2).
+int VerificoCuentaFondos(const QString &cuenta);
+
 // The account's balances up to the date (31/12/3099: all of them), in local and foreign
 // currency, for the kinds of accounts that have one (or every account under "KOSP"); true when
 // they were read.

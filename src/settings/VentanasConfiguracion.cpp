@@ -8,6 +8,7 @@
 #include "FRMAuditoria.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
+#include "FRMComprobantes.h"
 #include "FRMConfigurarBaseIni.h"
 #include "FRMDatosGenerales.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
@@ -55,6 +56,7 @@ void Registro()
                        fabrica<FRMRelacionUsuarioDepartamentos>());
     Ventanas::Registro(QStringLiteral("FRMCodigosOtrosSist"), fabrica<FRMCodigosOtrosSist>());
     Ventanas::Registro(QStringLiteral("FRMOtros"), fabrica<FRMOtros>());
+    Ventanas::Registro(QStringLiteral("FRMComprobantes"), fabrica<FRMComprobantes>());
     Ventanas::Registro(QStringLiteral("FRMDatosGenerales"), fabrica<FRMDatosGenerales>());
     Ventanas::Registro(QStringLiteral("FRMNumeroControl"), fabrica<FRMNumeroControl>());
     Ventanas::Registro(QStringLiteral("FRMTablasGeneral"), fabrica<FRMTablasGeneral>());

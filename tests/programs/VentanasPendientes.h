@@ -37,7 +37,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMClientes",
     "FRMCobranzas",
     "FRMComposiciones",
-    "FRMComprobantes",
     "FRMConciliacion",
     "FRMConsultaSQL",
     "FRMContabilidad",

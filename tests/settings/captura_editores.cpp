@@ -1,10 +1,12 @@
 // Draws the tax editor, the size curves of the article tables, the user maintenance's option
-// tree, the numbering dialogs, the codes for other systems and the other company tables over a
-// small SQLite company and saves them as PNG images: captura_editores <folder>. Run it under a
-// display (Xvfb) to look at the real drawing.
+// tree, the numbering dialogs, the codes for other systems, the voucher types and the other
+// company tables over a
+// small SQLite company and saves them as PNG images: captura_editores <folder>. Run it under
+// a display (Xvfb) to look at the real drawing.
 
 #include "ArchivoUsuarios.h"
 #include "BaseDePrueba.h"
+#include "CodigosComprobante.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -12,6 +14,7 @@
 #include "Esquema.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCodigosOtrosSist.h"
+#include "FRMComprobantes.h"
 #include "FRMDatosGenerales.h"
 #include "FRMImpuestos.h"
 #include "FRMMuestraNumero.h"
@@ -25,6 +28,7 @@
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasSarvelTiposComprobante.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
@@ -256,6 +260,84 @@ int main(int argc, char *argv[])
         DatosGenerales.PAIS.clear();
     }
     PerfilUsuario.clear();
+    {
+        // One row of every family of the voucher types, the first of each list shown.
+        RutinasSarvel::CargoTiposComprobante({});
+        fila(QStringLiteral("SI91000000000"), QStringLiteral("FLUJO DE EFECTIVO   03"));
+        fila(QStringLiteral("SI911A01"), QStringLiteral("Cobros a clientes"));
+        fila(QStringLiteral("SI08130"),
+             QStringLiteral("30 y 60 dias").leftJustified(30) +
+                 QStringLiteral("NNC02NNV    0   0    0  0    0  0    0"));
+        fila(QStringLiteral("SI16130"), QStringLiteral(" 30    50 60    50"));
+        CodigosComprobante::Codigo factura;
+        factura.descripcion = QStringLiteral("Factura A");
+        factura.tipo = QStringLiteral("FC");
+        factura.impresion = QStringLiteral("1");
+        factura.movimientoStock = QStringLiteral("S");
+        factura.costoSalida = factura.subdiarioIva = factura.subdiarioClientes = true;
+        factura.tipoDocumento = QStringLiteral("01");
+        factura.estadoPedido = QStringLiteral(" P");
+        factura.asiento = QStringLiteral("V");
+        factura.codigoAsiento = QStringLiteral("01");
+        factura.depositoSalida = QStringLiteral("01");
+        factura.condicionVenta = QStringLiteral("30");
+        factura.comisionVentas = QStringLiteral("E");
+        factura.grupoEstadisticas = QStringLiteral("VE");
+        factura.direccionEstadisticas = QStringLiteral("+");
+        factura.imputacion = QStringLiteral("4.1.01");
+        fila(QStringLiteral("SI121F1"), CodigosComprobante::ArmoFuncion(factura, {}, {}));
+        fila(QStringLiteral("SI181VE1"), QStringLiteral("VMA") + QString(17, QLatin1Char(' ')) +
+                                             QStringLiteral("Mensual-CLIENTE"));
+        fila(QStringLiteral("SI091FC0001A"), QStringLiteral("00000125        00000007"));
+        fila(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
+        fila(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
+        fila(QStringLiteral("SI6411P001"), QStringLiteral("2050LN 05 NTOTAL"));
+        fila(QStringLiteral("SI141FC11"),
+             QStringLiteral("Original       S0010001") + QStringLiteral("11SORIGINAL       00") +
+                 QStringLiteral("00100011") + QStringLiteral("1S") + QString(15, QLatin1Char(' ')) +
+                 QStringLiteral("00N"));
+        fila(QStringLiteral("SI24101"), QStringLiteral("Venta local"));
+        fila(QStringLiteral("SI25101"), QStringLiteral("Compra local"));
+        FRMComprobantes comprobantes;
+        comprobantes.resize(1180, 820);
+        const char *archivos[] = {
+            "FRMComprobantes-Condiciones.png",    "FRMComprobantes-Codigos.png",
+            "FRMComprobantes-Estadisticas.png",   "FRMComprobantes-Numeraciones.png",
+            "FRMComprobantes-Formatos.png",       "FRMComprobantes-Copias.png",
+            "FRMComprobantes-OperacionVenta.png", "FRMComprobantes-OperacionCompra.png"};
+        for (int tab = 0; tab < 8; ++tab) {
+            comprobantes.SSTab1()->setCurrentIndex(tab);
+            dibujo(comprobantes, archivos[tab]);
+            if (tab == FRMComprobantes::Condiciones) {
+                auto *cuotas = comprobantes.findChild<QTabWidget *>(QStringLiteral("SSTabCuotas"));
+                for (int pagina : {1, 2}) {
+                    cuotas->setCurrentIndex(pagina);
+                    dibujo(comprobantes, pagina == 1 ? "FRMComprobantes-Cuotas1.png"
+                                                     : "FRMComprobantes-Cuotas2.png");
+                }
+            } else if (tab == FRMComprobantes::Codigos) {
+                comprobantes.findChild<QTabWidget *>(QStringLiteral("SSTabCodigos"))
+                    ->setCurrentIndex(1);
+                dibujo(comprobantes, "FRMComprobantes-Codigos2.png");
+            } else if (tab == FRMComprobantes::Formatos) {
+                comprobantes.LSTDatos()->setCurrentRow(1);
+                comprobantes.Continuo();
+                dibujo(comprobantes, "FRMComprobantes-FormatoLinea.png");
+            }
+        }
+    }
+    {
+        // In Brazil the operation types carry their fiscal operation code.
+        DatosGenerales.PAIS = QStringLiteral("Z");
+        fila(QStringLiteral("SI24102"),
+             QStringLiteral("Venta interestadual").leftJustified(20) + QStringLiteral("610200"));
+        FRMComprobantes brasil;
+        brasil.resize(1180, 820);
+        brasil.SSTab1()->setCurrentIndex(FRMComprobantes::OperacionVenta);
+        brasil.LSTDatos()->setCurrentRow(1);
+        dibujo(brasil, "FRMComprobantes-OperacionVenta-Z.png");
+        DatosGenerales.PAIS.clear();
+    }
     {
         // The tree is the main window's menu; one user with part of it allowed. The notices
         // of the empty company (no sellers) are answered, not shown.

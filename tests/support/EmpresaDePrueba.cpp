@@ -6,6 +6,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+#include "TablasFilas.h"
 
 void EmpresaDePrueba::SetUp()
 {
@@ -56,4 +57,30 @@ QStringList EmpresaDePrueba::columna(const QString &consulta)
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
         v << rst.Fields(0).toString();
     return v;
+}
+
+void EmpresaDePrueba::filaTablas(const QString &clave, const QString &funcion)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}))
+        << clave.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+}
+
+QStringList EmpresaDePrueba::clavesTablas(const QString &prefijo)
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
+    QStringList claves;
+    for (; !rst.Eof(); rst.MoveNext())
+        claves << rst.Texto(QStringLiteral("CLAVE"));
+    return claves;
+}
+
+QString EmpresaDePrueba::funcionTablas(const QString &clave)
+{
+    Recordset rst;
+    if (!ConexionGestion->OpenRecordset(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                                        {clave}, rst, 3, 2))
+        return QStringLiteral("<no existe>");
+    return rst.Texto(QStringLiteral("FUNCION"));
 }

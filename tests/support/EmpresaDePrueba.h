@@ -19,6 +19,12 @@ protected:
     void ejecuto(const QString &sentencia);
     // The first column of every row of a query on the company connection, as text.
     QStringList columna(const QString &consulta);
+    // A row of the coded table with its key and FUNCION as given.
+    void filaTablas(const QString &clave, const QString &funcion);
+    // The keys of the coded table that begin with the prefix, in key order.
+    QStringList clavesTablas(const QString &prefijo);
+    // FUNCION of the row as stored; "<no existe>" when there is none.
+    QString funcionTablas(const QString &clave);
 
     DialogosDePrueba dialogos;
     QList<int> finales; // exit codes of the fatal ends reached

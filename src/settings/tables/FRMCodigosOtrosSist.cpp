@@ -4,6 +4,7 @@
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
 #include "EditTexto.h"
+#include "ListasTablas.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -109,21 +110,11 @@ void FRMCodigosOtrosSist::LimpioDatos()
 
 void FRMCodigosOtrosSist::CargoLista()
 {
-    const int anterior = m_lista->currentRow();
-    {
-        const Sistema::RelojDeArena reloj;
-        const QSignalBlocker quieto(m_lista);
-        m_lista->clear();
-        m_filas = Filas(sentido());
-        for (const Fila &f : m_filas)
-            m_lista->addItem(LineaLista(f.clave, f.funcion));
-    }
-    const int elegida = RutinasGenerales::FilaTrasRellenar(anterior, m_lista->count());
-    if (elegida >= 0) {
-        m_lista->setCurrentRow(elegida);
-        muestroFila(elegida);
-    }
-    RutinasGenerales::DoyFoco(m_lista);
+    m_filas = Filas(sentido());
+    QStringList lineas;
+    for (const Fila &f : m_filas)
+        lineas << LineaLista(f.clave, f.funcion);
+    ListasTablas::Relleno(*m_lista, lineas, [this](int fila) { muestroFila(fila); });
 }
 
 void FRMCodigosOtrosSist::muestroFila(int fila)
@@ -175,20 +166,14 @@ void FRMCodigosOtrosSist::elimino()
 
 bool FRMCodigosOtrosSist::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (ListasTablas::TeclaDeLista(objeto, evento, *m_lista, *m_eliminar, this))
+        return true;
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (objeto == m_lista && tecla == Qt::Key_Delete) {
-            m_eliminar->click();
-            return true;
-        }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter ||
-            (objeto == m_lista && tecla == Qt::Key_Insert)) {
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             RutinasGenerales::PasoSiguienteControl(this);
             return true;
         }
-    } else if (evento->type() == QEvent::ContextMenu && objeto == m_lista) {
-        m_eliminar->click();
-        return true;
     }
     return QDialog::eventFilter(objeto, evento);
 }

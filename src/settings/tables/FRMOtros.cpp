@@ -7,7 +7,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
-#include "FRMContrasenia.h"
+#include "ListasTablas.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -27,7 +27,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -205,9 +204,10 @@ QWidget *FRMOtros::armoEstadisticas()
     gi->addWidget(new QLabel(QStringLiteral("Título"), importes), 0, 1);
     const QStringList codigos = CodigosImporte(DatosGenerales.PAIS);
     for (int k = 0; k < 5; ++k) {
-        m_est.codigo[k] =
-            opciones(importes, NombreIndice(QStringLiteral("COMCodCampo"), k), codigos);
-        m_est.tituloCampo[k] = texto(importes, NombreIndice(QStringLiteral("TXTTitCampo"), k), 11);
+        m_est.codigo[k] = opciones(
+            importes, NombreIndice(QStringLiteral("COMCodCampo"), k), codigos);
+        m_est.tituloCampo[k] =
+            texto(importes, NombreIndice(QStringLiteral("TXTTitCampo"), k), 11);
         gi->addWidget(m_est.codigo[k], k + 1, 0);
         gi->addWidget(m_est.tituloCampo[k], k + 1, 1);
         connect(m_est.codigo[k], &QComboBox::activated, this, [this, k] {
@@ -223,9 +223,11 @@ QWidget *FRMOtros::armoEstadisticas()
     gn->addWidget(new QLabel(QStringLiteral("Dígitos"), niveles), 0, 1);
     gn->addWidget(new QLabel(QStringLiteral("Título"), niveles), 0, 2);
     for (int k = 0; k < 6; ++k) {
-        m_est.digitos[k] = giro(niveles, NombreIndice(QStringLiteral("SPNDigitos"), k),
-                                kMinimoDigitos, kMaximoDigitos);
-        m_est.tituloNivel[k] = texto(niveles, NombreIndice(QStringLiteral("TXTTituloNivel"), k), 8);
+        m_est.digitos[k] =
+            giro(niveles, NombreIndice(QStringLiteral("SPNDigitos"), k),
+                 kMinimoDigitos, kMaximoDigitos);
+        m_est.tituloNivel[k] =
+            texto(niveles, NombreIndice(QStringLiteral("TXTTituloNivel"), k), 8);
         gn->addWidget(new QLabel(QStringLiteral("%1º Nivel").arg(k + 1), niveles), k + 1, 0);
         gn->addWidget(m_est.digitos[k], k + 1, 1);
         gn->addWidget(m_est.tituloNivel[k], k + 1, 2);
@@ -240,17 +242,21 @@ QWidget *FRMOtros::armoEstadisticas()
     for (int c = 0; c < cabeceras.size(); ++c)
         gf->addWidget(new QLabel(cabeceras[c], formulas), 0, c + 1);
     for (int k = 0; k < 5; ++k) {
-        m_est.resultado[k] = giro(formulas, NombreIndice(QStringLiteral("SPNResultado"), k),
-                                  kMinimoCampo, kMaximoCampo);
-        m_est.operando1[k] = giro(formulas, NombreIndice(QStringLiteral("SPNOperando1"), k),
-                                  kMinimoCampo, kMaximoCampo);
-        m_est.operacion[k] = opciones(formulas, NombreIndice(QStringLiteral("COMOperacion"), k),
-                                      {QStringLiteral("Sin Uso; "), QStringLiteral("Sumar;+"),
-                                       QStringLiteral("Restar;-"), QStringLiteral("Multiplicar;*"),
-                                       QStringLiteral("Dividir;/")});
-        m_est.operando2[k] = giro(formulas, NombreIndice(QStringLiteral("SPNOperando2"), k),
-                                  kMinimoCampo, kMaximoCampo);
-        m_est.totales[k] = casilla(formulas, NombreIndice(QStringLiteral("CHKCalculaTot"), k), {});
+        m_est.resultado[k] =
+            giro(formulas, NombreIndice(QStringLiteral("SPNResultado"), k),
+                 kMinimoCampo, kMaximoCampo);
+        m_est.operando1[k] =
+            giro(formulas, NombreIndice(QStringLiteral("SPNOperando1"), k),
+                 kMinimoCampo, kMaximoCampo);
+        m_est.operacion[k] = opciones(
+            formulas, NombreIndice(QStringLiteral("COMOperacion"), k),
+            {QStringLiteral("Sin Uso; "), QStringLiteral("Sumar;+"), QStringLiteral("Restar;-"),
+             QStringLiteral("Multiplicar;*"), QStringLiteral("Dividir;/")});
+        m_est.operando2[k] =
+            giro(formulas, NombreIndice(QStringLiteral("SPNOperando2"), k),
+                 kMinimoCampo, kMaximoCampo);
+        m_est.totales[k] =
+            casilla(formulas, NombreIndice(QStringLiteral("CHKCalculaTot"), k), {});
         gf->addWidget(new QLabel(QStringLiteral("%1º Fórmula").arg(k + 1), formulas), k + 1, 0);
         gf->addWidget(m_est.resultado[k], k + 1, 1);
         gf->addWidget(m_est.operando1[k], k + 1, 2);
@@ -324,12 +330,15 @@ QWidget *FRMOtros::armoAuxiliares()
     for (int c = 0; c < titulos.size(); ++c)
         grilla->addWidget(new QLabel(titulos[c], p), 1, c);
     for (int k = 0; k < 4; ++k) {
-        m_aux.leyenda[k] = texto(p, NombreIndice(QStringLiteral("TXTLeyenda"), k), 14);
+        m_aux.leyenda[k] =
+            texto(p, NombreIndice(QStringLiteral("TXTLeyenda"), k), 14);
         m_aux.tipo[k] = opciones(p, NombreIndice(QStringLiteral("COMTipox"), k),
                                  {QStringLiteral("Numerico;N"), QStringLiteral("Alfanumerico;A"),
                                   QStringLiteral("Fecha;F"), QStringLiteral("Si/No;B")});
-        m_aux.digitos[k] = texto(p, NombreIndice(QStringLiteral("TXTDigitos"), k), 2, true);
-        m_aux.decimales[k] = texto(p, NombreIndice(QStringLiteral("TXTDecimales"), k), 1, true);
+        m_aux.digitos[k] =
+            texto(p, NombreIndice(QStringLiteral("TXTDigitos"), k), 2, true);
+        m_aux.decimales[k] =
+            texto(p, NombreIndice(QStringLiteral("TXTDecimales"), k), 1, true);
         m_aux.tabla[k] = texto(p, NombreIndice(QStringLiteral("TXTTabla"), k), 2);
         grilla->addWidget(m_aux.leyenda[k], k + 2, 0);
         grilla->addWidget(m_aux.tipo[k], k + 2, 1);
@@ -424,10 +433,13 @@ QWidget *FRMOtros::armoAutorizaciones()
                         QStringLiteral("Letra ") + remito + QLatin1Char(';') + remito,
                         QStringLiteral("Letra Z;Z")});
     m_secuenciaCai = texto(p, QStringLiteral("TXTSecuenciaCAI"), 1, true);
-    m_numeracion[0] = texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 0), 8, true);
-    m_numeracion[1] = texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 1), 8, true);
+    m_numeracion[0] =
+        texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 0), 8, true);
+    m_numeracion[1] =
+        texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 1), 8, true);
     if (pais == QLatin1String("B")) {
-        m_numeracion[2] = texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 2), 15);
+        m_numeracion[2] =
+            texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 2), 15);
         m_numeracion[2]->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9-]{0,15}")), m_numeracion[2]));
     } else {
@@ -564,32 +576,21 @@ void FRMOtros::LimpioDatos()
 
 void FRMOtros::CargoLista()
 {
-    const int anterior = m_lista->currentRow();
-    {
-        const Sistema::RelojDeArena reloj;
-        const QSignalBlocker quieto(m_lista);
-        m_lista->clear();
-        m_filas.clear();
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), kPrefijos[tab()]);
-        for (; !rst.Eof(); rst.MoveNext()) {
-            const QString clave = rst.Texto(QStringLiteral("CLAVE"));
-            // The projection and aging groups are listed by their header rows.
-            if ((tab() == Proyeccion || tab() == Antiguedad) &&
-                clave.mid(7, 1) != QLatin1String("0"))
-                continue;
-            const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
-            m_filas.append({clave, funcion});
-            m_lista->addItem(clave.mid(5, kAnchoCodigo[tab()]).leftJustified(kAnchoCodigo[tab()]) +
-                             QLatin1Char(' ') + funcion.trimmed());
-        }
+    m_filas.clear();
+    QStringList lineas;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), kPrefijos[tab()]);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        // The projection and aging groups are listed by their header rows.
+        if ((tab() == Proyeccion || tab() == Antiguedad) && clave.mid(7, 1) != QLatin1String("0"))
+            continue;
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        m_filas.append({clave, funcion});
+        lineas << clave.mid(5, kAnchoCodigo[tab()]).leftJustified(kAnchoCodigo[tab()]) +
+                      QLatin1Char(' ') + funcion.trimmed();
     }
-    const int elegida = RutinasGenerales::FilaTrasRellenar(anterior, m_lista->count());
-    if (elegida >= 0) {
-        m_lista->setCurrentRow(elegida);
-        muestroFila(elegida);
-    }
-    RutinasGenerales::DoyFoco(m_lista);
+    ListasTablas::Relleno(*m_lista, lineas, [this](int fila) { muestroFila(fila); });
 }
 
 void FRMOtros::muestroFila(int fila)
@@ -705,25 +706,6 @@ void FRMOtros::muestroFila(int fila)
     QCoreApplication::processEvents();
 }
 
-void FRMOtros::restrinjoSucursalNueva(const QString &sucursal)
-{
-    bool todos = true;
-    if (RutinasDorsel::ExistenRestricciones(QStringLiteral("S"))) {
-        Encontrado = false;
-        todos = false;
-        if (Dialogos::MsgBox(QStringLiteral("Desea Habilitar esta Sucursal para TODOS los "
-                                            "usuarios."),
-                             Dialogos::Icono::Pregunta, QStringLiteral("Sucursales"),
-                             Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
-            RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
-            todos = FRMContrasenia::Muestro(this);
-            RutinasGenerales::ParametrosTexto[0].clear();
-        }
-    }
-    RutinasDorsel::ActualizoRestriccionesUsuarios(todos ? QStringLiteral("B") : QStringLiteral("A"),
-                                                  QStringLiteral("S"), sucursal);
-}
-
 bool FRMOtros::grabo()
 {
     const QString titulo = m_tabs->tabText(tab());
@@ -787,7 +769,10 @@ bool FRMOtros::grabo()
         }
         m_sucursal->setText(CodigoSucursal(s.codigo));
         if (insertada)
-            restrinjoSucursalNueva(CodigoSucursal(s.codigo));
+            ListasTablas::RestrinjoCodigoNuevo(
+                this, QStringLiteral("S"), CodigoSucursal(s.codigo),
+                QStringLiteral("Desea Habilitar esta Sucursal para TODOS los usuarios."),
+                QStringLiteral("Sucursales"));
         return true;
     }
     case Autorizaciones: {
@@ -904,19 +889,6 @@ void FRMOtros::closeEvent(QCloseEvent *evento)
 
 bool FRMOtros::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_lista && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Delete) {
-            m_eliminar->click();
-            return true;
-        }
-        if (tecla == Qt::Key_Insert) {
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-    } else if (objeto == m_lista && evento->type() == QEvent::ContextMenu) {
-        m_eliminar->click();
-        return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
+    return ListasTablas::TeclaDeLista(objeto, evento, *m_lista, *m_eliminar, this) ||
+           QWidget::eventFilter(objeto, evento);
 }

@@ -2,6 +2,7 @@
 
 #include "ControlPorNombre.h"
 #include "DefinicionesOtros.h"
+#include "ListasTablas.h"
 #include "OtrasTablas.h"
 
 #include <QWidget>
@@ -103,7 +104,6 @@ private:
     void aplicoTipo(int k);
     bool esSuper() const;
     bool grabo();
-    void restrinjoSucursalNueva(const QString &sucursal);
 
     QTabWidget *m_tabs;
     QListWidget *m_lista;

@@ -34,8 +34,7 @@ void pongo(QString &f, int posicion, int ancho, const QString &valor)
 
 } // namespace
 
-Aplicables AplicablesDe(const QString &tipo, const QString &movimientoStock, const QString &pais,
-                        bool subdiarioIva)
+Aplicables MatrizDe(const QString &tipo, const QString &pais, bool subdiarioIva)
 {
     Aplicables a{};
     a.estadoPedido = es(tipo, "FC NC RP RE DR FO");
@@ -63,7 +62,13 @@ Aplicables AplicablesDe(const QString &tipo, const QString &movimientoStock, con
         a.tipoDocumento = conIva && es(tipo, "FC TQ ND NC CP DP FP RF FF FN FO");
     else
         a.tipoDocumento = conIva && pais == QLatin1String("R");
+    return a;
+}
 
+Aplicables AplicablesDe(const QString &tipo, const QString &movimientoStock, const QString &pais,
+                        bool subdiarioIva)
+{
+    Aplicables a = MatrizDe(tipo, pais, subdiarioIva);
     // The stock movement then decides the deposits and the three stock switches, whatever the
     // kind's own row said of the switches.
     const QString movimiento = a.movimientoStock ? movimientoStock : QStringLiteral(" ");
@@ -82,6 +87,83 @@ Aplicables AplicablesDe(const QString &tipo, const QString &movimientoStock, con
         a.actualizaPPP = a.actualizaUltimaCompra = a.costoSalida = false;
     }
     return a;
+}
+
+bool TipoConocido(const QString &tipo)
+{
+    return es(tipo, "FC TQ ND NC RC DC RP RE DR VM AI VP FP DP CP OP DA BD CF DF RF FF FR RR FD "
+                    "FO FN");
+}
+
+QStringList TiposDocumento(const QString &pais)
+{
+    // Text shown and code stored; the tax authority's document types of each country.
+    static const char *const kArgentina[] = {
+        "Según Tipo;  ",
+        "Facturas;01",
+        "Notas de Débito;02",
+        "Notas de Crédito;03",
+        "Recibos;04",
+        "Notas de Venta al Contado;05",
+        "Documento Aduanero;14",
+        "Facturas-Permiso Exportación simplificado-Dto.855/97;22",
+        "Comprobantes de compra de bienes usados;30",
+        "Comprobantes del Anexo I, Apartado A,Inc.F),R.G.1415;34",
+        "N.D. o documento equivalente que cumplan la R.G.1415;37",
+        "N.C. o documento equivalente que cumplan la R.G.1415;38",
+        "Otros Comprobantes que cumplan con la R.G.1415;39",
+        "Cuenta de Venta y Liquido producto;60",
+        "Liquidación;63",
+        "Comprobante diario de cierre(zeta);80",
+        "Tique-Factura;81",
+        "Tique;83",
+        "Comprobante/Factura de servicios públicos;84",
+        "Nota de Crédito - servicios públicos;85",
+        "Nota de Débito - servicios públicos;86",
+        "Otros comprobantes - servicios del exterior;87",
+        "Ajustes contables que incrementan el débito fiscal;92",
+        "Ajustes contables que disminuyen el débito fiscal;93",
+        "Ajustes contables que incrementan el crédito fiscal;94",
+        "Ajustes contables que disminuyen el crédito fiscal;95",
+    };
+    static const char *const kPeru[] = {
+        "FACTURA;01",
+        "RECIBOS POR HONORARIOS PROFESIONALES;02",
+        "BOLETA DE VENTA;03",
+        "LIQUIDACIONES DE COMPRA;04",
+        "BOLETO DE TRANSPORTE AEREO;05",
+        "CARTA DE PORTE AEREO;06",
+        "NOTA DE CREDITO;07",
+        "NOTA DE DEBITO;08",
+        "RECIBO DE ARRENDAMIENTO;10",
+        "POLIZAS EMITIDAS POR BOLSAS DE VALORES;11",
+        "TICKET DE MAQUINA REGISTRADORA;12",
+        "DOCUMENTOS EMITIDOS POR BANCOS;13",
+        "SERVICIOS PUBLICOS;14",
+        "BOLETO EMITIDO POR LAS EMPRESAS DE TRANSPORTE;15",
+        "BOLETO DE VIAJE;16",
+        "DOCUMENTO EMITIDO POR LA IGLESIA;17",
+        "DOCUMENTOS EMITIDOS POR LAS AFP;18",
+        "BOLETO DE ESPECTACULOS;19",
+        "CONOCIMIENTO DE EMBARQUE;21",
+        "OPERACIONES NO HABITUALES;22",
+        "POLIZA DE ADJUDICACION;23",
+        "CERT. DE REGALIAS EMITIDAS POR PERUPETRO S.A.;24",
+        "DOCUMENTO DE ATRIBUCION;25",
+        "RECIBO POR EL PAGO DE TARIFA POR USO DE AGUA SUPERFICIAL;26",
+        "SEGURO COMPLEMENTARIO DE TRABAJO DE RIESGO;27",
+        "TARIFA UNIFICADA DE USO AEROPUERTO;28",
+        "DOCUMENTOS EMITIDOS POR LA COFOPRI;29",
+        "DOCUMENTOS EMITIDOS POR LAS EMPRESAS ADQUIRIENTES EN LOS SIST.;30",
+    };
+    QStringList lista;
+    if (pais.trimmed().isEmpty())
+        for (const char *t : kArgentina)
+            lista << QString::fromUtf8(t);
+    else if (pais == QLatin1String("R"))
+        for (const char *t : kPeru)
+            lista << QString::fromUtf8(t);
+    return lista;
 }
 
 QString SignoCuenta(const QString &tipo)
@@ -135,11 +217,75 @@ QString ArmoFuncion(const Codigo &c, const QString &almacenada, const QString &p
     return f;
 }
 
-bool Grabo(const Codigo &c, const QString &pais)
+Codigo LeoFuncion(const QString &codigo, const QString &funcion)
+{
+    const QString f = funcion.leftJustified(100, QLatin1Char(' '), true);
+    const auto en = [&f](int posicion, int ancho) { return f.mid(posicion - 1, ancho); };
+    const auto texto = [&en](int posicion, int ancho) {
+        QString t = en(posicion, ancho);
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        return t;
+    };
+    const auto si = [&en](int posicion) { return en(posicion, 1) == QLatin1String("S"); };
+    const auto contador = [](const QString &digito) {
+        bool ok = false;
+        const int n = digito.toInt(&ok);
+        return ok && n >= 1 && n <= 8 ? n : 1;
+    };
+    Codigo c;
+    c.codigo = codigo;
+    c.descripcion = texto(1, 15);
+    c.tipo = texto(16, 2);
+    c.numeracion = contador(en(19, 1));
+    c.numeracionCertificados = en(20, 1) == QLatin1String(" ") ? c.numeracion : contador(en(20, 1));
+    c.impresion = en(21, 1);
+    c.movimientoStock = en(22, 1);
+    c.actualizaPPP = si(23);
+    c.actualizaUltimaCompra = si(24);
+    c.costoSalida = si(25);
+    c.subdiarioIva = si(26);
+    c.comisionVentas = en(27, 1);
+    c.comisionCobranzas = en(28, 1);
+    c.tipoDocumento = en(29, 2);
+    c.diferenciaPrecio = si(39);
+    c.grupoFacturas = si(40);
+    c.grupoEstadisticas = texto(41, 2);
+    c.direccionEstadisticas = en(43, 1);
+    c.estadoPedido = texto(45, 2);
+    c.moneda = en(48, 1);
+    c.noDiscriminaIva = en(49, 1) == QLatin1String("B");
+    c.asiento = en(50, 1);
+    c.codigoAsiento = texto(51, 2);
+    c.depositoEntrada = texto(54, 2);
+    c.depositoSalida = texto(56, 2);
+    c.condicionVenta = en(62, 2);
+    c.subdiarioClientes = si(65);
+    c.imputacion = texto(71, 12);
+    c.flujoEfectivo = en(83, 3);
+    c.cuentaFondos = texto(86, 12);
+    c.codigoValor = texto(99, 2);
+    return c;
+}
+
+std::optional<QString> RechazoCodigoValor(const QString &codigoValor)
+{
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + codigoValor);
+    if (f.isEmpty())
+        return QStringLiteral("Codigo de Valor Inexistente");
+    if (f.mid(15, 1) != QLatin1String("C") ||
+        (f.mid(17, 1) != QLatin1String("C") && f.mid(17, 1) != QLatin1String("T")))
+        return QStringLiteral("Codigo de Valor Erroneo");
+    return std::nullopt;
+}
+
+bool Grabo(const Codigo &c, const QString &pais, bool *esNuevo)
 {
     const QString clave = kPrefijo + c.codigo;
     const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
     const bool nuevo = almacenada.isEmpty();
+    if (esNuevo != nullptr)
+        *esNuevo = nuevo;
     const QString f = ArmoFuncion(c, almacenada, pais);
     const auto en = [&f](int posicion, int ancho) { return f.mid(posicion - 1, ancho); };
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The voucher-code record: the row "SI121" + code of the coded table, which every posting,
 // printing and listing routine reads by position, with copies of some fields in ALFA01-ALFA14
@@ -53,8 +56,18 @@ struct Aplicables
         estadisticas, moneda, asiento, imputacion, comisionVentas, comisionCobranzas, fondosYValor,
         numeracionCertificados, noDiscriminaIva, tipoDocumento, depositoEntrada, depositoSalida;
 };
+// The kind's own row of the matrix, before the stock movement has its say (no deposits).
+Aplicables MatrizDe(const QString &tipo, const QString &pais, bool subdiarioIva);
+// The matrix and then the stock movement's rule for the deposits and the three stock switches.
 Aplicables AplicablesDe(const QString &tipo, const QString &movimientoStock, const QString &pais,
                         bool subdiarioIva);
+
+// The tax authority's document types of the country as "text;code" (blank code: by kind);
+// empty where the field is hidden.
+QStringList TiposDocumento(const QString &pais);
+
+// Whether the kind is one of the 27 that the matrix knows.
+bool TipoConocido(const QString &tipo);
 
 // "-" for the kinds that lower a current account (NC, RC, CP, OP, RR, FN), "+" for the rest.
 QString SignoCuenta(const QString &tipo);
@@ -64,9 +77,18 @@ QString SignoCuenta(const QString &tipo);
 // Positions the record does not hold keep what the stored text had.
 QString ArmoFuncion(const Codigo &codigo, const QString &almacenada, const QString &pais);
 
+// The code as its row holds it: texts right-trimmed, a blank certificate counter showing the
+// numbering counter, a counter outside 1-8 showing 1.
+Codigo LeoFuncion(const QString &codigo, const QString &funcion);
+
+// The message that refuses a value code for a deposit slip: it must exist as "SI341" + code,
+// be the customers' ("C" at position 16) and a cheque or card ("C" or "T" at 18). Nothing when
+// it is accepted.
+std::optional<QString> RechazoCodigoValor(const QString &codigoValor);
+
 // Writes the row ("I" for a new code, "U" for an existing one) with its ALFA and NUME copies;
-// false when the write failed (the writer has said why).
-bool Grabo(const Codigo &codigo, const QString &pais);
+// false when the write failed (the writer has said why). `nuevo` tells which it was.
+bool Grabo(const Codigo &codigo, const QString &pais, bool *nuevo = nullptr);
 
 // Deletes the code unless a voucher uses it (then the message of the check says so).
 bool Elimino(const QString &codigo);

@@ -96,12 +96,18 @@ bool Grabo(const QString &tipo, const QString &sucursal, const QString &letra,
     return RutinasDorsel::GraboTablas(nuevo ? QStringLiteral("I") : QStringLiteral("U"), clave, *f);
 }
 
+bool PuedoEliminar(const QString &clave, const QString &titulo)
+{
+    if (!numeraElPrograma(clave.mid(5, 2)))
+        return true;
+    inhabilitada(titulo);
+    return false;
+}
+
 bool Elimino(const QString &clave, const QString &titulo)
 {
-    if (numeraElPrograma(clave.mid(5, 2))) {
-        inhabilitada(titulo);
+    if (!PuedoEliminar(clave, titulo))
         return false;
-    }
     return RutinasDorsel::GraboTablas(QStringLiteral("D"), clave, {});
 }
 

@@ -32,6 +32,10 @@ bool Grabo(const QString &tipo, const QString &sucursal, const QString &letra,
            const QString &jurisdiccion, const std::array<qint64, 8> &contadores,
            const QString &titulo);
 
+// Whether the row of the key may be deleted: not for the invoice and note kinds while the
+// program numbers them ("Opción Inhabilitada" under `titulo`).
+bool PuedoEliminar(const QString &clave, const QString &titulo);
+
 // Deletes the row of the key; refused with "Opción Inhabilitada" for the invoice and note kinds
 // while the program numbers them.
 bool Elimino(const QString &clave, const QString &titulo);

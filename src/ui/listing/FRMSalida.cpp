@@ -185,6 +185,12 @@ void FRMSalida::Muestro(QWidget *padre)
     ventana.exec();
 }
 
+void FRMSalida::SinOpcionesDeHoja()
+{
+    m_sinHojas = true;
+    CambioSeleccion();
+}
+
 QStringList FRMSalida::EntradasImpresoras()
 {
     Sistema::RelojDeArena reloj;
@@ -274,6 +280,10 @@ void FRMSalida::CambioSeleccion()
                 RutinasGenerales::ConviertoNumero(RutinasImpresion::LeoRegistroImpresora(
                     codigo, QStringLiteral("Desplazamiento"))))));
         TXTLineas->setEnabled(letra == QLatin1String("P"));
+        if (m_sinHojas)
+            for (QLineEdit *t :
+                 {TXTFechaListado, TXTNroHoja, TXTHojaInicial, TXTHastaHoja, TXTDesplazamiento})
+                t->setEnabled(false);
         const bool archivo = !letra.isEmpty() && QStringLiteral("ACRT").contains(letra);
         TXTArchivo->setEnabled(archivo);
         CMDExaminar->setEnabled(archivo);

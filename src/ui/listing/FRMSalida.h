@@ -21,6 +21,9 @@ public:
 
     // Shows the window modally and returns when it has closed.
     static void Muestro(QWidget *padre);
+    // For a listing of one page that has no date: the listing date, page number, first and last
+    // page and offset stay disabled whatever the destination.
+    void SinOpcionesDeHoja();
     // The usable printers of this workstation, as the list shows them ("text;value").
     static QStringList EntradasImpresoras();
 
@@ -38,6 +41,7 @@ private:
     QString m_letras;
     QString m_archivoPorDefecto;
     bool m_certificados = false;
+    bool m_sinHojas = false;
     QComboBox *COMImpresoras;
     QGroupBox *m_opciones;
     QCheckBox *CHKParar;

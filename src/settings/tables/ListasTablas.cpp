@@ -1,0 +1,80 @@
+#include "ListasTablas.h"
+
+#include "Dialogos.h"
+#include "FRMContrasenia.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "Sistema.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace ListasTablas {
+
+void Relleno(QListWidget &lista, const QStringList &lineas, const std::function<void(int)> &muestro)
+{
+    const int anterior = lista.currentRow();
+    {
+        const Sistema::RelojDeArena reloj;
+        const QSignalBlocker quieto(&lista);
+        lista.clear();
+        lista.addItems(lineas);
+    }
+    const int elegida = RutinasGenerales::FilaTrasRellenar(anterior, lista.count());
+    if (elegida >= 0) {
+        {
+            const QSignalBlocker quieto(&lista);
+            lista.setCurrentRow(elegida);
+        }
+        muestro(elegida);
+    }
+    RutinasGenerales::DoyFoco(&lista);
+}
+
+bool TeclaDeLista(QObject *objeto, QEvent *evento, QListWidget &lista, QAbstractButton &eliminar,
+                  QWidget *ventana)
+{
+    if (objeto != &lista)
+        return false;
+    if (evento->type() == QEvent::ContextMenu) {
+        eliminar.click();
+        return true;
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const int tecla = static_cast<QKeyEvent *>(evento)->key();
+    if (tecla == Qt::Key_Delete) {
+        eliminar.click();
+        return true;
+    }
+    if (tecla == Qt::Key_Insert) {
+        RutinasGenerales::PasoSiguienteControl(ventana);
+        return true;
+    }
+    return false;
+}
+
+void RestrinjoCodigoNuevo(QWidget *ventana, const QString &tipo, const QString &codigo,
+                          const QString &pregunta, const QString &titulo)
+{
+    bool todos = true;
+    if (RutinasDorsel::ExistenRestricciones(tipo)) {
+        Encontrado = false;
+        todos = false;
+        if (Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, titulo,
+                             Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
+            RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
+            todos = FRMContrasenia::Muestro(ventana);
+            RutinasGenerales::ParametrosTexto[0].clear();
+        }
+    }
+    RutinasDorsel::ActualizoRestriccionesUsuarios(todos ? QStringLiteral("B") : QStringLiteral("A"),
+                                                  tipo, codigo);
+}
+
+} // namespace ListasTablas

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QEvent;
+class QListWidget;
+class QObject;
+class QWidget;
+
+// What the coded-table windows share around their Courier list of rows: the refill that shows
+// again the row that was current, the keys of the list, and the question that opens a new code
+// to every user or keeps it closed.
+namespace ListasTablas {
+
+// Fills the list with the lines (the list's signals held meanwhile), then shows through
+// `muestro` the row that was current, the last one when that one is gone, the first when none
+// was, and gives the list the focus.
+void Relleno(QListWidget &lista, const QStringList &lineas,
+             const std::function<void(int)> &muestro);
+
+// On the list, Delete and the right button press `eliminar`, Insert moves to the next control
+// of `ventana`. True when the event was one of them.
+bool TeclaDeLista(QObject *objeto, QEvent *evento, QListWidget &lista, QAbstractButton &eliminar,
+                  QWidget *ventana);
+
+// After a new code of the restriction kind was stored: with per-user restrictions in use, asks
+// `pregunta` and, on Yes, the administrator's password; the code is open to every user when the
+// password was given or no restriction is in use, else closed to every user but SUPER.
+void RestrinjoCodigoNuevo(QWidget *ventana, const QString &tipo, const QString &codigo,
+                          const QString &pregunta, const QString &titulo);
+
+} // namespace ListasTablas

@@ -1,0 +1,131 @@
+#include "CodigosEstadisticas.h"
+
+#include "Dialogos.h"
+#include "FuncionTablas.h"
+#include "NumerosYParametros.h"
+#include "TablasFilas.h"
+
+namespace CodigosEstadisticas {
+
+namespace {
+
+constexpr QLatin1String kPrefijo("SI181");
+
+QString operacion(const QString &almacenada)
+{
+    return almacenada.isEmpty() ? QStringLiteral("I") : QStringLiteral("U");
+}
+
+QString letra(const QString &f, int posicion)
+{
+    return FuncionTablas::Leo(f, posicion, 1);
+}
+
+} // namespace
+
+QString ArmoFuncion(const Estadistica &e, const QString &almacenada)
+{
+    QString f = FuncionTablas::Completo(almacenada);
+    FuncionTablas::EscriboTexto(f, 1, 1, e.tipo);
+    FuncionTablas::EscriboTexto(f, 2, 1, e.periodicidad);
+    FuncionTablas::EscriboTexto(f, 3, 1, e.estadistica);
+    FuncionTablas::EscriboTexto(f, 21, 70,
+                                e.nombrePeriodicidad.trimmed() + QLatin1Char('-') +
+                                    e.nombreEstadistica.trimmed());
+    return f;
+}
+
+Estadistica LeoFuncion(const QString &codigo, const QString &funcion)
+{
+    const QString f = FuncionTablas::Completo(funcion);
+    Estadistica e;
+    e.codigo = codigo;
+    e.tipo = letra(f, 1) == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral("V");
+    e.periodicidad = letra(f, 2).trimmed().isEmpty() ? QStringLiteral("M") : letra(f, 2);
+    e.estadistica = letra(f, 3).trimmed().isEmpty() ? QStringLiteral("A") : letra(f, 3);
+    return e;
+}
+
+bool Grabo(const Estadistica &e)
+{
+    if (e.codigo.trimmed().isEmpty())
+        return false;
+    const QString clave = kPrefijo + e.codigo;
+    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    const QString f = ArmoFuncion(e, almacenada);
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[1] = e.tipo;
+    RutinasGenerales::ParametrosTexto[2] = e.periodicidad;
+    RutinasGenerales::ParametrosTexto[3] = e.estadistica;
+    return RutinasDorsel::GraboTablas(operacion(almacenada), clave, f);
+}
+
+bool Elimino(const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return false;
+    return RutinasDorsel::GraboTablas(QStringLiteral("D"), kPrefijo + codigo, {});
+}
+
+QString PrefijoOperacion(bool ventas)
+{
+    return ventas ? QStringLiteral("SI241") : QStringLiteral("SI251");
+}
+
+std::optional<QString> CodigoOperacion(const QString &typed)
+{
+    const QString codigo = typed.trimmed();
+    if (codigo.isEmpty() || codigo.size() > 2)
+        return std::nullopt;
+    return codigo.rightJustified(2, QLatin1Char('0'));
+}
+
+QString ArmoFuncionOperacion(const Operacion &o, const QString &almacenada, bool conCfop)
+{
+    QString f = FuncionTablas::Completo(almacenada);
+    FuncionTablas::EscriboTexto(f, 1, 20, o.descripcion);
+    if (conCfop)
+        FuncionTablas::EscriboTexto(f, 21, 6, o.cfop);
+    return f;
+}
+
+Operacion LeoOperacion(const QString &codigo, const QString &funcion, bool conCfop)
+{
+    const QString f = FuncionTablas::Completo(funcion);
+    Operacion o;
+    o.codigo = codigo;
+    o.descripcion = FuncionTablas::Leo(f, 1, 20).trimmed();
+    if (conCfop)
+        o.cfop = FuncionTablas::Leo(f, 21, 6).trimmed();
+    return o;
+}
+
+bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo)
+{
+    if (o.codigo.trimmed().isEmpty())
+        return false;
+    const std::optional<QString> codigo = CodigoOperacion(o.codigo);
+    if (!codigo) {
+        Dialogos::MsgBox(QStringLiteral("El código de la operación tiene 2 dígitos."),
+                         Dialogos::Icono::Exclamacion, titulo);
+        return false;
+    }
+    const QString clave = PrefijoOperacion(ventas) + *codigo;
+    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    const QString f = ArmoFuncionOperacion(o, almacenada, conCfop);
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[1] = o.descripcion;
+    if (conCfop)
+        RutinasGenerales::ParametrosTexto[2] = o.cfop;
+    return RutinasDorsel::GraboTablas(operacion(almacenada), clave, f);
+}
+
+bool EliminoOperacion(bool ventas, const QString &codigo)
+{
+    const std::optional<QString> c = CodigoOperacion(codigo);
+    if (!c)
+        return false;
+    return RutinasDorsel::GraboTablas(QStringLiteral("D"), PrefijoOperacion(ventas) + *c, {});
+}
+
+} // namespace CodigosEstadisticas

@@ -1,0 +1,218 @@
+#include "LineasFormato.h"
+
+#include "Dialogos.h"
+#include "FuncionTablas.h"
+#include "GrabacionFilas.h"
+#include "Recordset.h"
+#include "TablasFilas.h"
+
+#include <QStringList>
+
+namespace LineasFormato {
+
+namespace {
+
+using FuncionTablas::EscriboTexto;
+using FuncionTablas::Leo;
+
+constexpr QLatin1String kPrefijo("SI641");
+constexpr int kLargoLiteral = 89; // positions 12 to 100
+
+bool cifras(QString &f, int posicion, int ancho, int valor, const QString &campo, Campo donde,
+            Rechazo &rechazo)
+{
+    const QString texto = QString::number(valor).rightJustified(ancho, QLatin1Char('0'));
+    if (valor < 0 || texto.size() > ancho) {
+        rechazo = {QStringLiteral("El valor %1 de \"%2\" no cabe en los %3 dígitos de su campo.")
+                       .arg(valor)
+                       .arg(campo)
+                       .arg(ancho),
+                   donde};
+        return false;
+    }
+    EscriboTexto(f, posicion, ancho, texto);
+    return true;
+}
+
+} // namespace
+
+QString ClaveCabeza(const QString &formato)
+{
+    return kPrefijo + formato.left(1) + QStringLiteral("A000");
+}
+
+QString ClaveLinea(const QString &formato, const QString &sector, const QString &secuencia)
+{
+    return kPrefijo + formato.left(1) + sector.left(1) +
+           secuencia.trimmed().rightJustified(3, QLatin1Char('0'));
+}
+
+bool EsLiteral(const QString &dato)
+{
+    return dato.trimmed().isEmpty() || dato.startsWith(QLatin1Char('L'));
+}
+
+bool EsTexto(const QString &dato)
+{
+    return dato.startsWith(QLatin1Char('A'));
+}
+
+std::optional<QString> SectorErroneo(const QString &tipo, const QString &sector)
+{
+    if ((tipo == QLatin1String("DC") || tipo == QLatin1String("FR")) &&
+        sector != QLatin1String("C"))
+        return QStringLiteral("Sector Erroneo");
+    return std::nullopt;
+}
+
+bool AdmiteForzar(const QString &tipo, const QString &sector, const QString &dato)
+{
+    return EsLiteral(dato) && sector == QLatin1String("P") &&
+           QStringLiteral("FC NC ND RE RS FO").split(QLatin1Char(' ')).contains(tipo);
+}
+
+std::optional<QString> ArmoFuncion(Linea &l, const QString &tipo, const QString &almacenada,
+                                   Rechazo &rechazo)
+{
+    const bool literal = EsLiteral(l.dato);
+    QString texto = l.literal;
+    while (texto.endsWith(QLatin1Char(' ')))
+        texto.chop(1);
+    if (literal && l.longitud == 0)
+        l.longitud = int(texto.size());
+    if (!literal && !texto.trimmed().isEmpty() && l.columna < 16) {
+        rechazo = {QStringLiteral("La posición del dato NO puede ser menor a 16 cuando se le "
+                                  "antepone un literal o leyenda al dato a imprimir."),
+                   Campo::Columna};
+        return std::nullopt;
+    }
+    if (l.sector == QLatin1String("I") &&
+        (tipo == QLatin1String("RC") || tipo == QLatin1String("OP")) &&
+        l.linea != QLatin1String("1")) {
+        rechazo = {QStringLiteral("El número de linea debe ser 1"), Campo::Linea};
+        return std::nullopt;
+    }
+    if (texto.size() > kLargoLiteral) {
+        rechazo = {QStringLiteral("El literal o leyenda no puede tener más de %1 caracteres.")
+                       .arg(kLargoLiteral),
+                   Campo::Literal};
+        return std::nullopt;
+    }
+    QString f = FuncionTablas::Completo(almacenada);
+    EscriboTexto(f, 1, 1, l.linea);
+    if (!cifras(f, 2, 3, l.columna, QStringLiteral("Posición del Dato"), Campo::Columna, rechazo) ||
+        !cifras(f, 8, 2, l.longitud, QStringLiteral("Longitud del Dato"), Campo::Longitud, rechazo))
+        return std::nullopt;
+    EscriboTexto(f, 5, 3, literal ? QStringLiteral("L") : l.dato);
+    if (literal)
+        FuncionTablas::EscriboCasilla(f, 6, l.forzar && AdmiteForzar(tipo, l.sector, l.dato));
+    EscriboTexto(f, 10, 1, l.dato.startsWith(QLatin1Char('N')) ? l.decimales : QString());
+    if (EsTexto(l.dato))
+        EscriboTexto(f, 11, 1,
+                     l.alineacion == QLatin1String("D") ? QStringLiteral("D")
+                                                        : QStringLiteral("I"));
+    else
+        FuncionTablas::EscriboCasilla(f, 11, l.separadores);
+    EscriboTexto(f, 12, kLargoLiteral, texto);
+    return f;
+}
+
+Linea LeoFuncion(const QString &clave, const QString &funcion)
+{
+    const QString f = FuncionTablas::Completo(funcion);
+    Linea l;
+    l.formato = clave.mid(5, 1);
+    l.sector = clave.mid(6, 1);
+    l.secuencia = clave.mid(7, 3);
+    l.linea = Leo(f, 1, 1).trimmed();
+    l.columna = Leo(f, 2, 3).trimmed().toInt();
+    const QString dato = Leo(f, 5, 3);
+    l.dato = EsLiteral(dato) ? QStringLiteral("L") : dato;
+    l.forzar = EsLiteral(dato) && Leo(f, 6, 1) == QLatin1String("S");
+    l.longitud = Leo(f, 8, 2).trimmed().toInt();
+    l.decimales = Leo(f, 10, 1);
+    const QString once = Leo(f, 11, 1);
+    l.alineacion =
+        EsTexto(l.dato) && once == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("I");
+    l.separadores = !EsTexto(l.dato) && once == QLatin1String("S");
+    l.literal = Leo(f, 12, kLargoLiteral);
+    while (l.literal.endsWith(QLatin1Char(' ')))
+        l.literal.chop(1);
+    return l;
+}
+
+QString FuncionCabeza(const QString &tipo, const QString &nombre)
+{
+    QString f = FuncionTablas::Completo({});
+    EscriboTexto(f, 2, 2, tipo);
+    EscriboTexto(f, 6, 95, nombre);
+    return f;
+}
+
+QString TipoDelFormato(const QString &formato)
+{
+    const QString tipo = Leo(RutinasPemrin::LeoFuncionTablas(ClaveCabeza(formato)), 2, 2).trimmed();
+    return tipo.isEmpty() ? QStringLiteral("FC") : tipo;
+}
+
+bool Grabo(Linea &l, const QString &tipo, const QString &nombreTipo, const QString &titulo,
+           Rechazo &rechazo)
+{
+    rechazo = {};
+    if (l.dato.trimmed().isEmpty() || l.linea.trimmed().isEmpty() ||
+        l.formato.trimmed().isEmpty() || l.secuencia.trimmed().isEmpty())
+        return false;
+    const QString clave = ClaveLinea(l.formato, l.sector, l.secuencia);
+    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    const std::optional<QString> f = ArmoFuncion(l, tipo, almacenada, rechazo);
+    if (!f) {
+        Dialogos::MsgBox(rechazo.mensaje, Dialogos::Icono::Exclamacion, titulo);
+        return false;
+    }
+    const QString cabeza = ClaveCabeza(l.formato);
+    return GrabacionFilas::Grabo(
+        {{GrabacionFilas::OperacionPara(RutinasPemrin::LeoFuncionTablas(cabeza)),
+          cabeza,
+          FuncionCabeza(tipo, nombreTipo),
+          {tipo}},
+         {GrabacionFilas::OperacionPara(almacenada), clave, *f}},
+        titulo, QStringLiteral("La línea del formato no fue grabada."));
+}
+
+bool Elimino(const QString &clave, bool todo, const QString &titulo)
+{
+    if (clave.size() < 6)
+        return false;
+    return GrabacionFilas::Grabo(
+        {{todo ? QStringLiteral("L") : QStringLiteral("D"), todo ? clave.left(6) : clave, {}}},
+        titulo, QStringLiteral("El formato no fue eliminado."));
+}
+
+bool Copio(const QString &formato, const QString &nuevo, const QString &titulo)
+{
+    const QString codigo = nuevo.trimmed().left(1);
+    if (codigo.isEmpty() || formato.trimmed().isEmpty())
+        return false;
+    Recordset rst;
+    if (RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), kPrefijo + codigo)) {
+        Dialogos::MsgBox(QStringLiteral("Hay registros para el nuevo código de formato"),
+                         Dialogos::Icono::Critico, titulo);
+        return false;
+    }
+    rst.Close();
+    QList<GrabacionFilas::Fila> filas;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                   kPrefijo + formato.left(1));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        clave.replace(5, 1, codigo);
+        filas.append({QStringLiteral("I"), clave, rst.Texto(QStringLiteral("FUNCION"))});
+    }
+    if (filas.isEmpty())
+        return false;
+    return GrabacionFilas::Grabo(filas, titulo,
+                                 QStringLiteral("El formato no fue copiado: no se grabó ninguna "
+                                                "de sus filas."));
+}
+
+} // namespace LineasFormato

@@ -1,0 +1,546 @@
+// The voucher-type window offscreen: barred tabs, a new code with and without per-user
+// restrictions, an in-use code, the reselection after a delete, the tabs' rows.
+
+#include "ArchivoUsuarios.h"
+#include "Auditoria.h"
+#include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EditTexto.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+#include "FRMComprobantes.h"
+#include "FRMContrasenia.h"
+#include "FRMSalida.h"
+#include "ImpresorasEstacion.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
+#include "TextosDePrueba.h"
+#include "VentanasDePrueba.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+class Comprobantes : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DirectorioEmpresaActual = base->carpeta();
+        DatosGenerales = {};
+        RutinasSarvel::CargoTiposComprobante({});
+        PerfilUsuario = QStringLiteral("SUPER   9");
+        // The cash-flow concepts the code tab lists.
+        filaTablas(QStringLiteral("SI91000000000"), QStringLiteral("FLUJO DE EFECTIVO   03"));
+        filaTablas(QStringLiteral("SI911A01"), QStringLiteral("Cobros a clientes"));
+    }
+    void TearDown() override
+    {
+        PerfilUsuario.clear();
+        ControlDeClaves = false;
+        DirectorioEmpresaActual.clear();
+        EmpresaDePrueba::TearDown();
+    }
+    QStringList columna(const QString &sql)
+    {
+        Recordset rst;
+        Gestion().OpenRecordset(sql, {}, rst, 3, 2);
+        QStringList lista;
+        for (; !rst.Eof(); rst.MoveNext())
+            lista << rst.Fields(0).toString();
+        return lista;
+    }
+    static EditTexto *campo(FRMComprobantes &v, const char *nombre, int indice = -1)
+    {
+        return v.Control<EditTexto>(QString::fromLatin1(nombre), indice);
+    }
+    static ComboMultiColumna *lista(FRMComprobantes &v, const char *nombre)
+    {
+        return v.Control<ComboMultiColumna>(QString::fromLatin1(nombre));
+    }
+    // A new voucher code typed on the code tab.
+    static void codigo(FRMComprobantes &v, const char *codigo, const char *tipo)
+    {
+        v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
+        campo(v, "TXTCodigo")->setText(QString::fromLatin1(codigo));
+        campo(v, "TXTDescripcion")->setText(QStringLiteral("Código ") + QLatin1String(codigo));
+        lista(v, "COMTipo")->setValor(QString::fromLatin1(tipo));
+        lista(v, "COMTipoDocumento")->setValor(QStringLiteral("  "));
+    }
+    void usuarios()
+    {
+        ArchivoUsuarios::Cabecera cabecera;
+        cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
+        QList<ArchivoUsuarios::Usuario> lista(3);
+        lista[0].Nombre = QStringLiteral("ANA");
+        lista[1].Nombre = QStringLiteral("SUPER");
+        lista[2].Nombre = QStringLiteral("BETO");
+        ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, lista,
+                                                  QStringLiteral("Usuarios")));
+    }
+};
+
+TEST_P(Comprobantes, PosicionDosInhabilitaSoloLosCodigos)
+{
+    PerfilUsuario = QStringLiteral("ANA     1");
+    filaTablas(QStringLiteral("SI051ANA     TT"), QStringLiteral("NS"));
+    filaTablas(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
+    FRMComprobantes v;
+    codigo(v, "F2", "FC");
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Inhabilitación de la Operación"));
+    // The codes can still be browsed, not deleted.
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("F1"));
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121F1")});
+    // Conditions, position 1, are not barred.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Condiciones);
+    campo(v, "TXTCodigoCond")->setText(QStringLiteral("CT"));
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Contado"));
+    campo(v, "TXTDias", 0)->setText(QStringLiteral("0"));
+    campo(v, "TXTPorcentaje", 0)->setText(QStringLiteral("100"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI081")), QStringList{QStringLiteral("SI081CT")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI161CT")).size(), 6);
+    // The new condition is offered to the voucher codes.
+    EXPECT_EQ(lista(v, "COMCondVenta")->Columna(0, 1), QStringLiteral("CT"));
+}
+
+TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
+{
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    usuarios();
+    FRMComprobantes v;
+    // An entry on an invoice allows the last purchase price that the invoice's own row does
+    // not; changing the kind applies the new kind's row again.
+    codigo(v, "N1", "FC");
+    lista(v, "COMStock")->setValor(QStringLiteral("E"));
+    EXPECT_TRUE(v.Control<QCheckBox>(QStringLiteral("CHKUltimaCompra"))->isEnabled());
+    lista(v, "COMTipo")->setValor(QStringLiteral("NC"));
+    EXPECT_EQ(lista(v, "COMStock")->Valor(), QStringLiteral("E"));
+    EXPECT_FALSE(v.Control<QCheckBox>(QStringLiteral("CHKUltimaCompra"))->isEnabled());
+    // Stock on a credit note: an exit on NC takes no average cost.
+    lista(v, "COMStock")->setValor(QStringLiteral("S"));
+    EXPECT_FALSE(v.Control<QCheckBox>(QStringLiteral("CHKPPP"))->isEnabled());
+    EXPECT_TRUE(campo(v, "TXTDepSalida")->isEnabled());
+    EXPECT_FALSE(campo(v, "TXTDepEntrada")->isEnabled());
+    campo(v, "TXTDepSalida")->setText(QStringLiteral("02"));
+    ASSERT_TRUE(v.Acepto());
+    // No restriction of kind "C" yet: no question, the code is open to everybody.
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI631")).isEmpty());
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121N1"));
+    EXPECT_EQ(f.mid(15, 2), QStringLiteral("NC"));
+    EXPECT_EQ(f.mid(21, 1), QStringLiteral("S"));
+    EXPECT_EQ(f.mid(55, 2), QStringLiteral("02"));
+    EXPECT_EQ(f.mid(59, 1), QStringLiteral("-"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE FROM AUDITA")),
+              QStringList{QStringLiteral("TANSI121N1")});
+    // After the save the fields show the row at the list position.
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("N1"));
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Nota de crédito"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA ORDER BY SECUENCIA")),
+              (QStringList{QStringLiteral("N"), QStringLiteral("M")}));
+
+    // A customer voucher uses the code: neither deleted nor audited.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,VENDEDOR) "
+                       "VALUES ('0000009','000000000001','N1','001')")));
+    v.LSTDatos()->setCurrentRow(0);
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("El Código N1 está en uso, NO puede ser Eliminado"));
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121N1")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA")).size(), 2);
+}
+
+TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
+{
+    usuarios();
+    filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
+    FRMComprobantes v;
+    // Without password control the restrictions are not in use: no question, no rows.
+    codigo(v, "R0", "RC");
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              QStringList{QStringLiteral("SI631ANA     CZ9")});
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    ControlDeClaves = true;
+    // On No the code stays closed to every user but the super user.
+    codigo(v, "R1", "RC");
+    dialogos.respondo(Respuesta::No);
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."));
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              (QStringList{QStringLiteral("SI631ANA     CR1"), QStringLiteral("SI631ANA     CZ9"),
+                           QStringLiteral("SI631BETO    CR1")}));
+    // On Yes with the administrator's password it is open to all.
+    codigo(v, "R2", "RC");
+    dialogos.respondo(Respuesta::Si);
+    alMostrarse<FRMContrasenia>([](FRMContrasenia *f) {
+        f->TXTPassword()->setText(QStringLiteral("4321"));
+        f->CMDAceptar()->click();
+    });
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")).size(), 3);
+    // Deleting a code removes its restriction rows; the list then shows the new last line.
+    ASSERT_EQ(v.LSTDatos()->count(), 2);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R1"));
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              QStringList{QStringLiteral("SI631ANA     CZ9")});
+    EXPECT_EQ(v.LSTDatos()->currentRow(), 0);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R2"));
+}
+
+TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)
+{
+    for (const char *c : {"A1", "A2", "A3"})
+        filaTablas(QStringLiteral("SI121") + QLatin1String(c),
+                   QStringLiteral("Recibo ") + QLatin1String(c) + QStringLiteral("      RC 1"));
+    filaTablas(QStringLiteral("SI341PR"),
+               QStringLiteral("Propios").leftJustified(15) + QStringLiteral("PNC"));
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
+    ASSERT_EQ(v.LSTDatos()->count(), 3);
+    v.LSTDatos()->setCurrentRow(2);
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(v.LSTDatos()->count(), 3);
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(v.LSTDatos()->currentRow(), 1);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("A2"));
+    v.LSTDatos()->setCurrentRow(0);
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(v.LSTDatos()->currentRow(), 0);
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("A2"));
+
+    // A deposit slip's value code must be a customers' cheque or card.
+    codigo(v, "B1", "BD");
+    campo(v, "TXTCodigoValor")->setText(QStringLiteral("PR"));
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Codigo de Valor Erroneo"));
+    EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("B1")) << "what was typed stays";
+    // A funds account that does not exist is asked about until the user cancels; Retry reads
+    // it again.
+    campo(v, "TXTCodigoValor")->clear();
+    campo(v, "TXTCuentaFondos")->setText(QStringLiteral("1.1.01"));
+    dialogos.respondo(Respuesta::Reintentar);
+    dialogos.respondo(Respuesta::Cancelar);
+    const auto antes = dialogos.mostrados().size();
+    EXPECT_FALSE(v.Acepto());
+    ASSERT_EQ(dialogos.mostrados().size(), antes + 2);
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("La Cuenta 1.1.01 No Existe"));
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Fondos"));
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121B")), QStringList{});
+    // With the account and a customers' cheque the slip is stored with both.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,CODMONEDA) VALUES (?,?,?)"),
+        {QStringLiteral("1.1.01"), QStringLiteral("B"), QStringLiteral("L")}));
+    filaTablas(QStringLiteral("SI341CH"),
+               QStringLiteral("Cheques").leftJustified(15) + QStringLiteral("CNC"));
+    campo(v, "TXTCodigoValor")->setText(QStringLiteral("CH"));
+    ASSERT_TRUE(v.Acepto());
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121B1"));
+    EXPECT_EQ(f.mid(85, 12), QStringLiteral("1.1.01      "));
+    EXPECT_EQ(f.mid(98, 2), QStringLiteral("CH"));
+}
+
+TEST_P(Comprobantes, CargaAutomaticaDeCuotas)
+{
+    FRMComprobantes v;
+    campo(v, "TXTCodigoCond")->setText(QStringLiteral("T3"));
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Tres cuotas"));
+    // 34 instalments would fall due past 999 days: refused, nothing loaded.
+    campo(v, "TXTCargaAutomatica")->setText(QStringLiteral("34"));
+    v.Control<QPushButton>(QStringLiteral("CMDEjecutar"))->click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("cargue hasta 33 cuotas")));
+    EXPECT_TRUE(campo(v, "TXTDias", 0)->text().isEmpty());
+    campo(v, "TXTCargaAutomatica")->setText(QStringLiteral("3"));
+    v.Control<QPushButton>(QStringLiteral("CMDEjecutar"))->click();
+    EXPECT_EQ(campo(v, "TXTPorcentaje", 0)->text(), QStringLiteral("33.33"));
+    EXPECT_EQ(campo(v, "TXTPorcentaje", 2)->text(), QStringLiteral("33.34"));
+    EXPECT_EQ(campo(v, "TXTDias", 2)->text(), QStringLiteral("90"));
+    // Shares that do not make 100 are refused on the first instalment page.
+    campo(v, "TXTPorcentaje", 2)->setText(QStringLiteral("33.33"));
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La suma de los porcentajes de las cuotas no es 100%."));
+    EXPECT_EQ(v.Control<QTabWidget>(QStringLiteral("SSTabCuotas"))->currentIndex(), 1);
+    EXPECT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Tres cuotas"));
+    // A double click on a share puts the remaining share into it.
+    QTest::mouseDClick(campo(v, "TXTPorcentaje", 2), Qt::LeftButton);
+    EXPECT_EQ(campo(v, "TXTPorcentaje", 2)->text(), QStringLiteral("33.34"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI161T3")),
+              QStringLiteral(" 30 33.33 60 33.33 90 33.34") +
+                  QStringLiteral("        0").repeated(4));
+}
+
+TEST_P(Comprobantes, PestaniasDeFilasSimples)
+{
+    FRMComprobantes v;
+    // Statistics code.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Estadisticas);
+    campo(v, "TXTCodigoEst")->setText(QStringLiteral("VE1"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI181VE1")).trimmed(),
+              QStringLiteral("VMA") + QString(17, QLatin1Char(' ')) +
+                  QStringLiteral("Mensual-CLIENTE"));
+    // Numbering row.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Numeraciones);
+    lista(v, "COMTipoNumeracion")->setValor(QStringLiteral("FC"));
+    campo(v, "TXTSucursal")->setText(QStringLiteral("1"));
+    campo(v, "TXTNumero", 0)->setText(QStringLiteral("125"));
+    campo(v, "TXTNumero", 2)->setText(QStringLiteral("7"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091FC0001A")).trimmed(),
+              QStringLiteral("00000125        00000007"));
+    EXPECT_EQ(v.LSTDatos()->item(0)->text(), QStringLiteral("FC0001A  00000125        00000007"));
+    // Operation type: "7" is stored as "07" and shown so.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::OperacionVenta);
+    campo(v, "TXTCodigoOpVenta")->setText(QStringLiteral("7"));
+    campo(v, "TXTDescripcionOpVenta")->setText(QStringLiteral("Venta local"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI241")), QStringList{QStringLiteral("SI24107")});
+    EXPECT_EQ(campo(v, "TXTCodigoOpVenta")->text(), QStringLiteral("07"));
+    // Copies: choosing a receipt disables the mail switch; a double click on the B frame takes
+    // the other frame's fields.
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Copias);
+    lista(v, "COMTipoCopia")->setValor(QStringLiteral("RC"));
+    EXPECT_FALSE(v.Control<QCheckBox>(QStringLiteral("CHKMail"))->isEnabled());
+    campo(v, "TXTImpresora", 0)->setText(QStringLiteral("P3"));
+    QTest::mouseDClick(v.Control<QGroupBox>(QStringLiteral("FRALetras"), 1), Qt::LeftButton);
+    EXPECT_EQ(campo(v, "TXTImpresora", 1)->text(), QStringLiteral("P3"));
+    campo(v, "TXTImpresionCopia")->setText(QStringLiteral("1"));
+    campo(v, "TXTSecuenciaCopia")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v.Acepto());
+    const QString copia = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI141RC11"));
+    EXPECT_EQ(copia.mid(24, 1) + copia.mid(71, 1), QStringLiteral("P3"));
+    EXPECT_EQ(copia.mid(51, 1) + copia.mid(72, 1), QStringLiteral("P3"));
+    // Closing works out the delivery-note letter again.
+    filaTablas(QStringLiteral("SI091RE0001R"), {});
+    LetraRemito = QStringLiteral("X");
+    v.reject();
+    EXPECT_EQ(LetraRemito, QStringLiteral("R"));
+}
+
+TEST_P(Comprobantes, LineaDeFormato)
+{
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    EXPECT_FALSE(v.Control<QGroupBox>(QStringLiteral("FRALinea"))->isEnabled());
+    lista(v, "COMTipoFormato")->setValor(QStringLiteral("DC"));
+    EXPECT_EQ(lista(v, "COMSector")->Valor(), QStringLiteral("C"));
+    lista(v, "COMSector")->setValor(QStringLiteral("P"));
+    v.Continuo();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Sector Erroneo"));
+    lista(v, "COMTipoFormato")->setValor(QStringLiteral("OP"));
+    lista(v, "COMSector")->setValor(QStringLiteral("I"));
+    campo(v, "TXTFormato")->setText(QStringLiteral("1"));
+    campo(v, "TXTSecuencia")->setText(QStringLiteral("4"));
+    v.Continuo();
+    EXPECT_EQ(campo(v, "TXTSecuencia")->text(), QStringLiteral("004"));
+    EXPECT_TRUE(v.Control<QGroupBox>(QStringLiteral("FRALinea"))->isEnabled());
+    ComboMultiColumna *dato = lista(v, "COMDato");
+    ASSERT_GT(dato->count(), 1);
+    dato->setCurrentIndex(1);
+    campo(v, "TXTLinea")->setText(QStringLiteral("2"));
+    campo(v, "TXTColumna")->setText(QStringLiteral("010"));
+    campo(v, "TXTLongitud")->setText(QStringLiteral("10"));
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("El número de linea debe ser 1"));
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI641")).isEmpty());
+    campo(v, "TXTLinea")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI641")),
+              (QStringList{QStringLiteral("SI6411A000"), QStringLiteral("SI6411I004")}));
+    // The list's first line is the header; the line row loads with the format's kind.
+    ASSERT_EQ(v.LSTDatos()->count(), 2);
+    v.LSTDatos()->setCurrentRow(1);
+    EXPECT_EQ(lista(v, "COMTipoFormato")->Valor(), QStringLiteral("OP"));
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("010"));
+    EXPECT_TRUE(v.Control<QPushButton>(QStringLiteral("CMDCopiar"))->isEnabled());
+    // Deleting the header deletes the whole format.
+    v.LSTDatos()->setCurrentRow(0);
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Confirma la eliminación de todo el formato ?"));
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI641")).isEmpty());
+}
+
+TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
+{
+    // A workstation of its own with a PDF printer "02" that files every document it prints.
+    QTemporaryDir estacion;
+    qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+    EmpresaActual = QStringLiteral("Ferreteria");
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
+    const auto impresora = [this](int digito,
+                                  std::initializer_list<std::pair<int, QString>> campos) {
+        QString funcion(100, QLatin1Char(' '));
+        for (const auto &[posicion, texto] : campos)
+            funcion.replace(posicion - 1, texto.size(), texto);
+        filaTablas(QStringLiteral("LPTS102") + QString::number(digito), funcion);
+    };
+    impresora(0, {{1, QStringLiteral("Comprobantes PDF")},
+                  {36, QStringLiteral("9")},
+                  {37, QStringLiteral("PDF")}});
+    impresora(1, {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    using RutinasImpresion::GraboRegistroImpresora;
+    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    // The document is opened for the user: a stand-in of the desktop's opener notes which.
+    const QByteArray ruta = qgetenv("PATH"), temporal = qgetenv("TMPDIR");
+    QDir().mkpath(estacion.filePath(QStringLiteral("bin")));
+    QFile abridor(estacion.filePath(QStringLiteral("bin/xdg-open")));
+    ASSERT_TRUE(abridor.open(QIODevice::WriteOnly));
+    abridor.write("#!/bin/sh\necho \"$1\" > \"" +
+                  QFile::encodeName(estacion.filePath(QStringLiteral("abierto"))) + "\"\n");
+    abridor.close();
+    abridor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(estacion.filePath(QStringLiteral("bin"))) + ':' + ruta);
+    qputenv("TMPDIR", estacion.path().toLocal8Bit());
+
+    // Format 1 of an invoice: a header datum and a literal, an item and a footer amount.
+    filaTablas(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
+    filaTablas(QStringLiteral("SI6411C002"), QStringLiteral("2010LN 17 NFACTURA DE PRUEBA"));
+    filaTablas(QStringLiteral("SI6411I001"), QStringLiteral("1001A0250 I"));
+    filaTablas(QStringLiteral("SI6411P001"), QStringLiteral("1040N0112IN"));
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    ASSERT_EQ(v.LSTDatos()->count(), 5);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(1);
+    ASSERT_EQ(campo(v, "TXTFormato")->text(), QStringLiteral("1"));
+    ASSERT_TRUE(v.Control<QPushButton>(QStringLiteral("CMDProbar"))->isEnabled());
+    QStringList ofrecidas;
+    bool sinHojas = false;
+    alMostrarse<FRMSalida>([&ofrecidas, &sinHojas](FRMSalida *ventana) {
+        auto *combo = ventana->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        for (int i = 0; i < combo->count(); ++i)
+            ofrecidas << combo->itemData(i).toString();
+        combo->setCurrentIndex(combo->findData(QStringLiteral("I02")));
+        sinHojas = true;
+        for (const char *nombre : {"TXTFechaListado", "TXTNroHoja", "TXTHojaInicial",
+                                   "TXTHastaHoja", "TXTDesplazamiento"})
+            sinHojas = sinHojas &&
+                       !ventana->findChild<QWidget *>(QString::fromLatin1(nombre))->isEnabled();
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    dialogos.respondo(Respuesta::Si);
+    v.Listado();
+    EXPECT_TRUE(v.SSTab1()->isEnabled());
+    EXPECT_TRUE(sinHojas) << "the listing date, pages and offset are not the test's";
+    // Only the screen and the printers are offered.
+    for (const QString &o : ofrecidas)
+        EXPECT_TRUE(o.startsWith(QLatin1Char('P')) || o.startsWith(QLatin1Char('I')))
+            << o.toStdString();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Impresión Correcta ?"));
+    qputenv("PATH", ruta);
+    if (temporal.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporal);
+    QFile abierto(estacion.filePath(QStringLiteral("abierto")));
+    for (int i = 0; i < 100 && !abierto.exists(); ++i)
+        QTest::qWait(50);
+    QTest::qWait(50);
+    ASSERT_TRUE(abierto.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLocal8Bit(abierto.readAll()).trimmed();
+    ASSERT_TRUE(pdf.endsWith(QStringLiteral(".pdf"))) << pdf.toStdString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    // The text as a user would read it: composed accents, the page's form feed aside.
+    const QStringList lineas = QString::fromUtf8(texto.readAllStandardOutput())
+                                   .normalized(QString::NormalizationForm_C)
+                                   .remove(QLatin1Char('\f'))
+                                   .split(QLatin1Char('\n'));
+    // Header lines and an empty one, the item lines and an empty one, the footer, then the
+    // company: every text shows its own name, every number its own index (no decimals here).
+    EXPECT_EQ(lineas.join(QLatin1Char('|')),
+              QString(QStringLiteral("Razón Social|         FACTURA DE PRUEBA||Descripción||") +
+                      QString(29, QLatin1Char(' ')) + QStringLiteral("1|Ferretería del Sur|")));
+    qunsetenv("TMOX_REGISTRO");
+    EmpresaActual.clear();
+}
+
+TEST_P(Comprobantes, CopiaDeFormatoEnUnaTransaccion)
+{
+    filaTablas(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
+    filaTablas(QStringLiteral("SI6411B000"), QStringLiteral(" fondo.png"));
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0230 I"));
+    TextosDePrueba textos;
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    ASSERT_EQ(v.LSTDatos()->count(), 2) << "the background row is not listed";
+    v.LSTDatos()->setCurrentRow(1);
+    // A copy the database refuses half-way: nothing of format 2, the message, the row shown.
+    textos.respuestas = {QStringLiteral("2")};
+    {
+        ConexionQueFalla falla(*ConexionGestion, 3);
+        EXPECT_FALSE(v.CopioFormato());
+        ASSERT_TRUE(falla.fallo());
+    }
+    ASSERT_EQ(textos.pedidos.size(), 1);
+    EXPECT_EQ(textos.pedidos[0].texto, QStringLiteral("Ingrese el nuevo código de formato"));
+    EXPECT_EQ(textos.pedidos[0].titulo, QStringLiteral("Formato de comprobantes"));
+    EXPECT_TRUE(
+        dialogos.mostrados().last().texto.startsWith(QStringLiteral("El formato no fue copiado")));
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI6412")).isEmpty());
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("001"));
+    // Then it is copied whole, background included, and the list shows the new rows.
+    textos.respuestas = {QStringLiteral("2")};
+    ASSERT_TRUE(v.CopioFormato());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI6412")).size(), 3);
+    EXPECT_EQ(v.LSTDatos()->count(), 4);
+    // Onto a code that has rows it is refused; a cancelled question copies nothing.
+    textos.respuestas = {QStringLiteral("2")};
+    EXPECT_FALSE(v.CopioFormato());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Hay registros para el nuevo código de formato"));
+    EXPECT_FALSE(v.CopioFormato());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI641")).size(), 6);
+}
+
+TMOX_MOTORES_DE_PRUEBA(Comprobantes);
+
+} // namespace
