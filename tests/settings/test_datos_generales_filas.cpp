@@ -555,6 +555,29 @@ TEST_P(EditorDatosGenerales, SucursalSugeridaPorCodigo)
     EXPECT_TRUE(vacia[0].codigo.isEmpty());
 }
 
+TEST_P(EditorDatosGenerales, LosCodigosDeCadaListaSegunSuMovimientoDeStock)
+{
+    // Credit invoices are offered whatever stock they move; the exchange-difference notes only
+    // when they move none.
+    fila(QStringLiteral("SI121F1"), QStringLiteral("Factura CreditoFR    S"));
+    fila(QStringLiteral("SI121F2"), QStringLiteral("Fact Cred Serv FR"));
+    fila(QStringLiteral("SI121N1"), QStringLiteral("NC Diferencia  NC"));
+    fila(QStringLiteral("SI121N2"), QStringLiteral("NC Devolucion  NC    E"));
+    fila(QStringLiteral("SI00114"), QString(20, QLatin1Char(' ')) + QStringLiteral("F1"));
+    FRMDatosGenerales v;
+    auto *codDoc = v.Control<ComboMultiColumna>(QStringLiteral("COMCodDoc"));
+    EXPECT_EQ(codDoc->count(), 3);
+    EXPECT_EQ(codDoc->Valor(), QStringLiteral("F1"));
+    auto *notas = v.Control<ComboMultiColumna>(QStringLiteral("COMNCRLocal"));
+    ASSERT_EQ(notas->count(), 2);
+    EXPECT_EQ(notas->Columna(1, 0), QStringLiteral("N1"));
+    // Saving keeps the code stored.
+    completo(v);
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).mid(20, 2),
+              QStringLiteral("F1"));
+}
+
 TEST_P(EditorDatosGenerales, LasCasillasQueDependenDeOtrasAlAbrir)
 {
     // Pre-printed numbering ("N" at 55) with the self-printer flag stored, and the modified

@@ -103,7 +103,7 @@ ComboMultiColumna *combo(QWidget *padre, const QString &nombre, const QStringLis
 }
 
 // The voucher codes of a kind, the "none" item first and chosen.
-void llenoCodigos(ComboMultiColumna *c, const QString &tipo, QChar movimiento,
+void llenoCodigos(ComboMultiColumna *c, const QString &tipo, std::optional<QChar> movimiento,
                   const QString &ninguno)
 {
     c->Clear();
@@ -908,8 +908,9 @@ void FRMDatosGenerales::llenoCombos()
                  QLatin1Char('S'), {});
     llenoCodigos(Control<ComboMultiColumna>(QStringLiteral("COMEntradaKit")), QStringLiteral("VM"),
                  QLatin1Char('E'), QStringLiteral(";No Generar Entrada"));
+    // Credit invoices are listed whatever stock they move.
     llenoCodigos(Control<ComboMultiColumna>(QStringLiteral("COMCodDoc")), QStringLiteral("FR"),
-                 QLatin1Char(' '), kNoGenerar);
+                 std::nullopt, kNoGenerar);
     for (const Diferencia &d : kDiferencias)
         llenoCodigos(Control<ComboMultiColumna>(QLatin1String(d.nombre)), QLatin1String(d.tipo),
                      QLatin1Char(' '), kNoGenerar);
