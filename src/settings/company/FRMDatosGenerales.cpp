@@ -139,6 +139,12 @@ const QStringList kCongela = {
     QStringLiteral("Si, Sin Confirmar;S"), QStringLiteral("No, Sin Confirmar;N"),
     QStringLiteral("Si, A Confirmar;SC"), QStringLiteral("No, A Confirmar;NC")};
 
+// The lists whose default stands for a stored value they do not hold.
+const QStringList kConValorPorDefecto = {
+    QStringLiteral("COMSolicitaCnfRC"), QStringLiteral("COMSolicitaCnfOP"),
+    QStringLiteral("COMDomEntrega"),    QStringLiteral("COMFRML"),
+    QStringLiteral("COMFRME"),          QStringLiteral("COMCentralSucursal")};
+
 // The eight exchange-difference combos: name, kind, caption.
 struct Diferencia
 {
@@ -950,9 +956,12 @@ void FRMDatosGenerales::leoDatosGenerales()
             } else if (auto *l = qobject_cast<QLineEdit *>(w)) {
                 l->setText(t.trimmed());
             } else if (auto *m = qobject_cast<ComboMultiColumna *>(w)) {
+                // A stored value outside the list leaves the list unchosen, so that the save
+                // stops on it or keeps the stored value; only the lists of fixed choices fall
+                // back to their default.
                 const int antes = m->currentIndex();
                 m->setValor(c.codificacion == Codificacion::Letra ? t : t.trimmed());
-                if (m->currentIndex() < 0)
+                if (m->currentIndex() < 0 && kConValorPorDefecto.contains(nombre))
                     m->setCurrentIndex(antes);
             } else if (auto *o = qobject_cast<ListaOpciones *>(w)) {
                 o->setListIndex(static_cast<int>(m_valoresOpciones[nombre].indexOf(t)));
