@@ -225,14 +225,22 @@ protected:
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
     }
-    // What the save asks for beyond the stored rows: the company-file folder, the closing date
-    // of the fiscal period and one level of article codes.
+    // What the save asks for beyond the stored rows: the province and the tax code, the
+    // company-file folder, the closing date of the fiscal period and one level of article codes.
     static void completo(FRMDatosGenerales &v)
     {
+        eligoProvinciaEImpuesto(v);
         if (v.Nivel(FRMDatosGenerales::Articulos).Cantidad() == 0)
             v.ClicNivel(FRMDatosGenerales::Articulos, 4);
         campo(v, "TXTEmpresas")->setText(QStringLiteral("/srv/tmox"));
         v.Control<EditFecha>(QStringLiteral("TXTFechaCierreIVA"))->setValor(QDate(2026, 12, 31));
+    }
+    // A company without its province and tax code stored must choose them.
+    static void eligoProvinciaEImpuesto(FRMDatosGenerales &v)
+    {
+        for (const char *lista : {"COMProvincia", "COMCodImpuesto"})
+            if (auto *c = v.Control<QComboBox>(QLatin1String(lista)); c->currentIndex() < 0)
+                c->setCurrentIndex(0);
     }
     static QLineEdit *campo(FRMDatosGenerales &v, const char *nombre)
     {
@@ -436,6 +444,7 @@ TEST_P(EditorDatosGenerales, UnaFilaCortaOIlegibleCargaRellenada)
     EXPECT_EQ(campo(v, "TXTOpCarta")->text(), QStringLiteral("00"));
     EXPECT_FALSE(v.Control<EditFecha>(QStringLiteral("TXTFechaCierreIVA"))->Valor().isValid());
     // The save asks for the closing date before anything is written.
+    eligoProvinciaEImpuesto(v);
     campo(v, "TXTEmpresas")->setText(QStringLiteral("/srv/tmox"));
     EXPECT_FALSE(v.Acepto());
     EXPECT_EQ(v.TABDatos()->currentIndex(), FRMDatosGenerales::Minimos);
@@ -553,6 +562,64 @@ TEST_P(EditorDatosGenerales, SucursalSugeridaPorCodigo)
     const auto vacia = EdicionDatosGenerales::ArmoGrilla(QStringLiteral("P"));
     ASSERT_EQ(vacia.size(), 1);
     EXPECT_TRUE(vacia[0].codigo.isEmpty());
+}
+
+TEST_P(EditorDatosGenerales, LosCodigosDeCadaListaSegunSuMovimientoDeStock)
+{
+    // Credit invoices are offered whatever stock they move; the exchange-difference notes only
+    // when they move none.
+    fila(QStringLiteral("SI121F1"), QStringLiteral("Factura CreditoFR    S"));
+    fila(QStringLiteral("SI121F2"), QStringLiteral("Fact Cred Serv FR"));
+    fila(QStringLiteral("SI121N1"), QStringLiteral("NC Diferencia  NC"));
+    fila(QStringLiteral("SI121N2"), QStringLiteral("NC Devolucion  NC    E"));
+    fila(QStringLiteral("SI00114"), QString(20, QLatin1Char(' ')) + QStringLiteral("F1"));
+    FRMDatosGenerales v;
+    auto *codDoc = v.Control<ComboMultiColumna>(QStringLiteral("COMCodDoc"));
+    EXPECT_EQ(codDoc->count(), 3);
+    EXPECT_EQ(codDoc->Valor(), QStringLiteral("F1"));
+    auto *notas = v.Control<ComboMultiColumna>(QStringLiteral("COMNCRLocal"));
+    ASSERT_EQ(notas->count(), 2);
+    EXPECT_EQ(notas->Columna(1, 0), QStringLiteral("N1"));
+    // Saving keeps the code stored.
+    completo(v);
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).mid(20, 2),
+              QStringLiteral("F1"));
+}
+
+TEST_P(EditorDatosGenerales, UnValorGuardadoQueNoEstaEnSuListaNoSeReemplaza)
+{
+    // A province, an exchange-difference note and a kit entry whose codes are no longer in
+    // their lists.
+    fila(QStringLiteral("SI121N1"), QStringLiteral("NC Diferencia  NC"));
+    fila(QStringLiteral("SI00103"), QString(30, QLatin1Char(' ')) + QStringLiteral("XX"));
+    fila(QStringLiteral("SI00107"), QString(40, QLatin1Char(' ')) + QStringLiteral("N9") +
+                                        QString(32, QLatin1Char(' ')) + QStringLiteral("E9"));
+    FRMDatosGenerales v;
+    auto *provincia = v.Control<QComboBox>(QStringLiteral("COMProvincia"));
+    auto *nota = v.Control<QComboBox>(QStringLiteral("COMNCRExt"));
+    EXPECT_EQ(provincia->currentIndex(), -1);
+    EXPECT_EQ(nota->currentIndex(), -1);
+    EXPECT_EQ(v.Control<QComboBox>(QStringLiteral("COMEntradaKit"))->currentIndex(), -1);
+    completo(v);
+    provincia->setCurrentIndex(-1);
+    // The save stops on each list left unchosen, with nothing written.
+    v.TABDatos()->setCurrentIndex(FRMDatosGenerales::Registro);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(v.TABDatos()->currentIndex(), FRMDatosGenerales::Empresa);
+    provincia->setCurrentIndex(0);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(v.TABDatos()->currentIndex(), FRMDatosGenerales::Diferencias);
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00103")).mid(30, 2),
+              QStringLiteral("XX"));
+    // Chosen, the note is saved; the kit entry nobody chose keeps its stored code.
+    nota->setCurrentIndex(1);
+    ASSERT_TRUE(v.Acepto());
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00107"));
+    EXPECT_EQ(f.mid(40, 2), QStringLiteral("N1"));
+    EXPECT_EQ(f.mid(74, 2), QStringLiteral("E9"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00103")).mid(30, 2),
+              QStringLiteral("BA"));
 }
 
 TEST_P(EditorDatosGenerales, LasCasillasQueDependenDeOtrasAlAbrir)

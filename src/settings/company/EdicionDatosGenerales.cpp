@@ -73,14 +73,14 @@ QString TextoCampo(const std::map<QString, QString> &filas, const QString &contr
     return {};
 }
 
-QStringList CodigosDeTipo(const QString &tipo, QChar movimiento)
+QStringList CodigosDeTipo(const QString &tipo, std::optional<QChar> movimiento)
 {
     QStringList codigos;
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI121"));
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString f = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' '));
-        if (f.mid(15, 2) == tipo && f.at(21) == movimiento)
+        if (f.mid(15, 2) == tipo && (!movimiento || f.at(21) == *movimiento))
             codigos << rst.Texto(QStringLiteral("CLAVE")).mid(5, 2).trimmed() + QLatin1Char(';') +
                            f.left(15).trimmed();
     }

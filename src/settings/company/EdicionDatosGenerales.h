@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 // What the general-data editor computes without its window: the rows as read, the code-level
 // structures drawn on digit panels, the country rules of its pages, the workstation's settings
@@ -21,8 +22,9 @@ std::map<QString, QString> LeoFilas();
 QString TextoCampo(const std::map<QString, QString> &filas, const QString &control);
 
 // The voucher codes of a kind whose stock movement (position 22) is `movimiento` (a blank: no
-// movement), in key order, each "code;name" with the name cut to 15 characters.
-QStringList CodigosDeTipo(const QString &tipo, QChar movimiento);
+// movement; none: whatever they move), in key order, each "code;name" with the name cut to 15
+// characters.
+QStringList CodigosDeTipo(const QString &tipo, std::optional<QChar> movimiento);
 
 // A stored one-digit or two-digit value within [minimo, maximo]; anything else, a blank or
 // garbled field included, is the minimum.

@@ -103,7 +103,7 @@ ComboMultiColumna *combo(QWidget *padre, const QString &nombre, const QStringLis
 }
 
 // The voucher codes of a kind, the "none" item first and chosen.
-void llenoCodigos(ComboMultiColumna *c, const QString &tipo, QChar movimiento,
+void llenoCodigos(ComboMultiColumna *c, const QString &tipo, std::optional<QChar> movimiento,
                   const QString &ninguno)
 {
     c->Clear();
@@ -138,6 +138,12 @@ const QStringList kRedondeo = {QStringLiteral("Para Arriba;+"), QStringLiteral("
 const QStringList kCongela = {
     QStringLiteral("Si, Sin Confirmar;S"), QStringLiteral("No, Sin Confirmar;N"),
     QStringLiteral("Si, A Confirmar;SC"), QStringLiteral("No, A Confirmar;NC")};
+
+// The lists whose default stands for a stored value they do not hold.
+const QStringList kConValorPorDefecto = {
+    QStringLiteral("COMSolicitaCnfRC"), QStringLiteral("COMSolicitaCnfOP"),
+    QStringLiteral("COMDomEntrega"),    QStringLiteral("COMFRML"),
+    QStringLiteral("COMFRME"),          QStringLiteral("COMCentralSucursal")};
 
 // The eight exchange-difference combos: name, kind, caption.
 struct Diferencia
@@ -908,8 +914,9 @@ void FRMDatosGenerales::llenoCombos()
                  QLatin1Char('S'), {});
     llenoCodigos(Control<ComboMultiColumna>(QStringLiteral("COMEntradaKit")), QStringLiteral("VM"),
                  QLatin1Char('E'), QStringLiteral(";No Generar Entrada"));
+    // Credit invoices are listed whatever stock they move.
     llenoCodigos(Control<ComboMultiColumna>(QStringLiteral("COMCodDoc")), QStringLiteral("FR"),
-                 QLatin1Char(' '), kNoGenerar);
+                 std::nullopt, kNoGenerar);
     for (const Diferencia &d : kDiferencias)
         llenoCodigos(Control<ComboMultiColumna>(QLatin1String(d.nombre)), QLatin1String(d.tipo),
                      QLatin1Char(' '), kNoGenerar);
@@ -949,9 +956,12 @@ void FRMDatosGenerales::leoDatosGenerales()
             } else if (auto *l = qobject_cast<QLineEdit *>(w)) {
                 l->setText(t.trimmed());
             } else if (auto *m = qobject_cast<ComboMultiColumna *>(w)) {
+                // A stored value outside the list leaves the list unchosen, so that the save
+                // stops on it or keeps the stored value; only the lists of fixed choices fall
+                // back to their default.
                 const int antes = m->currentIndex();
                 m->setValor(c.codificacion == Codificacion::Letra ? t : t.trimmed());
-                if (m->currentIndex() < 0)
+                if (m->currentIndex() < 0 && kConValorPorDefecto.contains(nombre))
                     m->setCurrentIndex(antes);
             } else if (auto *o = qobject_cast<ListaOpciones *>(w)) {
                 o->setListIndex(static_cast<int>(m_valoresOpciones[nombre].indexOf(t)));
