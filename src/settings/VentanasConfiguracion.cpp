@@ -19,6 +19,7 @@
 #include "FRMRenumerar.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FRMTablasGeneral.h"
+#include "FRMValores.h"
 #include "NumerosYParametros.h"
 #include "Renumeracion.h"
 #include "TablasComunes.h"
@@ -44,6 +45,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProvincias"), fabrica<FRMProvincias>());
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
+    Ventanas::Registro(QStringLiteral("FRMValores"), fabrica<FRMValores>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
     Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
     Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());

@@ -158,7 +158,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMValesTransferencias",
     "FRMValidezCompbte",
     "FRMValor",
-    "FRMValores",
     "FRMVendedores",
     "MODRecalculoPPPZorn",
 };

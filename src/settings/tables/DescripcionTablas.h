@@ -73,6 +73,8 @@ struct Campo
     bool ocultoEnBlanco = false;    // a hidden number writes blanks instead of " 0"
     bool calculadora = false;       // the right button opens the calculator
     int decimales = 2;
+    int minimo = 0; // a spin's range
+    int maximo = 9;
     int largo = 0;  // the most characters a text takes (0: its width)
     int pagina = 0; // the page of the family's inner tab
     // The captioned frame that holds the field; the fields of one frame follow each other. An
@@ -164,7 +166,14 @@ struct Familia
     QStringList sufijos{QString()};
     // Every row of an entry is listed, instead of its first row only.
     bool todasLasFilas = false;
+    // The row suffix is part of the listed code: a line of any row shows its entry, whose
+    // rows are all read by key.
+    bool filaEnCodigo = false;
+    // The delete takes every row whose key begins with the entry's key, whatever its suffix.
+    bool eliminoPorPrefijo = false;
+    bool descendente = false; // the list shows the newest (greatest) key first
     bool sinLista = false;
+    bool sinEliminar = false; // "&Eliminar" is hidden on the tab
     int anchoFuncionEnLista = 100;
     std::vector<Campo> campos;
     std::vector<Constante> constantes;
@@ -189,6 +198,14 @@ struct Familia
     std::function<void(EditorTablas &, const Valores &)> alEliminar;
     // The list is replaced by the family's own display (a family without a list).
     std::function<void(EditorTablas &)> cargoSinLista;
+    // A family whose entry is not one key's rows saves and deletes by itself, after the
+    // rights; the delete asks its own questions.
+    std::function<bool(EditorTablas &)> grabo;
+    std::function<bool(EditorTablas &)> elimino;
+    // "&Cancelar" on the tab: true when the family handled it and the window stays open.
+    std::function<bool(EditorTablas &)> alCancelar;
+    // A page of the family's own, shown instead of one drawn from its fields.
+    std::function<QWidget *(EditorTablas &)> paginaPropia;
 };
 
 // The field of that name; nullptr when the family has none.
