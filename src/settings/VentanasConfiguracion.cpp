@@ -11,6 +11,7 @@
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
 #include "FRMOtros.h"
+#include "FRMOtrosImp.h"
 #include "FRMPassword.h"
 #include "FRMProvincias.h"
 #include "FRMReglasSeguridad.h"
@@ -46,6 +47,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMValores"), fabrica<FRMValores>());
+    Ventanas::Registro(QStringLiteral("FRMOtrosImp"), fabrica<FRMOtrosImp>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
     Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
     Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());

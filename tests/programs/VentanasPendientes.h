@@ -122,7 +122,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
-    "FRMOtrosImp",
     "FRMPedidos",
     "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",

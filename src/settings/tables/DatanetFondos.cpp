@@ -31,16 +31,22 @@ const QString kTitulo = QStringLiteral("Datanet");
 const QString kDisenoBancos = QStringLiteral("Datanet");
 const QString kDisenoCodigos = QStringLiteral("Datanet Items");
 
-BrowseGrid *grilla(QWidget *padre, const QString &nombre,
-                   const std::vector<std::pair<QString, QString>> &columnas)
+struct Columna
+{
+    QString titulo;
+    QString campo;
+    int ancho; // twips
+};
+
+BrowseGrid *grilla(QWidget *padre, const QString &nombre, const std::vector<Columna> &columnas)
 {
     auto *g = new BrowseGrid(padre);
     g->setObjectName(nombre);
-    for (const auto &[titulo, campo] : columnas) {
+    for (const Columna &k : columnas) {
         ColumnaGrilla c;
-        c.Caption = titulo;
-        c.DataField = campo;
-        c.Width = 1800;
+        c.Caption = k.titulo;
+        c.DataField = k.campo;
+        c.Width = k.ancho;
         g->AgregoColumna(c);
     }
     return g;
@@ -89,12 +95,13 @@ DatanetFondos::DatanetFondos(QWidget *parent)
     m_etiquetaDesc->setObjectName(QStringLiteral("LBLDNDesc"));
     m_copiar->setObjectName(QStringLiteral("CMDDatanet"));
 
-    m_bancos.grilla = grilla(this, QStringLiteral("Tabla"),
-                             {{QStringLiteral("Código"), QStringLiteral("CODIGO")},
-                              {QStringLiteral("Descripción"), QStringLiteral("DESCRIPCION")}});
+    m_bancos.grilla =
+        grilla(this, QStringLiteral("Tabla"),
+               {{QStringLiteral("Código"), QStringLiteral("CODIGO"), 1000},
+                {QStringLiteral("Descripción"), QStringLiteral("DESCRIPCION"), 4500}});
     m_codigos.grilla = grilla(this, QStringLiteral("TablaI"),
-                              {{QStringLiteral("Datanet"), QStringLiteral("DATANET")},
-                               {QStringLiteral("Extracto"), QStringLiteral("EXTRACTO")}});
+                              {{QStringLiteral("Datanet"), QStringLiteral("DATANET"), 1200},
+                               {QStringLiteral("Extracto"), QStringLiteral("EXTRACTO"), 1200}});
     m_bancos.nombre = kDisenoBancos;
     m_codigos.nombre = kDisenoCodigos;
     // Every code part is a bound value: the bank typed never becomes part of a statement, and

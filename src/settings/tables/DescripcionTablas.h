@@ -38,6 +38,7 @@ enum class Normalizacion {
     Recortado,     // trimmed, up to the width
     Espacios,      // cut or extended with blanks to the width
     Ceros,         // trimmed, filled with leading zeros to the width
+    Derecha,       // trimmed, right-aligned with leading blanks in the width
 };
 
 // The row buffer slot a field fills on a row: 'A' ALFA, 'N' NUME, with its number (1-based).
@@ -71,7 +72,9 @@ struct Campo
     bool conservaSiFalta = false;
     bool limpioSinEleccion = false; // LimpioCampos leaves the combo without a choice
     bool ocultoEnBlanco = false;    // a hidden number writes blanks instead of " 0"
-    bool calculadora = false;       // the right button opens the calculator
+    // An inactive field writes nothing: its positions keep what the row held.
+    bool conservaSiInactivo = false;
+    bool calculadora = false; // the right button opens the calculator
     int decimales = 2;
     int minimo = 0; // a spin's range
     int maximo = 9;

@@ -129,6 +129,8 @@ QString ClaveDe(const Familia &familia, const Valores &valores, QString &error)
             t = t.leftJustified(parte.ancho, QLatin1Char(' '));
         else if (parte.normalizacion == Normalizacion::Ceros)
             t = t.rightJustified(parte.ancho, QLatin1Char('0'));
+        else if (parte.normalizacion == Normalizacion::Derecha)
+            t = t.rightJustified(parte.ancho, QLatin1Char(' '));
         codigo += t;
     }
     return Prefijo(familia) + codigo;
@@ -143,6 +145,8 @@ QString ArmoFila(const Familia &familia, int fila, const Valores &valores,
         if (c.fila != fila || c.posicion <= 0 || c.empaque == Empaque::Ninguno)
             continue;
         const Valor v = valores.value(c.nombre);
+        if (!v.activo && c.conservaSiInactivo)
+            continue;
         if (!v.activo && (!esNumero(c) || c.ocultoEnBlanco)) {
             FuncionTablas::EscriboTexto(f, c.posicion, c.ancho, {});
             continue;
