@@ -8,6 +8,7 @@
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMConfigurarBaseIni.h"
+#include "FRMContabilidad.h"
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
 #include "FRMOtros.h"
@@ -48,6 +49,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
     Ventanas::Registro(QStringLiteral("FRMValores"), fabrica<FRMValores>());
     Ventanas::Registro(QStringLiteral("FRMOtrosImp"), fabrica<FRMOtrosImp>());
+    Ventanas::Registro(QStringLiteral("FRMContabilidad"), fabrica<FRMContabilidad>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
     Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
     Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());

@@ -40,7 +40,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMComprobantes",
     "FRMConciliacion",
     "FRMConsultaSQL",
-    "FRMContabilidad",
     "FRMCtaCteClientes",
     "FRMCtaCteProveedores",
     "FRMCtaFondos",

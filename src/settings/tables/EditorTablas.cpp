@@ -455,14 +455,14 @@ bool EditorTablas::Acepto()
         return false;
     RutinasGenerales::LimpioParametros();
     const TablasCodificadas::Familia &familia = FamiliaActual();
-    if (familia.grabo)
-        return familia.grabo(*this);
-    const Valores valores = valoresEnPantalla();
     for (const Campo &c : familia.campos)
         if (fechaInvalida(c.nombre)) {
             avisoFechaInvalida(m_tab, c.nombre);
             return false;
         }
+    if (familia.grabo)
+        return familia.grabo(*this);
+    const Valores valores = valoresEnPantalla();
     QString error;
     if (ClaveDe(familia, valores, error).isEmpty()) {
         if (!error.isEmpty()) {

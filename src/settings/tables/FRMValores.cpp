@@ -4,19 +4,17 @@
 #include "ClsPlanctas.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConsultaCuentasFondos.h"
+#include "ConsultasTablas.h"
 #include "DatanetFondos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
 #include "FuncionTablas.h"
 #include "ListaOpciones.h"
-#include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
-#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,7 +42,6 @@ enum Tab {
 };
 
 const QString kFormatoCheque = QStringLiteral("FRMFormatoCheque");
-const QString kNoDisponible = QStringLiteral("Esta opción aún no está disponible.");
 
 Campo texto(const QString &nombre, const QString &etiqueta, int posicion, int ancho, int fila = 0)
 {
@@ -83,16 +80,7 @@ Campo casilla(const QString &nombre, const QString &etiqueta, int posicion, int 
 // A box that names a funds account: the right button opens the funds-account lookup.
 void conConsultaFondos(EditorTablas &e, const QString &nombre)
 {
-    auto *caja = e.Control<QLineEdit>(nombre);
-    AlClicDerecho(caja, [caja](Qt::KeyboardModifiers) {
-        if (!RutinasPemrin::ConsultoCuentasFondos(caja)) {
-            Dialogos::MsgBox(kNoDisponible, Dialogos::Icono::Informacion,
-                             caja->window()->windowTitle());
-            return;
-        }
-        if (!RespuestaConsulta.isEmpty())
-            caja->setText(RespuestaConsulta);
-    });
+    ConsultasTablas::ConConsultaFondos(e.Control<QLineEdit>(nombre));
 }
 
 Familia bancos()
@@ -766,28 +754,6 @@ Familia chequeras()
     return f;
 }
 
-// The accounting lookup of cost centres ("CC") and business areas ("AN"), by its form name.
-void conConsultaContable(EditorTablas &e, const QString &nombre, const QString &tipo)
-{
-    auto *caja = e.Control<QLineEdit>(nombre);
-    AlClicDerecho(caja, [caja, tipo](Qt::KeyboardModifiers) {
-        const QString formulario = QStringLiteral("FRMConsultaCtaCC");
-        if (!Ventanas::Registrado(formulario)) {
-            Dialogos::MsgBox(kNoDisponible, Dialogos::Icono::Informacion,
-                             caja->window()->windowTitle());
-            return;
-        }
-        CodigoConsulta = tipo;
-        RutinasGenerales::DoyFoco(caja);
-        caja->setEnabled(false);
-        Ventanas::AbroDialogo(caja->window(), formulario);
-        caja->setEnabled(true);
-        RutinasGenerales::DoyFoco(caja);
-        if (!CodigoConsulta.isEmpty())
-            caja->setText(CodigoConsulta.trimmed());
-    });
-}
-
 // A box of the funds-account assignments, in its three copies: funds accounts, cost centres
 // and business areas. Each copy names its control by index and stores it at a row and
 // position of its own.
@@ -1006,8 +972,9 @@ Familia cuentasFondos(const QString &pais)
                 if (copia == 0)
                     conConsultaFondos(e, nombreCaja(c, copia));
                 else
-                    conConsultaContable(e, nombreCaja(c, copia),
-                                        copia == 1 ? QStringLiteral("CC") : QStringLiteral("AN"));
+                    ConsultasTablas::ConConsultaContable(e.Control<QLineEdit>(nombreCaja(c, copia)),
+                                                         copia == 1 ? QStringLiteral("CC")
+                                                                    : QStringLiteral("AN"));
             }
         e.Control<QLineEdit>(QStringLiteral("TXTCodCta"))->setMaxLength(2);
     };
@@ -1052,10 +1019,8 @@ FRMValores::FRMValores(QWidget *parent)
     connect(SSIndexTab1(), &QTabWidget::currentChanged, asistente,
             [asistente](int tab) { asistente->setVisible(tab == ModelosCheques); });
     connect(asistente, &QPushButton::clicked, this, [this] {
-        if (!Ventanas::AbroDialogo(this, kFormatoCheque)) {
-            Dialogos::MsgBox(kNoDisponible, Dialogos::Icono::Informacion, windowTitle());
+        if (!ConsultasTablas::AbroSiDisponible(this, kFormatoCheque))
             return;
-        }
         Sistema::DejoProcesarEventos();
         CargoLista();
     });
