@@ -9,8 +9,8 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EditoresDePrueba.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "FRMContabilidad.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -32,75 +32,24 @@ using Dialogos::Respuesta;
 using TablasCodificadas::ValorFecha;
 using TablasCodificadas::ValorTexto;
 
-class Contabilidad : public EmpresaDePrueba
+class Contabilidad : public EditoresDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DirectorioEmpresaActual = base->carpeta();
-        DatosGenerales = {};
+        EditoresDePrueba::SetUp();
         PerfilUsuario = QStringLiteral("SUPER   9");
-    }
-    void TearDown() override
-    {
-        ConexionGestion->setInterceptor({});
-        ControlDeClaves = false;
-        PerfilUsuario.clear();
-        DirectorioEmpresaActual.clear();
-        EmpresaDePrueba::TearDown();
-    }
-    void fila(const QString &clave, const QString &funcion)
-    {
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
-    }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
-    static void escribo(EditorTablas &e, const QString &nombre, const QString &t)
-    {
-        e.Control<QLineEdit>(nombre)->setText(t);
-    }
-    static QString texto(EditorTablas &e, const QString &nombre)
-    {
-        return e.Control<QLineEdit>(nombre)->text();
     }
     static void numero(EditorTablas &e, const QString &nombre, double valor)
     {
         e.Control<EditNumero>(nombre)->setValor(valor);
     }
-    QStringList textosMostrados() const
-    {
-        QStringList t;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            t << m.texto;
-        return t;
-    }
-};
-
-struct Caso
-{
-    const char *nombre;
-    int tab;
-    std::function<void(EditorTablas &)> lleno;
-    QString clave;
-    QString funcion; // its start
-    std::function<void(EditorTablas &)> leido;
 };
 
 TEST_P(Contabilidad, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
 {
     fila(QStringLiteral("SI20101"), QStringLiteral("Mayorista       L S"));
-    const std::vector<Caso> casos = {
+    const std::vector<CasoDeFamilia> casos = {
         {"línea de modelo a la cuenta de compra", 0,
          [](EditorTablas &e) {
              escribo(e, QStringLiteral("TXTCodCon"), QStringLiteral("5"));
@@ -180,20 +129,7 @@ TEST_P(Contabilidad, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
          }},
     };
     FRMContabilidad ventana;
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        ventana.SeleccionoTab(c.tab);
-        dialogos.olvido();
-        c.lleno(ventana);
-        ASSERT_TRUE(ventana.Acepto()) << textosMostrados().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(dialogos.mostrados().isEmpty());
-        const QString funcion = RutinasPemrin::LeoFuncionTablas(c.clave);
-        ASSERT_FALSE(funcion.isEmpty()) << c.clave.toStdString();
-        EXPECT_EQ(funcion.left(c.funcion.size()), c.funcion);
-        ventana.LimpioCampos();
-        ventana.MuestroFila(0);
-        c.leido(ventana);
-    }
+    corroCasos(ventana, casos);
     // A code deleted as typed, blanks and all, finds the row the save trimmed.
     ventana.SeleccionoTab(1);
     escribo(ventana, QStringLiteral("TXTCodImp"), QStringLiteral(" 4.1.01 "));

@@ -9,8 +9,8 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EditoresDePrueba.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "FRMValores.h"
 #include "ListaOpciones.h"
 #include "PerfilUsuario.h"
@@ -36,63 +36,9 @@ using Dialogos::Respuesta;
 using TablasCodificadas::ValorFecha;
 using TablasCodificadas::ValorTexto;
 
-class Fondos : public EmpresaDePrueba
+class Fondos : public EditoresDePrueba
 {
 protected:
-    void SetUp() override
-    {
-        EmpresaDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DirectorioEmpresaActual = base->carpeta();
-        DatosGenerales = {};
-    }
-    void TearDown() override
-    {
-        ConexionGestion->setInterceptor({});
-        PerfilUsuario.clear();
-        DirectorioEmpresaActual.clear();
-        EmpresaDePrueba::TearDown();
-    }
-
-    void fila(const QString &clave, const QString &funcion)
-    {
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}))
-            << clave.toStdString();
-    }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
-    static void escribo(EditorTablas &e, const QString &nombre, const QString &t)
-    {
-        e.Control<QLineEdit>(nombre)->setText(t);
-    }
-    static QString texto(EditorTablas &e, const QString &nombre)
-    {
-        return e.Control<QLineEdit>(nombre)->text();
-    }
-    // The list line whose code begins so.
-    static int lineaDe(EditorTablas &e, const QString &inicio)
-    {
-        for (int i = 0; i < e.Lista()->count(); ++i)
-            if (e.Lista()->item(i)->text().startsWith(inicio))
-                return i;
-        return -1;
-    }
-    QStringList textosMostrados() const
-    {
-        QStringList t;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            t << m.texto;
-        return t;
-    }
     void cuenta(const QString &numero, const QString &tipo)
     {
         ASSERT_TRUE(ConexionGestion->Execute(
@@ -103,21 +49,10 @@ protected:
 
 // Each family's example, as the screen leaves it: the row stored and the fields the list
 // click shows again.
-struct Caso
-{
-    const char *nombre;
-    int tab;
-    std::function<void(EditorTablas &)> lleno;
-    QString clave;
-    int posicion; // of FUNCION
-    QString esperado;
-    std::function<void(EditorTablas &)> leido;
-};
-
 TEST_P(Fondos, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
 {
     cuenta(QStringLiteral("1000"), QStringLiteral("B"));
-    const std::vector<Caso> casos = {
+    const std::vector<CasoDeFamilia> casos = {
         {"comisión de tarjeta", 1,
          [](EditorTablas &e) {
              escribo(e, QStringLiteral("TXTCodValor"), QStringLiteral("TC"));
@@ -125,7 +60,8 @@ TEST_P(Fondos, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
              e.PongoValor(QStringLiteral("OPTTipoCDT"), ValorTexto(QStringLiteral("T")));
              e.Control<EditNumero>(QStringLiteral("TXTComision"))->setValor(1.5);
          },
-         QStringLiteral("SI341TC"), 16, QStringLiteral("C3T    1.5"),
+         QStringLiteral("SI341TC"),
+         QStringLiteral("Tarjeta").leftJustified(15) + QStringLiteral("C3T    1.5"),
          [](EditorTablas &e) {
              const auto *comision = e.Control<EditNumero>(QStringLiteral("TXTComision"));
              EXPECT_DOUBLE_EQ(comision->Valor(), 1.5);
@@ -138,7 +74,7 @@ TEST_P(Fondos, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
              escribo(e, QStringLiteral("TXTMesFeriado"), QStringLiteral("3"));
              escribo(e, QStringLiteral("TXTDescFeriado"), QStringLiteral("Feriado"));
          },
-         QStringLiteral("SI7010307"), 1, QStringLiteral("Feriado"),
+         QStringLiteral("SI7010307"), QStringLiteral("Feriado"),
          [](EditorTablas &e) {
              EXPECT_EQ(texto(e, QStringLiteral("TXTDiaFeriado")), QStringLiteral("07"));
              EXPECT_EQ(texto(e, QStringLiteral("TXTMesFeriado")), QStringLiteral("03"));
@@ -149,7 +85,7 @@ TEST_P(Fondos, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
              escribo(e, QStringLiteral("TXTCodExtracto"), QStringLiteral("5"));
              escribo(e, QStringLiteral("TXTCodComprobante"), QStringLiteral("DB"));
          },
-         QStringLiteral("SI7111000        5 "), 1, QStringLiteral("DB   0 N"),
+         QStringLiteral("SI7111000        5 "), QStringLiteral("DB   0 N"),
          [](EditorTablas &e) {
              EXPECT_EQ(texto(e, QStringLiteral("TXTCodExtracto")), QStringLiteral("5"));
              EXPECT_FALSE(e.Control(QStringLiteral("TXTContrapartida"))->isEnabled());
@@ -159,7 +95,7 @@ TEST_P(Fondos, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
              escribo(e, QStringLiteral("TXTCodText"), QStringLiteral("T1"));
              escribo(e, QStringLiteral("TXTTexto"), QStringLiteral("Pagar a la orden"));
          },
-         QStringLiteral("SI731T1 "), 1, QStringLiteral("Pagar a la orden"),
+         QStringLiteral("SI731T1 "), QStringLiteral("Pagar a la orden"),
          [](EditorTablas &e) {
              EXPECT_EQ(texto(e, QStringLiteral("TXTTexto")), QStringLiteral("Pagar a la orden"));
          }},
@@ -172,7 +108,7 @@ TEST_P(Fondos, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
              e.PongoValor(QStringLiteral("TXTVigencia0"), ValorFecha(QDate(2026, 1, 2)));
              e.PongoValor(QStringLiteral("TXTVigencia1"), ValorFecha(QDate(2026, 12, 31)));
          },
-         QStringLiteral("SI3811000        007"), 1, QStringLiteral("00001234005002012026 31122026"),
+         QStringLiteral("SI3811000        007"), QStringLiteral("00001234005002012026 31122026"),
          [](EditorTablas &e) {
              EXPECT_EQ(texto(e, QStringLiteral("TXTSeqChequeras")), QStringLiteral("007"));
              EXPECT_EQ(e.Control<EditFecha>(QStringLiteral("TXTVigencia1"))->Valor(),
@@ -180,20 +116,7 @@ TEST_P(Fondos, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
          }},
     };
     FRMValores ventana;
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        ventana.SeleccionoTab(c.tab);
-        dialogos.olvido();
-        c.lleno(ventana);
-        ASSERT_TRUE(ventana.Acepto());
-        EXPECT_TRUE(dialogos.mostrados().isEmpty());
-        const QString funcion = RutinasPemrin::LeoFuncionTablas(c.clave);
-        ASSERT_FALSE(funcion.isEmpty()) << c.clave.toStdString();
-        EXPECT_EQ(funcion.mid(c.posicion - 1, c.esperado.size()), c.esperado);
-        ventana.LimpioCampos();
-        ventana.MuestroFila(0);
-        c.leido(ventana);
-    }
+    corroCasos(ventana, casos);
 }
 
 TEST_P(Fondos, FechasDeFeriadoValidasEInvalidas)

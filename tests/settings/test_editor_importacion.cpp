@@ -6,8 +6,8 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
+#include "EditoresDePrueba.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "FRMOtrosImp.h"
 #include "ListaOpciones.h"
 #include "Recordset.h"
@@ -28,52 +28,14 @@ namespace {
 
 using TablasCodificadas::ValorTexto;
 
-class Importacion : public EmpresaDePrueba
+class Importacion : public EditoresDePrueba
 {
-protected:
-    void SetUp() override
-    {
-        EmpresaDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DirectorioEmpresaActual = base->carpeta();
-        DatosGenerales = {};
-    }
-    void TearDown() override
-    {
-        ConexionGestion->setInterceptor({});
-        DirectorioEmpresaActual.clear();
-        EmpresaDePrueba::TearDown();
-    }
-    void fila(const QString &clave, const QString &funcion)
-    {
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
-    }
-    static void escribo(EditorTablas &e, const QString &nombre, const QString &t)
-    {
-        e.Control<QLineEdit>(nombre)->setText(t);
-    }
-    static QString texto(EditorTablas &e, const QString &nombre)
-    {
-        return e.Control<QLineEdit>(nombre)->text();
-    }
-};
-
-struct Caso
-{
-    const char *nombre;
-    int tab;
-    std::function<void(EditorTablas &)> lleno;
-    QString clave;
-    QString funcion; // its start, trailing blanks aside
-    std::function<void(EditorTablas &)> leido;
 };
 
 TEST_P(Importacion, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
 {
     fila(QStringLiteral("SI69102"), QStringLiteral("FLETE MARITIMO"));
-    const std::vector<Caso> casos = {
+    const std::vector<CasoDeFamilia> casos = {
         {"estado de un carácter", 0,
          [](EditorTablas &e) {
              escribo(e, QStringLiteral("TXTCodPed"), QStringLiteral("5"));
@@ -137,25 +99,7 @@ TEST_P(Importacion, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
          }},
     };
     FRMOtrosImp ventana;
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        ventana.SeleccionoTab(c.tab);
-        dialogos.olvido();
-        c.lleno(ventana);
-        ASSERT_TRUE(ventana.Acepto());
-        EXPECT_TRUE(dialogos.mostrados().isEmpty());
-        const QString funcion = RutinasPemrin::LeoFuncionTablas(c.clave);
-        ASSERT_FALSE(funcion.isEmpty()) << c.clave.toStdString();
-        EXPECT_EQ(funcion.left(c.funcion.size()), c.funcion);
-        ventana.LimpioCampos();
-        int linea = 0;
-        while (linea < ventana.Lista()->count() &&
-               !ventana.Lista()->item(linea)->text().startsWith(c.clave.mid(5)))
-            ++linea;
-        ASSERT_LT(linea, ventana.Lista()->count());
-        ventana.MuestroFila(linea);
-        c.leido(ventana);
-    }
+    corroCasos(ventana, casos);
     // The value list names the concepts with their legends.
     ventana.SeleccionoTab(3);
     auto *valores = ventana.Control<ComboMultiColumna>(QStringLiteral("COMValorCon"));

@@ -88,6 +88,24 @@ struct Campo
     QString renglon{};
 };
 
+// A field whose value is a part of the key, not of FUNCION.
+inline Campo CampoClave(const QString &nombre, const QString &etiqueta)
+{
+    return {.nombre = nombre, .etiqueta = etiqueta, .empaque = Empaque::Ninguno};
+}
+
+// A text field of the first row, left-aligned at its position; it fills the ALFA slot given
+// (none for 0).
+inline Campo CampoTexto(const QString &nombre, const QString &etiqueta, int posicion, int ancho,
+                        int alfa = 0)
+{
+    return {.nombre = nombre,
+            .etiqueta = etiqueta,
+            .posicion = posicion,
+            .ancho = ancho,
+            .ranura = alfa > 0 ? Ranura{'A', alfa} : Ranura{}};
+}
+
 // A part of the entry's key, the value of one field.
 struct ParteClave
 {

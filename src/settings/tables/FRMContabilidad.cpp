@@ -138,20 +138,6 @@ QString paisDeLista(const QString &pais)
     return ordenDeValores(p) == ordenDeValores(QString()) ? QString() : p;
 }
 
-Campo texto(const QString &nombre, const QString &etiqueta, int posicion, int ancho, int alfa = 0)
-{
-    return {.nombre = nombre,
-            .etiqueta = etiqueta,
-            .posicion = posicion,
-            .ancho = ancho,
-            .ranura = alfa > 0 ? Ranura{'A', alfa} : Ranura{}};
-}
-
-Campo clave(const QString &nombre, const QString &etiqueta)
-{
-    return {.nombre = nombre, .etiqueta = etiqueta, .empaque = Empaque::Ninguno};
-}
-
 // A family of a code and its name.
 Familia codigoYNombre(const QString &titulo, const QString &familia, const QString &codigo,
                       const QString &nombre, int anchoCodigo, int alfa,
@@ -162,8 +148,8 @@ Familia codigoYNombre(const QString &titulo, const QString &familia, const QStri
     f.familia = familia;
     f.anchoCodigo = anchoCodigo;
     f.clave = {{codigo, Normalizacion::Recortado, anchoCodigo}};
-    f.campos = {clave(codigo, QStringLiteral("Código")),
-                texto(nombre, etiquetaNombre, 1, 30, alfa)};
+    f.campos = {CampoClave(codigo, QStringLiteral("Código")),
+                CampoTexto(nombre, etiquetaNombre, 1, 30, alfa)};
     return f;
 }
 
@@ -184,8 +170,8 @@ Familia asientos(const QString &pais)
     f.clave = {{QStringLiteral("TXTCodCon"), Normalizacion::Derecha, 2},
                {QStringLiteral("TXTSecCon"), Normalizacion::Derecha, 2}};
     f.campos = {
-        clave(QStringLiteral("TXTCodCon"), QStringLiteral("Código")),
-        clave(QStringLiteral("TXTSecCon"), QStringLiteral("Secuencia")),
+        CampoClave(QStringLiteral("TXTCodCon"), QStringLiteral("Código")),
+        CampoClave(QStringLiteral("TXTSecCon"), QStringLiteral("Secuencia")),
         {.nombre = kTipoCuenta,
          .etiqueta = QStringLiteral("Tipo de Cuenta"),
          .control = Control::Opciones,
@@ -363,8 +349,8 @@ Familia indices()
     f.clave = {{QStringLiteral("TXTAno"), Normalizacion::Ceros, 4},
                {QStringLiteral("TXTMes"), Normalizacion::Ceros, 2}};
     f.campos = {
-        clave(QStringLiteral("TXTMes"), QStringLiteral("Mes")),
-        clave(QStringLiteral("TXTAno"), QStringLiteral("Año")),
+        CampoClave(QStringLiteral("TXTMes"), QStringLiteral("Mes")),
+        CampoClave(QStringLiteral("TXTAno"), QStringLiteral("Año")),
         tasa(QStringLiteral("TXTIndiceAjuste"), QStringLiteral("Indice de Ajuste"), 1, 15, 1),
         tasa(QStringLiteral("TXTAjusteServicios"), QStringLiteral("Ajuste de Servicios"), 17, 15,
              2)};
@@ -566,8 +552,8 @@ Familia efe()
                  .empaque = Empaque::Ninguno,
                  .elementos = {QStringLiteral("Sin Clasificar;0"), QStringLiteral("Operativas;C"),
                                QStringLiteral("Financiación;F"), QStringLiteral("Inversión;I")}},
-                clave(QStringLiteral("TXTCodEFE"), QStringLiteral("Código")),
-                texto(QStringLiteral("TXTNomEFE"), QStringLiteral("Descripción"), 1, 30)};
+                CampoClave(QStringLiteral("TXTCodEFE"), QStringLiteral("Código")),
+                CampoTexto(QStringLiteral("TXTNomEFE"), QStringLiteral("Descripción"), 1, 30)};
     // A stored kind or activity of no entry shows the first one.
     f.alMostrar = [](EditorTablas &e) {
         for (const char *n : {"COMIEEFE", "COMEFEAct"}) {

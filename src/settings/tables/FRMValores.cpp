@@ -43,17 +43,6 @@ enum Tab {
 
 const QString kFormatoCheque = QStringLiteral("FRMFormatoCheque");
 
-Campo texto(const QString &nombre, const QString &etiqueta, int posicion, int ancho, int fila = 0)
-{
-    return {
-        .nombre = nombre, .etiqueta = etiqueta, .fila = fila, .posicion = posicion, .ancho = ancho};
-}
-
-Campo clave(const QString &nombre, const QString &etiqueta)
-{
-    return {.nombre = nombre, .etiqueta = etiqueta, .empaque = Empaque::Ninguno};
-}
-
 Campo opciones(const QString &nombre, const QString &etiqueta, int posicion,
                const QStringList &elementos, const QString &inicial)
 {
@@ -94,11 +83,11 @@ Familia bancos()
                 .ancho = 3,
                 .blancoEsCodigo = true}};
     f.campos = {
-        clave(QStringLiteral("TXTCodBanco"), QStringLiteral("Código")),
-        texto(QStringLiteral("TXTDescBanco"), QStringLiteral("Nombre"), 1, 30),
-        texto(QStringLiteral("TXTCtaML"), QStringLiteral("Cuenta Moneda Local"), 32, 12),
-        texto(QStringLiteral("TXTCtaME"), QStringLiteral("Cuenta Moneda Extranjera"), 50, 12),
-        texto(QStringLiteral("TXTCUIT"), QStringLiteral("C.U.I.T."), 65, 15)};
+        CampoClave(QStringLiteral("TXTCodBanco"), QStringLiteral("Código")),
+        CampoTexto(QStringLiteral("TXTDescBanco"), QStringLiteral("Nombre"), 1, 30),
+        CampoTexto(QStringLiteral("TXTCtaML"), QStringLiteral("Cuenta Moneda Local"), 32, 12),
+        CampoTexto(QStringLiteral("TXTCtaME"), QStringLiteral("Cuenta Moneda Extranjera"), 50, 12),
+        CampoTexto(QStringLiteral("TXTCUIT"), QStringLiteral("C.U.I.T."), 65, 15)};
     f.alCargar = [](EditorTablas &e) {
         const QString caption = EtiquetaIdTributaria.trimmed();
         e.Etiqueta(QStringLiteral("TXTCUIT"))
@@ -164,7 +153,7 @@ Familia valores()
     const QString tarjetas = QStringLiteral("Datos de las Tarjetas");
     const QString fijos = QStringLiteral("Días fijos de Cobro");
     f.campos = {
-        clave(QStringLiteral("TXTCodValor"), QStringLiteral("Código")),
+        CampoClave(QStringLiteral("TXTCodValor"), QStringLiteral("Código")),
         {.nombre = QStringLiteral("TXTDescValor"),
          .etiqueta = QStringLiteral("Nombre"),
          .posicion = 1,
@@ -299,7 +288,7 @@ Familia feriados()
                  .etiqueta = QStringLiteral("Mes"),
                  .empaque = Empaque::Ninguno,
                  .inicial = QStringLiteral("00")},
-                texto(QStringLiteral("TXTDescFeriado"), QStringLiteral("Descripción"), 1, 30)};
+                CampoTexto(QStringLiteral("TXTDescFeriado"), QStringLiteral("Descripción"), 1, 30)};
     // The key holds month and day; the list shows day/month.
     f.codigoEnLista = [](const QString &codigo) -> QString {
         return codigo.mid(2, 2) + QLatin1Char('/') + codigo.left(2);
@@ -373,16 +362,17 @@ Familia extractos()
     f.anchoCodigo = 14;
     f.clave = {{QStringLiteral("TXTNumeroCta"), Normalizacion::Espacios, 12},
                {QStringLiteral("TXTCodExtracto"), Normalizacion::Espacios, 2}};
-    Campo cuenta = clave(QStringLiteral("TXTNumeroCta"), QStringLiteral("Nº de Cuenta"));
+    Campo cuenta = CampoClave(QStringLiteral("TXTNumeroCta"), QStringLiteral("Nº de Cuenta"));
     cuenta.conserva = true;
-    Campo codigo = clave(QStringLiteral("TXTCodExtracto"), QStringLiteral("Código de Extracto"));
+    Campo codigo =
+        CampoClave(QStringLiteral("TXTCodExtracto"), QStringLiteral("Código de Extracto"));
     codigo.conserva = true;
     Campo tipo = opciones(QStringLiteral("OPTTipo"), QStringLiteral("Tipo"), 4,
                           {QStringLiteral("Débito;D"), QStringLiteral("Crédito;H")}, {});
     f.campos = {
         cuenta,
         codigo,
-        texto(QStringLiteral("TXTCodComprobante"), QStringLiteral("Código Contable"), 1, 2),
+        CampoTexto(QStringLiteral("TXTCodComprobante"), QStringLiteral("Código Contable"), 1, 2),
         tipo,
         {.nombre = QStringLiteral("SPNDigitoComp"),
          .etiqueta = QStringLiteral("Dígitos para Nº de Comprobante"),
@@ -393,11 +383,11 @@ Familia extractos()
          .maximo = 8},
         casilla(QStringLiteral("CHKMovAutomatico"), QStringLiteral("Genera Movimiento Automático"),
                 8),
-        texto(QStringLiteral("TXTContrapartida"), QStringLiteral("Cuenta de Contrapartida"), 10,
-              12),
+        CampoTexto(QStringLiteral("TXTContrapartida"), QStringLiteral("Cuenta de Contrapartida"),
+                   10, 12),
         casilla(QStringLiteral("CHKDesdoblado"), QStringLiteral("  Importe Desdoblado"), 23),
-        texto(QStringLiteral("TXTCostos"), QStringLiteral("Centro de Costo"), 30, 12),
-        texto(QStringLiteral("TXTANegoc"), QStringLiteral("Area de Negocio"), 50, 12),
+        CampoTexto(QStringLiteral("TXTCostos"), QStringLiteral("Centro de Costo"), 30, 12),
+        CampoTexto(QStringLiteral("TXTANegoc"), QStringLiteral("Area de Negocio"), 50, 12),
         {.nombre = QStringLiteral("COMIEEFE"),
          .etiqueta = QStringLiteral("Cód.Ingr./Egr."),
          .control = Control::Combo,
@@ -443,9 +433,9 @@ Familia seleccionCuentas()
     f.anchoCodigo = 4;
     f.clave = {{QStringLiteral("TXTGrupo"), Normalizacion::Espacios, 2},
                {QStringLiteral("TXTSecuencia"), Normalizacion::Espacios, 2}};
-    f.campos = {clave(QStringLiteral("TXTGrupo"), QStringLiteral("Grupo de Cuentas")),
-                clave(QStringLiteral("TXTSecuencia"), QStringLiteral("Nº de Secuencia")),
-                texto(QStringLiteral("TXTCuenta"), QStringLiteral("Nº de Cuenta"), 1, 12),
+    f.campos = {CampoClave(QStringLiteral("TXTGrupo"), QStringLiteral("Grupo de Cuentas")),
+                CampoClave(QStringLiteral("TXTSecuencia"), QStringLiteral("Nº de Secuencia")),
+                CampoTexto(QStringLiteral("TXTCuenta"), QStringLiteral("Nº de Cuenta"), 1, 12),
                 opciones(QStringLiteral("OPTMoneda"), QStringLiteral("Moneda"), 14,
                          {QStringLiteral("Local;L"), QStringLiteral("Extranjera;E")},
                          QStringLiteral("L"))};
@@ -460,8 +450,8 @@ Familia textos()
     f.familia = QStringLiteral("73");
     f.anchoCodigo = 3;
     f.clave = {{QStringLiteral("TXTCodText"), Normalizacion::Espacios, 3}};
-    f.campos = {clave(QStringLiteral("TXTCodText"), QStringLiteral("Código")),
-                texto(QStringLiteral("TXTTexto"), QStringLiteral("Texto"), 1, 50)};
+    f.campos = {CampoClave(QStringLiteral("TXTCodText"), QStringLiteral("Código")),
+                CampoTexto(QStringLiteral("TXTTexto"), QStringLiteral("Texto"), 1, 50)};
     return f;
 }
 
@@ -704,8 +694,8 @@ Familia chequeras()
                      .marco = QStringLiteral("Vigencia")};
     };
     f.campos = {
-        clave(QStringLiteral("TXTCtaChequeras"), QStringLiteral("Nº de Cuenta")),
-        clave(QStringLiteral("TXTSeqChequeras"), QStringLiteral("Nº de Secuencia")),
+        CampoClave(QStringLiteral("TXTCtaChequeras"), QStringLiteral("Nº de Cuenta")),
+        CampoClave(QStringLiteral("TXTSeqChequeras"), QStringLiteral("Nº de Secuencia")),
         numero(QStringLiteral("TXTNIChequeras"), QStringLiteral("Nº Inicial"), 1, 8),
         numero(QStringLiteral("TXTCantChequeras"), QStringLiteral("Cantidad de Cheques"), 9, 4),
         fecha(0, QStringLiteral("Desde"), 13),
@@ -951,7 +941,7 @@ Familia cuentasFondos(const QString &pais)
                  .elementos = {QStringLiteral("Ventas;V"), QStringLiteral("Proveedores;P"),
                                QStringLiteral("Fondo Fijo;F")},
                  .inicial = QStringLiteral("V")},
-                clave(QStringLiteral("TXTCodCta"), QStringLiteral("Código"))};
+                CampoClave(QStringLiteral("TXTCodCta"), QStringLiteral("Código"))};
     for (int copia = 0; copia < 3; ++copia)
         for (const CajaAsignacion &c : kCajas) {
             const bool retencion = qstrcmp(c.marco, "Retenciones") == 0;
