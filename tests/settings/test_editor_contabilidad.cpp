@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QSqlError>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,30 @@ TEST_P(Contabilidad, DerechosPorPestaniaYNivelParaElControlDeFechas)
     EXPECT_EQ(dialogos.mostrados().first().titulo,
               QStringLiteral("Inhabilitación de la Operación"));
     EXPECT_TRUE(claves(QStringLiteral("SI371")).isEmpty());
+}
+
+TEST_P(Contabilidad, CotizacionMasAnchaQueSuCampoSeRechazaYAlCerrarSeRecargan)
+{
+    fila(QStringLiteral("SI00152"), QStringLiteral("FO").leftJustified(34) + QStringLiteral("B"));
+    {
+        FRMContabilidad ventana;
+        ventana.SeleccionoTab(3);
+        dialogos.olvido();
+        numero(ventana, QStringLiteral("TXTCotizacion"), 123456789.5);
+        EXPECT_FALSE(ventana.Acepto());
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("Cotización 1")));
+        EXPECT_TRUE(claves(QStringLiteral("SI371")).isEmpty());
+        // A double click on a "Hasta" box copies its row's "Desde".
+        ventana.SeleccionoTab(5);
+        ventana.PongoValor(QStringLiteral("TXTIngresoDesde1"), ValorFecha(QDate(2026, 4, 1)));
+        QTest::mouseDClick(ventana.Control(QStringLiteral("TXTIngresoHasta1")), Qt::LeftButton);
+        EXPECT_EQ(ventana.Control<EditFecha>(QStringLiteral("TXTIngresoHasta1"))->Valor(),
+                  QDate(2026, 4, 1));
+        ventana.close();
+    }
+    EXPECT_EQ(DatosGenerales.PeriodoFondos.TipoContab, QStringLiteral("B"))
+        << "closing reloads the general data";
 }
 
 TMOX_MOTORES_DE_PRUEBA(Contabilidad);

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QSqlError>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,128 @@ TEST_P(Fondos, UsuarioInhabilitadoEnFeriadosUsaLasDemasPestanias)
               QStringLiteral("Inhabilitación de la Operación"));
     EXPECT_TRUE(claves(QStringLiteral("SI701")).isEmpty());
     EXPECT_EQ(claves(QStringLiteral("SI351")), QStringList{QStringLiteral("SI351011")});
+}
+
+TEST_P(Fondos, CodigoDeValorSegunTipoYCuotas)
+{
+    fila(QStringLiteral("SI341CH"),
+         QStringLiteral("Cheque").leftJustified(15) + QStringLiteral("P9C"));
+    FRMValores ventana;
+    ventana.SeleccionoTab(1);
+    ventana.MuestroFila(0);
+    EXPECT_EQ(ventana.Control<QSpinBox>(QStringLiteral("SPNDigitos"))->value(), 3)
+        << "a stored 9 is outside 3 to 8";
+    EXPECT_EQ(ventana.ValorDe(QStringLiteral("COMMedioDePago")).texto.trimmed(), QString())
+        << "a line without position 51 selects Ninguno";
+    EXPECT_TRUE(ventana.Control(QStringLiteral("OPTProcedencia"))->isEnabled());
+    EXPECT_FALSE(ventana.Control(QStringLiteral("TXTComision"))->isEnabled());
+    // One digit is stored: the instalments stop at 9.
+    auto *cuotas = ventana.Control<QSpinBox>(QStringLiteral("SPNCuotas"));
+    EXPECT_EQ(cuotas->maximum(), 9);
+    ventana.PongoValor(QStringLiteral("OPTTipoCDT"), ValorTexto(QStringLiteral("T")));
+    cuotas->setValue(3);
+    EXPECT_EQ(ventana.Etiqueta(QStringLiteral("TXTDias"))->text(),
+              QStringLiteral("Días primera cuota"));
+    EXPECT_TRUE(ventana.Control(QStringLiteral("TXTRest"))->isVisibleTo(&ventana));
+    cuotas->setValue(1);
+    EXPECT_EQ(ventana.Etiqueta(QStringLiteral("TXTDias"))->text(),
+              QStringLiteral("Días de acreditación"));
+    EXPECT_FALSE(ventana.Control(QStringLiteral("TXTRest"))->isVisibleTo(&ventana));
+    // "None" fixes the origin to none, and it is stored although its list is disabled.
+    ventana.PongoValor(QStringLiteral("OPTTipoCDT"), ValorTexto(QStringLiteral("N")));
+    ASSERT_TRUE(ventana.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341CH")).mid(15, 3),
+              QStringLiteral("N3N"));
+}
+
+TEST_P(Fondos, ExtractoSinLadoConservaElGuardadoYSinMovimientoDejaBlancos)
+{
+    // Written as the program writes its keys, the trailing blank of the code included.
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(
+        QStringLiteral("I"), QStringLiteral("SI7111000        5 "),
+        QStringLiteral("DB H 2 S CTA-CONTRA   N      CC1         AN1         001")));
+    FRMValores ventana;
+    ventana.SeleccionoTab(3);
+    ventana.MuestroFila(0);
+    EXPECT_EQ(texto(ventana, QStringLiteral("TXTContrapartida")), QStringLiteral("CTA-CONTRA"));
+    ventana.PongoValor(QStringLiteral("OPTTipo"), ValorTexto(QString()));
+    ASSERT_EQ(ventana.ValorDe(QStringLiteral("OPTTipo")).texto, QString());
+    ventana.Control<QCheckBox>(QStringLiteral("CHKMovAutomatico"))->setChecked(false);
+    EXPECT_EQ(texto(ventana, QStringLiteral("TXTContrapartida")), QString());
+    ASSERT_TRUE(ventana.Acepto());
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI7111000        5 "));
+    EXPECT_EQ(f.mid(3, 1), QStringLiteral("H")) << "no side chosen: the stored one stays";
+    EXPECT_EQ(f.mid(7, 1), QStringLiteral("N"));
+    for (const auto &[desde, ancho] :
+         {std::pair{10, 12}, std::pair{30, 12}, std::pair{50, 12}, std::pair{70, 3}})
+        EXPECT_TRUE(f.mid(desde - 1, ancho).trimmed().isEmpty()) << desde;
+}
+
+TEST_P(Fondos, RotulosDeLasAsignacionesPorOrigenYPais)
+{
+    DatosGenerales.PAIS = QStringLiteral("Z");
+    {
+        FRMValores brasil;
+        brasil.SeleccionoTab(7);
+        brasil.PongoValor(QStringLiteral("OPTVenProv"), ValorTexto(QStringLiteral("P")));
+        brasil.MuestroFila(-1);
+        brasil.LimpioCampos();
+        EXPECT_FALSE(
+            brasil.Control(QStringLiteral("TXTGan0"))->parentWidget()->isVisibleTo(&brasil))
+            << "no withholdings in this country";
+    }
+    DatosGenerales.PAIS.clear();
+    FRMValores ventana;
+    ventana.SeleccionoTab(7);
+    auto *origen = ventana.Control<ListaOpciones>(QStringLiteral("OPTVenProv"));
+    EXPECT_FALSE(ventana.Control(QStringLiteral("TXTRetOtras6"))->isHidden());
+    origen->setListIndex(1);
+    EXPECT_TRUE(ventana.Control(QStringLiteral("TXTRetOtras6"))->isHidden());
+    EXPECT_TRUE(ventana.Control(QStringLiteral("TXTRetOtras9"))->isHidden());
+    EXPECT_EQ(ventana.Etiqueta(QStringLiteral("TXTRetIB0"))->text(), QStringLiteral("IIBB"));
+    origen->setListIndex(2);
+    EXPECT_TRUE(ventana.Control(QStringLiteral("TXTRetOtras6"))->isHidden())
+        << "petty cash leaves them as they were";
+    EXPECT_EQ(ventana.Etiqueta(QStringLiteral("TXTCaja0"))->text(), QStringLiteral("IVA"));
+    EXPECT_EQ(ventana.Etiqueta(QStringLiteral("TXTCaja1"))->text(), QStringLiteral("N.I."));
+}
+
+TEST_P(Fondos, ConsultasYAsistenteQueAunNoEstanDicenloYNadaCambia)
+{
+    FRMValores ventana;
+    dialogos.olvido();
+    QTest::mousePress(ventana.Control(QStringLiteral("TXTCtaML")), Qt::RightButton);
+    ventana.SeleccionoTab(6);
+    ventana.findChild<QPushButton *>(QStringLiteral("CMDFormato"))->click();
+    EXPECT_EQ(textosMostrados(),
+              (QStringList{QStringLiteral("Esta opción aún no está disponible."),
+                           QStringLiteral("Esta opción aún no está disponible.")}));
+    EXPECT_EQ(texto(ventana, QStringLiteral("TXTCtaML")), QString());
+}
+
+TEST_P(Fondos, FeriadoEnCeroNoBorraYChequeraDeMasCifrasSeRechaza)
+{
+    fila(QStringLiteral("SI7010101"), QStringLiteral("Año nuevo"));
+    cuenta(QStringLiteral("1000"), QStringLiteral("B"));
+    FRMValores ventana;
+    ventana.SeleccionoTab(2);
+    escribo(ventana, QStringLiteral("TXTDiaFeriado"), QStringLiteral("00"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(ventana.Elimino());
+    EXPECT_EQ(claves(QStringLiteral("SI701")).size(), 1);
+
+    ventana.SeleccionoTab(9);
+    dialogos.olvido();
+    escribo(ventana, QStringLiteral("TXTCtaChequeras"), QStringLiteral("1000"));
+    escribo(ventana, QStringLiteral("TXTSeqChequeras"), QStringLiteral("1"));
+    // The boxes take no more digits than their fields hold, and only digits are saved.
+    escribo(ventana, QStringLiteral("TXTCantChequeras"), QStringLiteral("12345"));
+    EXPECT_EQ(texto(ventana, QStringLiteral("TXTCantChequeras")), QStringLiteral("1234"));
+    escribo(ventana, QStringLiteral("TXTCantChequeras"), QStringLiteral("5O"));
+    EXPECT_FALSE(ventana.Acepto());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("Cantidad de Cheques")));
+    EXPECT_TRUE(claves(QStringLiteral("SI381")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(Fondos);

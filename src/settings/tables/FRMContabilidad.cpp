@@ -10,11 +10,13 @@
 #include "GrabacionFilas.h"
 #include "ListaOpciones.h"
 #include "PerfilUsuario.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -396,6 +398,30 @@ QString nombreControl(const char *base, int modulo)
 const char *const kFechasControl[] = {"TXTIngresoDesde", "TXTIngresoHasta", "TXTAsientoDesde",
                                       "TXTAsientoHasta"};
 
+// A double click on a "Hasta" box copies the "Desde" of its row and kind, instead of today.
+class CopiaDesde final : public QObject
+{
+public:
+    CopiaDesde(EditFecha *desde, EditFecha *hasta) : QObject(hasta), m_desde(desde)
+    {
+        hasta->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto *hasta = static_cast<EditFecha *>(objeto);
+        hasta->setValor(m_desde->Valor());
+        RutinasGenerales::PasoSiguienteControl(hasta->window());
+        return true;
+    }
+
+private:
+    EditFecha *m_desde;
+};
+
 // The direct and transitory entries only mean something with an accounting kind.
 void cambioContabilidad(EditorTablas &e)
 {
@@ -446,6 +472,10 @@ Familia controlFechas()
     f.alCargar = [](EditorTablas &e) {
         QObject::connect(e.Control<ListaOpciones>(QStringLiteral("OPTContab")),
                          &ListaOpciones::Cambio, &e, [&e] { cambioContabilidad(e); });
+        for (int m = 0; m < kModulos.size(); ++m)
+            for (int k = 0; k < 4; k += 2)
+                new CopiaDesde(e.Control<EditFecha>(nombreControl(kFechasControl[k], m)),
+                               e.Control<EditFecha>(nombreControl(kFechasControl[k + 1], m)));
     };
     f.alLimpiar = [](EditorTablas &e) {
         for (int m = 0; m < kModulos.size(); ++m)

@@ -369,6 +369,7 @@ Familia extractos()
     codigo.conserva = true;
     Campo tipo = opciones(QStringLiteral("OPTTipo"), QStringLiteral("Tipo"), 4,
                           {QStringLiteral("Débito;D"), QStringLiteral("Crédito;H")}, {});
+    tipo.conservaSiInactivo = true;
     f.campos = {
         cuenta,
         codigo,
@@ -417,7 +418,10 @@ Familia extractos()
         cambioMovimientoAutomatico(e);
     };
     // The boxes a disabled movement empties write blanks; the code of none is three blanks.
+    // A side not chosen leaves the stored one.
     f.completo = [](const EditorTablas &, Valores &v) {
+        Valor &lado = v[QStringLiteral("OPTTipo")];
+        lado.activo = !lado.texto.isEmpty();
         Valor &ieefe = v[QStringLiteral("COMIEEFE")];
         ieefe.texto = ieefe.activo ? ieefe.texto.leftJustified(3) : QStringLiteral("   ");
         ieefe.activo = true;
