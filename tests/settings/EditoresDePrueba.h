@@ -76,11 +76,11 @@ protected:
             t << m.texto;
         return t;
     }
-    static void escribo(EditorTablas &e, const QString &nombre, const QString &t)
+    static void escribo(const EditorTablas &e, const QString &nombre, const QString &t)
     {
         e.Control<QLineEdit>(nombre)->setText(t);
     }
-    static QString texto(EditorTablas &e, const QString &nombre)
+    static QString texto(const EditorTablas &e, const QString &nombre)
     {
         return e.Control<QLineEdit>(nombre)->text();
     }
