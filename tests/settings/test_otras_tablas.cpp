@@ -79,8 +79,7 @@ TEST_P(OtrasTablasEnBase, EstadoSucursalYComplemento)
     // An order state keeps what the row holds past position 37; its copies are the values.
     ASSERT_TRUE(ConexionGestion->Execute(
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA09) VALUES (?,?,?)"),
-        {QStringLiteral("SI041 P"),
-         QString(QString(37, QLatin1Char(' ')) + QStringLiteral("RESTO")),
+        {QStringLiteral("SI041 P"), QString(QString(37, QLatin1Char(' ')) + QStringLiteral("RESTO")),
          QStringLiteral("viejo")}));
     EstadoPedido e;
     e.codigo = QStringLiteral("P");
