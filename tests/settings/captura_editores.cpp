@@ -13,10 +13,12 @@
 #include "Esquema.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCodigosOtrosSist.h"
+#include "FRMContabilidad.h"
 #include "FRMImpuestos.h"
 #include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
 #include "FRMOtros.h"
+#include "FRMOtrosImp.h"
 #include "FRMPassword.h"
 #include "FRMValores.h"
 #include "GrillaArreglo.h"
@@ -177,6 +179,23 @@ int main(int argc, char *argv[])
                  {8, 0, 0, "FRMValores-Datanet.png"}});
         valores.Datanet()->TABDatos()->setCurrentIndex(1);
         dibujo(valores, "FRMValores-Datanet-Codigos.png");
+    }
+    fila(QStringLiteral("SI00150"), QStringLiteral("VE2026010120261231"));
+    fila(QStringLiteral("SI561 1 1"),
+         QStringLiteral("1.1.01").leftJustified(15) + QStringLiteral("D1      100"));
+    {
+        PerfilUsuario = QStringLiteral("SUPER   9");
+        FRMContabilidad contabilidad;
+        capturo(contabilidad, {820, 700},
+                {{0, 0, 0, "FRMContabilidad-Asientos.png"},
+                 {5, 0, 0, "FRMContabilidad-ControlFechas.png"}});
+        PerfilUsuario.clear();
+    }
+    {
+        FRMOtrosImp importacion;
+        capturo(
+            importacion, {760, 640},
+            {{3, 0, 0, "FRMOtrosImp-Asiento.png"}, {4, 0, 0, "FRMOtrosImp-DatosGenerales.png"}});
     }
     fila(QStringLiteral("SI091FC0001B"), QStringLiteral("00000100"));
     DatosGenerales.VariosPre = QStringLiteral("N");
