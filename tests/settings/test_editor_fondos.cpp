@@ -173,6 +173,15 @@ TEST_P(Fondos, ChequeraConCuentaInexistenteDeCajaOConLetras)
         EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Chequeras"));
     }
     EXPECT_TRUE(claves(QStringLiteral("SI381")).isEmpty());
+
+    // A validity date that is no date is told as the checkbooks tell it.
+    dialogos.olvido();
+    escribo(ventana, QStringLiteral("TXTCantChequeras"), QStringLiteral("50"));
+    escribo(ventana, QStringLiteral("TXTVigencia1"), QStringLiteral("31/02/2026"));
+    EXPECT_FALSE(ventana.Acepto());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Fecha inválida."));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Chequeras"));
 }
 
 TEST_P(Fondos, ModeloDeChequeCincoFilasYCualquierLineaLoMuestra)

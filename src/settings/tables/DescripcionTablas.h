@@ -202,6 +202,7 @@ struct Familia
     QStringList paginas;         // the captions of the family's inner tab, when it has one
     QString detalleAuditoria;    // the audit's detail; empty when the family is not audited
     QString tituloFechaInvalida; // the title of "Fecha inválida" (empty: the tab's caption)
+    QString textoFechaInvalida = QStringLiteral("Fecha inválida");
     // The code of the list line made from the key's code, and back (both identities by default).
     std::function<QString(const QString &)> codigoEnLista;
     std::function<QString(const QString &)> codigoDeLista;

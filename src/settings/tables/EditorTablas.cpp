@@ -693,7 +693,7 @@ bool EditorTablas::fechaInvalida(const QString &nombre) const
 void EditorTablas::avisoFechaInvalida(int tab, const QString &nombre)
 {
     const TablasCodificadas::Familia &familia = m_familias[tab];
-    Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+    Dialogos::MsgBox(familia.textoFechaInvalida, Dialogos::Icono::Exclamacion,
                      familia.tituloFechaInvalida.isEmpty() ? familia.titulo
                                                            : familia.tituloFechaInvalida);
     if (m_tab != tab)

@@ -172,8 +172,15 @@ Familia asientos(const QString &pais)
     f.clave = {{QStringLiteral("TXTCodCon"), Normalizacion::Derecha, 2},
                {QStringLiteral("TXTSecCon"), Normalizacion::Derecha, 2}};
     f.campos = {
-        CampoClave(QStringLiteral("TXTCodCon"), QStringLiteral("Código")),
-        CampoClave(QStringLiteral("TXTSecCon"), QStringLiteral("Secuencia")),
+        // A missing code or sequence takes the focus.
+        {.nombre = QStringLiteral("TXTCodCon"),
+         .etiqueta = QStringLiteral("Código"),
+         .empaque = Empaque::Ninguno,
+         .requerido = true},
+        {.nombre = QStringLiteral("TXTSecCon"),
+         .etiqueta = QStringLiteral("Secuencia"),
+         .empaque = Empaque::Ninguno,
+         .requerido = true},
         {.nombre = kTipoCuenta,
          .etiqueta = QStringLiteral("Tipo de Cuenta"),
          .control = Control::Opciones,

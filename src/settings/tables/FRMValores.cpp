@@ -678,6 +678,7 @@ Familia chequeras()
     f.familia = QStringLiteral("38");
     f.anchoCodigo = 15;
     f.tituloFechaInvalida = QStringLiteral("Chequeras");
+    f.textoFechaInvalida = QStringLiteral("Fecha inválida.");
     f.clave = {{QStringLiteral("TXTCtaChequeras"), Normalizacion::Espacios, 12},
                {QStringLiteral("TXTSeqChequeras"), Normalizacion::Ceros, 3}};
     const auto numero = [](const QString &nombre, const QString &etiqueta, int posicion,
