@@ -300,22 +300,39 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(claves(QStringLiteral("SI791")).size(), 2);
 
-    // Copy 007 onto 002: the bank row and one row per code; 007 unchanged.
-    d.Tabla()->setFilaActual(0);
+    // Bank 001 with two codes, copied onto a new 002: the bank row and one row per code with
+    // the same statement codes; 001 unchanged.
+    d.TXTDNCodigo()->setText(QStringLiteral("1"));
+    d.TXTDNDesc()->setText(QStringLiteral("Banco Uno"));
+    ASSERT_TRUE(ventana.Acepto());
+    d.TABDatos()->setCurrentIndex(1);
+    for (const auto &[datanet, extracto] : {std::pair{"5", "DB"}, std::pair{"77", "CR"}}) {
+        d.TXTDNDatanet()->setText(QString::fromLatin1(datanet));
+        d.TXTDNExtracto()->setText(QString::fromLatin1(extracto));
+        ASSERT_TRUE(ventana.Acepto());
+    }
+    ventana.Cancelo();
+    ASSERT_EQ(d.Tabla()->Texto(d.Tabla()->FilaActual(), 0), QStringLiteral("001"));
     d.TXTDNCodigo()->setText(QStringLiteral("2"));
     ASSERT_TRUE(d.Copio());
-    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791002012")).left(2),
-              QStringLiteral("05"));
-    EXPECT_EQ(claves(QStringLiteral("SI791007")).size(), 2);
+    EXPECT_EQ(claves(QStringLiteral("SI791002")),
+              (QStringList{QStringLiteral("SI791002....."), QStringLiteral("SI791002005"),
+                           QStringLiteral("SI791002077")}));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791002077")).left(2),
+              QStringLiteral("CR"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791002.....")).trimmed(),
+              QStringLiteral("Banco Uno"));
+    EXPECT_EQ(claves(QStringLiteral("SI791001")).size(), 3);
     // Onto an existing bank it asks; No changes nothing. Onto itself it is refused.
-    d.Tabla()->setFilaActual(1); // 007
+    d.Tabla()->setFilaActual(2); // 007
     d.TXTDNCodigo()->setText(QStringLiteral("002"));
     dialogos.olvido();
     dialogos.respondo(Respuesta::No);
     EXPECT_FALSE(d.Copio());
     EXPECT_EQ(dialogos.mostrados().first().texto,
               QStringLiteral("Reemplaza la codificación para el banco 002?"));
-    d.Tabla()->setFilaActual(1);
+    EXPECT_EQ(claves(QStringLiteral("SI791002")).size(), 3);
+    d.Tabla()->setFilaActual(2);
     d.TXTDNCodigo()->setText(QStringLiteral("007"));
     dialogos.olvido();
     EXPECT_FALSE(d.Copio());
@@ -329,17 +346,17 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
                              QSqlError::StatementError);
         return std::nullopt;
     });
-    d.Tabla()->setFilaActual(0); // 002
+    d.Tabla()->setFilaActual(1); // 002
     dialogos.olvido();
     dialogos.respondo(Respuesta::Si);
     EXPECT_FALSE(ventana.Elimino());
     ConexionGestion->setInterceptor({});
     EXPECT_TRUE(textosMostrados().last().startsWith(
         QStringLiteral("Error al Eliminar Codificación de Banco\n")));
-    EXPECT_EQ(claves(QStringLiteral("SI791002")).size(), 2);
+    EXPECT_EQ(claves(QStringLiteral("SI791002")).size(), 3);
 
-    // Deleting both banks leaves no code and "&Códigos" disabled; no "Confirma" is asked.
-    for (int i = 0; i < 2; ++i) {
+    // Deleting every bank leaves no code and "&Códigos" disabled; no "Confirma" is asked.
+    for (int i = 0; i < 3; ++i) {
         d.Tabla()->setFilaActual(0);
         dialogos.olvido();
         dialogos.respondo(Respuesta::Si);

@@ -38,13 +38,13 @@ TEST_P(Importacion, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
     const std::vector<CasoDeFamilia> casos = {
         {"estado de un carácter", 0,
          [](EditorTablas &e) {
-             escribo(e, QStringLiteral("TXTCodPed"), QStringLiteral("5"));
+             escribo(e, QStringLiteral("TXTCodPed"), QStringLiteral("7"));
              escribo(e, QStringLiteral("TXTDescPed"), QStringLiteral("En tránsito"));
          },
-         QStringLiteral("SI651 5"), QStringLiteral("En tránsito"),
+         QStringLiteral("SI651 7"), QStringLiteral("En tránsito"),
          [](EditorTablas &e) {
-             EXPECT_TRUE(e.Lista()->item(0)->text().startsWith(QStringLiteral(" 5 En")));
-             EXPECT_EQ(texto(e, QStringLiteral("TXTCodPed")), QStringLiteral("5"));
+             EXPECT_TRUE(e.Lista()->item(0)->text().startsWith(QStringLiteral(" 7 En")));
+             EXPECT_EQ(texto(e, QStringLiteral("TXTCodPed")), QStringLiteral("7"));
          }},
         {"leyenda del concepto 41", 1,
          [](EditorTablas &e) {
