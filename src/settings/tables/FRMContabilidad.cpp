@@ -3,6 +3,7 @@
 #include "CargaDatosGenerales.h"
 #include "ComboMultiColumna.h"
 #include "ConsultasTablas.h"
+#include "CuentasDeAsiento.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -157,7 +158,7 @@ Familia codigoYNombre(const QString &titulo, const QString &familia, const QStri
 
 void cambioTipoCuenta(EditorTablas &e)
 {
-    const bool numero = e.ValorDe(kTipoCuenta).texto == QLatin1String("1");
+    const bool numero = CuentasDeAsiento::EsNumero(e);
     if (!numero)
         e.PongoValor(QStringLiteral("TXTNumeroCta"), ValorTexto(QString()));
     e.Control(QStringLiteral("TXTNumeroCta"))->setEnabled(numero);
@@ -238,10 +239,7 @@ Familia asientos(const QString &pais)
     };
     f.alLimpiar = [](EditorTablas &e) { cambioTipoCuenta(e); };
     f.alMostrar = [](EditorTablas &e) {
-        const QString cuenta = e.ValorDe(QStringLiteral("TXTNumeroCta")).texto;
-        const QString tipo = cuenta.left(1);
-        const bool esTipo = !tipo.isEmpty() && QStringLiteral("/*@&").contains(tipo);
-        e.PongoValor(kTipoCuenta, ValorTexto(esTipo ? tipo : QStringLiteral("1")));
+        CuentasDeAsiento::MuestroTipo(e);
         cambioTipoCuenta(e);
         // A line stored without a percentage carries the whole amount.
         const QString clave =
@@ -255,14 +253,9 @@ Familia asientos(const QString &pais)
             e.PongoValor(QStringLiteral("TXTPorcentaje"), ValorNumero(100));
     };
     f.completo = [](const EditorTablas &e, Valores &v) {
-        const QString tipo = v.value(kTipoCuenta).texto;
-        if (tipo != QLatin1String("1"))
-            v[QStringLiteral("TXTNumeroCta")].texto = tipo.leftJustified(12);
+        CuentasDeAsiento::CompletoLinea(e, v, QStringLiteral("TXTTextoValor"));
         v[QStringLiteral("TXTNumeroCta")].activo = true;
-        auto *valor = e.Control<ComboMultiColumna>(QStringLiteral("COMValorCon"));
-        v[QStringLiteral("TXTTextoValor")] = ValorTexto(
-            valor->currentIndex() >= 0 ? valor->currentText().section(QLatin1Char(';'), 0, 0)
-                                       : QString());
+        v[QStringLiteral("TXTTextoValor")].activo = true;
     };
     return f;
 }

@@ -2,6 +2,7 @@
 
 #include "CargaDatosGenerales.h"
 #include "ComboMultiColumna.h"
+#include "CuentasDeAsiento.h"
 #include "FuncionTablas.h"
 #include "GastosImportacion.h"
 #include "GrabacionFilas.h"
@@ -110,8 +111,7 @@ void cambioSecuencia(EditorTablas &e)
     e.Control(QStringLiteral("TXTDescripcion"))->setEnabled(!linea);
     for (const char *n : {"OPTTipoCon", "COMValorCon", "OPTDebCred"})
         e.Control(QString::fromLatin1(n))->setEnabled(linea);
-    e.Control(QStringLiteral("TXTNumeroCta"))
-        ->setEnabled(linea && e.ValorDe(kTipoCuenta).texto == QLatin1String("1"));
+    e.Control(QStringLiteral("TXTNumeroCta"))->setEnabled(linea && CuentasDeAsiento::EsNumero(e));
     if (linea && e.ValorDe(QStringLiteral("OPTDebCred")).texto.isEmpty())
         e.PongoValor(QStringLiteral("OPTDebCred"), ValorTexto(QStringLiteral("D")));
 }
@@ -119,7 +119,7 @@ void cambioSecuencia(EditorTablas &e)
 // Any type but an account number takes the account from the order's parties or article.
 void cambioTipoCuenta(EditorTablas &e)
 {
-    const bool numero = e.ValorDe(kTipoCuenta).texto == QLatin1String("1");
+    const bool numero = CuentasDeAsiento::EsNumero(e);
     if (!numero)
         e.PongoValor(QStringLiteral("TXTNumeroCta"), ValorTexto(QString()));
     e.Control(QStringLiteral("TXTNumeroCta"))->setEnabled(numero && !esEncabezado(e));
@@ -200,12 +200,7 @@ Familia asiento()
         if (esEncabezado(e)) {
             e.PongoValor(QStringLiteral("TXTNumeroCta"), ValorTexto(QString()));
         } else {
-            const QString cuenta = e.ValorDe(QStringLiteral("TXTNumeroCta")).texto;
-            const QString tipo = cuenta.left(1);
-            const bool esTipo = !tipo.isEmpty() && QStringLiteral("/*@&").contains(tipo);
-            e.PongoValor(kTipoCuenta, ValorTexto(esTipo ? tipo : QStringLiteral("1")));
-            if (esTipo)
-                e.PongoValor(QStringLiteral("TXTNumeroCta"), ValorTexto(QString()));
+            CuentasDeAsiento::MuestroTipo(e);
             e.PongoValor(QStringLiteral("TXTDescripcion"), ValorTexto(QString()));
         }
         cambioSecuencia(e);
@@ -217,13 +212,7 @@ Familia asiento()
         v[QStringLiteral("TXTDescripcion")].activo = encabezado;
         for (const char *n : {"TXTNumeroCta", "OPTDebCred", "COMValorCon", "TXTNombreValor"})
             v[QString::fromLatin1(n)].activo = !encabezado;
-        const QString tipo = v.value(kTipoCuenta).texto;
-        if (tipo != QLatin1String("1"))
-            v[QStringLiteral("TXTNumeroCta")].texto = tipo;
-        auto *valor = e.Control<ComboMultiColumna>(QStringLiteral("COMValorCon"));
-        v[QStringLiteral("TXTNombreValor")].texto =
-            valor->currentIndex() >= 0 ? valor->currentText().section(QLatin1Char(';'), 0, 0)
-                                       : QString();
+        CuentasDeAsiento::CompletoLinea(e, v, QStringLiteral("TXTNombreValor"));
     };
     return f;
 }
