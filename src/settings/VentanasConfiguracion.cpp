@@ -10,11 +10,13 @@
 #include "FRMCompras.h"
 #include "FRMComprobantes.h"
 #include "FRMConfigurarBaseIni.h"
+#include "FRMContabilidad.h"
 #include "FRMDatosGenerales.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "FRMImpuestos.h"
 #include "FRMNumeroControl.h"
 #include "FRMOtros.h"
+#include "FRMOtrosImp.h"
 #include "FRMPassword.h"
 #include "FRMProvincias.h"
 #include "FRMReglasSeguridad.h"
@@ -23,6 +25,7 @@
 #include "FRMRenumerar.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FRMTablasGeneral.h"
+#include "FRMValores.h"
 #include "NumerosYParametros.h"
 #include "Renumeracion.h"
 #include "TablasComunes.h"
@@ -48,6 +51,9 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProvincias"), fabrica<FRMProvincias>());
     Ventanas::Registro(QStringLiteral("FRMCompras"), fabrica<FRMCompras>());
     Ventanas::Registro(QStringLiteral("FRMImpuestos"), fabrica<FRMImpuestos>());
+    Ventanas::Registro(QStringLiteral("FRMValores"), fabrica<FRMValores>());
+    Ventanas::Registro(QStringLiteral("FRMOtrosImp"), fabrica<FRMOtrosImp>());
+    Ventanas::Registro(QStringLiteral("FRMContabilidad"), fabrica<FRMContabilidad>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
     Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
     Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());

@@ -39,7 +39,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMComposiciones",
     "FRMConciliacion",
     "FRMConsultaSQL",
-    "FRMContabilidad",
     "FRMCtaCteClientes",
     "FRMCtaCteProveedores",
     "FRMCtaFondos",
@@ -119,7 +118,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
-    "FRMOtrosImp",
     "FRMPedidos",
     "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",
@@ -155,7 +153,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMValesTransferencias",
     "FRMValidezCompbte",
     "FRMValor",
-    "FRMValores",
     "FRMVendedores",
     "MODRecalculoPPPZorn",
 };

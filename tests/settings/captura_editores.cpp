@@ -8,6 +8,7 @@
 #include "BaseDePrueba.h"
 #include "CodigosComprobante.h"
 #include "Conexiones.h"
+#include "DatanetFondos.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
@@ -15,12 +16,15 @@
 #include "FRMArticulosTabla.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMComprobantes.h"
+#include "FRMContabilidad.h"
 #include "FRMDatosGenerales.h"
 #include "FRMImpuestos.h"
 #include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
 #include "FRMOtros.h"
+#include "FRMOtrosImp.h"
 #include "FRMPassword.h"
+#include "FRMValores.h"
 #include "GrillaArreglo.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
@@ -77,6 +81,11 @@ int main(int argc, char *argv[])
     ConexionGestion->DirectorioEmpresa = DirectorioEmpresaActual;
     if (!ConexionGestion->OpenDB(QStringLiteral("Captura")) ||
         !Esquema::CreoTablasFaltantes(*ConexionGestion))
+        return 1;
+    // The browse grids read through the second connection, on the same file.
+    ConfiguroConexionDePrueba(*ConexionGestionData, MotorDePrueba::Sqlite, base);
+    ConexionGestionData->DirectorioEmpresa = DirectorioEmpresaActual;
+    if (!ConexionGestionData->OpenDB(QStringLiteral("Captura")))
         return 1;
     RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
     RutinasGenerales::InstaloComportamientoVentanas();
@@ -153,6 +162,47 @@ int main(int argc, char *argv[])
         });
         QApplication::exec();
     };
+    // A cheque model and two banks of Datanet codes for the funds tables.
+    fila(QStringLiteral("SI911AC1"), QStringLiteral("Cobranzas"));
+    fila(QStringLiteral("SI7411  00"), QStringLiteral(" 95 10 12 10  5 90 50  0  0  0  0  0  0 "
+                                                      " 13 16 15")
+                                               .leftJustified(75, QLatin1Char(' '), true) +
+                                           QStringLiteral("Banco Nación"));
+    fila(QStringLiteral("SI7411  01"), QStringLiteral(" 2 3 5 7 9 1 1 0 0 0 0 0 0 3   15 60 60"));
+    fila(QStringLiteral("SI7411  02"), QStringLiteral("18 1 06N"));
+    fila(QStringLiteral("SI7411  03"), QStringLiteral("NO A LA ORDEN"));
+    fila(QStringLiteral("SI7411  04"), QString());
+    fila(QStringLiteral("SI791011....."), QStringLiteral("Banco de la Nación"));
+    fila(QStringLiteral("SI791011001"), QStringLiteral("DB"));
+    fila(QStringLiteral("SI791011002"), QStringLiteral("CR"));
+    fila(QStringLiteral("SI791072....."), QStringLiteral("Banco Santander"));
+    {
+        FRMValores valores;
+        capturo(valores, {820, 760},
+                {{6, 0, 0, "FRMValores-ModCheques-1.png"},
+                 {6, 1, 0, "FRMValores-ModCheques-2.png"},
+                 {7, 0, 0, "FRMValores-CtasFondos.png"},
+                 {8, 0, 0, "FRMValores-Datanet.png"}});
+        valores.Datanet()->TABDatos()->setCurrentIndex(1);
+        dibujo(valores, "FRMValores-Datanet-Codigos.png");
+    }
+    fila(QStringLiteral("SI00150"), QStringLiteral("VE2026010120261231"));
+    fila(QStringLiteral("SI561 1 1"),
+         QStringLiteral("1.1.01").leftJustified(15) + QStringLiteral("D1      100"));
+    {
+        PerfilUsuario = QStringLiteral("SUPER   9");
+        FRMContabilidad contabilidad;
+        capturo(contabilidad, {820, 700},
+                {{0, 0, 0, "FRMContabilidad-Asientos.png"},
+                 {5, 0, 0, "FRMContabilidad-ControlFechas.png"}});
+        PerfilUsuario.clear();
+    }
+    {
+        FRMOtrosImp importacion;
+        capturo(
+            importacion, {760, 640},
+            {{3, 0, 0, "FRMOtrosImp-Asiento.png"}, {4, 0, 0, "FRMOtrosImp-DatosGenerales.png"}});
+    }
     fila(QStringLiteral("SI091FC0001B"), QStringLiteral("00000100"));
     DatosGenerales.VariosPre = QStringLiteral("N");
     RutinasGenerales::ParametrosTexto[1] = QStringLiteral("FC");
@@ -369,6 +419,7 @@ int main(int argc, char *argv[])
         });
         QApplication::exec();
     }
+    ConexionGestionData.reset();
     ConexionGestion.reset();
     return estado;
 }

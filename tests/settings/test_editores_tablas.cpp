@@ -7,8 +7,8 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
+#include "EditoresDePrueba.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCompras.h"
 #include "FRMContrasenia.h"
@@ -38,51 +38,7 @@ namespace {
 
 using Dialogos::Respuesta;
 
-class Editores : public EmpresaDePrueba
-{
-protected:
-    void SetUp() override
-    {
-        EmpresaDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DirectorioEmpresaActual = base->carpeta();
-        DatosGenerales = {};
-    }
-    void TearDown() override
-    {
-        PerfilUsuario.clear();
-        ControlDeClaves = false;
-        DirectorioEmpresaActual.clear();
-        EmpresaDePrueba::TearDown();
-    }
-
-    void fila(const QString &clave, const QString &funcion)
-    {
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}))
-            << clave.toStdString();
-    }
-
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
-
-    static QString texto(const EditorTablas &e, const char *nombre)
-    {
-        return e.Control<QLineEdit>(QString::fromLatin1(nombre))->text();
-    }
-    static void escribo(EditorTablas &e, const char *nombre, const QString &t)
-    {
-        e.Control<QLineEdit>(QString::fromLatin1(nombre))->setText(t);
-    }
-};
+using Editores = EditoresDePrueba;
 
 TEST_P(Editores, ListaGrabaYReseleccionaSinFilasPrevias)
 {

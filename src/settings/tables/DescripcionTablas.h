@@ -38,6 +38,7 @@ enum class Normalizacion {
     Recortado,     // trimmed, up to the width
     Espacios,      // cut or extended with blanks to the width
     Ceros,         // trimmed, filled with leading zeros to the width
+    Derecha,       // trimmed, right-aligned with leading blanks in the width
 };
 
 // The row buffer slot a field fills on a row: 'A' ALFA, 'N' NUME, with its number (1-based).
@@ -71,8 +72,12 @@ struct Campo
     bool conservaSiFalta = false;
     bool limpioSinEleccion = false; // LimpioCampos leaves the combo without a choice
     bool ocultoEnBlanco = false;    // a hidden number writes blanks instead of " 0"
-    bool calculadora = false;       // the right button opens the calculator
+    // An inactive field writes nothing: its positions keep what the row held.
+    bool conservaSiInactivo = false;
+    bool calculadora = false; // the right button opens the calculator
     int decimales = 2;
+    int minimo = 0; // a spin's range
+    int maximo = 9;
     int largo = 0;  // the most characters a text takes (0: its width)
     int pagina = 0; // the page of the family's inner tab
     // The captioned frame that holds the field; the fields of one frame follow each other. An
@@ -82,6 +87,24 @@ struct Campo
     // head the columns, and the line's caption stands before them.
     QString renglon{};
 };
+
+// A field whose value is a part of the key, not of FUNCION.
+inline Campo CampoClave(const QString &nombre, const QString &etiqueta)
+{
+    return {.nombre = nombre, .etiqueta = etiqueta, .empaque = Empaque::Ninguno};
+}
+
+// A text field of the first row, left-aligned at its position; it fills the ALFA slot given
+// (none for 0).
+inline Campo CampoTexto(const QString &nombre, const QString &etiqueta, int posicion, int ancho,
+                        int alfa = 0)
+{
+    return {.nombre = nombre,
+            .etiqueta = etiqueta,
+            .posicion = posicion,
+            .ancho = ancho,
+            .ranura = alfa > 0 ? Ranura{'A', alfa} : Ranura{}};
+}
 
 // A part of the entry's key, the value of one field.
 struct ParteClave
@@ -164,7 +187,14 @@ struct Familia
     QStringList sufijos{QString()};
     // Every row of an entry is listed, instead of its first row only.
     bool todasLasFilas = false;
+    // The row suffix is part of the listed code: a line of any row shows its entry, whose
+    // rows are all read by key.
+    bool filaEnCodigo = false;
+    // The delete takes every row whose key begins with the entry's key, whatever its suffix.
+    bool eliminoPorPrefijo = false;
+    bool descendente = false; // the list shows the newest (greatest) key first
     bool sinLista = false;
+    bool sinEliminar = false; // "&Eliminar" is hidden on the tab
     int anchoFuncionEnLista = 100;
     std::vector<Campo> campos;
     std::vector<Constante> constantes;
@@ -172,6 +202,7 @@ struct Familia
     QStringList paginas;         // the captions of the family's inner tab, when it has one
     QString detalleAuditoria;    // the audit's detail; empty when the family is not audited
     QString tituloFechaInvalida; // the title of "Fecha inválida" (empty: the tab's caption)
+    QString textoFechaInvalida = QStringLiteral("Fecha inválida");
     // The code of the list line made from the key's code, and back (both identities by default).
     std::function<QString(const QString &)> codigoEnLista;
     std::function<QString(const QString &)> codigoDeLista;
@@ -189,6 +220,14 @@ struct Familia
     std::function<void(EditorTablas &, const Valores &)> alEliminar;
     // The list is replaced by the family's own display (a family without a list).
     std::function<void(EditorTablas &)> cargoSinLista;
+    // A family whose entry is not one key's rows saves and deletes by itself, after the
+    // rights; the delete asks its own questions.
+    std::function<bool(EditorTablas &)> grabo;
+    std::function<bool(EditorTablas &)> elimino;
+    // "&Cancelar" on the tab: true when the family handled it and the window stays open.
+    std::function<bool(EditorTablas &)> alCancelar;
+    // A page of the family's own, shown instead of one drawn from its fields.
+    std::function<QWidget *(EditorTablas &)> paginaPropia;
 };
 
 // The field of that name; nullptr when the family has none.

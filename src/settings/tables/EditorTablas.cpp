@@ -137,9 +137,9 @@ void armoEscala(Campos::Tabla &tabla, const std::vector<const Campo *> &campos, 
 
 EditorTablas::EditorTablas(const QString &titulo, const QString &codigoVentana,
                            std::vector<TablasCodificadas::Familia> familias,
-                           const QString &nombreLista, QWidget *parent)
-    : QWidget(parent), m_codigoVentana(codigoVentana), m_familias(std::move(familias)),
-      m_tabs(new QTabWidget(this)), m_lista(new QListWidget(this)),
+                           const QString &nombreLista, QWidget *parent, Derechos derechos)
+    : QWidget(parent), m_codigoVentana(codigoVentana), m_derechos(derechos),
+      m_familias(std::move(familias)), m_tabs(new QTabWidget(this)), m_lista(new QListWidget(this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
       m_eliminar(new QPushButton(QStringLiteral("&Eliminar"), this))
@@ -161,15 +161,15 @@ EditorTablas::EditorTablas(const QString &titulo, const QString &codigoVentana,
     for (int tab = 0; tab < int(m_familias.size()); ++tab)
         armoPagina(tab);
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
-    botones->addWidget(m_eliminar);
+    m_botones = new QHBoxLayout;
+    m_botones->addStretch();
+    m_botones->addWidget(m_aceptar);
+    m_botones->addWidget(m_cancelar);
+    m_botones->addWidget(m_eliminar);
     auto *columna = new QVBoxLayout(this);
     columna->addWidget(m_tabs, 1);
     columna->addWidget(m_lista, 1);
-    columna->addLayout(botones);
+    columna->addLayout(m_botones);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!m_cargando)
@@ -183,7 +183,7 @@ EditorTablas::EditorTablas(const QString &titulo, const QString &codigoVentana,
             [this](QListWidgetItem *item) { MuestroFila(m_lista->row(item)); });
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
     connect(m_eliminar, &QPushButton::clicked, this, [this] { Elimino(); });
-    connect(m_cancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cancelar, &QPushButton::clicked, this, &EditorTablas::Cancelo);
     m_lista->installEventFilter(this);
     m_lista->viewport()->installEventFilter(this);
     AlClicDerecho(m_lista, [this](Qt::KeyboardModifiers) { Elimino(); });
@@ -199,6 +199,12 @@ void EditorTablas::armoPagina(int tab)
     auto pagina = std::make_unique<Pagina>();
     auto *hoja = new QWidget;
     auto *columna = new QVBoxLayout(hoja);
+    if (familia.paginaPropia) {
+        columna->addWidget(familia.paginaPropia(*this));
+        m_tabs->addTab(hoja, familia.titulo);
+        m_paginas.push_back(std::move(pagina));
+        return;
+    }
     const int cantidad = familia.paginas.isEmpty() ? 1 : int(familia.paginas.size());
     if (!familia.paginas.isEmpty()) {
         pagina->internas = new QTabWidget(hoja);
@@ -273,7 +279,7 @@ void EditorTablas::preparoControl(int tab, const Campo &c, QWidget *control)
     if (auto *numero = qobject_cast<EditNumero *>(control))
         numero->setFmtDecDigits(c.decimales);
     if (auto *giro = qobject_cast<QSpinBox *>(control))
-        giro->setRange(0, 9);
+        giro->setRange(c.minimo, c.maximo);
     if (c.calculadora)
         AlClicDerecho(control, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
     if (auto *fecha = qobject_cast<EditFecha *>(control)) {
@@ -318,6 +324,7 @@ void EditorTablas::Cargo()
     m_tabs->setCurrentIndex(0);
     m_cargando = false;
     m_tab = 0;
+    m_eliminar->setVisible(!FamiliaActual().sinEliminar);
     if (FamiliaActual().alEntrar)
         FamiliaActual().alEntrar(*this);
     m_lista->setVisible(!FamiliaActual().sinLista);
@@ -325,9 +332,38 @@ void EditorTablas::Cargo()
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, m_codigoVentana, PerfilUsuario)
                      .leftJustified(kLargoBloqueos, QLatin1Char('N'));
-    m_aceptar->setEnabled(m_bloqueos.at(0) != QLatin1Char('S'));
-    m_eliminar->setEnabled(m_bloqueos.at(1) != QLatin1Char('S'));
+    if (m_derechos == Derechos::AlCargar) {
+        m_aceptar->setEnabled(m_bloqueos.at(0) != QLatin1Char('S'));
+        m_eliminar->setEnabled(m_bloqueos.at(1) != QLatin1Char('S'));
+    }
     CargoLista();
+}
+
+int EditorTablas::posicionDerecho(int deLaVentana) const
+{
+    return m_derechos == Derechos::PorTab ? m_tab + 1 : deLaVentana;
+}
+
+QPushButton *EditorTablas::AgregoBoton(const QString &nombre, const QString &texto)
+{
+    auto *boton = new QPushButton(texto, this);
+    boton->setObjectName(nombre);
+    m_botones->insertWidget(1, boton);
+    return boton;
+}
+
+void EditorTablas::Cancelo()
+{
+    if (FamiliaActual().alCancelar && FamiliaActual().alCancelar(*this))
+        return;
+    close();
+}
+
+bool EditorTablas::ConfirmoEliminacion() const
+{
+    return Dialogos::MsgBox(QStringLiteral("Confirma la eliminación ?"), Dialogos::Icono::Pregunta,
+                            m_tabs->tabText(m_tab), Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }
 
 void EditorTablas::SeleccionoTab(int tab)
@@ -342,6 +378,7 @@ void EditorTablas::SeleccionoTab(int tab)
     }
     m_tab = tab;
     m_lista->setVisible(!FamiliaActual().sinLista);
+    m_eliminar->setVisible(!FamiliaActual().sinEliminar);
     if (FamiliaActual().alEntrar)
         FamiliaActual().alEntrar(*this);
     LimpioCampos();
@@ -414,16 +451,18 @@ void EditorTablas::MuestroFila(int fila)
 
 bool EditorTablas::Acepto()
 {
-    if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+    if (RutinasGenerales::VerificoInhabilitacion(posicionDerecho(1), m_bloqueos))
         return false;
     RutinasGenerales::LimpioParametros();
     const TablasCodificadas::Familia &familia = FamiliaActual();
-    const Valores valores = valoresEnPantalla();
     for (const Campo &c : familia.campos)
         if (fechaInvalida(c.nombre)) {
             avisoFechaInvalida(m_tab, c.nombre);
             return false;
         }
+    if (familia.grabo)
+        return familia.grabo(*this);
+    const Valores valores = valoresEnPantalla();
     QString error;
     if (ClaveDe(familia, valores, error).isEmpty()) {
         if (!error.isEmpty()) {
@@ -461,13 +500,12 @@ bool EditorTablas::Acepto()
 
 bool EditorTablas::Elimino()
 {
-    if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
+    if (RutinasGenerales::VerificoInhabilitacion(posicionDerecho(2), m_bloqueos))
         return false;
     const TablasCodificadas::Familia &familia = FamiliaActual();
-    const Dialogos::Respuesta respuesta =
-        Dialogos::MsgBox(QStringLiteral("Confirma la eliminación ?"), Dialogos::Icono::Pregunta,
-                         m_tabs->tabText(m_tab), Dialogos::Botones::SiNo, Dialogos::Respuesta::No);
-    if (respuesta != Dialogos::Respuesta::Si) {
+    if (familia.elimino)
+        return familia.elimino(*this);
+    if (!ConfirmoEliminacion()) {
         CargoLista();
         return false;
     }
@@ -547,6 +585,7 @@ Valor EditorTablas::ValorDe(const QString &nombre) const
         v.marcado = casilla->isChecked();
     } else if (auto *giro = qobject_cast<QSpinBox *>(w)) {
         v.texto = QString::number(giro->value());
+        v.numero = giro->value();
     }
     return v;
 }
@@ -574,7 +613,8 @@ void EditorTablas::PongoValor(const QString &nombre, const Valor &v)
     } else if (auto *casilla = qobject_cast<QCheckBox *>(w)) {
         casilla->setChecked(v.marcado);
     } else if (auto *giro = qobject_cast<QSpinBox *>(w)) {
-        giro->setValue(RutinasGenerales::AjustoValorSpin(*giro, v.texto));
+        giro->setValue(RutinasGenerales::AjustoValorSpin(
+            *giro, v.texto.isEmpty() ? QString::number(v.numero, 'f', 0) : v.texto));
     }
 }
 
@@ -653,7 +693,7 @@ bool EditorTablas::fechaInvalida(const QString &nombre) const
 void EditorTablas::avisoFechaInvalida(int tab, const QString &nombre)
 {
     const TablasCodificadas::Familia &familia = m_familias[tab];
-    Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+    Dialogos::MsgBox(familia.textoFechaInvalida, Dialogos::Icono::Exclamacion,
                      familia.tituloFechaInvalida.isEmpty() ? familia.titulo
                                                            : familia.tituloFechaInvalida);
     if (m_tab != tab)

@@ -27,10 +27,15 @@ class EditorTablas : public QWidget, public VentanaConEnter
     Q_OBJECT
 
 public:
+    // Where the rights of the window code are checked: the buttons guarded at load with
+    // positions 1 and 2, or both left enabled and each tab's save and delete guarded by the
+    // position of the tab index + 1.
+    enum class Derechos { AlCargar, PorTab };
+
     EditorTablas(const QString &titulo, const QString &codigoVentana,
                  std::vector<TablasCodificadas::Familia> familias,
-                 const QString &nombreLista = QStringLiteral("LSTDatos"),
-                 QWidget *parent = nullptr);
+                 const QString &nombreLista = QStringLiteral("LSTDatos"), QWidget *parent = nullptr,
+                 Derechos derechos = Derechos::AlCargar);
     ~EditorTablas() override;
 
     // The window load: the families' own lists, tab 0 with its defaults, the rights, the list.
@@ -51,6 +56,12 @@ public:
     // "&Aceptar" and "&Eliminar"; true when the entry was written or deleted.
     bool Acepto();
     bool Elimino();
+    // "Confirma la eliminación ?" under the tab's caption; true on Yes.
+    bool ConfirmoEliminacion() const;
+    // "&Cancelar": the family's own handling, or the window closes.
+    void Cancelo();
+    // A button of the window's row, beside the three of the shell.
+    QPushButton *AgregoBoton(const QString &nombre, const QString &texto);
 
     // A field of any tab by its control name, its label, its value as the save takes it.
     QWidget *Control(const QString &nombre) const;
@@ -97,7 +108,11 @@ private:
     void avisoFechaInvalida(int tab, const QString &nombre);
     const TablasCodificadas::Campo *campoDe(const QString &nombre, int *tab = nullptr) const;
 
+    // The position of the barred-operations text that guards the save (1) or delete (2).
+    int posicionDerecho(int deLaVentana) const;
+
     QString m_codigoVentana;
+    Derechos m_derechos;
     std::vector<TablasCodificadas::Familia> m_familias;
     std::vector<std::unique_ptr<Pagina>> m_paginas;
     QString m_bloqueos;
@@ -109,4 +124,5 @@ private:
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
     QPushButton *m_eliminar;
+    class QHBoxLayout *m_botones = nullptr;
 };

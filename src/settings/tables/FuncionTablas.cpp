@@ -1,5 +1,7 @@
 #include "FuncionTablas.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -144,6 +146,12 @@ void EscriboFecha(QString &funcion, int posicion, const QDate &fecha, OrdenFecha
 QDate LeoFecha(const QString &funcion, int posicion, OrdenFecha orden)
 {
     return FechaDeTexto(campo(funcion, posicion, 8), orden);
+}
+
+bool SoloDigitos(const QString &texto)
+{
+    return std::all_of(texto.begin(), texto.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 } // namespace FuncionTablas

@@ -48,4 +48,7 @@ QDate FechaDeTexto(const QString &texto, OrdenFecha orden);
 void EscriboFecha(QString &funcion, int posicion, const QDate &fecha, OrdenFecha orden);
 QDate LeoFecha(const QString &funcion, int posicion, OrdenFecha orden);
 
+// Whether a code or number field holds only the digits 0 to 9 (an empty text does).
+bool SoloDigitos(const QString &texto);
+
 } // namespace FuncionTablas

@@ -9,6 +9,8 @@
 #include "TablasFilas.h"
 #include "Transaccion.h"
 
+#include <algorithm>
+
 namespace TablasCodificadas {
 
 namespace {
@@ -127,6 +129,8 @@ QString ClaveDe(const Familia &familia, const Valores &valores, QString &error)
             t = t.leftJustified(parte.ancho, QLatin1Char(' '));
         else if (parte.normalizacion == Normalizacion::Ceros)
             t = t.rightJustified(parte.ancho, QLatin1Char('0'));
+        else if (parte.normalizacion == Normalizacion::Derecha)
+            t = t.rightJustified(parte.ancho, QLatin1Char(' '));
         codigo += t;
     }
     return Prefijo(familia) + codigo;
@@ -141,6 +145,8 @@ QString ArmoFila(const Familia &familia, int fila, const Valores &valores,
         if (c.fila != fila || c.posicion <= 0 || c.empaque == Empaque::Ninguno)
             continue;
         const Valor v = valores.value(c.nombre);
+        if (!v.activo && c.conservaSiInactivo)
+            continue;
         if (!v.activo && (!esNumero(c) || c.ocultoEnBlanco)) {
             FuncionTablas::EscriboTexto(f, c.posicion, c.ancho, {});
             continue;
@@ -303,8 +309,12 @@ bool Elimino(const Familia &familia, const Valores &valores)
     if (clave.isEmpty())
         return false;
     Transaccion transaccion(Gestion());
-    for (const QString &sufijo : familia.sufijos) {
-        if (!RutinasDorsel::GraboTablas(QStringLiteral("D"), clave + sufijo, {})) {
+    const QStringList sufijos =
+        familia.eliminoPorPrefijo ? QStringList{QString()} : familia.sufijos;
+    for (const QString &sufijo : sufijos) {
+        if (!RutinasDorsel::GraboTablas(familia.eliminoPorPrefijo ? QStringLiteral("L")
+                                                                  : QStringLiteral("D"),
+                                        clave + sufijo, {})) {
             transaccion.rollback();
             avisoFallo(familia, QStringLiteral("No se eliminó \"") + clave.trimmed() +
                                     QStringLiteral("\": todas sus filas se conservan."));
@@ -342,6 +352,8 @@ QStringList Lineas(const Familia &familia)
             funcion.chop(1);
         lineas << enLista + QLatin1Char(' ') + funcion;
     }
+    if (familia.descendente)
+        std::reverse(lineas.begin(), lineas.end());
     return lineas;
 }
 
@@ -351,7 +363,7 @@ std::optional<Valores> LeoLinea(const Familia &familia, const QString &linea)
     QString codigo = linea.left(ancho).leftJustified(ancho, QLatin1Char(' '));
     if (familia.codigoDeLista)
         codigo = familia.codigoDeLista(codigo);
-    if (familia.todasLasFilas && esFilaSiguiente(familia, codigo))
+    if (familia.todasLasFilas && !familia.filaEnCodigo && esFilaSiguiente(familia, codigo))
         return std::nullopt;
     Valores valores;
     int desde = 0;
@@ -370,9 +382,15 @@ std::optional<Valores> LeoLinea(const Familia &familia, const QString &linea)
         else
             v.texto = t.trimmed();
     }
-    QStringList funciones{linea.mid(ancho + 1)};
     QString error;
     const QString clave = ClaveDe(familia, valores, error);
+    // A line of any row stands for its entry: every row is read by its key, so that a row
+    // missing or listed out of place never lends another entry's fields.
+    QStringList funciones{
+        familia.filaEnCodigo
+            ? (clave.isEmpty() ? QString()
+                               : RutinasPemrin::LeoFuncionTablas(clave + familia.sufijos.first()))
+            : linea.mid(ancho + 1)};
     for (int r = 1; r < familia.sufijos.size(); ++r)
         funciones << (clave.isEmpty()
                           ? QString()

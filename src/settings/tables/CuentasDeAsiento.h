@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DescripcionTablas.h"
+
+class EditorTablas;
+
+// The account of an entry-model line, as the import entry and the accounting entry models
+// keep it: positions 1-12 hold the account number, or one of "/", "*", "@", "&" for an account
+// taken from the document's party or article. The line's fields are the option list
+// "OPTTipoCon" (key "1" for a number), the box "TXTNumeroCta" and the value combo
+// "COMValorCon".
+namespace CuentasDeAsiento {
+
+// Whether the line names an account by its number.
+bool EsNumero(const EditorTablas &e);
+// After a stored line is shown: its first character selects the type, and a type other than a
+// number leaves the account box empty.
+void MuestroTipo(EditorTablas &e);
+// For the save: the account box's text, or the type character, and the name of the value
+// chosen into the field given.
+void CompletoLinea(const EditorTablas &e, TablasCodificadas::Valores &v,
+                   const QString &nombreValor);
+
+} // namespace CuentasDeAsiento
