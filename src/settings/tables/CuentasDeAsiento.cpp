@@ -8,7 +8,6 @@ using namespace TablasCodificadas;
 namespace CuentasDeAsiento {
 
 namespace {
-const QString kTipo = QStringLiteral("OPTTipoCon");
 const QString kCuenta = QStringLiteral("TXTNumeroCta");
 const QString kTipos = QStringLiteral("/*@&");
 } // namespace

@@ -11,6 +11,9 @@ class EditorTablas;
 // "COMValorCon".
 namespace CuentasDeAsiento {
 
+// The option list of the line's account type.
+inline constexpr QLatin1String kTipo("OPTTipoCon");
+
 // Whether the line names an account by its number.
 bool EsNumero(const EditorTablas &e);
 // After a stored line is shown: its first character selects the type, and a type other than a

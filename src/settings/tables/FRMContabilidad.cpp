@@ -26,7 +26,7 @@ using namespace TablasCodificadas;
 
 namespace {
 
-enum Tab {
+enum TabContabilidad {
     Asientos,
     Imputaciones,
     CentroCostos,
@@ -37,7 +37,6 @@ enum Tab {
     Monedas
 };
 
-const QString kTipoCuenta = QStringLiteral("OPTTipoCon");
 const QStringList kModulos = {QStringLiteral("Ventas"), QStringLiteral("Proveedores"),
                               QStringLiteral("Fondos"), QStringLiteral("Stock"),
                               QStringLiteral("Importación")};
@@ -156,7 +155,7 @@ Familia codigoYNombre(const QString &titulo, const QString &familia, const QStri
     return f;
 }
 
-void cambioTipoCuenta(EditorTablas &e)
+void cambioTipoCuentaAsiento(EditorTablas &e)
 {
     const bool numero = CuentasDeAsiento::EsNumero(e);
     if (!numero)
@@ -182,7 +181,7 @@ Familia asientos(const QString &pais)
          .etiqueta = QStringLiteral("Secuencia"),
          .empaque = Empaque::Ninguno,
          .requerido = true},
-        {.nombre = kTipoCuenta,
+        {.nombre = CuentasDeAsiento::kTipo,
          .etiqueta = QStringLiteral("Tipo de Cuenta"),
          .control = Control::Opciones,
          .empaque = Empaque::Ninguno,
@@ -234,13 +233,13 @@ Familia asientos(const QString &pais)
         e.Control<QLineEdit>(QStringLiteral("TXTNumeroCta"))->setMaxLength(12);
         ConsultasTablas::ConConsultaContable(e.Control<QLineEdit>(QStringLiteral("TXTNumeroCta")),
                                              QStringLiteral("CTA"));
-        QObject::connect(e.Control<ListaOpciones>(kTipoCuenta), &ListaOpciones::Cambio, &e,
-                         [&e] { cambioTipoCuenta(e); });
+        QObject::connect(e.Control<ListaOpciones>(CuentasDeAsiento::kTipo), &ListaOpciones::Cambio, &e,
+                         [&e] { cambioTipoCuentaAsiento(e); });
     };
-    f.alLimpiar = [](EditorTablas &e) { cambioTipoCuenta(e); };
+    f.alLimpiar = [](EditorTablas &e) { cambioTipoCuentaAsiento(e); };
     f.alMostrar = [](EditorTablas &e) {
         CuentasDeAsiento::MuestroTipo(e);
-        cambioTipoCuenta(e);
+        cambioTipoCuentaAsiento(e);
         // A line stored without a percentage carries the whole amount.
         const QString clave =
             QStringLiteral("SI561") +

@@ -19,7 +19,6 @@ namespace {
 
 const QString kDecimales = QStringLiteral("SI00106");
 const QString kOpciones = QStringLiteral("SI00120");
-const QString kTipoCuenta = QStringLiteral("OPTTipoCon");
 
 // A family of a code and one description.
 Familia codigoYDescripcion(const QString &titulo, const QString &familia, const ParteClave &clave,
@@ -117,7 +116,7 @@ void cambioSecuencia(EditorTablas &e)
 }
 
 // Any type but an account number takes the account from the order's parties or article.
-void cambioTipoCuenta(EditorTablas &e)
+void cambioTipoCuentaImportacion(EditorTablas &e)
 {
     const bool numero = CuentasDeAsiento::EsNumero(e);
     if (!numero)
@@ -145,7 +144,7 @@ Familia asiento()
          .posicion = 1,
          .ancho = 20,
          .conservaSiInactivo = true},
-        {.nombre = kTipoCuenta,
+        {.nombre = CuentasDeAsiento::kTipo,
          .etiqueta = QStringLiteral("Tipo de Cuenta"),
          .control = Control::Opciones,
          .empaque = Empaque::Ninguno,
@@ -185,8 +184,8 @@ Familia asiento()
             e.Control<QLineEdit>(QString::fromLatin1(n))->setMaxLength(2);
         QObject::connect(e.Control<QLineEdit>(QStringLiteral("TXTSecCon")), &QLineEdit::textEdited,
                          &e, [&e] { cambioSecuencia(e); });
-        QObject::connect(e.Control<ListaOpciones>(kTipoCuenta), &ListaOpciones::Cambio, &e,
-                         [&e] { cambioTipoCuenta(e); });
+        QObject::connect(e.Control<ListaOpciones>(CuentasDeAsiento::kTipo), &ListaOpciones::Cambio, &e,
+                         [&e] { cambioTipoCuentaImportacion(e); });
     };
     f.alEntrar = [](EditorTablas &e) {
         e.LlenoElementos(QStringLiteral("COMValorCon"), valoresAsiento());
