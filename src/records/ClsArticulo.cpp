@@ -136,6 +136,11 @@ Esquema::Tabla ClsArticulo::Descripcion()
                                    {{QStringLiteral("CODOTRSIS")}});
 }
 
+QStringList ClsArticulo::Columnas()
+{
+    return ordenDeTabla();
+}
+
 std::vector<Esquema::Tabla> ClsArticulo::TablasPropias()
 {
     using Esquema::De;

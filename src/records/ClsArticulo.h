@@ -18,6 +18,8 @@ public:
     // numbers its suppliers know it by (RARTPROV) and the articles that can replace it
     // (SUSTITUTOS).
     static std::vector<Esquema::Tabla> TablasPropias();
+    // The 78 column names in the table's order.
+    static QStringList Columnas();
 
     QString NUMERO() const { return textoDe(0); }
     void setNUMERO(const QString &v) { asigno(0, v); }

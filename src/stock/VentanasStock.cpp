@@ -1,0 +1,9 @@
+#include "VentanasStock.h"
+
+namespace VentanasStock {
+
+void Registro()
+{
+}
+
+} // namespace VentanasStock
