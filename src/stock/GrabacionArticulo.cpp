@@ -217,6 +217,25 @@ bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList
     return true;
 }
 
+std::optional<QString> MismoFinal(clsConexion &cn, const QString &numero)
+{
+    QString otro;
+    if (hayFila(cn, QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE RIGHT$(NUMERO,6) = ?"),
+                {texto(numero.trimmed().right(6))}, &otro))
+        return otro;
+    return std::nullopt;
+}
+
+std::optional<QString> MismasBarras(clsConexion &cn, const QString &barras, const QString &numero)
+{
+    QString otro;
+    if (hayFila(cn,
+                QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE CODBARRAS = ? AND NUMERO <> ?"),
+                {texto(barras.trimmed()), texto(numero.trimmed())}, &otro))
+        return otro;
+    return std::nullopt;
+}
+
 bool Grabar(ClsArticulo &articulo, Edicion &edicion)
 {
     clsConexion &cn = *articulo.ConexionActiva();

@@ -69,6 +69,11 @@ bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringL
 // the article and the others; rows of its former substitutes to articles outside the group stay.
 bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos);
 
+// Another article whose trimmed number ends with the same last six characters (installation
+// "TEVO"), compared as a value; and another article, of another number, with the bar code.
+std::optional<QString> MismoFinal(clsConexion &cn, const QString &numero);
+std::optional<QString> MismasBarras(clsConexion &cn, const QString &barras, const QString &numero);
+
 // Saves the article held by the record (values already taken from the window) with its tabs,
 // in one transaction on the record's connection; a failed step undoes every write and answers
 // false (the step has said why). After the commit the audit row of the article.

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ClsArticulo.h"
+#include "GrabacionArticulo.h"
+#include "RutinasGrilla.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Campos {
+class Tabla;
+}
+class BrowseGrid;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+// The article window: the articles of a range of numbers in a browse grid, and the current
+// article's general and other data, edited, copied, saved, deleted, renumbered and given its
+// attachments from the grid's pop-up menu. Every action goes through EjecutoOperacion with its
+// one-character code; the writes are GrabacionArticulo's.
+class FRMArticulos final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FRMArticulos(QWidget *padre = nullptr);
+    ~FRMArticulos() override;
+
+    // "N" new, "C" copy, "M" modify, "V" display, "E" delete, "I" attachments, "6" renumber,
+    // "8" unconditional deletion, "9" dispatch assignment; any other code only lowers the
+    // modified flags.
+    void EjecutoOperacion(const QString &codigo);
+    // The grid's pop-up menu for the current row (the nine items of NavegacionArticulos).
+    std::unique_ptr<QMenu> ArmoMenu();
+    // "Ac&eptar" of the first tab: the range applied and the grid opened.
+    void CMDContinuar_Click();
+    // "&Aceptar": saves the edit.
+    void CMDAceptar_Click();
+    // "&Cancelar": abandons the edit, or closes the window while browsing.
+    void CMDCancelar_Click();
+
+    const QString &Operacion() const { return m_operacion; }
+    QTabWidget *TABDatos() const { return m_tabs; }
+    BrowseGrid *Tabla() const { return m_tabla; }
+    QWidget *Control(const QString &nombre) const;
+    QLabel *Disponible() const { return m_disponible; }
+    const EstadoGrilla &Estado() const { return m_estado; }
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void construyoBrowse();
+    void construyoFichas();
+    // Disables the controls the user's option string locks; never enables one.
+    void HabilitarCampos();
+    void ArticuloCarga();
+    void ArticuloDescarga();
+    void LimpiaCampos(bool copia);
+    bool ValidoDatos();
+    void PoneStockDisponible(double stock, double comprometido, double reservado);
+    void MuestroActual();
+    void ModoEdicion(bool edicion);
+    void VuelvoAlBrowse();
+    QString NumeroActual() const;
+    QString CampoActual(const QString &columna) const;
+    void Elimino();
+    void EliminoIncondicional();
+    void Renumero();
+    void MenuPropio();
+
+    QTabWidget *m_tabs;
+    QLineEdit *m_desde;
+    QLineEdit *m_hasta;
+    QPushButton *m_continuar;
+    QCheckBox *m_excluir;
+    BrowseGrid *m_tabla;
+    QLabel *m_titulo;
+    QLabel *m_disponible;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    std::unique_ptr<Campos::Tabla> m_generales;
+    std::unique_ptr<Campos::Tabla> m_otros;
+    EstadoGrilla m_estado;
+    ClsArticulo m_articulo;
+    GrabacionArticulo::Edicion m_edicion;
+    QString m_operacion;
+    QString m_opciones;
+    QString m_usuario;
+    QString m_numeroActual;
+};

@@ -1,0 +1,351 @@
+// The article window offscreen, its boxes answered, on SQLite and on PostgreSQL: the range of
+// the browse and its exclusion kept per user, the pop-up menu by the user's options and the
+// country, the keep rules of a new article and a copy, a save that fails keeping the edit, the
+// kit and bar-code checks, the availability label, and the unconditional deletion that asks the
+// administrator's password.
+
+#include "ArchivoUsuarios.h"
+#include "BrowseGrid.h"
+#include "EmpresaActual.h"
+#include "FRMArticulos.h"
+#include "FRMContrasenia.h"
+#include "FilasDeArticulo.h"
+#include "ListaOpciones.h"
+#include "NavegacionArticulos.h"
+#include "PerfilUsuario.h"
+#include "VentanasDePrueba.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+TEST(NavegacionArticulos, ElRangoDejaLaCotaSuperiorSoloParaUnHastaQueNoEsTodoZ)
+{
+    struct Caso
+    {
+        const char *desde;
+        const char *hasta;
+        bool excluir;
+        const char *where;
+        QVariantList valores;
+    };
+    const Caso casos[] = {
+        {"", "", false, "", {}},
+        {"", "", true, " WHERE FECINHAB IS NULL", {}},
+        {" 01 ", "", false, " WHERE NUMERO >= ?", {QStringLiteral("01")}},
+        {"", "01", false, " WHERE NUMERO <= ?", {QStringLiteral("01zzzz")}},
+        {"01",
+         "02",
+         true,
+         " WHERE NUMERO >= ? AND NUMERO <= ? AND FECINHAB IS NULL",
+         {QStringLiteral("01"), QStringLiteral("02zzzz")}},
+        {"", "0123456789", false, " WHERE NUMERO <= ?", {QStringLiteral("012345")}},
+    };
+    for (const Caso &c : casos) {
+        const auto w = NavegacionArticulos::WhereRango(QString::fromLatin1(c.desde),
+                                                       QString::fromLatin1(c.hasta), 6, c.excluir);
+        EXPECT_EQ(w.texto, QString::fromLatin1(c.where)) << c.desde << "-" << c.hasta;
+        EXPECT_EQ(w.valores, c.valores) << c.desde << "-" << c.hasta;
+    }
+}
+
+class VentanaArticulos : public FilasDeArticulo
+{
+protected:
+    void SetUp() override
+    {
+        FilasDeArticulo::SetUp();
+        if (HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        DirectorioEmpresaActual = base->carpeta();
+        PerfilUsuario = QStringLiteral("ANA");
+        DatosGenerales.EstructuraArticulos.clear();
+        DatosGenerales.PAIS.clear();
+        for (const char *fila : {"SI011UN", "SI021AA1", "SI101NA", "SI401MAR"})
+            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('") +
+                    QLatin1String(fila) + QStringLiteral("','DESCRIPCION')"));
+        for (const char *n : {"01001", "01002", "02001"})
+            alta(QString::fromLatin1(n));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET FECINHAB = '2026-01-01' WHERE NUMERO = "
+                               "'01002'"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
+        DatosGenerales.PAIS.clear();
+        FilasDeArticulo::TearDown();
+    }
+    void alta(const QString &numero)
+    {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(numero);
+        a.setDESCRIP(QStringLiteral("ARTICULO ") + numero);
+        a.setPRESCOMPRA(QStringLiteral("UN"));
+        a.setPRESVENTA(QStringLiteral("UN"));
+        a.setIMPUESTOS(QStringLiteral("A1"));
+        a.setORIGEN(QStringLiteral("NA"));
+        a.setMARCA(QStringLiteral("MAR"));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    static QStringList numeros(FRMArticulos &v)
+    {
+        QStringList n;
+        for (int i = 0; i < v.Tabla()->CantidadFilas(); ++i)
+            n << v.Tabla()->Texto(i, 0).trimmed();
+        return n;
+    }
+    static void rango(FRMArticulos &v, const QString &desde, const QString &hasta, bool excluir)
+    {
+        v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo0"))->setText(desde);
+        v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo1"))->setText(hasta);
+        v.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))->setChecked(excluir);
+        v.CMDContinuar_Click();
+    }
+    static QString texto(FRMArticulos &v, const char *control)
+    {
+        return qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(control)))->text();
+    }
+    static void escribo(FRMArticulos &v, const char *control, const QString &t)
+    {
+        qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(control)))->setText(t);
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(VentanaArticulos, ElRangoListaPorNumeroYLaExclusionQuedaParaElUsuario)
+{
+    {
+        FRMArticulos v;
+        EXPECT_EQ(v.Tabla()->CantidadFilas(), 0) << "empty until a range is asked for";
+        rango(v, {}, {}, false);
+        EXPECT_EQ(numeros(v), (QStringList{QStringLiteral("01001"), QStringLiteral("01002"),
+                                           QStringLiteral("02001")}));
+        rango(v, {}, QStringLiteral("01"), false);
+        EXPECT_EQ(numeros(v), (QStringList{QStringLiteral("01001"), QStringLiteral("01002")}))
+            << "a partial code takes every number that begins with it";
+        rango(v, QStringLiteral("01002"), {}, true);
+        EXPECT_EQ(numeros(v), QStringList{QStringLiteral("02001")});
+        EXPECT_EQ(v.Estado().where, QStringLiteral(" WHERE NUMERO >= ? AND FECINHAB IS NULL"));
+        v.close();
+    }
+    FRMArticulos otra;
+    EXPECT_TRUE(
+        otra.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))->isChecked());
+    PerfilUsuario = QStringLiteral("BETO");
+    FRMArticulos deOtro;
+    EXPECT_FALSE(
+        deOtro.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))->isChecked())
+        << "the choice is the user's";
+}
+
+TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
+{
+    const auto estado = [](FRMArticulos &v) {
+        QString s;
+        const std::unique_ptr<QMenu> menu = v.ArmoMenu();
+        for (const QAction *a : menu->actions())
+            s += !a->isVisible() ? QLatin1Char('-')
+                                 : (a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
+        return s;
+    };
+    {
+        FRMArticulos v;
+        EXPECT_EQ(estado(v), QStringLiteral("100000100")) << "an empty grid offers only Nuevo";
+        rango(v, {}, {}, false);
+        EXPECT_EQ(estado(v), QStringLiteral("111111110"))
+            << "no dispatch-assignment dialog is registered here";
+    }
+    // Position 16 barred: no unconditional deletion; country "P": not even shown.
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051ANA     AR',"
+                           "'NNNNNNNNNNNNNNNS')"));
+    {
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        EXPECT_EQ(estado(v), QStringLiteral("111111100"));
+    }
+    DatosGenerales.PAIS = QStringLiteral("P");
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    EXPECT_EQ(estado(v), QStringLiteral("1111111-0"));
+}
+
+TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    ASSERT_EQ(v.Operacion(), QStringLiteral("M"));
+    escribo(v, "TXTCodBarras", QStringLiteral("779"));
+    escribo(v, "TXTCodOtrSis", QStringLiteral("OTRO-1"));
+    escribo(v, "TXTImputacion0", QStringLiteral("1.1.01"));
+    v.CMDCancelar_Click();
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "cancel goes back to the browse";
+
+    v.EjecutoOperacion(QStringLiteral("C"));
+    EXPECT_EQ(v.Operacion(), QStringLiteral("N"));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_TRUE(texto(v, "TXTNumero").isEmpty());
+    EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("ARTICULO 01001"));
+
+    v.CMDCancelar_Click();
+    v.EjecutoOperacion(QStringLiteral("V"));
+    escribo(v, "TXTImputacion0", QStringLiteral("1.1.01"));
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_TRUE(texto(v, "TXTDescripcion").isEmpty());
+    EXPECT_TRUE(texto(v, "TXTCodBarras").isEmpty());
+    EXPECT_EQ(texto(v, "TXTImputacion0"), QStringLiteral("1.1.01"))
+        << "a new article keeps the accounts";
+
+    // Saved: the window is ready for the next one, its classification kept.
+    escribo(v, "TXTNumero", QStringLiteral("03001"));
+    escribo(v, "TXTDescripcion", QStringLiteral("NUEVO"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("03001")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("CLAVE"), QStringLiteral("03001")),
+              1);
+    EXPECT_TRUE(texto(v, "TXTNumero").isEmpty());
+    EXPECT_EQ(v.Operacion(), QStringLiteral("N"));
+    EXPECT_EQ(texto(v, "TXTImputacion0"), QStringLiteral("1.1.01"));
+}
+
+TEST_P(VentanaArticulos, UnaModificacionQueFallaConservaLaEdicionYSeGrabaAlReintentar)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
+    // Another workstation changes the description meanwhile: the update is refused.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP = 'DE OTRA TERMINAL' WHERE NUMERO = "
+                           "'01001'"));
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Artículos")));
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M")) << "the edit stays";
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("CAMBIADA"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        1)
+        << "saved again, now that the record knows the row as it stands";
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+}
+
+TEST_P(VentanaArticulos, LasComprobacionesDelKitYDelCodigoDeBarrasEnSuOrden)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODBARRAS = '779' WHERE NUMERO = '02001'"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKKit")))->setChecked(true);
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKSerie")))->setChecked(true);
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKPartida")))->setChecked(true);
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El Artículo marcado como Kit no puede tener Números de Serie."));
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKSerie")))->setChecked(false);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("El Artículo marcado como Kit no puede tener Partidas."));
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKKit")))->setChecked(false);
+
+    escribo(v, "TXTCodBarras", QStringLiteral("779"));
+    dialogos.respondo(Respuesta::No);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Ya existe un Artículo 02001 con el mismo Código de Barras.\n\n"
+                             "Desea Continuar?"));
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("CODBARRAS"), QStringLiteral("779")), 1);
+    dialogos.respondo(Respuesta::Si);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("CODBARRAS"), QStringLiteral("779")), 2);
+}
+
+TEST_P(VentanaArticulos, ElDisponibleDescuentaComprometidoYReservadoNoPendiente)
+{
+    fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("UNIDADES"), 10}});
+    fila(QStringLiteral("PDITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("TIPO"), QStringLiteral("P")},
+          {QStringLiteral("BULTPED"), 4},
+          {QStringLiteral("CANTPED"), 4},
+          {QStringLiteral("BULTREM"), 0},
+          {QStringLiteral("CANTREM"), 0}});
+    fila(QStringLiteral("OCITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("BULTPED"), 20},
+          {QStringLiteral("CANTPED"), 20},
+          {QStringLiteral("BULTREC"), 0},
+          {QStringLiteral("CANTREC"), 0}});
+    fila(QStringLiteral("ORDPROD"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("ITEM"), QStringLiteral("0001")},
+          {QStringLiteral("APRODUCIR"), 3},
+          {QStringLiteral("UTILIZADO"), 0}});
+    FRMArticulos v;
+    rango(v, QStringLiteral("02001"), {}, false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 3"));
+    EXPECT_FALSE(v.Disponible()->styleSheet().contains(QStringLiteral("#FF0000")));
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 0"));
+    EXPECT_TRUE(v.Disponible()->styleSheet().contains(QStringLiteral("#FF0000")));
+}
+
+TEST_P(VentanaArticulos, LaEliminacionIncondicionalPideLaClaveDelAdministrador)
+{
+    ArchivoUsuarios::Cabecera cabecera;
+    cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
+    QList<ArchivoUsuarios::Usuario> usuarios(1);
+    usuarios[0].Nombre = QStringLiteral("ANA");
+    ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, usuarios,
+                                              QStringLiteral("Usuarios")));
+    fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01001"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.Tabla()->SeleccionoFilas({0});
+    dialogos.respondo(Respuesta::Si);
+    alMostrarse<FRMContrasenia>([](FRMContrasenia *f) { f->CMDCancelar()->click(); });
+    v.EjecutoOperacion(QStringLiteral("8"));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("01001")),
+              1)
+        << "no password, no deletion";
+    dialogos.respondo(Respuesta::Si);
+    alMostrarse<FRMContrasenia>([](FRMContrasenia *f) {
+        f->TXTPassword()->setText(QStringLiteral("4321"));
+        f->CMDAceptar()->click();
+    });
+    v.EjecutoOperacion(QStringLiteral("8"));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("01001")),
+              0);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")), 0);
+
+    // The ordinary deletion refuses an article with movements.
+    fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01002"));
+    rango(v, QStringLiteral("01002"), {}, false);
+    v.EjecutoOperacion(QStringLiteral("E"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Articulo 01002 Con Movimientos de Stock. No puede ser Eliminado."));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("01002")),
+              1);
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
+
+} // namespace
