@@ -13,6 +13,7 @@
 #include "ModeloGrilla.h"
 #include "NavegacionArticulos.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -293,6 +294,11 @@ void FRMArticulos::construyoBrowse()
         if (!conShift)
             MenuPropio();
     });
+    for (QLineEdit *caja : {m_desde, m_hasta}) {
+        caja->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(caja, &QLineEdit::customContextMenuRequested, this,
+                [this, caja] { ConsultoArticulo(*caja); });
+    }
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
             [this] { EjecutoOperacion(QStringLiteral("M")); });
     m_tabla->Vista()->installEventFilter(this);
@@ -867,6 +873,43 @@ void FRMArticulos::Renumero()
         RutinasGrilla::RefrescoGrilla(m_estado);
     }
     RutinasGenerales::LimpioParametros();
+}
+
+bool FRMArticulos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != m_tabla->Vista() || evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        EjecutoOperacion(QStringLiteral("M"));
+        return true;
+    case Qt::Key_Insert:
+        EjecutoOperacion(QStringLiteral("N"));
+        return true;
+    case Qt::Key_Delete:
+        EjecutoOperacion(QStringLiteral("E"));
+        return true;
+    default:
+        return QWidget::eventFilter(objeto, evento);
+    }
+}
+
+void FRMArticulos::ConsultoArticulo(QLineEdit &caja)
+{
+    const QString lookup = QStringLiteral("FRMConsultaArticulos");
+    if (!Ventanas::Registrado(lookup))
+        return;
+    caja.setEnabled(false);
+    m_tabla->setEnabled(false);
+    CodigoConsulta.clear();
+    Ventanas::AbroDialogo(this, lookup);
+    caja.setEnabled(true);
+    m_tabla->setEnabled(true);
+    if (!CodigoConsulta.isEmpty())
+        caja.setText(CodigoConsulta.trimmed());
+    caja.setFocus();
 }
 
 void FRMArticulos::closeEvent(QCloseEvent *evento)

@@ -53,6 +53,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
+    // The grid's keys: Enter modifies, Insert adds, Delete deletes (the grid itself gives the
+    // menu key and Ctrl's descending sort).
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void construyoBrowse();
@@ -73,6 +76,8 @@ private:
     void EliminoIncondicional();
     void Renumero();
     void MenuPropio();
+    // The article lookup over a range box, when it is available.
+    void ConsultoArticulo(QLineEdit &caja);
 
     QTabWidget *m_tabs;
     QLineEdit *m_desde;

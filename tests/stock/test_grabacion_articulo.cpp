@@ -3,15 +3,18 @@
 // supplier numbers and substitutes, and the notices of a deletion sent to a real SMTP server
 // only once it is committed.
 
+#include "ArchivoIni.h"
 #include "ArchivoUsuarios.h"
 #include "ClsArticulo.h"
 #include "ConexionQueFalla.h"
 #include "Correo.h"
 #include "CorreoSmtp.h"
+#include "EmpresaActual.h"
 #include "FilasDeArticulo.h"
 #include "GrabacionArticulo.h"
 #include "PerfilUsuario.h"
 #include "ServidorSmtpDePrueba.h"
+#include "ServidorSoapDePrueba.h"
 #include "TablaEventos.h"
 
 #include <QJsonArray>
@@ -228,6 +231,25 @@ TEST_P(GrabacionDeArticulos, LosSustitutosSonReciprocosYLasFilasFueraDelGrupoQue
     EXPECT_EQ(filas(), QStringLiteral("B>Y C>X D>Z"));
 }
 
+TEST_P(GrabacionDeArticulos, ElFinalDeSeisCaracteresYElCodigoDeBarrasSeComparanComoValores)
+{
+    for (const char *n : {"AB123456", "CD000001"}) {
+        Edicion e = nuevo(QString::fromLatin1(n));
+        articulo.setCODBARRAS(QStringLiteral("7790%"));
+        ASSERT_TRUE(GrabacionArticulo::Grabar(articulo, e));
+    }
+    EXPECT_EQ(GrabacionArticulo::MismoFinal(*ConexionGestion, QStringLiteral(" 0000123456 ")),
+              QStringLiteral("AB123456"));
+    // A wildcard typed is a character like any other.
+    EXPECT_FALSE(GrabacionArticulo::MismoFinal(*ConexionGestion, QStringLiteral("99_23456")));
+    EXPECT_FALSE(GrabacionArticulo::MismoFinal(*ConexionGestion, QStringLiteral("%")));
+    EXPECT_EQ(GrabacionArticulo::MismasBarras(*ConexionGestion, QStringLiteral("7790%"),
+                                              QStringLiteral("AB123456")),
+              QStringLiteral("CD000001"));
+    EXPECT_FALSE(GrabacionArticulo::MismasBarras(*ConexionGestion, QStringLiteral("7790_"),
+                                                 QStringLiteral("AB123456")));
+}
+
 class EliminacionIncondicional : public GrabacionDeArticulos
 {
 protected:
@@ -294,7 +316,78 @@ TEST_P(EliminacionIncondicional, TresArticulosConElSegundoFallandoNoEliminaNingu
     }
 }
 
+// Installation "GISP": a new article of a brand flagged for it goes to the web service.
+class GrabacionConServicioWeb : public GrabacionDeArticulos
+{
+protected:
+    void SetUp() override
+    {
+        GrabacionDeArticulos::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_instalacion = base->carpeta() + QStringLiteral("instalacion.ini");
+        ArchivoIni::grabo(m_instalacion, QStringLiteral("ServicioWebZUV"),
+                          QStringLiteral("EsperaSegundos"), QStringLiteral("2"));
+        qputenv("TMOX_INSTALACION", m_instalacion.toLocal8Bit());
+        DirectorioEmpresaActual = base->carpeta();
+        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        for (const auto &[clave, valor] : {std::pair{"WSARTICULOS", servidor->direccion()},
+                                           std::pair{"NROEMPRESA", QStringLiteral("77")}})
+            ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                          QStringLiteral("DATABASE"), QString::fromLatin1(clave),
+                                          valor));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
+                QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
+        ConexionGestion->NMOD = QStringLiteral("GISP");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        qunsetenv("TMOX_INSTALACION");
+        DirectorioEmpresaActual.clear();
+        GrabacionDeArticulos::TearDown();
+    }
+    Edicion deLaMarca(const QString &numero)
+    {
+        Edicion e = nuevo(numero);
+        articulo.setMARCA(QStringLiteral("ZU"));
+        return e;
+    }
+    QString m_instalacion;
+    std::unique_ptr<ServidorSoap> servidor;
+};
+
+TEST_P(GrabacionConServicioWeb, ElServicioSabeDelArticuloUltimoYSuRechazoDeshaceElAlta)
+{
+    // A step of ours that fails: the service is never told.
+    {
+        Edicion e = deLaMarca(QStringLiteral("W-1"));
+        ConexionQueFalla falla(*ConexionGestion, 5);
+        EXPECT_FALSE(GrabacionArticulo::Grabar(articulo, e));
+        ASSERT_TRUE(falla.fallo());
+    }
+    EXPECT_TRUE(servidor->pedidos().isEmpty()) << "no article sent that a later step undid";
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("W-1")),
+              0);
+
+    // The service refuses: nothing stays.
+    servidor->respondo("Marca desconocida");
+    Edicion e = deLaMarca(QStringLiteral("W-1"));
+    EXPECT_FALSE(GrabacionArticulo::Grabar(articulo, e));
+    ASSERT_EQ(servidor->pedidos().size(), 1);
+    EXPECT_EQ(estado(QStringLiteral("W-1")), QStringLiteral(" |  |  |  | "));
+
+    servidor->respondo({});
+    e = deLaMarca(QStringLiteral("W-1"));
+    ASSERT_TRUE(GrabacionArticulo::Grabar(articulo, e));
+    EXPECT_EQ(servidor->pedidos().size(), 2);
+    EXPECT_EQ(estado(QStringLiteral("W-1")),
+              QStringLiteral("TORNILLO | 01:100,03:7.5 | 01:1.23:9 |  | AR:N"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(GrabacionDeArticulos);
+TMOX_MOTORES_DE_PRUEBA(GrabacionConServicioWeb);
 TMOX_MOTORES_DE_PRUEBA(EliminacionIncondicional);
 
 } // namespace

@@ -21,7 +21,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -202,7 +204,8 @@ TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
     v.CMDCancelar_Click();
     v.EjecutoOperacion(QStringLiteral("V"));
     escribo(v, "TXTImputacion0", QStringLiteral("1.1.01"));
-    v.EjecutoOperacion(QStringLiteral("N"));
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Insert);
+    EXPECT_EQ(v.Operacion(), QStringLiteral("N")) << "Insert in the grid starts a new article";
     EXPECT_TRUE(texto(v, "TXTDescripcion").isEmpty());
     EXPECT_TRUE(texto(v, "TXTCodBarras").isEmpty());
     EXPECT_EQ(texto(v, "TXTImputacion0"), QStringLiteral("1.1.01"))
