@@ -29,19 +29,11 @@ protected:
         PosteoDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_instalacion = base->carpeta() + QStringLiteral("instalacion.ini");
-        ArchivoIni::grabo(m_instalacion, QStringLiteral("ServicioWebZUV"),
-                          QStringLiteral("EsperaSegundos"), QStringLiteral("2"));
-        qputenv("TMOX_INSTALACION", m_instalacion.toLocal8Bit());
-        DirectorioEmpresaActual = base->carpeta();
         servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
         ASSERT_FALSE(servidor->direccion().isEmpty());
-        for (const auto &[clave, valor] :
-             {std::pair{"WSARTICULOS", servidor->direccion()},
-              std::pair{"WSMOVIMIENTOS", servidor->direccion()},
-              std::pair{"WSMOVIMIENTOSVALIDACION", servidor->direccion()},
-              std::pair{"NROEMPRESA", QStringLiteral("77")}})
-            ini(QStringLiteral("DATABASE"), QString::fromLatin1(clave), valor);
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
+                         {QStringLiteral("WSARTICULOS"), QStringLiteral("WSMOVIMIENTOS"),
+                          QStringLiteral("WSMOVIMIENTOSVALIDACION")});
         ini(QStringLiteral("WSCODIGOSMOVIMIENTOS"), QStringLiteral("SA"), QStringLiteral("OP5"));
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
                 QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
@@ -92,7 +84,6 @@ protected:
         return d;
     }
     std::unique_ptr<ServidorSoap> servidor;
-    QString m_instalacion;
 };
 
 TEST_P(ServicioWeb, UnMovimientoLlevaUnDetallePorSerieYSoloMarcasDelServicio)

@@ -325,18 +325,9 @@ protected:
         GrabacionDeArticulos::SetUp();
         if (HasFatalFailure())
             return;
-        m_instalacion = base->carpeta() + QStringLiteral("instalacion.ini");
-        ArchivoIni::grabo(m_instalacion, QStringLiteral("ServicioWebZUV"),
-                          QStringLiteral("EsperaSegundos"), QStringLiteral("2"));
-        qputenv("TMOX_INSTALACION", m_instalacion.toLocal8Bit());
-        DirectorioEmpresaActual = base->carpeta();
         servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
         ASSERT_FALSE(servidor->direccion().isEmpty());
-        for (const auto &[clave, valor] : {std::pair{"WSARTICULOS", servidor->direccion()},
-                                           std::pair{"NROEMPRESA", QStringLiteral("77")}})
-            ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
-                                          QStringLiteral("DATABASE"), QString::fromLatin1(clave),
-                                          valor));
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(), {QStringLiteral("WSARTICULOS")});
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
                 QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
         ConexionGestion->NMOD = QStringLiteral("GISP");
@@ -354,7 +345,6 @@ protected:
         articulo.setMARCA(QStringLiteral("ZU"));
         return e;
     }
-    QString m_instalacion;
     std::unique_ptr<ServidorSoap> servidor;
 };
 

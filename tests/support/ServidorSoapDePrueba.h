@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ArchivoIni.h"
+#include "EmpresaActual.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -75,3 +78,22 @@ private:
     QProcess m_proceso;
     QString m_direccion;
 };
+
+// Points the program's client at the service for the company in the folder: the installation's
+// wait of two seconds (through TMOX_INSTALACION, which the caller unsets), the folder as the
+// open company's, and in its base ini the service's address for each operation named with the
+// company number 77.
+inline void ApuntoAlServicio(const QString &carpeta, const QString &direccion,
+                             const QStringList &operaciones)
+{
+    const QString instalacion = carpeta + QStringLiteral("instalacion.ini");
+    ArchivoIni::grabo(instalacion, QStringLiteral("ServicioWebZUV"),
+                      QStringLiteral("EsperaSegundos"), QStringLiteral("2"));
+    qputenv("TMOX_INSTALACION", instalacion.toLocal8Bit());
+    DirectorioEmpresaActual = carpeta;
+    const QString base = carpeta + QStringLiteral("Tmo7Base.ini");
+    for (const QString &operacion : operaciones)
+        ArchivoIni::grabo(base, QStringLiteral("DATABASE"), operacion, direccion);
+    ArchivoIni::grabo(base, QStringLiteral("DATABASE"), QStringLiteral("NROEMPRESA"),
+                      QStringLiteral("77"));
+}
