@@ -9,6 +9,8 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMContrasenia.h"
+#include "FichasArticulo.h"
+#include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "ModeloGrilla.h"
 #include "NavegacionArticulos.h"
@@ -19,6 +21,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablaDeCampos.h"
@@ -210,7 +213,8 @@ FRMArticulos::FRMArticulos(QWidget *padre)
       m_excluir(new QCheckBox(QStringLiteral("E&xcluir Artículos Inhabilitados"))),
       m_tabla(new BrowseGrid), m_titulo(new QLabel), m_disponible(new QLabel),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))), m_listas(new GrillaArreglo),
+      m_depositos(new GrillaArreglo)
 {
     setObjectName(QStringLiteral("FRMArticulos"));
     setWindowTitle(QStringLiteral("Artículos"));
@@ -226,6 +230,8 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     m_articulo.setConexionActiva(*ConexionGestion);
     construyoBrowse();
     construyoFichas();
+    construyoListas();
+    construyoDepositos();
     auto *pie = new QHBoxLayout;
     pie->addWidget(m_titulo, 1);
     pie->addWidget(m_aceptar);
@@ -242,6 +248,10 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     HabilitarCampos();
     ModoEdicion(false);
 
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (indice >= 2 && !m_numeroActual.isEmpty())
+            cargoFichas();
+    });
     connect(m_continuar, &QPushButton::clicked, this, &FRMArticulos::CMDContinuar_Click);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMArticulos::CMDAceptar_Click);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMArticulos::CMDCancelar_Click);
@@ -393,6 +403,7 @@ void FRMArticulos::construyoFichas()
     auto *o = new QVBoxLayout(fichaOtros);
     o->addLayout(m_otros->Disposicion());
     m_tabs->addTab(fichaGenerales, QStringLiteral(" Datos &Generales"));
+    m_tabs->addTab(new QWidget, QStringLiteral("&Lista de Precios"));
     m_tabs->addTab(fichaOtros, QStringLiteral("&Otros Datos"));
 
     for (const ComboDeTabla &c : kCombos)
@@ -428,6 +439,167 @@ void FRMArticulos::construyoFichas()
                     m_otros->setValor(QStringLiteral("TXTImpIntValor"), 0.0);
                 m_otros->Control(QStringLiteral("TXTImpIntValor"))->setEnabled(marcada);
             });
+}
+
+void FRMArticulos::construyoListas()
+{
+    m_listas->setObjectName(QStringLiteral("TListas"));
+    const QString precios = DatosGenerales.DecimalPrecios >= DatosGenerales.DecimalPreciosME
+                                ? DatosGenerales.FormatoPrecios
+                                : DatosGenerales.FormatoPreciosME;
+    struct Columna
+    {
+        const char *titulo;
+        bool editable;
+        bool precio;
+    };
+    for (const Columna &c :
+         {Columna{"Lista", false, false}, Columna{"Nombre", false, false},
+          Columna{"Moneda", false, false}, Columna{"Impuestos", false, false},
+          Columna{"Ultima Actualización", true, false}, Columna{"Precio Moneda Lista", true, true},
+          Columna{"Precio Moneda Contraria", false, true}}) {
+        ColumnaGrilla g;
+        g.Caption = QString::fromUtf8(c.titulo);
+        g.Locked = !c.editable;
+        g.NumberFormat = c.precio ? precios : QString();
+        m_listas->AgregoColumna(g);
+    }
+    m_cotizacion = FichasArticulo::CotizacionDelDia(QDate::currentDate());
+    m_edicion.listas = FichasArticulo::CatalogoListas(*ConexionGestion);
+    m_arregloListas.Redimensiono(std::max<int>(1, int(m_edicion.listas.size())), 7);
+    m_listas->Enlazo(&m_arregloListas);
+    // Without price lists the grid has nothing to edit.
+    m_listas->setEnabled(!m_edicion.listas.empty());
+    muestroListas();
+    connect(m_listas->Vista()->model(), &QAbstractItemModel::dataChanged, this,
+            [this] { tomoListas(); });
+    auto *ficha = m_tabs->widget(2);
+    auto *disposicion = new QVBoxLayout(ficha);
+    disposicion->addWidget(m_listas);
+}
+
+void FRMArticulos::construyoDepositos()
+{
+    m_depositos->setObjectName(QStringLiteral("TablaDepT"));
+    for (const char *titulo : {"Código", "Depósito", "Minimo", "Maximo", "Total"}) {
+        ColumnaGrilla g;
+        g.Caption = QString::fromUtf8(titulo);
+        g.Locked = QByteArray(titulo) != "Minimo" && QByteArray(titulo) != "Maximo";
+        g.NumberFormat =
+            g.Caption == QLatin1String("Código") || g.Caption == QStringLiteral("Depósito")
+                ? QString()
+                : DatosGenerales.FormatoCantidades;
+        m_depositos->AgregoColumna(g);
+    }
+    m_edicion.depositos = FichasArticulo::CatalogoDepositos(*ConexionGestion);
+    m_arregloDepositos.Redimensiono(std::max<int>(1, int(m_edicion.depositos.size())), 5);
+    m_depositos->Enlazo(&m_arregloDepositos);
+    m_depositos->setEnabled(!m_edicion.depositos.empty());
+    muestroDepositos();
+    connect(m_depositos->Vista()->model(), &QAbstractItemModel::dataChanged, this,
+            [this] { tomoDepositos(); });
+    auto *ficha = new QWidget;
+    auto *disposicion = new QVBoxLayout(ficha);
+    disposicion->addWidget(m_depositos);
+    m_tabs->addTab(ficha, QStringLiteral("De&pósitos"));
+}
+
+namespace {
+
+// A figure of a tab's grid as the user types it: the workstation's decimal mark, no thousands.
+QString cifra(double valor)
+{
+    return valor == 0
+               ? QString()
+               : QString::number(valor, 'f', 4)
+                     .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
+}
+
+} // namespace
+
+void FRMArticulos::muestroListas()
+{
+    const QSignalBlocker quieto(m_listas->Vista()->model());
+    for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
+        const GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
+        const int f = int(i);
+        m_arregloListas(f, 0) = l.lista;
+        m_arregloListas(f, 1) = l.nombre;
+        m_arregloListas(f, 2) = l.moneda;
+        m_arregloListas(f, 3) = l.incluyeImpuestos;
+        m_arregloListas(f, 4) = l.fecha;
+        m_arregloListas(f, 5) = cifra(l.precio);
+        m_arregloListas(f, 6) =
+            cifra(FichasArticulo::PrecioContrario(l.precio, l.moneda, m_cotizacion));
+    }
+    m_listas->Refresco();
+}
+
+void FRMArticulos::tomoListas()
+{
+    for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
+        GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
+        l.fecha = m_arregloListas(int(i), 4).trimmed();
+        l.precio = RutinasGenerales::ConviertoNumero(m_arregloListas(int(i), 5));
+    }
+    m_edicion.listasModificadas = true;
+    muestroListas();
+}
+
+void FRMArticulos::muestroDepositos()
+{
+    const QSignalBlocker quieto(m_depositos->Vista()->model());
+    for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
+        const GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
+        const int f = int(i);
+        m_arregloDepositos(f, 0) = d.deposito;
+        m_arregloDepositos(f, 1) = d.nombre;
+        m_arregloDepositos(f, 2) = cifra(d.minimo);
+        m_arregloDepositos(f, 3) = cifra(d.maximo);
+        m_arregloDepositos(f, 4) = cifra(d.stock);
+    }
+    m_depositos->Refresco();
+}
+
+void FRMArticulos::tomoDepositos()
+{
+    const auto cifras = qint16(DatosGenerales.DecimalCantidades);
+    for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
+        GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
+        d.minimo = RutinasGenerales::RedondeoDecimales(
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 2)), cifras);
+        d.maximo = RutinasGenerales::RedondeoDecimales(
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 3)), cifras);
+    }
+    m_edicion.depositosModificados = true;
+    muestroDepositos();
+}
+
+void FRMArticulos::cargoFichas()
+{
+    if (m_fichasLeidas)
+        return;
+    FichasArticulo::ListasCarga(*ConexionGestion, m_numeroActual, m_edicion.listas);
+    FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos);
+    muestroListas();
+    muestroDepositos();
+    m_fichasLeidas = true;
+}
+
+void FRMArticulos::limpioFichas()
+{
+    for (GrabacionArticulo::PrecioLista &l : m_edicion.listas) {
+        l.fecha.clear();
+        l.precio = l.precioLeido = 0;
+    }
+    for (GrabacionArticulo::LimiteDeposito &d : m_edicion.depositos)
+        d.minimo = d.maximo = d.stock = 0;
+    m_edicion.nrosProveedor.clear();
+    m_edicion.sustitutos.clear();
+    m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
+        false;
+    muestroListas();
+    muestroDepositos();
 }
 
 QWidget *FRMArticulos::Control(const QString &nombre) const
@@ -576,7 +748,7 @@ void FRMArticulos::LimpiaCampos(bool copia)
         m_generales->setValor(QStringLiteral("SPNDecBultos"), DatosGenerales.DecimalBultos);
         m_generales->setValor(QStringLiteral("SPNDecUnidades"), DatosGenerales.DecimalCantidades);
     }
-    m_edicion = {};
+    limpioFichas();
     PoneStockDisponible(0, 0, 0);
 }
 
@@ -612,6 +784,11 @@ void FRMArticulos::MuestroActual()
     m_generales->Control(QStringLiteral("TXTNumero"))->setEnabled(false);
     ArticuloCarga();
     m_numeroActual = m_articulo.NUMERO();
+    // The tabs read the new article's figures when next shown.
+    m_fichasLeidas = false;
+    limpioFichas();
+    if (m_tabs->currentIndex() >= 2)
+        cargoFichas();
 }
 
 void FRMArticulos::EjecutoOperacion(const QString &codigo)
@@ -639,7 +816,11 @@ void FRMArticulos::EjecutoOperacion(const QString &codigo)
         if (!m_articulo.Leer(numero, true))
             return;
         ArticuloCarga();
-        m_edicion = {};
+        m_numeroActual = m_articulo.NUMERO();
+        m_fichasLeidas = false;
+        cargoFichas();
+        m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
+            false;
         ModoEdicion(true);
         m_generales->Control(QStringLiteral("TXTNumero"))->setEnabled(false);
         m_generales->Control(QStringLiteral("TXTDescripcion"))->setFocus();
@@ -660,7 +841,8 @@ void FRMArticulos::EjecutoOperacion(const QString &codigo)
         if (!Barrada(m_opciones, 16))
             EliminoIncondicional();
     } else
-        m_edicion = {};
+        m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
+            false;
     m_tabla->setFocus();
 }
 
@@ -749,7 +931,7 @@ void FRMArticulos::CMDAceptar_Click()
     const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
     const bool nuevo = m_operacion == QLatin1String("N");
     const auto vuelvoA = [this](Campos::Tabla &t, const QString &nombre) {
-        m_tabs->setCurrentIndex(&t == m_generales.get() ? 1 : 2);
+        m_tabs->setCurrentIndex(&t == m_generales.get() ? 1 : 3);
         t.Control(nombre)->setFocus();
     };
     if (numero.isEmpty()) {
@@ -801,7 +983,6 @@ void FRMArticulos::CMDAceptar_Click()
     if (nuevo) {
         LimpiaCampos(false);
         m_articulo.Limpiar();
-        m_edicion = {};
         vuelvoA(*m_generales, QStringLiteral("TXTNumero"));
         return;
     }

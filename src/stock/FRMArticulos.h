@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "ClsArticulo.h"
 #include "GrabacionArticulo.h"
 #include "RutinasGrilla.h"
@@ -12,6 +13,7 @@ namespace Campos {
 class Tabla;
 }
 class BrowseGrid;
+class GrillaArreglo;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,10 @@ public:
     BrowseGrid *Tabla() const { return m_tabla; }
     QWidget *Control(const QString &nombre) const;
     QLabel *Disponible() const { return m_disponible; }
+    GrillaArreglo *TListas() const { return m_listas; }
+    GrillaArreglo *TablaDepT() const { return m_depositos; }
+    // The tabs' tables as the next save takes them.
+    const GrabacionArticulo::Edicion &Edicion() const { return m_edicion; }
     const EstadoGrilla &Estado() const { return m_estado; }
 
 protected:
@@ -60,6 +66,17 @@ protected:
 private:
     void construyoBrowse();
     void construyoFichas();
+    void construyoListas();
+    void construyoDepositos();
+    // The tabs' tables into their grids, and an edit of a grid back into its table.
+    void muestroListas();
+    void muestroDepositos();
+    void tomoListas();
+    void tomoDepositos();
+    // Reads the prices and deposits of the current article unless read already.
+    void cargoFichas();
+    // Every figure of the tabs emptied, their catalogue rows kept, and the modified flags down.
+    void limpioFichas();
     // Disables the controls the user's option string locks; never enables one.
     void HabilitarCampos();
     void ArticuloCarga();
@@ -91,6 +108,12 @@ private:
     QPushButton *m_cancelar;
     std::unique_ptr<Campos::Tabla> m_generales;
     std::unique_ptr<Campos::Tabla> m_otros;
+    GrillaArreglo *m_listas;
+    GrillaArreglo *m_depositos;
+    ArregloLineas m_arregloListas;
+    ArregloLineas m_arregloDepositos;
+    double m_cotizacion = 1;
+    bool m_fichasLeidas = false;
     EstadoGrilla m_estado;
     ClsArticulo m_articulo;
     GrabacionArticulo::Edicion m_edicion;

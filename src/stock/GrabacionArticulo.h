@@ -25,6 +25,7 @@ struct PrecioLista
     QString fecha; // "DD/MM/YYYY", or empty
     double precio = 0;
     double precioLeido = 0; // as last read, to tell a changed price
+    QString nombre{};
 };
 
 // The article's limits in one deposit of the catalogue.
@@ -33,6 +34,8 @@ struct LimiteDeposito
     QString deposito;
     double minimo = 0;
     double maximo = 0;
+    QString nombre{};
+    double stock = 0; // shown, never stored
 };
 
 // An article being saved: the window's tables and what was edited in them.

@@ -10,9 +10,13 @@
 #include "FRMArticulos.h"
 #include "FRMContrasenia.h"
 #include "FilasDeArticulo.h"
+#include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "MarcasDePrueba.h"
 #include "NavegacionArticulos.h"
+#include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
+#include "Recordset.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
@@ -86,6 +90,8 @@ protected:
         PerfilUsuario.clear();
         DirectorioEmpresaActual.clear();
         DatosGenerales.PAIS.clear();
+        DatosGenerales.DecimalCantidades = DatosGenerales.DecimalPrecios =
+            DatosGenerales.DecimalPreciosME = 0;
         FilasDeArticulo::TearDown();
     }
     void alta(const QString &numero)
@@ -346,6 +352,104 @@ TEST_P(VentanaArticulos, LaEliminacionIncondicionalPideLaClaveDelAdministrador)
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Articulo 01002 Con Movimientos de Stock. No puede ser Eliminado."));
     EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("01002")),
+              1);
+}
+
+TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuardanConMinimo)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S'),('SI20102','DOLARES         E N'),"
+                           "('SI15101','CENTRAL'),('SI15102','NORTE'),"
+                           "('SI37120260101','         4')"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
+                           "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0),"
+                           "('01001','0','02','E','N',100,'2025-03-01',0),"
+                           "('01001','0','99','L','S',5,'2025-03-01',0)"));
+    FRMArticulos v;
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    GrillaArreglo &listas = *v.TListas();
+    ASSERT_EQ(listas.CantidadFilas(), 2) << "one row per list of the catalogue";
+    EXPECT_EQ(listas.Texto(0, 1), QStringLiteral("MINORISTA"));
+    EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(0, 6)), 25) << "100 at rate 4";
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(1, 6)), 400);
+
+    // A date typed over an unchanged price stays; a changed price is dated today.
+    QAbstractItemModel *m = listas.Vista()->model();
+    m->setData(m->index(0, 4), QStringLiteral("15/02/2025"));
+    m->setData(m->index(1, 5), QStringLiteral("120"));
+    m->setData(m->index(1, 4), QStringLiteral("15/02/2025"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(1, 6)), 480);
+    QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
+    ASSERT_EQ(v.TablaDepT()->CantidadFilas(), 2);
+    d->setData(d->index(0, 2), QStringLiteral("1,23456"));
+    d->setData(d->index(1, 3), QStringLiteral("50"));
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    const auto fecha = [this](const char *lista) {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = ?"),
+            {QString::fromLatin1(lista)}, rst, 3, 2);
+        return rst.Eof() ? QDate() : rst.Fields(0).toDate();
+    };
+    EXPECT_EQ(fecha("01"), QDate(2025, 2, 15));
+    EXPECT_EQ(fecha("02"), QDate::currentDate());
+    EXPECT_FALSE(fecha("99").isValid()) << "a list outside the catalogue goes";
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT DEPOSITO,STKMINIMO,STKMAXIMO FROM DEPOSITOS WHERE ARTICULO = "
+                       "'01001'"),
+        rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toString(), QStringLiteral("01"));
+    EXPECT_DOUBLE_EQ(rst.Fields(1).toDouble(), 1.23);
+    rst.MoveNext();
+    EXPECT_TRUE(rst.Eof()) << "a deposit with only a maximum is not stored";
+}
+
+TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
+    QAbstractItemModel *m = v.TListas()->Vista()->model();
+    m->setData(m->index(0, 5), QStringLiteral("10"));
+    QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
+    d->setData(d->index(0, 2), QStringLiteral("5"));
+    ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS RENAME TO DEPOSITOS_FUERA"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        0);
+    EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+              0);
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("M")),
+              0);
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M"));
+    EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("CAMBIADA"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TListas()->Texto(0, 5)), 10);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 2)), 5);
+
+    ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS_FUERA RENAME TO DEPOSITOS"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        1);
+    EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+              1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+        1);
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("M")),
               1);
 }
 
