@@ -22,11 +22,13 @@ protected:
     {
         EmpresaDePrueba::SetUp();
         DatosGenerales.Audit = true;
+        DatosGenerales.DatosAudit = true;
         ControlDeClaves = true;
     }
     void TearDown() override
     {
         DatosGenerales.Audit = false;
+        DatosGenerales.DatosAudit = false;
         ControlDeClaves = false;
         EmpresaDePrueba::TearDown();
     }

@@ -34,13 +34,11 @@ protected:
         if (HasFatalFailure())
             return;
         DatosGenerales.DecimalCantidades = 2;
-        DatosGenerales.DatosAudit = true;
         articulo.setConexionActiva(*ConexionGestion);
     }
     void TearDown() override
     {
         DatosGenerales.DecimalCantidades = 0;
-        DatosGenerales.DatosAudit = false;
         ConexionGestion->NMOD.clear();
         FilasDeArticulo::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "EmpresaActual.h"
 #include "FRMArticulos.h"
 #include "FRMContrasenia.h"
+#include "FRMRenumera.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
@@ -17,6 +18,7 @@
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
@@ -451,6 +453,39 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
         1);
     EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("M")),
               1);
+}
+
+TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
+{
+    Ventanas::Registro(QStringLiteral("FRMRenumera"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRenumera(padre); });
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    alMostrarse<FRMRenumera>([](FRMRenumera *r) {
+        r->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+    });
+    v.EjecutoOperacion(QStringLiteral("6"));
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
+        << "a renumbering cancelled is not audited";
+
+    alMostrarse<FRMRenumera>([this](FRMRenumera *r) {
+        r->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))
+            ->setText(QStringLiteral("09001"));
+        dialogos.respondo(Respuesta::Si);
+        dialogos.respondo(Respuesta::Aceptar);
+        r->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.EjecutoOperacion(QStringLiteral("6"));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("09001")),
+              1);
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT CLAVE, DETALLES FROM AUDITA WHERE MENU = 'AR' AND OPERACION = 'U'"),
+        rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toString(), QStringLiteral("01001"));
+    EXPECT_EQ(rst.Fields(1).toString(), QStringLiteral("09001"));
+    EXPECT_TRUE(numeros(v).contains(QStringLiteral("09001"))) << "the grid is refreshed";
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
