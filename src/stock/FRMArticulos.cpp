@@ -205,6 +205,22 @@ const Bloqueo kBloqueos[] = {
     {11, "CHKIrrelevante SPNExplosion TXTPrecioStandard TXTTipoExistencia"},
 };
 
+// The cost data that option positions 14 and 15 bar: the browse columns removed and the fields
+// hidden (their labels stay).
+struct Oculto
+{
+    int posicion;
+    const char *columnas;
+    const char *campos;
+};
+const Oculto kOcultos[] = {
+    {14, "FECULTCPA CANTULTCPA PRULTCPAML PRULTCPAME PRECIOSTD PRECIOREP",
+     "TXTFecUltCpa TXTCantUltCpa TXTPrecioUltCpaML TXTPrecioUltCpaME TXTPrecioRep "
+     "TXTPrecioStandard"},
+    {15, "PPPML PPPME PPPLBATCH PPPEBATCH FECPPBATCH",
+     "TXTPPPPrecioML TXTPPPPrecioME TXTPPPFechaCierre TXTPPPCierreML TXTPPPCierreME"},
+};
+
 } // namespace
 
 FRMArticulos::FRMArticulos(QWidget *padre)
@@ -228,6 +244,8 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     m_articulo.setConexionActiva(*ConexionGestion);
+    m_usuario.clear();
+    m_opciones = RutinasDorsel::LeoOpcionesUsuario(m_usuario, QStringLiteral("AR"), PerfilUsuario);
     construyoBrowse();
     construyoFichas();
     construyoListas();
@@ -242,9 +260,8 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     resize(980, 600);
     RutinasGenerales::InicializoFormulario(this);
 
-    m_usuario.clear();
-    m_opciones = RutinasDorsel::LeoOpcionesUsuario(m_usuario, QStringLiteral("AR"), PerfilUsuario);
     m_operacion.clear();
+    PreparoGrillaOpciones();
     HabilitarCampos();
     ModoEdicion(false);
 
@@ -283,6 +300,13 @@ void FRMArticulos::construyoBrowse()
     disposicion->addWidget(m_tabla, 1);
     m_tabs->addTab(ficha, QStringLiteral("A&rtículos"));
 
+    // Cost data barred to the user is not even read.
+    for (const Oculto &o : kOcultos)
+        if (NavegacionArticulos::Barrada(m_opciones, o.posicion))
+            for (const QString &campo :
+                 QString::fromLatin1(o.columnas).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (const int c = m_tabla->ColumnaDe(campo); c >= 0)
+                    m_tabla->QuitoColumna(c);
     // The select names the grid's columns; the grid stays empty until a range is asked for.
     QStringList campos;
     for (int i = 0; i < m_tabla->CantidadColumnas(); ++i)
@@ -609,6 +633,15 @@ QWidget *FRMArticulos::Control(const QString &nombre) const
     return m_otros->Control(nombre);
 }
 
+void FRMArticulos::PreparoGrillaOpciones()
+{
+    for (const Oculto &o : kOcultos)
+        if (NavegacionArticulos::Barrada(m_opciones, o.posicion))
+            for (const QString &nombre :
+                 QString::fromLatin1(o.campos).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                Control(nombre)->setVisible(false);
+}
+
 void FRMArticulos::HabilitarCampos()
 {
     using NavegacionArticulos::Barrada;
@@ -620,8 +653,12 @@ void FRMArticulos::HabilitarCampos()
             if (QWidget *c = Control(nombre))
                 c->setEnabled(false);
     }
-    // Position 8 (the prices grid) and 13 (the prices tab) lock a tab this window does not
-    // hold yet.
+    if (Barrada(m_opciones, 8))
+        m_listas->setSoloLectura(true);
+    if (Barrada(m_opciones, 13)) {
+        m_listas->setEnabled(false);
+        m_tabs->setTabEnabled(2, false);
+    }
 }
 
 QString FRMArticulos::CampoActual(const QString &columna) const

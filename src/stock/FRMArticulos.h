@@ -77,6 +77,8 @@ private:
     void cargoFichas();
     // Every figure of the tabs emptied, their catalogue rows kept, and the modified flags down.
     void limpioFichas();
+    // Hides the cost data that the user's options bar.
+    void PreparoGrillaOpciones();
     // Disables the controls the user's option string locks; never enables one.
     void HabilitarCampos();
     void ArticuloCarga();

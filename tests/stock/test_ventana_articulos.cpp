@@ -191,6 +191,32 @@ TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
     EXPECT_EQ(estado(v), QStringLiteral("1111111-0"));
 }
 
+TEST_P(VentanaArticulos, LasOpcionesDelUsuarioBloqueanOperacionesCamposYDatosDeCosto)
+{
+    // Barred: new and copy (1), the stock frame (5), the prices tab (13), last purchase (14) and
+    // average cost (15).
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051ANA     AR',"
+                           "'SNNNSNNNNNNNSSS')"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    dialogos.olvido();
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "a barred operation changes nothing";
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTMinimo"))->isEnabled());
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTDescuento"))->isEnabled());
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(2));
+    for (const char *campo : {"PPPML", "FECPPBATCH", "FECULTCPA", "PRECIOREP"})
+        EXPECT_LT(v.Tabla()->ColumnaDe(QString::fromLatin1(campo)), 0) << campo;
+    EXPECT_EQ(v.Tabla()->CantidadColumnas(), 74 - 11);
+    EXPECT_FALSE(v.Estado().select.contains(QStringLiteral("PPPML")));
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTPrecioRep"))->isHidden());
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTPPPPrecioME"))->isHidden());
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTImagen"))->isHidden());
+    v.EjecutoOperacion(QStringLiteral("M"));
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTMinimo"))->isEnabled()) << "never enabled again";
+}
+
 TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
 {
     FRMArticulos v;
