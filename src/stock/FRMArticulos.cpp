@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -370,12 +371,12 @@ void FRMArticulos::construyoFichas()
         texto("TXTImputacion0", "Co&mpra", "IMPCOMPRA", 12),
         texto("TXTImputacion1", "&Venta", "IMPVENTA", 12),
         texto("TXTImputacion2", "Costo &Venta", "IMPCOSTVTA", 12),
-        texto("TXTCCosto0", "", "CCCOMPRA", 12),
-        texto("TXTCCosto1", "", "CCVENTAS", 12),
-        texto("TXTCCosto2", "", "COSCOSTVTA", 12),
-        texto("TXTANegocio0", "", "ANCOMPRA", 12),
-        texto("TXTANegocio1", "", "ANVENTAS", 12),
-        texto("TXTANegocio2", "", "ANCOSTVTA", 12),
+        texto("TXTCCosto0", "C. Costo Compra", "CCCOMPRA", 12),
+        texto("TXTCCosto1", "C. Costo Venta", "CCVENTAS", 12),
+        texto("TXTCCosto2", "C. Costo Costo Venta", "COSCOSTVTA", 12),
+        texto("TXTANegocio0", "A. Negocio Compra", "ANCOMPRA", 12),
+        texto("TXTANegocio1", "A. Negocio Venta", "ANVENTAS", 12),
+        texto("TXTANegocio2", "A. Negocio Costo Venta", "ANCOSTVTA", 12),
         de("TXTPeso", "&Peso por Bulto", Tipo::Numero, "PESO"),
         de("TXTVolumen", "&Volumen por Bulto", Tipo::Numero, "VOLUMEN"),
         de("SPNDecBultos", "Decimales &Bultos", Tipo::Giro, "DECBULTOS"),
@@ -426,9 +427,17 @@ void FRMArticulos::construyoFichas()
     g->addWidget(m_disponible);
     auto *o = new QVBoxLayout(fichaOtros);
     o->addLayout(m_otros->Disposicion());
-    m_tabs->addTab(fichaGenerales, QStringLiteral(" Datos &Generales"));
+    // The general and other data are longer than a screen: their tabs scroll.
+    const auto desplazable = [](QWidget *ficha) {
+        auto *area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(ficha);
+        return area;
+    };
+    m_tabs->addTab(desplazable(fichaGenerales), QStringLiteral(" Datos &Generales"));
     m_tabs->addTab(new QWidget, QStringLiteral("&Lista de Precios"));
-    m_tabs->addTab(fichaOtros, QStringLiteral("&Otros Datos"));
+    m_tabs->addTab(desplazable(fichaOtros), QStringLiteral("&Otros Datos"));
 
     for (const ComboDeTabla &c : kCombos)
         if (auto *combo = m_generales->Control<ComboMultiColumna>(QString::fromLatin1(c.control)))
