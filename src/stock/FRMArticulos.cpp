@@ -250,6 +250,7 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     construyoBrowse();
     construyoFichas();
     construyoListas();
+    construyoExtras();
     construyoDepositos();
     auto *pie = new QHBoxLayout;
     pie->addWidget(m_titulo, 1);
@@ -537,6 +538,83 @@ void FRMArticulos::construyoDepositos()
     m_tabs->addTab(ficha, QStringLiteral("De&pósitos"));
 }
 
+void FRMArticulos::construyoExtras()
+{
+    auto *ficha = new QWidget;
+    const QString nmod = ConexionGestion->NMOD;
+    const bool proveedores = nmod == QLatin1String("MEGO");
+    if (!proveedores && nmod != QLatin1String("WERN")) {
+        m_tabs->addTab(ficha, QStringLiteral("&Talles"));
+        m_tabs->setTabEnabled(4, false);
+        return;
+    }
+    m_extras = new GrillaArreglo;
+    m_extras->setObjectName(proveedores ? QStringLiteral("TNrosProveedor")
+                                        : QStringLiteral("TSustitutos"));
+    const QStringList titulos = proveedores ? QStringList{QStringLiteral("Nros de Artículo del "
+                                                                         "Proveedor")}
+                                            : QStringList{QStringLiteral("Artículo Sustituto"),
+                                                          QStringLiteral("Descripción")};
+    for (const QString &titulo : titulos) {
+        ColumnaGrilla g;
+        g.Caption = titulo;
+        m_extras->AgregoColumna(g);
+    }
+    // At most 21 supplier numbers or 16 substitutes.
+    m_arregloExtras.Redimensiono(proveedores ? 21 : 16, int(titulos.size()));
+    m_extras->Enlazo(&m_arregloExtras);
+    connect(m_extras->Vista()->model(), &QAbstractItemModel::dataChanged, this,
+            [this] { tomoExtras(); });
+    auto *disposicion = new QHBoxLayout(ficha);
+    disposicion->addStretch();
+    disposicion->addWidget(m_extras, 2);
+    disposicion->addStretch();
+    m_tabs->addTab(ficha,
+                   proveedores ? QStringLiteral("Nros.Prov.") : QStringLiteral("Sustitutos"));
+}
+
+void FRMArticulos::muestroExtras()
+{
+    if (m_extras == nullptr)
+        return;
+    const QSignalBlocker quieto(m_extras->Vista()->model());
+    for (int f = 0; f < m_arregloExtras.Filas(); ++f)
+        for (int c = 0; c < m_arregloExtras.Columnas(); ++c)
+            m_arregloExtras(f, c).clear();
+    if (m_extras->objectName() == QLatin1String("TNrosProveedor"))
+        for (int f = 0;
+             f < std::min<int>(int(m_edicion.nrosProveedor.size()), m_arregloExtras.Filas()); ++f)
+            m_arregloExtras(f, 0) = m_edicion.nrosProveedor.at(f);
+    else
+        for (int f = 0; f < std::min<int>(int(m_sustitutos.size()), m_arregloExtras.Filas()); ++f) {
+            m_arregloExtras(f, 0) = m_sustitutos[std::size_t(f)].first;
+            m_arregloExtras(f, 1) = m_sustitutos[std::size_t(f)].second;
+        }
+    m_extras->Refresco();
+}
+
+void FRMArticulos::tomoExtras()
+{
+    const bool proveedores = m_extras->objectName() == QLatin1String("TNrosProveedor");
+    m_edicion.nrosProveedor.clear();
+    m_edicion.sustitutos.clear();
+    m_sustitutos.clear();
+    // Every row as typed, blank ones included, so that a row keeps its place; the supplier
+    // numbers in capitals.
+    for (int f = 0; f < m_arregloExtras.Filas(); ++f) {
+        const QString numero =
+            proveedores ? m_arregloExtras(f, 0).toUpper() : m_arregloExtras(f, 0);
+        if (proveedores)
+            m_edicion.nrosProveedor.append(numero);
+        else {
+            m_edicion.sustitutos.append(numero);
+            m_sustitutos.emplace_back(numero, m_arregloExtras(f, 1));
+        }
+    }
+    m_edicion.extrasModificados = true;
+    muestroExtras();
+}
+
 namespace {
 
 // A figure of a tab's grid as the user types it: the workstation's decimal mark, no thousands.
@@ -614,8 +692,18 @@ void FRMArticulos::cargoFichas()
         return;
     FichasArticulo::ListasCarga(*ConexionGestion, m_numeroActual, m_edicion.listas);
     FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos);
+    if (ConexionGestion->NMOD == QLatin1String("MEGO"))
+        m_edicion.nrosProveedor =
+            FichasArticulo::NrosProveedorCarga(*ConexionGestion, m_numeroActual);
+    else if (ConexionGestion->NMOD == QLatin1String("WERN")) {
+        m_sustitutos = FichasArticulo::SustitutosCarga(*ConexionGestion, m_numeroActual);
+        m_edicion.sustitutos.clear();
+        for (const auto &[sustituto, descripcion] : m_sustitutos)
+            m_edicion.sustitutos.append(sustituto);
+    }
     muestroListas();
     muestroDepositos();
+    muestroExtras();
     m_fichasLeidas = true;
 }
 
@@ -629,10 +717,12 @@ void FRMArticulos::limpioFichas()
         d.minimo = d.maximo = d.stock = 0;
     m_edicion.nrosProveedor.clear();
     m_edicion.sustitutos.clear();
+    m_sustitutos.clear();
     m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
         false;
     muestroListas();
     muestroDepositos();
+    muestroExtras();
 }
 
 QWidget *FRMArticulos::Control(const QString &nombre) const
@@ -1018,6 +1108,20 @@ void FRMArticulos::CMDAceptar_Click()
         vuelvoA(*m_generales, QStringLiteral("TXTNumero"));
         return;
     }
+    if (cn.NMOD == QLatin1String("MEGO"))
+        if (const auto repetido =
+                GrabacionArticulo::NrosProveedorControl(cn, numero, m_edicion.nrosProveedor)) {
+            Dialogos::MsgBox(QStringLiteral("El Número de Artículo del Proveedor ") +
+                                 m_edicion.nrosProveedor.at(repetido->fila).trimmed() +
+                                 QStringLiteral(" Ya Existe para el Artículo ") +
+                                 repetido->articulo,
+                             Dialogos::Icono::Informacion, QStringLiteral("Control de Números"));
+            m_tabs->setCurrentIndex(4);
+            m_extras->Vista()->setCurrentIndex(
+                m_extras->Vista()->model()->index(int(repetido->fila), 0));
+            m_extras->setFocus();
+            return;
+        }
     ArticuloDescarga();
     m_edicion.nuevo = nuevo;
     if (!GrabacionArticulo::Grabar(m_articulo, m_edicion)) {

@@ -53,6 +53,9 @@ public:
     QLabel *Disponible() const { return m_disponible; }
     GrillaArreglo *TListas() const { return m_listas; }
     GrillaArreglo *TablaDepT() const { return m_depositos; }
+    // Installation "MEGO": the supplier numbers' grid (TNrosProveedor); "WERN": the substitutes'
+    // (TSustitutos); any other installation: none.
+    GrillaArreglo *TExtras() const { return m_extras; }
     // The tabs' tables as the next save takes them.
     const GrabacionArticulo::Edicion &Edicion() const { return m_edicion; }
     const EstadoGrilla &Estado() const { return m_estado; }
@@ -68,11 +71,16 @@ private:
     void construyoFichas();
     void construyoListas();
     void construyoDepositos();
+    // Tab 4: the sizes tab of the standard window (disabled: sizes are not built yet), or the
+    // supplier numbers ("MEGO") or substitutes ("WERN") grid.
+    void construyoExtras();
     // The tabs' tables into their grids, and an edit of a grid back into its table.
     void muestroListas();
     void muestroDepositos();
     void tomoListas();
     void tomoDepositos();
+    void muestroExtras();
+    void tomoExtras();
     // Reads the prices and deposits of the current article unless read already.
     void cargoFichas();
     // Every figure of the tabs emptied, their catalogue rows kept, and the modified flags down.
@@ -112,6 +120,9 @@ private:
     std::unique_ptr<Campos::Tabla> m_otros;
     GrillaArreglo *m_listas;
     GrillaArreglo *m_depositos;
+    GrillaArreglo *m_extras = nullptr;
+    ArregloLineas m_arregloExtras;
+    std::vector<std::pair<QString, QString>> m_sustitutos; // substitute, description as shown
     ArregloLineas m_arregloListas;
     ArregloLineas m_arregloDepositos;
     double m_cotizacion = 1;

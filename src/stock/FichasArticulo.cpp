@@ -129,4 +129,35 @@ void DepositosCarga(clsConexion &cn, const QString &articulo,
         });
 }
 
+QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo)
+{
+    QStringList numeros;
+    Recordset rst;
+    if (!RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT PROVART FROM RARTPROV WHERE ARTICULO = ? ORDER BY PROVART"),
+            {RutinasBaseDatos::ValorTexto(articulo.trimmed())}, cn.TipoDeCursor, cn.UbicacionCursor,
+            cn))
+        return numeros;
+    for (; !rst.Eof(); rst.MoveNext())
+        numeros.append(rst.Fields(0).toString().trimmed());
+    return numeros;
+}
+
+std::vector<std::pair<QString, QString>> SustitutosCarga(clsConexion &cn, const QString &articulo)
+{
+    std::vector<std::pair<QString, QString>> filas;
+    Recordset rst;
+    if (!RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT SUSTITUTOS.SUSTITUTO,ARTICULO.DESCRIP FROM SUSTITUTOS LEFT JOIN "
+                           "ARTICULO ON SUSTITUTOS.SUSTITUTO=ARTICULO.NUMERO WHERE "
+                           "SUSTITUTOS.ARTICULO = ? ORDER BY SUSTITUTOS.SUSTITUTO"),
+            {RutinasBaseDatos::ValorTexto(articulo.trimmed())}, cn.TipoDeCursor, cn.UbicacionCursor,
+            cn))
+        return filas;
+    for (; !rst.Eof(); rst.MoveNext())
+        filas.emplace_back(rst.Fields(0).toString().trimmed(), rst.Fields(1).toString().trimmed());
+    return filas;
+}
+
 } // namespace FichasArticulo

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <utility>
 #include <vector>
 
 class clsConexion;
@@ -30,5 +31,11 @@ std::vector<GrabacionArticulo::LimiteDeposito> CatalogoDepositos(clsConexion &cn
 // Fills the rows with the article's limits and its units on hand, emptying the others.
 void DepositosCarga(clsConexion &cn, const QString &articulo,
                     std::vector<GrabacionArticulo::LimiteDeposito> &depositos);
+
+// Installation "MEGO": the article's supplier numbers, trimmed, in order.
+QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo);
+// Installation "WERN": the article's substitutes in order, each with its trimmed description
+// (blank when the substitute is not an article).
+std::vector<std::pair<QString, QString>> SustitutosCarga(clsConexion &cn, const QString &articulo);
 
 } // namespace FichasArticulo

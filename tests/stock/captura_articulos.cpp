@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
         for (const auto &[tab, archivo] :
              {std::pair{0, "FRMArticulos-Articulos.png"},
               std::pair{1, "FRMArticulos-Generales.png"}, std::pair{2, "FRMArticulos-Listas.png"},
-              std::pair{4, "FRMArticulos-Depositos.png"}}) {
+              std::pair{5, "FRMArticulos-Depositos.png"}}) {
             ventana.TABDatos()->setCurrentIndex(tab);
             QTimer::singleShot(300, &ventana, [&, archivo = archivo] {
                 if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG")) {

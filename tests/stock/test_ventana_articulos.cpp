@@ -517,3 +517,85 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
 
 } // namespace
+
+TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
+{
+    ConexionGestion->NMOD = QStringLiteral("MEGO");
+    ejecuto(QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES ('01001','B-2'),"
+                           "('01001','A-1'),('02001','Z-9')"));
+    FRMArticulos v;
+    EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("Nros.Prov."));
+    ASSERT_NE(v.TExtras(), nullptr);
+    EXPECT_EQ(v.TExtras()->objectName(), QStringLiteral("TNrosProveedor"));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(4));
+    EXPECT_EQ(v.TExtras()->Texto(0, 0), QStringLiteral("A-1"));
+    EXPECT_EQ(v.TExtras()->Texto(1, 0), QStringLiteral("B-2"));
+
+    QAbstractItemModel *m = v.TExtras()->Vista()->model();
+    m->setData(m->index(2, 0), QStringLiteral("z-9"));
+    EXPECT_EQ(v.TExtras()->Texto(2, 0), QStringLiteral("Z-9")) << "typed in capitals";
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El Número de Artículo del Proveedor Z-9 Ya Existe para el Artículo "
+                             "02001"));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Control de Números"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 4);
+    EXPECT_EQ(v.TExtras()->Vista()->currentIndex().row(), 2);
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M")) << "nothing saved, the edit stays";
+    EXPECT_EQ(
+        cuenta(QStringLiteral("RARTPROV"), QStringLiteral("ARTICULO"), QStringLiteral("01001")), 2);
+
+    m->setData(m->index(2, 0), QStringLiteral("c-3"));
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT PROVART FROM RARTPROV WHERE ARTICULO = '01001' ORDER BY PROVART"),
+        rst, 3, 2);
+    QStringList guardados;
+    for (; !rst.Eof(); rst.MoveNext())
+        guardados << rst.Fields(0).toString().trimmed();
+    EXPECT_EQ(guardados, (QStringList{"A-1", "B-2", "C-3"}));
+}
+
+TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanReciprocos)
+{
+    ConexionGestion->NMOD = QStringLiteral("WERN");
+    ejecuto(QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES ('01001','02001'),"
+                           "('01001','99999')"));
+    FRMArticulos v;
+    EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("Sustitutos"));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    ASSERT_NE(v.TExtras(), nullptr);
+    EXPECT_EQ(v.TExtras()->Texto(0, 0), QStringLiteral("02001"));
+    EXPECT_EQ(v.TExtras()->Texto(0, 1), QStringLiteral("ARTICULO 02001"));
+    EXPECT_EQ(v.TExtras()->Texto(1, 0), QStringLiteral("99999"));
+    EXPECT_EQ(v.TExtras()->Texto(1, 1), QString()) << "not an article: no description";
+
+    QAbstractItemModel *m = v.TExtras()->Vista()->model();
+    m->setData(m->index(1, 0), QString());
+    m->setData(m->index(1, 1), QString());
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SUSTITUTOS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+        1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SUSTITUTOS"), QStringLiteral("ARTICULO"), QStringLiteral("02001")),
+        1)
+        << "the substitute lists the article back";
+}
+
+TEST_P(VentanaArticulos, SinInstalacionLaFichaDeTallesQuedaDeshabilitadaYLosDepositosSonLaSexta)
+{
+    FRMArticulos v;
+    EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("&Talles"));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(4));
+    EXPECT_EQ(v.TExtras(), nullptr);
+    EXPECT_EQ(v.TABDatos()->tabText(5), QStringLiteral("De&pósitos"));
+}
