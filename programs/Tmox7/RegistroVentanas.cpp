@@ -2,9 +2,11 @@
 
 #include "VentanasConfiguracion.h"
 #include "VentanasInterfaz.h"
+#include "VentanasStock.h"
 
 void RegistroVentanas()
 {
     VentanasInterfaz::Registro();
     VentanasConfiguracion::Registro();
+    VentanasStock::Registro();
 }

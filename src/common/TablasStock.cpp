@@ -56,13 +56,7 @@ void Registro()
     for (int n = 1; n <= 30; ++n)
         suld.push_back(Texto(numerado(QStringLiteral("TEXTO"), n, 2), 100));
     Esquema::Registro(
-        {{QStringLiteral("DEPOSITOS"),
-          {Texto(QStringLiteral("ARTICULO"), 20), Texto(QStringLiteral("DEPOSITO"), 2),
-           De(QStringLiteral("STKMINIMO"), Tipo::Doble),
-           De(QStringLiteral("STKMAXIMO"), Tipo::Doble)},
-          {QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO")},
-          {}},
-         {QStringLiteral("PDITEMS"),
+        {{QStringLiteral("PDITEMS"),
           Con({Texto(QStringLiteral("TIPO"), 1), Texto(QStringLiteral("CLIENTE"), 6),
                Texto(QStringLiteral("NROPED"), 12), Texto(QStringLiteral("ITEM"), 4)},
               pendientes(QStringLiteral("REM"), QStringLiteral("DEPSALIDA"))),

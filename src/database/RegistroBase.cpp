@@ -38,6 +38,7 @@ RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> 
 {
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         m_ordenInsercion.push_back(static_cast<int>(i));
+    m_ordenDeTabla = m_ordenInsercion;
     Limpiar();
     tomoFoto();
 }
@@ -47,6 +48,12 @@ void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
     m_ordenInsercion.clear();
     for (const QString &nombre : nombres)
         m_ordenInsercion.push_back(indiceDe(nombre));
+}
+
+void RegistroBase::setOrdenDeTabla(const QStringList &nombres)
+{
+    setOrdenDeInsercion(nombres);
+    m_ordenDeTabla = m_ordenInsercion;
 }
 
 RegistroBase::~RegistroBase() = default;
@@ -67,6 +74,8 @@ QVariant RegistroBase::porDefecto(int columna) const
         return QDate();
     case Tipo::FechaHora:
         return QDateTime();
+    case Tipo::Entero:
+        return 0;
     }
     return {};
 }
@@ -87,6 +96,8 @@ QVariant RegistroBase::convertido(int columna, const QVariant &v) const
     }
     case Tipo::FechaHora:
         return fechaHoraDe(v);
+    case Tipo::Entero:
+        return v.toInt();
     }
     return {};
 }
@@ -176,6 +187,8 @@ QVariant RegistroBase::enlazadoDe(int columna, const QVariant &v) const
         return v.toDate();
     case Tipo::FechaHora:
         return v.toDateTime();
+    case Tipo::Entero:
+        return v.toInt();
     }
     return {};
 }
@@ -445,6 +458,8 @@ bool RegistroBase::distintoDe(int columna, const std::vector<QVariant> &referenc
         return a.toDate() != b.toDate();
     case Tipo::FechaHora:
         return a.toDateTime() != b.toDateTime();
+    case Tipo::Entero:
+        return a.toInt() != b.toInt();
     }
     return false;
 }
@@ -468,6 +483,8 @@ QString RegistroBase::textoAuditoria(int columna, const QVariant &v) const
         return regional.toString(v.toDate(), QLocale::ShortFormat);
     case Tipo::FechaHora:
         return regional.toString(v.toDateTime(), QLocale::ShortFormat);
+    case Tipo::Entero:
+        return QString::number(v.toInt());
     }
     return {};
 }
@@ -475,8 +492,8 @@ QString RegistroBase::textoAuditoria(int columna, const QVariant &v) const
 QString RegistroBase::Diferencias() const
 {
     QString texto;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-        const int c = static_cast<int>(i);
+    for (const int c : m_ordenDeTabla) {
+        const auto i = static_cast<std::size_t>(c);
         const Columna &col = m_columnas[i];
         if (col.auditoria == Auditoria::Fuera || !distinto(c))
             continue;
@@ -541,9 +558,8 @@ bool RegistroBase::actualizo()
     QStringList asignaciones;
     QVariantList valores;
     std::vector<int> escritas;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-        const Columna &c = m_columnas[i];
-        const int col = static_cast<int>(i);
+    for (const int col : m_ordenDeTabla) {
+        const Columna &c = m_columnas[static_cast<std::size_t>(col)];
         if (c.clave || esSello(c.nombre) || !presente(col) || !EscriboEnActualizacion(col))
             continue;
         // A column of the installation is rewritten whether it changed or not.
@@ -600,6 +616,10 @@ bool RegistroBase::actualizo()
             condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
             valores << (c.tipo == Tipo::Doble ? QVariant(antes.toDouble())
                                               : QVariant(antes.toFloat()));
+            break;
+        case Tipo::Entero:
+            condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
+            valores << antes.toInt();
             break;
         case Tipo::Fecha:
         case Tipo::FechaHora: {

@@ -28,7 +28,7 @@ class clsConexion;
 class RegistroBase
 {
 public:
-    enum class Tipo { Texto, Doble, Simple, Fecha, FechaHora };
+    enum class Tipo { Texto, Doble, Simple, Fecha, FechaHora, Entero };
 
     // How a changed column appears in the audit text.
     enum class Auditoria { ConValores, SoloEtiqueta, Fuera };
@@ -93,6 +93,9 @@ protected:
 
     // The columns of the INSERT in another order than the class's (every column named once).
     void setOrdenDeInsercion(const QStringList &nombres);
+    // The table's own order, when the class holds its columns in another: the INSERT names
+    // them, the UPDATE sets them and the audit text lists them in it (every column named once).
+    void setOrdenDeTabla(const QStringList &nombres);
 
     // Key arguments, one per key column; a blank one stands for the current value.
     bool LeerPorClave(const QStringList &ids, bool mensajeInexistente, const QString &poClausula);
@@ -183,6 +186,7 @@ private:
     std::vector<Columna> m_columnas;
     std::optional<Sellos> m_sellos;
     std::vector<int> m_ordenInsercion;
+    std::vector<int> m_ordenDeTabla;
     std::vector<QVariant> m_valores;
     // The snapshot: the values read or inserted, which the audit text compares with.
     std::vector<QVariant> m_leidos;

@@ -15,6 +15,8 @@ Esquema::Tipo tipoDeEsquema(RegistroBase::Tipo tipo)
         return Esquema::Tipo::Fecha;
     case RegistroBase::Tipo::FechaHora:
         return Esquema::Tipo::FechaHora;
+    case RegistroBase::Tipo::Entero:
+        return Esquema::Tipo::Entero;
     case RegistroBase::Tipo::Texto:
         break;
     }
@@ -28,7 +30,7 @@ std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos)
     std::vector<RegistroBase::Columna> columnas;
     columnas.reserve(campos.size());
     for (const Campo &c : campos)
-        columnas.push_back({c.nombre, c.tipo, c.clave});
+        columnas.push_back({c.nombre, c.tipo, c.clave, false, c.porDefecto});
     return columnas;
 }
 

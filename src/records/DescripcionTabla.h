@@ -16,6 +16,8 @@ struct Campo
     RegistroBase::Tipo tipo = RegistroBase::Tipo::Texto;
     int largo = 0; // texts only
     bool clave = false;
+    // The value of a cleared record; invalid for the type's own.
+    QVariant porDefecto = {};
 };
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);

@@ -301,6 +301,7 @@ void RegistroStock()
     Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
                        ClsItitems::Descripcion(), ClsStock::Descripcion(),
                        ClsDespacho::Descripcion(), ClsNroserie::Descripcion()});
+    Esquema::Registro(ClsArticulo::TablasPropias());
 }
 
 } // namespace TablasRegistros

@@ -7,6 +7,7 @@
 #include "ModificacionesServicioWeb.h"
 #include "PosteoDePrueba.h"
 #include "ServicioWebZuv.h"
+#include "ServidorSoapDePrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,74 +21,6 @@ namespace {
 
 using namespace Modificaciones;
 
-// The stand-in service, in a process of its own.
-class ServidorSoap
-{
-public:
-    ServidorSoap(const QString &carpeta, bool tls) : m_carpeta(carpeta)
-    {
-        QDir().mkpath(m_carpeta + QStringLiteral("registro"));
-        respondo({});
-        QStringList args{QStringLiteral(TMOX_FIXTURES "/servidor_soap.py"),
-                         QStringLiteral("--puerto"),
-                         m_carpeta + QStringLiteral("puerto"),
-                         QStringLiteral("--registro"),
-                         m_carpeta + QStringLiteral("registro"),
-                         QStringLiteral("--respuesta"),
-                         m_carpeta + QStringLiteral("respuesta")};
-        if (tls) {
-            QProcess openssl;
-            openssl.start(
-                QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                 m_carpeta + QStringLiteral("clave.pem"), QStringLiteral("-out"),
-                 m_carpeta + QStringLiteral("cert.pem"), QStringLiteral("-days"),
-                 QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
-            openssl.waitForFinished(60000);
-            args << QStringLiteral("--certificado") << m_carpeta + QStringLiteral("cert.pem")
-                 << QStringLiteral("--clave") << m_carpeta + QStringLiteral("clave.pem");
-        }
-        m_proceso.start(QStringLiteral("python3"), args);
-        QFile puerto(m_carpeta + QStringLiteral("puerto"));
-        for (int i = 0; i < 600 && !puerto.exists(); ++i)
-            QThread::msleep(50);
-        if (puerto.open(QIODevice::ReadOnly))
-            m_direccion = (tls ? QStringLiteral("https") : QStringLiteral("http")) +
-                          QStringLiteral("://127.0.0.1:") + QString::fromLatin1(puerto.readAll()) +
-                          QStringLiteral("/servicio.asmx");
-    }
-    ~ServidorSoap()
-    {
-        m_proceso.kill();
-        m_proceso.waitForFinished();
-    }
-    QString direccion() const { return m_direccion; }
-    void respondo(const QByteArray &respuesta)
-    {
-        QFile f(m_carpeta + QStringLiteral("respuesta"));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(respuesta);
-    }
-    // The requests received, each its headers, a blank line and its body.
-    QStringList pedidos() const
-    {
-        QStringList p;
-        QDir d(m_carpeta + QStringLiteral("registro"));
-        for (const QString &n : d.entryList(QDir::Files, QDir::Name)) {
-            QFile f(d.filePath(n));
-            f.open(QIODevice::ReadOnly);
-            p << QString::fromUtf8(f.readAll());
-        }
-        return p;
-    }
-
-private:
-    QString m_carpeta;
-    QProcess m_proceso;
-    QString m_direccion;
-};
-
 class ServicioWeb : public PosteoDePrueba
 {
 protected:
@@ -96,19 +29,11 @@ protected:
         PosteoDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_instalacion = base->carpeta() + QStringLiteral("instalacion.ini");
-        ArchivoIni::grabo(m_instalacion, QStringLiteral("ServicioWebZUV"),
-                          QStringLiteral("EsperaSegundos"), QStringLiteral("2"));
-        qputenv("TMOX_INSTALACION", m_instalacion.toLocal8Bit());
-        DirectorioEmpresaActual = base->carpeta();
         servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
         ASSERT_FALSE(servidor->direccion().isEmpty());
-        for (const auto &[clave, valor] :
-             {std::pair{"WSARTICULOS", servidor->direccion()},
-              std::pair{"WSMOVIMIENTOS", servidor->direccion()},
-              std::pair{"WSMOVIMIENTOSVALIDACION", servidor->direccion()},
-              std::pair{"NROEMPRESA", QStringLiteral("77")}})
-            ini(QStringLiteral("DATABASE"), QString::fromLatin1(clave), valor);
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
+                         {QStringLiteral("WSARTICULOS"), QStringLiteral("WSMOVIMIENTOS"),
+                          QStringLiteral("WSMOVIMIENTOSVALIDACION")});
         ini(QStringLiteral("WSCODIGOSMOVIMIENTOS"), QStringLiteral("SA"), QStringLiteral("OP5"));
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
                 QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
@@ -159,7 +84,6 @@ protected:
         return d;
     }
     std::unique_ptr<ServidorSoap> servidor;
-    QString m_instalacion;
 };
 
 TEST_P(ServicioWeb, UnMovimientoLlevaUnDetallePorSerieYSoloMarcasDelServicio)

@@ -23,7 +23,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAprobadores",
     "FRMAprobarCotizaciones",
     "FRMArtMovimientos",
-    "FRMArticulos",
     "FRMAsiento",
     "FRMAsientoImp",
     "FRMAsignacionProveedores",

@@ -1,0 +1,1252 @@
+#include "FRMArticulos.h"
+
+#include "Auditoria.h"
+#include "Bloqueos.h"
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "FRMContrasenia.h"
+#include "FichasArticulo.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
+#include "ModeloGrilla.h"
+#include "NavegacionArticulos.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "Registro.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselStock.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "TablaDeCampos.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+#include "clsConexion.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using Campos::Tipo;
+
+namespace {
+
+const QString kDiseno = QStringLiteral("ARTICULOS");
+
+// The browse grid's columns: caption and field, in the grid's order.
+const char *const kColumnas[][2] = {
+    {"Número", "NUMERO"},
+    {"Descripción", "DESCRIP"},
+    {"Equivalencia", "EQUIVALENC"},
+    {"Agrupamiento", "AGRUPMIEN"},
+    {"Código Barras", "CODBARRAS"},
+    {"Marca", "MARCA"},
+    {"Proveedor", "PROVEEDOR"},
+    {"Fabricante", "FABRICANTE"},
+    {"Pres. Venta", "PRESVENTA"},
+    {"Pres. Compra", "PRESCOMPRA"},
+    {"D.Unid.", "DOBLEMED"},
+    {"Lista", "LISTA"},
+    {"Descuento", "DESCUENTO"},
+    {"Impuestos", "IMPUESTOS"},
+    {"Grupo", "GRCOMISION"},
+    {"Tipo", "TIPO"},
+    {"Origen", "ORIGEN"},
+    {"Irrelevante", "IRRELEVANT"},
+    {"Existencia", "EXISTENCIA"},
+    {"Explosión", "EXPLOSION"},
+    {"Imputación Compra", "IMPCOMPRA"},
+    {"Imputación Venta", "IMPVENTA"},
+    {"Costos Compra", "CCCOMPRA"},
+    {"Costos Venta", "CCVENTAS"},
+    {"Stock Mínimo", "STKMINIMO"},
+    {"Stock Máximo", "STKMAXIMO"},
+    {"Stock Reposición", "STKREPOSIC"},
+    {"Código Talle", "CODTALLE"},
+    {"PPP ML", "PPPML"},
+    {"PPP ME", "PPPME"},
+    {"Lote de Compra", "LOTECOMPRA"},
+    {"Tiempo Reposición", "TIEMPOREP"},
+    {"Última Venta", "FECULTVTA"},
+    {"Última Compra", "FECULTCPA"},
+    {"Cant. Última Compra", "CANTULTCPA"},
+    {"Precio Última Compra ML", "PRULTCPAML"},
+    {"Precio Última Compra ME", "PRULTCPAME"},
+    {"Interno Fijo", "INTERNOFIJO"},
+    {"Interno Valor", "INTERNOVALOR"},
+    {"Márgen Compra", "MARGENCPA"},
+    {"Inventario", "INVENTARIO"},
+    {"Precio Standard", "PRECIOSTD"},
+    {"Precio Reposición", "PRECIOREP"},
+    {"PPP ML Batch", "PPPLBATCH"},
+    {"PPP ME Batch", "PPPEBATCH"},
+    {"PPP Batch", "FECPPBATCH"},
+    {"Serie", "NROSERIE"},
+    {"Despacho", "DESPACHO"},
+    {"Partida", "PARTIDA"},
+    {"Modifica Descr.", "MODIFDESCR"},
+    {"Imágen", "IMAGEN"},
+    {"Imp. Costo Vta.", "IMPCOSTVTA"},
+    {"CC Costo Vta.", "COSCOSTVTA"},
+    {"Facturable", "FACTURABLE"},
+    {"Genera Estadísticas", "GENERAEST"},
+    {"Kit", "KIT"},
+    {"Inhabilitación", "FECINHAB"},
+    {"Fecha Alta", "FECALTA"},
+    {"Usuario Alta", "USUARIO"},
+    {"Fecha Modificación", "FECMOD"},
+    {"Usuario Modificación", "USRMOD"},
+    {"Auxiliar 1", "AUXILIAR1"},
+    {"Auxiliar 2", "AUXILIAR2"},
+    {"Auxiliar 3", "AUXILIAR3"},
+    {"Auxiliar 4", "AUXILIAR4"},
+    {"Posición Arancelaria", "POSICIONARAN"},
+    {"FOB/CIF M.E.", "FOB"},
+    {"Peso por Bulto", "PESO"},
+    {"Volumen por Bulto", "VOLUMEN"},
+    {"Dec.Bultos", "DECBULTOS"},
+    {"Dec.Unidades", "DECUNIDADES"},
+    {"Nomenclador Mercosur", "NOMMERCOSUR"},
+    {"Código Otro Sistema", "CODOTRSIS"},
+    {"Catálogo", "CATALOGO"},
+};
+
+QString formatoDe(const QString &campo)
+{
+    static const QStringList cantidades{QStringLiteral("STKMINIMO"), QStringLiteral("STKMAXIMO"),
+                                        QStringLiteral("STKREPOSIC"), QStringLiteral("LOTECOMPRA"),
+                                        QStringLiteral("CANTULTCPA")};
+    static const QStringList preciosML{QStringLiteral("PPPML"), QStringLiteral("PRULTCPAML"),
+                                       QStringLiteral("PPPLBATCH")};
+    static const QStringList preciosME{QStringLiteral("PPPME"), QStringLiteral("PRULTCPAME"),
+                                       QStringLiteral("PPPEBATCH")};
+    if (cantidades.contains(campo))
+        return DatosGenerales.FormatoCantidades;
+    if (campo == QLatin1String("PRECIOSTD") || campo == QLatin1String("PRECIOREP"))
+        return DatosGenerales.FormatoImportes;
+    if (preciosML.contains(campo))
+        return DatosGenerales.FormatoPrecios;
+    if (preciosME.contains(campo))
+        return DatosGenerales.FormatoPreciosME;
+    if (campo == QLatin1String("PESO") || campo == QLatin1String("VOLUMEN"))
+        return QStringLiteral("##,##0.0000");
+    return {};
+}
+
+// A number box's pattern with the decimals given.
+QString numero(int decimales)
+{
+    return QStringLiteral("#########0") +
+           (decimales > 0 ? QStringLiteral(".") + QString(decimales, QLatin1Char('0')) : QString());
+}
+
+Campos::Campo texto(const char *nombre, const char *etiqueta, const char *columna, int largo)
+{
+    return {QString::fromLatin1(nombre), QString::fromUtf8(etiqueta), Tipo::Texto, {}, largo,
+            QString::fromLatin1(columna)};
+}
+Campos::Campo de(const char *nombre, const char *etiqueta, Tipo tipo, const char *columna,
+                 int decimales = 4)
+{
+    return {QString::fromLatin1(nombre),
+            QString::fromUtf8(etiqueta),
+            tipo,
+            tipo == Tipo::Numero ? numero(decimales) : QString(),
+            0,
+            QString::fromLatin1(columna)};
+}
+
+// The combos of the classification: control, coded-table family, code and description widths,
+// filter mode.
+struct ComboDeTabla
+{
+    const char *control;
+    const char *familia;
+    int codigo;
+    int descripcion;
+    const char *modo;
+};
+const ComboDeTabla kCombos[] = {{"COMPresCompra", "01", 2, 20, ""},
+                                {"COMPresVenta", "01", 2, 20, ""},
+                                {"COMImpuestos", "02", 2, 15, "IA"},
+                                {"COMOrigen", "10", 2, 20, ""},
+                                {"COMMarca", "40", 3, 20, ""}};
+
+// The controls each option position from 4 to 13 locks.
+struct Bloqueo
+{
+    int posicion;
+    const char *controles;
+};
+const Bloqueo kBloqueos[] = {
+    {4, "TXTDescuento"},
+    {5, "TXTMinimo TXTMaximo TXTReposicion TXTLoteCompra"},
+    {6, "TXTMargen"},
+    {7, "TXTPrecioRep"},
+    {9, "TXTFecUltCpa TXTCantUltCpa TXTPrecioUltCpaML TXTPrecioUltCpaME"},
+    {10, "TXTPPPPrecioML TXTPPPPrecioME TXTPPPFechaCierre TXTPPPCierreML TXTPPPCierreME"},
+    {11, "CHKIrrelevante SPNExplosion TXTPrecioStandard TXTTipoExistencia"},
+};
+
+// The cost data that option positions 14 and 15 bar: the browse columns removed and the fields
+// hidden (their labels stay).
+struct Oculto
+{
+    int posicion;
+    const char *columnas;
+    const char *campos;
+};
+const Oculto kOcultos[] = {
+    {14, "FECULTCPA CANTULTCPA PRULTCPAML PRULTCPAME PRECIOSTD PRECIOREP",
+     "TXTFecUltCpa TXTCantUltCpa TXTPrecioUltCpaML TXTPrecioUltCpaME TXTPrecioRep "
+     "TXTPrecioStandard"},
+    {15, "PPPML PPPME PPPLBATCH PPPEBATCH FECPPBATCH",
+     "TXTPPPPrecioML TXTPPPPrecioME TXTPPPFechaCierre TXTPPPCierreML TXTPPPCierreME"},
+};
+
+} // namespace
+
+FRMArticulos::FRMArticulos(QWidget *padre)
+    : QWidget(padre), m_tabs(new QTabWidget(this)), m_desde(new QLineEdit), m_hasta(new QLineEdit),
+      m_continuar(new QPushButton(QStringLiteral("Ac&eptar"))),
+      m_excluir(new QCheckBox(QStringLiteral("E&xcluir Artículos Inhabilitados"))),
+      m_tabla(new BrowseGrid), m_titulo(new QLabel), m_disponible(new QLabel),
+      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))), m_listas(new GrillaArreglo),
+      m_depositos(new GrillaArreglo)
+{
+    setObjectName(QStringLiteral("FRMArticulos"));
+    setWindowTitle(QStringLiteral("Artículos"));
+    m_tabs->setObjectName(QStringLiteral("TABDatos"));
+    m_desde->setObjectName(QStringLiteral("TXTDHArticulo0"));
+    m_hasta->setObjectName(QStringLiteral("TXTDHArticulo1"));
+    m_continuar->setObjectName(QStringLiteral("CMDContinuar"));
+    m_excluir->setObjectName(QStringLiteral("CHKNoMostrarInhabilitados"));
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_disponible->setObjectName(QStringLiteral("LBLDisponible"));
+    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    m_articulo.setConexionActiva(*ConexionGestion);
+    m_usuario.clear();
+    m_opciones = RutinasDorsel::LeoOpcionesUsuario(m_usuario, QStringLiteral("AR"), PerfilUsuario);
+    construyoBrowse();
+    construyoFichas();
+    construyoListas();
+    construyoExtras();
+    construyoDepositos();
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(m_titulo, 1);
+    pie->addWidget(m_aceptar);
+    pie->addWidget(m_cancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_tabs, 1);
+    todo->addLayout(pie);
+    resize(980, 600);
+    RutinasGenerales::InicializoFormulario(this);
+
+    m_operacion.clear();
+    PreparoGrillaOpciones();
+    HabilitarCampos();
+    ModoEdicion(false);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (indice >= 2 && !m_numeroActual.isEmpty())
+            cargoFichas();
+    });
+    connect(m_continuar, &QPushButton::clicked, this, &FRMArticulos::CMDContinuar_Click);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMArticulos::CMDAceptar_Click);
+    connect(m_cancelar, &QPushButton::clicked, this, &FRMArticulos::CMDCancelar_Click);
+}
+
+FRMArticulos::~FRMArticulos() = default;
+
+void FRMArticulos::construyoBrowse()
+{
+    auto *ficha = new QWidget;
+    for (const auto &d : kColumnas) {
+        ColumnaGrilla c;
+        c.Caption = QString::fromUtf8(d[0]);
+        c.DataField = QString::fromLatin1(d[1]);
+        c.NumberFormat = formatoDe(c.DataField);
+        m_tabla->AgregoColumna(c);
+    }
+    m_tabla->setFilterBar(true);
+    auto *rango = new QHBoxLayout;
+    rango->addWidget(new QLabel(QStringLiteral("&Desde")));
+    rango->addWidget(m_desde);
+    rango->addWidget(new QLabel(QStringLiteral("&Hasta")));
+    rango->addWidget(m_hasta);
+    rango->addWidget(m_continuar);
+    rango->addWidget(m_excluir);
+    rango->addStretch();
+    auto *disposicion = new QVBoxLayout(ficha);
+    disposicion->addLayout(rango);
+    disposicion->addWidget(m_tabla, 1);
+    m_tabs->addTab(ficha, QStringLiteral("A&rtículos"));
+
+    // Cost data barred to the user is not even read.
+    for (const Oculto &o : kOcultos)
+        if (NavegacionArticulos::Barrada(m_opciones, o.posicion))
+            for (const QString &campo :
+                 QString::fromLatin1(o.columnas).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (const int c = m_tabla->ColumnaDe(campo); c >= 0)
+                    m_tabla->QuitoColumna(c);
+    // The select names the grid's columns; the grid stays empty until a range is asked for.
+    QStringList campos;
+    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i)
+        campos << m_tabla->Columna(i).DataField.trimmed();
+    m_estado.grilla = m_tabla;
+    m_estado.conexion = ConexionGestionData ? ConexionGestionData.get() : ConexionGestion.get();
+    m_estado.select = QStringLiteral("SELECT ") + campos.join(QLatin1Char(',')) +
+                      QStringLiteral(" FROM ARTICULO ");
+    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
+    m_estado.nombre = kDiseno;
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, kDiseno);
+    m_excluir->setChecked(
+        Registry::LeoRegistro(QStringLiteral("Articulos\\") + PerfilUsuario.left(8).trimmed(),
+                              QStringLiteral("Inhabilitados")) == QLatin1String("S"));
+    if (m_excluir->isChecked())
+        m_estado.where = QStringLiteral(" WHERE FECINHAB IS NULL");
+    RutinasGrilla::ConectoGrilla(*this, m_estado, true);
+    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MenuPropio();
+    });
+    for (QLineEdit *caja : {m_desde, m_hasta}) {
+        caja->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(caja, &QLineEdit::customContextMenuRequested, this,
+                [this, caja] { ConsultoArticulo(*caja); });
+    }
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
+            [this] { EjecutoOperacion(QStringLiteral("M")); });
+    m_tabla->Vista()->installEventFilter(this);
+}
+
+void FRMArticulos::construyoFichas()
+{
+    const int cantidades = DatosGenerales.DecimalCantidades;
+    std::vector<Campos::Campo> generales{
+        texto("TXTNumero", "&Número", "NUMERO", 20),
+        texto("TXTDescripcion", "D&escripción", "DESCRIP", 50),
+        texto("TXTEquivalencia", "&Equivalencia", "EQUIVALENC", 20),
+        texto("TXTCodBarras", "Código &Barras", "CODBARRAS", 18),
+        texto("TXTAgrupamiento", "Agr&upamiento", "AGRUPMIEN", 20),
+        de("COMPresCompra", "Pr&es. Compra", Tipo::Combo, "PRESCOMPRA"),
+        de("COMPresVenta", "Pres. &Venta", Tipo::Combo, "PRESVENTA"),
+        de("COMImpuestos", "&Impuestos", Tipo::Combo, "IMPUESTOS"),
+        de("COMOrigen", "Or&igen", Tipo::Combo, "ORIGEN"),
+        de("COMMarca", "&Marca", Tipo::Combo, "MARCA"),
+        texto("TXTLista", "Có&digo de Lista", "LISTA", 1),
+        de("SPNGrpComision", "Gr&upo de Comisión", Tipo::Giro, "GRCOMISION"),
+        de("TXTDescuento", "D&escuento", Tipo::Numero, "DESCUENTO", 2),
+        de("CHKInventario", "&Item Inventario", Tipo::Casilla, "INVENTARIO"),
+        de("CHKDespacho", "D&espacho", Tipo::Casilla, "DESPACHO"),
+        de("CHKPartida", "Par&tida", Tipo::Casilla, "PARTIDA"),
+        de("CHKSerie", "S&erie", Tipo::Casilla, "NROSERIE"),
+        de("CHKModifica", "&Modifica Descripción", Tipo::Casilla, "MODIFDESCR"),
+        de("CHKDobleUnidad", "Doble &Unidad", Tipo::Casilla, "DOBLEMED"),
+        de("CHKRelacion", "Restringir Compra a Relación", Tipo::Casilla, "RELACION"),
+        de("OPTTipo", "&Fabricación", Tipo::Opciones, "TIPO"),
+        de("TXTMinimo", "&Mínimo", Tipo::Numero, "STKMINIMO", cantidades),
+        de("TXTMaximo", "&Máximo", Tipo::Numero, "STKMAXIMO", cantidades),
+        de("TXTReposicion", "R&eposición", Tipo::Numero, "STKREPOSIC", cantidades),
+        de("TXTLoteCompra", "Lot&e de Compra", Tipo::Numero, "LOTECOMPRA", cantidades),
+        texto("TXTImputacion0", "Co&mpra", "IMPCOMPRA", 12),
+        texto("TXTImputacion1", "&Venta", "IMPVENTA", 12),
+        texto("TXTImputacion2", "Costo &Venta", "IMPCOSTVTA", 12),
+        texto("TXTCCosto0", "C. Costo Compra", "CCCOMPRA", 12),
+        texto("TXTCCosto1", "C. Costo Venta", "CCVENTAS", 12),
+        texto("TXTCCosto2", "C. Costo Costo Venta", "COSCOSTVTA", 12),
+        texto("TXTANegocio0", "A. Negocio Compra", "ANCOMPRA", 12),
+        texto("TXTANegocio1", "A. Negocio Venta", "ANVENTAS", 12),
+        texto("TXTANegocio2", "A. Negocio Costo Venta", "ANCOSTVTA", 12),
+        de("TXTPeso", "&Peso por Bulto", Tipo::Numero, "PESO"),
+        de("TXTVolumen", "&Volumen por Bulto", Tipo::Numero, "VOLUMEN"),
+        de("SPNDecBultos", "Decimales &Bultos", Tipo::Giro, "DECBULTOS"),
+        de("SPNDecUnidades", "Decimales &Unidades", Tipo::Giro, "DECUNIDADES"),
+        texto("TXTNomMercosur", "&Nomenclador Mercosur", "NOMMERCOSUR", 6),
+        texto("TXTCodOtrSis", "Código Otro Sistema", "CODOTRSIS", 26),
+        // The stock figures, shown and never stored.
+        de("TXTStock", "Ca&ntidad", Tipo::Numero, "", cantidades),
+        de("TXTComprometido", "Co&mprometido", Tipo::Numero, "", cantidades),
+        de("TXTPendiente", "P&endiente", Tipo::Numero, "", cantidades),
+        de("TXTReservado", "R&eservado", Tipo::Numero, "", cantidades),
+    };
+    std::vector<Campos::Campo> otros{
+        de("TXTMargen", "&Márgen", Tipo::Numero, "MARGENCPA", 2),
+        de("TXTPrecioRep", "Precio R&eposición", Tipo::Numero, "PRECIOREP"),
+        de("TXTTiempoReposicion", "Tiempo R&eposición", Tipo::Numero, "TIEMPOREP", 0),
+        texto("TXTProveedor", "Có&digo", "PROVEEDOR", 7),
+        texto("TXTArtProv", "Ar&tículo", "FABRICANTE", 30),
+        de("CHKIrrelevante", "Artículo &Irrelevante", Tipo::Casilla, "IRRELEVANT"),
+        de("SPNExplosion", "&Nivel de Explosión", Tipo::Giro, "EXPLOSION"),
+        de("TXTPrecioStandard", "Pr&ecio Standard", Tipo::Numero, "PRECIOSTD"),
+        texto("TXTTipoExistencia", "&Tipo Existencia", "EXISTENCIA", 1),
+        de("TXTFechaInha", "Fecha &Inhabilitación", Tipo::Fecha, "FECINHAB"),
+        de("TXTFecUltVta", "Fecha &Ultima Venta", Tipo::Fecha, "FECULTVTA"),
+        de("TXTPPPPrecioML", "Precio &ML", Tipo::Numero, "PPPML"),
+        de("TXTPPPPrecioME", "Precio M&E", Tipo::Numero, "PPPME"),
+        de("TXTPPPFechaCierre", "C&ierre", Tipo::Fecha, "FECPPBATCH"),
+        de("TXTPPPCierreML", "Cierre &ML", Tipo::Numero, "PPPLBATCH"),
+        de("TXTPPPCierreME", "Cierre M&E", Tipo::Numero, "PPPEBATCH"),
+        de("TXTFecUltCpa", "&Fecha", Tipo::Fecha, "FECULTCPA"),
+        de("TXTCantUltCpa", "Ca&ntidad", Tipo::Numero, "CANTULTCPA", cantidades),
+        de("TXTPrecioUltCpaML", "Precio ML", Tipo::Numero, "PRULTCPAML"),
+        de("TXTPrecioUltCpaME", "Precio ME", Tipo::Numero, "PRULTCPAME"),
+        texto("TXTImagen", "&Imagen", "IMAGEN", 7),
+        de("CHKImpInt", "&Impuesto Interno Fijo", Tipo::Casilla, "INTERNOFIJO"),
+        de("TXTImpIntValor", "&Valor", Tipo::Numero, "INTERNOVALOR"),
+        de("CHKFacturable", "&Facturable", Tipo::Casilla, "FACTURABLE"),
+        de("CHKGeneraEst", "&Estadísticas", Tipo::Casilla, "GENERAEST"),
+        de("CHKKit", "&Kit", Tipo::Casilla, "KIT"),
+        de("CHKCatalogo", "Ca&tálogo", Tipo::Casilla, "CATALOGO"),
+    };
+    auto *fichaGenerales = new QWidget;
+    auto *fichaOtros = new QWidget;
+    m_generales = std::make_unique<Campos::Tabla>(fichaGenerales, std::move(generales));
+    m_otros = std::make_unique<Campos::Tabla>(fichaOtros, std::move(otros));
+    auto *g = new QVBoxLayout(fichaGenerales);
+    g->addLayout(m_generales->Disposicion());
+    g->addWidget(m_disponible);
+    auto *o = new QVBoxLayout(fichaOtros);
+    o->addLayout(m_otros->Disposicion());
+    // The general and other data are longer than a screen: their tabs scroll.
+    const auto desplazable = [](QWidget *ficha) {
+        auto *area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(ficha);
+        return area;
+    };
+    m_tabs->addTab(desplazable(fichaGenerales), QStringLiteral(" Datos &Generales"));
+    m_tabs->addTab(new QWidget, QStringLiteral("&Lista de Precios"));
+    m_tabs->addTab(desplazable(fichaOtros), QStringLiteral("&Otros Datos"));
+
+    for (const ComboDeTabla &c : kCombos)
+        if (auto *combo = m_generales->Control<ComboMultiColumna>(QString::fromLatin1(c.control)))
+            RutinasDorsel::CargoComboTablas(*combo, QString::fromLatin1(c.familia), c.codigo,
+                                            c.descripcion, QString::fromLatin1(c.modo));
+    if (auto *tipo = m_generales->Control<ListaOpciones>(QStringLiteral("OPTTipo"))) {
+        tipo->AddItem(QStringLiteral("Propia"));
+        tipo->AddItem(QStringLiteral("Terceros"));
+    }
+    const auto giro = [this](Campos::Tabla &t, const char *nombre, int minimo, int maximo) {
+        if (auto *s = t.Control<QSpinBox>(QString::fromLatin1(nombre)))
+            s->setRange(minimo, maximo);
+    };
+    giro(*m_generales, "SPNGrpComision", 0, 99);
+    giro(*m_generales, "SPNDecBultos", 0, DatosGenerales.DecimalBultos);
+    giro(*m_generales, "SPNDecUnidades", 0, DatosGenerales.DecimalCantidades);
+    giro(*m_otros, "SPNExplosion", 0, 99);
+    if (auto *s = m_generales->Control<QSpinBox>(QStringLiteral("SPNGrpComision")))
+        s->setToolTip(QStringLiteral("Grupo 0 (Cero) NO calcula comisión"));
+    for (const char *figura :
+         {"CHKDobleUnidad", "TXTStock", "TXTComprometido", "TXTPendiente", "TXTReservado"})
+        m_generales->Control(QString::fromLatin1(figura))->setEnabled(false);
+    if (!DatosGenerales.PAIS.isEmpty())
+        for (const char *interno : {"CHKImpInt", "TXTImpIntValor"})
+            m_otros->Control(QString::fromLatin1(interno))->setVisible(false);
+    // "&Facturable" takes "Ca&tálogo" with it; an unticked fixed internal tax has no value.
+    connect(m_otros->Control<QCheckBox>(QStringLiteral("CHKFacturable")), &QCheckBox::clicked, this,
+            [this](bool marcada) { m_otros->setValor(QStringLiteral("CHKCatalogo"), marcada); });
+    connect(m_otros->Control<QCheckBox>(QStringLiteral("CHKImpInt")), &QCheckBox::clicked, this,
+            [this](bool marcada) {
+                if (!marcada)
+                    m_otros->setValor(QStringLiteral("TXTImpIntValor"), 0.0);
+                m_otros->Control(QStringLiteral("TXTImpIntValor"))->setEnabled(marcada);
+            });
+}
+
+void FRMArticulos::construyoListas()
+{
+    m_listas->setObjectName(QStringLiteral("TListas"));
+    const QString precios = DatosGenerales.DecimalPrecios >= DatosGenerales.DecimalPreciosME
+                                ? DatosGenerales.FormatoPrecios
+                                : DatosGenerales.FormatoPreciosME;
+    struct Columna
+    {
+        const char *titulo;
+        bool editable;
+        bool precio;
+    };
+    for (const Columna &c :
+         {Columna{"Lista", false, false}, Columna{"Nombre", false, false},
+          Columna{"Moneda", false, false}, Columna{"Impuestos", false, false},
+          Columna{"Ultima Actualización", true, false}, Columna{"Precio Moneda Lista", true, true},
+          Columna{"Precio Moneda Contraria", false, true}}) {
+        ColumnaGrilla g;
+        g.Caption = QString::fromUtf8(c.titulo);
+        g.Locked = !c.editable;
+        g.NumberFormat = c.precio ? precios : QString();
+        m_listas->AgregoColumna(g);
+    }
+    m_cotizacion = FichasArticulo::CotizacionDelDia(QDate::currentDate());
+    m_edicion.listas = FichasArticulo::CatalogoListas(*ConexionGestion);
+    m_arregloListas.Redimensiono(std::max<int>(1, int(m_edicion.listas.size())), 7);
+    m_listas->Enlazo(&m_arregloListas);
+    // Without price lists the grid has nothing to edit.
+    m_listas->setEnabled(!m_edicion.listas.empty());
+    muestroListas();
+    connect(m_listas->Vista()->model(), &QAbstractItemModel::dataChanged, this,
+            [this] { tomoListas(); });
+    auto *ficha = m_tabs->widget(2);
+    auto *disposicion = new QVBoxLayout(ficha);
+    disposicion->addWidget(m_listas);
+}
+
+void FRMArticulos::construyoDepositos()
+{
+    m_depositos->setObjectName(QStringLiteral("TablaDepT"));
+    for (const char *titulo : {"Código", "Depósito", "Minimo", "Maximo", "Total"}) {
+        ColumnaGrilla g;
+        g.Caption = QString::fromUtf8(titulo);
+        g.Locked = QByteArray(titulo) != "Minimo" && QByteArray(titulo) != "Maximo";
+        g.NumberFormat =
+            g.Caption == QLatin1String("Código") || g.Caption == QStringLiteral("Depósito")
+                ? QString()
+                : DatosGenerales.FormatoCantidades;
+        m_depositos->AgregoColumna(g);
+    }
+    m_edicion.depositos = FichasArticulo::CatalogoDepositos(*ConexionGestion);
+    m_arregloDepositos.Redimensiono(std::max<int>(1, int(m_edicion.depositos.size())), 5);
+    m_depositos->Enlazo(&m_arregloDepositos);
+    m_depositos->setEnabled(!m_edicion.depositos.empty());
+    muestroDepositos();
+    connect(m_depositos->Vista()->model(), &QAbstractItemModel::dataChanged, this,
+            [this] { tomoDepositos(); });
+    auto *ficha = new QWidget;
+    auto *disposicion = new QVBoxLayout(ficha);
+    disposicion->addWidget(m_depositos);
+    m_tabs->addTab(ficha, QStringLiteral("De&pósitos"));
+}
+
+void FRMArticulos::construyoExtras()
+{
+    auto *ficha = new QWidget;
+    const QString nmod = ConexionGestion->NMOD;
+    const bool proveedores = nmod == QLatin1String("MEGO");
+    if (!proveedores && nmod != QLatin1String("WERN")) {
+        m_tabs->addTab(ficha, QStringLiteral("&Talles"));
+        m_tabs->setTabEnabled(4, false);
+        return;
+    }
+    m_extras = new GrillaArreglo;
+    m_extras->setObjectName(proveedores ? QStringLiteral("TNrosProveedor")
+                                        : QStringLiteral("TSustitutos"));
+    const QStringList titulos = proveedores ? QStringList{QStringLiteral("Nros de Artículo del "
+                                                                         "Proveedor")}
+                                            : QStringList{QStringLiteral("Artículo Sustituto"),
+                                                          QStringLiteral("Descripción")};
+    for (const QString &titulo : titulos) {
+        ColumnaGrilla g;
+        g.Caption = titulo;
+        m_extras->AgregoColumna(g);
+    }
+    // At most 21 supplier numbers or 16 substitutes.
+    m_arregloExtras.Redimensiono(proveedores ? 21 : 16, int(titulos.size()));
+    m_extras->Enlazo(&m_arregloExtras);
+    connect(m_extras->Vista()->model(), &QAbstractItemModel::dataChanged, this,
+            [this] { tomoExtras(); });
+    auto *disposicion = new QHBoxLayout(ficha);
+    disposicion->addStretch();
+    disposicion->addWidget(m_extras, 2);
+    disposicion->addStretch();
+    m_tabs->addTab(ficha,
+                   proveedores ? QStringLiteral("Nros.Prov.") : QStringLiteral("Sustitutos"));
+}
+
+void FRMArticulos::muestroExtras()
+{
+    if (m_extras == nullptr)
+        return;
+    const QSignalBlocker quieto(m_extras->Vista()->model());
+    for (int f = 0; f < m_arregloExtras.Filas(); ++f)
+        for (int c = 0; c < m_arregloExtras.Columnas(); ++c)
+            m_arregloExtras(f, c).clear();
+    if (m_extras->objectName() == QLatin1String("TNrosProveedor"))
+        for (int f = 0;
+             f < std::min<int>(int(m_edicion.nrosProveedor.size()), m_arregloExtras.Filas()); ++f)
+            m_arregloExtras(f, 0) = m_edicion.nrosProveedor.at(f);
+    else
+        for (int f = 0; f < std::min<int>(int(m_sustitutos.size()), m_arregloExtras.Filas()); ++f) {
+            m_arregloExtras(f, 0) = m_sustitutos[std::size_t(f)].first;
+            m_arregloExtras(f, 1) = m_sustitutos[std::size_t(f)].second;
+        }
+    m_extras->Refresco();
+}
+
+void FRMArticulos::tomoExtras()
+{
+    const bool proveedores = m_extras->objectName() == QLatin1String("TNrosProveedor");
+    m_edicion.nrosProveedor.clear();
+    m_edicion.sustitutos.clear();
+    m_sustitutos.clear();
+    // Every row as typed, blank ones included, so that a row keeps its place; the supplier
+    // numbers in capitals.
+    for (int f = 0; f < m_arregloExtras.Filas(); ++f) {
+        const QString numero =
+            proveedores ? m_arregloExtras(f, 0).toUpper() : m_arregloExtras(f, 0);
+        if (proveedores)
+            m_edicion.nrosProveedor.append(numero);
+        else {
+            m_edicion.sustitutos.append(numero);
+            m_sustitutos.emplace_back(numero, m_arregloExtras(f, 1));
+        }
+    }
+    m_edicion.extrasModificados = true;
+    muestroExtras();
+}
+
+namespace {
+
+// A figure of a tab's grid as the user types it: the workstation's decimal mark, no thousands.
+QString cifra(double valor)
+{
+    return valor == 0
+               ? QString()
+               : QString::number(valor, 'f', 4)
+                     .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
+}
+
+} // namespace
+
+void FRMArticulos::muestroListas()
+{
+    const QSignalBlocker quieto(m_listas->Vista()->model());
+    for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
+        const GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
+        const int f = int(i);
+        m_arregloListas(f, 0) = l.lista;
+        m_arregloListas(f, 1) = l.nombre;
+        m_arregloListas(f, 2) = l.moneda;
+        m_arregloListas(f, 3) = l.incluyeImpuestos;
+        m_arregloListas(f, 4) = l.fecha;
+        m_arregloListas(f, 5) = cifra(l.precio);
+        m_arregloListas(f, 6) =
+            cifra(FichasArticulo::PrecioContrario(l.precio, l.moneda, m_cotizacion));
+    }
+    m_listas->Refresco();
+}
+
+void FRMArticulos::tomoListas()
+{
+    for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
+        GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
+        l.fecha = m_arregloListas(int(i), 4).trimmed();
+        l.precio = RutinasGenerales::ConviertoNumero(m_arregloListas(int(i), 5));
+    }
+    m_edicion.listasModificadas = true;
+    muestroListas();
+}
+
+void FRMArticulos::muestroDepositos()
+{
+    const QSignalBlocker quieto(m_depositos->Vista()->model());
+    for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
+        const GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
+        const int f = int(i);
+        m_arregloDepositos(f, 0) = d.deposito;
+        m_arregloDepositos(f, 1) = d.nombre;
+        m_arregloDepositos(f, 2) = cifra(d.minimo);
+        m_arregloDepositos(f, 3) = cifra(d.maximo);
+        m_arregloDepositos(f, 4) = cifra(d.stock);
+    }
+    m_depositos->Refresco();
+}
+
+void FRMArticulos::tomoDepositos()
+{
+    const auto cifras = qint16(DatosGenerales.DecimalCantidades);
+    for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
+        GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
+        d.minimo = RutinasGenerales::RedondeoDecimales(
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 2)), cifras);
+        d.maximo = RutinasGenerales::RedondeoDecimales(
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 3)), cifras);
+    }
+    m_edicion.depositosModificados = true;
+    muestroDepositos();
+}
+
+void FRMArticulos::cargoFichas()
+{
+    if (m_fichasLeidas)
+        return;
+    FichasArticulo::ListasCarga(*ConexionGestion, m_numeroActual, m_edicion.listas);
+    FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos);
+    if (ConexionGestion->NMOD == QLatin1String("MEGO"))
+        m_edicion.nrosProveedor =
+            FichasArticulo::NrosProveedorCarga(*ConexionGestion, m_numeroActual);
+    else if (ConexionGestion->NMOD == QLatin1String("WERN")) {
+        m_sustitutos = FichasArticulo::SustitutosCarga(*ConexionGestion, m_numeroActual);
+        m_edicion.sustitutos.clear();
+        for (const auto &[sustituto, descripcion] : m_sustitutos)
+            m_edicion.sustitutos.append(sustituto);
+    }
+    muestroListas();
+    muestroDepositos();
+    muestroExtras();
+    m_fichasLeidas = true;
+}
+
+void FRMArticulos::limpioFichas()
+{
+    for (GrabacionArticulo::PrecioLista &l : m_edicion.listas) {
+        l.fecha.clear();
+        l.precio = l.precioLeido = 0;
+    }
+    for (GrabacionArticulo::LimiteDeposito &d : m_edicion.depositos)
+        d.minimo = d.maximo = d.stock = 0;
+    m_edicion.nrosProveedor.clear();
+    m_edicion.sustitutos.clear();
+    m_sustitutos.clear();
+    m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
+        false;
+    muestroListas();
+    muestroDepositos();
+    muestroExtras();
+}
+
+QWidget *FRMArticulos::Control(const QString &nombre) const
+{
+    if (QWidget *c = m_generales->Control(nombre))
+        return c;
+    return m_otros->Control(nombre);
+}
+
+void FRMArticulos::PreparoGrillaOpciones()
+{
+    for (const Oculto &o : kOcultos)
+        if (NavegacionArticulos::Barrada(m_opciones, o.posicion))
+            for (const QString &nombre :
+                 QString::fromLatin1(o.campos).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                Control(nombre)->setVisible(false);
+}
+
+void FRMArticulos::HabilitarCampos()
+{
+    using NavegacionArticulos::Barrada;
+    for (const Bloqueo &b : kBloqueos) {
+        if (!Barrada(m_opciones, b.posicion))
+            continue;
+        for (const QString &nombre :
+             QString::fromLatin1(b.controles).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (QWidget *c = Control(nombre))
+                c->setEnabled(false);
+    }
+    if (Barrada(m_opciones, 8))
+        m_listas->setSoloLectura(true);
+    if (Barrada(m_opciones, 13)) {
+        m_listas->setEnabled(false);
+        m_tabs->setTabEnabled(2, false);
+    }
+}
+
+QString FRMArticulos::CampoActual(const QString &columna) const
+{
+    const int c = m_tabla->ColumnaDe(columna);
+    if (m_tabla->CantidadFilas() == 0 || m_tabla->FilaActual() < 0 || c < 0)
+        return {};
+    return m_tabla->Texto(m_tabla->FilaActual(), c).trimmed();
+}
+
+QString FRMArticulos::NumeroActual() const
+{
+    return CampoActual(QStringLiteral("NUMERO"));
+}
+
+void FRMArticulos::ArticuloCarga()
+{
+    for (Campos::Tabla *t : {m_generales.get(), m_otros.get()})
+        for (const Campos::Campo &c : t->Definiciones()) {
+            if (c.columna.isEmpty())
+                continue;
+            const QVariant v = m_articulo.Propiedad(c.columna);
+            switch (c.tipo) {
+            case Tipo::Casilla:
+                t->setValor(c.nombre, v.toString() == QLatin1String("S"));
+                break;
+            case Tipo::Opciones:
+                t->setValor(c.nombre, v.toString() == QLatin1String("2") ? 1 : 0);
+                break;
+            case Tipo::Giro: {
+                // A value outside the spin's range shows its minimum.
+                auto *s = t->Control<QSpinBox>(c.nombre);
+                const int n = v.toInt();
+                s->setValue(n < s->minimum() || n > s->maximum() ? s->minimum() : n);
+                break;
+            }
+            default:
+                t->setValor(c.nombre, v);
+            }
+        }
+    const QString n = m_articulo.NUMERO();
+    const Cantidades stock = RutinasDorsel::SumoStockArticulo(n, {}, {}, {});
+    const Cantidades comprometido = RutinasDorsel::SumoPendientePedidos(n, {});
+    const Cantidades pendiente = RutinasDorsel::SumoPendienteCompras(n, {});
+    const Cantidades reservado = RutinasDorsel::SumoPendienteProduccion(n, {});
+    m_generales->setValor(QStringLiteral("TXTStock"), stock.unidades);
+    m_generales->setValor(QStringLiteral("TXTComprometido"), comprometido.unidades);
+    m_generales->setValor(QStringLiteral("TXTPendiente"), pendiente.unidades);
+    m_generales->setValor(QStringLiteral("TXTReservado"), reservado.unidades);
+    PoneStockDisponible(stock.unidades, comprometido.unidades, reservado.unidades);
+    m_otros->Control(QStringLiteral("TXTImpIntValor"))
+        ->setEnabled(m_articulo.INTERNOFIJO() == QLatin1String("S"));
+    for (const char *proveedor : {"TXTProveedor", "TXTArtProv"})
+        m_otros->Control(QString::fromLatin1(proveedor))
+            ->setEnabled(m_articulo.TIPO() == QLatin1String("2"));
+}
+
+void FRMArticulos::ArticuloDescarga()
+{
+    for (Campos::Tabla *t : {m_generales.get(), m_otros.get()})
+        for (const Campos::Campo &c : t->Definiciones()) {
+            if (c.columna.isEmpty())
+                continue;
+            const QVariant v = t->Valor(c.nombre);
+            switch (c.tipo) {
+            case Tipo::Casilla:
+                m_articulo.setPropiedad(c.columna,
+                                        v.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+                break;
+            case Tipo::Opciones:
+                m_articulo.setPropiedad(c.columna,
+                                        v.toInt() == 1 ? QStringLiteral("2") : QStringLiteral("1"));
+                break;
+            case Tipo::Numero:
+                // Fixed point with four decimals, as the columns keep them.
+                m_articulo.setPropiedad(
+                    c.columna, RutinasGenerales::RedondeoDecimales(v.toDouble(), qint16(4)));
+                break;
+            case Tipo::Texto:
+                m_articulo.setPropiedad(c.columna, v.toString().trimmed());
+                break;
+            default:
+                m_articulo.setPropiedad(c.columna, v);
+            }
+        }
+}
+
+void FRMArticulos::PoneStockDisponible(double stock, double comprometido, double reservado)
+{
+    const double disponible = RutinasGenerales::RedondeoDecimales(
+        stock - comprometido - reservado, qint16(DatosGenerales.DecimalCantidades));
+    m_disponible->setText(QStringLiteral("Disponible ") +
+                          TextoMostrado(ColumnaGrilla{{}, {}, 0, DatosGenerales.FormatoCantidades},
+                                        QString::number(disponible)));
+    m_disponible->setAutoFillBackground(true);
+    m_disponible->setStyleSheet(disponible <= 0
+                                    ? QStringLiteral("background-color: #FF0000; color: #FFFFFF;")
+                                    : QStringLiteral("background-color: #80FF80;"));
+}
+
+void FRMArticulos::LimpiaCampos(bool copia)
+{
+    // A new article keeps the classification, accounts, options and choices of the last one
+    // shown; a copy keeps everything but its number and other-system code.
+    static const QStringList nuevos{
+        QStringLiteral("TXTDescripcion"),      QStringLiteral("TXTEquivalencia"),
+        QStringLiteral("TXTCodBarras"),        QStringLiteral("TXTArtProv"),
+        QStringLiteral("TXTFecUltCpa"),        QStringLiteral("TXTFecUltVta"),
+        QStringLiteral("TXTPPPFechaCierre"),   QStringLiteral("TXTFechaInha"),
+        QStringLiteral("TXTImagen"),           QStringLiteral("TXTNomMercosur"),
+        QStringLiteral("TXTTiempoReposicion"), QStringLiteral("TXTTipoExistencia")};
+    for (const QString &n : {QStringLiteral("TXTNumero"), QStringLiteral("TXTCodOtrSis")})
+        m_generales->setValor(n, QString());
+    for (const char *figura : {"TXTStock", "TXTComprometido", "TXTPendiente", "TXTReservado"})
+        m_generales->setValor(QString::fromLatin1(figura), 0.0);
+    if (!copia) {
+        for (Campos::Tabla *t : {m_generales.get(), m_otros.get()})
+            for (const Campos::Campo &c : t->Definiciones()) {
+                if (nuevos.contains(c.nombre))
+                    t->setValor(c.nombre, c.tipo == Tipo::Fecha ? QVariant(QDate()) : QString());
+                else if (c.tipo == Tipo::Numero && c.nombre != QLatin1String("TXTImpIntValor"))
+                    t->setValor(c.nombre, 0.0);
+            }
+        m_generales->setValor(QStringLiteral("SPNDecBultos"), DatosGenerales.DecimalBultos);
+        m_generales->setValor(QStringLiteral("SPNDecUnidades"), DatosGenerales.DecimalCantidades);
+    }
+    limpioFichas();
+    PoneStockDisponible(0, 0, 0);
+}
+
+void FRMArticulos::ModoEdicion(bool edicion)
+{
+    m_tabs->setTabEnabled(0, !edicion);
+    m_aceptar->setEnabled(edicion);
+    if (edicion)
+        m_tabs->setCurrentIndex(1);
+}
+
+void FRMArticulos::VuelvoAlBrowse()
+{
+    ModoEdicion(false);
+    m_tabs->setCurrentIndex(0);
+    if (m_tabla->Modelo() != nullptr)
+        RutinasGrilla::RefrescoGrilla(m_estado);
+}
+
+void FRMArticulos::MuestroActual()
+{
+    m_titulo->clear();
+    const QString numero = NumeroActual();
+    if (numero.isEmpty())
+        return;
+    m_titulo->setText(numero + QLatin1Char(' ') + CampoActual(QStringLiteral("DESCRIP")));
+    if (!m_articulo.Leer(numero)) {
+        Dialogos::MsgBox(QStringLiteral("El artículo fue eliminado o no puede ser leido, "
+                                        "refresque la grilla para ver los nuevos cambios."),
+                         Dialogos::Icono::Informacion, windowTitle());
+        return;
+    }
+    m_generales->Control(QStringLiteral("TXTNumero"))->setEnabled(false);
+    ArticuloCarga();
+    m_numeroActual = m_articulo.NUMERO();
+    // The tabs read the new article's figures when next shown.
+    m_fichasLeidas = false;
+    limpioFichas();
+    if (m_tabs->currentIndex() >= 2)
+        cargoFichas();
+}
+
+void FRMArticulos::EjecutoOperacion(const QString &codigo)
+{
+    using NavegacionArticulos::Barrada;
+    m_operacion = codigo;
+    HabilitarCampos();
+    const QString numero = NumeroActual();
+    if (numero.isEmpty() && codigo != QLatin1String("N"))
+        return;
+    if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_opciones))
+            return;
+        LimpiaCampos(codigo == QLatin1String("C"));
+        m_articulo.Limpiar();
+        m_operacion = QStringLiteral("N");
+        ModoEdicion(true);
+        m_generales->Control(QStringLiteral("TXTNumero"))->setEnabled(true);
+        m_generales->Control(QStringLiteral("TXTNumero"))->setFocus();
+        return;
+    }
+    if (codigo == QLatin1String("M")) {
+        if (RutinasGenerales::VerificoInhabilitacion(3, m_opciones))
+            return;
+        if (!m_articulo.Leer(numero, true))
+            return;
+        ArticuloCarga();
+        m_numeroActual = m_articulo.NUMERO();
+        m_fichasLeidas = false;
+        cargoFichas();
+        m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
+            false;
+        ModoEdicion(true);
+        m_generales->Control(QStringLiteral("TXTNumero"))->setEnabled(false);
+        m_generales->Control(QStringLiteral("TXTDescripcion"))->setFocus();
+        return;
+    }
+    if (codigo == QLatin1String("V"))
+        MuestroActual();
+    else if (codigo == QLatin1String("E"))
+        Elimino();
+    else if (codigo == QLatin1String("I"))
+        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("A") +
+                                               (CampoActual(QStringLiteral("IMAGEN")).isEmpty()
+                                                    ? numero
+                                                    : CampoActual(QStringLiteral("IMAGEN"))));
+    else if (codigo == QLatin1String("6"))
+        Renumero();
+    else if (codigo == QLatin1String("8")) {
+        if (!Barrada(m_opciones, 16))
+            EliminoIncondicional();
+    } else
+        m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
+            false;
+    m_tabla->setFocus();
+}
+
+std::unique_ptr<QMenu> FRMArticulos::ArmoMenu()
+{
+    NavegacionArticulos::FilaActual fila;
+    fila.numero = NumeroActual();
+    fila.existe = !fila.numero.isEmpty() && m_articulo.Existe(fila.numero);
+    fila.despacho = CampoActual(QStringLiteral("DESPACHO"));
+    fila.partida = CampoActual(QStringLiteral("PARTIDA"));
+    auto menu = std::make_unique<QMenu>(this);
+    int item = 0;
+    for (const NavegacionArticulos::ItemMenu &i : NavegacionArticulos::ItemsMenu(
+             fila, m_opciones, DatosGenerales.PAIS,
+             Ventanas::Registrado(QStringLiteral("FRMAsignarDespachoPartida")))) {
+        ++item;
+        QAction *a =
+            i.texto == QLatin1String("-") ? menu->addSeparator() : menu->addAction(i.texto);
+        a->setVisible(i.visible);
+        a->setEnabled(i.habilitado);
+        a->setData(NavegacionArticulos::OperacionDeItem(item));
+    }
+    return menu;
+}
+
+void FRMArticulos::MenuPropio()
+{
+    const std::unique_ptr<QMenu> menu = ArmoMenu();
+    const QAction *elegida = menu->exec(QCursor::pos());
+    EjecutoOperacion(elegida != nullptr ? elegida->data().toString() : QString());
+}
+
+void FRMArticulos::CMDContinuar_Click()
+{
+    m_numeroActual.clear();
+    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estado.orden);
+    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
+    const NavegacionArticulos::Where w = NavegacionArticulos::WhereRango(
+        m_desde->text(), m_hasta->text(), LongitudNiveles, m_excluir->isChecked());
+    m_estado.where = w.texto;
+    m_estado.valoresWhere = w.valores;
+    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
+    RutinasGrilla::AbroGrilla(*this, m_estado);
+    if (QItemSelectionModel *s = m_tabla->Vista()->selectionModel())
+        connect(s, &QItemSelectionModel::currentRowChanged, this, &FRMArticulos::MuestroActual,
+                Qt::UniqueConnection);
+    MuestroActual();
+}
+
+bool FRMArticulos::ValidoDatos()
+{
+    for (const ComboDeTabla &c : kCombos) {
+        const QString nombre = QString::fromLatin1(c.control);
+        if (m_generales->Valor(nombre).toString().isEmpty()) {
+            m_tabs->setCurrentIndex(1);
+            m_generales->Control(nombre)->setFocus();
+            return false;
+        }
+    }
+    if (!m_otros->Valor(QStringLiteral("CHKKit")).toBool())
+        return true;
+    struct Kit
+    {
+        const char *control;
+        const char *mensaje;
+    };
+    for (const Kit &k :
+         {Kit{"CHKDespacho", "El Artículo marcado como Kit no puede tener Despachos."},
+          Kit{"CHKSerie", "El Artículo marcado como Kit no puede tener Números de Serie."},
+          Kit{"CHKPartida", "El Artículo marcado como Kit no puede tener Partidas."}}) {
+        const QString nombre = QString::fromLatin1(k.control);
+        if (m_generales->Valor(nombre).toBool()) {
+            Dialogos::MsgBox(QString::fromUtf8(k.mensaje), Dialogos::Icono::Informacion,
+                             windowTitle());
+            m_tabs->setCurrentIndex(1);
+            m_generales->Control(nombre)->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void FRMArticulos::CMDAceptar_Click()
+{
+    const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
+    const bool nuevo = m_operacion == QLatin1String("N");
+    const auto vuelvoA = [this](Campos::Tabla &t, const QString &nombre) {
+        m_tabs->setCurrentIndex(&t == m_generales.get() ? 1 : 3);
+        t.Control(nombre)->setFocus();
+    };
+    if (numero.isEmpty()) {
+        vuelvoA(*m_generales, QStringLiteral("TXTNumero"));
+        return;
+    }
+    if (!ValidoDatos())
+        return;
+    clsConexion &cn = *ConexionGestion;
+    if (cn.NMOD == QLatin1String("QUIB") &&
+        m_generales->Valor(QStringLiteral("TXTEquivalencia")).toString().trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Falta ingresar la Equivalencia."),
+                         Dialogos::Icono::Informacion, windowTitle());
+        vuelvoA(*m_generales, QStringLiteral("TXTEquivalencia"));
+        return;
+    }
+    if (nuevo && cn.NMOD == QLatin1String("TEVO")) {
+        if (const std::optional<QString> otro = GrabacionArticulo::MismoFinal(cn, numero)) {
+            Dialogos::MsgBox(QStringLiteral("Artículo Duplicado: ") + *otro,
+                             Dialogos::Icono::Critico, windowTitle());
+            return;
+        }
+    }
+    const QString barras = m_generales->Valor(QStringLiteral("TXTCodBarras")).toString().trimmed();
+    if (!barras.isEmpty()) {
+        const std::optional<QString> otro = GrabacionArticulo::MismasBarras(cn, barras, numero);
+        if (otro &&
+            Dialogos::MsgBox(QStringLiteral("Ya existe un Artículo ") + *otro +
+                                 QStringLiteral(" con el mismo Código de Barras.\n\nDesea "
+                                                "Continuar?"),
+                             Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si) {
+            vuelvoA(*m_generales, QStringLiteral("TXTCodBarras"));
+            return;
+        }
+    }
+    if (nuevo && m_articulo.Existe(numero, true)) {
+        vuelvoA(*m_generales, QStringLiteral("TXTNumero"));
+        return;
+    }
+    if (cn.NMOD == QLatin1String("MEGO"))
+        if (const auto repetido =
+                GrabacionArticulo::NrosProveedorControl(cn, numero, m_edicion.nrosProveedor)) {
+            Dialogos::MsgBox(QStringLiteral("El Número de Artículo del Proveedor ") +
+                                 m_edicion.nrosProveedor.at(repetido->fila).trimmed() +
+                                 QStringLiteral(" Ya Existe para el Artículo ") +
+                                 repetido->articulo,
+                             Dialogos::Icono::Informacion, QStringLiteral("Control de Números"));
+            m_tabs->setCurrentIndex(4);
+            m_extras->Vista()->setCurrentIndex(
+                m_extras->Vista()->model()->index(int(repetido->fila), 0));
+            m_extras->setFocus();
+            return;
+        }
+    ArticuloDescarga();
+    m_edicion.nuevo = nuevo;
+    if (!GrabacionArticulo::Grabar(m_articulo, m_edicion)) {
+        // The edit stays as the user left it, to be mended and saved again.
+        Dialogos::MsgBox(QStringLiteral("El Artículo no fue grabado."), Dialogos::Icono::Critico,
+                         windowTitle());
+        return;
+    }
+    if (nuevo) {
+        LimpiaCampos(false);
+        m_articulo.Limpiar();
+        vuelvoA(*m_generales, QStringLiteral("TXTNumero"));
+        return;
+    }
+    VuelvoAlBrowse();
+}
+
+void FRMArticulos::CMDCancelar_Click()
+{
+    if (m_tabs->isTabEnabled(0)) {
+        close();
+        return;
+    }
+    m_operacion.clear();
+    VuelvoAlBrowse();
+}
+
+void FRMArticulos::Elimino()
+{
+    if (RutinasGenerales::VerificoInhabilitacion(2, m_opciones))
+        return;
+    const QString numero = NumeroActual();
+    if (!m_articulo.Leer(numero, true) || !m_articulo.VerificarEliminacion(numero, true))
+        return;
+    if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el Articulo\n") +
+                             m_articulo.NUMERO() + QLatin1Char(' ') + m_articulo.DESCRIP(),
+                         Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    GrabacionArticulo::Eliminar(m_articulo, numero);
+    RutinasGrilla::RefrescoGrilla(m_estado);
+}
+
+void FRMArticulos::EliminoIncondicional()
+{
+    if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODO el Historial "
+                                        "del(los) Articulo(s) Seleccionado(s)"),
+                         Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    // The whole history of an article goes only with the administrator's consent.
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
+    const bool autorizado = FRMContrasenia::Muestro(this);
+    RutinasGenerales::LimpioParametros();
+    if (!autorizado)
+        return;
+    QStringList numeros;
+    const int columna = m_tabla->ColumnaDe(QStringLiteral("NUMERO"));
+    for (const int fila : m_tabla->FilasEnOrdenDeSeleccion())
+        numeros << m_tabla->Texto(fila, columna).trimmed();
+    GrabacionArticulo::EliminarIncondicional(m_articulo, numeros);
+    RutinasGrilla::RefrescoGrilla(m_estado);
+}
+
+void FRMArticulos::Renumero()
+{
+    if (RutinasGenerales::VerificoInhabilitacion(12, m_opciones))
+        return;
+    const QString anterior = NumeroActual();
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
+    RutinasGenerales::ParametrosTexto[1] = anterior;
+    RutinasGenerales::ParametrosTexto[2] = CampoActual(QStringLiteral("DESCRIP"));
+    Encontrado = false;
+    if (Ventanas::AbroDialogo(this, QStringLiteral("FRMRenumera")) && Encontrado) {
+        RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("U"), anterior,
+                                      RutinasGenerales::ParametrosTexto[3].trimmed(),
+                                      QStringLiteral("ARTICULO"));
+        RutinasGrilla::RefrescoGrilla(m_estado);
+    }
+    RutinasGenerales::LimpioParametros();
+}
+
+bool FRMArticulos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != m_tabla->Vista() || evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        EjecutoOperacion(QStringLiteral("M"));
+        return true;
+    case Qt::Key_Insert:
+        EjecutoOperacion(QStringLiteral("N"));
+        return true;
+    case Qt::Key_Delete:
+        EjecutoOperacion(QStringLiteral("E"));
+        return true;
+    default:
+        return QWidget::eventFilter(objeto, evento);
+    }
+}
+
+void FRMArticulos::ConsultoArticulo(QLineEdit &caja)
+{
+    const QString lookup = QStringLiteral("FRMConsultaArticulos");
+    if (!Ventanas::Registrado(lookup))
+        return;
+    caja.setEnabled(false);
+    m_tabla->setEnabled(false);
+    CodigoConsulta.clear();
+    Ventanas::AbroDialogo(this, lookup);
+    caja.setEnabled(true);
+    m_tabla->setEnabled(true);
+    if (!CodigoConsulta.isEmpty())
+        caja.setText(CodigoConsulta.trimmed());
+    caja.setFocus();
+}
+
+void FRMArticulos::closeEvent(QCloseEvent *evento)
+{
+    Registry::GraboRegistro(QStringLiteral("Articulos\\") + PerfilUsuario.left(8).trimmed(),
+                            QStringLiteral("Inhabilitados"),
+                            m_excluir->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    QWidget::closeEvent(evento);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ArregloLineas.h"
+#include "ClsArticulo.h"
+#include "GrabacionArticulo.h"
+#include "RutinasGrilla.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Campos {
+class Tabla;
+}
+class BrowseGrid;
+class GrillaArreglo;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+// The article window: the articles of a range of numbers in a browse grid, and the current
+// article's general and other data, edited, copied, saved, deleted, renumbered and given its
+// attachments from the grid's pop-up menu. Every action goes through EjecutoOperacion with its
+// one-character code; the writes are GrabacionArticulo's.
+class FRMArticulos final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FRMArticulos(QWidget *padre = nullptr);
+    ~FRMArticulos() override;
+
+    // "N" new, "C" copy, "M" modify, "V" display, "E" delete, "I" attachments, "6" renumber,
+    // "8" unconditional deletion, "9" dispatch assignment; any other code only lowers the
+    // modified flags.
+    void EjecutoOperacion(const QString &codigo);
+    // The grid's pop-up menu for the current row (the nine items of NavegacionArticulos).
+    std::unique_ptr<QMenu> ArmoMenu();
+    // "Ac&eptar" of the first tab: the range applied and the grid opened.
+    void CMDContinuar_Click();
+    // "&Aceptar": saves the edit.
+    void CMDAceptar_Click();
+    // "&Cancelar": abandons the edit, or closes the window while browsing.
+    void CMDCancelar_Click();
+
+    const QString &Operacion() const { return m_operacion; }
+    QTabWidget *TABDatos() const { return m_tabs; }
+    BrowseGrid *Tabla() const { return m_tabla; }
+    QWidget *Control(const QString &nombre) const;
+    QLabel *Disponible() const { return m_disponible; }
+    GrillaArreglo *TListas() const { return m_listas; }
+    GrillaArreglo *TablaDepT() const { return m_depositos; }
+    // Installation "MEGO": the supplier numbers' grid (TNrosProveedor); "WERN": the substitutes'
+    // (TSustitutos); any other installation: none.
+    GrillaArreglo *TExtras() const { return m_extras; }
+    // The tabs' tables as the next save takes them.
+    const GrabacionArticulo::Edicion &Edicion() const { return m_edicion; }
+    const EstadoGrilla &Estado() const { return m_estado; }
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+    // The grid's keys: Enter modifies, Insert adds, Delete deletes (the grid itself gives the
+    // menu key and Ctrl's descending sort).
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void construyoBrowse();
+    void construyoFichas();
+    void construyoListas();
+    void construyoDepositos();
+    // Tab 4: the sizes tab of the standard window (disabled: sizes are not built yet), or the
+    // supplier numbers ("MEGO") or substitutes ("WERN") grid.
+    void construyoExtras();
+    // The tabs' tables into their grids, and an edit of a grid back into its table.
+    void muestroListas();
+    void muestroDepositos();
+    void tomoListas();
+    void tomoDepositos();
+    void muestroExtras();
+    void tomoExtras();
+    // Reads the prices and deposits of the current article unless read already.
+    void cargoFichas();
+    // Every figure of the tabs emptied, their catalogue rows kept, and the modified flags down.
+    void limpioFichas();
+    // Hides the cost data that the user's options bar.
+    void PreparoGrillaOpciones();
+    // Disables the controls the user's option string locks; never enables one.
+    void HabilitarCampos();
+    void ArticuloCarga();
+    void ArticuloDescarga();
+    void LimpiaCampos(bool copia);
+    bool ValidoDatos();
+    void PoneStockDisponible(double stock, double comprometido, double reservado);
+    void MuestroActual();
+    void ModoEdicion(bool edicion);
+    void VuelvoAlBrowse();
+    QString NumeroActual() const;
+    QString CampoActual(const QString &columna) const;
+    void Elimino();
+    void EliminoIncondicional();
+    void Renumero();
+    void MenuPropio();
+    // The article lookup over a range box, when it is available.
+    void ConsultoArticulo(QLineEdit &caja);
+
+    QTabWidget *m_tabs;
+    QLineEdit *m_desde;
+    QLineEdit *m_hasta;
+    QPushButton *m_continuar;
+    QCheckBox *m_excluir;
+    BrowseGrid *m_tabla;
+    QLabel *m_titulo;
+    QLabel *m_disponible;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    std::unique_ptr<Campos::Tabla> m_generales;
+    std::unique_ptr<Campos::Tabla> m_otros;
+    GrillaArreglo *m_listas;
+    GrillaArreglo *m_depositos;
+    GrillaArreglo *m_extras = nullptr;
+    ArregloLineas m_arregloExtras;
+    std::vector<std::pair<QString, QString>> m_sustitutos; // substitute, description as shown
+    ArregloLineas m_arregloListas;
+    ArregloLineas m_arregloDepositos;
+    double m_cotizacion = 1;
+    bool m_fichasLeidas = false;
+    EstadoGrilla m_estado;
+    ClsArticulo m_articulo;
+    GrabacionArticulo::Edicion m_edicion;
+    QString m_operacion;
+    QString m_opciones;
+    QString m_usuario;
+    QString m_numeroActual;
+};

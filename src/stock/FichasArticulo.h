@@ -1,0 +1,41 @@
+#pragma once
+
+#include "GrabacionArticulo.h"
+
+#include <QDate>
+
+#include <utility>
+#include <vector>
+
+class clsConexion;
+
+// What the article window's price-list and deposit tabs read apart from their grids: the
+// company's price lists and deposits (coded-table families 20 and 15), the article's general
+// prices and its limits and stock per deposit, and the price in the other currency.
+namespace FichasArticulo {
+
+// One row per list of the catalogue: code, name, currency and tax-included letters.
+std::vector<GrabacionArticulo::PrecioLista> CatalogoListas(clsConexion &cn);
+// Fills the rows with the article's customer "0" prices (date, price, price as read) and empties
+// the others; prices of lists outside the catalogue are left out.
+void ListasCarga(clsConexion &cn, const QString &articulo,
+                 std::vector<GrabacionArticulo::PrecioLista> &listas);
+// The first rate of the latest daily rate on or before the day; 1 when there is none or it is 0.
+double CotizacionDelDia(const QDate &dia);
+// A local-currency list's price in foreign currency, or a foreign one's ("E") in local currency,
+// rounded to the decimals of the prices of the currency it is given in.
+double PrecioContrario(double precio, const QString &moneda, double cotizacion);
+
+// One row per deposit of the catalogue: code and name.
+std::vector<GrabacionArticulo::LimiteDeposito> CatalogoDepositos(clsConexion &cn);
+// Fills the rows with the article's limits and its units on hand, emptying the others.
+void DepositosCarga(clsConexion &cn, const QString &articulo,
+                    std::vector<GrabacionArticulo::LimiteDeposito> &depositos);
+
+// Installation "MEGO": the article's supplier numbers, trimmed, in order.
+QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo);
+// Installation "WERN": the article's substitutes in order, each with its trimmed description
+// (blank when the substitute is not an article).
+std::vector<std::pair<QString, QString>> SustitutosCarga(clsConexion &cn, const QString &articulo);
+
+} // namespace FichasArticulo

@@ -1,0 +1,312 @@
+#include "GrabacionArticulo.h"
+
+#include "Auditoria.h"
+#include "ClsArticulo.h"
+#include "ClsListas.h"
+#include "CorreoEventos.h"
+#include "ModificacionesServicioWeb.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
+
+#include "DatosGenerales.h"
+
+#include <QSet>
+
+namespace GrabacionArticulo {
+
+namespace {
+
+QVariant texto(const QString &t)
+{
+    return RutinasBaseDatos::ValorTexto(t);
+}
+
+bool ejecuto(clsConexion &cn, const QString &sentencia, const QVariantList &valores,
+             const QString &titulo)
+{
+    return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn, titulo);
+}
+
+// A failed query is fatal.
+bool abro(clsConexion &cn, Recordset &rst, const QString &sentencia, const QVariantList &valores)
+{
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
+                                           cn.UbicacionCursor, cn) != 0;
+}
+
+bool hayFila(clsConexion &cn, const QString &sentencia, const QVariantList &valores,
+             QString *primera = nullptr)
+{
+    Recordset rst;
+    if (!abro(cn, rst, sentencia, valores))
+        return false;
+    if (primera)
+        *primera = rst.Fields(0).toString().trimmed();
+    return true;
+}
+
+QString borro(const clsConexion &cn, const char *resto)
+{
+    return cn.DeleteFrom + QLatin1Char(' ') + QLatin1String(resto);
+}
+
+// After a modification undone by its roll back, the record knows the row as the database holds
+// it again, so that the next save compares with it and finds it, while the values the user
+// typed stay in the record.
+void VuelvoALaBase(ClsArticulo &articulo)
+{
+    const QStringList columnas = ClsArticulo::Columnas();
+    QVariantList tipeados;
+    for (const QString &c : columnas)
+        tipeados << articulo.Propiedad(c);
+    if (!articulo.Leer(articulo.NUMERO()))
+        return;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        articulo.setPropiedad(columnas.at(i), tipeados.at(i));
+}
+
+} // namespace
+
+bool ListasGraba(clsConexion &cn, const QString &articulo, std::vector<PrecioLista> &listas,
+                 const QDate &hoy)
+{
+    ClsListas precio;
+    precio.setConexionActiva(cn);
+    if (!precio.Eliminar(articulo, QStringLiteral("0"), {}))
+        return false;
+    for (PrecioLista &l : listas) {
+        if (l.precio == 0)
+            continue;
+        if (l.precio != l.precioLeido || l.fecha.trimmed().isEmpty())
+            l.fecha = hoy.toString(QStringLiteral("dd/MM/yyyy"));
+        precio.Limpiar();
+        precio.setArticulo(articulo);
+        precio.setCLIENTE(QStringLiteral("0"));
+        precio.setLista(l.lista);
+        precio.setMONEDA(l.moneda);
+        precio.setINCLUYEIMP(l.incluyeImpuestos);
+        precio.setFECULTACT(RutinasGenerales::ConviertoFecha(l.fecha, QStringLiteral("D")));
+        precio.setPrecio(l.precio);
+        if (!precio.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return true;
+}
+
+bool DepositosGraba(clsConexion &cn, const QString &articulo,
+                    const std::vector<LimiteDeposito> &depositos, int decimales)
+{
+    if (!ejecuto(cn, borro(cn, "DEPOSITOS WHERE ARTICULO = ?"), {texto(articulo)},
+                 QStringLiteral("Eliminando Depositos")))
+        return false;
+    for (const LimiteDeposito &d : depositos) {
+        if (d.deposito.trimmed().isEmpty())
+            continue;
+        const auto cifras = static_cast<qint16>(decimales);
+        const double minimo = RutinasGenerales::RedondeoDecimales(d.minimo, cifras);
+        // A deposit without a minimum keeps no row, whatever its maximum.
+        if (minimo == 0)
+            continue;
+        if (!ejecuto(cn,
+                     QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) "
+                                    "VALUES (?,?,?,?)"),
+                     {texto(articulo), texto(d.deposito), minimo,
+                      RutinasGenerales::RedondeoDecimales(d.maximo, cifras)},
+                     QStringLiteral("Grabando Depositos")))
+            return false;
+    }
+    return true;
+}
+
+std::optional<NumeroRepetido> NrosProveedorControl(clsConexion &cn, const QString &articulo,
+                                                   const QStringList &numeros)
+{
+    for (qsizetype i = 0; i < numeros.size(); ++i) {
+        const QString numero = numeros.at(i).trimmed();
+        if (numero.isEmpty())
+            continue;
+        QString otro;
+        if (hayFila(cn,
+                    QStringLiteral("SELECT ARTICULO FROM RARTPROV WHERE PROVART = ? AND "
+                                   "ARTICULO <> ?"),
+                    {texto(numero), texto(articulo)}, &otro))
+            return NumeroRepetido{i, otro};
+    }
+    return std::nullopt;
+}
+
+bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringList &numeros)
+{
+    if (!ejecuto(cn, borro(cn, "RARTPROV WHERE ARTICULO = ?"), {texto(articulo)},
+                 QStringLiteral("Eliminando Nros de Proveedores")))
+        return false;
+    QSet<QString> grabados;
+    for (const QString &n : numeros) {
+        const QString numero = n.trimmed().toUpper();
+        // The same number typed twice for one article is one row.
+        if (numero.isEmpty() || grabados.contains(numero))
+            continue;
+        grabados.insert(numero);
+        if (!ejecuto(cn, QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES (?,?)"),
+                     {texto(articulo), texto(numero)},
+                     QStringLiteral("Grabando Nros de Proveedores")))
+            return false;
+    }
+    return true;
+}
+
+bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos)
+{
+    const QString a = articulo.trimmed();
+    QStringList anteriores;
+    {
+        Recordset rst;
+        if (abro(cn, rst,
+                 QStringLiteral("SELECT SUSTITUTO FROM SUSTITUTOS WHERE ARTICULO = ? ORDER BY "
+                                "SUSTITUTO"),
+                 {texto(a)})) {
+            for (; !rst.Eof(); rst.MoveNext())
+                anteriores << rst.Fields(0).toString().trimmed();
+        }
+    }
+    // The former group is A with its former substitutes: only the rows among them go, so that
+    // a former substitute keeps what it has with articles outside the group.
+    QVariantList grupo{texto(a)};
+    for (const QString &f : anteriores)
+        grupo << texto(f);
+    const QString marcas = QStringList(grupo.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    for (const QString &f : anteriores)
+        if (!ejecuto(cn,
+                     borro(cn, "SUSTITUTOS WHERE ARTICULO = ? AND SUSTITUTO IN (") + marcas +
+                         QLatin1Char(')'),
+                     QVariantList{texto(f)} + grupo,
+                     QStringLiteral("Eliminando Sustitutos Reciprocos")))
+            return false;
+    if (!ejecuto(cn, borro(cn, "SUSTITUTOS WHERE ARTICULO = ?"), {texto(a)},
+                 QStringLiteral("Eliminando Sustitutos")))
+        return false;
+    QStringList nuevos;
+    for (const QString &s : sustitutos)
+        if (!s.trimmed().isEmpty() && !nuevos.contains(s.trimmed()))
+            nuevos << s.trimmed();
+    const QString inserto =
+        QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES (?,?)");
+    for (const QString &s : nuevos)
+        if (!ejecuto(cn, inserto, {texto(a), texto(s)}, QStringLiteral("Grabando Sustitutos")))
+            return false;
+    const auto agrego = [&](const QString &de, const QString &a2) {
+        if (hayFila(cn,
+                    QStringLiteral("SELECT ARTICULO FROM SUSTITUTOS WHERE ARTICULO = ? AND "
+                                   "SUSTITUTO = ?"),
+                    {texto(de), texto(a2)}))
+            return true;
+        return ejecuto(cn, inserto, {texto(de), texto(a2)},
+                       QStringLiteral("Grabando Sustituto Reciproco"));
+    };
+    for (const QString &si : nuevos) {
+        if (!agrego(si, a))
+            return false;
+        for (const QString &sj : nuevos)
+            if (sj != si && !agrego(si, sj))
+                return false;
+    }
+    return true;
+}
+
+std::optional<QString> MismoFinal(clsConexion &cn, const QString &numero)
+{
+    QString otro;
+    if (hayFila(cn, QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE RIGHT$(NUMERO,6) = ?"),
+                {texto(numero.trimmed().right(6))}, &otro))
+        return otro;
+    return std::nullopt;
+}
+
+std::optional<QString> MismasBarras(clsConexion &cn, const QString &barras, const QString &numero)
+{
+    QString otro;
+    if (hayFila(cn,
+                QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE CODBARRAS = ? AND NUMERO <> ?"),
+                {texto(barras.trimmed()), texto(numero.trimmed())}, &otro))
+        return otro;
+    return std::nullopt;
+}
+
+bool Grabar(ClsArticulo &articulo, Edicion &edicion)
+{
+    clsConexion &cn = *articulo.ConexionActiva();
+    const QString numero = articulo.NUMERO().trimmed();
+    Transaccion transaccion(cn);
+    bool bien = transaccion.Iniciada();
+    if (bien && edicion.nuevo) {
+        bien = articulo.Grabar(QStringLiteral("I"));
+    } else if (bien) {
+        bien = articulo.Grabar(QStringLiteral("U"));
+        // A change of prices or limits alone is a change of the article too.
+        if (bien && (edicion.listasModificadas || edicion.depositosModificados))
+            bien = articulo.ActualizarFechaUltModificacion(numero);
+    }
+    if (bien && (edicion.listasModificadas || edicion.nuevo))
+        bien = ListasGraba(cn, numero, edicion.listas, QDate::currentDate());
+    if (bien && (edicion.depositosModificados || edicion.nuevo))
+        bien = DepositosGraba(cn, numero, edicion.depositos, DatosGenerales.DecimalCantidades);
+    if (bien && (edicion.extrasModificados || edicion.nuevo)) {
+        if (cn.NMOD == QLatin1String("MEGO"))
+            bien = NrosProveedorGraba(cn, numero, edicion.nrosProveedor);
+        else if (cn.NMOD == QLatin1String("WERN"))
+            bien = SustitutosGraba(cn, numero, edicion.sustitutos);
+    }
+    // The web service hears of the article last, once every write of ours has been taken, so
+    // that it is never told of an article that a later step would undo.
+    if (bien && edicion.nuevo && cn.NMOD == QLatin1String("GISP"))
+        bien = Modificaciones::EnvioArticuloServicioWeb(
+            numero, articulo.DESCRIP(), articulo.PRESCOMPRA(), articulo.ORIGEN(),
+            articulo.INVENTARIO(), articulo.FACTURABLE(), articulo.MARCA(), articulo.DESPACHO(),
+            articulo.PARTIDA(), articulo.NROSERIE());
+    if (!bien || !transaccion.commit()) {
+        transaccion.rollback();
+        if (!edicion.nuevo)
+            VuelvoALaBase(articulo);
+        return false;
+    }
+    RutinasSarvel::GraboAuditoria(QStringLiteral("AR"),
+                                  edicion.nuevo ? QStringLiteral("N") : QStringLiteral("M"), numero,
+                                  articulo.Diferencias(), QStringLiteral("ARTICULO"));
+    return true;
+}
+
+bool Eliminar(ClsArticulo &articulo, const QString &numero)
+{
+    Transaccion transaccion(*articulo.ConexionActiva());
+    if (!transaccion.Iniciada() || !articulo.Eliminar(numero))
+        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("E"), numero.trimmed(), {},
+                                  QStringLiteral("ARTICULO"));
+    return transaccion.commit();
+}
+
+bool EliminarIncondicional(ClsArticulo &articulo, const QStringList &numeros)
+{
+    Transaccion transaccion(*articulo.ConexionActiva());
+    if (!transaccion.Iniciada())
+        return false;
+    for (const QString &numero : numeros) {
+        if (!articulo.Eliminar(numero))
+            return false;
+        RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("E"), numero.trimmed(),
+                                      QStringLiteral("Eliminacion Incondicional"),
+                                      QStringLiteral("ARTICULO"));
+    }
+    if (!transaccion.commit())
+        return false;
+    for (const QString &numero : numeros)
+        FRMMailWinsock::SendMail(QStringLiteral("2010102"),
+                                 QStringLiteral("Articulo: ") + numero.trimmed());
+    return true;
+}
+
+} // namespace GrabacionArticulo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Auditoria.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "Esquema.h"
+#include "Recordset.h"
+#include "clsConexion.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+// A company database where the article tests put rows that name an article in any table of
+// the schema, with the key columns the table demands filled in.
+class FilasDeArticulo : public EmpresaDePrueba
+{
+protected:
+    // The company audits, so that what the article's operations record can be read back.
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        DatosGenerales.Audit = true;
+        DatosGenerales.DatosAudit = true;
+        ControlDeClaves = true;
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Audit = false;
+        DatosGenerales.DatosAudit = false;
+        ControlDeClaves = false;
+        EmpresaDePrueba::TearDown();
+    }
+    // Inserts one row of the table whose column holds the article; the other key columns take
+    // a value of their type (a text of their own name, so that rows of one table differ by the
+    // article alone), and the extra columns the values given.
+    void fila(const QString &tabla, const QString &columna, const QString &articulo,
+              const QVariantMap &extra = {})
+    {
+        const Esquema::Tabla *t = Esquema::Busco(tabla);
+        ASSERT_NE(t, nullptr) << tabla.toStdString();
+        QVariantMap valores = extra;
+        valores.insert(columna, articulo);
+        for (const QString &clave : t->clave) {
+            if (valores.contains(clave))
+                continue;
+            for (const Esquema::Columna &c : t->columnas)
+                if (c.nombre == clave)
+                    valores.insert(clave, valorDe(c, articulo));
+        }
+        QStringList marcas(valores.size(), QStringLiteral("?"));
+        ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("INSERT INTO ") + tabla + " (" +
+                                                 valores.keys().join(',') + ") VALUES (" +
+                                                 marcas.join(',') + ")",
+                                             valores.values()))
+            << tabla.toStdString();
+    }
+    int cuenta(const QString &tabla, const QString &columna, const QString &articulo)
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + tabla +
+                                           QStringLiteral(" WHERE ") + columna +
+                                           QStringLiteral(" = ?"),
+                                       {articulo}, rst, 3, 2);
+        return rst.Eof() ? 0 : rst.Fields(0).toInt();
+    }
+
+private:
+    static QVariant valorDe(const Esquema::Columna &c, const QString &articulo)
+    {
+        switch (c.tipo) {
+        case Esquema::Tipo::Texto:
+            // Short enough for the narrowest key column.
+            return QString(c.nombre + articulo).right(qMax(1, c.largo > 0 ? c.largo : 20));
+        case Esquema::Tipo::Fecha:
+        case Esquema::Tipo::FechaHora:
+            return QDate(2026, 1, 2);
+        default:
+            return 1;
+        }
+    }
+};

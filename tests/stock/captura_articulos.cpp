@@ -1,0 +1,144 @@
+// Draws the article window's browse, general data, price lists and deposits tabs over a small
+// SQLite company and saves them as PNG images: captura_articulos <folder>. Run it under a
+// display (Xvfb) to look at the real drawing.
+
+#include "BaseDePrueba.h"
+#include "BrowseGrid.h"
+#include "ClsArticulo.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
+#include "Esquema.h"
+#include "FRMArticulos.h"
+#include "Renumeracion.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesVentanas.h"
+#include "TablasComunes.h"
+#include "TablasConsulta.h"
+#include "TablasDialogos.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void ejecuto(const QString &sentencia)
+{
+    ConexionGestion->Execute(sentencia);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: captura_articulos <carpeta>\n");
+        return 2;
+    }
+    const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    // Any message is answered and told, so that nothing waits for a hand.
+    DialogosDePrueba avisos;
+    const auto cuento = [&avisos] {
+        for (const auto &m : avisos.mostrados())
+            std::fprintf(stderr, "%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
+    };
+    QTemporaryDir empresa;
+    qputenv("TMOX_REGISTRO", empresa.filePath(QStringLiteral("puesto.ini")).toLocal8Bit());
+    DirectorioEmpresaActual = empresa.path() + QLatin1Char('/');
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
+    TablasConsulta::Registro();
+    TablasDialogos::Registro();
+    Renumeracion::RegistroTablas();
+    ConstantesInicio::CreoConexiones();
+    const QString base = empresa.filePath(QStringLiteral("empresa.db"));
+    if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "no se creó %s\n", qPrintable(base));
+        return 1;
+    }
+    // The browse reads on the data connection, the records on the management one.
+    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
+        ConfiguroConexionDePrueba(*cn, MotorDePrueba::Sqlite, base);
+        cn->DirectorioEmpresa = DirectorioEmpresaActual;
+        if (!cn->OpenDB(QStringLiteral("Captura"))) {
+            std::fprintf(stderr, "%s\n", qPrintable(cn->ErrDescription()));
+            return 1;
+        }
+    }
+    if (!Esquema::CreoTablasFaltantes(*ConexionGestion)) {
+        std::fprintf(stderr, "%s\n", qPrintable(ConexionGestion->ErrDescription()));
+        return 1;
+    }
+    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
+    RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
+    RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
+    RutinasGenerales::InstaloComportamientoVentanas();
+    DatosGenerales.DecimalPrecios = DatosGenerales.DecimalPreciosME = 2;
+
+    ejecuto(QStringLiteral(
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011UN','UNIDAD'),('SI011CJ','CAJA'),"
+        "('SI021AA1','IVA GENERAL'),('SI101NA','NACIONAL'),('SI401ACM','ACME'),"
+        "('SI20101','MINORISTA       L S'),('SI20102','DOLARES         E N'),"
+        "('SI15101','CENTRAL'),('SI15102','NORTE'),('SI37120260101','      1000')"));
+    for (int i = 1; i <= 12; ++i) {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QStringLiteral("0100%1").arg(i, 2, 10, QLatin1Char('0')));
+        a.setDESCRIP(QStringLiteral("TORNILLO %1 MM").arg(i * 2));
+        a.setPRESCOMPRA(QStringLiteral("CJ"));
+        a.setPRESVENTA(QStringLiteral("UN"));
+        a.setIMPUESTOS(QStringLiteral("A1"));
+        a.setORIGEN(QStringLiteral("NA"));
+        a.setMARCA(QStringLiteral("ACM"));
+        a.setSTKMINIMO(10 * i);
+        a.setPPPML(12.5 * i);
+        a.Grabar(QStringLiteral("I"));
+    }
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
+                           "FECULTACT,DESCTO) VALUES ('010001','0','01','L','S',2500,"
+                           "'2026-03-01',0),('010001','0','02','E','N',2.75,'2026-03-01',0)"));
+    ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
+                           "('010001','01',10,50)"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                           "VALUES ('010001','01','','',24)"));
+
+    int estado = 0;
+    {
+        FRMArticulos ventana;
+        ventana.resize(1000, 640);
+        ventana.show();
+        ventana.CMDContinuar_Click();
+        ventana.EjecutoOperacion(QStringLiteral("V"));
+        for (const auto &[tab, archivo] :
+             {std::pair{0, "FRMArticulos-Articulos.png"},
+              std::pair{1, "FRMArticulos-Generales.png"}, std::pair{2, "FRMArticulos-Listas.png"},
+              std::pair{5, "FRMArticulos-Depositos.png"}}) {
+            ventana.TABDatos()->setCurrentIndex(tab);
+            QTimer::singleShot(300, &ventana, [&, archivo = archivo] {
+                if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG")) {
+                    std::fprintf(stderr, "no se grabó %s\n", archivo);
+                    estado = 1;
+                }
+                QApplication::quit();
+            });
+            QApplication::exec();
+        }
+    }
+    cuento();
+    // The connections close before the database driver is unloaded at exit.
+    ConexionGestion.reset();
+    ConexionGestionData.reset();
+    return estado;
+}

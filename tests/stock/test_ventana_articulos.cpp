@@ -1,0 +1,601 @@
+// The article window offscreen, its boxes answered, on SQLite and on PostgreSQL: the range of
+// the browse and its exclusion kept per user, the pop-up menu by the user's options and the
+// country, the keep rules of a new article and a copy, a save that fails keeping the edit, the
+// kit and bar-code checks, the availability label, and the unconditional deletion that asks the
+// administrator's password.
+
+#include "ArchivoUsuarios.h"
+#include "BrowseGrid.h"
+#include "EmpresaActual.h"
+#include "FRMArticulos.h"
+#include "FRMContrasenia.h"
+#include "FRMRenumera.h"
+#include "FilasDeArticulo.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
+#include "MarcasDePrueba.h"
+#include "NavegacionArticulos.h"
+#include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+TEST(NavegacionArticulos, ElRangoDejaLaCotaSuperiorSoloParaUnHastaQueNoEsTodoZ)
+{
+    struct Caso
+    {
+        const char *desde;
+        const char *hasta;
+        bool excluir;
+        const char *where;
+        QVariantList valores;
+    };
+    const Caso casos[] = {
+        {"", "", false, "", {}},
+        {"", "", true, " WHERE FECINHAB IS NULL", {}},
+        {" 01 ", "", false, " WHERE NUMERO >= ?", {QStringLiteral("01")}},
+        {"", "01", false, " WHERE NUMERO <= ?", {QStringLiteral("01zzzz")}},
+        {"01",
+         "02",
+         true,
+         " WHERE NUMERO >= ? AND NUMERO <= ? AND FECINHAB IS NULL",
+         {QStringLiteral("01"), QStringLiteral("02zzzz")}},
+        {"", "0123456789", false, " WHERE NUMERO <= ?", {QStringLiteral("012345")}},
+    };
+    for (const Caso &c : casos) {
+        const auto w = NavegacionArticulos::WhereRango(QString::fromLatin1(c.desde),
+                                                       QString::fromLatin1(c.hasta), 6, c.excluir);
+        EXPECT_EQ(w.texto, QString::fromLatin1(c.where)) << c.desde << "-" << c.hasta;
+        EXPECT_EQ(w.valores, c.valores) << c.desde << "-" << c.hasta;
+    }
+}
+
+class VentanaArticulos : public FilasDeArticulo
+{
+protected:
+    void SetUp() override
+    {
+        FilasDeArticulo::SetUp();
+        if (HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        DirectorioEmpresaActual = base->carpeta();
+        PerfilUsuario = QStringLiteral("ANA");
+        DatosGenerales.EstructuraArticulos.clear();
+        DatosGenerales.PAIS.clear();
+        for (const char *fila : {"SI011UN", "SI021AA1", "SI101NA", "SI401MAR"})
+            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('") +
+                    QLatin1String(fila) + QStringLiteral("','DESCRIPCION')"));
+        for (const char *n : {"01001", "01002", "02001"})
+            alta(QString::fromLatin1(n));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET FECINHAB = '2026-01-01' WHERE NUMERO = "
+                               "'01002'"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.DecimalCantidades = DatosGenerales.DecimalPrecios =
+            DatosGenerales.DecimalPreciosME = 0;
+        FilasDeArticulo::TearDown();
+    }
+    void alta(const QString &numero)
+    {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(numero);
+        a.setDESCRIP(QStringLiteral("ARTICULO ") + numero);
+        a.setPRESCOMPRA(QStringLiteral("UN"));
+        a.setPRESVENTA(QStringLiteral("UN"));
+        a.setIMPUESTOS(QStringLiteral("A1"));
+        a.setORIGEN(QStringLiteral("NA"));
+        a.setMARCA(QStringLiteral("MAR"));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    static QStringList numeros(FRMArticulos &v)
+    {
+        QStringList n;
+        for (int i = 0; i < v.Tabla()->CantidadFilas(); ++i)
+            n << v.Tabla()->Texto(i, 0).trimmed();
+        return n;
+    }
+    static void rango(FRMArticulos &v, const QString &desde, const QString &hasta, bool excluir)
+    {
+        v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo0"))->setText(desde);
+        v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo1"))->setText(hasta);
+        v.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))->setChecked(excluir);
+        v.CMDContinuar_Click();
+    }
+    static QString texto(FRMArticulos &v, const char *control)
+    {
+        return qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(control)))->text();
+    }
+    static void escribo(FRMArticulos &v, const char *control, const QString &t)
+    {
+        qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(control)))->setText(t);
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(VentanaArticulos, ElRangoListaPorNumeroYLaExclusionQuedaParaElUsuario)
+{
+    {
+        FRMArticulos v;
+        EXPECT_EQ(v.Tabla()->CantidadFilas(), 0) << "empty until a range is asked for";
+        rango(v, {}, {}, false);
+        EXPECT_EQ(numeros(v), (QStringList{QStringLiteral("01001"), QStringLiteral("01002"),
+                                           QStringLiteral("02001")}));
+        rango(v, {}, QStringLiteral("01"), false);
+        EXPECT_EQ(numeros(v), (QStringList{QStringLiteral("01001"), QStringLiteral("01002")}))
+            << "a partial code takes every number that begins with it";
+        rango(v, QStringLiteral("01002"), {}, true);
+        EXPECT_EQ(numeros(v), QStringList{QStringLiteral("02001")});
+        EXPECT_EQ(v.Estado().where, QStringLiteral(" WHERE NUMERO >= ? AND FECINHAB IS NULL"));
+        v.close();
+    }
+    FRMArticulos otra;
+    EXPECT_TRUE(
+        otra.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))->isChecked());
+    PerfilUsuario = QStringLiteral("BETO");
+    FRMArticulos deOtro;
+    EXPECT_FALSE(
+        deOtro.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))->isChecked())
+        << "the choice is the user's";
+}
+
+TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
+{
+    const auto estado = [](FRMArticulos &v) {
+        QString s;
+        const std::unique_ptr<QMenu> menu = v.ArmoMenu();
+        for (const QAction *a : menu->actions())
+            s += !a->isVisible() ? QLatin1Char('-')
+                                 : (a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
+        return s;
+    };
+    {
+        FRMArticulos v;
+        EXPECT_EQ(estado(v), QStringLiteral("100000100")) << "an empty grid offers only Nuevo";
+        rango(v, {}, {}, false);
+        EXPECT_EQ(estado(v), QStringLiteral("111111110"))
+            << "no dispatch-assignment dialog is registered here";
+    }
+    // Position 16 barred: no unconditional deletion; country "P": not even shown.
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051ANA     AR',"
+                           "'NNNNNNNNNNNNNNNS')"));
+    {
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        EXPECT_EQ(estado(v), QStringLiteral("111111100"));
+    }
+    DatosGenerales.PAIS = QStringLiteral("P");
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    EXPECT_EQ(estado(v), QStringLiteral("1111111-0"));
+}
+
+TEST_P(VentanaArticulos, LasOpcionesDelUsuarioBloqueanOperacionesCamposYDatosDeCosto)
+{
+    // Barred: new and copy (1), the stock frame (5), the prices tab (13), last purchase (14) and
+    // average cost (15).
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051ANA     AR',"
+                           "'SNNNSNNNNNNNSSS')"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    dialogos.olvido();
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "a barred operation changes nothing";
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTMinimo"))->isEnabled());
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTDescuento"))->isEnabled());
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(2));
+    for (const char *campo : {"PPPML", "FECPPBATCH", "FECULTCPA", "PRECIOREP"})
+        EXPECT_LT(v.Tabla()->ColumnaDe(QString::fromLatin1(campo)), 0) << campo;
+    EXPECT_EQ(v.Tabla()->CantidadColumnas(), 74 - 11);
+    EXPECT_FALSE(v.Estado().select.contains(QStringLiteral("PPPML")));
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTPrecioRep"))->isHidden());
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTPPPPrecioME"))->isHidden());
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTImagen"))->isHidden());
+    v.EjecutoOperacion(QStringLiteral("M"));
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTMinimo"))->isEnabled()) << "never enabled again";
+}
+
+TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    ASSERT_EQ(v.Operacion(), QStringLiteral("M"));
+    escribo(v, "TXTCodBarras", QStringLiteral("779"));
+    escribo(v, "TXTCodOtrSis", QStringLiteral("OTRO-1"));
+    escribo(v, "TXTImputacion0", QStringLiteral("1.1.01"));
+    v.CMDCancelar_Click();
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "cancel goes back to the browse";
+
+    v.EjecutoOperacion(QStringLiteral("C"));
+    EXPECT_EQ(v.Operacion(), QStringLiteral("N"));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_TRUE(texto(v, "TXTNumero").isEmpty());
+    EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("ARTICULO 01001"));
+
+    v.CMDCancelar_Click();
+    v.EjecutoOperacion(QStringLiteral("V"));
+    escribo(v, "TXTImputacion0", QStringLiteral("1.1.01"));
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Insert);
+    EXPECT_EQ(v.Operacion(), QStringLiteral("N")) << "Insert in the grid starts a new article";
+    EXPECT_TRUE(texto(v, "TXTDescripcion").isEmpty());
+    EXPECT_TRUE(texto(v, "TXTCodBarras").isEmpty());
+    EXPECT_EQ(texto(v, "TXTImputacion0"), QStringLiteral("1.1.01"))
+        << "a new article keeps the accounts";
+
+    // Saved: the window is ready for the next one, its classification kept.
+    escribo(v, "TXTNumero", QStringLiteral("03001"));
+    escribo(v, "TXTDescripcion", QStringLiteral("NUEVO"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("03001")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("CLAVE"), QStringLiteral("03001")),
+              1);
+    EXPECT_TRUE(texto(v, "TXTNumero").isEmpty());
+    EXPECT_EQ(v.Operacion(), QStringLiteral("N"));
+    EXPECT_EQ(texto(v, "TXTImputacion0"), QStringLiteral("1.1.01"));
+}
+
+TEST_P(VentanaArticulos, UnaModificacionQueFallaConservaLaEdicionYSeGrabaAlReintentar)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
+    // Another workstation changes the description meanwhile: the update is refused.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP = 'DE OTRA TERMINAL' WHERE NUMERO = "
+                           "'01001'"));
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Artículos")));
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M")) << "the edit stays";
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("CAMBIADA"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        1)
+        << "saved again, now that the record knows the row as it stands";
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+}
+
+TEST_P(VentanaArticulos, LasComprobacionesDelKitYDelCodigoDeBarrasEnSuOrden)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODBARRAS = '779' WHERE NUMERO = '02001'"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKKit")))->setChecked(true);
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKSerie")))->setChecked(true);
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKPartida")))->setChecked(true);
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El Artículo marcado como Kit no puede tener Números de Serie."));
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKSerie")))->setChecked(false);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("El Artículo marcado como Kit no puede tener Partidas."));
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKKit")))->setChecked(false);
+
+    escribo(v, "TXTCodBarras", QStringLiteral("779"));
+    dialogos.respondo(Respuesta::No);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Ya existe un Artículo 02001 con el mismo Código de Barras.\n\n"
+                             "Desea Continuar?"));
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("CODBARRAS"), QStringLiteral("779")), 1);
+    dialogos.respondo(Respuesta::Si);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("CODBARRAS"), QStringLiteral("779")), 2);
+}
+
+TEST_P(VentanaArticulos, ElDisponibleDescuentaComprometidoYReservadoNoPendiente)
+{
+    fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("UNIDADES"), 10}});
+    fila(QStringLiteral("PDITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("TIPO"), QStringLiteral("P")},
+          {QStringLiteral("BULTPED"), 4},
+          {QStringLiteral("CANTPED"), 4},
+          {QStringLiteral("BULTREM"), 0},
+          {QStringLiteral("CANTREM"), 0}});
+    fila(QStringLiteral("OCITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("BULTPED"), 20},
+          {QStringLiteral("CANTPED"), 20},
+          {QStringLiteral("BULTREC"), 0},
+          {QStringLiteral("CANTREC"), 0}});
+    fila(QStringLiteral("ORDPROD"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("ITEM"), QStringLiteral("0001")},
+          {QStringLiteral("APRODUCIR"), 3},
+          {QStringLiteral("UTILIZADO"), 0}});
+    FRMArticulos v;
+    rango(v, QStringLiteral("02001"), {}, false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 3"));
+    EXPECT_FALSE(v.Disponible()->styleSheet().contains(QStringLiteral("#FF0000")));
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 0"));
+    EXPECT_TRUE(v.Disponible()->styleSheet().contains(QStringLiteral("#FF0000")));
+}
+
+TEST_P(VentanaArticulos, LaEliminacionIncondicionalPideLaClaveDelAdministrador)
+{
+    ArchivoUsuarios::Cabecera cabecera;
+    cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
+    QList<ArchivoUsuarios::Usuario> usuarios(1);
+    usuarios[0].Nombre = QStringLiteral("ANA");
+    ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, usuarios,
+                                              QStringLiteral("Usuarios")));
+    fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01001"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.Tabla()->SeleccionoFilas({0});
+    dialogos.respondo(Respuesta::Si);
+    alMostrarse<FRMContrasenia>([](FRMContrasenia *f) { f->CMDCancelar()->click(); });
+    v.EjecutoOperacion(QStringLiteral("8"));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("01001")),
+              1)
+        << "no password, no deletion";
+    dialogos.respondo(Respuesta::Si);
+    alMostrarse<FRMContrasenia>([](FRMContrasenia *f) {
+        f->TXTPassword()->setText(QStringLiteral("4321"));
+        f->CMDAceptar()->click();
+    });
+    v.EjecutoOperacion(QStringLiteral("8"));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("01001")),
+              0);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")), 0);
+
+    // The ordinary deletion refuses an article with movements.
+    fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01002"));
+    rango(v, QStringLiteral("01002"), {}, false);
+    v.EjecutoOperacion(QStringLiteral("E"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Articulo 01002 Con Movimientos de Stock. No puede ser Eliminado."));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("01002")),
+              1);
+}
+
+TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuardanConMinimo)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S'),('SI20102','DOLARES         E N'),"
+                           "('SI15101','CENTRAL'),('SI15102','NORTE'),"
+                           "('SI37120260101','         4')"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
+                           "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0),"
+                           "('01001','0','02','E','N',100,'2025-03-01',0),"
+                           "('01001','0','99','L','S',5,'2025-03-01',0)"));
+    FRMArticulos v;
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    GrillaArreglo &listas = *v.TListas();
+    ASSERT_EQ(listas.CantidadFilas(), 2) << "one row per list of the catalogue";
+    EXPECT_EQ(listas.Texto(0, 1), QStringLiteral("MINORISTA"));
+    EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(0, 6)), 25) << "100 at rate 4";
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(1, 6)), 400);
+
+    // A date typed over an unchanged price stays; a changed price is dated today.
+    QAbstractItemModel *m = listas.Vista()->model();
+    m->setData(m->index(0, 4), QStringLiteral("15/02/2025"));
+    m->setData(m->index(1, 5), QStringLiteral("120"));
+    m->setData(m->index(1, 4), QStringLiteral("15/02/2025"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(1, 6)), 480);
+    QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
+    ASSERT_EQ(v.TablaDepT()->CantidadFilas(), 2);
+    d->setData(d->index(0, 2), QStringLiteral("1,23456"));
+    d->setData(d->index(1, 3), QStringLiteral("50"));
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    const auto fecha = [this](const char *lista) {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = ?"),
+            {QString::fromLatin1(lista)}, rst, 3, 2);
+        return rst.Eof() ? QDate() : rst.Fields(0).toDate();
+    };
+    EXPECT_EQ(fecha("01"), QDate(2025, 2, 15));
+    EXPECT_EQ(fecha("02"), QDate::currentDate());
+    EXPECT_FALSE(fecha("99").isValid()) << "a list outside the catalogue goes";
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT DEPOSITO,STKMINIMO,STKMAXIMO FROM DEPOSITOS WHERE ARTICULO = "
+                       "'01001'"),
+        rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toString(), QStringLiteral("01"));
+    EXPECT_DOUBLE_EQ(rst.Fields(1).toDouble(), 1.23);
+    rst.MoveNext();
+    EXPECT_TRUE(rst.Eof()) << "a deposit with only a maximum is not stored";
+}
+
+TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
+    QAbstractItemModel *m = v.TListas()->Vista()->model();
+    m->setData(m->index(0, 5), QStringLiteral("10"));
+    QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
+    d->setData(d->index(0, 2), QStringLiteral("5"));
+    ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS RENAME TO DEPOSITOS_FUERA"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        0);
+    EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+              0);
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("M")),
+              0);
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M"));
+    EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("CAMBIADA"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TListas()->Texto(0, 5)), 10);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 2)), 5);
+
+    ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS_FUERA RENAME TO DEPOSITOS"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        1);
+    EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+              1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+        1);
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("M")),
+              1);
+}
+
+TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
+{
+    Ventanas::Registro(QStringLiteral("FRMRenumera"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRenumera(padre); });
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    alMostrarse<FRMRenumera>([](FRMRenumera *r) {
+        r->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+    });
+    v.EjecutoOperacion(QStringLiteral("6"));
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
+        << "a renumbering cancelled is not audited";
+
+    alMostrarse<FRMRenumera>([this](FRMRenumera *r) {
+        r->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))
+            ->setText(QStringLiteral("09001"));
+        dialogos.respondo(Respuesta::Si);
+        dialogos.respondo(Respuesta::Aceptar);
+        r->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.EjecutoOperacion(QStringLiteral("6"));
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("09001")),
+              1);
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT CLAVE, DETALLES FROM AUDITA WHERE MENU = 'AR' AND OPERACION = 'U'"),
+        rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toString(), QStringLiteral("01001"));
+    EXPECT_EQ(rst.Fields(1).toString(), QStringLiteral("09001"));
+    EXPECT_TRUE(numeros(v).contains(QStringLiteral("09001"))) << "the grid is refreshed";
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
+
+} // namespace
+
+TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
+{
+    ConexionGestion->NMOD = QStringLiteral("MEGO");
+    ejecuto(QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES ('01001','B-2'),"
+                           "('01001','A-1'),('02001','Z-9')"));
+    FRMArticulos v;
+    EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("Nros.Prov."));
+    ASSERT_NE(v.TExtras(), nullptr);
+    EXPECT_EQ(v.TExtras()->objectName(), QStringLiteral("TNrosProveedor"));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(4));
+    EXPECT_EQ(v.TExtras()->Texto(0, 0), QStringLiteral("A-1"));
+    EXPECT_EQ(v.TExtras()->Texto(1, 0), QStringLiteral("B-2"));
+
+    QAbstractItemModel *m = v.TExtras()->Vista()->model();
+    m->setData(m->index(2, 0), QStringLiteral("z-9"));
+    EXPECT_EQ(v.TExtras()->Texto(2, 0), QStringLiteral("Z-9")) << "typed in capitals";
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El Número de Artículo del Proveedor Z-9 Ya Existe para el Artículo "
+                             "02001"));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Control de Números"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 4);
+    EXPECT_EQ(v.TExtras()->Vista()->currentIndex().row(), 2);
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M")) << "nothing saved, the edit stays";
+    EXPECT_EQ(
+        cuenta(QStringLiteral("RARTPROV"), QStringLiteral("ARTICULO"), QStringLiteral("01001")), 2);
+
+    m->setData(m->index(2, 0), QStringLiteral("c-3"));
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT PROVART FROM RARTPROV WHERE ARTICULO = '01001' ORDER BY PROVART"),
+        rst, 3, 2);
+    QStringList guardados;
+    for (; !rst.Eof(); rst.MoveNext())
+        guardados << rst.Fields(0).toString().trimmed();
+    EXPECT_EQ(guardados, (QStringList{"A-1", "B-2", "C-3"}));
+}
+
+TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanReciprocos)
+{
+    ConexionGestion->NMOD = QStringLiteral("WERN");
+    ejecuto(QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES ('01001','02001'),"
+                           "('01001','99999')"));
+    FRMArticulos v;
+    EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("Sustitutos"));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    ASSERT_NE(v.TExtras(), nullptr);
+    EXPECT_EQ(v.TExtras()->Texto(0, 0), QStringLiteral("02001"));
+    EXPECT_EQ(v.TExtras()->Texto(0, 1), QStringLiteral("ARTICULO 02001"));
+    EXPECT_EQ(v.TExtras()->Texto(1, 0), QStringLiteral("99999"));
+    EXPECT_EQ(v.TExtras()->Texto(1, 1), QString()) << "not an article: no description";
+
+    QAbstractItemModel *m = v.TExtras()->Vista()->model();
+    m->setData(m->index(1, 0), QString());
+    m->setData(m->index(1, 1), QString());
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SUSTITUTOS"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+        1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SUSTITUTOS"), QStringLiteral("ARTICULO"), QStringLiteral("02001")),
+        1)
+        << "the substitute lists the article back";
+}
+
+TEST_P(VentanaArticulos, SinInstalacionLaFichaDeTallesQuedaDeshabilitadaYLosDepositosSonLaSexta)
+{
+    FRMArticulos v;
+    EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("&Talles"));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(4));
+    EXPECT_EQ(v.TExtras(), nullptr);
+    EXPECT_EQ(v.TABDatos()->tabText(5), QStringLiteral("De&pósitos"));
+}
