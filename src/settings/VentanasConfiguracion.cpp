@@ -1,7 +1,6 @@
 #include "VentanasConfiguracion.h"
 
 #include "AvisoDeUnAmigo.h"
-#include "DescripcionesArticulos.h"
 #include "FRMAbout.h"
 #include "FRMAgregarEmpresa.h"
 #include "FRMArticulosTabla.h"
@@ -79,7 +78,6 @@ void Registro()
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
-    DescripcionesArticulos::RegistroTablas();
     // Opened to choose a company or, from the File menu's deletion, to remove one.
     Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {
         return new FRMSeleccionEmpresa(OperacionArchivo == 3

@@ -8,7 +8,6 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DatosGrafico.h"
-#include "DescripcionesArticulos.h"
 #include "EmpresaActual.h"
 #include "Esquema.h"
 #include "FRMComentario.h"
@@ -66,7 +65,6 @@ int main(int argc, char *argv[])
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
-    DescripcionesArticulos::RegistroTablas();
     ConstantesInicio::CreoConexiones();
     const QString base = empresa.filePath(QStringLiteral("empresa.db"));
     if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly))

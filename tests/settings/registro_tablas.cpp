@@ -1,7 +1,6 @@
 // Every company database that this test program creates holds the tables of the folders it
 // tests, as the program's start-up registers them.
 
-#include "DescripcionesArticulos.h"
 #include "Renumeracion.h"
 #include "TablasComunes.h"
 #include "TablasConsulta.h"
@@ -12,6 +11,5 @@
 namespace {
 const bool g_registradas =
     (TablasComunes::Registro(), TablasRegistros::Registro(), TablasSeguridad::Registro(),
-     TablasConsulta::Registro(), TablasDialogos::Registro(), Renumeracion::RegistroTablas(),
-     DescripcionesArticulos::RegistroTablas(), true);
+     TablasConsulta::Registro(), TablasDialogos::Registro(), Renumeracion::RegistroTablas(), true);
 } // namespace

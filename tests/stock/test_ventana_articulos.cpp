@@ -516,7 +516,6 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
 
-} // namespace
 
 TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
 {
@@ -599,3 +598,5 @@ TEST_P(VentanaArticulos, SinInstalacionLaFichaDeTallesQuedaDeshabilitadaYLosDepo
     EXPECT_EQ(v.TExtras(), nullptr);
     EXPECT_EQ(v.TABDatos()->tabText(5), QStringLiteral("De&pósitos"));
 }
+
+} // namespace

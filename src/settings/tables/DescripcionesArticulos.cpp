@@ -3,7 +3,6 @@
 #include "Auditoria.h"
 #include "ClsDescripciones.h"
 #include "Dialecto.h"
-#include "Esquema.h"
 #include "Transaccion.h"
 
 namespace DescripcionesArticulos {
@@ -100,14 +99,6 @@ bool EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo)
     Transaccion transaccion(*descripcion.ConexionActiva());
     return transaccion.Iniciada() && audito(QStringLiteral("7"), articulo) &&
            descripcion.Eliminar(articulo, {}, {}) && transaccion.commit();
-}
-
-void RegistroTablas()
-{
-    Esquema::Registro({{QStringLiteral("ARTICULO"),
-                        {Esquema::Texto("NUMERO", 20), Esquema::Texto("IMAGEN", 7)},
-                        Esquema::Nombres({"NUMERO"}),
-                        {}}});
 }
 
 } // namespace DescripcionesArticulos

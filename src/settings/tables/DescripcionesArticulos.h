@@ -35,7 +35,5 @@ bool EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo, const QS
 // Deletes every party's row of one article, audited ("7") in the same transaction.
 bool EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo);
 
-// The article's image key, which the grid reads, for the schema.
-void RegistroTablas();
 
 } // namespace DescripcionesArticulos
