@@ -2,9 +2,11 @@
 
 #include "VentanasConfiguracion.h"
 #include "VentanasInterfaz.h"
+#include "VentanasTesoreria.h"
 
 void RegistroVentanas()
 {
     VentanasInterfaz::Registro();
     VentanasConfiguracion::Registro();
+    VentanasTesoreria::Registro();
 }
