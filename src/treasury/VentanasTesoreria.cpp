@@ -1,12 +1,15 @@
 #include "VentanasTesoreria.h"
 
+#include "FRMConsMov.h"
+#include "FRMConsValor.h"
+#include "FRMConsultaCtaFondos.h"
 #include "Ventanas.h"
 
 namespace VentanasTesoreria {
 
 namespace {
 
-template <class Ventana> Ventanas::Fabrica fabrica()
+template <class Ventana> Ventanas::Fabrica fabricaFondos()
 {
     return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
 }
@@ -15,6 +18,10 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
+                       fabricaFondos<FRMConsultaCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
 }
 
 } // namespace VentanasTesoreria
