@@ -20,7 +20,6 @@
 #include "Sistema.h"
 
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -184,6 +183,7 @@ FRMConsMov::FRMConsMov(QWidget *padre)
         RutinasGrilla::ConectoGrilla(*this, *e);
         e->grilla->Vista()->installEventFilter(this);
     }
+    connect(Cabezas(), &BrowseGrid::FilaActualCambiada, this, [this] { m_recargar = true; });
     m_desde->setValor(FechaDesdeParametro);
     m_hasta->setValor(FechaHastaParametro);
     ConsultoCabezas();
@@ -247,14 +247,7 @@ void FRMConsMov::ConsultoCabezas()
         m_estadoCabezas.where = QStringLiteral(" WHERE CUENTA = NROCUENTA AND ") + rango;
     }
     RutinasGrilla::AbroGrilla(*this, m_estadoCabezas);
-    conectoCabezas();
     m_recargar = true;
-}
-
-void FRMConsMov::conectoCabezas()
-{
-    if (QItemSelectionModel *s = Cabezas()->Vista()->selectionModel())
-        connect(s, &QItemSelectionModel::currentRowChanged, this, [this] { m_recargar = true; });
 }
 
 void FRMConsMov::cargoRenglones()

@@ -54,7 +54,6 @@ protected:
 
 private:
     void cargoRenglones();
-    void conectoCabezas();
     QString posicion() const;
 
     bool m_movimientos = true;

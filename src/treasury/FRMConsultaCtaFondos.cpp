@@ -20,7 +20,6 @@
 #include "Ventanas.h"
 
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -165,11 +164,8 @@ FRMConsultaCtaFondos::FRMConsultaCtaFondos(QWidget *padre)
         "SELECT SUM(IMPSLOCAL) AS SALDOLOC, SUM(IMPSEXTR) AS SALDOEXT FROM MOVFDOSI");
     m_estadoMayor.select = QStringLiteral("SELECT * FROM MOVFDOSI ");
     m_estadoMayor.orden = QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA, RNG");
+    connect(m_cuentas, &BrowseGrid::FilaActualCambiada, this, &FRMConsultaCtaFondos::cambioCuenta);
     RutinasGrilla::AbroGrilla(*this, m_estadoCuentas);
-    if (QItemSelectionModel *s = m_cuentas->Vista()->selectionModel())
-        connect(s, &QItemSelectionModel::currentRowChanged, this,
-                &FRMConsultaCtaFondos::cambioCuenta);
-    cambioCuenta();
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
         if (pestana == 1)

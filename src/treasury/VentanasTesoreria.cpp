@@ -3,6 +3,7 @@
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
+#include "FRMCtaFondos.h"
 #include "Ventanas.h"
 
 namespace VentanasTesoreria {
@@ -22,6 +23,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
                        fabricaFondos<FRMConsultaCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
+    Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
 }
 
 } // namespace VentanasTesoreria

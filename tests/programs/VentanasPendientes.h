@@ -43,7 +43,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMContabilidad",
     "FRMCtaCteClientes",
     "FRMCtaCteProveedores",
-    "FRMCtaFondos",
     "FRMDatosGenerales",
     "FRMDepuracionCompras",
     "FRMDepuracionCtaCte",
