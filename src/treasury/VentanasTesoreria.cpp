@@ -4,6 +4,7 @@
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
 #include "FRMCtaFondos.h"
+#include "FRMListadoCtaFondos.h"
 #include "Ventanas.h"
 
 namespace VentanasTesoreria {
@@ -24,6 +25,7 @@ void Registro()
                        fabricaFondos<FRMConsultaCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
 }
 
 } // namespace VentanasTesoreria

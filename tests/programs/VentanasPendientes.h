@@ -83,7 +83,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListTarjetas",
     "FRMListValores",
     "FRMListadoCtaCte",
-    "FRMListadoCtaFondos",
     "FRMListadoDespachos",
     "FRMListadoEstadistica",
     "FRMListadoHistorialSerie",

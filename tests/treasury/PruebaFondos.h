@@ -2,7 +2,7 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "Recordset.h"
 #include "clsConexion.h"
 
@@ -13,13 +13,14 @@
 
 #include <functional>
 
-// A company with the funds tables, and the rows the funds windows' tests give it.
-class PruebaFondos : public EmpresaDePrueba
+// A company with the funds tables at a workstation of its own (its printers for the listings),
+// and the rows the funds windows' tests give it.
+class PruebaFondos : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.DecimalImporte = 2;
