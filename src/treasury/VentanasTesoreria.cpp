@@ -5,6 +5,7 @@
 #include "FRMConsultaCtaFondos.h"
 #include "FRMCtaFondos.h"
 #include "FRMListadoCtaFondos.h"
+#include "FRMUtilMov.h"
 #include "Ventanas.h"
 
 namespace VentanasTesoreria {
