@@ -117,10 +117,13 @@ FRMConsMov::FRMConsMov(QWidget *padre)
     m_cancelar->setAutoDefault(false);
 
     auto *fechas = new QHBoxLayout;
-    fechas->addWidget(new QLabel(QStringLiteral("&Desde"), this));
-    fechas->addWidget(m_desde);
-    fechas->addWidget(new QLabel(QStringLiteral("&Hasta"), this));
-    fechas->addWidget(m_hasta);
+    for (EditFecha *campo : {m_desde, m_hasta}) {
+        auto *rotulo = new QLabel(
+            campo == m_desde ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), this);
+        rotulo->setBuddy(campo);
+        fechas->addWidget(rotulo);
+        fechas->addWidget(campo);
+    }
     fechas->addStretch();
     auto *cabezas = new QWidget(m_tabs);
     auto *enCabezas = new QVBoxLayout(cabezas);

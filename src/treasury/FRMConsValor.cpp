@@ -72,12 +72,14 @@ FRMConsValor::FRMConsValor(QWidget *padre)
         l->setFont(negrita);
 
     auto *filtros = new QHBoxLayout;
-    filtros->addWidget(new QLabel(QStringLiteral("&Desde"), this));
-    filtros->addWidget(m_desde);
-    filtros->addWidget(new QLabel(QStringLiteral("&Hasta"), this));
-    filtros->addWidget(m_hasta);
-    filtros->addWidget(new QLabel(QStringLiteral("&Cód."), this));
-    filtros->addWidget(m_codigo);
+    for (const auto &[caption, campo] : {std::pair{"&Desde", static_cast<QWidget *>(m_desde)},
+                                         std::pair{"&Hasta", static_cast<QWidget *>(m_hasta)},
+                                         std::pair{"&Cód.", static_cast<QWidget *>(m_codigo)}}) {
+        auto *rotulo = new QLabel(QString::fromUtf8(caption), this);
+        rotulo->setBuddy(campo);
+        filtros->addWidget(rotulo);
+        filtros->addWidget(campo);
+    }
     filtros->addStretch();
     auto *pie = new QHBoxLayout;
     pie->addWidget(m_ayuda);

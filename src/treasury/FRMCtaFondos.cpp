@@ -117,7 +117,9 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
 
     auto *g = new QGridLayout(propiedades);
     const auto fila = [&](int f, int c, const char *caption, QWidget *campo) {
-        g->addWidget(new QLabel(QString::fromUtf8(caption), propiedades), f, c);
+        auto *rotulo = new QLabel(QString::fromUtf8(caption), propiedades);
+        rotulo->setBuddy(campo);
+        g->addWidget(rotulo, f, c);
         g->addWidget(campo, f, c + 1);
     };
     fila(0, 0, "&Número", m_numero);
@@ -163,12 +165,14 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
         {"DataNet", "DATANET"},         {"Genera AN", "GENANEGOC"},
         {"A.Negoc.", "CHKANEGOC"},      {"EFE", "CTAEFE"}};
     for (const auto &[caption, campo] : columnas)
-        m_cuentas->AgregoColumna(
-            {.DataField = QString::fromLatin1(campo), .Caption = QString::fromUtf8(caption)});
+        m_cuentas->AgregoColumna({.DataField = QString::fromLatin1(campo),
+                                  .Caption = QString::fromUtf8(caption),
+                                  .Width = qstrcmp(campo, "NOMCUENTA") == 0 ? 3600 : 1200});
     for (const char *campo : {"SALDOLOC", "SALDOEXT"})
         m_saldos->AgregoColumna({.DataField = QString::fromLatin1(campo),
                                  .Caption = campo[5] == 'L' ? QStringLiteral("Saldo M.Local")
                                                             : QStringLiteral("Saldo M.Extr."),
+                                 .Width = 2400,
                                  .NumberFormat = kSaldoCuentas,
                                  .Alignment = Qt::AlignRight});
 

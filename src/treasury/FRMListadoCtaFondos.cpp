@@ -58,9 +58,10 @@ FRMListadoCtaFondos::FRMListadoCtaFondos(QWidget *padre)
             m_campos[std::size_t(i)] = new QLineEdit(marco);
             m_campos[std::size_t(i)]->setObjectName(QStringLiteral("TXTCamp%1").arg(i));
             m_campos[std::size_t(i)]->setMaxLength(ListadoCuentasFondos::Largo(par));
-            g->addWidget(
-                new QLabel(lado == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), marco),
-                0, lado * 2);
+            auto *rotulo =
+                new QLabel(lado == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), marco);
+            rotulo->setBuddy(m_campos[std::size_t(i)]);
+            g->addWidget(rotulo, 0, lado * 2);
             g->addWidget(m_campos[std::size_t(i)], 0, lado * 2 + 1);
             m_campos[std::size_t(i)]->installEventFilter(this);
         }

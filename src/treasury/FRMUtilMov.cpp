@@ -49,10 +49,14 @@ FRMUtilMov::FRMUtilMov(QWidget *padre)
     m_moneda->setListIndex(0);
     auto *fecha = new QGroupBox(QStringLiteral("Fecha"), m_panel);
     auto *g = new QGridLayout(fecha);
-    g->addWidget(new QLabel(QStringLiteral("&Desde"), fecha), 0, 0);
-    g->addWidget(m_desde, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("&Hasta"), fecha), 0, 2);
-    g->addWidget(m_hasta, 0, 3);
+    for (EditFecha *campo : {m_desde, m_hasta}) {
+        auto *rotulo = new QLabel(
+            campo == m_desde ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), fecha);
+        rotulo->setBuddy(campo);
+        const int columna = campo == m_desde ? 0 : 2;
+        g->addWidget(rotulo, 0, columna);
+        g->addWidget(campo, 0, columna + 1);
+    }
     m_desde->setParent(fecha);
     m_hasta->setParent(fecha);
     auto *moneda = new QGroupBox(QStringLiteral("Moneda"), m_panel);
