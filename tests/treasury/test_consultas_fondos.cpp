@@ -2,6 +2,8 @@
 // caller hands over, the answer it leaves in the shared hand-over and in its typed form.
 
 #include "BrowseGrid.h"
+#include "ConsultaCuentasFondos.h"
+#include "ConsultasFondos.h"
 #include "EditFecha.h"
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
@@ -250,6 +252,54 @@ TEST_P(ConsultaCuentas, VariasCuentasVuelvenEnElOrdenElegidoONingunaSinSeleccion
         v.Elegir();
     }
     EXPECT_EQ(RespuestaConsulta, QStringLiteral("CAJA        ")) << "a double click picks one";
+}
+
+TEST_P(ConsultaCuentas, LaRutinaDeLosCamposLlevaElModoDelLlamadorALaConsulta)
+{
+    QLineEdit campo;
+    alAbrirse<FRMConsultaCtaFondos>([](FRMConsultaCtaFondos &v) {
+        EXPECT_FALSE(v.CMDAceptar()->isHidden()) << "the caller asked for several";
+        v.Cuentas()->SeleccionoFilas({0, 1});
+        v.Aceptar();
+    });
+    RespuestaConsulta = QStringLiteral("SV");
+    ASSERT_TRUE(RutinasPemrin::ConsultoCuentasFondos(&campo));
+    EXPECT_EQ(RespuestaConsulta, QStringLiteral("BCO1        CAJA        "));
+    EXPECT_TRUE(campo.isEnabled());
+}
+
+TEST_P(ConsultasFondos, LasRutinasDeLosLlamadoresPasanElPeriodoYLasListas)
+{
+    alAbrirse<FRMConsValor>([](FRMConsValor &v) {
+        EXPECT_EQ(v.TXTFechaD()->Valor(), QDate(2026, 1, 1));
+        EXPECT_EQ(v.TXTFechaH()->Valor(), QDate(2026, 12, 31));
+        EXPECT_EQ(numeros(*v.Table1()).size(), 5) << "every state and kind";
+        v.Table1()->setFilaActual(0);
+        v.Aceptar();
+    });
+    RutinasPemrin::ConsultoValores(nullptr, QStringLiteral("CDE"), QStringLiteral("CDT"));
+    EXPECT_TRUE(Encontrado);
+    EXPECT_EQ(Textos[1], QStringLiteral("0001"));
+
+    QLineEdit boton;
+    EditFecha desde;
+    EditFecha hasta;
+    alAbrirse<FRMConsMov>([](FRMConsMov &v) {
+        EXPECT_EQ(v.TXTFechaD()->Valor(), QDate(2026, 1, 1)) << "an empty field: the period";
+        EXPECT_EQ(v.TXTFechaH()->Valor(), QDate(2026, 12, 31));
+        v.Cancelar();
+    });
+    RutinasPemrin::ConsultoMovimientosRango(&boton, desde, hasta);
+    EXPECT_FALSE(Encontrado);
+    desde.setValor(QDate(2026, 5, 1));
+    alAbrirse<FRMConsMov>([](FRMConsMov &v) {
+        EXPECT_EQ(v.TXTFechaD()->Valor(), QDate(2026, 5, 1));
+        EXPECT_EQ(v.TXTFechaH()->Valor(), QDate(2099, 12, 31));
+        EXPECT_FALSE(v.Movimientos()) << "the statements context";
+        v.Cancelar();
+    });
+    RutinasPemrin::ConsultoMovimientosDesde(&boton, desde, QStringLiteral("EXT"));
+    EXPECT_TRUE(boton.isEnabled());
 }
 
 class ConsultaMovimientos : public PruebaFondos
