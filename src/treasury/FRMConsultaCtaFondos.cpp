@@ -9,6 +9,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "ParametrosFondos.h"
+#include "PestanaCuentas.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
@@ -31,7 +32,6 @@
 namespace {
 
 const QString kPosicionCuentas = QStringLiteral("Consulta Cta Fondos\\");
-const QString kFormatoSaldo = QStringLiteral("###############,##0.00");
 
 void columnas(BrowseGrid &grilla, std::initializer_list<std::pair<const char *, const char *>> cs,
               const QString &formato, std::initializer_list<const char *> conFormato)
@@ -76,12 +76,7 @@ FRMConsultaCtaFondos::FRMConsultaCtaFondos(QWidget *padre)
     letra.setItalic(true);
     m_ayuda->setFont(letra);
 
-    auto *pagina = new QWidget(m_tabs);
-    auto *enPagina = new QVBoxLayout(pagina);
-    enPagina->addWidget(m_cuentas, 1);
-    enPagina->addWidget(m_saldos);
-    m_saldos->setMaximumHeight(90);
-    m_tabs->addTab(pagina, QStringLiteral("C&uentas"));
+    PestanaCuentas::Armo(*m_tabs, *m_cuentas, *m_saldos);
     m_tabs->addTab(m_mayor, QStringLiteral("&Mayor"));
     auto *pie = new QHBoxLayout;
     pie->addWidget(m_ayuda);
@@ -105,8 +100,6 @@ FRMConsultaCtaFondos::FRMConsultaCtaFondos(QWidget *padre)
               {"Imputable", "IMPUTABLE"},
               {"Gen. A.Neg.", "GENANEGOC"}},
              {}, {});
-    columnas(*m_saldos, {{"Saldo M.Local", "SALDOLOC"}, {"Saldo M.Extr.", "SALDOEXT"}},
-             kFormatoSaldo, {"SALDOLOC", "SALDOEXT"});
     columnas(*m_mayor,
              {{"Fecha", "FECHA"},
               {"Cód.", "CODIGO"},
@@ -135,6 +128,7 @@ FRMConsultaCtaFondos::FRMConsultaCtaFondos(QWidget *padre)
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasGenerales::LeoPosicionVentana(this, kPosicionCuentas);
+    PestanaCuentas::PreparoSaldos(m_estadoSaldos, *m_saldos, "CONSULTA FONDOS 3");
     const std::pair<EstadoGrilla *, BrowseGrid *> grillas[] = {
         {&m_estadoCuentas, m_cuentas}, {&m_estadoSaldos, m_saldos}, {&m_estadoMayor, m_mayor}};
     const char *const nombres[] = {"CONSULTA FONDOS 2", "CONSULTA FONDOS 3", "CONSULTA FONDOS 1"};
@@ -160,8 +154,6 @@ FRMConsultaCtaFondos::FRMConsultaCtaFondos(QWidget *padre)
 
     m_estadoCuentas.select = QStringLiteral("SELECT * FROM PLANCTAS ");
     m_estadoCuentas.orden = QStringLiteral(" ORDER BY NROCUENTA");
-    m_estadoSaldos.select = QStringLiteral(
-        "SELECT SUM(IMPSLOCAL) AS SALDOLOC, SUM(IMPSEXTR) AS SALDOEXT FROM MOVFDOSI");
     m_estadoMayor.select = QStringLiteral("SELECT * FROM MOVFDOSI ");
     m_estadoMayor.orden = QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA, RNG");
     connect(m_cuentas, &BrowseGrid::FilaActualCambiada, this, &FRMConsultaCtaFondos::cambioCuenta);

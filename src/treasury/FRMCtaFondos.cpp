@@ -15,6 +15,7 @@
 #include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
+#include "PestanaCuentas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
@@ -43,7 +44,6 @@ namespace {
 
 const QString kTipos = QStringLiteral("BEVTRWY");
 const QString kMonedas = QStringLiteral("LE");
-const QString kSaldoCuentas = QStringLiteral("###############,##0.00");
 
 QLineEdit *texto(QWidget *padre, const char *nombre, int largo)
 {
@@ -74,12 +74,7 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
     m_saldos->setObjectName(QStringLiteral("Table2"));
     m_cuentas->setProperty("Tag", QStringLiteral("TABLA"));
 
-    auto *lista = new QWidget(m_tabs);
-    auto *enLista = new QVBoxLayout(lista);
-    enLista->addWidget(m_cuentas, 1);
-    enLista->addWidget(m_saldos);
-    m_saldos->setMaximumHeight(90);
-    m_tabs->addTab(lista, QStringLiteral("C&uentas"));
+    PestanaCuentas::Armo(*m_tabs, *m_cuentas, *m_saldos);
 
     auto *propiedades = new QWidget(m_tabs);
     m_numero = texto(propiedades, "TXTNumero", 12);
@@ -168,13 +163,6 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
         m_cuentas->AgregoColumna({.DataField = QString::fromLatin1(campo),
                                   .Caption = QString::fromUtf8(caption),
                                   .Width = qstrcmp(campo, "NOMCUENTA") == 0 ? 3600 : 1200});
-    for (const char *campo : {"SALDOLOC", "SALDOEXT"})
-        m_saldos->AgregoColumna({.DataField = QString::fromLatin1(campo),
-                                 .Caption = campo[5] == 'L' ? QStringLiteral("Saldo M.Local")
-                                                            : QStringLiteral("Saldo M.Extr."),
-                                 .Width = 2400,
-                                 .NumberFormat = kSaldoCuentas,
-                                 .Alignment = Qt::AlignRight});
 
     // Load.
     RutinasGenerales::InicializoFormulario(this);
@@ -185,11 +173,7 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
                        .select = QStringLiteral("SELECT * FROM PLANCTAS "),
                        .orden = QStringLiteral(" ORDER BY NROCUENTA"),
                        .nombre = QStringLiteral("Cuentas")};
-    m_estadoSaldos = {.grilla = m_saldos,
-                      .conexion = ConexionGestionData.get(),
-                      .select = QStringLiteral("SELECT SUM(IMPSLOCAL) AS SALDOLOC, "
-                                               "SUM(IMPSEXTR) AS SALDOEXT FROM MOVFDOSI"),
-                      .nombre = QStringLiteral("Cuentas Saldos")};
+    PestanaCuentas::PreparoSaldos(m_estadoSaldos, *m_saldos, "Cuentas Saldos");
     for (EstadoGrilla *e : {&m_estadoCuentas, &m_estadoSaldos}) {
         ConfiguracionGrilla::CargoConfiguracionGrilla(*e->grilla, e->nombre);
         e->grilla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
