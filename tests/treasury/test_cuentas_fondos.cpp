@@ -11,8 +11,11 @@
 #include "ListaOpciones.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -270,6 +273,48 @@ TEST_P(CuentasDeFondos, ElRotuloNuevoEmpiezaUnaCuentaAlActivarse)
     EXPECT_EQ(v.Modo(), QStringLiteral("N"));
     EXPECT_TRUE(v.property("Tag").toString().isEmpty());
     EXPECT_TRUE(v.TXTNumero()->text().isEmpty());
+}
+
+TEST_P(CuentasDeFondos, LaCuentaContableCopiadaLlenaLaCuentaYSeControlaSuNumero)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    // The accounting lookup in its creation mode writes the account into the window itself.
+    static QString numeroElegido;
+    static QString modoRecibido;
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), [](QWidget *padre) -> QWidget * {
+        modoRecibido = std::exchange(RespuestaConsulta, QString());
+        auto *v = static_cast<FRMCtaFondos *>(padre);
+        v->TXTNumero()->setText(numeroElegido);
+        v->TXTCtaContable()->setText(numeroElegido);
+        v->TXTNombre()->setText(QStringLiteral("Bancos"));
+        v->CHKCCosto()->setChecked(true);
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    FRMCtaFondos v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    ASSERT_TRUE(v.CMDLupaC()->isEnabled());
+    numeroElegido = QStringLiteral("1110101");
+    v.LupaCuentaContable();
+    EXPECT_EQ(modoRecibido, QStringLiteral("CWBCTA"));
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("1110101"));
+    EXPECT_TRUE(v.TXTCHKCCosto()->isEnabled());
+    EXPECT_EQ(v.focusWidget(), v.TXTNombre());
+    // An account taken that is already a funds account is said so, and the number keeps the
+    // focus.
+    v.Procesar(QStringLiteral("N"));
+    numeroElegido = QStringLiteral("CAJA");
+    v.LupaCuentaContable();
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("Cuenta CAJA Existente."));
+    EXPECT_EQ(v.focusWidget(), v.TXTNumero());
+    // Only for a new account with an empty number.
+    modoRecibido.clear();
+    v.LupaCuentaContable();
+    EXPECT_TRUE(modoRecibido.isEmpty());
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    DatosGenerales.ImpProv = QStringLiteral("N");
 }
 
 TMOX_MOTORES_DE_PRUEBA(CuentasDeFondos);
