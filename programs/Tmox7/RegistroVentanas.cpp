@@ -3,10 +3,12 @@
 #include "VentanasConfiguracion.h"
 #include "VentanasInterfaz.h"
 #include "VentanasStock.h"
+#include "VentanasTesoreria.h"
 
 void RegistroVentanas()
 {
     VentanasInterfaz::Registro();
     VentanasConfiguracion::Registro();
     VentanasStock::Registro();
+    VentanasTesoreria::Registro();
 }

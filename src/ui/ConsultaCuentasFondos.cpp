@@ -15,9 +15,11 @@ bool HayConsultaCuentasFondos()
 
 bool ConsultoCuentasFondos(QWidget *control)
 {
-    RespuestaConsulta.clear();
-    if (!HayConsultaCuentasFondos())
+    // The mode a caller left ("SV" for several accounts) is the lookup's to take.
+    if (!HayConsultaCuentasFondos()) {
+        RespuestaConsulta.clear();
         return false;
+    }
     RutinasGenerales::DoyFoco(control);
     control->setEnabled(false);
     Ventanas::AbroDialogo(control->window(), kConsultaCuentasFondos);

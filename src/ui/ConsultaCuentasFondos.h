@@ -13,8 +13,9 @@ inline const QString kConsultaCuentasFondos = QStringLiteral("FRMConsultaCtaFond
 bool HayConsultaCuentasFondos();
 
 // Shows the lookup modally with the control disabled meanwhile, then gives the control the
-// focus again; the account chosen comes back in RespuestaConsulta (empty when none). False,
-// with nothing shown, while the lookup is not part of the program.
+// focus again; the mode the caller left in RespuestaConsulta ("SV": several accounts) goes to
+// the lookup, and the accounts chosen come back there (empty when none). False, with nothing
+// shown and RespuestaConsulta emptied, while the lookup is not part of the program.
 bool ConsultoCuentasFondos(QWidget *control);
 
 } // namespace RutinasPemrin

@@ -274,6 +274,9 @@ void BrowseGrid::Enlazo(std::unique_ptr<ModeloGrilla> modelo)
         }
     }
     if (m_vista->selectionModel() != nullptr)
+        connect(m_vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex &actual) { Q_EMIT FilaActualCambiada(actual.row()); });
+    if (m_vista->selectionModel() != nullptr)
         connect(m_vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this](const QItemSelection &elegidas, const QItemSelection &dejadas) {
                     const int ultima = CantidadColumnas() - 1;
@@ -293,6 +296,7 @@ void BrowseGrid::Enlazo(std::unique_ptr<ModeloGrilla> modelo)
             if (posiciones[c] == p)
                 setPosicion(c, p);
     anterior.reset();
+    Q_EMIT FilaActualCambiada(FilaActual());
 }
 
 std::unique_ptr<ModeloGrilla> BrowseGrid::TomoModelo()

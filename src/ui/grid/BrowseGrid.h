@@ -106,6 +106,9 @@ Q_SIGNALS:
     // The filter button of a column's filter-bar cell, and Enter in a filter-bar cell.
     void BotonFiltro(int columna);
     void FiltroConfirmado();
+    // The current row changed, also when the rows were opened again (sorted, filtered,
+    // refreshed): a window that shows the current row's details follows it here.
+    void FilaActualCambiada(int fila);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -76,7 +76,14 @@ QString desempateDe(const EstadoGrilla &e)
             "^SELECT\\s+(?!DISTINCT\\b).*?\\sFROM\\s+(\\w+)(\\s+(?:AS\\s+)?(\\w+))?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = una.match(e.select.trimmed());
-    if (!m.hasMatch() || e.orden.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
+    // Grouped rows, or the one row of a total over the whole statement, have no key to follow.
+    static const QRegularExpression total(QStringLiteral("\\b(SUM|COUNT|MIN|MAX|AVG)\\s*\\("),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!m.hasMatch() || e.orden.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive) ||
+        total
+            .match(m.captured(0).section(QStringLiteral(" FROM "), 0, 0,
+                                         QString::SectionCaseInsensitiveSeps))
+            .hasMatch())
         return {};
     const QString alias = m.captured(3);
     const QString nombre = alias.isEmpty() ? m.captured(1) : alias;

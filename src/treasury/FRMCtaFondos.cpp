@@ -1,0 +1,593 @@
+#include "FRMCtaFondos.h"
+
+#include "Bloqueos.h"
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
+#include "ClsPlanctas.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "ConsultaCuentasFondos.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "FilasGrilla.h"
+#include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
+#include "ModeloGrilla.h"
+#include "PerfilUsuario.h"
+#include "PestanaCuentas.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesVentanas.h"
+#include "RutinasImpresionImportes.h"
+#include "Sistema.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTipos = QStringLiteral("BEVTRWY");
+const QString kMonedas = QStringLiteral("LE");
+
+QLineEdit *texto(QWidget *padre, const char *nombre, int largo)
+{
+    auto *t = new QLineEdit(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setMaxLength(largo);
+    return t;
+}
+
+QCheckBox *casilla(QWidget *padre, const char *nombre, const char *caption)
+{
+    auto *c = new QCheckBox(QString::fromUtf8(caption), padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
+} // namespace
+
+FRMCtaFondos::FRMCtaFondos(QWidget *padre)
+    : QWidget(padre), m_tabs(new QTabWidget(this)), m_cuentas(new BrowseGrid(this)),
+      m_saldos(new BrowseGrid(this))
+{
+    const Sistema::RelojDeArena reloj;
+    setObjectName(QStringLiteral("FRMCtaFondos"));
+    setWindowTitle(QStringLiteral("Cuentas"));
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_cuentas->setObjectName(QStringLiteral("Table1"));
+    m_saldos->setObjectName(QStringLiteral("Table2"));
+    m_cuentas->setProperty("Tag", QStringLiteral("TABLA"));
+
+    PestanaCuentas::Armo(*m_tabs, *m_cuentas, *m_saldos);
+
+    auto *propiedades = new QWidget(m_tabs);
+    m_numero = texto(propiedades, "TXTNumero", 12);
+    m_nombre = texto(propiedades, "TXTNombre", 30);
+    m_contable = texto(propiedades, "TXTCtaContable", 12);
+    m_equivalencia = texto(propiedades, "TXTEquivalencia", 9);
+    m_centro = texto(propiedades, "TXTCHKCCosto", 12);
+    m_area = texto(propiedades, "TXTCHKANegoc", 12);
+    m_datanet = texto(propiedades, "TXTDataNet", 5);
+    m_local = texto(propiedades, "TXTLocal", 25);
+    m_extr = texto(propiedades, "TXTExtr", 25);
+    for (QLineEdit *s : {m_local, m_extr}) {
+        s->setReadOnly(true);
+        s->setAlignment(Qt::AlignRight);
+    }
+    m_tipo = new ListaOpciones(propiedades);
+    m_tipo->setObjectName(QStringLiteral("OPTTipo"));
+    for (const char *t : {"Banco", "Efectivo", "Valores", "Tarjeta", "Retenciones", "Otros Fondos",
+                          "Contrapartidas"})
+        m_tipo->AddItem(QString::fromLatin1(t));
+    m_moneda = new ListaOpciones(propiedades);
+    m_moneda->setObjectName(QStringLiteral("OPTMoneda"));
+    m_moneda->AddItem(QStringLiteral("Local"));
+    m_moneda->AddItem(QStringLiteral("Extranjera"));
+    m_imputable = casilla(propiedades, "CHKCtaImput", "Cuenta &Imputable");
+    m_genCentro = casilla(propiedades, "CHKCCosto", "&Gen. Centro Costo");
+    m_genArea = casilla(propiedades, "CHKANegoc", "&Gen. Area Negocio");
+    m_efe = casilla(propiedades, "CHKCtaEFE", "Cuenta para E.&F.E.");
+    m_modelo = new ComboMultiColumna(propiedades);
+    m_modelo->setObjectName(QStringLiteral("COMModelo"));
+    m_lupa = new QPushButton(QStringLiteral("...."), propiedades);
+    m_lupa->setObjectName(QStringLiteral("CMDLupaC"));
+    m_lupa->setToolTip(QStringLiteral("Copiar Cuenta Contable"));
+    m_lupa->setAutoDefault(false);
+
+    auto *g = new QGridLayout(propiedades);
+    const auto fila = [&](int f, int c, const char *caption, QWidget *campo) {
+        auto *rotulo = new QLabel(QString::fromUtf8(caption), propiedades);
+        rotulo->setBuddy(campo);
+        g->addWidget(rotulo, f, c);
+        g->addWidget(campo, f, c + 1);
+    };
+    fila(0, 0, "&Número", m_numero);
+    g->addWidget(m_lupa, 0, 2);
+    fila(1, 0, "N&ombre", m_nombre);
+    fila(2, 0, "Cuenta Conta&ble", m_contable);
+    fila(3, 0, "Equi&valencia", m_equivalencia);
+    fila(4, 0, "&Tipo", m_tipo);
+    fila(5, 0, "&Moneda", m_moneda);
+    g->addWidget(m_imputable, 6, 1);
+    g->addWidget(m_genCentro, 7, 1);
+    fila(8, 0, "C&entro de Costo", m_centro);
+    g->addWidget(m_genArea, 9, 1);
+    fila(10, 0, "A&rea de Negocio", m_area);
+    g->addWidget(m_efe, 11, 1);
+    fila(0, 3, "Modelo de C&heque", m_modelo);
+    fila(1, 3, "Código &Datanet", m_datanet);
+    fila(2, 3, "Saldo Mon. &Local", m_local);
+    fila(3, 3, "&Saldo Mon. Extr.", m_extr);
+    g->setRowStretch(12, 1);
+    m_tabs->addTab(propiedades, QStringLiteral("&Propiedades"));
+
+    m_aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(m_aceptar);
+    pie->addWidget(m_cancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_tabs, 1);
+    todo->addLayout(pie);
+    resize(860, 520);
+
+    const std::pair<const char *, const char *> columnas[] = {
+        {"Cuenta", "NROCUENTA"},        {"Tipo", "TIPOCUENTA"},
+        {"Nombre", "NOMCUENTA"},        {"Cta. Contable", "CTCONTABLE"},
+        {"Cod.Moneda", "CODMONEDA"},    {"Genera CC", "GENCCOSTO"},
+        {"CCosto", "CHKCCOSTO"},        {"Modelo Cheque", "MODELOCHEQ"},
+        {"Equivalencia", "EQUIVALENC"}, {"Imputable", "IMPUTABLE"},
+        {"DataNet", "DATANET"},         {"Genera AN", "GENANEGOC"},
+        {"A.Negoc.", "CHKANEGOC"},      {"EFE", "CTAEFE"}};
+    for (const auto &[caption, campo] : columnas)
+        m_cuentas->AgregoColumna({.DataField = QString::fromLatin1(campo),
+                                  .Caption = QString::fromUtf8(caption),
+                                  .Width = qstrcmp(campo, "NOMCUENTA") == 0 ? 3600 : 1200});
+
+    // Load.
+    RutinasGenerales::InicializoFormulario(this);
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("CF"), PerfilUsuario);
+    m_estadoCuentas = {.grilla = m_cuentas,
+                       .conexion = ConexionGestionData.get(),
+                       .select = QStringLiteral("SELECT * FROM PLANCTAS "),
+                       .orden = QStringLiteral(" ORDER BY NROCUENTA"),
+                       .nombre = QStringLiteral("Cuentas")};
+    PestanaCuentas::PreparoSaldos(m_estadoSaldos, *m_saldos, "Cuentas Saldos");
+    for (EstadoGrilla *e : {&m_estadoCuentas, &m_estadoSaldos}) {
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*e->grilla, e->nombre);
+        e->grilla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
+        e->grilla->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    RutinasGrilla::ConectoGrilla(*this, m_estadoCuentas, true);
+    RutinasGrilla::ConectoGrilla(*this, m_estadoSaldos);
+    RutinasDorsel::CargoComboTablas(*m_modelo, QStringLiteral("74"), 3, 25, QStringLiteral("FMdl"));
+    m_modelo->AddItem(QStringLiteral("  ;  "));
+    m_lupa->setEnabled(DatosGenerales.ImpProv != QLatin1String("N"));
+    CamposHabilita(false);
+    m_aceptar->setEnabled(false);
+    m_tabs->setCurrentIndex(0);
+    connect(m_cuentas, &BrowseGrid::FilaActualCambiada, this, &FRMCtaFondos::cambioFila);
+    RutinasGrilla::AbroGrilla(*this, m_estadoCuentas);
+
+    connect(m_cuentas, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (conShift)
+            RutinasGrilla::ProcesoMenuGrilla(*this, m_estadoCuentas);
+        else
+            menuDeLaLista();
+    });
+    connect(m_cuentas->Vista(), &QTableView::doubleClicked, this, [this] {
+        Procesar(numeroActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
+    });
+    m_cuentas->Vista()->installEventFilter(this);
+    connect(m_tipo, &ListaOpciones::Cambio, this, &FRMCtaFondos::cambioTipo);
+    for (const auto &[casillaDe, campo] :
+         {std::pair{m_genCentro, m_centro}, std::pair{m_genArea, m_area}})
+        connect(casillaDe, &QCheckBox::clicked, this, [casillaDe, campo] {
+            campo->setEnabled(casillaDe->isChecked());
+            if (!casillaDe->isChecked())
+                campo->clear();
+        });
+    for (QLineEdit *campo : {m_numero, m_contable, m_equivalencia})
+        connect(campo, &QLineEdit::editingFinished, this, [this, campo] { dejoCampo(campo); });
+    AlClicDerecho(m_numero, [this](Qt::KeyboardModifiers) {
+        RutinasPemrin::ConsultoCuentasFondos(m_numero);
+    });
+    for (QLineEdit *s : {m_local, m_extr})
+        AlClicDerecho(s, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    connect(m_lupa, &QPushButton::clicked, this, &FRMCtaFondos::LupaCuentaContable);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMCtaFondos::Aceptar);
+    connect(m_cancelar, &QPushButton::clicked, this, &FRMCtaFondos::Cancelar);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
+        if (pestana == 1) {
+            if (!RutinasGenerales::DoyFoco(m_numero))
+                RutinasGenerales::DoyFoco(m_nombre);
+            return;
+        }
+        m_aceptar->setEnabled(false);
+        CamposHabilita(false);
+        if (m_modo == QLatin1String("N"))
+            RutinasGrilla::RefrescoGrilla(m_estadoCuentas);
+    });
+}
+
+FRMCtaFondos::~FRMCtaFondos() = default;
+
+QString FRMCtaFondos::tipo() const
+{
+    const int i = m_tipo->ListIndex();
+    return i >= 0 && i < kTipos.size() ? QString(kTipos.at(i)) : QStringLiteral("B");
+}
+
+void FRMCtaFondos::setTipo(const QString &letra)
+{
+    const qsizetype i = letra.isEmpty() ? -1 : kTipos.indexOf(letra.at(0));
+    m_tipo->setListIndex(int(std::max<qsizetype>(i, 0)));
+}
+
+void FRMCtaFondos::cambioTipo()
+{
+    const bool banco = tipo() == QLatin1String("B");
+    const bool editando = m_nombre->isEnabled();
+    m_modelo->setEnabled(banco && editando);
+    m_datanet->setEnabled(banco && editando);
+    if (!banco) {
+        m_modelo->setValor(QStringLiteral("  "));
+        m_datanet->clear();
+    }
+}
+
+QString FRMCtaFondos::numeroActual() const
+{
+    return FilasGrilla::CampoActual(*m_cuentas, QStringLiteral("NROCUENTA"));
+}
+
+void FRMCtaFondos::cambioFila()
+{
+    const QString numero = numeroActual();
+    if (numero.isEmpty())
+        return;
+    ClsPlanctas cuenta;
+    cuenta.setConexionActiva(*ConexionGestion);
+    if (!cuenta.Leer(numero))
+        return;
+    // A contra account has no balance: its where part matches no line.
+    m_estadoSaldos.where = QStringLiteral(" WHERE CUENTA = ?");
+    m_estadoSaldos.valoresWhere = {
+        FilasGrilla::CampoActual(*m_cuentas, QStringLiteral("TIPOCUENTA")) == QLatin1String("Y")
+            ? QStringLiteral("...")
+            : numero};
+    const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
+    RutinasGrilla::AbroGrilla(*this, m_estadoSaldos);
+    MostrarTiempoGrillas = tiempo;
+    CamposPone();
+}
+
+void FRMCtaFondos::CamposPone()
+{
+    ClsPlanctas c;
+    c.setConexionActiva(*ConexionGestion);
+    if (!c.Leer(numeroActual()))
+        return;
+    CuentasFondos::Datos d;
+    d.numero = c.NroCuenta();
+    d.nombre = c.NOMCUENTA();
+    d.ctaContable = c.CTCONTABLE();
+    d.equivalencia = c.EQUIVALENC();
+    d.modeloCheque = c.MODELOCHEQ();
+    d.centroCosto = c.CHKCCosto();
+    d.areaNegocio = c.CHKANegoc();
+    d.datanet = c.DATANET();
+    d.moneda = c.CODMONEDA();
+    d.tipo = c.TIPOCUENTA();
+    d.imputable = c.IMPUTABLE() == QLatin1String("S");
+    d.generaCentro = c.GENCCOSTO() == QLatin1String("S");
+    d.generaArea = c.GENANEGOC() == QLatin1String("S");
+    d.efe = c.CTAEFE() == QLatin1String("S");
+    muestroDatos(d);
+    m_saldosCuenta = {};
+    if (const ModeloGrilla *m = m_saldos->Modelo(); m != nullptr && m->Cantidad() > 0)
+        m_saldosCuenta = {m->Valor(0, QStringLiteral("SALDOLOC")).toDouble(),
+                          m->Valor(0, QStringLiteral("SALDOEXT")).toDouble()};
+    m_local->setText(RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte,
+                                                       m_saldosCuenta.local, 25, 0, true)
+                         .trimmed());
+    m_extr->setText(
+        RutinasImpresion::FormateoImporte(2, m_saldosCuenta.extranjero, 25, 0, true).trimmed());
+}
+
+void FRMCtaFondos::muestroDatos(const CuentasFondos::Datos &d)
+{
+    m_numero->setText(d.numero);
+    m_nombre->setText(d.nombre);
+    m_contable->setText(d.ctaContable);
+    m_equivalencia->setText(d.equivalencia);
+    m_modelo->setValor(d.modeloCheque.isEmpty() ? QStringLiteral("  ") : d.modeloCheque);
+    m_centro->setText(d.centroCosto);
+    m_area->setText(d.areaNegocio);
+    m_datanet->setText(d.datanet);
+    m_moneda->setListIndex(d.moneda == QLatin1String("E") ? 1 : 0);
+    setTipo(d.tipo);
+    m_imputable->setChecked(d.imputable);
+    m_genCentro->setChecked(d.generaCentro);
+    m_genArea->setChecked(d.generaArea);
+    m_efe->setChecked(d.efe);
+}
+
+CuentasFondos::Datos FRMCtaFondos::datos() const
+{
+    CuentasFondos::Datos d;
+    d.numero = m_numero->text().trimmed();
+    d.nombre = m_nombre->text().trimmed();
+    d.ctaContable = m_contable->text().trimmed();
+    d.equivalencia = m_equivalencia->text().trimmed();
+    d.modeloCheque = m_modelo->Valor().trimmed();
+    d.centroCosto = m_centro->text().trimmed();
+    d.areaNegocio = m_area->text().trimmed();
+    d.datanet = m_datanet->text().trimmed();
+    d.moneda = QString(kMonedas.at(std::clamp(m_moneda->ListIndex(), 0, 1)));
+    d.tipo = tipo();
+    d.imputable = m_imputable->isChecked();
+    d.generaCentro = m_genCentro->isChecked();
+    d.generaArea = m_genArea->isChecked();
+    d.efe = m_efe->isChecked();
+    return d;
+}
+
+void FRMCtaFondos::CamposHabilita(bool h)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_numero, m_nombre, m_contable,
+                                                       m_equivalencia, m_imputable, m_genCentro,
+                                                       m_efe, m_genArea, m_tipo, m_moneda})
+        w->setEnabled(h);
+    m_centro->setEnabled(h && m_genCentro->isChecked());
+    m_area->setEnabled(h && m_genArea->isChecked());
+    m_datanet->setEnabled(h && tipo() == QLatin1String("B"));
+    m_modelo->setEnabled(h && tipo() == QLatin1String("B"));
+    m_local->setEnabled(false);
+    m_extr->setEnabled(false);
+}
+
+void FRMCtaFondos::Procesar(const QString &modo)
+{
+    const QString numero = numeroActual();
+    if (modo != QLatin1String("N") && numero.isEmpty())
+        return;
+    const auto barrada = [this](int posicion) {
+        return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+    };
+    if (modo == QLatin1String("N") || modo == QLatin1String("C")) {
+        if (barrada(1))
+            return;
+        if (modo == QLatin1String("N")) {
+            muestroDatos({});
+            m_saldosCuenta = {};
+            m_local->setText(
+                RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, 0, 25, 0, true)
+                    .trimmed());
+            m_extr->setText(RutinasImpresion::FormateoImporte(2, 0, 25, 0, true).trimmed());
+        }
+        m_numero->clear();
+        m_anterior.clear();
+        m_modo = QStringLiteral("N");
+        m_tabs->setCurrentIndex(1);
+        m_aceptar->setEnabled(true);
+        CamposHabilita(true);
+        RutinasGenerales::DoyFoco(m_numero);
+        return;
+    }
+    if (modo == QLatin1String("M") || modo == QLatin1String("I")) {
+        if (barrada(modo == QLatin1String("M") ? 3 : 4))
+            return;
+        ClsPlanctas c;
+        c.setConexionActiva(*ConexionGestion);
+        if (!c.Leer(numero, true))
+            return;
+        CamposPone();
+        m_anterior = c.NroCuenta();
+        m_modo = modo;
+        m_tabs->setCurrentIndex(1);
+        m_aceptar->setEnabled(true);
+        if (modo == QLatin1String("M")) {
+            CamposHabilita(true);
+            m_numero->setEnabled(false);
+            RutinasGenerales::DoyFoco(m_nombre);
+        } else {
+            CamposHabilita(false);
+            m_numero->setEnabled(true);
+            RutinasGenerales::DoyFoco(m_numero);
+        }
+        return;
+    }
+    if (modo == QLatin1String("E")) {
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
+            return;
+        m_modo = modo;
+        const CuentasFondos::Eliminacion e = CuentasFondos::Eliminar(numero);
+        if (e == CuentasFondos::Eliminacion::Eliminada || e == CuentasFondos::Eliminacion::Fallo)
+            RutinasGrilla::RefrescoGrilla(m_estadoCuentas);
+        RutinasGenerales::DoyFoco(m_cuentas->Vista());
+    }
+}
+
+bool FRMCtaFondos::dejoCampo(QLineEdit *campo)
+{
+    if (m_cancelar->hasFocus() || !campo->isEnabled())
+        return true;
+    bool bien = true;
+    if (campo == m_numero) {
+        ClsPlanctas c;
+        c.setConexionActiva(*ConexionGestion);
+        bien = m_modo != QLatin1String("N") || campo->text().trimmed().isEmpty() ||
+               !c.Existe(campo->text().trimmed(), true);
+    } else if (campo == m_contable) {
+        bien = CuentasFondos::CuentaContableValida(campo->text());
+    } else if (campo == m_equivalencia) {
+        bien = !CuentasFondos::EquivalenciaTomada(campo->text(), m_numero->text());
+    }
+    if (!bien)
+        RutinasGenerales::DoyFoco(campo);
+    return bien;
+}
+
+void FRMCtaFondos::LupaCuentaContable()
+{
+    if (m_modo != QLatin1String("N") || !m_numero->text().trimmed().isEmpty())
+        return;
+    RespuestaConsulta = QStringLiteral("CWBCTA");
+    // In this mode the accounting lookup writes the account it gives into this window's
+    // fields itself.
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaCtaCC"));
+    m_centro->setEnabled(m_genCentro->isChecked());
+    m_area->setEnabled(m_genArea->isChecked());
+    if (m_numero->text().trimmed().isEmpty() || !dejoCampo(m_numero))
+        RutinasGenerales::DoyFoco(m_numero);
+    else
+        RutinasGenerales::DoyFoco(m_nombre);
+}
+
+void FRMCtaFondos::Aceptar()
+{
+    const CuentasFondos::Datos d = datos();
+    if (d.numero.isEmpty()) {
+        RutinasGenerales::DoyFoco(m_numero);
+        return;
+    }
+    if (d.nombre.isEmpty()) {
+        RutinasGenerales::DoyFoco(m_nombre);
+        return;
+    }
+    const CuentasFondos::Modo modo =
+        m_modo == QLatin1String("M")   ? CuentasFondos::Modo::Modificacion
+        : m_modo == QLatin1String("I") ? CuentasFondos::Modo::Renumeracion
+                                       : CuentasFondos::Modo::Nuevo;
+    m_aceptar->setEnabled(false);
+    CuentasFondos::Resultado r;
+    {
+        const Sistema::RelojDeArena reloj;
+        r = CuentasFondos::Grabar(modo, d, m_anterior);
+    }
+    switch (r) {
+    case CuentasFondos::Resultado::SinCambios:
+        m_aceptar->setEnabled(true);
+        return;
+    case CuentasFondos::Resultado::NumeroExistente:
+        m_aceptar->setEnabled(true);
+        m_tabs->setCurrentIndex(1);
+        RutinasGenerales::DoyFoco(m_numero);
+        return;
+    case CuentasFondos::Resultado::EquivalenciaUsada:
+        m_aceptar->setEnabled(true);
+        m_tabs->setCurrentIndex(1);
+        RutinasGenerales::DoyFoco(m_equivalencia);
+        return;
+    case CuentasFondos::Resultado::Grabada:
+    case CuentasFondos::Resultado::Fallo:
+        break;
+    }
+    vuelvoALaLista();
+}
+
+void FRMCtaFondos::vuelvoALaLista()
+{
+    CamposHabilita(false);
+    m_tabs->setCurrentIndex(0);
+    RutinasGrilla::RefrescoGrilla(m_estadoCuentas);
+}
+
+void FRMCtaFondos::Cancelar()
+{
+    if (m_tabs->currentIndex() == 1) {
+        m_tabs->setCurrentIndex(0);
+        cambioFila();
+        RutinasGenerales::DoyFoco(m_cuentas->Vista());
+        return;
+    }
+    if (QWidget *marco = parentWidget(); marco != nullptr && marco->inherits("QMdiSubWindow"))
+        marco->close();
+    else
+        close();
+}
+
+void FRMCtaFondos::menuDeLaLista()
+{
+    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+    QMenu *menu =
+        principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
+    if (menu == nullptr)
+        return;
+    OpcionMenuContextual.clear();
+    const bool hay = !numeroActual().isEmpty();
+    const QList<QAction *> items = menu->actions();
+    for (qsizetype i = 1; i < items.size() && i < 5; ++i)
+        items[i]->setEnabled(hay);
+    if (items.size() > 4)
+        items[4]->setText(QStringLiteral("&Renumerar"));
+    menu->exec(QCursor::pos());
+    RutinasGenerales::RestablezcoMenuContextual();
+    const QString opcion = std::exchange(OpcionMenuContextual, QString());
+    if (QStringLiteral("NEMCI").contains(opcion) && opcion.size() == 1)
+        Procesar(opcion);
+}
+
+bool FRMCtaFondos::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show) {
+        if (!std::exchange(m_activada, true))
+            RutinasGenerales::DoyFoco(m_cuentas->Vista());
+        if (property("Tag").toString() == QLatin1String("Nuevo")) {
+            setProperty("Tag", QString());
+            Procesar(QStringLiteral("N"));
+        }
+    }
+    return QWidget::event(evento);
+}
+
+bool FRMCtaFondos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_cuentas->Vista() && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        switch (tecla->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Procesar(numeroActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
+            return true;
+        case Qt::Key_Insert:
+            Procesar(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            Procesar(QStringLiteral("E"));
+            return true;
+        case Qt::Key_Control:
+            ModoOperacion = QStringLiteral("DESC");
+            return true;
+        default:
+            if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
+                tecla->text().at(0).isLetterOrNumber()) {
+                RutinasGenerales::BuscoPorLetra(tecla->text().at(0), *m_cuentas);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

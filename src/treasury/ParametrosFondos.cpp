@@ -1,0 +1,5 @@
+#include "ParametrosFondos.h"
+
+QDate FechaDesdeParametro;
+QDate FechaHastaParametro;
+QString ContextoConsultaMov;

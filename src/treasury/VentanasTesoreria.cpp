@@ -1,0 +1,32 @@
+#include "VentanasTesoreria.h"
+
+#include "FRMConsMov.h"
+#include "FRMConsValor.h"
+#include "FRMConsultaCtaFondos.h"
+#include "FRMCtaFondos.h"
+#include "FRMListadoCtaFondos.h"
+#include "FRMUtilMov.h"
+#include "Ventanas.h"
+
+namespace VentanasTesoreria {
+
+namespace {
+
+template <class Ventana> Ventanas::Fabrica fabricaFondos()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
+
+} // namespace
+
+void Registro()
+{
+    Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
+                       fabricaFondos<FRMConsultaCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
+    Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
+}
+
+} // namespace VentanasTesoreria

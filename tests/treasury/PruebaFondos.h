@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EstacionDePrueba.h"
+#include "Recordset.h"
+#include "clsConexion.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QTimer>
+#include <QVariantList>
+
+#include <functional>
+
+// A company with the funds tables at a workstation of its own (its printers for the listings),
+// and the rows the funds windows' tests give it.
+class PruebaFondos : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.ImpProv = QStringLiteral("N");
+        DatosGenerales.PeriodoFondos.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoFondos.IngresoHasta = QDate(2026, 12, 31);
+    }
+
+    void inserto(const QString &sentencia, const QVariantList &valores)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(sentencia, valores)) << sentencia.toStdString();
+    }
+    void cuenta(const QString &numero, const QString &tipo, const QString &nombre = {},
+                const QString &equivalencia = {})
+    {
+        inserto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
+                               "EQUIVALENC) VALUES (?,?,?,'L',?)"),
+                {numero, tipo, nombre.isEmpty() ? QStringLiteral("Cuenta ") + numero : nombre,
+                 equivalencia.isEmpty() ? QVariant() : QVariant(equivalencia)});
+    }
+    // A line of a movement: its key, account, side and signed local amount.
+    void renglon(const QDate &fecha, const QString &codigo, const QString &numero,
+                 const QString &rng, const QString &cuenta, double importe, double extranjero = 0)
+    {
+        inserto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,"
+                               "DH,IMPLOCAL,IMPSLOCAL,IMPEXTR,IMPSEXTR) VALUES "
+                               "(?,?,'0001',?,'X',?,?,?,?,?,?,?)"),
+                {fecha, codigo, numero, rng, cuenta,
+                 importe < 0 ? QStringLiteral("H") : QStringLiteral("D"), qAbs(importe), importe,
+                 qAbs(extranjero), extranjero});
+    }
+    void cabeza(const QDate &fecha, const QString &codigo, const QString &numero,
+                const QString &texto = QStringLiteral("Movimiento"))
+    {
+        inserto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA,TEXTO,ORIGMOV)"
+                               " VALUES (?,?,'0001',?,'X',?,'MF')"),
+                {fecha, codigo, numero, texto});
+    }
+    QVariant campo(const QString &sentencia, const QVariantList &valores = {})
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(sentencia, valores, rst, 3, 2);
+        return rst.Eof() ? QVariant() : rst.Fields(0);
+    }
+
+    // Runs `accion` on the modal window of that class once it shows.
+    template <class Ventana> static void alAbrirse(std::function<void(Ventana &)> accion)
+    {
+        QTimer::singleShot(0, [accion] {
+            auto *v = qobject_cast<Ventana *>(QApplication::activeModalWidget());
+            ASSERT_NE(v, nullptr);
+            accion(*v);
+        });
+    }
+};
