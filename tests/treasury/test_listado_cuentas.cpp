@@ -8,11 +8,11 @@
 #include "PruebaFondos.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "TextoDePdf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -67,12 +67,9 @@ protected:
         const QString pdf = m_carpeta + QStringLiteral("cuentas.pdf");
         if (!QFile::exists(pdf))
             return {};
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(texto.waitForFinished(30000));
+        const QString texto = TextoDePdf(pdf);
         QFile::remove(pdf);
-        return QString::fromUtf8(texto.readAllStandardOutput());
+        return texto;
     }
     QString m_carpeta;
 };
