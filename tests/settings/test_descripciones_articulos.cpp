@@ -11,6 +11,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DescripcionesArticulos.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "MDIMenuPrincipal.h"
@@ -47,6 +48,9 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The users' locks read the users file of the company's folder: the test's own, so
+        // that no empty users file is left where the test program runs.
+        DirectorioEmpresaActual = base->carpeta();
         DatosGenerales.Audit = true;
         DatosGenerales.DatosAudit = true;
         ControlDeClaves = true;
@@ -73,6 +77,7 @@ protected:
         DatosGenerales.EstructuraClientes.clear();
         DatosGenerales.EstructuraProveedores.clear();
         PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
         EmpresaDePrueba::TearDown();
     }
     QStringList filas()
