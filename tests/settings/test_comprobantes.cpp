@@ -13,7 +13,6 @@
 #include "FRMComprobantes.h"
 #include "FRMContrasenia.h"
 #include "FRMSalida.h"
-#include "ImpresorasEstacion.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Recordset.h"
@@ -406,13 +405,7 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
 {
     // The workstation's PDF printer "02", which files every document it prints.
     DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
-    defino(QStringLiteral("02"), 0,
-           {{1, QStringLiteral("Comprobantes PDF")},
-            {36, QStringLiteral("9")},
-            {37, QStringLiteral("PDF")}});
-    defino(QStringLiteral("02"), 1,
-           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    definoPdf(QStringLiteral("Comprobantes PDF"));
     // The document is opened for the user: a stand-in of the desktop's opener notes which.
     ProgramaFalso abridor(QStringLiteral("xdg-open"));
 

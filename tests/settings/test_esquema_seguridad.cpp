@@ -393,16 +393,9 @@ protected:
                                                   QStringLiteral("U")));
         PerfilUsuario = QStringLiteral("ADMIN").leftJustified(8);
         // A landscape page of small fixed-pitch type, 45 lines a page.
-        defino(QStringLiteral("02"), 0,
-               {{1, QStringLiteral("Listados PDF")},
-                {31, QStringLiteral("T")},
-                {34, QStringLiteral("45")},
-                {36, QStringLiteral("9")},
-                {37, QStringLiteral("PDF")},
-                {62, QStringLiteral("L")}});
-        defino(QStringLiteral("02"), 1,
-               {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+        definoPdf(
+            QStringLiteral("Listados PDF"),
+            {{31, QStringLiteral("T")}, {34, QStringLiteral("45")}, {62, QStringLiteral("L")}});
         RutinasImpresion::GraboRegistroImpresora(
             QStringLiteral("02"), QStringLiteral("FontSizeComprimida"), QStringLiteral("7"));
         m_version = std::exchange(VersionExcel, 1);
