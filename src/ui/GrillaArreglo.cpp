@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -203,6 +204,18 @@ GrillaArreglo::GrillaArreglo(QWidget *parent)
     m_vista->setItemDelegate(new DelegadoLista(m_modelo, m_vista));
     m_vista->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_vista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { m_seleccion.clear(); });
+    connect(m_vista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &elegidas, const QItemSelection &dejadas) {
+                for (const QItemSelectionRange &r : dejadas)
+                    for (int f = r.top(); f <= r.bottom(); ++f)
+                        if (!m_vista->selectionModel()->rowIntersectsSelection(f, {}))
+                            m_seleccion.removeOne(f);
+                for (const QItemSelectionRange &r : elegidas)
+                    for (int f = r.top(); f <= r.bottom(); ++f)
+                        if (!m_seleccion.contains(f))
+                            m_seleccion << f;
+            });
     m_vista->horizontalHeader()->setStretchLastSection(false);
     setFocusProxy(m_vista);
     auto *columna = new QVBoxLayout(this);
@@ -293,6 +306,11 @@ QList<int> GrillaArreglo::FilasSeleccionadas() const
     for (const QModelIndex &i : m_vista->selectionModel()->selectedIndexes())
         filas.insert(i.row());
     return {filas.begin(), filas.end()};
+}
+
+QList<int> GrillaArreglo::FilasEnOrdenDeSeleccion() const
+{
+    return m_seleccion;
 }
 
 int GrillaArreglo::BuscoPorInicio(const QString &campo, const QString &inicio, int desde)

@@ -40,6 +40,7 @@ public:
     void QuitoColumna(int indice) override;
     QString Texto(int fila, int columna) const override;
     QList<int> FilasSeleccionadas() const override;
+    QList<int> FilasEnOrdenDeSeleccion() const override;
     bool EnlazadaADatos() const override { return false; }
     int BuscoPorInicio(const QString &campo, const QString &inicio, int desde) override;
     void Refresco() override;
@@ -56,4 +57,7 @@ private:
     ModeloArreglo *m_modelo;
     QTableView *m_vista;
     PieDeGrilla *m_pie;
+    // The selected rows in the order the user selected them; a new or refreshed array starts
+    // with none.
+    QList<int> m_seleccion;
 };

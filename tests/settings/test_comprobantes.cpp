@@ -9,28 +9,26 @@
 #include "DatosGenerales.h"
 #include "EditTexto.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMComprobantes.h"
 #include "FRMContrasenia.h"
 #include "FRMSalida.h"
-#include "ImpresorasEstacion.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
 #include "Recordset.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+#include "TextoDePdf.h"
 #include "TextosDePrueba.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,15 +37,15 @@ namespace {
 
 using Dialogos::Respuesta;
 
-class Comprobantes : public EmpresaDePrueba
+// A company at a workstation of its own, whose settings and temporary files go with the test.
+class Comprobantes : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DirectorioEmpresaActual = base->carpeta();
         DatosGenerales = {};
         RutinasSarvel::CargoTiposComprobante({});
         PerfilUsuario = QStringLiteral("SUPER   9");
@@ -59,8 +57,7 @@ protected:
     {
         PerfilUsuario.clear();
         ControlDeClaves = false;
-        DirectorioEmpresaActual.clear();
-        EmpresaDePrueba::TearDown();
+        EstacionDePrueba::TearDown();
     }
     QStringList columna(const QString &sql)
     {
@@ -406,36 +403,11 @@ TEST_P(Comprobantes, LineaDeFormato)
 
 TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
 {
-    // A workstation of its own with a PDF printer "02" that files every document it prints.
-    QTemporaryDir estacion;
-    qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
-    EmpresaActual = QStringLiteral("Ferreteria");
+    // The workstation's PDF printer "02", which files every document it prints.
     DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
-    const auto impresora = [this](int digito,
-                                  std::initializer_list<std::pair<int, QString>> campos) {
-        QString funcion(100, QLatin1Char(' '));
-        for (const auto &[posicion, texto] : campos)
-            funcion.replace(posicion - 1, texto.size(), texto);
-        filaTablas(QStringLiteral("LPTS102") + QString::number(digito), funcion);
-    };
-    impresora(0, {{1, QStringLiteral("Comprobantes PDF")},
-                  {36, QStringLiteral("9")},
-                  {37, QStringLiteral("PDF")}});
-    impresora(1, {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
-    using RutinasImpresion::GraboRegistroImpresora;
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    definoPdf(QStringLiteral("Comprobantes PDF"));
     // The document is opened for the user: a stand-in of the desktop's opener notes which.
-    const QByteArray ruta = qgetenv("PATH"), temporal = qgetenv("TMPDIR");
-    QDir().mkpath(estacion.filePath(QStringLiteral("bin")));
-    QFile abridor(estacion.filePath(QStringLiteral("bin/xdg-open")));
-    ASSERT_TRUE(abridor.open(QIODevice::WriteOnly));
-    abridor.write("#!/bin/sh\necho \"$1\" > \"" +
-                  QFile::encodeName(estacion.filePath(QStringLiteral("abierto"))) + "\"\n");
-    abridor.close();
-    abridor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                           QFileDevice::ExeOwner);
-    qputenv("PATH", QFile::encodeName(estacion.filePath(QStringLiteral("bin"))) + ':' + ruta);
-    qputenv("TMPDIR", estacion.path().toLocal8Bit());
+    ProgramaFalso abridor(QStringLiteral("xdg-open"));
 
     // Format 1 of an invoice: a header datum and a literal, an item and a footer amount.
     filaTablas(QStringLiteral("SI6411A000"), QStringLiteral(" FC  Factura"));
@@ -474,23 +446,13 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
             << o.toStdString();
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Impresión Correcta ?"));
-    qputenv("PATH", ruta);
-    if (temporal.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", temporal);
-    QFile abierto(estacion.filePath(QStringLiteral("abierto")));
-    for (int i = 0; i < 100 && !abierto.exists(); ++i)
+    for (int i = 0; i < 100 && abridor.argumentos().isEmpty(); ++i)
         QTest::qWait(50);
-    QTest::qWait(50);
-    ASSERT_TRUE(abierto.open(QIODevice::ReadOnly));
-    const QString pdf = QString::fromLocal8Bit(abierto.readAll()).trimmed();
+    ASSERT_EQ(abridor.argumentos().size(), 1);
+    const QString pdf = abridor.argumentos().first();
     ASSERT_TRUE(pdf.endsWith(QStringLiteral(".pdf"))) << pdf.toStdString();
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(30000));
     // The text as a user would read it: composed accents, the page's form feed aside.
-    const QStringList lineas = QString::fromUtf8(texto.readAllStandardOutput())
+    const QStringList lineas = TextoDePdf(pdf)
                                    .normalized(QString::NormalizationForm_C)
                                    .remove(QLatin1Char('\f'))
                                    .split(QLatin1Char('\n'));
@@ -499,8 +461,6 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
     EXPECT_EQ(lineas.join(QLatin1Char('|')),
               QString(QStringLiteral("Razón Social|         FACTURA DE PRUEBA||Descripción||") +
                       QString(29, QLatin1Char(' ')) + QStringLiteral("1|Ferretería del Sur|")));
-    qunsetenv("TMOX_REGISTRO");
-    EmpresaActual.clear();
 }
 
 TEST_P(Comprobantes, CopiaDeFormatoEnUnaTransaccion)

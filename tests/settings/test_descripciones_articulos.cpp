@@ -11,6 +11,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DescripcionesArticulos.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "MDIMenuPrincipal.h"
@@ -39,7 +40,7 @@ namespace {
 using Dialogos::Respuesta;
 using Ventana = FRMDescripcionesArticulosClientesProveedores;
 
-class DescripcionesArticulos_ : public EmpresaDePrueba
+class VentanaDescripcionesArticulos : public EmpresaDePrueba
 {
 protected:
     void SetUp() override
@@ -47,6 +48,9 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The users' locks read the users file of the company's folder: the test's own, so
+        // that no empty users file is left where the test program runs.
+        DirectorioEmpresaActual = base->carpeta();
         DatosGenerales.Audit = true;
         DatosGenerales.DatosAudit = true;
         ControlDeClaves = true;
@@ -73,6 +77,7 @@ protected:
         DatosGenerales.EstructuraClientes.clear();
         DatosGenerales.EstructuraProveedores.clear();
         PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
         EmpresaDePrueba::TearDown();
     }
     QStringList filas()
@@ -122,7 +127,7 @@ protected:
     }
 };
 
-TEST_P(DescripcionesArticulos_, NewRowsAreCheckedSavedAndAuditedOneAfterTheOther)
+TEST_P(VentanaDescripcionesArticulos, NewRowsAreCheckedSavedAndAuditedOneAfterTheOther)
 {
     Ventana v;
     v.Procesar(QStringLiteral("N"));
@@ -217,7 +222,7 @@ TEST_P(DescripcionesArticulos_, NewRowsAreCheckedSavedAndAuditedOneAfterTheOther
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(DescripcionesArticulos_, CopyViewModifyAndDeleteARow)
+TEST_P(VentanaDescripcionesArticulos, CopyViewModifyAndDeleteARow)
 {
     alta("A-10", "C", "0000007");
     Ventana v;
@@ -271,7 +276,7 @@ TEST_P(DescripcionesArticulos_, CopyViewModifyAndDeleteARow)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(DescripcionesArticulos_, DeletingByPartyOrByArticleTakesExactlyTheirRows)
+TEST_P(VentanaDescripcionesArticulos, DeletingByPartyOrByArticleTakesExactlyTheirRows)
 {
     for (const auto &[a, t, p] : {std::tuple{"A-10", "C", "0000007"},
                                   {"B-20", "C", "0000007"},
@@ -305,7 +310,7 @@ TEST_P(DescripcionesArticulos_, DeletingByPartyOrByArticleTakesExactlyTheirRows)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(DescripcionesArticulos_, AFailedDeleteOrAuditLeavesRowsAndTrailAsTheyWere)
+TEST_P(VentanaDescripcionesArticulos, AFailedDeleteOrAuditLeavesRowsAndTrailAsTheyWere)
 {
     alta("A-10", "C", "0000007");
     alta("A-10", "P", "0");
@@ -337,7 +342,7 @@ TEST_P(DescripcionesArticulos_, AFailedDeleteOrAuditLeavesRowsAndTrailAsTheyWere
     EXPECT_EQ(filas().size(), 2);
 }
 
-TEST_P(DescripcionesArticulos_, AFailedSaveKeepsWhatWasTyped)
+TEST_P(VentanaDescripcionesArticulos, AFailedSaveKeepsWhatWasTyped)
 {
     Ventana v;
     v.Procesar(QStringLiteral("N"));
@@ -360,7 +365,7 @@ TEST_P(DescripcionesArticulos_, AFailedSaveKeepsWhatWasTyped)
     EXPECT_EQ(auditoria().size(), 1);
 }
 
-TEST_P(DescripcionesArticulos_, LookupsAndAttachments)
+TEST_P(VentanaDescripcionesArticulos, LookupsAndAttachments)
 {
     alta("A-10", "C", "0000007");
     alta("B-20", "P", "0");
@@ -407,7 +412,7 @@ TEST_P(DescripcionesArticulos_, LookupsAndAttachments)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(DescripcionesArticulos_, TheMainWindowsPopUpRunsTheDeletionsByPartyAndByArticle)
+TEST_P(VentanaDescripcionesArticulos, TheMainWindowsPopUpRunsTheDeletionsByPartyAndByArticle)
 {
     for (const auto &[a, t, p] :
          {std::tuple{"A-10", "C", "0000007"}, {"B-20", "C", "0000007"}, {"A-10", "P", "0"}})
@@ -459,7 +464,7 @@ TEST_P(DescripcionesArticulos_, TheMainWindowsPopUpRunsTheDeletionsByPartyAndByA
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(DescripcionesArticulos_, TheUsersLocksBarTheirOperations)
+TEST_P(VentanaDescripcionesArticulos, TheUsersLocksBarTheirOperations)
 {
     alta("A-10", "C", "0000007");
     PerfilUsuario = QStringLiteral("PEPE    1");
@@ -486,7 +491,7 @@ TEST_P(DescripcionesArticulos_, TheUsersLocksBarTheirOperations)
     EXPECT_TRUE(filas().isEmpty());
 }
 
-TEST_P(DescripcionesArticulos_, UnknownCodesAndRowsWithoutArticleDoNothing)
+TEST_P(VentanaDescripcionesArticulos, UnknownCodesAndRowsWithoutArticleDoNothing)
 {
     Ventana v;
     ASSERT_EQ(v.Tabla()->CantidadFilas(), 0);
@@ -497,6 +502,6 @@ TEST_P(DescripcionesArticulos_, UnknownCodesAndRowsWithoutArticleDoNothing)
     EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
 }
 
-TMOX_MOTORES_DE_PRUEBA(DescripcionesArticulos_);
+TMOX_MOTORES_DE_PRUEBA(VentanaDescripcionesArticulos);
 
 } // namespace

@@ -4,7 +4,6 @@
 // the program's PDF printer and to a workbook, read back, on SQLite and on PostgreSQL.
 
 #include "../security/MenuDeVentana.h"
-#include "EstacionDePrueba.h"
 #include "ArchivoUsuarios.h"
 #include "CodePage.h"
 #include "DatosGenerales.h"
@@ -12,6 +11,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "EsquemaSeguridad.h"
+#include "EstacionDePrueba.h"
 #include "FRMPassword.h"
 #include "FRMSalida.h"
 #include "GrillaArreglo.h"
@@ -393,16 +393,9 @@ protected:
                                                   QStringLiteral("U")));
         PerfilUsuario = QStringLiteral("ADMIN").leftJustified(8);
         // A landscape page of small fixed-pitch type, 45 lines a page.
-        defino(QStringLiteral("02"), 0,
-               {{1, QStringLiteral("Listados PDF")},
-                {31, QStringLiteral("T")},
-                {34, QStringLiteral("45")},
-                {36, QStringLiteral("9")},
-                {37, QStringLiteral("PDF")},
-                {62, QStringLiteral("L")}});
-        defino(QStringLiteral("02"), 1,
-               {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+        definoPdf(
+            QStringLiteral("Listados PDF"),
+            {{31, QStringLiteral("T")}, {34, QStringLiteral("45")}, {62, QStringLiteral("L")}});
         RutinasImpresion::GraboRegistroImpresora(
             QStringLiteral("02"), QStringLiteral("FontSizeComprimida"), QStringLiteral("7"));
         m_version = std::exchange(VersionExcel, 1);
@@ -554,6 +547,27 @@ TEST_P(EsquemaDeUsuarios, ListarSoloElUsuarioElegido)
     EXPECT_TRUE(texto.contains(QStringLiteral("Esquema de Seguridad para el Usuario VENTA")));
     EXPECT_FALSE(texto.contains(QStringLiteral("SUPER")));
     EXPECT_EQ(v.Tabla()->FilaActual(), 1);
+}
+
+TEST_P(EsquemaDeUsuarios, ListarLosElegidosEnElOrdenEnQueSeEligieron)
+{
+    FRMPassword v;
+    ASSERT_EQ(v.Tabla()->Texto(0, 0), QStringLiteral("SUPER"));
+    ASSERT_EQ(v.Tabla()->Texto(1, 0), QStringLiteral("VENTA"));
+    QItemSelectionModel *seleccion = v.Tabla()->Vista()->selectionModel();
+    for (int f : {1, 0})
+        seleccion->select(v.Tabla()->Vista()->model()->index(f, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString archivo = m_dir.filePath(QStringLiteral("elegidos.txt"));
+    listo(v, QStringLiteral("AA"), archivo, QStringLiteral("10"));
+    const QString texto = lineasDe(archivo).join(u'\n');
+    const qsizetype venta =
+        texto.indexOf(QStringLiteral("Esquema de Seguridad para el Usuario VENTA"));
+    const qsizetype super =
+        texto.indexOf(QStringLiteral("Esquema de Seguridad para el Usuario SUPER"));
+    ASSERT_GE(venta, 0);
+    ASSERT_GE(super, 0);
+    EXPECT_LT(venta, super) << "VENTA was selected first";
 }
 
 TMOX_MOTORES_DE_PRUEBA(EsquemaDeUsuarios);

@@ -164,17 +164,10 @@ TEST_P(TablasGenerales, TheMasterListingReadBackFromItsPdf)
 {
     // The program's PDF printer, whose documents go to a folder under a name, set up as a
     // listing of 132 columns needs it: a fixed-pitch font, compressed to 7 points.
-    defino(QStringLiteral("02"), 0,
-           {{1, QStringLiteral("Listados PDF")},
-            {31, QStringLiteral("T")},
-            {36, QStringLiteral("9")},
-            {37, QStringLiteral("PDF")}});
-    defino(QStringLiteral("02"), 1,
-           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    definoPdf(QStringLiteral("Listados PDF"), {{31, QStringLiteral("T")}});
     const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(carpeta));
     using RutinasImpresion::GraboRegistroImpresora;
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
     GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("FontSizeComprimida"),
                            QStringLiteral("7"));
     GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),

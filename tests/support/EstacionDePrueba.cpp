@@ -1,6 +1,7 @@
 #include "EstacionDePrueba.h"
 
 #include "EmpresaActual.h"
+#include "ImpresorasEstacion.h"
 #include "ParametrosConsulta.h"
 #include "RutinasBaseDatos.h"
 
@@ -30,7 +31,7 @@ void EstacionDePrueba::TearDown()
 }
 
 void EstacionDePrueba::defino(const QString &codigo, int digito,
-                              std::initializer_list<std::pair<int, QString>> campos)
+                              const QList<std::pair<int, QString>> &campos)
 {
     QString funcion(100, QLatin1Char(' '));
     for (const auto &[posicion, texto] : campos)
@@ -54,4 +55,16 @@ void EstacionDePrueba::definoMatricial()
            {{1, QStringLiteral("027069")}, {36, QStringLiteral("027070")}});
     defino(QStringLiteral("01"), 3,
            {{1, QStringLiteral("027048")}, {36, QStringLiteral("027050")}});
+}
+
+void EstacionDePrueba::definoPdf(const QString &nombre,
+                                 const QList<std::pair<int, QString>> &campos)
+{
+    defino(QStringLiteral("02"), 0,
+           QList<std::pair<int, QString>>{
+               {1, nombre}, {36, QStringLiteral("9")}, {37, QStringLiteral("PDF")}} +
+               campos);
+    defino(QStringLiteral("02"), 1,
+           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
 }

@@ -2,9 +2,10 @@
 
 #include "EmpresaDePrueba.h"
 
+#include <QList>
+#include <QString>
 #include <QTemporaryDir>
 
-#include <initializer_list>
 #include <utility>
 
 // A company open at a workstation of its own: the workstation's settings and temporary folder
@@ -17,10 +18,12 @@ protected:
     void TearDown() override;
 
     // A row of a printer's definition: the texts at their 1-based positions in FUNCION.
-    void defino(const QString &codigo, int digito,
-                std::initializer_list<std::pair<int, QString>> campos);
+    void defino(const QString &codigo, int digito, const QList<std::pair<int, QString>> &campos);
     // A direct printer "01" of 72 lines that fills its last page, with its control codes.
     void definoMatricial();
+    // The program's PDF printer "02" under the name, in a fixed-pitch font, installed at this
+    // workstation; `campos` add to the positions of its first row.
+    void definoPdf(const QString &nombre, const QList<std::pair<int, QString>> &campos = {});
 
     QTemporaryDir m_dir;
 

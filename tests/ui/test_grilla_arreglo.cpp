@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -358,6 +359,35 @@ TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
     for (const char *visto : {"Código", "Nombre", "00", "31", "Page: 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();
+}
+
+TEST(SeleccionDeGrillaDeLineas, KeepsTheOrderOfTheUsersClicksUntilTheLinesAreRefreshed)
+{
+    ArregloLineas t = tabla(4, 2);
+    QWidget ventana;
+    auto *g = new GrillaArreglo(&ventana);
+    (new QVBoxLayout(&ventana))->addWidget(g);
+    g->AgregoColumna({.DataField = QStringLiteral("A")});
+    g->AgregoColumna({.DataField = QStringLiteral("B")});
+    g->Enlazo(&t);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const auto clic = [g](int fila, Qt::KeyboardModifiers teclas) {
+        const QRect celda = g->Vista()->visualRect(g->Vista()->model()->index(fila, 1));
+        QTest::mouseClick(g->Vista()->viewport(), Qt::LeftButton, teclas, celda.center());
+    };
+    clic(2, {});
+    clic(0, Qt::ControlModifier);
+    clic(3, Qt::ControlModifier);
+    EXPECT_EQ(g->FilasEnOrdenDeSeleccion(), (QList<int>{2, 0, 3}));
+    EXPECT_EQ(g->FilasSeleccionadas(), (QList<int>{0, 2, 3}));
+    clic(0, Qt::ControlModifier);
+    EXPECT_EQ(g->FilasEnOrdenDeSeleccion(), (QList<int>{2, 3})) << "a row let go leaves the order";
+    clic(1, {});
+    EXPECT_EQ(g->FilasEnOrdenDeSeleccion(), (QList<int>{1})) << "a plain click starts again";
+    g->Refresco();
+    EXPECT_TRUE(g->FilasSeleccionadas().isEmpty());
+    EXPECT_TRUE(g->FilasEnOrdenDeSeleccion().isEmpty()) << "refreshed lines are new rows";
 }
 
 } // namespace

@@ -195,15 +195,9 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraUsableElListadoSeCancelaConSuMotivo)
 
 TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 {
-    defino(QStringLiteral("02"), 0,
-           {{1, QStringLiteral("Comprobantes PDF")},
-            {36, QStringLiteral("9")},
-            {37, QStringLiteral("PDF")}});
-    defino(QStringLiteral("02"), 1,
-           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    definoPdf(QStringLiteral("Comprobantes PDF"));
     const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
     QDir().mkpath(carpeta);
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
     GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
                            QStringLiteral("S"));
     GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"), carpeta);

@@ -89,6 +89,21 @@ bool EscriboNumeroIzquierda(QString &funcion, int posicion, int ancho, double va
     return true;
 }
 
+bool EscriboCifras(QString &funcion, int posicion, int ancho, int valor, const QString &campo,
+                   QString &error)
+{
+    const QString t = QString::number(valor).rightJustified(ancho, QLatin1Char('0'));
+    if (valor < 0 || t.size() > ancho) {
+        error = QStringLiteral("El valor %1 de \"%2\" no cabe en los %3 dígitos de su campo.")
+                    .arg(valor)
+                    .arg(campo)
+                    .arg(ancho);
+        return false;
+    }
+    pongo(funcion, posicion, t);
+    return true;
+}
+
 double LeoNumero(const QString &funcion, int posicion, int ancho)
 {
     const QString t = campo(funcion, posicion, ancho).remove(QLatin1Char(' '));

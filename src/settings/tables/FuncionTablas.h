@@ -30,6 +30,10 @@ bool EscriboTextoDerecha(QString &funcion, int posicion, int ancho, const QStrin
 bool EscriboNumero(QString &funcion, int posicion, int ancho, double valor);
 // The number with its blanks removed, left-aligned; false (nothing written) when it does not fit.
 bool EscriboNumeroIzquierda(QString &funcion, int posicion, int ancho, double valor);
+// A count as `ancho` digits, zero-padded; a negative one or one of more digits is refused with
+// the message that says so, naming the field's caption, and nothing is written.
+bool EscriboCifras(QString &funcion, int posicion, int ancho, int valor, const QString &campo,
+                   QString &error);
 // The number of the field: blanks ignored, "." the decimal mark, read up to the first
 // character that cannot continue it; 0 when none.
 double LeoNumero(const QString &funcion, int posicion, int ancho);

@@ -801,7 +801,7 @@ void FRMPassword::Listado(bool todos, RegistroListado &listado)
         for (int f = 0; f < m_filas.Filas(); ++f)
             filas << f;
     else
-        filas = m_tabla->FilasSeleccionadas();
+        filas = m_tabla->FilasEnOrdenDeSeleccion();
     if (filas.isEmpty() && inicial >= 0)
         filas << inicial;
     QList<ArchivoUsuarios::Usuario> usuarios;

@@ -11,6 +11,7 @@ namespace CopiasComprobante {
 
 namespace {
 
+using FuncionTablas::EscriboCifras;
 using FuncionTablas::EscriboTexto;
 using FuncionTablas::Leo;
 
@@ -24,20 +25,6 @@ struct Posiciones
 constexpr Posiciones kOtras{17, 19, 21, 23, 24, 25, 26, 27, 42, 72};
 constexpr Posiciones kLetraB{44, 46, 48, 50, 51, 52, 53, 54, 69, 73};
 
-bool cifras(QString &f, int posicion, int ancho, int valor, const QString &campo, QString &error)
-{
-    const QString texto = QString::number(valor).rightJustified(ancho, QLatin1Char('0'));
-    if (valor < 0 || texto.size() > ancho) {
-        error = QStringLiteral("El valor %1 de \"%2\" no cabe en los %3 dígitos de su campo.")
-                    .arg(valor)
-                    .arg(campo)
-                    .arg(ancho);
-        return false;
-    }
-    EscriboTexto(f, posicion, ancho, texto);
-    return true;
-}
-
 bool mitad(QString &f, const Posiciones &p, const Mitad &m, const QString &grupo, QString &error)
 {
     const QString impresora = m.impresora.trimmed();
@@ -46,15 +33,16 @@ bool mitad(QString &f, const Posiciones &p, const Mitad &m, const QString &grupo
                     .arg(impresora, grupo);
         return false;
     }
-    if (!cifras(f, p.cabeza, 2, m.lineasCabeza,
-                grupo + QStringLiteral(": Líneas entre Cabeza y 1º item"), error) ||
-        !cifras(f, p.items, 2, m.items, grupo + QStringLiteral(": Cantidad de Items"), error) ||
-        !cifras(f, p.pie, 2, m.lineasPie, grupo + QStringLiteral(": Líneas entre Pie y Cabeza"),
-                error) ||
-        !cifras(f, p.comprobantes, 1, m.comprobantes,
-                grupo + QStringLiteral(": Cantidad de Comprobantes"), error) ||
-        !cifras(f, p.ingresar, 2, m.itemsIngresar, grupo + QStringLiteral(": Items a Ingresar"),
-                error))
+    if (!EscriboCifras(f, p.cabeza, 2, m.lineasCabeza,
+                       grupo + QStringLiteral(": Líneas entre Cabeza y 1º item"), error) ||
+        !EscriboCifras(f, p.items, 2, m.items, grupo + QStringLiteral(": Cantidad de Items"),
+                       error) ||
+        !EscriboCifras(f, p.pie, 2, m.lineasPie,
+                       grupo + QStringLiteral(": Líneas entre Pie y Cabeza"), error) ||
+        !EscriboCifras(f, p.comprobantes, 1, m.comprobantes,
+                       grupo + QStringLiteral(": Cantidad de Comprobantes"), error) ||
+        !EscriboCifras(f, p.ingresar, 2, m.itemsIngresar,
+                       grupo + QStringLiteral(": Items a Ingresar"), error))
         return false;
     EscriboTexto(f, p.formato, 1, m.formato.trimmed());
     EscriboTexto(f, p.impresora, 1, impresora.left(1));

@@ -21,17 +21,10 @@ constexpr int kLargoLiteral = 89; // positions 12 to 100
 bool cifras(QString &f, int posicion, int ancho, int valor, const QString &campo, Campo donde,
             Rechazo &rechazo)
 {
-    const QString texto = QString::number(valor).rightJustified(ancho, QLatin1Char('0'));
-    if (valor < 0 || texto.size() > ancho) {
-        rechazo = {QStringLiteral("El valor %1 de \"%2\" no cabe en los %3 dígitos de su campo.")
-                       .arg(valor)
-                       .arg(campo)
-                       .arg(ancho),
-                   donde};
-        return false;
-    }
-    EscriboTexto(f, posicion, ancho, texto);
-    return true;
+    if (FuncionTablas::EscriboCifras(f, posicion, ancho, valor, campo, rechazo.mensaje))
+        return true;
+    rechazo.campo = donde;
+    return false;
 }
 
 } // namespace
