@@ -1,0 +1,11 @@
+#include "VentanasVentas.h"
+
+#include "Ventanas.h"
+
+namespace VentanasVentas {
+
+void Registro()
+{
+}
+
+} // namespace VentanasVentas
