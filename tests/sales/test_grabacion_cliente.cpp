@@ -13,7 +13,7 @@
 #include "GrabacionCliente.h"
 #include "Recordset.h"
 #include "RutinasDorselPercepciones.h"
-#include "Transaccion.h"
+#include "SentenciaQueFalla.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@
 namespace {
 
 using Dialogos::Respuesta;
-using GrabacionCliente::Campo;
+using CampoCliente = GrabacionCliente::Campo;
 using GrabacionCliente::Datos;
-using GrabacionCliente::Foco;
+using FocoCliente = GrabacionCliente::Foco;
 
 class GrabacionClientes : public EmpresaDePrueba
 {
@@ -120,7 +120,7 @@ struct CasoControl
     const char *nombre;
     std::function<void(ClsClientes &, Datos &, clsConexion &)> preparo;
     QList<Respuesta> respuestas;
-    std::optional<Foco> foco;
+    std::optional<FocoCliente> foco;
     const char *mensaje; // the beginning of the last message shown; nullptr: none
 };
 
@@ -144,9 +144,17 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
         };
     };
     const CasoControl casos[] = {
-        {"sin codigo", campo("NUMERO", ""), {}, Foco{1, Campo::Numero}, nullptr},
-        {"sin razon social", campo("RAZONSOC", " "), {}, Foco{1, Campo::RazonSocial}, nullptr},
-        {"sin cuit en Argentina", campo("CUIT", ""), {}, Foco{1, Campo::Cuit}, nullptr},
+        {"sin codigo", campo("NUMERO", ""), {}, FocoCliente{1, CampoCliente::Numero}, nullptr},
+        {"sin razon social",
+         campo("RAZONSOC", " "),
+         {},
+         FocoCliente{1, CampoCliente::RazonSocial},
+         nullptr},
+        {"sin cuit en Argentina",
+         campo("CUIT", ""),
+         {},
+         FocoCliente{1, CampoCliente::Cuit},
+         nullptr},
         {"sin cuit en Chile",
          [](ClsClientes &cl, Datos &, clsConexion &) {
              DatosGenerales.PAIS = QStringLiteral("C");
@@ -155,16 +163,48 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
          {},
          std::nullopt,
          nullptr},
-        {"sin transporte", campo("TRANSPORTE", ""), {}, Foco{1, Campo::Transporte}, nullptr},
-        {"sin provincia", campo("PROVINCIA", ""), {}, Foco{1, Campo::Provincia}, nullptr},
-        {"sin pais", campo("CODPAIS", ""), {}, Foco{1, Campo::Pais}, nullptr},
-        {"sin impuesto", campo("IMPUESTO", ""), {}, Foco{1, Campo::CodImpuesto}, nullptr},
-        {"sin codigo factura", campo("CODFACT", ""), {}, Foco{1, Campo::CodFactura}, nullptr},
-        {"sin condicion", campo("CONDVTA", ""), {}, Foco{1, Campo::CondVenta}, nullptr},
-        {"sin lista", campo("LISTAPREC", ""), {}, Foco{1, Campo::Precios}, nullptr},
-        {"sin vendedor", campo("VENDEDOR", ""), {}, Foco{1, Campo::Vendedor}, nullptr},
-        {"sin cobrador", campo("COBRADOR", ""), {}, Foco{1, Campo::Cobrador}, nullptr},
-        {"sin tipo de documento", campo("CODIGOCUIT", ""), {}, Foco{1, Campo::CodCuit}, nullptr},
+        {"sin transporte",
+         campo("TRANSPORTE", ""),
+         {},
+         FocoCliente{1, CampoCliente::Transporte},
+         nullptr},
+        {"sin provincia",
+         campo("PROVINCIA", ""),
+         {},
+         FocoCliente{1, CampoCliente::Provincia},
+         nullptr},
+        {"sin pais", campo("CODPAIS", ""), {}, FocoCliente{1, CampoCliente::Pais}, nullptr},
+        {"sin impuesto",
+         campo("IMPUESTO", ""),
+         {},
+         FocoCliente{1, CampoCliente::CodImpuesto},
+         nullptr},
+        {"sin codigo factura",
+         campo("CODFACT", ""),
+         {},
+         FocoCliente{1, CampoCliente::CodFactura},
+         nullptr},
+        {"sin condicion",
+         campo("CONDVTA", ""),
+         {},
+         FocoCliente{1, CampoCliente::CondVenta},
+         nullptr},
+        {"sin lista", campo("LISTAPREC", ""), {}, FocoCliente{1, CampoCliente::Precios}, nullptr},
+        {"sin vendedor",
+         campo("VENDEDOR", ""),
+         {},
+         FocoCliente{1, CampoCliente::Vendedor},
+         nullptr},
+        {"sin cobrador",
+         campo("COBRADOR", ""),
+         {},
+         FocoCliente{1, CampoCliente::Cobrador},
+         nullptr},
+        {"sin tipo de documento",
+         campo("CODIGOCUIT", ""),
+         {},
+         FocoCliente{1, CampoCliente::CodCuit},
+         nullptr},
         {"sin tipo de documento que no se ofrece",
          [](ClsClientes &cl, Datos &d, clsConexion &) {
              cl.setCodigoCUIT({});
@@ -176,7 +216,7 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
         {"cuenta corriente inexistente rechazada",
          campo("NUMCTACTE", "0000077"),
          {Respuesta::No},
-         Foco{1, Campo::NumeroCtaCte},
+         FocoCliente{1, CampoCliente::NumeroCtaCte},
          "El Cliente del Código de Cta.Cte. 0000077 no existe."},
         {"cuenta corriente inexistente aceptada",
          campo("NUMCTACTE", "0000077"),
@@ -191,7 +231,7 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
                                 "('0000001','000100000001','FA')")));
          },
          {},
-         Foco{1, Campo::CodImpuesto},
+         FocoCliente{1, CampoCliente::CodImpuesto},
          "El Cliente tiene Movimientos en Cuenta Corriente, No puede modificar el Código de "
          "Impuesto.Si el Cliente"},
         {"impuesto cambiado sin comprobantes", modifico("CF"), {}, std::nullopt, nullptr},
@@ -201,12 +241,12 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
              cl.setCuit(QStringLiteral("20-12345678-0"));
          },
          {Respuesta::Cancelar},
-         Foco{1, Campo::Cuit},
+         FocoCliente{1, CampoCliente::Cuit},
          "Dígito Verificador Incorrecto."},
         {"cuit de otro cliente rechazado",
          campo("CUIT", "20-12345678-6"),
          {Respuesta::No},
-         Foco{1, Campo::Cuit},
+         FocoCliente{1, CampoCliente::Cuit},
          "C.U.I.T. existente en el cliente\n0000009 Vecino S.A."},
         {"ingresos brutos sin numero cancelado",
          [](ClsClientes &cl, Datos &, clsConexion &) {
@@ -214,7 +254,7 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
              cl.setCALCPIBPR(QStringLiteral("1"));
          },
          {Respuesta::Cancelar},
-         Foco{1, Campo::IngrBrutos},
+         FocoCliente{1, CampoCliente::IngrBrutos},
          "No se ha ingresado el Número de IIBB."},
         {"coeficientes por encima de cien",
          [](ClsClientes &cl, Datos &d, clsConexion &) {
@@ -226,7 +266,7 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
              }
          },
          {},
-         Foco{3, Campo::Provincias},
+         FocoCliente{3, CampoCliente::Provincias},
          "La Suma de los Coeficientes"},
         {"coeficientes que no se controlan sin percepcion",
          [](ClsClientes &, Datos &d, clsConexion &) {
@@ -239,7 +279,7 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
         {"clave personal sin vendedores rechazada",
          campo("CLAVEPERSONAL", "12345678"),
          {Respuesta::No},
-         Foco{4, Campo::Vendedores},
+         FocoCliente{4, CampoCliente::Vendedores},
          "No se Selecciono Ningún Vendedor Principal y Alternativo."},
         {"clave personal de un cliente comun",
          [](ClsClientes &cl, Datos &, clsConexion &) {
@@ -252,7 +292,7 @@ TEST_P(GrabacionClientes, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCorrec
         {"codigo existente",
          sql("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Otro')"),
          {},
-         Foco{1, Campo::Numero},
+         FocoCliente{1, CampoCliente::Numero},
          "Cliente 0000001 Existente."},
     };
     for (const CasoControl &caso : casos) {
@@ -394,21 +434,13 @@ TEST_P(GrabacionClientes, AFailedSellerInsertLeavesTheFourTablesAsTheyWere)
         m_datos.provinciasEditadas = true;
         m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
     };
-    // Which statement inserts the second seller: a first run, undone by an outer transaction.
-    int enesima = 0;
-    {
-        ClsClientes ensayo;
-        ensayo.setConexionActiva(*ConexionGestion);
-        preparo(ensayo);
-        Transaccion exterior(*ConexionGestion);
-        ConexionQueFalla contador(*ConexionGestion, 1000);
-        ASSERT_TRUE(GrabacionCliente::Grabo(ensayo, m_datos));
-        const QStringList &s = contador.sentencias();
-        for (int i = 0; i < s.size(); ++i)
-            if (s[i].startsWith(QLatin1String("INSERT INTO CLTEVEND")))
-                enesima = i + 1;
-        ASSERT_TRUE(exterior.rollback());
-    }
+    // Where the second seller is inserted: a first run, undone.
+    ClsClientes ensayo;
+    ensayo.setConexionActiva(*ConexionGestion);
+    preparo(ensayo);
+    const int enesima = LugarDeSentencia(
+        *ConexionGestion, [&] { ASSERT_TRUE(GrabacionCliente::Grabo(ensayo, m_datos)); },
+        QStringLiteral("INSERT INTO CLTEVEND"), 2);
     ASSERT_GT(enesima, 0);
     ASSERT_EQ(tablas(QStringLiteral("0000009")), antes);
 
