@@ -1,11 +1,24 @@
 #include "VentanasVentas.h"
 
+#include "FRMActCredito.h"
+#include "FRMVendedores.h"
 #include "Ventanas.h"
 
 namespace VentanasVentas {
 
+namespace {
+
+template <class Ventana> Ventanas::Fabrica fabrica()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
+
+} // namespace
+
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
+    Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }
 
 } // namespace VentanasVentas
