@@ -1,6 +1,7 @@
 #include "VentanasVentas.h"
 
 #include "FRMActCredito.h"
+#include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMVendedores.h"
 #include "Ventanas.h"
@@ -19,6 +20,7 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
+    Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }

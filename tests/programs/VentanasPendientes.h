@@ -33,7 +33,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCierreOrdenes",
     "FRMCierres",
     "FRMClasificacionABC",
-    "FRMClientes",
     "FRMCobranzas",
     "FRMComposiciones",
     "FRMComprobantes",

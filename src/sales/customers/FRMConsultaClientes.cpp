@@ -291,9 +291,7 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
         if (!conShift)
             MenuValores();
     });
-    if (QItemSelectionModel *seleccion = m_tabla->Vista()->selectionModel())
-        connect(seleccion, &QItemSelectionModel::currentRowChanged, this,
-                &FRMConsultaClientes::CambioCliente);
+    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMConsultaClientes::CambioCliente);
     m_tabla->Vista()->installEventFilter(this);
 }
 

@@ -142,11 +142,10 @@ FRMVendedores::FRMVendedores(QWidget *padre)
         if (!opcion.isEmpty())
             ProcesoOpcion(opcion);
     });
-    connect(m_tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] {
-                if (TabDatos->isTabEnabled(0))
-                    ProcesoOpcion(QStringLiteral("V"));
-            });
+    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
+        if (TabDatos->isTabEnabled(0))
+            ProcesoOpcion(QStringLiteral("V"));
+    });
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
             [this] { ProcesoOpcion(QStringLiteral("M")); });
     m_tabla->Vista()->installEventFilter(this);

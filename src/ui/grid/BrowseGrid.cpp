@@ -287,6 +287,9 @@ void BrowseGrid::Enlazo(std::unique_ptr<ModeloGrilla> modelo)
                                 if (!m_seleccion.contains(f))
                                     m_seleccion << f;
                 });
+    if (m_vista->selectionModel() != nullptr)
+        connect(m_vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex &actual) { Q_EMIT FilaActualCambiada(actual.row()); });
     aplicoColumnas();
     for (int p = 0; p < posiciones.size(); ++p)
         for (int c = 0; c < posiciones.size(); ++c)

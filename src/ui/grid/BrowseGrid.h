@@ -106,6 +106,8 @@ Q_SIGNALS:
     // The filter button of a column's filter-bar cell, and Enter in a filter-bar cell.
     void BotonFiltro(int columna);
     void FiltroConfirmado();
+    // The current row moved (whatever rows the grid shows at the time).
+    void FilaActualCambiada(int fila);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

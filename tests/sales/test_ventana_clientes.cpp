@@ -1,0 +1,289 @@
+// The customer window offscreen, on each engine: the browse over a range with and without
+// balances, a new customer typed and saved through the checks, the personal password that the
+// window never shows decoded, a failed save that keeps what was typed, and the quick new
+// customer that document windows ask for.
+
+#include "BrowseGrid.h"
+#include "ClavePersonal.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "FRMClientes.h"
+#include "ListaDeSeleccion.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "RutinasGeneralesNumeros.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaClientes : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.Audit = true;
+        DatosGenerales.DatosAudit = true;
+        ControlDeClaves = true;
+        EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.DecimalImporte = 2;
+        for (const char *s :
+             {"INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI03101','Buenos Aires')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI281200','Argentina')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021CRI','Resp. Inscripto')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI21180','C.U.I.T.')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FA','Factura A      FC')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI08101','Contado                       "
+              "       V')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI071001','Propio')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI20101','General')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI331DOL','Dólar')",
+              "INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','Uno')",
+              "INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('002','Dos')"})
+            ejecuto(QString::fromUtf8(s));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        DatosGenerales.Audit = false;
+        DatosGenerales.DatosAudit = false;
+        ControlDeClaves = false;
+        EtiquetaIdTributaria.clear();
+        DatosGenerales.FormatoImportes.clear();
+        DatosGenerales.DecimalImporte = 0;
+        EmpresaDePrueba::TearDown();
+    }
+    template <class T> static T *control(QWidget *v, const char *nombre)
+    {
+        auto *c = v->findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    static void texto(QWidget *v, const char *nombre, const QString &valor)
+    {
+        control<QLineEdit>(v, nombre)->setText(valor);
+    }
+    static void combo(QWidget *v, const char *nombre, const char *valor)
+    {
+        auto *c = control<ComboMultiColumna>(v, nombre);
+        c->setValor(QString::fromLatin1(valor));
+        EXPECT_EQ(c->Valor(), QString::fromLatin1(valor)) << nombre;
+    }
+    // A new customer that passes the checks, typed in the window.
+    static void lleno(FRMClientes &v, const QString &numero)
+    {
+        texto(&v, "TXTNumero", numero);
+        texto(&v, "TXTRazonSocial", QStringLiteral("Ferretería Sur"));
+        texto(&v, "TXTCuit", QStringLiteral("30-71234567-1"));
+        combo(&v, "COMProvincia", "01");
+        combo(&v, "COMPais", "200");
+        combo(&v, "COMCodImpuesto", "RI");
+        combo(&v, "COMCodCuit", "80");
+        combo(&v, "COMCodFactura", "FA");
+        combo(&v, "COMCondVenta", "01");
+        combo(&v, "COMTransporte", "001");
+        combo(&v, "COMPrecios", "01");
+        combo(&v, "COMVendedor", "001");
+        combo(&v, "COMCobrador", "002");
+    }
+    QStringList filas(const QString &consulta)
+    {
+        QStringList v;
+        Recordset rst;
+        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
+        EXPECT_FALSE(ConexionGestion->Fallo()) << consulta.toStdString();
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            QStringList fila;
+            for (int i = 0; i < rst.FieldCount(); ++i)
+                fila << rst.Fields(i).toString().trimmed();
+            v << fila.join(QLatin1Char('|'));
+        }
+        return v;
+    }
+    static QStringList codigos(BrowseGrid *g)
+    {
+        QStringList v;
+        for (int f = 0; f < g->CantidadFilas(); ++f)
+            v << g->Texto(f, 0).trimmed();
+        return v;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(VentanaClientes, TheBrowseTakesTheRangeAndShowsBalancesOnlyWhenAsked)
+{
+    for (const char *s :
+         {"INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000003','Tres')",
+          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')",
+          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000002','Dos')",
+          "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML) "
+          "VALUES ('0000001','000100000001','FA','000000000000','FA','L',100.25)",
+          "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML) "
+          "VALUES ('0000001','000100000002','FA','000000000000','FA','L',50)",
+          "INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,COPORIGEN,CTAORIGEN,CDE,MONEDA,"
+          "IMPLOCAL) VALUES ('CH','0001','00000001','C','0000001','C','L',70)"})
+        ejecuto(QString::fromLatin1(s));
+    FRMClientes v;
+    v.show();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0) << "the grid waits for the range";
+    v.Continuo();
+    EXPECT_EQ(codigos(v.Tabla()), (QStringList{"0000001", "0000002", "0000003"}));
+    texto(&v, "TXTDHCliente_0", QStringLiteral("0000002"));
+    v.Continuo();
+    EXPECT_EQ(codigos(v.Tabla()), (QStringList{"0000002", "0000003"})) << "Hasta empty";
+
+    EXPECT_FALSE(v.VerSaldo());
+    EXPECT_FALSE(v.Estado().select.contains(QStringLiteral("(SELECT")));
+    const int saldo = v.Tabla()->ColumnaDe(QStringLiteral("SALDOML"));
+    const int valores = v.Tabla()->ColumnaDe(QStringLiteral("SALVALML"));
+    ASSERT_GE(saldo, 0);
+    EXPECT_FALSE(v.Tabla()->Columna(saldo).Visible);
+    texto(&v, "TXTDHCliente_0", QString());
+    v.ProcesoOpcion(QStringLiteral("10"));
+    EXPECT_TRUE(v.VerSaldo());
+    EXPECT_TRUE(v.Estado().select.contains(QStringLiteral("(SELECT")));
+    EXPECT_TRUE(v.Tabla()->Columna(saldo).Visible);
+    ASSERT_EQ(codigos(v.Tabla()), (QStringList{"0000001", "0000002", "0000003"}));
+    EXPECT_DOUBLE_EQ(v.Tabla()->Texto(0, saldo).toDouble(), 150.25);
+    EXPECT_DOUBLE_EQ(v.Tabla()->Texto(0, valores).toDouble(), 70);
+    EXPECT_DOUBLE_EQ(v.Tabla()->Texto(1, saldo).toDouble(), 0);
+    v.close();
+    // The choice is kept for the next opening.
+    FRMClientes otra;
+    EXPECT_TRUE(otra.VerSaldo());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ANewCustomerTypedIsSavedAndTheNextOneStarts)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    EXPECT_FALSE(control<QTabWidget>(&v, "TabDatos")->isTabEnabled(0));
+    // The address fields take no more than their columns hold.
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDireccion")->maxLength(), 30);
+    lleno(v, QStringLiteral("0000001"));
+    texto(&v, "TXTDireccion", QStringLiteral("Av. Siempreviva 742"));
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,RAZONSOC,NUMCTACTE,PAIS,CODPAIS,CUIT,DIRECCION,"
+                                   "CATEGORIA FROM CLIENTES")),
+              QStringList{QStringLiteral("0000001|Ferretería Sur|0000001|Argentina|200|"
+                                         "30-71234567-1|Av. Siempreviva 742|C")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION,CLAVE FROM AUDITA")),
+              QStringList{QStringLiteral("N|0000001")});
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTNumero")->text().isEmpty());
+    // The next customer keeps the lists of the one before.
+    EXPECT_EQ(control<ComboMultiColumna>(&v, "COMCodImpuesto")->Valor(), QStringLiteral("RI"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ThePersonalPasswordIsShownOnceAndNeverDecoded)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    combo(&v, "COMCategoria", "D");
+    control<ListaDeSeleccion>(&v, "LSTVendedores")->setSelected(0, true);
+    auto *clave = control<QLineEdit>(&v, "TXTClavePersonal");
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+    QTest::mouseDClick(clave, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    const QString generada = dialogos.mostrados()[0].texto.section(QStringLiteral("\n\n"), 1, 1);
+    ASSERT_EQ(generada.size(), 10) << dialogos.mostrados()[0].texto.toStdString();
+    v.Acepto();
+    // Stored in its digit form (which holds random digits of its own), as the order catalog
+    // reads it.
+    const QStringList guardadas = filas(QStringLiteral("SELECT CLAVEPERSONAL FROM CLIENTES"));
+    ASSERT_EQ(guardadas.size(), 1);
+    const std::optional<QString> forma = guardadas[0];
+    EXPECT_EQ(RutinasGenerales::DecodificoClavePersonal(*forma), generada);
+    EXPECT_EQ(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
+    for (const QString &detalle : filas(QStringLiteral("SELECT DETALLES FROM AUDITA")))
+        EXPECT_FALSE(detalle.contains(generada) || detalle.contains(*forma));
+
+    // Shown again, no field holds the password in either form.
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("M"));
+    EXPECT_TRUE(clave->text().isEmpty());
+    EXPECT_FALSE(clave->placeholderText().isEmpty()) << "it says one is kept";
+    for (QLineEdit *campo : v.findChildren<QLineEdit *>())
+        EXPECT_FALSE(campo->text().contains(generada) || campo->text().contains(*forma))
+            << campo->objectName().toStdString();
+    // Saving without a new one keeps the stored one.
+    texto(&v, "TXTTelefonos", QStringLiteral("4444-5555"));
+    v.Acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLAVEPERSONAL,TELEFONOS FROM CLIENTES")),
+              QStringList{*forma + QStringLiteral("|4444-5555")});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, AFailedSaveKeepsTheFieldsAndTheMode)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    // The sellers' table missing makes the last of the four writes fail.
+    ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
+    v.Acepto();
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")).isEmpty());
+    EXPECT_TRUE(filas(QStringLiteral("SELECT OPERACION FROM AUDITA")).isEmpty());
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTNumero")->text(), QStringLiteral("0000001"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTRazonSocial")->text(), QStringLiteral("Ferretería Sur"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No se grabó el Cliente 0000001: se descartaron todos sus cambios."));
+}
+
+TEST_P(VentanaClientes, AQuickNewCustomerClosesTheWindowAfterItsSave)
+{
+    auto *v = new FRMClientes;
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FRMClientes> vigilada(v);
+    v->setProperty("Tag", QStringLiteral("NUEVO"));
+    v->show();
+    QTRY_COMPARE(v->Modo(), QStringLiteral("N"));
+    lleno(*v, QStringLiteral("0000007"));
+    v->Acepto();
+    QTRY_VERIFY(vigilada.isNull());
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")), QStringList{"0000007"});
+}
+
+TEST_P(VentanaClientes, TheAvailableCreditIsRedWhenNothingIsLeft)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')"));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("V"));
+    auto *disponible = control<QLabel>(&v, "LBLDisponible");
+    EXPECT_EQ(disponible->text(),
+              QStringLiteral("Saldo Disponible ") +
+                  RutinasGenerales::FormateoPatron(0, DatosGenerales.FormatoImportes).trimmed());
+    EXPECT_EQ(disponible->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaClientes);
+
+} // namespace
