@@ -7,13 +7,18 @@
 #include "ClavePersonal.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "EnvioMailMAPI.h"
 #include "FRMClientes.h"
+#include "FRMRenumera.h"
 #include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
 #include "Recordset.h"
 #include "RutinasGeneralesNumeros.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -282,6 +287,70 @@ TEST_P(VentanaClientes, TheAvailableCreditIsRedWhenNothingIsLeft)
               QStringLiteral("Saldo Disponible ") +
                   RutinasGenerales::FormateoPatron(0, DatosGenerales.FormatoImportes).trimmed());
     EXPECT_EQ(disponible->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+}
+
+TEST_P(VentanaClientes, InParaguayTheCreditInvoiceIsHiddenAndKeptAsRead)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,GENERAFC,AGENTERET,IMPUESTO) "
+                           "VALUES ('0000001','Uno','S','S','RI')"));
+    FRMClientes v;
+    v.show();
+    EXPECT_FALSE(control<QWidget>(&v, "OPTFacCred")->isVisibleTo(&v));
+    EXPECT_FALSE(control<QWidget>(&v, "CHKAgteRet")->isVisibleTo(&v));
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("M"));
+    lleno(v, QStringLiteral("0000001"));
+    v.Acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT RAZONSOC,GENERAFC,AGENTERET FROM CLIENTES")),
+              QStringList{QStringLiteral("Ferretería Sur|S|S")});
+    DatosGenerales.PAIS.clear();
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
+{
+    ProgramaFalso programa(QStringLiteral("xdg-email"));
+    CorreoUsuario::InstaloCorreo();
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
+                           "('0000001','Uno','pagos@uno.com.ar')"));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("V"));
+    v.ProcesoOpcion(QStringLiteral("7"));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
+}
+
+TEST_P(VentanaClientes, ARenumberedCustomerIsAuditedAndShownWithItsNewCode)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,NUMCTACTE) VALUES "
+                           "('0000001','Uno','0000001')"));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    alMostrarse<FRMRenumera>([](FRMRenumera *r) {
+        EXPECT_EQ(r->windowTitle(), QStringLiteral("Renumerar Cliente"));
+        r->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))
+            ->setText(QStringLiteral("0000050"));
+        r->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        if (r->isVisible())
+            r->reject();
+    });
+    v.ProcesoOpcion(QStringLiteral("6"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,NUMCTACTE FROM CLIENTES")),
+              QStringList{QStringLiteral("0000050|0000050")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES FROM AUDITA")),
+              QStringList{QStringLiteral("CL|U|0000001|0000050")});
+    EXPECT_EQ(codigos(v.Tabla()), QStringList{"0000050"});
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaClientes);
