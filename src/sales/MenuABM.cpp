@@ -1,8 +1,12 @@
 #include "MenuABM.h"
 
+#include "BrowseGrid.h"
+#include "Conexiones.h"
 #include "MDIMenuPrincipal.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesVentanas.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace MenuABM {
@@ -23,6 +27,33 @@ QString Muestro(const QPoint &donde, bool conCodigo, const std::function<void(QM
     menu->exec(donde);
     RutinasGenerales::RestablezcoMenuContextual();
     return std::exchange(OpcionMenuContextual, QString());
+}
+
+bool Tecla(const QKeyEvent &tecla, BrowseGrid &grilla,
+           const std::function<void(const QString &)> &proceso)
+{
+    switch (tecla.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        proceso(QStringLiteral("M"));
+        return true;
+    case Qt::Key_Insert:
+        proceso(QStringLiteral("N"));
+        return true;
+    case Qt::Key_Delete:
+        proceso(QStringLiteral("E"));
+        return true;
+    case Qt::Key_Control:
+        ModoOperacion = QStringLiteral("DESC");
+        return true;
+    default:
+        if (!tecla.text().isEmpty() && tecla.modifiers() == Qt::NoModifier &&
+            tecla.text().at(0).isLetterOrNumber()) {
+            RutinasGenerales::BuscoPorLetra(tecla.text().at(0), grilla);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace MenuABM

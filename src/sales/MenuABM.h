@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class BrowseGrid;
+class QKeyEvent;
 class QMenu;
 class QPoint;
 
@@ -18,5 +20,11 @@ namespace MenuABM {
 // item of the window's own as text); empty when nothing was chosen or there is no main window.
 QString Muestro(const QPoint &donde, bool conCodigo,
                 const std::function<void(QMenu &)> &preparo = {});
+
+// The keys of a list window's grid: Enter modifies ("M"), Insert adds ("N"), Delete removes
+// ("E"), each passed to `proceso`; Control marks the next sort as descending, and a letter or
+// digit moves to the next row that starts with it. False for any other key.
+bool Tecla(const QKeyEvent &tecla, BrowseGrid &grilla,
+           const std::function<void(const QString &)> &proceso);
 
 } // namespace MenuABM

@@ -10,6 +10,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "FilasDePrueba.h"
 #include "GrabacionCliente.h"
 #include "Recordset.h"
 #include "RutinasDorselPercepciones.h"
@@ -81,20 +82,6 @@ protected:
         for (const auto &[columna, valor] : valores)
             c.setPropiedad(QString::fromLatin1(columna), QString::fromUtf8(valor));
     }
-    QStringList columna(const QString &consulta)
-    {
-        QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-        EXPECT_FALSE(ConexionGestion->Fallo()) << consulta.toStdString();
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            QStringList fila;
-            for (int i = 0; i < rst.FieldCount(); ++i)
-                fila << rst.Fields(i).toString().trimmed();
-            v << fila.join(QLatin1Char('|'));
-        }
-        return v;
-    }
     // What the four tables hold of the customer, and the audit rows.
     QStringList tablas(const QString &cliente)
     {
@@ -106,7 +93,7 @@ protected:
                               "CLIENTE='%1' ORDER BY JURISDICCION",
                               "SELECT VENDEDOR FROM CLTEVEND WHERE CLIENTE='%1' ORDER BY VENDEDOR",
                               "SELECT MENU,OPERACION,CLAVE FROM AUDITA ORDER BY SECUENCIA"})
-            v << columna(QString::fromLatin1(s).replace(QStringLiteral("%1"), cliente))
+            v << filas(QString::fromLatin1(s).replace(QStringLiteral("%1"), cliente))
                      .join(QLatin1Char(';'));
         return v;
     }
@@ -371,9 +358,9 @@ TEST_P(GrabacionClientes, ANewCustomerIsWrittenWithItsRowsAndAuditedAfterTheComm
                            QStringLiteral("02|100"), QStringLiteral("001;002"),
                            QStringLiteral("CL|N|0000001")}));
     // The password is stored in its digit form only, and neither form reaches the audit.
-    EXPECT_EQ(columna(QStringLiteral("SELECT CLAVEPERSONAL FROM CLIENTES WHERE NUMERO='0000001'")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLAVEPERSONAL FROM CLIENTES WHERE NUMERO='0000001'")),
               QStringList{*clave});
-    const QStringList detalles = columna(QStringLiteral("SELECT DETALLES FROM AUDITA"));
+    const QStringList detalles = filas(QStringLiteral("SELECT DETALLES FROM AUDITA"));
     ASSERT_EQ(detalles.size(), 1);
     EXPECT_FALSE(detalles[0].contains(QStringLiteral("Secreta9")));
     EXPECT_FALSE(detalles[0].contains(*clave));
@@ -389,13 +376,13 @@ TEST_P(GrabacionClientes, ACustomerOfCategoryCKeepsNoSellers)
     m_datos.impuestoMostrado = m_cliente.IMPUESTO();
     m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
     ASSERT_TRUE(GrabacionCliente::Grabo(m_cliente, m_datos));
-    EXPECT_TRUE(columna(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")).isEmpty());
+    EXPECT_TRUE(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")).isEmpty());
     EXPECT_TRUE(
         GrabacionCliente::VendedoresAlternativos(QStringLiteral("0000009"), QStringLiteral("C"))
             .isEmpty());
     // Untouched e-mails and jurisdictions are not rewritten.
-    EXPECT_EQ(columna(QStringLiteral("SELECT TIPO FROM EMAILSCLTE")), QStringList{"CO"});
-    EXPECT_EQ(columna(QStringLiteral("SELECT JURISDICCION FROM CLTESPERCEP")), QStringList{"01"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO FROM EMAILSCLTE")), QStringList{"CO"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT JURISDICCION FROM CLTESPERCEP")), QStringList{"01"});
 }
 
 TEST_P(GrabacionClientes, EditingOnlyTheEmailsStampsTheModification)
@@ -408,7 +395,7 @@ TEST_P(GrabacionClientes, EditingOnlyTheEmailsStampsTheModification)
     m_datos.mails[0] = {QStringLiteral("RC"), QStringLiteral("recibos@vecino.com")};
     m_datos.mailsEditados = true;
     ASSERT_TRUE(GrabacionCliente::Grabo(m_cliente, m_datos));
-    EXPECT_EQ(columna(QStringLiteral("SELECT TIPO,EMAIL FROM EMAILSCLTE")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,EMAIL FROM EMAILSCLTE")),
               QStringList{QStringLiteral("RC|recibos@vecino.com")});
     ClsClientes leido;
     leido.setConexionActiva(*ConexionGestion);
@@ -470,7 +457,7 @@ TEST_P(GrabacionClientes, DeletingTakesTheSellersAlongAndIsAudited)
 {
     dialogos.respondo(Respuesta::No);
     EXPECT_FALSE(GrabacionCliente::Elimino(m_cliente, QStringLiteral("0000009")));
-    EXPECT_EQ(columna(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Está seguro que desea eliminar el Cliente\n0000009 Vecino S.A."));
 
@@ -493,7 +480,7 @@ TEST_P(GrabacionClientes, ARenumberingIsAuditedWithTheNewCode)
 {
     ASSERT_TRUE(GrabacionCliente::AuditoRenumeracion(QStringLiteral(" 0000009 "),
                                                      QStringLiteral("0000010 ")));
-    EXPECT_EQ(columna(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES,TABLA FROM AUDITA")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES,TABLA FROM AUDITA")),
               QStringList{QStringLiteral("CL|U|0000009|0000010|CLIENTES")});
 }
 

@@ -7,6 +7,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "FilasDePrueba.h"
 #include "MantenimientoVendedores.h"
 #include "Recordset.h"
 
@@ -57,19 +58,6 @@ protected:
         DatosGenerales.DatosAudit = false;
         ControlDeClaves = false;
         EmpresaDePrueba::TearDown();
-    }
-    QStringList columna(const QString &consulta)
-    {
-        QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            QStringList fila;
-            for (int i = 0; i < rst.FieldCount(); ++i)
-                fila << rst.Fields(i).toString().trimmed();
-            v << fila.join(QLatin1Char('|'));
-        }
-        return v;
     }
     ClsVendedor m_vendedor;
 };
@@ -138,18 +126,18 @@ TEST_P(Vendedores, ASaveIsAuditedWithItsChanges)
     m_vendedor.setGRUPO3(-100);
     ASSERT_EQ(MantenimientoVendedores::Controlo(m_vendedor, true), std::nullopt);
     ASSERT_TRUE(MantenimientoVendedores::Grabo(m_vendedor, true));
-    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO,APEYNOM,COMISVTA,GRUPO3 FROM VENDEDOR WHERE "
-                                     "NUMERO='007'")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,APEYNOM,COMISVTA,GRUPO3 FROM VENDEDOR WHERE "
+                                   "NUMERO='007'")),
               QStringList{QStringLiteral("007|Siete D'Angelo|100|-100")});
 
     ASSERT_TRUE(m_vendedor.Leer(QStringLiteral("007")));
     m_vendedor.setCOMISCOB(12.5);
     ASSERT_TRUE(MantenimientoVendedores::Grabo(m_vendedor, false));
     const QStringList auditoria =
-        columna(QStringLiteral("SELECT MENU,OPERACION,CLAVE,TABLA FROM AUDITA ORDER BY SECUENCIA"));
+        filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,TABLA FROM AUDITA ORDER BY SECUENCIA"));
     EXPECT_EQ(auditoria, (QStringList{QStringLiteral("VE|N|007|VENDEDOR"),
                                       QStringLiteral("VE|M|007|VENDEDOR")}));
-    EXPECT_TRUE(columna(QStringLiteral("SELECT DETALLES FROM AUDITA WHERE OPERACION='M'"))
+    EXPECT_TRUE(filas(QStringLiteral("SELECT DETALLES FROM AUDITA WHERE OPERACION='M'"))
                     .value(0)
                     .contains(QStringLiteral("COMISCOB")));
     EXPECT_TRUE(finales.isEmpty());
@@ -161,17 +149,17 @@ TEST_P(Vendedores, DeletingASellerTakesItsAlternativeRowsOfEveryCustomer)
     ASSERT_TRUE(MantenimientoVendedores::Elimino(m_vendedor, QStringLiteral("003")));
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Está seguro que desea eliminar el Vendedor\n003 Tres"));
-    EXPECT_EQ(columna(QStringLiteral("SELECT CLIENTE,VENDEDOR FROM CLTEVEND")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE,VENDEDOR FROM CLTEVEND")),
               QStringList{QStringLiteral("0000002|001")});
-    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM VENDEDOR")), QStringList{"001"});
-    EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION,CLAVE FROM AUDITA")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM VENDEDOR")), QStringList{"001"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION,CLAVE FROM AUDITA")),
               QStringList{QStringLiteral("E|003")});
 
     // The customers' own seller is not deleted.
     dialogos.olvido();
     EXPECT_FALSE(MantenimientoVendedores::Elimino(m_vendedor, QStringLiteral("001")));
-    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM VENDEDOR")), QStringList{"001"});
-    EXPECT_EQ(columna(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM VENDEDOR")), QStringList{"001"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
 }
 
 TMOX_MOTORES_DE_PRUEBA(Vendedores);

@@ -13,6 +13,7 @@
 #include "EnvioMailMAPI.h"
 #include "FRMClientes.h"
 #include "FRMRenumera.h"
+#include "FilasDePrueba.h"
 #include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
@@ -105,20 +106,6 @@ protected:
         combo(&v, "COMPrecios", "01");
         combo(&v, "COMVendedor", "001");
         combo(&v, "COMCobrador", "002");
-    }
-    QStringList filas(const QString &consulta)
-    {
-        QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-        EXPECT_FALSE(ConexionGestion->Fallo()) << consulta.toStdString();
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            QStringList fila;
-            for (int i = 0; i < rst.FieldCount(); ++i)
-                fila << rst.Fields(i).toString().trimmed();
-            v << fila.join(QLatin1Char('|'));
-        }
-        return v;
     }
     static QStringList codigos(BrowseGrid *g)
     {

@@ -10,6 +10,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMActCredito.h"
 #include "FRMVendedores.h"
+#include "FilasDePrueba.h"
 #include "ListaOpciones.h"
 #include "Recordset.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,19 +39,6 @@ protected:
                               "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
                               "('SI15101','Depósito Central')"})
             ejecuto(QString::fromUtf8(s));
-    }
-    QStringList filas(const QString &consulta)
-    {
-        QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            QStringList fila;
-            for (int i = 0; i < rst.FieldCount(); ++i)
-                fila << rst.Fields(i).toString().trimmed();
-            v << fila.join(QLatin1Char('|'));
-        }
-        return v;
     }
     template <class T> static T *control(QWidget *ventana, const char *nombre)
     {
@@ -121,6 +110,27 @@ TEST_P(VentanasVendedores, ModifyingShowsTheSellerAndCancelGoesBackToTheGrid)
     EXPECT_TRUE(tabs->isTabEnabled(0));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(control<QPushButton>(&ventana, "CMDAceptar")->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanasVendedores, TheGridKeysModifyAddAndFindByLetter)
+{
+    FRMVendedores ventana;
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QWidget *vista = ventana.Tabla()->Vista();
+    ventana.Tabla()->setFilaActual(0);
+    ventana.Tabla()->setColumnaActual(1);
+    // A letter moves to the next seller whose name, the current column, starts with it.
+    QTest::keyClick(vista, Qt::Key_D);
+    EXPECT_EQ(ventana.Tabla()->Texto(ventana.Tabla()->FilaActual(), 1).trimmed(),
+              QStringLiteral("Dos"));
+    QTest::keyClick(vista, Qt::Key_Return);
+    EXPECT_EQ(ventana.Modo(), QStringLiteral("M"));
+    EXPECT_EQ(control<QLineEdit>(&ventana, "TXTApellido")->text(), QStringLiteral("Dos"));
+    QTest::mouseClick(control<QPushButton>(&ventana, "CMDCancelar"), Qt::LeftButton);
+    QTest::keyClick(vista, Qt::Key_Insert);
+    EXPECT_EQ(ventana.Modo(), QStringLiteral("N"));
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -883,30 +883,10 @@ EfectoEnter FRMClientes::AlEnter(QWidget *control)
 
 bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        switch (tecla->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ProcesoOpcion(QStringLiteral("M"));
-            return true;
-        case Qt::Key_Insert:
-            ProcesoOpcion(QStringLiteral("N"));
-            return true;
-        case Qt::Key_Delete:
-            ProcesoOpcion(QStringLiteral("E"));
-            return true;
-        case Qt::Key_Control:
-            ModoOperacion = QStringLiteral("DESC");
-            return true;
-        default:
-            if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
-                tecla->text().at(0).isLetterOrNumber()) {
-                RutinasGenerales::BuscoPorLetra(tecla->text().at(0), *m_tabla);
-                return true;
-            }
-        }
-    }
+    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
+        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
+                       [this](const QString &codigo) { ProcesoOpcion(codigo); }))
+        return true;
     auto *campo = qobject_cast<QLineEdit *>(objeto);
     const bool codigo = campo == TXTDHCliente[0] || campo == TXTDHCliente[1] ||
                         campo == Control(QStringLiteral("TXTNumero")) ||
