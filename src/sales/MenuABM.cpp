@@ -29,6 +29,14 @@ QString Muestro(const QPoint &donde, bool conCodigo, const std::function<void(QM
     return std::exchange(OpcionMenuContextual, QString());
 }
 
+QString CodigoActual(const Grilla &grilla)
+{
+    const int fila = grilla.FilaActual();
+    if (fila < 0 || fila >= grilla.CantidadFilas())
+        return {};
+    return grilla.Texto(fila, 0).trimmed();
+}
+
 bool Tecla(const QKeyEvent &tecla, BrowseGrid &grilla,
            const std::function<void(const QString &)> &proceso)
 {

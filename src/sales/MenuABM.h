@@ -6,12 +6,14 @@
 #include <functional>
 
 class BrowseGrid;
+class Grilla;
 class QKeyEvent;
 class QMenu;
 class QPoint;
 
 // The main window's pop-up menu of list windows ("Nuevo", "Eliminar", "Modificar", "Copiar",
-// "Imagenes o Adjuntos"), as the customer and seller windows show it over their grid.
+// "Imagenes o Adjuntos"), as the customer and seller windows show it over their grid, and what
+// else those windows do alike with their grid.
 namespace MenuABM {
 
 // Shows the menu at the place given: items 2 to 5 only when the grid's row has a code, the
@@ -20,6 +22,9 @@ namespace MenuABM {
 // item of the window's own as text); empty when nothing was chosen or there is no main window.
 QString Muestro(const QPoint &donde, bool conCodigo,
                 const std::function<void(QMenu &)> &preparo = {});
+
+// The code in the first column of the grid's current row, trimmed; empty when there is none.
+QString CodigoActual(const Grilla &grilla);
 
 // The keys of a list window's grid: Enter modifies ("M"), Insert adds ("N"), Delete removes
 // ("E"), each passed to `proceso`; Control marks the next sort as descending, and a letter or

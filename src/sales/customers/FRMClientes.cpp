@@ -442,17 +442,9 @@ void FRMClientes::Continuo()
     RutinasGrilla::AbroGrilla(*this, m_estado);
 }
 
-QString FRMClientes::CodigoActual() const
-{
-    const int fila = m_tabla->FilaActual();
-    if (fila < 0 || fila >= m_tabla->CantidadFilas())
-        return {};
-    return m_tabla->Texto(fila, 0).trimmed();
-}
-
 void FRMClientes::MenuGrilla()
 {
-    const QString codigo = CodigoActual();
+    const QString codigo = MenuABM::CodigoActual(*m_tabla);
     bool existe = false;
     if (!codigo.isEmpty()) {
         ClsClientes c;
@@ -479,7 +471,7 @@ void FRMClientes::ProcesoOpcion(const QString &codigo)
 {
     m_modo = codigo;
     HabilitarCampos();
-    const QString actual = CodigoActual();
+    const QString actual = MenuABM::CodigoActual(*m_tabla);
     if (codigo != QLatin1String("N") && codigo != QLatin1String("10") && actual.isEmpty())
         return;
     if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {

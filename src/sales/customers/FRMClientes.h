@@ -69,7 +69,6 @@ private:
     void Renumero(const QString &codigo);
     void MenuGrilla();
     QWidget *Campo(GrabacionCliente::Campo campo) const;
-    QString CodigoActual() const;
     QWidget *Control(const QString &nombre) const;
 
     ClsClientes m_cliente;

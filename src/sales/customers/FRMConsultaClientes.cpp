@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -279,9 +280,10 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
             return;
         QMenu menu;
         QAction *imagenes = menu.addAction(QStringLiteral("Imagenes o Adjuntos"));
-        imagenes->setEnabled(!ClienteActual().isEmpty());
+        imagenes->setEnabled(!MenuABM::CodigoActual(*m_tabla).isEmpty());
         if (menu.exec(QCursor::pos()) == imagenes)
-            RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") + ClienteActual());
+            RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") +
+                                                   MenuABM::CodigoActual(*m_tabla));
     });
     connect(m_cuenta, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (!conShift)
@@ -321,14 +323,6 @@ void FRMConsultaClientes::AccionInicial()
         RutinasGrilla::BuscoEnGrilla(*m_tabla);
 }
 
-QString FRMConsultaClientes::ClienteActual() const
-{
-    const int fila = m_tabla->FilaActual();
-    if (fila < 0 || fila >= m_tabla->CantidadFilas())
-        return {};
-    return m_tabla->Texto(fila, 0).trimmed();
-}
-
 void FRMConsultaClientes::Elijo()
 {
     if (m_multiple) {
@@ -340,7 +334,7 @@ void FRMConsultaClientes::Elijo()
         accept();
         return;
     }
-    const QString codigo = ClienteActual();
+    const QString codigo = MenuABM::CodigoActual(*m_tabla);
     if (codigo.isEmpty())
         return;
     CodigoConsulta = codigo;
@@ -399,8 +393,9 @@ void FRMConsultaClientes::ActualizoCuenta()
 {
     if (!FechasValidas(TXTFechaCuenta[0], TXTFechaCuenta[1]))
         return;
-    const auto parte = ConsultaClientes::WhereCuenta(ClienteActual(), TXTFechaCuenta[0]->Valor(),
-                                                     TXTFechaCuenta[1]->Valor(), m_filtroCuenta);
+    const auto parte =
+        ConsultaClientes::WhereCuenta(MenuABM::CodigoActual(*m_tabla), TXTFechaCuenta[0]->Valor(),
+                                      TXTFechaCuenta[1]->Valor(), m_filtroCuenta);
     m_estadoCuenta.where = parte.where;
     m_estadoCuenta.valoresWhere = parte.valores;
     RutinasGrilla::AbroGrilla(*this, m_estadoCuenta);
@@ -411,8 +406,9 @@ void FRMConsultaClientes::ActualizoValores()
 {
     if (!FechasValidas(TXTFechaValores[0], TXTFechaValores[1]))
         return;
-    const auto parte = ConsultaClientes::WhereValores(ClienteActual(), TXTFechaValores[0]->Valor(),
-                                                      TXTFechaValores[1]->Valor(), m_filtroValores);
+    const auto parte =
+        ConsultaClientes::WhereValores(MenuABM::CodigoActual(*m_tabla), TXTFechaValores[0]->Valor(),
+                                       TXTFechaValores[1]->Valor(), m_filtroValores);
     m_estadoValores.where = parte.where;
     m_estadoValores.valoresWhere = parte.valores;
     RutinasGrilla::AbroGrilla(*this, m_estadoValores);

@@ -49,7 +49,6 @@ protected:
 private:
     void AccionInicial();
     void CambioCliente();
-    QString ClienteActual() const;
     void MuestroSaldos(QLabel *local, QLabel *extranjero, const ConsultaClientes::Saldos &s);
     void MenuCuenta();
     void MenuValores();

@@ -138,7 +138,8 @@ FRMVendedores::FRMVendedores(QWidget *padre)
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (conShift)
             return;
-        const QString opcion = MenuABM::Muestro(QCursor::pos(), !CodigoActual().isEmpty());
+        const QString opcion =
+            MenuABM::Muestro(QCursor::pos(), !MenuABM::CodigoActual(*m_tabla).isEmpty());
         if (!opcion.isEmpty())
             ProcesoOpcion(opcion);
     });
@@ -222,19 +223,11 @@ QWidget *FRMVendedores::ArmoPropiedades()
     return pagina;
 }
 
-QString FRMVendedores::CodigoActual() const
-{
-    const int fila = m_tabla->FilaActual();
-    if (fila < 0 || fila >= m_tabla->CantidadFilas())
-        return {};
-    return m_tabla->Texto(fila, 0).trimmed();
-}
-
 void FRMVendedores::ProcesoOpcion(const QString &codigo)
 {
     m_modo = codigo;
     HabilitarCampos();
-    const QString actual = CodigoActual();
+    const QString actual = MenuABM::CodigoActual(*m_tabla);
     if (codigo != QLatin1String("N") && actual.isEmpty())
         return;
     if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {

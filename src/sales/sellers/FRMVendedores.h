@@ -47,7 +47,6 @@ private:
     void HabilitarCampos();
     void HabilitoPorcentajes();
     void VuelvoALaGrilla();
-    QString CodigoActual() const;
     QWidget *ArmoPropiedades();
     QWidget *CampoDeFoco(const MantenimientoVendedores::Foco &foco) const;
 
