@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "Recordset.h"
 
@@ -21,5 +22,14 @@ inline QStringList filas(const QString &consulta)
             fila << rst.Fields(i).toString().trimmed();
         v << fila.join(QLatin1Char('|'));
     }
+    return v;
+}
+
+// The codes, the trimmed first column, of every row of a grid.
+inline QStringList codigos(const BrowseGrid *grilla)
+{
+    QStringList v;
+    for (int f = 0; f < grilla->CantidadFilas(); ++f)
+        v << grilla->Texto(f, 0).trimmed();
     return v;
 }

@@ -8,6 +8,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMConsultaClientes.h"
 #include "FRMFiltro.h"
+#include "FilasDePrueba.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesNumeros.h"
@@ -87,13 +88,6 @@ protected:
         SubtipoConsulta.clear();
         AccionConsulta.clear();
         EmpresaDePrueba::TearDown();
-    }
-    static QStringList codigos(BrowseGrid *g)
-    {
-        QStringList v;
-        for (int f = 0; f < g->CantidadFilas(); ++f)
-            v << g->Texto(f, 0).trimmed();
-        return v;
     }
     QTemporaryDir m_dir;
 };

@@ -107,13 +107,6 @@ protected:
         combo(&v, "COMVendedor", "001");
         combo(&v, "COMCobrador", "002");
     }
-    static QStringList codigos(BrowseGrid *g)
-    {
-        QStringList v;
-        for (int f = 0; f < g->CantidadFilas(); ++f)
-            v << g->Texto(f, 0).trimmed();
-        return v;
-    }
     QTemporaryDir m_dir;
 };
 
