@@ -87,26 +87,34 @@ Parte WhereValores(const QString &cliente, const QDate &desde, const QDate &hast
     return p;
 }
 
+namespace {
+
+// The sums of one column for the local currency and another for the foreign one.
+Saldos Sumo(const Parte &parte, const QString &tabla, const QString &local,
+            const QString &extranjera, const QString &moneda)
+{
+    const QString base =
+        QStringLiteral(" AS SALDO FROM ") + tabla + parte.where + QStringLiteral(" AND ") + moneda;
+    return {Suma(QStringLiteral("SELECT SUM(") + local + QLatin1Char(')') + base +
+                     QStringLiteral("='L'"),
+                 parte.valores),
+            Suma(QStringLiteral("SELECT SUM(") + extranjera + QLatin1Char(')') + base +
+                     QStringLiteral("='E'"),
+                 parte.valores)};
+}
+
+} // namespace
+
 Saldos SumoCuenta(const Parte &parte)
 {
-    const QString base = QStringLiteral("FROM CTACLI") + parte.where;
-    return {Suma(QStringLiteral("SELECT SUM(SALDOML) AS SALDO ") + base +
-                     QStringLiteral(" AND MONEDAORIG='L'"),
-                 parte.valores),
-            Suma(QStringLiteral("SELECT SUM(SALDOME) AS SALDO ") + base +
-                     QStringLiteral(" AND MONEDAORIG='E'"),
-                 parte.valores)};
+    return Sumo(parte, QStringLiteral("CTACLI"), QStringLiteral("SALDOML"),
+                QStringLiteral("SALDOME"), QStringLiteral("MONEDAORIG"));
 }
 
 Saldos SumoValores(const Parte &parte)
 {
-    const QString base = QStringLiteral("FROM VALOR") + parte.where;
-    return {Suma(QStringLiteral("SELECT SUM(IMPLOCAL) AS SALDO ") + base +
-                     QStringLiteral(" AND MONEDA='L'"),
-                 parte.valores),
-            Suma(QStringLiteral("SELECT SUM(IMPEXTR) AS SALDO ") + base +
-                     QStringLiteral(" AND MONEDA='E'"),
-                 parte.valores)};
+    return Sumo(parte, QStringLiteral("VALOR"), QStringLiteral("IMPLOCAL"),
+                QStringLiteral("IMPEXTR"), QStringLiteral("MONEDA"));
 }
 
 QString RespuestaMultiple(const QStringList &codigos)

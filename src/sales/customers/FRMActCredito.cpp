@@ -1,6 +1,7 @@
 #include "FRMActCredito.h"
 
 #include "ActualizacionCredito.h"
+#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "EditNumero.h"
 #include "ListaOpciones.h"
@@ -76,14 +77,7 @@ FRMActCredito::FRMActCredito(QWidget *padre)
     LBLRazonSocial->setObjectName(QStringLiteral("LBLRazonSocial"));
     filas->addRow(QStringLiteral("Cliente"), LBLCliente);
     filas->addRow(QStringLiteral("Razón Social"), LBLRazonSocial);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton *b : {CMDAceptar, CMDCancelar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
+    QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel);
     todo->addWidget(proceso);

@@ -1,6 +1,7 @@
 #include "FRMClientes.h"
 
 #include "Bloqueos.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -263,14 +264,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     pagina4->layout()->addWidget(TXTClavePersonal);
     TabDatos->addTab(pagina4, U("&Propiedades &4 de 4"));
 
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton *b : {CMDContinuar, CMDAceptar, CMDCancelar})
-        b->setAutoDefault(false);
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar, {CMDContinuar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(TabDatos, 1);
     todo->addLayout(botones);

@@ -1,5 +1,6 @@
 #include "FRMConsultaClientes.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "Conexiones.h"
@@ -156,15 +157,8 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
                             totalesValores),
                      QStringLiteral("&Valores"));
 
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton *b :
-         {CMDContinuar, actualizoCuenta, actualizoValores, CMDAceptar, CMDCancelar})
-        b->setAutoDefault(false);
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    QHBoxLayout *botones =
+        Botonera(CMDAceptar, CMDCancelar, {CMDContinuar, actualizoCuenta, actualizoValores});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(TabDatos, 1);
     todo->addLayout(botones);

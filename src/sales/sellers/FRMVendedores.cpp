@@ -1,6 +1,7 @@
 #include "FRMVendedores.h"
 
 #include "Bloqueos.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -82,14 +83,7 @@ FRMVendedores::FRMVendedores(QWidget *padre)
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     TabDatos->addTab(m_tabla, QStringLiteral("&Vendedores y Cobradores"));
     TabDatos->addTab(ArmoPropiedades(), QStringLiteral("&Propiedades"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton *b : {CMDAceptar, CMDCancelar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
+    QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(TabDatos, 1);
     todo->addLayout(botones);
