@@ -179,6 +179,59 @@ TEST_P(VentanaClientes, ANewCustomerTypedIsSavedAndTheNextOneStarts)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaClientes, ACopyKeepsTheCustomerShownButItsCodesAndPassword)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    combo(&v, "COMCategoria", "D");
+    control<ListaDeSeleccion>(&v, "LSTVendedores")->setSelected(1, true);
+    QTest::mouseDClick(control<QLineEdit>(&v, "TXTClavePersonal"), Qt::LeftButton);
+    v.Acepto();
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
+    dialogos.olvido();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("C"));
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTNumero")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTNumeroCtaCte")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->placeholderText().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTRazonSocial")->text(), QStringLiteral("Ferretería Sur"));
+    texto(&v, "TXTNumero", QStringLiteral("0000002"));
+    // The tax id is the first customer's: the user is asked and goes on.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("C.U.I.T. existente en el cliente\n0000001 Ferretería Sur")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,RAZONSOC,NUMCTACTE,CATEGORIA,CUIT FROM CLIENTES "
+                                   "ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("0000001|Ferretería Sur|0000001|D|30-71234567-1"),
+                           QStringLiteral("0000002|Ferretería Sur|0000002|D|30-71234567-1")}));
+    // The seller marks come along; the password does not.
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE,VENDEDOR FROM CLTEVEND ORDER BY CLIENTE")),
+              (QStringList{QStringLiteral("0000001|002"), QStringLiteral("0000002|002")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE CLAVEPERSONAL IS NULL")),
+              QStringList{QStringLiteral("0000002")});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
+{
+    PerfilUsuario = QStringLiteral("VENTAS");
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI051VENTAS  CL','NNNNNNNNNNNNS')"));
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->isHidden());
+    PerfilUsuario.clear();
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(VentanaClientes, ThePersonalPasswordIsShownOnceAndNeverDecoded)
 {
     FRMClientes v;
