@@ -232,6 +232,39 @@ TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionFields)
+{
+    FRMClientes v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.ProcesoOpcion(QStringLiteral("N"));
+    texto(&v, "TXTLugarCobro", QStringLiteral("Caja"));
+    for (const auto &[nombre, valor] :
+         {std::pair{"TXTDireccion", "Mitre 10"}, std::pair{"TXTLocalidad", "Lanús"},
+          std::pair{"TXTCodPostal", "1824"}}) {
+        auto *campo = control<QLineEdit>(&v, nombre);
+        campo->setFocus();
+        campo->setText(QString::fromUtf8(valor));
+        control<QLineEdit>(&v, "TXTTelefonos")->setFocus();
+    }
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDireEnt")->text(), QStringLiteral("Mitre 10"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTlocEnt")->text(), QStringLiteral("Lanús"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTCPOEnt")->text(), QStringLiteral("1824"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTEntrega")->text(), QStringLiteral("Mitre 10"));
+    // A place already typed stays.
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTLugarCobro")->text(), QStringLiteral("Caja"));
+    // A double click on the delivery address takes the address again.
+    texto(&v, "TXTDireEnt", QStringLiteral("Otra"));
+    QTest::mouseDClick(control<QLineEdit>(&v, "TXTDireEnt"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDireEnt")->text(), QStringLiteral("Mitre 10"));
+    // The sellers list is for distributors and sellers only.
+    combo(&v, "COMCategoria", "D");
+    EXPECT_TRUE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    combo(&v, "COMCategoria", "C");
+    EXPECT_FALSE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(VentanaClientes, ThePersonalPasswordIsShownOnceAndNeverDecoded)
 {
     FRMClientes v;

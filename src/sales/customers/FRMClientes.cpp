@@ -370,8 +370,20 @@ FRMClientes::FRMClientes(QWidget *padre)
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMClientes::Cancelo);
     if (auto *credito = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTImpCredito"))))
         connect(credito, &QLineEdit::textChanged, this, &FRMClientes::MuestroDisponible);
-    for (const char *nombre : {"TXTNumero", "TXTEMail", "TXTNumeroCtaCte", "TXTCodOtrSis"})
+    for (const char *nombre :
+         {"TXTNumero", "TXTEMail", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
+          "TXTLocalidad", "TXTCodPostal", "COMProvincia", "COMPais", "TXTDireEnt"})
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    // The sellers list is for distributors and sellers; the provinces for a perception form.
+    auto *categoria = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMCategoria")));
+    connect(categoria, &QComboBox::currentIndexChanged, this, [this, categoria] {
+        LSTVendedores->setEnabled(QStringList{"D", "V"}.contains(categoria->Valor()));
+    });
+    auto *forma = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMFormaCalc")));
+    connect(forma, &QComboBox::currentIndexChanged, this, [this, forma] {
+        const QString valor = forma->Valor().trimmed();
+        TBLProvincias->setEnabled(!valor.isEmpty() && valor != QLatin1String("N"));
+    });
     CMDAceptar->setEnabled(false);
     LimpioCampos();
     TabDatos->setCurrentIndex(0);
@@ -909,7 +921,59 @@ bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
+    if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus())
+        CopioDomicilio(objeto);
+    if (evento->type() == QEvent::MouseButtonDblClick &&
+        objeto == Control(QStringLiteral("TXTDireEnt"))) {
+        CopioEntrega();
+        return true;
+    }
     if (campo == TXTClavePersonal && evento->type() == QEvent::KeyRelease)
         m_claveNueva = TXTClavePersonal->text().trimmed();
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMClientes::CopioDomicilio(QObject *dejado)
+{
+    const auto texto = [this](const char *nombre) {
+        return qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
+    };
+    const auto lleno = [&texto](const char *destino, const QLineEdit *origen) {
+        QLineEdit *d = texto(destino);
+        if (d->text().trimmed().isEmpty())
+            d->setText(origen->text());
+    };
+    const auto combo = [this](const char *nombre) {
+        return qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(nombre)));
+    };
+    if (dejado == texto("TXTDireccion")) {
+        if (m_modo == QLatin1String("N"))
+            lleno("TXTDireEnt", texto("TXTDireccion"));
+        lleno("TXTEntrega", texto("TXTDireccion"));
+        lleno("TXTLugarCobro", texto("TXTDireccion"));
+    }
+    if (m_modo != QLatin1String("N"))
+        return;
+    if (dejado == texto("TXTLocalidad"))
+        lleno("TXTlocEnt", texto("TXTLocalidad"));
+    else if (dejado == texto("TXTCodPostal"))
+        lleno("TXTCPOEnt", texto("TXTCodPostal"));
+    else if (dejado == combo("COMProvincia"))
+        combo("COMProEnt")->setValor(combo("COMProvincia")->Valor());
+    else if (dejado == combo("COMPais"))
+        combo("COMPaisEnt")->setValor(combo("COMPais")->Valor());
+}
+
+void FRMClientes::CopioEntrega()
+{
+    for (const auto &[origen, destino] :
+         {std::pair{"TXTDireccion", "TXTDireEnt"}, std::pair{"TXTLocalidad", "TXTlocEnt"},
+          std::pair{"TXTCodPostal", "TXTCPOEnt"}})
+        qobject_cast<QLineEdit *>(Control(QString::fromLatin1(destino)))
+            ->setText(qobject_cast<QLineEdit *>(Control(QString::fromLatin1(origen)))->text());
+    for (const auto &[origen, destino] :
+         {std::pair{"COMProvincia", "COMProEnt"}, std::pair{"COMPais", "COMPaisEnt"}})
+        qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(destino)))
+            ->setValor(
+                qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(origen)))->Valor());
 }

@@ -66,6 +66,11 @@ private:
     void VuelvoALaGrilla();
     void Cancelo();
     void GeneroClave();
+    // Leaving the address fields of a new customer fills the delivery address left empty, and
+    // leaving the address in any mode the delivery and collection places left empty.
+    void CopioDomicilio(QObject *dejado);
+    // The delivery address becomes the customer's address.
+    void CopioEntrega();
     void Renumero(const QString &codigo);
     void MenuGrilla();
     QWidget *Campo(GrabacionCliente::Campo campo) const;
