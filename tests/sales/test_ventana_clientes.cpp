@@ -12,6 +12,7 @@
 #include "EmpresaDePrueba.h"
 #include "EnvioMailMAPI.h"
 #include "FRMClientes.h"
+#include "FRMConsultaClientes.h"
 #include "FRMRenumera.h"
 #include "FilasDePrueba.h"
 #include "ListaDeSeleccion.h"
@@ -262,6 +263,35 @@ TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionField
     EXPECT_TRUE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
     combo(&v, "COMCategoria", "C");
     EXPECT_FALSE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ARightClickOnTheRangePicksTheCustomerFromTheLookup)
+{
+    for (const char *numero : {"0000001", "0000002"})
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,NUMCTACTE) VALUES "
+                               "('%1','Cliente %1','%1')")
+                    .arg(QString::fromLatin1(numero)));
+    FRMClientes v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    bool grillaHabilitada = true;
+    alMostrarse<FRMConsultaClientes>([&v, &grillaHabilitada](FRMConsultaClientes *c) {
+        grillaHabilitada = v.Tabla()->isEnabled();
+        c->Tabla()->setFilaActual(1);
+        c->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        if (c->isVisible())
+            c->reject();
+    });
+    auto *hasta = control<QLineEdit>(&v, "TXTDHCliente_1");
+    QTest::mousePress(hasta, Qt::RightButton);
+    EXPECT_FALSE(grillaHabilitada);
+    EXPECT_TRUE(v.Tabla()->isEnabled());
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000002"));
+    // A lookup closed without a choice leaves the field as it was.
+    alMostrarse<FRMConsultaClientes>([](FRMConsultaClientes *c) { c->reject(); });
+    QTest::mousePress(hasta, Qt::RightButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000002"));
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -130,6 +130,7 @@ FRMClientes::FRMClientes(QWidget *padre)
         TXTDHCliente[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
         TXTDHCliente[i]->setMaxLength(7);
         TXTDHCliente[i]->installEventFilter(this);
+        AlClicDerecho(TXTDHCliente[i], [this, i](Qt::KeyboardModifiers) { ConsultoRango(i); });
         rango->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
         rango->addWidget(TXTDHCliente[i]);
     }
@@ -976,4 +977,19 @@ void FRMClientes::CopioEntrega()
         qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(destino)))
             ->setValor(
                 qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(origen)))->Valor());
+}
+
+void FRMClientes::ConsultoRango(int extremo)
+{
+    QLineEdit *campo = TXTDHCliente[extremo];
+    CodigoConsulta.clear();
+    m_tabla->setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
+    m_tabla->setEnabled(true);
+    RutinasGenerales::DoyFoco(campo);
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (codigo.isEmpty())
+        return;
+    campo->setText(codigo);
+    RutinasGenerales::PasoSiguienteControl(this);
 }

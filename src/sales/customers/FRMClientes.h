@@ -71,6 +71,9 @@ private:
     void CopioDomicilio(QObject *dejado);
     // The delivery address becomes the customer's address.
     void CopioEntrega();
+    // The customer lookup for one end of the range (0 from, 1 to); its answer goes in and the
+    // focus moves on.
+    void ConsultoRango(int extremo);
     void Renumero(const QString &codigo);
     void MenuGrilla();
     QWidget *Campo(GrabacionCliente::Campo campo) const;
