@@ -15,6 +15,7 @@
 #include "FRMConsultaClientes.h"
 #include "FRMRenumera.h"
 #include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
@@ -263,6 +264,12 @@ TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionField
     EXPECT_TRUE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
     combo(&v, "COMCategoria", "C");
     EXPECT_FALSE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    // The provinces are for a customer whose perceptions are calculated.
+    EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
+    combo(&v, "COMFormaCalc", "1");
+    EXPECT_TRUE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
+    combo(&v, "COMFormaCalc", "N");
+    EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
     EXPECT_TRUE(finales.isEmpty());
 }
 

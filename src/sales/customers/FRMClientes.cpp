@@ -377,14 +377,18 @@ FRMClientes::FRMClientes(QWidget *padre)
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
     // The sellers list is for distributors and sellers; the provinces for a perception form.
     auto *categoria = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMCategoria")));
-    connect(categoria, &QComboBox::currentIndexChanged, this, [this, categoria] {
+    const auto porCategoria = [this, categoria] {
         LSTVendedores->setEnabled(QStringList{"D", "V"}.contains(categoria->Valor()));
-    });
+    };
+    connect(categoria, &QComboBox::currentIndexChanged, this, porCategoria);
     auto *forma = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMFormaCalc")));
-    connect(forma, &QComboBox::currentIndexChanged, this, [this, forma] {
+    const auto porForma = [this, forma] {
         const QString valor = forma->Valor().trimmed();
         TBLProvincias->setEnabled(!valor.isEmpty() && valor != QLatin1String("N"));
-    });
+    };
+    connect(forma, &QComboBox::currentIndexChanged, this, porForma);
+    porCategoria();
+    porForma();
     CMDAceptar->setEnabled(false);
     LimpioCampos();
     TabDatos->setCurrentIndex(0);
