@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,10 @@ TEST_P(VentanaClientes, ACopyKeepsTheCustomerShownButItsCodesAndPassword)
     combo(&v, "COMCategoria", "D");
     control<ListaDeSeleccion>(&v, "LSTVendedores")->setSelected(1, true);
     QTest::mouseDClick(control<QLineEdit>(&v, "TXTClavePersonal"), Qt::LeftButton);
+    texto(&v, "TXTEMail", QStringLiteral("pagos@sur.com.ar"));
+    QAbstractItemModel *mails = control<GrillaArreglo>(&v, "TBLMails")->Vista()->model();
+    mails->setData(mails->index(0, 0), QStringLiteral("RC"), Qt::EditRole);
+    control<GrillaArreglo>(&v, "TBLMails")->Vista()->doubleClicked(mails->index(0, 1));
     v.Acepto();
     QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
     dialogos.olvido();
@@ -213,7 +218,10 @@ TEST_P(VentanaClientes, ACopyKeepsTheCustomerShownButItsCodesAndPassword)
                                    "ORDER BY NUMERO")),
               (QStringList{QStringLiteral("0000001|Ferretería Sur|0000001|D|30-71234567-1"),
                            QStringLiteral("0000002|Ferretería Sur|0000002|D|30-71234567-1")}));
-    // The seller marks come along; the password does not.
+    // The e-mail rows and the seller marks come along; the password does not.
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE,TIPO,EMAIL FROM EMAILSCLTE ORDER BY CLIENTE")),
+              (QStringList{QStringLiteral("0000001|RC|pagos@sur.com.ar"),
+                           QStringLiteral("0000002|RC|pagos@sur.com.ar")}));
     EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE,VENDEDOR FROM CLTEVEND ORDER BY CLIENTE")),
               (QStringList{QStringLiteral("0000001|002"), QStringLiteral("0000002|002")}));
     EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE CLAVEPERSONAL IS NULL")),
@@ -259,6 +267,13 @@ TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionField
     texto(&v, "TXTDireEnt", QStringLiteral("Otra"));
     QTest::mouseDClick(control<QLineEdit>(&v, "TXTDireEnt"), Qt::LeftButton);
     EXPECT_EQ(control<QLineEdit>(&v, "TXTDireEnt")->text(), QStringLiteral("Mitre 10"));
+    // A double click on an e-mail address of the grid puts the customer's e-mail there.
+    texto(&v, "TXTEMail", QStringLiteral("ventas@sur.com.ar"));
+    auto *mails = control<GrillaArreglo>(&v, "TBLMails");
+    const QModelIndex segunda = mails->Vista()->model()->index(1, 1);
+    mails->Vista()->doubleClicked(segunda);
+    EXPECT_EQ(mails->Texto(1, 1).trimmed(), QStringLiteral("ventas@sur.com.ar"));
+    EXPECT_TRUE(mails->Texto(0, 1).trimmed().isEmpty());
     // The sellers list is for distributors and sellers only.
     combo(&v, "COMCategoria", "D");
     EXPECT_TRUE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());

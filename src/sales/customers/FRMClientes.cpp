@@ -312,6 +312,10 @@ FRMClientes::FRMClientes(QWidget *padre)
     // Credit invoices and withholding agents do not apply in Paraguay.
     for (const char *nombre : {"OPTFacCred", "CHKAgteRet"})
         Control(QString::fromLatin1(nombre))->setVisible(!EnParaguay());
+    for (const auto &[campo, titulo] : {std::pair{"0", "Tipo de Mail"}, std::pair{"1", "E-Mail"}})
+        TBLMails->AgregoColumna(
+            {.DataField = QString::fromLatin1(campo), .Caption = QString::fromLatin1(titulo)});
+    TBLMails->Enlazo(&m_mails);
     RutinasDorsel::PreparoGrillaMails(QStringLiteral("C"), m_mails, *TBLMails);
     RutinasDorsel::CargoMatrizProvincias(m_datos.provincias);
     TBLProvincias->Enlazo(&m_datos.provincias);
@@ -326,6 +330,15 @@ FRMClientes::FRMClientes(QWidget *padre)
     // Only what the user edits in the grids raises their change flags.
     connect(TBLMails->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
             [this] { m_datos.mailsEditados = true; });
+    // A double click on an address of the e-mail grid puts the customer's e-mail there.
+    connect(TBLMails->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.column() != 1 || !TBLMails->isEnabled())
+            return;
+        m_mails(i.row(), 1) =
+            qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text().trimmed();
+        m_datos.mailsEditados = true;
+        TBLMails->Refresco();
+    });
     connect(TBLProvincias->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
             [this] {
                 m_datos.provinciasEditadas = true;
