@@ -433,11 +433,17 @@ TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
     CorreoUsuario::InstaloCorreo();
     ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
                            "('0000001','Uno','pagos@uno.com.ar')"));
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000001','PD','pedidos@uno.com.ar')"));
     FRMClientes v;
     v.show();
     v.Continuo();
     v.Tabla()->setFilaActual(0);
     v.ProcesoOpcion(QStringLiteral("V"));
+    // The customer's e-mail rows are in their grid.
+    auto *mails = control<GrillaArreglo>(&v, "TBLMails");
+    EXPECT_EQ(mails->Texto(0, 0).trimmed(), QStringLiteral("PD"));
+    EXPECT_EQ(mails->Texto(0, 1).trimmed(), QStringLiteral("pedidos@uno.com.ar"));
     v.ProcesoOpcion(QStringLiteral("7"));
     EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
     Correo::instalar(nullptr);
