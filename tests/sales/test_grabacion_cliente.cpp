@@ -498,6 +498,16 @@ TEST(ClavePersonalCliente, AGeneratedPasswordIsTenCharactersAndEncodesBack)
     EXPECT_EQ(vistas.size(), 50);
 }
 
+TEST(BonificacionesCliente, SixBonusesMakeOneDiscount)
+{
+    EXPECT_DOUBLE_EQ(GrabacionCliente::DescuentoBonificaciones({0, 0, 0, 0, 0, 0}), 0);
+    EXPECT_DOUBLE_EQ(GrabacionCliente::DescuentoBonificaciones({10, 10, 0, 0, 0, 0}), 19);
+    EXPECT_DOUBLE_EQ(GrabacionCliente::DescuentoBonificaciones({10, 10, 10, 0, 0, 0}), 27.1);
+    // 100 - 100 * 0.99 * 0.985 = 2.485, a half that goes up.
+    EXPECT_DOUBLE_EQ(GrabacionCliente::DescuentoBonificaciones({1, 1.5, 0, 0, 0, 0}), 2.49);
+    EXPECT_DOUBLE_EQ(GrabacionCliente::DescuentoBonificaciones({100, 0, 0, 0, 0, 0}), 100);
+}
+
 TMOX_MOTORES_DE_PRUEBA(GrabacionClientes);
 
 } // namespace

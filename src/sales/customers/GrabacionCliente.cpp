@@ -9,6 +9,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasSarvelIdentificadores.h"
 #include "Transaccion.h"
@@ -293,6 +294,14 @@ QStringList VendedoresAlternativos(const QString &cliente, const QString &catego
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
         vendedores << rst.Texto(QStringLiteral("VENDEDOR")).trimmed();
     return vendedores;
+}
+
+double DescuentoBonificaciones(const std::array<double, 6> &bonificaciones)
+{
+    double queda = 1;
+    for (double b : bonificaciones)
+        queda *= 1 - b / 100;
+    return RutinasGenerales::RedondeoDecimales(100 - 100 * queda, 2);
 }
 
 } // namespace GrabacionCliente

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 class ClsClientes;
@@ -88,6 +89,10 @@ bool Elimino(ClsClientes &cliente, const QString &codigo);
 
 // The audit row of a customer renumbered by the renumbering window.
 bool AuditoRenumeracion(const QString &anterior, const QString &nuevo);
+
+// The discount that six bonuses given one after the other make, in percent:
+// 100 - 100 * (1 - b1/100) * ... * (1 - b6/100), halves rounded up to 2 decimals.
+double DescuentoBonificaciones(const std::array<double, 6> &bonificaciones);
 
 // The customer's sellers (CLTEVEND) removed, and written again from the codes given unless the
 // category is "C". Inside the caller's transaction.
