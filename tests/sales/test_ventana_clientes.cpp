@@ -9,6 +9,7 @@
 #include "Conexiones.h"
 #include "Correo.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "EnvioMailMAPI.h"
 #include "FRMClientes.h"
@@ -231,6 +232,9 @@ TEST_P(VentanaClientes, ACopyKeepsTheCustomerShownButItsCodesAndPassword)
 
 TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
 {
+    // The user's rights are looked up in the users file of the company's folder.
+    const QString directorio =
+        std::exchange(DirectorioEmpresaActual, m_dir.path() + QLatin1Char('/'));
     PerfilUsuario = QStringLiteral("VENTAS");
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
                            "('SI051VENTAS  CL','NNNNNNNNNNNNS')"));
@@ -239,6 +243,7 @@ TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
     v.ProcesoOpcion(QStringLiteral("N"));
     EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->isHidden());
     PerfilUsuario.clear();
+    DirectorioEmpresaActual = directorio;
     EXPECT_TRUE(finales.isEmpty());
 }
 
