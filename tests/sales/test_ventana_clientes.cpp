@@ -288,6 +288,18 @@ TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionField
     EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
     combo(&v, "COMFormaCalc", "1");
     EXPECT_TRUE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
+    // The space bar marks and unmarks a province; its name takes no typing.
+    auto *provincias = control<GrillaArreglo>(&v, "TBLProvincias");
+    QTableView *vista = provincias->Vista();
+    vista->setCurrentIndex(vista->model()->index(0, 0));
+    QTest::keyClick(vista, Qt::Key_Space);
+    EXPECT_EQ(provincias->Texto(0, 0).trimmed(), QStringLiteral("1"));
+    QTest::keyClick(vista, Qt::Key_Space);
+    EXPECT_TRUE(provincias->Texto(0, 0).trimmed().isEmpty());
+    vista->setCurrentIndex(vista->model()->index(0, 1));
+    const QString nombre = provincias->Texto(0, 1);
+    QTest::keyClick(vista, Qt::Key_X);
+    EXPECT_EQ(provincias->Texto(0, 1), nombre);
     combo(&v, "COMFormaCalc", "N");
     EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
     EXPECT_TRUE(finales.isEmpty());

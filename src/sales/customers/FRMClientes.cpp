@@ -379,6 +379,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
             [this] { ProcesoOpcion(QStringLiteral("M")); });
     m_tabla->Vista()->installEventFilter(this);
+    TBLProvincias->Vista()->installEventFilter(this);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMClientes::Continuo);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMClientes::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMClientes::Cancelo);
@@ -903,6 +904,8 @@ bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
         MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
                        [this](const QString &codigo) { ProcesoOpcion(codigo); }))
         return true;
+    if (objeto == TBLProvincias->Vista() && evento->type() == QEvent::KeyPress)
+        return TeclaProvincias(*static_cast<QKeyEvent *>(evento));
     auto *campo = qobject_cast<QLineEdit *>(objeto);
     const bool codigo = campo == TXTDHCliente[0] || campo == TXTDHCliente[1] ||
                         campo == Control(QStringLiteral("TXTNumero")) ||
@@ -1009,4 +1012,28 @@ void FRMClientes::ConsultoRango(int extremo)
         return;
     campo->setText(codigo);
     RutinasGenerales::PasoSiguienteControl(this);
+}
+
+bool FRMClientes::TeclaProvincias(const QKeyEvent &tecla)
+{
+    const QModelIndex actual = TBLProvincias->Vista()->currentIndex();
+    if (!actual.isValid() || tecla.text().isEmpty() || !tecla.text().at(0).isPrint())
+        return false;
+    const int columna = actual.column();
+    if (columna == RutinasDorsel::kProvMarca && tecla.key() == Qt::Key_Space) {
+        QString &marca = m_datos.provincias(actual.row(), RutinasDorsel::kProvMarca);
+        marca = marca.trimmed().isEmpty() ? QStringLiteral("1") : QString();
+        m_datos.provinciasEditadas = true;
+        TBLProvincias->Refresco();
+        TBLProvincias->Vista()->setCurrentIndex(actual);
+        RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
+        return true;
+    }
+    // The rates and coefficients take numbers; the name, the mark and the situation no typing.
+    if (columna == RutinasDorsel::kProvAlicuota || columna == RutinasDorsel::kProvCoeficiente) {
+        const QChar c = tecla.text().at(0);
+        return !(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+                 c == QLatin1Char('-'));
+    }
+    return true;
 }

@@ -14,6 +14,7 @@
 class BrowseGrid;
 class GrillaArreglo;
 class ListaDeSeleccion;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,6 +75,9 @@ private:
     // The customer lookup for one end of the range (0 from, 1 to); its answer goes in and the
     // focus moves on.
     void ConsultoRango(int extremo);
+    // A key in the provinces grid: the space bar marks or unmarks the row's province, the rate
+    // and coefficient take numbers, the other columns no typing. True when the key is used up.
+    bool TeclaProvincias(const QKeyEvent &tecla);
     void Renumero(const QString &codigo);
     void MenuGrilla();
     QWidget *Campo(GrabacionCliente::Campo campo) const;
