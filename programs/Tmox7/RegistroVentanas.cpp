@@ -4,6 +4,7 @@
 #include "VentanasInterfaz.h"
 #include "VentanasStock.h"
 #include "VentanasTesoreria.h"
+#include "VentanasVentas.h"
 
 void RegistroVentanas()
 {
@@ -11,4 +12,5 @@ void RegistroVentanas()
     VentanasConfiguracion::Registro();
     VentanasStock::Registro();
     VentanasTesoreria::Registro();
+    VentanasVentas::Registro();
 }

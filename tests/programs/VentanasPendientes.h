@@ -3,7 +3,6 @@
 // The windows the menus open that are not built yet, sorted, one a line. A branch that builds
 // and registers one of them takes its line out (the test of the menu's windows says so).
 inline constexpr const char *kVentanasPendientes[] = {
-    "FRMActCredito",
     "FRMActualizacionAgenteRetIVA",
     "FRMActualizacionEstadisticas",
     "FRMActualizacionExcGanancias",
@@ -33,7 +32,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCierreOrdenes",
     "FRMCierres",
     "FRMClasificacionABC",
-    "FRMClientes",
     "FRMCobranzas",
     "FRMComposiciones",
     "FRMConciliacion",
@@ -150,6 +148,5 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMValesTransferencias",
     "FRMValidezCompbte",
     "FRMValor",
-    "FRMVendedores",
     "MODRecalculoPPPZorn",
 };

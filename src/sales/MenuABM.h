@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class BrowseGrid;
+class Grilla;
+class QKeyEvent;
+class QMenu;
+class QPoint;
+
+// The main window's pop-up menu of list windows ("Nuevo", "Eliminar", "Modificar", "Copiar",
+// "Imagenes o Adjuntos"), as the customer and seller windows show it over their grid, and what
+// else those windows do alike with their grid.
+namespace MenuABM {
+
+// Shows the menu at the place given: items 2 to 5 only when the grid's row has a code, the
+// window's own items after the separator (prepare adds and enables them), and the menu put
+// back as designed afterwards. The code chosen ("N", "E", "M", "C", "I", or the number of an
+// item of the window's own as text); empty when nothing was chosen or there is no main window.
+QString Muestro(const QPoint &donde, bool conCodigo,
+                const std::function<void(QMenu &)> &preparo = {});
+
+// The code in the first column of the grid's current row, trimmed; empty when there is none.
+QString CodigoActual(const Grilla &grilla);
+
+// The keys of a list window's grid: Enter modifies ("M"), Insert adds ("N"), Delete removes
+// ("E"), each passed to `proceso`; Control marks the next sort as descending, and a letter or
+// digit moves to the next row that starts with it. False for any other key.
+bool Tecla(const QKeyEvent &tecla, BrowseGrid &grilla,
+           const std::function<void(const QString &)> &proceso);
+
+} // namespace MenuABM

@@ -1,0 +1,28 @@
+#include "VentanasVentas.h"
+
+#include "FRMActCredito.h"
+#include "FRMClientes.h"
+#include "FRMConsultaClientes.h"
+#include "FRMVendedores.h"
+#include "Ventanas.h"
+
+namespace VentanasVentas {
+
+namespace {
+
+template <class Ventana> Ventanas::Fabrica fabrica()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
+
+} // namespace
+
+void Registro()
+{
+    Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
+    Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
+    Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
+}
+
+} // namespace VentanasVentas

@@ -1,0 +1,1039 @@
+#include "FRMClientes.h"
+
+#include "Bloqueos.h"
+#include "Botonera.h"
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EnvioMailMAPI.h"
+#include "GrillaArreglo.h"
+#include "GrillaClientes.h"
+#include "ListaDeSeleccion.h"
+#include "ListaOpciones.h"
+#include "MenuABM.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
+#include "RangoClientes.h"
+#include "Registro.h"
+#include "RutinasDorselCliProv.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselListas.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselPercepcionesGrilla.h"
+#include "RutinasDorselTotales.h"
+#include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTeclado.h"
+#include "Sistema.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+
+#include <QAbstractItemDelegate>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using Campos::Tipo;
+using CampoGrabacion = GrabacionCliente::Campo;
+
+// The option lists saved as letters, in the order of their entries.
+const std::pair<const char *, const char *> kLetrasOpciones[] = {{"OPTMonEm", "LEO"},
+                                                                 {"OPTFacCred", "NSV"}};
+
+QString LetrasDe(const QString &nombre)
+{
+    for (const auto &[control, letras] : kLetrasOpciones)
+        if (nombre == QLatin1String(control))
+            return QString::fromLatin1(letras);
+    return {};
+}
+
+Campos::Campo T(const char *nombre, const QString &etiqueta, int largo, const char *columna)
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = etiqueta,
+            .tipo = Tipo::Texto,
+            .largo = largo,
+            .columna = QString::fromLatin1(columna)};
+}
+
+Campos::Campo C(const char *nombre, const QString &etiqueta, Tipo tipo, const char *columna,
+                const char *mascara = "")
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = etiqueta,
+            .tipo = tipo,
+            .mascara = QString::fromLatin1(mascara),
+            .columna = QString::fromLatin1(columna)};
+}
+
+QString U(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+bool EnParaguay()
+{
+    return DatosGenerales.PAIS == QLatin1String("P");
+}
+
+} // namespace
+
+FRMClientes::FRMClientes(QWidget *padre)
+    : QWidget(padre), m_mails(6, 2), TabDatos(new QTabWidget), m_tabla(new BrowseGrid),
+      CMDContinuar(new QPushButton(QStringLiteral("Ac&eptar"))), TBLMails(new GrillaArreglo),
+      TBLProvincias(new GrillaArreglo), LSTVendedores(new ListaDeSeleccion),
+      TXTClavePersonal(new QLineEdit), LBLDisponible(new QLabel),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    Sistema::RelojDeArena reloj;
+    setObjectName(QStringLiteral("FRMClientes"));
+    setWindowTitle(GrabacionCliente::kTitulo);
+    m_cliente.setConexionActiva(*ConexionGestion);
+    const QString seccion = QStringLiteral("CLIENTES\\") + PerfilUsuario.left(8).trimmed();
+    m_verSaldo = Registry::LeoRegistro(seccion, QStringLiteral("Ver Saldo")) == QLatin1String("S");
+    TabDatos->setObjectName(QStringLiteral("TabDatos"));
+
+    // Tab 0: the range and the grid.
+    auto *lista = new QWidget;
+    auto *rango = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        TXTDHCliente[i] = new QLineEdit;
+        TXTDHCliente[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
+        TXTDHCliente[i]->setMaxLength(7);
+        TXTDHCliente[i]->installEventFilter(this);
+        AlClicDerecho(TXTDHCliente[i], [this, i](Qt::KeyboardModifiers) { ConsultoRango(i); });
+        rango->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
+        rango->addWidget(TXTDHCliente[i]);
+    }
+    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
+    rango->addWidget(CMDContinuar);
+    rango->addStretch();
+    auto *listaTodo = new QVBoxLayout(lista);
+    listaTodo->addLayout(rango);
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    listaTodo->addWidget(m_tabla, 1);
+    TabDatos->addTab(lista, QStringLiteral("C&lientes"));
+    for (const ColumnaGrilla &c : GrillaClientes::Columnas())
+        m_tabla->AgregoColumna(c);
+
+    // Tab 1.
+    const QString cuit = EtiquetaIdTributaria.isEmpty() ? U("C.U.I.T.") : EtiquetaIdTributaria;
+    const QString region = EtiquetaJurisdiccion.isEmpty() ? U("Provincia") : EtiquetaJurisdiccion;
+    const QString segundo =
+        EtiquetaIngresosBrutos.isEmpty() ? U("Ingresos Brutos") : EtiquetaIngresosBrutos;
+    TabDatos->addTab(
+        ArmoPestania(m_pestanias[0],
+                     {T("TXTNumero", U("&Número"), 7, "NUMERO"),
+                      T("TXTRazonSocial", U("&Razón Social"), 40, "RAZONSOC"),
+                      // The address columns hold 30 characters: the fields take no more.
+                      T("TXTDireccion", U("D&irección"), 30, "DIRECCION"),
+                      T("TXTLocalidad", U("L&ocalidad"), 30, "LOCALIDAD"),
+                      T("TXTCodPostal", U("Código &Postal"), 8, "CODPOSTAL"),
+                      C("COMProvincia", region, Tipo::Combo, "PROVINCIA"),
+                      C("COMPais", U("&País"), Tipo::Combo, "CODPAIS"),
+                      C("COMCodImpuesto", U("Código &Impuesto"), Tipo::Combo, "IMPUESTO"),
+                      T("TXTCuit", cuit, 15, "CUIT"),
+                      C("COMCodCuit", U("Código ") + cuit, Tipo::Combo, "CODIGOCUIT"),
+                      T("TXTIngrBrutos", segundo, 15, "IGRBRT"),
+                      T("TXTTelefonos", U("&Teléfono(s)"), 20, "TELEFONOS"),
+                      C("TXTDescuento", U("&Bonificación"), Tipo::Numero, "DESCUENTO", "##0.00"),
+                      C("COMCodFactura", U("Código &Factura"), Tipo::Combo, "CODFACT"),
+                      C("COMCondVenta", U("Condición &Venta"), Tipo::Combo, "CONDVTA"),
+                      C("COMTransporte", U("&Transporte"), Tipo::Combo, "TRANSPORTE"),
+                      C("TXTFechaUltVta", U("Última &Venta"), Tipo::Fecha, "FECULTVTA"),
+                      T("TXTAgrupamiento", U("A&grupamiento"), 7, "AGRUPA"),
+                      C("SPNConstancia", U("Constancia ") + cuit, Tipo::Giro, "CONSTANCIA"),
+                      C("COMVendedor", U("&Vendedor"), Tipo::Combo, "VENDEDOR"),
+                      C("COMCobrador", U("Co&brador"), Tipo::Combo, "COBRADOR"),
+                      C("TXTFecInhab", U("&Inhabilitación"), Tipo::Fecha, "FECINHAB"),
+                      C("COMPrecios", U("L&ista"), Tipo::Combo, "LISTAPREC"),
+                      C("SPNFacturas", U("Copias &Facturas"), Tipo::Giro, "COPIASFACT"),
+                      C("SPNRemitos", U("Copias &Remitos"), Tipo::Giro, "COPIASREM"),
+                      T("TXTNumeroCtaCte", U("&Número Cta.Cte."), 7, "NUMCTACTE"),
+                      T("TXTCodOtrSis", U("Código Otro &Sistema"), 12, "CODOTRSIS"),
+                      C("OPTMonEm", U("&Moneda Emisión"), Tipo::Opciones, "MONEMISION"),
+                      C("CHKFacturable", U("&Facturable"), Tipo::Casilla, "FACTURABLE"),
+                      C("CHKGeneraEst", U("&Genera Estadísticas"), Tipo::Casilla, "GENERAEST")}),
+        U("&Propiedades &1 de 4"));
+
+    // Tab 2.
+    std::vector<Campos::Campo> segunda = {
+        T("TXTEntrega", U("L&ugar de Entrega"),
+          DatosGenerales.NMOD == QLatin1String("GOPV") ? 120 : 40, "DOMENTREGA"),
+        T("TXTContacto", U("Co&ntacto"), 40, "CONTACTO"),
+        T("TXTDiaCobra", U("H&orarios Cobro"), 40, "COBRANZAS"),
+        T("TXTLugarCobro", U("&Lugar de Cobro"), 40, "LUGARCOB"),
+        T("TXTLLamados", U("H&orarios LLamados"), 40, "LLAMADOS"),
+        C("OPTFacCred", U("&Factura de Crédito"), Tipo::Opciones, "GENERAFC"),
+        C("CHKAgteRet", U("Agente de &retención"), Tipo::Casilla, "AGENTERET"),
+        C("CHKDifCambio", U("No Generar Diferencias de Cambio si cumple las condiciones definidas"),
+          Tipo::Casilla, "DIFCAMBIO"),
+        C("TXTFecCredito", U("&Fecha"), Tipo::Fecha, "FECCREDITO"),
+        C("TXTImpCredito", U("&Importe"), Tipo::Moneda, "IMPCREDITO"),
+        C("TXTIvaLiberado", U("% &Liberado"), Tipo::Numero, "IVALIBERAD", "##0.00"),
+        C("TXTPercIVA", U("% &Percepción"), Tipo::Numero, "PERCEPIVA", "##0.00"),
+        C("TXTFecVtoIVA", U("&Vencimiento Percepción"), Tipo::Fecha, "FECVTOIVA")};
+    for (const auto &[nombre, columna, etiqueta] :
+         {std::tuple{"TXTImputacML", "IMPUTACML", "Débito M.L. C&uenta"},
+          std::tuple{"TXTCCostosML", "CCOSTOSML", "Débito M.L. Centro C&ostos"},
+          std::tuple{"TXTANegocioML", "ANEGOCIOML", "Débito M.L. &Area Negocio"},
+          std::tuple{"TXTImputacRML", "IMPUTACRML", "Crédito M.L. C&uenta"},
+          std::tuple{"TXTCCostosRML", "CCOSTOSRML", "Crédito M.L. Centro C&ostos"},
+          std::tuple{"TXTANegocioRML", "ANEGOCIORML", "Crédito M.L. &Area Negocio"},
+          std::tuple{"TXTImputacME", "IMPUTACME", "Débito M.E. C&uenta"},
+          std::tuple{"TXTCCostosME", "CCOSTOSME", "Débito M.E. Centro C&ostos"},
+          std::tuple{"TXTANegocioME", "ANEGOCIOME", "Débito M.E. &Area Negocio"},
+          std::tuple{"TXTImputacRME", "IMPUTACRME", "Crédito M.E. C&uenta"},
+          std::tuple{"TXTCCostosRME", "CCOSTOSRME", "Crédito M.E. Centro C&ostos"},
+          std::tuple{"TXTANegocioRME", "ANEGOCIORME", "Crédito M.E. &Area Negocio"}})
+        segunda.push_back(T(nombre, U(etiqueta), 12, columna));
+    QWidget *pagina2 = ArmoPestania(m_pestanias[1], std::move(segunda));
+    LBLDisponible->setObjectName(QStringLiteral("LBLDisponible"));
+    LBLDisponible->setAutoFillBackground(true);
+    pagina2->layout()->addWidget(LBLDisponible);
+    TabDatos->addTab(pagina2, U("&Propiedades &2 de 4"));
+
+    // Tab 3.
+    QWidget *pagina3 = ArmoPestania(
+        m_pestanias[2],
+        {T("TXTEMail", U("E-&Mail"), 50, "EMAIL"), T("TXTWEB", U("&WEB"), 50, "WEB"),
+         C("COMFormaCalc", U("Situación"), Tipo::Combo, "CALCPIBPR"),
+         T("TXTDireEnt", U("D&irección"), 30, "DIREENT"),
+         T("TXTlocEnt", U("L&ocalidad"), 30, "LOCENT"),
+         T("TXTCPOEnt", U("Código &Postal"), 8, "CPOENT"),
+         C("COMProEnt", region, Tipo::Combo, "PROENT"),
+         C("COMPaisEnt", U("&País"), Tipo::Combo, "PAISENT"),
+         C("CHKConfEnt", U("&Permitir Modificar en las Opciones de Facturación y Pedidos."),
+           Tipo::Casilla, "CONFENT")});
+    TBLMails->setObjectName(QStringLiteral("TBLMails"));
+    TBLProvincias->setObjectName(QStringLiteral("TBLProvincias"));
+    pagina3->layout()->addWidget(TBLMails);
+    pagina3->layout()->addWidget(TBLProvincias);
+    TabDatos->addTab(pagina3, U("&Propiedades &3 de 4"));
+
+    // Tab 4.
+    QWidget *pagina4 = ArmoPestania(
+        m_pestanias[3],
+        {C("COMCategoria", U("Ca&tegoría del Cliente"), Tipo::Combo, "CATEGORIA"),
+         C("COMTipoExportacion", U("&Tipo de Exportación"), Tipo::Combo, "TIPOEXPORTACION"),
+         C("COMMonedaExportacion", U("&Moneda de Exportación"), Tipo::Combo, "MONEDAEXPORTACION"),
+         C("COMIdiomaComp", U("&Idioma del Comprobante"), Tipo::Combo, "IDIOMACOMP"),
+         C("COMIncoterms", U("Cláusula de &Venta (Incoterms)"), Tipo::Combo, "INCOTERMS"),
+         T("TXTIDTributaria1", U("Identificación Tributaria 1"), 20, "IDTRIBUTARIA1"),
+         T("TXTIDTributaria2", U("Identificación Tributaria 2"), 20, "IDTRIBUTARIA2")});
+    LSTVendedores->setObjectName(QStringLiteral("LSTVendedores"));
+    LSTVendedores->setSelectionMode(QAbstractItemView::MultiSelection);
+    TXTClavePersonal->setObjectName(QStringLiteral("TXTClavePersonal"));
+    // The personal password is never shown: the field only says whether one is kept, and a
+    // new one is made by a double click (or typed) and saved in its stored form.
+    TXTClavePersonal->setEchoMode(QLineEdit::Password);
+    TXTClavePersonal->setMaxLength(10);
+    TXTClavePersonal->setToolTip(U("Haga doble click para generar una clave personal al azar"));
+    TXTClavePersonal->installEventFilter(this);
+    pagina4->layout()->addWidget(new QLabel(U("Vendedor Principal y Alternativos")));
+    pagina4->layout()->addWidget(LSTVendedores);
+    pagina4->layout()->addWidget(new QLabel(U("Clave &Personal")));
+    pagina4->layout()->addWidget(TXTClavePersonal);
+    TabDatos->addTab(pagina4, U("&Propiedades &4 de 4"));
+
+    QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar, {CMDContinuar});
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(TabDatos, 1);
+    todo->addLayout(botones);
+    RutinasGenerales::InicializoFormulario(this);
+
+    // The lists of the fields.
+    const auto combo = [this](const char *nombre) {
+        return qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(nombre)));
+    };
+    const std::tuple<const char *, const char *, int, int, const char *> familias[] = {
+        {"COMProvincia", "03", 2, 20, ""},        {"COMPais", "28", 3, 30, ""},
+        {"COMCodImpuesto", "02", 2, 15, "IC"},    {"COMCodCuit", "21", 2, 15, ""},
+        {"COMCodFactura", "12", 2, 15, "CF"},     {"COMCondVenta", "08", 2, 20, "V"},
+        {"COMTransporte", "07", 3, 30, ""},       {"COMPrecios", "20", 2, 15, ""},
+        {"COMMonedaExportacion", "33", 3, 30, ""}};
+    for (const auto &[nombre, familia, codigo, texto, filtro] : familias)
+        if (ComboMultiColumna *c = combo(nombre))
+            RutinasDorsel::CargoComboTablas(*c, QString::fromLatin1(familia), codigo, texto,
+                                            QString::fromLatin1(filtro));
+    RutinasDorsel::CopioCombo(*combo("COMProvincia"), *combo("COMProEnt"));
+    combo("COMProEnt")->AddItem(QStringLiteral(";Sin Definir"));
+    RutinasDorsel::CopioCombo(*combo("COMPais"), *combo("COMPaisEnt"));
+    RutinasSarvel::CargoComboVendedores(*combo("COMVendedor"));
+    RutinasSarvel::CargoComboVendedores(*combo("COMCobrador"));
+    RutinasSarvel::CargoListaVendedores(*LSTVendedores);
+    RutinasDorsel::CargoComboCalculoPercepcion(*combo("COMFormaCalc"));
+    RutinasDorsel::CargoComboIncoterms(*combo("COMIncoterms"));
+    RutinasDorsel::CargoComboTipoExportacion(*combo("COMTipoExportacion"));
+    for (const char *c : {"C;Cliente", "D;Distribuidor", "V;Vendedor"})
+        combo("COMCategoria")->AddItem(QString::fromLatin1(c));
+    combo("COMCategoria")->setListIndex(0);
+    for (const char *i : {"E;Español", "I;Inglés", "P;Portugues"})
+        combo("COMIdiomaComp")->AddItem(QString::fromUtf8(i));
+    combo("COMIdiomaComp")->setListIndex(0);
+    for (const auto &[nombre, textos] :
+         {std::pair{"OPTMonEm", QStringList{U("Local"), U("Extranjera"), U("Según M.Origen")}},
+          std::pair{"OPTFacCred", QStringList{U("No Emitir"), U("Emitir Siempre"),
+                                              U("Emitir Según Vencimiento")}}})
+        if (auto *o = qobject_cast<ListaOpciones *>(Control(QString::fromLatin1(nombre)))) {
+            for (const QString &t : textos)
+                o->AddItem(t);
+            o->setListIndex(0);
+        }
+    // Credit invoices and withholding agents do not apply in Paraguay.
+    for (const char *nombre : {"OPTFacCred", "CHKAgteRet"})
+        Control(QString::fromLatin1(nombre))->setVisible(!EnParaguay());
+    for (const auto &[campo, titulo] : {std::pair{"0", "Tipo de Mail"}, std::pair{"1", "E-Mail"}})
+        TBLMails->AgregoColumna(
+            {.DataField = QString::fromLatin1(campo), .Caption = QString::fromLatin1(titulo)});
+    TBLMails->Enlazo(&m_mails);
+    RutinasDorsel::PreparoGrillaMails(QStringLiteral("C"), m_mails, *TBLMails);
+    RutinasDorsel::CargoMatrizProvincias(m_datos.provincias);
+    TBLProvincias->Enlazo(&m_datos.provincias);
+    for (const auto &[campo, titulo, formato] :
+         {std::tuple{"0", "", ""}, std::tuple{"1", "Jurisdicción", ""},
+          std::tuple{"2", "Alícuota", "0.00"}, std::tuple{"3", "Coeficiente", "##0.0000"},
+          std::tuple{"4", "Situación", ""}})
+        TBLProvincias->AgregoColumna({.DataField = QString::fromLatin1(campo),
+                                      .Caption = U(titulo),
+                                      .NumberFormat = QString::fromLatin1(formato)});
+    RutinasDorsel::CargoSituacionesIIBB(*TBLProvincias, 4);
+    // Only what the user edits in the grids raises their change flags.
+    connect(TBLMails->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+            [this] { m_datos.mailsEditados = true; });
+    // A double click on an address of the e-mail grid puts the customer's e-mail there.
+    connect(TBLMails->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.column() != 1 || !TBLMails->isEnabled())
+            return;
+        m_mails(i.row(), 1) =
+            qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text().trimmed();
+        m_datos.mailsEditados = true;
+        TBLMails->Refresco();
+    });
+    connect(TBLProvincias->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+            [this] {
+                m_datos.provinciasEditadas = true;
+                RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
+            });
+    if (auto *pais = combo("COMPais")) {
+        const std::pair<const char *, const char *> codigos[] = {
+            {"B", "202"}, {"Z", "203"}, {"C", "208"}, {"M", "218"},
+            {"P", "221"}, {"R", "222"}, {"U", "225"}};
+        QString codigo = QStringLiteral("200");
+        for (const auto &[letra, c] : codigos)
+            if (DatosGenerales.PAIS == QLatin1String(letra))
+                codigo = QString::fromLatin1(c);
+        pais->setValor(codigo);
+    }
+
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("CL"), PerfilUsuario);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("CLIENTES"));
+    m_estado.grilla = m_tabla;
+    m_estado.conexion = ConexionGestionData.get();
+    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
+    m_estado.nombre = QStringLiteral("CLIENTES");
+    RutinasGrilla::ConectoGrilla(*this, m_estado, true);
+    // The balances are the query's own: no sort takes them.
+    connect(m_tabla, &BrowseGrid::ColumnaAgrupada, this, [this](int columna, bool &cancelar) {
+        if (GrillaClientes::EsSaldo(m_tabla->Columna(columna).DataField))
+            cancelar = true;
+    });
+    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MenuGrilla();
+    });
+    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
+        if (TabDatos->isTabEnabled(0))
+            ProcesoOpcion(QStringLiteral("V"));
+    });
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
+            [this] { ProcesoOpcion(QStringLiteral("M")); });
+    m_tabla->Vista()->installEventFilter(this);
+    TBLProvincias->Vista()->installEventFilter(this);
+    connect(CMDContinuar, &QPushButton::clicked, this, &FRMClientes::Continuo);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMClientes::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMClientes::Cancelo);
+    if (auto *credito = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTImpCredito"))))
+        connect(credito, &QLineEdit::textChanged, this, &FRMClientes::MuestroDisponible);
+    for (const char *nombre :
+         {"TXTNumero", "TXTEMail", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
+          "TXTLocalidad", "TXTCodPostal", "COMProvincia", "COMPais", "TXTDireEnt"})
+        Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    // The sellers list is for distributors and sellers; the provinces for a perception form.
+    auto *categoria = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMCategoria")));
+    const auto porCategoria = [this, categoria] {
+        LSTVendedores->setEnabled(QStringList{"D", "V"}.contains(categoria->Valor()));
+    };
+    connect(categoria, &QComboBox::currentIndexChanged, this, porCategoria);
+    auto *forma = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMFormaCalc")));
+    const auto porForma = [this, forma] {
+        const QString valor = forma->Valor().trimmed();
+        TBLProvincias->setEnabled(!valor.isEmpty() && valor != QLatin1String("N"));
+    };
+    connect(forma, &QComboBox::currentIndexChanged, this, porForma);
+    porCategoria();
+    porForma();
+    CMDAceptar->setEnabled(false);
+    LimpioCampos();
+    TabDatos->setCurrentIndex(0);
+}
+
+FRMClientes::~FRMClientes() = default;
+
+QWidget *FRMClientes::ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Campo> campos)
+{
+    auto *pagina = new QWidget;
+    auto *todo = new QVBoxLayout(pagina);
+    tabla = new Campos::Tabla(pagina, std::move(campos));
+    todo->addLayout(tabla->Disposicion());
+    return pagina;
+}
+
+QWidget *FRMClientes::Control(const QString &nombre) const
+{
+    for (Campos::Tabla *t : m_pestanias)
+        if (t != nullptr)
+            if (QWidget *c = t->Control(nombre))
+                return c;
+    return nullptr;
+}
+
+void FRMClientes::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    if (std::exchange(m_activada, true))
+        return;
+    // Opened by a document window for a quick new customer.
+    if (property("Tag").toString() == QLatin1String("NUEVO")) {
+        setProperty("Tag", QString());
+        m_llamado = true;
+        QTimer::singleShot(0, this, [this] { ProcesoOpcion(QStringLiteral("N")); });
+    }
+}
+
+void FRMClientes::closeEvent(QCloseEvent *evento)
+{
+    Registry::GraboRegistro(QStringLiteral("CLIENTES\\") + PerfilUsuario.left(8).trimmed(),
+                            QStringLiteral("Ver Saldo"),
+                            m_verSaldo ? QStringLiteral("S") : QStringLiteral("N"));
+    QWidget::closeEvent(evento);
+}
+
+void FRMClientes::Continuo()
+{
+    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estado.orden);
+    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
+    m_estado.where = RangoClientes::Condicion(QStringLiteral("NUMERO"), TXTDHCliente[0]->text(),
+                                              TXTDHCliente[1]->text());
+    m_estado.select = GrillaClientes::Select(m_verSaldo);
+    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
+    for (int c = 0; c < m_tabla->CantidadColumnas(); ++c) {
+        ColumnaGrilla columna = m_tabla->Columna(c);
+        if (GrillaClientes::EsSaldo(columna.DataField)) {
+            columna.Visible = m_verSaldo;
+            m_tabla->setColumna(c, columna);
+        }
+    }
+    RutinasGrilla::AbroGrilla(*this, m_estado);
+}
+
+void FRMClientes::MenuGrilla()
+{
+    const QString codigo = MenuABM::CodigoActual(*m_tabla);
+    bool existe = false;
+    if (!codigo.isEmpty()) {
+        ClsClientes c;
+        c.setConexionActiva(*ConexionGestion);
+        existe = c.Existe(codigo);
+    }
+    const QString email = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text();
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), !codigo.isEmpty(), [&](QMenu &menu) {
+        menu.actions().at(5)->setVisible(true);
+        menu.addAction(U("Renumerar"))->setEnabled(existe);
+        menu.addAction(U("Enviar mail"))->setEnabled(existe && !email.trimmed().isEmpty());
+        menu.addAction(U("Riesgo Crediticio"))
+            ->setEnabled(!codigo.isEmpty() && Ventanas::Registrado(U("FRMRiesgoCrediticio")));
+        menu.addSeparator();
+        QAction *saldo = menu.addAction(U("Mostrar Saldo"));
+        saldo->setCheckable(true);
+        saldo->setChecked(m_verSaldo);
+    });
+    if (!opcion.isEmpty())
+        ProcesoOpcion(opcion);
+}
+
+void FRMClientes::ProcesoOpcion(const QString &codigo)
+{
+    m_modo = codigo;
+    HabilitarCampos();
+    const QString actual = MenuABM::CodigoActual(*m_tabla);
+    if (codigo != QLatin1String("N") && codigo != QLatin1String("10") && actual.isEmpty())
+        return;
+    if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+            return;
+        if (codigo == QLatin1String("N")) {
+            LimpioCampos();
+        } else {
+            for (const char *nombre :
+                 {"TXTNumero", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTFechaUltVta", "TXTFecInhab"})
+                m_pestanias[0]->setValor(QString::fromLatin1(nombre), QVariant());
+            TXTClavePersonal->clear();
+            TXTClavePersonal->setPlaceholderText({});
+            m_claveNueva.clear();
+        }
+        // What the copy keeps of the customer shown stays in the fields; the record starts anew.
+        m_cliente.Limpiar();
+        m_modo = QStringLiteral("N");
+        TabDatos->setCurrentIndex(1);
+        TabDatos->setTabEnabled(0, false);
+        CMDAceptar->setEnabled(true);
+        Control(QStringLiteral("TXTNumero"))->setEnabled(true);
+        Control(QStringLiteral("TXTNumero"))->setFocus();
+        m_datos.mailsEditados = false;
+        m_datos.provinciasEditadas = false;
+    } else if (codigo == QLatin1String("M")) {
+        if (RutinasGenerales::VerificoInhabilitacion(3, m_bloqueos))
+            return;
+        if (!m_cliente.Leer(actual, true)) {
+            m_tabla->setFocus();
+            return;
+        }
+        MuestroDatos();
+        TabDatos->setCurrentIndex(1);
+        TabDatos->setTabEnabled(0, false);
+        CMDAceptar->setEnabled(true);
+        Control(QStringLiteral("TXTNumero"))->setEnabled(false);
+        Control(QStringLiteral("TXTRazonSocial"))->setFocus();
+        m_datos.mailsEditados = false;
+        m_datos.provinciasEditadas = false;
+    } else if (codigo == QLatin1String("V")) {
+        if (m_cliente.Leer(actual)) {
+            Control(QStringLiteral("TXTNumero"))->setEnabled(false);
+            MuestroDatos();
+        }
+    } else if (codigo == QLatin1String("E")) {
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
+            return;
+        GrabacionCliente::Elimino(m_cliente, actual);
+        RutinasGrilla::RefrescoGrilla(m_estado);
+    } else if (codigo == QLatin1String("I")) {
+        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") + actual);
+    } else if (codigo == QLatin1String("6")) {
+        if (RutinasGenerales::VerificoInhabilitacion(10, m_bloqueos))
+            return;
+        Renumero(actual);
+    } else if (codigo == QLatin1String("7")) {
+        if (RutinasGenerales::VerificoInhabilitacion(9, m_bloqueos))
+            return;
+        QString error;
+        const QString email =
+            qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text().trimmed();
+        if (!email.isEmpty() &&
+            RutinasGenerales::EnvioMailMAPI(email, {}, {}, true, error, {}) != 0)
+            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
+    } else if (codigo == QLatin1String("8")) {
+        Sistema::RelojDeArena reloj;
+        RutinasGenerales::ParametrosTexto[0] = actual;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMRiesgoCrediticio"));
+    } else if (codigo == QLatin1String("10")) {
+        m_verSaldo = !m_verSaldo;
+        Continuo();
+    }
+    if (TabDatos->isTabEnabled(0) && codigo != QLatin1String("V"))
+        m_tabla->setFocus();
+}
+
+void FRMClientes::Renumero(const QString &codigo)
+{
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
+    RutinasGenerales::ParametrosTexto[1] = codigo;
+    RutinasGenerales::ParametrosTexto[2] = m_tabla->Texto(m_tabla->FilaActual(), 1);
+    Encontrado = false;
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMRenumera"));
+    if (Encontrado) {
+        GrabacionCliente::AuditoRenumeracion(RutinasGenerales::ParametrosTexto[1],
+                                             RutinasGenerales::ParametrosTexto[3]);
+        RutinasGrilla::RefrescoGrilla(m_estado);
+    }
+    RutinasGenerales::LimpioParametros();
+}
+
+void FRMClientes::HabilitarCampos()
+{
+    const std::pair<int, const char *> bloqueables[] = {
+        {4, "TXTDescuento"},     {5, "COMPrecios"},          {6, "TXTFecInhab"},
+        {7, "COMCondVenta"},     {8, "TXTFecCredito"},       {8, "TXTImpCredito"},
+        {11, "COMCategoria"},    {14, "COMTipoExportacion"}, {14, "COMMonedaExportacion"},
+        {14, "COMIdiomaComp"},   {14, "COMIncoterms"},       {14, "TXTIDTributaria1"},
+        {14, "TXTIDTributaria2"}};
+    const auto barrado = [this](int posicion) {
+        return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+    };
+    for (const auto &[posicion, nombre] : bloqueables)
+        if (barrado(posicion))
+            Control(QString::fromLatin1(nombre))->setEnabled(false);
+    if (barrado(12))
+        TXTClavePersonal->setEnabled(false);
+    if (barrado(13))
+        TXTClavePersonal->setVisible(false);
+}
+
+void FRMClientes::LimpioCampos()
+{
+    m_saldoML = m_saldoME = m_valoresML = m_valoresME = 0;
+    // The fields that keep what was shown before: the lists and boxes of the customer's
+    // classification, its accounts and its export data.
+    static const QStringList kSeQuedan = {
+        "COMProvincia",         "COMPais",       "COMCodImpuesto", "COMCodFactura",
+        "COMCondVenta",         "COMTransporte", "COMPrecios",     "COMVendedor",
+        "COMCobrador",          "OPTMonEm",      "CHKFacturable",  "CHKGeneraEst",
+        "OPTFacCred",           "CHKAgteRet",    "CHKDifCambio",   "CHKConfEnt",
+        "COMCodCuit",           "COMProEnt",     "COMPaisEnt",     "COMTipoExportacion",
+        "COMMonedaExportacion", "COMIncoterms"};
+    for (Campos::Tabla *t : m_pestanias)
+        for (const Campos::Campo &c : t->Definiciones()) {
+            if (kSeQuedan.contains(c.nombre) || c.nombre.startsWith(QLatin1String("TXTImputac")) ||
+                c.nombre.startsWith(QLatin1String("TXTCCostos")) ||
+                c.nombre.startsWith(QLatin1String("TXTANegocio")))
+                continue;
+            if (c.tipo == Tipo::Giro)
+                t->setValor(c.nombre, 1);
+            else if (c.tipo != Tipo::Combo)
+                t->setValor(c.nombre, QVariant());
+        }
+    m_pestanias[2]->setValor(QStringLiteral("COMFormaCalc"), QStringLiteral("N"));
+    m_pestanias[3]->setValor(QStringLiteral("COMCategoria"), QStringLiteral("C"));
+    m_pestanias[3]->setValor(QStringLiteral("COMIdiomaComp"), QStringLiteral("E"));
+    TXTClavePersonal->clear();
+    TXTClavePersonal->setPlaceholderText({});
+    m_claveNueva.clear();
+    MarcoVendedores({});
+    for (int f = 0; f < m_datos.provincias.Filas(); ++f)
+        for (int c : {RutinasDorsel::kProvMarca, RutinasDorsel::kProvAlicuota,
+                      RutinasDorsel::kProvCoeficiente, RutinasDorsel::kProvSituacion})
+            m_datos.provincias(f, c).clear();
+    TBLProvincias->Refresco();
+    RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
+    m_mails.Redimensiono(6, 2);
+    for (int f = 0; f < 6; ++f)
+        m_mails.VacioFila(f);
+    TBLMails->Refresco();
+    MuestroDisponible();
+}
+
+void FRMClientes::MuestroDatos()
+{
+    const QString numero = m_cliente.NUMERO().trimmed();
+    RutinasDorsel::CalculoSaldoCliente(numero, m_saldoML, m_saldoME);
+    QDate hoy;
+    RutinasDorsel::CalculoValoresCliente(numero, hoy, m_valoresML, m_valoresME);
+    for (Campos::Tabla *t : m_pestanias)
+        for (const Campos::Campo &c : t->Definiciones()) {
+            if (c.columna.isEmpty())
+                continue;
+            const QVariant v = m_cliente.Propiedad(c.columna);
+            if (c.tipo == Tipo::Casilla) {
+                t->setValor(c.nombre, v.toString() == QLatin1String("S"));
+            } else if (c.tipo == Tipo::Opciones) {
+                t->setValor(c.nombre, qMax(0, int(LetrasDe(c.nombre).indexOf(v.toString()))));
+            } else if (c.tipo == Tipo::Giro) {
+                auto *spin = qobject_cast<QSpinBox *>(t->Control(c.nombre));
+                t->setValor(c.nombre, RutinasGenerales::AjustoValorSpin(*spin, v.toString()));
+            } else if (c.tipo == Tipo::Texto) {
+                t->setValor(c.nombre, v.toString().trimmed());
+            } else {
+                t->setValor(c.nombre, v);
+            }
+        }
+    m_datos.impuestoMostrado = m_cliente.IMPUESTO();
+    if (!QStringList{"C", "D", "V"}.contains(m_cliente.CATEGORIA()))
+        m_pestanias[3]->setValor(QStringLiteral("COMCategoria"), QStringLiteral("C"));
+    // The password stays unknown to the window: it only says that one is kept.
+    m_claveNueva.clear();
+    TXTClavePersonal->clear();
+    TXTClavePersonal->setPlaceholderText(
+        m_cliente.Propiedad(QStringLiteral("CLAVEPERSONAL")).toString().trimmed().isEmpty()
+            ? QString()
+            : U("(asignada)"));
+    RutinasDorsel::GrillaMails mails{};
+    RutinasDorsel::LeoMailsCliProv(QStringLiteral("C"), numero, mails);
+    for (int f = 0; f < 6; ++f)
+        for (int c = 0; c < 2; ++c)
+            m_mails(f, c) = mails[std::size_t(f)][std::size_t(c)];
+    TBLMails->Refresco();
+    for (int f = 0; f < m_datos.provincias.Filas(); ++f)
+        for (int c : {RutinasDorsel::kProvMarca, RutinasDorsel::kProvAlicuota,
+                      RutinasDorsel::kProvCoeficiente, RutinasDorsel::kProvSituacion})
+            m_datos.provincias(f, c).clear();
+    RutinasDorsel::LeoJurisdiccionesPercepcion(QStringLiteral("C"), numero, m_datos.provincias);
+    TBLProvincias->Refresco();
+    RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
+    MarcoVendedores(GrabacionCliente::VendedoresAlternativos(numero, m_cliente.CATEGORIA()));
+    MuestroDisponible();
+}
+
+void FRMClientes::AsignoPropiedades()
+{
+    for (Campos::Tabla *t : m_pestanias)
+        for (const Campos::Campo &c : t->Definiciones()) {
+            // In Paraguay the credit-invoice option and the withholding box are not saved.
+            if (c.columna.isEmpty() || (EnParaguay() && (c.nombre == QLatin1String("OPTFacCred") ||
+                                                         c.nombre == QLatin1String("CHKAgteRet"))))
+                continue;
+            const QVariant v = t->Valor(c.nombre);
+            if (c.tipo == Tipo::Casilla)
+                m_cliente.setPropiedad(c.columna,
+                                       v.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+            else if (c.tipo == Tipo::Opciones)
+                m_cliente.setPropiedad(c.columna, LetrasDe(c.nombre).mid(qMax(0, v.toInt()), 1));
+            else if (c.tipo == Tipo::Texto)
+                m_cliente.setPropiedad(c.columna, v.toString().trimmed());
+            else
+                m_cliente.setPropiedad(c.columna, v);
+        }
+    if (auto *pais = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMPais"))))
+        m_cliente.setPAIS(pais->currentIndex() >= 0
+                              ? pais->Columna(pais->currentIndex(), 1).trimmed().left(20)
+                              : QString());
+    if (!m_claveNueva.isEmpty())
+        if (const auto forma = GrabacionCliente::CodificoClave(m_claveNueva))
+            m_cliente.setPropiedad(QStringLiteral("CLAVEPERSONAL"), *forma);
+    m_datos.modo = m_modo;
+    m_datos.codigoCuitOfrecido = Control(QStringLiteral("COMCodCuit"))->isVisibleTo(this) &&
+                                 Control(QStringLiteral("COMCodCuit"))->isEnabled();
+    m_datos.vendedores = VendedoresMarcados();
+    for (int f = 0; f < 6; ++f)
+        for (int c = 0; c < 2; ++c)
+            m_datos.mails[std::size_t(f)][std::size_t(c)] = m_mails(f, c);
+}
+
+void FRMClientes::MarcoVendedores(const QStringList &codigos)
+{
+    LSTVendedores->clearSelection();
+    bool primero = true;
+    for (int i = 0; i < LSTVendedores->ListCount(); ++i) {
+        const QString codigo =
+            LSTVendedores->List(i).section(QStringLiteral(" - "), 0, 0).trimmed();
+        if (codigos.contains(codigo)) {
+            LSTVendedores->setSelected(i, true);
+            if (std::exchange(primero, false))
+                LSTVendedores->setListIndex(i);
+        }
+    }
+}
+
+QStringList FRMClientes::VendedoresMarcados() const
+{
+    QStringList codigos;
+    for (int i = 0; i < LSTVendedores->ListCount(); ++i)
+        if (LSTVendedores->Selected(i) && LSTVendedores->List(i).contains(QStringLiteral(" - ")))
+            codigos << LSTVendedores->List(i).section(QStringLiteral(" - "), 0, 0).trimmed();
+    return codigos;
+}
+
+void FRMClientes::MuestroDisponible()
+{
+    const auto *credito = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTImpCredito")));
+    const double cotizacion = DatosGenerales.CotizacionDia;
+    double factor = DatosGenerales.Credito.trimmed() == QLatin1String("C")
+                        ? cotizacion
+                        : RutinasGenerales::ConviertoNumeroPunto(DatosGenerales.Credito);
+    if (factor == 0)
+        factor = 1;
+    const double disponible =
+        RutinasGenerales::RedondeoImportes((credito ? credito->Valor() : 0) * factor - m_saldoML -
+                                           m_valoresML - (m_saldoME + m_valoresME) * cotizacion);
+    const auto formato = [](double v) {
+        return RutinasGenerales::FormateoPatron(RutinasGenerales::RedondeoImportes(v),
+                                                DatosGenerales.FormatoImportes)
+            .trimmed();
+    };
+    LBLDisponible->setText(U("Saldo Disponible ") + formato(disponible));
+    LBLDisponible->setToolTip(U("Saldo CtaCte: ") + formato(m_saldoML + m_saldoME * cotizacion) +
+                              U("  Saldo Valores: ") +
+                              formato(m_valoresML + m_valoresME * cotizacion));
+    QPalette paleta = LBLDisponible->palette();
+    paleta.setColor(QPalette::Window,
+                    disponible <= 0 ? QColor(0xFF, 0, 0) : QColor(0x80, 0xFF, 0x80));
+    paleta.setColor(QPalette::WindowText,
+                    disponible <= 0 ? QColor(Qt::white) : palette().color(QPalette::WindowText));
+    LBLDisponible->setPalette(paleta);
+}
+
+QWidget *FRMClientes::Campo(GrabacionCliente::Campo campo) const
+{
+    static const std::pair<CampoGrabacion, const char *> kCampos[] = {
+        {CampoGrabacion::Numero, "TXTNumero"},
+        {CampoGrabacion::RazonSocial, "TXTRazonSocial"},
+        {CampoGrabacion::Cuit, "TXTCuit"},
+        {CampoGrabacion::Transporte, "COMTransporte"},
+        {CampoGrabacion::Provincia, "COMProvincia"},
+        {CampoGrabacion::Pais, "COMPais"},
+        {CampoGrabacion::CodImpuesto, "COMCodImpuesto"},
+        {CampoGrabacion::CodFactura, "COMCodFactura"},
+        {CampoGrabacion::CondVenta, "COMCondVenta"},
+        {CampoGrabacion::Precios, "COMPrecios"},
+        {CampoGrabacion::Vendedor, "COMVendedor"},
+        {CampoGrabacion::Cobrador, "COMCobrador"},
+        {CampoGrabacion::CodCuit, "COMCodCuit"},
+        {CampoGrabacion::NumeroCtaCte, "TXTNumeroCtaCte"},
+        {CampoGrabacion::IngrBrutos, "TXTIngrBrutos"}};
+    if (campo == CampoGrabacion::Provincias)
+        return TBLProvincias;
+    if (campo == CampoGrabacion::Vendedores)
+        return LSTVendedores;
+    for (const auto &[c, nombre] : kCampos)
+        if (c == campo)
+            return Control(QString::fromLatin1(nombre));
+    return Control(QStringLiteral("TXTNumero"));
+}
+
+void FRMClientes::Acepto()
+{
+    CMDAceptar->setEnabled(false);
+    AsignoPropiedades();
+    if (const auto foco = GrabacionCliente::Controlo(m_cliente, m_datos)) {
+        CMDAceptar->setEnabled(true);
+        TabDatos->setCurrentIndex(foco->pestania);
+        Campo(foco->campo)->setFocus();
+        return;
+    }
+    bool grabado;
+    {
+        Sistema::RelojDeArena reloj;
+        grabado = GrabacionCliente::Grabo(m_cliente, m_datos);
+    }
+    CMDAceptar->setEnabled(true);
+    // A refused save keeps what was typed and the mode: the user corrects it and tries again.
+    if (!grabado)
+        return;
+    if (m_llamado) {
+        close();
+        return;
+    }
+    if (m_modo == QLatin1String("M")) {
+        VuelvoALaGrilla();
+        return;
+    }
+    LimpioCampos();
+    m_cliente.Limpiar();
+    m_datos.mailsEditados = false;
+    m_datos.provinciasEditadas = false;
+    TabDatos->setCurrentIndex(1);
+    Control(QStringLiteral("TXTNumero"))->setFocus();
+}
+
+void FRMClientes::VuelvoALaGrilla()
+{
+    CMDAceptar->setEnabled(false);
+    TabDatos->setTabEnabled(0, true);
+    TabDatos->setCurrentIndex(0);
+    m_modo.clear();
+    if (m_tabla->Modelo() != nullptr)
+        RutinasGrilla::RefrescoGrilla(m_estado);
+}
+
+void FRMClientes::Cancelo()
+{
+    if (TabDatos->isTabEnabled(0) || m_llamado) {
+        close();
+        return;
+    }
+    VuelvoALaGrilla();
+}
+
+void FRMClientes::GeneroClave()
+{
+    m_claveNueva = GrabacionCliente::GeneroClave();
+    TXTClavePersonal->setText(m_claveNueva);
+    // Shown once, for the user to pass it on; only its stored form is kept.
+    Dialogos::MsgBox(U("La nueva Clave Personal del cliente es:\n\n") + m_claveNueva +
+                         U("\n\nComuníquela al cliente: no volverá a mostrarse."),
+                     Dialogos::Icono::Informacion, windowTitle());
+}
+
+EfectoEnter FRMClientes::AlEnter(QWidget *control)
+{
+    if (control == m_tabla->Vista() || control == TBLMails->Vista() ||
+        control == TBLProvincias->Vista())
+        return EfectoEnter::DelControl;
+    auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+    if (control == numero && m_modo == QLatin1String("N")) {
+        RutinasSarvel::CompletoCodigoNiveles(*numero, QStringLiteral("C"));
+        if (m_cliente.Existe(numero->text(), true))
+            return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
+        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
+                       [this](const QString &codigo) { ProcesoOpcion(codigo); }))
+        return true;
+    if (objeto == TBLProvincias->Vista() && evento->type() == QEvent::KeyPress)
+        return TeclaProvincias(*static_cast<QKeyEvent *>(evento));
+    auto *campo = qobject_cast<QLineEdit *>(objeto);
+    const bool codigo = campo == TXTDHCliente[0] || campo == TXTDHCliente[1] ||
+                        campo == Control(QStringLiteral("TXTNumero")) ||
+                        campo == Control(QStringLiteral("TXTNumeroCtaCte"));
+    if (codigo && evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() &&
+        !campo->text().trimmed().isEmpty())
+        RutinasSarvel::CompletoCodigoNiveles(*campo, QStringLiteral("C"));
+    if (evento->type() == QEvent::MouseButtonDblClick && campo != nullptr) {
+        const auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+        if (campo == TXTClavePersonal && TXTClavePersonal->isEnabled() &&
+            !TabDatos->isTabEnabled(0)) {
+            GeneroClave();
+            return true;
+        }
+        if (campo == TXTDHCliente[1]) {
+            campo->setText(TXTDHCliente[0]->text());
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+        if (campo == Control(QStringLiteral("TXTNumeroCtaCte")) ||
+            campo == Control(QStringLiteral("TXTCodOtrSis"))) {
+            campo->setText(numero->text());
+            return true;
+        }
+        if (campo == numero && numero->isEnabled()) {
+            const QString propuesto = RutinasDorsel::PropongoProximoCodigo(
+                QStringLiteral("C"), numero->text(), m_cliente.NUMERO());
+            if (!propuesto.isEmpty())
+                campo->setText(propuesto);
+            return true;
+        }
+        if (campo == Control(QStringLiteral("TXTEMail")) && !campo->text().trimmed().isEmpty()) {
+            ProcesoOpcion(QStringLiteral("7"));
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus())
+        CopioDomicilio(objeto);
+    if (evento->type() == QEvent::MouseButtonDblClick &&
+        objeto == Control(QStringLiteral("TXTDireEnt"))) {
+        CopioEntrega();
+        return true;
+    }
+    if (campo == TXTClavePersonal && evento->type() == QEvent::KeyRelease)
+        m_claveNueva = TXTClavePersonal->text().trimmed();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMClientes::CopioDomicilio(QObject *dejado)
+{
+    const auto texto = [this](const char *nombre) {
+        return qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
+    };
+    const auto lleno = [&texto](const char *destino, const QLineEdit *origen) {
+        QLineEdit *d = texto(destino);
+        if (d->text().trimmed().isEmpty())
+            d->setText(origen->text());
+    };
+    const auto combo = [this](const char *nombre) {
+        return qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(nombre)));
+    };
+    if (dejado == texto("TXTDireccion")) {
+        if (m_modo == QLatin1String("N"))
+            lleno("TXTDireEnt", texto("TXTDireccion"));
+        lleno("TXTEntrega", texto("TXTDireccion"));
+        lleno("TXTLugarCobro", texto("TXTDireccion"));
+    }
+    if (m_modo != QLatin1String("N"))
+        return;
+    if (dejado == texto("TXTLocalidad"))
+        lleno("TXTlocEnt", texto("TXTLocalidad"));
+    else if (dejado == texto("TXTCodPostal"))
+        lleno("TXTCPOEnt", texto("TXTCodPostal"));
+    else if (dejado == combo("COMProvincia"))
+        combo("COMProEnt")->setValor(combo("COMProvincia")->Valor());
+    else if (dejado == combo("COMPais"))
+        combo("COMPaisEnt")->setValor(combo("COMPais")->Valor());
+}
+
+void FRMClientes::CopioEntrega()
+{
+    for (const auto &[origen, destino] :
+         {std::pair{"TXTDireccion", "TXTDireEnt"}, std::pair{"TXTLocalidad", "TXTlocEnt"},
+          std::pair{"TXTCodPostal", "TXTCPOEnt"}})
+        qobject_cast<QLineEdit *>(Control(QString::fromLatin1(destino)))
+            ->setText(qobject_cast<QLineEdit *>(Control(QString::fromLatin1(origen)))->text());
+    for (const auto &[origen, destino] :
+         {std::pair{"COMProvincia", "COMProEnt"}, std::pair{"COMPais", "COMPaisEnt"}})
+        qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(destino)))
+            ->setValor(
+                qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(origen)))->Valor());
+}
+
+void FRMClientes::ConsultoRango(int extremo)
+{
+    QLineEdit *campo = TXTDHCliente[extremo];
+    CodigoConsulta.clear();
+    m_tabla->setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
+    m_tabla->setEnabled(true);
+    RutinasGenerales::DoyFoco(campo);
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (codigo.isEmpty())
+        return;
+    campo->setText(codigo);
+    RutinasGenerales::PasoSiguienteControl(this);
+}
+
+bool FRMClientes::TeclaProvincias(const QKeyEvent &tecla)
+{
+    const QModelIndex actual = TBLProvincias->Vista()->currentIndex();
+    if (!actual.isValid() || tecla.text().isEmpty() || !tecla.text().at(0).isPrint())
+        return false;
+    const int columna = actual.column();
+    if (columna == RutinasDorsel::kProvMarca && tecla.key() == Qt::Key_Space) {
+        QString &marca = m_datos.provincias(actual.row(), RutinasDorsel::kProvMarca);
+        marca = marca.trimmed().isEmpty() ? QStringLiteral("1") : QString();
+        m_datos.provinciasEditadas = true;
+        TBLProvincias->Refresco();
+        TBLProvincias->Vista()->setCurrentIndex(actual);
+        RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
+        return true;
+    }
+    // The rates and coefficients take numbers; the name, the mark and the situation no typing.
+    if (columna == RutinasDorsel::kProvAlicuota || columna == RutinasDorsel::kProvCoeficiente) {
+        const QChar c = tecla.text().at(0);
+        return !(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+                 c == QLatin1Char('-'));
+    }
+    return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ArregloLineas.h"
+#include "ClsClientes.h"
+#include "GrabacionCliente.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGrilla.h"
+#include "TablaDeCampos.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class BrowseGrid;
+class GrillaArreglo;
+class ListaDeSeleccion;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// "Clientes": the customers in a browse grid over a range of codes (with their balances when
+// the user asks for them), and the properties of the one shown, created, copied or modified in
+// four tabs. The checks and writes are GrabacionCliente's; this window shows them. A document
+// window that wants a quick new customer sets the property "Tag" to "NUEVO" before showing
+// it: the window then starts a new customer and closes after the first save attempt.
+class FRMClientes final : public QWidget, public VentanaConEnter
+{
+    Q_OBJECT
+public:
+    explicit FRMClientes(QWidget *padre = nullptr);
+    ~FRMClientes() override;
+
+    // Runs one action on the customer of the grid's current row: "N" new, "C" copy, "M"
+    // modify, "V" view, "E" delete, "I" images, "6" renumber, "7" mail, "8" credit risk, "10"
+    // the balances shown or hidden.
+    void ProcesoOpcion(const QString &codigo);
+    // The range's "Ac&eptar": the grid opened over the codes given.
+    void Continuo();
+    // "&Aceptar": the checks, then the save.
+    void Acepto();
+
+    const QString &Modo() const { return m_modo; }
+    bool VerSaldo() const { return m_verSaldo; }
+    BrowseGrid *Tabla() const { return m_tabla; }
+    const EstadoGrilla &Estado() const { return m_estado; }
+    // The data kept beside the record (e-mails, jurisdictions, sellers marked).
+    GrabacionCliente::Datos &DatosCliente() { return m_datos; }
+
+    EfectoEnter AlEnter(QWidget *control) override;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    QWidget *ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Campo> campos);
+    void LimpioCampos();
+    void MuestroDatos();
+    void AsignoPropiedades();
+    void HabilitarCampos();
+    void MuestroDisponible();
+    void MarcoVendedores(const QStringList &codigos);
+    QStringList VendedoresMarcados() const;
+    void VuelvoALaGrilla();
+    void Cancelo();
+    void GeneroClave();
+    // Leaving the address fields of a new customer fills the delivery address left empty, and
+    // leaving the address in any mode the delivery and collection places left empty.
+    void CopioDomicilio(QObject *dejado);
+    // The delivery address becomes the customer's address.
+    void CopioEntrega();
+    // The customer lookup for one end of the range (0 from, 1 to); its answer goes in and the
+    // focus moves on.
+    void ConsultoRango(int extremo);
+    // A key in the provinces grid: the space bar marks or unmarks the row's province, the rate
+    // and coefficient take numbers, the other columns no typing. True when the key is used up.
+    bool TeclaProvincias(const QKeyEvent &tecla);
+    void Renumero(const QString &codigo);
+    void MenuGrilla();
+    QWidget *Campo(GrabacionCliente::Campo campo) const;
+    QWidget *Control(const QString &nombre) const;
+
+    ClsClientes m_cliente;
+    GrabacionCliente::Datos m_datos;
+    ArregloLineas m_mails;
+    QString m_modo;
+    QString m_bloqueos;
+    QString m_claveNueva;
+    bool m_verSaldo = false;
+    bool m_llamado = false;
+    bool m_activada = false;
+    double m_saldoML = 0, m_saldoME = 0, m_valoresML = 0, m_valoresME = 0;
+    EstadoGrilla m_estado;
+    QTabWidget *TabDatos;
+    BrowseGrid *m_tabla;
+    QLineEdit *TXTDHCliente[2];
+    QPushButton *CMDContinuar;
+    Campos::Tabla *m_pestanias[4] = {};
+    GrillaArreglo *TBLMails;
+    GrillaArreglo *TBLProvincias;
+    ListaDeSeleccion *LSTVendedores;
+    QLineEdit *TXTClavePersonal;
+    QLabel *LBLDisponible;
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ConsultaClientes.h"
+#include "RutinasGrilla.h"
+
+#include <QDialog>
+
+class BrowseGrid;
+class EditFecha;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// "Consulta de Clientes": the customer picker of the whole program. The caller leaves the mode
+// in CodigoConsulta ("V": several customers; anything else one), the filter in SubtipoConsulta
+// ("F": invoiceable customers only) and maybe a function key's action in AccionConsulta; the
+// answer comes back in CodigoConsulta: the code chosen (its name in text parameter 0), the codes
+// chosen as "/a/b/", or empty when the user cancelled. The account vouchers and the values of
+// the customer shown are at hand in two more tabs.
+class FRMConsultaClientes final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FRMConsultaClientes(QWidget *padre = nullptr);
+    ~FRMConsultaClientes() override;
+
+    BrowseGrid *Tabla() const { return m_tabla; }
+    BrowseGrid *TablaCuenta() const { return m_cuenta; }
+    BrowseGrid *TablaValores() const { return m_valores; }
+    bool Multiple() const { return m_multiple; }
+
+    // "&Aceptar": the current row's code (one customer) or the selected rows' codes.
+    void Elijo();
+    // The range's "Ac&eptar".
+    void AbroRango();
+    // The account and values tabs' "Ac&tualizar".
+    void ActualizoCuenta();
+    void ActualizoValores();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void done(int resultado) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    void AccionInicial();
+    void CambioCliente();
+    void MuestroSaldos(QLabel *local, QLabel *extranjero, const ConsultaClientes::Saldos &s);
+    void MenuCuenta();
+    void MenuValores();
+    bool FechasValidas(EditFecha *desde, EditFecha *hasta);
+    void ReponoFecha(EditFecha *fecha);
+
+    bool m_multiple = false;
+    QString m_filtro;
+    ConsultaClientes::FiltroCuenta m_filtroCuenta;
+    ConsultaClientes::FiltroValores m_filtroValores;
+    EstadoGrilla m_estado;
+    EstadoGrilla m_estadoCuenta;
+    EstadoGrilla m_estadoValores;
+    QTabWidget *TabDatos;
+    BrowseGrid *m_tabla;
+    BrowseGrid *m_cuenta;
+    BrowseGrid *m_valores;
+    QCheckBox *CHKPedirRangos;
+    QGroupBox *FRARango;
+    QLineEdit *TXTDHCliente[2];
+    QPushButton *CMDContinuar;
+    QLabel *LBLTexto;
+    EditFecha *TXTFechaCuenta[2];
+    EditFecha *TXTFechaValores[2];
+    QLabel *LBLSaldoML;
+    QLabel *LBLSaldoME;
+    QLabel *LBLSaldoVML;
+    QLabel *LBLSaldoVME;
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+    bool m_activada = false;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ArregloLineas.h"
+#include "RutinasDorselCliProv.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class ClsClientes;
+
+// Saving, deleting and renumbering a customer, apart from the customer window: the checks in
+// their order with their messages, then the customer, its e-mail addresses, its perception
+// jurisdictions and its sellers written in one transaction on the main connection, the audit
+// row after the commit. A failed write rolls everything back and leaves the record and the
+// window's data as they were, so that the user may correct them and try again.
+namespace GrabacionCliente {
+
+// The title of every message.
+inline const QString kTitulo = QStringLiteral("Clientes");
+
+// The fields a failed check sends the focus to, on the tab given.
+enum class Campo {
+    Numero,
+    RazonSocial,
+    Cuit,
+    Transporte,
+    Provincia,
+    Pais,
+    CodImpuesto,
+    CodFactura,
+    CondVenta,
+    Precios,
+    Vendedor,
+    Cobrador,
+    CodCuit,
+    NumeroCtaCte,
+    IngrBrutos,
+    Provincias,
+    Vendedores,
+};
+struct Foco
+{
+    int pestania = 1;
+    Campo campo = Campo::Numero;
+    bool operator==(const Foco &) const = default;
+};
+
+// What the window keeps beside the record: the mode ("N" new, "M" modify), the tax code shown
+// when the customer was read, whether the document-type combo is offered, the e-mail grid and
+// the provinces array with their change flags, the sellers marked in the list (codes).
+struct Datos
+{
+    QString modo = QStringLiteral("N");
+    QString impuestoMostrado;
+    bool codigoCuitOfrecido = true;
+    RutinasDorsel::GrillaMails mails{};
+    bool mailsEditados = false;
+    ArregloLineas provincias;
+    bool provinciasEditadas = false;
+    QStringList vendedores;
+};
+
+// The ten checks, in order, on the record filled from the fields; the first that fails has
+// said why (when it has something to say) and answers where the focus goes. When they pass,
+// the record has its defaults: the current-account code (the customer's own when empty) and
+// the export data without a choice.
+std::optional<Foco> Controlo(ClsClientes &cliente, const Datos &datos);
+
+// The writes, in one transaction: the customer (insert or update; the modification stamp when
+// only its addresses or jurisdictions were edited), the e-mail rows and the jurisdictions when
+// new or edited, the sellers unless the category is "C". True once committed and audited. A
+// modified customer whose update was undone by a later failure is read again, so that the next
+// attempt, with the fields copied in again, finds the row as it stands.
+bool Grabo(ClsClientes &cliente, const Datos &datos);
+
+// The stored form of a new personal password, refused with a message when it cannot be
+// encoded (a character outside the code page).
+std::optional<QString> CodificoClave(const QString &clave);
+// A new personal password of ten characters, from the system's random source, to be shown once
+// to the user who passes it on.
+QString GeneroClave();
+
+// Reads the customer, checks that it may be deleted, asks, and deletes it with its sellers in
+// one transaction, audited after the commit. True when deleted.
+bool Elimino(ClsClientes &cliente, const QString &codigo);
+
+// The audit row of a customer renumbered by the renumbering window.
+bool AuditoRenumeracion(const QString &anterior, const QString &nuevo);
+
+// The discount that six bonuses given one after the other make, in percent:
+// 100 - 100 * (1 - b1/100) * ... * (1 - b6/100), halves rounded up to 2 decimals.
+double DescuentoBonificaciones(const std::array<double, 6> &bonificaciones);
+
+// The customer's sellers (CLTEVEND) removed, and written again from the codes given unless the
+// category is "C". Inside the caller's transaction.
+bool BajaVendedoresAlternativos(const QString &cliente);
+bool AltaVendedoresAlternativos(const QString &cliente, const QString &categoria,
+                                const QStringList &vendedores);
+// The sellers of the customer, by code; none for category "C".
+QStringList VendedoresAlternativos(const QString &cliente, const QString &categoria);
+
+} // namespace GrabacionCliente

@@ -1,0 +1,446 @@
+#include "FRMVendedores.h"
+
+#include "Bloqueos.h"
+#include "Botonera.h"
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "Dialogos.h"
+#include "EditNumero.h"
+#include "ListaOpciones.h"
+#include "MenuABM.h"
+#include "ModeloGrilla.h"
+#include "PerfilUsuario.h"
+#include "RutinasDorselCliProv.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesTeclado.h"
+#include "Sistema.h"
+#include "TablasCombos.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+using MantenimientoVendedores::Campo;
+
+const char *const kCalculoVentas[] = {"C", "S", "N"};
+const char *const kCalculoCobranzas[] = {"C", "S", "F", "N"};
+
+int IndiceDe(const QString &letra, const char *const *letras, int cantidad)
+{
+    for (int i = 0; i < cantidad; ++i)
+        if (letra == QLatin1String(letras[i]))
+            return i;
+    return 0;
+}
+
+EditNumero *Porcentaje(const QString &nombre, int decimales)
+{
+    auto *campo = new EditNumero;
+    campo->setObjectName(nombre);
+    campo->setFmtDecDigits(decimales);
+    campo->setFmtIntDigits(3);
+    return campo;
+}
+
+} // namespace
+
+FRMVendedores::FRMVendedores(QWidget *padre)
+    : QWidget(padre), TabDatos(new QTabWidget), m_tabla(new BrowseGrid), TXTNumero(new QLineEdit),
+      TXTApellido(new QLineEdit), TXTMaxDescuento(Porcentaje(QStringLiteral("TXTMaxDescuento"), 2)),
+      CHKModPrecios(
+          new QCheckBox(QStringLiteral("&Modifica Precios en Facturación, Pedidos y Remitos."))),
+      FRAVentas(new QGroupBox(QStringLiteral("Ventas"))), OPTVentas(new ListaOpciones),
+      TXTVentas(Porcentaje(QStringLiteral("TXTVentas"), 4)),
+      FRACobranzas(new QGroupBox(QStringLiteral("Cobranzas"))), OPTCobranzas(new ListaOpciones),
+      TXTCobranzas(Porcentaje(QStringLiteral("TXTCobranzas"), 4)),
+      COMDeposito(new ComboMultiColumna), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    setObjectName(QStringLiteral("FRMVendedores"));
+    setWindowTitle(MantenimientoVendedores::kTitulo);
+    m_vendedor.setConexionActiva(*ConexionGestion);
+    TabDatos->setObjectName(QStringLiteral("TabDatos"));
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    TabDatos->addTab(m_tabla, QStringLiteral("&Vendedores y Cobradores"));
+    TabDatos->addTab(ArmoPropiedades(), QStringLiteral("&Propiedades"));
+    QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(TabDatos, 1);
+    todo->addLayout(botones);
+
+    const struct
+    {
+        const char *campo, *titulo, *formato;
+    } columnas[] = {{"Numero", "Número", ""},
+                    {"ApeyNom", "Apellido y Nombre", ""},
+                    {"MaxDesc", "Max. Desc.", "##0.00"},
+                    {"ModifPrec", "Modif. Precios", ""},
+                    {"CalcVtas", "Calc.Vtas.", ""},
+                    {"CalcCob", "Calc.Cob.", ""},
+                    {"ComisVta", "Com.Vtas.", "##0.0000"},
+                    {"ComisCob", "Com.Cob.", "##0.0000"}};
+    for (const auto &c : columnas)
+        m_tabla->AgregoColumna({.DataField = QString::fromLatin1(c.campo),
+                                .Caption = QString::fromUtf8(c.titulo),
+                                .NumberFormat = QString::fromLatin1(c.formato)});
+    for (int g = 1; g <= 9; ++g)
+        m_tabla->AgregoColumna({.DataField = QStringLiteral("Grupo") + QString::number(g),
+                                .Caption = QStringLiteral("Grupo ") + QString::number(g),
+                                .NumberFormat = QStringLiteral("##0.0000")});
+    for (const auto &[campo, titulo] :
+         {std::pair{"DEPOSITO", "Depósito"}, std::pair{"FECALTA", "Fecha Alta"},
+          std::pair{"USUARIO", "Usuario Alta"}, std::pair{"FECMOD", "Fecha Modificación"},
+          std::pair{"USRMOD", "Usuario Modificación"}})
+        m_tabla->AgregoColumna(
+            {.DataField = QString::fromLatin1(campo), .Caption = QString::fromUtf8(titulo)});
+
+    RutinasGenerales::InicializoFormulario(this);
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("VE"), PerfilUsuario);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("VENDEDORES"));
+    RutinasDorsel::CargoComboTablas(*COMDeposito, QStringLiteral("15"), 2, 15,
+                                    QStringLiteral("DFAC"));
+    COMDeposito->AddItem(QStringLiteral(";Sin Asignar"));
+    m_estado.grilla = m_tabla;
+    m_estado.conexion = ConexionGestionData.get();
+    m_estado.select = QStringLiteral("SELECT * FROM VENDEDOR ");
+    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
+    m_estado.nombre = QStringLiteral("VENDEDORES");
+    RutinasGrilla::AbroGrilla(*this, m_estado);
+    RutinasGrilla::ConectoGrilla(*this, m_estado, true);
+
+    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (conShift)
+            return;
+        const QString opcion =
+            MenuABM::Muestro(QCursor::pos(), !MenuABM::CodigoActual(*m_tabla).isEmpty());
+        if (!opcion.isEmpty())
+            ProcesoOpcion(opcion);
+    });
+    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
+        if (TabDatos->isTabEnabled(0))
+            ProcesoOpcion(QStringLiteral("V"));
+    });
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
+            [this] { ProcesoOpcion(QStringLiteral("M")); });
+    m_tabla->Vista()->installEventFilter(this);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMVendedores::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMVendedores::Cancelo);
+    connect(OPTVentas, &ListaOpciones::Cambio, this, &FRMVendedores::HabilitoPorcentajes);
+    connect(OPTCobranzas, &ListaOpciones::Cambio, this, &FRMVendedores::HabilitoPorcentajes);
+    for (EditNumero *campo : TXTGrupo)
+        AlClicDerecho(campo, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    for (EditNumero *campo : {TXTMaxDescuento, TXTVentas, TXTCobranzas})
+        AlClicDerecho(campo, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    CMDAceptar->setEnabled(false);
+    LimpioCampos();
+    TabDatos->setCurrentIndex(0);
+}
+
+FRMVendedores::~FRMVendedores() = default;
+
+QWidget *FRMVendedores::ArmoPropiedades()
+{
+    auto *pagina = new QWidget;
+    TXTNumero->setObjectName(QStringLiteral("TXTNumero"));
+    TXTNumero->setMaxLength(3);
+    TXTApellido->setObjectName(QStringLiteral("TXTApellido"));
+    TXTApellido->setMaxLength(30);
+    CHKModPrecios->setObjectName(QStringLiteral("CHKModPrecios"));
+    OPTVentas->setObjectName(QStringLiteral("OPTVentas"));
+    for (const char *texto : {"Con Impuestos", "Sin Impuestos", "No Calcula"})
+        OPTVentas->AddItem(QString::fromLatin1(texto));
+    OPTCobranzas->setObjectName(QStringLiteral("OPTCobranzas"));
+    for (const char *texto : {"Con Impuestos", "Sin Impuestos", "Según Factura", "No Calcula"})
+        OPTCobranzas->AddItem(QString::fromUtf8(texto));
+    COMDeposito->setObjectName(QStringLiteral("COMDeposito"));
+
+    auto *datos = new QFormLayout;
+    datos->addRow(QStringLiteral("&Número"), TXTNumero);
+    datos->addRow(QStringLiteral("Apellido y &Nombre"), TXTApellido);
+    datos->addRow(QStringLiteral("&Máximo Descuento"), TXTMaxDescuento);
+    datos->addRow(CHKModPrecios);
+
+    auto *ventas = new QGridLayout(FRAVentas);
+    ventas->addWidget(new QLabel(QStringLiteral("&Forma de Cálculo")), 0, 0);
+    ventas->addWidget(OPTVentas, 1, 0, 3, 1);
+    ventas->addWidget(new QLabel(QStringLiteral("P&orcentaje")), 4, 0);
+    ventas->addWidget(TXTVentas, 5, 0);
+    ventas->addWidget(new QLabel(QStringLiteral("&Grupo           Porcentaje")), 0, 1, 1, 2);
+    for (int g = 0; g < 9; ++g) {
+        TXTGrupo[g] = Porcentaje(QStringLiteral("TXTGrupo_") + QString::number(g), 4);
+        ventas->addWidget(new QLabel(QString::number(g + 1) + QStringLiteral("º")), g + 1, 1);
+        ventas->addWidget(TXTGrupo[g], g + 1, 2);
+        TXTGrupo[g]->installEventFilter(this);
+    }
+    auto *cobranzas = new QVBoxLayout(FRACobranzas);
+    cobranzas->addWidget(new QLabel(QStringLiteral("&Forma de Cálculo")));
+    cobranzas->addWidget(OPTCobranzas);
+    cobranzas->addWidget(new QLabel(QStringLiteral("P&orcentaje")));
+    cobranzas->addWidget(TXTCobranzas);
+    cobranzas->addStretch();
+    auto *marcos = new QHBoxLayout;
+    marcos->addWidget(FRAVentas);
+    marcos->addWidget(FRACobranzas);
+    auto *deposito = new QFormLayout;
+    deposito->addRow(QStringLiteral("&Depósito Asignado"), COMDeposito);
+
+    auto *todo = new QVBoxLayout(pagina);
+    todo->addLayout(datos);
+    todo->addLayout(marcos);
+    todo->addLayout(deposito);
+    todo->addStretch();
+    for (QWidget *campo :
+         {static_cast<QWidget *>(TXTNumero), static_cast<QWidget *>(TXTMaxDescuento),
+          static_cast<QWidget *>(TXTCobranzas)})
+        campo->installEventFilter(this);
+    return pagina;
+}
+
+void FRMVendedores::ProcesoOpcion(const QString &codigo)
+{
+    m_modo = codigo;
+    HabilitarCampos();
+    const QString actual = MenuABM::CodigoActual(*m_tabla);
+    if (codigo != QLatin1String("N") && actual.isEmpty())
+        return;
+    if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+            return;
+        if (codigo == QLatin1String("N"))
+            LimpioCampos();
+        else
+            TXTNumero->clear();
+        m_vendedor.Limpiar();
+        m_modo = QStringLiteral("N");
+        TabDatos->setCurrentIndex(1);
+        TabDatos->setTabEnabled(0, false);
+        CMDAceptar->setEnabled(true);
+        TXTNumero->setEnabled(true);
+        TXTNumero->setFocus();
+    } else if (codigo == QLatin1String("M")) {
+        if (RutinasGenerales::VerificoInhabilitacion(3, m_bloqueos))
+            return;
+        if (!m_vendedor.Leer(actual, true)) {
+            m_tabla->setFocus();
+            return;
+        }
+        MuestroDatos();
+        TabDatos->setCurrentIndex(1);
+        TabDatos->setTabEnabled(0, false);
+        CMDAceptar->setEnabled(true);
+        TXTNumero->setEnabled(false);
+        TXTApellido->setFocus();
+    } else if (codigo == QLatin1String("V")) {
+        if (m_vendedor.Leer(actual)) {
+            TXTNumero->setEnabled(false);
+            MuestroDatos();
+        }
+    } else if (codigo == QLatin1String("I")) {
+        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("V") + actual);
+        m_tabla->setFocus();
+    } else if (codigo == QLatin1String("E")) {
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
+            return;
+        MantenimientoVendedores::Elimino(m_vendedor, actual);
+        RutinasGrilla::RefrescoGrilla(m_estado);
+        m_tabla->setFocus();
+    }
+}
+
+void FRMVendedores::HabilitarCampos()
+{
+    const std::pair<int, QWidget *> bloqueables[] = {
+        {4, TXTMaxDescuento}, {5, CHKModPrecios}, {6, FRAVentas}, {7, FRACobranzas}};
+    for (const auto &[posicion, control] : bloqueables)
+        if (m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S"))
+            control->setEnabled(false);
+}
+
+void FRMVendedores::HabilitoPorcentajes()
+{
+    const bool ventas = OPTVentas->ListIndex() != 2;
+    TXTVentas->setEnabled(ventas);
+    for (EditNumero *grupo : TXTGrupo)
+        grupo->setEnabled(ventas);
+    TXTCobranzas->setEnabled(OPTCobranzas->ListIndex() < 2);
+}
+
+void FRMVendedores::LimpioCampos()
+{
+    TXTNumero->clear();
+    TXTApellido->clear();
+    TXTMaxDescuento->setValor(0);
+    CHKModPrecios->setChecked(false);
+    OPTVentas->setListIndex(0);
+    OPTCobranzas->setListIndex(0);
+    TXTVentas->setValor(0);
+    TXTCobranzas->setValor(0);
+    for (EditNumero *grupo : TXTGrupo)
+        grupo->setValor(0);
+    HabilitoPorcentajes();
+}
+
+void FRMVendedores::MuestroDatos()
+{
+    TXTNumero->setText(m_vendedor.NUMERO().trimmed());
+    TXTApellido->setText(m_vendedor.APEYNOM().trimmed());
+    TXTMaxDescuento->setValor(m_vendedor.MAXDESC());
+    CHKModPrecios->setChecked(m_vendedor.MODIFPREC() == QLatin1String("S"));
+    OPTVentas->setListIndex(IndiceDe(m_vendedor.CALCVTAS(), kCalculoVentas, 3));
+    OPTCobranzas->setListIndex(IndiceDe(m_vendedor.CALCCOB(), kCalculoCobranzas, 4));
+    TXTVentas->setValor(m_vendedor.COMISVTA());
+    TXTCobranzas->setValor(m_vendedor.COMISCOB());
+    for (int g = 0; g < 9; ++g)
+        TXTGrupo[g]->setValor(
+            m_vendedor.Propiedad(QStringLiteral("GRUPO") + QString::number(g + 1)).toDouble());
+    COMDeposito->setValor(m_vendedor.Deposito());
+    HabilitoPorcentajes();
+}
+
+void FRMVendedores::AsignoPropiedades()
+{
+    m_vendedor.setNUMERO(MantenimientoVendedores::CompletoCodigo(TXTNumero->text()));
+    m_vendedor.setAPEYNOM(TXTApellido->text().trimmed());
+    m_vendedor.setMAXDESC(float(TXTMaxDescuento->Valor()));
+    m_vendedor.setMODIFPREC(CHKModPrecios->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    m_vendedor.setCALCVTAS(
+        QString::fromLatin1(kCalculoVentas[qBound(0, OPTVentas->ListIndex(), 2)]));
+    m_vendedor.setCALCCOB(
+        QString::fromLatin1(kCalculoCobranzas[qBound(0, OPTCobranzas->ListIndex(), 3)]));
+    m_vendedor.setCOMISVTA(float(TXTVentas->Valor()));
+    m_vendedor.setCOMISCOB(float(TXTCobranzas->Valor()));
+    for (int g = 0; g < 9; ++g)
+        m_vendedor.setPropiedad(QStringLiteral("GRUPO") + QString::number(g + 1),
+                                float(TXTGrupo[g]->Valor()));
+    m_vendedor.setDeposito(COMDeposito->Valor());
+}
+
+QWidget *FRMVendedores::CampoDeFoco(const MantenimientoVendedores::Foco &foco) const
+{
+    switch (foco.campo) {
+    case Campo::Ventas:
+        return TXTVentas;
+    case Campo::Cobranzas:
+        return TXTCobranzas;
+    case Campo::Grupo:
+        return TXTGrupo[qBound(1, foco.grupo, 9) - 1];
+    case Campo::Numero:
+        break;
+    }
+    return TXTNumero;
+}
+
+void FRMVendedores::Acepto()
+{
+    const bool nuevo = m_modo == QLatin1String("N");
+    AsignoPropiedades();
+    if (const auto foco = MantenimientoVendedores::Controlo(m_vendedor, nuevo)) {
+        TabDatos->setCurrentIndex(1);
+        CampoDeFoco(*foco)->setFocus();
+        return;
+    }
+    bool grabado;
+    {
+        Sistema::RelojDeArena reloj;
+        grabado = MantenimientoVendedores::Grabo(m_vendedor, nuevo);
+    }
+    // A failed save keeps what was typed, and the mode, for the user to correct.
+    if (!grabado)
+        return;
+    if (nuevo) {
+        LimpioCampos();
+        m_vendedor.Limpiar();
+        TXTNumero->setFocus();
+        return;
+    }
+    VuelvoALaGrilla();
+}
+
+void FRMVendedores::VuelvoALaGrilla()
+{
+    CMDAceptar->setEnabled(false);
+    TabDatos->setTabEnabled(0, true);
+    TabDatos->setCurrentIndex(0);
+    m_modo.clear();
+    RutinasGrilla::RefrescoGrilla(m_estado);
+}
+
+void FRMVendedores::Cancelo()
+{
+    if (TabDatos->isTabEnabled(0)) {
+        close();
+        return;
+    }
+    VuelvoALaGrilla();
+}
+
+EfectoEnter FRMVendedores::AlEnter(QWidget *control)
+{
+    if (control == m_tabla->Vista())
+        return EfectoEnter::DelControl;
+    if (control == TXTNumero && m_modo == QLatin1String("N")) {
+        TXTNumero->setText(MantenimientoVendedores::CompletoCodigo(TXTNumero->text()));
+        if (m_vendedor.Existe(TXTNumero->text(), true))
+            return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMVendedores::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
+        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
+                       [this](const QString &codigo) { ProcesoOpcion(codigo); }))
+        return true;
+    if (objeto == TXTNumero && evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus())
+        TXTNumero->setText(MantenimientoVendedores::CompletoCodigo(TXTNumero->text()));
+    if (objeto == TXTMaxDescuento && evento->type() == QEvent::FocusOut &&
+        !CMDCancelar->hasFocus() &&
+        (TXTMaxDescuento->Valor() < 0 || TXTMaxDescuento->Valor() > 100)) {
+        Dialogos::MsgBox(QStringLiteral("Valor fuera de rango"), Dialogos::Icono::Critico,
+                         windowTitle());
+        TXTMaxDescuento->setFocus();
+    }
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        if (objeto == TXTNumero && TXTNumero->isEnabled()) {
+            const QString propuesto =
+                RutinasDorsel::PropongoProximoCodigo(QStringLiteral("V"), TXTNumero->text());
+            if (!propuesto.isEmpty())
+                TXTNumero->setText(propuesto);
+            return true;
+        }
+        if (objeto == TXTCobranzas) {
+            TXTCobranzas->setValor(TXTVentas->Valor());
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+        for (int g = 1; g < 9; ++g)
+            if (objeto == TXTGrupo[g]) {
+                TXTGrupo[g]->setValor(TXTGrupo[g - 1]->Valor());
+                RutinasGenerales::PasoSiguienteControl(this);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,499 @@
+// The customer window offscreen, on each engine: the browse over a range with and without
+// balances, a new customer typed and saved through the checks, the personal password that the
+// window never shows decoded, a failed save that keeps what was typed, and the quick new
+// customer that document windows ask for.
+
+#include "BrowseGrid.h"
+#include "ClavePersonal.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "Correo.h"
+#include "DatosGenerales.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+#include "EnvioMailMAPI.h"
+#include "FRMClientes.h"
+#include "FRMConsultaClientes.h"
+#include "FRMRenumera.h"
+#include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
+#include "ListaDeSeleccion.h"
+#include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
+#include "Recordset.h"
+#include "RutinasGeneralesNumeros.h"
+#include "VentanasDePrueba.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaClientes : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.Audit = true;
+        DatosGenerales.DatosAudit = true;
+        ControlDeClaves = true;
+        EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.DecimalImporte = 2;
+        for (const char *s :
+             {"INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI03101','Buenos Aires')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI281200','Argentina')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021CRI','Resp. Inscripto')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI21180','C.U.I.T.')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FA','Factura A      FC')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI08101','Contado                       "
+              "       V')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI071001','Propio')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI20101','General')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI331DOL','Dólar')",
+              "INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','Uno')",
+              "INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('002','Dos')"})
+            ejecuto(QString::fromUtf8(s));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        DatosGenerales.Audit = false;
+        DatosGenerales.DatosAudit = false;
+        ControlDeClaves = false;
+        EtiquetaIdTributaria.clear();
+        DatosGenerales.FormatoImportes.clear();
+        DatosGenerales.DecimalImporte = 0;
+        EmpresaDePrueba::TearDown();
+    }
+    template <class T> static T *control(QWidget *v, const char *nombre)
+    {
+        auto *c = v->findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    static void texto(QWidget *v, const char *nombre, const QString &valor)
+    {
+        control<QLineEdit>(v, nombre)->setText(valor);
+    }
+    static void combo(QWidget *v, const char *nombre, const char *valor)
+    {
+        auto *c = control<ComboMultiColumna>(v, nombre);
+        c->setValor(QString::fromLatin1(valor));
+        EXPECT_EQ(c->Valor(), QString::fromLatin1(valor)) << nombre;
+    }
+    // A new customer that passes the checks, typed in the window.
+    static void lleno(FRMClientes &v, const QString &numero)
+    {
+        texto(&v, "TXTNumero", numero);
+        texto(&v, "TXTRazonSocial", QStringLiteral("Ferretería Sur"));
+        texto(&v, "TXTCuit", QStringLiteral("30-71234567-1"));
+        combo(&v, "COMProvincia", "01");
+        combo(&v, "COMPais", "200");
+        combo(&v, "COMCodImpuesto", "RI");
+        combo(&v, "COMCodCuit", "80");
+        combo(&v, "COMCodFactura", "FA");
+        combo(&v, "COMCondVenta", "01");
+        combo(&v, "COMTransporte", "001");
+        combo(&v, "COMPrecios", "01");
+        combo(&v, "COMVendedor", "001");
+        combo(&v, "COMCobrador", "002");
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(VentanaClientes, TheBrowseTakesTheRangeAndShowsBalancesOnlyWhenAsked)
+{
+    for (const char *s :
+         {"INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000003','Tres')",
+          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')",
+          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000002','Dos')",
+          "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML) "
+          "VALUES ('0000001','000100000001','FA','000000000000','FA','L',100.25)",
+          "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML) "
+          "VALUES ('0000001','000100000002','FA','000000000000','FA','L',50)",
+          "INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,COPORIGEN,CTAORIGEN,CDE,MONEDA,"
+          "IMPLOCAL) VALUES ('CH','0001','00000001','C','0000001','C','L',70)"})
+        ejecuto(QString::fromLatin1(s));
+    FRMClientes v;
+    v.show();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0) << "the grid waits for the range";
+    v.Continuo();
+    EXPECT_EQ(codigos(v.Tabla()), (QStringList{"0000001", "0000002", "0000003"}));
+    texto(&v, "TXTDHCliente_0", QStringLiteral("0000002"));
+    v.Continuo();
+    EXPECT_EQ(codigos(v.Tabla()), (QStringList{"0000002", "0000003"})) << "Hasta empty";
+
+    EXPECT_FALSE(v.VerSaldo());
+    EXPECT_FALSE(v.Estado().select.contains(QStringLiteral("(SELECT")));
+    const int saldo = v.Tabla()->ColumnaDe(QStringLiteral("SALDOML"));
+    const int valores = v.Tabla()->ColumnaDe(QStringLiteral("SALVALML"));
+    ASSERT_GE(saldo, 0);
+    EXPECT_FALSE(v.Tabla()->Columna(saldo).Visible);
+    texto(&v, "TXTDHCliente_0", QString());
+    v.ProcesoOpcion(QStringLiteral("10"));
+    EXPECT_TRUE(v.VerSaldo());
+    EXPECT_TRUE(v.Estado().select.contains(QStringLiteral("(SELECT")));
+    EXPECT_TRUE(v.Tabla()->Columna(saldo).Visible);
+    ASSERT_EQ(codigos(v.Tabla()), (QStringList{"0000001", "0000002", "0000003"}));
+    EXPECT_DOUBLE_EQ(v.Tabla()->Texto(0, saldo).toDouble(), 150.25);
+    EXPECT_DOUBLE_EQ(v.Tabla()->Texto(0, valores).toDouble(), 70);
+    EXPECT_DOUBLE_EQ(v.Tabla()->Texto(1, saldo).toDouble(), 0);
+    v.close();
+    // The choice is kept for the next opening.
+    FRMClientes otra;
+    EXPECT_TRUE(otra.VerSaldo());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ANewCustomerTypedIsSavedAndTheNextOneStarts)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    EXPECT_FALSE(control<QTabWidget>(&v, "TabDatos")->isTabEnabled(0));
+    // The address fields take no more than their columns hold.
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDireccion")->maxLength(), 30);
+    lleno(v, QStringLiteral("0000001"));
+    texto(&v, "TXTDireccion", QStringLiteral("Av. Siempreviva 742"));
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,RAZONSOC,NUMCTACTE,PAIS,CODPAIS,CUIT,DIRECCION,"
+                                   "CATEGORIA FROM CLIENTES")),
+              QStringList{QStringLiteral("0000001|Ferretería Sur|0000001|Argentina|200|"
+                                         "30-71234567-1|Av. Siempreviva 742|C")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION,CLAVE FROM AUDITA")),
+              QStringList{QStringLiteral("N|0000001")});
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTNumero")->text().isEmpty());
+    // The next customer keeps the lists of the one before.
+    EXPECT_EQ(control<ComboMultiColumna>(&v, "COMCodImpuesto")->Valor(), QStringLiteral("RI"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ACopyKeepsTheCustomerShownButItsCodesAndPassword)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    combo(&v, "COMCategoria", "D");
+    control<ListaDeSeleccion>(&v, "LSTVendedores")->setSelected(1, true);
+    QTest::mouseDClick(control<QLineEdit>(&v, "TXTClavePersonal"), Qt::LeftButton);
+    texto(&v, "TXTEMail", QStringLiteral("pagos@sur.com.ar"));
+    QAbstractItemModel *mails = control<GrillaArreglo>(&v, "TBLMails")->Vista()->model();
+    mails->setData(mails->index(0, 0), QStringLiteral("RC"), Qt::EditRole);
+    control<GrillaArreglo>(&v, "TBLMails")->Vista()->doubleClicked(mails->index(0, 1));
+    v.Acepto();
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
+    dialogos.olvido();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("C"));
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTNumero")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTNumeroCtaCte")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->placeholderText().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTRazonSocial")->text(), QStringLiteral("Ferretería Sur"));
+    texto(&v, "TXTNumero", QStringLiteral("0000002"));
+    // The tax id is the first customer's: the user is asked and goes on.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("C.U.I.T. existente en el cliente\n0000001 Ferretería Sur")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,RAZONSOC,NUMCTACTE,CATEGORIA,CUIT FROM CLIENTES "
+                                   "ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("0000001|Ferretería Sur|0000001|D|30-71234567-1"),
+                           QStringLiteral("0000002|Ferretería Sur|0000002|D|30-71234567-1")}));
+    // The e-mail rows and the seller marks come along; the password does not.
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE,TIPO,EMAIL FROM EMAILSCLTE ORDER BY CLIENTE")),
+              (QStringList{QStringLiteral("0000001|RC|pagos@sur.com.ar"),
+                           QStringLiteral("0000002|RC|pagos@sur.com.ar")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE,VENDEDOR FROM CLTEVEND ORDER BY CLIENTE")),
+              (QStringList{QStringLiteral("0000001|002"), QStringLiteral("0000002|002")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE CLAVEPERSONAL IS NULL")),
+              QStringList{QStringLiteral("0000002")});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
+{
+    // The user's rights are looked up in the users file of the company's folder.
+    const QString directorio =
+        std::exchange(DirectorioEmpresaActual, m_dir.path() + QLatin1Char('/'));
+    PerfilUsuario = QStringLiteral("VENTAS");
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI051VENTAS  CL','NNNNNNNNNNNNS')"));
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->isHidden());
+    PerfilUsuario.clear();
+    DirectorioEmpresaActual = directorio;
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionFields)
+{
+    FRMClientes v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.ProcesoOpcion(QStringLiteral("N"));
+    texto(&v, "TXTLugarCobro", QStringLiteral("Caja"));
+    for (const auto &[nombre, valor] :
+         {std::pair{"TXTDireccion", "Mitre 10"}, std::pair{"TXTLocalidad", "Lanús"},
+          std::pair{"TXTCodPostal", "1824"}}) {
+        auto *campo = control<QLineEdit>(&v, nombre);
+        campo->setFocus();
+        campo->setText(QString::fromUtf8(valor));
+        control<QLineEdit>(&v, "TXTTelefonos")->setFocus();
+    }
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDireEnt")->text(), QStringLiteral("Mitre 10"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTlocEnt")->text(), QStringLiteral("Lanús"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTCPOEnt")->text(), QStringLiteral("1824"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTEntrega")->text(), QStringLiteral("Mitre 10"));
+    // A place already typed stays.
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTLugarCobro")->text(), QStringLiteral("Caja"));
+    // A double click on the delivery address takes the address again.
+    texto(&v, "TXTDireEnt", QStringLiteral("Otra"));
+    QTest::mouseDClick(control<QLineEdit>(&v, "TXTDireEnt"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDireEnt")->text(), QStringLiteral("Mitre 10"));
+    // A double click on an e-mail address of the grid puts the customer's e-mail there.
+    texto(&v, "TXTEMail", QStringLiteral("ventas@sur.com.ar"));
+    auto *mails = control<GrillaArreglo>(&v, "TBLMails");
+    const QModelIndex segunda = mails->Vista()->model()->index(1, 1);
+    mails->Vista()->doubleClicked(segunda);
+    EXPECT_EQ(mails->Texto(1, 1).trimmed(), QStringLiteral("ventas@sur.com.ar"));
+    EXPECT_TRUE(mails->Texto(0, 1).trimmed().isEmpty());
+    // The sellers list is for distributors and sellers only.
+    combo(&v, "COMCategoria", "D");
+    EXPECT_TRUE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    combo(&v, "COMCategoria", "C");
+    EXPECT_FALSE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    // The provinces are for a customer whose perceptions are calculated.
+    EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
+    combo(&v, "COMFormaCalc", "1");
+    EXPECT_TRUE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
+    // The space bar marks and unmarks a province; its name takes no typing.
+    auto *provincias = control<GrillaArreglo>(&v, "TBLProvincias");
+    QTableView *vista = provincias->Vista();
+    vista->setCurrentIndex(vista->model()->index(0, 0));
+    QTest::keyClick(vista, Qt::Key_Space);
+    EXPECT_EQ(provincias->Texto(0, 0).trimmed(), QStringLiteral("1"));
+    QTest::keyClick(vista, Qt::Key_Space);
+    EXPECT_TRUE(provincias->Texto(0, 0).trimmed().isEmpty());
+    vista->setCurrentIndex(vista->model()->index(0, 1));
+    const QString nombre = provincias->Texto(0, 1);
+    QTest::keyClick(vista, Qt::Key_X);
+    EXPECT_EQ(provincias->Texto(0, 1), nombre);
+    combo(&v, "COMFormaCalc", "N");
+    EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ARightClickOnTheRangePicksTheCustomerFromTheLookup)
+{
+    for (const char *numero : {"0000001", "0000002"})
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,NUMCTACTE) VALUES "
+                               "('%1','Cliente %1','%1')")
+                    .arg(QString::fromLatin1(numero)));
+    FRMClientes v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    bool grillaHabilitada = true;
+    alMostrarse<FRMConsultaClientes>([&v, &grillaHabilitada](FRMConsultaClientes *c) {
+        grillaHabilitada = v.Tabla()->isEnabled();
+        c->Tabla()->setFilaActual(1);
+        c->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        if (c->isVisible())
+            c->reject();
+    });
+    auto *hasta = control<QLineEdit>(&v, "TXTDHCliente_1");
+    QTest::mousePress(hasta, Qt::RightButton);
+    EXPECT_FALSE(grillaHabilitada);
+    EXPECT_TRUE(v.Tabla()->isEnabled());
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000002"));
+    // A lookup closed without a choice leaves the field as it was.
+    alMostrarse<FRMConsultaClientes>([](FRMConsultaClientes *c) { c->reject(); });
+    QTest::mousePress(hasta, Qt::RightButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000002"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ThePersonalPasswordIsShownOnceAndNeverDecoded)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    combo(&v, "COMCategoria", "D");
+    control<ListaDeSeleccion>(&v, "LSTVendedores")->setSelected(0, true);
+    auto *clave = control<QLineEdit>(&v, "TXTClavePersonal");
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+    QTest::mouseDClick(clave, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    const QString generada = dialogos.mostrados()[0].texto.section(QStringLiteral("\n\n"), 1, 1);
+    ASSERT_EQ(generada.size(), 10) << dialogos.mostrados()[0].texto.toStdString();
+    v.Acepto();
+    // Stored in its digit form (which holds random digits of its own), as the order catalog
+    // reads it.
+    const QStringList guardadas = filas(QStringLiteral("SELECT CLAVEPERSONAL FROM CLIENTES"));
+    ASSERT_EQ(guardadas.size(), 1);
+    const std::optional<QString> forma = guardadas[0];
+    EXPECT_EQ(RutinasGenerales::DecodificoClavePersonal(*forma), generada);
+    EXPECT_EQ(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
+    for (const QString &detalle : filas(QStringLiteral("SELECT DETALLES FROM AUDITA")))
+        EXPECT_FALSE(detalle.contains(generada) || detalle.contains(*forma));
+
+    // Shown again, no field holds the password in either form.
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("M"));
+    EXPECT_TRUE(clave->text().isEmpty());
+    EXPECT_FALSE(clave->placeholderText().isEmpty()) << "it says one is kept";
+    for (QLineEdit *campo : v.findChildren<QLineEdit *>())
+        EXPECT_FALSE(campo->text().contains(generada) || campo->text().contains(*forma))
+            << campo->objectName().toStdString();
+    // Saving without a new one keeps the stored one.
+    texto(&v, "TXTTelefonos", QStringLiteral("4444-5555"));
+    v.Acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLAVEPERSONAL,TELEFONOS FROM CLIENTES")),
+              QStringList{*forma + QStringLiteral("|4444-5555")});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, AFailedSaveKeepsTheFieldsAndTheMode)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    // The sellers' table missing makes the last of the four writes fail.
+    ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
+    v.Acepto();
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")).isEmpty());
+    EXPECT_TRUE(filas(QStringLiteral("SELECT OPERACION FROM AUDITA")).isEmpty());
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTNumero")->text(), QStringLiteral("0000001"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTRazonSocial")->text(), QStringLiteral("Ferretería Sur"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No se grabó el Cliente 0000001: se descartaron todos sus cambios."));
+}
+
+TEST_P(VentanaClientes, AQuickNewCustomerClosesTheWindowAfterItsSave)
+{
+    auto *v = new FRMClientes;
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FRMClientes> vigilada(v);
+    v->setProperty("Tag", QStringLiteral("NUEVO"));
+    v->show();
+    QTRY_COMPARE(v->Modo(), QStringLiteral("N"));
+    lleno(*v, QStringLiteral("0000007"));
+    v->Acepto();
+    QTRY_VERIFY(vigilada.isNull());
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")), QStringList{"0000007"});
+}
+
+TEST_P(VentanaClientes, TheAvailableCreditIsRedWhenNothingIsLeft)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')"));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("V"));
+    auto *disponible = control<QLabel>(&v, "LBLDisponible");
+    EXPECT_EQ(disponible->text(),
+              QStringLiteral("Saldo Disponible ") +
+                  RutinasGenerales::FormateoPatron(0, DatosGenerales.FormatoImportes).trimmed());
+    EXPECT_EQ(disponible->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+}
+
+TEST_P(VentanaClientes, InParaguayTheCreditInvoiceIsHiddenAndKeptAsRead)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,GENERAFC,AGENTERET,IMPUESTO) "
+                           "VALUES ('0000001','Uno','S','S','RI')"));
+    FRMClientes v;
+    v.show();
+    EXPECT_FALSE(control<QWidget>(&v, "OPTFacCred")->isVisibleTo(&v));
+    EXPECT_FALSE(control<QWidget>(&v, "CHKAgteRet")->isVisibleTo(&v));
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("M"));
+    lleno(v, QStringLiteral("0000001"));
+    v.Acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT RAZONSOC,GENERAFC,AGENTERET FROM CLIENTES")),
+              QStringList{QStringLiteral("Ferretería Sur|S|S")});
+    DatosGenerales.PAIS.clear();
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
+{
+    ProgramaFalso programa(QStringLiteral("xdg-email"));
+    CorreoUsuario::InstaloCorreo();
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
+                           "('0000001','Uno','pagos@uno.com.ar')"));
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000001','PD','pedidos@uno.com.ar')"));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("V"));
+    // The customer's e-mail rows are in their grid.
+    auto *mails = control<GrillaArreglo>(&v, "TBLMails");
+    EXPECT_EQ(mails->Texto(0, 0).trimmed(), QStringLiteral("PD"));
+    EXPECT_EQ(mails->Texto(0, 1).trimmed(), QStringLiteral("pedidos@uno.com.ar"));
+    v.ProcesoOpcion(QStringLiteral("7"));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
+}
+
+TEST_P(VentanaClientes, ARenumberedCustomerIsAuditedAndShownWithItsNewCode)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,NUMCTACTE) VALUES "
+                           "('0000001','Uno','0000001')"));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    alMostrarse<FRMRenumera>([](FRMRenumera *r) {
+        EXPECT_EQ(r->windowTitle(), QStringLiteral("Renumerar Cliente"));
+        r->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))
+            ->setText(QStringLiteral("0000050"));
+        r->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        if (r->isVisible())
+            r->reject();
+    });
+    v.ProcesoOpcion(QStringLiteral("6"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,NUMCTACTE FROM CLIENTES")),
+              QStringList{QStringLiteral("0000050|0000050")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES FROM AUDITA")),
+              QStringList{QStringLiteral("CL|U|0000001|0000050")});
+    EXPECT_EQ(codigos(v.Tabla()), QStringList{"0000050"});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaClientes);
+
+} // namespace
