@@ -314,14 +314,22 @@ bool CreoTablasFaltantes(clsConexion &cn, const std::vector<Tabla> &tablas)
 {
     if (!preparoTextos(cn))
         return false;
+    // The tables there are, read once: asked table by table, the whole list was read again for
+    // each, and a company of a few hundred tables took seconds to open on a server.
+    QSet<QString> existentes;
+    for (const QString &n : cn.Tablas(false)) {
+        const QString nombre = n.trimmed().toUpper();
+        existentes.insert(nombre.mid(nombre.lastIndexOf(QLatin1Char('.')) + 1));
+    }
+    if (cn.Fallo())
+        return false;
     for (const Tabla &t : tablas) {
-        const bool existe = cn.ExisteTabla(t.nombre);
-        if (cn.Fallo())
-            return false;
-        if (!existe) {
+        const QString nombre = t.nombre.trimmed().toUpper();
+        if (!existentes.contains(nombre)) {
             for (const QString &s : Sentencias(t, cn.TipoDeBase))
                 if (!cn.Execute(s, QStringLiteral("Creando ") + t.nombre))
                     return false;
+            existentes.insert(nombre);
             continue;
         }
         const std::optional<QSet<QString>> tiene = columnasEnLaBase(cn, t.nombre);
