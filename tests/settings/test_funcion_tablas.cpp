@@ -1,16 +1,12 @@
 // The packing of the fields of a coded-table row: every writer and reader of FUNCION goes
 // through it, so one table of cases covers what the windows store.
 
+#include "CamposFijos.h"
 #include "FuncionTablas.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString blancos(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 TEST(FuncionTablas, ElTextoStrDeLosNumeros)
 {

@@ -136,11 +136,11 @@ TEST(SentenciaDeGrilla, FilterTextsBecomeBoundConditionsOrAreRefused)
     }
 }
 
-class Grilla : public GrillaDePrueba
+class GrillaDeNavegacion : public GrillaDePrueba
 {
 };
 
-TEST_P(Grilla, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
+TEST_P(GrillaDeNavegacion, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
 {
     agregoClientes(1000);
     ModeloGrilla modelo(*ConexionGestionData);
@@ -168,7 +168,7 @@ TEST_P(Grilla, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
     EXPECT_EQ(modelo.PaginasLeidas(), 21);
 }
 
-TEST_P(Grilla, GoingToTheLastRowReadsOnlyThePagesShown)
+TEST_P(GrillaDeNavegacion, GoingToTheLastRowReadsOnlyThePagesShown)
 {
     agregoClientes(1000);
     abro();
@@ -180,7 +180,7 @@ TEST_P(Grilla, GoingToTheLastRowReadsOnlyThePagesShown)
     EXPECT_LE(grilla->Modelo()->PaginasLeidas(), 3);
 }
 
-TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
+TEST_P(GrillaDeNavegacion, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
 {
     agregoClientes(30);
     estado.where = QStringLiteral("WHERE NUMERO >= ?");
@@ -197,7 +197,7 @@ TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(Grilla, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
+TEST_P(GrillaDeNavegacion, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
 {
     for (const auto &[numero, nombre] :
          std::initializer_list<std::pair<const char *, const char *>>{{"A1", "O'Neil"},
@@ -234,7 +234,7 @@ TEST_P(Grilla, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
-TEST_P(Grilla, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)
+TEST_P(GrillaDeNavegacion, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)
 {
     agregoClientes(12);
     abro();
@@ -265,7 +265,7 @@ TEST_P(Grilla, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("C00004")});
 }
 
-TEST_P(Grilla, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
+TEST_P(GrillaDeNavegacion, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
 {
     agregoClientes(5);
     abro();
@@ -297,7 +297,7 @@ TEST_P(Grilla, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
     ConexionGestionData->setInterceptor({});
 }
 
-TEST_P(Grilla, TheGroupingAreaSortsByItsColumnsEveryOneDescendingWithDesc)
+TEST_P(GrillaDeNavegacion, TheGroupingAreaSortsByItsColumnsEveryOneDescendingWithDesc)
 {
     agregoClientes(14);
     abro();
@@ -318,7 +318,7 @@ TEST_P(Grilla, TheGroupingAreaSortsByItsColumnsEveryOneDescendingWithDesc)
     EXPECT_EQ(prefijo, QStringLiteral("GROUP BY X"));
 }
 
-TEST_P(Grilla, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
+TEST_P(GrillaDeNavegacion, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
 {
     abro();
     grilla->AgregoAgrupada(0, false);
@@ -329,7 +329,7 @@ TEST_P(Grilla, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
     EXPECT_EQ(estado.orden, QStringLiteral("ORDER BY NUMERO"));
 }
 
-TEST_P(Grilla, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
+TEST_P(GrillaDeNavegacion, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
 {
     agregoClientes(20);
     abro();
@@ -357,7 +357,7 @@ TEST_P(Grilla, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
     EXPECT_EQ(grilla->Modelo()->Cantidad(), 2);
 }
 
-TEST_P(Grilla, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)
+TEST_P(GrillaDeNavegacion, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)
 {
     agregoClientes(3);
     MostrarTiempoGrillas = false;
@@ -373,7 +373,7 @@ TEST_P(Grilla, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)
     EXPECT_EQ(titulo.count(QLatin1Char('[')), 1);
 }
 
-TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
+TEST_P(GrillaDeNavegacion, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
 {
     EXPECT_EQ(RutinasGrilla::NombreCalificado(estado.select, QStringLiteral("nombre")),
               QStringLiteral("CLIENTES.NOMBRE"));
@@ -388,7 +388,7 @@ TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
               QStringLiteral("CALCULADO"));
 }
 
-TEST_P(Grilla, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
+TEST_P(GrillaDeNavegacion, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
 {
     for (const auto &[numero, nombre] :
          std::initializer_list<std::pair<const char *, const char *>>{
@@ -404,7 +404,7 @@ TEST_P(Grilla, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
     EXPECT_EQ(dialogos.mostrados().size(), 1);
 }
 
-TEST_P(Grilla, TheFilterBarSitsBetweenTheHeadingsAndTheFirstRow)
+TEST_P(GrillaDeNavegacion, TheFilterBarSitsBetweenTheHeadingsAndTheFirstRow)
 {
     agregoClientes(30);
     abro();
@@ -471,7 +471,7 @@ TEST_P(Grilla, TheFilterBarSitsBetweenTheHeadingsAndTheFirstRow)
     }
 }
 
-TEST_P(Grilla, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingTheGrid)
+TEST_P(GrillaDeNavegacion, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingTheGrid)
 {
     agregoClientes(500);
     abro();
@@ -519,6 +519,6 @@ TEST_P(Grilla, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingTheGrid)
     EXPECT_EQ(estado.clon->Cantidad(), 12);
 }
 
-TMOX_MOTORES_DE_PRUEBA(Grilla);
+TMOX_MOTORES_DE_PRUEBA(GrillaDeNavegacion);
 
 } // namespace
