@@ -1,5 +1,6 @@
 #include "ModificacionesControles.h"
 
+#include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -17,17 +18,10 @@ namespace {
 // How many times a film number is taken again after another workstation changed its row.
 constexpr int kIntentosPelicula = 10;
 
-bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
-{
-    clsConexion &cn = Gestion();
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
-                                           cn.UbicacionCursor, cn) != 0;
-}
-
 double suma(const QString &sentencia, const QVariantList &valores)
 {
     Recordset rst;
-    return abro(rst, sentencia, valores) ? rst.Fields(0).toDouble() : 0;
+    return ApoyoRutinas::Abro(rst, sentencia, valores) ? rst.Fields(0).toDouble() : 0;
 }
 
 AprobacionSupervisor &aprobacion()
@@ -55,11 +49,12 @@ bool leoPedido(const QString &columnas, const QString &tipo, const QString &clie
 {
     if (algunaVacia({&tipo, &cliente, &pedido, &item}))
         return false;
-    return abro(rst,
-                QStringLiteral("SELECT ") + columnas +
-                    QStringLiteral(" FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ? "
-                                   "AND ITEM = ?"),
-                {tipo.trimmed(), cliente.trimmed(), pedido.trimmed(), item.trimmed()});
+    return ApoyoRutinas::Abro(
+        rst,
+        QStringLiteral("SELECT ") + columnas +
+            QStringLiteral(" FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ? "
+                           "AND ITEM = ?"),
+        {tipo.trimmed(), cliente.trimmed(), pedido.trimmed(), item.trimmed()});
 }
 
 } // namespace
@@ -74,8 +69,8 @@ bool ValidoContrato(const QString &contrato, bool mensaje)
         return false;
     }
     Recordset rst;
-    if (abro(rst, QStringLiteral("SELECT NUMERO FROM CONTRATOS WHERE NUMERO = ?"),
-             {contrato.trimmed()}))
+    if (ApoyoRutinas::Abro(rst, QStringLiteral("SELECT NUMERO FROM CONTRATOS WHERE NUMERO = ?"),
+                           {contrato.trimmed()}))
         return true;
     if (mensaje)
         Dialogos::MsgBox(QStringLiteral("No se encontró el Contrato ") + contrato.trimmed() +
@@ -168,8 +163,8 @@ bool ControloArticuloHabilitado(const QString &codigo, const QString &marca,
                                 const QString &sucursal)
 {
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE = ?"),
-              {QString(QStringLiteral("SIWS1") + codigo + marca + sucursal)}))
+    if (!ApoyoRutinas::Abro(rst, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE = ?"),
+                            {QString(QStringLiteral("SIWS1") + codigo + marca + sucursal)}))
         return false;
     Dialogos::MsgBox(QStringLiteral("Usted NO esta habilitado para operar con este artículo."),
                      Dialogos::Icono::Informacion, QStringLiteral("Control de Artículos"));
@@ -193,8 +188,9 @@ void BuscoEscalaCantidad(const QString &cliente, const QString &articulo, double
         0);
     const double medida = qMax(RutinasGenerales::RedondeoDecimales(cantidad, 0), mayor);
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
-              {QString(QStringLiteral("SI981") + Gestion().WildCard)}))
+    if (!ApoyoRutinas::Abro(
+            rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+            {QString(QStringLiteral("SI981") + Gestion().WildCard)}))
         return;
     valor = 0;
     for (; !rst.Eof(); rst.MoveNext()) {
@@ -211,13 +207,14 @@ void LeoUltimaEntradaViruta(const QString &cliente, const QDate &fecha, double &
     cantidad = 0;
     dia.clear();
     Recordset rst;
-    if (!abro(rst,
-              QStringLiteral("SELECT I.FECEMISION, SUM(I.UNIDADES) AS U FROM ITITEMS I INNER "
-                             "JOIN ITCABEZA C ON C.FECEMISION = I.FECEMISION AND C.CODMOV = "
-                             "I.CODMOV AND C.NROCOMP = I.NROCOMP AND C.LETRA = I.LETRA WHERE "
-                             "C.CLIENTE = ? AND I.FECEMISION <= ? AND I.ARTICULO = 'VIRUTA' AND "
-                             "I.ES = 'E' GROUP BY I.FECEMISION ORDER BY I.FECEMISION DESC"),
-              {cliente.trimmed(), fecha}))
+    if (!ApoyoRutinas::Abro(
+            rst,
+            QStringLiteral("SELECT I.FECEMISION, SUM(I.UNIDADES) AS U FROM ITITEMS I INNER "
+                           "JOIN ITCABEZA C ON C.FECEMISION = I.FECEMISION AND C.CODMOV = "
+                           "I.CODMOV AND C.NROCOMP = I.NROCOMP AND C.LETRA = I.LETRA WHERE "
+                           "C.CLIENTE = ? AND I.FECEMISION <= ? AND I.ARTICULO = 'VIRUTA' AND "
+                           "I.ES = 'E' GROUP BY I.FECEMISION ORDER BY I.FECEMISION DESC"),
+            {cliente.trimmed(), fecha}))
         return;
     cantidad = rst.Fields(QStringLiteral("U")).toDouble();
     dia = rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -237,7 +234,7 @@ void CalculoSaldoViruta(const QString &cliente, const QDate &fecha, double &bult
     const auto sumas = [&](const QString &condicion, double &b, double &u) {
         Recordset rst;
         b = u = 0;
-        if (abro(rst, base + condicion, {cliente.trimmed(), fecha})) {
+        if (ApoyoRutinas::Abro(rst, base + condicion, {cliente.trimmed(), fecha})) {
             b = rst.Fields(QStringLiteral("B")).toDouble();
             u = rst.Fields(QStringLiteral("U")).toDouble();
         }
@@ -304,10 +301,11 @@ QString LeoNpiRequerimiento(const QString &departamento, const QString &numero, 
     if (algunaVacia({&departamento, &numero, &item}))
         return {};
     Recordset rst;
-    if (!abro(rst,
-              QStringLiteral("SELECT NPI FROM REQITEMS WHERE DEPARTAMENTO = ? AND NUMERO = ? AND "
-                             "ITEM = ?"),
-              {departamento.trimmed(), numero.trimmed(), item.trimmed()}))
+    if (!ApoyoRutinas::Abro(
+            rst,
+            QStringLiteral("SELECT NPI FROM REQITEMS WHERE DEPARTAMENTO = ? AND NUMERO = ? AND "
+                           "ITEM = ?"),
+            {departamento.trimmed(), numero.trimmed(), item.trimmed()}))
         return {};
     return rst.Texto(QStringLiteral("NPI")).trimmed();
 }

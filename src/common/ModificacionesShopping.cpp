@@ -1,5 +1,6 @@
 #include "ModificacionesShopping.h"
 
+#include "ApoyoRutinas.h"
 #include "ArchivoIni.h"
 #include "CodePage.h"
 #include "Conexiones.h"
@@ -17,24 +18,17 @@ namespace Modificaciones {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Interface Shopping-Brenfold");
+const QString kTituloShopping = QStringLiteral("Interface Shopping-Brenfold");
 
 QString ceros(const QString &t, int ancho)
 {
     return t.right(ancho).rightJustified(ancho, QLatin1Char('0'));
 }
 
-bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
-{
-    clsConexion &cn = Gestion();
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
-                                           cn.UbicacionCursor, cn) != 0;
-}
-
 void error(const QString &descripcion)
 {
     Dialogos::MsgBox(QStringLiteral("Error Nº: 0\n\n") + descripcion, Dialogos::Icono::Critico,
-                     kTitulo);
+                     kTituloShopping);
 }
 
 } // namespace
@@ -70,11 +64,12 @@ void GraboInterfaceShopping(const QString &cliente, const QString &interno, cons
         rubro = QStringLiteral("0000");
 
     Recordset comprobante;
-    if (!abro(comprobante,
-              QStringLiteral("SELECT FECEMISION, FECALTA, LETRA, NROREAL, FECANULACION, VENDEDOR, "
-                             "GRAVT1ML, NOGRAVT1ML, IVAT1ML, IVANOIT1ML, TOTALML FROM CTACLICOMP "
-                             "WHERE CLIENTE = ? AND NROINTERNO = ? AND CODIGO = ?"),
-              {cliente.trimmed(), interno.trimmed(), codigo.trimmed()}))
+    if (!ApoyoRutinas::Abro(
+            comprobante,
+            QStringLiteral("SELECT FECEMISION, FECALTA, LETRA, NROREAL, FECANULACION, VENDEDOR, "
+                           "GRAVT1ML, NOGRAVT1ML, IVAT1ML, IVANOIT1ML, TOTALML FROM CTACLICOMP "
+                           "WHERE CLIENTE = ? AND NROINTERNO = ? AND CODIGO = ?"),
+            {cliente.trimmed(), interno.trimmed(), codigo.trimmed()}))
         return;
     const QString tipo =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo.trimmed());
@@ -121,7 +116,7 @@ void GraboInterfaceShopping(const QString &cliente, const QString &interno, cons
                   campo(iva) + campo(redondeo(total - iva - neto));
 
     Recordset pagos;
-    const bool conPagos = abro(
+    const bool conPagos = ApoyoRutinas::Abro(
         pagos,
         QStringLiteral("SELECT CODCOMP, BANCO, NUMTARJ, IMPLOCAL FROM MOVFDOSI WHERE FECHA = ? "
                        "AND CODIGO = ? AND CASA = ? AND NUMERO = ? AND LETRA = ? AND DH = 'D' "
@@ -161,7 +156,7 @@ void GraboInterfaceShopping(const QString &cliente, const QString &interno, cons
                              QStringLiteral(" no se informa al Shopping: el importe ") +
                              fuera.first() +
                              QStringLiteral(" no entra en el archivo (de 0 a 999999.99)."),
-                         Dialogos::Icono::Exclamacion, kTitulo);
+                         Dialogos::Icono::Exclamacion, kTituloShopping);
         return;
     }
     QFile f(archivo);

@@ -13,7 +13,7 @@ namespace Modificaciones {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Textos de los Items");
+const QString kTituloTextos = QStringLiteral("Textos de los Items");
 
 QString columnaTexto(int linea)
 {
@@ -89,7 +89,7 @@ void avisoSinLugar(const QString &item)
 {
     Dialogos::MsgBox(QStringLiteral("El texto del item ") + item +
                          QStringLiteral(" no tiene lugar en la tabla de textos y no se muestra."),
-                     Dialogos::Icono::Exclamacion, kTitulo);
+                     Dialogos::Icono::Exclamacion, kTituloTextos);
 }
 
 } // namespace
@@ -115,7 +115,7 @@ void GraboTextosDocumento()
     t.rollback();
     Dialogos::MsgBox(QStringLiteral("No se grabaron los textos del documento: quedan como "
                                     "estaban."),
-                     Dialogos::Icono::Critico, kTitulo);
+                     Dialogos::Icono::Critico, kTituloTextos);
 }
 
 void LeoTextosDocumento(const QString &claveCompuesta)

@@ -1,5 +1,6 @@
 #include "RutinasDorselArmoImputaciones.h"
 
+#include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace Imputacion;
 using RutinasGenerales::RedondeoDosDecimales;
 
-const QString kPatronME = QStringLiteral("##########,##0.00");
 // A model row names its amount by the place of one character in this string (slots 1 to 50);
 // any other character names slot 0, which is never filled.
 const QString kIndices = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno");
@@ -32,11 +32,6 @@ constexpr int kLargoCuenta = 12;
 int casillaDe(QChar indice)
 {
     return int(kIndices.indexOf(indice)) + 1;
-}
-
-double redondeoML(double valor)
-{
-    return RutinasGenerales::RedondeoDecimales(valor, DatosGenerales.DecimalImporte);
 }
 
 QString cambioLado(const QString &lado)
@@ -115,10 +110,10 @@ public:
 private:
     void escribo(int fila, double ml, double me)
     {
-        m_tabla[fila][ImporteML] =
-            RutinasGenerales::FormateoPatron(redondeoML(ml), DatosGenerales.FormatoImportes);
+        m_tabla[fila][ImporteML] = RutinasGenerales::FormateoPatron(ApoyoRutinas::RedondeoML(ml),
+                                                                    DatosGenerales.FormatoImportes);
         m_tabla[fila][ImporteME] =
-            RutinasGenerales::FormateoPatron(RedondeoDosDecimales(me), kPatronME);
+            RutinasGenerales::FormateoPatron(RedondeoDosDecimales(me), ApoyoRutinas::kPatronME);
     }
 
     void abroLinea(int fila, const QString &clave)
@@ -226,9 +221,9 @@ void importesLista(const Fase &f, const QString &lista, double &ml, double &me)
     RutinasSarvel::LeoListaPrecios(lista, nombre, moneda, incluye, false, funcion);
     if (moneda == QLatin1String("E")) {
         me = RedondeoDosDecimales(unidades * precio);
-        ml = redondeoML(me * f.cotizacion);
+        ml = ApoyoRutinas::RedondeoML(me * f.cotizacion);
     } else {
-        ml = redondeoML(unidades * precio);
+        ml = ApoyoRutinas::RedondeoML(unidades * precio);
         me = f.cotizacion == 0 ? 0 : RedondeoDosDecimales(ml / f.cotizacion);
     }
 }
@@ -314,7 +309,7 @@ void aplicoModelo(const QStringList &filas, const Fase &f, Cliente &c)
         aplicoFilaCliente(funcion, f, c);
 }
 
-double numero(const Recordset &rst, const QString &columna)
+double numeroColumna(const Recordset &rst, const QString &columna)
 {
     return rst.Fields(columna).toDouble();
 }
@@ -324,8 +319,10 @@ void casillasComprobante(const Recordset &comp, const QString &cliente, const QS
                          const QString &codigo, Casillas &s)
 {
     const auto par = [&](int casilla, const char *columna) {
-        s[std::size_t(casilla)] = numero(comp, QLatin1String(columna) + QStringLiteral("ML"));
-        s[std::size_t(casilla + kME)] = numero(comp, QLatin1String(columna) + QStringLiteral("ME"));
+        s[std::size_t(casilla)] =
+            numeroColumna(comp, QLatin1String(columna) + QStringLiteral("ML"));
+        s[std::size_t(casilla + kME)] =
+            numeroColumna(comp, QLatin1String(columna) + QStringLiteral("ME"));
     };
     const struct
     {
@@ -374,7 +371,7 @@ void casillasComprobante(const Recordset &comp, const QString &cliente, const QS
             if (tipo.size() == 1 && i >= 0)
                 casilla = casillas[i];
         }
-        s[std::size_t(casilla)] += numero(ret, QStringLiteral("IMPRETEN"));
+        s[std::size_t(casilla)] += numeroColumna(ret, QStringLiteral("IMPRETEN"));
     }
 
     if (s[12] != 0 || s[12 + kME] != 0) {
@@ -386,14 +383,14 @@ void casillasComprobante(const Recordset &comp, const QString &cliente, const QS
             {cliente, nroInterno, codigo}, 3, 3, Gestion());
         for (int casilla = 46; casilla <= 50 && per.Abierto() && !per.Eof();
              ++casilla, per.MoveNext()) {
-            s[std::size_t(casilla)] = numero(per, QStringLiteral("IMPORTEML"));
-            s[std::size_t(casilla + kME)] = numero(per, QStringLiteral("IMPORTEME"));
+            s[std::size_t(casilla)] = numeroColumna(per, QStringLiteral("IMPORTEML"));
+            s[std::size_t(casilla + kME)] = numeroColumna(per, QStringLiteral("IMPORTEME"));
         }
     }
 
     // The total net of retentions, and the retentions in foreign currency at the voucher's rate.
     static constexpr int retenciones[] = {17, 18, 19, 22, 23, 24, 25, 34, 35, 36};
-    const double cotizacion = numero(comp, QStringLiteral("COTIZACION"));
+    const double cotizacion = numeroColumna(comp, QStringLiteral("COTIZACION"));
     double neto = s[13];
     double netoME = s[13 + kME];
     for (int r : retenciones) {
@@ -402,25 +399,25 @@ void casillasComprobante(const Recordset &comp, const QString &cliente, const QS
             cotizacion == 0 ? 0 : RedondeoDosDecimales(s[std::size_t(r)] / cotizacion);
         netoME -= s[std::size_t(r + kME)];
     }
-    s[37] = redondeoML(neto);
+    s[37] = ApoyoRutinas::RedondeoML(neto);
     s[37 + kME] = RedondeoDosDecimales(netoME);
 
     if (instalacion() == QLatin1String("QUIB")) {
         const char *columnas[] = {"FillerX1", "FillerX2", "INGBRUTOS", "TINGBRUTOS"};
         for (int i = 0; i < 4; ++i) {
             const QString columna = QLatin1String(columnas[i]);
-            s[std::size_t(22 + i)] = numero(comp, columna + QStringLiteral("ML"));
+            s[std::size_t(22 + i)] = numeroColumna(comp, columna + QStringLiteral("ML"));
             if (s[std::size_t(22 + i)] == 0)
-                s[std::size_t(22 + i)] = numero(comp, columna + QStringLiteral("L"));
-            s[std::size_t(72 + i)] = numero(comp, columna + QStringLiteral("ME"));
+                s[std::size_t(22 + i)] = numeroColumna(comp, columna + QStringLiteral("L"));
+            s[std::size_t(72 + i)] = numeroColumna(comp, columna + QStringLiteral("ME"));
             if (s[std::size_t(72 + i)] == 0)
-                s[std::size_t(72 + i)] = numero(comp, columna + QStringLiteral("E"));
+                s[std::size_t(72 + i)] = numeroColumna(comp, columna + QStringLiteral("E"));
             s[1] -= s[std::size_t(22 + i)];
             s[1 + kME] -= s[std::size_t(72 + i)];
         }
     } else if (instalacion() == QLatin1String("PIFI") || instalacion() == QLatin1String("SOGA")) {
-        s[24] = numero(comp, QStringLiteral("COMISIONML"));
-        s[24 + kME] = numero(comp, QStringLiteral("COMISIONME"));
+        s[24] = numeroColumna(comp, QStringLiteral("COMISIONML"));
+        s[24 + kME] = numeroColumna(comp, QStringLiteral("COMISIONME"));
     }
 }
 
@@ -436,21 +433,22 @@ void casillasItem(const Recordset &it, Fase &f)
     } columnas[] = {{1, "GRAVT1"},  {2, "NOGRAVT1"}, {9, "IMPINT"},
                     {14, "RECFIN"}, {15, "DESCART"}, {16, "BONIFIC"}};
     for (const auto &c : columnas) {
-        s[std::size_t(c.casilla)] = numero(it, QLatin1String(c.columna) + QStringLiteral("ML"));
+        s[std::size_t(c.casilla)] =
+            numeroColumna(it, QLatin1String(c.columna) + QStringLiteral("ML"));
         s[std::size_t(c.casilla + kME)] =
-            numero(it, QLatin1String(c.columna) + QStringLiteral("ME"));
+            numeroColumna(it, QLatin1String(c.columna) + QStringLiteral("ME"));
     }
-    const double unidades = numero(it, QStringLiteral("UNIDADES"));
-    s[20] = redondeoML(unidades * numero(it, QStringLiteral("PPPML")));
-    s[21] = redondeoML(unidades * numero(it, QStringLiteral("PUCML")));
-    s[20 + kME] = RedondeoDosDecimales(unidades * numero(it, QStringLiteral("PPPME")));
-    s[21 + kME] = RedondeoDosDecimales(unidades * numero(it, QStringLiteral("PUCME")));
+    const double unidades = numeroColumna(it, QStringLiteral("UNIDADES"));
+    s[20] = ApoyoRutinas::RedondeoML(unidades * numeroColumna(it, QStringLiteral("PPPML")));
+    s[21] = ApoyoRutinas::RedondeoML(unidades * numeroColumna(it, QStringLiteral("PUCML")));
+    s[20 + kME] = RedondeoDosDecimales(unidades * numeroColumna(it, QStringLiteral("PPPME")));
+    s[21 + kME] = RedondeoDosDecimales(unidades * numeroColumna(it, QStringLiteral("PUCME")));
 
     if (instalacion() == QLatin1String("QUIB")) {
         const auto resto = [&](const QString &m) {
-            double v = numero(it, QStringLiteral("TOTAL") + m);
+            double v = numeroColumna(it, QStringLiteral("TOTAL") + m);
             for (const char *c : {"IVAT1", "IVANOIT1", "PERCIB", "PERCIVA", "IMPINT"})
-                v -= numero(it, QLatin1String(c) + m);
+                v -= numeroColumna(it, QLatin1String(c) + m);
             return v;
         };
         const int destino = s[1] == 0 ? 2 : 1;
@@ -477,7 +475,7 @@ void casillasItem(const Recordset &it, Fase &f)
                 : RutinasGenerales::ConviertoNumeroPunto(condicion.mid(39, 5)) / 100;
         const double n = s[1] + s[2];
         const double nME = s[1 + kME] + s[2 + kME];
-        s[22] = redondeoML(n - n / (1 + porcentaje));
+        s[22] = ApoyoRutinas::RedondeoML(n - n / (1 + porcentaje));
         s[22 + kME] = RedondeoDosDecimales(nME - nME / (1 + porcentaje));
         f.cuentaCondicion = condicion.mid(84, kLargoCuenta);
     }
@@ -596,7 +594,7 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
 
     Fase comprobante;
     comprobante.extranjera = !comp.Texto(QStringLiteral("MONEDAORIG")).startsWith(QLatin1Char('L'));
-    comprobante.cotizacion = numero(comp, QStringLiteral("COTIZACION"));
+    comprobante.cotizacion = numeroColumna(comp, QStringLiteral("COTIZACION"));
     armoFase(comprobante, resultado, resultado, resultado);
     Casillas &s = comprobante.casillas;
     casillasComprobante(comp, cliente, nroInterno, codigo, s);
@@ -605,7 +603,7 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     double netoComprobanteME = 0;
     if (netoPorItems) {
         if (enSubdiario) {
-            netoComprobante = redondeoML((s[1] + s[2]) * c.signo);
+            netoComprobante = ApoyoRutinas::RedondeoML((s[1] + s[2]) * c.signo);
             netoComprobanteME = RedondeoDosDecimales((s[1 + kME] + s[2 + kME]) * c.signo);
         }
         // The net, discounts and internal taxes come from the items.
@@ -640,7 +638,7 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
             item.item = &it;
             item.extranjera =
                 !it.Texto(QStringLiteral("MONEDA_CABEZA")).startsWith(QLatin1Char('L'));
-            item.cotizacion = numero(it, QStringLiteral("COTIZACION_CABEZA"));
+            item.cotizacion = numeroColumna(it, QStringLiteral("COTIZACION_CABEZA"));
             const QString articulo = it.Texto(QStringLiteral("ARTICULO"));
             const auto delArticulo = [&](const char *cuenta, const char *centro, const char *area) {
                 CuentaImputacion a = cuentaDe(it, cuenta, centro, area);
@@ -658,7 +656,8 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
                 it.Texto(QStringLiteral("ES")) == QLatin1String("E"))
                 continue;
             if (enSubdiario) {
-                netoItems = redondeoML(netoItems + (item.casillas[1] + item.casillas[2]) * c.signo);
+                netoItems = ApoyoRutinas::RedondeoML(
+                    netoItems + (item.casillas[1] + item.casillas[2]) * c.signo);
                 netoItemsME = RedondeoDosDecimales(
                     netoItemsME + (item.casillas[1 + kME] + item.casillas[2 + kME]) * c.signo);
             }
@@ -666,7 +665,7 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
         }
         // What the items' rounding left of the voucher's net goes to the largest sales line.
         if (c.lineaVenta >= 0) {
-            double ml = redondeoML(netoComprobante - netoItems);
+            double ml = ApoyoRutinas::RedondeoML(netoComprobante - netoItems);
             double me = RedondeoDosDecimales(netoComprobanteME - netoItemsME);
             if (tabla[c.lineaVenta][DH] == QLatin1String("D") && ml < 0) {
                 ml = -ml;
@@ -687,7 +686,7 @@ void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
 {
     Asiento asiento(tabla, 0);
     for (int n = 1; n < kCasillasModelo; ++n) {
-        importes[0][std::size_t(n)] = redondeoML(importes[0][std::size_t(n)]);
+        importes[0][std::size_t(n)] = ApoyoRutinas::RedondeoML(importes[0][std::size_t(n)]);
         importes[1][std::size_t(n)] = RedondeoDosDecimales(importes[1][std::size_t(n)]);
     }
     const int m = moneda == QLatin1String("L") ? 0 : 1;
@@ -721,7 +720,7 @@ void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
         if (cuenta.cuenta.isEmpty())
             continue;
         const int n = casillaDe(funcion.at(16));
-        const double ml = redondeoML(importes[0][std::size_t(n)] * porcentaje);
+        const double ml = ApoyoRutinas::RedondeoML(importes[0][std::size_t(n)] * porcentaje);
         const double me = RedondeoDosDecimales(importes[1][std::size_t(n)] * porcentaje);
         if (ml != 0 || me != 0 || !omitoCeros)
             asiento.agrego(Asiento::clave(cuenta, lado), ml, me, porcentaje == 1);

@@ -37,8 +37,10 @@ constexpr Par kArea{"GENANEGOC",
                     "Control Area de Negocio/Cuenta"};
 
 // The two columns of the postable row, trimmed; nothing when there is no such row.
-std::optional<std::pair<QString, QString>> leo(const QString &columnas, const QString &tabla,
-                                               const QString &clave, const QString &codigo)
+std::optional<std::pair<QString, QString>> leoCentroCosto(const QString &columnas,
+                                                          const QString &tabla,
+                                                          const QString &clave,
+                                                          const QString &codigo)
 {
     Recordset rst;
     if (RutinasBaseDatos::AbroRecordset(
@@ -50,18 +52,19 @@ std::optional<std::pair<QString, QString>> leo(const QString &columnas, const QS
     return std::pair{rst.Fields(0).toString().trimmed(), rst.Fields(1).toString().trimmed()};
 }
 
-bool controlo(const Par &par, const QString &cuenta, const QString &centro)
+bool controloCentro(const Par &par, const QString &cuenta, const QString &centro)
 {
     if (DatosGenerales.ImpProv != QLatin1String("C") || !ConexionContabilidad ||
         ConexionContabilidad->State() != 1)
         return true;
-    const auto deCuenta =
-        leo(QString::fromLatin1(par.exige) + QLatin1Char(',') + QString::fromLatin1(par.prefijo),
-            QStringLiteral("CUENTAS"), QStringLiteral("NROCUENTA"), cuenta);
+    const auto deCuenta = leoCentroCosto(
+        QString::fromLatin1(par.exige) + QLatin1Char(',') + QString::fromLatin1(par.prefijo),
+        QStringLiteral("CUENTAS"), QStringLiteral("NROCUENTA"), cuenta);
     if (!deCuenta)
         return true;
-    const auto deCentro = leo(QStringLiteral("CONTCTA,CTACONT"), QString::fromLatin1(par.tabla),
-                              QStringLiteral("CCOSTO"), centro);
+    const auto deCentro =
+        leoCentroCosto(QStringLiteral("CONTCTA,CTACONT"), QString::fromLatin1(par.tabla),
+                       QStringLiteral("CCOSTO"), centro);
     if (!deCentro)
         return true;
     const auto &[exige, prefijo] = *deCuenta;
@@ -85,12 +88,12 @@ bool controlo(const Par &par, const QString &cuenta, const QString &centro)
 
 bool ControloCuentaCentroCostos(const QString &cuenta, const QString &centroCostos)
 {
-    return controlo(kCentro, cuenta, centroCostos);
+    return controloCentro(kCentro, cuenta, centroCostos);
 }
 
 bool ControloCuentaAreaNegocio(const QString &cuenta, const QString &areaNegocio)
 {
-    return controlo(kArea, cuenta, areaNegocio);
+    return controloCentro(kArea, cuenta, areaNegocio);
 }
 
 } // namespace RutinasDorsel

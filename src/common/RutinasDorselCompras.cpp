@@ -29,7 +29,7 @@ void pongo(QStringList &etiquetas, int casilla, const QString &texto)
     etiquetas[casilla] = texto;
 }
 
-bool leo(Recordset &rst, const QString &sentencia, const QVariantList &valores)
+bool leoCompra(Recordset &rst, const QString &sentencia, const QVariantList &valores)
 {
     return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 3, 3, Gestion()) != 0;
 }
@@ -45,7 +45,7 @@ bool leoItemOrden(Recordset &rst, const QString &proveedor, const QString &numer
 {
     if (numero.trimmed().isEmpty() || item.trimmed().isEmpty())
         return false;
-    return leo(
+    return leoCompra(
         rst,
         QStringLiteral("SELECT DEPARTAMENTO, NROREQ, ITEMREQ, PLANILLA, DESADIC FROM OCITEMS "
                        "WHERE PROVEEDOR = ? AND NUMERO = ? AND ITEM = ?"),
@@ -55,10 +55,10 @@ bool leoItemOrden(Recordset &rst, const QString &proveedor, const QString &numer
 bool leoItemRequerimiento(Recordset &rst, const QString &departamento, const QString &numero,
                           const QString &item)
 {
-    return leo(rst,
-               QStringLiteral("SELECT SECTOR, COMPRADOR, IMPUTACION, CCOSTOS, ANEGOCIO FROM "
-                              "REQITEMS WHERE DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ?"),
-               {departamento, numero, item});
+    return leoCompra(rst,
+                     QStringLiteral("SELECT SECTOR, COMPRADOR, IMPUTACION, CCOSTOS, ANEGOCIO FROM "
+                                    "REQITEMS WHERE DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ?"),
+                     {departamento, numero, item});
 }
 
 } // namespace
@@ -78,10 +78,10 @@ void CargoAprobadoresOrden(QStringList &etiquetas, const QString &proveedor, con
     const QString requerimiento = recortado(oc, "NROREQ");
     const QString itemRequerimiento = recortado(oc, "ITEMREQ");
     Recordset prov;
-    if (leo(prov,
-            QStringLiteral("SELECT USRAPROB1, USRAPROB2, USRAPROB3 FROM REQPROV WHERE "
-                           "DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ? AND PROVEEDOR = ?"),
-            {departamento, requerimiento, itemRequerimiento, proveedor.trimmed()})) {
+    if (leoCompra(prov,
+                  QStringLiteral("SELECT USRAPROB1, USRAPROB2, USRAPROB3 FROM REQPROV WHERE "
+                                 "DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ? AND PROVEEDOR = ?"),
+                  {departamento, requerimiento, itemRequerimiento, proveedor.trimmed()})) {
         for (int i = 0; i < 3; ++i) {
             const QString usuario =
                 prov.Texto(QStringLiteral("USRAPROB") + QString::number(i + 1)).trimmed();

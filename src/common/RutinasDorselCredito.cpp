@@ -1,5 +1,6 @@
 #include "RutinasDorselCredito.h"
 
+#include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "ControlDeLista.h"
 #include "DatosGenerales.h"
@@ -25,57 +26,36 @@ void ServiciosCredito::instalar(Interfaz *interfaz)
 
 namespace {
 
-const QString kSinAplicar = QStringLiteral("000000000000");
 const QString kTituloCuenta = QStringLiteral("Cuenta Corriente");
-
-clsConexion &gestion()
-{
-    return *ConexionGestion;
-}
-
-bool esProveedor(const QString &lado)
-{
-    return lado == QLatin1String("P");
-}
 
 QString tablaCuenta(const QString &lado)
 {
-    return esProveedor(lado) ? QStringLiteral("CTAPRO") : QStringLiteral("CTACLI");
-}
-
-QString columnaTercero(const QString &lado)
-{
-    return esProveedor(lado) ? QStringLiteral("PROVEEDOR") : QStringLiteral("CLIENTE");
+    return ApoyoRutinas::EsProveedor(lado) ? QStringLiteral("CTAPRO") : QStringLiteral("CTACLI");
 }
 
 // A read whose failure the caller answers itself (the change is refused) instead of the
 // wrappers' fatal end; the connection has shown why, under the accounts' title.
-std::optional<Recordset> leo(const QString &sentencia, const QVariantList &valores)
+std::optional<Recordset> leoCuenta(const QString &sentencia, const QVariantList &valores)
 {
     Recordset rst;
-    gestion().OpenRecordset(sentencia, valores, rst, gestion().TipoDeCursor,
-                            gestion().UbicacionCursor, kTituloCuenta);
-    if (gestion().Fallo() || rst.Fallo())
+    Gestion().OpenRecordset(sentencia, valores, rst, Gestion().TipoDeCursor,
+                            Gestion().UbicacionCursor, kTituloCuenta);
+    if (Gestion().Fallo() || rst.Fallo())
         return std::nullopt;
     return rst;
 }
 
-bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
-{
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, gestion().TipoDeCursor,
-                                           gestion().UbicacionCursor, gestion()) != 0;
-}
-
 std::optional<qint64> cuento(const QString &lado, const Recordset &fila, const QString &extra)
 {
-    const QString columna = columnaTercero(lado);
+    const QString columna = ApoyoRutinas::ColumnaTercero(lado);
     const std::optional<Recordset> rst =
-        leo(QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tablaCuenta(lado) +
-                QStringLiteral(" WHERE ") + columna +
-                QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? AND APLICADO<>?") + extra,
-            {RutinasBaseDatos::ValorTexto(fila.Texto(columna)),
-             RutinasBaseDatos::ValorTexto(fila.Texto(QStringLiteral("CABEZA"))),
-             RutinasBaseDatos::ValorTexto(fila.Texto(QStringLiteral("CODCABEZA"))), kSinAplicar});
+        leoCuenta(QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tablaCuenta(lado) +
+                      QStringLiteral(" WHERE ") + columna +
+                      QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? AND APLICADO<>?") + extra,
+                  {RutinasBaseDatos::ValorTexto(fila.Texto(columna)),
+                   RutinasBaseDatos::ValorTexto(fila.Texto(QStringLiteral("CABEZA"))),
+                   RutinasBaseDatos::ValorTexto(fila.Texto(QStringLiteral("CODCABEZA"))),
+                   ApoyoRutinas::kSinAplicar});
     if (!rst || rst->Eof())
         return std::nullopt;
     return rst->Fields(0).toLongLong();
@@ -88,13 +68,13 @@ namespace RutinasSarvel {
 bool TieneAplicaciones(const QString &lado, const QString &tercero, const QString &nroInterno,
                        const QString &codigo)
 {
-    const QString columna = columnaTercero(lado);
+    const QString columna = ApoyoRutinas::ColumnaTercero(lado);
     const std::optional<Recordset> rst =
-        leo(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tablaCuenta(lado) +
-                QStringLiteral(" WHERE ") + columna +
-                QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? AND APLICADO<>?"),
-            {RutinasBaseDatos::ValorTexto(tercero), RutinasBaseDatos::ValorTexto(nroInterno),
-             RutinasBaseDatos::ValorTexto(codigo), kSinAplicar});
+        leoCuenta(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") +
+                      tablaCuenta(lado) + QStringLiteral(" WHERE ") + columna +
+                      QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? AND APLICADO<>?"),
+                  {RutinasBaseDatos::ValorTexto(tercero), RutinasBaseDatos::ValorTexto(nroInterno),
+                   RutinasBaseDatos::ValorTexto(codigo), ApoyoRutinas::kSinAplicar});
     return !rst || !rst->Eof();
 }
 
@@ -102,7 +82,7 @@ bool VerificoSinAplicaciones(const QString &lado, const Recordset &fila)
 {
     if (!fila.Fields(QStringLiteral("FECANULACION")).isNull())
         return false;
-    if (fila.Texto(QStringLiteral("APLICADO")) != kSinAplicar)
+    if (fila.Texto(QStringLiteral("APLICADO")) != ApoyoRutinas::kSinAplicar)
         return true;
     const std::optional<qint64> aplicaciones = cuento(lado, fila, {});
     const std::optional<qint64> anuladas =
@@ -114,16 +94,16 @@ bool VerificoComprobanteLibre(const QString &lado, const Recordset &comprobante)
 {
     if (!comprobante.Fields(QStringLiteral("FECANULACION")).isNull())
         return false;
-    const QString columna = columnaTercero(lado);
+    const QString columna = ApoyoRutinas::ColumnaTercero(lado);
     const std::optional<Recordset> filas =
-        leo(QStringLiteral("SELECT ") + columna +
-                QStringLiteral(",CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECANULACION FROM ") +
-                tablaCuenta(lado) + QStringLiteral(" WHERE ") + columna +
-                QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? ORDER BY CABEZA,CODCABEZA,"
-                               "APLICADO,CODAPLICAD"),
-            {RutinasBaseDatos::ValorTexto(comprobante.Texto(columna)),
-             RutinasBaseDatos::ValorTexto(comprobante.Texto(QStringLiteral("NROINTERNO"))),
-             RutinasBaseDatos::ValorTexto(comprobante.Texto(QStringLiteral("CODIGO")))});
+        leoCuenta(QStringLiteral("SELECT ") + columna +
+                      QStringLiteral(",CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECANULACION FROM ") +
+                      tablaCuenta(lado) + QStringLiteral(" WHERE ") + columna +
+                      QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? ORDER BY CABEZA,CODCABEZA,"
+                                     "APLICADO,CODAPLICAD"),
+                  {RutinasBaseDatos::ValorTexto(comprobante.Texto(columna)),
+                   RutinasBaseDatos::ValorTexto(comprobante.Texto(QStringLiteral("NROINTERNO"))),
+                   RutinasBaseDatos::ValorTexto(comprobante.Texto(QStringLiteral("CODIGO")))});
     if (!filas)
         return false;
     // A voucher without ledger rows has nothing applied to it.
@@ -160,17 +140,18 @@ using RutinasGenerales::RedondeoImportes;
 
 bool AsignoFechaSubdiario(const AplicacionProveedor &aplicacion)
 {
-    if (aplicacion.APLICADO == kSinAplicar)
+    if (aplicacion.APLICADO == ApoyoRutinas::kSinAplicar)
         return true;
     Recordset rst;
-    Encontrado = abro(rst,
-                      QStringLiteral("SELECT FECCONTAB,NROREAL,SALDOML FROM CTAPRO WHERE "
-                                     "PROVEEDOR=? AND CABEZA=? AND CODCABEZA=? AND APLICADO=? "
-                                     "AND CODAPLICAD=?"),
-                      {RutinasBaseDatos::ValorTexto(aplicacion.PROVEEDOR),
-                       RutinasBaseDatos::ValorTexto(aplicacion.CABEZA),
-                       RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA), kSinAplicar,
-                       RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA)});
+    Encontrado = ApoyoRutinas::Abro(
+        rst,
+        QStringLiteral("SELECT FECCONTAB,NROREAL,SALDOML FROM CTAPRO WHERE "
+                       "PROVEEDOR=? AND CABEZA=? AND CODCABEZA=? AND APLICADO=? "
+                       "AND CODAPLICAD=?"),
+        {RutinasBaseDatos::ValorTexto(aplicacion.PROVEEDOR),
+         RutinasBaseDatos::ValorTexto(aplicacion.CABEZA),
+         RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA), ApoyoRutinas::kSinAplicar,
+         RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA)});
     if (!Encontrado)
         return true;
     const QDate cabeza = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
@@ -185,17 +166,18 @@ bool AsignoFechaSubdiario(const AplicacionProveedor &aplicacion)
         {aplicacion.FECCONTAB, RutinasBaseDatos::ValorTexto(aplicacion.PROVEEDOR),
          RutinasBaseDatos::ValorTexto(aplicacion.CABEZA),
          RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA)},
-        gestion(), QStringLiteral("Asignacion Fecha Subdiario"));
+        Gestion(), QStringLiteral("Asignacion Fecha Subdiario"));
 }
 
 void CalculoSaldoCliente(const QString &cliente, double &saldoML, double &saldoME)
 {
     const auto suma = [&cliente](const char *columna, const char *moneda) {
         Recordset rst;
-        abro(rst,
-             QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
-                 QStringLiteral(") AS SALDO FROM CTACLI WHERE CLIENTE=? AND MONEDAORIG=?"),
-             {RutinasBaseDatos::ValorTexto(cliente), QLatin1String(moneda)});
+        ApoyoRutinas::Abro(
+            rst,
+            QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
+                QStringLiteral(") AS SALDO FROM CTACLI WHERE CLIENTE=? AND MONEDAORIG=?"),
+            {RutinasBaseDatos::ValorTexto(cliente), QLatin1String(moneda)});
         return rst.Eof() ? 0.0 : rst.Fields(0).toDouble();
     };
     saldoML = RedondeoImportes(suma("SALDOML", "L"));
@@ -231,12 +213,13 @@ void CalculoValoresCliente(const QString &cliente, QDate &fecha, double &valores
         Recordset rst;
         QVariantList valores = {RutinasBaseDatos::ValorTexto(cliente), QLatin1String(moneda)};
         valores << fechas;
-        abro(rst,
-             QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
-                 QStringLiteral(") AS VALORES FROM VALOR WHERE COPORIGEN='C' AND CTAORIGEN=? AND "
-                                "MONEDA=? AND (") +
-                 estados + QLatin1Char(')'),
-             valores);
+        ApoyoRutinas::Abro(
+            rst,
+            QStringLiteral("SELECT SUM(") + QLatin1String(columna) +
+                QStringLiteral(") AS VALORES FROM VALOR WHERE COPORIGEN='C' AND CTAORIGEN=? AND "
+                               "MONEDA=? AND (") +
+                estados + QLatin1Char(')'),
+            valores);
         return rst.Eof() ? 0.0 : rst.Fields(0).toDouble();
     };
     valoresML = RedondeoImportes(suma("IMPLOCAL", "L"));

@@ -1,5 +1,6 @@
 #include "RutinasDorselDuplicados.h"
 
+#include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
@@ -16,13 +17,6 @@ namespace RutinasDorsel {
 
 namespace {
 
-const QString kSinAplicar = QStringLiteral("000000000000");
-
-clsConexion &gestion()
-{
-    return *ConexionGestion;
-}
-
 // A condition of a statement with the values bound to its placeholders.
 struct Condicion
 {
@@ -30,19 +24,13 @@ struct Condicion
     QVariantList valores;
 };
 
-bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
-{
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, gestion().TipoDeCursor,
-                                           gestion().UbicacionCursor, gestion()) != 0;
-}
-
 bool hayFilas(const QString &tabla, const Condicion &condicion)
 {
     Recordset rst;
-    return abro(rst,
-                QStringLiteral("SELECT 1 AS HAY FROM ") + tabla + QStringLiteral(" WHERE ") +
-                    condicion.texto,
-                condicion.valores);
+    return ApoyoRutinas::Abro(rst,
+                              QStringLiteral("SELECT 1 AS HAY FROM ") + tabla +
+                                  QStringLiteral(" WHERE ") + condicion.texto,
+                              condicion.valores);
 }
 
 Condicion igual(const QString &columna, const QString &valor)
@@ -82,7 +70,7 @@ QString lugarDelNumero(const QString &lado, const QString &parte, const QString 
     const QString columnaParte = cliente ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR");
     if (l == QLatin1String("C") || l == QLatin1String("P")) {
         const QString c = cabeza.trimmed();
-        const bool aplicacion = !c.isEmpty() && c != kSinAplicar;
+        const bool aplicacion = !c.isEmpty() && c != ApoyoRutinas::kSinAplicar;
         const Condicion condicion =
             y({igual(columnaParte, parte),
                aplicacion ? y({igual(QStringLiteral("CABEZA"), c),
@@ -90,7 +78,7 @@ QString lugarDelNumero(const QString &lado, const QString &parte, const QString 
                                igual(QStringLiteral("APLICADO"), n)})
                           : y({igual(QStringLiteral("CABEZA"), n),
                                igual(QStringLiteral("CODCABEZA"), codigo),
-                               igual(QStringLiteral("APLICADO"), kSinAplicar)}),
+                               igual(QStringLiteral("APLICADO"), ApoyoRutinas::kSinAplicar)}),
                igual(QStringLiteral("CODAPLICAD"), codigo)});
         if (hayFilas(cliente ? QStringLiteral("CTACLI") : QStringLiteral("CTAPRO"), condicion))
             return QStringLiteral("Cuenta Corriente");
@@ -146,10 +134,11 @@ std::optional<QString> parteDuplicada(const QString &tabla, const QString &colum
                                       const Condicion &condicion)
 {
     Recordset rst;
-    if (!abro(rst,
-              QStringLiteral("SELECT C.") + columnaParte + QStringLiteral(" AS PARTE FROM ") +
-                  tabla + QStringLiteral(" C, TABLAS T WHERE ") + condicion.texto,
-              condicion.valores))
+    if (!ApoyoRutinas::Abro(rst,
+                            QStringLiteral("SELECT C.") + columnaParte +
+                                QStringLiteral(" AS PARTE FROM ") + tabla +
+                                QStringLiteral(" C, TABLAS T WHERE ") + condicion.texto,
+                            condicion.valores))
         return std::nullopt;
     return rst.Texto(QStringLiteral("PARTE")).trimmed();
 }
@@ -172,10 +161,10 @@ bool dentroDelRango(const QDate &fecha, const QString &fila)
 qint64 cuenta(const QString &tabla, const Condicion &condicion)
 {
     Recordset rst;
-    if (!abro(rst,
-              QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tabla +
-                  QStringLiteral(" WHERE ") + condicion.texto,
-              condicion.valores))
+    if (!ApoyoRutinas::Abro(rst,
+                            QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tabla +
+                                QStringLiteral(" WHERE ") + condicion.texto,
+                            condicion.valores))
         return 0;
     return rst.Fields(QStringLiteral("CANTIDAD")).toLongLong();
 }
@@ -234,8 +223,9 @@ bool ControloNumeroRealDuplicado(const QString &proveedor, const QString &numero
                 QStringLiteral(" esta Duplicado en el cliente ");
     } else if (tipo == QLatin1String("RE")) {
         Recordset rst;
-        if (abro(rst, QStringLiteral("SELECT CLIENTE FROM PDCABEZA WHERE TIPO='R' AND NROPED=?"),
-                 {RutinasBaseDatos::ValorTexto(n)}))
+        if (ApoyoRutinas::Abro(
+                rst, QStringLiteral("SELECT CLIENTE FROM PDCABEZA WHERE TIPO='R' AND NROPED=?"),
+                {RutinasBaseDatos::ValorTexto(n)}))
             encontrado = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
         texto = QStringLiteral("El Remito ") + n + QStringLiteral(" esta Duplicado en el cliente ");
     } else if (tipo == QLatin1String("OP")) {
@@ -287,16 +277,17 @@ bool ControloFechaEmision(const QDate &fecha, bool clientes, bool proveedores, b
 QString LeoNroRealCabeza(const QString &cliente, const QString &cabeza, const QString &codigoCabeza,
                          const QString &aplicado)
 {
-    if (aplicado == kSinAplicar)
+    if (aplicado == ApoyoRutinas::kSinAplicar)
         return {};
     Recordset rst;
     const Condicion condicion =
         y({igual(QStringLiteral("CLIENTE"), cliente), igual(QStringLiteral("CABEZA"), cabeza),
            igual(QStringLiteral("CODCABEZA"), codigoCabeza),
-           igual(QStringLiteral("APLICADO"), kSinAplicar),
+           igual(QStringLiteral("APLICADO"), ApoyoRutinas::kSinAplicar),
            igual(QStringLiteral("CODAPLICAD"), codigoCabeza)});
-    if (!abro(rst, QStringLiteral("SELECT NROREAL FROM CTACLI WHERE ") + condicion.texto,
-              condicion.valores))
+    if (!ApoyoRutinas::Abro(rst,
+                            QStringLiteral("SELECT NROREAL FROM CTACLI WHERE ") + condicion.texto,
+                            condicion.valores))
         return {};
     return rst.Texto(QStringLiteral("NROREAL")).trimmed();
 }

@@ -1,5 +1,6 @@
 #include "RutinasDorselImputaciones.h"
 
+#include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -16,21 +17,14 @@ namespace {
 using namespace Imputacion;
 using RutinasGenerales::RedondeoDecimales;
 
-const QString kPatronME = QStringLiteral("##########,##0.00");
-
 bool esLinea(const std::array<QString, kCeldas> &fila)
 {
     return !fila[Cuenta].trimmed().isEmpty();
 }
 
-double numero(const QString &texto)
+double numeroCelda(const QString &texto)
 {
     return RutinasGenerales::ConviertoNumero(texto);
-}
-
-double redondeoML(double valor)
-{
-    return RedondeoDecimales(valor, DatosGenerales.DecimalImporte);
 }
 
 } // namespace
@@ -96,7 +90,7 @@ void LeoImputaciones(const QString &proveedor, const QString &nroInterno, const 
         fila[ImporteML] = RutinasGenerales::FormateoPatron(
             rst.Fields(QStringLiteral("IMPORTEML")).toDouble(), DatosGenerales.FormatoImportes);
         fila[ImporteME] = RutinasGenerales::FormateoPatron(
-            rst.Fields(QStringLiteral("IMPORTEME")).toDouble(), kPatronME);
+            rst.Fields(QStringLiteral("IMPORTEME")).toDouble(), ApoyoRutinas::kPatronME);
         fila[Concepto] = rst.Texto(QStringLiteral("CONCEPTO")).trimmed();
     }
 }
@@ -117,8 +111,8 @@ bool GraboImputaciones(const QString &proveedor, const QString &nroInterno, cons
         return false;
     int renglon = 0;
     for (const auto &fila : tabla) {
-        const double ml = numero(fila[ImporteML]);
-        const double me = numero(fila[ImporteME]);
+        const double ml = numeroCelda(fila[ImporteML]);
+        const double me = numeroCelda(fila[ImporteME]);
         if (!esLinea(fila) || (ml == 0 && me == 0))
             continue;
         ++renglon;
@@ -145,16 +139,17 @@ bool ControloImputaciones(const TablaImputaciones &tabla, double totalML, double
     for (const auto &fila : tabla) {
         if (!esLinea(fila) || fila[DH] != QLatin1String("D"))
             continue;
-        debeML = redondeoML(debeML + numero(fila[ImporteML]));
-        debeME = RutinasGenerales::RedondeoDosDecimales(debeME + numero(fila[ImporteME]));
+        debeML = ApoyoRutinas::RedondeoML(debeML + numeroCelda(fila[ImporteML]));
+        debeME = RutinasGenerales::RedondeoDosDecimales(debeME + numeroCelda(fila[ImporteME]));
     }
     const struct
     {
         double diferencia;
         int decimales;
         const char *moneda;
-    } controles[] = {{redondeoML(totalML - debeML), DatosGenerales.DecimalImporte, "Local"},
-                     {RutinasGenerales::RedondeoDosDecimales(totalME - debeME), 2, "Extranjera"}};
+    } controles[] = {
+        {ApoyoRutinas::RedondeoML(totalML - debeML), DatosGenerales.DecimalImporte, "Local"},
+        {RutinasGenerales::RedondeoDosDecimales(totalME - debeME), 2, "Extranjera"}};
     for (const auto &c : controles) {
         if (c.diferencia == 0)
             continue;
@@ -199,7 +194,7 @@ void AjustoRedondeoImputaciones(TablaImputaciones &tabla)
         if (!esLinea(fila))
             continue;
         for (Moneda &m : monedas) {
-            const double importe = numero(fila[m.celda]);
+            const double importe = numeroCelda(fila[m.celda]);
             m.saldo = RedondeoDecimales(
                 m.saldo + (fila[DH] == QLatin1String("D") ? importe : -importe), m.decimales);
             if (fila[DH] == lado && importe > 0 && importe > m.mayor) {
@@ -214,7 +209,7 @@ void AjustoRedondeoImputaciones(TablaImputaciones &tabla)
         auto &fila = tabla[m.fila];
         // Debits beyond credits: a credit line grows, a debit line shrinks; and the reverse.
         const bool crece = (m.saldo > 0) == (fila[DH] != QLatin1String("D"));
-        const double importe = numero(fila[m.celda]);
+        const double importe = numeroCelda(fila[m.celda]);
         fila[m.celda] = RutinasGenerales::FormateoNumero(
             RedondeoDecimales(importe + (crece ? 1 : -1) * std::abs(m.saldo), m.decimales),
             m.decimales);

@@ -28,17 +28,17 @@ constexpr qint64 kUltimoNumero = 99999999;
 constexpr int kIntentosPorFallo = 3;
 constexpr qint16 kCursorActualizable = 2;
 
-QString ochoCifras(qint64 valor)
+QString ochoCifrasNumero(qint64 valor)
 {
     return QStringLiteral("%1").arg(valor, 8, 10, QLatin1Char('0')).right(8);
 }
 
-qint64 valorDe(const QString &texto)
+qint64 valorNumeracion(const QString &texto)
 {
     return texto.trimmed().toLongLong();
 }
 
-QString casillaDe(const QString &funcion, int casilla)
+QString casillaNumeracion(const QString &funcion, int casilla)
 {
     return RutinasPemrin::CompletoEspacios(funcion, 100).mid(8 * (casilla - 1), 8);
 }
@@ -152,7 +152,7 @@ QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
         QString funcion;
         if (abroFila(clave, rst)) {
             funcion = rst.Texto(QStringLiteral("FUNCION"));
-            valor = valorDe(casillaDe(funcion, casilla)) + 1;
+            valor = valorNumeracion(casillaNumeracion(funcion, casilla)) + 1;
         } else {
             rst.AddNew();
             rst.setField(QStringLiteral("CLAVE"), clave);
@@ -170,7 +170,7 @@ QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
                              Dialogos::Icono::Critico, QStringLiteral("Actualización Numeración"));
             return {};
         }
-        const QString numero = ochoCifras(valor);
+        const QString numero = ochoCifrasNumero(valor);
         rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, numero));
         QString titulo = QStringLiteral("Actualización Numeración");
         if (RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion()))
@@ -194,12 +194,13 @@ void DevuelvoNumero(QString &clave, int casilla, const QString &numero, int most
         return;
     const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
     const QString devuelto = numero.right(8).trimmed();
-    if (casillaDe(funcion, casilla).trimmed() != devuelto)
+    if (casillaNumeracion(funcion, casilla).trimmed() != devuelto)
         return;
-    const qint64 anterior = valorDe(devuelto) - 1;
+    const qint64 anterior = valorNumeracion(devuelto) - 1;
     if (anterior < 0)
         return;
-    rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, ochoCifras(anterior)));
+    rst.setField(QStringLiteral("FUNCION"),
+                 conCasilla(funcion, casilla, ochoCifrasNumero(anterior)));
     QString titulo = QStringLiteral("Actualización Numeración");
     RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion());
 }
@@ -209,14 +210,15 @@ void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,
 {
     limitoCasilla(casilla);
     // Numbers are written as the counters hold them, eight digits, whatever width they came in.
-    const QString mayor = ochoCifras(qMax(valorDe(numero1), valorDe(numero2)));
+    const QString mayor =
+        ochoCifrasNumero(qMax(valorNumeracion(numero1), valorNumeracion(numero2)));
     if (!resuelvo(clave))
         return;
     Recordset rst;
     if (!abroFila(clave, rst))
         return;
     const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
-    if (valorDe(casillaDe(funcion, casilla)) >= valorDe(mayor))
+    if (valorNumeracion(casillaNumeracion(funcion, casilla)) >= valorNumeracion(mayor))
         return;
     rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, mayor));
     QString titulo = QStringLiteral("Actualización Numeración Mayor");
@@ -236,14 +238,16 @@ QString LeoProximoNumero(const QString &clave, int &casilla, Recordset &rst)
             ++fallos >= kIntentosPorFallo)
             return {};
     }
-    return ochoCifras(valorDe(casillaDe(rst.Texto(QStringLiteral("FUNCION")), casilla)) + 1);
+    return ochoCifrasNumero(
+        valorNumeracion(casillaNumeracion(rst.Texto(QStringLiteral("FUNCION")), casilla)) + 1);
 }
 
 bool GraboProximoNumero(const QString &numero, int &casilla, int mostrarConflicto, Recordset &rst)
 {
     limitoCasilla(casilla);
-    rst.setField(QStringLiteral("FUNCION"), conCasilla(rst.Texto(QStringLiteral("FUNCION")),
-                                                       casilla, ochoCifras(valorDe(numero))));
+    rst.setField(QStringLiteral("FUNCION"),
+                 conCasilla(rst.Texto(QStringLiteral("FUNCION")), casilla,
+                            ochoCifrasNumero(valorNumeracion(numero))));
     QString titulo = QStringLiteral("Actualización Numeración");
     return RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion());
 }
@@ -255,7 +259,7 @@ QStringList MuestroProximosNumeros(const QString &sucursal)
             RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091FC") + sucursal.trimmed() + letra);
         if (f.isEmpty())
             return std::nullopt;
-        return ochoCifras(valorDe(f.left(8)) + 1);
+        return ochoCifrasNumero(valorNumeracion(f.left(8)) + 1);
     };
     const QString primero = QStringLiteral("00000001");
     return {

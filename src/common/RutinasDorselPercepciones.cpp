@@ -1,5 +1,6 @@
 #include "RutinasDorselPercepciones.h"
 
+#include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "ControlDeLista.h"
 #include "DatosGenerales.h"
@@ -28,51 +29,22 @@ using RutinasGenerales::TextoNumero;
 
 const QString kTitulo = QStringLiteral("Percepciones");
 
-clsConexion &gestion()
-{
-    return *ConexionGestion;
-}
-
-bool abro(Recordset &rst, const QString &sentencia, const QVariantList &valores)
-{
-    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, gestion().TipoDeCursor,
-                                           gestion().UbicacionCursor, gestion()) != 0;
-}
-
-double numero(const ArregloLineas &t, int fila, int columna)
-{
-    return ConviertoNumero(t(fila, columna));
-}
-
-QString texto(const QVariant &valor)
-{
-    return valor.isNull() ? QString() : TextoNumero(valor.toDouble());
-}
-
 bool seleccionada(const ArregloLineas &provincias, int fila)
 {
     const QString marca = provincias(fila, kProvMarca).trimmed();
     return marca == QLatin1String("1") || marca == QLatin1String("-1");
 }
 
-bool esProveedor(const QString &lado)
-{
-    return lado == QLatin1String("P");
-}
-
 QString tablaJurisdicciones(const QString &lado)
 {
-    return esProveedor(lado) ? QStringLiteral("PROVPERCEP") : QStringLiteral("CLTESPERCEP");
+    return ApoyoRutinas::EsProveedor(lado) ? QStringLiteral("PROVPERCEP")
+                                           : QStringLiteral("CLTESPERCEP");
 }
 
 QString tablaComprobantes(const QString &lado)
 {
-    return esProveedor(lado) ? QStringLiteral("CTAPROPERCEP") : QStringLiteral("CTACLIPERCEP");
-}
-
-QString columnaTercero(const QString &lado)
-{
-    return esProveedor(lado) ? QStringLiteral("PROVEEDOR") : QStringLiteral("CLIENTE");
+    return ApoyoRutinas::EsProveedor(lado) ? QStringLiteral("CTAPROPERCEP")
+                                           : QStringLiteral("CTACLIPERCEP");
 }
 
 // The province row of a jurisdiction, joined through the engine's concatenation.
@@ -110,8 +82,8 @@ std::optional<double> alicuotaInstalacion(const QString &lado, const QString &ju
 QString impuestosArticulo(const QString &articulo)
 {
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT IMPUESTOS FROM ARTICULO WHERE NUMERO=?"),
-              {RutinasBaseDatos::ValorTexto(articulo)}))
+    if (!ApoyoRutinas::Abro(rst, QStringLiteral("SELECT IMPUESTOS FROM ARTICULO WHERE NUMERO=?"),
+                            {RutinasBaseDatos::ValorTexto(articulo)}))
         return {};
     return rst.Texto(QStringLiteral("IMPUESTOS")).trimmed();
 }
@@ -120,19 +92,20 @@ QString impuestosArticulo(const QString &articulo)
 void abroPercepcionesComprobante(Recordset &rst, const QString &lado, const QString &tercero,
                                  const QString &nroInterno, const QString &codigo)
 {
-    abro(rst,
-         QStringLiteral("SELECT C.JURISDICCION,C.SITUACION,C.ALICUOTA,C.IMPORTEML,C.IMPORTEME,"
-                        "C.COEFICIENTE,T.FUNCION FROM ") +
-             tablaComprobantes(lado) + QStringLiteral(" C") + conProvincia(QStringLiteral("C")) +
-             QStringLiteral(" WHERE C.") + columnaTercero(lado) +
-             QStringLiteral("=? AND C.NROINTERNO=? AND C.CODIGO=? ORDER BY C.JURISDICCION"),
-         {RutinasBaseDatos::ValorTexto(tercero), RutinasBaseDatos::ValorTexto(nroInterno),
-          RutinasBaseDatos::ValorTexto(codigo)});
+    ApoyoRutinas::Abro(
+        rst,
+        QStringLiteral("SELECT C.JURISDICCION,C.SITUACION,C.ALICUOTA,C.IMPORTEML,C.IMPORTEME,"
+                       "C.COEFICIENTE,T.FUNCION FROM ") +
+            tablaComprobantes(lado) + QStringLiteral(" C") + conProvincia(QStringLiteral("C")) +
+            QStringLiteral(" WHERE C.") + ApoyoRutinas::ColumnaTercero(lado) +
+            QStringLiteral("=? AND C.NROINTERNO=? AND C.CODIGO=? ORDER BY C.JURISDICCION"),
+        {RutinasBaseDatos::ValorTexto(tercero), RutinasBaseDatos::ValorTexto(nroInterno),
+         RutinasBaseDatos::ValorTexto(codigo)});
 }
 
 QString coeficiente(const QVariant &valor)
 {
-    return valor.toDouble() == 0 ? QStringLiteral("100") : texto(valor);
+    return valor.toDouble() == 0 ? QStringLiteral("100") : ApoyoRutinas::Texto(valor);
 }
 
 void dimensionoPara(const QString &lado, const QString &tercero, ArregloLineas &tabla)
@@ -151,11 +124,11 @@ void cargoLineas(Recordset &rst, ArregloLineas &tabla, double factorML, double f
         tabla(k, kPercNombre) = rst.Texto(QStringLiteral("FUNCION")).left(20).trimmed();
         tabla(k, kPercSituacion) = rst.Texto(QStringLiteral("SITUACION")).trimmed();
         tabla(k, kPercMinimo) = minimoProvincia(rst.Texto(QStringLiteral("FUNCION")));
-        tabla(k, kPercAlicuota) = texto(rst.Fields(QStringLiteral("ALICUOTA")));
+        tabla(k, kPercAlicuota) = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("ALICUOTA")));
         tabla(k, kPercCoeficiente) = coeficiente(rst.Fields(QStringLiteral("COEFICIENTE")));
         if (totalML == nullptr) {
-            tabla(k, kPercImporte) = texto(rst.Fields(QStringLiteral("IMPORTEML")));
-            tabla(k, kPercImporteME) = texto(rst.Fields(QStringLiteral("IMPORTEME")));
+            tabla(k, kPercImporte) = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("IMPORTEML")));
+            tabla(k, kPercImporteME) = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("IMPORTEME")));
             continue;
         }
         const double ml =
@@ -316,7 +289,7 @@ ResumenProvincias ResumoProvincias(const ArregloLineas &provincias)
     for (int f = 0; f < provincias.Filas(); ++f)
         if (seleccionada(provincias, f)) {
             ++r.cantidad;
-            r.coeficientes += numero(provincias, f, kProvCoeficiente);
+            r.coeficientes += ApoyoRutinas::Numero(provincias, f, kProvCoeficiente);
         }
     r.coeficientes = RedondeoDecimales(r.coeficientes, 4);
     return r;
@@ -348,27 +321,27 @@ bool GraboJurisdiccionesPercepcion(const QString &lado, const QString &tercero,
                                    const ArregloLineas &provincias, const QString &formaCalculo)
 {
     const QString tabla = tablaJurisdicciones(lado);
-    const QString columna = columnaTercero(lado);
+    const QString columna = ApoyoRutinas::ColumnaTercero(lado);
     const bool borrado = RutinasBaseDatos::EjecutoSentencia(
-        gestion().DeleteFrom + QLatin1Char(' ') + tabla + QStringLiteral(" WHERE ") + columna +
+        Gestion().DeleteFrom + QLatin1Char(' ') + tabla + QStringLiteral(" WHERE ") + columna +
             QStringLiteral("=?"),
-        {RutinasBaseDatos::ValorTexto(tercero)}, gestion(),
+        {RutinasBaseDatos::ValorTexto(tercero)}, Gestion(),
         QStringLiteral("Eliminando Jurisdicciones Percepción"));
     if (!borrado || formaCalculo == QLatin1String("N"))
         return borrado;
     for (int f = 0; f < provincias.Filas(); ++f) {
         if (!seleccionada(provincias, f))
             continue;
-        const double alicuota = numero(provincias, f, kProvAlicuota);
+        const double alicuota = ApoyoRutinas::Numero(provincias, f, kProvAlicuota);
         if (!RutinasBaseDatos::EjecutoSentencia(
                 QStringLiteral("INSERT INTO ") + tabla + QLatin1Char('(') + columna +
                     QStringLiteral(",JURISDICCION,ALICUOTALOCAL,ALICUOTAMULTI,COEFICIENTE,"
                                    "SITUACION) VALUES (?,?,?,?,?,?)"),
                 {RutinasBaseDatos::ValorTexto(tercero),
                  RutinasBaseDatos::ValorTexto(provincias(f, kProvCodigo)), alicuota, alicuota,
-                 numero(provincias, f, kProvCoeficiente),
+                 ApoyoRutinas::Numero(provincias, f, kProvCoeficiente),
                  RutinasBaseDatos::ValorTexto(provincias(f, kProvSituacion))},
-                gestion(), QStringLiteral("Grabando Jurisdicciones Percepción")))
+                Gestion(), QStringLiteral("Grabando Jurisdicciones Percepción")))
             return false;
     }
     return true;
@@ -382,21 +355,23 @@ void LeoJurisdiccionesPercepcion(const QString &lado, const QString &tercero,
              {int(kProvMarca), int(kProvAlicuota), int(kProvCoeficiente), int(kProvSituacion)})
             provincias(f, c).clear();
     Recordset rst;
-    abro(rst,
-         QStringLiteral("SELECT JURISDICCION,ALICUOTALOCAL,COEFICIENTE,SITUACION FROM ") +
-             tablaJurisdicciones(lado) + QStringLiteral(" WHERE ") + columnaTercero(lado) +
-             QStringLiteral("=? ORDER BY JURISDICCION"),
-         {RutinasBaseDatos::ValorTexto(tercero.trimmed())});
+    ApoyoRutinas::Abro(
+        rst,
+        QStringLiteral("SELECT JURISDICCION,ALICUOTALOCAL,COEFICIENTE,SITUACION FROM ") +
+            tablaJurisdicciones(lado) + QStringLiteral(" WHERE ") +
+            ApoyoRutinas::ColumnaTercero(lado) + QStringLiteral("=? ORDER BY JURISDICCION"),
+        {RutinasBaseDatos::ValorTexto(tercero.trimmed())});
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString jurisdiccion = rst.Texto(QStringLiteral("JURISDICCION")).trimmed();
         for (int f = 0; f < provincias.Filas(); ++f) {
             if (provincias(f, kProvCodigo) != jurisdiccion)
                 continue;
             provincias(f, kProvMarca) = QStringLiteral("1");
-            const QString alicuota = texto(rst.Fields(QStringLiteral("ALICUOTALOCAL")));
+            const QString alicuota =
+                ApoyoRutinas::Texto(rst.Fields(QStringLiteral("ALICUOTALOCAL")));
             if (!alicuota.isEmpty() && alicuota != QLatin1String("0"))
                 provincias(f, kProvAlicuota) = alicuota;
-            const QString coef = texto(rst.Fields(QStringLiteral("COEFICIENTE")));
+            const QString coef = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("COEFICIENTE")));
             if (!coef.isEmpty() && coef != QLatin1String("0"))
                 provincias(f, kProvCoeficiente) = coef;
             provincias(f, kProvSituacion) = rst.Texto(QStringLiteral("SITUACION")).trimmed();
@@ -408,10 +383,11 @@ void LeoJurisdiccionesPercepcion(const QString &lado, const QString &tercero,
 qint16 CuentoJurisdiccionesPercepcion(const QString &lado, const QString &tercero)
 {
     Recordset rst;
-    if (!abro(rst,
-              QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + tablaJurisdicciones(lado) +
-                  QStringLiteral(" WHERE ") + columnaTercero(lado) + QStringLiteral("=?"),
-              {RutinasBaseDatos::ValorTexto(tercero.trimmed())}))
+    if (!ApoyoRutinas::Abro(rst,
+                            QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") +
+                                tablaJurisdicciones(lado) + QStringLiteral(" WHERE ") +
+                                ApoyoRutinas::ColumnaTercero(lado) + QStringLiteral("=?"),
+                            {RutinasBaseDatos::ValorTexto(tercero.trimmed())}))
         return 5;
     const qint64 cantidad = rst.Fields(0).toLongLong();
     return cantidad - 1 > 4 ? qint16(std::min<qint64>(cantidad - 1, 32766)) : qint16(5);
@@ -425,16 +401,17 @@ void ArmoPercepcionesTercero(const QString &lado, const QString &tercero,
         return;
     dimensionoPara(lado, tercero, tabla);
     Recordset rst;
-    abro(rst,
-         QStringLiteral("SELECT P.JURISDICCION,P.SITUACION,P.ALICUOTALOCAL,P.ALICUOTAMULTI,"
-                        "P.COEFICIENTE,T.FUNCION FROM ") +
-             tablaJurisdicciones(lado) + QStringLiteral(" P") + conProvincia(QStringLiteral("P")) +
-             QStringLiteral(" WHERE P.") + columnaTercero(lado) +
-             QStringLiteral("=? ORDER BY P.JURISDICCION"),
-         {RutinasBaseDatos::ValorTexto(tercero.trimmed())});
+    ApoyoRutinas::Abro(
+        rst,
+        QStringLiteral("SELECT P.JURISDICCION,P.SITUACION,P.ALICUOTALOCAL,P.ALICUOTAMULTI,"
+                       "P.COEFICIENTE,T.FUNCION FROM ") +
+            tablaJurisdicciones(lado) + QStringLiteral(" P") + conProvincia(QStringLiteral("P")) +
+            QStringLiteral(" WHERE P.") + ApoyoRutinas::ColumnaTercero(lado) +
+            QStringLiteral("=? ORDER BY P.JURISDICCION"),
+        {RutinasBaseDatos::ValorTexto(tercero.trimmed())});
     // Sales rates for customers, purchase rates for suppliers.
-    const int local = esProveedor(lado) ? 48 : 30;
-    const int multilateral = esProveedor(lado) ? 53 : 35;
+    const int local = ApoyoRutinas::EsProveedor(lado) ? 48 : 30;
+    const int multilateral = ApoyoRutinas::EsProveedor(lado) ? 53 : 35;
     for (int k = 0; !rst.Eof(); rst.MoveNext(), ++k) {
         tabla.AmplioFilas(k + 1);
         const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
@@ -466,12 +443,13 @@ double CalculoPercepcion(const QString &lado, int fila, double base, const Arreg
 {
     if (fila < 0 || fila >= tabla.Filas() || tabla(fila, kPercJurisdiccion).trimmed().isEmpty())
         return 0;
-    double alicuota = numero(tabla, fila, kPercAlicuota);
+    double alicuota = ApoyoRutinas::Numero(tabla, fila, kPercAlicuota);
     if (const auto propia =
             alicuotaInstalacion(lado, tabla(fila, kPercJurisdiccion), tabla(fila, kPercSituacion),
                                 impuestoCliente, impuestosArticulo))
         alicuota = *propia;
-    return RedondeoDecimales(base * alicuota / 100 * numero(tabla, fila, kPercCoeficiente) / 100,
+    return RedondeoDecimales(base * alicuota / 100 *
+                                 ApoyoRutinas::Numero(tabla, fila, kPercCoeficiente) / 100,
                              decimales);
 }
 
@@ -479,9 +457,10 @@ double SumoPercepciones(double base, const ArregloLineas &tabla, qint16 decimale
 {
     double suma = 0;
     for (int f = 0; f < tabla.Filas(); ++f)
-        if (RedondeoImportes(numero(tabla, f, kPercMinimo)) <
-            RedondeoImportes(base * numero(tabla, f, kPercCoeficiente) / 100))
-            suma = RedondeoDecimales(suma + numero(tabla, f, kPercImporte), decimales);
+        if (RedondeoImportes(ApoyoRutinas::Numero(tabla, f, kPercMinimo)) <
+            RedondeoImportes(base * ApoyoRutinas::Numero(tabla, f, kPercCoeficiente) / 100))
+            suma =
+                RedondeoDecimales(suma + ApoyoRutinas::Numero(tabla, f, kPercImporte), decimales);
     return suma;
 }
 
@@ -496,8 +475,8 @@ void RecalculoPercepciones(const QString &lado, double base, ArregloLineas &tabl
     for (int f = 0; f < tabla.Filas(); ++f) {
         if (tabla(f, kPercJurisdiccion).trimmed().isEmpty())
             continue;
-        if (RedondeoImportes(numero(tabla, f, kPercMinimo)) >=
-            RedondeoImportes(base * numero(tabla, f, kPercCoeficiente) / 100)) {
+        if (RedondeoImportes(ApoyoRutinas::Numero(tabla, f, kPercMinimo)) >=
+            RedondeoImportes(base * ApoyoRutinas::Numero(tabla, f, kPercCoeficiente) / 100)) {
             tabla(f, kPercAlicuota) = QStringLiteral("0");
             tabla(f, kPercImporte) = QStringLiteral("0");
             quitada = true;
@@ -508,7 +487,7 @@ void RecalculoPercepciones(const QString &lado, double base, ArregloLineas &tabl
     const std::size_t n =
         std::min({totalesItems.size(), percepcionesItems.size(), gravadosItems.size(),
                   noGravadosItems.size(), std::size_t(std::max(items.Filas(), 0))});
-    const bool propias = !esProveedor(lado);
+    const bool propias = !ApoyoRutinas::EsProveedor(lado);
     for (std::size_t i = 0; i < n; ++i) {
         if (items.Columnas() < 2 || items(int(i), 1).trimmed().isEmpty() ||
             percepcionesItems[i] == 0)
@@ -521,9 +500,9 @@ void RecalculoPercepciones(const QString &lado, double base, ArregloLineas &tabl
             instalacion ? impuestosArticulo(items(int(i), 1).trimmed()) : QString();
         for (int f = 0; f < tabla.Filas(); ++f) {
             if (tabla(f, kPercJurisdiccion).trimmed().isEmpty() ||
-                numero(tabla, f, kPercImporte) == 0)
+                ApoyoRutinas::Numero(tabla, f, kPercImporte) == 0)
                 continue;
-            double alicuota = numero(tabla, f, kPercAlicuota);
+            double alicuota = ApoyoRutinas::Numero(tabla, f, kPercAlicuota);
             if (instalacion)
                 if (const auto propia =
                         alicuotaInstalacion(lado, tabla(f, kPercJurisdiccion),
@@ -531,7 +510,7 @@ void RecalculoPercepciones(const QString &lado, double base, ArregloLineas &tabl
                     alicuota = *propia;
             percepcionesItems[i] = RedondeoDecimales(
                 percepcionesItems[i] + (gravadosItems[i] + noGravadosItems[i]) * alicuota / 100 *
-                                           numero(tabla, f, kPercCoeficiente) / 100,
+                                           ApoyoRutinas::Numero(tabla, f, kPercCoeficiente) / 100,
                 decimales);
         }
         totalesItems[i] = RedondeoDecimales(totalesItems[i] + percepcionesItems[i], decimales);
@@ -554,10 +533,10 @@ void AcumuloPercepcion(ArregloLineas &tabla, const QString &jurisdiccion, const 
         if (tabla(f, kPercJurisdiccion) == jurisdiccion) {
             tabla(f, kPercSituacion) = situacion;
             tabla(f, kPercAlicuota) = TextoNumero(alicuota);
-            tabla(f, kPercImporte) =
-                TextoNumero(RedondeoImportes(numero(tabla, f, kPercImporte) + importeML));
-            tabla(f, kPercImporteME) =
-                TextoNumero(RedondeoDosDecimales(numero(tabla, f, kPercImporteME) + importeME));
+            tabla(f, kPercImporte) = TextoNumero(
+                RedondeoImportes(ApoyoRutinas::Numero(tabla, f, kPercImporte) + importeML));
+            tabla(f, kPercImporteME) = TextoNumero(
+                RedondeoDosDecimales(ApoyoRutinas::Numero(tabla, f, kPercImporteME) + importeME));
             return;
         }
     for (int f = 0; f < tabla.Filas(); ++f)
@@ -577,14 +556,14 @@ bool GraboPercepcionesComprobante(const QString &lado, const QString &tercero,
                                   const ArregloLineas &tabla)
 {
     const QString t = tablaComprobantes(lado);
-    const QString columna = columnaTercero(lado);
+    const QString columna = ApoyoRutinas::ColumnaTercero(lado);
     const QVariantList clave = {RutinasBaseDatos::ValorTexto(tercero),
                                 RutinasBaseDatos::ValorTexto(nroInterno),
                                 RutinasBaseDatos::ValorTexto(codigo)};
     if (!RutinasBaseDatos::EjecutoSentencia(
-            gestion().DeleteFrom + QLatin1Char(' ') + t + QStringLiteral(" WHERE ") + columna +
+            Gestion().DeleteFrom + QLatin1Char(' ') + t + QStringLiteral(" WHERE ") + columna +
                 QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
-            clave, gestion(), QStringLiteral("Eliminando Percepciones")))
+            clave, Gestion(), QStringLiteral("Eliminando Percepciones")))
         return false;
     const QString insercion = QStringLiteral("INSERT INTO ") + t + QLatin1Char('(') + columna +
                               QStringLiteral(",NROINTERNO,CODIGO,JURISDICCION,SITUACION,ALICUOTA,"
@@ -593,17 +572,18 @@ bool GraboPercepcionesComprobante(const QString &lado, const QString &tercero,
     for (int f = 0; f < tabla.Filas(); ++f) {
         const QString jurisdiccion = tabla(f, kPercJurisdiccion).trimmed();
         const QString situacion = tabla(f, kPercSituacion).trimmed();
-        const double ml = numero(tabla, f, kPercImporte);
-        const double me = numero(tabla, f, kPercImporteME);
+        const double ml = ApoyoRutinas::Numero(tabla, f, kPercImporte);
+        const double me = ApoyoRutinas::Numero(tabla, f, kPercImporteME);
         // An exempt or excluded jurisdiction is kept even without an amount.
         if (jurisdiccion.isEmpty() || (ml == 0 && me == 0 && situacion != QLatin1String("3") &&
                                        situacion != QLatin1String("4")))
             continue;
-        const double coef = numero(tabla, f, kPercCoeficiente);
+        const double coef = ApoyoRutinas::Numero(tabla, f, kPercCoeficiente);
         QVariantList valores = clave;
         valores << jurisdiccion << RutinasBaseDatos::ValorTexto(situacion)
-                << numero(tabla, f, kPercAlicuota) << ml << me << (coef == 0 ? 100.0 : coef);
-        if (!RutinasBaseDatos::EjecutoSentencia(insercion, valores, gestion(),
+                << ApoyoRutinas::Numero(tabla, f, kPercAlicuota) << ml << me
+                << (coef == 0 ? 100.0 : coef);
+        if (!RutinasBaseDatos::EjecutoSentencia(insercion, valores, Gestion(),
                                                 QStringLiteral("Grabando Percepciones")))
             return false;
     }
@@ -629,9 +609,9 @@ void LeoPercepcionesComprobante(const QString &lado, const QString &tercero,
             if (tabla(f, kPercJurisdiccion) != jurisdiccion)
                 continue;
             tabla(f, kPercSituacion) = rst.Texto(QStringLiteral("SITUACION")).trimmed();
-            tabla(f, kPercAlicuota) = texto(rst.Fields(QStringLiteral("ALICUOTA")));
-            tabla(f, kPercImporte) = texto(rst.Fields(QStringLiteral("IMPORTEML")));
-            tabla(f, kPercImporteME) = texto(rst.Fields(QStringLiteral("IMPORTEME")));
+            tabla(f, kPercAlicuota) = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("ALICUOTA")));
+            tabla(f, kPercImporte) = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("IMPORTEML")));
+            tabla(f, kPercImporteME) = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("IMPORTEME")));
             tabla(f, kPercCoeficiente) = coeficiente(rst.Fields(QStringLiteral("COEFICIENTE")));
             break;
         }
@@ -654,11 +634,12 @@ void CargoPercepcionesConFactor(const QString &lado, const QString &tercero,
     }
     Recordset tercerosRst;
     QString forma = QStringLiteral("N");
-    if (abro(tercerosRst,
-             QStringLiteral("SELECT CALCPIBPR FROM ") +
-                 (esProveedor(lado) ? QStringLiteral("PROVEEDO") : QStringLiteral("CLIENTES")) +
-                 QStringLiteral(" WHERE NUMERO=?"),
-             {RutinasBaseDatos::ValorTexto(tercero)}))
+    if (ApoyoRutinas::Abro(tercerosRst,
+                           QStringLiteral("SELECT CALCPIBPR FROM ") +
+                               (ApoyoRutinas::EsProveedor(lado) ? QStringLiteral("PROVEEDO")
+                                                                : QStringLiteral("CLIENTES")) +
+                               QStringLiteral(" WHERE NUMERO=?"),
+                           {RutinasBaseDatos::ValorTexto(tercero)}))
         forma = tercerosRst.Texto(QStringLiteral("CALCPIBPR")).trimmed();
     ArmoPercepcionesTercero(lado, tercero, forma, tabla);
 }
@@ -735,14 +716,14 @@ void CargoPercepcionesImpresion(const QString &monedaComprobante, const QString 
     double s5 = 0;
     double s6 = 0;
     for (int f = 0; f < tabla.Filas(); ++f) {
-        s5 += numero(tabla, f, kPercImporte);
-        s6 += numero(tabla, f, kPercImporteME);
+        s5 += ApoyoRutinas::Numero(tabla, f, kPercImporte);
+        s6 += ApoyoRutinas::Numero(tabla, f, kPercImporteME);
     }
     for (int linea = 0; linea < 5 && linea < tabla.Filas(); ++linea) {
         double primero = 0;
         double segundo = 0;
-        const double c5 = numero(tabla, linea, kPercImporte);
-        const double c6 = numero(tabla, linea, kPercImporteME);
+        const double c5 = ApoyoRutinas::Numero(tabla, linea, kPercImporte);
+        const double c6 = ApoyoRutinas::Numero(tabla, linea, kPercImporteME);
         if (ambasMonedas == QLatin1String("S")) {
             primero = impresionLocal ? c5 : c6;
             segundo = impresionLocal ? c6 : c5;

@@ -24,7 +24,7 @@ namespace {
 
 const QString kBuenosAires = QStringLiteral("902");
 
-QString texto(const QString &t, int ancho)
+QString campoTexto(const QString &t, int ancho)
 {
     return t.leftJustified(ancho, QLatin1Char(' '), true);
 }
@@ -40,7 +40,7 @@ bool enBuenosAires(const QString &provincia)
     return TraduzcoCodigoProvincia(provincia, anexo, nombre, QStringLiteral("S")) == kBuenosAires;
 }
 
-QString cantidad(double unidades)
+QString campoCantidad(double unidades)
 {
     return FormateoNumeroFijo(unidades, 13, 2, {});
 }
@@ -157,7 +157,7 @@ bool GeneroRemitoElectronico(const QDate &emision, const QString &codigo, const 
     const QString fecha = emision.toString(QStringLiteral("yyyyMMdd"));
     const QString blanco = QStringLiteral(" ");
     const QString sigla =
-        texto(ObtengoSiglaDocumento(cliente.Texto(QStringLiteral("CODIGOCUIT")).trimmed()), 3);
+        campoTexto(ObtengoSiglaDocumento(cliente.Texto(QStringLiteral("CODIGOCUIT")).trimmed()), 3);
     const QStringList comprobante{QStringLiteral("02"),
                                   fecha,
                                   TraduzcoComprobanteAfip({}, QStringLiteral("RE"), LetraRemito) +
@@ -169,30 +169,30 @@ bool GeneroRemitoElectronico(const QDate &emision, const QString &codigo, const 
                                   consumidorFinal ? sigla : blanco,
                                   consumidorFinal ? digitos(de("CUIT"), 11) : blanco,
                                   consumidorFinal ? blanco : digitos(de("CUIT"), 11),
-                                  texto(de("RAZONSOC"), 50),
+                                  campoTexto(de("RAZONSOC"), 50),
                                   QStringLiteral("0"),
-                                  texto(de("DIRECCION"), 40),
+                                  campoTexto(de("DIRECCION"), 40),
                                   blanco,
                                   QStringLiteral("S/N"),
                                   blanco,
                                   blanco,
                                   blanco,
-                                  texto(de("CODPOSTAL"), 8),
-                                  texto(de("LOCALIDAD"), 50),
+                                  campoTexto(de("CODPOSTAL"), 8),
+                                  campoTexto(de("LOCALIDAD"), 50),
                                   QStringLiteral("B"),
                                   blanco,
                                   QStringLiteral("NO"),
                                   cuitEmpresa,
-                                  texto(DatosGenerales.NombreEmpresa.trimmed(), 50),
+                                  campoTexto(DatosGenerales.NombreEmpresa.trimmed(), 50),
                                   QStringLiteral("0"),
-                                  texto(origen->calle, 40),
+                                  campoTexto(origen->calle, 40),
                                   blanco,
                                   QStringLiteral("S/N"),
                                   blanco,
                                   blanco,
                                   blanco,
-                                  texto(origen->postal, 8),
-                                  texto(origen->localidad, 50),
+                                  campoTexto(origen->postal, 8),
+                                  campoTexto(origen->localidad, 50),
                                   QStringLiteral("B"),
                                   cuitTransporte,
                                   blanco,
@@ -226,13 +226,13 @@ bool GeneroRemitoElectronico(const QDate &emision, const QString &codigo, const 
                                       6),
                               presentacion.isEmpty() ? QStringLiteral("3")
                                                      : unidadDe(presentacion.mid(34, 2)),
-                              cantidad(unidades),
-                              texto(items.Texto(QStringLiteral("NUMERO")).trimmed(), 25),
-                              texto(descripcion.trimmed(), 40),
-                              texto(presentacion.isEmpty() ? QStringLiteral("Unidades")
-                                                           : presentacion.left(20).trimmed(),
-                                    20),
-                              cantidad(unidades)}
+                              campoCantidad(unidades),
+                              campoTexto(items.Texto(QStringLiteral("NUMERO")).trimmed(), 25),
+                              campoTexto(descripcion.trimmed(), 40),
+                              campoTexto(presentacion.isEmpty() ? QStringLiteral("Unidades")
+                                                                : presentacion.left(20).trimmed(),
+                                         20),
+                              campoCantidad(unidades)}
                       .join(QLatin1Char('|'));
     }
     lineas << QStringLiteral("04|0000000001");

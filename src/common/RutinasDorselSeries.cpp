@@ -1,5 +1,6 @@
 #include "RutinasDorselSeries.h"
 
+#include "ApoyoRutinas.h"
 #include "ClsArticulo.h"
 #include "ClsItitems.h"
 #include "ClsNroserie.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr int kLargoSerie = 15;
 constexpr int kLargoVencimiento = 10;
-
-double cantidad(double v)
-{
-    return RedondeoCantidades(v, RutinasGenerales::DecimalesDeLaEmpresa());
-}
 
 bool graboHistoria(const QString &ranura, const QString &itemPedido, const ClsItitems &item)
 {
@@ -115,11 +111,11 @@ bool ControloStockDespacho(const QString &articulo, const QString &deposito,
     const double enStock = SumoStockArticulo(articulo, despacho, partida, deposito).unidades;
     const double otras = SumoCantidadOtrosItems(QStringLiteral("P"), articulo, deposito, despacho,
                                                 partida, filaPropia);
-    const double necesaria = cantidad(pedida + otras);
+    const double necesaria = ApoyoRutinas::Cantidad(pedida + otras);
     if (enStock >= necesaria)
         return true;
     const QString mensaje = QStringLiteral("Despacho/Partida Sin Stock en:") +
-                            CantidadEnTexto(qAbs(cantidad(necesaria - enStock)));
+                            CantidadEnTexto(qAbs(ApoyoRutinas::Cantidad(necesaria - enStock)));
     const QString titulo = QStringLiteral("Control de Stock");
     if (opcionUsuario == QLatin1String("N"))
         return Dialogos::MsgBox(mensaje + QStringLiteral("\n\nDesea Continuar ?"),

@@ -1,5 +1,6 @@
 #include "RutinasDorselStock.h"
 
+#include "ApoyoRutinas.h"
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
 #include "Conexiones.h"
@@ -16,11 +17,6 @@ namespace RutinasDorsel {
 namespace {
 
 const QString kTituloControl = QStringLiteral("Control de Stock");
-
-double cantidad(double v)
-{
-    return RedondeoCantidades(v, RutinasGenerales::DecimalesDeLaEmpresa());
-}
 
 QString numerado(const QString &prefijo, int n, int digitos)
 {
@@ -77,7 +73,7 @@ Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool 
                                         cn.UbicacionCursor, cn) == 0)
         return c;
     const auto leo = [&](const QString &campo) {
-        const double v = cantidad(rst.Fields(campo).toDouble());
+        const double v = ApoyoRutinas::Cantidad(rst.Fields(campo).toDouble());
         return sinNegativos && v < 0 ? 0.0 : v;
     };
     c.unidades = leo(QStringLiteral("U"));
@@ -152,11 +148,11 @@ struct Politica
     QString opcionUsuario;
 };
 
-bool controlo(const Pasada &p, const Politica &politica)
+bool controloStock(const Pasada &p, const Politica &politica)
 {
-    const double disponible = cantidad(p.stock + p.aRecibir - p.aEntregar);
-    const double minimo = cantidad(p.minimo);
-    const double resto = cantidad(disponible - p.demanda);
+    const double disponible = ApoyoRutinas::Cantidad(p.stock + p.aRecibir - p.aEntregar);
+    const double minimo = ApoyoRutinas::Cantidad(p.minimo);
+    const double resto = ApoyoRutinas::Cantidad(disponible - p.demanda);
     if (resto < 0 && politica.estricta) {
         Dialogos::MsgBox(QStringLiteral("Excede Stock debajo de Cero en el ") + p.etiqueta +
                              QStringLiteral(" en: ") + QLatin1Char(' ') +
@@ -168,7 +164,7 @@ bool controlo(const Pasada &p, const Politica &politica)
     const double limite = contraCero ? 0 : minimo;
     if (resto >= limite)
         return true;
-    const QString faltante = CantidadEnTexto(qAbs(cantidad(limite - resto)));
+    const QString faltante = CantidadEnTexto(qAbs(ApoyoRutinas::Cantidad(limite - resto)));
     const QString mensaje = (contraCero ? QStringLiteral("Excede Stock en Cero en el ")
                                         : QStringLiteral("Excede Stock Mínimo en el ")) +
                             p.etiqueta + QStringLiteral(" en: ") + faltante;
@@ -209,16 +205,16 @@ bool controloKit(const ClsArticulo &kit, const QString &deposito, int filaPropia
         if (!articulo.Leer(componente) || articulo.INVENTARIO() != QLatin1String("S"))
             continue;
         politica.codigo = componente;
-        Pasada enDeposito{
-            QStringLiteral("Depósito del Artículo ") + componente,
-            SumoStockArticulo(componente, {}, {}, deposito).unidades,
-            0,
-            0,
-            SumoStockMinimo(componente, deposito),
-            cantidad(porUnidad * (SumoCantidadOtrosItems(QStringLiteral("D"), componente, deposito,
-                                                         {}, {}, filaPropia) +
-                                  pedida))};
-        if (!controlo(enDeposito, politica))
+        Pasada enDeposito{QStringLiteral("Depósito del Artículo ") + componente,
+                          SumoStockArticulo(componente, {}, {}, deposito).unidades,
+                          0,
+                          0,
+                          SumoStockMinimo(componente, deposito),
+                          ApoyoRutinas::Cantidad(
+                              porUnidad * (SumoCantidadOtrosItems(QStringLiteral("D"), componente,
+                                                                  deposito, {}, {}, filaPropia) +
+                                           pedida))};
+        if (!controloStock(enDeposito, politica))
             return false;
         if (soloDeposito)
             continue;
@@ -228,9 +224,10 @@ bool controloKit(const ClsArticulo &kit, const QString &deposito, int filaPropia
             0,
             0,
             articulo.STKMINIMO(),
-            cantidad(porUnidad *
-                     (SumoCantidadOtrosItems({}, componente, {}, {}, {}, filaPropia) + pedida))};
-        if (!controlo(total, politica))
+            ApoyoRutinas::Cantidad(
+                porUnidad *
+                (SumoCantidadOtrosItems({}, componente, {}, {}, {}, filaPropia) + pedida))};
+        if (!controloStock(total, politica))
             return false;
     }
     return true;
@@ -262,9 +259,10 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
     if (articulo.trimmed().isEmpty())
         return {};
     QVariantList valores{articulo.trimmed()};
-    QString sentencia = QStringLiteral("SELECT SUM(BULTOS) AS B, SUM(UNIDADES) AS U, ") +
-                        sumasTalles([](int n) -> QString { return numerado(QStringLiteral("TALLE"), n, 2); }) +
-                        QStringLiteral(" FROM STOCK WHERE ARTICULO = ?");
+    QString sentencia =
+        QStringLiteral("SELECT SUM(BULTOS) AS B, SUM(UNIDADES) AS U, ") +
+        sumasTalles([](int n) -> QString { return numerado(QStringLiteral("TALLE"), n, 2); }) +
+        QStringLiteral(" FROM STOCK WHERE ARTICULO = ?");
     sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
     sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
     sentencia += condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores);
@@ -290,9 +288,9 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
     sentencia += QStringLiteral(" AND FECEMISION > ?");
     valores << fecha;
     const Cantidades posteriores = leoSumas(sentencia, valores, false);
-    c.unidades = cantidad(c.unidades - posteriores.unidades);
+    c.unidades = ApoyoRutinas::Cantidad(c.unidades - posteriores.unidades);
     for (std::size_t n = 0; n < c.talles.size(); ++n)
-        c.talles[n] = cantidad(c.talles[n] - posteriores.talles[n]);
+        c.talles[n] = ApoyoRutinas::Cantidad(c.talles[n] - posteriores.talles[n]);
     return c;
 }
 
@@ -315,7 +313,8 @@ Cantidades SumoPendienteProduccion(const QString &articulo, const QString &depos
     QVariantList valores{articulo.trimmed()};
     const QString sentencia =
         QStringLiteral("SELECT SUM(APRODUCIR-UTILIZADO) AS U, ") +
-        sumasTalles([](int n) -> QString { return QStringLiteral("AUTILT%1-UTILIT%1").arg(n + 1); }) +
+        sumasTalles(
+            [](int n) -> QString { return QStringLiteral("AUTILT%1-UTILIT%1").arg(n + 1); }) +
         QStringLiteral(" FROM ORDPROD WHERE ARTICULO = ?") +
         condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores) +
         QStringLiteral(" AND ITEM <> '0000' AND FECCIERRE IS NULL AND APRODUCIR > UTILIZADO");
@@ -352,7 +351,7 @@ double SumoCantidadOtrosItems(const QString &modo, const QString &articulo, cons
         if (clave(fila.articulo, fila.deposito, fila.despacho, fila.partida) == buscada)
             suma += fila.cantidad;
     }
-    return cantidad(suma);
+    return ApoyoRutinas::Cantidad(suma);
 }
 
 bool ControloStockDisponible(const QString &tipo, const ClsArticulo &articulo,
@@ -384,16 +383,16 @@ bool ControloStockDisponible(const QString &tipo, const ClsArticulo &articulo,
                       cuentaPendientes ? SumoPendientePedidos(codigo, depositos).unidades : 0,
                       cuentaPendientes ? SumoPendienteCompras(codigo, depositos).unidades : 0,
                       minimo,
-                      cantidad(otras + pedida)};
+                      ApoyoRutinas::Cantidad(otras + pedida)};
     };
-    if (!controlo(pasada(QStringLiteral("Depósito del Artículo ") + codigo, QStringLiteral("D"),
-                         deposito, SumoStockMinimo(codigo, deposito)),
-                  politica))
+    if (!controloStock(pasada(QStringLiteral("Depósito del Artículo ") + codigo,
+                              QStringLiteral("D"), deposito, SumoStockMinimo(codigo, deposito)),
+                       politica))
         return false;
     if (DatosGenerales.StockSoloDepositos == QLatin1String("S"))
         return true;
-    return controlo(pasada(QStringLiteral("Artículo ") + codigo, {}, {}, articulo.STKMINIMO()),
-                    politica);
+    return controloStock(pasada(QStringLiteral("Artículo ") + codigo, {}, {}, articulo.STKMINIMO()),
+                         politica);
 }
 
 } // namespace RutinasDorsel

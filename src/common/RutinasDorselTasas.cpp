@@ -1,5 +1,6 @@
 #include "RutinasDorselTasas.h"
 
+#include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "ControlDeLista.h"
 #include "DatosGenerales.h"
@@ -29,11 +30,6 @@ using RutinasGenerales::TextoNumero;
 
 constexpr int kPrimerImporte = kTasaGravado;
 constexpr int kUltimoImporte = kTasaNoInscripto;
-
-double numero(const ArregloLineas &tabla, int fila, int columna)
-{
-    return ConviertoNumero(tabla(fila, columna));
-}
 
 bool conTasa(const ArregloLineas &tabla, int fila)
 {
@@ -97,12 +93,6 @@ void abroTasasComprobante(Recordset &rst, const QString &lado, const QString &te
         cn.TipoDeCursor, cn.UbicacionCursor, cn);
 }
 
-// A stored number as a cell holds it, whatever the engine answers it as; a null is empty.
-QString texto(const QVariant &valor)
-{
-    return valor.isNull() ? QString() : TextoNumero(valor.toDouble());
-}
-
 void vacio(ArregloLineas &tabla)
 {
     for (int f = 0; f < tabla.Filas(); ++f)
@@ -144,7 +134,8 @@ void cargoFilas(const QString &lado, const QString &tercero, const QString &nroI
         const int fila = filaPara(local, extranjera, tasa, nuevas, conFactor);
         for (ArregloLineas *tabla : {&local, &extranjera}) {
             (*tabla)(fila, kTasaNumero) = tasa;
-            (*tabla)(fila, kTasaAlicuota) = texto(rst.Fields(QStringLiteral("ALICUOTA")));
+            (*tabla)(fila, kTasaAlicuota) =
+                ApoyoRutinas::Texto(rst.Fields(QStringLiteral("ALICUOTA")));
         }
         for (int i = 0; i < 4; ++i) {
             const QVariant ml = rst.Fields(kColumnasML.at(i));
@@ -155,8 +146,8 @@ void cargoFilas(const QString &lado, const QString &tercero, const QString &nroI
                 extranjera(fila, kPrimerImporte + i) =
                     TextoNumero(RedondeoDosDecimales(me.toDouble() * *factorME));
             } else {
-                local(fila, kPrimerImporte + i) = texto(ml);
-                extranjera(fila, kPrimerImporte + i) = texto(me);
+                local(fila, kPrimerImporte + i) = ApoyoRutinas::Texto(ml);
+                extranjera(fila, kPrimerImporte + i) = ApoyoRutinas::Texto(me);
             }
         }
     }
@@ -182,7 +173,7 @@ void ArmoTablaTasas(ArregloLineas &tabla)
         if (codigo.tasa.isEmpty() || codigo.tasa == QLatin1String("0") || llenas >= tabla.Filas())
             continue;
         if (llenas > 0 && tabla(llenas - 1, kTasaNumero) == codigo.tasa) {
-            if (numero(tabla, llenas - 1, kTasaAlicuota) != codigo.alicuota)
+            if (ApoyoRutinas::Numero(tabla, llenas - 1, kTasaAlicuota) != codigo.alicuota)
                 Dialogos::MsgBox(
                     QStringLiteral("Existen inconsistencias en los números de tasas y las "
                                    "alicuotas, verifique la definición de los mismos en Opciones "
@@ -219,8 +210,9 @@ void AcumuloTasa(const QString &tasa, ArregloLineas &local, ArregloLineas &extra
                              importesME.noInscripto};
         for (int i = 0; i < 4; ++i) {
             const int c = kPrimerImporte + i;
-            local(f, c) = TextoNumero(RedondeoImportes(numero(local, f, c) + ml[i]));
-            extranjera(f, c) = TextoNumero(RedondeoDosDecimales(numero(extranjera, f, c) + me[i]));
+            local(f, c) = TextoNumero(RedondeoImportes(ApoyoRutinas::Numero(local, f, c) + ml[i]));
+            extranjera(f, c) =
+                TextoNumero(RedondeoDosDecimales(ApoyoRutinas::Numero(extranjera, f, c) + me[i]));
         }
         return;
     }
@@ -244,11 +236,11 @@ double SumoTasa(qint16 numeroTasa, const ArregloLineas &tabla, const QString &ti
             continue;
         if (numeroTasa == 0) {
             if (clase != QLatin1String("SI"))
-                suma += numero(tabla, f, kTasaNoGravado);
-            else if (numero(tabla, f, kTasaIva) == 0)
-                suma += numero(tabla, f, kTasaGravado);
-        } else if (columna >= 0 && numero(tabla, f, kTasaNumero) == numeroTasa) {
-            suma += numero(tabla, f, columna);
+                suma += ApoyoRutinas::Numero(tabla, f, kTasaNoGravado);
+            else if (ApoyoRutinas::Numero(tabla, f, kTasaIva) == 0)
+                suma += ApoyoRutinas::Numero(tabla, f, kTasaGravado);
+        } else if (columna >= 0 && ApoyoRutinas::Numero(tabla, f, kTasaNumero) == numeroTasa) {
+            suma += ApoyoRutinas::Numero(tabla, f, columna);
         }
     }
     return suma;
@@ -268,7 +260,7 @@ double SumoColumnaTabla(const ArregloLineas &tabla, qint16 columna)
     if (columna < 0 || columna >= tabla.Columnas())
         return suma;
     for (int f = 0; f < tabla.Filas(); ++f)
-        suma += numero(tabla, f, columna);
+        suma += ApoyoRutinas::Numero(tabla, f, columna);
     return suma;
 }
 
@@ -276,15 +268,15 @@ double BuscoAlicuotaTasa(const QString &tasa, const ArregloLineas &tabla)
 {
     for (int f = 0; f < tabla.Filas(); ++f)
         if (tabla(f, kTasaNumero) == tasa)
-            return numero(tabla, f, kTasaAlicuota);
+            return ApoyoRutinas::Numero(tabla, f, kTasaAlicuota);
     return 0;
 }
 
 double BuscoAlicuotaNumero(qint16 numeroTasa, const ArregloLineas &tabla)
 {
     for (int f = 0; f < tabla.Filas(); ++f)
-        if (conTasa(tabla, f) && numero(tabla, f, kTasaNumero) == numeroTasa)
-            return numero(tabla, f, kTasaAlicuota);
+        if (conTasa(tabla, f) && ApoyoRutinas::Numero(tabla, f, kTasaNumero) == numeroTasa)
+            return ApoyoRutinas::Numero(tabla, f, kTasaAlicuota);
     return 0;
 }
 
@@ -332,16 +324,16 @@ void AjustoRedondeoTasas(ArregloLineas &local, ArregloLineas &extranjera,
     int destino = 0;
     double mayor = 0;
     for (int f = 0; f < local.Filas(); ++f)
-        if (conTasa(local, f) && numero(local, f, columna) > mayor) {
-            mayor = numero(local, f, columna);
+        if (conTasa(local, f) && ApoyoRutinas::Numero(local, f, columna) > mayor) {
+            mayor = ApoyoRutinas::Numero(local, f, columna);
             destino = f;
         }
     if (destino >= local.Filas() || destino >= extranjera.Filas())
         return;
     local(destino, columna) =
-        TextoNumero(RedondeoImportes(numero(local, destino, columna) + diferenciaML));
-    extranjera(destino, columna) =
-        TextoNumero(RedondeoDosDecimales(numero(extranjera, destino, columna) + diferenciaME));
+        TextoNumero(RedondeoImportes(ApoyoRutinas::Numero(local, destino, columna) + diferenciaML));
+    extranjera(destino, columna) = TextoNumero(
+        RedondeoDosDecimales(ApoyoRutinas::Numero(extranjera, destino, columna) + diferenciaME));
 }
 
 void AjustoDiferenciaTasa(ArregloLineas &tabla, qint16 decimales, qint16 columna, double diferencia)
@@ -351,12 +343,13 @@ void AjustoDiferenciaTasa(ArregloLineas &tabla, qint16 decimales, qint16 columna
     int destino = 0;
     double mayor = 0;
     for (int f = 0; f < tabla.Filas(); ++f)
-        if (!tabla(f, columna).trimmed().isEmpty() && numero(tabla, f, columna) > mayor) {
-            mayor = numero(tabla, f, columna);
+        if (!tabla(f, columna).trimmed().isEmpty() &&
+            ApoyoRutinas::Numero(tabla, f, columna) > mayor) {
+            mayor = ApoyoRutinas::Numero(tabla, f, columna);
             destino = f;
         }
-    tabla(destino, columna) =
-        TextoNumero(RedondeoDecimales(numero(tabla, destino, columna) + diferencia, decimales));
+    tabla(destino, columna) = TextoNumero(
+        RedondeoDecimales(ApoyoRutinas::Numero(tabla, destino, columna) + diferencia, decimales));
 }
 
 void AcumuloTasaPorAlicuota(ArregloLineas &local, ArregloLineas &extranjera, const QString &moneda,
@@ -388,7 +381,7 @@ void AcumuloTasaPorAlicuota(ArregloLineas &local, ArregloLineas &extranjera, con
             libre = f;
             continue;
         }
-        if (destino < 0 && std::fabs(numero(local, f, kTasaAlicuota) - alicuota) <= 2)
+        if (destino < 0 && std::fabs(ApoyoRutinas::Numero(local, f, kTasaAlicuota) - alicuota) <= 2)
             destino = f;
     }
     const bool nueva = destino < 0;
@@ -398,9 +391,10 @@ void AcumuloTasaPorAlicuota(ArregloLineas &local, ArregloLineas &extranjera, con
         return;
     for (int i = 0; i < 4; ++i) {
         const int c = kPrimerImporte + i;
-        local(destino, c) = TextoNumero(RedondeoImportes(numero(local, destino, c) + ml[i]));
+        local(destino, c) =
+            TextoNumero(RedondeoImportes(ApoyoRutinas::Numero(local, destino, c) + ml[i]));
         extranjera(destino, c) =
-            TextoNumero(RedondeoDosDecimales(numero(extranjera, destino, c) + me[i]));
+            TextoNumero(RedondeoDosDecimales(ApoyoRutinas::Numero(extranjera, destino, c) + me[i]));
     }
     if (nueva)
         for (ArregloLineas *tabla : {&local, &extranjera}) {
@@ -414,8 +408,8 @@ void RecalculoIvaTasa(ArregloLineas &tabla, const QString &letraClase, double ta
 {
     if (fila < 0 || fila >= tabla.Filas() || DatosGenerales.PAIS == QLatin1String("B"))
         return;
-    const double alicuota = numero(tabla, fila, kTasaAlicuota);
-    const double base = numero(tabla, fila, kTasaGravado);
+    const double alicuota = ApoyoRutinas::Numero(tabla, fila, kTasaAlicuota);
+    const double base = ApoyoRutinas::Numero(tabla, fila, kTasaGravado);
     if (DatosGenerales.PAIS == QLatin1String("U")) {
         // Uruguay charges the tax on the base plus the surcharge.
         const double recargo = RedondeoDecimales(base * tasaClase, decimales);
@@ -434,7 +428,7 @@ QString DesglosoTotalTasa(ArregloLineas &tabla, qint16 decimales, int fila, cons
     if (fila < 0 || fila >= tabla.Filas())
         return tecleado;
     const double total = ConviertoNumero(tecleado);
-    const double alicuota = numero(tabla, fila, kTasaAlicuota);
+    const double alicuota = ApoyoRutinas::Numero(tabla, fila, kTasaAlicuota);
     double base = 0;
     if (DatosGenerales.PAIS == QLatin1String("B")) {
         // Bolivia's percentage applies to the tax-included amount.
@@ -459,10 +453,12 @@ bool ControloIvaTasas(const ArregloLineas &tabla, qint16 decimales, const QStrin
     for (int f = 0; f < tabla.Filas(); ++f) {
         if (!conTasa(tabla, f))
             continue;
-        const double esperado = RedondeoDecimales(
-            numero(tabla, f, kTasaGravado) * numero(tabla, f, kTasaAlicuota) / 100, decimales);
-        if (RedondeoDecimales(std::fabs(numero(tabla, f, kTasaIva) - esperado), decimales) <=
-            tolerancia)
+        const double esperado =
+            RedondeoDecimales(ApoyoRutinas::Numero(tabla, f, kTasaGravado) *
+                                  ApoyoRutinas::Numero(tabla, f, kTasaAlicuota) / 100,
+                              decimales);
+        if (RedondeoDecimales(std::fabs(ApoyoRutinas::Numero(tabla, f, kTasaIva) - esperado),
+                              decimales) <= tolerancia)
             continue;
         const Dialogos::Respuesta r = Dialogos::MsgBox(
             QStringLiteral("El Importe del ") + tituloColumnaIva +
@@ -509,15 +505,16 @@ bool GraboTasasComprobante(const QString &lado, const QString &tercero, const QS
         bool todoCero = true;
         for (const ArregloLineas *tabla : {&local, &extranjera})
             for (int c = kPrimerImporte; c <= kUltimoImporte; ++c) {
-                const double v = f < tabla->Filas() ? numero(*tabla, f, c) : 0;
+                const double v = f < tabla->Filas() ? ApoyoRutinas::Numero(*tabla, f, c) : 0;
                 todoCero = todoCero && v == 0;
                 importes << v;
             }
         if (todoCero && (tasasConservadas.isEmpty() || !tasasConservadas.contains(tasa)))
             continue;
-        QVariantList valores = {
-            RutinasBaseDatos::ValorTexto(tercero), RutinasBaseDatos::ValorTexto(nroInterno),
-            RutinasBaseDatos::ValorTexto(codigo), tasa, numero(local, f, kTasaAlicuota)};
+        QVariantList valores = {RutinasBaseDatos::ValorTexto(tercero),
+                                RutinasBaseDatos::ValorTexto(nroInterno),
+                                RutinasBaseDatos::ValorTexto(codigo), tasa,
+                                ApoyoRutinas::Numero(local, f, kTasaAlicuota)};
         valores << importes;
         if (!RutinasBaseDatos::EjecutoSentencia(insercion, valores, *ConexionGestion,
                                                 QStringLiteral("Graba Tasas Cuenta Corriente")))

@@ -1,5 +1,6 @@
 #include "RutinasSarvelDiferenciaCambio.h"
 
+#include "ApoyoRutinas.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsEmailsclte.h"
 #include "Conexiones.h"
@@ -29,7 +30,6 @@ namespace {
 using namespace DecisionDiferencia;
 
 const QString kTitulo = QStringLiteral("Diferencia de Cambio");
-const QString kSinAplicar = QStringLiteral("000000000000");
 
 // The general-data switches an electronic note reads otherwise for the rest of the call, put
 // back on every way out.
@@ -114,7 +114,7 @@ bool opcionDelUsuario(bool cliente)
     return opciones.mid(posicion - 1, 1) == QLatin1String("S");
 }
 
-bool pregunto(const Nota &n, const Recordset &saldado)
+bool preguntoSaldo(const Nota &n, const Recordset &saldado)
 {
     const QString patron =
         n.extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
@@ -250,7 +250,7 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
         return aplicacion.Propiedad(QLatin1String(columna));
     };
     const QString aplicado = propiedad("APLICADO").toString();
-    if (propiedad("COTIZACION").toDouble() == 0 || aplicado == kSinAplicar)
+    if (propiedad("COTIZACION").toDouble() == 0 || aplicado == ApoyoRutinas::kSinAplicar)
         return true;
     const QString parte = propiedad(cliente ? "CLIENTE" : "PROVEEDOR").toString();
     QString sucursal = (cliente ? DatosGenerales.VariosPre == QLatin1String("N")
@@ -330,7 +330,7 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
              opcionDelUsuario(cliente)))
             decision = kAceptada;
         else
-            decision = pregunto(nota, saldado) ? kAceptada : kRechazada;
+            decision = preguntoSaldo(nota, saldado) ? kAceptada : kRechazada;
     }
     if (decision == kRechazada)
         return true;

@@ -11,7 +11,7 @@ namespace {
 constexpr qint16 kAceptado = 1;
 constexpr qint16 kCancelado = 2;
 
-qint16 pregunto(const QString &texto, const QString &titulo)
+qint16 preguntoIdentificador(const QString &texto, const QString &titulo)
 {
     const auto respuesta =
         Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo,
@@ -21,11 +21,12 @@ qint16 pregunto(const QString &texto, const QString &titulo)
 
 qint16 advierto(const QString &titulo)
 {
-    return pregunto(QStringLiteral("Dígito Verificador Incorrecto.\n\n"
-                                   "Si debe informar al fisco mediante soportes magnéticos y el "
-                                   "digito verificador\n"
-                                   "no es correcto la información enviada será rechazada."),
-                    titulo);
+    return preguntoIdentificador(
+        QStringLiteral("Dígito Verificador Incorrecto.\n\n"
+                       "Si debe informar al fisco mediante soportes magnéticos y el "
+                       "digito verificador\n"
+                       "no es correcto la información enviada será rechazada."),
+        titulo);
 }
 
 bool esArgentina(const QString &pais)
@@ -92,11 +93,12 @@ qint16 ValidoNumeroIIBB(const QString &lado, const QString &numero, const QStrin
     if (n.isEmpty()) {
         if (formaCalculo.size() != 1 || !QStringLiteral("1234").contains(formaCalculo))
             return kAceptado;
-        return pregunto(QStringLiteral("No se ha ingresado el Número de IIBB.\n\n"
-                                       "Si debe informar al fisco mediante soportes magnéticos y "
-                                       "el Número de IIBB\n"
-                                       "no es correcto la información enviada será rechazada."),
-                        QStringLiteral("Número de IIBB"));
+        return preguntoIdentificador(
+            QStringLiteral("No se ha ingresado el Número de IIBB.\n\n"
+                           "Si debe informar al fisco mediante soportes magnéticos y "
+                           "el Número de IIBB\n"
+                           "no es correcto la información enviada será rechazada."),
+            QStringLiteral("Número de IIBB"));
     }
     // Only multilateral-agreement numbers carry a check digit: they begin with 9.
     const QString digitos = RutinasGenerales::DejoSoloDigitos(n, {});

@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kEntradas = 60;
 
-struct Tipo
+struct TipoComprobante
 {
     const char *nombre;
     const char *codigo;
     const char *marcas; // one "X" or blank per usage column
 };
 
-constexpr std::array<Tipo, 52> kTipos{{
+constexpr std::array<TipoComprobante, 52> kTipos{{
     {"FACTURA", "FC", "XXX"},
     {"TIQUE", "TQ", "XXX"},
     {"FACTURA DE CREDITO", "FR", "XXX"},
@@ -87,7 +87,7 @@ void reemplazo(int n, const char *nombre)
                 QStringLiteral("X  "));
 }
 
-void vacio(std::initializer_list<int> entradas)
+void vacioEntradas(std::initializer_list<int> entradas)
 {
     for (int n : entradas)
         TablaTiposComprobante[n].clear();
@@ -96,7 +96,7 @@ void vacio(std::initializer_list<int> entradas)
 // The withholding kinds that only Argentina has.
 void sinRetencionesArgentinas()
 {
-    vacio({22, 23, 24, 25, 31, 32, 33, 34, 47, 48, 49, 50});
+    vacioEntradas({22, 23, 24, 25, 31, 32, 33, 34, 47, 48, 49, 50});
 }
 
 QString relleno(const QString &parte, int cifras)
@@ -125,7 +125,7 @@ void CargoTiposComprobante(const QString &pais)
 {
     TablaTiposComprobante = QStringList(kEntradas + 1);
     for (int n = 1; n <= static_cast<int>(kTipos.size()); ++n) {
-        const Tipo &t = kTipos[n - 1];
+        const TipoComprobante &t = kTipos[n - 1];
         TablaTiposComprobante[n] =
             entrada(QString::fromLatin1(t.nombre), QString::fromLatin1(t.codigo),
                     QString::fromLatin1(t.marcas));
@@ -135,7 +135,7 @@ void CargoTiposComprobante(const QString &pais)
         return;
     if (p == QLatin1String("P")) {
         // The credit-invoice kinds (3 and 7) go with the feature, which Paraguay does not have.
-        vacio({3, 7, 20, 23, 24, 25, 29, 32, 33, 34, 47, 48, 49, 50});
+        vacioEntradas({3, 7, 20, 23, 24, 25, 29, 32, 33, 34, 47, 48, 49, 50});
     } else if (p == QLatin1String("B")) {
         sinRetencionesArgentinas();
         reemplazo(20, "CERTIFICADO IT");
@@ -150,12 +150,12 @@ void CargoTiposComprobante(const QString &pais)
         reemplazo(30, "RETENCION 4ta.CATEGORIA");
     } else if (p == QLatin1String("C")) {
         sinRetencionesArgentinas();
-        vacio({20, 29});
+        vacioEntradas({20, 29});
         reemplazo(21, "CERTIFICADO RENTAS");
         reemplazo(30, "RETENCION RENTAS");
     } else {
         sinRetencionesArgentinas();
-        vacio({20, 21, 29, 30});
+        vacioEntradas({20, 21, 29, 30});
     }
 }
 

@@ -18,30 +18,29 @@
 
 namespace {
 
-using namespace CodigosOtrosSistemas;
 using Dialogos::Respuesta;
 
 TEST(CodigosOtrosSistemas, ClaveFuncionYLineaDeCadaSentido)
 {
     struct Caso
     {
-        Sentido sentido;
-        Equivalencia e;
+        CodigosOtrosSistemas::Sentido sentido;
+        CodigosOtrosSistemas::Equivalencia e;
         const char *clave, *funcion, *linea;
     };
     const Caso casos[] = {
-        {Sentido::HaciaOtros,
+        {CodigosOtrosSistemas::Sentido::HaciaOtros,
          {QStringLiteral("FA"), QStringLiteral("FACT-00123"), QStringLiteral("Facturas A")},
          "SI321CWFA",
          "FACT-00123Facturas A          ",
          " FA      FACT-0  Facturas A"},
-        {Sentido::DesdeOtros,
+        {CodigosOtrosSistemas::Sentido::DesdeOtros,
          {QStringLiteral(" N1"), QStringLiteral("NCRED9"), QStringLiteral("Notas de crédito")},
          "SI321CONCRED9",
          "N1        Notas de crédito    ",
          " NCRED9  N1      Notas de crédito"},
         // Codes with quotes and wildcards are codes like any other.
-        {Sentido::HaciaOtros,
+        {CodigosOtrosSistemas::Sentido::HaciaOtros,
          {QStringLiteral("A'"), QStringLiteral("X%_"), QString()},
          "SI321CWA'",
          "X%_                           ",
@@ -49,21 +48,24 @@ TEST(CodigosOtrosSistemas, ClaveFuncionYLineaDeCadaSentido)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.clave);
-        EXPECT_EQ(Clave(c.sentido, c.e), QString::fromLatin1(c.clave));
-        const QString f = ArmoFuncion(c.sentido, c.e, {});
+        EXPECT_EQ(CodigosOtrosSistemas::Clave(c.sentido, c.e), QString::fromLatin1(c.clave));
+        const QString f = CodigosOtrosSistemas::ArmoFuncion(c.sentido, c.e, {});
         EXPECT_EQ(f.size(), 100);
         EXPECT_EQ(f.left(30), QString::fromUtf8(c.funcion));
-        EXPECT_EQ(LineaLista(Clave(c.sentido, c.e), f), QString::fromUtf8(c.linea));
+        EXPECT_EQ(CodigosOtrosSistemas::LineaLista(CodigosOtrosSistemas::Clave(c.sentido, c.e), f),
+                  QString::fromUtf8(c.linea));
         // Read back, both codes come whole from the row, not from the line.
-        const Equivalencia leida = LeoFila(c.sentido, Clave(c.sentido, c.e), f);
+        const CodigosOtrosSistemas::Equivalencia leida =
+            CodigosOtrosSistemas::LeoFila(c.sentido, Clave(c.sentido, c.e), f);
         EXPECT_EQ(leida.codigoPropio, c.e.codigoPropio.trimmed());
         EXPECT_EQ(leida.codigoOtro, c.e.codigoOtro);
         EXPECT_EQ(leida.descripcion, c.e.descripcion);
     }
     // Past position 30 the stored text stays.
     const QString almacenada = QString(30, QLatin1Char('x')) + QStringLiteral("RESTO");
-    EXPECT_EQ(ArmoFuncion(Sentido::HaciaOtros, {QStringLiteral("FA"), QStringLiteral("1"), {}},
-                          almacenada)
+    EXPECT_EQ(CodigosOtrosSistemas::ArmoFuncion(CodigosOtrosSistemas::Sentido::HaciaOtros,
+                                                {QStringLiteral("FA"), QStringLiteral("1"), {}},
+                                                almacenada)
                   .mid(30, 5),
               QStringLiteral("RESTO"));
 }
@@ -100,8 +102,9 @@ protected:
 
 TEST_P(CodigosOtrosSistemasEnBase, GrabaActualizaYBorraExacto)
 {
-    const Equivalencia e{QStringLiteral("A'"), QStringLiteral("X%_9"), QStringLiteral("Rara")};
-    ASSERT_TRUE(Grabo(Sentido::HaciaOtros, e));
+    const CodigosOtrosSistemas::Equivalencia e{QStringLiteral("A'"), QStringLiteral("X%_9"),
+                                               QStringLiteral("Rara")};
+    ASSERT_TRUE(CodigosOtrosSistemas::Grabo(CodigosOtrosSistemas::Sentido::HaciaOtros, e));
     fila(QStringLiteral("SI321CWA'B"), QStringLiteral("OTRA"));
     EXPECT_EQ(columnas(QStringLiteral("SI321CWA'")),
               (QStringList{QStringLiteral("X%_9      Rara"), QStringLiteral("X%_9"),
@@ -111,16 +114,18 @@ TEST_P(CodigosOtrosSistemasEnBase, GrabaActualizaYBorraExacto)
         QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"),
         {QString(QStringLiteral("X%_9      Rara").leftJustified(30) + QStringLiteral("EXTRA")),
          QStringLiteral("SI321CWA'")}));
-    ASSERT_TRUE(Grabo(Sentido::HaciaOtros, {e.codigoPropio, QStringLiteral("Y"), e.descripcion}));
+    ASSERT_TRUE(CodigosOtrosSistemas::Grabo(CodigosOtrosSistemas::Sentido::HaciaOtros,
+                                            {e.codigoPropio, QStringLiteral("Y"), e.descripcion}));
     EXPECT_EQ(
         columnas(QStringLiteral("SI321CWA'")).first(),
         QString(QStringLiteral("Y         Rara").leftJustified(30) + QStringLiteral("EXTRA")));
-    ASSERT_EQ(Filas(Sentido::HaciaOtros).size(), 2);
-    EXPECT_TRUE(Elimino(QStringLiteral("SI321CWA'")));
-    const QList<Fila> quedan = Filas(Sentido::HaciaOtros);
+    ASSERT_EQ(CodigosOtrosSistemas::Filas(CodigosOtrosSistemas::Sentido::HaciaOtros).size(), 2);
+    EXPECT_TRUE(CodigosOtrosSistemas::Elimino(QStringLiteral("SI321CWA'")));
+    const QList<CodigosOtrosSistemas::Fila> quedan =
+        CodigosOtrosSistemas::Filas(CodigosOtrosSistemas::Sentido::HaciaOtros);
     ASSERT_EQ(quedan.size(), 1);
     EXPECT_EQ(quedan[0].clave, QStringLiteral("SI321CWA'B"));
-    EXPECT_TRUE(Filas(Sentido::DesdeOtros).isEmpty());
+    EXPECT_TRUE(Filas(CodigosOtrosSistemas::Sentido::DesdeOtros).isEmpty());
 }
 
 TEST_P(CodigosOtrosSistemasEnBase, LaVentanaCargaAmbosCodigosDeLaFila)

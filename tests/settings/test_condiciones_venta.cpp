@@ -12,11 +12,10 @@
 
 namespace {
 
-using namespace CondicionesVenta;
-
-std::array<Cuota, kCuotas> cuotas(std::initializer_list<std::pair<int, double>> dadas)
+std::array<CondicionesVenta::Cuota, CondicionesVenta::kCuotas>
+cuotas(std::initializer_list<std::pair<int, double>> dadas)
 {
-    std::array<Cuota, kCuotas> c{};
+    std::array<CondicionesVenta::Cuota, CondicionesVenta::kCuotas> c{};
     int i = 0;
     for (const auto &[dias, porcentaje] : dadas)
         c[i++] = {dias, porcentaje};
@@ -25,10 +24,11 @@ std::array<Cuota, kCuotas> cuotas(std::initializer_list<std::pair<int, double>> 
 
 TEST(CondicionesVenta, PorcentajeRestante)
 {
-    EXPECT_EQ(UltimoPorcentaje(cuotas({{30, 50}, {60, 50}})), 0);
-    EXPECT_DOUBLE_EQ(UltimoPorcentaje(cuotas({{30, 33.33}, {60, 33.33}, {90, 33.33}})), 0.01);
-    EXPECT_EQ(UltimoPorcentaje(cuotas({{0, 100}})), 0);
-    EXPECT_EQ(UltimoPorcentaje({}), 100);
+    EXPECT_EQ(CondicionesVenta::UltimoPorcentaje(cuotas({{30, 50}, {60, 50}})), 0);
+    EXPECT_DOUBLE_EQ(
+        CondicionesVenta::UltimoPorcentaje(cuotas({{30, 33.33}, {60, 33.33}, {90, 33.33}})), 0.01);
+    EXPECT_EQ(CondicionesVenta::UltimoPorcentaje(cuotas({{0, 100}})), 0);
+    EXPECT_EQ(CondicionesVenta::UltimoPorcentaje({}), 100);
 }
 
 TEST(CondicionesVenta, CargaAutomatica)
@@ -44,28 +44,28 @@ TEST(CondicionesVenta, CargaAutomatica)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.cantidad);
         QString error;
-        const auto cargadas = CargaAutomatica(c.cantidad, error);
+        const auto cargadas = CondicionesVenta::CargaAutomatica(c.cantidad, error);
         ASSERT_TRUE(cargadas);
         EXPECT_EQ((*cargadas)[0].dias, 30);
         EXPECT_DOUBLE_EQ((*cargadas)[0].porcentaje, c.primera);
         EXPECT_EQ((*cargadas)[c.cantidad - 1].dias, c.diasUltima);
         EXPECT_DOUBLE_EQ((*cargadas)[c.cantidad - 1].porcentaje, c.ultima);
-        EXPECT_EQ(UltimoPorcentaje(*cargadas), 0);
-        if (c.cantidad < kCuotas) {
+        EXPECT_EQ(CondicionesVenta::UltimoPorcentaje(*cargadas), 0);
+        if (c.cantidad < CondicionesVenta::kCuotas) {
             EXPECT_FALSE((*cargadas)[c.cantidad].dias);
         }
     }
     // 34 instalments would fall due after 999 days: refused, not cut to "020".
     for (int cantidad : {0, 34, 36, 37}) {
         QString error;
-        EXPECT_FALSE(CargaAutomatica(cantidad, error)) << cantidad;
+        EXPECT_FALSE(CondicionesVenta::CargaAutomatica(cantidad, error)) << cantidad;
         EXPECT_FALSE(error.isEmpty());
     }
 }
 
 TEST(CondicionesVenta, LasFilasPosicionPorPosicion)
 {
-    Condicion c;
+    CondicionesVenta::Condicion c;
     c.codigo = QStringLiteral("30");
     c.descripcion = QStringLiteral("30 y 60 dias");
     c.saldoCero = true;
@@ -79,7 +79,7 @@ TEST(CondicionesVenta, LasFilasPosicionPorPosicion)
     c.cuotas[35] = {999, 0};
     QString error;
     const std::array<QString, 6> sinFilas{};
-    const auto filas = ArmoFilas(c, {}, sinFilas, error);
+    const auto filas = CondicionesVenta::ArmoFilas(c, {}, sinFilas, error);
     ASSERT_TRUE(filas) << error.toStdString();
     EXPECT_EQ(
         filas->principal.left(69),
@@ -90,9 +90,10 @@ TEST(CondicionesVenta, LasFilasPosicionPorPosicion)
     EXPECT_EQ(filas->cuotas[1].left(18), QStringLiteral("240     0") + vacia);
     EXPECT_EQ(filas->cuotas[5], QStringLiteral("999     0").leftJustified(100));
     // Read back it is the same condition.
-    const Condicion leida = LeoFilas(c.codigo, filas->principal,
-                                     {filas->cuotas[0], filas->cuotas[1], filas->cuotas[2],
-                                      filas->cuotas[3], filas->cuotas[4], filas->cuotas[5]});
+    const CondicionesVenta::Condicion leida =
+        CondicionesVenta::LeoFilas(c.codigo, filas->principal,
+                                   {filas->cuotas[0], filas->cuotas[1], filas->cuotas[2],
+                                    filas->cuotas[3], filas->cuotas[4], filas->cuotas[5]});
     EXPECT_EQ(leida.descripcion, c.descripcion);
     EXPECT_EQ(leida.documentacion, QStringLiteral("C"));
     EXPECT_EQ(leida.cuotasDocumentadas, 2);
@@ -112,17 +113,17 @@ TEST(CondicionesVenta, LasFilasPosicionPorPosicion)
                            {0, 12.345, 100, "Pago Alternativo 1: Descuento"},
                            {0, 0, 12.3456, "Cuota 1: Porcentaje"}};
     for (const Fuera &f : fuera) {
-        Condicion otra = c;
+        CondicionesVenta::Condicion otra = c;
         otra.recargo = f.recargo;
         otra.alternativos[0].descuento = f.descuento;
         otra.cuotas = cuotas({{0, f.porcentaje}});
         QString motivo;
-        EXPECT_FALSE(ArmoFilas(otra, {}, sinFilas, motivo)) << f.campo;
+        EXPECT_FALSE(CondicionesVenta::ArmoFilas(otra, {}, sinFilas, motivo)) << f.campo;
         EXPECT_TRUE(motivo.contains(QString::fromUtf8(f.campo))) << motivo.toStdString();
     }
     // A short or garbled stored row reads padded, numbers as far as they go.
-    const Condicion corta =
-        LeoFilas(QStringLiteral("01"), QStringLiteral("Contado   x"), {QStringLiteral("  0 1x0")});
+    const CondicionesVenta::Condicion corta = CondicionesVenta::LeoFilas(
+        QStringLiteral("01"), QStringLiteral("Contado   x"), {QStringLiteral("  0 1x0")});
     EXPECT_EQ(corta.descripcion, QStringLiteral("Contado   x"));
     EXPECT_EQ(corta.documentacion, QStringLiteral(" "));
     EXPECT_EQ(corta.tipo, QStringLiteral(" "));
@@ -155,13 +156,13 @@ protected:
 
 TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
 {
-    Condicion c;
+    CondicionesVenta::Condicion c;
     c.codigo = QStringLiteral("CT");
     c.descripcion = QStringLiteral("Contado");
     c.tipo = QStringLiteral("V");
     // Shares that do not make 100 are refused with the message, nothing written.
     c.cuotas = cuotas({{30, 33.33}, {60, 33.33}, {90, 33.33}});
-    EXPECT_FALSE(Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
+    EXPECT_FALSE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("La suma de los porcentajes de las cuotas no es 100%."));
@@ -171,14 +172,14 @@ TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
     {
         // Seven reads, then seven writes: the last one refused leaves nothing written.
         ConexionQueFalla falla(*ConexionGestion, 14);
-        EXPECT_FALSE(Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
+        EXPECT_FALSE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
         ASSERT_TRUE(falla.fallo());
     }
     EXPECT_EQ(filasDe(QStringLiteral("SI081")), 0);
     EXPECT_EQ(filasDe(QStringLiteral("SI161")), 0);
     EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("ninguna de sus filas")));
 
-    ASSERT_TRUE(Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
+    ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
     EXPECT_EQ(
         funcion(QStringLiteral("SI081CT")),
         QStringLiteral("Contado                       NN 00NNVN    0   0    0  0    0  0    0"));
@@ -194,19 +195,21 @@ TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
         {QString(QStringLiteral("        0") + QStringLiteral(" 10     0")),
          QStringLiteral("SI161CT5")}));
     c.cuotas = cuotas({{0, 60}, {15, 40}});
-    ASSERT_TRUE(Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
+    ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
     EXPECT_EQ(funcion(QStringLiteral("SI161CT5")), QStringLiteral("        0 10     0"));
-    Condicion leida;
-    ASSERT_TRUE(Leo(QStringLiteral("CT"), leida));
+    CondicionesVenta::Condicion leida;
+    ASSERT_TRUE(CondicionesVenta::Leo(QStringLiteral("CT"), leida));
     EXPECT_EQ(leida.cuotas[1].dias, 15);
     EXPECT_EQ(leida.cuotas[1].porcentaje, 40);
 
     {
         ConexionQueFalla falla(*ConexionGestion, 4);
-        EXPECT_FALSE(Elimino(QStringLiteral("CT"), QStringLiteral("Condiciones Compra-Venta")));
+        EXPECT_FALSE(CondicionesVenta::Elimino(QStringLiteral("CT"),
+                                               QStringLiteral("Condiciones Compra-Venta")));
     }
     EXPECT_EQ(filasDe(QStringLiteral("SI081CT")) + filasDe(QStringLiteral("SI161CT")), 7);
-    ASSERT_TRUE(Elimino(QStringLiteral("CT"), QStringLiteral("Condiciones Compra-Venta")));
+    ASSERT_TRUE(CondicionesVenta::Elimino(QStringLiteral("CT"),
+                                          QStringLiteral("Condiciones Compra-Venta")));
     EXPECT_EQ(filasDe(QStringLiteral("SI081CT")) + filasDe(QStringLiteral("SI161CT")), 0);
 }
 

@@ -12,11 +12,9 @@
 
 namespace {
 
-using namespace DefinicionesOtros;
-
 TEST(DefinicionesOtros, EstadisticaNivelesYFormulasCortanElResto)
 {
-    Estadistica e;
+    DefinicionesOtros::Estadistica e;
     e.titulo = QStringLiteral("Ventas por cliente");
     e.campos[0] = {QStringLiteral("D"), QStringLiteral("Total")};
     e.campos[1] = {QStringLiteral("2"), QStringLiteral("Bultos de venta")};
@@ -29,16 +27,16 @@ TEST(DefinicionesOtros, EstadisticaNivelesYFormulasCortanElResto)
     e.formulas[2] = {4, 1, QStringLiteral("+"), 2, false};
     const std::array<QString, 4> guardadas{
         {QString(), QString(), QString(100, QLatin1Char('x')), QString(100, QLatin1Char('y'))}};
-    const std::array<QString, 4> f = ArmoEstadistica(e, guardadas);
+    const std::array<QString, 4> f = DefinicionesOtros::ArmoEstadistica(e, guardadas);
     EXPECT_EQ(f[0], QStringLiteral("Ventas por cliente").leftJustified(100));
     EXPECT_EQ(f[1].left(24), QStringLiteral("DTotal      2Bultos de v"));
     // From the level without digits on, and from the formula without operation on, blanks.
     EXPECT_EQ(f[2], QStringLiteral("02Zona    03Cliente").leftJustified(100));
     EXPECT_EQ(f[3], QStringLiteral("31/2T").leftJustified(100));
-    EXPECT_EQ(PrefijoEstadistica(e), QStringLiteral("SI301VMA"));
+    EXPECT_EQ(DefinicionesOtros::PrefijoEstadistica(e), QStringLiteral("SI301VMA"));
 
-    const Estadistica leida =
-        LeoEstadistica(QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("A"), f);
+    const DefinicionesOtros::Estadistica leida = DefinicionesOtros::LeoEstadistica(
+        QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("A"), f);
     EXPECT_EQ(leida.titulo, e.titulo);
     EXPECT_EQ(leida.campos[1].titulo, QStringLiteral("Bultos de v"));
     EXPECT_EQ(leida.niveles[1].digitos, 3);
@@ -47,17 +45,18 @@ TEST(DefinicionesOtros, EstadisticaNivelesYFormulasCortanElResto)
     EXPECT_TRUE(leida.formulas[0].porTotales);
     EXPECT_EQ(leida.formulas[2].operacion, QStringLiteral(" "));
     // A short or garbled row reads padded, the spins at their minimum.
-    const Estadistica rara =
-        LeoEstadistica(QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("B"),
-                       {QStringLiteral("Corta"), QString(), QStringLiteral("9xNivel   99"),
-                        QStringLiteral("0a%9")});
+    const DefinicionesOtros::Estadistica rara = DefinicionesOtros::LeoEstadistica(
+        QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("B"),
+        {QStringLiteral("Corta"), QString(), QStringLiteral("9xNivel   99"),
+         QStringLiteral("0a%9")});
     EXPECT_EQ(rara.titulo, QStringLiteral("Corta"));
     EXPECT_EQ(rara.campos[0].codigo, QStringLiteral(" "));
-    EXPECT_EQ(rara.niveles[0].digitos, kMinimoDigitos);
-    EXPECT_EQ(rara.niveles[1].digitos, kMinimoDigitos) << "99 is past the spin's range";
-    EXPECT_EQ(rara.formulas[0].resultado, kMinimoCampo);
+    EXPECT_EQ(rara.niveles[0].digitos, DefinicionesOtros::kMinimoDigitos);
+    EXPECT_EQ(rara.niveles[1].digitos, DefinicionesOtros::kMinimoDigitos)
+        << "99 is past the spin's range";
+    EXPECT_EQ(rara.formulas[0].resultado, DefinicionesOtros::kMinimoCampo);
     EXPECT_EQ(rara.formulas[0].operacion, QStringLiteral(" "));
-    EXPECT_EQ(rara.formulas[0].operando2, kMinimoCampo);
+    EXPECT_EQ(rara.formulas[0].operando2, DefinicionesOtros::kMinimoCampo);
 }
 
 TEST(DefinicionesOtros, ReglaDeTiposDeCamposAuxiliares)
@@ -74,9 +73,9 @@ TEST(DefinicionesOtros, ReglaDeTiposDeCamposAuxiliares)
                           {"F", 8, 0, "", false, false, false},
                           {"B", 1, 0, "", false, false, false}};
     for (const Caso &caso : casos) {
-        CampoAuxiliar c{QStringLiteral("Campo"), QString::fromLatin1(caso.tipo),
-                        caso.tipo[0] == 'N' ? 10 : 15, 2, QStringLiteral("20")};
-        const ReglaTipo r = AplicoReglaTipo(c);
+        DefinicionesOtros::CampoAuxiliar c{QStringLiteral("Campo"), QString::fromLatin1(caso.tipo),
+                                           caso.tipo[0] == 'N' ? 10 : 15, 2, QStringLiteral("20")};
+        const DefinicionesOtros::ReglaTipo r = AplicoReglaTipo(c);
         SCOPED_TRACE(caso.tipo);
         EXPECT_EQ(c.digitos, caso.digitos);
         EXPECT_EQ(c.decimales, caso.decimales);
@@ -116,63 +115,67 @@ protected:
 
 TEST_P(DefinicionesEnBase, EstadisticaSusCuatroFilasYNingunaOtra)
 {
-    Estadistica e;
+    DefinicionesOtros::Estadistica e;
     e.titulo = QStringLiteral("Por cliente");
-    ASSERT_TRUE(GraboEstadistica(e, QStringLiteral("Estadísticas")));
-    Estadistica otra = e;
+    ASSERT_TRUE(DefinicionesOtros::GraboEstadistica(e, QStringLiteral("Estadísticas")));
+    DefinicionesOtros::Estadistica otra = e;
     otra.agrupacion = QStringLiteral("B");
-    ASSERT_TRUE(GraboEstadistica(otra, QStringLiteral("Estadísticas")));
+    ASSERT_TRUE(DefinicionesOtros::GraboEstadistica(otra, QStringLiteral("Estadísticas")));
     EXPECT_EQ(claves(QStringLiteral("SI301VMA")),
               (QStringList{QStringLiteral("SI301VMA0"), QStringLiteral("SI301VMA1"),
                            QStringLiteral("SI301VMA2"), QStringLiteral("SI301VMA3")}));
     EXPECT_EQ(funcion(QStringLiteral("SI301VMA0")), QStringLiteral("Por cliente"));
     EXPECT_TRUE(funcion(QStringLiteral("SI301VMA2")).isEmpty());
-    Estadistica leida;
-    ASSERT_TRUE(
-        LeoEstadistica(QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("A"), leida));
+    DefinicionesOtros::Estadistica leida;
+    ASSERT_TRUE(DefinicionesOtros::LeoEstadistica(QStringLiteral("V"), QStringLiteral("M"),
+                                                  QStringLiteral("A"), leida));
     EXPECT_EQ(leida.titulo, QStringLiteral("Por cliente"));
-    ASSERT_TRUE(EliminoEstadistica(e, QStringLiteral("Estadísticas")));
+    ASSERT_TRUE(DefinicionesOtros::EliminoEstadistica(e, QStringLiteral("Estadísticas")));
     EXPECT_TRUE(claves(QStringLiteral("SI301VMA")).isEmpty());
     EXPECT_EQ(claves(QStringLiteral("SI301VMB")).size(), 4);
 }
 
 TEST_P(DefinicionesEnBase, GrupoDeProyeccionSiempreSieteFilas)
 {
-    Grupo g;
+    DefinicionesOtros::Grupo g;
     g.codigo = QStringLiteral("1");
     g.descripcion = QStringLiteral("Mensual");
     g.calendario = true;
     g.columnas[0] = {QStringLiteral("30"), QStringLiteral("A 30 dias")};
     g.columnas[1] = {QStringLiteral("60"), QStringLiteral("A 60 dias")};
     // A limit that is no number of three digits is refused, nothing written.
-    Grupo mal = g;
+    DefinicionesOtros::Grupo mal = g;
     mal.columnas[2] = {QStringLiteral("12a"), {}};
-    EXPECT_FALSE(GraboGrupo(QStringLiteral("SI221"), mal, QStringLiteral("Proyección")));
+    EXPECT_FALSE(
+        DefinicionesOtros::GraboGrupo(QStringLiteral("SI221"), mal, QStringLiteral("Proyección")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(claves(QStringLiteral("SI221")).isEmpty());
     {
         // Seven reads, then seven writes: the fifth write refused leaves none.
         ConexionQueFalla falla(*ConexionGestion, 12);
-        EXPECT_FALSE(GraboGrupo(QStringLiteral("SI221"), g, QStringLiteral("Proyección")));
+        EXPECT_FALSE(DefinicionesOtros::GraboGrupo(QStringLiteral("SI221"), g,
+                                                   QStringLiteral("Proyección")));
         ASSERT_TRUE(falla.fallo());
     }
     EXPECT_TRUE(claves(QStringLiteral("SI221")).isEmpty());
 
-    ASSERT_TRUE(GraboGrupo(QStringLiteral("SI221"), g, QStringLiteral("Proyección")));
+    ASSERT_TRUE(
+        DefinicionesOtros::GraboGrupo(QStringLiteral("SI221"), g, QStringLiteral("Proyección")));
     EXPECT_EQ(claves(QStringLiteral("SI221 1")).size(), 7);
     EXPECT_EQ(funcion(QStringLiteral("SI221 10")),
               QStringLiteral("Mensual").leftJustified(30) + QStringLiteral("S"));
     EXPECT_EQ(funcion(QStringLiteral("SI221 11")), QStringLiteral("030 A 30 dias"));
     EXPECT_TRUE(funcion(QStringLiteral("SI221 16")).isEmpty()) << "an empty column is blanks";
-    Grupo leido;
-    ASSERT_TRUE(LeoGrupo(QStringLiteral("SI221"), QStringLiteral(" 1"), leido));
+    DefinicionesOtros::Grupo leido;
+    ASSERT_TRUE(DefinicionesOtros::LeoGrupo(QStringLiteral("SI221"), QStringLiteral(" 1"), leido));
     EXPECT_TRUE(leido.calendario);
     EXPECT_EQ(leido.columnas[1].limite, QStringLiteral("060"));
     EXPECT_EQ(leido.columnas[1].titulo, QStringLiteral("A 60 dias"));
     // Aging is the same layout in its own family.
-    ASSERT_TRUE(GraboGrupo(QStringLiteral("SI231"), g, QStringLiteral("Antiguedad")));
     ASSERT_TRUE(
-        EliminoGrupo(QStringLiteral("SI221"), QStringLiteral("1"), QStringLiteral("Proyección")));
+        DefinicionesOtros::GraboGrupo(QStringLiteral("SI231"), g, QStringLiteral("Antiguedad")));
+    ASSERT_TRUE(DefinicionesOtros::EliminoGrupo(QStringLiteral("SI221"), QStringLiteral("1"),
+                                                QStringLiteral("Proyección")));
     EXPECT_TRUE(claves(QStringLiteral("SI221")).isEmpty());
     EXPECT_EQ(claves(QStringLiteral("SI231")).size(), 7);
 }
@@ -183,7 +186,8 @@ TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)
          QStringLiteral("Rubro").leftJustified(20) + QStringLiteral("A15002"));
     fila(QStringLiteral("SI511C03"),
          QStringLiteral("Alta").leftJustified(20) + QStringLiteral("F08"));
-    std::array<CampoAuxiliar, 4> campos = LeoCamposAuxiliares(QStringLiteral("C"));
+    std::array<DefinicionesOtros::CampoAuxiliar, 4> campos =
+        DefinicionesOtros::LeoCamposAuxiliares(QStringLiteral("C"));
     EXPECT_EQ(campos[0].leyenda, QStringLiteral("Rubro"));
     EXPECT_EQ(campos[0].digitos, 15);
     EXPECT_EQ(campos[0].tabla, QStringLiteral("02"));
@@ -193,8 +197,8 @@ TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)
 
     // Saved back, field 03 stays 03, next to its values in AUXILIAR3.
     campos[0].digitos = 25;
-    ASSERT_TRUE(
-        GraboCamposAuxiliares(QStringLiteral("C"), campos, QStringLiteral("Campos Auxiliares")));
+    ASSERT_TRUE(DefinicionesOtros::GraboCamposAuxiliares(QStringLiteral("C"), campos,
+                                                         QStringLiteral("Campos Auxiliares")));
     ASSERT_EQ(dialogos.mostrados().size(), 1) << "the 20-character warning";
     EXPECT_EQ(claves(QStringLiteral("SI511C")),
               (QStringList{QStringLiteral("SI511C01"), QStringLiteral("SI511C03")}));
@@ -206,15 +210,16 @@ TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)
     // More than 30 characters: nothing written.
     campos[0].digitos = 31;
     campos[2].leyenda.clear();
-    EXPECT_FALSE(
-        GraboCamposAuxiliares(QStringLiteral("C"), campos, QStringLiteral("Campos Auxiliares")));
+    EXPECT_FALSE(DefinicionesOtros::GraboCamposAuxiliares(QStringLiteral("C"), campos,
+                                                          QStringLiteral("Campos Auxiliares")));
     EXPECT_EQ(claves(QStringLiteral("SI511C")).size(), 2);
     // A name cleared deletes its field and no other.
     campos[0].digitos = 20;
-    ASSERT_TRUE(
-        GraboCamposAuxiliares(QStringLiteral("C"), campos, QStringLiteral("Campos Auxiliares")));
+    ASSERT_TRUE(DefinicionesOtros::GraboCamposAuxiliares(QStringLiteral("C"), campos,
+                                                         QStringLiteral("Campos Auxiliares")));
     EXPECT_EQ(claves(QStringLiteral("SI511C")), QStringList{QStringLiteral("SI511C01")});
-    ASSERT_TRUE(EliminoCamposAuxiliares(QStringLiteral("C"), QStringLiteral("Campos Auxiliares")));
+    ASSERT_TRUE(DefinicionesOtros::EliminoCamposAuxiliares(QStringLiteral("C"),
+                                                           QStringLiteral("Campos Auxiliares")));
     EXPECT_TRUE(claves(QStringLiteral("SI511C")).isEmpty());
 }
 

@@ -13,18 +13,16 @@
 
 namespace {
 
-using namespace EdicionDatosGenerales;
-
 // Presses the panels (1-based digits) of a fresh structure.
-Niveles dibujo(int digitos, std::initializer_list<int> finales)
+EdicionDatosGenerales::Niveles dibujo(int digitos, std::initializer_list<int> finales)
 {
-    Niveles n(digitos);
+    EdicionDatosGenerales::Niveles n(digitos);
     for (int d : finales)
         n.Clic(d - 1);
     return n;
 }
 
-QList<int> digitosDe(const Niveles &n)
+QList<int> digitosDe(const EdicionDatosGenerales::Niveles &n)
 {
     return n.Estructura().digitos;
 }
@@ -65,10 +63,11 @@ TEST(NivelesDeCodigo, CasosDeLaVerificacion)
     };
     for (const Caso &c : casos) {
         DialogosDePrueba dialogos;
-        Niveles articulos = dibujo(20, c.articulos);
-        Niveles clientes = dibujo(7, c.clientes);
-        Niveles proveedores = dibujo(7, {});
-        EXPECT_EQ(ValidoNiveles(articulos, clientes, proveedores), c.acepta) << c.nombre;
+        EdicionDatosGenerales::Niveles articulos = dibujo(20, c.articulos);
+        EdicionDatosGenerales::Niveles clientes = dibujo(7, c.clientes);
+        EdicionDatosGenerales::Niveles proveedores = dibujo(7, {});
+        EXPECT_EQ(EdicionDatosGenerales::ValidoNiveles(articulos, clientes, proveedores), c.acepta)
+            << c.nombre;
         // The seventh panels are pressed by the check and stay so, also on a refusal.
         EXPECT_EQ(digitosDe(clientes), c.digitosClientes) << c.nombre;
         EXPECT_EQ(digitosDe(proveedores), QList<int>{7}) << c.nombre;
@@ -83,7 +82,7 @@ TEST(NivelesDeCodigo, CasosDeLaVerificacion)
 
 TEST(NivelesDeCodigo, CargaYClics)
 {
-    Niveles n(20);
+    EdicionDatosGenerales::Niveles n(20);
     // Three levels of 2, 3 and 5 digits and their names.
     n.Cargo(QStringLiteral("3235     Familia   Rubro     "));
     EXPECT_EQ(n.Cantidad(), 3);
@@ -109,7 +108,7 @@ TEST(NivelesDeCodigo, CargaYClics)
     n.Cargo(QStringLiteral("4x99999"));
     EXPECT_EQ(digitosDe(n), (QList<int>{9, 9}));
     EXPECT_EQ(n.Cantidad(), 2);
-    Niveles clientes(7);
+    EdicionDatosGenerales::Niveles clientes(7);
     clientes.Cargo(QStringLiteral("29"));
     EXPECT_EQ(clientes.Cantidad(), 0);
     clientes.Cargo(QString());
@@ -118,14 +117,15 @@ TEST(NivelesDeCodigo, CargaYClics)
 
 TEST(DatosGeneralesEdicion, ReglasPorPais)
 {
-    const ReglasPais argentina = ReglasDe(QString());
+    const EdicionDatosGenerales::ReglasPais argentina = EdicionDatosGenerales::ReglasDe(QString());
     EXPECT_TRUE(argentina.rg2682);
     EXPECT_TRUE(argentina.ingresosBrutos);
     EXPECT_TRUE(argentina.marcosOcultos.isEmpty());
     EXPECT_EQ(argentina.ayudaMarco6,
               QStringLiteral("Si no es agente de retención de IVA asignar el valor cero"));
 
-    const ReglasPais paraguay = ReglasDe(QStringLiteral("P"));
+    const EdicionDatosGenerales::ReglasPais paraguay =
+        EdicionDatosGenerales::ReglasDe(QStringLiteral("P"));
     EXPECT_TRUE(paraguay.representante);
     EXPECT_TRUE(paraguay.retIVAProporcional);
     EXPECT_FALSE(paraguay.opEmi);
@@ -133,55 +133,65 @@ TEST(DatosGeneralesEdicion, ReglasPorPais)
     EXPECT_EQ(paraguay.tituloMarco6, QStringLiteral("Mínimo Facturas RG 114/115"));
     EXPECT_TRUE(paraguay.autoimpresor);
 
-    const ReglasPais uruguay = ReglasDe(QStringLiteral("U"));
+    const EdicionDatosGenerales::ReglasPais uruguay =
+        EdicionDatosGenerales::ReglasDe(QStringLiteral("U"));
     EXPECT_FALSE(uruguay.firmante);
     EXPECT_FALSE(uruguay.ordenesDePago);
     EXPECT_TRUE(uruguay.marcosOcultos.contains(6));
     EXPECT_FALSE(uruguay.autoimpresor);
 
-    EXPECT_TRUE(ReglasDe(QStringLiteral("B")).llave);
-    EXPECT_FALSE(ReglasDe(QStringLiteral("R")).llave);
-    const ReglasPais brasil = ReglasDe(QStringLiteral("Z"));
+    EXPECT_TRUE(EdicionDatosGenerales::ReglasDe(QStringLiteral("B")).llave);
+    EXPECT_FALSE(EdicionDatosGenerales::ReglasDe(QStringLiteral("R")).llave);
+    const EdicionDatosGenerales::ReglasPais brasil =
+        EdicionDatosGenerales::ReglasDe(QStringLiteral("Z"));
     EXPECT_TRUE(brasil.ingresosBrutos);
     EXPECT_EQ(brasil.tituloIngresosBrutos, QStringLiteral("Nº Inscricao Estadual"));
     EXPECT_FALSE(brasil.agenteRetencion);
     EXPECT_TRUE(brasil.opEmi);
-    EXPECT_FALSE(ReglasDe(QStringLiteral("M")).ingresosBrutos);
+    EXPECT_FALSE(EdicionDatosGenerales::ReglasDe(QStringLiteral("M")).ingresosBrutos);
 
     // The flags go round: Argentina, Paraguay, ..., Chile, Argentina.
     QString pais;
     QStringList vuelta;
     for (int i = 0; i < 8; ++i) {
-        pais = PaisSiguiente(pais);
+        pais = EdicionDatosGenerales::PaisSiguiente(pais);
         vuelta << (pais.isEmpty() ? QStringLiteral("-") : pais);
     }
     EXPECT_EQ(vuelta.join(QString()), QStringLiteral("PURBZMC-"));
-    EXPECT_EQ(NombrePais(QStringLiteral("R")), QStringLiteral("Perú"));
+    EXPECT_EQ(EdicionDatosGenerales::NombrePais(QStringLiteral("R")), QStringLiteral("Perú"));
 }
 
 TEST(DatosGeneralesEdicion, SucursalCarpetasYCamposGuardados)
 {
-    EXPECT_EQ(CompletoSucursal(QStringLiteral("1")), QStringLiteral("0001"));
-    EXPECT_EQ(CompletoSucursal(QStringLiteral(" 12 ")), QStringLiteral("0012"));
-    EXPECT_EQ(CompletoSucursal(QString()), QStringLiteral("0000"));
-    EXPECT_EQ(CompletoCarpeta(QStringLiteral("/srv/empresas")), QStringLiteral("/srv/empresas/"));
-    EXPECT_EQ(CompletoCarpeta(QStringLiteral("/srv/")), QStringLiteral("/srv/"));
-    EXPECT_EQ(CompletoCarpeta(QStringLiteral("  ")), QString());
+    EXPECT_EQ(EdicionDatosGenerales::CompletoSucursal(QStringLiteral("1")), QStringLiteral("0001"));
+    EXPECT_EQ(EdicionDatosGenerales::CompletoSucursal(QStringLiteral(" 12 ")),
+              QStringLiteral("0012"));
+    EXPECT_EQ(EdicionDatosGenerales::CompletoSucursal(QString()), QStringLiteral("0000"));
+    EXPECT_EQ(EdicionDatosGenerales::CompletoCarpeta(QStringLiteral("/srv/empresas")),
+              QStringLiteral("/srv/empresas/"));
+    EXPECT_EQ(EdicionDatosGenerales::CompletoCarpeta(QStringLiteral("/srv/")),
+              QStringLiteral("/srv/"));
+    EXPECT_EQ(EdicionDatosGenerales::CompletoCarpeta(QStringLiteral("  ")), QString());
 
     // Spins take a stored digit only within their range; blanks and garbage are the minimum.
     const std::tuple<const char *, int, int, int> digitos[] = {
         {"3", 0, 4, 3}, {"7", 0, 4, 0}, {" ", 1, 4, 1}, {"x", 1, 4, 1}, {"12", 0, 9, 0}};
     for (const auto &[texto, minimo, maximo, esperado] : digitos)
-        EXPECT_EQ(DigitoEnRango(QLatin1String(texto), minimo, maximo), esperado) << texto;
-    EXPECT_EQ(NumeroDeFila(QStringLiteral("    1234.5")), 1234.5);
-    EXPECT_EQ(NumeroDeFila(QStringLiteral(".5 ")), 0.5);
-    EXPECT_EQ(NumeroDeFila(QStringLiteral("1,5x")), 0);
+        EXPECT_EQ(EdicionDatosGenerales::DigitoEnRango(QLatin1String(texto), minimo, maximo),
+                  esperado)
+            << texto;
+    EXPECT_EQ(EdicionDatosGenerales::NumeroDeFila(QStringLiteral("    1234.5")), 1234.5);
+    EXPECT_EQ(EdicionDatosGenerales::NumeroDeFila(QStringLiteral(".5 ")), 0.5);
+    EXPECT_EQ(EdicionDatosGenerales::NumeroDeFila(QStringLiteral("1,5x")), 0);
 
     // A short row reads blank past its end.
     const std::map<QString, QString> filas = {{QStringLiteral("SI00102"), QStringLiteral("1425")}};
-    EXPECT_EQ(TextoCampo(filas, QStringLiteral("TXTCp")), QStringLiteral("1425    "));
-    EXPECT_EQ(TextoCampo(filas, QStringLiteral("TXTLocalidad")), QString(20, QLatin1Char(' ')));
-    EXPECT_EQ(TextoCampo(filas, QStringLiteral("TXTNombreEmpresa")), QString(40, QLatin1Char(' ')));
+    EXPECT_EQ(EdicionDatosGenerales::TextoCampo(filas, QStringLiteral("TXTCp")),
+              QStringLiteral("1425    "));
+    EXPECT_EQ(EdicionDatosGenerales::TextoCampo(filas, QStringLiteral("TXTLocalidad")),
+              QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(EdicionDatosGenerales::TextoCampo(filas, QStringLiteral("TXTNombreEmpresa")),
+              QString(40, QLatin1Char(' ')));
 }
 
 class PuestoDeTrabajo : public testing::Test
@@ -204,8 +214,9 @@ protected:
 TEST_F(PuestoDeTrabajo, LecturaConSusValoresPorDefecto)
 {
     // Nothing stored: the company's defaults and the table's.
-    Puesto p = LeoPuesto(QStringLiteral("Firma"), QStringLiteral("0003"), true,
-                         {QStringLiteral("0"), QStringLiteral("B")});
+    EdicionDatosGenerales::Puesto p =
+        EdicionDatosGenerales::LeoPuesto(QStringLiteral("Firma"), QStringLiteral("0003"), true,
+                                         {QStringLiteral("0"), QStringLiteral("B")});
     EXPECT_EQ(p.sucursal, QStringLiteral("0003"));
     EXPECT_TRUE(p.ingresaSucursal);
     EXPECT_TRUE(p.maximizado);
@@ -226,8 +237,8 @@ TEST_F(PuestoDeTrabajo, LecturaConSusValoresPorDefecto)
                             QStringLiteral("Z9"));
     Registry::GraboRegistro(QStringLiteral("Varios\\CongelaPrecios"), QStringLiteral("Firma"),
                             QStringLiteral("NC"));
-    p = LeoPuesto(QStringLiteral("Firma"), QStringLiteral("0003"), true,
-                  {QStringLiteral("0"), QStringLiteral("B")});
+    p = EdicionDatosGenerales::LeoPuesto(QStringLiteral("Firma"), QStringLiteral("0003"), true,
+                                         {QStringLiteral("0"), QStringLiteral("B")});
     // An empty per-company branch falls back to the one for every company.
     EXPECT_EQ(p.sucursal, QStringLiteral("0007"));
     EXPECT_FALSE(p.ingresaSucursal);
@@ -240,15 +251,18 @@ TEST_F(PuestoDeTrabajo, LecturaConSusValoresPorDefecto)
 
 TEST_F(PuestoDeTrabajo, CadaPuestoTieneSuSucursal)
 {
-    Puesto a;
+    EdicionDatosGenerales::Puesto a;
     a.directorio = QStringLiteral("/srv/tmox/");
     a.sucursal = QStringLiteral("0002");
-    EXPECT_TRUE(GraboPuesto(QStringLiteral("Firma"), a, false));
+    EXPECT_TRUE(EdicionDatosGenerales::GraboPuesto(QStringLiteral("Firma"), a, false));
     usoArchivo(QStringLiteral("otro.ini"));
-    EXPECT_EQ(LeoPuesto(QStringLiteral("Firma"), QStringLiteral("0009"), false, {}).sucursal,
-              QStringLiteral("0009"));
+    EXPECT_EQ(
+        EdicionDatosGenerales::LeoPuesto(QStringLiteral("Firma"), QStringLiteral("0009"), false, {})
+            .sucursal,
+        QStringLiteral("0009"));
     usoArchivo(QStringLiteral("puesto.ini"));
-    const Puesto leido = LeoPuesto(QStringLiteral("Firma"), QStringLiteral("0009"), false, {});
+    const EdicionDatosGenerales::Puesto leido = EdicionDatosGenerales::LeoPuesto(
+        QStringLiteral("Firma"), QStringLiteral("0009"), false, {});
     EXPECT_EQ(leido.sucursal, QStringLiteral("0002"));
     EXPECT_EQ(leido.directorio, QStringLiteral("/srv/tmox/"));
     EXPECT_EQ(Registry::LeoRegistro(QStringLiteral("Varios\\Sucursal"), QStringLiteral("Firma")),
@@ -262,26 +276,26 @@ TEST_F(PuestoDeTrabajo, UnArchivoQueNoSePuedeEscribir)
     const QString ruta = RutaNoGrabable(m_dir, QStringLiteral("puesto.ini"));
     ASSERT_FALSE(ruta.isEmpty());
     qputenv("TMOX_REGISTRO", ruta.toLocal8Bit());
-    Puesto p;
+    EdicionDatosGenerales::Puesto p;
     p.directorio = QStringLiteral("/srv/tmox/");
-    EXPECT_FALSE(GraboPuesto(QStringLiteral("Firma"), p, false));
+    EXPECT_FALSE(EdicionDatosGenerales::GraboPuesto(QStringLiteral("Firma"), p, false));
 }
 
 TEST_F(PuestoDeTrabajo, SucursalSugeridaBorradaQuitaSuClave)
 {
-    QList<SucursalSugerida> filas = {
+    QList<EdicionDatosGenerales::SucursalSugerida> filas = {
         {QStringLiteral("FA"), QStringLiteral("Factura A"), QStringLiteral("0004")},
         {QStringLiteral("RC"), QStringLiteral("Recibo"), QStringLiteral("0005")},
         {QString(), QString(), QStringLiteral("0006")}};
-    GraboGrilla(QStringLiteral("Firma"), filas);
+    EdicionDatosGenerales::GraboGrilla(QStringLiteral("Firma"), filas);
     const QString clave = QStringLiteral("Varios\\SucursalSugerida\\Firma\\FA");
     EXPECT_EQ(Registry::LeoRegistro(clave, QStringLiteral("Sucursal")), QStringLiteral("0004"));
     filas[0].sucursal.clear();
     GraboGrilla(QStringLiteral("Firma"), filas);
-    QList<SucursalSugerida> leidas = filas;
-    for (SucursalSugerida &f : leidas)
+    QList<EdicionDatosGenerales::SucursalSugerida> leidas = filas;
+    for (EdicionDatosGenerales::SucursalSugerida &f : leidas)
         f.sucursal = QStringLiteral("?");
-    CargoGrilla(QStringLiteral("Firma"), leidas);
+    EdicionDatosGenerales::CargoGrilla(QStringLiteral("Firma"), leidas);
     EXPECT_EQ(leidas[0].sucursal, QString());
     EXPECT_EQ(leidas[1].sucursal, QStringLiteral("0005"));
     EXPECT_EQ(leidas[2].sucursal, QStringLiteral("?")); // a row without code is not read

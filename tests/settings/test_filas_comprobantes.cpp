@@ -1,6 +1,7 @@
 // The rows beside the voucher codes: statistics-update codes, operation types, print copies and
 // print-format lines, composed without a window and stored character by character.
 
+#include "CamposFijos.h"
 #include "CodigosComprobante.h"
 #include "CodigosEstadisticas.h"
 #include "ConexionQueFalla.h"
@@ -14,11 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString blancos(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 TEST(LineasFormato, CasosDeGrabacion)
 {

@@ -11,8 +11,6 @@
 
 namespace {
 
-using namespace OtrasTablas;
-
 TEST(OtrasTablas, AutorizacionClaveYNumeros)
 {
     struct Caso
@@ -27,18 +25,19 @@ TEST(OtrasTablas, AutorizacionClaveYNumeros)
         {"B", "1", "2", "12A", ""},
         {"", "123456789", "1", "1", ""},
     };
-    Autorizacion a{QStringLiteral("FC"), QStringLiteral("3"), QStringLiteral("A"), {}, {}, {}, {},
-                   QDate(2027, 3, 31)};
-    EXPECT_EQ(ClaveAutorizacion(a), QStringLiteral("SI271FC0003A0"));
+    OtrasTablas::Autorizacion a{
+        QStringLiteral("FC"), QStringLiteral("3"), QStringLiteral("A"), {}, {}, {}, {},
+        QDate(2027, 3, 31)};
+    EXPECT_EQ(OtrasTablas::ClaveAutorizacion(a), QStringLiteral("SI271FC0003A0"));
     a.secuencia = QStringLiteral("12");
-    EXPECT_EQ(ClaveAutorizacion(a), QStringLiteral("SI271FC0003A2"));
+    EXPECT_EQ(OtrasTablas::ClaveAutorizacion(a), QStringLiteral("SI271FC0003A2"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.codigo);
         a.desde = QString::fromLatin1(c.desde);
         a.hasta = QString::fromLatin1(c.hasta);
         a.codigo = QString::fromLatin1(c.codigo);
         QString error;
-        const auto f = ArmoAutorizacion(a, {}, QString::fromLatin1(c.pais), error);
+        const auto f = OtrasTablas::ArmoAutorizacion(a, {}, QString::fromLatin1(c.pais), error);
         if (!*c.numeros) {
             EXPECT_FALSE(f);
             EXPECT_FALSE(error.isEmpty());
@@ -47,14 +46,14 @@ TEST(OtrasTablas, AutorizacionClaveYNumeros)
         ASSERT_TRUE(f) << error.toStdString();
         EXPECT_EQ(f->left(35), QString::fromLatin1(c.numeros));
         EXPECT_EQ(f->mid(40, 10), QStringLiteral("31/03/2027"));
-        const Autorizacion leida =
-            LeoAutorizacion(ClaveAutorizacion(a), *f, QString::fromLatin1(c.pais));
+        const OtrasTablas::Autorizacion leida =
+            OtrasTablas::LeoAutorizacion(ClaveAutorizacion(a), *f, QString::fromLatin1(c.pais));
         EXPECT_EQ(leida.vencimiento, a.vencimiento);
         EXPECT_EQ(leida.sucursal, QStringLiteral("0003"));
     }
     QString error;
     a.vencimiento = {};
-    EXPECT_FALSE(ArmoAutorizacion(a, {}, {}, error)) << "no expiry, no row";
+    EXPECT_FALSE(OtrasTablas::ArmoAutorizacion(a, {}, {}, error)) << "no expiry, no row";
 }
 
 class OtrasTablasEnBase : public EmpresaDePrueba
@@ -79,42 +78,45 @@ TEST_P(OtrasTablasEnBase, EstadoSucursalYComplemento)
     // An order state keeps what the row holds past position 37; its copies are the values.
     ASSERT_TRUE(ConexionGestion->Execute(
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA09) VALUES (?,?,?)"),
-        {QStringLiteral("SI041 P"), QString(QString(37, QLatin1Char(' ')) + QStringLiteral("RESTO")),
+        {QStringLiteral("SI041 P"),
+         QString(QString(37, QLatin1Char(' ')) + QStringLiteral("RESTO")),
          QStringLiteral("viejo")}));
-    EstadoPedido e;
+    OtrasTablas::EstadoPedido e;
     e.codigo = QStringLiteral("P");
     e.descripcion = QStringLiteral("Pendiente");
     e.facturar = QStringLiteral("N");
     e.bloqueaEliminacion = true;
-    ASSERT_TRUE(GraboEstado(e, QStringLiteral("Estados Pedido")));
+    ASSERT_TRUE(OtrasTablas::GraboEstado(e, QStringLiteral("Estados Pedido")));
     EXPECT_EQ(
         columnas(QStringLiteral("SI041 P")),
         (QStringList{QStringLiteral("Pendiente").leftJustified(30) + QStringLiteral("NRDINNSRESTO"),
                      QStringLiteral("Pendiente"), QStringLiteral("N"), QStringLiteral("S"),
                      QString()}));
-    EXPECT_EQ(LeoEstado(QStringLiteral(" P"), columnas(QStringLiteral("SI041 P")).first()).facturar,
-              QStringLiteral("N"));
+    EXPECT_EQ(
+        OtrasTablas::LeoEstado(QStringLiteral(" P"), columnas(QStringLiteral("SI041 P")).first())
+            .facturar,
+        QStringLiteral("N"));
 
     // A branch typed "1" is the branch "0001" that the voucher routines look up.
     bool insertada = false;
-    Sucursal s{QStringLiteral("1"), QStringLiteral("Casa central"), true, true};
-    EXPECT_FALSE(GraboSucursal(s, QStringLiteral("Sucursales"), insertada));
+    OtrasTablas::Sucursal s{QStringLiteral("1"), QStringLiteral("Casa central"), true, true};
+    EXPECT_FALSE(OtrasTablas::GraboSucursal(s, QStringLiteral("Sucursales"), insertada));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     s.claseE = false;
-    ASSERT_TRUE(GraboSucursal(s, QStringLiteral("Sucursales"), insertada));
+    ASSERT_TRUE(OtrasTablas::GraboSucursal(s, QStringLiteral("Sucursales"), insertada));
     EXPECT_TRUE(insertada);
     EXPECT_EQ(columnas(QStringLiteral("SI2610001")).first(),
               QStringLiteral("Casa central").leftJustified(34) + QStringLiteral("SN"));
-    ASSERT_TRUE(GraboSucursal(s, QStringLiteral("Sucursales"), insertada));
+    ASSERT_TRUE(OtrasTablas::GraboSucursal(s, QStringLiteral("Sucursales"), insertada));
     EXPECT_FALSE(insertada);
 
     // A command with quotes and wildcards is stored as typed.
-    const Complemento c{QStringLiteral("3"), QStringLiteral("Planilla"),
-                        QStringLiteral("abrir '%P%' 100%_listo")};
-    ASSERT_TRUE(GraboComplemento(c, QStringLiteral("Complementos")));
+    const OtrasTablas::Complemento c{QStringLiteral("3"), QStringLiteral("Planilla"),
+                                     QStringLiteral("abrir '%P%' 100%_listo")};
+    ASSERT_TRUE(OtrasTablas::GraboComplemento(c, QStringLiteral("Complementos")));
     const QString f = columnas(QStringLiteral("SI461 3")).first();
-    EXPECT_EQ(LeoComplemento(QStringLiteral(" 3"), f).programa, c.programa);
-    ASSERT_TRUE(Elimino(QStringLiteral("SI461 3"), QStringLiteral("Complementos")));
+    EXPECT_EQ(OtrasTablas::LeoComplemento(QStringLiteral(" 3"), f).programa, c.programa);
+    ASSERT_TRUE(OtrasTablas::Elimino(QStringLiteral("SI461 3"), QStringLiteral("Complementos")));
     EXPECT_TRUE(columnas(QStringLiteral("SI461 3")).isEmpty());
     EXPECT_FALSE(columnas(QStringLiteral("SI2610001")).isEmpty());
 }

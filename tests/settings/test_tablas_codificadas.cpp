@@ -20,20 +20,18 @@
 
 namespace {
 
-using namespace TablasCodificadas;
-
-std::vector<Familia> todas(const QString &pais)
+std::vector<TablasCodificadas::Familia> todas(const QString &pais)
 {
-    std::vector<Familia> familias;
+    std::vector<TablasCodificadas::Familia> familias;
     for (auto &&lista : {FRMImpuestos::Familias(pais), FRMProvincias::Familias(pais),
                          FRMArticulosTabla::Familias(pais), FRMCompras::Familias()})
         familias.insert(familias.end(), lista.begin(), lista.end());
     return familias;
 }
 
-Familia familia(const QString &numero, const QString &pais = {})
+TablasCodificadas::Familia familia(const QString &numero, const QString &pais = {})
 {
-    for (Familia &f : todas(pais))
+    for (TablasCodificadas::Familia &f : todas(pais))
         if (f.familia == numero)
             return f;
     ADD_FAILURE() << "no family " << numero.toStdString();
@@ -44,7 +42,7 @@ Familia familia(const QString &numero, const QString &pais = {})
 TEST(DescripcionesDeTablas, CamposDentroDeLaFilaSinSolaparse)
 {
     for (const QString &pais : {QString(), QStringLiteral("Z"), QStringLiteral("P")}) {
-        for (const Familia &f : todas(pais)) {
+        for (const TablasCodificadas::Familia &f : todas(pais)) {
             const std::string nombre = QString(f.familia + QLatin1Char('/') + pais).toStdString();
             std::map<std::pair<int, int>, QString> ocupadas;
             std::map<std::tuple<int, char, int>, QString> ranuras;
@@ -58,7 +56,7 @@ TEST(DescripcionesDeTablas, CamposDentroDeLaFilaSinSolaparse)
                                        << it->second.toStdString() << " at " << p;
                 }
             };
-            for (const Campo &c : f.campos) {
+            for (const TablasCodificadas::Campo &c : f.campos) {
                 if (c.posicion > 0)
                     ocupo(c.fila, c.posicion, c.ancho, c.nombre);
                 if (c.ranura.tipo == 0)
@@ -70,9 +68,9 @@ TEST(DescripcionesDeTablas, CamposDentroDeLaFilaSinSolaparse)
                 EXPECT_TRUE(nueva) << nombre << ": " << c.nombre.toStdString() << " and "
                                    << it->second.toStdString();
             }
-            for (const Blanco &b : f.blancos)
+            for (const TablasCodificadas::Blanco &b : f.blancos)
                 ocupo(b.fila, b.posicion, b.ancho, QStringLiteral("blank"));
-            for (const ParteClave &p : f.clave)
+            for (const TablasCodificadas::ParteClave &p : f.clave)
                 EXPECT_NE(CampoDe(f, p.campo), nullptr) << nombre << p.campo.toStdString();
         }
     }
@@ -105,35 +103,36 @@ protected:
     }
 
     // The entry that the list line of the key shows.
-    Valores leido(const Familia &f, const QString &codigoEnLista)
+    TablasCodificadas::Valores leido(const TablasCodificadas::Familia &f,
+                                     const QString &codigoEnLista)
     {
-        for (const QString &linea : Lineas(f))
+        for (const QString &linea : TablasCodificadas::Lineas(f))
             if (linea.startsWith(codigoEnLista))
-                if (auto v = LeoLinea(f, linea))
+                if (auto v = TablasCodificadas::LeoLinea(f, linea))
                     return *v;
         ADD_FAILURE() << "no line " << codigoEnLista.toStdString();
         return {};
     }
 };
 
-Valor texto(const QString &t, bool activo = true)
+TablasCodificadas::Valor texto(const QString &t, bool activo = true)
 {
-    return ValorTexto(t, activo);
+    return TablasCodificadas::ValorTexto(t, activo);
 }
 
-Valor numero(double n, bool activo = true)
+TablasCodificadas::Valor numero(double n, bool activo = true)
 {
-    return ValorNumero(n, activo);
+    return TablasCodificadas::ValorNumero(n, activo);
 }
 
-Valor casilla(bool marcada)
+TablasCodificadas::Valor casilla(bool marcada)
 {
-    return ValorMarca(marcada);
+    return TablasCodificadas::ValorMarca(marcada);
 }
 
-Valor fecha(const QDate &d)
+TablasCodificadas::Valor fecha(const QDate &d)
 {
-    return ValorFecha(d);
+    return TablasCodificadas::ValorFecha(d);
 }
 
 QString tramoEn(const QString &f, int posicion, int ancho)
@@ -143,19 +142,20 @@ QString tramoEn(const QString &f, int posicion, int ancho)
 
 TEST_P(Familias, CodigosDeImpuestosPorTipo)
 {
-    const Familia f = familia(QStringLiteral("02"));
-    Valores articulo{{QStringLiteral("OPTTipo"), texto(QStringLiteral("A"))},
-                     {QStringLiteral("TXTCodigo"), texto(QStringLiteral("01"))},
-                     {QStringLiteral("TXTDescripcion"), texto(QStringLiteral("IVA GENERAL"))},
-                     {QStringLiteral("COMResponsableDGI"), texto({}, false)},
-                     {QStringLiteral("COMComprobante"), texto({}, false)},
-                     {QStringLiteral("TXTIva"), numero(21)},
-                     {QStringLiteral("TXTIvaNoInsc"), numero(10.5)},
-                     {QStringLiteral("TXTPercIva"), numero(12345.6)},
-                     {QStringLiteral("COMModo0"), texto(QStringLiteral("D"))},
-                     {QStringLiteral("COMModo3"), texto(QStringLiteral("C"))},
-                     {QStringLiteral("SPNTasa"), texto(QStringLiteral("2"))}};
-    ASSERT_TRUE(Grabo(f, articulo).grabada);
+    const TablasCodificadas::Familia f = familia(QStringLiteral("02"));
+    TablasCodificadas::Valores articulo{
+        {QStringLiteral("OPTTipo"), texto(QStringLiteral("A"))},
+        {QStringLiteral("TXTCodigo"), texto(QStringLiteral("01"))},
+        {QStringLiteral("TXTDescripcion"), texto(QStringLiteral("IVA GENERAL"))},
+        {QStringLiteral("COMResponsableDGI"), texto({}, false)},
+        {QStringLiteral("COMComprobante"), texto({}, false)},
+        {QStringLiteral("TXTIva"), numero(21)},
+        {QStringLiteral("TXTIvaNoInsc"), numero(10.5)},
+        {QStringLiteral("TXTPercIva"), numero(12345.6)},
+        {QStringLiteral("COMModo0"), texto(QStringLiteral("D"))},
+        {QStringLiteral("COMModo3"), texto(QStringLiteral("C"))},
+        {QStringLiteral("SPNTasa"), texto(QStringLiteral("2"))}};
+    ASSERT_TRUE(TablasCodificadas::Grabo(f, articulo).grabada);
     const QString a = funcion(QStringLiteral("SI021A01"));
     EXPECT_EQ(tramoEn(a, 1, 15), QStringLiteral("IVA GENERAL    "));
     EXPECT_EQ(tramoEn(a, 16, 3), QStringLiteral("   "));
@@ -167,18 +167,18 @@ TEST_P(Familias, CodigosDeImpuestosPorTipo)
     EXPECT_TRUE(columna(QStringLiteral("SI021A01"), QStringLiteral("ALFA02")).toString().isEmpty());
     EXPECT_EQ(columna(QStringLiteral("SI021A01"), QStringLiteral("NUME02")).toDouble(), 10.5);
 
-    Valores cliente = articulo;
+    TablasCodificadas::Valores cliente = articulo;
     cliente[QStringLiteral("OPTTipo")] = texto(QStringLiteral("C"));
     cliente[QStringLiteral("COMResponsableDGI")] = texto(QStringLiteral("01"));
     cliente[QStringLiteral("COMComprobante")] = texto(QStringLiteral("A"));
     cliente[QStringLiteral("SPNTasa")] = texto(QStringLiteral("1"), false);
-    ASSERT_TRUE(Grabo(f, cliente).grabada);
+    ASSERT_TRUE(TablasCodificadas::Grabo(f, cliente).grabada);
     const QString c = funcion(QStringLiteral("SI021C01"));
     EXPECT_EQ(tramoEn(c, 16, 3), QStringLiteral("01A"));
     EXPECT_EQ(tramoEn(c, 61, 1), QStringLiteral(" "));
     EXPECT_TRUE(columna(QStringLiteral("SI021C01"), QStringLiteral("ALFA04")).toString().isEmpty());
 
-    const Valores leidoC = leido(f, QStringLiteral("C01"));
+    const TablasCodificadas::Valores leidoC = leido(f, QStringLiteral("C01"));
     EXPECT_EQ(leidoC.value(QStringLiteral("OPTTipo")).texto, QStringLiteral("C"));
     EXPECT_EQ(leidoC.value(QStringLiteral("TXTCodigo")).texto, QStringLiteral("01"));
     EXPECT_EQ(leidoC.value(QStringLiteral("COMComprobante")).texto, QStringLiteral("A"));
@@ -191,12 +191,13 @@ TEST_P(Familias, RetencionesDeIvaYGananciasYRegimenes)
     // A percentage is written left-aligned, and 21-25 go blank over whatever they held.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI481FA','") +
             QString(100, QLatin1Char('x')) + QStringLiteral("')"));
-    const Familia iva = familia(QStringLiteral("48"));
-    ASSERT_TRUE(Grabo(iva, {{QStringLiteral("COMCodigoFactura"), texto(QStringLiteral("FA"))},
-                            {QStringLiteral("TXTMinimoIVA"), numero(1500)},
-                            {QStringLiteral("TXTPorcentajeIVA"), numero(2.5)},
-                            {QStringLiteral("OPTCalculoIva"), texto(QStringLiteral("T"))},
-                            {QStringLiteral("COMRegimen0"), texto(QStringLiteral("007"))}})
+    const TablasCodificadas::Familia iva = familia(QStringLiteral("48"));
+    ASSERT_TRUE(TablasCodificadas::Grabo(
+                    iva, {{QStringLiteral("COMCodigoFactura"), texto(QStringLiteral("FA"))},
+                          {QStringLiteral("TXTMinimoIVA"), numero(1500)},
+                          {QStringLiteral("TXTPorcentajeIVA"), numero(2.5)},
+                          {QStringLiteral("OPTCalculoIva"), texto(QStringLiteral("T"))},
+                          {QStringLiteral("COMRegimen0"), texto(QStringLiteral("007"))}})
                     .grabada);
     const QString r = funcion(QStringLiteral("SI481FA"));
     EXPECT_EQ(tramoEn(r, 1, 26), QStringLiteral("           15002.5       T"));
@@ -206,18 +207,19 @@ TEST_P(Familias, RetencionesDeIvaYGananciasYRegimenes)
     EXPECT_EQ(columna(QStringLiteral("SI481FA"), QStringLiteral("NUME02")).toDouble(), 2.5);
 
     // Income tax: two rows; the steps of the second row read as 0 when it is missing.
-    const Familia ganancias = familia(QStringLiteral("49"));
-    Valores g{{QStringLiteral("TXTCodRetGan"), texto(QStringLiteral("1"))},
-              {QStringLiteral("TXTDescripcionGan"), texto(QStringLiteral("Honorarios"))},
-              {QStringLiteral("TXTMinimoGan"), numero(67170)},
-              {QStringLiteral("TXT1PorGan"), numero(5)},
-              {QStringLiteral("TXT1ImpGan"), numero(8000)},
-              {QStringLiteral("TXT3PorGan"), numero(10)},
-              {QStringLiteral("TXT5ImpGan"), numero(90000)},
-              {QStringLiteral("TXT7PorGan"), numero(35)},
-              {QStringLiteral("OPTCalculoGA"), texto(QStringLiteral("P"))},
-              {QStringLiteral("COMRegimen1"), texto(QStringLiteral("116"))}};
-    ASSERT_TRUE(Grabo(ganancias, g).grabada);
+    const TablasCodificadas::Familia ganancias = familia(QStringLiteral("49"));
+    TablasCodificadas::Valores g{
+        {QStringLiteral("TXTCodRetGan"), texto(QStringLiteral("1"))},
+        {QStringLiteral("TXTDescripcionGan"), texto(QStringLiteral("Honorarios"))},
+        {QStringLiteral("TXTMinimoGan"), numero(67170)},
+        {QStringLiteral("TXT1PorGan"), numero(5)},
+        {QStringLiteral("TXT1ImpGan"), numero(8000)},
+        {QStringLiteral("TXT3PorGan"), numero(10)},
+        {QStringLiteral("TXT5ImpGan"), numero(90000)},
+        {QStringLiteral("TXT7PorGan"), numero(35)},
+        {QStringLiteral("OPTCalculoGA"), texto(QStringLiteral("P"))},
+        {QStringLiteral("COMRegimen1"), texto(QStringLiteral("116"))}};
+    ASSERT_TRUE(TablasCodificadas::Grabo(ganancias, g).grabada);
     const QString g1 = funcion(QStringLiteral("SI4911"));
     const QString g2 = funcion(QStringLiteral("SI49111"));
     EXPECT_EQ(tramoEn(g1, 16, 20), QStringLiteral("     67170    5     "));
@@ -229,35 +231,37 @@ TEST_P(Familias, RetencionesDeIvaYGananciasYRegimenes)
     EXPECT_EQ(columna(QStringLiteral("SI49111"), QStringLiteral("NUME01")).toDouble(), 8000);
     EXPECT_EQ(columna(QStringLiteral("SI49111"), QStringLiteral("NUME05")).toDouble(), 90000);
     EXPECT_TRUE(columna(QStringLiteral("SI49111"), QStringLiteral("ALFA01")).toString().isEmpty());
-    EXPECT_EQ(Lineas(ganancias).size(), 1) << "first rows only";
+    EXPECT_EQ(TablasCodificadas::Lineas(ganancias).size(), 1) << "first rows only";
     EXPECT_EQ(leido(ganancias, QStringLiteral("1 ")).value(QStringLiteral("TXT5ImpGan")).numero,
               90000);
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI49111'"));
-    const Valores sinSegunda = leido(ganancias, QStringLiteral("1 "));
+    const TablasCodificadas::Valores sinSegunda = leido(ganancias, QStringLiteral("1 "));
     EXPECT_EQ(sinSegunda.value(QStringLiteral("TXT3PorGan")).numero, 0);
     EXPECT_EQ(sinSegunda.value(QStringLiteral("TXT1ImpGan")).numero, 8000);
     EXPECT_FALSE(sinSegunda.contains(QStringLiteral("COMRegimen1")))
         << "the combo keeps its choice";
 
     // A regime typed as 7 is stored, and deleted, as 007.
-    const Familia regimenes = familia(QStringLiteral("52"));
-    const Valores siete{{QStringLiteral("TXTCodRegimen"), texto(QStringLiteral("7"))},
-                        {QStringLiteral("TXTDescRegimen"), texto(QString(60, QLatin1Char('d')))}};
-    ASSERT_TRUE(Grabo(regimenes, siete).grabada);
+    const TablasCodificadas::Familia regimenes = familia(QStringLiteral("52"));
+    const TablasCodificadas::Valores siete{
+        {QStringLiteral("TXTCodRegimen"), texto(QStringLiteral("7"))},
+        {QStringLiteral("TXTDescRegimen"), texto(QString(60, QLatin1Char('d')))}};
+    ASSERT_TRUE(TablasCodificadas::Grabo(regimenes, siete).grabada);
     EXPECT_EQ(funcion(QStringLiteral("SI521007")).left(51),
               QString(QString(50, QLatin1Char('d')) + QLatin1Char(' ')));
-    ASSERT_TRUE(Elimino(regimenes, siete));
+    ASSERT_TRUE(TablasCodificadas::Elimino(regimenes, siete));
     EXPECT_EQ(filas(QStringLiteral("SI521")), 0);
 }
 
 TEST_P(Familias, MonotributistasYElCargadorDeDatosGenerales)
 {
-    const Familia f = familia(QStringLiteral("54"));
-    ASSERT_TRUE(Grabo(f, {{QStringLiteral("TXTAlicIVA0"), numero(144000)},
-                          {QStringLiteral("TXTAlicIVA1"), numero(72000.5)},
-                          {QStringLiteral("TXTAlicRet"), numero(10.5)},
-                          {QStringLiteral("COMRegimen3"), texto(QStringLiteral("588"))}})
-                    .grabada);
+    const TablasCodificadas::Familia f = familia(QStringLiteral("54"));
+    ASSERT_TRUE(
+        TablasCodificadas::Grabo(f, {{QStringLiteral("TXTAlicIVA0"), numero(144000)},
+                                     {QStringLiteral("TXTAlicIVA1"), numero(72000.5)},
+                                     {QStringLiteral("TXTAlicRet"), numero(10.5)},
+                                     {QStringLiteral("COMRegimen3"), texto(QStringLiteral("588"))}})
+            .grabada);
     const QString uno = funcion(QStringLiteral("SI54101"));
     const QString dos = funcion(QStringLiteral("SI54102"));
     EXPECT_EQ(tramoEn(uno, 1, 28), QStringLiteral("        144000       72000.5"));
@@ -276,29 +280,30 @@ TEST_P(Familias, MonotributistasYElCargadorDeDatosGenerales)
     EXPECT_EQ(d.AlicuotaRetIVA, 10.5);
     EXPECT_EQ(d.RegimenRetIVA, QStringLiteral("588"));
 
-    ASSERT_TRUE(Elimino(f, {}));
+    ASSERT_TRUE(TablasCodificadas::Elimino(f, {}));
     EXPECT_EQ(filas(QStringLiteral("SI541")), 0);
 }
 
 TEST_P(Familias, RetencionIngresosBrutosCincoFilas)
 {
-    const Familia f = familia(QStringLiteral("53"));
-    const Valores v{{QStringLiteral("COMJurisdiccion"), texto(QStringLiteral("SF"))},
-                    {QStringLiteral("TXTCodRetIBV"), texto(QStringLiteral("A"))},
-                    {QStringLiteral("TXTDescripcionIBV"), texto(QStringLiteral("General"))},
-                    {QStringLiteral("TXTMinimoIBV"), numero(1000)},
-                    {QStringLiteral("TXT5PorIBV"), numero(3.5)},
-                    {QStringLiteral("TXT4ImpIBV"), numero(50000)},
-                    {QStringLiteral("OPTCalculoIBV"), texto(QStringLiteral("T"))},
-                    {QStringLiteral("OPTFormaIBV"), texto(QStringLiteral("A"))},
-                    {QStringLiteral("TXTInscAgenteRetIBV"), texto(QStringLiteral("921-000111-2"))},
-                    {QStringLiteral("TXTProvinciaV"), texto(QStringLiteral("SANTA FE"))},
-                    {QStringLiteral("COMRegimen2"), texto(QStringLiteral("001"))},
-                    {QStringLiteral("TXTRetOtras"), texto(QStringLiteral("1.1.02.003"))},
-                    {QStringLiteral("TXTArticuloCalculo"), texto(QStringLiteral("7B"))},
-                    {QStringLiteral("TXTLinea1"), texto(QStringLiteral("Agente de retención"))},
-                    {QStringLiteral("TXTLinea2"), texto(QStringLiteral("Resolución 15/97"))}};
-    ASSERT_TRUE(Grabo(f, v).grabada);
+    const TablasCodificadas::Familia f = familia(QStringLiteral("53"));
+    const TablasCodificadas::Valores v{
+        {QStringLiteral("COMJurisdiccion"), texto(QStringLiteral("SF"))},
+        {QStringLiteral("TXTCodRetIBV"), texto(QStringLiteral("A"))},
+        {QStringLiteral("TXTDescripcionIBV"), texto(QStringLiteral("General"))},
+        {QStringLiteral("TXTMinimoIBV"), numero(1000)},
+        {QStringLiteral("TXT5PorIBV"), numero(3.5)},
+        {QStringLiteral("TXT4ImpIBV"), numero(50000)},
+        {QStringLiteral("OPTCalculoIBV"), texto(QStringLiteral("T"))},
+        {QStringLiteral("OPTFormaIBV"), texto(QStringLiteral("A"))},
+        {QStringLiteral("TXTInscAgenteRetIBV"), texto(QStringLiteral("921-000111-2"))},
+        {QStringLiteral("TXTProvinciaV"), texto(QStringLiteral("SANTA FE"))},
+        {QStringLiteral("COMRegimen2"), texto(QStringLiteral("001"))},
+        {QStringLiteral("TXTRetOtras"), texto(QStringLiteral("1.1.02.003"))},
+        {QStringLiteral("TXTArticuloCalculo"), texto(QStringLiteral("7B"))},
+        {QStringLiteral("TXTLinea1"), texto(QStringLiteral("Agente de retención"))},
+        {QStringLiteral("TXTLinea2"), texto(QStringLiteral("Resolución 15/97"))}};
+    ASSERT_TRUE(TablasCodificadas::Grabo(f, v).grabada);
     EXPECT_EQ(filas(QStringLiteral("SI531SFA")), 5);
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI531SFA")), 60, 3), QStringLiteral("T A"));
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI531SFA1")), 46, 15),
@@ -311,101 +316,110 @@ TEST_P(Familias, RetencionIngresosBrutosCincoFilas)
     EXPECT_EQ(columna(QStringLiteral("SI531SFA"), QStringLiteral("ALFA07")).toString(), "7B");
     EXPECT_EQ(columna(QStringLiteral("SI531SFA1"), QStringLiteral("NUME04")).toDouble(), 50000);
 
-    const Valores leidos = leido(f, QStringLiteral("SFA"));
+    const TablasCodificadas::Valores leidos = leido(f, QStringLiteral("SFA"));
     for (auto it = v.cbegin(); it != v.cend(); ++it) {
         EXPECT_EQ(leidos.value(it.key()).texto, it.value().texto) << it.key().toStdString();
         EXPECT_EQ(leidos.value(it.key()).numero, it.value().numero) << it.key().toStdString();
     }
-    ASSERT_TRUE(Elimino(f, v));
+    ASSERT_TRUE(TablasCodificadas::Elimino(f, v));
     EXPECT_EQ(filas(QStringLiteral("SI531")), 0);
 }
 
 TEST_P(Familias, TransportesYProvinciasPorPais)
 {
-    const Familia transportes = familia(QStringLiteral("07"));
-    const Valores cinco{{QStringLiteral("TXTCodTransporte"), texto(QStringLiteral("5"))},
-                        {QStringLiteral("TXTDescTransporte"), texto(QStringLiteral("Expreso Sur"))},
-                        {QStringLiteral("TXTDirTransporte"), texto(QStringLiteral("Ruta 3 km 40"))},
-                        {QStringLiteral("TXTCuit"), texto(QStringLiteral("30-11111111-9"))},
-                        {QStringLiteral("TXTPatente"), texto(QStringLiteral("AB123CD"))}};
-    ASSERT_TRUE(Grabo(transportes, cinco).grabada);
+    const TablasCodificadas::Familia transportes = familia(QStringLiteral("07"));
+    const TablasCodificadas::Valores cinco{
+        {QStringLiteral("TXTCodTransporte"), texto(QStringLiteral("5"))},
+        {QStringLiteral("TXTDescTransporte"), texto(QStringLiteral("Expreso Sur"))},
+        {QStringLiteral("TXTDirTransporte"), texto(QStringLiteral("Ruta 3 km 40"))},
+        {QStringLiteral("TXTCuit"), texto(QStringLiteral("30-11111111-9"))},
+        {QStringLiteral("TXTPatente"), texto(QStringLiteral("AB123CD"))}};
+    ASSERT_TRUE(TablasCodificadas::Grabo(transportes, cinco).grabada);
     EXPECT_EQ(funcion(QStringLiteral("SI071005")).trimmed(), QStringLiteral("Expreso Sur"));
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI0710051")), 56, 23),
               QStringLiteral("30-11111111-9  AB123CD "));
     EXPECT_EQ(columna(QStringLiteral("SI071005"), QStringLiteral("ALFA04")).toString(), "AB123CD");
-    ASSERT_EQ(Lineas(transportes).size(), 1);
+    ASSERT_EQ(TablasCodificadas::Lineas(transportes).size(), 1);
     EXPECT_EQ(leido(transportes, QStringLiteral("005")).value(QStringLiteral("TXTPatente")).texto,
               QStringLiteral("AB123CD"));
     // The delete keys the code as the save does: typed as 5, it removes 005 and its second row.
-    ASSERT_TRUE(Elimino(transportes, {{QStringLiteral("TXTCodTransporte"), texto("5")}}));
+    ASSERT_TRUE(TablasCodificadas::Elimino(transportes,
+                                           {{QStringLiteral("TXTCodTransporte"), texto("5")}}));
     EXPECT_EQ(filas(QStringLiteral("SI071")), 0);
 
     // Another country's province: the hidden tax fields blank 31-77, whatever they held.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI031M','") +
             QString(100, QLatin1Char('9')) + QStringLiteral("')"));
-    const Familia provincias = familia(QStringLiteral("03"), QStringLiteral("B"));
-    Valores m{{QStringLiteral("TXTCodProvincia"), texto(QStringLiteral("M"))},
-              {QStringLiteral("TXTDescProvincia"), texto(QStringLiteral("La Paz"))}};
-    for (const Campo &c : provincias.campos)
+    const TablasCodificadas::Familia provincias =
+        familia(QStringLiteral("03"), QStringLiteral("B"));
+    TablasCodificadas::Valores m{
+        {QStringLiteral("TXTCodProvincia"), texto(QStringLiteral("M"))},
+        {QStringLiteral("TXTDescProvincia"), texto(QStringLiteral("La Paz"))}};
+    for (const TablasCodificadas::Campo &c : provincias.campos)
         if (c.posicion >= 31)
-            m.insert(c.nombre, c.control == Control::Numero ? numero(3, false)
-                                                            : texto(QStringLiteral("01"), false));
-    ASSERT_TRUE(Grabo(provincias, m).grabada);
+            m.insert(c.nombre, c.control == TablasCodificadas::Control::Numero
+                                   ? numero(3, false)
+                                   : texto(QStringLiteral("01"), false));
+    ASSERT_TRUE(TablasCodificadas::Grabo(provincias, m).grabada);
     const QString p = funcion(QStringLiteral("SI031M"));
     EXPECT_EQ(tramoEn(p, 21, 10), QString(10, QLatin1Char('9')));
     EXPECT_EQ(tramoEn(p, 31, 47), QString(47, QLatin1Char(' ')));
     EXPECT_EQ(tramoEn(p, 78, 23), QString(23, QLatin1Char('9')));
     EXPECT_EQ(columna(QStringLiteral("SI031M"), QStringLiteral("NUME02")).toDouble(), 0);
-    EXPECT_EQ(Lineas(provincias).first().left(3), QStringLiteral("M  ")) << "one character, listed "
-                                                                            "with a blank";
+    EXPECT_EQ(TablasCodificadas::Lineas(provincias).first().left(3), QStringLiteral("M  "))
+        << "one character, listed "
+           "with a blank";
 }
 
 TEST_P(Familias, TallesDepositosYListasDePrecios)
 {
-    const Familia talles = familia(QStringLiteral("19"));
-    Valores curva{{QStringLiteral("TXTCodTalle"), texto(QStringLiteral("AB"))},
-                  {QStringLiteral("TXTDescTalle"), texto(QStringLiteral("Calzado"))}};
+    const TablasCodificadas::Familia talles = familia(QStringLiteral("19"));
+    TablasCodificadas::Valores curva{
+        {QStringLiteral("TXTCodTalle"), texto(QStringLiteral("AB"))},
+        {QStringLiteral("TXTDescTalle"), texto(QStringLiteral("Calzado"))}};
     for (int n = 0; n < 15; ++n)
         curva.insert(QStringLiteral("TXTTalle%1").arg(n), texto(QString::number(34 + n)));
     curva[QStringLiteral("TXTTalle0")] = texto(QStringLiteral(" XS "));
-    ASSERT_TRUE(Grabo(talles, curva).grabada);
+    ASSERT_TRUE(TablasCodificadas::Grabo(talles, curva).grabada);
     EXPECT_EQ(funcion(QStringLiteral("SI191AB")).trimmed(), QStringLiteral("Calzado"));
     const QString medidas = funcion(QStringLiteral("SI191AB   1"));
     EXPECT_EQ(tramoEn(medidas, 1, 12), QStringLiteral("  XS  35  36"));
     EXPECT_EQ(tramoEn(medidas, 57, 4), QStringLiteral("  48"));
     EXPECT_EQ(columna(QStringLiteral("SI191AB   1"), QStringLiteral("ALFA01")).toString(), " XS");
     EXPECT_EQ(columna(QStringLiteral("SI191AB   1"), QStringLiteral("ALFA15")).toString(), "48");
-    const QStringList lineas = Lineas(talles);
+    const QStringList lineas = TablasCodificadas::Lineas(talles);
     ASSERT_EQ(lineas.size(), 2) << "both rows of a curve are listed";
-    EXPECT_FALSE(LeoLinea(talles, lineas.at(1))) << "a sizes line shows nothing";
-    const std::optional<Valores> nombre = LeoLinea(talles, lineas.at(0));
+    EXPECT_FALSE(TablasCodificadas::LeoLinea(talles, lineas.at(1))) << "a sizes line shows nothing";
+    const std::optional<TablasCodificadas::Valores> nombre =
+        TablasCodificadas::LeoLinea(talles, lineas.at(0));
     ASSERT_TRUE(nombre);
     EXPECT_EQ(nombre->value(QStringLiteral("TXTTalle0")).texto, QStringLiteral("XS"));
     EXPECT_EQ(nombre->value(QStringLiteral("TXTTalle14")).texto, QStringLiteral("48"));
 
     // A deposit stored with blanks at 22-25 shows every use allowed; saving writes "S".
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI15101','Central')"));
-    const Familia depositos = familia(QStringLiteral("15"));
-    Valores central = leido(depositos, QStringLiteral("01"));
+    const TablasCodificadas::Familia depositos = familia(QStringLiteral("15"));
+    TablasCodificadas::Valores central = leido(depositos, QStringLiteral("01"));
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(central.value(QStringLiteral("CHKDepositosOpciones%1").arg(i)).marcado);
     EXPECT_FALSE(central.value(QStringLiteral("CHKListaDeposito")).marcado);
     central[QStringLiteral("CHKListaDeposito")] = casilla(true);
     central[QStringLiteral("COMProvincia")] = texto(QStringLiteral("CF"));
-    ASSERT_TRUE(Grabo(depositos, central).grabada);
+    ASSERT_TRUE(TablasCodificadas::Grabo(depositos, central).grabada);
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI15101")), 21, 5), QStringLiteral("NSSSS"));
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI15101")), 99, 2), QStringLiteral("CF"));
     EXPECT_EQ(columna(QStringLiteral("SI15101"), QStringLiteral("ALFA02")).toString(), "N");
 
     // Price lists: the dates day first in FUNCION, year first in the slots.
-    const Familia listas = familia(QStringLiteral("20"));
-    Valores lista{{QStringLiteral("TXTLPCod"), texto(QStringLiteral("01"))},
-                  {QStringLiteral("TXTLPDesc"), texto(QStringLiteral("Mayorista"))},
-                  {QStringLiteral("OPTMonedaLista"), texto(QStringLiteral("E"))},
-                  {QStringLiteral("CHKIncImpuesto"), casilla(true)},
-                  {QStringLiteral("TXTValidezDesde"), fecha(QDate(2025, 2, 1))},
-                  {QStringLiteral("TXTValidezHasta"), fecha(QDate(2025, 12, 31))}};
-    ASSERT_TRUE(Grabo(listas, lista).grabada);
+    const TablasCodificadas::Familia listas = familia(QStringLiteral("20"));
+    TablasCodificadas::Valores lista{
+        {QStringLiteral("TXTLPCod"), texto(QStringLiteral("01"))},
+        {QStringLiteral("TXTLPDesc"), texto(QStringLiteral("Mayorista"))},
+        {QStringLiteral("OPTMonedaLista"), texto(QStringLiteral("E"))},
+        {QStringLiteral("CHKIncImpuesto"), casilla(true)},
+        {QStringLiteral("TXTValidezDesde"), fecha(QDate(2025, 2, 1))},
+        {QStringLiteral("TXTValidezHasta"), fecha(QDate(2025, 12, 31))}};
+    ASSERT_TRUE(TablasCodificadas::Grabo(listas, lista).grabada);
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI20101")), 16, 23),
               QStringLiteral(" E S 01022025  31122025"));
     EXPECT_EQ(columna(QStringLiteral("SI20101"), QStringLiteral("ALFA04")).toString(), "20250201");
@@ -413,7 +427,7 @@ TEST_P(Familias, TallesDepositosYListasDePrecios)
               QDate(2025, 12, 31));
     lista[QStringLiteral("TXTValidezDesde")] = fecha({});
     lista[QStringLiteral("TXTValidezHasta")] = fecha({});
-    ASSERT_TRUE(Grabo(listas, lista).grabada);
+    ASSERT_TRUE(TablasCodificadas::Grabo(listas, lista).grabada);
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI20101")), 21, 18), QString(18, QLatin1Char(' ')));
     EXPECT_TRUE(columna(QStringLiteral("SI20101"), QStringLiteral("ALFA04")).toString().isEmpty());
     EXPECT_TRUE(columna(QStringLiteral("SI20101"), QStringLiteral("ALFA05")).toString().isEmpty());
@@ -425,13 +439,13 @@ TEST_P(Familias, CompradoresYCotizaciones)
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA09,NUME03) VALUES "
                            "('SI811GENERICO','") +
             QString(100, QLatin1Char('k')) + QStringLiteral("','viejo',9)"));
-    const Familia compradores = familia(QStringLiteral("81"));
-    ASSERT_TRUE(
-        Grabo(compradores, {{QStringLiteral("COMUsuario"), texto(QStringLiteral("GENERICO"))},
-                            {QStringLiteral("TXTNombre"), texto(QStringLiteral("Compras"))},
-                            {QStringLiteral("CHKArticulos"), casilla(true)},
-                            {QStringLiteral("CHKPrUltCpra"), casilla(false)}})
-            .grabada);
+    const TablasCodificadas::Familia compradores = familia(QStringLiteral("81"));
+    ASSERT_TRUE(TablasCodificadas::Grabo(
+                    compradores, {{QStringLiteral("COMUsuario"), texto(QStringLiteral("GENERICO"))},
+                                  {QStringLiteral("TXTNombre"), texto(QStringLiteral("Compras"))},
+                                  {QStringLiteral("CHKArticulos"), casilla(true)},
+                                  {QStringLiteral("CHKPrUltCpra"), casilla(false)}})
+                    .grabada);
     const QString b = funcion(QStringLiteral("SI811GENERICO"));
     EXPECT_EQ(tramoEn(b, 1, 32),
               QString(QStringLiteral("Compras").leftJustified(30) + QStringLiteral("SN")));
@@ -441,22 +455,24 @@ TEST_P(Familias, CompradoresYCotizaciones)
     EXPECT_EQ(columna(QStringLiteral("SI811GENERICO"), QStringLiteral("NUME03")).toDouble(), 0);
 
     // Rates by date: the same date updates, another adds, oldest first in the list.
-    const Familia cotizaciones = familia(QStringLiteral("84"));
+    const TablasCodificadas::Familia cotizaciones = familia(QStringLiteral("84"));
     const auto cotizo = [&](const QDate &d, double r1, double r2) {
-        return Grabo(cotizaciones, {{QStringLiteral("COMMoneda"), texto(QStringLiteral("D"))},
-                                    {QStringLiteral("TXTFecha"), fecha(d)},
-                                    {QStringLiteral("TXTCotizacion"), numero(r1)},
-                                    {QStringLiteral("TXTCotizacion2"), numero(r2)}});
+        return TablasCodificadas::Grabo(cotizaciones,
+                                        {{QStringLiteral("COMMoneda"), texto(QStringLiteral("D"))},
+                                         {QStringLiteral("TXTFecha"), fecha(d)},
+                                         {QStringLiteral("TXTCotizacion"), numero(r1)},
+                                         {QStringLiteral("TXTCotizacion2"), numero(r2)}});
     };
     EXPECT_TRUE(cotizo(QDate(2025, 3, 2), 1050.25, 0).insertada);
     EXPECT_TRUE(cotizo(QDate(2025, 3, 1), 1049.5, 1051).insertada);
     EXPECT_FALSE(cotizo(QDate(2025, 3, 2), 1052.1234, 0).insertada);
     EXPECT_EQ(funcion(QStringLiteral("SI841D20250302")).left(21),
               QStringLiteral(" 1052.1234          0"));
-    const QStringList lineas = Lineas(cotizaciones);
+    const QStringList lineas = TablasCodificadas::Lineas(cotizaciones);
     ASSERT_EQ(lineas.size(), 2);
     EXPECT_TRUE(lineas.at(0).startsWith(QStringLiteral("D01/03/2025     1049.5")));
-    const std::optional<Valores> v = LeoLinea(cotizaciones, lineas.at(1));
+    const std::optional<TablasCodificadas::Valores> v =
+        TablasCodificadas::LeoLinea(cotizaciones, lineas.at(1));
     ASSERT_TRUE(v);
     EXPECT_EQ(v->value(QStringLiteral("TXTFecha")).fecha, QDate(2025, 3, 2));
     EXPECT_EQ(v->value(QStringLiteral("TXTCotizacion")).numero, 1052.1234);
@@ -467,21 +483,25 @@ TEST_P(Familias, CompradoresYCotizaciones)
 
 TEST_P(Familias, CodigosRarosYDemasiadoLargos)
 {
-    const Familia rubros = familia(QStringLiteral("80"));
+    const TablasCodificadas::Familia rubros = familia(QStringLiteral("80"));
     const QString raro = QStringLiteral("A'%_ b");
-    ASSERT_TRUE(Grabo(rubros, {{QStringLiteral("TXTCodRubro"), texto(raro)},
-                               {QStringLiteral("TXTDescRubro"), texto(QStringLiteral("O'Brien"))}})
+    ASSERT_TRUE(TablasCodificadas::Grabo(
+                    rubros, {{QStringLiteral("TXTCodRubro"), texto(raro)},
+                             {QStringLiteral("TXTDescRubro"), texto(QStringLiteral("O'Brien"))}})
                     .grabada);
-    ASSERT_TRUE(Grabo(rubros, {{QStringLiteral("TXTCodRubro"), texto(QStringLiteral("A"))},
-                               {QStringLiteral("TXTDescRubro"), texto(QStringLiteral("Otro"))}})
+    ASSERT_TRUE(TablasCodificadas::Grabo(
+                    rubros, {{QStringLiteral("TXTCodRubro"), texto(QStringLiteral("A"))},
+                             {QStringLiteral("TXTDescRubro"), texto(QStringLiteral("Otro"))}})
                     .grabada);
     EXPECT_EQ(funcion(QStringLiteral("SI801") + raro).trimmed(), QStringLiteral("O'Brien"));
-    const Valores v = leido(rubros, raro);
+    const TablasCodificadas::Valores v = leido(rubros, raro);
     EXPECT_EQ(v.value(QStringLiteral("TXTCodRubro")).texto, raro);
     EXPECT_EQ(v.value(QStringLiteral("TXTDescRubro")).texto, QStringLiteral("O'Brien"));
 
     dialogos.olvido();
-    EXPECT_FALSE(Grabo(rubros, {{QStringLiteral("TXTCodRubro"), texto(QString(13, 'Z'))}}).grabada);
+    EXPECT_FALSE(
+        TablasCodificadas::Grabo(rubros, {{QStringLiteral("TXTCodRubro"), texto(QString(13, 'Z'))}})
+            .grabada);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("\"Código\"")));
     EXPECT_EQ(filas(QStringLiteral("SI801")), 2);
@@ -490,7 +510,7 @@ TEST_P(Familias, CodigosRarosYDemasiadoLargos)
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011PX','Caja')"));
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011PY','Bolsa"
                            "               abc')"));
-    const Familia presentaciones = familia(QStringLiteral("01"));
+    const TablasCodificadas::Familia presentaciones = familia(QStringLiteral("01"));
     EXPECT_EQ(leido(presentaciones, QStringLiteral("PX")).value(QStringLiteral("TXTBultos")).numero,
               0);
     EXPECT_EQ(leido(presentaciones, QStringLiteral("PY")).value(QStringLiteral("TXTBultos")).numero,
@@ -543,18 +563,18 @@ TEST_P(Familias, CodigoYNombrePorFamilia)
     };
     int n = 0;
     for (const Caso &caso : casos) {
-        const Familia f = familia(QString::fromLatin1(caso.familia));
+        const TablasCodificadas::Familia f = familia(QString::fromLatin1(caso.familia));
         const std::string nombre =
             std::string(caso.familia) + " \"" + caso.tecleado.toStdString() + "\"";
         const QString codigo = QString::fromLatin1(caso.codigo);
         const QString descripcion = QStringLiteral("Nombre %1").arg(++n);
-        Valores v{{codigo, texto(caso.tecleado)},
-                  {QString::fromLatin1(caso.nombre), texto(descripcion)}};
+        TablasCodificadas::Valores v{{codigo, texto(caso.tecleado)},
+                                     {QString::fromLatin1(caso.nombre), texto(descripcion)}};
         if (caso.extra != nullptr)
             v.insert(QString::fromLatin1(caso.extra), texto(QString::fromLatin1(caso.valorExtra)));
-        const int antes = filas(Prefijo(f));
+        const int antes = filas(TablasCodificadas::Prefijo(f));
         dialogos.olvido();
-        EXPECT_EQ(Grabo(f, v).grabada, !caso.clave.isEmpty()) << nombre;
+        EXPECT_EQ(TablasCodificadas::Grabo(f, v).grabada, !caso.clave.isEmpty()) << nombre;
         EXPECT_TRUE(dialogos.mostrados().isEmpty()) << nombre << ": a silent end or save";
         if (caso.clave.isEmpty()) {
             EXPECT_EQ(filas(Prefijo(f)), antes) << nombre;
@@ -576,15 +596,16 @@ TEST_P(Familias, CodigoYNombrePorFamilia)
 
         // Read back from its list line, it is keyed as it was saved.
         const QString enLista = almacenada.mid(5).leftJustified(f.anchoCodigo) + QLatin1Char(' ');
-        std::optional<Valores> leidos;
-        for (const QString &linea : Lineas(f))
+        std::optional<TablasCodificadas::Valores> leidos;
+        for (const QString &linea : TablasCodificadas::Lineas(f))
             if (linea.startsWith(enLista))
-                leidos = LeoLinea(f, linea);
+                leidos = TablasCodificadas::LeoLinea(f, linea);
         ASSERT_TRUE(leidos) << nombre;
         EXPECT_EQ(leidos->value(QString::fromLatin1(caso.nombre)).texto, descripcion) << nombre;
         QString error;
-        EXPECT_EQ(ClaveDe(f, *leidos, error), caso.clave) << nombre << ": saved again as itself";
-        ASSERT_TRUE(Elimino(f, *leidos)) << nombre;
+        EXPECT_EQ(TablasCodificadas::ClaveDe(f, *leidos, error), caso.clave)
+            << nombre << ": saved again as itself";
+        ASSERT_TRUE(TablasCodificadas::Elimino(f, *leidos)) << nombre;
         EXPECT_TRUE(funcion(almacenada).isEmpty()) << nombre;
     }
 }
@@ -592,25 +613,26 @@ TEST_P(Familias, CodigoYNombrePorFamilia)
 // A write that fails in the second row leaves the first unwritten, and says so.
 TEST_P(Familias, FalloEnLaSegundaFilaNoDejaNada)
 {
-    const Familia transportes = familia(QStringLiteral("07"));
-    const Valores v{{QStringLiteral("TXTCodTransporte"), texto(QStringLiteral("12"))},
-                    {QStringLiteral("TXTDescTransporte"), texto(QStringLiteral("Flete"))},
-                    {QStringLiteral("TXTDirTransporte"), texto(QStringLiteral("Calle 1"))}};
+    const TablasCodificadas::Familia transportes = familia(QStringLiteral("07"));
+    const TablasCodificadas::Valores v{
+        {QStringLiteral("TXTCodTransporte"), texto(QStringLiteral("12"))},
+        {QStringLiteral("TXTDescTransporte"), texto(QStringLiteral("Flete"))},
+        {QStringLiteral("TXTDirTransporte"), texto(QStringLiteral("Calle 1"))}};
     {
         // Reads of both rows, then the first insert, then the second: the fourth fails.
         ConexionQueFalla falla(*ConexionGestion, 4);
         dialogos.olvido();
-        EXPECT_FALSE(Grabo(transportes, v).grabada);
+        EXPECT_FALSE(TablasCodificadas::Grabo(transportes, v).grabada);
         ASSERT_TRUE(falla.fallo());
         EXPECT_TRUE(falla.sentencias().last().contains(QStringLiteral("INSERT")));
     }
     EXPECT_EQ(filas(QStringLiteral("SI071")), 0);
     EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("ninguna de sus filas")));
 
-    ASSERT_TRUE(Grabo(transportes, v).grabada);
+    ASSERT_TRUE(TablasCodificadas::Grabo(transportes, v).grabada);
     {
         ConexionQueFalla falla(*ConexionGestion, 2);
-        EXPECT_FALSE(Elimino(transportes, v));
+        EXPECT_FALSE(TablasCodificadas::Elimino(transportes, v));
     }
     EXPECT_EQ(filas(QStringLiteral("SI071")), 2) << "a delete that fails keeps every row";
 }

@@ -25,8 +25,6 @@
 
 namespace {
 
-using namespace TablasGeneral;
-
 class TablasGenerales : public EstacionDePrueba
 {
 protected:
@@ -36,18 +34,20 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.PAIS.clear();
-        ASSERT_EQ(GraboFamilia(QStringLiteral("SI09"), 8, QStringLiteral("Numeraciones")),
-                  QString());
-        ASSERT_EQ(GraboFamilia(QStringLiteral("SI5%"), 3, QStringLiteral("Con comodin")),
-                  QString());
-        ASSERT_EQ(GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
-                               QStringLiteral("00000010"), {}),
-                  QString());
         ASSERT_EQ(
-            GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"), QStringLiteral("x"), {}),
+            TablasGeneral::GraboFamilia(QStringLiteral("SI09"), 8, QStringLiteral("Numeraciones")),
             QString());
-        ASSERT_EQ(GraboEntrada(QStringLiteral("SI5%"), QStringLiteral("ABC"), QStringLiteral("y"),
-                               QStringLiteral("z")),
+        ASSERT_EQ(
+            TablasGeneral::GraboFamilia(QStringLiteral("SI5%"), 3, QStringLiteral("Con comodin")),
+            QString());
+        ASSERT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
+                                              QStringLiteral("00000010"), {}),
+                  QString());
+        ASSERT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"),
+                                              QStringLiteral("x"), {}),
+                  QString());
+        ASSERT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI5%"), QStringLiteral("ABC"),
+                                              QStringLiteral("y"), QStringLiteral("z")),
                   QString());
     }
     void TearDown() override
@@ -77,43 +77,48 @@ TEST_P(TablasGenerales, FamiliesAndEntriesWithTheirChecks)
           Caso{"SI10", 0, "x", "Longitud de Argumento erroneo"},
           Caso{"SI10", 19, "x", "Longitud de Argumento erroneo"},
           Caso{"SI10", 18, "  ", "Descripcion erronea"}})
-        EXPECT_EQ(
-            GraboFamilia(QString::fromLatin1(c.tabla), c.largo, QString::fromLatin1(c.descripcion)),
-            QString::fromLatin1(c.error))
+        EXPECT_EQ(TablasGeneral::GraboFamilia(QString::fromLatin1(c.tabla), c.largo,
+                                              QString::fromLatin1(c.descripcion)),
+                  QString::fromLatin1(c.error))
             << c.tabla << c.largo;
-    const std::vector<Familia> familias = Familias();
+    const std::vector<TablasGeneral::Familia> familias = TablasGeneral::Familias();
     ASSERT_EQ(familias.size(), 2u);
-    EXPECT_EQ(LineaFamilia(familias[1]), QStringLiteral("SI5% Con comodin          03"));
+    EXPECT_EQ(TablasGeneral::LineaFamilia(familias[1]),
+              QStringLiteral("SI5% Con comodin          03"));
     // A short argument is listed padded to the family's length; the "%" of the family is a
     // character, not a wildcard.
-    EXPECT_EQ(LineasArgumentos(QStringLiteral("SI09"), 8),
+    EXPECT_EQ(TablasGeneral::LineasArgumentos(QStringLiteral("SI09"), 8),
               (QStringList{QStringLiteral("FCA00001 00000010"), QStringLiteral("RE       x")}));
-    EXPECT_EQ(LineasArgumentos(QStringLiteral("SI5%"), 3).size(), 1);
-    EXPECT_TRUE(LineasArgumentos(QStringLiteral("SI_%"), 3).isEmpty());
+    EXPECT_EQ(TablasGeneral::LineasArgumentos(QStringLiteral("SI5%"), 3).size(), 1);
+    EXPECT_TRUE(TablasGeneral::LineasArgumentos(QStringLiteral("SI_%"), 3).isEmpty());
 }
 
 TEST_P(TablasGenerales, TheNumberingEntriesAreGuardedWithoutPrePrintedForms)
 {
     preImpresa(false);
-    EXPECT_EQ(
-        GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"), QStringLiteral("9"), {}),
-        QStringLiteral("Argumento inhabilitado para Modificar"));
+    EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
+                                          QStringLiteral("9"), {}),
+              QStringLiteral("Argumento inhabilitado para Modificar"));
     // Creating one is never refused; another kind's entry is free.
-    EXPECT_EQ(
-        GraboEntrada(QStringLiteral("SI09"), QStringLiteral("NDB00001"), QStringLiteral("1"), {}),
-        QString());
-    EXPECT_EQ(GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"), QStringLiteral("2"), {}),
+    EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("NDB00001"),
+                                          QStringLiteral("1"), {}),
               QString());
-    EXPECT_TRUE(EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
-    EXPECT_TRUE(FamiliaProtegida(QStringLiteral("SI09")));
+    EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"),
+                                          QStringLiteral("2"), {}),
+              QString());
+    EXPECT_TRUE(
+        TablasGeneral::EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
+    EXPECT_TRUE(TablasGeneral::FamiliaProtegida(QStringLiteral("SI09")));
     DatosGenerales.PAIS = QStringLiteral("P");
-    EXPECT_EQ(
-        GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"), QStringLiteral("9"), {}),
-        QString());
-    EXPECT_TRUE(EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
+    EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
+                                          QStringLiteral("9"), {}),
+              QString());
+    EXPECT_TRUE(
+        TablasGeneral::EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
     preImpresa(true);
-    EXPECT_FALSE(FamiliaProtegida(QStringLiteral("SI09")));
-    EXPECT_FALSE(EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
+    EXPECT_FALSE(TablasGeneral::FamiliaProtegida(QStringLiteral("SI09")));
+    EXPECT_FALSE(
+        TablasGeneral::EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
 }
 
 TEST_P(TablasGenerales, TheWindowDeletesAFamilyWithItsEntries)
@@ -143,7 +148,7 @@ TEST_P(TablasGenerales, TheMasterListingOfTheTickedFamilies)
         r.Ruta = dir.filePath(QStringLiteral("maestro.txt"));
         r.Fecha = QStringLiteral("17/12/2026");
         RutinasImpresion::AbroListado(r);
-        return ImprimoListado(r, prefijos);
+        return TablasGeneral::ImprimoListado(r, prefijos);
     };
     EXPECT_FALSE(listo({}));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("maestro.txt"))));
@@ -184,7 +189,7 @@ TEST_P(TablasGenerales, TheMasterListingReadBackFromItsPdf)
     ASSERT_FALSE(r.Cancelado);
     ASSERT_TRUE(r.EsPDF);
     r.PDFArchivo = QStringLiteral("Maestro");
-    ASSERT_TRUE(ImprimoListado(r, familias));
+    ASSERT_TRUE(TablasGeneral::ImprimoListado(r, familias));
     const QString pdf = carpeta + QStringLiteral("Maestro.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
 
@@ -194,7 +199,7 @@ TEST_P(TablasGenerales, TheMasterListingReadBackFromItsPdf)
     t.Ruta = m_dir.filePath(QStringLiteral("maestro.txt"));
     t.Fecha = r.Fecha;
     RutinasImpresion::AbroListado(t);
-    ASSERT_TRUE(ImprimoListado(t, familias));
+    ASSERT_TRUE(TablasGeneral::ImprimoListado(t, familias));
     DatosGenerales.NombreEmpresa.clear();
     QFile archivo(t.Ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));

@@ -17,8 +17,6 @@
 
 namespace {
 
-using namespace RutinasGenerales;
-
 QString s(const char *texto)
 {
     return QString::fromUtf8(texto);
@@ -53,14 +51,14 @@ TEST(Progreso, BarsStayWithinTheirBounds)
 {
     QProgressBar barra;
     barra.setRange(0, 100);
-    InicioBarraProgreso(barra, 0);
+    RutinasGenerales::InicioBarraProgreso(barra, 0);
     EXPECT_EQ(barra.maximum(), 1);
     EXPECT_EQ(barra.value(), 0);
-    InicioBarraProgreso(barra, 100);
+    RutinasGenerales::InicioBarraProgreso(barra, 100);
     barra.setValue(95);
-    AvanzoBarraProgreso(barra, 10);
+    RutinasGenerales::AvanzoBarraProgreso(barra, 10);
     EXPECT_EQ(barra.value(), 95);
-    AvanzoBarraProgreso(barra, 5);
+    RutinasGenerales::AvanzoBarraProgreso(barra, 5);
     EXPECT_EQ(barra.value(), 100);
 
     barra.setRange(10, 90);
@@ -103,7 +101,7 @@ TEST(Calculadora, TheInstallationsProgramStartsWithItsArgumentsAndNoShell)
                 carpeta.path().toUtf8() + "/$(echo otro)\\\"\"\n");
     }
     qputenv("TMOX_INSTALACION", ini.toLocal8Bit());
-    AbroCalculadora();
+    RutinasGenerales::AbroCalculadora();
     const QString literal = carpeta.filePath(QStringLiteral("$(echo otro)"));
     for (int i = 0; i < 100 && !QFile::exists(literal); ++i)
         QThread::msleep(20);
@@ -117,7 +115,7 @@ TEST(Calculadora, TheInstallationsProgramStartsWithItsArgumentsAndNoShell)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("[Programas]\nCalculadora=/no/existe/calculadora\n");
     }
-    AbroCalculadora();
+    RutinasGenerales::AbroCalculadora();
     qunsetenv("TMOX_INSTALACION");
 }
 

@@ -25,8 +25,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace ConsultaGeneral;
-
 namespace {
 
 class Consultas : public EmpresaDePrueba
@@ -134,10 +132,11 @@ protected:
     {
         return v.findChild<Control *>(QLatin1String(nombre));
     }
-    QString codigos(Tipo tipo, const Pedido &pedido)
+    QString codigos(ConsultaGeneral::Tipo tipo, const ConsultaGeneral::Pedido &pedido)
     {
         EstadoGrilla p;
-        return ProcesaSQL(tipo, pedido, ArmaGrilla(tipo).Columnas, p)
+        return ConsultaGeneral::ProcesaSQL(tipo, pedido, ConsultaGeneral::ArmaGrilla(tipo).Columnas,
+                                           p)
                    ? filas(p).join(QLatin1Char(' '))
                    : QStringLiteral("(ninguna)");
     }
@@ -174,9 +173,11 @@ TEST_P(Consultas, EachKindAndModifierListsItsRows)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.letra) + "/" + c.modificador);
-        Pedido pedido;
+        ConsultaGeneral::Pedido pedido;
         pedido.Modificador = QLatin1String(c.modificador);
-        EXPECT_EQ(codigos(TipoDeLetra(QLatin1String(c.letra)), pedido).toStdString(), c.filas);
+        EXPECT_EQ(
+            codigos(ConsultaGeneral::TipoDeLetra(QLatin1String(c.letra)), pedido).toStdString(),
+            c.filas);
     }
 }
 
@@ -207,9 +208,9 @@ TEST_P(Consultas, TheStatementPartsOfEachKind)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.letra);
-        const Tipo t = TipoDeLetra(QLatin1String(c.letra));
+        const ConsultaGeneral::Tipo t = ConsultaGeneral::TipoDeLetra(QLatin1String(c.letra));
         EstadoGrilla p;
-        ASSERT_TRUE(ProcesaSQL(t, {}, ArmaGrilla(t).Columnas, p));
+        ASSERT_TRUE(ConsultaGeneral::ProcesaSQL(t, {}, ConsultaGeneral::ArmaGrilla(t).Columnas, p));
         EXPECT_EQ(p.select.toStdString(), c.select);
         EXPECT_EQ(p.where.toStdString(), c.where);
         EXPECT_EQ(p.orden.toStdString(), c.orden);
@@ -218,19 +219,22 @@ TEST_P(Consultas, TheStatementPartsOfEachKind)
     // The compositions of an ORACLE database take the old outer join.
     RutinasBaseDatos::Base().BASE = QStringLiteral("ORACLE");
     EstadoGrilla oracle;
-    ProcesaSQL(Tipo::Composiciones, {}, ArmaGrilla(Tipo::Composiciones).Columnas, oracle);
+    ConsultaGeneral::ProcesaSQL(
+        ConsultaGeneral::Tipo::Composiciones, {},
+        ConsultaGeneral::ArmaGrilla(ConsultaGeneral::Tipo::Composiciones).Columnas, oracle);
     RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
     EXPECT_EQ(oracle.select, QStringLiteral("SELECT PRODUCTO,DESCRIP FROM COMPOSIC,ARTICULO"));
     EXPECT_EQ(oracle.where, QStringLiteral(" WHERE COMPOSIC.PRODUCTO=ARTICULO.NUMERO(+) "));
     // A kind that is not one of the letters: no columns and no statement, an empty grid.
     for (const char *letra : {"Z", "AC", "a"}) {
-        EXPECT_EQ(TipoDeLetra(QLatin1String(letra)), Tipo::Ninguno);
-        EXPECT_TRUE(ArmaGrilla(Tipo::Ninguno).Columnas.empty());
+        EXPECT_EQ(ConsultaGeneral::TipoDeLetra(QLatin1String(letra)),
+                  ConsultaGeneral::Tipo::Ninguno);
+        EXPECT_TRUE(ArmaGrilla(ConsultaGeneral::Tipo::Ninguno).Columnas.empty());
         EstadoGrilla vacio;
-        EXPECT_FALSE(ProcesaSQL(Tipo::Ninguno, {}, {}, vacio));
+        EXPECT_FALSE(ProcesaSQL(ConsultaGeneral::Tipo::Ninguno, {}, {}, vacio));
         EXPECT_TRUE(vacio.select.isEmpty());
     }
-    EXPECT_EQ(TipoDeLetra(QStringLiteral("K")), Tipo::Contratos);
+    EXPECT_EQ(ConsultaGeneral::TipoDeLetra(QStringLiteral("K")), ConsultaGeneral::Tipo::Contratos);
 }
 
 TEST_P(Consultas, CodedTableFamiliesByPrefixLengthsAndLevel)
@@ -260,59 +264,59 @@ TEST_P(Consultas, CodedTableFamiliesByPrefixLengthsAndLevel)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.prefijo) + " " + c.modificador);
-        Pedido p;
+        ConsultaGeneral::Pedido p;
         p.Prefijo = QLatin1String(c.prefijo);
         p.LargoCodigo = c.largo;
         p.LargoDescripcion = c.descripcion;
         p.Modificador = QLatin1String(c.modificador);
-        EXPECT_EQ(codigos(Tipo::Tablas, p).toStdString(), c.filas);
+        EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Tablas, p).toStdString(), c.filas);
     }
-    Pedido p;
+    ConsultaGeneral::Pedido p;
     p.Prefijo = QStringLiteral("SI121");
     p.LargoCodigo = 2;
     p.LargoDescripcion = 17;
     EstadoGrilla partes;
-    ASSERT_TRUE(ProcesaSQL(Tipo::Tablas, p, {}, partes));
+    ASSERT_TRUE(ConsultaGeneral::ProcesaSQL(ConsultaGeneral::Tipo::Tablas, p, {}, partes));
     EXPECT_EQ(partes.select, QStringLiteral("SELECT MID$(CLAVE,6,2) AS CODIGO , LEFT$(FUNCION,17) "
                                             "AS DESCRIPCION FROM TABLAS"));
     EXPECT_EQ(partes.where, QStringLiteral(" WHERE CLAVE>=? AND CLAVE<=?"));
     EXPECT_EQ(partes.valoresWhere,
               (QVariantList{QStringLiteral("SI121"), QStringLiteral("SI121zzzzz")}));
-    EXPECT_TRUE(ArmaGrilla(Tipo::Tablas).SinBarraFiltro);
+    EXPECT_TRUE(ConsultaGeneral::ArmaGrilla(ConsultaGeneral::Tipo::Tablas).SinBarraFiltro);
 }
 
 TEST_P(Consultas, CallersValuesReachTheStatementBound)
 {
     // Order notes: the supplier's open ones only.
-    Pedido notas;
+    ConsultaGeneral::Pedido notas;
     notas.Proveedor = QStringLiteral("P1");
-    EXPECT_EQ(codigos(Tipo::NotasPedido, notas), QStringLiteral("N1"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::NotasPedido, notas), QStringLiteral("N1"));
     notas.Proveedor = QStringLiteral("P1' OR '1'='1");
-    EXPECT_EQ(codigos(Tipo::NotasPedido, notas), QString());
-    EXPECT_EQ(codigos(Tipo::NotasPedido, {}), QStringLiteral("N1 N2 N3"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::NotasPedido, notas), QString());
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::NotasPedido, {}), QStringLiteral("N1 N2 N3"));
 
     // Manifests: of a customer without certificate, of a delivery note, or both.
-    Pedido m;
+    ConsultaGeneral::Pedido m;
     m.Cliente = QStringLiteral("C1");
-    EXPECT_EQ(codigos(Tipo::Manifiestos, m), QStringLiteral("M1"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Manifiestos, m), QStringLiteral("M1"));
     m.Remito = QStringLiteral("0001-00000010");
-    EXPECT_EQ(codigos(Tipo::Manifiestos, m), QStringLiteral("M1"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Manifiestos, m), QStringLiteral("M1"));
     m.Cliente.clear();
     EstadoGrilla soloRemito;
-    ProcesaSQL(Tipo::Manifiestos, m, {}, soloRemito);
+    ConsultaGeneral::ProcesaSQL(ConsultaGeneral::Tipo::Manifiestos, m, {}, soloRemito);
     EXPECT_EQ(soloRemito.where, QStringLiteral(" WHERE MANIFI.REMITO = ?"));
-    EXPECT_EQ(codigos(Tipo::Manifiestos, m), QStringLiteral("M1 M2"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Manifiestos, m), QStringLiteral("M1 M2"));
     m.Remito = QStringLiteral("x' OR ''='");
-    EXPECT_EQ(codigos(Tipo::Manifiestos, m), QString());
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Manifiestos, m), QString());
 
     // Installation KEMA: suppliers up to the user's level, as texts compare.
     DatosGenerales.NMOD = QStringLiteral("KEMA");
     PerfilUsuario = QStringLiteral("VENTAS  3");
-    EXPECT_EQ(codigos(Tipo::Proveedores, {}), QStringLiteral("P1 P2"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P1 P2"));
     PerfilUsuario = QStringLiteral("VENTAS  '");
-    EXPECT_EQ(codigos(Tipo::Proveedores, {}), QString());
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QString());
     DatosGenerales.NMOD.clear();
-    EXPECT_EQ(codigos(Tipo::Proveedores, {}), QStringLiteral("P1 P2 P3 P4"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P1 P2 P3 P4"));
 }
 
 TEST_P(Consultas, TheHandOffValuesMakeTheRequestAndTakeTheAnswer)
@@ -324,27 +328,29 @@ TEST_P(Consultas, TheHandOffValuesMakeTheRequestAndTakeTheAnswer)
     ParametrosTexto[0] = QStringLiteral("SI341   ");
     ParametrosEntero[0] = 2;
     ParametrosEntero[1] = 18;
-    const Pedido g = PedidoDeParametros(Tipo::Tablas);
+    const ConsultaGeneral::Pedido g =
+        ConsultaGeneral::PedidoDeParametros(ConsultaGeneral::Tipo::Tablas);
     EXPECT_EQ(g.Modificador, QStringLiteral("CC"));
     EXPECT_EQ(g.Prefijo, QStringLiteral("SI341"));
     EXPECT_EQ(g.LargoCodigo, 2);
     EXPECT_EQ(g.LargoDescripcion, 18);
     ParametrosTexto[2] = QStringLiteral("C1");
     ParametrosTexto[10] = QStringLiteral("R");
-    const Pedido m = PedidoDeParametros(Tipo::Manifiestos);
+    const ConsultaGeneral::Pedido m = PedidoDeParametros(ConsultaGeneral::Tipo::Manifiestos);
     EXPECT_EQ(m.Cliente, QStringLiteral("C1"));
     EXPECT_EQ(m.Remito, QStringLiteral("R"));
 
     // A blank code chooses nothing and leaves every value as it was.
     CodigoConsulta.clear();
     ParametrosTexto[0] = QStringLiteral("del llamador");
-    EXPECT_FALSE(DejoRespuesta(Tipo::Articulos, {QStringLiteral("   "), QStringLiteral("x")}));
+    EXPECT_FALSE(ConsultaGeneral::DejoRespuesta(ConsultaGeneral::Tipo::Articulos,
+                                                {QStringLiteral("   "), QStringLiteral("x")}));
     EXPECT_TRUE(CodigoConsulta.isEmpty());
     EXPECT_EQ(ParametrosTexto[0], QStringLiteral("del llamador"));
     EXPECT_EQ(SubtipoConsulta, QStringLiteral(" CC "));
 
-    EXPECT_TRUE(
-        DejoRespuesta(Tipo::Articulos, {QStringLiteral(" A01 "), QStringLiteral("Tornillo")}));
+    EXPECT_TRUE(ConsultaGeneral::DejoRespuesta(
+        ConsultaGeneral::Tipo::Articulos, {QStringLiteral(" A01 "), QStringLiteral("Tornillo")}));
     EXPECT_EQ(CodigoConsulta, QStringLiteral("A01"));
     EXPECT_EQ(ParametrosTexto[0], QStringLiteral("Tornillo").leftJustified(200));
     EXPECT_TRUE(SubtipoConsulta.isEmpty());
@@ -358,7 +364,7 @@ TEST_P(Consultas, TheHandOffValuesMakeTheRequestAndTakeTheAnswer)
     fila[8] = QStringLiteral("abc");
     RutinasGenerales::MarcasRegionales().decimal = QLatin1Char(',');
     RutinasGenerales::MarcasRegionales().miles = QLatin1Char('.');
-    EXPECT_TRUE(DejoRespuesta(Tipo::Manifiestos, fila));
+    EXPECT_TRUE(ConsultaGeneral::DejoRespuesta(ConsultaGeneral::Tipo::Manifiestos, fila));
     EXPECT_EQ(ParametrosTexto[0], QStringLiteral("M1"));
     EXPECT_EQ(ParametrosTexto[6], QStringLiteral("c6"));
     EXPECT_DOUBLE_EQ(ParametrosNumero[7], 2.5);
@@ -368,15 +374,16 @@ TEST_P(Consultas, TheHandOffValuesMakeTheRequestAndTakeTheAnswer)
 
     // Installation RUMB: the customers' billing column and its answer.
     DatosGenerales.NMOD = QStringLiteral("RUMB");
-    const Diseno rumb = ArmaGrilla(Tipo::Clientes);
+    const ConsultaGeneral::Diseno rumb =
+        ConsultaGeneral::ArmaGrilla(ConsultaGeneral::Tipo::Clientes);
     ASSERT_EQ(rumb.Columnas.size(), 10u);
     EXPECT_EQ(rumb.Columnas[9].DataField, QStringLiteral("AUXILIAR1"));
-    EXPECT_EQ(codigos(Tipo::Clientes, {}), QStringLiteral("C1 C2"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Clientes, {}), QStringLiteral("C1 C2"));
     fila[9] = QStringLiteral("Mensual");
-    EXPECT_TRUE(DejoRespuesta(Tipo::Clientes, fila));
+    EXPECT_TRUE(ConsultaGeneral::DejoRespuesta(ConsultaGeneral::Tipo::Clientes, fila));
     EXPECT_EQ(ParametrosTexto[9], QStringLiteral("Mensual"));
     DatosGenerales.NMOD.clear();
-    EXPECT_EQ(ArmaGrilla(Tipo::Clientes).Columnas.size(), 9u);
+    EXPECT_EQ(ConsultaGeneral::ArmaGrilla(ConsultaGeneral::Tipo::Clientes).Columnas.size(), 9u);
 }
 
 TEST_P(Consultas, AuxiliaryCaptionsGoToTheColumnOfTheirOwnNumber)
@@ -514,7 +521,7 @@ TEST_P(VentanaConsulta, EnterChoosesTheRowAndCancelChoosesNothing)
 TEST_P(VentanaConsulta, AnUnknownKindOpensAnEmptyGridAndTheCodedTableHasNoFilterBar)
 {
     auto v = abro("Z");
-    EXPECT_EQ(v->TipoConsulta(), Tipo::Ninguno);
+    EXPECT_EQ(v->TipoConsulta(), ConsultaGeneral::Tipo::Ninguno);
     EXPECT_EQ(v->Tabla()->CantidadColumnas(), 0);
     EXPECT_EQ(v->Tabla()->CantidadFilas(), 0);
     tecla(*v, Qt::Key_Return);

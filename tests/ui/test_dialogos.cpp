@@ -30,8 +30,6 @@
 
 namespace {
 
-using namespace RutinasGenerales;
-
 class Calendario : public testing::Test
 {
 protected:
@@ -70,7 +68,7 @@ TEST_F(Calendario, AnIncompleteDateOpensOnTodayAndAcceptingMovesOn)
 {
     v.fecha->setText(QStringLiteral("12/0"));
     contesto(QDate(2025, 7, 9));
-    AbroCalendario(&v, *v.fecha);
+    RutinasGenerales::AbroCalendario(&v, *v.fecha);
     EXPECT_EQ(mostrado, QDate::currentDate());
     EXPECT_EQ(titulo, QStringLiteral("Calendario"));
     EXPECT_FALSE(habilitado);
@@ -84,7 +82,7 @@ TEST_F(Calendario, ACancelLeavesTheFieldAndTheFocusOnIt)
 {
     v.fecha->setValor(QDate(2024, 2, 29));
     contesto(std::nullopt);
-    AbroCalendario(&v, *v.fecha);
+    RutinasGenerales::AbroCalendario(&v, *v.fecha);
     EXPECT_EQ(mostrado, QDate(2024, 2, 29));
     EXPECT_EQ(v.fecha->Valor(), QDate(2024, 2, 29));
     EXPECT_FALSE(Encontrado);
@@ -100,11 +98,11 @@ TEST(Imagenes, TheRecordsKeyGoesToTheImagesWindow)
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
     });
-    AbroImagenesAdjuntos(QStringLiteral("ART0001"));
+    RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("ART0001"));
     EXPECT_EQ(clave, QStringLiteral("ART0001"));
     Ventanas::Retiro(QStringLiteral("FRMSeleccionarImagen"));
     // Without the window nothing opens.
-    AbroImagenesAdjuntos(QStringLiteral("ART0002"));
+    RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("ART0002"));
     EXPECT_EQ(clave, QStringLiteral("ART0001"));
 }
 
@@ -137,7 +135,8 @@ TEST(PaginaWeb, OnlyWebPagesOpenAndAnAddressWithoutSchemeOpensAsHttp)
     for (const auto &c : casos) {
         DialogosDePrueba dialogos;
         NavegadorDePrueba navegador;
-        EXPECT_EQ(AbroPaginaWeb(QString::fromLatin1(c.direccion)), c.abierta != nullptr)
+        EXPECT_EQ(RutinasGenerales::AbroPaginaWeb(QString::fromLatin1(c.direccion)),
+                  c.abierta != nullptr)
             << c.direccion;
         if (c.abierta != nullptr) {
             ASSERT_EQ(navegador.abiertas().size(), 1) << c.direccion;
@@ -154,17 +153,18 @@ TEST(PaginaWeb, OnlyWebPagesOpenAndAnAddressWithoutSchemeOpensAsHttp)
 TEST_F(Opciones, AnOptionIsTrueUntilItIsKeptOffForThatUser)
 {
     const QString seccion = QStringLiteral("Listados");
-    EXPECT_TRUE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
-    EXPECT_FALSE(LeoOpcionUsuario(seccion, QStringLiteral("  ")));
-    EXPECT_FALSE(LeoOpcionUsuario(QString(), QStringLiteral("Resumido")));
-    GraboOpcionUsuario(seccion, QStringLiteral("Resumido"), false);
-    EXPECT_FALSE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+    EXPECT_TRUE(RutinasGenerales::LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+    EXPECT_FALSE(RutinasGenerales::LeoOpcionUsuario(seccion, QStringLiteral("  ")));
+    EXPECT_FALSE(RutinasGenerales::LeoOpcionUsuario(QString(), QStringLiteral("Resumido")));
+    RutinasGenerales::GraboOpcionUsuario(seccion, QStringLiteral("Resumido"), false);
+    EXPECT_FALSE(RutinasGenerales::LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
     // The section ends in "\" whether or not the caller wrote it.
-    EXPECT_FALSE(LeoOpcionUsuario(QStringLiteral("Listados\\"), QStringLiteral("Resumido")));
+    EXPECT_FALSE(RutinasGenerales::LeoOpcionUsuario(QStringLiteral("Listados\\"),
+                                                    QStringLiteral("Resumido")));
     PerfilUsuario = QStringLiteral("BETO    7");
-    EXPECT_TRUE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
-    GraboOpcionUsuario(seccion, QStringLiteral("Resumido"), true);
-    EXPECT_TRUE(LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+    EXPECT_TRUE(RutinasGenerales::LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
+    RutinasGenerales::GraboOpcionUsuario(seccion, QStringLiteral("Resumido"), true);
+    EXPECT_TRUE(RutinasGenerales::LeoOpcionUsuario(seccion, QStringLiteral("Resumido")));
 }
 
 TEST_F(Opciones, TheRangeBoxCountsAGreyedBoxAsChecked)
@@ -173,18 +173,18 @@ TEST_F(Opciones, TheRangeBoxCountsAGreyedBoxAsChecked)
     QCheckBox casilla;
     casilla.setTristate(true);
     casilla.setCheckState(Qt::PartiallyChecked);
-    GraboSolicitudRango(casilla, seccion);
+    RutinasGenerales::GraboSolicitudRango(casilla, seccion);
     casilla.setCheckState(Qt::Unchecked);
-    LeoSolicitudRango(casilla, seccion);
+    RutinasGenerales::LeoSolicitudRango(casilla, seccion);
     EXPECT_EQ(casilla.checkState(), Qt::Checked);
     casilla.setCheckState(Qt::Unchecked);
-    GraboSolicitudRango(casilla, seccion);
+    RutinasGenerales::GraboSolicitudRango(casilla, seccion);
     casilla.setCheckState(Qt::Checked);
-    LeoSolicitudRango(casilla, seccion);
+    RutinasGenerales::LeoSolicitudRango(casilla, seccion);
     EXPECT_EQ(casilla.checkState(), Qt::Unchecked);
     // A blank section reads and keeps nothing.
     casilla.setCheckState(Qt::Checked);
-    LeoSolicitudRango(casilla, QStringLiteral(" "));
+    RutinasGenerales::LeoSolicitudRango(casilla, QStringLiteral(" "));
     EXPECT_EQ(casilla.checkState(), Qt::Checked);
 }
 
@@ -202,11 +202,13 @@ TEST(NombreCompleto, TheFullNameOfAUserOfTheUsersFile)
     beto.NombreCompleto = QStringLiteral("Roberto Gómez");
     ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(DirectorioEmpresaActual, cabecera, {beto, ana},
                                               QStringLiteral("x")));
-    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral(" ANA ")), QStringLiteral("Ana María Pérez"));
-    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("BETO")), QStringLiteral("Roberto Gómez"));
-    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("ana")), QString());
-    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("NADIE")), QString());
-    EXPECT_EQ(LeoNombreCompletoUsuario(QStringLiteral("   ")), QString());
+    EXPECT_EQ(RutinasGenerales::LeoNombreCompletoUsuario(QStringLiteral(" ANA ")),
+              QStringLiteral("Ana María Pérez"));
+    EXPECT_EQ(RutinasGenerales::LeoNombreCompletoUsuario(QStringLiteral("BETO")),
+              QStringLiteral("Roberto Gómez"));
+    EXPECT_EQ(RutinasGenerales::LeoNombreCompletoUsuario(QStringLiteral("ana")), QString());
+    EXPECT_EQ(RutinasGenerales::LeoNombreCompletoUsuario(QStringLiteral("NADIE")), QString());
+    EXPECT_EQ(RutinasGenerales::LeoNombreCompletoUsuario(QStringLiteral("   ")), QString());
     DirectorioEmpresaActual.clear();
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-using namespace SentenciaGrilla;
-
 TEST(SentenciaDeGrilla, TheJointBetweenWhereAndFilterIsMendedExactly)
 {
     struct Caso
@@ -40,23 +38,25 @@ TEST(SentenciaDeGrilla, TheJointBetweenWhereAndFilterIsMendedExactly)
     };
     for (const Caso &c : casos) {
         QString filtro = QString::fromLatin1(c.filtro);
-        ReparoUnion(QString::fromLatin1(c.where), filtro);
+        SentenciaGrilla::ReparoUnion(QString::fromLatin1(c.where), filtro);
         EXPECT_EQ(filtro, QString::fromLatin1(c.queda)) << c.where << "|" << c.filtro;
     }
     QString filtro = QStringLiteral(" WHERE B=2");
-    ReparoUnion(QStringLiteral("WHERE A=1"), filtro);
-    EXPECT_EQ(Compongo(QStringLiteral("SELECT * FROM T"), QStringLiteral("WHERE A=1"), filtro, {}),
+    SentenciaGrilla::ReparoUnion(QStringLiteral("WHERE A=1"), filtro);
+    EXPECT_EQ(SentenciaGrilla::Compongo(QStringLiteral("SELECT * FROM T"),
+                                        QStringLiteral("WHERE A=1"), filtro, {}),
               QStringLiteral("SELECT * FROM T WHERE A=1  AND   B=2 "));
 }
 
 TEST(SentenciaDeGrilla, ANewSortKeepsOnlyWhatStoodBeforeTheOrderClause)
 {
-    EXPECT_EQ(PrefijoOrden(QStringLiteral("ORDER BY NUMERO")), QString());
-    EXPECT_EQ(PrefijoOrden(QStringLiteral(" ORDER BY NUMERO")), QString());
-    EXPECT_EQ(PrefijoOrden(QStringLiteral("GROUP BY ZONA ORDER BY NUMERO")),
+    EXPECT_EQ(SentenciaGrilla::PrefijoOrden(QStringLiteral("ORDER BY NUMERO")), QString());
+    EXPECT_EQ(SentenciaGrilla::PrefijoOrden(QStringLiteral(" ORDER BY NUMERO")), QString());
+    EXPECT_EQ(SentenciaGrilla::PrefijoOrden(QStringLiteral("GROUP BY ZONA ORDER BY NUMERO")),
               QStringLiteral("GROUP BY ZONA"));
-    EXPECT_EQ(PrefijoOrden(QStringLiteral("GROUP BY ZONA")), QStringLiteral("GROUP BY ZONA"));
-    EXPECT_EQ(PrefijoOrden(QString()), QString());
+    EXPECT_EQ(SentenciaGrilla::PrefijoOrden(QStringLiteral("GROUP BY ZONA")),
+              QStringLiteral("GROUP BY ZONA"));
+    EXPECT_EQ(SentenciaGrilla::PrefijoOrden(QString()), QString());
 }
 
 TEST(SentenciaDeGrilla, OnlyTheStatementsOwnOrderClauseCounts)
@@ -74,14 +74,16 @@ TEST(SentenciaDeGrilla, OnlyTheStatementsOwnOrderClauseCounts)
         {"SELECT A FROM T", false},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(TieneOrden(QString::fromLatin1(c.sentencia)), c.tiene) << c.sentencia;
+        EXPECT_EQ(SentenciaGrilla::TieneOrden(QString::fromLatin1(c.sentencia)), c.tiene)
+            << c.sentencia;
 }
 
 TEST(SentenciaDeGrilla, TheCaptionShowsTheTimeOnceRoundedToTheHundredth)
 {
-    EXPECT_EQ(TituloConTiempo(QStringLiteral("Clientes"), 0.347, QLatin1Char(',')),
+    EXPECT_EQ(SentenciaGrilla::TituloConTiempo(QStringLiteral("Clientes"), 0.347, QLatin1Char(',')),
               QStringLiteral("Clientes [0,35 Seg.]"));
-    EXPECT_EQ(TituloConTiempo(QStringLiteral("Clientes [0,35 Seg.]"), 12.005, QLatin1Char('.')),
+    EXPECT_EQ(SentenciaGrilla::TituloConTiempo(QStringLiteral("Clientes [0,35 Seg.]"), 12.005,
+                                               QLatin1Char('.')),
               QStringLiteral("Clientes [12.01 Seg.]"));
 }
 
@@ -90,32 +92,39 @@ TEST(SentenciaDeGrilla, FilterTextsBecomeBoundConditionsOrAreRefused)
     const PuestoDePrueba puesto(QStringLiteral(","), QStringLiteral("."));
     struct Caso
     {
-        Tipo tipo;
+        SentenciaGrilla::Tipo tipo;
         const char *texto;
         const char *condicion; // empty: refused
         QVariantList valores;
     };
     const Caso casos[] = {
-        {Tipo::Fecha,
+        {SentenciaGrilla::Tipo::Fecha,
          "01/02/2024 | 29/02/2024",
          "(F>=? AND F<=?)",
          {QDate(2024, 2, 1), QDate(2024, 2, 29)}},
-        {Tipo::Fecha, "05/03/2024", "F = ?", {QDate(2024, 3, 5)}},
-        {Tipo::Fecha, "31/02/2024", "", {}},
-        {Tipo::Fecha, "01/02/2024 | mañana", "", {}},
-        {Tipo::Numero, "1.234,5", "F = ?", {1234.5}},
-        {Tipo::Numero, "-3 | 7,25", "(F>=? AND F<=?)", {-3.0, 7.25}},
-        {Tipo::Numero, "abc", "", {}},
-        {Tipo::Texto, "O'Neil", "F = ?", {QStringLiteral("O'Neil")}},
-        {Tipo::Texto, "A | M", "(F>=? AND F<=?)", {QStringLiteral("A"), QStringLiteral("M")}},
-        {Tipo::Texto, "50%_of! | LIKE [%]", "F LIKE ? ESCAPE '!'", {QStringLiteral("50!%!_of!!%")}},
-        {Tipo::Texto,
+        {SentenciaGrilla::Tipo::Fecha, "05/03/2024", "F = ?", {QDate(2024, 3, 5)}},
+        {SentenciaGrilla::Tipo::Fecha, "31/02/2024", "", {}},
+        {SentenciaGrilla::Tipo::Fecha, "01/02/2024 | mañana", "", {}},
+        {SentenciaGrilla::Tipo::Numero, "1.234,5", "F = ?", {1234.5}},
+        {SentenciaGrilla::Tipo::Numero, "-3 | 7,25", "(F>=? AND F<=?)", {-3.0, 7.25}},
+        {SentenciaGrilla::Tipo::Numero, "abc", "", {}},
+        {SentenciaGrilla::Tipo::Texto, "O'Neil", "F = ?", {QStringLiteral("O'Neil")}},
+        {SentenciaGrilla::Tipo::Texto,
+         "A | M",
+         "(F>=? AND F<=?)",
+         {QStringLiteral("A"), QStringLiteral("M")}},
+        {SentenciaGrilla::Tipo::Texto,
+         "50%_of! | LIKE [%]",
+         "F LIKE ? ESCAPE '!'",
+         {QStringLiteral("50!%!_of!!%")}},
+        {SentenciaGrilla::Tipo::Texto,
          "x' OR '1'='1 | LIKE [%%]",
          "F LIKE ? ESCAPE '!'",
          {QStringLiteral("%x' OR '1'='1%")}},
     };
     for (const Caso &c : casos) {
-        const auto r = CondicionDeFiltro(QStringLiteral("F"), c.tipo, QString::fromUtf8(c.texto));
+        const auto r = SentenciaGrilla::CondicionDeFiltro(QStringLiteral("F"), c.tipo,
+                                                          QString::fromUtf8(c.texto));
         if (*c.condicion == '\0') {
             EXPECT_FALSE(r.condicion) << c.texto;
             EXPECT_FALSE(r.error.isEmpty()) << c.texto;
@@ -127,11 +136,11 @@ TEST(SentenciaDeGrilla, FilterTextsBecomeBoundConditionsOrAreRefused)
     }
 }
 
-class Grilla : public GrillaDePrueba
+class GrillaDeNavegacion : public GrillaDePrueba
 {
 };
 
-TEST_P(Grilla, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
+TEST_P(GrillaDeNavegacion, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
 {
     agregoClientes(1000);
     ModeloGrilla modelo(*ConexionGestionData);
@@ -159,7 +168,7 @@ TEST_P(Grilla, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
     EXPECT_EQ(modelo.PaginasLeidas(), 21);
 }
 
-TEST_P(Grilla, GoingToTheLastRowReadsOnlyThePagesShown)
+TEST_P(GrillaDeNavegacion, GoingToTheLastRowReadsOnlyThePagesShown)
 {
     agregoClientes(1000);
     abro();
@@ -171,7 +180,7 @@ TEST_P(Grilla, GoingToTheLastRowReadsOnlyThePagesShown)
     EXPECT_LE(grilla->Modelo()->PaginasLeidas(), 3);
 }
 
-TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
+TEST_P(GrillaDeNavegacion, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
 {
     agregoClientes(30);
     estado.where = QStringLiteral("WHERE NUMERO >= ?");
@@ -188,7 +197,7 @@ TEST_P(Grilla, TheStatementIsComposedOfTheFourPartsWithTheirValuesBound)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(Grilla, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
+TEST_P(GrillaDeNavegacion, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
 {
     for (const auto &[numero, nombre] :
          std::initializer_list<std::pair<const char *, const char *>>{{"A1", "O'Neil"},
@@ -225,7 +234,7 @@ TEST_P(Grilla, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcardsOrSql)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
-TEST_P(Grilla, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)
+TEST_P(GrillaDeNavegacion, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)
 {
     agregoClientes(12);
     abro();
@@ -256,7 +265,7 @@ TEST_P(Grilla, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("C00004")});
 }
 
-TEST_P(Grilla, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
+TEST_P(GrillaDeNavegacion, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
 {
     agregoClientes(5);
     abro();
@@ -288,7 +297,7 @@ TEST_P(Grilla, AUserQueryTheDatabaseRefusesIsReportedAndTheRowsStay)
     ConexionGestionData->setInterceptor({});
 }
 
-TEST_P(Grilla, TheGroupingAreaSortsByItsColumnsEveryOneDescendingWithDesc)
+TEST_P(GrillaDeNavegacion, TheGroupingAreaSortsByItsColumnsEveryOneDescendingWithDesc)
 {
     agregoClientes(14);
     abro();
@@ -309,7 +318,7 @@ TEST_P(Grilla, TheGroupingAreaSortsByItsColumnsEveryOneDescendingWithDesc)
     EXPECT_EQ(prefijo, QStringLiteral("GROUP BY X"));
 }
 
-TEST_P(Grilla, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
+TEST_P(GrillaDeNavegacion, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
 {
     abro();
     grilla->AgregoAgrupada(0, false);
@@ -320,7 +329,7 @@ TEST_P(Grilla, SortingOrFilteringAnEmptyGridSaysSoAndChangesNothing)
     EXPECT_EQ(estado.orden, QStringLiteral("ORDER BY NUMERO"));
 }
 
-TEST_P(Grilla, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
+TEST_P(GrillaDeNavegacion, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
 {
     agregoClientes(20);
     abro();
@@ -348,7 +357,7 @@ TEST_P(Grilla, ARefreshKeepsTheTopRowAndTheCurrentRowOrEndsOnTheLast)
     EXPECT_EQ(grilla->Modelo()->Cantidad(), 2);
 }
 
-TEST_P(Grilla, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)
+TEST_P(GrillaDeNavegacion, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)
 {
     agregoClientes(3);
     MostrarTiempoGrillas = false;
@@ -364,7 +373,7 @@ TEST_P(Grilla, TheCaptionShowsTheOpeningTimeOnlyWhenAsked)
     EXPECT_EQ(titulo.count(QLatin1Char('[')), 1);
 }
 
-TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
+TEST_P(GrillaDeNavegacion, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
 {
     EXPECT_EQ(RutinasGrilla::NombreCalificado(estado.select, QStringLiteral("nombre")),
               QStringLiteral("CLIENTES.NOMBRE"));
@@ -379,7 +388,7 @@ TEST_P(Grilla, AColumnIsQualifiedByTheTableOrAliasTheStatementGivesIt)
               QStringLiteral("CALCULADO"));
 }
 
-TEST_P(Grilla, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
+TEST_P(GrillaDeNavegacion, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
 {
     for (const auto &[numero, nombre] :
          std::initializer_list<std::pair<const char *, const char *>>{
@@ -395,7 +404,7 @@ TEST_P(Grilla, TheFirstCharacterSearchAsksTheDatabaseForTheNextRow)
     EXPECT_EQ(dialogos.mostrados().size(), 1);
 }
 
-TEST_P(Grilla, TheFilterBarSitsBetweenTheHeadingsAndTheFirstRow)
+TEST_P(GrillaDeNavegacion, TheFilterBarSitsBetweenTheHeadingsAndTheFirstRow)
 {
     agregoClientes(30);
     abro();
@@ -462,7 +471,7 @@ TEST_P(Grilla, TheFilterBarSitsBetweenTheHeadingsAndTheFirstRow)
     }
 }
 
-TEST_P(Grilla, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingTheGrid)
+TEST_P(GrillaDeNavegacion, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingTheGrid)
 {
     agregoClientes(500);
     abro();
@@ -510,6 +519,6 @@ TEST_P(Grilla, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingTheGrid)
     EXPECT_EQ(estado.clon->Cantidad(), 12);
 }
 
-TMOX_MOTORES_DE_PRUEBA(Grilla);
+TMOX_MOTORES_DE_PRUEBA(GrillaDeNavegacion);
 
 } // namespace

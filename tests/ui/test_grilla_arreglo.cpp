@@ -25,8 +25,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace RutinasGrilla;
-
 namespace {
 
 // A table of `filas` rows whose cell (f, c) holds "fc".
@@ -39,10 +37,10 @@ ArregloLineas tabla(int filas, int columnas)
     return t;
 }
 
-QString bookmarks(const BufferFilas &b)
+QString bookmarks(const RutinasGrilla::BufferFilas &b)
 {
     QStringList t;
-    for (const BufferFilas::Fila &f : b.Filas)
+    for (const RutinasGrilla::BufferFilas::Fila &f : b.Filas)
         t << QLatin1Char('[') + f.Bookmark + QLatin1Char(']');
     return t.join(QLatin1Char(' '));
 }
@@ -69,13 +67,13 @@ TEST(BufferDeGrilla, ReadsForwardsAndBackwardsFromAStartOrFromNone)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.inicio.value_or(QStringLiteral("Null")).toStdString());
-        BufferFilas b{c.pedidas, 2, {}, -1};
-        LlenoBufferGrilla(t, b, c.inicio, c.atras);
+        RutinasGrilla::BufferFilas b{c.pedidas, 2, {}, -1};
+        RutinasGrilla::LlenoBufferGrilla(t, b, c.inicio, c.atras);
         EXPECT_EQ(bookmarks(b).toStdString(), c.bookmarks);
         EXPECT_EQ(b.FilasEntregadas, int(b.Filas.size()));
     }
-    BufferFilas b{1, 3, {}, 0};
-    LlenoBufferGrilla(t, b, QStringLiteral(" 4"), true);
+    RutinasGrilla::BufferFilas b{1, 3, {}, 0};
+    RutinasGrilla::LlenoBufferGrilla(t, b, QStringLiteral(" 4"), true);
     ASSERT_EQ(b.FilasEntregadas, 1);
     // Columns beyond the table's are empty, never read outside it.
     EXPECT_EQ(b.Filas[0].Valores, (QStringList{QStringLiteral("30"), QStringLiteral("31"), {}}));
@@ -83,18 +81,20 @@ TEST(BufferDeGrilla, ReadsForwardsAndBackwardsFromAStartOrFromNone)
 
 TEST(BufferDeGrilla, BookmarksAndWritesReachTheLastRowAndColumn)
 {
-    EXPECT_EQ(FilaDeBookmark(5, std::nullopt, true), 5);
-    EXPECT_EQ(FilaDeBookmark(5, std::nullopt, false), -1);
-    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral(" 4"), false), 4);
-    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral(" 5"), false), -9999);
-    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral("-1"), false), -9999);
-    EXPECT_EQ(FilaDeBookmark(5, QStringLiteral("abc"), false), -9999);
-    EXPECT_EQ(BookmarkDeFila(3), QStringLiteral(" 3"));
+    EXPECT_EQ(RutinasGrilla::FilaDeBookmark(5, std::nullopt, true), 5);
+    EXPECT_EQ(RutinasGrilla::FilaDeBookmark(5, std::nullopt, false), -1);
+    EXPECT_EQ(RutinasGrilla::FilaDeBookmark(5, QStringLiteral(" 4"), false), 4);
+    EXPECT_EQ(RutinasGrilla::FilaDeBookmark(5, QStringLiteral(" 5"), false), -9999);
+    EXPECT_EQ(RutinasGrilla::FilaDeBookmark(5, QStringLiteral("-1"), false), -9999);
+    EXPECT_EQ(RutinasGrilla::FilaDeBookmark(5, QStringLiteral("abc"), false), -9999);
+    EXPECT_EQ(RutinasGrilla::BookmarkDeFila(3), QStringLiteral(" 3"));
 
     ArregloLineas t = tabla(3, 2);
-    EXPECT_TRUE(GraboBufferGrilla(t, BookmarkDeFila(2), 1, QStringLiteral("ultima")));
+    EXPECT_TRUE(RutinasGrilla::GraboBufferGrilla(t, RutinasGrilla::BookmarkDeFila(2), 1,
+                                                 QStringLiteral("ultima")));
     EXPECT_EQ(t(2, 1), QStringLiteral("ultima"));
-    EXPECT_TRUE(GraboBufferGrilla(t, QStringLiteral(" 0"), 0, QStringLiteral("primera")));
+    EXPECT_TRUE(
+        RutinasGrilla::GraboBufferGrilla(t, QStringLiteral(" 0"), 0, QStringLiteral("primera")));
     EXPECT_EQ(t(0, 0), QStringLiteral("primera"));
     const ArregloLineas antes = t;
     for (const auto &[bookmark, columna] :
@@ -102,7 +102,7 @@ TEST(BufferDeGrilla, BookmarksAndWritesReachTheLastRowAndColumn)
                                                                        {QStringLiteral(" 1"), 2},
                                                                        {QStringLiteral(" 1"), -1},
                                                                        {std::nullopt, 0}}) {
-        EXPECT_FALSE(GraboBufferGrilla(t, bookmark, columna, QStringLiteral("no")));
+        EXPECT_FALSE(RutinasGrilla::GraboBufferGrilla(t, bookmark, columna, QStringLiteral("no")));
     }
     for (int f = 0; f < 3; ++f)
         for (int c = 0; c < 2; ++c)
@@ -160,23 +160,23 @@ protected:
 TEST_F(TeclasDeGrilla, TheInitialMovesForwardWithoutWrapping)
 {
     g->setCeldaActual(0, 0);
-    BuscoPorInicial(QLatin1Char('b'), *g);
+    RutinasGrilla::BuscoPorInicial(QLatin1Char('b'), *g);
     EXPECT_EQ(g->FilaActual(), 1);
-    BuscoPorInicial(QLatin1Char('B'), *g);
+    RutinasGrilla::BuscoPorInicial(QLatin1Char('B'), *g);
     EXPECT_EQ(g->FilaActual(), 3);
     // The text is trimmed first.
-    BuscoPorInicial(QLatin1Char('b'), *g);
+    RutinasGrilla::BuscoPorInicial(QLatin1Char('b'), *g);
     EXPECT_EQ(g->FilaActual(), 4);
     // No later match: nothing moves, no wrap to the top.
-    BuscoPorInicial(QLatin1Char('a'), *g);
+    RutinasGrilla::BuscoPorInicial(QLatin1Char('a'), *g);
     EXPECT_EQ(g->FilaActual(), 4);
     g->setCeldaActual(0, 0);
-    BuscoPorInicial(QLatin1Char('?'), *g);
+    RutinasGrilla::BuscoPorInicial(QLatin1Char('?'), *g);
     EXPECT_EQ(g->FilaActual(), 0);
     // An empty current row searches nothing.
     g->setCeldaActual(5, 0);
     t(5, 1) = QStringLiteral("Z");
-    BuscoPorInicial(QLatin1Char('Z'), *g);
+    RutinasGrilla::BuscoPorInicial(QLatin1Char('Z'), *g);
     EXPECT_EQ(g->FilaActual(), 5);
 }
 
@@ -184,13 +184,13 @@ TEST_F(TeclasDeGrilla, NumericCellsKeepDigitsSignsAndTheRegionalMark)
 {
     for (const auto &[decimal, esperada] : {std::pair{',', int(',')}, std::pair{'.', int('.')}}) {
         RutinasGenerales::MarcasRegionales().decimal = QLatin1Char(decimal);
-        EXPECT_EQ(FiltroTeclaNumerica(','), esperada);
-        EXPECT_EQ(FiltroTeclaNumerica('.'), esperada);
+        EXPECT_EQ(RutinasGrilla::FiltroTeclaNumerica(','), esperada);
+        EXPECT_EQ(RutinasGrilla::FiltroTeclaNumerica('.'), esperada);
     }
     for (const int pasa : {8, int('-'), int('/'), int('0'), int('9')})
-        EXPECT_EQ(FiltroTeclaNumerica(pasa), pasa);
+        EXPECT_EQ(RutinasGrilla::FiltroTeclaNumerica(pasa), pasa);
     for (const int cae : {int('a'), int(' '), int('+'), int(':'), 13})
-        EXPECT_EQ(FiltroTeclaNumerica(cae), 0);
+        EXPECT_EQ(RutinasGrilla::FiltroTeclaNumerica(cae), 0);
 }
 
 TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)
@@ -206,33 +206,33 @@ TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)
     bool cancelo = true;
     int tecla = 13;
     g->setCeldaActual(0, 1);
-    AvanzoGrillaTalles(*g, cancelo, tecla);
+    RutinasGrilla::AvanzoGrillaTalles(*g, cancelo, tecla);
     EXPECT_FALSE(cancelo);
     EXPECT_EQ(tecla, 13);
     g->setCeldaActual(0, 2);
-    AvanzoGrillaTalles(*g, cancelo, tecla);
+    RutinasGrilla::AvanzoGrillaTalles(*g, cancelo, tecla);
     EXPECT_TRUE(cancelo);
     EXPECT_EQ(tecla, 0);
 
     // The editable grid: CODIGO and CANTIDAD are editable, DESCRIP locked, OCULTA hidden.
     g->setCeldaActual(0, 0);
     tecla = 13;
-    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    RutinasGrilla::AvanzoColumnaGrilla(&ventana, *g, tecla);
     EXPECT_EQ(tecla, 0);
     EXPECT_EQ(g->ColumnaActual(), 2);
     tecla = 13;
-    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    RutinasGrilla::AvanzoColumnaGrilla(&ventana, *g, tecla);
     EXPECT_EQ(g->FilaActual(), 1);
     EXPECT_EQ(g->ColumnaActual(), 0);
     // Any other key is left alone.
     tecla = 65;
-    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    RutinasGrilla::AvanzoColumnaGrilla(&ventana, *g, tecla);
     EXPECT_EQ(tecla, 65);
     // From the last editable column of the last row, to the window's next control.
     g->Vista()->setFocus();
     g->setCeldaActual(t.Filas() - 1, 2);
     tecla = 13;
-    AvanzoColumnaGrilla(&ventana, *g, tecla);
+    RutinasGrilla::AvanzoColumnaGrilla(&ventana, *g, tecla);
     EXPECT_EQ(g->FilaActual(), t.Filas() - 1);
     EXPECT_EQ(ventana.focusWidget(), siguiente);
 }
@@ -253,8 +253,8 @@ TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
         return o.backgroundBrush.color();
     };
     bool encendido = false;
-    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::red, QStringLiteral("codigo"), false,
-                        QStringLiteral("^[bB]"));
+    RutinasGrilla::ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::red, QStringLiteral("codigo"),
+                                       false, QStringLiteral("^[bB]"));
     EXPECT_TRUE(encendido);
     EXPECT_EQ(fondo(1), QColor(Qt::red));
     EXPECT_EQ(fondo(3), QColor(Qt::red));
@@ -265,17 +265,18 @@ TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
     EXPECT_NE(editor, nullptr);
     delete editor;
     // Kept on, a new pattern replaces the old one.
-    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("CODIGO"), true,
-                        QStringLiteral("^A"));
+    RutinasGrilla::ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("CODIGO"),
+                                       true, QStringLiteral("^A"));
     EXPECT_TRUE(encendido);
     EXPECT_EQ(fondo(0), QColor(Qt::blue));
     EXPECT_NE(fondo(1), QColor(Qt::red));
-    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("CODIGO"), false, {});
+    RutinasGrilla::ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("CODIGO"),
+                                       false, {});
     EXPECT_FALSE(encendido);
     EXPECT_EQ(vista->itemDelegateForIndex(vista->model()->index(0, 0)), propio);
     // A column the grid does not have changes nothing.
-    ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("NADA"), false,
-                        QStringLiteral("."));
+    RutinasGrilla::ResaltoCeldasGrilla(*g, encendido, Qt::white, Qt::blue, QStringLiteral("NADA"),
+                                       false, QStringLiteral("."));
     EXPECT_FALSE(encendido);
 }
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-using namespace ImagenesAdjuntos;
-
 class Carpeta
 {
 public:
@@ -72,17 +70,20 @@ TEST(ImagenesAdjuntos, TheFilesOfTheStemsInsideTheFolder)
         {"CC*", {}},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(Archivos(carpeta.ruta(), QString::fromLatin1(c.stems)), c.archivos) << c.stems;
+        EXPECT_EQ(ImagenesAdjuntos::Archivos(carpeta.ruta(), QString::fromLatin1(c.stems)),
+                  c.archivos)
+            << c.stems;
     EXPECT_TRUE(
-        Archivos(carpeta.ruta() + QStringLiteral("falta/"), QStringLiteral("CC1")).isEmpty());
+        ImagenesAdjuntos::Archivos(carpeta.ruta() + QStringLiteral("falta/"), QStringLiteral("CC1"))
+            .isEmpty());
 }
 
 TEST(ImagenesAdjuntos, NewDocumentKindsAndTheKeysParty)
 {
-    EXPECT_EQ(
-        DocumentosNuevos(Extensiones({QStringLiteral("CC1.DOCX"), QStringLiteral("CC1.txt")})),
-        QStringList{QStringLiteral("Hoja de Cálculo Microsoft Excel (xls)")});
-    EXPECT_EQ(DocumentosNuevos({}).size(), 3);
+    EXPECT_EQ(ImagenesAdjuntos::DocumentosNuevos(ImagenesAdjuntos::Extensiones(
+                  {QStringLiteral("CC1.DOCX"), QStringLiteral("CC1.txt")})),
+              QStringList{QStringLiteral("Hoja de Cálculo Microsoft Excel (xls)")});
+    EXPECT_EQ(ImagenesAdjuntos::DocumentosNuevos({}).size(), 3);
     struct Caso
     {
         const char *clave;
@@ -98,7 +99,8 @@ TEST(ImagenesAdjuntos, NewDocumentKindsAndTheKeysParty)
                                                      {"CP56-1", "P", "56"},
                                                      {"CR9-44-x", "P", "44"},
                                                      {"XX1-2", "", ""}}) {
-        const Parte p = ParteDeClave(QString::fromLatin1(c.clave));
+        const ImagenesAdjuntos::Parte p =
+            ImagenesAdjuntos::ParteDeClave(QString::fromLatin1(c.clave));
         EXPECT_EQ(p.tipo, QString::fromLatin1(c.tipo)) << c.clave;
         EXPECT_EQ(p.codigo, QString::fromLatin1(c.codigo)) << c.clave;
     }
@@ -124,13 +126,14 @@ TEST(ImagenesAdjuntos, OpeningIsAnArgumentListNeverACommandLine)
         {"CC1.lnk", "", {}, {}},
     };
     for (const Caso &c : casos) {
-        const Orden o = OrdenApertura(carpeta.ruta(), QString::fromLatin1(c.archivo),
-                                      QString::fromUtf8(c.editor));
+        const ImagenesAdjuntos::Orden o = ImagenesAdjuntos::OrdenApertura(
+            carpeta.ruta(), QString::fromLatin1(c.archivo), QString::fromUtf8(c.editor));
         EXPECT_EQ(o.programa, c.programa) << c.archivo;
         EXPECT_EQ(o.argumentos, c.argumentos) << c.archivo;
     }
-    EXPECT_EQ(Destinatarios({QStringLiteral("Pedidos= a@x.com "), QStringLiteral("Otros="),
-                             QStringLiteral("Recibos=b@y.com;c@z.com")}),
+    EXPECT_EQ(ImagenesAdjuntos::Destinatarios({QStringLiteral("Pedidos= a@x.com "),
+                                               QStringLiteral("Otros="),
+                                               QStringLiteral("Recibos=b@y.com;c@z.com")}),
               QStringLiteral("a@x.com;b@y.com;c@z.com"));
 }
 
@@ -186,14 +189,16 @@ protected:
 
 TEST_P(Adjuntos, AccountsOfThePartyInTheOrderOfTheirKind)
 {
-    EXPECT_EQ(CuentasMail({QStringLiteral("C"), QStringLiteral("C1")}),
+    EXPECT_EQ(ImagenesAdjuntos::CuentasMail({QStringLiteral("C"), QStringLiteral("C1")}),
               (QStringList{QStringLiteral("Aviso de Pago=a@x.com"),
                            QStringLiteral("Pedidos=p1@x.com;p2@x.com;q@x.com"),
                            QStringLiteral("Otros=otro@x.com")}));
-    EXPECT_EQ(CuentasMail({QStringLiteral("P"), QStringLiteral("P1")}),
+    EXPECT_EQ(ImagenesAdjuntos::CuentasMail({QStringLiteral("P"), QStringLiteral("P1")}),
               QStringList{QStringLiteral("Ordenes de Compra=c@z.com")});
-    EXPECT_TRUE(CuentasMail({QStringLiteral("P"), QStringLiteral("C1' OR '1'='1")}).isEmpty());
-    EXPECT_TRUE(CuentasMail({}).isEmpty());
+    EXPECT_TRUE(
+        ImagenesAdjuntos::CuentasMail({QStringLiteral("P"), QStringLiteral("C1' OR '1'='1")})
+            .isEmpty());
+    EXPECT_TRUE(ImagenesAdjuntos::CuentasMail({}).isEmpty());
 }
 
 TEST_P(Adjuntos, TheWindowListsOpensAndMailsTheRecordsFiles)

@@ -33,8 +33,6 @@
 
 namespace {
 
-using namespace RutinasImpresion;
-
 // What a printer's port receives: the other end of a FIFO, read until the printer closes it.
 class ExtremoDelPuerto
 {
@@ -77,11 +75,12 @@ TEST_P(ImpresorasDeLaEmpresa, LaMatricialRecibeSusCodigosYLlenaLaUltimaHoja)
 {
     definoMatricial();
     const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
     // 66 lines for every company, 60 for this one.
     EmpresaActual = QStringLiteral("Otra");
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("66"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"),
+                                             QStringLiteral("66"));
     Registry::GraboRegistro(QStringLiteral("Impresoras\\Ferreteria\\01"), QStringLiteral("Lineas"),
                             QStringLiteral("60"));
 
@@ -99,7 +98,7 @@ TEST_P(ImpresorasDeLaEmpresa, LaMatricialRecibeSusCodigosYLlenaLaUltimaHoja)
         r.Destino = QStringLiteral("I");
         r.Impresora = QStringLiteral("01");
         r.Desplazamiento = 2;
-        AbroListado(r);
+        RutinasImpresion::AbroListado(r);
         ASSERT_FALSE(r.Cancelado);
         EXPECT_EQ(r.TipoImpresora, QStringLiteral("D"));
         EXPECT_EQ(r.Lineas, porHoja);
@@ -119,8 +118,8 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraElegidaSePideUnaEntreLasUsables)
 {
     definoMatricial();
     const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
     ExtremoDelPuerto extremo(puerto);
     QStringList ofrecidas;
     bool sinCancelar = false;
@@ -135,7 +134,7 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraElegidaSePideUnaEntreLasUsables)
     RegistroListado r;
     r.Destino = QStringLiteral("I");
     r.HojaActual = 4;
-    AbroListado(r);
+    RutinasImpresion::AbroListado(r);
     ASSERT_FALSE(r.Cancelado);
     EXPECT_EQ(ofrecidas, QStringList{QStringLiteral("01 DOS Matricial;I01")});
     EXPECT_TRUE(sinCancelar);
@@ -170,15 +169,15 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraUsableElListadoSeCancelaConSuMotivo)
            {{1, QStringLiteral("Laser Ventas")},
             {36, QStringLiteral("9")},
             {37, QStringLiteral("Laser inexistente")}});
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Laser"), {});
-    GraboRegistroImpresora(QStringLiteral("07"), QStringLiteral("Otra"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Laser"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("07"), QStringLiteral("Otra"), {});
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         dialogos.olvido();
         RegistroListado r;
         r.Destino = QStringLiteral("I");
         r.Impresora = QString::fromLatin1(caso.impresora);
-        AbroListado(r);
+        RutinasImpresion::AbroListado(r);
         EXPECT_TRUE(r.Cancelado);
         EXPECT_FALSE(r.salida);
         QStringList mostrados;
@@ -198,24 +197,26 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
     definoPdf(QStringLiteral("Comprobantes PDF"));
     const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
     QDir().mkpath(carpeta);
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
-                           QStringLiteral("S"));
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"), carpeta);
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"), QStringLiteral("S"));
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
-                           QStringLiteral("archivo@"));
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Con Copia"),
-                           QStringLiteral("jefe@otra.com"));
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
-                           QStringLiteral("#DC# #NC#"));
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Texto"),
-                           QStringLiteral("Para #RS# (#CN#)"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
+                                             carpeta);
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
+                                             QStringLiteral("archivo@"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Con Copia"),
+                                             QStringLiteral("jefe@otra.com"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                             QStringLiteral("#DC# #NC#"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Texto"),
+                                             QStringLiteral("Para #RS# (#CN#)"));
     CorreoDePrueba correo;
 
     RegistroListado r;
     r.Destino = QStringLiteral("I");
     r.Impresora = QStringLiteral("02");
-    AbroListado(r);
+    RutinasImpresion::AbroListado(r);
     ASSERT_FALSE(r.Cancelado);
     EXPECT_TRUE(r.EsPDF);
     EXPECT_GT(r.Lineas, 40);
@@ -250,12 +251,12 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
 
     // A folder that does not exist gets no file: the document printer is told, no mail goes.
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
-                           m_dir.filePath(QStringLiteral("no/existe/")));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
+                                             m_dir.filePath(QStringLiteral("no/existe/")));
     r = RegistroListado{};
     r.Destino = QStringLiteral("I");
     r.Impresora = QStringLiteral("02");
-    AbroListado(r);
+    RutinasImpresion::AbroListado(r);
     r.PDFArchivo = QStringLiteral("FC 0001-00000043");
     r.MailDestinatarios = QStringLiteral("cliente@sur.com.ar");
     ImprimoRenglones(r, 3, 10);

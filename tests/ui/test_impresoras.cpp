@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace RutinasImpresion;
-
 class ConfiguracionDeEstacion : public ::testing::Test
 {
 protected:
@@ -32,56 +30,75 @@ protected:
 
 TEST_F(ConfiguracionDeEstacion, ValoresDeLaEmpresaYDeTodas)
 {
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("66"));
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("60"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"),
+                                             QStringLiteral("66"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"),
+                                             QStringLiteral("60"));
     EmpresaActual = QStringLiteral("Otra");
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("66"));
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
-              QStringLiteral("66"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"),
+                                             QStringLiteral("66"));
+    EXPECT_EQ(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
+        QStringLiteral("66"));
     EmpresaActual = QStringLiteral("Ferreteria");
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
-              QStringLiteral("60"));
+    EXPECT_EQ(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
+        QStringLiteral("60"));
     EmpresaActual = QStringLiteral("Tercera");
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
-              QStringLiteral("66"));
+    EXPECT_EQ(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")),
+        QStringLiteral("66"));
 
     // Blank data writes the marker with the value name: the printers window enables so.
     EmpresaActual = QStringLiteral("Ferreteria");
-    EXPECT_TRUE(LeoRegistroImpresora(QStringLiteral("01"), {}).isEmpty());
-    GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"), QStringLiteral("  "));
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), {}), QStringLiteral("Lineas"));
+    EXPECT_TRUE(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), {}).isEmpty());
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"),
+                                             QStringLiteral("  "));
+    EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), {}),
+              QStringLiteral("Lineas"));
     EmpresaActual = QStringLiteral("Tercera");
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), {}), QStringLiteral("Lineas"));
+    EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), {}),
+              QStringLiteral("Lineas"));
 
     // A setting is removed without touching the marker.
     EmpresaActual = QStringLiteral("Ferreteria");
-    BorroValorImpresora(QStringLiteral("01"), QStringLiteral("Lineas"));
-    EXPECT_TRUE(LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas")).isEmpty());
-    EXPECT_EQ(LeoRegistroImpresora(QStringLiteral("01"), {}), QStringLiteral("Lineas"));
-    BorroRegistroImpresora(QStringLiteral("01"));
-    EXPECT_TRUE(LeoRegistroImpresora(QStringLiteral("01"), {}).isEmpty());
+    RutinasImpresion::BorroValorImpresora(QStringLiteral("01"), QStringLiteral("Lineas"));
+    EXPECT_TRUE(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), QStringLiteral("Lineas"))
+            .isEmpty());
+    EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), {}),
+              QStringLiteral("Lineas"));
+    RutinasImpresion::BorroRegistroImpresora(QStringLiteral("01"));
+    EXPECT_TRUE(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("01"), {}).isEmpty());
 }
 
 TEST(CodigosDeImpresora, TextosDeCodigos)
 {
-    EXPECT_EQ(DecodificoCodigos(QStringLiteral("027015")), QString(QChar(27)) + QChar(15));
-    EXPECT_EQ(DecodificoCodigos(QStringLiteral("027   999018")), QString(QChar(27)) + QChar(18));
-    EXPECT_EQ(BytesParaPuerto(QString(QChar(27)) + QChar(0x84) + QStringLiteral("Ñ")),
-              QByteArray("\x1B\x84\xD1"));
-    EXPECT_EQ(DispositivoDePuerto(QStringLiteral("LPT1:")), QStringLiteral("/dev/lp0"));
-    EXPECT_EQ(DispositivoDePuerto(QStringLiteral("LPT2")), QStringLiteral("/dev/lp1"));
-    EXPECT_EQ(DispositivoDePuerto(QStringLiteral("/tmp/puerto")), QStringLiteral("/tmp/puerto"));
-    EXPECT_TRUE(DispositivoDePuerto(QStringLiteral("matricial")).isEmpty());
+    EXPECT_EQ(RutinasImpresion::DecodificoCodigos(QStringLiteral("027015")),
+              QString(QChar(27)) + QChar(15));
+    EXPECT_EQ(RutinasImpresion::DecodificoCodigos(QStringLiteral("027   999018")),
+              QString(QChar(27)) + QChar(18));
+    EXPECT_EQ(
+        RutinasImpresion::BytesParaPuerto(QString(QChar(27)) + QChar(0x84) + QStringLiteral("Ñ")),
+        QByteArray("\x1B\x84\xD1"));
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("LPT1:")),
+              QStringLiteral("/dev/lp0"));
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("LPT2")),
+              QStringLiteral("/dev/lp1"));
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("/tmp/puerto")),
+              QStringLiteral("/tmp/puerto"));
+    EXPECT_TRUE(RutinasImpresion::DispositivoDePuerto(QStringLiteral("matricial")).isEmpty());
 }
 
 TEST(PuertoImpresora, SinPapelYApagadaDecideLaUltimaRespuesta)
 {
     DialogosDePrueba dialogos;
     QStringList probados;
-    ReemplazoLectorEstadoPuerto([&probados](const QString &dispositivo) -> std::optional<int> {
-        probados << dispositivo;
-        return 2048 | 4096;
-    });
+    RutinasImpresion::ReemplazoLectorEstadoPuerto(
+        [&probados](const QString &dispositivo) -> std::optional<int> {
+            probados << dispositivo;
+            return 2048 | 4096;
+        });
     RegistroListado r;
     r.Puerto = QStringLiteral("LPT1:");
     r.NombreImpresora = QStringLiteral("Matricial");
@@ -89,7 +106,7 @@ TEST(PuertoImpresora, SinPapelYApagadaDecideLaUltimaRespuesta)
     dialogos.respondo(Dialogos::Respuesta::Reintentar);
     dialogos.respondo(Dialogos::Respuesta::Omitir);
     dialogos.respondo(Dialogos::Respuesta::Anular);
-    EXPECT_FALSE(ControloPuertoImpresora(r));
+    EXPECT_FALSE(RutinasImpresion::ControloPuertoImpresora(r));
     EXPECT_TRUE(r.Cancelado);
     ASSERT_EQ(dialogos.mostrados().size(), 4);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Impresora Apagada")));
@@ -101,11 +118,11 @@ TEST(PuertoImpresora, SinPapelYApagadaDecideLaUltimaRespuesta)
     // A queue's name is not a port to test; a port that cannot be tested is usable.
     dialogos.olvido();
     r.Puerto = QStringLiteral("matricial");
-    EXPECT_TRUE(ControloPuertoImpresora(r));
-    ReemplazoLectorEstadoPuerto(nullptr);
+    EXPECT_TRUE(RutinasImpresion::ControloPuertoImpresora(r));
+    RutinasImpresion::ReemplazoLectorEstadoPuerto(nullptr);
     QTemporaryDir dir;
     r.Puerto = QStringLiteral("/dev/null");
-    EXPECT_TRUE(ControloPuertoImpresora(r));
+    EXPECT_TRUE(RutinasImpresion::ControloPuertoImpresora(r));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 

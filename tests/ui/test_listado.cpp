@@ -19,16 +19,14 @@
 
 namespace {
 
-using namespace RutinasImpresion;
-
 // Opens the listing and its first page, as a listing window does before its first line.
 void empiezo(RegistroListado &r)
 {
-    AbroListado(r);
+    RutinasImpresion::AbroListado(r);
     ASSERT_FALSE(r.Cancelado);
     r.LineaActual = 80;
-    CierroPagina(r);
-    ImprimoEncabezado(r);
+    RutinasImpresion::CierroPagina(r);
+    RutinasImpresion::ImprimoEncabezado(r);
 }
 
 // Writes the rows as cells of a listing to the destination; one page.
@@ -39,10 +37,10 @@ void listo(RegistroListado &r, const std::vector<std::vector<QString>> &filas)
         CeldasListado.assign(fila.size() + 1, QString());
         for (std::size_t i = 0; i < fila.size(); ++i)
             CeldasListado[i + 1] = fila[i];
-        ImprimoLinea(r);
+        RutinasImpresion::ImprimoLinea(r);
     }
     CodigoConsulta.clear();
-    CierroListado(r);
+    RutinasImpresion::CierroListado(r);
 }
 
 QByteArray contenido(const QString &ruta)
@@ -162,10 +160,10 @@ TEST(ListadoDocumento, ElDocumentoGuardadoSeLeeLineaPorLinea)
          {QStringLiteral("Listado de Stock   "), QString(), QStringLiteral("  Tornillo\t  120"),
           QStringLiteral("Total      1.234,56")}) {
         r.Linea = linea;
-        ImprimoLinea(r);
+        RutinasImpresion::ImprimoLinea(r);
     }
     CodigoConsulta.clear();
-    CierroListado(r);
+    RutinasImpresion::CierroListado(r);
     ASSERT_EQ(dialogos.archivosPedidos().size(), 1);
     EXPECT_EQ(dialogos.archivosPedidos()[0].titulo, QStringLiteral("Archivo Word"));
     const std::optional<TextoOdf> leido = leoOdf(dir.filePath(QStringLiteral("informe.v2.odt")));
@@ -181,9 +179,9 @@ TEST(ListadoDocumento, ElDocumentoGuardadoSeLeeLineaPorLinea)
     r.Destino = QStringLiteral("W");
     empiezo(r);
     r.Linea = QStringLiteral("nada");
-    ImprimoLinea(r);
+    RutinasImpresion::ImprimoLinea(r);
     CodigoConsulta = QStringLiteral("FIN");
-    CierroListado(r);
+    RutinasImpresion::CierroListado(r);
     VersionWord = version;
     EXPECT_EQ(dialogos.archivosPedidos().size(), 1);
 }
@@ -195,19 +193,19 @@ TEST(ListadoArchivo, DesdeHojaTresCuentaLasHojasAnteriores)
     r.Destino = QStringLiteral("A");
     r.Ruta = dir.filePath(QStringLiteral("salida.txt"));
     r.DesdeHoja = 3;
-    AbroListado(r);
+    RutinasImpresion::AbroListado(r);
     EXPECT_EQ(r.Lineas, 66);
     r.LineaActual = 80;
     for (int n = 1; n <= 40; ++n) {
         if (r.LineaActual >= 20) {
-            CierroPagina(r);
-            ImprimoEncabezado(r);
+            RutinasImpresion::CierroPagina(r);
+            RutinasImpresion::ImprimoEncabezado(r);
         }
         r.Linea = QStringLiteral("linea ") + QString::number(n) + QStringLiteral("   ");
-        ImprimoLinea(r);
+        RutinasImpresion::ImprimoLinea(r);
     }
     CodigoConsulta.clear();
-    CierroListado(r);
+    RutinasImpresion::CierroListado(r);
     // Pages of 19 lines: 1-19, 20-38 are counted, page 3 holds 39 and 40.
     EXPECT_EQ(r.HojaActual, 3);
     EXPECT_EQ(contenido(r.Ruta), QByteArray("linea 39\r\nlinea 40\r\n"));
@@ -222,15 +220,15 @@ TEST(ListadoArchivo, LineaEnBlancoNoCuentaYFinBorraElArchivo)
     empiezo(r);
     CeldasListado.assign(4, QString());
     CeldasListado[2] = QStringLiteral("$   ");
-    ImprimoLinea(r);
+    RutinasImpresion::ImprimoLinea(r);
     EXPECT_EQ(r.LineaActual, 1);
     CeldasListado[1] = QStringLiteral("a\tb");
     CeldasListado[3] = QStringLiteral("c");
-    ImprimoLinea(r);
+    RutinasImpresion::ImprimoLinea(r);
     EXPECT_EQ(r.LineaActual, 2);
     EXPECT_TRUE(CeldasListado[1].isEmpty());
     CodigoConsulta = QStringLiteral("FIN");
-    CierroListado(r);
+    RutinasImpresion::CierroListado(r);
     EXPECT_FALSE(QFile::exists(r.Ruta));
 }
 
@@ -239,7 +237,7 @@ TEST(ListadoArchivo, DestinoErroneoYCarpetaInexistente)
     DialogosDePrueba dialogos;
     RegistroListado r;
     r.Destino = QStringLiteral("Z");
-    AbroListado(r);
+    RutinasImpresion::AbroListado(r);
     EXPECT_TRUE(r.Cancelado);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Tipo de salida [Z] erroneo."));
@@ -252,14 +250,14 @@ TEST(ListadoArchivo, DestinoErroneoYCarpetaInexistente)
     empiezo(r);
     r.Linea = QStringLiteral("x");
     dialogos.respondo(Dialogos::Respuesta::Reintentar);
-    ImprimoLinea(r);
+    RutinasImpresion::ImprimoLinea(r);
     EXPECT_TRUE(r.Cancelado);
     EXPECT_EQ(r.LineaActual, 1);
     ASSERT_EQ(dialogos.mostrados().size(), 2);
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Error en Salida"));
     EXPECT_EQ(dialogos.mostrados()[0].botones, Dialogos::Botones::ReintentarCancelar);
     CodigoConsulta = QStringLiteral("FIN");
-    CierroListado(r);
+    RutinasImpresion::CierroListado(r);
 }
 
 TEST(ListadoPlanilla, LosTextosSiguenSiendoTexto)

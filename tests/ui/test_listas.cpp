@@ -19,8 +19,6 @@
 
 namespace {
 
-using namespace RutinasDorsel;
-
 void lleno(ListaDeSeleccion &lista, std::initializer_list<const char *> textos,
            std::initializer_list<int> elegidos = {})
 {
@@ -35,28 +33,28 @@ TEST(Listas, TextsOfTheSelectedCodes)
 {
     ListaDeSeleccion lista;
     // An empty list: everything (nothing) is selected, and there is nothing to toggle.
-    EXPECT_EQ(ArmoLeyendaCodigos(lista), QStringLiteral("Todos"));
-    EXPECT_TRUE(ArmoListaDepositos(lista).isEmpty());
-    AlternoSeleccionLista(lista);
+    EXPECT_EQ(RutinasDorsel::ArmoLeyendaCodigos(lista), QStringLiteral("Todos"));
+    EXPECT_TRUE(RutinasDorsel::ArmoListaDepositos(lista).isEmpty());
+    RutinasDorsel::AlternoSeleccionLista(lista);
 
     lleno(lista, {"01-Central", "2-Norte", "03-Sur"});
-    EXPECT_TRUE(ArmoLeyendaCodigos(lista).isEmpty());
-    EXPECT_TRUE(ArmoListaDepositos(lista).isEmpty());
+    EXPECT_TRUE(RutinasDorsel::ArmoLeyendaCodigos(lista).isEmpty());
+    EXPECT_TRUE(RutinasDorsel::ArmoListaDepositos(lista).isEmpty());
     lleno(lista, {"01-Central", "2-Norte", "03-Sur"}, {0, 1});
-    EXPECT_EQ(ArmoLeyendaCodigos(lista), QStringLiteral("01-2-"));
-    EXPECT_EQ(ArmoListaDepositos(lista), QStringLiteral("012-"));
+    EXPECT_EQ(RutinasDorsel::ArmoLeyendaCodigos(lista), QStringLiteral("01-2-"));
+    EXPECT_EQ(RutinasDorsel::ArmoListaDepositos(lista), QStringLiteral("012-"));
     lleno(lista, {"01-Central", "A", "03-Sur"}, {1, 2});
-    EXPECT_EQ(ArmoListaDepositos(lista), QStringLiteral("A 03"));
-    EXPECT_EQ(ArmoLeyendaCodigos(lista), QStringLiteral("A-03"));
+    EXPECT_EQ(RutinasDorsel::ArmoListaDepositos(lista), QStringLiteral("A 03"));
+    EXPECT_EQ(RutinasDorsel::ArmoLeyendaCodigos(lista), QStringLiteral("A-03"));
     lleno(lista, {"01-Central", "03-Sur"}, {0, 1});
-    EXPECT_EQ(ArmoLeyendaCodigos(lista), QStringLiteral("Todos"));
+    EXPECT_EQ(RutinasDorsel::ArmoLeyendaCodigos(lista), QStringLiteral("Todos"));
 
     // The toggle follows the first item, whatever the others were.
     lleno(lista, {"01", "02", "03"}, {0, 2});
-    AlternoSeleccionLista(lista);
+    RutinasDorsel::AlternoSeleccionLista(lista);
     EXPECT_FALSE(lista.Selected(0) || lista.Selected(1) || lista.Selected(2));
     lleno(lista, {"01", "02", "03"}, {1});
-    AlternoSeleccionLista(lista);
+    RutinasDorsel::AlternoSeleccionLista(lista);
     EXPECT_TRUE(lista.Selected(0) && lista.Selected(1) && lista.Selected(2));
     EXPECT_EQ(lista.ListIndex(), 0);
 
@@ -64,7 +62,7 @@ TEST(Listas, TextsOfTheSelectedCodes)
     lleno(copia, {"99"});
     lleno(lista, {"01", "02", "03"}, {1});
     lista.setListIndex(2);
-    CopioLista(lista, copia);
+    RutinasDorsel::CopioLista(lista, copia);
     EXPECT_EQ(items(copia), QStringList({"01", "02", "03"}));
     EXPECT_TRUE(copia.Selected(1));
     EXPECT_FALSE(copia.Selected(0));
@@ -97,7 +95,7 @@ TEST(Combos, ChoosingByValueAndCopying)
     copia.AddItem(QStringLiteral("x;y"));
     combo.setColWidths(QStringLiteral("3;20"));
     combo.setCurrentIndex(1);
-    CopioCombo(combo, copia);
+    RutinasDorsel::CopioCombo(combo, copia);
     EXPECT_EQ(items(copia), items(combo));
     EXPECT_EQ(copia.currentIndex(), 1);
     EXPECT_EQ(copia.ColWidths(), QStringLiteral("3;20"));
@@ -108,25 +106,25 @@ TEST(Combos, ChoosingByValueAndCopying)
 TEST(Combos, PeriodicitiesAndStatisticGroupings)
 {
     ComboMultiColumna combo;
-    CargoComboPeriodicidad(combo);
+    RutinasDorsel::CargoComboPeriodicidad(combo);
     EXPECT_EQ(items(combo), QStringList({"Diaria;D", "Semanal;W", "Quincenal;Q", "Mensual;M",
                                          "Trimestral;T", "Semestral;S", "Anual;A"}));
     EXPECT_EQ(combo.Valor(), QStringLiteral("M"));
 
-    CargoComboEstadisticas(QStringLiteral("V"), combo, true);
+    RutinasDorsel::CargoComboEstadisticas(QStringLiteral("V"), combo, true);
     const QStringList ventas = items(combo);
     EXPECT_EQ(ventas.size(), 22);
     EXPECT_EQ(ventas.constFirst(), QStringLiteral("CLIENTE;A"));
     EXPECT_EQ(ventas.constLast(), QStringLiteral("SUCURSAL/ARTICULO;V"));
     EXPECT_EQ(combo.currentIndex(), 0);
-    CargoComboEstadisticas(QStringLiteral("V"), combo, false);
+    RutinasDorsel::CargoComboEstadisticas(QStringLiteral("V"), combo, false);
     EXPECT_EQ(items(combo), ventas);
 
-    CargoComboEstadisticas(QStringLiteral("C"), combo, false);
+    RutinasDorsel::CargoComboEstadisticas(QStringLiteral("C"), combo, false);
     EXPECT_EQ(combo.count(), 17);
     EXPECT_EQ(combo.List(1), QStringLiteral("Provincia/Codigo Postal;B"));
     EXPECT_EQ(combo.List(2), QStringLiteral("Condicion de Compra;D"));
-    CargoComboEstadisticas(QStringLiteral("C"), combo, true);
+    RutinasDorsel::CargoComboEstadisticas(QStringLiteral("C"), combo, true);
     EXPECT_EQ(combo.List(1), QStringLiteral("PROVINCIA/CODIGO POSTAL;B"));
     EXPECT_EQ(combo.Valor(), QStringLiteral("A"));
 }
@@ -155,11 +153,11 @@ TEST(Combos, TheSellerBoundToTheUser)
     // The user, the level, eight zeros and the seller at 18-20.
     const QString perfil = QStringLiteral("JUAN    9") + QString(8, QLatin1Char('0'));
     PerfilUsuario = perfil + QStringLiteral("   ");
-    FijoVendedorUsuario(combo);
+    RutinasDorsel::FijoVendedorUsuario(combo);
     EXPECT_EQ(combo.Valor(), QStringLiteral("001"));
     EXPECT_TRUE(combo.isEnabled()) << "a user without a seller chooses any";
     PerfilUsuario = perfil + QStringLiteral("003");
-    FijoVendedorUsuario(combo);
+    RutinasDorsel::FijoVendedorUsuario(combo);
     EXPECT_EQ(combo.Valor(), QStringLiteral("003"));
     EXPECT_FALSE(combo.isEnabled());
     PerfilUsuario.clear();
@@ -217,23 +215,28 @@ TEST_P(Condiciones, TheSelectedCodesAndNothingElse)
     lleno(lista, {"A'-Comilla", "B\\-Barra", "CC-Doble", "D"});
     const QString columna = QStringLiteral("CODIGO");
     // None selected: a condition no code meets.
-    EXPECT_EQ(ArmoCondicionCodigos(lista, columna, {}), QStringLiteral("CODIGO='..'"));
-    EXPECT_TRUE(elegidos(ArmoCondicionCodigos(lista, columna, {})).isEmpty());
+    EXPECT_EQ(RutinasDorsel::ArmoCondicionCodigos(lista, columna, {}),
+              QStringLiteral("CODIGO='..'"));
+    EXPECT_TRUE(elegidos(RutinasDorsel::ArmoCondicionCodigos(lista, columna, {})).isEmpty());
     lista.setSelected(0, true);
-    EXPECT_EQ(elegidos(ArmoCondicionCodigos(lista, columna, {})), QStringList{"A'"});
+    EXPECT_EQ(elegidos(RutinasDorsel::ArmoCondicionCodigos(lista, columna, {})), QStringList{"A'"});
     lista.setSelected(1, true);
-    EXPECT_EQ(elegidos(ArmoCondicionCodigos(lista, columna, {})), QStringList({"A'", "B\\"}));
-    EXPECT_TRUE(ArmoCondicionCodigos(lista, columna, {}).startsWith(QLatin1String("CODIGO IN (")));
+    EXPECT_EQ(elegidos(RutinasDorsel::ArmoCondicionCodigos(lista, columna, {})),
+              QStringList({"A'", "B\\"}));
+    EXPECT_TRUE(RutinasDorsel::ArmoCondicionCodigos(lista, columna, {})
+                    .startsWith(QLatin1String("CODIGO IN (")));
     for (int i = 0; i < 4; ++i)
         lista.setSelected(i, true);
-    EXPECT_EQ(elegidos(ArmoCondicionCodigos(lista, columna, {})),
+    EXPECT_EQ(elegidos(RutinasDorsel::ArmoCondicionCodigos(lista, columna, {})),
               QStringList({"A'", "B\\", "CC", "D"}));
 
     // A code list with blanks and empty parts; the prefix before each code.
-    EXPECT_EQ(elegidos(ArmoCondicionIN(QStringLiteral(" A' ;;  ; B\\;"), columna, {})),
-              QStringList({"A'", "B\\"}));
-    EXPECT_TRUE(ArmoCondicionIN(QStringLiteral(" ; ;"), columna, {}).isEmpty());
-    EXPECT_EQ(elegidos(ArmoCondicionIN(QStringLiteral("C;"), columna, QStringLiteral("C"))),
+    EXPECT_EQ(
+        elegidos(RutinasDorsel::ArmoCondicionIN(QStringLiteral(" A' ;;  ; B\\;"), columna, {})),
+        QStringList({"A'", "B\\"}));
+    EXPECT_TRUE(RutinasDorsel::ArmoCondicionIN(QStringLiteral(" ; ;"), columna, {}).isEmpty());
+    EXPECT_EQ(elegidos(RutinasDorsel::ArmoCondicionIN(QStringLiteral("C;"), columna,
+                                                      QStringLiteral("C"))),
               QStringList{"CC"});
 }
 
@@ -244,16 +247,18 @@ TEST_P(Condiciones, AUserSeesOnlyTheDepartmentsAndSectorsRelatedToHim)
     relaciono("ANA", "B\\", "D");
     relaciono("O'HARA", "D", "xz");
     const QString columna = QStringLiteral("CODIGO");
-    EXPECT_EQ(elegidos(ArmoCondicionDepartamentos(QStringLiteral(" ANA "), columna, {})),
-              QStringList({"A'", "B\\"}));
-    EXPECT_EQ(elegidos(ArmoCondicionSectores(QStringLiteral("ANA"), columna, {})),
+    EXPECT_EQ(
+        elegidos(RutinasDorsel::ArmoCondicionDepartamentos(QStringLiteral(" ANA "), columna, {})),
+        QStringList({"A'", "B\\"}));
+    EXPECT_EQ(elegidos(RutinasDorsel::ArmoCondicionSectores(QStringLiteral("ANA"), columna, {})),
               QStringList({"CC", "D"}));
-    EXPECT_EQ(elegidos(ArmoCondicionDepartamentos(QStringLiteral("O'HARA"), columna, {})),
-              QStringList{"D"});
+    EXPECT_EQ(
+        elegidos(RutinasDorsel::ArmoCondicionDepartamentos(QStringLiteral("O'HARA"), columna, {})),
+        QStringList{"D"});
     // Nobody's departments are no departments, never every one.
-    EXPECT_EQ(ArmoCondicionDepartamentos(QStringLiteral("NADIE"), columna, {}),
+    EXPECT_EQ(RutinasDorsel::ArmoCondicionDepartamentos(QStringLiteral("NADIE"), columna, {}),
               QStringLiteral("CODIGO IN ('xz')"));
-    EXPECT_EQ(ArmoCondicionSectores(QStringLiteral("NADIE' OR '1'='1"), columna, {}),
+    EXPECT_EQ(RutinasDorsel::ArmoCondicionSectores(QStringLiteral("NADIE' OR '1'='1"), columna, {}),
               QStringLiteral("CODIGO IN ('xz')"));
     EXPECT_TRUE(finales.isEmpty());
 }
@@ -271,12 +276,12 @@ TEST_P(Condiciones, TheLoadersOfDepartmentsSectorsAndBuyers)
     tabla(QStringLiteral("SI751S2"), QStringLiteral("Repuestos"));
     ComboMultiColumna combo;
     combo.AddItem(QStringLiteral("viejo;viejo"));
-    CargoComboDepartamentos(combo, QStringLiteral("ANA"));
+    RutinasDorsel::CargoComboDepartamentos(combo, QStringLiteral("ANA"));
     EXPECT_EQ(items(combo), QStringList({"D1;Compras", "D2;Ventas"}));
     EXPECT_EQ(combo.currentIndex(), 0);
-    CargoComboSectores(combo, QStringLiteral("ANA"), QStringLiteral("D1"));
+    RutinasDorsel::CargoComboSectores(combo, QStringLiteral("ANA"), QStringLiteral("D1"));
     EXPECT_EQ(items(combo), QStringList({"S1;Insumos", "S2;Repuestos"}));
-    CargoComboDepartamentos(combo, QStringLiteral("NADIE"));
+    RutinasDorsel::CargoComboDepartamentos(combo, QStringLiteral("NADIE"));
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.currentIndex(), -1);
 
@@ -289,9 +294,9 @@ TEST_P(Condiciones, TheLoadersOfDepartmentsSectorsAndBuyers)
         ejecuto(QStringLiteral("INSERT INTO RCAITEMS (COMPRADOR, ARTICULO) VALUES ") +
                 QLatin1String(fila));
     // The combo shows its rows sorted.
-    CargoComboCompradores(combo, QStringLiteral("ART'1"));
+    RutinasDorsel::CargoComboCompradores(combo, QStringLiteral("ART'1"));
     EXPECT_EQ(items(combo), QStringList({"GRAL;General", "JUAN;Juan", "ZETA;Zeta"}));
-    CargoComboCompradores(combo, QStringLiteral("  "));
+    RutinasDorsel::CargoComboCompradores(combo, QStringLiteral("  "));
     EXPECT_EQ(items(combo), QStringList({"GRAL;General", "ZETA;Zeta"}));
     EXPECT_TRUE(finales.isEmpty());
 }

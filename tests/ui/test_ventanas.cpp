@@ -29,8 +29,6 @@
 
 namespace {
 
-using namespace RutinasGenerales;
-
 class VentanasComunes : public testing::Test
 {
 protected:
@@ -62,7 +60,7 @@ TEST_F(VentanasComunes, APositionIsKeptPerUserInTwipsButNeverMaximised)
     QWidget w;
     w.move(120, 60);
     w.resize(300, 200);
-    GraboPosicionVentana(&w, seccion);
+    RutinasGenerales::GraboPosicionVentana(&w, seccion);
     const QString deAna = seccion + QStringLiteral("ANA");
     EXPECT_EQ(Registry::LeoRegistro(deAna, QStringLiteral("Left")), twips(120, w.logicalDpiX()));
     EXPECT_EQ(Registry::LeoRegistro(deAna, QStringLiteral("Top")), twips(60, w.logicalDpiY()));
@@ -73,7 +71,7 @@ TEST_F(VentanasComunes, APositionIsKeptPerUserInTwipsButNeverMaximised)
         QWidget otra;
         otra.move(5, 5);
         otra.setWindowState(estado);
-        GraboPosicionVentana(&otra, seccion);
+        RutinasGenerales::GraboPosicionVentana(&otra, seccion);
         EXPECT_EQ(Registry::LeoRegistro(deAna, QStringLiteral("Left")),
                   twips(120, w.logicalDpiX()));
     }
@@ -81,7 +79,7 @@ TEST_F(VentanasComunes, APositionIsKeptPerUserInTwipsButNeverMaximised)
     QWidget nueva;
     nueva.move(1, 2);
     nueva.resize(50, 40);
-    LeoPosicionVentana(&nueva, seccion);
+    RutinasGenerales::LeoPosicionVentana(&nueva, seccion);
     EXPECT_EQ(nueva.pos(), QPoint(120, 60));
     EXPECT_EQ(nueva.size(), QSize(300, 200));
 
@@ -93,19 +91,19 @@ TEST_F(VentanasComunes, APositionIsKeptPerUserInTwipsButNeverMaximised)
                             QStringLiteral("-300"));
     QWidget deBeto;
     deBeto.move(7, 8);
-    LeoPosicionVentana(&deBeto, seccion);
+    RutinasGenerales::LeoPosicionVentana(&deBeto, seccion);
     EXPECT_EQ(deBeto.pos(), QPoint(7, 8));
 
     // A window of fixed size keeps only its place; an empty text keeps nothing.
     QWidget fija;
     fija.setFixedSize(80, 80);
     fija.move(30, 30);
-    GraboPosicionVentana(&fija, QStringLiteral("Fija\\"));
+    RutinasGenerales::GraboPosicionVentana(&fija, QStringLiteral("Fija\\"));
     EXPECT_FALSE(
         Registry::LeoRegistro(QStringLiteral("Fija\\BETO"), QStringLiteral("Left")).isEmpty());
     EXPECT_TRUE(
         Registry::LeoRegistro(QStringLiteral("Fija\\BETO"), QStringLiteral("Width")).isEmpty());
-    GraboPosicionVentana(&fija, QStringLiteral("  "));
+    RutinasGenerales::GraboPosicionVentana(&fija, QStringLiteral("  "));
     EXPECT_TRUE(Registry::LeoRegistro(QStringLiteral("  BETO"), QStringLiteral("Left")).isEmpty());
 }
 
@@ -129,7 +127,7 @@ TEST_F(VentanasComunes, ThePopUpMenuOfListsIsPutBackAsDesigned)
     menu->addAction(QStringLiteral("Propio 1"));
     menu->addAction(QStringLiteral("Propio 2"));
 
-    RestablezcoMenuContextual();
+    RutinasGenerales::RestablezcoMenuContextual();
     items = menu->actions();
     ASSERT_EQ(items.size(), 6);
     const QStringList textos{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos"};
@@ -154,7 +152,7 @@ TEST_F(VentanasComunes, ALookupAtTheTopOfTheMainWindow)
     QMdiSubWindow *sub = principal.Area()->addSubWindow(hija);
     sub->show();
     sub->move(40, 150);
-    UbicoFormularioArriba(hija);
+    RutinasGenerales::UbicoFormularioArriba(hija);
     EXPECT_EQ(sub->y(), 0);
     EXPECT_EQ(sub->x(), (principal.Area()->viewport()->width() - sub->width()) / 2);
 }
@@ -192,7 +190,7 @@ TEST_F(VentanasComunes, RegionalSettingsThatCannotBeWorkedWithStopTheProgramAfte
                 titulo = aviso->windowTitle();
                 aviso->CMDAceptar()->click();
             });
-        const bool sigue = ControloConfiguracionRegional();
+        const bool sigue = RutinasGenerales::ControloConfiguracionRegional();
         EXPECT_EQ(sigue, c.aviso == nullptr);
         if (c.aviso == nullptr) {
             EXPECT_FALSE(fin.has_value());
@@ -207,7 +205,8 @@ TEST_F(VentanasComunes, RegionalSettingsThatCannotBeWorkedWithStopTheProgramAfte
 
 TEST_F(VentanasComunes, TheMainWindowStopsItsLoadWhenTheRegionalCheckRefuses)
 {
-    MDIMenuPrincipal::InstaloControlRegional([] { return ControloConfiguracionRegional(); });
+    MDIMenuPrincipal::InstaloControlRegional(
+        [] { return RutinasGenerales::ControloConfiguracionRegional(); });
     {
         PuestoDePrueba iguales(QStringLiteral("."), QStringLiteral("."));
         alMostrarse<FRMResolucion>([](FRMResolucion *aviso) { aviso->CMDAceptar()->click(); });
@@ -230,13 +229,13 @@ TEST_F(VentanasComunes, TheWaitLetsEventsRunOnAClockTheTimeOfDayDoesNotMove)
     QTimer::singleShot(100, [&atendido] { atendido = true; });
     QElapsedTimer reloj;
     reloj.start();
-    EsperoSegundos(1);
+    RutinasGenerales::EsperoSegundos(1);
     EXPECT_GE(reloj.elapsed(), 1000);
     EXPECT_LT(reloj.elapsed(), 3000);
     EXPECT_TRUE(atendido);
     reloj.restart();
-    EsperoSegundos(0);
-    EsperoSegundos(-4);
+    RutinasGenerales::EsperoSegundos(0);
+    RutinasGenerales::EsperoSegundos(-4);
     EXPECT_LT(reloj.elapsed(), 500);
 }
 
