@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -76,8 +77,12 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
     m_base = parametro(conexion, QStringLiteral("dbname"));
     m_usuario = parametro(conexion, QStringLiteral("user"));
     m_clave = parametro(conexion, QStringLiteral("password"));
-    m_esquema =
-        QStringLiteral("prueba_%1_%2").arg(QCoreApplication::applicationPid()).arg(++g_esquemas);
+    // A random part besides the process: a test program that was killed leaves its schema, and
+    // a later one with the same process number must not stumble on it.
+    m_esquema = QStringLiteral("prueba_%1_%2_%3")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(++g_esquemas)
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     {
         QSqlDatabase admin = conexionAdministrativa();
         if (!admin.open()) {
