@@ -1,6 +1,7 @@
 #include "VentanasStock.h"
 
 #include "FRMArticulos.h"
+#include "FRMRecalculoPPP.h"
 #include "Ventanas.h"
 
 namespace VentanasStock {
@@ -9,6 +10,12 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
+        return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
+    });
+    Ventanas::Registro(QStringLiteral("MODRecalculoPPPZorn"), [](QWidget *padre) -> QWidget * {
+        return new FRMRecalculoPPP(RecalculoPPP::Variante::Explosion, padre);
+    });
 }
 
 } // namespace VentanasStock

@@ -131,7 +131,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRECE",
     "FRMRG1361",
     "FRMRG1547",
-    "FRMRecalculoPPP",
     "FRMRecepcion",
     "FRMRecepcionOrden",
     "FRMReciboFC",
@@ -159,5 +158,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMValor",
     "FRMValores",
     "FRMVendedores",
-    "MODRecalculoPPPZorn",
 };
