@@ -4,13 +4,17 @@
 
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
+#include "EditFecha.h"
+#include "FRMRecalculoPPP.h"
 #include "FilasDeArticulo.h"
 #include "RecalculoPPP.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "Transaccion.h"
 
+#include <QPushButton>
 #include <QSqlError>
+#include <QTest>
 
 namespace {
 
@@ -331,6 +335,39 @@ TEST_P(RecalculoPPPPrueba, LaCancelacionPreguntaYSiSeConfirmaSeDescartaTodo)
     EXPECT_EQ(foto(), antes);
 }
 
+// While an article's items are replayed, a voucher posted from another workstation cannot
+// change the article's row: it waits for the run instead of being overwritten.
+TEST_P(RecalculoPPPPrueba, LaFilaDelArticuloQuedaBloqueadaMientrasSeRecalcula)
+{
+    articulo(QStringLiteral("L1"), 10, kEnero, 110);
+    item(QStringLiteral("L1"), QDate(2024, 2, 2), QStringLiteral("CO"), QStringLiteral("L"),
+         QStringLiteral("E"), 10, 1, 210);
+    clsConexion &otra = *ConexionGestionData;
+    ASSERT_TRUE(otra.Execute(GetParam() == MotorDePrueba::Postgres
+                                 ? QStringLiteral("SET lock_timeout = 300")
+                                 : QStringLiteral("PRAGMA busy_timeout = 300")));
+    // The other workstation gives up soon instead of waiting the run out.
+    const clsConexion::EsperaBloqueos esperas = clsConexion::Esperas();
+    clsConexion::Esperas() = {300, 600};
+    bool probado = false;
+    bool bloqueada = false;
+    RecalculoPPP::Avisos a;
+    a.progreso = [&](const RecalculoPPP::Avance &av) {
+        if (probado || av.paso != QLatin1String("RECALCULANDO EL Pr.Prom.Pond."))
+            return;
+        probado = true;
+        otra.MostrarErrores = false;
+        bloqueada =
+            !otra.Execute(QStringLiteral("UPDATE ARTICULO SET PPPML = 99 WHERE NUMERO = 'L1'"));
+    };
+    const bool terminado = corro(Variante::Simple, QDate(2024, 2, 29), {}, {}, a);
+    clsConexion::Esperas() = esperas;
+    ASSERT_TRUE(terminado);
+    EXPECT_TRUE(probado);
+    EXPECT_TRUE(bloqueada);
+    EXPECT_DOUBLE_EQ(deArticulo(QStringLiteral("L1"), QStringLiteral("PPPML")), 11);
+}
+
 // ---- the run with explosion ----
 
 TEST_P(RecalculoPPPPrueba, ExplosionUnPromedioPorMesParaLasMateriasPrimas)
@@ -482,6 +519,32 @@ TEST_P(RecalculoPPPPrueba, UnaFilaDeComposicionSinUnidadesNoCuentaYElMensajeLaNo
     ASSERT_TRUE(corro(Variante::Explosion, QDate(2024, 3, 31)));
     EXPECT_TRUE(mensaje.startsWith(QStringLiteral("Proceso Terminado")));
     EXPECT_TRUE(mensaje.contains(QStringLiteral("P / S"))) << mensaje.toStdString();
+}
+
+// ---- the window ----
+
+TEST_P(RecalculoPPPPrueba, LaVentanaConExplosionSoloAceptaUnFinDeMesYMuestraElFinal)
+{
+    articulo(QStringLiteral("W1"), 4, QDate(2024, 3, 31), 0);
+    FRMRecalculoPPP ventana(Variante::Explosion);
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Recálculo del Precio Promedio Ponderado"));
+    auto *fecha = ventana.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"));
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    ASSERT_TRUE(fecha && aceptar);
+    const QDate hoy = QDate::currentDate();
+    EXPECT_EQ(fecha->Valor(), hoy.addDays(-hoy.day()));
+    fecha->setValor(QDate(2024, 4, 29));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("El Día ingresado debe ser el último Día del Mes."));
+    EXPECT_TRUE(avisos.isEmpty());
+    fecha->setValor(QDate(2024, 4, 30));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(cierre(QStringLiteral("W1")), QDate(2024, 4, 30));
+    EXPECT_TRUE(aceptar->isEnabled());
 }
 
 TEST(RecalculoPPPFechas, LaFechaPropuestaYElFinDeMes)
