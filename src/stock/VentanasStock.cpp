@@ -1,5 +1,6 @@
 #include "VentanasStock.h"
 
+#include "FRMActualizacionPrecios.h"
 #include "FRMArticulos.h"
 #include "FRMRecalculoPPP.h"
 #include "Ventanas.h"
@@ -10,6 +11,9 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionPrecios(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });

@@ -11,7 +11,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionImportes",
     "FRMActualizacionPercepcionIIBBBsAs",
     "FRMActualizacionPercepcionIIBBCABA",
-    "FRMActualizacionPrecios",
     "FRMActualizacionRegimenes",
     "FRMActualizacionRetencionIIBBBsAs",
     "FRMActualizacionRetencionIIBBCABA",

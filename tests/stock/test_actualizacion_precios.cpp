@@ -4,9 +4,19 @@
 #include "ActualizacionPrecios.h"
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
+#include "FRMActualizacionPrecios.h"
 #include "FilasDeArticulo.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
 
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlError>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -269,6 +279,58 @@ TEST_P(ActualizacionPreciosPrueba, UnaPaginaQueFallaSeDeshaceEntera)
     EXPECT_FALSE(AP::GrabarPagina(p, filas));
     ConexionGestion->setInterceptor({});
     EXPECT_FALSE(leo(QStringLiteral("G1"), QStringLiteral("01")));
+}
+
+TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccionDelUsuario)
+{
+    articulo(QStringLiteral("V1"));
+    articulo(QStringLiteral("V2"));
+    FRMActualizacionPrecios ventana;
+    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
+    auto *base = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"));
+    auto *forma = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTForma"));
+    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
+    auto *importe = ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje"));
+    auto *cliente = ventana.findChild<QLineEdit *>(QStringLiteral("TXTCampo4"));
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
+    ASSERT_TRUE(lista && base && forma && proceso && importe && cliente && aceptar && grilla);
+    lista->setValor(QStringLiteral("01"));
+    base->setValor(QStringLiteral("02"));
+    forma->setListIndex(2);
+    QTest::keyClicks(importe, QStringLiteral("7x.505"));
+    EXPECT_EQ(importe->text(), QStringLiteral("7.50")); // the letter and the third decimal refused
+    // The test company has no brands or origins, which the combos report when they load.
+    dialogos.olvido();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 7.5);
+    // An article field empties and disables the customer.
+    cliente->setText(QStringLiteral("CLI"));
+    lista->setValor(QStringLiteral("D"));
+    EXPECT_TRUE(cliente->text().isEmpty());
+    EXPECT_FALSE(cliente->isEnabled());
+    // Manual: the page waits; the user types another price in the first row and accepts.
+    lista->setValor(QStringLiteral("01"));
+    proceso->setListIndex(1);
+    // The page is answered once it is on screen.
+    QTimer pagina;
+    pagina.setInterval(10);
+    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
+        if (grilla->Texto(1, 0) != QLatin1String("V2"))
+            return;
+        pagina.stop();
+        EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
+        QAbstractItemModel *m = grilla->Vista()->model();
+        m->setData(m->index(0, 6), QStringLiteral("9.25"));
+        aceptar->click();
+    });
+    pagina.start();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 9.25);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 7.5);
+    EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
 }
 
 TEST(ActualizacionPreciosValores, ElPorcentajeYElImporteRechazanLetrasYDigitosDeMas)
