@@ -1,5 +1,6 @@
 #include "VentanasStock.h"
 
+#include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
 #include "FRMArticulos.h"
 #include "FRMRecalculoPPP.h"
@@ -11,6 +12,9 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArticulos(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionAutomaticaPrecios"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionAutomaticaPrecios(padre); });
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });

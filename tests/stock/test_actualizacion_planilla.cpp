@@ -2,10 +2,15 @@
 // prices, discounts and zeros, the rows skipped, and that a failing write keeps nothing.
 
 #include "ActualizacionPlanilla.h"
+#include "ComboMultiColumna.h"
+#include "FRMActualizacionAutomaticaPrecios.h"
 #include "FilasDeArticulo.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <xlsxwriter.h>
 
@@ -136,8 +141,8 @@ TEST_P(ActualizacionPlanillaPrueba, PreciosDescuentosYCerosSegunLaPlanilla)
     EXPECT_EQ(leo(QStringLiteral("N3")), QStringLiteral("0/0/L"));
     EXPECT_FALSE(leo(QStringLiteral("N2")));
     // With the box ticked a zero price is written.
-    ASSERT_TRUE(
-        APl::Cargo(libro({{"E4", "01", "0", nullptr, nullptr}}), columnas(true), kDiaCarga).terminado);
+    ASSERT_TRUE(APl::Cargo(libro({{"E4", "01", "0", nullptr, nullptr}}), columnas(true), kDiaCarga)
+                    .terminado);
     EXPECT_EQ(leo(QStringLiteral("E4")), QStringLiteral("0/0/L"));
 }
 
@@ -165,9 +170,46 @@ TEST_P(ActualizacionPlanillaPrueba, UnaEscrituraQueFallaNoDejaNadaYUnArchivoMalo
     f.close();
     EXPECT_FALSE(APl::Cargo(malo, columnas(false), kDiaCarga).terminado);
     EXPECT_FALSE(
-        APl::Cargo(m_carpeta.filePath(QStringLiteral("no.xlsx")), columnas(false), kDiaCarga).terminado);
+        APl::Cargo(m_carpeta.filePath(QStringLiteral("no.xlsx")), columnas(false), kDiaCarga)
+            .terminado);
     EXPECT_EQ(finales.size(), 0);
     EXPECT_FALSE(leo(QStringLiteral("F1")));
+}
+
+TEST_P(ActualizacionPlanillaPrueba, LaVentanaRechazaColumnasIgualesYCuentaLasFilasOmitidas)
+{
+    const QString ruta =
+        libro({{"W1", "01", "2.5", nullptr, nullptr}, {nullptr, "01", "4", nullptr, nullptr}});
+    FRMActualizacionAutomaticaPrecios ventana;
+    auto *archivo = ventana.findChild<QLineEdit *>(QStringLiteral("TXTArchivo"));
+    auto *precioCol = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMColumna2"));
+    auto *descuento = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMColumna4"));
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    ASSERT_TRUE(archivo && precioCol && descuento && aceptar);
+    archivo->setText(ruta);
+    // The columns as this sheet has them, whatever an earlier opening left in the settings.
+    const char *letras[] = {"A", "C", "D", nullptr};
+    for (int n = 0; n < 4; ++n) {
+        auto *c = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMColumna%1").arg(n));
+        ASSERT_TRUE(c);
+        if (letras[n])
+            c->setValor(QString::fromLatin1(letras[n]));
+        else
+            c->setListIndex(c->ListCount() - 1);
+    }
+    descuento->setValor(QStringLiteral("D"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Las Columnas Precio y Descuento no pueden ser iguales."));
+    EXPECT_FALSE(leo(QStringLiteral("W1")));
+    descuento->setListIndex(descuento->ListCount() - 1); // "No Informado"
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto,
+              QStringLiteral("Proceso Terminado\r\n\r\nFilas sin artículo o lista de precios "
+                             "omitidas: 1"));
+    EXPECT_EQ(leo(QStringLiteral("W1")), QStringLiteral("2.5/0/L"));
 }
 
 TEST(ActualizacionPlanillaColumnas, PrecioYDescuentoNoPuedenSerLaMismaColumna)
