@@ -146,6 +146,18 @@ TEST_P(ActualizacionPlanillaPrueba, PreciosDescuentosYCerosSegunLaPlanilla)
     EXPECT_EQ(leo(QStringLiteral("E4")), QStringLiteral("0/0/L"));
 }
 
+// The same rules on a legacy .xls workbook.
+TEST_P(ActualizacionPlanillaPrueba, UnLibroXlsSeCargaIgual)
+{
+    const APl::Resultado r = APl::Cargo(
+        QStringLiteral(TMOX_FIXTURES "/planillas/precios_listas.xls"), columnas(false), kDiaCarga);
+    ASSERT_TRUE(r.terminado);
+    EXPECT_EQ(r.omitidas, 1);
+    EXPECT_EQ(leo(QStringLiteral("X1")), QStringLiteral("12.35/0/L"));
+    EXPECT_EQ(leo(QStringLiteral("X2")), QStringLiteral("7/0/L"));
+    EXPECT_EQ(leo(QStringLiteral("X3"), QStringLiteral("C1")), QStringLiteral("0/5/L"));
+}
+
 TEST_P(ActualizacionPlanillaPrueba, UnaEscrituraQueFallaNoDejaNadaYUnArchivoMaloTampoco)
 {
     const QString ruta = libro({{"F1", "01", "1", nullptr, nullptr},
