@@ -1,6 +1,9 @@
 #include "VentanasStock.h"
 
+#include "FRMActualizacionAutomaticaPrecios.h"
+#include "FRMActualizacionPrecios.h"
 #include "FRMArticulos.h"
+#include "FRMRecalculoPPP.h"
 #include "Ventanas.h"
 
 namespace VentanasStock {
@@ -9,6 +12,18 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArticulos(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionAutomaticaPrecios"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionAutomaticaPrecios(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionPrecios(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
+        return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
+    });
+    Ventanas::Registro(QStringLiteral("MODRecalculoPPPZorn"), [](QWidget *padre) -> QWidget * {
+        return new FRMRecalculoPPP(RecalculoPPP::Variante::Explosion, padre);
+    });
 }
 
 } // namespace VentanasStock

@@ -10,7 +10,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionImportes",
     "FRMActualizacionPercepcionIIBBBsAs",
     "FRMActualizacionPercepcionIIBBCABA",
-    "FRMActualizacionPrecios",
     "FRMActualizacionRegimenes",
     "FRMActualizacionRetencionIIBBBsAs",
     "FRMActualizacionRetencionIIBBCABA",
@@ -122,7 +121,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRECE",
     "FRMRG1361",
     "FRMRG1547",
-    "FRMRecalculoPPP",
     "FRMRecepcion",
     "FRMRecepcionOrden",
     "FRMReciboFC",
@@ -148,5 +146,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMValesTransferencias",
     "FRMValidezCompbte",
     "FRMValor",
-    "MODRecalculoPPPZorn",
 };

@@ -1,0 +1,352 @@
+// The bulk price update on SQLite and on PostgreSQL: bases, forms and step rounding, the list
+// codes and customer rules, the automatic run as one transaction and the manual run by pages.
+
+#include "ActualizacionPrecios.h"
+#include "AvisosDeEventos.h"
+#include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
+#include "FRMActualizacionPrecios.h"
+#include "FilasDeArticulo.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+namespace AP = ActualizacionPrecios;
+
+const QDate kHoy(2024, 5, 10);
+
+class ActualizacionPreciosPrueba : public FilasDeArticulo
+{
+protected:
+    void SetUp() override
+    {
+        FilasDeArticulo::SetUp();
+        m_datos = DatosGenerales;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalPreciosME = 2;
+        DatosGenerales.URML = 0;
+        DatosGenerales.FRML = QStringLiteral("+");
+        DatosGenerales.URME = 0;
+        DatosGenerales.FRME = QStringLiteral("+");
+        AvisosDeEventos::Instalo(
+            [this](const QString &codigo, const QString &texto) { avisos << codigo + texto; });
+        lista(QStringLiteral("01"), QLatin1Char('L'));
+        lista(QStringLiteral("02"), QLatin1Char('L'));
+        lista(QStringLiteral("EX"), QLatin1Char('E'));
+    }
+    void TearDown() override
+    {
+        AvisosDeEventos::Instalo({});
+        DatosGenerales = m_datos;
+        FilasDeArticulo::TearDown();
+    }
+    void lista(const QString &codigo, QChar moneda)
+    {
+        QString funcion(100, QLatin1Char(' '));
+        funcion.replace(0, 8, QStringLiteral("LISTA ") + codigo);
+        funcion[16] = moneda;
+        funcion[18] = QLatin1Char('S');
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+            QVariantList{QString(QStringLiteral("SI201") + codigo), funcion}));
+    }
+    void cotizacion(const QDate &fecha, const QString &tasa)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+            QVariantList{
+                QString(QStringLiteral("SI371") + fecha.toString(QStringLiteral("yyyyMMdd"))),
+                tasa.leftJustified(100)}));
+    }
+    void articulo(const QString &numero, const QString &listaArticulo = {}, double margen = 0,
+                  double precioRep = 0, double pppME = 0)
+    {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(numero);
+        a.setDESCRIP(QStringLiteral("ARTICULO ") + numero);
+        a.setLISTA(listaArticulo);
+        a.setMARGENCPA(static_cast<float>(margen));
+        a.setPRECIOREP(precioRep);
+        a.setPPPME(pppME);
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    void precio(const QString &articulo, const QString &cliente, const QString &lista, double p)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO) "
+                           "VALUES (?,?,?,'L','N',?)"),
+            {articulo, cliente, lista, p}));
+    }
+    // The price of the row, or nothing when there is no row.
+    std::optional<double> leo(const QString &articulo, const QString &lista,
+                              const QString &cliente = QStringLiteral("0"))
+    {
+        Recordset rst;
+        if (!ConexionGestion->OpenRecordset(
+                QStringLiteral("SELECT PRECIO FROM LISTAS WHERE ARTICULO = ? AND CLIENTE = ? AND "
+                               "LISTA = ?"),
+                {articulo, cliente, lista}, rst, 3, 2) ||
+            rst.Eof())
+            return std::nullopt;
+        return rst.Fields(0).toDouble();
+    }
+    AP::Parametros parametros(const QString &lista, const QString &base, QChar forma, double valor)
+    {
+        AP::Parametros p;
+        p.lista = lista;
+        p.base = base;
+        p.forma = forma;
+        p.valor = valor;
+        p.fecha = kHoy;
+        return p;
+    }
+
+    struct DatosGenerales m_datos;
+    QStringList avisos;
+};
+
+struct CasoPaso
+{
+    double paso;
+    const char *direccion;
+    double importe;
+    double esperado;
+};
+
+TEST_P(ActualizacionPreciosPrueba, ElImporteSeRedondeaAlPasoDeLaEmpresa)
+{
+    const CasoPaso casos[] = {
+        {0.05, "+", 10.01, 10.05}, {0.05, "-", 10.04, 10.00}, {0.05, "-", 10.10, 10.10},
+        {0.05, "+", 10.10, 10.10}, {0, "+", 10.004, 10.01},   {0, "-", 10.009, 10.00},
+        {0.5, "+", 12.2, 12.5},
+    };
+    articulo(QStringLiteral("P1"));
+    for (const CasoPaso &c : casos) {
+        DatosGenerales.URML = c.paso;
+        DatosGenerales.FRML = QString::fromLatin1(c.direccion);
+        ASSERT_TRUE(AP::Automatica(
+            parametros(QStringLiteral("01"), QStringLiteral("02"), QLatin1Char('I'), c.importe)));
+        EXPECT_DOUBLE_EQ(leo(QStringLiteral("P1"), QStringLiteral("01")).value_or(-1), c.esperado)
+            << c.paso << c.direccion << c.importe;
+    }
+}
+
+TEST_P(ActualizacionPreciosPrueba, BasesFormasYCodigosDeLista)
+{
+    cotizacion(QDate(2024, 5, 1), QStringLiteral("20"));
+    articulo(QStringLiteral("A1"), QStringLiteral("A"), 25, 80, 2);
+    articulo(QStringLiteral("A2"), QStringLiteral("B"), 10, 50, 3);
+    articulo(QStringLiteral("A3"), QStringLiteral("C"), 10, 50, 3);
+    articulo(QStringLiteral("A4"), {}, 10, 50, 3);
+    // Base "F": the average cost in foreign currency times the rate, then 10%.
+    AP::Parametros p = parametros(QStringLiteral("01"), QStringLiteral("F"), QLatin1Char('P'), 10);
+    p.codigosListas = QStringLiteral("AB");
+    ASSERT_TRUE(AP::Automatica(p));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("A1"), QStringLiteral("01")).value_or(-1), 44);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("A2"), QStringLiteral("01")).value_or(-1), 66);
+    EXPECT_FALSE(leo(QStringLiteral("A3"), QStringLiteral("01")));
+    EXPECT_FALSE(leo(QStringLiteral("A4"), QStringLiteral("01")));
+    // A list in foreign currency takes the price divided by the rate.
+    p.lista = QStringLiteral("EX");
+    ASSERT_TRUE(AP::Automatica(p));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("A1"), QStringLiteral("EX")).value_or(-1), 2.2);
+    // The margin form uses the article's margin, not the percentage typed.
+    p = parametros(QStringLiteral("02"), QStringLiteral("C"), QLatin1Char('M'), 50);
+    p.articuloDesde = QStringLiteral("A1");
+    p.articuloHasta = QStringLiteral("A1");
+    ASSERT_TRUE(AP::Automatica(p));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("A1"), QStringLiteral("02")).value_or(-1), 100);
+    // An article field as the price to update.
+    p.lista = QStringLiteral("D");
+    ASSERT_TRUE(AP::Automatica(p));
+    Recordset rst;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT PRECIOSTD FROM ARTICULO WHERE NUMERO = 'A1'"), rst, 3, 2));
+    EXPECT_DOUBLE_EQ(rst.Fields(0).toDouble(), 100);
+    ASSERT_GE(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("2010105Desde Artículo: ")));
+    EXPECT_TRUE(avisos[0].endsWith(QStringLiteral("\r\nForma Automática")));
+    Recordset audit;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'LP' AND OPERACION = 'A'"), audit,
+        3, 2));
+    EXPECT_EQ(audit.Fields(0).toInt(), 4);
+}
+
+TEST_P(ActualizacionPreciosPrueba, UnClienteSinFilaSoloLaRecibeSiSePideGenerar)
+{
+    articulo(QStringLiteral("C1"));
+    articulo(QStringLiteral("C2"));
+    precio(QStringLiteral("C2"), QStringLiteral("CLI"), QStringLiteral("01"), 5);
+    AP::Parametros p = parametros(QStringLiteral("01"), QStringLiteral("02"), QLatin1Char('I'), 9);
+    p.cliente = QStringLiteral("CLI");
+    ASSERT_TRUE(AP::Automatica(p));
+    EXPECT_FALSE(leo(QStringLiteral("C1"), QStringLiteral("01"), QStringLiteral("CLI")));
+    EXPECT_DOUBLE_EQ(
+        leo(QStringLiteral("C2"), QStringLiteral("01"), QStringLiteral("CLI")).value_or(-1), 9);
+    p.generar = true;
+    ASSERT_TRUE(AP::Automatica(p));
+    EXPECT_DOUBLE_EQ(
+        leo(QStringLiteral("C1"), QStringLiteral("01"), QStringLiteral("CLI")).value_or(-1), 9);
+    // The general prices always get a row; a zero price never creates one.
+    p.cliente.clear();
+    p.generar = false;
+    ASSERT_TRUE(AP::Automatica(p));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("C1"), QStringLiteral("01")).value_or(-1), 9);
+    p.lista = QStringLiteral("02");
+    p.valor = 0;
+    ASSERT_TRUE(AP::Automatica(p));
+    EXPECT_FALSE(leo(QStringLiteral("C1"), QStringLiteral("02")));
+}
+
+TEST_P(ActualizacionPreciosPrueba, UnaCorridaAutomaticaQueFallaEnElArticulo50NoDejaNada)
+{
+    for (int n = 1; n <= 100; ++n) {
+        const QString a = QStringLiteral("F%1").arg(n, 3, 10, QLatin1Char('0'));
+        articulo(a);
+        precio(a, QStringLiteral("0"), QStringLiteral("01"), n);
+    }
+    int listas = 0;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QStringLiteral("UPDATE LISTAS")) && ++listas == 50)
+            return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                             QSqlError::StatementError, QStringLiteral("99999"));
+        return std::nullopt;
+    });
+    EXPECT_FALSE(AP::Automatica(
+        parametros(QStringLiteral("01"), QStringLiteral("02"), QLatin1Char('I'), 77)));
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(listas, 50);
+    for (int n = 1; n <= 100; ++n)
+        EXPECT_DOUBLE_EQ(
+            leo(QStringLiteral("F%1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("01"))
+                .value_or(-1),
+            n);
+}
+
+TEST_P(ActualizacionPreciosPrueba, LaCorridaManualPorPaginasConservaLasAceptadas)
+{
+    for (int n = 1; n <= 45; ++n) {
+        const QString a = QStringLiteral("M%1").arg(n, 3, 10, QLatin1Char('0'));
+        articulo(a, {}, 25, 80);
+    }
+    // The margin form: the typed percentage is ignored, as in the automatic run.
+    const AP::Parametros p =
+        parametros(QStringLiteral("01"), QStringLiteral("C"), QLatin1Char('M'), 50);
+    std::vector<int> paginas;
+    AP::Manual(p, [&](std::vector<AP::Fila> &filas) {
+        paginas.push_back(static_cast<int>(filas.size()));
+        if (paginas.size() == 2)
+            return false; // cancelled on the second page
+        EXPECT_DOUBLE_EQ(filas[0].anterior, 80);
+        EXPECT_DOUBLE_EQ(filas[0].nuevo, 100);
+        filas[0].nuevo = 123; // corrected by the user
+        EXPECT_TRUE(AP::GrabarPagina(p, filas));
+        return true;
+    });
+    EXPECT_EQ(paginas, (std::vector<int>{19, 19}));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M001"), QStringLiteral("01")).value_or(-1), 123);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M019"), QStringLiteral("01")).value_or(-1), 100);
+    EXPECT_FALSE(leo(QStringLiteral("M020"), QStringLiteral("01")));
+}
+
+TEST_P(ActualizacionPreciosPrueba, UnaPaginaQueFallaSeDeshaceEntera)
+{
+    articulo(QStringLiteral("G1"));
+    articulo(QStringLiteral("G2"));
+    const AP::Parametros p =
+        parametros(QStringLiteral("01"), QStringLiteral("02"), QLatin1Char('I'), 3);
+    std::vector<AP::Fila> filas{
+        {QStringLiteral("G1"), {}, QStringLiteral("L"), QStringLiteral("N"), {}, 0, 3},
+        {QStringLiteral("G2"), {}, QStringLiteral("L"), QStringLiteral("N"), {}, 0, 4}};
+    int inserts = 0;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QStringLiteral("INSERT INTO LISTAS")) && ++inserts == 2)
+            return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                             QSqlError::StatementError, QStringLiteral("99999"));
+        return std::nullopt;
+    });
+    EXPECT_FALSE(AP::GrabarPagina(p, filas));
+    ConexionGestion->setInterceptor({});
+    EXPECT_FALSE(leo(QStringLiteral("G1"), QStringLiteral("01")));
+}
+
+TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccionDelUsuario)
+{
+    articulo(QStringLiteral("V1"));
+    articulo(QStringLiteral("V2"));
+    FRMActualizacionPrecios ventana;
+    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
+    auto *base = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"));
+    auto *forma = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTForma"));
+    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
+    auto *importe = ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje"));
+    auto *cliente = ventana.findChild<QLineEdit *>(QStringLiteral("TXTCampo4"));
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
+    ASSERT_TRUE(lista && base && forma && proceso && importe && cliente && aceptar && grilla);
+    lista->setValor(QStringLiteral("01"));
+    base->setValor(QStringLiteral("02"));
+    forma->setListIndex(2);
+    QTest::keyClicks(importe, QStringLiteral("7x.505"));
+    EXPECT_EQ(importe->text(), QStringLiteral("7.50")); // the letter and the third decimal refused
+    // The test company has no brands or origins, which the combos report when they load.
+    dialogos.olvido();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 7.5);
+    // An article field empties and disables the customer.
+    cliente->setText(QStringLiteral("CLI"));
+    lista->setValor(QStringLiteral("D"));
+    EXPECT_TRUE(cliente->text().isEmpty());
+    EXPECT_FALSE(cliente->isEnabled());
+    // Manual: the page waits; the user types another price in the first row and accepts.
+    lista->setValor(QStringLiteral("01"));
+    proceso->setListIndex(1);
+    // The page is answered once it is on screen.
+    QTimer pagina;
+    pagina.setInterval(10);
+    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
+        if (grilla->Texto(1, 0) != QLatin1String("V2"))
+            return;
+        pagina.stop();
+        EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
+        QAbstractItemModel *m = grilla->Vista()->model();
+        m->setData(m->index(0, 6), QStringLiteral("9.25"));
+        aceptar->click();
+    });
+    pagina.start();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 9.25);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 7.5);
+    EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
+}
+
+TEST(ActualizacionPreciosValores, ElPorcentajeYElImporteRechazanLetrasYDigitosDeMas)
+{
+    EXPECT_EQ(AP::LeoValor(QStringLiteral("12.5"), QLatin1Char('P'), 2), 12.5);
+    EXPECT_EQ(AP::LeoValor(QStringLiteral("-5"), QLatin1Char('P'), 2), -5);
+    EXPECT_FALSE(AP::LeoValor(QStringLiteral("1000"), QLatin1Char('P'), 2));
+    EXPECT_FALSE(AP::LeoValor(QStringLiteral("1.1234567"), QLatin1Char('P'), 2));
+    EXPECT_FALSE(AP::LeoValor(QStringLiteral("1a"), QLatin1Char('P'), 2));
+    EXPECT_EQ(AP::LeoValor(QStringLiteral("123456789012.12"), QLatin1Char('I'), 2),
+              123456789012.12);
+    EXPECT_FALSE(AP::LeoValor(QStringLiteral("1234567890123"), QLatin1Char('I'), 2));
+    EXPECT_FALSE(AP::LeoValor(QStringLiteral("1.123"), QLatin1Char('I'), 2));
+    EXPECT_FALSE(AP::LeoValor(QStringLiteral("diez"), QLatin1Char('I'), 2));
+}
+
+TMOX_MOTORES_DE_PRUEBA(ActualizacionPreciosPrueba);
+
+} // namespace
