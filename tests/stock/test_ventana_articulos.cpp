@@ -481,6 +481,25 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
               1);
 }
 
+TEST_P(VentanaArticulos, ElTiempoDeReposicionTomaSoloLasCifrasQueSuColumnaGuarda)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    auto *tiempo = qobject_cast<QLineEdit *>(v.Control(QStringLiteral("TXTTiempoReposicion")));
+    ASSERT_NE(tiempo, nullptr);
+    tiempo->clear();
+    // Typed as a user would: the column is a small integer, so the box stops at four digits
+    // instead of taking a number that the record could only store mangled.
+    QTest::keyClicks(tiempo, QStringLiteral("9999999999"));
+    v.CMDAceptar_Click();
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT TIEMPOREP FROM ARTICULO WHERE NUMERO = '01001'"), rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toLongLong(), 9999);
+}
+
 TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 {
     Ventanas::Registro(QStringLiteral("FRMRenumera"),
