@@ -304,6 +304,14 @@ bool DatanetFondos::graboCodigo()
     if (datanet.size() < 3)
         datanet = datanet.rightJustified(3, QLatin1Char('0'));
     m_datanet->setText(datanet);
+    // The dots are the bank row's own key: as a code they would overwrite its description.
+    if (datanet == kPuntos) {
+        Dialogos::MsgBox(QStringLiteral("El código Datanet ") + kPuntos +
+                             QStringLiteral(" está reservado para la fila del banco."),
+                         Dialogos::Icono::Exclamacion, kTitulo);
+        RutinasGenerales::DoyFoco(m_datanet);
+        return false;
+    }
     const QString clave = kPrefijo + banco + datanet;
     const QString operacion = RutinasPemrin::LeoFuncionTablas(clave).isEmpty()
                                   ? QStringLiteral("I")
