@@ -389,6 +389,27 @@ TEST_P(Fondos, DatanetRechazaElCodigoQueEsLaMarcaDeLaFilaDelBanco)
     EXPECT_EQ(claves(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
 }
 
+TEST_P(Fondos, DatanetBorraElCodigoConLaMismaClaveDeBancoQueLoGraba)
+{
+    FRMValores ventana;
+    ventana.SeleccionoTab(8);
+    DatanetFondos &d = *ventana.Datanet();
+    d.TXTDNCodigo()->setText(QStringLiteral("7"));
+    d.TXTDNDesc()->setText(QStringLiteral("Banco Siete"));
+    ASSERT_TRUE(ventana.Acepto());
+    d.TABDatos()->setCurrentIndex(1);
+    // The bank typed as "7" saves under 007; the delete must reach the same row.
+    d.TXTDNCodigo()->setText(QStringLiteral("7"));
+    d.TXTDNDatanet()->setText(QStringLiteral("12"));
+    d.TXTDNExtracto()->setText(QStringLiteral("05"));
+    ASSERT_TRUE(ventana.Acepto());
+    ASSERT_EQ(claves(QStringLiteral("SI791007")).size(), 2);
+    d.TXTDNCodigo()->setText(QStringLiteral("7"));
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(ventana.Elimino());
+    EXPECT_EQ(claves(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
+}
+
 TEST_P(Fondos, UsuarioInhabilitadoEnFeriadosUsaLasDemasPestanias)
 {
     PerfilUsuario = QStringLiteral("PEPE    1");

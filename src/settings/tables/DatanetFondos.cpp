@@ -365,14 +365,17 @@ bool DatanetFondos::ProcesarI()
     const QString datanet = datanetActual();
     if (datanet.isEmpty())
         return false;
+    // The bank as the save keys it, so that a bank typed without its zeros reaches its row.
+    const QString banco = bancoDeCaja();
+    if (banco.isEmpty())
+        return false;
     const bool hecho = [&] {
         if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el item Datanet?"),
                              Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return false;
         Transaccion transaccion(Gestion());
-        if (!RutinasDorsel::GraboTablas(QStringLiteral("D"),
-                                        kPrefijo + m_codigo->text().trimmed() + datanet, {}) ||
+        if (!RutinasDorsel::GraboTablas(QStringLiteral("D"), kPrefijo + banco + datanet, {}) ||
             !transaccion.commit()) {
             avisoError(QStringLiteral("Error al Eliminar Item Datanet"));
             transaccion.rollback();
