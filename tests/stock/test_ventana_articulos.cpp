@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         FilasDeArticulo::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
         DirectorioEmpresaActual = base->carpeta();
