@@ -393,7 +393,10 @@ void FRMArticulos::construyoFichas()
     std::vector<Campos::Campo> otros{
         de("TXTMargen", "&Márgen", Tipo::Numero, "MARGENCPA", 2),
         de("TXTPrecioRep", "Precio R&eposición", Tipo::Numero, "PRECIOREP"),
-        de("TXTTiempoReposicion", "Tiempo R&eposición", Tipo::Numero, "TIEMPOREP", 0),
+        // A small integer column: four digits always fit, where the ten of a number box would
+        // be cut to garbage on the way in.
+        {QStringLiteral("TXTTiempoReposicion"), QStringLiteral("Tiempo R&eposición"), Tipo::Numero,
+         QStringLiteral("###0"), 0, QStringLiteral("TIEMPOREP")},
         texto("TXTProveedor", "Có&digo", "PROVEEDOR", 7),
         texto("TXTArtProv", "Ar&tículo", "FABRICANTE", 30),
         de("CHKIrrelevante", "Artículo &Irrelevante", Tipo::Casilla, "IRRELEVANT"),

@@ -47,7 +47,9 @@ protected:
     }
     void TearDown() override
     {
-        ConexionGestion->setInterceptor({});
+        // A case skipped for want of its server has no connection.
+        if (ConexionGestion)
+            ConexionGestion->setInterceptor({});
         ControlDeClaves = false;
         PerfilUsuario.clear();
         DirectorioEmpresaActual.clear();

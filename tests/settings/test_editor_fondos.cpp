@@ -367,6 +367,39 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
     EXPECT_FALSE(d.TABDatos()->isTabEnabled(1));
 }
 
+TEST_P(Fondos, DatanetCodigosConLaClaveDelBancoComoLaGrabaYSinPisarSuFila)
+{
+    FRMValores ventana;
+    ventana.SeleccionoTab(8);
+    DatanetFondos &d = *ventana.Datanet();
+    d.TXTDNCodigo()->setText(QStringLiteral("7"));
+    d.TXTDNDesc()->setText(QStringLiteral("Banco Siete"));
+    ASSERT_TRUE(ventana.Acepto());
+    d.TABDatos()->setCurrentIndex(1);
+
+    // Five dots are the bank row's own key: saved as a code they would overwrite the bank's
+    // description with a statement code.
+    d.TXTDNDatanet()->setText(QStringLiteral("....."));
+    d.TXTDNExtracto()->setText(QStringLiteral("05"));
+    dialogos.olvido();
+    EXPECT_FALSE(ventana.Acepto());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Datanet"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791007.....")).trimmed(),
+              QStringLiteral("Banco Siete"));
+    EXPECT_EQ(claves(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
+
+    // The bank typed as "7" saves its code under 007; the delete must reach the same row.
+    d.TXTDNCodigo()->setText(QStringLiteral("7"));
+    d.TXTDNDatanet()->setText(QStringLiteral("12"));
+    ASSERT_TRUE(ventana.Acepto());
+    ASSERT_EQ(claves(QStringLiteral("SI791007")).size(), 2);
+    d.TXTDNCodigo()->setText(QStringLiteral("7"));
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(ventana.Elimino());
+    EXPECT_EQ(claves(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
+}
+
 TEST_P(Fondos, UsuarioInhabilitadoEnFeriadosUsaLasDemasPestanias)
 {
     PerfilUsuario = QStringLiteral("PEPE    1");

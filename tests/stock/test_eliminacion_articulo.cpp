@@ -16,6 +16,8 @@ protected:
     void SetUp() override
     {
         FilasDeArticulo::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         articulo.setConexionActiva(*ConexionGestion);
     }
     void alta(const QString &numero)

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         FilasDeArticulo::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.DecimalCantidades = 2;
         articulo.setConexionActiva(*ConexionGestion);
@@ -39,7 +39,9 @@ protected:
     void TearDown() override
     {
         DatosGenerales.DecimalCantidades = 0;
-        ConexionGestion->NMOD.clear();
+        // A case skipped for want of its server has no connection.
+        if (ConexionGestion)
+            ConexionGestion->NMOD.clear();
         FilasDeArticulo::TearDown();
     }
     // The tabs of an article: a price in two of three lists, limits in two deposits, a supplier
@@ -254,7 +256,7 @@ protected:
     void SetUp() override
     {
         GrabacionDeArticulos::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_servidor.listo());
         ConstantesInicio::CargoEventos();
@@ -321,7 +323,7 @@ protected:
     void SetUp() override
     {
         GrabacionDeArticulos::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
         servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
         ASSERT_FALSE(servidor->direccion().isEmpty());

@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         FilasDeArticulo::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
         DirectorioEmpresaActual = base->carpeta();
@@ -479,6 +479,25 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
         1);
     EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("M")),
               1);
+}
+
+TEST_P(VentanaArticulos, ElTiempoDeReposicionTomaSoloLasCifrasQueSuColumnaGuarda)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    auto *tiempo = qobject_cast<QLineEdit *>(v.Control(QStringLiteral("TXTTiempoReposicion")));
+    ASSERT_NE(tiempo, nullptr);
+    tiempo->clear();
+    // Typed as a user would: the column is a small integer, so the box stops at four digits
+    // instead of taking a number that the record could only store mangled.
+    QTest::keyClicks(tiempo, QStringLiteral("9999999999"));
+    v.CMDAceptar_Click();
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT TIEMPOREP FROM ARTICULO WHERE NUMERO = '01001'"), rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toLongLong(), 9999);
 }
 
 TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)

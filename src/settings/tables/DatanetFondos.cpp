@@ -304,6 +304,14 @@ bool DatanetFondos::graboCodigo()
     if (datanet.size() < 3)
         datanet = datanet.rightJustified(3, QLatin1Char('0'));
     m_datanet->setText(datanet);
+    // The dots are the bank row's own key: as a code they would overwrite its description.
+    if (datanet == kPuntos) {
+        Dialogos::MsgBox(QStringLiteral("El código Datanet ") + kPuntos +
+                             QStringLiteral(" está reservado para la fila del banco."),
+                         Dialogos::Icono::Exclamacion, kTitulo);
+        RutinasGenerales::DoyFoco(m_datanet);
+        return false;
+    }
     const QString clave = kPrefijo + banco + datanet;
     const QString operacion = RutinasPemrin::LeoFuncionTablas(clave).isEmpty()
                                   ? QStringLiteral("I")
@@ -357,14 +365,17 @@ bool DatanetFondos::ProcesarI()
     const QString datanet = datanetActual();
     if (datanet.isEmpty())
         return false;
+    // The bank as the save keys it, so that a bank typed without its zeros reaches its row.
+    const QString banco = bancoDeCaja();
+    if (banco.isEmpty())
+        return false;
     const bool hecho = [&] {
         if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el item Datanet?"),
                              Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return false;
         Transaccion transaccion(Gestion());
-        if (!RutinasDorsel::GraboTablas(QStringLiteral("D"),
-                                        kPrefijo + m_codigo->text().trimmed() + datanet, {}) ||
+        if (!RutinasDorsel::GraboTablas(QStringLiteral("D"), kPrefijo + banco + datanet, {}) ||
             !transaccion.commit()) {
             avisoError(QStringLiteral("Error al Eliminar Item Datanet"));
             transaccion.rollback();
