@@ -20,6 +20,7 @@
 #include "Registro.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
+#include "RutinasDorselTotales.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
@@ -221,6 +222,13 @@ const Oculto kOcultos[] = {
     {15, "PPPML PPPME PPPLBATCH PPPEBATCH FECPPBATCH",
      "TXTPPPPrecioML TXTPPPPrecioME TXTPPPFechaCierre TXTPPPCierreML TXTPPPCierreME"},
 };
+
+// The deposits grid: five rows per deposit (stock, committed, pending, reserved and a blank one),
+// the limits in the stock row, then the total and one column per size.
+constexpr int kFilasDeposito = 5;
+constexpr int kMinimo = 3;
+constexpr int kMaximo = 4;
+constexpr int kTotal = 5;
 
 } // namespace
 
@@ -515,18 +523,26 @@ void FRMArticulos::construyoListas()
 void FRMArticulos::construyoDepositos()
 {
     m_depositos->setObjectName(QStringLiteral("TablaDepT"));
-    for (const char *titulo : {"Código", "Depósito", "Minimo", "Maximo", "Total"}) {
+    QStringList titulos{QStringLiteral("Código"), QStringLiteral("Depósito"),
+                        QStringLiteral("Tipo"),   QStringLiteral("Minimo"),
+                        QStringLiteral("Maximo"), QStringLiteral("Total")};
+    for (int n = 1; n <= 15; ++n)
+        titulos << QString();
+    for (int c = 0; c < titulos.size(); ++c) {
         ColumnaGrilla g;
-        g.Caption = QString::fromUtf8(titulo);
-        g.Locked = QByteArray(titulo) != "Minimo" && QByteArray(titulo) != "Maximo";
-        g.NumberFormat =
-            g.Caption == QLatin1String("Código") || g.Caption == QStringLiteral("Depósito")
-                ? QString()
-                : DatosGenerales.FormatoCantidades;
+        g.Caption = titulos.at(c);
+        g.Locked = c != kMinimo && c != kMaximo;
+        g.NumberFormat = c >= kMinimo ? DatosGenerales.FormatoCantidades : QString();
+        // The size columns show only once a curve gives them a label.
+        if (c > kTotal) {
+            g.Width = 630;
+            g.Visible = false;
+        }
         m_depositos->AgregoColumna(g);
     }
     m_edicion.depositos = FichasArticulo::CatalogoDepositos(*ConexionGestion);
-    m_arregloDepositos.Redimensiono(std::max<int>(1, int(m_edicion.depositos.size())), 5);
+    m_arregloDepositos.Redimensiono(
+        std::max<int>(1, kFilasDeposito * int(m_edicion.depositos.size())), int(titulos.size()));
     m_depositos->Enlazo(&m_arregloDepositos);
     m_depositos->setEnabled(!m_edicion.depositos.empty());
     muestroDepositos();
@@ -544,8 +560,31 @@ void FRMArticulos::construyoExtras()
     const QString nmod = ConexionGestion->NMOD;
     const bool proveedores = nmod == QLatin1String("MEGO");
     if (!proveedores && nmod != QLatin1String("WERN")) {
+        m_curva = std::make_unique<Campos::Tabla>(
+            ficha, std::vector<Campos::Campo>{
+                       de("COMCodTalle", "Cód&igo de Talle", Tipo::Combo, "CODTALLE")});
+        auto *combo = m_curva->Control<ComboMultiColumna>(QStringLiteral("COMCodTalle"));
+        RutinasDorsel::CargoComboTablas(*combo, QStringLiteral("19"), 5, 30, {});
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this] { TallesCarga(m_curva->Valor(QStringLiteral("COMCodTalle")).toString()); });
+        m_talles = new GrillaArreglo;
+        m_talles->setObjectName(QStringLiteral("TTalles"));
+        for (const char *titulo : {"Talle", "Stock", "Comprometido", "Pendiente", "Reservado"}) {
+            ColumnaGrilla g;
+            g.Caption = QString::fromLatin1(titulo);
+            g.Locked = true;
+            g.NumberFormat =
+                g.Caption == QLatin1String("Talle") ? QString() : DatosGenerales.FormatoCantidades;
+            m_talles->AgregoColumna(g);
+        }
+        m_arregloTalles.Redimensiono(15, 5);
+        m_talles->Enlazo(&m_arregloTalles);
+        m_talles->setSoloLectura(true);
+        m_talles->setEnabled(false);
+        auto *disposicion = new QVBoxLayout(ficha);
+        disposicion->addLayout(m_curva->Disposicion());
+        disposicion->addWidget(m_talles, 1);
         m_tabs->addTab(ficha, QStringLiteral("&Talles"));
-        m_tabs->setTabEnabled(4, false);
         return;
     }
     m_extras = new GrillaArreglo;
@@ -660,27 +699,41 @@ void FRMArticulos::tomoListas()
 void FRMArticulos::muestroDepositos()
 {
     const QSignalBlocker quieto(m_depositos->Vista()->model());
+    for (int f = 0; f < m_arregloDepositos.Filas(); ++f)
+        for (int c = 0; c < m_arregloDepositos.Columnas(); ++c)
+            m_arregloDepositos(f, c).clear();
     for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
         const GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
-        const int f = int(i);
+        const int f = kFilasDeposito * int(i);
         m_arregloDepositos(f, 0) = d.deposito;
         m_arregloDepositos(f, 1) = d.nombre;
-        m_arregloDepositos(f, 2) = cifra(d.minimo);
-        m_arregloDepositos(f, 3) = cifra(d.maximo);
-        m_arregloDepositos(f, 4) = cifra(d.stock);
+        m_arregloDepositos(f, kMinimo) = cifra(d.minimo);
+        m_arregloDepositos(f, kMaximo) = cifra(d.maximo);
+        int fila = f;
+        for (const auto &[tipo, cantidades] :
+             {std::pair{"Stock", &d.stock}, std::pair{"Comprometido", &d.comprometido},
+              std::pair{"Pendiente", &d.pendiente}, std::pair{"Reservado", &d.reservado}}) {
+            m_arregloDepositos(fila, 2) = QString::fromLatin1(tipo);
+            m_arregloDepositos(fila, kTotal) = cifra(cantidades->unidades);
+            for (std::size_t t = 0; t < cantidades->talles.size(); ++t)
+                m_arregloDepositos(fila, kTotal + 1 + int(t)) = cifra(cantidades->talles[t]);
+            ++fila;
+        }
     }
     m_depositos->Refresco();
 }
 
 void FRMArticulos::tomoDepositos()
 {
+    // Only the limits of a deposit's first row are taken; whatever else was typed is put back.
     const auto cifras = qint16(DatosGenerales.DecimalCantidades);
     for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
         GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
+        const int f = kFilasDeposito * int(i);
         d.minimo = RutinasGenerales::RedondeoDecimales(
-            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 2)), cifras);
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(f, kMinimo)), cifras);
         d.maximo = RutinasGenerales::RedondeoDecimales(
-            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 3)), cifras);
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(f, kMaximo)), cifras);
     }
     m_edicion.depositosModificados = true;
     muestroDepositos();
@@ -691,7 +744,8 @@ void FRMArticulos::cargoFichas()
     if (m_fichasLeidas)
         return;
     FichasArticulo::ListasCarga(*ConexionGestion, m_numeroActual, m_edicion.listas);
-    FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos);
+    FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos,
+                                   m_etiquetas);
     if (ConexionGestion->NMOD == QLatin1String("MEGO"))
         m_edicion.nrosProveedor =
             FichasArticulo::NrosProveedorCarga(*ConexionGestion, m_numeroActual);
@@ -713,8 +767,10 @@ void FRMArticulos::limpioFichas()
         l.fecha.clear();
         l.precio = l.precioLeido = 0;
     }
-    for (GrabacionArticulo::LimiteDeposito &d : m_edicion.depositos)
-        d.minimo = d.maximo = d.stock = 0;
+    for (GrabacionArticulo::LimiteDeposito &d : m_edicion.depositos) {
+        d.minimo = d.maximo = 0;
+        d.stock = d.comprometido = d.pendiente = d.reservado = {};
+    }
     m_edicion.nrosProveedor.clear();
     m_edicion.sustitutos.clear();
     m_sustitutos.clear();
@@ -727,9 +783,10 @@ void FRMArticulos::limpioFichas()
 
 QWidget *FRMArticulos::Control(const QString &nombre) const
 {
-    if (QWidget *c = m_generales->Control(nombre))
-        return c;
-    return m_otros->Control(nombre);
+    for (const Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
+        if (QWidget *c = t ? t->Control(nombre) : nullptr)
+            return c;
+    return nullptr;
 }
 
 void FRMArticulos::PreparoGrillaOpciones()
@@ -775,8 +832,8 @@ QString FRMArticulos::NumeroActual() const
 
 void FRMArticulos::ArticuloCarga()
 {
-    for (Campos::Tabla *t : {m_generales.get(), m_otros.get()})
-        for (const Campos::Campo &c : t->Definiciones()) {
+    for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
+        for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
             if (c.columna.isEmpty())
                 continue;
             const QVariant v = m_articulo.Propiedad(c.columna);
@@ -808,6 +865,9 @@ void FRMArticulos::ArticuloCarga()
     m_generales->setValor(QStringLiteral("TXTPendiente"), pendiente.unidades);
     m_generales->setValor(QStringLiteral("TXTReservado"), reservado.unidades);
     PoneStockDisponible(stock.unidades, comprometido.unidades, reservado.unidades);
+    m_figuras = {stock, comprometido, pendiente, reservado};
+    TallesCarga(m_articulo.CODTALLE());
+    muestroTalles();
     m_otros->Control(QStringLiteral("TXTImpIntValor"))
         ->setEnabled(m_articulo.INTERNOFIJO() == QLatin1String("S"));
     for (const char *proveedor : {"TXTProveedor", "TXTArtProv"})
@@ -817,8 +877,8 @@ void FRMArticulos::ArticuloCarga()
 
 void FRMArticulos::ArticuloDescarga()
 {
-    for (Campos::Tabla *t : {m_generales.get(), m_otros.get()})
-        for (const Campos::Campo &c : t->Definiciones()) {
+    for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
+        for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
             if (c.columna.isEmpty())
                 continue;
             const QVariant v = t->Valor(c.nombre);
@@ -845,10 +905,55 @@ void FRMArticulos::ArticuloDescarga()
         }
 }
 
+void FRMArticulos::TallesCarga(const QString &curva)
+{
+    if (m_curvaCargada == curva)
+        return;
+    m_curvaCargada = curva;
+    if (m_talles) {
+        m_talles->setEnabled(false);
+        m_arregloTalles.Redimensiono(15, 5);
+        m_talles->Refresco();
+    }
+    const std::optional<QStringList> etiquetas = FichasArticulo::EtiquetasTalle(curva);
+    if (!etiquetas)
+        return;
+    m_etiquetas = *etiquetas;
+    for (int n = 0; n < int(m_etiquetas.size()); ++n) {
+        if (m_talles)
+            m_arregloTalles(n, 0) = m_etiquetas.at(n);
+        ColumnaGrilla c = m_depositos->Columna(kTotal + 1 + n);
+        c.Caption = m_etiquetas.at(n);
+        c.Width = 630;
+        c.Visible = !c.Caption.isEmpty();
+        m_depositos->setColumna(kTotal + 1 + n, c);
+    }
+    m_depositos->Refresco();
+    if (m_talles) {
+        m_talles->setEnabled(true);
+        RutinasDorsel::TotalizoColumnasGrilla(*m_talles, m_arregloTalles, 1);
+        m_talles->Refresco();
+    }
+}
+
+void FRMArticulos::muestroTalles()
+{
+    if (m_talles == nullptr)
+        return;
+    for (int n = 0; n < 15; ++n) {
+        const bool conEtiqueta = !m_arregloTalles(n, 0).isEmpty();
+        for (std::size_t f = 0; f < m_figuras.size(); ++f)
+            m_arregloTalles(n, 1 + int(f)) =
+                conEtiqueta ? cifra(m_figuras[f].talles[std::size_t(n)]) : QString();
+    }
+    RutinasDorsel::TotalizoColumnasGrilla(*m_talles, m_arregloTalles, 1);
+    m_talles->Refresco();
+}
+
 void FRMArticulos::PoneStockDisponible(double stock, double comprometido, double reservado)
 {
-    const double disponible = RutinasGenerales::RedondeoDecimales(
-        stock - comprometido - reservado, qint16(DatosGenerales.DecimalCantidades));
+    const double disponible = FichasArticulo::Disponible(stock, comprometido, reservado,
+                                                         DatosGenerales.DecimalCantidades);
     m_disponible->setText(QStringLiteral("Disponible ") +
                           TextoMostrado(ColumnaGrilla{{}, {}, 0, DatosGenerales.FormatoCantidades},
                                         QString::number(disponible)));
@@ -885,6 +990,8 @@ void FRMArticulos::LimpiaCampos(bool copia)
         m_generales->setValor(QStringLiteral("SPNDecUnidades"), DatosGenerales.DecimalCantidades);
     }
     limpioFichas();
+    m_figuras = {};
+    muestroTalles();
     PoneStockDisponible(0, 0, 0);
 }
 
@@ -1039,6 +1146,15 @@ bool FRMArticulos::ValidoDatos()
             return false;
         }
     }
+    // A company without size curves has none to choose.
+    if (m_curva) {
+        auto *curva = m_curva->Control<ComboMultiColumna>(QStringLiteral("COMCodTalle"));
+        if (curva->ListCount() > 0 && curva->Valor().isEmpty()) {
+            m_tabs->setCurrentIndex(4);
+            curva->setFocus();
+            return false;
+        }
+    }
     if (!m_otros->Valor(QStringLiteral("CHKKit")).toBool())
         return true;
     struct Kit
@@ -1077,6 +1193,17 @@ void FRMArticulos::CMDAceptar_Click()
     if (!ValidoDatos())
         return;
     clsConexion &cn = *ConexionGestion;
+    if (!nuevo) {
+        const auto marcada = [this](const char *casilla) {
+            return m_generales->Valor(QString::fromLatin1(casilla)).toBool();
+        };
+        if (const std::optional<QString> falta = GrabacionArticulo::DespachoSerie(
+                cn, numero, marcada("CHKSerie"), marcada("CHKDespacho"), marcada("CHKPartida"))) {
+            Dialogos::MsgBox(*falta, Dialogos::Icono::Informacion, windowTitle());
+            vuelvoA(*m_generales, QStringLiteral("CHKDespacho"));
+            return;
+        }
+    }
     if (cn.NMOD == QLatin1String("QUIB") &&
         m_generales->Valor(QStringLiteral("TXTEquivalencia")).toString().trimmed().isEmpty()) {
         Dialogos::MsgBox(QStringLiteral("Falta ingresar la Equivalencia."),

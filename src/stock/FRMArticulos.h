@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace Campos {
 class Tabla;
@@ -53,6 +55,8 @@ public:
     QLabel *Disponible() const { return m_disponible; }
     GrillaArreglo *TListas() const { return m_listas; }
     GrillaArreglo *TablaDepT() const { return m_depositos; }
+    // The sizes tab's grid (none in the installations whose tab 4 holds another grid).
+    GrillaArreglo *TTalles() const { return m_talles; }
     // Installation "MEGO": the supplier numbers' grid (TNrosProveedor); "WERN": the substitutes'
     // (TSustitutos); any other installation: none.
     GrillaArreglo *TExtras() const { return m_extras; }
@@ -71,9 +75,15 @@ private:
     void construyoFichas();
     void construyoListas();
     void construyoDepositos();
-    // Tab 4: the sizes tab of the standard window (disabled: sizes are not built yet), or the
+    // Tab 4: the sizes tab of the standard window (the curve and its figures per size), or the
     // supplier numbers ("MEGO") or substitutes ("WERN") grid.
     void construyoExtras();
+    // The labels of the curve into the sizes grid and the deposits' size columns; a curve
+    // without labels leaves the sizes grid disabled and empty. The curve already loaded does
+    // nothing.
+    void TallesCarga(const QString &curva);
+    // The article's figures per size into the rows of the sizes grid that have a label.
+    void muestroTalles();
     // The tabs' tables into their grids, and an edit of a grid back into its table.
     void muestroListas();
     void muestroDepositos();
@@ -120,6 +130,13 @@ private:
     std::unique_ptr<Campos::Tabla> m_otros;
     GrillaArreglo *m_listas;
     GrillaArreglo *m_depositos;
+    GrillaArreglo *m_talles = nullptr;
+    ArregloLineas m_arregloTalles;
+    std::unique_ptr<Campos::Tabla> m_curva; // COMCodTalle, on the sizes tab
+    QStringList m_etiquetas;                // of the curve loaded
+    std::optional<QString> m_curvaCargada;
+    // The article's stock, committed, pending and reserved, as the sizes grid shows them.
+    std::array<Cantidades, 4> m_figuras{};
     GrillaArreglo *m_extras = nullptr;
     ArregloLineas m_arregloExtras;
     std::vector<std::pair<QString, QString>> m_sustitutos; // substitute, description as shown

@@ -236,6 +236,32 @@ std::optional<QString> MismasBarras(clsConexion &cn, const QString &barras, cons
     return std::nullopt;
 }
 
+std::optional<QString> DespachoSerie(clsConexion &cn, const QString &articulo, bool serie,
+                                     bool despacho, bool partida)
+{
+    const QVariantList valor{texto(articulo.trimmed())};
+    if (!serie && hayFila(cn, QStringLiteral("SELECT ARTICULO FROM NROSERIE WHERE ARTICULO = ?"),
+                          valor, nullptr))
+        return QStringLiteral("El articulo tiene ingresados números de serie y no esta tildada la "
+                              "opción de Números de Serie.");
+    // Rows with both a dispatch and a lot are not examined.
+    if (!despacho && hayFila(cn,
+                             QStringLiteral("SELECT DESPACHO FROM DESPACHO WHERE ARTICULO = ? AND "
+                                            "DESPACHO <> '000000000000' AND PARTIDA = "
+                                            "'000000000000'"),
+                             valor, nullptr))
+        return QStringLiteral(
+            "El articulo tiene ingresados despachos y no esta tildada la opción de Despacho.");
+    if (!partida && hayFila(cn,
+                            QStringLiteral("SELECT PARTIDA FROM DESPACHO WHERE ARTICULO = ? AND "
+                                           "DESPACHO = '000000000000' AND PARTIDA <> "
+                                           "'000000000000'"),
+                            valor, nullptr))
+        return QStringLiteral(
+            "El articulo tiene ingresadas partidas y no esta tildada la opción de Partida.");
+    return std::nullopt;
+}
+
 bool Grabar(ClsArticulo &articulo, Edicion &edicion)
 {
     clsConexion &cn = *articulo.ConexionActiva();

@@ -22,6 +22,7 @@
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -414,9 +415,11 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     m->setData(m->index(1, 4), QStringLiteral("15/02/2025"));
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(1, 6)), 480);
     QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
-    ASSERT_EQ(v.TablaDepT()->CantidadFilas(), 2);
-    d->setData(d->index(0, 2), QStringLiteral("1,23456"));
-    d->setData(d->index(1, 3), QStringLiteral("50"));
+    ASSERT_EQ(v.TablaDepT()->CantidadFilas(), 10) << "five rows per deposit";
+    d->setData(d->index(0, 3), QStringLiteral("1,23456"));
+    d->setData(d->index(5, 4), QStringLiteral("50"));
+    d->setData(d->index(6, 3), QStringLiteral("7")); // the committed row holds no limit
+    EXPECT_EQ(v.TablaDepT()->Texto(6, 3), QString());
     v.CMDAceptar_Click();
     ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
     const auto fecha = [this](const char *lista) {
@@ -452,7 +455,7 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
     QAbstractItemModel *m = v.TListas()->Vista()->model();
     m->setData(m->index(0, 5), QStringLiteral("10"));
     QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
-    d->setData(d->index(0, 2), QStringLiteral("5"));
+    d->setData(d->index(0, 3), QStringLiteral("5"));
     ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS RENAME TO DEPOSITOS_FUERA"));
     v.CMDAceptar_Click();
     EXPECT_EQ(
@@ -465,7 +468,7 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
     EXPECT_EQ(v.Operacion(), QStringLiteral("M"));
     EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("CAMBIADA"));
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TListas()->Texto(0, 5)), 10);
-    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 2)), 5);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 3)), 5);
 
     ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS_FUERA RENAME TO DEPOSITOS"));
     v.CMDAceptar_Click();
@@ -515,7 +518,6 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
-
 
 TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
 {
@@ -590,13 +592,102 @@ TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanRecipro
         << "the substitute lists the article back";
 }
 
-TEST_P(VentanaArticulos, SinInstalacionLaFichaDeTallesQuedaDeshabilitadaYLosDepositosSonLaSexta)
+TEST_P(VentanaArticulos, LaCurvaDeTallesDaLasFilasDeTallesYLasColumnasDeLosDepositos)
 {
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI191T1','SEIS TALLES'),('SI191T1   1','S   M   L   XL  XXL 3XL '),"
+                           "('SI191T9','SIN ETIQUETAS'),('SI15101','CENTRAL')"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = '01001'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T9' WHERE NUMERO = '02001'"));
+    fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+         {{QStringLiteral("DEPOSITO"), QStringLiteral("01")},
+          {QStringLiteral("UNIDADES"), 10},
+          {QStringLiteral("TALLE00"), 4},
+          {QStringLiteral("TALLE05"), 6}});
+    fila(QStringLiteral("PDITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+         {{QStringLiteral("TIPO"), QStringLiteral("P")},
+          {QStringLiteral("DEPSALIDA"), QStringLiteral("01")},
+          {QStringLiteral("BULTPED"), 4},
+          {QStringLiteral("CANTPED"), 4},
+          {QStringLiteral("BULTREM"), 0},
+          {QStringLiteral("CANTREM"), 0},
+          {QStringLiteral("CANTPEDT05"), 4},
+          {QStringLiteral("CANTREMT05"), 0}});
     FRMArticulos v;
     EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("&Talles"));
-    EXPECT_FALSE(v.TABDatos()->isTabEnabled(4));
-    EXPECT_EQ(v.TExtras(), nullptr);
     EXPECT_EQ(v.TABDatos()->tabText(5), QStringLiteral("De&pósitos"));
+    ASSERT_NE(v.TTalles(), nullptr);
+    EXPECT_FALSE(v.TTalles()->isEnabled()) << "no curve yet";
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    GrillaArreglo &talles = *v.TTalles();
+    EXPECT_TRUE(talles.isEnabled());
+    EXPECT_EQ(talles.Texto(5, 0), QStringLiteral("3XL"));
+    EXPECT_EQ(talles.Texto(6, 0), QString()) << "six sizes";
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(talles.Texto(5, 1)), 6);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(talles.Texto(5, 2)), 4) << "committed of size 6";
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(talles.Pie(1)), 10);
+    GrillaArreglo &depositos = *v.TablaDepT();
+    ASSERT_EQ(depositos.CantidadColumnas(), 21);
+    for (int c = 6; c < 21; ++c)
+        EXPECT_EQ(depositos.Columna(c).Visible, c < 12) << c;
+    EXPECT_EQ(depositos.Columna(11).Caption, QStringLiteral("3XL"));
+
+    v.TABDatos()->setCurrentIndex(5);
+    EXPECT_EQ(depositos.Texto(0, 2), QStringLiteral("Stock"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(depositos.Texto(0, 5)), 10);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(depositos.Texto(0, 11)), 6);
+    EXPECT_EQ(depositos.Texto(1, 2), QStringLiteral("Comprometido"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(depositos.Texto(1, 11)), 4);
+    EXPECT_EQ(depositos.Texto(3, 2), QStringLiteral("Reservado"));
+    EXPECT_EQ(depositos.Texto(4, 2), QString()) << "the separator row";
+
+    // A curve without its labels row leaves the sizes grid disabled and empty; the deposits keep
+    // the last labels.
+    v.TABDatos()->setCurrentIndex(0);
+    rango(v, QStringLiteral("02001"), QStringLiteral("02001"), false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_FALSE(talles.isEnabled());
+    EXPECT_EQ(talles.Texto(0, 0), QString());
+    EXPECT_EQ(depositos.Columna(11).Caption, QStringLiteral("3XL"));
+
+    // With curves on file one must be chosen.
+    v.TABDatos()->setCurrentIndex(0);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    auto *curva = qobject_cast<QComboBox *>(v.Control(QStringLiteral("COMCodTalle")));
+    ASSERT_NE(curva, nullptr);
+    curva->setCurrentIndex(-1);
+    escribo(v, "TXTDescripcion", QStringLiteral("SIN CURVA"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 4);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("SIN CURVA")),
+        0);
+}
+
+TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
+{
+    fila(QStringLiteral("NROSERIE"), QStringLiteral("ARTICULO"), QStringLiteral("01001"));
+    FRMArticulos v;
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El articulo tiene ingresados números de serie y no esta tildada la "
+                             "opción de Números de Serie."));
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        0);
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKSerie")))->setChecked(true);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        1);
 }
 
 } // namespace
