@@ -18,6 +18,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
@@ -260,6 +261,7 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     construyoListas();
     construyoExtras();
     construyoDepositos();
+    construyoDetalles();
     auto *pie = new QHBoxLayout;
     pie->addWidget(m_titulo, 1);
     pie->addWidget(m_aceptar);
@@ -275,10 +277,7 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     HabilitarCampos();
     ModoEdicion(false);
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int indice) {
-        if (indice >= 2 && !m_numeroActual.isEmpty())
-            cargoFichas();
-    });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &FRMArticulos::TABDatos_Click);
     connect(m_continuar, &QPushButton::clicked, this, &FRMArticulos::CMDContinuar_Click);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMArticulos::CMDAceptar_Click);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMArticulos::CMDCancelar_Click);
@@ -552,6 +551,196 @@ void FRMArticulos::construyoDepositos()
     auto *disposicion = new QVBoxLayout(ficha);
     disposicion->addWidget(m_depositos);
     m_tabs->addTab(ficha, QStringLiteral("De&pósitos"));
+}
+
+namespace {
+
+// A detail grid's columns: caption, field and whether it shows a quantity.
+struct ColumnaDetalle
+{
+    const char *titulo;
+    const char *campo;
+    bool cantidad = false;
+};
+const QString kMascaraComprobante = QStringLiteral("&&&&-&&&&&&&&");
+
+BrowseGrid *grillaDetalle(const char *nombre, std::initializer_list<ColumnaDetalle> columnas)
+{
+    auto *g = new BrowseGrid;
+    g->setObjectName(QString::fromLatin1(nombre));
+    for (const ColumnaDetalle &c : columnas) {
+        ColumnaGrilla col;
+        col.Caption = QString::fromUtf8(c.titulo);
+        col.DataField = QString::fromLatin1(c.campo);
+        if (c.cantidad)
+            col.NumberFormat = DatosGenerales.FormatoCantidades;
+        else if (col.DataField.startsWith(QLatin1String("COM")))
+            col.NumberFormat = kMascaraComprobante;
+        g->AgregoColumna(col);
+    }
+    return g;
+}
+
+} // namespace
+
+void FRMArticulos::construyoDetalles()
+{
+    m_despacho.grilla = grillaDetalle("TablaDespacho", {{"Despacho", "DESPACHO"},
+                                                        {"Partida", "PARTIDA"},
+                                                        {"Origen", "ORIGEN"},
+                                                        {"Aduana", "ADUANA"},
+                                                        {"Embarque", "EMBARQUE"},
+                                                        {"Vencimiento", "FECHAVTO"},
+                                                        {"Entrada", "FECENTRADA"},
+                                                        {"Comprobante", "COMENTRADA"},
+                                                        {"Proveedor", "PROVEEDOR"},
+                                                        {"Razón Social", "RAZSOCPROV"},
+                                                        {"Observaciones", "OBSER"}});
+    m_despacho.select = QStringLiteral("SELECT * FROM DESPACHO");
+    m_despacho.orden = QStringLiteral(" ORDER BY ARTICULO,DESPACHO,PARTIDA");
+    m_despacho.nombre = kDiseno + QStringLiteral("/DESPACHO");
+    // The stock of a dispatch: units and every size in the quantity format; no packages.
+    m_despachoStock.grilla = grillaDetalle("TablaDespachoStock",
+                                           {{"Depósito", "REGISTRO"}, {"Unidades", "STOCK", true}});
+    for (int n = 0; n < 15; ++n) {
+        ColumnaGrilla col;
+        col.Caption = QStringLiteral("StockTalle %1").arg(n + 1);
+        col.DataField =
+            QStringLiteral("STKTALLE") + QString::number(n).rightJustified(2, QLatin1Char('0'));
+        col.NumberFormat = DatosGenerales.FormatoCantidades;
+        m_despachoStock.grilla->AgregoColumna(col);
+    }
+    RutinasGrilla::BloqueoGrilla(*m_despachoStock.grilla);
+    m_despachoStock.nombre = kDiseno + QStringLiteral("/DESPACHO/STOCK");
+    m_serie.grilla = grillaDetalle("TablaSerie", {{"Serie", "NUMERO"},
+                                                  {"Entrada", "FECENTRADA"},
+                                                  {"Comprobante", "COMENTRADA"},
+                                                  {"Proveedor", "PROVEEDOR"},
+                                                  {"Razón Social", "RAZSOCPROV"},
+                                                  {"Salida", "FECSALIDA"},
+                                                  {"Comprobante", "COMSALIDA"},
+                                                  {"Cliente", "CLIENTE"},
+                                                  {"Razón Social", "RAZSOCCLI"},
+                                                  {"Depósito", "DEPOSITO"},
+                                                  {"Vencimiento", "FECHAVTO"},
+                                                  {"Despacho", "DESPACHO"},
+                                                  {"Partida", "PARTIDA"},
+                                                  {"Observaciones", "OBSER"}});
+    m_serie.select = QStringLiteral("SELECT * FROM NROSERIE ");
+    m_serie.orden = QStringLiteral(" ORDER BY ARTICULO,NUMERO");
+    m_serie.nombre = kDiseno + QStringLiteral("/SERIE");
+    m_reservado.grilla = grillaDetalle("TablaReservado", {{"Orden", "NUMERO"},
+                                                          {"Depósito", "DEPOSITO"},
+                                                          {"Fecha Emisión", "FECEMISION"},
+                                                          {"Terminación", "FECTERMIN"},
+                                                          {"Aprobada", "FECAPROBADA"},
+                                                          {"Comienzo", "FECCOMIENZO"},
+                                                          {"A Utilizar", "APRODUCIR", true},
+                                                          {"Utilizado", "UTILIZADO", true},
+                                                          {"Utilizado Parcial", "UTILIZADOP", true},
+                                                          {"Reservado", "RESERVADO", true}});
+    m_reservado.select = QStringLiteral(
+        "SELECT APRODUCIR,DEPOSITO,FECEMISION,FECTERMIN,NUMERO,UTILIZADO,UTILIZADOP,FECAPROBADA,"
+        "FECCOMIENZO,(APRODUCIR-UTILIZADO) AS RESERVADO FROM ORDPROD ");
+    m_reservado.orden = QStringLiteral(" ORDER BY NUMERO,ITEM");
+    m_reservado.nombre = kDiseno + QStringLiteral("/RESERVADO");
+    for (EstadoGrilla *e : {&m_despacho, &m_despachoStock, &m_serie, &m_reservado}) {
+        e->conexion = m_estado.conexion;
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*e->grilla, e->nombre);
+        RutinasGrilla::ConectoGrilla(*this, *e);
+    }
+    auto *despachos = new QWidget;
+    auto *d = new QVBoxLayout(despachos);
+    d->addWidget(m_despacho.grilla, 2);
+    d->addWidget(m_despachoStock.grilla, 1);
+    m_tabs->addTab(despachos, QStringLiteral("Despac&hos"));
+    m_tabs->addTab(m_serie.grilla, QStringLiteral("&Series"));
+    m_tabs->addTab(m_reservado.grilla, QStringLiteral("&Reservado"));
+    m_tabs->setTabEnabled(6, false);
+    m_tabs->setTabEnabled(7, false);
+}
+
+void FRMArticulos::abroDetalle(EstadoGrilla &estado, const QString &where,
+                               const QVariantList &valores)
+{
+    estado.where = where;
+    estado.valoresWhere = valores;
+    estado.filtro.clear();
+    estado.valoresFiltro.clear();
+    const bool tiempo = MostrarTiempoGrillas;
+    MostrarTiempoGrillas = false;
+    RutinasGrilla::AbroGrilla(*this, estado);
+    MostrarTiempoGrillas = tiempo;
+}
+
+void FRMArticulos::TABDatos_Click(int indice)
+{
+    const QString articulo = NumeroActual();
+    if (articulo.isEmpty() || m_numeroActual.isEmpty())
+        return;
+    const QVariantList valor{RutinasBaseDatos::ValorTexto(articulo)};
+    if (indice >= 2 && indice <= 5)
+        cargoFichas();
+    else if (indice == 6 && !m_despachosLeidos &&
+             (CampoActual(QStringLiteral("DESPACHO")) == QLatin1String("S") ||
+              CampoActual(QStringLiteral("PARTIDA")) == QLatin1String("S"))) {
+        abroDetalle(m_despacho, QStringLiteral(" WHERE ARTICULO = ?"), valor);
+        m_despachosLeidos = true;
+        if (QItemSelectionModel *s = m_despacho.grilla->Vista()->selectionModel())
+            connect(s, &QItemSelectionModel::currentRowChanged, this, &FRMArticulos::DespachoStock,
+                    Qt::UniqueConnection);
+        DespachoStock();
+    } else if (indice == 7 && !m_seriesLeidas &&
+               CampoActual(QStringLiteral("NROSERIE")) == QLatin1String("S")) {
+        abroDetalle(m_serie, QStringLiteral(" WHERE ARTICULO = ?"), valor);
+        m_seriesLeidas = true;
+    } else if (indice == 8 && !m_reservadoLeido) {
+        // Component lines of open orders; line "0000" is the order's own product.
+        abroDetalle(m_reservado,
+                    QStringLiteral(" WHERE ARTICULO = ? AND ITEM <> '0000' AND FECCIERRE IS NULL "
+                                   "AND APRODUCIR > UTILIZADO"),
+                    valor);
+        m_reservadoLeido = true;
+    }
+}
+
+void FRMArticulos::DespachoStock()
+{
+    BrowseGrid &g = *m_despacho.grilla;
+    const int fila = g.FilaActual();
+    const int cDespacho = g.ColumnaDe(QStringLiteral("DESPACHO"));
+    const int cPartida = g.ColumnaDe(QStringLiteral("PARTIDA"));
+    if (fila < 0 || fila >= g.CantidadFilas() || cDespacho < 0 || cPartida < 0)
+        return;
+    const QString despacho = g.Texto(fila, cDespacho).trimmed();
+    if (despacho.isEmpty())
+        return;
+    QString select =
+        QStringLiteral("SELECT DEPOSITO AS REGISTRO,SUM(UNIDADES) AS STOCK,SUM(BULTOS) AS BULTO");
+    for (int n = 0; n < 15; ++n)
+        select += QStringLiteral(",SUM(TALLE%1) AS STKTALLE%1")
+                      .arg(QString::number(n).rightJustified(2, QLatin1Char('0')));
+    m_despachoStock.select = select + QStringLiteral(" FROM STOCK ");
+    // Only the deposits whose units or packages, rounded to their decimals, are not zero. The
+    // grouping stands in the order part, where the grid toolkit looks for it and a filter
+    // still goes before it.
+    m_despachoStock.orden = QStringLiteral(" GROUP BY ARTICULO,DEPOSITO HAVING "
+                                           "(ROUND(SUM(UNIDADES),%1) <> 0 OR "
+                                           "ROUND(SUM(BULTOS),%2) <> 0) ORDER BY ARTICULO,DEPOSITO")
+                                .arg(DatosGenerales.DecimalCantidades)
+                                .arg(DatosGenerales.DecimalBultos);
+    abroDetalle(m_despachoStock,
+                QStringLiteral(" WHERE ARTICULO = ? AND DESPACHO = ? AND PARTIDA = ?"),
+                {RutinasBaseDatos::ValorTexto(m_numeroActual.trimmed()),
+                 RutinasBaseDatos::ValorTexto(despacho),
+                 RutinasBaseDatos::ValorTexto(g.Texto(fila, cPartida).trimmed())});
+}
+
+void FRMArticulos::LimpiaGrillas()
+{
+    for (EstadoGrilla *e : {&m_despacho, &m_serie, &m_reservado})
+        abroDetalle(*e, QStringLiteral(" WHERE 1=2"), {});
+    m_despachosLeidos = m_seriesLeidas = m_reservadoLeido = true;
 }
 
 void FRMArticulos::construyoExtras()
@@ -992,6 +1181,7 @@ void FRMArticulos::LimpiaCampos(bool copia)
     limpioFichas();
     m_figuras = {};
     muestroTalles();
+    LimpiaGrillas();
     PoneStockDisponible(0, 0, 0);
 }
 
@@ -1018,6 +1208,10 @@ void FRMArticulos::MuestroActual()
     if (numero.isEmpty())
         return;
     m_titulo->setText(numero + QLatin1Char(' ') + CampoActual(QStringLiteral("DESCRIP")));
+    m_despachosLeidos = m_seriesLeidas = m_reservadoLeido = false;
+    m_tabs->setTabEnabled(6, CampoActual(QStringLiteral("DESPACHO")) == QLatin1String("S") ||
+                                 CampoActual(QStringLiteral("PARTIDA")) == QLatin1String("S"));
+    m_tabs->setTabEnabled(7, CampoActual(QStringLiteral("NROSERIE")) == QLatin1String("S"));
     if (!m_articulo.Leer(numero)) {
         Dialogos::MsgBox(QStringLiteral("El artículo fue eliminado o no puede ser leido, "
                                         "refresque la grilla para ver los nuevos cambios."),

@@ -57,6 +57,10 @@ public:
     GrillaArreglo *TablaDepT() const { return m_depositos; }
     // The sizes tab's grid (none in the installations whose tab 4 holds another grid).
     GrillaArreglo *TTalles() const { return m_talles; }
+    BrowseGrid *TablaDespacho() const { return m_despacho.grilla; }
+    BrowseGrid *TablaDespachoStock() const { return m_despachoStock.grilla; }
+    BrowseGrid *TablaSerie() const { return m_serie.grilla; }
+    BrowseGrid *TablaReservado() const { return m_reservado.grilla; }
     // Installation "MEGO": the supplier numbers' grid (TNrosProveedor); "WERN": the substitutes'
     // (TSustitutos); any other installation: none.
     GrillaArreglo *TExtras() const { return m_extras; }
@@ -84,6 +88,18 @@ private:
     void TallesCarga(const QString &curva);
     // The article's figures per size into the rows of the sizes grid that have a label.
     void muestroTalles();
+    // Tabs 6 to 8: the article's dispatches and lots with the stock of the one chosen, its serial
+    // numbers and the production orders that reserve it.
+    void construyoDetalles();
+    // The tab's grid read for the current article, once per article.
+    void TABDatos_Click(int indice);
+    // A detail grid opened on its where part (bound to the article), without the query time in
+    // the caption.
+    void abroDetalle(EstadoGrilla &estado, const QString &where, const QVariantList &valores);
+    // The stock by deposit of the dispatch and lot of the current dispatch row.
+    void DespachoStock();
+    // The detail grids opened empty and taken as read.
+    void LimpiaGrillas();
     // The tabs' tables into their grids, and an edit of a grid back into its table.
     void muestroListas();
     void muestroDepositos();
@@ -137,6 +153,13 @@ private:
     std::optional<QString> m_curvaCargada;
     // The article's stock, committed, pending and reserved, as the sizes grid shows them.
     std::array<Cantidades, 4> m_figuras{};
+    EstadoGrilla m_despacho;
+    EstadoGrilla m_despachoStock;
+    EstadoGrilla m_serie;
+    EstadoGrilla m_reservado;
+    bool m_despachosLeidos = false;
+    bool m_seriesLeidas = false;
+    bool m_reservadoLeido = false;
     GrillaArreglo *m_extras = nullptr;
     ArregloLineas m_arregloExtras;
     std::vector<std::pair<QString, QString>> m_sustitutos; // substitute, description as shown

@@ -665,6 +665,72 @@ TEST_P(VentanaArticulos, LaCurvaDeTallesDaLasFilasDeTallesYLasColumnasDeLosDepos
         0);
 }
 
+TEST_P(VentanaArticulos, DespachosSeriesYReservadoSeLeenAlElegirSuFicha)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO = 'S' WHERE NUMERO = '01001'"));
+    const QString sinDato = QStringLiteral("000000000000");
+    const auto despacho = [&](const QString &de) {
+        fila(QStringLiteral("DESPACHO"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+             {{QStringLiteral("DESPACHO"), de}, {QStringLiteral("PARTIDA"), sinDato}});
+    };
+    despacho(QStringLiteral("D1"));
+    despacho(QStringLiteral("D2"));
+    const auto stock = [&](const char *deposito, const char *de, double unidades, double bultos) {
+        fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+             {{QStringLiteral("DEPOSITO"), QString::fromLatin1(deposito)},
+              {QStringLiteral("DESPACHO"), QString::fromLatin1(de)},
+              {QStringLiteral("PARTIDA"), sinDato},
+              {QStringLiteral("UNIDADES"), unidades},
+              {QStringLiteral("BULTOS"), bultos}});
+    };
+    stock("01", "D1", 5, 1);
+    stock("02", "D1", 0, 2);     // packages only
+    stock("03", "D1", 0.001, 0); // rounds to zero
+    const auto orden = [&](const char *numero, const char *item, const QVariantMap &extra) {
+        QVariantMap v = extra;
+        v.insert(QStringLiteral("NUMERO"), QString::fromLatin1(numero));
+        v.insert(QStringLiteral("ITEM"), QString::fromLatin1(item));
+        v.insert(QStringLiteral("APRODUCIR"), v.value(QStringLiteral("APRODUCIR"), 5));
+        v.insert(QStringLiteral("UTILIZADO"), v.value(QStringLiteral("UTILIZADO"), 2));
+        fila(QStringLiteral("ORDPROD"), QStringLiteral("ARTICULO"), QStringLiteral("01001"), v);
+    };
+    orden("1", "0001", {});
+    orden("1", "0000", {});
+    orden("2", "0001", {{QStringLiteral("FECCIERRE"), QDate(2026, 1, 3)}});
+    orden("3", "0001", {{QStringLiteral("UTILIZADO"), 5}});
+
+    FRMArticulos v;
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(6));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(7)) << "no serial numbers asked";
+    v.TABDatos()->setCurrentIndex(6);
+    BrowseGrid &despachos = *v.TablaDespacho();
+    ASSERT_EQ(despachos.CantidadFilas(), 2);
+    EXPECT_EQ(despachos.Texto(0, 0).trimmed(), QStringLiteral("D1"));
+    BrowseGrid &stockDespacho = *v.TablaDespachoStock();
+    ASSERT_EQ(stockDespacho.CantidadFilas(), 2) << "deposit 03 rounds to nothing";
+    EXPECT_EQ(stockDespacho.Texto(0, 0).trimmed(), QStringLiteral("01"));
+    EXPECT_EQ(stockDespacho.Texto(1, 0).trimmed(), QStringLiteral("02")) << "packages only";
+    despachos.Vista()->setCurrentIndex(despachos.Vista()->model()->index(1, 0));
+    EXPECT_EQ(stockDespacho.CantidadFilas(), 0) << "D2 has no stock";
+
+    v.TABDatos()->setCurrentIndex(8);
+    BrowseGrid &reservado = *v.TablaReservado();
+    ASSERT_EQ(reservado.CantidadFilas(), 1);
+    EXPECT_EQ(reservado.Texto(0, 0).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(
+                  reservado.Texto(0, reservado.ColumnaDe(QStringLiteral("RESERVADO")))),
+              3);
+
+    // A new article shows the grids empty and reads nothing when their tabs are chosen.
+    v.TABDatos()->setCurrentIndex(0);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_EQ(reservado.CantidadFilas(), 0);
+    EXPECT_EQ(despachos.CantidadFilas(), 0);
+}
+
 TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
 {
     fila(QStringLiteral("NROSERIE"), QStringLiteral("ARTICULO"), QStringLiteral("01001"));
