@@ -8,6 +8,7 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "FRMContrasenia.h"
 #include "FichasArticulo.h"
 #include "GrillaArreglo.h"
@@ -19,6 +20,7 @@
 #include "PerfilUsuario.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCliProv.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
@@ -31,6 +33,7 @@
 #include "Ventanas.h"
 #include "clsConexion.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -45,6 +48,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using Campos::Tipo;
@@ -276,6 +280,7 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     PreparoGrillaOpciones();
     HabilitarCampos();
     ModoEdicion(false);
+    conectoCampos();
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &FRMArticulos::TABDatos_Click);
     connect(m_continuar, &QPushButton::clicked, this, &FRMArticulos::CMDContinuar_Click);
@@ -1527,8 +1532,82 @@ void FRMArticulos::Renumero()
     RutinasGenerales::LimpioParametros();
 }
 
+namespace {
+
+const char *const kFechas[] = {"TXTFechaInha", "TXTFecUltCpa", "TXTFecUltVta", "TXTPPPFechaCierre"};
+
+} // namespace
+
+void FRMArticulos::conectoCampos()
+{
+    for (const char *nombre : {"TXTNumero", "TXTCodOtrSis"})
+        Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    for (const char *nombre : kFechas) {
+        QWidget *fecha = Control(QString::fromLatin1(nombre));
+        fecha->installEventFilter(this);
+        fecha->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(fecha, &QWidget::customContextMenuRequested, this, [this, fecha] {
+            RutinasGenerales::AbroCalendario(this, *qobject_cast<EditFecha *>(fecha));
+        });
+    }
+}
+
+EfectoEnter FRMArticulos::AlEnter(QWidget *control)
+{
+    for (QWidget *grilla :
+         std::initializer_list<QWidget *>{m_listas, m_depositos, m_extras, m_talles})
+        if (grilla != nullptr && (control == grilla || grilla->isAncestorOf(control)))
+            return EfectoEnter::DelControl;
+    if (control == Control(QStringLiteral("TXTNumero"))) {
+        const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
+        if (!numero.isEmpty() && m_articulo.Existe(numero, true))
+            return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMArticulos::DejoFecha(EditFecha &fecha, const QWidget *destino)
+{
+    const bool vacia =
+        fecha.Texto().remove(QLatin1Char('_')).remove(QLatin1Char('/')).trimmed().isEmpty();
+    if (vacia || fecha.Valor().isValid() || destino == m_cancelar)
+        return true;
+    Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion, windowTitle());
+    fecha.setFocus();
+    return false;
+}
+
 bool FRMArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (auto *fecha = qobject_cast<EditFecha *>(objeto)) {
+        if (evento->type() == QEvent::MouseButtonDblClick) {
+            fecha->setValor(QDate::currentDate());
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut)
+            // The focus has not moved yet: look once it has.
+            QTimer::singleShot(0, fecha, [this, fecha] {
+                if (!fecha->hasFocus())
+                    DejoFecha(*fecha, QApplication::focusWidget());
+            });
+        return QWidget::eventFilter(objeto, evento);
+    }
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        auto *caja = qobject_cast<QLineEdit *>(objeto);
+        if (caja == Control(QStringLiteral("TXTNumero")) && caja->isEnabled()) {
+            const QString tipeado = caja->text().trimmed();
+            const QString propuesto = RutinasDorsel::PropongoProximoCodigo(
+                QStringLiteral("A"), tipeado, tipeado.isEmpty() ? m_numeroActual : QString());
+            if (!propuesto.isEmpty())
+                caja->setText(propuesto);
+            return true;
+        }
+        if (caja == Control(QStringLiteral("TXTCodOtrSis"))) {
+            caja->setText(m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed());
+            return true;
+        }
+    }
     if (objeto != m_tabla->Vista() || evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);

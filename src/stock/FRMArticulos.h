@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "ClsArticulo.h"
 #include "GrabacionArticulo.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ namespace Campos {
 class Tabla;
 }
 class BrowseGrid;
+class EditFecha;
 class GrillaArreglo;
 class QCheckBox;
 class QLabel;
@@ -27,7 +29,7 @@ class QTabWidget;
 // article's general and other data, edited, copied, saved, deleted, renumbered and given its
 // attachments from the grid's pop-up menu. Every action goes through EjecutoOperacion with its
 // one-character code; the writes are GrabacionArticulo's.
-class FRMArticulos final : public QWidget
+class FRMArticulos final : public QWidget, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -47,6 +49,12 @@ public:
     void CMDAceptar_Click();
     // "&Cancelar": abandons the edit, or closes the window while browsing.
     void CMDCancelar_Click();
+    // Enter in the number box looks the number up and stays on an existing article; the tabs'
+    // grids take Enter themselves; any other field moves on.
+    EfectoEnter AlEnter(QWidget *control) override;
+    // Leaving a date box: a date typed that is no date says so and keeps the focus there, unless
+    // the focus goes to "&Cancelar"; an empty box is valid.
+    bool DejoFecha(EditFecha &fecha, const QWidget *destino);
 
     const QString &Operacion() const { return m_operacion; }
     QTabWidget *TABDatos() const { return m_tabs; }
@@ -129,6 +137,8 @@ private:
     void EliminoIncondicional();
     void Renumero();
     void MenuPropio();
+    // The double clicks and right clicks of the number, other-system code and date boxes.
+    void conectoCampos();
     // The article lookup over a range box, when it is available.
     void ConsultoArticulo(QLineEdit &caja);
 

@@ -6,6 +6,7 @@
 
 #include "ArchivoUsuarios.h"
 #include "BrowseGrid.h"
+#include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "FRMArticulos.h"
 #include "FRMContrasenia.h"
@@ -729,6 +730,41 @@ TEST_P(VentanaArticulos, DespachosSeriesYReservadoSeLeenAlElegirSuFicha)
     v.EjecutoOperacion(QStringLiteral("N"));
     EXPECT_EQ(reservado.CantidadFilas(), 0);
     EXPECT_EQ(despachos.CantidadFilas(), 0);
+}
+
+TEST_P(VentanaArticulos, ElNumeroSeBuscaConEnterYLasFechasSeControlanAlDejarlas)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    QWidget *numero = v.Control(QStringLiteral("TXTNumero"));
+    escribo(v, "TXTNumero", QStringLiteral("01001"));
+    dialogos.olvido();
+    EXPECT_EQ(v.AlEnter(numero), EfectoEnter::Queda) << "an existing article";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01001 Existente."));
+    escribo(v, "TXTNumero", QStringLiteral("09009"));
+    EXPECT_EQ(v.AlEnter(numero), EfectoEnter::Siguiente);
+    EXPECT_EQ(v.AlEnter(v.TablaDepT()->Vista()), EfectoEnter::DelControl);
+
+    // The other-system code takes the number on a double click; a date box takes today.
+    QTest::mouseDClick(v.Control(QStringLiteral("TXTCodOtrSis")), Qt::LeftButton);
+    EXPECT_EQ(texto(v, "TXTCodOtrSis"), QStringLiteral("09009"));
+    auto *fecha = qobject_cast<EditFecha *>(v.Control(QStringLiteral("TXTFechaInha")));
+    ASSERT_NE(fecha, nullptr);
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+
+    dialogos.olvido();
+    fecha->setText(QStringLiteral("31/02/2026"));
+    EXPECT_FALSE(v.DejoFecha(*fecha, numero));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Fecha inválida"));
+    EXPECT_TRUE(v.DejoFecha(*fecha, v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"))))
+        << "towards Cancel";
+    fecha->setValor(QDate());
+    EXPECT_TRUE(v.DejoFecha(*fecha, numero)) << "an empty date is valid";
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
 }
 
 TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
