@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "ClsArticulo.h"
 #include "GrabacionArticulo.h"
+#include "RutinasDorselListas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -20,6 +21,7 @@ class EditFecha;
 class GrillaArreglo;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -137,6 +139,12 @@ private:
     void EliminoIncondicional();
     void Renumero();
     void MenuPropio();
+    // The frame "Campos Auxiliares": each field the articles' definitions prepare with the
+    // control of its kind, and the browse columns named after them.
+    void construyoAuxiliares(QLayout &disposicion);
+    // The auxiliary fields from the record, and back.
+    void AuxiliaresCarga();
+    void AuxiliaresDescarga();
     // The double clicks and right clicks of the number, other-system code and date boxes.
     void conectoCampos();
     // The article lookup over a range box, when it is available.
@@ -163,6 +171,9 @@ private:
     std::optional<QString> m_curvaCargada;
     // The article's stock, committed, pending and reserved, as the sizes grid shows them.
     std::array<Cantidades, 4> m_figuras{};
+    RutinasDorsel::ControlesAuxiliares m_auxiliares;
+    std::array<QString, 4> m_tiposAuxiliares;
+    int m_ultimoAuxiliar = -1;
     EstadoGrilla m_despacho;
     EstadoGrilla m_despachoStock;
     EstadoGrilla m_serie;

@@ -7,6 +7,7 @@
 #include "ArchivoUsuarios.h"
 #include "BrowseGrid.h"
 #include "EditFecha.h"
+#include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMArticulos.h"
 #include "FRMContrasenia.h"
@@ -765,6 +766,47 @@ TEST_P(VentanaArticulos, ElNumeroSeBuscaConEnterYLasFechasSeControlanAlDejarlas)
     fecha->setValor(QDate());
     EXPECT_TRUE(v.DejoFecha(*fecha, numero)) << "an empty date is valid";
     EXPECT_EQ(dialogos.mostrados().size(), 1);
+}
+
+TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511A01','Vence               F'),"
+                           "('SI511A02','Peso Neto           N0803'),"
+                           "('SI511A03','Color               A10')"));
+    FRMArticulos v;
+    EXPECT_EQ(v.Tabla()->Columna(v.Tabla()->ColumnaDe(QStringLiteral("AUXILIAR1"))).Caption,
+              QStringLiteral("Vence"));
+    auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTAuxiliarF(0)"));
+    auto *numero = v.findChild<EditNumero *>(QStringLiteral("TXTAuxiliarN(1)"));
+    auto *color = v.findChild<QLineEdit *>(QStringLiteral("TXTAuxiliar(2)"));
+    ASSERT_TRUE(fecha && numero && color);
+    EXPECT_FALSE(fecha->isHidden());
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("TXTAuxiliar(0)"))->isHidden());
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    fecha->setValor(QDate(2026, 3, 5));
+    numero->setValor(12.5);
+    color->setText(QStringLiteral("ROJO"));
+    v.CMDAceptar_Click();
+    Recordset rst;
+    ConexionGestion->OpenRecordset(QStringLiteral("SELECT AUXILIAR1,AUXILIAR2,AUXILIAR3 FROM "
+                                                  "ARTICULO WHERE NUMERO = '01001'"),
+                                   rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toString().trimmed(), QStringLiteral("05032026"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(rst.Fields(1).toString()), 12.5);
+    EXPECT_EQ(rst.Fields(2).toString().trimmed(), QStringLiteral("ROJO"));
+
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_FALSE(fecha->Valor().isValid());
+    EXPECT_EQ(color->text(), QString());
+    v.CMDCancelar_Click();
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_EQ(fecha->Valor(), QDate(2026, 3, 5));
+    EXPECT_DOUBLE_EQ(numero->Valor(), 12.5);
+    EXPECT_EQ(color->text(), QStringLiteral("ROJO"));
 }
 
 TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
