@@ -838,6 +838,7 @@ void FRMArticulos::construyoExtras()
         for (const char *titulo : {"Talle", "Stock", "Comprometido", "Pendiente", "Reservado"}) {
             ColumnaGrilla g;
             g.Caption = QString::fromLatin1(titulo);
+            g.Width = 1500;
             g.Locked = true;
             g.NumberFormat =
                 g.Caption == QLatin1String("Talle") ? QString() : DatosGenerales.FormatoCantidades;

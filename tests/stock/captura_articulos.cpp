@@ -86,6 +86,9 @@ int main(int argc, char *argv[])
     RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
     RutinasGenerales::InstaloComportamientoVentanas();
     DatosGenerales.DecimalPrecios = DatosGenerales.DecimalPreciosME = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.FormatoCantidades = QStringLiteral("##,##0.00");
+    DatosGenerales.FormatoPrecios = DatosGenerales.FormatoPreciosME = QStringLiteral("##,##0.00");
 
     ejecuto(QStringLiteral(
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011UN','UNIDAD'),('SI011CJ','CAJA'),"
