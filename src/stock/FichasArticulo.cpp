@@ -162,24 +162,24 @@ void DepositosCarga(clsConexion &cn, const QString &articulo,
     const QString abierto =
         QStringLiteral(" AND (CUMPLIDO = 'N' OR CUMPLIDO = '' OR CUMPLIDO IS NULL) AND "
                        "(USRANULACION IS NULL OR USRANULACION = '')");
-    leo(sumas(
-            "DEPSALIDA", "CANTPED-CANTREM",
-            [&](int n) -> QString {
-                return dos("CANTPEDT", n) + QLatin1Char('-') + dos("CANTREMT", n);
-            },
-            "PDITEMS", QStringLiteral(" AND TIPO = 'P' AND BULTPED > BULTREM") + abierto),
-        [&](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
-            tomo(d.comprometido, r, true);
-        });
-    leo(sumas(
-            "DEPENTRADA", "CANTPED-CANTREC",
-            [&](int n) -> QString {
-                return dos("CANTPEDT", n) + QLatin1Char('-') + dos("CANTRECT", n);
-            },
-            "OCITEMS", QStringLiteral(" AND BULTPED > BULTREC") + abierto),
-        [&](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
-            tomo(d.pendiente, r, true);
-        });
+    // Still to deliver on customer orders ("REM") or to receive on purchase orders ("REC").
+    const auto pedidos = [&](const char *deposito, const char *hecho, const char *tabla,
+                             const QString &condicion,
+                             Cantidades GrabacionArticulo::LimiteDeposito::*destino) {
+        const QString h = QLatin1String(hecho);
+        leo(sumas(
+                deposito, QByteArray("CANTPED-CANT" + QByteArray(hecho)).constData(),
+                [&](int n) -> QString {
+                    return dos("CANTPEDT", n) + QStringLiteral("-CANT") + h + dos("T", n);
+                },
+                tabla, QStringLiteral(" AND BULTPED > BULT") + h + condicion + abierto),
+            [&](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
+                tomo(d.*destino, r, true);
+            });
+    };
+    pedidos("DEPSALIDA", "REM", "PDITEMS", QStringLiteral(" AND TIPO = 'P'"),
+            &GrabacionArticulo::LimiteDeposito::comprometido);
+    pedidos("DEPENTRADA", "REC", "OCITEMS", {}, &GrabacionArticulo::LimiteDeposito::pendiente);
     // Components of open production orders; line "0000" is the order's own product.
     leo(sumas(
             "DEPOSITO", "APRODUCIR-UTILIZADO",
