@@ -41,11 +41,18 @@ std::vector<Columna> pendientes(const QString &entregado, const QString &deposit
 
 void Registro()
 {
-    std::vector<Columna> produccion{
-        Texto(QStringLiteral("NUMERO"), 12),          Texto(QStringLiteral("ITEM"), 4),
-        Texto(QStringLiteral("ARTICULO"), 20),        Texto(QStringLiteral("DEPOSITO"), 2),
-        De(QStringLiteral("APRODUCIR"), Tipo::Doble), De(QStringLiteral("UTILIZADO"), Tipo::Doble),
-        De(QStringLiteral("FECCIERRE"), Tipo::Fecha)};
+    std::vector<Columna> produccion{Texto(QStringLiteral("NUMERO"), 12),
+                                    Texto(QStringLiteral("ITEM"), 4),
+                                    Texto(QStringLiteral("ARTICULO"), 20),
+                                    Texto(QStringLiteral("DEPOSITO"), 2),
+                                    De(QStringLiteral("APRODUCIR"), Tipo::Doble),
+                                    De(QStringLiteral("UTILIZADO"), Tipo::Doble),
+                                    De(QStringLiteral("FECCIERRE"), Tipo::Fecha),
+                                    De(QStringLiteral("FECEMISION"), Tipo::Fecha),
+                                    De(QStringLiteral("FECTERMIN"), Tipo::Fecha),
+                                    De(QStringLiteral("FECAPROBADA"), Tipo::Fecha),
+                                    De(QStringLiteral("FECCOMIENZO"), Tipo::Fecha),
+                                    De(QStringLiteral("UTILIZADOP"), Tipo::Doble)};
     for (int n = 1; n <= 15; ++n) {
         produccion.push_back(De(QStringLiteral("AUTILT") + QString::number(n), Tipo::Doble));
         produccion.push_back(De(QStringLiteral("UTILIT") + QString::number(n), Tipo::Doble));
@@ -101,6 +108,8 @@ void Registro()
            Texto(QStringLiteral("ORIGENGUIA"), 30), Texto(QStringLiteral("DESTINOGUIA"), 30)},
           {},
           {}},
+         // The remarks the article window shows of a serial number.
+         {QStringLiteral("NROSERIE"), {Texto(QStringLiteral("OBSER"), 60)}, {}, {}},
          {QStringLiteral("REQITEMS"),
           {Texto(QStringLiteral("DEPARTAMENTO"), 8), Texto(QStringLiteral("NUMERO"), 12),
            Texto(QStringLiteral("ITEM"), 4), Texto(QStringLiteral("NPI"), 20)},

@@ -6,8 +6,12 @@
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ControlPorNombre.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EditTexto.h"
 #include "FRMContrasenia.h"
 #include "FichasArticulo.h"
 #include "GrillaArreglo.h"
@@ -18,20 +22,26 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselCliProv.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
+#include "RutinasDorselTotales.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasGrillaMaestros.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 #include "clsConexion.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -43,6 +53,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using Campos::Tipo;
@@ -222,6 +233,13 @@ const Oculto kOcultos[] = {
      "TXTPPPPrecioML TXTPPPPrecioME TXTPPPFechaCierre TXTPPPCierreML TXTPPPCierreME"},
 };
 
+// The deposits grid: five rows per deposit (stock, committed, pending, reserved and a blank one),
+// the limits in the stock row, then the total and one column per size.
+constexpr int kFilasDeposito = 5;
+constexpr int kMinimo = 3;
+constexpr int kMaximo = 4;
+constexpr int kTotal = 5;
+
 } // namespace
 
 FRMArticulos::FRMArticulos(QWidget *padre)
@@ -252,6 +270,7 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     construyoListas();
     construyoExtras();
     construyoDepositos();
+    construyoDetalles();
     auto *pie = new QHBoxLayout;
     pie->addWidget(m_titulo, 1);
     pie->addWidget(m_aceptar);
@@ -266,11 +285,9 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     PreparoGrillaOpciones();
     HabilitarCampos();
     ModoEdicion(false);
+    conectoCampos();
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int indice) {
-        if (indice >= 2 && !m_numeroActual.isEmpty())
-            cargoFichas();
-    });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &FRMArticulos::TABDatos_Click);
     connect(m_continuar, &QPushButton::clicked, this, &FRMArticulos::CMDContinuar_Click);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMArticulos::CMDAceptar_Click);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMArticulos::CMDCancelar_Click);
@@ -431,6 +448,7 @@ void FRMArticulos::construyoFichas()
     g->addWidget(m_disponible);
     auto *o = new QVBoxLayout(fichaOtros);
     o->addLayout(m_otros->Disposicion());
+    construyoAuxiliares(*o);
     // The general and other data are longer than a screen: their tabs scroll.
     const auto desplazable = [](QWidget *ficha) {
         auto *area = new QScrollArea;
@@ -478,6 +496,72 @@ void FRMArticulos::construyoFichas()
             });
 }
 
+void FRMArticulos::construyoAuxiliares(QLayout &disposicion)
+{
+    auto *marco = new QGroupBox(QStringLiteral("Campos Auxiliares"));
+    auto *grilla = new QGridLayout(marco);
+    for (int i = 0; i < 4; ++i) {
+        const auto n = std::size_t(i);
+        m_auxiliares.etiquetas[n] = new QLabel;
+        m_auxiliares.fechas[n] = new EditFecha;
+        m_auxiliares.textos[n] = new EditTexto;
+        m_auxiliares.numeros[n] = new EditNumero;
+        m_auxiliares.combos[n] = new ComboMultiColumna;
+        const std::pair<QWidget *, const char *> controles[] = {
+            {m_auxiliares.etiquetas[n], "LBLAuxiliar"},
+            {m_auxiliares.fechas[n], "TXTAuxiliarF"},
+            {m_auxiliares.textos[n], "TXTAuxiliar"},
+            {m_auxiliares.numeros[n], "TXTAuxiliarN"},
+            {m_auxiliares.combos[n], "COMAuxiliar"}};
+        for (const auto &[control, nombre] : controles) {
+            control->setObjectName(NombreIndice(QString::fromLatin1(nombre), i));
+            control->hide();
+            grilla->addWidget(control, i, control == m_auxiliares.etiquetas[n] ? 0 : 1);
+        }
+    }
+    disposicion.addWidget(marco);
+    RutinasDorsel::PreparoCamposAuxiliares(QStringLiteral("A"), m_auxiliares, m_tiposAuxiliares,
+                                           m_ultimoAuxiliar);
+    marco->setVisible(m_ultimoAuxiliar >= 0);
+    RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('A'), *m_tabla);
+}
+
+void FRMArticulos::AuxiliaresCarga()
+{
+    for (int i = 0; i <= m_ultimoAuxiliar; ++i) {
+        const auto n = std::size_t(i);
+        const QString valor =
+            m_articulo.Propiedad(QStringLiteral("AUXILIAR%1").arg(i + 1)).toString().trimmed();
+        if (m_tiposAuxiliares[n] == QLatin1String("F"))
+            m_auxiliares.fechas[n]->setValor(QDate::fromString(valor, QStringLiteral("ddMMyyyy")));
+        else if (m_tiposAuxiliares[n] == QLatin1String("N"))
+            m_auxiliares.numeros[n]->setValor(RutinasGenerales::ConviertoNumero(valor));
+        else if (!m_auxiliares.textos[n]->isHidden())
+            m_auxiliares.textos[n]->setText(valor);
+        else
+            m_auxiliares.combos[n]->setValor(valor);
+    }
+}
+
+void FRMArticulos::AuxiliaresDescarga()
+{
+    for (int i = 0; i <= m_ultimoAuxiliar; ++i) {
+        const auto n = std::size_t(i);
+        QString valor;
+        if (m_tiposAuxiliares[n] == QLatin1String("F")) {
+            // The date as its eight digits, day first; no date, nothing.
+            const QDate fecha = m_auxiliares.fechas[n]->Valor();
+            valor = fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy")) : QString();
+        } else if (m_tiposAuxiliares[n] == QLatin1String("N"))
+            valor = QString::number(m_auxiliares.numeros[n]->Valor());
+        else if (!m_auxiliares.textos[n]->isHidden())
+            valor = m_auxiliares.textos[n]->text().trimmed();
+        else
+            valor = m_auxiliares.combos[n]->Valor();
+        m_articulo.setPropiedad(QStringLiteral("AUXILIAR%1").arg(i + 1), valor);
+    }
+}
+
 void FRMArticulos::construyoListas()
 {
     m_listas->setObjectName(QStringLiteral("TListas"));
@@ -518,18 +602,26 @@ void FRMArticulos::construyoListas()
 void FRMArticulos::construyoDepositos()
 {
     m_depositos->setObjectName(QStringLiteral("TablaDepT"));
-    for (const char *titulo : {"Código", "Depósito", "Minimo", "Maximo", "Total"}) {
+    QStringList titulos{QStringLiteral("Código"), QStringLiteral("Depósito"),
+                        QStringLiteral("Tipo"),   QStringLiteral("Minimo"),
+                        QStringLiteral("Maximo"), QStringLiteral("Total")};
+    for (int n = 1; n <= 15; ++n)
+        titulos << QString();
+    for (int c = 0; c < titulos.size(); ++c) {
         ColumnaGrilla g;
-        g.Caption = QString::fromUtf8(titulo);
-        g.Locked = QByteArray(titulo) != "Minimo" && QByteArray(titulo) != "Maximo";
-        g.NumberFormat =
-            g.Caption == QLatin1String("Código") || g.Caption == QStringLiteral("Depósito")
-                ? QString()
-                : DatosGenerales.FormatoCantidades;
+        g.Caption = titulos.at(c);
+        g.Locked = c != kMinimo && c != kMaximo;
+        g.NumberFormat = c >= kMinimo ? DatosGenerales.FormatoCantidades : QString();
+        // The size columns show only once a curve gives them a label.
+        if (c > kTotal) {
+            g.Width = 630;
+            g.Visible = false;
+        }
         m_depositos->AgregoColumna(g);
     }
     m_edicion.depositos = FichasArticulo::CatalogoDepositos(*ConexionGestion);
-    m_arregloDepositos.Redimensiono(std::max<int>(1, int(m_edicion.depositos.size())), 5);
+    m_arregloDepositos.Redimensiono(
+        std::max<int>(1, kFilasDeposito * int(m_edicion.depositos.size())), int(titulos.size()));
     m_depositos->Enlazo(&m_arregloDepositos);
     m_depositos->setEnabled(!m_edicion.depositos.empty());
     muestroDepositos();
@@ -541,14 +633,228 @@ void FRMArticulos::construyoDepositos()
     m_tabs->addTab(ficha, QStringLiteral("De&pósitos"));
 }
 
+namespace {
+
+// A detail grid's columns: caption, field and whether it shows a quantity.
+struct ColumnaDetalle
+{
+    const char *titulo;
+    const char *campo;
+    bool cantidad = false;
+};
+const QString kMascaraComprobante = QStringLiteral("&&&&-&&&&&&&&");
+
+BrowseGrid *grillaDetalle(const char *nombre, std::initializer_list<ColumnaDetalle> columnas)
+{
+    auto *g = new BrowseGrid;
+    g->setObjectName(QString::fromLatin1(nombre));
+    for (const ColumnaDetalle &c : columnas) {
+        ColumnaGrilla col;
+        col.Caption = QString::fromUtf8(c.titulo);
+        col.DataField = QString::fromLatin1(c.campo);
+        if (c.cantidad)
+            col.NumberFormat = DatosGenerales.FormatoCantidades;
+        else if (col.DataField.startsWith(QLatin1String("COM")))
+            col.NumberFormat = kMascaraComprobante;
+        g->AgregoColumna(col);
+    }
+    return g;
+}
+
+} // namespace
+
+void FRMArticulos::construyoDetalles()
+{
+    m_despacho.grilla = grillaDetalle("TablaDespacho", {{"Despacho", "DESPACHO"},
+                                                        {"Partida", "PARTIDA"},
+                                                        {"Origen", "ORIGEN"},
+                                                        {"Aduana", "ADUANA"},
+                                                        {"Embarque", "EMBARQUE"},
+                                                        {"Vencimiento", "FECHAVTO"},
+                                                        {"Entrada", "FECENTRADA"},
+                                                        {"Comprobante", "COMENTRADA"},
+                                                        {"Proveedor", "PROVEEDOR"},
+                                                        {"Razón Social", "RAZSOCPROV"},
+                                                        {"Observaciones", "OBSER"}});
+    m_despacho.select = QStringLiteral("SELECT * FROM DESPACHO");
+    m_despacho.orden = QStringLiteral(" ORDER BY ARTICULO,DESPACHO,PARTIDA");
+    m_despacho.nombre = kDiseno + QStringLiteral("/DESPACHO");
+    // The stock of a dispatch: units and every size in the quantity format; no packages.
+    m_despachoStock.grilla = grillaDetalle("TablaDespachoStock",
+                                           {{"Depósito", "REGISTRO"}, {"Unidades", "STOCK", true}});
+    for (int n = 0; n < 15; ++n) {
+        ColumnaGrilla col;
+        col.Caption = QStringLiteral("StockTalle %1").arg(n + 1);
+        col.DataField =
+            QStringLiteral("STKTALLE") + QString::number(n).rightJustified(2, QLatin1Char('0'));
+        col.NumberFormat = DatosGenerales.FormatoCantidades;
+        m_despachoStock.grilla->AgregoColumna(col);
+    }
+    RutinasGrilla::BloqueoGrilla(*m_despachoStock.grilla);
+    m_despachoStock.nombre = kDiseno + QStringLiteral("/DESPACHO/STOCK");
+    m_serie.grilla = grillaDetalle("TablaSerie", {{"Serie", "NUMERO"},
+                                                  {"Entrada", "FECENTRADA"},
+                                                  {"Comprobante", "COMENTRADA"},
+                                                  {"Proveedor", "PROVEEDOR"},
+                                                  {"Razón Social", "RAZSOCPROV"},
+                                                  {"Salida", "FECSALIDA"},
+                                                  {"Comprobante", "COMSALIDA"},
+                                                  {"Cliente", "CLIENTE"},
+                                                  {"Razón Social", "RAZSOCCLI"},
+                                                  {"Depósito", "DEPOSITO"},
+                                                  {"Vencimiento", "FECHAVTO"},
+                                                  {"Despacho", "DESPACHO"},
+                                                  {"Partida", "PARTIDA"},
+                                                  {"Observaciones", "OBSER"}});
+    m_serie.select = QStringLiteral("SELECT * FROM NROSERIE ");
+    m_serie.orden = QStringLiteral(" ORDER BY ARTICULO,NUMERO");
+    m_serie.nombre = kDiseno + QStringLiteral("/SERIE");
+    m_reservado.grilla = grillaDetalle("TablaReservado", {{"Orden", "NUMERO"},
+                                                          {"Depósito", "DEPOSITO"},
+                                                          {"Fecha Emisión", "FECEMISION"},
+                                                          {"Terminación", "FECTERMIN"},
+                                                          {"Aprobada", "FECAPROBADA"},
+                                                          {"Comienzo", "FECCOMIENZO"},
+                                                          {"A Utilizar", "APRODUCIR", true},
+                                                          {"Utilizado", "UTILIZADO", true},
+                                                          {"Utilizado Parcial", "UTILIZADOP", true},
+                                                          {"Reservado", "RESERVADO", true}});
+    m_reservado.select = QStringLiteral(
+        "SELECT APRODUCIR,DEPOSITO,FECEMISION,FECTERMIN,NUMERO,UTILIZADO,UTILIZADOP,FECAPROBADA,"
+        "FECCOMIENZO,(APRODUCIR-UTILIZADO) AS RESERVADO FROM ORDPROD ");
+    m_reservado.orden = QStringLiteral(" ORDER BY NUMERO,ITEM");
+    m_reservado.nombre = kDiseno + QStringLiteral("/RESERVADO");
+    for (EstadoGrilla *e : {&m_despacho, &m_despachoStock, &m_serie, &m_reservado}) {
+        e->conexion = m_estado.conexion;
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*e->grilla, e->nombre);
+        RutinasGrilla::ConectoGrilla(*this, *e);
+    }
+    auto *despachos = new QWidget;
+    auto *d = new QVBoxLayout(despachos);
+    d->addWidget(m_despacho.grilla, 2);
+    d->addWidget(m_despachoStock.grilla, 1);
+    m_tabs->addTab(despachos, QStringLiteral("Despac&hos"));
+    m_tabs->addTab(m_serie.grilla, QStringLiteral("&Series"));
+    m_tabs->addTab(m_reservado.grilla, QStringLiteral("&Reservado"));
+    m_tabs->setTabEnabled(6, false);
+    m_tabs->setTabEnabled(7, false);
+}
+
+void FRMArticulos::abroDetalle(EstadoGrilla &estado, const QString &where,
+                               const QVariantList &valores)
+{
+    estado.where = where;
+    estado.valoresWhere = valores;
+    estado.filtro.clear();
+    estado.valoresFiltro.clear();
+    const bool tiempo = MostrarTiempoGrillas;
+    MostrarTiempoGrillas = false;
+    RutinasGrilla::AbroGrilla(*this, estado);
+    MostrarTiempoGrillas = tiempo;
+}
+
+void FRMArticulos::TABDatos_Click(int indice)
+{
+    const QString articulo = NumeroActual();
+    if (articulo.isEmpty() || m_numeroActual.isEmpty())
+        return;
+    const QVariantList valor{RutinasBaseDatos::ValorTexto(articulo)};
+    if (indice >= 2 && indice <= 5)
+        cargoFichas();
+    else if (indice == 6 && !m_despachosLeidos &&
+             (CampoActual(QStringLiteral("DESPACHO")) == QLatin1String("S") ||
+              CampoActual(QStringLiteral("PARTIDA")) == QLatin1String("S"))) {
+        abroDetalle(m_despacho, QStringLiteral(" WHERE ARTICULO = ?"), valor);
+        m_despachosLeidos = true;
+        if (QItemSelectionModel *s = m_despacho.grilla->Vista()->selectionModel())
+            connect(s, &QItemSelectionModel::currentRowChanged, this, &FRMArticulos::DespachoStock,
+                    Qt::UniqueConnection);
+        DespachoStock();
+    } else if (indice == 7 && !m_seriesLeidas &&
+               CampoActual(QStringLiteral("NROSERIE")) == QLatin1String("S")) {
+        abroDetalle(m_serie, QStringLiteral(" WHERE ARTICULO = ?"), valor);
+        m_seriesLeidas = true;
+    } else if (indice == 8 && !m_reservadoLeido) {
+        // Component lines of open orders; line "0000" is the order's own product.
+        abroDetalle(m_reservado,
+                    QStringLiteral(" WHERE ARTICULO = ? AND ITEM <> '0000' AND FECCIERRE IS NULL "
+                                   "AND APRODUCIR > UTILIZADO"),
+                    valor);
+        m_reservadoLeido = true;
+    }
+}
+
+void FRMArticulos::DespachoStock()
+{
+    BrowseGrid &g = *m_despacho.grilla;
+    const int fila = g.FilaActual();
+    const int cDespacho = g.ColumnaDe(QStringLiteral("DESPACHO"));
+    const int cPartida = g.ColumnaDe(QStringLiteral("PARTIDA"));
+    if (fila < 0 || fila >= g.CantidadFilas() || cDespacho < 0 || cPartida < 0)
+        return;
+    const QString despacho = g.Texto(fila, cDespacho).trimmed();
+    if (despacho.isEmpty())
+        return;
+    QString select =
+        QStringLiteral("SELECT DEPOSITO AS REGISTRO,SUM(UNIDADES) AS STOCK,SUM(BULTOS) AS BULTO");
+    for (int n = 0; n < 15; ++n)
+        select += QStringLiteral(",SUM(TALLE%1) AS STKTALLE%1")
+                      .arg(QString::number(n).rightJustified(2, QLatin1Char('0')));
+    m_despachoStock.select = select + QStringLiteral(" FROM STOCK ");
+    // Only the deposits whose units or packages, rounded to their decimals, are not zero. The
+    // grouping stands in the order part, where the grid toolkit looks for it and a filter
+    // still goes before it.
+    m_despachoStock.orden = QStringLiteral(" GROUP BY ARTICULO,DEPOSITO HAVING "
+                                           "(ROUND(SUM(UNIDADES),%1) <> 0 OR "
+                                           "ROUND(SUM(BULTOS),%2) <> 0) ORDER BY ARTICULO,DEPOSITO")
+                                .arg(DatosGenerales.DecimalCantidades)
+                                .arg(DatosGenerales.DecimalBultos);
+    abroDetalle(m_despachoStock,
+                QStringLiteral(" WHERE ARTICULO = ? AND DESPACHO = ? AND PARTIDA = ?"),
+                {RutinasBaseDatos::ValorTexto(m_numeroActual.trimmed()),
+                 RutinasBaseDatos::ValorTexto(despacho),
+                 RutinasBaseDatos::ValorTexto(g.Texto(fila, cPartida).trimmed())});
+}
+
+void FRMArticulos::LimpiaGrillas()
+{
+    for (EstadoGrilla *e : {&m_despacho, &m_serie, &m_reservado})
+        abroDetalle(*e, QStringLiteral(" WHERE 1=2"), {});
+    m_despachosLeidos = m_seriesLeidas = m_reservadoLeido = true;
+}
+
 void FRMArticulos::construyoExtras()
 {
     auto *ficha = new QWidget;
     const QString nmod = ConexionGestion->NMOD;
     const bool proveedores = nmod == QLatin1String("MEGO");
     if (!proveedores && nmod != QLatin1String("WERN")) {
+        m_curva = std::make_unique<Campos::Tabla>(
+            ficha, std::vector<Campos::Campo>{
+                       de("COMCodTalle", "Cód&igo de Talle", Tipo::Combo, "CODTALLE")});
+        auto *combo = m_curva->Control<ComboMultiColumna>(QStringLiteral("COMCodTalle"));
+        RutinasDorsel::CargoComboTablas(*combo, QStringLiteral("19"), 5, 30, {});
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this] { TallesCarga(m_curva->Valor(QStringLiteral("COMCodTalle")).toString()); });
+        m_talles = new GrillaArreglo;
+        m_talles->setObjectName(QStringLiteral("TTalles"));
+        for (const char *titulo : {"Talle", "Stock", "Comprometido", "Pendiente", "Reservado"}) {
+            ColumnaGrilla g;
+            g.Caption = QString::fromLatin1(titulo);
+            g.Width = 1500;
+            g.Locked = true;
+            g.NumberFormat =
+                g.Caption == QLatin1String("Talle") ? QString() : DatosGenerales.FormatoCantidades;
+            m_talles->AgregoColumna(g);
+        }
+        m_arregloTalles.Redimensiono(15, 5);
+        m_talles->Enlazo(&m_arregloTalles);
+        m_talles->setSoloLectura(true);
+        m_talles->setEnabled(false);
+        auto *disposicion = new QVBoxLayout(ficha);
+        disposicion->addLayout(m_curva->Disposicion());
+        disposicion->addWidget(m_talles, 1);
         m_tabs->addTab(ficha, QStringLiteral("&Talles"));
-        m_tabs->setTabEnabled(4, false);
         return;
     }
     m_extras = new GrillaArreglo;
@@ -663,27 +969,41 @@ void FRMArticulos::tomoListas()
 void FRMArticulos::muestroDepositos()
 {
     const QSignalBlocker quieto(m_depositos->Vista()->model());
+    for (int f = 0; f < m_arregloDepositos.Filas(); ++f)
+        for (int c = 0; c < m_arregloDepositos.Columnas(); ++c)
+            m_arregloDepositos(f, c).clear();
     for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
         const GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
-        const int f = int(i);
+        const int f = kFilasDeposito * int(i);
         m_arregloDepositos(f, 0) = d.deposito;
         m_arregloDepositos(f, 1) = d.nombre;
-        m_arregloDepositos(f, 2) = cifra(d.minimo);
-        m_arregloDepositos(f, 3) = cifra(d.maximo);
-        m_arregloDepositos(f, 4) = cifra(d.stock);
+        m_arregloDepositos(f, kMinimo) = cifra(d.minimo);
+        m_arregloDepositos(f, kMaximo) = cifra(d.maximo);
+        int fila = f;
+        for (const auto &[tipo, cantidades] :
+             {std::pair{"Stock", &d.stock}, std::pair{"Comprometido", &d.comprometido},
+              std::pair{"Pendiente", &d.pendiente}, std::pair{"Reservado", &d.reservado}}) {
+            m_arregloDepositos(fila, 2) = QString::fromLatin1(tipo);
+            m_arregloDepositos(fila, kTotal) = cifra(cantidades->unidades);
+            for (std::size_t t = 0; t < cantidades->talles.size(); ++t)
+                m_arregloDepositos(fila, kTotal + 1 + int(t)) = cifra(cantidades->talles[t]);
+            ++fila;
+        }
     }
     m_depositos->Refresco();
 }
 
 void FRMArticulos::tomoDepositos()
 {
+    // Only the limits of a deposit's first row are taken; whatever else was typed is put back.
     const auto cifras = qint16(DatosGenerales.DecimalCantidades);
     for (std::size_t i = 0; i < m_edicion.depositos.size(); ++i) {
         GrabacionArticulo::LimiteDeposito &d = m_edicion.depositos[i];
+        const int f = kFilasDeposito * int(i);
         d.minimo = RutinasGenerales::RedondeoDecimales(
-            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 2)), cifras);
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(f, kMinimo)), cifras);
         d.maximo = RutinasGenerales::RedondeoDecimales(
-            RutinasGenerales::ConviertoNumero(m_arregloDepositos(int(i), 3)), cifras);
+            RutinasGenerales::ConviertoNumero(m_arregloDepositos(f, kMaximo)), cifras);
     }
     m_edicion.depositosModificados = true;
     muestroDepositos();
@@ -694,7 +1014,8 @@ void FRMArticulos::cargoFichas()
     if (m_fichasLeidas)
         return;
     FichasArticulo::ListasCarga(*ConexionGestion, m_numeroActual, m_edicion.listas);
-    FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos);
+    FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos,
+                                   m_etiquetas);
     if (ConexionGestion->NMOD == QLatin1String("MEGO"))
         m_edicion.nrosProveedor =
             FichasArticulo::NrosProveedorCarga(*ConexionGestion, m_numeroActual);
@@ -716,8 +1037,10 @@ void FRMArticulos::limpioFichas()
         l.fecha.clear();
         l.precio = l.precioLeido = 0;
     }
-    for (GrabacionArticulo::LimiteDeposito &d : m_edicion.depositos)
-        d.minimo = d.maximo = d.stock = 0;
+    for (GrabacionArticulo::LimiteDeposito &d : m_edicion.depositos) {
+        d.minimo = d.maximo = 0;
+        d.stock = d.comprometido = d.pendiente = d.reservado = {};
+    }
     m_edicion.nrosProveedor.clear();
     m_edicion.sustitutos.clear();
     m_sustitutos.clear();
@@ -730,9 +1053,10 @@ void FRMArticulos::limpioFichas()
 
 QWidget *FRMArticulos::Control(const QString &nombre) const
 {
-    if (QWidget *c = m_generales->Control(nombre))
-        return c;
-    return m_otros->Control(nombre);
+    for (const Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
+        if (QWidget *c = t ? t->Control(nombre) : nullptr)
+            return c;
+    return nullptr;
 }
 
 void FRMArticulos::PreparoGrillaOpciones()
@@ -778,8 +1102,8 @@ QString FRMArticulos::NumeroActual() const
 
 void FRMArticulos::ArticuloCarga()
 {
-    for (Campos::Tabla *t : {m_generales.get(), m_otros.get()})
-        for (const Campos::Campo &c : t->Definiciones()) {
+    for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
+        for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
             if (c.columna.isEmpty())
                 continue;
             const QVariant v = m_articulo.Propiedad(c.columna);
@@ -811,6 +1135,10 @@ void FRMArticulos::ArticuloCarga()
     m_generales->setValor(QStringLiteral("TXTPendiente"), pendiente.unidades);
     m_generales->setValor(QStringLiteral("TXTReservado"), reservado.unidades);
     PoneStockDisponible(stock.unidades, comprometido.unidades, reservado.unidades);
+    m_figuras = {stock, comprometido, pendiente, reservado};
+    AuxiliaresCarga();
+    TallesCarga(m_articulo.CODTALLE());
+    muestroTalles();
     m_otros->Control(QStringLiteral("TXTImpIntValor"))
         ->setEnabled(m_articulo.INTERNOFIJO() == QLatin1String("S"));
     for (const char *proveedor : {"TXTProveedor", "TXTArtProv"})
@@ -820,8 +1148,8 @@ void FRMArticulos::ArticuloCarga()
 
 void FRMArticulos::ArticuloDescarga()
 {
-    for (Campos::Tabla *t : {m_generales.get(), m_otros.get()})
-        for (const Campos::Campo &c : t->Definiciones()) {
+    for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
+        for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
             if (c.columna.isEmpty())
                 continue;
             const QVariant v = t->Valor(c.nombre);
@@ -846,12 +1174,58 @@ void FRMArticulos::ArticuloDescarga()
                 m_articulo.setPropiedad(c.columna, v);
             }
         }
+    AuxiliaresDescarga();
+}
+
+void FRMArticulos::TallesCarga(const QString &curva)
+{
+    if (m_curvaCargada == curva)
+        return;
+    m_curvaCargada = curva;
+    if (m_talles) {
+        m_talles->setEnabled(false);
+        m_arregloTalles.Redimensiono(15, 5);
+        m_talles->Refresco();
+    }
+    const std::optional<QStringList> etiquetas = FichasArticulo::EtiquetasTalle(curva);
+    if (!etiquetas)
+        return;
+    m_etiquetas = *etiquetas;
+    for (int n = 0; n < int(m_etiquetas.size()); ++n) {
+        if (m_talles)
+            m_arregloTalles(n, 0) = m_etiquetas.at(n);
+        ColumnaGrilla c = m_depositos->Columna(kTotal + 1 + n);
+        c.Caption = m_etiquetas.at(n);
+        c.Width = 630;
+        c.Visible = !c.Caption.isEmpty();
+        m_depositos->setColumna(kTotal + 1 + n, c);
+    }
+    m_depositos->Refresco();
+    if (m_talles) {
+        m_talles->setEnabled(true);
+        RutinasDorsel::TotalizoColumnasGrilla(*m_talles, m_arregloTalles, 1);
+        m_talles->Refresco();
+    }
+}
+
+void FRMArticulos::muestroTalles()
+{
+    if (m_talles == nullptr)
+        return;
+    for (int n = 0; n < 15; ++n) {
+        const bool conEtiqueta = !m_arregloTalles(n, 0).isEmpty();
+        for (std::size_t f = 0; f < m_figuras.size(); ++f)
+            m_arregloTalles(n, 1 + int(f)) =
+                conEtiqueta ? cifra(m_figuras[f].talles[std::size_t(n)]) : QString();
+    }
+    RutinasDorsel::TotalizoColumnasGrilla(*m_talles, m_arregloTalles, 1);
+    m_talles->Refresco();
 }
 
 void FRMArticulos::PoneStockDisponible(double stock, double comprometido, double reservado)
 {
-    const double disponible = RutinasGenerales::RedondeoDecimales(
-        stock - comprometido - reservado, qint16(DatosGenerales.DecimalCantidades));
+    const double disponible = FichasArticulo::Disponible(stock, comprometido, reservado,
+                                                         DatosGenerales.DecimalCantidades);
     m_disponible->setText(QStringLiteral("Disponible ") +
                           TextoMostrado(ColumnaGrilla{{}, {}, 0, DatosGenerales.FormatoCantidades},
                                         QString::number(disponible)));
@@ -888,6 +1262,14 @@ void FRMArticulos::LimpiaCampos(bool copia)
         m_generales->setValor(QStringLiteral("SPNDecUnidades"), DatosGenerales.DecimalCantidades);
     }
     limpioFichas();
+    for (std::size_t n = 0; n < 4; ++n) {
+        m_auxiliares.fechas[n]->setValor(QDate());
+        m_auxiliares.textos[n]->clear();
+        m_auxiliares.numeros[n]->setValor(0);
+    }
+    m_figuras = {};
+    muestroTalles();
+    LimpiaGrillas();
     PoneStockDisponible(0, 0, 0);
 }
 
@@ -914,6 +1296,10 @@ void FRMArticulos::MuestroActual()
     if (numero.isEmpty())
         return;
     m_titulo->setText(numero + QLatin1Char(' ') + CampoActual(QStringLiteral("DESCRIP")));
+    m_despachosLeidos = m_seriesLeidas = m_reservadoLeido = false;
+    m_tabs->setTabEnabled(6, CampoActual(QStringLiteral("DESPACHO")) == QLatin1String("S") ||
+                                 CampoActual(QStringLiteral("PARTIDA")) == QLatin1String("S"));
+    m_tabs->setTabEnabled(7, CampoActual(QStringLiteral("NROSERIE")) == QLatin1String("S"));
     if (!m_articulo.Leer(numero)) {
         Dialogos::MsgBox(QStringLiteral("El artículo fue eliminado o no puede ser leido, "
                                         "refresque la grilla para ver los nuevos cambios."),
@@ -1042,6 +1428,15 @@ bool FRMArticulos::ValidoDatos()
             return false;
         }
     }
+    // A company without size curves has none to choose.
+    if (m_curva) {
+        auto *curva = m_curva->Control<ComboMultiColumna>(QStringLiteral("COMCodTalle"));
+        if (curva->ListCount() > 0 && curva->Valor().isEmpty()) {
+            m_tabs->setCurrentIndex(4);
+            curva->setFocus();
+            return false;
+        }
+    }
     if (!m_otros->Valor(QStringLiteral("CHKKit")).toBool())
         return true;
     struct Kit
@@ -1080,6 +1475,17 @@ void FRMArticulos::CMDAceptar_Click()
     if (!ValidoDatos())
         return;
     clsConexion &cn = *ConexionGestion;
+    if (!nuevo) {
+        const auto marcada = [this](const char *casilla) {
+            return m_generales->Valor(QString::fromLatin1(casilla)).toBool();
+        };
+        if (const std::optional<QString> falta = GrabacionArticulo::DespachoSerie(
+                cn, numero, marcada("CHKSerie"), marcada("CHKDespacho"), marcada("CHKPartida"))) {
+            Dialogos::MsgBox(*falta, Dialogos::Icono::Informacion, windowTitle());
+            vuelvoA(*m_generales, QStringLiteral("CHKDespacho"));
+            return;
+        }
+    }
     if (cn.NMOD == QLatin1String("QUIB") &&
         m_generales->Valor(QStringLiteral("TXTEquivalencia")).toString().trimmed().isEmpty()) {
         Dialogos::MsgBox(QStringLiteral("Falta ingresar la Equivalencia."),
@@ -1209,8 +1615,82 @@ void FRMArticulos::Renumero()
     RutinasGenerales::LimpioParametros();
 }
 
+namespace {
+
+const char *const kFechas[] = {"TXTFechaInha", "TXTFecUltCpa", "TXTFecUltVta", "TXTPPPFechaCierre"};
+
+} // namespace
+
+void FRMArticulos::conectoCampos()
+{
+    for (const char *nombre : {"TXTNumero", "TXTCodOtrSis"})
+        Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    for (const char *nombre : kFechas) {
+        QWidget *fecha = Control(QString::fromLatin1(nombre));
+        fecha->installEventFilter(this);
+        fecha->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(fecha, &QWidget::customContextMenuRequested, this, [this, fecha] {
+            RutinasGenerales::AbroCalendario(this, *qobject_cast<EditFecha *>(fecha));
+        });
+    }
+}
+
+EfectoEnter FRMArticulos::AlEnter(QWidget *control)
+{
+    for (QWidget *grilla :
+         std::initializer_list<QWidget *>{m_listas, m_depositos, m_extras, m_talles})
+        if (grilla != nullptr && (control == grilla || grilla->isAncestorOf(control)))
+            return EfectoEnter::DelControl;
+    if (control == Control(QStringLiteral("TXTNumero"))) {
+        const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
+        if (!numero.isEmpty() && m_articulo.Existe(numero, true))
+            return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMArticulos::DejoFecha(EditFecha &fecha, const QWidget *destino)
+{
+    const bool vacia =
+        fecha.Texto().remove(QLatin1Char('_')).remove(QLatin1Char('/')).trimmed().isEmpty();
+    if (vacia || fecha.Valor().isValid() || destino == m_cancelar)
+        return true;
+    Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion, windowTitle());
+    fecha.setFocus();
+    return false;
+}
+
 bool FRMArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (auto *fecha = qobject_cast<EditFecha *>(objeto)) {
+        if (evento->type() == QEvent::MouseButtonDblClick) {
+            fecha->setValor(QDate::currentDate());
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut)
+            // The focus has not moved yet: look once it has.
+            QTimer::singleShot(0, fecha, [this, fecha] {
+                if (!fecha->hasFocus())
+                    DejoFecha(*fecha, QApplication::focusWidget());
+            });
+        return QWidget::eventFilter(objeto, evento);
+    }
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        auto *caja = qobject_cast<QLineEdit *>(objeto);
+        if (caja == Control(QStringLiteral("TXTNumero")) && caja->isEnabled()) {
+            const QString tipeado = caja->text().trimmed();
+            const QString propuesto = RutinasDorsel::PropongoProximoCodigo(
+                QStringLiteral("A"), tipeado, tipeado.isEmpty() ? m_numeroActual : QString());
+            if (!propuesto.isEmpty())
+                caja->setText(propuesto);
+            return true;
+        }
+        if (caja == Control(QStringLiteral("TXTCodOtrSis"))) {
+            caja->setText(m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed());
+            return true;
+        }
+    }
     if (objeto != m_tabla->Vista() || evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);

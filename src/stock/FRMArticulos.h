@@ -3,19 +3,25 @@
 #include "ArregloLineas.h"
 #include "ClsArticulo.h"
 #include "GrabacionArticulo.h"
+#include "RutinasDorselListas.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace Campos {
 class Tabla;
 }
 class BrowseGrid;
+class EditFecha;
 class GrillaArreglo;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -25,7 +31,7 @@ class QTabWidget;
 // article's general and other data, edited, copied, saved, deleted, renumbered and given its
 // attachments from the grid's pop-up menu. Every action goes through EjecutoOperacion with its
 // one-character code; the writes are GrabacionArticulo's.
-class FRMArticulos final : public QWidget
+class FRMArticulos final : public QWidget, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -45,6 +51,12 @@ public:
     void CMDAceptar_Click();
     // "&Cancelar": abandons the edit, or closes the window while browsing.
     void CMDCancelar_Click();
+    // Enter in the number box looks the number up and stays on an existing article; the tabs'
+    // grids take Enter themselves; any other field moves on.
+    EfectoEnter AlEnter(QWidget *control) override;
+    // Leaving a date box: a date typed that is no date says so and keeps the focus there, unless
+    // the focus goes to "&Cancelar"; an empty box is valid.
+    bool DejoFecha(EditFecha &fecha, const QWidget *destino);
 
     const QString &Operacion() const { return m_operacion; }
     QTabWidget *TABDatos() const { return m_tabs; }
@@ -53,6 +65,12 @@ public:
     QLabel *Disponible() const { return m_disponible; }
     GrillaArreglo *TListas() const { return m_listas; }
     GrillaArreglo *TablaDepT() const { return m_depositos; }
+    // The sizes tab's grid (none in the installations whose tab 4 holds another grid).
+    GrillaArreglo *TTalles() const { return m_talles; }
+    BrowseGrid *TablaDespacho() const { return m_despacho.grilla; }
+    BrowseGrid *TablaDespachoStock() const { return m_despachoStock.grilla; }
+    BrowseGrid *TablaSerie() const { return m_serie.grilla; }
+    BrowseGrid *TablaReservado() const { return m_reservado.grilla; }
     // Installation "MEGO": the supplier numbers' grid (TNrosProveedor); "WERN": the substitutes'
     // (TSustitutos); any other installation: none.
     GrillaArreglo *TExtras() const { return m_extras; }
@@ -71,9 +89,27 @@ private:
     void construyoFichas();
     void construyoListas();
     void construyoDepositos();
-    // Tab 4: the sizes tab of the standard window (disabled: sizes are not built yet), or the
+    // Tab 4: the sizes tab of the standard window (the curve and its figures per size), or the
     // supplier numbers ("MEGO") or substitutes ("WERN") grid.
     void construyoExtras();
+    // The labels of the curve into the sizes grid and the deposits' size columns; a curve
+    // without labels leaves the sizes grid disabled and empty. The curve already loaded does
+    // nothing.
+    void TallesCarga(const QString &curva);
+    // The article's figures per size into the rows of the sizes grid that have a label.
+    void muestroTalles();
+    // Tabs 6 to 8: the article's dispatches and lots with the stock of the one chosen, its serial
+    // numbers and the production orders that reserve it.
+    void construyoDetalles();
+    // The tab's grid read for the current article, once per article.
+    void TABDatos_Click(int indice);
+    // A detail grid opened on its where part (bound to the article), without the query time in
+    // the caption.
+    void abroDetalle(EstadoGrilla &estado, const QString &where, const QVariantList &valores);
+    // The stock by deposit of the dispatch and lot of the current dispatch row.
+    void DespachoStock();
+    // The detail grids opened empty and taken as read.
+    void LimpiaGrillas();
     // The tabs' tables into their grids, and an edit of a grid back into its table.
     void muestroListas();
     void muestroDepositos();
@@ -103,6 +139,14 @@ private:
     void EliminoIncondicional();
     void Renumero();
     void MenuPropio();
+    // The frame "Campos Auxiliares": each field the articles' definitions prepare with the
+    // control of its kind, and the browse columns named after them.
+    void construyoAuxiliares(QLayout &disposicion);
+    // The auxiliary fields from the record, and back.
+    void AuxiliaresCarga();
+    void AuxiliaresDescarga();
+    // The double clicks and right clicks of the number, other-system code and date boxes.
+    void conectoCampos();
     // The article lookup over a range box, when it is available.
     void ConsultoArticulo(QLineEdit &caja);
 
@@ -120,6 +164,23 @@ private:
     std::unique_ptr<Campos::Tabla> m_otros;
     GrillaArreglo *m_listas;
     GrillaArreglo *m_depositos;
+    GrillaArreglo *m_talles = nullptr;
+    ArregloLineas m_arregloTalles;
+    std::unique_ptr<Campos::Tabla> m_curva; // COMCodTalle, on the sizes tab
+    QStringList m_etiquetas;                // of the curve loaded
+    std::optional<QString> m_curvaCargada;
+    // The article's stock, committed, pending and reserved, as the sizes grid shows them.
+    std::array<Cantidades, 4> m_figuras{};
+    RutinasDorsel::ControlesAuxiliares m_auxiliares;
+    std::array<QString, 4> m_tiposAuxiliares;
+    int m_ultimoAuxiliar = -1;
+    EstadoGrilla m_despacho;
+    EstadoGrilla m_despachoStock;
+    EstadoGrilla m_serie;
+    EstadoGrilla m_reservado;
+    bool m_despachosLeidos = false;
+    bool m_seriesLeidas = false;
+    bool m_reservadoLeido = false;
     GrillaArreglo *m_extras = nullptr;
     ArregloLineas m_arregloExtras;
     std::vector<std::pair<QString, QString>> m_sustitutos; // substitute, description as shown

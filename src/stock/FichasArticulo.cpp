@@ -5,7 +5,10 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 #include "clsConexion.h"
+
+#include <cmath>
 
 namespace FichasArticulo {
 
@@ -102,10 +105,13 @@ std::vector<GrabacionArticulo::LimiteDeposito> CatalogoDepositos(clsConexion &cn
 }
 
 void DepositosCarga(clsConexion &cn, const QString &articulo,
-                    std::vector<GrabacionArticulo::LimiteDeposito> &depositos)
+                    std::vector<GrabacionArticulo::LimiteDeposito> &depositos,
+                    const QStringList &etiquetas)
 {
-    for (GrabacionArticulo::LimiteDeposito &d : depositos)
-        d.minimo = d.maximo = d.stock = 0;
+    for (GrabacionArticulo::LimiteDeposito &d : depositos) {
+        d.minimo = d.maximo = 0;
+        d.stock = d.comprometido = d.pendiente = d.reservado = {};
+    }
     const QVariantList valor{RutinasBaseDatos::ValorTexto(articulo.trimmed())};
     const auto leo = [&](const QString &sentencia, auto asigno) {
         Recordset rst;
@@ -117,16 +123,92 @@ void DepositosCarga(clsConexion &cn, const QString &articulo,
                 if (d.deposito == rst.Fields(0).toString().trimmed())
                     asigno(d, rst);
     };
+    // The sums of one quantity by deposit: column 1 the total, columns 2 to 16 the sizes.
+    const auto sumas = [](const char *deposito, const char *total, auto talle, const char *tabla,
+                          const QString &condicion) -> QString {
+        QString s =
+            QStringLiteral("SELECT %1,SUM(%2)").arg(QLatin1String(deposito), QLatin1String(total));
+        for (int n = 0; n < 15; ++n)
+            s += QStringLiteral(",SUM(") + talle(n) + QLatin1Char(')');
+        return s + QStringLiteral(" FROM %1 WHERE ARTICULO = ?%2 GROUP BY %3")
+                       .arg(QLatin1String(tabla), condicion, QLatin1String(deposito));
+    };
+    const auto dos = [](const char *prefijo, int n) -> QString {
+        return QLatin1String(prefijo) + QString::number(n).rightJustified(2, QLatin1Char('0'));
+    };
+    const auto cifras = qint16(DatosGenerales.DecimalCantidades);
+    // Stock as stored; the orders' figures rounded, with no size beyond the curve's labels.
+    const auto tomo = [&](Cantidades &c, const Recordset &r, bool redondeo) {
+        const auto cantidad = [&](int columna) {
+            const double v = r.Fields(columna).toDouble();
+            return redondeo ? RutinasGenerales::RedondeoDecimales(v, cifras) : v;
+        };
+        c.unidades = cantidad(1);
+        for (int n = 0; n < 15; ++n)
+            c.talles[std::size_t(n)] =
+                !redondeo || (n < etiquetas.size() && !etiquetas.at(n).trimmed().isEmpty())
+                    ? cantidad(2 + n)
+                    : 0;
+    };
+    leo(sumas("DEPOSITO", "UNIDADES", [&](int n) -> QString { return dos("TALLE", n); }, "STOCK",
+              {}),
+        [&](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) { tomo(d.stock, r, false); });
     leo(QStringLiteral("SELECT DEPOSITO,STKMINIMO,STKMAXIMO FROM DEPOSITOS WHERE ARTICULO = ?"),
         [](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
             d.minimo = r.Fields(1).toDouble();
             d.maximo = r.Fields(2).toDouble();
         });
-    leo(QStringLiteral("SELECT DEPOSITO,SUM(UNIDADES) FROM STOCK WHERE ARTICULO = ? GROUP BY "
-                       "DEPOSITO"),
-        [](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
-            d.stock = r.Fields(1).toDouble();
+    // Open order lines: not fulfilled and not cancelled.
+    const QString abierto =
+        QStringLiteral(" AND (CUMPLIDO = 'N' OR CUMPLIDO = '' OR CUMPLIDO IS NULL) AND "
+                       "(USRANULACION IS NULL OR USRANULACION = '')");
+    // Still to deliver on customer orders ("REM") or to receive on purchase orders ("REC").
+    const auto pedidos = [&](const char *deposito, const char *hecho, const char *tabla,
+                             const QString &condicion,
+                             Cantidades GrabacionArticulo::LimiteDeposito::*destino) {
+        const QString h = QLatin1String(hecho);
+        leo(sumas(
+                deposito, QByteArray("CANTPED-CANT" + QByteArray(hecho)).constData(),
+                [&](int n) -> QString {
+                    return dos("CANTPEDT", n) + QStringLiteral("-CANT") + h + dos("T", n);
+                },
+                tabla, QStringLiteral(" AND BULTPED > BULT") + h + condicion + abierto),
+            [&](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
+                tomo(d.*destino, r, true);
+            });
+    };
+    pedidos("DEPSALIDA", "REM", "PDITEMS", QStringLiteral(" AND TIPO = 'P'"),
+            &GrabacionArticulo::LimiteDeposito::comprometido);
+    pedidos("DEPENTRADA", "REC", "OCITEMS", {}, &GrabacionArticulo::LimiteDeposito::pendiente);
+    // Components of open production orders; line "0000" is the order's own product.
+    leo(sumas(
+            "DEPOSITO", "APRODUCIR-UTILIZADO",
+            [](int n) -> QString { return QStringLiteral("AUTILT%1-UTILIT%1").arg(n + 1); },
+            "ORDPROD",
+            QStringLiteral(" AND ITEM <> '0000' AND FECCIERRE IS NULL AND APRODUCIR > UTILIZADO")),
+        [&](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
+            tomo(d.reservado, r, true);
         });
+}
+
+std::optional<QStringList> EtiquetasTalle(const QString &curva)
+{
+    const QString funcion = RutinasPemrin::LeoFuncionTablas(
+        QStringLiteral("SI191") + curva.trimmed().leftJustified(5, QLatin1Char(' ')) +
+        QLatin1Char('1'));
+    if (funcion.isEmpty())
+        return std::nullopt;
+    QStringList etiquetas;
+    for (int n = 0; n < 15; ++n)
+        etiquetas << funcion.mid(n * 4, 4).trimmed();
+    return etiquetas;
+}
+
+double Disponible(double stock, double comprometido, double reservado, int decimales)
+{
+    const auto fijo = [](double v) { return std::llround(v * 10000); };
+    return RutinasGenerales::RedondeoDecimales(
+        double(fijo(stock) - fijo(comprometido) - fijo(reservado)) / 10000, qint16(decimales));
 }
 
 QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo)

@@ -3,6 +3,9 @@
 #include "GrabacionArticulo.h"
 
 #include <QDate>
+#include <QStringList>
+
+#include <optional>
 
 #include <utility>
 #include <vector>
@@ -28,9 +31,21 @@ double PrecioContrario(double precio, const QString &moneda, double cotizacion);
 
 // One row per deposit of the catalogue: code and name.
 std::vector<GrabacionArticulo::LimiteDeposito> CatalogoDepositos(clsConexion &cn);
-// Fills the rows with the article's limits and its units on hand, emptying the others.
+// Fills the rows with the article's limits and its quantities per deposit, emptying the others:
+// on hand as stored, committed, pending and reserved rounded to the quantity decimals, their
+// sizes only where the size curve has a label (the stock keeps every size). Rows of deposits
+// outside the catalogue are left out.
 void DepositosCarga(clsConexion &cn, const QString &articulo,
-                    std::vector<GrabacionArticulo::LimiteDeposito> &depositos);
+                    std::vector<GrabacionArticulo::LimiteDeposito> &depositos,
+                    const QStringList &etiquetas);
+
+// The fifteen labels of a size curve (coded-table family 19), trimmed, blank past its last size;
+// none when the curve has no labels row.
+std::optional<QStringList> EtiquetasTalle(const QString &curva);
+
+// What is available of the article: stock less committed and reserved (pending does not count),
+// in fixed point with four decimals, rounded to the decimals given.
+double Disponible(double stock, double comprometido, double reservado, int decimales);
 
 // Installation "MEGO": the article's supplier numbers, trimmed, in order.
 QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo);

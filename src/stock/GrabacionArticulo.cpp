@@ -236,6 +236,35 @@ std::optional<QString> MismasBarras(clsConexion &cn, const QString &barras, cons
     return std::nullopt;
 }
 
+std::optional<QString> DespachoSerie(clsConexion &cn, const QString &articulo, bool serie,
+                                     bool despacho, bool partida)
+{
+    // Rows with both a dispatch and a lot are not examined.
+    struct Control
+    {
+        bool marcada;
+        const char *sentencia;
+        const char *mensaje;
+    };
+    const Control controles[] = {
+        {serie, "SELECT ARTICULO FROM NROSERIE WHERE ARTICULO = ?",
+         "El articulo tiene ingresados números de serie y no esta tildada la opción de Números "
+         "de Serie."},
+        {despacho,
+         "SELECT DESPACHO FROM DESPACHO WHERE ARTICULO = ? AND DESPACHO <> '000000000000' AND "
+         "PARTIDA = '000000000000'",
+         "El articulo tiene ingresados despachos y no esta tildada la opción de Despacho."},
+        {partida,
+         "SELECT PARTIDA FROM DESPACHO WHERE ARTICULO = ? AND DESPACHO = '000000000000' AND "
+         "PARTIDA <> '000000000000'",
+         "El articulo tiene ingresadas partidas y no esta tildada la opción de Partida."}};
+    for (const Control &c : controles)
+        if (!c.marcada &&
+            hayFila(cn, QString::fromLatin1(c.sentencia), {texto(articulo.trimmed())}, nullptr))
+            return QString::fromUtf8(c.mensaje);
+    return std::nullopt;
+}
+
 bool Grabar(ClsArticulo &articulo, Edicion &edicion)
 {
     clsConexion &cn = *articulo.ConexionActiva();

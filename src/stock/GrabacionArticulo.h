@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RutinasDorselStock.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,12 @@ struct LimiteDeposito
     double minimo = 0;
     double maximo = 0;
     QString nombre{};
-    double stock = 0; // shown, never stored
+    // Shown, never stored: on hand, committed to open customer orders, pending from open
+    // purchase orders and reserved by open production orders, each in total and per size.
+    Cantidades stock{};
+    Cantidades comprometido{};
+    Cantidades pendiente{};
+    Cantidades reservado{};
 };
 
 // An article being saved: the window's tables and what was edited in them.
@@ -71,6 +78,11 @@ bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringL
 // Keeps the substitutes reciprocal: the article lists exactly those given, each of them lists
 // the article and the others; rows of its former substitutes to articles outside the group stay.
 bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos);
+
+// Before a modification is saved: the message when the article has serial numbers, dispatches
+// or lots on file whose option is unticked (checked in that order, the first found answers).
+std::optional<QString> DespachoSerie(clsConexion &cn, const QString &articulo, bool serie,
+                                     bool despacho, bool partida);
 
 // Another article whose trimmed number ends with the same last six characters (installation
 // "TEVO"), compared as a value; and another article, of another number, with the bar code.

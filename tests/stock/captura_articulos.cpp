@@ -86,12 +86,16 @@ int main(int argc, char *argv[])
     RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
     RutinasGenerales::InstaloComportamientoVentanas();
     DatosGenerales.DecimalPrecios = DatosGenerales.DecimalPreciosME = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.FormatoCantidades = QStringLiteral("##,##0.00");
+    DatosGenerales.FormatoPrecios = DatosGenerales.FormatoPreciosME = QStringLiteral("##,##0.00");
 
     ejecuto(QStringLiteral(
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011UN','UNIDAD'),('SI011CJ','CAJA'),"
         "('SI021AA1','IVA GENERAL'),('SI101NA','NACIONAL'),('SI401ACM','ACME'),"
         "('SI20101','MINORISTA       L S'),('SI20102','DOLARES         E N'),"
-        "('SI15101','CENTRAL'),('SI15102','NORTE'),('SI37120260101','      1000')"));
+        "('SI15101','CENTRAL'),('SI15102','NORTE'),('SI37120260101','      1000'),"
+        "('SI191T1','TALLES DE ROPA'),('SI191T1   1','S   M   L   XL  ')"));
     for (int i = 1; i <= 12; ++i) {
         ClsArticulo a;
         a.setConexionActiva(*ConexionGestion);
@@ -104,6 +108,7 @@ int main(int argc, char *argv[])
         a.setMARCA(QStringLiteral("ACM"));
         a.setSTKMINIMO(10 * i);
         a.setPPPML(12.5 * i);
+        a.setCODTALLE(QStringLiteral("T1"));
         a.Grabar(QStringLiteral("I"));
     }
     ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
@@ -111,8 +116,8 @@ int main(int argc, char *argv[])
                            "'2026-03-01',0),('010001','0','02','E','N',2.75,'2026-03-01',0)"));
     ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
                            "('010001','01',10,50)"));
-    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
-                           "VALUES ('010001','01','','',24)"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                           "TALLE00,TALLE01,TALLE02) VALUES ('010001','01','','',24,10,8,6)"));
 
     int estado = 0;
     {
@@ -124,6 +129,7 @@ int main(int argc, char *argv[])
         for (const auto &[tab, archivo] :
              {std::pair{0, "FRMArticulos-Articulos.png"},
               std::pair{1, "FRMArticulos-Generales.png"}, std::pair{2, "FRMArticulos-Listas.png"},
+              std::pair{4, "FRMArticulos-Talles.png"},
               std::pair{5, "FRMArticulos-Depositos.png"}}) {
             ventana.TABDatos()->setCurrentIndex(tab);
             QTimer::singleShot(300, &ventana, [&, archivo = archivo] {

@@ -6,6 +6,8 @@
 
 #include "ArchivoUsuarios.h"
 #include "BrowseGrid.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMArticulos.h"
 #include "FRMContrasenia.h"
@@ -22,6 +24,7 @@
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -414,9 +417,11 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     m->setData(m->index(1, 4), QStringLiteral("15/02/2025"));
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(1, 6)), 480);
     QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
-    ASSERT_EQ(v.TablaDepT()->CantidadFilas(), 2);
-    d->setData(d->index(0, 2), QStringLiteral("1,23456"));
-    d->setData(d->index(1, 3), QStringLiteral("50"));
+    ASSERT_EQ(v.TablaDepT()->CantidadFilas(), 10) << "five rows per deposit";
+    d->setData(d->index(0, 3), QStringLiteral("1,23456"));
+    d->setData(d->index(5, 4), QStringLiteral("50"));
+    d->setData(d->index(6, 3), QStringLiteral("7")); // the committed row holds no limit
+    EXPECT_EQ(v.TablaDepT()->Texto(6, 3), QString());
     v.CMDAceptar_Click();
     ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
     const auto fecha = [this](const char *lista) {
@@ -452,7 +457,7 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
     QAbstractItemModel *m = v.TListas()->Vista()->model();
     m->setData(m->index(0, 5), QStringLiteral("10"));
     QAbstractItemModel *d = v.TablaDepT()->Vista()->model();
-    d->setData(d->index(0, 2), QStringLiteral("5"));
+    d->setData(d->index(0, 3), QStringLiteral("5"));
     ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS RENAME TO DEPOSITOS_FUERA"));
     v.CMDAceptar_Click();
     EXPECT_EQ(
@@ -465,7 +470,7 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
     EXPECT_EQ(v.Operacion(), QStringLiteral("M"));
     EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("CAMBIADA"));
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TListas()->Texto(0, 5)), 10);
-    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 2)), 5);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 3)), 5);
 
     ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS_FUERA RENAME TO DEPOSITOS"));
     v.CMDAceptar_Click();
@@ -534,7 +539,6 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
-
 
 TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
 {
@@ -609,13 +613,244 @@ TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanRecipro
         << "the substitute lists the article back";
 }
 
-TEST_P(VentanaArticulos, SinInstalacionLaFichaDeTallesQuedaDeshabilitadaYLosDepositosSonLaSexta)
+TEST_P(VentanaArticulos, LaCurvaDeTallesDaLasFilasDeTallesYLasColumnasDeLosDepositos)
 {
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI191T1','SEIS TALLES'),('SI191T1   1','S   M   L   XL  XXL 3XL '),"
+                           "('SI191T9','SIN ETIQUETAS'),('SI15101','CENTRAL')"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = '01001'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T9' WHERE NUMERO = '02001'"));
+    fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+         {{QStringLiteral("DEPOSITO"), QStringLiteral("01")},
+          {QStringLiteral("UNIDADES"), 10},
+          {QStringLiteral("TALLE00"), 4},
+          {QStringLiteral("TALLE05"), 6}});
+    fila(QStringLiteral("PDITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+         {{QStringLiteral("TIPO"), QStringLiteral("P")},
+          {QStringLiteral("DEPSALIDA"), QStringLiteral("01")},
+          {QStringLiteral("BULTPED"), 4},
+          {QStringLiteral("CANTPED"), 4},
+          {QStringLiteral("BULTREM"), 0},
+          {QStringLiteral("CANTREM"), 0},
+          {QStringLiteral("CANTPEDT05"), 4},
+          {QStringLiteral("CANTREMT05"), 0}});
     FRMArticulos v;
     EXPECT_EQ(v.TABDatos()->tabText(4), QStringLiteral("&Talles"));
-    EXPECT_FALSE(v.TABDatos()->isTabEnabled(4));
-    EXPECT_EQ(v.TExtras(), nullptr);
     EXPECT_EQ(v.TABDatos()->tabText(5), QStringLiteral("De&pósitos"));
+    ASSERT_NE(v.TTalles(), nullptr);
+    EXPECT_FALSE(v.TTalles()->isEnabled()) << "no curve yet";
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    GrillaArreglo &talles = *v.TTalles();
+    EXPECT_TRUE(talles.isEnabled());
+    EXPECT_EQ(talles.Texto(5, 0), QStringLiteral("3XL"));
+    EXPECT_EQ(talles.Texto(6, 0), QString()) << "six sizes";
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(talles.Texto(5, 1)), 6);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(talles.Texto(5, 2)), 4) << "committed of size 6";
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(talles.Pie(1)), 10);
+    GrillaArreglo &depositos = *v.TablaDepT();
+    ASSERT_EQ(depositos.CantidadColumnas(), 21);
+    for (int c = 6; c < 21; ++c)
+        EXPECT_EQ(depositos.Columna(c).Visible, c < 12) << c;
+    EXPECT_EQ(depositos.Columna(11).Caption, QStringLiteral("3XL"));
+
+    v.TABDatos()->setCurrentIndex(5);
+    EXPECT_EQ(depositos.Texto(0, 2), QStringLiteral("Stock"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(depositos.Texto(0, 5)), 10);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(depositos.Texto(0, 11)), 6);
+    EXPECT_EQ(depositos.Texto(1, 2), QStringLiteral("Comprometido"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(depositos.Texto(1, 11)), 4);
+    EXPECT_EQ(depositos.Texto(3, 2), QStringLiteral("Reservado"));
+    EXPECT_EQ(depositos.Texto(4, 2), QString()) << "the separator row";
+
+    // A curve without its labels row leaves the sizes grid disabled and empty; the deposits keep
+    // the last labels.
+    v.TABDatos()->setCurrentIndex(0);
+    rango(v, QStringLiteral("02001"), QStringLiteral("02001"), false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_FALSE(talles.isEnabled());
+    EXPECT_EQ(talles.Texto(0, 0), QString());
+    EXPECT_EQ(depositos.Columna(11).Caption, QStringLiteral("3XL"));
+
+    // With curves on file one must be chosen.
+    v.TABDatos()->setCurrentIndex(0);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    auto *curva = qobject_cast<QComboBox *>(v.Control(QStringLiteral("COMCodTalle")));
+    ASSERT_NE(curva, nullptr);
+    curva->setCurrentIndex(-1);
+    escribo(v, "TXTDescripcion", QStringLiteral("SIN CURVA"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 4);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("SIN CURVA")),
+        0);
+}
+
+TEST_P(VentanaArticulos, DespachosSeriesYReservadoSeLeenAlElegirSuFicha)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO = 'S' WHERE NUMERO = '01001'"));
+    const QString sinDato = QStringLiteral("000000000000");
+    const auto despacho = [&](const QString &de) {
+        fila(QStringLiteral("DESPACHO"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+             {{QStringLiteral("DESPACHO"), de}, {QStringLiteral("PARTIDA"), sinDato}});
+    };
+    despacho(QStringLiteral("D1"));
+    despacho(QStringLiteral("D2"));
+    const auto stock = [&](const char *deposito, const char *de, double unidades, double bultos) {
+        fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("01001"),
+             {{QStringLiteral("DEPOSITO"), QString::fromLatin1(deposito)},
+              {QStringLiteral("DESPACHO"), QString::fromLatin1(de)},
+              {QStringLiteral("PARTIDA"), sinDato},
+              {QStringLiteral("UNIDADES"), unidades},
+              {QStringLiteral("BULTOS"), bultos}});
+    };
+    stock("01", "D1", 5, 1);
+    stock("02", "D1", 0, 2);     // packages only
+    stock("03", "D1", 0.001, 0); // rounds to zero
+    const auto orden = [&](const char *numero, const char *item, const QVariantMap &extra) {
+        QVariantMap v = extra;
+        v.insert(QStringLiteral("NUMERO"), QString::fromLatin1(numero));
+        v.insert(QStringLiteral("ITEM"), QString::fromLatin1(item));
+        v.insert(QStringLiteral("APRODUCIR"), v.value(QStringLiteral("APRODUCIR"), 5));
+        v.insert(QStringLiteral("UTILIZADO"), v.value(QStringLiteral("UTILIZADO"), 2));
+        fila(QStringLiteral("ORDPROD"), QStringLiteral("ARTICULO"), QStringLiteral("01001"), v);
+    };
+    orden("1", "0001", {});
+    orden("1", "0000", {});
+    orden("2", "0001", {{QStringLiteral("FECCIERRE"), QDate(2026, 1, 3)}});
+    orden("3", "0001", {{QStringLiteral("UTILIZADO"), 5}});
+
+    FRMArticulos v;
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(6));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(7)) << "no serial numbers asked";
+    v.TABDatos()->setCurrentIndex(6);
+    BrowseGrid &despachos = *v.TablaDespacho();
+    ASSERT_EQ(despachos.CantidadFilas(), 2);
+    EXPECT_EQ(despachos.Texto(0, 0).trimmed(), QStringLiteral("D1"));
+    BrowseGrid &stockDespacho = *v.TablaDespachoStock();
+    ASSERT_EQ(stockDespacho.CantidadFilas(), 2) << "deposit 03 rounds to nothing";
+    EXPECT_EQ(stockDespacho.Texto(0, 0).trimmed(), QStringLiteral("01"));
+    EXPECT_EQ(stockDespacho.Texto(1, 0).trimmed(), QStringLiteral("02")) << "packages only";
+    despachos.Vista()->setCurrentIndex(despachos.Vista()->model()->index(1, 0));
+    EXPECT_EQ(stockDespacho.CantidadFilas(), 0) << "D2 has no stock";
+
+    v.TABDatos()->setCurrentIndex(8);
+    BrowseGrid &reservado = *v.TablaReservado();
+    ASSERT_EQ(reservado.CantidadFilas(), 1);
+    EXPECT_EQ(reservado.Texto(0, 0).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(
+                  reservado.Texto(0, reservado.ColumnaDe(QStringLiteral("RESERVADO")))),
+              3);
+
+    // A new article shows the grids empty and reads nothing when their tabs are chosen.
+    v.TABDatos()->setCurrentIndex(0);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_EQ(reservado.CantidadFilas(), 0);
+    EXPECT_EQ(despachos.CantidadFilas(), 0);
+}
+
+TEST_P(VentanaArticulos, ElNumeroSeBuscaConEnterYLasFechasSeControlanAlDejarlas)
+{
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    QWidget *numero = v.Control(QStringLiteral("TXTNumero"));
+    escribo(v, "TXTNumero", QStringLiteral("01001"));
+    dialogos.olvido();
+    EXPECT_EQ(v.AlEnter(numero), EfectoEnter::Queda) << "an existing article";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01001 Existente."));
+    escribo(v, "TXTNumero", QStringLiteral("09009"));
+    EXPECT_EQ(v.AlEnter(numero), EfectoEnter::Siguiente);
+    EXPECT_EQ(v.AlEnter(v.TablaDepT()->Vista()), EfectoEnter::DelControl);
+
+    // The other-system code takes the number on a double click; a date box takes today.
+    QTest::mouseDClick(v.Control(QStringLiteral("TXTCodOtrSis")), Qt::LeftButton);
+    EXPECT_EQ(texto(v, "TXTCodOtrSis"), QStringLiteral("09009"));
+    auto *fecha = qobject_cast<EditFecha *>(v.Control(QStringLiteral("TXTFechaInha")));
+    ASSERT_NE(fecha, nullptr);
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+
+    dialogos.olvido();
+    fecha->setText(QStringLiteral("31/02/2026"));
+    EXPECT_FALSE(v.DejoFecha(*fecha, numero));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Fecha inválida"));
+    EXPECT_TRUE(v.DejoFecha(*fecha, v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"))))
+        << "towards Cancel";
+    fecha->setValor(QDate());
+    EXPECT_TRUE(v.DejoFecha(*fecha, numero)) << "an empty date is valid";
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+}
+
+TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511A01','Vence               F'),"
+                           "('SI511A02','Peso Neto           N0803'),"
+                           "('SI511A03','Color               A10')"));
+    FRMArticulos v;
+    EXPECT_EQ(v.Tabla()->Columna(v.Tabla()->ColumnaDe(QStringLiteral("AUXILIAR1"))).Caption,
+              QStringLiteral("Vence"));
+    auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTAuxiliarF(0)"));
+    auto *numero = v.findChild<EditNumero *>(QStringLiteral("TXTAuxiliarN(1)"));
+    auto *color = v.findChild<QLineEdit *>(QStringLiteral("TXTAuxiliar(2)"));
+    ASSERT_TRUE(fecha && numero && color);
+    EXPECT_FALSE(fecha->isHidden());
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("TXTAuxiliar(0)"))->isHidden());
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    fecha->setValor(QDate(2026, 3, 5));
+    numero->setValor(12.5);
+    color->setText(QStringLiteral("ROJO"));
+    v.CMDAceptar_Click();
+    Recordset rst;
+    ConexionGestion->OpenRecordset(QStringLiteral("SELECT AUXILIAR1,AUXILIAR2,AUXILIAR3 FROM "
+                                                  "ARTICULO WHERE NUMERO = '01001'"),
+                                   rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toString().trimmed(), QStringLiteral("05032026"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(rst.Fields(1).toString()), 12.5);
+    EXPECT_EQ(rst.Fields(2).toString().trimmed(), QStringLiteral("ROJO"));
+
+    v.EjecutoOperacion(QStringLiteral("N"));
+    EXPECT_FALSE(fecha->Valor().isValid());
+    EXPECT_EQ(color->text(), QString());
+    v.CMDCancelar_Click();
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_EQ(fecha->Valor(), QDate(2026, 3, 5));
+    EXPECT_DOUBLE_EQ(numero->Valor(), 12.5);
+    EXPECT_EQ(color->text(), QStringLiteral("ROJO"));
+}
+
+TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
+{
+    fila(QStringLiteral("NROSERIE"), QStringLiteral("ARTICULO"), QStringLiteral("01001"));
+    FRMArticulos v;
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El articulo tiene ingresados números de serie y no esta tildada la "
+                             "opción de Números de Serie."));
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        0);
+    qobject_cast<QCheckBox *>(v.Control(QStringLiteral("CHKSerie")))->setChecked(true);
+    v.CMDAceptar_Click();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
+        1);
 }
 
 } // namespace
