@@ -11,20 +11,16 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
+#include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "FRMArticulos.h"
 #include "PerfilUsuario.h"
-#include "ProcesoPorCaso.h"
 #include "Registro.h"
-#include "Renumeracion.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
-#include "TablasComunes.h"
-#include "TablasConsulta.h"
-#include "TablasDialogos.h"
-#include "TablasRegistros.h"
 #include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,11 +37,6 @@ constexpr int kFilas = 1'000'000;
 // Every kCadaInhabilitado-th article carries a disabling date.
 constexpr int kCadaInhabilitado = 10;
 const QString kUsuario = QStringLiteral("BENCH");
-
-MotorDePrueba motorDe(const benchmark::State &state)
-{
-    return state.range(0) == 0 ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres;
-}
 
 // A company database with the whole schema and kFilas articles numbered "0000001" onwards,
 // whose user left the exclusion of disabled articles ticked.
@@ -130,22 +121,6 @@ struct EmpresaDeArticulos
 // Made once per process: the benchmark functions of the engine share it.
 std::unique_ptr<EmpresaDeArticulos> g_empresa;
 
-EmpresaDeArticulos *preparo(benchmark::State &state)
-{
-    if (!g_empresa)
-        g_empresa = std::make_unique<EmpresaDeArticulos>(motorDe(state));
-    if (!g_empresa->base.pedida()) {
-        state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL");
-        return nullptr;
-    }
-    if (!g_empresa->lista) {
-        const QByteArray motivo = ("no se pudo preparar la base: " + g_empresa->error).toUtf8();
-        state.SkipWithError(motivo.constData());
-        return nullptr;
-    }
-    return g_empresa.get();
-}
-
 // Ends the case with the reason, and the first message the program showed, if any.
 void fallo(benchmark::State &state, const DialogosDePrueba &dialogos, const QString &motivo)
 {
@@ -163,7 +138,7 @@ void muestro(QWidget &ventana)
 
 void FRMArticulosExcluyendoInhabilitados(benchmark::State &state)
 {
-    if (!preparo(state))
+    if (!EmpresaDelCaso(state, g_empresa))
         return;
     DialogosDePrueba dialogos;
     int filas = 0;
@@ -195,10 +170,10 @@ void FRMArticulosExcluyendoInhabilitados(benchmark::State &state)
 // The toolkit alone: a browse grid on the window's select and order, without a where part.
 void GrillaPaginadaSinWhere(benchmark::State &state)
 {
-    if (!preparo(state))
+    if (!EmpresaDelCaso(state, g_empresa))
         return;
     DialogosDePrueba dialogos;
-    // The window's select, columns and layout as it builds them.
+    // The window's select (its columns) and order, as it builds them.
     const EstadoGrilla deLaVentana = FRMArticulos().Estado();
     int filas = 0;
     for (auto _ : state) {
@@ -226,36 +201,21 @@ void GrillaPaginadaSinWhere(benchmark::State &state)
     state.counters["filas"] = filas;
 }
 
-void casos(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({"motor"})->Arg(0)->Arg(1);
-    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9);
-    b->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
-BENCHMARK(FRMArticulosExcluyendoInhabilitados)->Apply(casos);
-BENCHMARK(GrillaPaginadaSinWhere)->Apply(casos);
+BENCHMARK(FRMArticulosExcluyendoInhabilitados)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(GrillaPaginadaSinWhere)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TablasRegistros::Registro();
-    TablasComunes::Registro();
+    // The tables of every folder the window reads, as the program's start registers them.
+    VentanasConfiguracion::Registro();
     TablasSeguridad::Registro();
-    TablasConsulta::Registro();
-    TablasDialogos::Registro();
-    Renumeracion::RegistroTablas();
     RutinasGenerales::InstaloComportamientoVentanas();
-    // One process per engine: the program's connections are one set.
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int estado = CorroPorMotor(argc, argv);
     g_empresa.reset();
-    return 0;
+    return estado;
 }
