@@ -11,9 +11,9 @@
 #include "ConsultaAuditoria.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
+#include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "FRMAuditoria.h"
-#include "ProcesoPorCaso.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
 
@@ -34,11 +34,6 @@ constexpr int kFilas = 1'000'000;
 constexpr int kDiasGenerados = 60;
 // The rows a plain query reads for its first screen: more than the viewer shows.
 constexpr int kFilasPantalla = 40;
-
-MotorDePrueba motorDe(const benchmark::State &state)
-{
-    return state.range(0) == 0 ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres;
-}
 
 // The audit table of a company database holding kFilas rows, the newest a second ago and the
 // others evenly back over kDiasGenerados days: users, menus and operations vary, as the
@@ -107,22 +102,6 @@ struct EmpresaAuditada
 // Made once per process: the benchmark functions of the engine share it.
 std::unique_ptr<EmpresaAuditada> g_empresa;
 
-EmpresaAuditada *preparo(benchmark::State &state)
-{
-    if (!g_empresa)
-        g_empresa = std::make_unique<EmpresaAuditada>(motorDe(state));
-    if (!g_empresa->base.pedida()) {
-        state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL");
-        return nullptr;
-    }
-    if (!g_empresa->lista) {
-        const QByteArray motivo = ("no se pudo preparar la base: " + g_empresa->error).toUtf8();
-        state.SkipWithError(motivo.constData());
-        return nullptr;
-    }
-    return g_empresa.get();
-}
-
 void muestro(QWidget &ventana)
 {
     ventana.repaint();
@@ -131,7 +110,7 @@ void muestro(QWidget &ventana)
 
 void FRMAuditoriaPrimeraPantalla(benchmark::State &state)
 {
-    if (!preparo(state))
+    if (!EmpresaDelCaso(state, g_empresa))
         return;
     DialogosDePrueba dialogos;
     int filas = 0;
@@ -155,7 +134,7 @@ void FRMAuditoriaPrimeraPantalla(benchmark::State &state)
 
 void QSqlQueryPrimeraPantalla(benchmark::State &state)
 {
-    if (!preparo(state))
+    if (!EmpresaDelCaso(state, g_empresa))
         return;
     const ConsultaAuditoria::Condicion c = ConsultaAuditoria::Auditoria(
         QDate::currentDate().addDays(-30), QDate::currentDate(), {}, {}, {}, {});
@@ -186,17 +165,10 @@ void QSqlQueryPrimeraPantalla(benchmark::State &state)
     state.counters["filas"] = filas;
 }
 
-void casos(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({"motor"})->Arg(0)->Arg(1);
-    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9);
-    b->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
-BENCHMARK(FRMAuditoriaPrimeraPantalla)->Apply(casos);
-BENCHMARK(QSqlQueryPrimeraPantalla)->Apply(casos);
+BENCHMARK(FRMAuditoriaPrimeraPantalla)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(QSqlQueryPrimeraPantalla)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
@@ -205,12 +177,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TablasSeguridad::Registro();
     RutinasGenerales::InstaloComportamientoVentanas();
-    // One process per engine: the program's connections are one set.
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int estado = CorroPorMotor(argc, argv);
     g_empresa.reset();
-    return 0;
+    return estado;
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "NombresDePrueba.h"
+#include "ProcesoPorCaso.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// Benchmarks that measure one company database per engine, made once by the first case of the
+// engine's process and shared by the others: argument "motor" 0 is SQLite, 1 the PostgreSQL
+// server that TMOX_TEST_PG names.
+
+inline MotorDePrueba MotorDelCaso(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres;
+}
+
+// Both engines, one timed run per repetition, the medians of nine reported.
+inline void NueveRepeticionesPorMotor(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"motor"})->Arg(0)->Arg(1);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9);
+    b->ReportAggregatesOnly(true);
+}
+
+// The company of the case's engine, made on the first call (Empresa(MotorDePrueba) with
+// `base`, `lista` and `error`); null with the case skipped when PostgreSQL was not asked for
+// or the company could not be made.
+template <class Empresa>
+Empresa *EmpresaDelCaso(benchmark::State &state, std::unique_ptr<Empresa> &empresa)
+{
+    if (!empresa)
+        empresa = std::make_unique<Empresa>(MotorDelCaso(state));
+    if (!empresa->base.pedida()) {
+        state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL");
+        return nullptr;
+    }
+    if (!empresa->lista) {
+        const QByteArray motivo = ("no se pudo preparar la base: " + empresa->error).toUtf8();
+        state.SkipWithError(motivo.constData());
+        return nullptr;
+    }
+    return empresa.get();
+}
+
+// Started without a filter, runs the program once per engine (the program's connections are
+// one set); started for an engine, runs its cases. 0 when all ended well.
+inline int CorroPorMotor(int argc, char **argv)
+{
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,221 @@
+// The article window's browse over 1,000,000 articles, one in ten of them disabled, on SQLite
+// and on the PostgreSQL server that TMOX_TEST_PG names (skipped without one): the time from
+// "Ac&eptar" with an empty range and "E&xcluir Artículos Inhabilitados" ticked (as the user
+// left it) to its first screen shown, beside the grid toolkit's plain browse of the same table
+// (the window's select and order, no where part). Each engine runs in a process of its own
+// (the program starts itself once per engine), which creates its rows once.
+
+#include "BaseDePrueba.h"
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
+#include "EmpresaPorMotor.h"
+#include "Esquema.h"
+#include "FRMArticulos.h"
+#include "PerfilUsuario.h"
+#include "Registro.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesVentanas.h"
+#include "RutinasGrilla.h"
+#include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFilas = 1'000'000;
+// Every kCadaInhabilitado-th article carries a disabling date.
+constexpr int kCadaInhabilitado = 10;
+const QString kUsuario = QStringLiteral("BENCH");
+
+// A company database with the whole schema and kFilas articles numbered "0000001" onwards,
+// whose user left the exclusion of disabled articles ticked.
+struct EmpresaDeArticulos
+{
+    BaseDePrueba base;
+    bool lista = false;
+    QString error;
+
+    explicit EmpresaDeArticulos(MotorDePrueba motor) : base(motor)
+    {
+        ConstantesInicio::CreoConexiones();
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
+            base.configuro(*cn);
+            cn->MostrarErrores = false;
+        }
+        DirectorioEmpresaActual = base.carpeta();
+        qputenv("TMOX_REGISTRO", (base.carpeta() + QStringLiteral("puesto.ini")).toLocal8Bit());
+        PerfilUsuario = kUsuario;
+        Registry::GraboRegistro(QStringLiteral("Articulos\\") + kUsuario,
+                                QStringLiteral("Inhabilitados"), QStringLiteral("S"));
+        if (!base.lista() || !ConexionGestion->OpenDB() || !ConexionGestionData->OpenDB() ||
+            !Esquema::CreoTablasFaltantes(*ConexionGestion)) {
+            error = ConexionGestion->ErrDescription();
+            return;
+        }
+        RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+        RutinasBaseDatos::Base().TRANSACCIONES = true;
+        RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
+        RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
+        RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
+        DatosGenerales.EstructuraArticulos.clear();
+        // The coded tables the window reads: units, taxes, origins, brands, price lists,
+        // deposits and a size curve.
+        if (!ConexionGestion->Execute(QStringLiteral(
+                "INSERT INTO TABLAS (CLAVE, FUNCION) VALUES ('SI011UN', 'UNIDAD'), ('SI011CJ', "
+                "'CAJA'), ('SI021A1', 'IVA GENERAL'), ('SI101NA', 'NACIONAL'), ('SI401M001', "
+                "'MARCA 1'), ('SI20101', 'MINORISTA       L S'), ('SI15101', 'CENTRAL'), "
+                "('SI191T1', 'TALLES DE ROPA'), ('SI191T1   1', 'S   M   L   XL  ')"))) {
+            error = ConexionGestion->ErrDescription();
+            return;
+        }
+        // Generated where they are stored, in one statement.
+        const bool sqlite = motor == MotorDePrueba::Sqlite;
+        const QString columnas = QStringLiteral(
+            "INSERT INTO ARTICULO (NUMERO, DESCRIP, MARCA, PROVEEDOR, PRESVENTA, PRESCOMPRA, "
+            "IMPUESTOS, ORIGEN, STKMINIMO, PPPML, FECINHAB, FECALTA, USUARIO) ");
+        const QString filas =
+            sqlite ? QStringLiteral(
+                         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I "
+                         "< :n) SELECT printf('%07d', I), 'ARTICULO ' || ((I * 7919) % :n), "
+                         "printf('M%03d', I % 200), printf('P%06d', I % 5000), 'UN', 'CJ', "
+                         "'A1', 'NA', I % 50, (I * 37) % 10007 + 0.5, CASE WHEN I % :cada = 0 "
+                         "THEN '2026-01-01 00:00:00' END, '2025-06-01 10:00:00', 'ANA' FROM N")
+                   : QStringLiteral(
+                         "SELECT lpad(CAST(I AS TEXT), 7, '0'), 'ARTICULO ' || ((I * 7919) % "
+                         "CAST(:n AS BIGINT)), 'M' || lpad(CAST(I % 200 AS TEXT), 3, '0'), 'P' "
+                         "|| lpad(CAST(I % 5000 AS TEXT), 6, '0'), 'UN', 'CJ', 'A1', 'NA', I % "
+                         "50, (I * 37) % 10007 + 0.5, CASE WHEN I % CAST(:cada AS BIGINT) = 0 "
+                         "THEN CAST('2026-01-01' AS TIMESTAMP) END, CAST('2025-06-01 10:00:00' "
+                         "AS TIMESTAMP), 'ANA' FROM generate_series(1, CAST(:n AS BIGINT)) AS "
+                         "N(I)");
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        q.prepare(columnas + filas);
+        q.bindValue(QStringLiteral(":n"), kFilas);
+        q.bindValue(QStringLiteral(":cada"), kCadaInhabilitado);
+        if (!q.exec() || !q.exec(QStringLiteral("ANALYZE ARTICULO"))) {
+            error = q.lastError().text();
+            return;
+        }
+        lista = true;
+    }
+    ~EmpresaDeArticulos()
+    {
+        PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
+        qunsetenv("TMOX_REGISTRO");
+        ConstantesInicio::CierroConexiones();
+    }
+};
+
+// Made once per process: the benchmark functions of the engine share it.
+std::unique_ptr<EmpresaDeArticulos> g_empresa;
+
+// Ends the case with the reason, and the first message the program showed, if any.
+void fallo(benchmark::State &state, const DialogosDePrueba &dialogos, const QString &motivo)
+{
+    QString texto = motivo;
+    if (!dialogos.mostrados().isEmpty())
+        texto += QStringLiteral(": ") + dialogos.mostrados().first().texto;
+    state.SkipWithError(texto.toUtf8().constData());
+}
+
+void muestro(QWidget &ventana)
+{
+    ventana.repaint();
+    QApplication::processEvents();
+}
+
+void FRMArticulosExcluyendoInhabilitados(benchmark::State &state)
+{
+    if (!EmpresaDelCaso(state, g_empresa))
+        return;
+    DialogosDePrueba dialogos;
+    int filas = 0;
+    for (auto _ : state) {
+        FRMArticulos ventana;
+        ventana.show();
+        muestro(ventana);
+        if (!ventana.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))
+                 ->isChecked()) {
+            state.SkipWithError("la ventana no tomó la exclusión del usuario");
+            return;
+        }
+        QElapsedTimer reloj;
+        reloj.start();
+        ventana.CMDContinuar_Click();
+        muestro(ventana);
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        filas = ventana.Tabla()->CantidadFilas();
+        // Article 10 is the first disabled one: the tenth row shown is article 11.
+        if (filas < kCadaInhabilitado ||
+            ventana.Tabla()->Texto(kCadaInhabilitado - 1, 0).trimmed() !=
+                QLatin1String("0000011") ||
+            !dialogos.mostrados().isEmpty())
+            fallo(state, dialogos, QStringLiteral("el browse no mostró los artículos habilitados"));
+    }
+    state.counters["filas"] = filas;
+}
+
+// The toolkit alone: a browse grid on the window's select and order, without a where part.
+void GrillaPaginadaSinWhere(benchmark::State &state)
+{
+    if (!EmpresaDelCaso(state, g_empresa))
+        return;
+    DialogosDePrueba dialogos;
+    // The window's select (its columns) and order, as it builds them.
+    const EstadoGrilla deLaVentana = FRMArticulos().Estado();
+    int filas = 0;
+    for (auto _ : state) {
+        QWidget ventana;
+        auto *grilla = new BrowseGrid(&ventana);
+        (new QVBoxLayout(&ventana))->addWidget(grilla);
+        ventana.resize(980, 600);
+        ventana.show();
+        muestro(ventana);
+        EstadoGrilla e{.grilla = grilla,
+                       .conexion = ConexionGestionData.get(),
+                       .select = deLaVentana.select,
+                       .orden = deLaVentana.orden,
+                       .nombre = QStringLiteral("Articulos")};
+        grilla->setFilterBar(true);
+        QElapsedTimer reloj;
+        reloj.start();
+        RutinasGrilla::AbroGrilla(ventana, e);
+        muestro(ventana);
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        filas = grilla->CantidadFilas();
+        if (filas == 0 || !dialogos.mostrados().isEmpty())
+            fallo(state, dialogos, QStringLiteral("la grilla no mostró filas"));
+    }
+    state.counters["filas"] = filas;
+}
+
+} // namespace
+
+BENCHMARK(FRMArticulosExcluyendoInhabilitados)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(GrillaPaginadaSinWhere)->Apply(NueveRepeticionesPorMotor);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The tables of every folder the window reads, as the program's start registers them.
+    VentanasConfiguracion::Registro();
+    TablasSeguridad::Registro();
+    RutinasGenerales::InstaloComportamientoVentanas();
+    const int estado = CorroPorMotor(argc, argv);
+    g_empresa.reset();
+    return estado;
+}
