@@ -51,17 +51,9 @@ bool Tecla(const QKeyEvent &tecla, BrowseGrid &grilla,
     case Qt::Key_Delete:
         proceso(QStringLiteral("E"));
         return true;
-    case Qt::Key_Control:
-        ModoOperacion = QStringLiteral("DESC");
-        return true;
     default:
-        if (!tecla.text().isEmpty() && tecla.modifiers() == Qt::NoModifier &&
-            tecla.text().at(0).isLetterOrNumber()) {
-            RutinasGenerales::BuscoPorLetra(tecla.text().at(0), grilla);
-            return true;
-        }
+        return RutinasGenerales::TeclaDeBusqueda(tecla, grilla);
     }
-    return false;
 }
 
 } // namespace MenuABM

@@ -578,15 +578,9 @@ bool FRMCtaFondos::eventFilter(QObject *objeto, QEvent *evento)
         case Qt::Key_Delete:
             Procesar(QStringLiteral("E"));
             return true;
-        case Qt::Key_Control:
-            ModoOperacion = QStringLiteral("DESC");
-            return true;
         default:
-            if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
-                tecla->text().at(0).isLetterOrNumber()) {
-                RutinasGenerales::BuscoPorLetra(tecla->text().at(0), *m_cuentas);
+            if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_cuentas))
                 return true;
-            }
         }
     }
     return QWidget::eventFilter(objeto, evento);

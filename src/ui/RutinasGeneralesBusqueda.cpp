@@ -1,8 +1,11 @@
 #include "RutinasGeneralesBusqueda.h"
 
+#include "Conexiones.h"
 #include "Dialogos.h"
 #include "Grilla.h"
 #include "Sistema.h"
+
+#include <QKeyEvent>
 
 namespace RutinasGenerales {
 
@@ -33,6 +36,20 @@ void BuscoPorLetra(QChar caracter, Grilla &grilla)
         grilla.setFilaActual(0);
     }
     Sistema::DejoProcesarEventos();
+}
+
+bool TeclaDeBusqueda(const QKeyEvent &tecla, Grilla &grilla)
+{
+    if (tecla.key() == Qt::Key_Control) {
+        ModoOperacion = QStringLiteral("DESC");
+        return true;
+    }
+    if (!tecla.text().isEmpty() && tecla.modifiers() == Qt::NoModifier &&
+        tecla.text().at(0).isLetterOrNumber()) {
+        BuscoPorLetra(tecla.text().at(0), grilla);
+        return true;
+    }
+    return false;
 }
 
 } // namespace RutinasGenerales

@@ -3,6 +3,7 @@
 #include <QChar>
 
 class Grilla;
+class QKeyEvent;
 
 namespace RutinasGenerales {
 
@@ -11,5 +12,10 @@ namespace RutinasGenerales {
 // column begins with it. Past the last one the user is told, and the search starts again from
 // the first row. Other keys and an empty grid do nothing.
 void BuscoPorLetra(QChar caracter, Grilla &grilla);
+
+// The keys a browse grid's window answers alike: Control makes the next heading dropped into
+// the grouping area sort descending, and a plain letter or digit runs BuscoPorLetra. True when
+// the key was one of them.
+bool TeclaDeBusqueda(const QKeyEvent &tecla, Grilla &grilla);
 
 } // namespace RutinasGenerales

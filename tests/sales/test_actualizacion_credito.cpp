@@ -7,7 +7,7 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EmpresaAuditada.h"
 #include "Recordset.h"
 #include "SentenciaQueFalla.h"
 
@@ -20,16 +20,14 @@ namespace {
 using ActualizacionCredito::Pedido;
 using Dialogos::Respuesta;
 
-class ActualizacionesCredito : public EmpresaDePrueba
+class ActualizacionesCredito : public EmpresaAuditada
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EmpresaAuditada::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DatosGenerales.Audit = true;
-        ControlDeClaves = true;
         for (const char *s :
              {"INSERT INTO CLIENTES (NUMERO,IMPCREDITO,AGRUPA) VALUES ('0000001',1000,'G1')",
               "INSERT INTO CLIENTES (NUMERO,IMPCREDITO,AGRUPA) VALUES ('0000002',1000,'G1')",
@@ -39,12 +37,6 @@ protected:
               "INSERT INTO CLIENTES (NUMERO,IMPCREDITO,AGRUPA,FECCREDITO) VALUES "
               "('0000005',1000,'G2','2020-05-05')"})
             ejecuto(QString::fromLatin1(s));
-    }
-    void TearDown() override
-    {
-        DatosGenerales.Audit = false;
-        ControlDeClaves = false;
-        EmpresaDePrueba::TearDown();
     }
     // Code, amount and whether the credit date is today, of every customer.
     QStringList limites()

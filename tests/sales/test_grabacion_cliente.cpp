@@ -9,7 +9,7 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EmpresaAuditada.h"
 #include "FilasDePrueba.h"
 #include "GrabacionCliente.h"
 #include "Recordset.h"
@@ -27,18 +27,17 @@ using CampoCliente = GrabacionCliente::Campo;
 using GrabacionCliente::Datos;
 using FocoCliente = GrabacionCliente::Foco;
 
-class GrabacionClientes : public EmpresaDePrueba
+class GrabacionClientes : public EmpresaAuditada
 {
 protected:
+    GrabacionClientes() : EmpresaAuditada(true) {}
+
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EmpresaAuditada::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DatosGenerales.Audit = true;
-        DatosGenerales.DatosAudit = true;
         DatosGenerales.PAIS.clear();
-        ControlDeClaves = true;
         EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
         ConexionGestion->AppUserLoggin = QStringLiteral("VENTAS");
         m_cliente.setConexionActiva(*ConexionGestion);
@@ -58,11 +57,8 @@ protected:
     }
     void TearDown() override
     {
-        DatosGenerales.Audit = false;
-        DatosGenerales.DatosAudit = false;
-        ControlDeClaves = false;
         EtiquetaIdTributaria.clear();
-        EmpresaDePrueba::TearDown();
+        EmpresaAuditada::TearDown();
     }
 
     // A new customer that passes every check.

@@ -6,7 +6,7 @@
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EmpresaAuditada.h"
 #include "FilasDePrueba.h"
 #include "MantenimientoVendedores.h"
 #include "Recordset.h"
@@ -29,17 +29,16 @@ TEST(CodigoVendedor, IsPaddedWithZerosToThreeCharacters)
             << tipeado;
 }
 
-class Vendedores : public EmpresaDePrueba
+class Vendedores : public EmpresaAuditada
 {
 protected:
+    Vendedores() : EmpresaAuditada(true) {}
+
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EmpresaAuditada::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DatosGenerales.Audit = true;
-        DatosGenerales.DatosAudit = true;
-        ControlDeClaves = true;
         m_vendedor.setConexionActiva(*ConexionGestion);
         for (const char *s : {"INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','Uno')",
                               "INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('003','Tres')",
@@ -51,13 +50,6 @@ protected:
                               "INSERT INTO CLTEVEND (CLIENTE,VENDEDOR) VALUES ('0000002','003')",
                               "INSERT INTO CLTEVEND (CLIENTE,VENDEDOR) VALUES ('0000002','001')"})
             ejecuto(QString::fromLatin1(s));
-    }
-    void TearDown() override
-    {
-        DatosGenerales.Audit = false;
-        DatosGenerales.DatosAudit = false;
-        ControlDeClaves = false;
-        EmpresaDePrueba::TearDown();
     }
     ClsVendedor m_vendedor;
 };

@@ -3,13 +3,11 @@
 // suppliers over a small SQLite company and saves them as PNG images: captura_dialogos <folder>.
 // Run it under a display (Xvfb) to look at the real drawing.
 
-#include "BaseDePrueba.h"
 #include "Comentarios.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DatosGrafico.h"
-#include "EmpresaActual.h"
-#include "Esquema.h"
+#include "EmpresaDeCaptura.h"
 #include "FRMComentario.h"
 #include "FRMConsVarias.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
@@ -23,11 +21,8 @@
 #include "Renumeracion.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
-#include "TablasComunes.h"
 #include "TablasConsulta.h"
 #include "TablasDialogos.h"
-#include "TablasRegistros.h"
-#include "TablasSeguridad.h"
 #include "TextoComentario.h"
 
 #include <QApplication>
@@ -57,28 +52,11 @@ int main(int argc, char *argv[])
     }
     const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     QTemporaryDir empresa;
-    qputenv("TMOX_REGISTRO", empresa.filePath(QStringLiteral("puesto.ini")).toLocal8Bit());
-    DirectorioEmpresaActual = empresa.path() + QLatin1Char('/');
-    TablasComunes::Registro();
-    TablasRegistros::Registro();
-    TablasSeguridad::Registro();
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
-    ConstantesInicio::CreoConexiones();
-    const QString base = empresa.filePath(QStringLiteral("empresa.db"));
-    if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly))
+    if (!AbroEmpresaDeCaptura(empresa))
         return 1;
-    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
-        ConfiguroConexionDePrueba(*cn, MotorDePrueba::Sqlite, base);
-        cn->DirectorioEmpresa = DirectorioEmpresaActual;
-        if (!cn->OpenDB(QStringLiteral("Captura")))
-            return 1;
-    }
-    if (!Esquema::CreoTablasFaltantes(*ConexionGestion))
-        return 1;
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-    RutinasGenerales::InstaloComportamientoVentanas();
     for (const char *s : {
              "INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,RAZONSOC,CODIGO,FECEMISION,ESTADO) VALUES "
              "('P','C1','000100000001','Ferretería del Sur','PD','2026-12-01','01')",

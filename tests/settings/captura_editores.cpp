@@ -5,14 +5,13 @@
 // a display (Xvfb) to look at the real drawing.
 
 #include "ArchivoUsuarios.h"
-#include "BaseDePrueba.h"
 #include "CodigosComprobante.h"
 #include "Conexiones.h"
 #include "DatanetFondos.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
-#include "Esquema.h"
+#include "EmpresaDeCaptura.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMComprobantes.h"
@@ -33,12 +32,8 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "TablasComunes.h"
-#include "TablasRegistros.h"
-#include "TablasSeguridad.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -67,28 +62,8 @@ int main(int argc, char *argv[])
     }
     const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     QTemporaryDir empresa;
-    qputenv("TMOX_REGISTRO", empresa.filePath(QStringLiteral("puesto.ini")).toLocal8Bit());
-    DirectorioEmpresaActual = empresa.path() + QLatin1Char('/');
-    TablasComunes::Registro();
-    TablasRegistros::Registro();
-    TablasSeguridad::Registro();
-    ConstantesInicio::CreoConexiones();
-    // The connection opens an existing file only: the company starts as an empty one.
-    const QString base = empresa.filePath(QStringLiteral("empresa.db"));
-    if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly))
+    if (!AbroEmpresaDeCaptura(empresa))
         return 1;
-    ConfiguroConexionDePrueba(*ConexionGestion, MotorDePrueba::Sqlite, base);
-    ConexionGestion->DirectorioEmpresa = DirectorioEmpresaActual;
-    if (!ConexionGestion->OpenDB(QStringLiteral("Captura")) ||
-        !Esquema::CreoTablasFaltantes(*ConexionGestion))
-        return 1;
-    // The browse grids read through the second connection, on the same file.
-    ConfiguroConexionDePrueba(*ConexionGestionData, MotorDePrueba::Sqlite, base);
-    ConexionGestionData->DirectorioEmpresa = DirectorioEmpresaActual;
-    if (!ConexionGestionData->OpenDB(QStringLiteral("Captura")))
-        return 1;
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-    RutinasGenerales::InstaloComportamientoVentanas();
 
     // The fixed combos read these families and complain when they are empty.
     fila(QStringLiteral("SI121FP"), QStringLiteral("Factura Proveed") + QStringLiteral("FP"));

@@ -6,7 +6,7 @@
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EmpresaAuditada.h"
 #include "FRMNumeroControl.h"
 #include "NumerosControl.h"
 #include "Recordset.h"
@@ -15,28 +15,20 @@
 
 namespace {
 
-class NumerosDeControl : public EmpresaDePrueba
+class NumerosDeControl : public EmpresaAuditada
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EmpresaAuditada::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DatosGenerales.Audit = true;
-        ControlDeClaves = true;
         for (const char *fecha :
              {"2026-01-01 10:00:00", "2026-01-03 10:00:00", "2026-01-02 10:00:00"})
             ASSERT_TRUE(ConexionGestion->Execute(
                 QStringLiteral("INSERT INTO CONTROL (FECHA,USUARIO,CODIGO) VALUES (?,'ANA','F1')"),
                 {QDateTime::fromString(QString::fromLatin1(fecha),
                                        QStringLiteral("yyyy-MM-dd HH:mm:ss"))}));
-    }
-    void TearDown() override
-    {
-        DatosGenerales.Audit = false;
-        ControlDeClaves = false;
-        EmpresaDePrueba::TearDown();
     }
     QStringList claves()
     {

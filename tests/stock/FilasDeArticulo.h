@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Auditoria.h"
 #include "Conexiones.h"
-#include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EmpresaAuditada.h"
 #include "Esquema.h"
 #include "Recordset.h"
 #include "clsConexion.h"
@@ -14,24 +12,12 @@
 
 // A company database where the article tests put rows that name an article in any table of
 // the schema, with the key columns the table demands filled in.
-class FilasDeArticulo : public EmpresaDePrueba
+class FilasDeArticulo : public EmpresaAuditada
 {
 protected:
     // The company audits, so that what the article's operations record can be read back.
-    void SetUp() override
-    {
-        EmpresaDePrueba::SetUp();
-        DatosGenerales.Audit = true;
-        DatosGenerales.DatosAudit = true;
-        ControlDeClaves = true;
-    }
-    void TearDown() override
-    {
-        DatosGenerales.Audit = false;
-        DatosGenerales.DatosAudit = false;
-        ControlDeClaves = false;
-        EmpresaDePrueba::TearDown();
-    }
+    FilasDeArticulo() : EmpresaAuditada(true) {}
+
     // Inserts one row of the table whose column holds the article; the other key columns take
     // a value of their type (a text of their own name, so that rows of one table differ by the
     // article alone), and the extra columns the values given.

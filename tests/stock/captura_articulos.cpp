@@ -2,26 +2,19 @@
 // SQLite company and saves them as PNG images: captura_articulos <folder>. Run it under a
 // display (Xvfb) to look at the real drawing.
 
-#include "BaseDePrueba.h"
 #include "BrowseGrid.h"
 #include "ClsArticulo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
-#include "EmpresaActual.h"
-#include "Esquema.h"
+#include "EmpresaDeCaptura.h"
 #include "FRMArticulos.h"
 #include "Renumeracion.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasGeneralesVentanas.h"
-#include "TablasComunes.h"
 #include "TablasConsulta.h"
 #include "TablasDialogos.h"
-#include "TablasRegistros.h"
-#include "TablasSeguridad.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,39 +45,15 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
     };
     QTemporaryDir empresa;
-    qputenv("TMOX_REGISTRO", empresa.filePath(QStringLiteral("puesto.ini")).toLocal8Bit());
-    DirectorioEmpresaActual = empresa.path() + QLatin1Char('/');
-    TablasRegistros::Registro();
-    TablasComunes::Registro();
-    TablasSeguridad::Registro();
     TablasConsulta::Registro();
     TablasDialogos::Registro();
     Renumeracion::RegistroTablas();
-    ConstantesInicio::CreoConexiones();
-    const QString base = empresa.filePath(QStringLiteral("empresa.db"));
-    if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "no se creó %s\n", qPrintable(base));
+    if (!AbroEmpresaDeCaptura(empresa))
         return 1;
-    }
-    // The browse reads on the data connection, the records on the management one.
-    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
-        ConfiguroConexionDePrueba(*cn, MotorDePrueba::Sqlite, base);
-        cn->DirectorioEmpresa = DirectorioEmpresaActual;
-        if (!cn->OpenDB(QStringLiteral("Captura"))) {
-            std::fprintf(stderr, "%s\n", qPrintable(cn->ErrDescription()));
-            return 1;
-        }
-    }
-    if (!Esquema::CreoTablasFaltantes(*ConexionGestion)) {
-        std::fprintf(stderr, "%s\n", qPrintable(ConexionGestion->ErrDescription()));
-        return 1;
-    }
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
     RutinasBaseDatos::Base().TRANSACCIONES = true;
     RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
     RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
     RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
-    RutinasGenerales::InstaloComportamientoVentanas();
     DatosGenerales.DecimalPrecios = DatosGenerales.DecimalPreciosME = 2;
     DatosGenerales.DecimalCantidades = 2;
     DatosGenerales.FormatoCantidades = QStringLiteral("##,##0.00");

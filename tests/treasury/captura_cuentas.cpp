@@ -2,22 +2,15 @@
 // properties, and saves them as PNG images: captura_cuentas <folder>. Run it under a display
 // (Xvfb) to look at the real drawing.
 
-#include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
-#include "EmpresaActual.h"
-#include "Esquema.h"
+#include "EmpresaDeCaptura.h"
 #include "FRMCtaFondos.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasGeneralesVentanas.h"
-#include "TablasComunes.h"
-#include "TablasRegistros.h"
-#include "TablasSeguridad.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,25 +26,8 @@ int main(int argc, char *argv[])
     }
     const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     QTemporaryDir empresa;
-    qputenv("TMOX_REGISTRO", empresa.filePath(QStringLiteral("puesto.ini")).toLocal8Bit());
-    DirectorioEmpresaActual = empresa.path() + QLatin1Char('/');
-    TablasComunes::Registro();
-    TablasRegistros::Registro();
-    TablasSeguridad::Registro();
-    ConstantesInicio::CreoConexiones();
-    const QString base = empresa.filePath(QStringLiteral("empresa.db"));
-    if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly))
+    if (!AbroEmpresaDeCaptura(empresa))
         return 1;
-    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
-        ConfiguroConexionDePrueba(*cn, MotorDePrueba::Sqlite, base);
-        cn->DirectorioEmpresa = DirectorioEmpresaActual;
-        if (!cn->OpenDB(QStringLiteral("Captura")))
-            return 1;
-    }
-    if (!Esquema::CreoTablasFaltantes(*ConexionGestion))
-        return 1;
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-    RutinasGenerales::InstaloComportamientoVentanas();
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.ImpProv = QStringLiteral("T");
     DialogosDePrueba dialogos;

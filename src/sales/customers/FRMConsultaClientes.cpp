@@ -469,15 +469,8 @@ bool FRMConsultaClientes::eventFilter(QObject *objeto, QEvent *evento)
             Elijo();
             return true;
         }
-        if (tecla->key() == Qt::Key_Control) {
-            ModoOperacion = QStringLiteral("DESC");
+        if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla))
             return true;
-        }
-        if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
-            tecla->text().at(0).isLetterOrNumber()) {
-            RutinasGenerales::BuscoPorLetra(tecla->text().at(0), *m_tabla);
-            return true;
-        }
     }
     auto *campo = qobject_cast<QLineEdit *>(objeto);
     if ((campo == TXTDHCliente[0] || campo == TXTDHCliente[1]) &&

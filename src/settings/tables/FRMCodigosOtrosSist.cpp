@@ -15,13 +15,11 @@
 
 #include <QCoreApplication>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace CodigosOtrosSistemas;
 
@@ -61,17 +59,7 @@ FRMCodigosOtrosSist::FRMCodigosOtrosSist(QWidget *parent)
                            static_cast<QWidget *>(m_descripcion[i])})
             w->installEventFilter(this);
     }
-    m_lista->installEventFilter(this);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton *b : {m_aceptar, m_eliminar, m_cancelar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_tabs);
-    todo->addWidget(m_lista);
-    todo->addLayout(botones);
+    ListasTablas::ArmoVentana(*this, *m_tabs, *m_lista, {}, *m_aceptar, *m_eliminar, *m_cancelar);
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasDorsel::CargoComboTablas(*m_codigo[0], QStringLiteral("12"), 2, 15, {});

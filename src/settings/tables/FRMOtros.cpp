@@ -145,17 +145,7 @@ FRMOtros::FRMOtros(QWidget *parent)
     m_tipoCai->setCurrentIndex(tipos.isEmpty() ? -1 : 0);
     m_tabs->setTabVisible(Autorizaciones, !tipos.isEmpty());
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton *b : {m_aceptar, m_eliminar, m_cancelar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_tabs);
-    todo->addWidget(m_lista);
-    todo->addLayout(botones);
-    m_lista->installEventFilter(this);
+    ListasTablas::ArmoVentana(*this, *m_tabs, *m_lista, {}, *m_aceptar, *m_eliminar, *m_cancelar);
 
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;
@@ -204,10 +194,9 @@ QWidget *FRMOtros::armoEstadisticas()
     gi->addWidget(new QLabel(QStringLiteral("Título"), importes), 0, 1);
     const QStringList codigos = CodigosImporte(DatosGenerales.PAIS);
     for (int k = 0; k < 5; ++k) {
-        m_est.codigo[k] = opciones(
-            importes, NombreIndice(QStringLiteral("COMCodCampo"), k), codigos);
-        m_est.tituloCampo[k] =
-            texto(importes, NombreIndice(QStringLiteral("TXTTitCampo"), k), 11);
+        m_est.codigo[k] =
+            opciones(importes, NombreIndice(QStringLiteral("COMCodCampo"), k), codigos);
+        m_est.tituloCampo[k] = texto(importes, NombreIndice(QStringLiteral("TXTTitCampo"), k), 11);
         gi->addWidget(m_est.codigo[k], k + 1, 0);
         gi->addWidget(m_est.tituloCampo[k], k + 1, 1);
         connect(m_est.codigo[k], &QComboBox::activated, this, [this, k] {
@@ -223,11 +212,9 @@ QWidget *FRMOtros::armoEstadisticas()
     gn->addWidget(new QLabel(QStringLiteral("Dígitos"), niveles), 0, 1);
     gn->addWidget(new QLabel(QStringLiteral("Título"), niveles), 0, 2);
     for (int k = 0; k < 6; ++k) {
-        m_est.digitos[k] =
-            giro(niveles, NombreIndice(QStringLiteral("SPNDigitos"), k),
-                 kMinimoDigitos, kMaximoDigitos);
-        m_est.tituloNivel[k] =
-            texto(niveles, NombreIndice(QStringLiteral("TXTTituloNivel"), k), 8);
+        m_est.digitos[k] = giro(niveles, NombreIndice(QStringLiteral("SPNDigitos"), k),
+                                kMinimoDigitos, kMaximoDigitos);
+        m_est.tituloNivel[k] = texto(niveles, NombreIndice(QStringLiteral("TXTTituloNivel"), k), 8);
         gn->addWidget(new QLabel(QStringLiteral("%1º Nivel").arg(k + 1), niveles), k + 1, 0);
         gn->addWidget(m_est.digitos[k], k + 1, 1);
         gn->addWidget(m_est.tituloNivel[k], k + 1, 2);
@@ -242,21 +229,17 @@ QWidget *FRMOtros::armoEstadisticas()
     for (int c = 0; c < cabeceras.size(); ++c)
         gf->addWidget(new QLabel(cabeceras[c], formulas), 0, c + 1);
     for (int k = 0; k < 5; ++k) {
-        m_est.resultado[k] =
-            giro(formulas, NombreIndice(QStringLiteral("SPNResultado"), k),
-                 kMinimoCampo, kMaximoCampo);
-        m_est.operando1[k] =
-            giro(formulas, NombreIndice(QStringLiteral("SPNOperando1"), k),
-                 kMinimoCampo, kMaximoCampo);
-        m_est.operacion[k] = opciones(
-            formulas, NombreIndice(QStringLiteral("COMOperacion"), k),
-            {QStringLiteral("Sin Uso; "), QStringLiteral("Sumar;+"), QStringLiteral("Restar;-"),
-             QStringLiteral("Multiplicar;*"), QStringLiteral("Dividir;/")});
-        m_est.operando2[k] =
-            giro(formulas, NombreIndice(QStringLiteral("SPNOperando2"), k),
-                 kMinimoCampo, kMaximoCampo);
-        m_est.totales[k] =
-            casilla(formulas, NombreIndice(QStringLiteral("CHKCalculaTot"), k), {});
+        m_est.resultado[k] = giro(formulas, NombreIndice(QStringLiteral("SPNResultado"), k),
+                                  kMinimoCampo, kMaximoCampo);
+        m_est.operando1[k] = giro(formulas, NombreIndice(QStringLiteral("SPNOperando1"), k),
+                                  kMinimoCampo, kMaximoCampo);
+        m_est.operacion[k] = opciones(formulas, NombreIndice(QStringLiteral("COMOperacion"), k),
+                                      {QStringLiteral("Sin Uso; "), QStringLiteral("Sumar;+"),
+                                       QStringLiteral("Restar;-"), QStringLiteral("Multiplicar;*"),
+                                       QStringLiteral("Dividir;/")});
+        m_est.operando2[k] = giro(formulas, NombreIndice(QStringLiteral("SPNOperando2"), k),
+                                  kMinimoCampo, kMaximoCampo);
+        m_est.totales[k] = casilla(formulas, NombreIndice(QStringLiteral("CHKCalculaTot"), k), {});
         gf->addWidget(new QLabel(QStringLiteral("%1º Fórmula").arg(k + 1), formulas), k + 1, 0);
         gf->addWidget(m_est.resultado[k], k + 1, 1);
         gf->addWidget(m_est.operando1[k], k + 1, 2);
@@ -330,15 +313,12 @@ QWidget *FRMOtros::armoAuxiliares()
     for (int c = 0; c < titulos.size(); ++c)
         grilla->addWidget(new QLabel(titulos[c], p), 1, c);
     for (int k = 0; k < 4; ++k) {
-        m_aux.leyenda[k] =
-            texto(p, NombreIndice(QStringLiteral("TXTLeyenda"), k), 14);
+        m_aux.leyenda[k] = texto(p, NombreIndice(QStringLiteral("TXTLeyenda"), k), 14);
         m_aux.tipo[k] = opciones(p, NombreIndice(QStringLiteral("COMTipox"), k),
                                  {QStringLiteral("Numerico;N"), QStringLiteral("Alfanumerico;A"),
                                   QStringLiteral("Fecha;F"), QStringLiteral("Si/No;B")});
-        m_aux.digitos[k] =
-            texto(p, NombreIndice(QStringLiteral("TXTDigitos"), k), 2, true);
-        m_aux.decimales[k] =
-            texto(p, NombreIndice(QStringLiteral("TXTDecimales"), k), 1, true);
+        m_aux.digitos[k] = texto(p, NombreIndice(QStringLiteral("TXTDigitos"), k), 2, true);
+        m_aux.decimales[k] = texto(p, NombreIndice(QStringLiteral("TXTDecimales"), k), 1, true);
         m_aux.tabla[k] = texto(p, NombreIndice(QStringLiteral("TXTTabla"), k), 2);
         grilla->addWidget(m_aux.leyenda[k], k + 2, 0);
         grilla->addWidget(m_aux.tipo[k], k + 2, 1);
@@ -433,13 +413,10 @@ QWidget *FRMOtros::armoAutorizaciones()
                         QStringLiteral("Letra ") + remito + QLatin1Char(';') + remito,
                         QStringLiteral("Letra Z;Z")});
     m_secuenciaCai = texto(p, QStringLiteral("TXTSecuenciaCAI"), 1, true);
-    m_numeracion[0] =
-        texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 0), 8, true);
-    m_numeracion[1] =
-        texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 1), 8, true);
+    m_numeracion[0] = texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 0), 8, true);
+    m_numeracion[1] = texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 1), 8, true);
     if (pais == QLatin1String("B")) {
-        m_numeracion[2] =
-            texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 2), 15);
+        m_numeracion[2] = texto(p, NombreIndice(QStringLiteral("TXTNumeracion"), 2), 15);
         m_numeracion[2]->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9-]{0,15}")), m_numeracion[2]));
     } else {

@@ -10,11 +10,34 @@
 #include "Sistema.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace ListasTablas {
+
+void ArmoVentana(QWidget &ventana, QWidget &tabs, QListWidget &lista,
+                 std::initializer_list<QPushButton *> propios, QPushButton &aceptar,
+                 QPushButton &eliminar, QPushButton &cancelar)
+{
+    auto *botones = new QHBoxLayout;
+    for (QPushButton *b : propios) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    botones->addStretch();
+    for (QPushButton *b : {&aceptar, &eliminar, &cancelar}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    auto *todo = new QVBoxLayout(&ventana);
+    todo->addWidget(&tabs);
+    todo->addWidget(&lista);
+    todo->addLayout(botones);
+    lista.installEventFilter(&ventana);
+}
 
 void Relleno(QListWidget &lista, const QStringList &lineas, const std::function<void(int)> &muestro)
 {

@@ -4,17 +4,26 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QEvent;
 class QListWidget;
 class QObject;
+class QPushButton;
 class QWidget;
 
-// What the coded-table windows share around their Courier list of rows: the refill that shows
-// again the row that was current, the keys of the list, and the question that opens a new code
-// to every user or keeps it closed.
+// What the coded-table windows share around their Courier list of rows: their layout, the refill
+// that shows again the row that was current, the keys of the list, and the question that opens a
+// new code to every user or keeps it closed.
 namespace ListasTablas {
+
+// Lays `ventana` out as a coded-table window: the tabs over the list over a row of buttons,
+// `propios` at its left and Aceptar, Eliminar and Cancelar at its right, none of them taking
+// Enter for itself; the window watches the list's events (for TeclaDeLista).
+void ArmoVentana(QWidget &ventana, QWidget &tabs, QListWidget &lista,
+                 std::initializer_list<QPushButton *> propios, QPushButton &aceptar,
+                 QPushButton &eliminar, QPushButton &cancelar);
 
 // Fills the list with the lines (the list's signals held meanwhile), then shows through
 // `muestro` the row that was current, the last one when that one is gone, the first when none

@@ -181,20 +181,8 @@ FRMComprobantes::FRMComprobantes(QWidget *parent)
     m_tabs->addTab(armoOperacion(m_compra, OperacionCompra),
                    QStringLiteral("Tipo de Operación Compra"));
 
-    auto *botones = new QHBoxLayout;
-    for (QPushButton *b : {m_probar, m_copiar, m_asistente})
-        botones->addWidget(b);
-    botones->addStretch();
-    for (QPushButton *b : {m_probar, m_copiar, m_asistente, m_aceptar, m_eliminar, m_cancelar}) {
-        b->setAutoDefault(false);
-        if (b == m_aceptar || b == m_eliminar || b == m_cancelar)
-            botones->addWidget(b);
-    }
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_tabs);
-    todo->addWidget(m_lista);
-    todo->addLayout(botones);
-    m_lista->installEventFilter(this);
+    ListasTablas::ArmoVentana(*this, *m_tabs, *m_lista, {m_probar, m_copiar, m_asistente},
+                              *m_aceptar, *m_eliminar, *m_cancelar);
 
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;
@@ -614,9 +602,8 @@ QGroupBox *FRMComprobantes::armoMitad(Mitad &m, QWidget *padre, const QString &t
     m.cantidad = campo(m.marco, QStringLiteral("TXTCantidadComprobantes"), 1, cifras(1), indice);
     m.formato = campo(m.marco, QStringLiteral("TXTFormatoCopia"), 1, {}, indice);
     m.impresora = campo(m.marco, QStringLiteral("TXTImpresora"), 2, {}, indice);
-    m.continuo =
-        casilla(m.marco, NombreIndice(QStringLiteral("CHKContinuo"), indice),
-                QStringLiteral("Formulario Contínuo"));
+    m.continuo = casilla(m.marco, NombreIndice(QStringLiteral("CHKContinuo"), indice),
+                         QStringLiteral("Formulario Contínuo"));
     m.leyenda = campo(m.marco, QStringLiteral("TXTLeyenda"), 15, {}, indice);
     m.ingresar = campo(m.marco, QStringLiteral("TXTItemsIngresar"), 2, cifras(2), indice);
     f->addRow(QStringLiteral("Líneas entre Cabeza y 1º item"), m.cabeza);

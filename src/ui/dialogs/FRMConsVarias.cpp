@@ -240,15 +240,9 @@ bool FRMConsVarias::eventFilter(QObject *objeto, QEvent *evento)
         case Qt::Key_Enter:
             CMDAceptar->click();
             return true;
-        case Qt::Key_Control:
-            ModoOperacion = QStringLiteral("DESC");
-            return true;
         default:
-            if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
-                tecla->text().at(0).isLetterOrNumber()) {
-                RutinasGenerales::BuscoPorLetra(tecla->text().at(0), *Table1);
+            if (RutinasGenerales::TeclaDeBusqueda(*tecla, *Table1))
                 return true;
-            }
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -130,16 +130,9 @@ bool FRMConsulta::eventFilter(QObject *objeto, QEvent *evento)
             ModoOperacion = QStringLiteral("M");
             Elijo();
             return true;
-        case Qt::Key_Control:
-            // The next heading dropped into the grouping area sorts descending.
-            ModoOperacion = QStringLiteral("DESC");
-            return true;
         default:
-            if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
-                tecla->text().at(0).isLetterOrNumber()) {
-                RutinasGenerales::BuscoPorLetra(tecla->text().at(0), *m_tabla);
+            if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla))
                 return true;
-            }
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "EmpresaActual.h"
+#include "Esquema.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesVentanas.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+// Opens a new, empty SQLite company in the folder for a program that draws windows: the
+// workstation's settings kept in the folder, the program's two connections on one file (the
+// browse grids read through the data connection, the records through the management one) with
+// every registered table created, and the windows' behaviour installed. Tables of other modules
+// are registered before the call. Tells on stderr why it could not.
+inline bool AbroEmpresaDeCaptura(const QTemporaryDir &empresa)
+{
+    qputenv("TMOX_REGISTRO", empresa.filePath(QStringLiteral("puesto.ini")).toLocal8Bit());
+    DirectorioEmpresaActual = empresa.path() + QLatin1Char('/');
+    TablasComunes::Registro();
+    TablasRegistros::Registro();
+    TablasSeguridad::Registro();
+    ConstantesInicio::CreoConexiones();
+    // The connection opens an existing file only: the company starts as an empty one.
+    const QString base = empresa.filePath(QStringLiteral("empresa.db"));
+    if (QFile archivo(base); !archivo.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "no se creó %s\n", qPrintable(base));
+        return false;
+    }
+    for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
+        ConfiguroConexionDePrueba(*cn, MotorDePrueba::Sqlite, base);
+        cn->DirectorioEmpresa = DirectorioEmpresaActual;
+        if (!cn->OpenDB(QStringLiteral("Captura"))) {
+            std::fprintf(stderr, "%s\n", qPrintable(cn->ErrDescription()));
+            return false;
+        }
+    }
+    if (!Esquema::CreoTablasFaltantes(*ConexionGestion)) {
+        std::fprintf(stderr, "%s\n", qPrintable(ConexionGestion->ErrDescription()));
+        return false;
+    }
+    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+    RutinasGenerales::InstaloComportamientoVentanas();
+    return true;
+}
