@@ -23,12 +23,78 @@ endfunction()
 # of once a file. Batches stay small, so that a change to one file recompiles few others and
 # two cores still have batches to share. Names a file keeps to itself (an unnamed namespace,
 # a static function) must then differ between the files of one target.
-# Before CMake 4.0 a batch names its files by their absolute paths, so ccache shares batches
-# only between builds of one checkout; from 4.0 on they are named relative to the checkout.
+# The batches are our own rather than CMake's unity build, whose batch files (before CMake 4.0)
+# name their sources by absolute paths: ours name them relative to the checkout, so that ccache
+# hands one checkout's batches to any other, CI's clean clone included. A target leaves the
+# batches with the property TMOX_LOTES OFF, a source with SKIP_UNITY_BUILD_INCLUSION.
 set(TMOX_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one translation unit")
 function(tmox_use_unity target)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                          UNITY_BUILD_BATCH_SIZE ${TMOX_UNITY_BATCH} UNITY_BUILD_RELOCATABLE ON)
+    set_target_properties(${target} PROPERTIES TMOX_LOTES ON)
+    # Written when the folder's list file ends, once every source and property is known.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL tmox_escribo_lotes \"${target}\")")
+endfunction()
+
+function(tmox_escribo_lotes target)
+    get_target_property(lotes ${target} TMOX_LOTES)
+    if(NOT lotes)
+        return()
+    endif()
+    get_target_property(fuentes ${target} SOURCES)
+    list(REMOVE_DUPLICATES fuentes)
+    # A source that another target of the folder compiles too stays out of the batches: what
+    # keeps it from compiling on its own is a property of the file, which both targets share.
+    get_directory_property(vecinos BUILDSYSTEM_TARGETS)
+    set(compartidas "")
+    foreach(vecino IN LISTS vecinos)
+        if(NOT vecino STREQUAL target)
+            get_target_property(suyas ${vecino} SOURCES)
+            if(suyas)
+                list(APPEND compartidas ${suyas})
+            endif()
+        endif()
+    endforeach()
+    get_target_property(carpeta ${target} SOURCE_DIR)
+    set(texto "")
+    set(enLote 0)
+    set(numero 0)
+    set(archivos "")
+    foreach(fuente IN LISTS fuentes)
+        if(NOT fuente MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_source_file_property(aparte ${fuente} SKIP_UNITY_BUILD_INCLUSION)
+        if(aparte OR fuente IN_LIST compartidas)
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH fuente BASE_DIRECTORY ${carpeta} NORMALIZE
+                   OUTPUT_VARIABLE ruta)
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${ruta} NORMALIZE adentro)
+        if(NOT adentro)
+            continue()
+        endif()
+        file(RELATIVE_PATH relativa ${CMAKE_SOURCE_DIR} ${ruta})
+        string(APPEND texto "#include \"${relativa}\"\n")
+        set_source_files_properties(${fuente} PROPERTIES HEADER_FILE_ONLY ON)
+        math(EXPR enLote "${enLote} + 1")
+        if(enLote EQUAL TMOX_UNITY_BATCH)
+            tmox_lote(${target} ${numero} "${texto}" archivos)
+            math(EXPR numero "${numero} + 1")
+            set(texto "")
+            set(enLote 0)
+        endif()
+    endforeach()
+    if(enLote GREATER 0)
+        tmox_lote(${target} ${numero} "${texto}" archivos)
+    endif()
+    target_sources(${target} PRIVATE ${archivos})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# One batch file, rewritten only when its list of sources changes.
+function(tmox_lote target numero texto salida)
+    set(archivo ${CMAKE_CURRENT_BINARY_DIR}/lotes/${target}_${numero}.cpp)
+    file(CONFIGURE OUTPUT ${archivo} CONTENT "/* generated: a batch of ${target} */\n${texto}")
+    set(${salida} ${${salida}} ${archivo} PARENT_SCOPE)
 endfunction()
 
 # tmox_library(name SOURCES ... DEPENDS ...): the static library of one source folder.
