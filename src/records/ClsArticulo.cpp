@@ -13,7 +13,7 @@ using T = RegistroBase::Tipo;
 
 // The accessors' columns come first, in the order their indexes give; the table's own order,
 // in which the row is inserted, compared and described, is ordenDeTabla().
-std::vector<Campo> campos()
+std::vector<Campo> camposArticulo()
 {
     return {
         {QStringLiteral("NUMERO"), T::Texto, 20, true},
@@ -119,7 +119,7 @@ QStringList ordenDeTabla()
 
 ClsArticulo::ClsArticulo()
     : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"),
-                   DescripcionTabla::Columnas(campos()), Sellos{})
+                   DescripcionTabla::Columnas(camposArticulo()), Sellos{})
 {
     setOrdenDeTabla(ordenDeTabla());
 }
@@ -127,7 +127,7 @@ ClsArticulo::ClsArticulo()
 Esquema::Tabla ClsArticulo::Descripcion()
 {
     std::vector<Campo> enOrden;
-    const std::vector<Campo> todos = campos();
+    const std::vector<Campo> todos = camposArticulo();
     for (const QString &nombre : ordenDeTabla())
         for (const Campo &c : todos)
             if (c.nombre == nombre)

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<RegistroBase::Columna> columnas()
+std::vector<RegistroBase::Columna> columnasClientes()
 {
     using Auditoria = RegistroBase::Auditoria;
     using Tipo = RegistroBase::Tipo;
@@ -131,7 +131,8 @@ std::vector<RegistroBase::Columna> columnas()
 } // namespace
 
 ClsClientes::ClsClientes()
-    : RegistroBase(QStringLiteral("CLIENTES"), QStringLiteral("Cliente"), columnas(), Sellos{})
+    : RegistroBase(QStringLiteral("CLIENTES"), QStringLiteral("Cliente"), columnasClientes(),
+                   Sellos{})
 {
 }
 

@@ -9,7 +9,7 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
-std::vector<Campo> campos()
+std::vector<Campo> camposDescripciones()
 {
     // Five lines of 50 characters and the four CR LF between them.
     return {{QStringLiteral("ARTICULO"), T::Texto, 20, true},
@@ -23,13 +23,13 @@ std::vector<Campo> campos()
 
 ClsDescripciones::ClsDescripciones()
     : RegistroBase(QStringLiteral("DESCRIPCIONES"), QStringLiteral("Descripción"),
-                   DescripcionTabla::Columnas(campos()))
+                   DescripcionTabla::Columnas(camposDescripciones()))
 {
 }
 
 Esquema::Tabla ClsDescripciones::Tabla()
 {
-    return DescripcionTabla::Tabla(QStringLiteral("DESCRIPCIONES"), campos(), false,
+    return DescripcionTabla::Tabla(QStringLiteral("DESCRIPCIONES"), camposDescripciones(), false,
                                    {{QStringLiteral("TIPO"), QStringLiteral("CLIPROV")}});
 }
 

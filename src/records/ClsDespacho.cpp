@@ -7,7 +7,7 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
-std::vector<Campo> campos()
+std::vector<Campo> camposDespacho()
 {
     return {{QStringLiteral("ARTICULO"), T::Texto, 20, true},
             {QStringLiteral("DESPACHO"), T::Texto, 12, true},
@@ -36,13 +36,13 @@ QString oSinDato(const QString &t)
 
 ClsDespacho::ClsDespacho()
     : RegistroBase(QStringLiteral("DESPACHO"), QStringLiteral("Despacho"),
-                   DescripcionTabla::Columnas(campos()))
+                   DescripcionTabla::Columnas(camposDespacho()))
 {
 }
 
 Esquema::Tabla ClsDespacho::Descripcion()
 {
-    return DescripcionTabla::Tabla(QStringLiteral("DESPACHO"), campos(), false);
+    return DescripcionTabla::Tabla(QStringLiteral("DESPACHO"), camposDespacho(), false);
 }
 
 void ClsDespacho::setClave(const QString &articulo, const QString &despacho, const QString &partida)

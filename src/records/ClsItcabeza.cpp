@@ -7,7 +7,7 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
-std::vector<Campo> campos()
+std::vector<Campo> camposItcabeza()
 {
     return {{QStringLiteral("FECEMISION"), T::Fecha, 0, true},
             {QStringLiteral("CODMOV"), T::Texto, 2, true},
@@ -37,13 +37,13 @@ std::vector<Campo> campos()
 
 ClsItcabeza::ClsItcabeza()
     : RegistroBase(QStringLiteral("ITCABEZA"), QStringLiteral("Comprobante"),
-                   DescripcionTabla::Columnas(campos()))
+                   DescripcionTabla::Columnas(camposItcabeza()))
 {
 }
 
 Esquema::Tabla ClsItcabeza::Descripcion()
 {
-    return DescripcionTabla::Tabla(QStringLiteral("ITCABEZA"), campos(), false);
+    return DescripcionTabla::Tabla(QStringLiteral("ITCABEZA"), camposItcabeza(), false);
 }
 
 bool ClsItcabeza::Leer(const QDate &IDFecha, const QString &IDCodMov, const QString &IDNroComp,

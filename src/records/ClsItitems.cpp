@@ -7,7 +7,7 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
-std::vector<Campo> campos()
+std::vector<Campo> camposItitems()
 {
     std::vector<Campo> c{{QStringLiteral("FECEMISION"), T::Fecha, 0, true},
                          {QStringLiteral("CODMOV"), T::Texto, 2, true},
@@ -40,7 +40,7 @@ std::vector<Campo> campos()
 
 ClsItitems::ClsItitems()
     : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Item"),
-                   DescripcionTabla::Columnas(campos()))
+                   DescripcionTabla::Columnas(camposItitems()))
 {
 }
 
@@ -48,7 +48,7 @@ Esquema::Tabla ClsItitems::Descripcion()
 {
     // The stock at a date, the average-cost date control and the lot proposals look items up
     // by article.
-    return DescripcionTabla::Tabla(QStringLiteral("ITITEMS"), campos(), false,
+    return DescripcionTabla::Tabla(QStringLiteral("ITITEMS"), camposItitems(), false,
                                    {{QStringLiteral("ARTICULO"), QStringLiteral("FECEMISION")}});
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<RegistroBase::Columna> columnas()
+std::vector<RegistroBase::Columna> columnasMovfdosc()
 {
     using Tipo = RegistroBase::Tipo;
     return {
@@ -32,16 +32,13 @@ std::vector<RegistroBase::Columna> columnas()
     };
 }
 
-QVariant texto(const QString &t)
-{
-    return RutinasBaseDatos::ValorTexto(t);
-}
+using RutinasBaseDatos::ValorTexto;
 
 // A movement's key in the order of its statements: date, code, branch, number, letter.
 QVariantList claveMovimiento(const QDate &fecha, const QString &codigo, const QString &casa,
                              const QString &numero, const QString &letra)
 {
-    return {fecha, texto(codigo), texto(casa), texto(numero), texto(letra)};
+    return {fecha, ValorTexto(codigo), ValorTexto(casa), ValorTexto(numero), ValorTexto(letra)};
 }
 
 const QString kDonde =
@@ -59,7 +56,7 @@ struct Linea
 } // namespace
 
 ClsMovfdosc::ClsMovfdosc()
-    : RegistroBase(QStringLiteral("MOVFDOSC"), QStringLiteral("Mov. Fondos"), columnas(),
+    : RegistroBase(QStringLiteral("MOVFDOSC"), QStringLiteral("Mov. Fondos"), columnasMovfdosc(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {
@@ -146,7 +143,7 @@ bool ClsMovfdosc::Borrar(const QDate &IDFecha, const QString &IDCodigo, const QS
     QHash<QString, CodigoValor> codigos;
     const auto leo = [&](const QString &sentencia, const QString &valor, const QString &titulo,
                          Recordset &rst) {
-        const QVariantList valores{texto(valor)};
+        const QVariantList valores{ValorTexto(valor)};
         const bool hay = abro(sentencia, &valores, titulo, rst, false);
         return cn.Fallo() ? std::optional<bool>() : std::optional<bool>(hay);
     };
@@ -197,7 +194,7 @@ bool ClsMovfdosc::Borrar(const QDate &IDFecha, const QString &IDCodigo, const QS
             }
         }
         QVariantList valores = clave;
-        valores << texto(l.rng);
+        valores << ValorTexto(l.rng);
         if (!ejecuto(cn.DeleteFrom + QStringLiteral(" MOVFDOSI") + kDonde +
                          QStringLiteral(" AND RNG = ?"),
                      valores, QStringLiteral("Borrando Mov. Fondos - Renglones")))
@@ -205,7 +202,8 @@ bool ClsMovfdosc::Borrar(const QDate &IDFecha, const QString &IDCodigo, const QS
     }
 
     if (FILLER().trimmed() == QLatin1String("**ANULAR**")) {
-        QVariantList valores{texto(Texto()), texto(cn.AppUserLoggin), QDateTime::currentDateTime()};
+        QVariantList valores{ValorTexto(Texto()), ValorTexto(cn.AppUserLoggin),
+                             QDateTime::currentDateTime()};
         valores << clave;
         return ejecuto(QStringLiteral("UPDATE MOVFDOSC SET TEXTO=?,USRMODI=?,FECMODI=?") + kDonde,
                        valores, QStringLiteral("Actualizando Mov. Fondos - Cabeza"));
@@ -246,7 +244,7 @@ bool ClsMovfdosc::Renumerar(const QDate &IDFechaAnterior, const QString &IDCodig
     // A value line without a branch of its own named its value by the movement's branch: it
     // keeps naming it by the old one.
     if (IDCasa.trimmed() != IDCasaAnterior.trimmed()) {
-        QVariantList sucursal{texto(IDCasaAnterior)};
+        QVariantList sucursal{ValorTexto(IDCasaAnterior)};
         sucursal << anterior << QStringLiteral("V") << QStringLiteral("T");
         if (!ejecuto(QStringLiteral("UPDATE MOVFDOSI SET SUCCOMP = ?") + kDonde +
                          QStringLiteral(" AND COALESCE(TRIM(SUCCOMP),'') = '' AND CUENTA IN "

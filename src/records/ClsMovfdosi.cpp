@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<RegistroBase::Columna> columnas()
+std::vector<RegistroBase::Columna> columnasMovfdosi()
 {
     using Tipo = RegistroBase::Tipo;
     return {
@@ -56,18 +56,16 @@ std::vector<RegistroBase::Columna> columnas()
     };
 }
 
-QVariant texto(const QString &t)
-{
-    return RutinasBaseDatos::ValorTexto(t);
-}
+using RutinasBaseDatos::ValorTexto;
 
-const QString kTitulo = QStringLiteral("Actualizando Valor");
+const QString kTituloValor = QStringLiteral("Actualizando Valor");
 const QString kDondeValor = QStringLiteral(" WHERE CODVALOR = ? AND SUCVALOR = ? AND NROVALOR = ?");
 
 } // namespace
 
 ClsMovfdosi::ClsMovfdosi()
-    : RegistroBase(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"), columnas(),
+    : RegistroBase(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"),
+                   columnasMovfdosi(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {
@@ -120,7 +118,7 @@ bool ClsMovfdosi::Eliminar(const QDate &IDFecha, const QString &IDCodigo, const 
 
 bool ClsMovfdosi::ActualizarConciliacion()
 {
-    QVariantList valores{FECCONCIL(), texto(ConexionActiva()->AppUserLoggin),
+    QVariantList valores{FECCONCIL(), ValorTexto(ConexionActiva()->AppUserLoggin),
                          QDateTime::currentDateTime()};
     const QString donde = condicion(clavesEfectivas({}), valores);
     return ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECCONCIL=?,USRMODI=?,FECMODI=? WHERE ") +
@@ -130,8 +128,8 @@ bool ClsMovfdosi::ActualizarConciliacion()
 
 bool ClsMovfdosi::ActualizarNroComp()
 {
-    QVariantList valores{texto(NROCOMP()), texto(TALON()), texto(ConexionActiva()->AppUserLoggin),
-                         QDateTime::currentDateTime()};
+    QVariantList valores{ValorTexto(NROCOMP()), ValorTexto(TALON()),
+                         ValorTexto(ConexionActiva()->AppUserLoggin), QDateTime::currentDateTime()};
     const QString donde = condicion(clavesEfectivas({}), valores);
     return ejecuto(
         QStringLiteral("UPDATE MOVFDOSI SET NROCOMP=?,TALON=?,USRMODI=?,FECMODI=? WHERE ") + donde,
@@ -146,7 +144,7 @@ bool ClsMovfdosi::ActualizarValores(const QString &AB, const QString &CODCDT, co
         return true;
     // A value line with no branch of its own took the movement's when it created the value.
     const QString sucursal = SUCCOMP().trimmed().isEmpty() ? CASA() : SUCCOMP();
-    const QVariantList clave{texto(CodComp()), texto(sucursal), texto(NROCOMP())};
+    const QVariantList clave{ValorTexto(CodComp()), ValorTexto(sucursal), ValorTexto(NROCOMP())};
     if (AB == QLatin1String("A"))
         return entra ? creoValor(sucursal, CODCDT, CODMONEDA) : sacoValor(clave, CliPro);
     return entra ? quitoValor(clave) : devuelvoValor(clave, CliPro);
@@ -188,8 +186,8 @@ bool ClsMovfdosi::creoValor(const QString &sucursal, const QString &clase, const
 std::optional<bool> ClsMovfdosi::existeValor(const QVariantList &clave)
 {
     Recordset rst;
-    const bool existe =
-        abro(QStringLiteral("SELECT CDE FROM VALOR") + kDondeValor, &clave, kTitulo, rst, false);
+    const bool existe = abro(QStringLiteral("SELECT CDE FROM VALOR") + kDondeValor, &clave,
+                             kTituloValor, rst, false);
     if (ConexionActiva()->Fallo())
         return std::nullopt;
     return existe;
@@ -215,20 +213,21 @@ bool ClsMovfdosi::sacoValor(const QVariantList &clave, const QString &lado)
         destino = ORIGDEST().trimmed().left(20);
 
     QString asignaciones = QStringLiteral("CTADESTINO=?,COPDESTINO=?,");
-    QVariantList valores{texto(CTAASOC()), texto(COPASOC())};
+    QVariantList valores{ValorTexto(CTAASOC()), ValorTexto(COPASOC())};
     if (!destino.isEmpty()) {
         asignaciones += QStringLiteral("DESTINO=?,");
         valores << destino;
     }
     asignaciones += QStringLiteral(
         "FECHASAL=?,CODIGOSAL=?,CASASAL=?,NUMEROSAL=?,LETRASAL=?,RNGSAL=?,CDE=?,FECDEN=?");
-    valores << Fecha() << texto(CODIGO()) << texto(CASA()) << texto(NUMERO()) << texto(Letra())
-            << texto(RNG()) << (deposito ? QStringLiteral("D") : QStringLiteral("E")) << Fecha();
+    valores << Fecha() << ValorTexto(CODIGO()) << ValorTexto(CASA()) << ValorTexto(NUMERO())
+            << ValorTexto(Letra()) << ValorTexto(RNG())
+            << (deposito ? QStringLiteral("D") : QStringLiteral("E")) << Fecha();
     valores << clave << QStringLiteral("C");
     qint32 afectados = 0;
     if (!ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
                      QStringLiteral(" AND CDE = ?"),
-                 valores, kTitulo, &afectados))
+                 valores, kTituloValor, &afectados))
         return false;
     if (afectados > 0)
         return true;
@@ -238,7 +237,7 @@ bool ClsMovfdosi::sacoValor(const QVariantList &clave, const QString &lado)
         return false;
     aviso(*existe ? QStringLiteral("Valor Depositado o Entregado.")
                   : QStringLiteral("El Valor No Existe."),
-          kTitulo);
+          kTituloValor);
     return false;
 }
 
@@ -255,13 +254,13 @@ bool ClsMovfdosi::devuelvoValor(const QVariantList &clave, const QString &lado)
     asignaciones += QStringLiteral(
         "FECHASAL=?,CODIGOSAL=?,CASASAL=?,NUMEROSAL=?,LETRASAL=?,RNGSAL=?,CDE=?,FECDEN=?");
     valores << nulo << nulo << nulo << nulo << nulo << nulo << QStringLiteral("C") << nulo;
-    valores << clave << Fecha() << texto(CODIGO()) << texto(CASA()) << texto(NUMERO())
-            << texto(Letra()) << texto(RNG());
+    valores << clave << Fecha() << ValorTexto(CODIGO()) << ValorTexto(CASA())
+            << ValorTexto(NUMERO()) << ValorTexto(Letra()) << ValorTexto(RNG());
     qint32 afectados = 0;
     if (!ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
                      QStringLiteral(" AND FECHASAL = ? AND CODIGOSAL = ? AND CASASAL = ? AND "
                                     "NUMEROSAL = ? AND LETRASAL = ? AND RNGSAL = ?"),
-                 valores, kTitulo, &afectados))
+                 valores, kTituloValor, &afectados))
         return false;
     if (afectados > 0)
         return true;
@@ -272,7 +271,7 @@ bool ClsMovfdosi::devuelvoValor(const QVariantList &clave, const QString &lado)
         return false;
     if (!*existe)
         return true;
-    aviso(QStringLiteral("La salida del Valor no corresponde a este renglón."), kTitulo);
+    aviso(QStringLiteral("La salida del Valor no corresponde a este renglón."), kTituloValor);
     return false;
 }
 
@@ -293,6 +292,6 @@ bool ClsMovfdosi::quitoValor(const QVariantList &clave)
         return false;
     if (!*existe)
         return true;
-    aviso(QStringLiteral("Valor Depositado o Entregado."), kTitulo);
+    aviso(QStringLiteral("Valor Depositado o Entregado."), kTituloValor);
     return false;
 }

@@ -7,7 +7,7 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
-std::vector<Campo> campos()
+std::vector<Campo> camposNroserie()
 {
     return {{QStringLiteral("ARTICULO"), T::Texto, 20, true},
             {QStringLiteral("NUMERO"), T::Texto, 15, true},
@@ -29,13 +29,13 @@ std::vector<Campo> campos()
 
 ClsNroserie::ClsNroserie()
     : RegistroBase(QStringLiteral("NROSERIE"), QStringLiteral("Número de Serie"),
-                   DescripcionTabla::Columnas(campos()))
+                   DescripcionTabla::Columnas(camposNroserie()))
 {
 }
 
 Esquema::Tabla ClsNroserie::Descripcion()
 {
-    return DescripcionTabla::Tabla(QStringLiteral("NROSERIE"), campos(), false);
+    return DescripcionTabla::Tabla(QStringLiteral("NROSERIE"), camposNroserie(), false);
 }
 
 bool ClsNroserie::Leer(const QString &IDArticulo, const QString &IDNumero, bool MensajeInexistente)

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<RegistroBase::Columna> columnas()
+std::vector<RegistroBase::Columna> columnasPlanctas()
 {
     using Tipo = RegistroBase::Tipo;
     return {
@@ -58,7 +58,7 @@ struct FilaTablas
 } // namespace
 
 ClsPlanctas::ClsPlanctas()
-    : RegistroBase(QStringLiteral("PLANCTAS"), QStringLiteral("Ctas de Fondos"), columnas(),
+    : RegistroBase(QStringLiteral("PLANCTAS"), QStringLiteral("Ctas de Fondos"), columnasPlanctas(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {

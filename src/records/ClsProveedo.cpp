@@ -7,7 +7,7 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
-std::vector<Campo> campos()
+std::vector<Campo> camposProveedo()
 {
     return {{QStringLiteral("NUMERO"), T::Texto, 6, true},
             {QStringLiteral("RAZONSOC"), T::Texto, 50}};
@@ -17,13 +17,13 @@ std::vector<Campo> campos()
 
 ClsProveedo::ClsProveedo()
     : RegistroBase(QStringLiteral("PROVEEDO"), QStringLiteral("Proveedor"),
-                   DescripcionTabla::Columnas(campos()), Sellos{})
+                   DescripcionTabla::Columnas(camposProveedo()), Sellos{})
 {
 }
 
 Esquema::Tabla ClsProveedo::Descripcion()
 {
-    return DescripcionTabla::Tabla(QStringLiteral("PROVEEDO"), campos(), false);
+    return DescripcionTabla::Tabla(QStringLiteral("PROVEEDO"), camposProveedo(), false);
 }
 
 bool ClsProveedo::Leer(const QString &IDNumero, bool MensajeInexistente, const QString &poClausula)

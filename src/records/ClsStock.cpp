@@ -10,11 +10,11 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
-const QString kTitulo = QStringLiteral("Actualizando Stock");
+const QString kTituloStock = QStringLiteral("Actualizando Stock");
 const QString kCondicion =
     QStringLiteral(" WHERE ARTICULO = ? AND DEPOSITO = ? AND DESPACHO = ? AND PARTIDA = ?");
 
-std::vector<Campo> campos()
+std::vector<Campo> camposStock()
 {
     std::vector<Campo> c{{QStringLiteral("ARTICULO"), T::Texto, 20, true},
                          {QStringLiteral("DEPOSITO"), T::Texto, 2, true},
@@ -43,13 +43,13 @@ QVariantList valoresDeClave(const QStringList &clave)
 
 ClsStock::ClsStock()
     : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"),
-                   DescripcionTabla::Columnas(campos()))
+                   DescripcionTabla::Columnas(camposStock()))
 {
 }
 
 Esquema::Tabla ClsStock::Descripcion()
 {
-    return DescripcionTabla::Tabla(QStringLiteral("STOCK"), campos(), false);
+    return DescripcionTabla::Tabla(QStringLiteral("STOCK"), camposStock(), false);
 }
 
 QStringList ClsStock::ClaveDe(const ClsItitems &item)
@@ -84,7 +84,7 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
     const QVariantList valoresActualizacion = cantidades + valoresDeClave(clave);
 
     qint32 afectadas = 0;
-    if (!ejecuto(actualizacion, valoresActualizacion, kTitulo, &afectadas))
+    if (!ejecuto(actualizacion, valoresActualizacion, kTituloStock, &afectadas))
         return false;
     if (afectadas == 0) {
         QStringList columnas{QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO"),
@@ -108,13 +108,13 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
             insercion += QStringLiteral(" ON CONFLICT (ARTICULO,DEPOSITO,DESPACHO,PARTIDA) "
                                         "DO NOTHING");
         qint32 insertadas = 0;
-        if (!ejecuto(insercion, valoresDeClave(clave) + cantidades, kTitulo, &insertadas))
+        if (!ejecuto(insercion, valoresDeClave(clave) + cantidades, kTituloStock, &insertadas))
             return false;
         if (conConflicto && insertadas == 0 &&
-            !ejecuto(actualizacion, valoresActualizacion, kTitulo))
+            !ejecuto(actualizacion, valoresActualizacion, kTituloStock))
             return false;
     }
     return ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" STOCK") + kCondicion +
                        QStringLiteral(" AND UNIDADES = 0 AND BULTOS = 0"),
-                   valoresDeClave(clave), kTitulo);
+                   valoresDeClave(clave), kTituloStock);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::vector<RegistroBase::Columna> columnas()
+std::vector<RegistroBase::Columna> columnasValor()
 {
     using Tipo = RegistroBase::Tipo;
     return {
@@ -56,7 +56,7 @@ std::vector<RegistroBase::Columna> columnas()
 } // namespace
 
 ClsValor::ClsValor()
-    : RegistroBase(QStringLiteral("VALOR"), QStringLiteral("Valores"), columnas(),
+    : RegistroBase(QStringLiteral("VALOR"), QStringLiteral("Valores"), columnasValor(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::vector<RegistroBase::Columna> columnas()
+std::vector<RegistroBase::Columna> columnasVendedor()
 {
     using Tipo = RegistroBase::Tipo;
     return {
@@ -36,7 +36,8 @@ std::vector<RegistroBase::Columna> columnas()
 } // namespace
 
 ClsVendedor::ClsVendedor()
-    : RegistroBase(QStringLiteral("VENDEDOR"), QStringLiteral("Vendedor"), columnas(), Sellos{})
+    : RegistroBase(QStringLiteral("VENDEDOR"), QStringLiteral("Vendedor"), columnasVendedor(),
+                   Sellos{})
 {
 }
 
