@@ -62,6 +62,7 @@ FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
                        *m_cabeza, *m_datos, *m_aceptar, *m_cancelar);
     m_datos->hide();
 
+    m_registro.setConexionActiva(Gestion());
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("PA"), PerfilUsuario);
@@ -70,12 +71,11 @@ FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
     m_estado.grilla = m_grilla;
     m_estado.conexion = ConexionGestionData.get();
     m_estado.nombre = QStringLiteral("RELACION COMPRADOR ARTICULO");
-    m_estado.select =
-        QStringLiteral("SELECT RCAITEMS.*,TABLAS.ALFA01,ARTICULO.DESCRIP FROM "
-                       "RCAITEMS,TABLAS,ARTICULO  WHERE TABLAS.CLAVE=") +
-        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI811'"),
-                                       QStringLiteral("RCAITEMS.COMPRADOR")) +
-        QStringLiteral(" AND RCAITEMS.ARTICULO=ARTICULO.NUMERO ");
+    m_estado.select = QStringLiteral("SELECT RCAITEMS.*,TABLAS.ALFA01,ARTICULO.DESCRIP FROM "
+                                     "RCAITEMS,TABLAS,ARTICULO  WHERE TABLAS.CLAVE=") +
+                      RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI811'"),
+                                                     QStringLiteral("RCAITEMS.COMPRADOR")) +
+                      QStringLiteral(" AND RCAITEMS.ARTICULO=ARTICULO.NUMERO ");
     m_estado.orden = QStringLiteral(" ORDER BY RCAITEMS.COMPRADOR,RCAITEMS.ARTICULO");
     RutinasGrilla::AbroGrilla(*this, m_estado);
 
@@ -176,9 +176,10 @@ void FRMRelacionCompArt::Procesar(const QString &modo)
     } else if (modo == QLatin1String("M")) {
         if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
             return;
-        elimino(comprador, QString(),
-                QStringLiteral("Desea eliminar TODOS los Artículos\nde la Relación del Comprador ") +
-                    comprador);
+        elimino(
+            comprador, QString(),
+            QStringLiteral("Desea eliminar TODOS los Artículos\nde la Relación del Comprador ") +
+                comprador);
     } else {
         return;
     }
@@ -225,8 +226,7 @@ bool FRMRelacionCompArt::eventFilter(QObject *objeto, QEvent *evento)
                 Procesar(modo);
                 return true;
             }
-        } else if (objeto == m_articulo &&
-                   (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+        } else if (objeto == m_articulo && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
             if (ValidoArticulo())
                 m_aceptar->setFocus();
             return true;
