@@ -5,6 +5,7 @@
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RelacionCompradorArticulo.h"
 #include "RutinasBaseDatos.h"
@@ -15,12 +16,14 @@
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "VentanaLista.h"
+#include "Ventanas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -90,7 +93,12 @@ FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
     connect(m_grilla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (conShift)
             RutinasGrilla::ProcesoMenuGrilla(*this, m_estado);
+        else
+            menuPropio();
     });
+    m_articulo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_articulo, &QLineEdit::customContextMenuRequested, this,
+            [this] { consultoArticulo(); });
     if (QItemSelectionModel *modelo = m_grilla->Vista()->selectionModel())
         connect(modelo, &QItemSelectionModel::currentRowChanged, this, [this] {
             if (m_tabs->isTabEnabled(0))
@@ -205,6 +213,36 @@ void FRMRelacionCompArt::Aceptar()
     m_articulo->clear();
     m_descripcion->clear();
     m_comprador->setFocus();
+}
+
+void FRMRelacionCompArt::menuPropio()
+{
+    const bool hayFila = !actual().first.isEmpty();
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Nuevo"))->setData(QStringLiteral("N"));
+    for (const auto &[texto, modo] :
+         {std::pair{"Eliminar", "E"}, {"Eliminar por Comprador", "M"}}) {
+        QAction *a = menu.addAction(QString::fromLatin1(texto));
+        a->setData(QString::fromLatin1(modo));
+        a->setEnabled(hayFila);
+    }
+    if (const QAction *elegida = menu.exec(QCursor::pos()))
+        Procesar(elegida->data().toString());
+}
+
+void FRMRelacionCompArt::consultoArticulo()
+{
+    CodigoConsulta = QStringLiteral("A");
+    m_articulo->setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
+    m_articulo->setEnabled(true);
+    m_articulo->setFocus();
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (codigo.isEmpty())
+        return;
+    m_articulo->setText(codigo);
+    if (ValidoArticulo())
+        m_aceptar->setFocus();
 }
 
 void FRMRelacionCompArt::Cancelar()

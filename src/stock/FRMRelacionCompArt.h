@@ -45,6 +45,10 @@ private:
     // The buyer and article of the grid's current row; empty when there is none.
     QPair<QString, QString> actual() const;
     QString compradorElegido() const;
+    // The grid's own menu: new, delete the row, delete every article of the row's buyer.
+    void menuPropio();
+    // The article lookup from the article box; a chosen code acts as typed and confirmed.
+    void consultoArticulo();
     void elimino(const QString &comprador, const QString &articulo, const QString &pregunta);
 
     EstadoGrilla m_estado;

@@ -6,6 +6,7 @@
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "FRMRelacionCompArt.h"
 #include "PerfilUsuario.h"
@@ -199,6 +200,38 @@ TEST_P(RelacionComprador, VentanaAgregaRechazaElDuplicadoYElimina)
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
     EXPECT_EQ(auditoria().mid(3),
               (QStringList{QStringLiteral("EO'NEIL"), QStringLiteral("EC2A002")}));
+}
+
+TEST_P(RelacionComprador, VentanaBloqueadaParaEliminarAgregaPorCodigoDeBarras)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("14");
+    for (const auto &[clave, funcion] : {std::pair{"SI811C2", " "}, {"SI051ANA     PA", "NS"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01) VALUES (?,?,?)"),
+            {QString::fromLatin1(clave), QString::fromLatin1(funcion), QStringLiteral("Ana")}));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,CODBARRAS) VALUES (?,?,?)"),
+        {QStringLiteral("A002"), QStringLiteral("Tuerca"), QStringLiteral("7790001")}));
+    FRMRelacionCompArt v;
+    v.Procesar(QStringLiteral("N"));
+    ASSERT_TRUE(v.CMDAceptar()->isEnabled());
+    v.COMComprador()->setValor(QStringLiteral("C2"));
+    v.TXTArticulo()->setText(QStringLiteral("7790001"));
+    EXPECT_TRUE(v.ValidoArticulo());
+    EXPECT_EQ(v.TXTArticulo()->text(), QStringLiteral("A002"));
+    EXPECT_EQ(v.Label2()->text(), QStringLiteral("Tuerca"));
+    v.Aceptar();
+    EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
+    v.Cancelar();
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.Tabla()->setFilaActual(0);
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
+    for (const auto &mostrado : dialogos.mostrados())
+        EXPECT_FALSE(mostrado.texto.startsWith(QStringLiteral("Desea eliminar")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(RelacionComprador);
