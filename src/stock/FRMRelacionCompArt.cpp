@@ -86,24 +86,14 @@ FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
     m_cabeza->setEnabled(false);
     m_grilla->Vista()->installEventFilter(this);
     m_articulo->installEventFilter(this);
-    connect(m_grilla->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { Procesar(QStringLiteral("M")); });
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
-    connect(m_grilla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            RutinasGrilla::ProcesoMenuGrilla(*this, m_estado);
-        else
-            menuPropio();
-    });
+    VentanaLista::ConectoGrilla(
+        *this, *m_tabs, m_estado, [this](const QString &modo) { Procesar(modo); },
+        [this] { menuPropio(); });
     m_articulo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_articulo, &QLineEdit::customContextMenuRequested, this,
             [this] { consultoArticulo(); });
-    if (QItemSelectionModel *modelo = m_grilla->Vista()->selectionModel())
-        connect(modelo, &QItemSelectionModel::currentRowChanged, this, [this] {
-            if (m_tabs->isTabEnabled(0))
-                Procesar(QStringLiteral("V"));
-        });
 }
 
 FRMRelacionCompArt::~FRMRelacionCompArt() = default;
