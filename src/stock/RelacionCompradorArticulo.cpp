@@ -41,9 +41,6 @@ bool Grabo(const QString &comprador, const QString &articulo, const QString &tit
                {RutinasBaseDatos::ValorTexto(comprador.trimmed()),
                 RutinasBaseDatos::ValorTexto(articulo.trimmed())},
                Gestion(), QStringLiteral("Grabando Relacion")) &&
-           RutinasSarvel::GraboAuditoria(kMenuRelacion, QStringLiteral("N"),
-                                         comprador.trimmed() + articulo.trimmed(), {},
-                                         kTablaRelacion) &&
            transaccion.commit();
 }
 

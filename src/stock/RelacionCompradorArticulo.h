@@ -9,7 +9,7 @@ namespace RelacionCompradorArticulo {
 // Whether the pair is related.
 bool Existe(const QString &comprador, const QString &articulo);
 
-// Relates the article to the buyer and records the audit row. False when the pair already
+// Relates the article to the buyer (a new relation is not audited). False when the pair already
 // exists (after "Ya existe la Relación.", titled `titulo`) or a statement failed; nothing is
 // then written.
 bool Grabo(const QString &comprador, const QString &articulo, const QString &titulo);

@@ -83,10 +83,8 @@ TEST_P(RelacionComprador, AltaDuplicadaYBajaDeUnPar)
         ASSERT_TRUE(Elimino(comprador, articulo));
         EXPECT_FALSE(Existe(comprador, articulo));
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 0);
-        const QStringList filas = auditoria();
-        ASSERT_GE(filas.size(), 2);
-        EXPECT_EQ(filas.mid(filas.size() - 2),
-                  (QStringList{QStringLiteral("N") + clave, QStringLiteral("E") + clave}));
+        // A new relation is not audited; its deletion is.
+        EXPECT_EQ(auditoria().last(), QStringLiteral("E") + clave);
     }
 }
 
@@ -107,8 +105,11 @@ TEST_P(RelacionComprador, UnaSentenciaRechazadaNoDejaNada)
         {
             ConexionQueFalla falla(*ConexionGestion, n);
             const bool grabo = Grabo(QStringLiteral("C1"), QStringLiteral("A1"), {});
-            if (!falla.fallo())
+            if (!falla.fallo()) {
+                // Every statement of the save ran: the relation stands for the deletions below.
+                ASSERT_TRUE(grabo);
                 break;
+            }
             if (esLectura(falla, n)) {
                 // A refused duplicate check leaves the insert to the key; nothing to undo.
                 ASSERT_TRUE(grabo);
@@ -121,7 +122,7 @@ TEST_P(RelacionComprador, UnaSentenciaRechazadaNoDejaNada)
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 0);
         EXPECT_TRUE(auditoria().isEmpty());
     }
-    ASSERT_TRUE(Grabo(QStringLiteral("C1"), QStringLiteral("A1"), {}));
+    ASSERT_TRUE(Existe(QStringLiteral("C1"), QStringLiteral("A1")));
     const int auditadas = auditoria().size();
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
@@ -198,8 +199,7 @@ TEST_P(RelacionComprador, VentanaAgregaRechazaElDuplicadoYElimina)
     v.Procesar(QStringLiteral("E"));
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 0);
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
-    EXPECT_EQ(auditoria().mid(3),
-              (QStringList{QStringLiteral("EO'NEIL"), QStringLiteral("EC2A002")}));
+    EXPECT_EQ(auditoria(), (QStringList{QStringLiteral("EO'NEIL"), QStringLiteral("EC2A002")}));
 }
 
 TEST_P(RelacionComprador, VentanaBloqueadaParaEliminarAgregaPorCodigoDeBarras)
