@@ -4,6 +4,7 @@
 #include "FRMActualizacionPrecios.h"
 #include "FRMArticulos.h"
 #include "FRMRecalculoPPP.h"
+#include "FRMRelacionCompArt.h"
 #include "Ventanas.h"
 
 namespace VentanasStock {
@@ -21,6 +22,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMRelacionCompArt"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRelacionCompArt(padre); });
     Ventanas::Registro(QStringLiteral("MODRecalculoPPPZorn"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Explosion, padre);
     });

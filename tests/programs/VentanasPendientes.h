@@ -125,7 +125,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRecepcionOrden",
     "FRMReciboFC",
     "FRMRecibos",
-    "FRMRelacionCompArt",
     "FRMRelacionProvArt",
     "FRMReportes",
     "FRMReportesSQL",

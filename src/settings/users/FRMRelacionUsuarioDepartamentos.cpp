@@ -101,20 +101,11 @@ FRMRelacionUsuarioDepartamentos::FRMRelacionUsuarioDepartamentos(QWidget *parent
     m_cabeza->setEnabled(false);
     m_datos->setEnabled(false);
     m_grilla->Vista()->installEventFilter(this);
-    connect(m_grilla->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { Procesar(QStringLiteral("M")); });
     connect(m_continuar, &QPushButton::clicked, this, [this] { Continuar(); });
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
-    connect(m_grilla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            RutinasGrilla::ProcesoMenuGrilla(*this, m_estado);
-    });
-    if (QItemSelectionModel *modelo = m_grilla->Vista()->selectionModel())
-        connect(modelo, &QItemSelectionModel::currentRowChanged, this, [this] {
-            if (m_tabs->isTabEnabled(0))
-                Procesar(QStringLiteral("V"));
-        });
+    VentanaLista::ConectoGrilla(*this, *m_tabs, m_estado,
+                                [this](const QString &modo) { Procesar(modo); });
 }
 
 FRMRelacionUsuarioDepartamentos::~FRMRelacionUsuarioDepartamentos() = default;

@@ -1,10 +1,12 @@
 #include "VentanaLista.h"
 
+#include "BrowseGrid.h"
 #include "RutinasGrilla.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace VentanaLista {
@@ -46,6 +48,27 @@ QString OperacionDeTecla(int tecla)
            : tecla == Qt::Key_Insert                         ? QStringLiteral("N")
            : tecla == Qt::Key_Delete                         ? QStringLiteral("E")
                                                              : QString();
+}
+
+void ConectoGrilla(QWidget &ventana, QTabWidget &tabs, EstadoGrilla &estado,
+                   std::function<void(const QString &)> procesar, std::function<void()> menu)
+{
+    BrowseGrid &grilla = *estado.grilla;
+    QObject::connect(grilla.Vista(), &QAbstractItemView::doubleClicked, &ventana,
+                     [procesar] { procesar(QStringLiteral("M")); });
+    QObject::connect(&grilla, &BrowseGrid::MenuPedido, &ventana,
+                     [&ventana, &estado, menu](bool conShift) {
+                         if (conShift)
+                             RutinasGrilla::ProcesoMenuGrilla(ventana, estado);
+                         else if (menu)
+                             menu();
+                     });
+    if (QItemSelectionModel *modelo = grilla.Vista()->selectionModel())
+        QObject::connect(modelo, &QItemSelectionModel::currentRowChanged, &ventana,
+                         [&tabs, procesar] {
+                             if (tabs.isTabEnabled(0))
+                                 procesar(QStringLiteral("V"));
+                         });
 }
 
 } // namespace VentanaLista

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class BrowseGrid;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -24,5 +27,11 @@ void VuelvoAGrilla(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButto
 // The operation of a key pressed on the grid: Enter "M", Insert "N", Delete "E"; empty for any
 // other key.
 QString OperacionDeTecla(int tecla);
+
+// The grid's mouse and selection events: a double click runs "M", a row change "V" while the
+// grid's tab is enabled, a right click with Shift opens the grid toolkit's menu and one
+// without runs `menu` (when given).
+void ConectoGrilla(QWidget &ventana, QTabWidget &tabs, EstadoGrilla &estado,
+                   std::function<void(const QString &)> procesar, std::function<void()> menu = {});
 
 } // namespace VentanaLista

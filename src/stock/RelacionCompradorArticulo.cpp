@@ -1,0 +1,65 @@
+#include "RelacionCompradorArticulo.h"
+
+#include "Auditoria.h"
+#include "Conexiones.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "Transaccion.h"
+
+namespace {
+
+const QString kTablaRelacion = QStringLiteral("RCAITEMS");
+const QString kMenuRelacion = QStringLiteral("CA");
+
+} // namespace
+
+namespace RelacionCompradorArticulo {
+
+bool Existe(const QString &comprador, const QString &articulo)
+{
+    Recordset rst;
+    Gestion().OpenRecordset(
+        QStringLiteral("SELECT COMPRADOR FROM RCAITEMS WHERE COMPRADOR=? AND ARTICULO=?"),
+        {RutinasBaseDatos::ValorTexto(comprador.trimmed()),
+         RutinasBaseDatos::ValorTexto(articulo.trimmed())},
+        rst, 3, 2);
+    return rst.Abierto() && !rst.Eof();
+}
+
+bool Grabo(const QString &comprador, const QString &articulo, const QString &titulo)
+{
+    if (Existe(comprador, articulo)) {
+        Dialogos::MsgBox(QStringLiteral("Ya existe la Relación."), Dialogos::Icono::Exclamacion,
+                         titulo);
+        return false;
+    }
+    Transaccion transaccion(Gestion());
+    return transaccion.Iniciada() &&
+           RutinasBaseDatos::EjecutoSentencia(
+               QStringLiteral(" INSERT INTO RCAITEMS (COMPRADOR,ARTICULO) VALUES (?,?)"),
+               {RutinasBaseDatos::ValorTexto(comprador.trimmed()),
+                RutinasBaseDatos::ValorTexto(articulo.trimmed())},
+               Gestion(), QStringLiteral("Grabando Relacion")) &&
+           transaccion.commit();
+}
+
+bool Elimino(const QString &comprador, const QString &articulo)
+{
+    QString sql = QStringLiteral("DELETE FROM RCAITEMS WHERE COMPRADOR=?");
+    QVariantList valores{RutinasBaseDatos::ValorTexto(comprador.trimmed())};
+    if (!articulo.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND ARTICULO=?");
+        valores << RutinasBaseDatos::ValorTexto(articulo.trimmed());
+    }
+    Transaccion transaccion(Gestion());
+    return transaccion.Iniciada() &&
+           RutinasSarvel::GraboAuditoria(kMenuRelacion, QStringLiteral("E"),
+                                         comprador.trimmed() + articulo.trimmed(), {},
+                                         kTablaRelacion) &&
+           RutinasBaseDatos::EjecutoSentencia(sql, valores, Gestion(),
+                                              QStringLiteral("Eliminación Item")) &&
+           transaccion.commit();
+}
+
+} // namespace RelacionCompradorArticulo

@@ -1,0 +1,239 @@
+// The buyer-article relation, on SQLite and on PostgreSQL: pairs are added once, deleted one
+// by one or by buyer, each write in one transaction with its audit row, and codes with
+// apostrophes are only characters; the window adds, refuses a duplicate and deletes offscreen.
+
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaAuditada.h"
+#include "FRMRelacionCompArt.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "RelacionCompradorArticulo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Respuesta;
+using namespace RelacionCompradorArticulo;
+
+class RelacionComprador : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    }
+    void TearDown() override
+    {
+        PerfilUsuario.clear();
+        DatosGenerales.EstructuraArticulos.clear();
+        EmpresaAuditada::TearDown();
+    }
+    // The audit rows of the relation, as operation and key.
+    static QStringList auditoria()
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral(
+                "SELECT OPERACION, CLAVE FROM AUDITA WHERE MENU='CA' ORDER BY SECUENCIA"),
+            rst, 3, 2);
+        QStringList filas;
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+            filas << rst.Texto(QStringLiteral("OPERACION")) +
+                         rst.Texto(QStringLiteral("CLAVE")).trimmed();
+        return filas;
+    }
+    static bool esLectura(const ConexionQueFalla &falla, int n)
+    {
+        return falla.sentencias().at(n - 1).trimmed().startsWith(QStringLiteral("SELECT"),
+                                                                 Qt::CaseInsensitive);
+    }
+};
+
+TEST_P(RelacionComprador, AltaDuplicadaYBajaDeUnPar)
+{
+    const struct
+    {
+        const char *comprador, *articulo;
+    } casos[] = {{"C1", "A1"}, {"O'NEIL", "A'01"}, {"C1 ", "A1  "}, {"'", "' OR '1'='1"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.comprador);
+        const QString comprador = QString::fromLatin1(c.comprador);
+        const QString articulo = QString::fromLatin1(c.articulo);
+        const QString clave = comprador.trimmed() + articulo.trimmed();
+        ASSERT_TRUE(Grabo(comprador, articulo, QStringLiteral("Titulo")));
+        EXPECT_TRUE(Existe(comprador, articulo));
+        dialogos.olvido();
+        EXPECT_FALSE(Grabo(comprador, articulo, QStringLiteral("Titulo")));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Ya existe la Relación."));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 1);
+        ASSERT_TRUE(Elimino(comprador, articulo));
+        EXPECT_FALSE(Existe(comprador, articulo));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 0);
+        // A new relation is not audited; its deletion is.
+        EXPECT_EQ(auditoria().last(), QStringLiteral("E") + clave);
+    }
+}
+
+TEST_P(RelacionComprador, BajaPorCompradorDejaLosDemas)
+{
+    for (const auto &[comprador, articulo] : {std::pair{"C'1", "A1"}, {"C'1", "A2"}, {"C2", "A1"}})
+        ASSERT_TRUE(Grabo(QString::fromLatin1(comprador), QString::fromLatin1(articulo), {}));
+    ASSERT_TRUE(Elimino(QStringLiteral("C'1"), QString()));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 1);
+    EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A1")));
+    EXPECT_EQ(auditoria().last(), QStringLiteral("EC'1"));
+}
+
+TEST_P(RelacionComprador, UnaSentenciaRechazadaNoDejaNada)
+{
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        {
+            ConexionQueFalla falla(*ConexionGestion, n);
+            const bool grabo = Grabo(QStringLiteral("C1"), QStringLiteral("A1"), {});
+            if (!falla.fallo()) {
+                // Every statement of the save ran: the relation stands for the deletions below.
+                ASSERT_TRUE(grabo);
+                break;
+            }
+            if (esLectura(falla, n)) {
+                // A refused duplicate check leaves the insert to the key; nothing to undo.
+                ASSERT_TRUE(grabo);
+                ASSERT_TRUE(Elimino(QStringLiteral("C1"), QString()));
+                ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM AUDITA")));
+                continue;
+            }
+            EXPECT_FALSE(grabo);
+        }
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 0);
+        EXPECT_TRUE(auditoria().isEmpty());
+    }
+    ASSERT_TRUE(Existe(QStringLiteral("C1"), QStringLiteral("A1")));
+    const int auditadas = auditoria().size();
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        {
+            ConexionQueFalla falla(*ConexionGestion, n);
+            const bool elimino = Elimino(QStringLiteral("C1"), QString());
+            if (!falla.fallo())
+                break;
+            EXPECT_FALSE(elimino);
+        }
+        EXPECT_TRUE(Existe(QStringLiteral("C1"), QStringLiteral("A1")));
+        EXPECT_EQ(auditoria().size(), auditadas);
+    }
+}
+
+TEST_P(RelacionComprador, VentanaAgregaRechazaElDuplicadoYElimina)
+{
+    for (const auto &[clave, alfa] : {std::pair{"SI811O'NEIL", "Juan O'Neil"}, {"SI811C2", "Ana"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01) VALUES (?,?,?)"),
+            {QString::fromLatin1(clave), QString(100, u' '), QString::fromLatin1(alfa)}));
+    for (const auto &[numero, descrip] : {std::pair{"A'01", "Tornillo"}, {"A002", "Tuerca"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES (?,?)"),
+            {QString::fromLatin1(numero), QString::fromLatin1(descrip)}));
+    // One level of four characters, which the articles' numbers fill.
+    DatosGenerales.EstructuraArticulos = QStringLiteral("14");
+    FRMRelacionCompArt v;
+    EXPECT_FALSE(v.CMDAceptar()->isEnabled());
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+    v.Procesar(QStringLiteral("E"));
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    v.COMComprador()->setValor(QStringLiteral("O'NEIL"));
+    v.TXTArticulo()->setText(QStringLiteral("A'01"));
+    v.Aceptar();
+    EXPECT_TRUE(Existe(QStringLiteral("O'NEIL"), QStringLiteral("A'01")));
+    EXPECT_TRUE(v.TXTArticulo()->text().isEmpty());
+    v.COMComprador()->setValor(QStringLiteral("O'NEIL"));
+    v.TXTArticulo()->setText(QStringLiteral("A002"));
+    v.Aceptar();
+    v.COMComprador()->setValor(QStringLiteral("C2"));
+    v.TXTArticulo()->setText(QStringLiteral("A002"));
+    v.Aceptar();
+    dialogos.olvido();
+    v.COMComprador()->setValor(QStringLiteral("O'NEIL"));
+    v.TXTArticulo()->setText(QStringLiteral("A'01"));
+    v.Aceptar();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Ya existe la Relación."));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 3);
+    v.Cancelar();
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 3);
+    EXPECT_EQ(v.Tabla()->Texto(1, 1).trimmed(), QStringLiteral("Juan O'Neil"));
+    EXPECT_EQ(v.Tabla()->Texto(1, 3).trimmed(), QStringLiteral("Tornillo"));
+
+    // Every article of the buyer, asked first: No leaves them, Yes takes them all.
+    v.Tabla()->setFilaActual(1);
+    v.Procesar(QStringLiteral("V"));
+    EXPECT_EQ(v.Label2()->text(), QStringLiteral("Tornillo"));
+    dialogos.respondo(Respuesta::No);
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 3);
+    dialogos.respondo(Respuesta::Si);
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Desea eliminar TODOS los Artículos\nde la Relación del Comprador "
+                             "O'NEIL"));
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.Tabla()->setFilaActual(0);
+    dialogos.respondo(Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("RCAITEMS")), 0);
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+    EXPECT_EQ(auditoria(), (QStringList{QStringLiteral("EO'NEIL"), QStringLiteral("EC2A002")}));
+}
+
+TEST_P(RelacionComprador, VentanaBloqueadaParaEliminarAgregaPorCodigoDeBarras)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("14");
+    for (const auto &[clave, funcion] : {std::pair{"SI811C2", " "}, {"SI051ANA     PA", "NS"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01) VALUES (?,?,?)"),
+            {QString::fromLatin1(clave), QString::fromLatin1(funcion), QStringLiteral("Ana")}));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,CODBARRAS) VALUES (?,?,?)"),
+        {QStringLiteral("A002"), QStringLiteral("Tuerca"), QStringLiteral("7790001")}));
+    FRMRelacionCompArt v;
+    v.Procesar(QStringLiteral("N"));
+    ASSERT_TRUE(v.CMDAceptar()->isEnabled());
+    v.COMComprador()->setValor(QStringLiteral("C2"));
+    v.TXTArticulo()->setText(QStringLiteral("7790001"));
+    EXPECT_TRUE(v.ValidoArticulo());
+    EXPECT_EQ(v.TXTArticulo()->text(), QStringLiteral("A002"));
+    EXPECT_EQ(v.Label2()->text(), QStringLiteral("Tuerca"));
+    v.Aceptar();
+    EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
+    v.Cancelar();
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.Tabla()->setFilaActual(0);
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
+    for (const auto &mostrado : dialogos.mostrados())
+        EXPECT_FALSE(mostrado.texto.startsWith(QStringLiteral("Desea eliminar")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(RelacionComprador);
+
+} // namespace
