@@ -377,6 +377,26 @@ TEST_P(VentanaClientes, ThePersonalPasswordIsShownOnceAndNeverDecoded)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaClientes, APersonalPasswordThatCannotBeStoredStopsTheSave)
+{
+    FRMClientes v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    auto *clave = control<QLineEdit>(&v, "TXTClavePersonal");
+    clave->setFocus();
+    // Outside Windows-1252, so it has no stored form.
+    clave->setText(QStringLiteral("clave\u03A9"));
+    QTest::keyClick(clave, Qt::Key_X);
+    v.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(QStringLiteral("La Clave Personal")));
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")).isEmpty());
+    EXPECT_TRUE(filas(QStringLiteral("SELECT DETALLES FROM AUDITA")).isEmpty());
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTNumero")->text(), QStringLiteral("0000001"))
+        << "what was typed stays for the user to correct";
+}
+
 TEST_P(VentanaClientes, AFailedSaveKeepsTheFieldsAndTheMode)
 {
     FRMClientes v;

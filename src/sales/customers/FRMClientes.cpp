@@ -704,7 +704,8 @@ void FRMClientes::MuestroDatos()
     MuestroDisponible();
 }
 
-void FRMClientes::AsignoPropiedades()
+// False when a typed personal password cannot be stored: nothing is saved without it.
+bool FRMClientes::AsignoPropiedades()
 {
     for (Campos::Tabla *t : m_pestanias)
         for (const Campos::Campo &c : t->Definiciones()) {
@@ -727,9 +728,12 @@ void FRMClientes::AsignoPropiedades()
         m_cliente.setPAIS(pais->currentIndex() >= 0
                               ? pais->Columna(pais->currentIndex(), 1).trimmed().left(20)
                               : QString());
-    if (!m_claveNueva.isEmpty())
-        if (const auto forma = GrabacionCliente::CodificoClave(m_claveNueva))
-            m_cliente.setPropiedad(QStringLiteral("CLAVEPERSONAL"), *forma);
+    if (!m_claveNueva.isEmpty()) {
+        const auto forma = GrabacionCliente::CodificoClave(m_claveNueva);
+        if (!forma)
+            return false;
+        m_cliente.setPropiedad(QStringLiteral("CLAVEPERSONAL"), *forma);
+    }
     m_datos.modo = m_modo;
     m_datos.codigoCuitOfrecido = Control(QStringLiteral("COMCodCuit"))->isVisibleTo(this) &&
                                  Control(QStringLiteral("COMCodCuit"))->isEnabled();
@@ -737,6 +741,7 @@ void FRMClientes::AsignoPropiedades()
     for (int f = 0; f < 6; ++f)
         for (int c = 0; c < 2; ++c)
             m_datos.mails[std::size_t(f)][std::size_t(c)] = m_mails(f, c);
+    return true;
 }
 
 void FRMClientes::MarcoVendedores(const QStringList &codigos)
@@ -823,7 +828,12 @@ QWidget *FRMClientes::Campo(GrabacionCliente::Campo campo) const
 void FRMClientes::Acepto()
 {
     CMDAceptar->setEnabled(false);
-    AsignoPropiedades();
+    if (!AsignoPropiedades()) {
+        CMDAceptar->setEnabled(true);
+        TabDatos->setCurrentIndex(4);
+        TXTClavePersonal->setFocus();
+        return;
+    }
     if (const auto foco = GrabacionCliente::Controlo(m_cliente, m_datos)) {
         CMDAceptar->setEnabled(true);
         TabDatos->setCurrentIndex(foco->pestania);

@@ -59,7 +59,7 @@ private:
     QWidget *ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Campo> campos);
     void LimpioCampos();
     void MuestroDatos();
-    void AsignoPropiedades();
+    bool AsignoPropiedades();
     void HabilitarCampos();
     void MuestroDisponible();
     void MarcoVendedores(const QStringList &codigos);
