@@ -185,7 +185,9 @@ private:
                      QLatin1Char(' ') + RutinasImpresion::FormateoImporte(2, tme, 16, 0, true) +
                      QStringLiteral(" NO BALANCEA"));
         }
-        if (totalLocal != 0 || totalExtr != 0)
+        // The sums stay unrounded, but differences that cancel out leave binary noise behind.
+        if (RutinasGenerales::RedondeoDecimales(totalLocal, dec) != 0 ||
+            RutinasGenerales::RedondeoDecimales(totalExtr, 2) != 0)
             hallazgo(QStringLiteral("TOTAL  ") + QString(18, u' ') + QLatin1Char(' ') +
                      RutinasImpresion::FormateoImporte(dec, totalLocal, 19, 0, true) +
                      QLatin1Char(' ') +

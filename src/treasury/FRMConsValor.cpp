@@ -273,8 +273,9 @@ void FRMConsValor::sumoSeleccion()
         for (int fila : m_tabla->FilasEnOrdenDeSeleccion()) {
             local = RutinasGenerales::RedondeoImportes(
                 local + m->Valor(fila, QStringLiteral("IMPLOCAL")).toDouble());
-            extranjero = RutinasGenerales::RedondeoImportes(
-                extranjero + m->Valor(fila, QStringLiteral("IMPEXTR")).toDouble());
+            // Foreign amounts keep 2 decimals whatever the local ones are.
+            extranjero = RutinasGenerales::RedondeoDecimales(
+                extranjero + m->Valor(fila, QStringLiteral("IMPEXTR")).toDouble(), 2);
         }
     }
     m_saldoLocal->setText(

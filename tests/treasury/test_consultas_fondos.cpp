@@ -118,6 +118,22 @@ TEST_P(ConsultasFondos, LaSeleccionMultipleSumaYDevuelveLasClavesEnSuOrden)
     EXPECT_EQ(RespuestaConsulta.size(), 28);
 }
 
+TEST_P(ConsultasFondos, ElTotalExtranjeroGuardaSusCentavosAunSinDecimalesLocales)
+{
+    // A company that keeps its local amounts without decimals still counts foreign cents.
+    const qint16 decimales = std::exchange(DatosGenerales.DecimalImporte, qint16(0));
+    inserto(QStringLiteral("UPDATE VALOR SET IMPEXTR = 100.25 WHERE NROVALOR = '00000001'"), {});
+    inserto(QStringLiteral("UPDATE VALOR SET IMPEXTR = 50.5 WHERE NROVALOR = '00000002'"), {});
+    pido(QStringLiteral("'C','z','z'"), QStringLiteral("'C','z','z'"), QStringLiteral("SV"));
+    {
+        FRMConsValor v;
+        v.Table1()->SeleccionoFilas({0, 1});
+        EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("             1.500"));
+        EXPECT_EQ(v.LBLSaldo(2)->text(), QStringLiteral("         150,75"));
+    }
+    DatosGenerales.DecimalImporte = decimales;
+}
+
 TEST_P(ConsultasFondos, LaEleccionSimpleDejaLaClaveYCancelarLaBorra)
 {
     pido(QStringLiteral("CDE"), QStringLiteral("CDT"));

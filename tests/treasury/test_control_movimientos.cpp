@@ -143,6 +143,25 @@ TEST_P(ControlDeMovimientos, CadaHallazgoSaleDeSuPropioMovimiento)
     EXPECT_EQ(con(controlo(final, true), QStringLiteral("NO BALANCEA")).size(), 2);
 }
 
+TEST_P(ControlDeMovimientos, DiferenciasQueSeAnulanNoImprimenTotal)
+{
+    // 0,10 + 0,20 - 0,30 leaves a trace of binary rounding that is no difference at all.
+    const struct
+    {
+        const char *numero;
+        double importe;
+    } movimientos[] = {{"00000001", 0.1}, {"00000002", 0.2}, {"00000003", -0.3}};
+    for (const auto &m : movimientos) {
+        cabeza(kDia, QStringLiteral("OP"), QString::fromLatin1(m.numero));
+        renglon(kDia, QStringLiteral("OP"), QString::fromLatin1(m.numero), QStringLiteral("0001"),
+                QStringLiteral("BCO1"), m.importe);
+    }
+    ControlMovimientos::Final final;
+    const QStringList l = controlo(final);
+    EXPECT_EQ(con(l, QStringLiteral("NO BALANCEA")).size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(con(l, QStringLiteral("TOTAL  ")).isEmpty()) << l.join(u'\n').toStdString();
+}
+
 TEST_P(ControlDeMovimientos, CientoCincuentaCuentasFaltantesDicenElLimiteUnaVezYListanCien)
 {
     cabeza(kDia, QStringLiteral("OP"), QStringLiteral("00000009"));
