@@ -7,6 +7,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
+#include "TeclasRenumeracion.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -79,14 +80,8 @@ void FRMRenumera::showEvent(QShowEvent *evento)
 
 void FRMRenumera::keyPressEvent(QKeyEvent *evento)
 {
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    // While the renumbering runs the cancel key closes nothing.
-    if (evento->key() == Qt::Key_Escape && m_enProceso)
-        return;
-    QDialog::keyPressEvent(evento);
+    if (!TeclaDeRenumeracion(*this, *evento, m_enProceso))
+        QDialog::keyPressEvent(evento);
 }
 
 bool FRMRenumera::eventFilter(QObject *objeto, QEvent *evento)

@@ -5,6 +5,7 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
+#include "TeclasRenumeracion.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -66,13 +67,8 @@ FRMRenumerar::FRMRenumerar(QWidget *padre)
 
 void FRMRenumerar::keyPressEvent(QKeyEvent *evento)
 {
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    if (evento->key() == Qt::Key_Escape && m_enProceso)
-        return;
-    QDialog::keyPressEvent(evento);
+    if (!TeclaDeRenumeracion(*this, *evento, m_enProceso))
+        QDialog::keyPressEvent(evento);
 }
 
 bool FRMRenumerar::eventFilter(QObject *objeto, QEvent *evento)
