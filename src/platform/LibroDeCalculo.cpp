@@ -24,6 +24,9 @@
 
 using namespace Qt::StringLiterals;
 
+// Where the build left LectorXls (a file the build writes).
+extern const char kLectorXlsConstruido[];
+
 namespace {
 
 // ---- cells ----------------------------------------------------------------------------------
@@ -973,7 +976,7 @@ LibroDeCalculo::LectorXls LibroDeCalculo::lectorXls()
                 : QString();
         lector.programa = !junto.isEmpty() && QFileInfo(junto).isExecutable()
                               ? junto
-                              : QStringLiteral(TMOX_LECTOR_XLS);
+                              : QString::fromUtf8(kLectorXlsConstruido);
     }
     return lector;
 }

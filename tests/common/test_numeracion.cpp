@@ -5,6 +5,7 @@
 #include "DatosGeneralesDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselNumeracion.h"
 #include "TablasFilas.h"
 
@@ -180,7 +181,7 @@ TEST_P(Numeracion, DosTerminalesNuncaRecibenElMismoNumero)
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     std::array<QProcess, 2> terminales;
     for (QProcess &p : terminales)
-        p.start(QStringLiteral(TMOX_TOMADOR),
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("tomador_de_numeros")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
                  base->archivoSqlite(), clave, QString::number(kPorTerminal)});
     QList<int> numeros;

@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "NumeracionSugerida.h"
+#include "RutasDePrueba.h"
 #include "TablasFilas.h"
 
 #include <QProcess>
@@ -194,7 +195,7 @@ TEST_P(NumeracionSugeridaEnBase, DosTerminalesAceptandoNoPierdenNingunaElevacion
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     std::array<QProcess, 2> terminales;
     for (int i = 0; i < 2; ++i)
-        terminales[i].start(QStringLiteral(TMOX_TOMADOR),
+        terminales[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("tomador_de_numeros")),
                             {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
                              base->archivoSqlite(), clave, QString::number(kPorTerminal),
                              QString::number(i)});

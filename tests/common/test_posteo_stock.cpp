@@ -6,6 +6,7 @@
 #include "ClsDespacho.h"
 #include "ConexionQueFalla.h"
 #include "PosteoDePrueba.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselCostos.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelStock.h"
@@ -424,7 +425,7 @@ TEST_P(CarreraDePosteos, DosTerminalesNoPierdenUnidadesNiCosto)
     std::array<QProcess, 2> terminales;
     int t = 0;
     for (QProcess &p : terminales) {
-        p.start(QStringLiteral(TMOX_POSTEADOR),
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("posteador_de_stock")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
                  base->archivoSqlite(), QStringLiteral("%1000").arg(++t),
                  QString::number(kPorTerminal), QString::number(t * 100)});

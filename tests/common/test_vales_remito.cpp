@@ -3,6 +3,7 @@
 
 #include "ClsItcabeza.h"
 #include "PosteoDePrueba.h"
+#include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRemitoElectronico.h"
@@ -205,7 +206,7 @@ TEST_P(ValesYRemito, ElArchivoDelRemitoEsElEsperadoByteAByte)
     const QString nombre = QStringLiteral("TB_20123456789_000000_20260615_000001.TXT");
     QFile escrito(carpeta + QLatin1Char('/') + nombre);
     ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
-    QFile esperado(QStringLiteral(TMOX_FIXTURES "/remito/") + nombre);
+    QFile esperado(RutasDePrueba::Fixture(QStringLiteral("remito/")) + nombre);
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
     EXPECT_EQ(escrito.readAll(), esperado.readAll());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());

@@ -4,6 +4,7 @@
 
 #include "BaseDePrueba.h"
 #include "DialogosDePrueba.h"
+#include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
 
 #include <QElapsedTimer>
@@ -16,8 +17,8 @@ namespace {
 
 using Dialogos::Icono;
 
-const QString kFixtures = QStringLiteral(TMOX_FIXTURES "/planillas/");
-const QString kDanados = QStringLiteral(TMOX_FIXTURES "/danados/");
+const QString kFixtures = RutasDePrueba::Fixture(QStringLiteral("planillas/"));
+const QString kDanados = RutasDePrueba::Fixture(QStringLiteral("danados/"));
 
 QStringList campos(const Recordset &rst)
 {

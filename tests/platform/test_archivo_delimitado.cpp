@@ -2,6 +2,7 @@
 // inside, headers and missing names, character sets, and the layout a schema file gives.
 
 #include "ArchivoDelimitado.h"
+#include "RutasDePrueba.h"
 
 #include "ImpresionQt.h"
 
@@ -90,7 +91,7 @@ TEST(ArchivoDelimitado, CamposEntreComillasYLineas)
 // file would take 400 million fields.
 TEST(ArchivoDelimitado, UnaFilaAnchaNoEnsanchaLasDemas)
 {
-    QFile archivo(QStringLiteral(TMOX_FIXTURES "/danados/filas_anchas.csv"));
+    QFile archivo(RutasDePrueba::Fixture(QStringLiteral("danados/filas_anchas.csv")));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     Formato formato;
     formato.encabezado = false;
@@ -261,7 +262,7 @@ TEST_F(Esquema, JuegoDeCaracteresYArchivoSinSeccion)
 // A schema of 20,000 columns is read in one go, not once per column (which took minutes).
 TEST(EsquemaAncho, VeinteMilColumnasDeUnaVez)
 {
-    const QString carpeta = QStringLiteral(TMOX_FIXTURES "/danados/esquema_ancho");
+    const QString carpeta = RutasDePrueba::Fixture(QStringLiteral("danados/esquema_ancho"));
     QElapsedTimer reloj;
     reloj.start();
     Formato formato;

@@ -3,6 +3,7 @@
 // formula results) and in the older .xls, and the files that are not workbooks.
 
 #include "LibroDeCalculo.h"
+#include "RutasDePrueba.h"
 
 #include "ImpresionQt.h"
 #include "NombresDePrueba.h"
@@ -24,9 +25,9 @@ namespace {
 
 using Celdas = LibroDeCalculo::Celdas;
 
-const QString kFixtures = QStringLiteral(TMOX_FIXTURES "/planillas/");
+const QString kFixtures = RutasDePrueba::Fixture(QStringLiteral("planillas/"));
 // Inputs that once took a reader down.
-const QString kDanados = QStringLiteral(TMOX_FIXTURES "/danados/");
+const QString kDanados = RutasDePrueba::Fixture(QStringLiteral("danados/"));
 
 QVariant celda(const Celdas &celdas, std::size_t fila, qsizetype columna)
 {

@@ -1,5 +1,6 @@
 #include "ArchivoUsuarios.h"
 #include "DialogosDePrueba.h"
+#include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -296,8 +297,8 @@ protected:
     void SetUp() override
     {
         ArchivoDeUsuarios::SetUp();
-        datos = leo(QStringLiteral(TMOX_FIXTURES "/empresa/Tmo7Pas.dat"));
-        claves = leo(QStringLiteral(TMOX_FIXTURES "/empresa/Tmo7Pas.clv"));
+        datos = leo(RutasDePrueba::Fixture(QStringLiteral("empresa/Tmo7Pas.dat")));
+        claves = leo(RutasDePrueba::Fixture(QStringLiteral("empresa/Tmo7Pas.clv")));
         ASSERT_EQ(datos.size(), 2 * kLargoRegistro);
         pongo(datos, claves);
         ASSERT_TRUE(leoTodo());

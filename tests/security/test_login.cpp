@@ -14,6 +14,7 @@
 #include "Login.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -378,9 +379,9 @@ TEST_F(LoginDePrueba, UnVerificadorAnteriorSeRehaceAlEntrar)
     // The demonstration pair, its verifiers made at an earlier version's cost.
     for (const char *nombre : {"Tmo7Pas.dat", "Tmo7Pas.clv"}) {
         QFile::remove(archivo.carpeta + QString::fromLatin1(nombre));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(TMOX_FIXTURES "/empresa/") + QString::fromLatin1(nombre),
-                        archivo.carpeta + QString::fromLatin1(nombre)));
+        ASSERT_TRUE(QFile::copy(RutasDePrueba::Fixture(QStringLiteral("empresa/")) +
+                                    QString::fromLatin1(nombre),
+                                archivo.carpeta + QString::fromLatin1(nombre)));
         QFile(archivo.carpeta + QString::fromLatin1(nombre))
             .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }

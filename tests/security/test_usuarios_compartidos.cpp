@@ -4,6 +4,7 @@
 #include "ArchivoCompartido.h"
 #include "ArchivoUsuarios.h"
 #include "DialogosDePrueba.h"
+#include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
         auto *p = new QProcess;
         procesos.emplace_back(p);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(TMOX_CAMBIADOR), args);
+        p->start(RutasDePrueba::ProgramaVecino(QStringLiteral("cambiador_de_usuarios")), args);
         EXPECT_TRUE(p->waitForStarted());
         return p;
     }

@@ -5,6 +5,7 @@
 #include "ComboMultiColumna.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FilasDeArticulo.h"
+#include "RutasDePrueba.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,8 +150,9 @@ TEST_P(ActualizacionPlanillaPrueba, PreciosDescuentosYCerosSegunLaPlanilla)
 // The same rules on a legacy .xls workbook.
 TEST_P(ActualizacionPlanillaPrueba, UnLibroXlsSeCargaIgual)
 {
-    const APl::Resultado r = APl::Cargo(
-        QStringLiteral(TMOX_FIXTURES "/planillas/precios_listas.xls"), columnas(false), kDiaCarga);
+    const APl::Resultado r =
+        APl::Cargo(RutasDePrueba::Fixture(QStringLiteral("planillas/precios_listas.xls")),
+                   columnas(false), kDiaCarga);
     ASSERT_TRUE(r.terminado);
     EXPECT_EQ(r.omitidas, 1);
     EXPECT_EQ(leo(QStringLiteral("X1")), QStringLiteral("12.35/0/L"));

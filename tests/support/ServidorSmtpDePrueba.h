@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RutasDePrueba.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -10,9 +12,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-// A real SMTP server on 127.0.0.1 for a test (python3-aiosmtpd, the script TMOX_SERVIDOR_SMTP
-// names), started on a free port with the script's options; every message it receives is kept
-// as one JSON object ("de", "para", "texto").
+// A real SMTP server on 127.0.0.1 for a test (python3-aiosmtpd, the script
+// tests/ui/servidor_smtp.py), started on a free port with the script's options; every message it
+// receives is kept as one JSON object ("de", "para", "texto").
 inline int puertoLibre()
 {
     QTcpServer s;
@@ -27,11 +29,12 @@ public:
     {
         m_puerto = puertoLibre();
         m_archivo = m_carpeta.filePath(QStringLiteral("recibidos.jsonl"));
-        m_proceso.start(QStringLiteral("/usr/bin/python3"),
-                        QStringList{QStringLiteral(TMOX_SERVIDOR_SMTP), QStringLiteral("--archivo"),
-                                    m_archivo, QStringLiteral("--puerto"),
-                                    QString::number(m_puerto)} +
-                            opciones);
+        m_proceso.start(
+            QStringLiteral("/usr/bin/python3"),
+            QStringList{RutasDePrueba::DelArbol(QStringLiteral("tests/ui/servidor_smtp.py")),
+                        QStringLiteral("--archivo"), m_archivo, QStringLiteral("--puerto"),
+                        QString::number(m_puerto)} +
+                opciones);
         m_proceso.waitForReadyRead(15000);
         m_listo = m_proceso.readAllStandardOutput().contains("listo");
     }

@@ -2,6 +2,7 @@
 
 #include "ArchivoIni.h"
 #include "EmpresaActual.h"
+#include "RutasDePrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 #include <QThread>
 
 // A SOAP web service on 127.0.0.1 for a test (the fixture script servidor_soap.py, in a process
-// of its own, TMOX_FIXTURES naming the fixtures folder), over HTTP or HTTPS with a certificate
+// of its own), over HTTP or HTTPS with a certificate
 // made for the test; it answers what the test last gave it and keeps every request received.
 class ServidorSoap
 {
@@ -19,7 +20,7 @@ public:
     {
         QDir().mkpath(m_carpeta + QStringLiteral("registro"));
         respondo({});
-        QStringList args{QStringLiteral(TMOX_FIXTURES "/servidor_soap.py"),
+        QStringList args{RutasDePrueba::Fixture(QStringLiteral("servidor_soap.py")),
                          QStringLiteral("--puerto"),
                          m_carpeta + QStringLiteral("puerto"),
                          QStringLiteral("--registro"),

@@ -6,6 +6,7 @@
 #include "FRMWebServiceInet.h"
 #include "MDIMenuPrincipal.h"
 #include "ModificacionesMenus.h"
+#include "RutasDePrueba.h"
 #include "ServicioWebZuv.h"
 #include "Sistema.h"
 
@@ -90,10 +91,10 @@ TEST_F(MenusModificacion, LaVentanaDelServicioMuestraCadaPaso)
     respuesta.close();
     QProcess servidor;
     servidor.start(QStringLiteral("python3"),
-                   {QStringLiteral(TMOX_FIXTURES "/servidor_soap.py"), QStringLiteral("--puerto"),
-                    c + QStringLiteral("puerto"), QStringLiteral("--registro"),
-                    c + QStringLiteral("registro"), QStringLiteral("--respuesta"),
-                    c + QStringLiteral("respuesta")});
+                   {RutasDePrueba::Fixture(QStringLiteral("servidor_soap.py")),
+                    QStringLiteral("--puerto"), c + QStringLiteral("puerto"),
+                    QStringLiteral("--registro"), c + QStringLiteral("registro"),
+                    QStringLiteral("--respuesta"), c + QStringLiteral("respuesta")});
     QFile puerto(c + QStringLiteral("puerto"));
     for (int i = 0; i < 600 && !puerto.exists(); ++i)
         QThread::msleep(50);
