@@ -292,12 +292,16 @@ private:
     {
         if (!seguir())
             return;
+        // The missing-accounts section leaves out every account that is blank once trimmed,
+        // so those are the ones this section takes, whatever padding an engine keeps. They
+        // print alike, so they go in movement order: ordered by the account first, an empty
+        // one would come before or after a padded one as each engine sorts nulls.
         Recordset rst;
         abro(rst,
              QStringLiteral("SELECT FECHA, CODIGO, CASA, NUMERO, LETRA, CUENTA FROM MOVFDOSI") +
                  m_rango +
-                 QStringLiteral(" AND (CUENTA = '' OR CUENTA IS NULL) ORDER BY "
-                                "CUENTA, FECHA, CODIGO, CASA, NUMERO, LETRA"));
+                 QStringLiteral(" AND (TRIM(CUENTA) = '' OR CUENTA IS NULL) ORDER BY "
+                                "FECHA, CODIGO, CASA, NUMERO, LETRA"));
         for (; !rst.Eof() && entreFilas(); rst.MoveNext())
             hallazgo(CompletoEspacios(claveDe(rst) + CompletoEspacios(QString(), 12), 63) +
                      QStringLiteral("CTA EN BLANCO"));

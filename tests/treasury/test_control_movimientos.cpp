@@ -97,6 +97,11 @@ TEST_P(ControlDeMovimientos, CadaHallazgoSaleDeSuPropioMovimiento)
     inserto(QStringLiteral("UPDATE MOVFDOSI SET CUENTA = NULL WHERE NUMERO = '00000006' AND "
                            "RNG = '0002'"),
             {});
+    // An account of blanks only is a blank account on both engines, not one left unreported.
+    balanceado(QStringLiteral("00000007"));
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET CUENTA = '    ' WHERE NUMERO = '00000007' AND "
+                           "RNG = '0002'"),
+            {});
     // A negative foreign amount whose absolute value matches is no sign error.
     inserto(QStringLiteral("UPDATE MOVFDOSI SET IMPEXTR = -3, IMPSEXTR = 3 WHERE NUMERO = "
                            "'00000001' AND RNG = '0001'"),
@@ -122,9 +127,11 @@ TEST_P(ControlDeMovimientos, CadaHallazgoSaleDeSuPropioMovimiento)
     EXPECT_EQ(con(l, QStringLiteral("CTA INEXISTENTE")),
               QStringList{QStringLiteral("020326 OP-0001-00000005-X NOESTA").leftJustified(63) +
                           QStringLiteral("CTA INEXISTENTE")});
-    EXPECT_EQ(con(l, QStringLiteral("CTA EN BLANCO")).size(), 1);
+    ASSERT_EQ(con(l, QStringLiteral("CTA EN BLANCO")).size(), 2) << l.join(u'\n').toStdString();
     EXPECT_TRUE(con(l, QStringLiteral("CTA EN BLANCO"))[0].startsWith(
         QStringLiteral("020326 OP-0001-00000006-X")));
+    EXPECT_TRUE(con(l, QStringLiteral("CTA EN BLANCO"))[1].startsWith(
+        QStringLiteral("020326 OP-0001-00000007-X")));
     EXPECT_EQ(con(l, QStringLiteral("MOVTO SIN CABEZA")),
               QStringList{QStringLiteral("020326 OP-0001-00000003-X").leftJustified(63) +
                           QStringLiteral("MOVTO SIN CABEZA")});
