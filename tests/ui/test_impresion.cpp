@@ -192,6 +192,44 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraUsableElListadoSeCancelaConSuMotivo)
     }
 }
 
+// A listing of 132 columns on a printer whose compressed font keeps the normal size: the line
+// is wider than the sheet, and is drawn narrower to fit instead of losing its last columns.
+TEST_P(ImpresorasDeLaEmpresa, UnRenglonMasAnchoQueLaHojaSeAngostaSinPerderColumnas)
+{
+    definoPdf(QStringLiteral("Listados PDF"));
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    QDir().mkpath(carpeta);
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
+                                             carpeta);
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("02");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    r.PDFArchivo = QStringLiteral("ancho");
+    r.LineaActual = 1;
+    QString linea;
+    for (int columna = 10; columna <= 130; columna += 10)
+        linea += QStringLiteral("C%1").arg(columna, 3, 10, QLatin1Char('0')).rightJustified(10);
+    linea += QStringLiteral("ZZ");
+    ASSERT_EQ(linea.size(), 132);
+    r.Linea = linea;
+    RutinasImpresion::ImprimoLinea(r);
+    r.Linea = QStringLiteral("corto");
+    RutinasImpresion::ImprimoLinea(r);
+    RutinasImpresion::CierroListado(r);
+
+    const QString leido = TextoDePdf(carpeta + QStringLiteral("ancho.pdf"));
+    for (int columna = 10; columna <= 130; columna += 10)
+        EXPECT_TRUE(leido.contains(QStringLiteral("C%1").arg(columna, 3, 10, QLatin1Char('0'))))
+            << columna << "\n"
+            << leido.toStdString();
+    EXPECT_TRUE(leido.contains(QStringLiteral("C130ZZ")));
+    EXPECT_TRUE(leido.contains(QStringLiteral("corto")));
+}
+
 TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 {
     definoPdf(QStringLiteral("Comprobantes PDF"));

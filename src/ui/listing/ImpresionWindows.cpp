@@ -155,6 +155,15 @@ public:
         if (m_y > 0 && m_y + alto > AltoPagina())
             NuevaPagina();
         const QFontMetrics &medidas = *m_medidas;
+        // A line wider than the sheet (132 columns on a printer whose compressed font is no
+        // smaller than its normal one) is drawn narrower to fit: cut at the edge, its last
+        // columns would be lost without a word.
+        const int ancho = medidas.horizontalAdvance(r.Linea);
+        const bool angosto = ancho > m_dispositivo->width();
+        if (angosto) {
+            m_pintor.save();
+            m_pintor.scale(static_cast<double>(m_dispositivo->width()) / ancho, 1.0);
+        }
         if (r.Forma == QLatin1String("T") && r.ImagenFondo) {
             int x = 0;
             for (const QChar c : std::as_const(r.Linea)) {
@@ -165,6 +174,8 @@ public:
         } else {
             m_pintor.drawText(0, m_y + medidas.ascent(), r.Linea);
         }
+        if (angosto)
+            m_pintor.restore();
         m_y += r.Forma == QLatin1String("T") ? std::max(alto, PasoFijo(r)) : alto;
         return std::nullopt;
     }
