@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "NumeracionSugerida.h"
 #include "PerfilUsuario.h"
@@ -116,7 +117,7 @@ bool TomoNumero(const Propuesta &p)
     }
     QString funcion = RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
     funcion.replace(8 * p.casilla - 8, 8, p.numero);
-    rst.setField(QStringLiteral("FUNCION"), funcion);
+    rst.setField(QStringLiteral("FUNCION"), Dialecto::SinBlancosFinales(funcion));
     QString titulo = QStringLiteral("Actualizar Numeración");
     return RutinasBaseDatos::GraboRecordset(rst, true, titulo, *ConexionGestion);
 }
