@@ -242,8 +242,10 @@ FRMValor::FRMValor(QWidget *padre)
                                    "TXTLetra", "TXTNumero", "TXTWRng"};
     const char *const salida[] = {"TXTFechaSal", "TXTCodigoSal", "TXTCasaSal",
                                   "TXTLetraSal", "TXTNumeroSal", "TXTWRngSal"};
-    g->addWidget(new QLabel(QStringLiteral("&Entrada"), m_detalles), 1, 0);
-    g->addWidget(new QLabel(QStringLiteral("&Salida"), m_detalles), 2, 0);
+    g->addWidget(rotulo(m_detalles, QStringLiteral("&Entrada"), Campo(QStringLiteral("TXTFecha"))),
+                 1, 0);
+    g->addWidget(
+        rotulo(m_detalles, QStringLiteral("&Salida"), Campo(QStringLiteral("TXTFechaSal"))), 2, 0);
     for (int c = 0; c < 6; ++c) {
         g->addWidget(Campo(QString::fromLatin1(entrada[c])), 1, c + 1);
         g->addWidget(Campo(QString::fromLatin1(salida[c])), 2, c + 1);
