@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -710,6 +712,67 @@ TEST_P(Valores, LosCamposCompletanYControlanLoQueSeLesDeja)
                   cupon.Letra() + QLatin1Char('|') + cupon.CASA(),
               QStringLiteral("|03|F|0000"));
     EXPECT_DOUBLE_EQ(cupon.IMPEXTR(), 333.33);
+}
+
+TEST_P(Valores, SobreUnaListaVaciaSoloSeEmpiezaUnValorNuevo)
+{
+    FRMValor v;
+    ASSERT_EQ(v.Table1()->CantidadFilas(), 0);
+    for (const char *accion : {"C", "M", "E", "7"}) {
+        v.Procesar(QString::fromLatin1(accion));
+        EXPECT_EQ(v.SSTab1()->currentIndex(), 0) << accion;
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "the purge asks nothing either";
+    // Enter on an empty grid starts a new value, on a value modifies it.
+    QTest::keyClick(v.Table1()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_EQ(v.SSTab1()->currentIndex(), 1);
+    v.CancelarClave();
+    valor({"CH", "00000001", "C", "C", QDate(2026, 3, 10), QDate(2026, 3, 1)});
+    v.HabilitaGrilla();
+    QTest::keyClick(v.Table1()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(v.Modo(), QStringLiteral("M"));
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTWNroValor"))->text(), QStringLiteral("00000001"));
+}
+
+TEST_P(Valores, UnaFechaImposibleDelRangoSeAvisaYNoCambiaLaLista)
+{
+    valor({"CH", "00000001", "C", "C", QDate(2026, 3, 10), QDate(2026, 3, 1)});
+    FRMValor v;
+    ASSERT_EQ(v.Table1()->CantidadFilas(), 1);
+    v.Procesar(QStringLiteral("M"));
+    v.TXTDesde()->setText(QStringLiteral("31022026"));
+    EXPECT_FALSE(v.DejoCampo(v.TXTDesde()));
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("Fecha Inválida"));
+    EXPECT_EQ(v.SSTab1()->currentIndex(), 0) << "the list's field is shown again";
+    EXPECT_EQ(v.Table1()->CantidadFilas(), 1);
+}
+
+TEST_P(Valores, UnDobleClicRecuperaLoDelUltimoValorAceptado)
+{
+    FRMValor v;
+    completoNuevo(v, QStringLiteral("CH"), QStringLiteral("1"));
+    v.Campo(QStringLiteral("TXTWBco"))->setText(QStringLiteral("011"));
+    v.Campo(QStringLiteral("TXTWDOR"))->setText(QStringLiteral("Mostrador"));
+    v.Aceptar();
+    ASSERT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 1);
+    v.Procesar(QStringLiteral("N"));
+    for (const char *n : {"TXTWBco", "TXTWDOR", "TXTWFDEN"})
+        EXPECT_TRUE(v.Campo(QString::fromLatin1(n))->text().remove(QLatin1Char('/')).isEmpty())
+            << n;
+    v.RecuperoUltimo(v.Campo(QStringLiteral("TXTWBco")));
+    v.RecuperoUltimo(v.Campo(QStringLiteral("TXTWDOR")));
+    v.RecuperoUltimo(v.Campo(QStringLiteral("TXTFecEmision")));
+    v.RecuperoUltimo(v.TXTWLocal());
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTWBco"))->text(), QStringLiteral("011"));
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTWDOR"))->text(), QStringLiteral("Mostrador"));
+    EXPECT_EQ(v.Fecha(QStringLiteral("TXTFecEmision"))->Valor(), QDate(2026, 3, 1));
+    EXPECT_DOUBLE_EQ(v.TXTWLocal()->Valor(), 1500);
+    // An empty date is not kept, and the key is not taken back.
+    v.RecuperoUltimo(v.Campo(QStringLiteral("TXTWFDEN")));
+    EXPECT_FALSE(v.Fecha(QStringLiteral("TXTWFDEN"))->Valor().isValid());
+    v.RecuperoUltimo(v.Campo(QStringLiteral("TXTWSucValor")));
+    EXPECT_TRUE(v.Campo(QStringLiteral("TXTWSucValor"))->text().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(Valores);
