@@ -14,13 +14,11 @@
 #include "EditNumero.h"
 #include "FilasGrilla.h"
 #include "ListaOpciones.h"
-#include "MDIMenuPrincipal.h"
 #include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselOpcionesUsuario.h"
-#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -1035,24 +1033,16 @@ bool FRMValor::DejoCampo(QWidget *campo)
 
 void FRMValor::menuDeLaLista()
 {
-    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
-    QMenu *menu =
-        principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
-    if (menu == nullptr)
-        return;
-    OpcionMenuContextual.clear();
     const bool hay = !codigoActual().isEmpty();
-    const QList<QAction *> items = menu->actions();
-    for (qsizetype i = 1; i < items.size() && i < 4; ++i)
-        items[i]->setEnabled(hay);
-    if (items.size() > 5) {
+    const QString opcion = FilasGrilla::OpcionDelMenuDeLista(hay, [hay](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        if (items.size() < 6)
+            return;
+        // No images here; the separator leads to the purge this window adds.
         items[4]->setVisible(false);
         items[5]->setVisible(true);
-    }
-    menu->addAction(QStringLiteral("&Depurar"))->setEnabled(hay);
-    menu->exec(QCursor::pos());
-    RutinasGenerales::RestablezcoMenuContextual();
-    const QString opcion = std::exchange(OpcionMenuContextual, QString());
+        menu.addAction(QStringLiteral("&Depurar"))->setEnabled(hay);
+    });
     if (opcion == QLatin1String("N") || opcion == QLatin1String("E") ||
         opcion == QLatin1String("M") || opcion == QLatin1String("C") ||
         opcion == QLatin1String("7"))
@@ -1071,24 +1061,11 @@ bool FRMValor::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
-        switch (tecla->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Procesar(codigoActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
-            return true;
-        case Qt::Key_Insert:
-            Procesar(QStringLiteral("N"));
-            return true;
-        case Qt::Key_Delete:
-            Procesar(QStringLiteral("E"));
-            return true;
-        case Qt::Key_Control:
+        if (tecla->key() == Qt::Key_Control)
             ModoOperacion = QStringLiteral("DESC");
-            return false;
-        default:
-            if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_grilla))
-                return true;
-        }
+        else if (FilasGrilla::TeclaDeLista(*tecla, *m_grilla, !codigoActual().isEmpty(),
+                                           [this](const QString &modo) { Procesar(modo); }))
+            return true;
         return QWidget::eventFilter(objeto, evento);
     }
     auto *w = qobject_cast<QWidget *>(objeto);
