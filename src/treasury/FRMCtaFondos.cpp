@@ -12,6 +12,7 @@
 #include "Dialogos.h"
 #include "FilasGrilla.h"
 #include "ListaOpciones.h"
+#include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "PestanaCuentas.h"
@@ -530,7 +531,7 @@ void FRMCtaFondos::Cancelar()
 void FRMCtaFondos::menuDeLaLista()
 {
     const QString opcion =
-        FilasGrilla::OpcionDelMenuDeLista(!numeroActual().isEmpty(), [](QMenu &menu) {
+        MenuABM::Muestro(QCursor::pos(), !numeroActual().isEmpty(), [](QMenu &menu) {
             if (const QList<QAction *> items = menu.actions(); items.size() > 4)
                 items[4]->setText(QStringLiteral("&Renumerar"));
         });
@@ -554,9 +555,10 @@ bool FRMCtaFondos::event(QEvent *evento)
 bool FRMCtaFondos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_cuentas->Vista() && evento->type() == QEvent::KeyPress &&
-        FilasGrilla::TeclaDeLista(*static_cast<QKeyEvent *>(evento), *m_cuentas,
-                                  !numeroActual().isEmpty(),
-                                  [this](const QString &modo) { Procesar(modo); }))
+        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_cuentas, [this](const QString &modo) {
+            Procesar(modo == QLatin1String("M") && numeroActual().isEmpty() ? QStringLiteral("N")
+                                                                            : modo);
+        }))
         return true;
     return QWidget::eventFilter(objeto, evento);
 }

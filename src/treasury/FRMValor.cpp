@@ -14,6 +14,7 @@
 #include "EditNumero.h"
 #include "FilasGrilla.h"
 #include "ListaOpciones.h"
+#include "MenuABM.h"
 #include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -1034,7 +1035,7 @@ bool FRMValor::DejoCampo(QWidget *campo)
 void FRMValor::menuDeLaLista()
 {
     const bool hay = !codigoActual().isEmpty();
-    const QString opcion = FilasGrilla::OpcionDelMenuDeLista(hay, [hay](QMenu &menu) {
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), hay, [hay](QMenu &menu) {
         const QList<QAction *> items = menu.actions();
         if (items.size() < 6)
             return;
@@ -1063,8 +1064,11 @@ bool FRMValor::eventFilter(QObject *objeto, QEvent *evento)
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() == Qt::Key_Control)
             ModoOperacion = QStringLiteral("DESC");
-        else if (FilasGrilla::TeclaDeLista(*tecla, *m_grilla, !codigoActual().isEmpty(),
-                                           [this](const QString &modo) { Procesar(modo); }))
+        else if (MenuABM::Tecla(*tecla, *m_grilla, [this](const QString &modo) {
+                     Procesar(modo == QLatin1String("M") && codigoActual().isEmpty()
+                                  ? QStringLiteral("N")
+                                  : modo);
+                 }))
             return true;
         return QWidget::eventFilter(objeto, evento);
     }
