@@ -43,6 +43,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -1091,10 +1092,17 @@ bool FRMValor::eventFilter(QObject *objeto, QEvent *evento)
             fecha->setValor(entrada);
         break;
     }
-    case QEvent::FocusOut:
-        if (w == m_cdt && m_detalles->isEnabled() && !saleAExit())
-            DejoCampo(m_cdt);
+    case QEvent::FocusOut: {
+        // Only the focus the user moves: a message box taking the window's focus is no leaving
+        // (its own check would ask again). The check runs once the focus has arrived.
+        const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+        if (w == m_cdt && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (m_detalles->isEnabled() && m_cdt->isEnabled() && !saleAExit())
+                    DejoCampo(m_cdt);
+            });
         break;
+    }
     case QEvent::MouseButtonPress: {
         const auto *raton = static_cast<QMouseEvent *>(evento);
         if (raton->button() != Qt::LeftButton || !w->isEnabled())

@@ -654,6 +654,17 @@ TEST_P(Valores, LosCamposCompletanYControlanLoQueSeLesDeja)
     EXPECT_EQ(ultimoMensaje(), QStringLiteral("El Código es Incorrecto"));
     v.OPTWCDT()->setListIndex(2);
     EXPECT_TRUE(v.DejoCampo(v.OPTWCDT()));
+    // Leaving the kind by the keyboard checks it as well.
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.OPTWCDT()->setFocus(Qt::TabFocusReason);
+    v.OPTWCDT()->setListIndex(1);
+    dialogos.olvido();
+    v.Campo(QStringLiteral("TXTWTalon"))->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("El Código es Incorrecto"));
+    v.OPTWCDT()->setListIndex(2);
     // Zero-filled numbers; the entry voucher is whole once left, the exit one only when given.
     const std::tuple<const char *, const char *, const char *> rellenos[] = {
         {"TXTWTalon", "123", "000000000123"},
