@@ -11,11 +11,16 @@
 #include "FRMValor.h"
 #include "ListaOpciones.h"
 #include "MantenimientoValores.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "ParametrosFondos.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
 #include "TablasBusquedas.h"
+#include "Ventanas.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -784,6 +789,54 @@ TEST_P(Valores, UnDobleClicRecuperaLoDelUltimoValorAceptado)
     EXPECT_FALSE(v.Fecha(QStringLiteral("TXTWFDEN"))->Valor().isValid());
     v.RecuperoUltimo(v.Campo(QStringLiteral("TXTWSucValor")));
     EXPECT_TRUE(v.Campo(QStringLiteral("TXTWSucValor"))->text().isEmpty());
+}
+
+TEST_P(Valores, LasConsultasLlenanLaCuentaYElMovimientoDeEntrada)
+{
+    // The general lookup answers the customer its kind asks for; the movement browser a receipt.
+    static QString tipoPedido;
+    tipoPedido.clear();
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [](QWidget *padre) -> QWidget * {
+        tipoPedido = std::exchange(CodigoConsulta, QStringLiteral("0000001"));
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    static QDate desdePedido;
+    desdePedido = {};
+    Ventanas::Registro(QStringLiteral("FRMConsMov"), [](QWidget *padre) -> QWidget * {
+        desdePedido = FechaDesdeParametro;
+        Encontrado = true;
+        const char *const clave[] = {"RC", "0001", "00000123", "X"};
+        for (int i = 0; i < 4; ++i)
+            RutinasGenerales::ParametrosTexto[i] = QString::fromLatin1(clave[i]);
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    FRMValor v;
+    completoNuevo(v, QStringLiteral("CH"), QStringLiteral("1"));
+    v.show();
+    QLineEdit *cuenta = v.Campo(QStringLiteral("TXTWNOR"));
+    // Without a kind there is nothing to look up.
+    QTest::mouseClick(cuenta, Qt::RightButton);
+    EXPECT_TRUE(tipoPedido.isEmpty());
+    v.Campo(QStringLiteral("TXTWCOR"))->setText(QStringLiteral("C"));
+    QTest::mouseClick(cuenta, Qt::RightButton);
+    EXPECT_EQ(tipoPedido, QStringLiteral("C"));
+    EXPECT_EQ(cuenta->text(), QStringLiteral("0000001"));
+    EXPECT_TRUE(cuenta->isEnabled());
+
+    v.Fecha(QStringLiteral("TXTFecha"))->setValor(QDate(2026, 3, 2));
+    v.findChild<QPushButton *>(QStringLiteral("CMDLupaC"))->click();
+    EXPECT_EQ(desdePedido, QDate(2026, 3, 2)) << "from the entry date";
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTCodigo"))->text() +
+                  v.Campo(QStringLiteral("TXTCasa"))->text() +
+                  v.Campo(QStringLiteral("TXTNumero"))->text() +
+                  v.Campo(QStringLiteral("TXTLetra"))->text(),
+              QStringLiteral("RC000100000123X"));
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+    Ventanas::Retiro(QStringLiteral("FRMConsMov"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Valores);
