@@ -217,6 +217,16 @@ TEST_P(Valores, LosFiltrosDeLaListaEligenPorEstadoTipoYFecha)
         v.HabilitaGrilla();
         EXPECT_EQ(numeros(v), c.esperados) << c.nombre;
     }
+    // The boxes and dates reach the statement as bound values only.
+    MantenimientoValores::Filtros f;
+    f.desde = QDate(2026, 1, 1);
+    f.hasta = QDate(2026, 12, 31);
+    QString where;
+    QVariantList valores;
+    MantenimientoValores::Condicion(f, where, valores);
+    EXPECT_EQ(where, QStringLiteral(" WHERE FVTO BETWEEN ? AND ? AND CDE IN (?,?,?) AND CDT IN "
+                                    "(?,?,?)"));
+    EXPECT_EQ(valores, (QVariantList{f.desde, f.hasta, "C", "z", "z", "C", "D", "T"}));
     // A range that ends before it begins shows nothing; a date left empty too.
     v.TXTDesde()->setValor(QDate(2026, 5, 1));
     v.HabilitaGrilla();
