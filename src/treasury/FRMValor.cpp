@@ -774,11 +774,13 @@ void FRMValor::Continuar()
     }
     sucursal->setText(conCerosValor(sucursal->text(), 4));
     numero->setText(conCerosValor(numero->text(), 8));
-    if (std::exchange(m_propuestaTomada, false) && numero->text() == m_propuesta.numero &&
+    if (m_propuestaTomada && numero->text() == m_propuesta.numero &&
         !MantenimientoValores::TomoNumero(m_propuesta)) {
+        // Kept up: "Continuar" again tries the counter again, as the message offers.
         RutinasGenerales::DoyFoco(numero);
         return;
     }
+    m_propuestaTomada = false;
     ClsValor existente;
     existente.setConexionActiva(*ConexionGestion);
     if (existente.Existe(codigo->text().trimmed(), sucursal->text(), numero->text())) {

@@ -383,6 +383,10 @@ TEST_P(Valores, UnContadorQueNoSePuedeTomarDetieneElAlta)
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091VA0001")), QStringLiteral("0000000000000005"));
     EXPECT_TRUE(v.Clave()->isEnabled()) << "the key stays to be corrected";
     EXPECT_FALSE(v.Detalles()->isEnabled());
+    // Trying again takes the number.
+    v.Continuar();
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091VA0001")), QStringLiteral("0000000000000006"));
+    EXPECT_TRUE(v.Detalles()->isEnabled());
 }
 
 TEST_P(Valores, UnaCopiaConservaLosCamposYSeGrabaComoNueva)
