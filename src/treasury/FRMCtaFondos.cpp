@@ -12,12 +12,11 @@
 #include "Dialogos.h"
 #include "FilasGrilla.h"
 #include "ListaOpciones.h"
-#include "MDIMenuPrincipal.h"
+#include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "PestanaCuentas.h"
 #include "RutinasDorselOpcionesUsuario.h"
-#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -531,21 +530,11 @@ void FRMCtaFondos::Cancelar()
 
 void FRMCtaFondos::menuDeLaLista()
 {
-    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
-    QMenu *menu =
-        principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
-    if (menu == nullptr)
-        return;
-    OpcionMenuContextual.clear();
-    const bool hay = !numeroActual().isEmpty();
-    const QList<QAction *> items = menu->actions();
-    for (qsizetype i = 1; i < items.size() && i < 5; ++i)
-        items[i]->setEnabled(hay);
-    if (items.size() > 4)
-        items[4]->setText(QStringLiteral("&Renumerar"));
-    menu->exec(QCursor::pos());
-    RutinasGenerales::RestablezcoMenuContextual();
-    const QString opcion = std::exchange(OpcionMenuContextual, QString());
+    const QString opcion =
+        MenuABM::Muestro(QCursor::pos(), !numeroActual().isEmpty(), [](QMenu &menu) {
+            if (const QList<QAction *> items = menu.actions(); items.size() > 4)
+                items[4]->setText(QStringLiteral("&Renumerar"));
+        });
     if (QStringLiteral("NEMCI").contains(opcion) && opcion.size() == 1)
         Procesar(opcion);
 }
@@ -565,23 +554,11 @@ bool FRMCtaFondos::event(QEvent *evento)
 
 bool FRMCtaFondos::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_cuentas->Vista() && evento->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        switch (tecla->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Procesar(numeroActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
-            return true;
-        case Qt::Key_Insert:
-            Procesar(QStringLiteral("N"));
-            return true;
-        case Qt::Key_Delete:
-            Procesar(QStringLiteral("E"));
-            return true;
-        default:
-            if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_cuentas))
-                return true;
-        }
-    }
+    if (objeto == m_cuentas->Vista() && evento->type() == QEvent::KeyPress &&
+        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_cuentas, [this](const QString &modo) {
+            Procesar(modo == QLatin1String("M") && numeroActual().isEmpty() ? QStringLiteral("N")
+                                                                            : modo);
+        }))
+        return true;
     return QWidget::eventFilter(objeto, evento);
 }

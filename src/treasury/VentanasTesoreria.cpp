@@ -6,6 +6,7 @@
 #include "FRMCtaFondos.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMUtilMov.h"
+#include "FRMValor.h"
 #include "Ventanas.h"
 
 namespace VentanasTesoreria {
@@ -27,6 +28,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMValor"), fabricaFondos<FRMValor>());
 }
 
 } // namespace VentanasTesoreria

@@ -144,5 +144,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMValesMovimientos",
     "FRMValesTransferencias",
     "FRMValidezCompbte",
-    "FRMValor",
 };
