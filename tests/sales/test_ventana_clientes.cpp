@@ -158,6 +158,36 @@ TEST_P(VentanaClientes, TheBrowseTakesTheRangeAndShowsBalancesOnlyWhenAsked)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaClientes, ARangeHoldingQuotesAndSqlIsOnlyText)
+{
+    for (const char *s : {"INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')",
+                          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('O''BRIEN','Irlanda')",
+                          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('A\\B','Barra')"})
+        ejecuto(QString::fromLatin1(s));
+    FRMClientes v;
+    v.show();
+    const struct
+    {
+        const char *desde;
+        const char *hasta;
+        QStringList esperados;
+    } casos[] = {
+        {"O'B", "O'B", {"O'BRIEN"}},
+        {"A\\", "A\\", {"A\\B"}},
+        {"", "0' OR '1'='1", {}},
+        {"' OR 1=1 --", "0000001", {"0000001"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.desde) + " / " + caso.hasta);
+        texto(&v, "TXTDHCliente_0", QString::fromLatin1(caso.desde));
+        texto(&v, "TXTDHCliente_1", QString::fromLatin1(caso.hasta));
+        v.Continuo();
+        EXPECT_EQ(codigos(v.Tabla()), caso.esperados);
+        EXPECT_FALSE(v.Estado().where.contains(QLatin1Char('\''))) << "the bounds are values";
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(VentanaClientes, ANewCustomerTypedIsSavedAndTheNextOneStarts)
 {
     FRMClientes v;
