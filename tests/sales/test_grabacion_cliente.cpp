@@ -449,6 +449,41 @@ TEST_P(GrabacionClientes, AFailedSellerInsertLeavesTheFourTablesAsTheyWere)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(GrabacionClientes, ANewCustomerSavedAfterAFailedAttemptIsAuditedWithItsDetails)
+{
+    const auto preparo = [this](ClsClientes &c) {
+        completo(c);
+        m_datos = Datos{.provincias = m_datos.provincias};
+        m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
+    };
+    // Where the second seller is inserted, well past the customer's own insert.
+    ClsClientes ensayo;
+    ensayo.setConexionActiva(*ConexionGestion);
+    preparo(ensayo);
+    const int enesima = LugarDeSentencia(
+        *ConexionGestion, [&] { ASSERT_TRUE(GrabacionCliente::Grabo(ensayo, m_datos)); },
+        QStringLiteral("INSERT INTO CLTEVEND"), 2);
+    ASSERT_GT(enesima, 1);
+
+    preparo(m_cliente);
+    {
+        ConexionQueFalla falla(*ConexionGestion, enesima);
+        EXPECT_FALSE(GrabacionCliente::Grabo(m_cliente, m_datos));
+        EXPECT_TRUE(falla.fallo());
+    }
+    ASSERT_TRUE(
+        filas(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO='0000001'")).isEmpty());
+    // The user tries again with the same fields: the audit tells what the new customer holds.
+    ASSERT_TRUE(GrabacionCliente::Grabo(m_cliente, m_datos));
+    const QStringList auditoria =
+        filas(QStringLiteral("SELECT OPERACION,CLAVE,DETALLES FROM AUDITA"));
+    ASSERT_EQ(auditoria.size(), 1);
+    EXPECT_TRUE(auditoria[0].startsWith(QStringLiteral("N|0000001|")));
+    EXPECT_TRUE(auditoria[0].contains(QStringLiteral("RAZONSOC"))) << auditoria[0].toStdString();
+    EXPECT_EQ(tablas(QStringLiteral("0000001"))[3], QStringLiteral("001;002"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(GrabacionClientes, DeletingTakesTheSellersAlongAndIsAudited)
 {
     dialogos.respondo(Respuesta::No);
