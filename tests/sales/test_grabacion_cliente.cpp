@@ -453,7 +453,7 @@ TEST_P(GrabacionClientes, ANewCustomerSavedAfterAFailedAttemptIsAuditedWithItsDe
 {
     const auto preparo = [this](ClsClientes &c) {
         completo(c);
-        m_datos = Datos{.provincias = m_datos.provincias};
+        m_datos.mails = {};
         m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
     };
     // Where the second seller is inserted, well past the customer's own insert.
