@@ -32,11 +32,12 @@ MODBonificacionesKurvel::MODBonificacionesKurvel(QWidget *padre) : QDialog(padre
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(Botonera(aceptar, cancelar));
-    for (std::size_t i = 0; i < BonificacionesKurvel.size(); ++i)
-        m_campos->setValor(Nombre(i), BonificacionesKurvel[i]);
     connect(aceptar, &QPushButton::clicked, this, &MODBonificacionesKurvel::Acepto);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     RutinasGenerales::InicializoFormulario(this);
+    // After the preparation, which formats the fields anew.
+    for (std::size_t i = 0; i < BonificacionesKurvel.size(); ++i)
+        m_campos->setValor(Nombre(i), BonificacionesKurvel[i]);
 }
 
 MODBonificacionesKurvel::~MODBonificacionesKurvel() = default;

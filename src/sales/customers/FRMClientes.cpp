@@ -1058,6 +1058,9 @@ void FRMClientes::PidoBonificaciones()
                              GrabacionCliente::DescuentoBonificaciones(m_bonificaciones));
     RutinasGenerales::DoyFoco(descuento);
     RutinasGenerales::PasoSiguienteControl(this);
+    // Moved on while the window was not yet active again, the field hears no focus leaving.
+    if (window()->focusWidget() != descuento)
+        m_bonificacionesVistas = false;
 }
 
 void FRMClientes::CopioDomicilio(QObject *dejado)
