@@ -3,15 +3,22 @@
 // confirmed cancel undoes whole.
 
 #include "ActualizacionCredito.h"
+#include "ArchivoUsuarios.h"
 #include "Auditoria.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "Correo.h"
+#include "CorreoSmtp.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "SentenciaQueFalla.h"
+#include "ServidorSmtpDePrueba.h"
+#include "TablaEventos.h"
 
 #include <QDate>
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +170,75 @@ TEST_P(ActualizacionesCredito, ACancelAnsweredNoGoesOnAndYesDiscardsTheRun)
     EXPECT_EQ(auditorias(), 1) << "only the first run's";
 }
 
+// The event mail of the update, at a real SMTP server on this machine.
+class ActualizacionCreditoAvisada : public ActualizacionesCredito
+{
+protected:
+    void SetUp() override
+    {
+        ActualizacionesCredito::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        ConstantesInicio::CargoEventos();
+        DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("VENTAS");
+        u.Email = QStringLiteral("ventas@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        Correo::instalarTransporte(&m_transporte);
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI1710000000','"
+                               "127.0.0.1:") +
+                QString::number(m_servidor.puerto()) +
+                QStringLiteral("'),('SI1713020105','creditos@firma.com.ar')"));
+    }
+    void TearDown() override
+    {
+        Correo::instalarTransporte(nullptr);
+        PerfilUsuario.clear();
+        DatosGenerales.DominioEmails.clear();
+        ActualizacionesCredito::TearDown();
+    }
+    ServidorSmtp m_servidor{{}};
+    CorreoSmtp::Transporte m_transporte{CorreoSmtp::Opciones{}};
+};
+
+TEST_P(ActualizacionCreditoAvisada, TheRunIsMailedWithItsRangeWhateverItsOutcome)
+{
+    const Pedido pedido{.clienteDesde = QStringLiteral("0000002"),
+                        .clienteHasta = QStringLiteral("0000003"),
+                        .tipo = QStringLiteral("P"),
+                        .valor = 10};
+    // Told before anything is read: a run that a failure undoes is mailed too.
+    const int primera = LugarDeSentencia(
+        *ConexionGestion, [&] { ASSERT_TRUE(ActualizacionCredito::Proceso(pedido)); },
+        QStringLiteral("UPDATE CLIENTES"), 1);
+    ASSERT_GT(primera, 0);
+    {
+        ConexionQueFalla falla(*ConexionGestion, primera);
+        EXPECT_FALSE(ActualizacionCredito::Proceso(pedido));
+        EXPECT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(limites(), (QStringList{"0000001=1000", "0000002=1000", "0000003=0", "0000004=1000",
+                                      "0000005=1000"}));
+    ASSERT_TRUE(ActualizacionCredito::Proceso(pedido));
+    EXPECT_EQ(limites(), (QStringList{"0000001=1000", "0000002=1100 hoy", "0000003=0 hoy",
+                                      "0000004=1000", "0000005=1000"}));
+    const QList<QJsonObject> r = m_servidor.recibidos();
+    ASSERT_EQ(r.size(), 3) << "the trial run, the failed one and the last";
+    for (const QJsonObject &m : r) {
+        EXPECT_EQ(m[QStringLiteral("para")].toArray(),
+                  QJsonArray{QStringLiteral("creditos@firma.com.ar")});
+        const QString texto = m[QStringLiteral("texto")].toString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Desde Cliente: 0000002")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Hasta Cliente: 0000003")))
+            << texto.toStdString();
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(ActualizacionesCredito);
+TMOX_MOTORES_DE_PRUEBA(ActualizacionCreditoAvisada);
 
 } // namespace
