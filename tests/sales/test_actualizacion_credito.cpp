@@ -3,22 +3,19 @@
 // confirmed cancel undoes whole.
 
 #include "ActualizacionCredito.h"
-#include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "AvisosDePrueba.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
-#include "Correo.h"
-#include "CorreoSmtp.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
-#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "SentenciaQueFalla.h"
-#include "ServidorSmtpDePrueba.h"
-#include "TablaEventos.h"
 
 #include <QDate>
 #include <QJsonArray>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -179,28 +176,17 @@ protected:
         ActualizacionesCredito::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_servidor.listo());
-        ConstantesInicio::CargoEventos();
-        DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
-        ArchivoUsuarios::Usuario u;
-        u.Nombre = QStringLiteral("VENTAS");
-        u.Email = QStringLiteral("ventas@firma.com.ar");
-        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
-        Correo::instalarTransporte(&m_transporte);
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI1710000000','"
-                               "127.0.0.1:") +
-                QString::number(m_servidor.puerto()) +
-                QStringLiteral("'),('SI1713020105','creditos@firma.com.ar')"));
+        m_avisos = std::make_unique<AvisosDePrueba>(
+            QStringLiteral("VENTAS"), QStringList{QStringLiteral("3020105")},
+            QStringLiteral("creditos@firma.com.ar"), [this](const QString &s) { ejecuto(s); });
+        ASSERT_TRUE(m_avisos->listo());
     }
     void TearDown() override
     {
-        Correo::instalarTransporte(nullptr);
-        PerfilUsuario.clear();
-        DatosGenerales.DominioEmails.clear();
+        m_avisos.reset();
         ActualizacionesCredito::TearDown();
     }
-    ServidorSmtp m_servidor{{}};
-    CorreoSmtp::Transporte m_transporte{CorreoSmtp::Opciones{}};
+    std::unique_ptr<AvisosDePrueba> m_avisos;
 };
 
 TEST_P(ActualizacionCreditoAvisada, TheRunIsMailedWithItsRangeWhateverItsOutcome)
@@ -224,7 +210,7 @@ TEST_P(ActualizacionCreditoAvisada, TheRunIsMailedWithItsRangeWhateverItsOutcome
     ASSERT_TRUE(ActualizacionCredito::Proceso(pedido));
     EXPECT_EQ(limites(), (QStringList{"0000001=1000", "0000002=1100 hoy", "0000003=0 hoy",
                                       "0000004=1000", "0000005=1000"}));
-    const QList<QJsonObject> r = m_servidor.recibidos();
+    const QList<QJsonObject> r = m_avisos->recibidos();
     ASSERT_EQ(r.size(), 3) << "the trial run, the failed one and the last";
     for (const QJsonObject &m : r) {
         EXPECT_EQ(m[QStringLiteral("para")].toArray(),
