@@ -96,9 +96,11 @@ public:
         const bool atras =
             tecla->key() == Qt::Key_Backtab ||
             (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+        if (!adelante && !atras)
+            return false;
         auto *desde = static_cast<QWidget *>(objeto);
         QWidget *ventana = FormularioDe(&m_pestanias);
-        if ((!adelante && !atras) || ventana == nullptr || !ventana->isAncestorOf(desde))
+        if (ventana == nullptr || !ventana->isAncestorOf(desde))
             return false;
         // A grid moves between its own cells.
         for (QWidget *w = desde; w != nullptr && w != ventana; w = w->parentWidget())
