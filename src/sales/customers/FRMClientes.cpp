@@ -285,7 +285,9 @@ FRMClientes::FRMClientes(QWidget *padre)
     TXTClavePersonal->installEventFilter(this);
     pagina4->layout()->addWidget(new QLabel(U("Vendedor Principal y Alternativos")));
     pagina4->layout()->addWidget(LSTVendedores);
-    pagina4->layout()->addWidget(new QLabel(U("Clave &Personal")));
+    auto *clave = new QLabel(U("Clave &Personal"));
+    clave->setBuddy(TXTClavePersonal);
+    pagina4->layout()->addWidget(clave);
     pagina4->layout()->addWidget(TXTClavePersonal);
     m_auxiliares = new CamposAuxiliares(QStringLiteral("C"));
     pagina4->layout()->addWidget(m_auxiliares);
