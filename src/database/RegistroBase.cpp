@@ -113,6 +113,24 @@ void RegistroBase::Limpiar()
         m_valores[i] = porDefecto(static_cast<int>(i));
 }
 
+RegistroBase::Conocido RegistroBase::LoConocido() const
+{
+    Conocido c;
+    c.leidos = m_leidos;
+    c.enBase = m_enBase;
+    c.textosEnBase = m_textosEnBase;
+    c.enLaBase = m_enLaBase;
+    return c;
+}
+
+void RegistroBase::VuelvoA(const Conocido &conocido)
+{
+    m_leidos = conocido.leidos;
+    m_enBase = conocido.enBase;
+    m_textosEnBase = conocido.textosEnBase;
+    m_enLaBase = conocido.enLaBase;
+}
+
 void RegistroBase::tomoFoto()
 {
     m_leidos = m_valores;

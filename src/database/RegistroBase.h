@@ -82,6 +82,21 @@ public:
 
     void Limpiar();
     QString Diferencias() const;
+
+    // What the record knows of its row: the snapshot and what the database holds. A write
+    // that a rolled-back transaction undid is forgotten by putting back what was taken before
+    // it: the record then stands as if the write had not been made, its current values as they
+    // are, so that another attempt audits and finds its row as the database holds it.
+    class Conocido
+    {
+        friend class RegistroBase;
+        std::vector<QVariant> leidos;
+        std::vector<QVariant> enBase;
+        QHash<int, QVariant> textosEnBase;
+        bool enLaBase = false;
+    };
+    Conocido LoConocido() const;
+    void VuelvoA(const Conocido &conocido);
     // "I" inserts every column, "U" updates the changed ones; a statement given is run instead.
     bool Grabar(const QString &opcion, const QString &poClausula = {});
 

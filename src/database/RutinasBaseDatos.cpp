@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 namespace RutinasBaseDatos {
 
@@ -142,28 +143,37 @@ bool duplicaBarras(const clsConexion &cn)
     return Dialecto::DuplicaBarras(cn.TipoDeBase, cn.ServidorEscapaBarras());
 }
 
+// The condition of a range on the column; each bound goes into it as `cota` writes it.
 QString rangoWhere(const QString &columna, const QString &desde, const QString &hasta,
-                   const QString &whereExistente, bool duplicarBarras)
+                   const QString &whereExistente,
+                   const std::function<QString(const QString &)> &cota)
 {
     Sistema::DejoProcesarEventos();
     QString condicion;
     if (!desde.trimmed().isEmpty())
-        condicion = QLatin1Char(' ') + columna + QStringLiteral(">='") +
-                    cotaDeRango(desde, duplicarBarras) + QLatin1Char('\'');
+        condicion = QLatin1Char(' ') + columna + QStringLiteral(">=") + cota(desde);
     const QString tope = hasta.trimmed();
     const bool hastaElFin =
         !tope.isEmpty() && tope.toUpper() == QString(tope.size(), QLatin1Char('Z'));
     if (!tope.isEmpty() && !hastaElFin) {
         if (!condicion.isEmpty())
             condicion += QStringLiteral(" AND ");
-        condicion += QLatin1Char(' ') + columna + QStringLiteral("<='") +
-                     cotaDeRango(hasta, duplicarBarras) + QLatin1Char('\'');
+        condicion += QLatin1Char(' ') + columna + QStringLiteral("<=") + cota(hasta);
     }
     if (condicion.isEmpty())
         return {};
     return (whereExistente.trimmed().isEmpty() ? QStringLiteral(" WHERE ")
                                                : QStringLiteral(" AND ")) +
            condicion;
+}
+
+QString rangoWhere(const QString &columna, const QString &desde, const QString &hasta,
+                   const QString &whereExistente, bool duplicarBarras)
+{
+    return rangoWhere(
+        columna, desde, hasta, whereExistente, [duplicarBarras](const QString &t) -> QString {
+            return QLatin1Char('\'') + cotaDeRango(t, duplicarBarras) + QLatin1Char('\'');
+        });
 }
 
 } // namespace
@@ -567,6 +577,16 @@ QString ArmoRangoWhere(const QString &columna, const QString &desde, const QStri
                        const QString &whereExistente, const clsConexion &cn)
 {
     return rangoWhere(columna, desde, hasta, whereExistente, duplicaBarras(cn));
+}
+
+QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
+                       const QString &whereExistente, QVariantList &valores)
+{
+    return rangoWhere(columna, desde, hasta, whereExistente,
+                      [&valores](const QString &t) -> QString {
+                          valores << t.trimmed();
+                          return QStringLiteral("?");
+                      });
 }
 
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,

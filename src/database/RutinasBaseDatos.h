@@ -125,6 +125,10 @@ QString ArmoRangoWhere(const QString &columna, const QString &desde, const QStri
 // The same condition for a statement on another connection, escaped for its engine.
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
                        const QString &whereExistente, const clsConexion &cn);
+// The same condition with its bounds as "?" placeholders, their values appended to `valores`
+// in the order of the placeholders: the form for bounds a user typed.
+QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
+                       const QString &whereExistente, QVariantList &valores);
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
                           QString &hasta, clsConexion &cn);
 QString FiltroUsuario(const QString &usuario, const QString &columna);

@@ -3,6 +3,7 @@
 #include "Auditoria.h"
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
+#include "CamposAuxiliares.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -448,7 +449,9 @@ void FRMArticulos::construyoFichas()
     g->addWidget(m_disponible);
     auto *o = new QVBoxLayout(fichaOtros);
     o->addLayout(m_otros->Disposicion());
-    construyoAuxiliares(*o);
+    m_auxiliares = new CamposAuxiliares(QStringLiteral("A"));
+    o->addWidget(m_auxiliares);
+    RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('A'), *m_tabla);
     // The general and other data are longer than a screen: their tabs scroll.
     const auto desplazable = [](QWidget *ficha) {
         auto *area = new QScrollArea;
@@ -494,72 +497,6 @@ void FRMArticulos::construyoFichas()
                     m_otros->setValor(QStringLiteral("TXTImpIntValor"), 0.0);
                 m_otros->Control(QStringLiteral("TXTImpIntValor"))->setEnabled(marcada);
             });
-}
-
-void FRMArticulos::construyoAuxiliares(QLayout &disposicion)
-{
-    auto *marco = new QGroupBox(QStringLiteral("Campos Auxiliares"));
-    auto *grilla = new QGridLayout(marco);
-    for (int i = 0; i < 4; ++i) {
-        const auto n = std::size_t(i);
-        m_auxiliares.etiquetas[n] = new QLabel;
-        m_auxiliares.fechas[n] = new EditFecha;
-        m_auxiliares.textos[n] = new EditTexto;
-        m_auxiliares.numeros[n] = new EditNumero;
-        m_auxiliares.combos[n] = new ComboMultiColumna;
-        const std::pair<QWidget *, const char *> controles[] = {
-            {m_auxiliares.etiquetas[n], "LBLAuxiliar"},
-            {m_auxiliares.fechas[n], "TXTAuxiliarF"},
-            {m_auxiliares.textos[n], "TXTAuxiliar"},
-            {m_auxiliares.numeros[n], "TXTAuxiliarN"},
-            {m_auxiliares.combos[n], "COMAuxiliar"}};
-        for (const auto &[control, nombre] : controles) {
-            control->setObjectName(NombreIndice(QString::fromLatin1(nombre), i));
-            control->hide();
-            grilla->addWidget(control, i, control == m_auxiliares.etiquetas[n] ? 0 : 1);
-        }
-    }
-    disposicion.addWidget(marco);
-    RutinasDorsel::PreparoCamposAuxiliares(QStringLiteral("A"), m_auxiliares, m_tiposAuxiliares,
-                                           m_ultimoAuxiliar);
-    marco->setVisible(m_ultimoAuxiliar >= 0);
-    RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('A'), *m_tabla);
-}
-
-void FRMArticulos::AuxiliaresCarga()
-{
-    for (int i = 0; i <= m_ultimoAuxiliar; ++i) {
-        const auto n = std::size_t(i);
-        const QString valor =
-            m_articulo.Propiedad(QStringLiteral("AUXILIAR%1").arg(i + 1)).toString().trimmed();
-        if (m_tiposAuxiliares[n] == QLatin1String("F"))
-            m_auxiliares.fechas[n]->setValor(QDate::fromString(valor, QStringLiteral("ddMMyyyy")));
-        else if (m_tiposAuxiliares[n] == QLatin1String("N"))
-            m_auxiliares.numeros[n]->setValor(RutinasGenerales::ConviertoNumero(valor));
-        else if (!m_auxiliares.textos[n]->isHidden())
-            m_auxiliares.textos[n]->setText(valor);
-        else
-            m_auxiliares.combos[n]->setValor(valor);
-    }
-}
-
-void FRMArticulos::AuxiliaresDescarga()
-{
-    for (int i = 0; i <= m_ultimoAuxiliar; ++i) {
-        const auto n = std::size_t(i);
-        QString valor;
-        if (m_tiposAuxiliares[n] == QLatin1String("F")) {
-            // The date as its eight digits, day first; no date, nothing.
-            const QDate fecha = m_auxiliares.fechas[n]->Valor();
-            valor = fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy")) : QString();
-        } else if (m_tiposAuxiliares[n] == QLatin1String("N"))
-            valor = QString::number(m_auxiliares.numeros[n]->Valor());
-        else if (!m_auxiliares.textos[n]->isHidden())
-            valor = m_auxiliares.textos[n]->text().trimmed();
-        else
-            valor = m_auxiliares.combos[n]->Valor();
-        m_articulo.setPropiedad(QStringLiteral("AUXILIAR%1").arg(i + 1), valor);
-    }
 }
 
 void FRMArticulos::construyoListas()
@@ -1136,7 +1073,7 @@ void FRMArticulos::ArticuloCarga()
     m_generales->setValor(QStringLiteral("TXTReservado"), reservado.unidades);
     PoneStockDisponible(stock.unidades, comprometido.unidades, reservado.unidades);
     m_figuras = {stock, comprometido, pendiente, reservado};
-    AuxiliaresCarga();
+    m_auxiliares->Muestro(m_articulo);
     TallesCarga(m_articulo.CODTALLE());
     muestroTalles();
     m_otros->Control(QStringLiteral("TXTImpIntValor"))
@@ -1174,7 +1111,7 @@ void FRMArticulos::ArticuloDescarga()
                 m_articulo.setPropiedad(c.columna, v);
             }
         }
-    AuxiliaresDescarga();
+    m_auxiliares->Asigno(m_articulo);
 }
 
 void FRMArticulos::TallesCarga(const QString &curva)
@@ -1262,11 +1199,7 @@ void FRMArticulos::LimpiaCampos(bool copia)
         m_generales->setValor(QStringLiteral("SPNDecUnidades"), DatosGenerales.DecimalCantidades);
     }
     limpioFichas();
-    for (std::size_t n = 0; n < 4; ++n) {
-        m_auxiliares.fechas[n]->setValor(QDate());
-        m_auxiliares.textos[n]->clear();
-        m_auxiliares.numeros[n]->setValor(0);
-    }
+    m_auxiliares->Limpio();
     m_figuras = {};
     muestroTalles();
     LimpiaGrillas();

@@ -17,6 +17,7 @@ namespace Campos {
 class Tabla;
 }
 class BrowseGrid;
+class CamposAuxiliares;
 class EditFecha;
 class GrillaArreglo;
 class QCheckBox;
@@ -139,12 +140,6 @@ private:
     void EliminoIncondicional();
     void Renumero();
     void MenuPropio();
-    // The frame "Campos Auxiliares": each field the articles' definitions prepare with the
-    // control of its kind, and the browse columns named after them.
-    void construyoAuxiliares(QLayout &disposicion);
-    // The auxiliary fields from the record, and back.
-    void AuxiliaresCarga();
-    void AuxiliaresDescarga();
     // The double clicks and right clicks of the number, other-system code and date boxes.
     void conectoCampos();
     // The article lookup over a range box, when it is available.
@@ -171,9 +166,7 @@ private:
     std::optional<QString> m_curvaCargada;
     // The article's stock, committed, pending and reserved, as the sizes grid shows them.
     std::array<Cantidades, 4> m_figuras{};
-    RutinasDorsel::ControlesAuxiliares m_auxiliares;
-    std::array<QString, 4> m_tiposAuxiliares;
-    int m_ultimoAuxiliar = -1;
+    CamposAuxiliares *m_auxiliares = nullptr;
     EstadoGrilla m_despacho;
     EstadoGrilla m_despachoStock;
     EstadoGrilla m_serie;

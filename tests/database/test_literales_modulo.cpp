@@ -213,6 +213,42 @@ TEST_F(LiteralesDelModulo, RangoWhere)
     }
 }
 
+TEST_F(LiteralesDelModulo, RangoWhereConValoresLlevaLosLimitesComoValores)
+{
+    // Whatever the bounds hold, the condition is the same text; the bounds travel as values,
+    // trimmed, in the order of their placeholders, after the values already there.
+    base().BASE = QStringLiteral("MYSQL");
+    const struct
+    {
+        const char *desde;
+        const char *hasta;
+        const char *where;
+        const char *esperado;
+        QStringList valores;
+    } casos[] = {
+        {" O'B ",
+         "D\\' OR 1=1 -- ",
+         "",
+         " WHERE  CODIGO>=? AND  CODIGO<=?",
+         {"previo", "O'B", "D\\' OR 1=1 --"}},
+        {"", "zzzz", "", "", {"previo"}},
+        {"", "ZZA", "WHERE X=?", " AND  CODIGO<=?", {"previo", "ZZA"}},
+        {"100", "", "", " WHERE  CODIGO>=?", {"previo", "100"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.desde);
+        QVariantList valores{QStringLiteral("previo")};
+        EXPECT_EQ(RutinasBaseDatos::ArmoRangoWhere(
+                      QStringLiteral("CODIGO"), QString::fromUtf8(caso.desde),
+                      QString::fromUtf8(caso.hasta), QString::fromUtf8(caso.where), valores),
+                  QString::fromUtf8(caso.esperado));
+        QStringList textos;
+        for (const QVariant &v : valores)
+            textos << v.toString();
+        EXPECT_EQ(textos, caso.valores);
+    }
+}
+
 TEST_F(LiteralesDelModulo, RangoWhereNoDejaSalirUnLimiteDeSuLiteralEnMySql)
 {
     // On MySQL a backslash escapes the next character; a bound ending in a backslash before

@@ -4,6 +4,7 @@
 
 #include "ActualizacionCredito.h"
 #include "Auditoria.h"
+#include "AvisosDePrueba.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -12,6 +13,9 @@
 #include "SentenciaQueFalla.h"
 
 #include <QDate>
+#include <QJsonArray>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +167,64 @@ TEST_P(ActualizacionesCredito, ACancelAnsweredNoGoesOnAndYesDiscardsTheRun)
     EXPECT_EQ(auditorias(), 1) << "only the first run's";
 }
 
+// The event mail of the update, at a real SMTP server on this machine.
+class ActualizacionCreditoAvisada : public ActualizacionesCredito
+{
+protected:
+    void SetUp() override
+    {
+        ActualizacionesCredito::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_avisos = std::make_unique<AvisosDePrueba>(
+            QStringLiteral("VENTAS"), QStringList{QStringLiteral("3020105")},
+            QStringLiteral("creditos@firma.com.ar"), [this](const QString &s) { ejecuto(s); });
+        ASSERT_TRUE(m_avisos->listo());
+    }
+    void TearDown() override
+    {
+        m_avisos.reset();
+        ActualizacionesCredito::TearDown();
+    }
+    std::unique_ptr<AvisosDePrueba> m_avisos;
+};
+
+TEST_P(ActualizacionCreditoAvisada, TheRunIsMailedWithItsRangeWhateverItsOutcome)
+{
+    const Pedido pedido{.clienteDesde = QStringLiteral("0000002"),
+                        .clienteHasta = QStringLiteral("0000003"),
+                        .tipo = QStringLiteral("P"),
+                        .valor = 10};
+    // Told before anything is read: a run that a failure undoes is mailed too.
+    const int primera = LugarDeSentencia(
+        *ConexionGestion, [&] { ASSERT_TRUE(ActualizacionCredito::Proceso(pedido)); },
+        QStringLiteral("UPDATE CLIENTES"), 1);
+    ASSERT_GT(primera, 0);
+    {
+        ConexionQueFalla falla(*ConexionGestion, primera);
+        EXPECT_FALSE(ActualizacionCredito::Proceso(pedido));
+        EXPECT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(limites(), (QStringList{"0000001=1000", "0000002=1000", "0000003=0", "0000004=1000",
+                                      "0000005=1000"}));
+    ASSERT_TRUE(ActualizacionCredito::Proceso(pedido));
+    EXPECT_EQ(limites(), (QStringList{"0000001=1000", "0000002=1100 hoy", "0000003=0 hoy",
+                                      "0000004=1000", "0000005=1000"}));
+    const QList<QJsonObject> r = m_avisos->recibidos();
+    ASSERT_EQ(r.size(), 3) << "the trial run, the failed one and the last";
+    for (const QJsonObject &m : r) {
+        EXPECT_EQ(m[QStringLiteral("para")].toArray(),
+                  QJsonArray{QStringLiteral("creditos@firma.com.ar")});
+        const QString texto = m[QStringLiteral("texto")].toString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Desde Cliente: 0000002")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Hasta Cliente: 0000003")))
+            << texto.toStdString();
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(ActualizacionesCredito);
+TMOX_MOTORES_DE_PRUEBA(ActualizacionCreditoAvisada);
 
 } // namespace

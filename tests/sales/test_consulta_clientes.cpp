@@ -159,6 +159,27 @@ TEST_P(ConsultasClientes, TheInvoiceableFilterHoldsForTheListAndTheRange)
     EXPECT_EQ(codigos(todos.Tabla()), (QStringList{"0000100", "0000200", "0000345"}));
 }
 
+TEST_P(ConsultasClientes, ARangeHoldingQuotesAndSqlIsOnlyText)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,FACTURABLE) VALUES "
+                           "('O''BRIEN','Irlanda','S')"));
+    SubtipoConsulta = QStringLiteral("F");
+    CodigoConsulta = QStringLiteral("C");
+    FRMConsultaClientes consulta;
+    consulta.show();
+    auto *desde = consulta.findChild<QLineEdit *>(QStringLiteral("TXTDHCliente_0"));
+    auto *hasta = consulta.findChild<QLineEdit *>(QStringLiteral("TXTDHCliente_1"));
+    desde->setText(QStringLiteral("O'B"));
+    consulta.AbroRango();
+    EXPECT_EQ(codigos(consulta.Tabla()), QStringList{"O'BRIEN"});
+    desde->setText(QStringLiteral("' OR FACTURABLE='N' OR '1'='1"));
+    hasta->setText(QStringLiteral("0000200"));
+    consulta.AbroRango();
+    EXPECT_EQ(codigos(consulta.Tabla()), (QStringList{"0000012", "0000100"}))
+        << "0000200 is not invoiceable";
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(ConsultasClientes, AcceptingAnEmptyListKeepsTheWindowOpen)
 {
     ejecuto(ConexionGestion->DeleteFrom + QStringLiteral(" CLIENTES"));

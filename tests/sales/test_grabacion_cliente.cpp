@@ -94,6 +94,24 @@ protected:
         return v;
     }
 
+    // The save of the customer that `preparo` fills refused at its second seller: where that
+    // insert falls is found by a trial run on another record, undone; then m_cliente is filled
+    // and its save fails there.
+    void fallaEnElSegundoVendedor(const std::function<void(ClsClientes &)> &preparo)
+    {
+        ClsClientes ensayo;
+        ensayo.setConexionActiva(*ConexionGestion);
+        preparo(ensayo);
+        const int enesima = LugarDeSentencia(
+            *ConexionGestion, [&] { ASSERT_TRUE(GrabacionCliente::Grabo(ensayo, m_datos)); },
+            QStringLiteral("INSERT INTO CLTEVEND"), 2);
+        ASSERT_GT(enesima, 1);
+        preparo(m_cliente);
+        ConexionQueFalla falla(*ConexionGestion, enesima);
+        EXPECT_FALSE(GrabacionCliente::Grabo(m_cliente, m_datos));
+        EXPECT_TRUE(falla.fallo());
+    }
+
     ClsClientes m_cliente;
     Datos m_datos;
 };
@@ -417,22 +435,7 @@ TEST_P(GrabacionClientes, AFailedSellerInsertLeavesTheFourTablesAsTheyWere)
         m_datos.provinciasEditadas = true;
         m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
     };
-    // Where the second seller is inserted: a first run, undone.
-    ClsClientes ensayo;
-    ensayo.setConexionActiva(*ConexionGestion);
-    preparo(ensayo);
-    const int enesima = LugarDeSentencia(
-        *ConexionGestion, [&] { ASSERT_TRUE(GrabacionCliente::Grabo(ensayo, m_datos)); },
-        QStringLiteral("INSERT INTO CLTEVEND"), 2);
-    ASSERT_GT(enesima, 0);
-    ASSERT_EQ(tablas(QStringLiteral("0000009")), antes);
-
-    preparo(m_cliente);
-    {
-        ConexionQueFalla falla(*ConexionGestion, enesima);
-        EXPECT_FALSE(GrabacionCliente::Grabo(m_cliente, m_datos));
-        EXPECT_TRUE(falla.fallo());
-    }
+    fallaEnElSegundoVendedor(preparo);
     EXPECT_EQ(tablas(QStringLiteral("0000009")), antes);
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(dialogos.mostrados().last().texto,
@@ -446,6 +449,28 @@ TEST_P(GrabacionClientes, AFailedSellerInsertLeavesTheFourTablesAsTheyWere)
               (QStringList{QStringLiteral("0000009|Vecino Renovado S.A.|0000009|D|1"),
                            QStringLiteral("PR|nuevo@vecino.com"), QStringLiteral("02|50"),
                            QStringLiteral("001;002"), QStringLiteral("CL|M|0000009")}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(GrabacionClientes, ANewCustomerSavedAfterAFailedAttemptIsAuditedWithItsDetails)
+{
+    const auto preparo = [this](ClsClientes &c) {
+        completo(c);
+        m_datos.mails = {};
+        m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
+    };
+    // The second seller is inserted well past the customer's own insert.
+    fallaEnElSegundoVendedor(preparo);
+    ASSERT_TRUE(
+        filas(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO='0000001'")).isEmpty());
+    // The user tries again with the same fields: the audit tells what the new customer holds.
+    ASSERT_TRUE(GrabacionCliente::Grabo(m_cliente, m_datos));
+    const QStringList auditoria =
+        filas(QStringLiteral("SELECT OPERACION,CLAVE,DETALLES FROM AUDITA"));
+    ASSERT_EQ(auditoria.size(), 1);
+    EXPECT_TRUE(auditoria[0].startsWith(QStringLiteral("N|0000001|")));
+    EXPECT_TRUE(auditoria[0].contains(QStringLiteral("RAZONSOC"))) << auditoria[0].toStdString();
+    EXPECT_EQ(tablas(QStringLiteral("0000001"))[3], QStringLiteral("001;002"));
     EXPECT_TRUE(finales.isEmpty());
 }
 

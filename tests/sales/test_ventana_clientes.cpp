@@ -9,6 +9,8 @@
 #include "Conexiones.h"
 #include "Correo.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "EnvioMailMAPI.h"
@@ -18,19 +20,26 @@
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
+#include "MODBonificacionesKurvel.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Recordset.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesNumeros.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +164,36 @@ TEST_P(VentanaClientes, TheBrowseTakesTheRangeAndShowsBalancesOnlyWhenAsked)
     // The choice is kept for the next opening.
     FRMClientes otra;
     EXPECT_TRUE(otra.VerSaldo());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ARangeHoldingQuotesAndSqlIsOnlyText)
+{
+    for (const char *s : {"INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')",
+                          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('O''BRIEN','Irlanda')",
+                          "INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('A\\B','Barra')"})
+        ejecuto(QString::fromLatin1(s));
+    FRMClientes v;
+    v.show();
+    const struct
+    {
+        const char *desde;
+        const char *hasta;
+        QStringList esperados;
+    } casos[] = {
+        {"O'B", "O'B", {"O'BRIEN"}},
+        {"A\\", "A\\", {"A\\B"}},
+        {"", "0' OR '1'='1", {}},
+        {"' OR 1=1 --", "0000001", {"0000001"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.desde) + " / " + caso.hasta);
+        texto(&v, "TXTDHCliente_0", QString::fromLatin1(caso.desde));
+        texto(&v, "TXTDHCliente_1", QString::fromLatin1(caso.hasta));
+        v.Continuo();
+        EXPECT_EQ(codigos(v.Tabla()), caso.esperados);
+        EXPECT_FALSE(v.Estado().where.contains(QLatin1Char('\''))) << "the bounds are values";
+    }
     EXPECT_TRUE(finales.isEmpty());
 }
 
@@ -511,6 +550,183 @@ TEST_P(VentanaClientes, ARenumberedCustomerIsAuditedAndShownWithItsNewCode)
     EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES FROM AUDITA")),
               QStringList{QStringLiteral("CL|U|0000001|0000050")});
     EXPECT_EQ(codigos(v.Tabla()), QStringList{"0000050"});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, TheAuxiliaryFieldsAreShownAndSavedByTheirKind)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511C01','Aniversario         F'),"
+                           "('SI511C02','Empleados           N0500'),"
+                           "('SI511C03','Rubro               A10')"));
+    FRMClientes v;
+    v.show();
+    EXPECT_EQ(v.Tabla()->Columna(v.Tabla()->ColumnaDe(QStringLiteral("AUXILIAR2"))).Caption,
+              QStringLiteral("Empleados"));
+    auto *fecha = control<EditFecha>(&v, "TXTAuxiliarF(0)");
+    auto *numero = control<EditNumero>(&v, "TXTAuxiliarN(1)");
+    auto *rubro = control<QLineEdit>(&v, "TXTAuxiliar(2)");
+    ASSERT_TRUE(fecha && numero && rubro);
+    EXPECT_FALSE(fecha->isHidden());
+    EXPECT_TRUE(control<QWidget>(&v, "TXTAuxiliar(0)")->isHidden());
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    fecha->setValor(QDate(2026, 3, 5));
+    numero->setValor(42);
+    rubro->setText(QStringLiteral("Ferretería"));
+    v.Acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT AUXILIAR1,AUXILIAR2,AUXILIAR3,AUXILIAR4 FROM CLIENTES")),
+              QStringList{QStringLiteral("05032026|42|Ferretería|")});
+    EXPECT_FALSE(fecha->Valor().isValid()) << "the next new customer starts empty";
+    EXPECT_TRUE(rubro->text().isEmpty());
+    control<QPushButton>(&v, "CMDCancelar")->click();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("V"));
+    EXPECT_EQ(fecha->Valor(), QDate(2026, 3, 5));
+    EXPECT_DOUBLE_EQ(numero->Valor(), 42);
+    EXPECT_EQ(rubro->text(), QStringLiteral("Ferretería"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, InstallationKurvAsksTheBonusesOnTheDiscount)
+{
+    DatosGenerales.NMOD = QStringLiteral("KURV");
+    ConexionGestion->NMOD = QStringLiteral("KURV");
+    {
+        FRMClientes v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.ProcesoOpcion(QStringLiteral("N"));
+        auto *descuento = control<EditNumero>(&v, "TXTDescuento");
+        QList<double> mostradas;
+        const auto contesto = [&mostradas](std::optional<std::pair<double, double>> dos) {
+            alMostrarse<MODBonificacionesKurvel>([&mostradas, dos](MODBonificacionesKurvel *d) {
+                EXPECT_EQ(d->windowTitle(), QStringLiteral("Bonificaciones"));
+                mostradas.clear();
+                for (int i = 0; i < 6; ++i)
+                    mostradas << d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_") +
+                                                            QString::number(i))
+                                     ->Valor();
+                if (!dos) {
+                    d->reject();
+                    return;
+                }
+                d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_0"))
+                    ->setValor(dos->first);
+                d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_3"))
+                    ->setValor(dos->second);
+                d->Acepto();
+            });
+        };
+        // The code is typed last: leaving it completes it to the company's code levels.
+        contesto(std::pair{10.0, 10.0});
+        descuento->setFocus();
+        QTest::qWait(50);
+        EXPECT_EQ(mostradas, (QList<double>{0, 0, 0, 0, 0, 0}));
+        EXPECT_DOUBLE_EQ(descuento->Valor(), 19);
+        // Offscreen, the window is active again only when told.
+        QApplication::setActiveWindow(&v);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_NE(QApplication::focusWidget(), descuento) << "the focus moves on";
+        // Coming back asks again, with what was given; a cancel keeps them.
+        contesto(std::nullopt);
+        descuento->setFocus();
+        QTest::qWait(50);
+        EXPECT_EQ(mostradas, (QList<double>{10, 0, 0, 10, 0, 0}));
+        EXPECT_DOUBLE_EQ(descuento->Valor(), 19);
+        lleno(v, QStringLiteral("0000001"));
+        v.Acepto();
+    }
+    ClsClientes leido;
+    leido.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(leido.Leer(QStringLiteral("0000001")));
+    EXPECT_FLOAT_EQ(leido.DESCUENTO(), 19);
+    EXPECT_FLOAT_EQ(leido.KURVELBON01(), 10);
+    EXPECT_FLOAT_EQ(leido.KURVELBON02(), 0);
+    EXPECT_FLOAT_EQ(leido.KURVELBON04(), 10);
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, TheFieldsRightClickOpensTheirLookups)
+{
+    QStringList pedidos;
+    const auto consulta = [&pedidos](const char *respuesta) {
+        return [&pedidos, respuesta](QWidget *padre) -> QWidget * {
+            pedidos << CodigoConsulta + u'/' + RutinasGenerales::ParametrosTexto[0].trimmed();
+            CodigoConsulta = QString::fromLatin1(respuesta);
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        };
+    };
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), consulta("0000077 "));
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), consulta("1.1.01"));
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    {
+        FRMClientes v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.ProcesoOpcion(QStringLiteral("N"));
+        const auto clic = [&v](const char *nombre) {
+            QTest::mousePress(control<QWidget>(&v, nombre), Qt::RightButton);
+        };
+        clic("TXTNumero");
+        clic("TXTNumeroCtaCte");
+        clic("TXTCCostosML");
+        clic("TXTANegocioRME"); // business areas only from the outside accounting
+        EXPECT_EQ(pedidos, (QStringList{"G/SI821", "C/SI821", "CC/SI821"}));
+        EXPECT_EQ(control<QLineEdit>(&v, "TXTNumero")->text(), QStringLiteral("0000077"));
+        EXPECT_EQ(control<QLineEdit>(&v, "TXTNumeroCtaCte")->text(), QStringLiteral("0000077"));
+        EXPECT_EQ(control<QLineEdit>(&v, "TXTCCostosML")->text(), QStringLiteral("1.1.01"));
+        EXPECT_TRUE(control<QLineEdit>(&v, "TXTANegocioRME")->text().isEmpty());
+        // A double click on a foreign-currency field takes the local one of its line.
+        QTest::mouseDClick(control<QLineEdit>(&v, "TXTCCostosME"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>(&v, "TXTCCostosME")->text(), QStringLiteral("1.1.01"));
+        // A date takes today on a double click.
+        QTest::mouseDClick(control<QLineEdit>(&v, "TXTFecInhab"), Qt::LeftButton);
+        EXPECT_EQ(control<EditFecha>(&v, "TXTFecInhab")->Valor(), QDate::currentDate());
+        // The code of a customer shown is not looked up.
+        control<QPushButton>(&v, "CMDCancelar")->click();
+        pedidos.clear();
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')"));
+        v.Continuo();
+        v.Tabla()->setFilaActual(0);
+        v.ProcesoOpcion(QStringLiteral("M"));
+        clic("TXTNumero");
+        EXPECT_TRUE(pedidos.isEmpty());
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    DatosGenerales.ImpProv.clear();
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, TheKeyboardBringsTheTabOfTheFieldItReaches)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')"));
+    FRMClientes v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    auto *pestanias = control<QTabWidget>(&v, "TabDatos");
+    control<QWidget>(&v, "TXTANegocioRME")->setFocus();
+    pestanias->setCurrentIndex(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(pestanias->currentIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(&v, "TXTEMail"));
+    // Back from the order data, which the keyboard enters while a customer is edited.
+    v.ProcesoOpcion(QStringLiteral("M"));
+    QWidget *categoria = control<QWidget>(&v, "COMCategoria");
+    pestanias->setCurrentIndex(4);
+    categoria->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), categoria);
+    QTest::keyClick(categoria, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(pestanias->currentIndex(), 3);
+    EXPECT_TRUE(pestanias->widget(3)->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(finales.isEmpty());
 }
 

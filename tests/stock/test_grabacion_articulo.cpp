@@ -4,18 +4,13 @@
 // only once it is committed.
 
 #include "ArchivoIni.h"
-#include "ArchivoUsuarios.h"
+#include "AvisosDePrueba.h"
 #include "ClsArticulo.h"
 #include "ConexionQueFalla.h"
-#include "Correo.h"
-#include "CorreoSmtp.h"
 #include "EmpresaActual.h"
 #include "FilasDeArticulo.h"
 #include "GrabacionArticulo.h"
-#include "PerfilUsuario.h"
-#include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapDePrueba.h"
-#include "TablaEventos.h"
 
 #include <QJsonArray>
 
@@ -258,18 +253,10 @@ protected:
         GrabacionDeArticulos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_servidor.listo());
-        ConstantesInicio::CargoEventos();
-        DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
-        ArchivoUsuarios::Usuario u;
-        u.Nombre = QStringLiteral("STOCK");
-        u.Email = QStringLiteral("stock@firma.com.ar");
-        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
-        Correo::instalarTransporte(&m_transporte);
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI1710000000','"
-                               "127.0.0.1:") +
-                QString::number(m_servidor.puerto()) +
-                QStringLiteral("'),('SI1712010102','jefe@otra.com')"));
+        m_avisos = std::make_unique<AvisosDePrueba>(
+            QStringLiteral("STOCK"), QStringList{QStringLiteral("2010102")},
+            QStringLiteral("jefe@otra.com"), [this](const QString &s) { ejecuto(s); });
+        ASSERT_TRUE(m_avisos->listo());
         for (const char *n : {"U-1", "U-2", "U-3"}) {
             Edicion e = nuevo(QString::fromLatin1(n));
             ASSERT_TRUE(GrabacionArticulo::Grabar(articulo, e));
@@ -278,13 +265,10 @@ protected:
     }
     void TearDown() override
     {
-        Correo::instalarTransporte(nullptr);
-        PerfilUsuario.clear();
-        DatosGenerales.DominioEmails.clear();
+        m_avisos.reset();
         GrabacionDeArticulos::TearDown();
     }
-    ServidorSmtp m_servidor{{}};
-    CorreoSmtp::Transporte m_transporte{CorreoSmtp::Opciones{}};
+    std::unique_ptr<AvisosDePrueba> m_avisos;
 };
 
 TEST_P(EliminacionIncondicional, TresArticulosConElSegundoFallandoNoEliminaNingunoNiAvisa)
@@ -300,12 +284,12 @@ TEST_P(EliminacionIncondicional, TresArticulosConElSegundoFallandoNoEliminaNingu
         EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), n), 1);
         EXPECT_EQ(cuenta(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), n), 1);
     }
-    EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "no notice of a deletion undone";
+    EXPECT_TRUE(m_avisos->recibidos().isEmpty()) << "no notice of a deletion undone";
 
     ASSERT_TRUE(GrabacionArticulo::EliminarIncondicional(articulo, tres));
     for (const QString &n : tres)
         EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), n), 0);
-    const QList<QJsonObject> r = m_servidor.recibidos();
+    const QList<QJsonObject> r = m_avisos->recibidos();
     ASSERT_EQ(r.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(r[i][QStringLiteral("para")].toArray(),

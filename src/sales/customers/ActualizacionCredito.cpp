@@ -54,11 +54,12 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
                                                             QStringLiteral("\nHasta Cliente: ") +
                                                             hasta);
 
+    QVariantList cotas;
     QString condicion =
-        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("NUMERO"), desde, hasta, {});
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("NUMERO"), desde, hasta, {}, cotas);
     condicion += RutinasBaseDatos::ArmoRangoWhere(
         QStringLiteral("AGRUPA"), pedido.grupoDesde.trimmed(),
-        pedido.grupoHasta.trimmed().leftJustified(7, QLatin1Char('z'), true), condicion);
+        pedido.grupoHasta.trimmed().leftJustified(7, QLatin1Char('z'), true), condicion, cotas);
     condicion += condicion.isEmpty() ? QStringLiteral(" WHERE FECINHAB IS NULL")
                                      : QStringLiteral(" AND FECINHAB IS NULL");
     Recordset rst;
@@ -66,7 +67,7 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
         rst,
         QStringLiteral("SELECT NUMERO,RAZONSOC,IMPCREDITO FROM CLIENTES") + condicion +
             QStringLiteral(" ORDER BY NUMERO"),
-        3, 3, *ConexionGestion);
+        cotas, 3, 3, *ConexionGestion);
 
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada() &&

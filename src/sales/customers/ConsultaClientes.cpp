@@ -25,13 +25,14 @@ QString WhereClientes(const QString &filtro)
     return filtro == QLatin1String("F") ? QStringLiteral(" WHERE") + kFacturables : QString();
 }
 
-QString WhereRango(const QString &desde, const QString &hasta, const QString &filtro)
+Parte WhereRango(const QString &desde, const QString &hasta, const QString &filtro)
 {
-    QString where = RangoClientes::Condicion(QStringLiteral("NUMERO"), desde, hasta);
+    Parte p;
+    p.where = RangoClientes::Condicion(QStringLiteral("NUMERO"), desde, hasta, p.valores);
     if (filtro == QLatin1String("F"))
-        where +=
-            (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) + kFacturables;
-    return where;
+        p.where +=
+            (p.where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) + kFacturables;
+    return p;
 }
 
 void ElijoFiltroCuenta(FiltroCuenta &filtro, int item)

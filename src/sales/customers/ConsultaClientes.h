@@ -12,15 +12,16 @@ namespace ConsultaClientes {
 
 // The customer list's where part.
 QString WhereClientes(const QString &filtro);
-// The where part of a range of codes (the upper bound open to every code beginning with it).
-QString WhereRango(const QString &desde, const QString &hasta, const QString &filtro);
-
 // A where part with the values of its "?" placeholders.
 struct Parte
 {
     QString where;
     QVariantList valores;
 };
+
+// The where part of a range of codes (the upper bound open to every code beginning with it),
+// its bounds bound.
+Parte WhereRango(const QString &desde, const QString &hasta, const QString &filtro);
 
 // The account tab's balance filter: the last of Saldo < 0, Saldo > 0, Saldo = 0, Saldo <> 0
 // that is on narrows the vouchers; Todos alone takes them all.

@@ -10,6 +10,7 @@
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesTeclado.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "Ventanas.h"
 
@@ -102,16 +103,8 @@ void FRMActCredito::CambioTipo(int indice)
 
 void FRMActCredito::ConsultoCliente(QLineEdit &campo)
 {
-    CodigoConsulta = QStringLiteral("C");
-    campo.setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-    campo.setEnabled(true);
-    RutinasGenerales::DoyFoco(&campo);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    campo.setText(codigo);
-    RutinasGenerales::PasoSiguienteControl(this);
+    if (RutinasPemrin::ConsultoGeneral(campo, QStringLiteral("C")))
+        RutinasGenerales::PasoSiguienteControl(this);
 }
 
 bool FRMActCredito::eventFilter(QObject *objeto, QEvent *evento)

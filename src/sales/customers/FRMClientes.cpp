@@ -3,10 +3,12 @@
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "CamposAuxiliares.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultasTablas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -16,6 +18,7 @@
 #include "GrillaClientes.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
+#include "MODBonificacionesKurvel.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -31,11 +34,14 @@
 #include "RutinasDorselPercepcionesGrilla.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTeclado.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -103,6 +109,24 @@ bool EnParaguay()
 {
     return DatosGenerales.PAIS == QLatin1String("P");
 }
+
+bool ConBonificaciones()
+{
+    return DatosGenerales.NMOD == QLatin1String("KURV");
+}
+
+QString Bonificacion(std::size_t i)
+{
+    return QStringLiteral("KURVELBON0") + QString::number(i + 1);
+}
+
+// The accounting fields of the two currencies, line by line: each local one beside its
+// foreign one, and what their lookup offers ("CTA" accounts, "CC" cost centres, "AN" business
+// areas).
+const std::tuple<const char *, const char *, const char *> kImputaciones[] = {
+    {"TXTImputacML", "TXTImputacME", "CTA"},  {"TXTCCostosML", "TXTCCostosME", "CC"},
+    {"TXTANegocioML", "TXTANegocioME", "AN"}, {"TXTImputacRML", "TXTImputacRME", "CTA"},
+    {"TXTCCostosRML", "TXTCCostosRME", "CC"}, {"TXTANegocioRML", "TXTANegocioRME", "AN"}};
 
 } // namespace
 
@@ -261,8 +285,12 @@ FRMClientes::FRMClientes(QWidget *padre)
     TXTClavePersonal->installEventFilter(this);
     pagina4->layout()->addWidget(new QLabel(U("Vendedor Principal y Alternativos")));
     pagina4->layout()->addWidget(LSTVendedores);
-    pagina4->layout()->addWidget(new QLabel(U("Clave &Personal")));
+    auto *clave = new QLabel(U("Clave &Personal"));
+    clave->setBuddy(TXTClavePersonal);
+    pagina4->layout()->addWidget(clave);
     pagina4->layout()->addWidget(TXTClavePersonal);
+    m_auxiliares = new CamposAuxiliares(QStringLiteral("C"));
+    pagina4->layout()->addWidget(m_auxiliares);
     TabDatos->addTab(pagina4, U("&Propiedades &4 de 4"));
 
     QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar, {CMDContinuar});
@@ -357,6 +385,7 @@ FRMClientes::FRMClientes(QWidget *padre)
 
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("CL"), PerfilUsuario);
+    RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('C'), *m_tabla);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("CLIENTES"));
     m_estado.grilla = m_tabla;
     m_estado.conexion = ConexionGestionData.get();
@@ -387,8 +416,32 @@ FRMClientes::FRMClientes(QWidget *padre)
         connect(credito, &QLineEdit::textChanged, this, &FRMClientes::MuestroDisponible);
     for (const char *nombre :
          {"TXTNumero", "TXTEMail", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
-          "TXTLocalidad", "TXTCodPostal", "COMProvincia", "COMPais", "TXTDireEnt"})
+          "TXTLocalidad", "TXTCodPostal", "COMProvincia", "COMPais", "TXTDireEnt", "TXTDescuento"})
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    for (Campos::Tabla *t : m_pestanias)
+        RutinasGenerales::PreparoFechasYNumeros(*this, *t, CMDCancelar);
+    // The fields' lookups: the customers' business lines on the code, the customers on the
+    // current-account code, the accounting on the accounts, cost centres and business areas.
+    auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+    AlClicDerecho(numero, [numero](Qt::KeyboardModifiers) {
+        if (numero->isEnabled())
+            RutinasPemrin::ConsultoTablas(*numero, QStringLiteral("SI821"), 6, 20);
+    });
+    auto *cuenta = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumeroCtaCte")));
+    AlClicDerecho(cuenta, [cuenta](Qt::KeyboardModifiers) {
+        if (cuenta->isEnabled())
+            RutinasPemrin::ConsultoGeneral(*cuenta, QStringLiteral("C"));
+    });
+    for (const auto &[local, extranjera, tipo] : kImputaciones)
+        for (const char *nombre : {local, extranjera}) {
+            QWidget *campo = Control(QString::fromLatin1(nombre));
+            ConsultasTablas::ConConsultaContable(qobject_cast<QLineEdit *>(campo),
+                                                 QString::fromLatin1(tipo));
+            campo->installEventFilter(this);
+        }
+    // The keyboard goes on from tab to tab; to the order data only while a customer is edited.
+    RutinasGenerales::PestaniasSiguenAlFoco(
+        *TabDatos, [this](int pagina) { return pagina != 4 || !TabDatos->isTabEnabled(0); });
     // The sellers list is for distributors and sellers; the provinces for a perception form.
     auto *categoria = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMCategoria")));
     const auto porCategoria = [this, categoria] {
@@ -453,8 +506,9 @@ void FRMClientes::Continuo()
 {
     RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estado.orden);
     RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
+    m_estado.valoresWhere.clear();
     m_estado.where = RangoClientes::Condicion(QStringLiteral("NUMERO"), TXTDHCliente[0]->text(),
-                                              TXTDHCliente[1]->text());
+                                              TXTDHCliente[1]->text(), m_estado.valoresWhere);
     m_estado.select = GrillaClientes::Select(m_verSaldo);
     m_estado.orden = QStringLiteral("ORDER BY NUMERO");
     for (int c = 0; c < m_tabla->CantidadColumnas(); ++c) {
@@ -650,6 +704,8 @@ void FRMClientes::LimpioCampos()
     for (int f = 0; f < 6; ++f)
         m_mails.VacioFila(f);
     TBLMails->Refresco();
+    m_auxiliares->Limpio();
+    m_bonificaciones.fill(0);
     MuestroDisponible();
 }
 
@@ -701,6 +757,10 @@ void FRMClientes::MuestroDatos()
     TBLProvincias->Refresco();
     RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
     MarcoVendedores(GrabacionCliente::VendedoresAlternativos(numero, m_cliente.CATEGORIA()));
+    m_auxiliares->Muestro(m_cliente);
+    if (ConBonificaciones())
+        for (std::size_t i = 0; i < m_bonificaciones.size(); ++i)
+            m_bonificaciones[i] = m_cliente.Propiedad(Bonificacion(i)).toDouble();
     MuestroDisponible();
 }
 
@@ -728,6 +788,10 @@ bool FRMClientes::AsignoPropiedades()
         m_cliente.setPAIS(pais->currentIndex() >= 0
                               ? pais->Columna(pais->currentIndex(), 1).trimmed().left(20)
                               : QString());
+    m_auxiliares->Asigno(m_cliente);
+    if (ConBonificaciones())
+        for (std::size_t i = 0; i < m_bonificaciones.size(); ++i)
+            m_cliente.setPropiedad(Bonificacion(i), m_bonificaciones[i]);
     if (!m_claveNueva.isEmpty()) {
         const auto forma = GrabacionCliente::CodificoClave(m_claveNueva);
         if (!forma)
@@ -961,7 +1025,44 @@ bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (campo == TXTClavePersonal && evento->type() == QEvent::KeyRelease)
         m_claveNueva = TXTClavePersonal->text().trimmed();
+    if (objeto == Control(QStringLiteral("TXTDescuento")) && ConBonificaciones()) {
+        if (evento->type() == QEvent::FocusIn && !m_bonificacionesVistas && !m_bonificando)
+            // After the focus has settled, not inside its change.
+            QTimer::singleShot(0, this, &FRMClientes::PidoBonificaciones);
+        else if (evento->type() == QEvent::FocusOut && !m_bonificando)
+            m_bonificacionesVistas = false;
+    }
+    if (evento->type() == QEvent::MouseButtonDblClick && campo != nullptr)
+        for (const auto &[local, extranjera, tipo] : kImputaciones)
+            if (campo == Control(QString::fromLatin1(extranjera))) {
+                campo->setText(
+                    qobject_cast<QLineEdit *>(Control(QString::fromLatin1(local)))->text());
+                return true;
+            }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMClientes::PidoBonificaciones()
+{
+    QWidget *descuento = Control(QStringLiteral("TXTDescuento"));
+    if (!descuento->hasFocus() || m_bonificacionesVistas || m_bonificando)
+        return;
+    m_bonificacionesVistas = true;
+    m_bonificando = true;
+    BonificacionesKurvel = m_bonificaciones;
+    {
+        MODBonificacionesKurvel dialogo(this);
+        dialogo.exec();
+    }
+    m_bonificaciones = BonificacionesKurvel;
+    m_bonificando = false;
+    m_pestanias[0]->setValor(QStringLiteral("TXTDescuento"),
+                             GrabacionCliente::DescuentoBonificaciones(m_bonificaciones));
+    RutinasGenerales::DoyFoco(descuento);
+    RutinasGenerales::PasoSiguienteControl(this);
+    // Moved on while the window was not yet active again, the field hears no focus leaving.
+    if (window()->focusWidget() != descuento)
+        m_bonificacionesVistas = false;
 }
 
 void FRMClientes::CopioDomicilio(QObject *dejado)

@@ -9,9 +9,11 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class BrowseGrid;
+class CamposAuxiliares;
 class GrillaArreglo;
 class ListaDeSeleccion;
 class QKeyEvent;
@@ -67,6 +69,9 @@ private:
     void VuelvoALaGrilla();
     void Cancelo();
     void GeneroClave();
+    // The bonus dialog of installation "KURV", once for each visit of the discount field: the
+    // discount becomes what the six bonuses make, and the focus moves on.
+    void PidoBonificaciones();
     // Leaving the address fields of a new customer fills the delivery address left empty, and
     // leaving the address in any mode the delivery and collection places left empty.
     void CopioDomicilio(QObject *dejado);
@@ -93,6 +98,9 @@ private:
     bool m_llamado = false;
     bool m_activada = false;
     double m_saldoML = 0, m_saldoME = 0, m_valoresML = 0, m_valoresME = 0;
+    std::array<double, 6> m_bonificaciones{};
+    bool m_bonificando = false;
+    bool m_bonificacionesVistas = false;
     EstadoGrilla m_estado;
     QTabWidget *TabDatos;
     BrowseGrid *m_tabla;
@@ -104,6 +112,7 @@ private:
     ListaDeSeleccion *LSTVendedores;
     QLineEdit *TXTClavePersonal;
     QLabel *LBLDisponible;
+    CamposAuxiliares *m_auxiliares = nullptr;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

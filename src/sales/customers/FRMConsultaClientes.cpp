@@ -339,8 +339,10 @@ void FRMConsultaClientes::Elijo()
 void FRMConsultaClientes::AbroRango()
 {
     RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
-    m_estado.where =
+    const ConsultaClientes::Parte rango =
         ConsultaClientes::WhereRango(TXTDHCliente[0]->text(), TXTDHCliente[1]->text(), m_filtro);
+    m_estado.where = rango.where;
+    m_estado.valoresWhere = rango.valores;
     RutinasGrilla::AbroGrilla(*this, m_estado);
     m_tabla->setFocus();
 }

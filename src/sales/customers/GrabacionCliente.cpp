@@ -188,12 +188,12 @@ bool Grabo(ClsClientes &cliente, const Datos &datos)
     // The audit text is the record's changes as the user made them, taken before the write
     // makes them the record's own.
     const QString diferencias = cliente.Diferencias();
+    const RegistroBase::Conocido antes = cliente.LoConocido();
 
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
         return false;
-    const bool escrito = cliente.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
-    bool bien = escrito;
+    bool bien = cliente.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
     if (bien && !nuevo && (datos.mailsEditados || datos.provinciasEditadas))
         bien = cliente.ActualizarFechaUltModificacion(numero);
     if (bien && (nuevo || datos.mailsEditados))
@@ -205,9 +205,8 @@ bool Grabo(ClsClientes &cliente, const Datos &datos)
         bien = AltaVendedoresAlternativos(numero, Texto(cliente, "CATEGORIA"), datos.vendedores);
     if (!bien || !transaccion.commit()) {
         transaccion.rollback();
-        // The record took the update as its own read copy; the row holds what it held before.
-        if (escrito && !nuevo)
-            cliente.Leer(numero);
+        // The record took the insert or update as its own; the row holds what it held before.
+        cliente.VuelvoA(antes);
         Dialogos::MsgBox(QStringLiteral("No se grabó el Cliente ") + numero +
                              QStringLiteral(": se descartaron todos sus cambios."),
                          Icono::Exclamacion, kTitulo);

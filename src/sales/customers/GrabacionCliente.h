@@ -72,8 +72,8 @@ std::optional<Foco> Controlo(ClsClientes &cliente, const Datos &datos);
 // The writes, in one transaction: the customer (insert or update; the modification stamp when
 // only its addresses or jurisdictions were edited), the e-mail rows and the jurisdictions when
 // new or edited, the sellers unless the category is "C". True once committed and audited. A
-// modified customer whose update was undone by a later failure is read again, so that the next
-// attempt, with the fields copied in again, finds the row as it stands.
+// customer whose insert or update was undone by a later failure forgets that write, so that
+// the next attempt finds the row as it stands and audits every change again.
 bool Grabo(ClsClientes &cliente, const Datos &datos);
 
 // The stored form of a new personal password, refused with a message when it cannot be

@@ -17,9 +17,10 @@ QString Hasta(const QString &hasta)
 }
 
 QString Condicion(const QString &columna, const QString &desde, const QString &hasta,
-                  const QString &whereExistente)
+                  QVariantList &valores, const QString &whereExistente)
 {
-    return RutinasBaseDatos::ArmoRangoWhere(columna, desde.trimmed(), Hasta(hasta), whereExistente);
+    return RutinasBaseDatos::ArmoRangoWhere(columna, desde.trimmed(), Hasta(hasta), whereExistente,
+                                            valores);
 }
 
 } // namespace RangoClientes

@@ -11,23 +11,29 @@
 
 namespace RutinasPemrin {
 
-bool ConsultoTablas(QLineEdit &campo, const QString &prefijo, int largoCodigo, int largoDescripcion)
+bool ConsultoGeneral(QLineEdit &campo, const QString &tipo)
 {
-    CodigoConsulta = QStringLiteral("G");
-    SubtipoConsulta.clear();
-    RutinasGenerales::ParametrosTexto[0] = prefijo;
-    RutinasGenerales::ParametrosEntero[0] = largoCodigo;
-    RutinasGenerales::ParametrosEntero[1] = largoDescripcion;
+    CodigoConsulta = tipo;
     RutinasGenerales::DoyFoco(&campo);
     campo.setEnabled(false);
     Ventanas::AbroDialogo(RutinasGenerales::FormularioDe(&campo), QStringLiteral("FRMConsulta"));
     Sistema::DejoProcesarEventos();
     campo.setEnabled(true);
     RutinasGenerales::DoyFoco(&campo);
-    if (CodigoConsulta.isEmpty())
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (codigo.isEmpty())
         return false;
-    campo.setText(CodigoConsulta);
+    campo.setText(codigo);
     return true;
+}
+
+bool ConsultoTablas(QLineEdit &campo, const QString &prefijo, int largoCodigo, int largoDescripcion)
+{
+    SubtipoConsulta.clear();
+    RutinasGenerales::ParametrosTexto[0] = prefijo;
+    RutinasGenerales::ParametrosEntero[0] = largoCodigo;
+    RutinasGenerales::ParametrosEntero[1] = largoDescripcion;
+    return ConsultoGeneral(campo, QStringLiteral("G"));
 }
 
 bool ConsultoCodigosComprobante(QLineEdit &campo)

@@ -1,0 +1,199 @@
+#include "RutinasGeneralesCampos.h"
+
+#include "ClicDerecho.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesTeclado.h"
+#include "TablaDeCampos.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace RutinasGenerales {
+
+namespace {
+
+bool FechaInvalida(const EditFecha &fecha)
+{
+    const bool vacia =
+        fecha.Texto().remove(QLatin1Char('_')).remove(QLatin1Char('/')).trimmed().isEmpty();
+    return !vacia && !fecha.Valor().isValid();
+}
+
+// The double click on a date: today, and on to the next field.
+class HoyEnFecha final : public QObject
+{
+public:
+    HoyEnFecha(EditFecha &fecha, const QWidget *cancelar)
+        : QObject(&fecha), m_fecha(fecha), m_cancelar(cancelar)
+    {
+        fecha.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != &m_fecha)
+            return false;
+        if (evento->type() == QEvent::MouseButtonDblClick && m_fecha.isEnabled() &&
+            !m_fecha.isReadOnly()) {
+            m_fecha.setValor(QDate::currentDate());
+            PasoSiguienteControl(m_fecha.window());
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut)
+            // The focus has not moved yet: look once it has.
+            QTimer::singleShot(0, this, [this] { Dejo(); });
+        return false;
+    }
+
+private:
+    void Dejo()
+    {
+        QWidget *destino = QApplication::focusWidget();
+        if (m_fecha.hasFocus() || !FechaInvalida(m_fecha) ||
+            (m_cancelar != nullptr && destino == m_cancelar) ||
+            QApplication::activeModalWidget() != nullptr)
+            return;
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
+                         m_fecha.window()->windowTitle());
+        MuestroPaginaDe(&m_fecha);
+        m_fecha.setFocus(Qt::OtherFocusReason);
+    }
+
+    EditFecha &m_fecha;
+    QPointer<const QWidget> m_cancelar;
+};
+
+// The keyboard across the pages of one tab control.
+class PaginasPorTeclado final : public QObject
+{
+public:
+    PaginasPorTeclado(QTabWidget &pestanias, std::function<bool(int)> permitida)
+        : QObject(&pestanias), m_pestanias(pestanias), m_permitida(std::move(permitida))
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
+            const int pagina = PaginaDe(ahora);
+            if (pagina >= 0 && pagina != m_pestanias.currentIndex() && Permitida(pagina))
+                m_pestanias.setCurrentIndex(pagina);
+        });
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+            return false;
+        const auto *tecla = static_cast<const QKeyEvent *>(evento);
+        const bool adelante =
+            tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
+        const bool atras =
+            tecla->key() == Qt::Key_Backtab ||
+            (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+        if (!adelante && !atras)
+            return false;
+        auto *desde = static_cast<QWidget *>(objeto);
+        QWidget *ventana = FormularioDe(&m_pestanias);
+        if (ventana == nullptr || !ventana->isAncestorOf(desde))
+            return false;
+        // A grid moves between its own cells.
+        for (QWidget *w = desde; w != nullptr && w != ventana; w = w->parentWidget())
+            if (qobject_cast<QAbstractItemView *>(w) != nullptr)
+                return false;
+        QWidget *siguiente = Siguiente(*ventana, desde, adelante);
+        const int pagina = PaginaDe(siguiente);
+        if (siguiente == nullptr || pagina < 0 || pagina == m_pestanias.currentIndex())
+            return false;
+        m_pestanias.setCurrentIndex(pagina);
+        siguiente->setFocus(adelante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+private:
+    bool Permitida(int pagina) const { return !m_permitida || m_permitida(pagina); }
+
+    // The page of the tab control that holds the widget; -1 for none.
+    int PaginaDe(const QWidget *w) const
+    {
+        if (w == nullptr)
+            return -1;
+        for (int i = 0; i < m_pestanias.count(); ++i)
+            if (m_pestanias.widget(i)->isAncestorOf(w))
+                return i;
+        return -1;
+    }
+
+    // The next control of the window's focus chain that could take the focus if its page were
+    // in front: the window's own, enabled, taking Tab, shown but for the page it lies on.
+    QWidget *Siguiente(QWidget &ventana, QWidget *desde, bool adelante) const
+    {
+        QWidget *w = desde;
+        for (int vueltas = 0; vueltas < 10000; ++vueltas) {
+            w = adelante ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (w == nullptr || w == desde)
+                return nullptr;
+            if (!ventana.isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+                w->focusProxy() != nullptr)
+                continue;
+            const int pagina = PaginaDe(w);
+            if (pagina < 0) {
+                if (w->isVisibleTo(&ventana))
+                    return w;
+                continue;
+            }
+            if (Permitida(pagina) && w->isVisibleTo(m_pestanias.widget(pagina)) &&
+                m_pestanias.isTabEnabled(pagina))
+                return w;
+        }
+        return nullptr;
+    }
+
+    QTabWidget &m_pestanias;
+    std::function<bool(int)> m_permitida;
+};
+
+} // namespace
+
+void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar)
+{
+    for (const Campos::Campo &c : tabla.Definiciones()) {
+        QWidget *control = tabla.Control(c.nombre);
+        if (control == nullptr)
+            continue;
+        if (c.tipo == Campos::Tipo::Fecha) {
+            auto *fecha = qobject_cast<EditFecha *>(control);
+            new HoyEnFecha(*fecha, cancelar);
+            QPointer<QWidget> dueno(&ventana);
+            AlClicDerecho(fecha, [dueno, fecha](Qt::KeyboardModifiers) {
+                if (dueno && fecha->isEnabled())
+                    AbroCalendario(dueno, *fecha);
+            });
+        } else if (c.tipo == Campos::Tipo::Numero || c.tipo == Campos::Tipo::Moneda) {
+            AlClicDerecho(control, [](Qt::KeyboardModifiers) { AbroCalculadora(); });
+        }
+    }
+}
+
+void PestaniasSiguenAlFoco(QTabWidget &pestanias, std::function<bool(int)> permitida)
+{
+    new PaginasPorTeclado(pestanias, std::move(permitida));
+}
+
+void MuestroPaginaDe(QWidget *control)
+{
+    for (QWidget *w = control; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        QWidget *pila = w->parentWidget();
+        auto *pestanias =
+            pila != nullptr ? qobject_cast<QTabWidget *>(pila->parentWidget()) : nullptr;
+        if (pestanias != nullptr && pestanias->indexOf(w) >= 0)
+            pestanias->setCurrentWidget(w);
+    }
+}
+
+} // namespace RutinasGenerales

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+class QTabWidget;
+class QWidget;
+
+namespace Campos {
+class Tabla;
+}
+
+// The mouse and keyboard conventions that a window's fields share.
+namespace RutinasGenerales {
+
+// The date and amount fields of the table: a right click on a date opens the calendar, on a
+// number or an amount the calculator; a double click on a date puts today's date and moves on;
+// a date left not empty and not valid says "Fecha inválida" (titled with the window's caption)
+// and takes the focus back, unless the focus went to the window's cancel button.
+void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar);
+
+// The pages of the tab control follow the keyboard: Tab, Shift+Tab and Enter go on to the
+// controls of the other pages as if all were on one page, and the page of a control that takes
+// the focus comes forward. `permitida` (every page when empty) says which pages the keyboard
+// may enter at the moment; the controls of the others are passed over.
+void PestaniasSiguenAlFoco(QTabWidget &pestanias, std::function<bool(int)> permitida = {});
+
+// Brings forward the pages of every tab control that holds the control, so that it can take
+// the focus.
+void MuestroPaginaDe(QWidget *control);
+
+} // namespace RutinasGenerales

@@ -1,0 +1,158 @@
+// The conventions that a window's fields share: the calendar, today and the "Fecha inválida"
+// check of its dates, and the pages of its tab control following the keyboard.
+
+#include "DialogosDePrueba.h"
+#include "EditFecha.h"
+#include "FRMCalendario.h"
+#include "PuestoDePrueba.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
+#include "VentanasDePrueba.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Campos::Tipo;
+
+// Three pages of fields and a cancel button below them; the last page open to the keyboard
+// only while `conUltima` is set.
+class Paginas final : public QWidget
+{
+public:
+    Paginas() : pestanias(new QTabWidget), cancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    {
+        setWindowTitle(QStringLiteral("Páginas"));
+        const std::vector<std::vector<Campos::Campo>> campos = {
+            {{.nombre = QStringLiteral("TXTA"), .etiqueta = QStringLiteral("A")},
+             {.nombre = QStringLiteral("TXTFecha"),
+              .etiqueta = QStringLiteral("Fecha"),
+              .tipo = Tipo::Fecha}},
+            {{.nombre = QStringLiteral("TXTImporte"),
+              .etiqueta = QStringLiteral("Importe"),
+              .tipo = Tipo::Numero,
+              .mascara = QStringLiteral("####0.00")},
+             {.nombre = QStringLiteral("TXTB"), .etiqueta = QStringLiteral("B")}},
+            {{.nombre = QStringLiteral("TXTC"), .etiqueta = QStringLiteral("C")}}};
+        for (const auto &c : campos) {
+            auto *pagina = new QWidget;
+            tablas.push_back(std::make_unique<Campos::Tabla>(pagina, c));
+            (new QVBoxLayout(pagina))->addLayout(tablas.back()->Disposicion());
+            pestanias->addTab(pagina, QString::number(pestanias->count()));
+        }
+        auto *todo = new QVBoxLayout(this);
+        todo->addWidget(pestanias);
+        todo->addWidget(cancelar);
+        for (const auto &t : tablas)
+            RutinasGenerales::PreparoFechasYNumeros(*this, *t, cancelar);
+        RutinasGenerales::PestaniasSiguenAlFoco(
+            *pestanias, [this](int pagina) { return pagina != 2 || conUltima; });
+    }
+    QWidget *campo(const char *nombre) const
+    {
+        for (const auto &t : tablas)
+            if (QWidget *c = t->Control(QString::fromLatin1(nombre)))
+                return c;
+        return nullptr;
+    }
+
+    QTabWidget *pestanias;
+    QPushButton *cancelar;
+    std::vector<std::unique_ptr<Campos::Tabla>> tablas;
+    bool conUltima = false;
+};
+
+class CamposDeVentana : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        v.show();
+        QApplication::setActiveWindow(&v);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    }
+    QWidget *foco() const { return QApplication::focusWidget(); }
+
+    PuestoDePrueba puesto;
+    DialogosDePrueba dialogos;
+    Paginas v;
+};
+
+TEST_F(CamposDeVentana, TheKeyboardCrossesToThePagesItMayEnter)
+{
+    v.campo("TXTFecha")->setFocus();
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    EXPECT_EQ(v.pestanias->currentIndex(), 1);
+    EXPECT_EQ(foco(), v.campo("TXTImporte"));
+    QTest::keyClick(foco(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(v.pestanias->currentIndex(), 0);
+    EXPECT_EQ(foco(), v.campo("TXTFecha"));
+    // Enter moves on as Tab does.
+    RutinasGenerales::PasoSiguienteControl(&v);
+    EXPECT_EQ(foco(), v.campo("TXTImporte"));
+
+    // A page the keyboard may not enter is passed over.
+    v.campo("TXTB")->setFocus();
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    EXPECT_EQ(v.pestanias->currentIndex(), 1);
+    EXPECT_EQ(foco(), v.cancelar);
+    v.conUltima = true;
+    v.campo("TXTB")->setFocus();
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    EXPECT_EQ(v.pestanias->currentIndex(), 2);
+    EXPECT_EQ(foco(), v.campo("TXTC"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_F(CamposDeVentana, ADateTakesTodayTheCalendarAndIsCheckedWhenLeft)
+{
+    auto *fecha = qobject_cast<EditFecha *>(v.campo("TXTFecha"));
+    ASSERT_NE(fecha, nullptr);
+    fecha->setFocus();
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+    EXPECT_EQ(foco(), v.campo("TXTImporte")) << "and on to the next field, on its page";
+
+    bool abierto = false;
+    alMostrarse<FRMCalendario>([&abierto](FRMCalendario *c) {
+        abierto = true;
+        c->Calendar1()->setSelectedDate(QDate(2026, 7, 9));
+        c->CMDAceptar()->click();
+    });
+    QTest::mousePress(fecha, Qt::RightButton);
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(fecha->Valor(), QDate(2026, 7, 9));
+
+    // An impossible date is told when the field is left, and takes the focus back.
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    fecha->setFocus();
+    fecha->setText(QStringLiteral("31/02/2026"));
+    v.campo("TXTA")->setFocus();
+    QTest::qWait(20);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Páginas"));
+    EXPECT_EQ(foco(), fecha);
+    // Not towards the cancel button, nor for an empty date.
+    v.cancelar->setFocus();
+    QTest::qWait(20);
+    fecha->setValor(QDate());
+    fecha->setFocus();
+    v.campo("TXTA")->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+}
+
+} // namespace
