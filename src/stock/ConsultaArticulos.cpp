@@ -1,5 +1,6 @@
 #include "ConsultaArticulos.h"
 
+#include "ClsDespacho.h"
 #include "DatosGenerales.h"
 #include "FichasArticulo.h"
 #include "NavegacionArticulos.h"
@@ -77,15 +78,29 @@ Partes stockPorDeposito(const QString &condicion, QVariantList valores)
     return p;
 }
 
-// A text column equal to the value; a blank value is a column never filled (NULL as stored, or
-// blank as older rows keep it).
+// A blank dispatch or lot is "000000000000" in the dispatches and "0" in the stock.
+bool sinDato(const QString &valor)
+{
+    const QString v = valor.trimmed();
+    return v.isEmpty() || v == QLatin1String(ClsDespacho::kSinDato);
+}
+
+// A stock column equal to a dispatch's dispatch or lot, blank as the stock keeps it.
 QString igualA(const QString &columna, const QString &valor, QVariantList &valores)
 {
-    if (valor.trimmed().isEmpty())
+    if (sinDato(valor))
         return QStringLiteral(" AND (") + columna + QStringLiteral(" IS NULL OR ") + columna +
-               QStringLiteral("='')");
+               QStringLiteral(" IN ('','0'))");
     valores << texto(valor);
     return QStringLiteral(" AND ") + columna + QStringLiteral("=?");
+}
+
+// The join of a dispatch column with the stock's, the blanks of both matching.
+QString junto(const char *columna)
+{
+    const QString c = QLatin1String(columna);
+    return QStringLiteral("(DESPACHO.%1=STOCK.%1 OR (DESPACHO.%1='%2' AND STOCK.%1='0'))")
+        .arg(c, QLatin1String(ClsDespacho::kSinDato));
 }
 
 double suma(clsConexion &cn, const QString &sentencia, const QVariantList &valores)
@@ -193,9 +208,8 @@ Partes Despachos(Modo modo, const QString &articulo)
     p.select = QStringLiteral("SELECT ") + campos +
                (depositos ? QStringLiteral(",STOCK.DEPOSITO") : QString()) +
                QStringLiteral(",SUM(STOCK.BULTOS) AS BULTO,SUM(STOCK.UNIDADES) AS UNIDAD FROM "
-                              "DESPACHO LEFT JOIN STOCK ON DESPACHO.ARTICULO=STOCK.ARTICULO AND "
-                              "DESPACHO.DESPACHO=STOCK.DESPACHO AND "
-                              "DESPACHO.PARTIDA=STOCK.PARTIDA");
+                              "DESPACHO LEFT JOIN STOCK ON DESPACHO.ARTICULO=STOCK.ARTICULO AND ") +
+               junto("DESPACHO") + QStringLiteral(" AND ") + junto("PARTIDA");
     p.where = QStringLiteral(" WHERE DESPACHO.ARTICULO = ?");
     p.orden = QStringLiteral(" GROUP BY ") + campos +
               (depositos ? QStringLiteral(",STOCK.DEPOSITO ORDER BY DESPACHO.DESPACHO,"
@@ -220,12 +234,18 @@ Partes Series(const QString &articulo)
 
 Partes Movimientos(const QString &articulo)
 {
-    return {QStringLiteral("SELECT FECEMISION,CODMOV,NROCOMP,LETRA,REGISTRO,DESPACHO,PARTIDA,"
-                           "FECANULACION,OPERACION,CASE WHEN ES='E' THEN UNIDADES ELSE 0 END AS "
-                           "ENTRADAS,CASE WHEN ES='E' THEN 0 ELSE UNIDADES END AS SALIDAS FROM "
-                           "ITITEMS"),
-            QStringLiteral(" WHERE ARTICULO = ?"),
-            QStringLiteral(" ORDER BY FECEMISION DESC,CODMOV,NROCOMP,LETRA,ITEM"),
+    // An item is voided with its voucher: the date is the head's.
+    return {QStringLiteral(
+                "SELECT ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,ITITEMS.LETRA,"
+                "ITITEMS.REGISTRO,ITITEMS.DESPACHO,ITITEMS.PARTIDA,ITCABEZA.FECANULACION,"
+                "ITITEMS.OPERACION,CASE WHEN ITITEMS.ES='E' THEN ITITEMS.UNIDADES ELSE 0 END AS "
+                "ENTRADAS,CASE WHEN ITITEMS.ES='E' THEN 0 ELSE ITITEMS.UNIDADES END AS SALIDAS "
+                "FROM ITITEMS LEFT JOIN ITCABEZA ON ITITEMS.FECEMISION=ITCABEZA.FECEMISION AND "
+                "ITITEMS.CODMOV=ITCABEZA.CODMOV AND ITITEMS.NROCOMP=ITCABEZA.NROCOMP AND "
+                "ITITEMS.LETRA=ITCABEZA.LETRA"),
+            QStringLiteral(" WHERE ITITEMS.ARTICULO = ?"),
+            QStringLiteral(" ORDER BY ITITEMS.FECEMISION DESC,ITITEMS.CODMOV,ITITEMS.NROCOMP,"
+                           "ITITEMS.LETRA,ITITEMS.ITEM"),
             QVariantList{texto(articulo)}};
 }
 

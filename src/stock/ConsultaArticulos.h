@@ -51,13 +51,14 @@ Partes StockDeArticulo(const QString &articulo);
 // The article's units on hand plus its substitutes', rounded to the quantity decimals.
 double StockConSustitutos(clsConexion &cn, const QString &articulo);
 
-// The dispatch tab's two options, as the article list's: deposits rule.
+// The dispatch tab's two options, as the article list's: deposits rule. A blank dispatch or lot
+// of the dispatches meets the stock's blank one.
 Partes Despachos(Modo modo, const QString &articulo);
 // The stock of one dispatch and lot of the article per deposit.
 Partes StockDeDespacho(const QString &articulo, const QString &despacho, const QString &partida);
 Partes Series(const QString &articulo);
-// Every goods-voucher item of the article, voided ones too, newest first; the units in
-// "ENTRADAS" for an entry and in "SALIDAS" otherwise.
+// Every goods-voucher item of the article, voided ones too (with their voucher's voiding date),
+// newest first; the units in "ENTRADAS" for an entry and in "SALIDAS" otherwise.
 Partes Movimientos(const QString &articulo);
 Partes Componentes(const QString &articulo);
 

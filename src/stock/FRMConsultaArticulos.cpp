@@ -116,6 +116,14 @@ QWidget *Pagina(std::initializer_list<QWidget *> grillas)
     return pagina;
 }
 
+// A grid of the window, on the browse connection, with its saved layout's name.
+void Preparo(EstadoGrilla &e, BrowseGrid *grilla, const char *nombre)
+{
+    e.grilla = grilla;
+    e.conexion = ConexionGestionData ? ConexionGestionData.get() : ConexionGestion.get();
+    e.nombre = QString::fromLatin1(nombre);
+}
+
 // Opens a child grid without the elapsed time in the caption.
 void AbroSinTiempo(QWidget &ventana, EstadoGrilla &estado, const ConsultaArticulos::Partes &p)
 {
@@ -286,14 +294,9 @@ void FRMConsultaArticulos::construyoArticulos()
     m_sustitutos->setEnabled(m_sustitutosEnUso);
     m_sustitutos->setVisible(m_sustitutosEnUso);
 
-    const auto preparo = [](EstadoGrilla &e, BrowseGrid *grilla, const char *nombre) {
-        e.grilla = grilla;
-        e.conexion = ConexionGestionData ? ConexionGestionData.get() : ConexionGestion.get();
-        e.nombre = QString::fromLatin1(nombre);
-    };
-    preparo(m_estado, m_tabla, "CONSULTA ARTICULOS");
-    preparo(m_estadoStock, m_stock, "CONSULTA ARTICULOS\\STOCK");
-    preparo(m_estadoSustitutos, m_sustitutos, "CONSULTA ARTICULOS");
+    Preparo(m_estado, m_tabla, "CONSULTA ARTICULOS");
+    Preparo(m_estadoStock, m_stock, "CONSULTA ARTICULOS\\STOCK");
+    Preparo(m_estadoSustitutos, m_sustitutos, "CONSULTA ARTICULOS");
     RutinasGrilla::ConectoGrilla(*this, m_estado, true);
     RutinasGrilla::ConectoGrilla(*this, m_estadoStock);
     RutinasGrilla::ConectoGrilla(*this, m_estadoSustitutos, true);
@@ -418,16 +421,11 @@ void FRMConsultaArticulos::construyoFichas()
                               {"DESCRIP", "Descripción"},
                               {"CANTIDAD", "Cantidad", DatosGenerales.FormatoComposiciones}});
 
-    const auto preparo = [](EstadoGrilla &e, BrowseGrid *grilla, const char *nombre) {
-        e.grilla = grilla;
-        e.conexion = ConexionGestionData ? ConexionGestionData.get() : ConexionGestion.get();
-        e.nombre = QString::fromLatin1(nombre);
-    };
-    preparo(m_estadoDespacho, m_despacho, "CONSULTA ARTICULOS\\DESPACHO");
-    preparo(m_estadoStockDespacho, m_stockDespacho, "CONSULTA ARTICULOS\\DESPACHO\\STOCK");
-    preparo(m_estadoSerie, m_serie, "CONSULTA ARTICULOS\\SERIE");
-    preparo(m_estadoMovimientos, m_movimientos, "CONSULTA ARTICULOS\\MOVIMIENTOS");
-    preparo(m_estadoComponentes, m_componentes, "CONSULTA ARTICULOS\\COMPONENTES");
+    Preparo(m_estadoDespacho, m_despacho, "CONSULTA ARTICULOS\\DESPACHO");
+    Preparo(m_estadoStockDespacho, m_stockDespacho, "CONSULTA ARTICULOS\\DESPACHO\\STOCK");
+    Preparo(m_estadoSerie, m_serie, "CONSULTA ARTICULOS\\SERIE");
+    Preparo(m_estadoMovimientos, m_movimientos, "CONSULTA ARTICULOS\\MOVIMIENTOS");
+    Preparo(m_estadoComponentes, m_componentes, "CONSULTA ARTICULOS\\COMPONENTES");
     RutinasGrilla::ConectoGrilla(*this, m_estadoDespacho, true,
                                  {kBultosDespacho, kUnidadesDespacho});
     RutinasGrilla::ConectoGrilla(*this, m_estadoStockDespacho);

@@ -51,7 +51,7 @@ std::vector<GrabacionArticulo::PrecioLista> CatalogoListas(clsConexion &cn)
 
 QString Vigencia(const QString &funcion)
 {
-    const auto fecha = [&funcion](int desde) {
+    const auto fecha = [&funcion](int desde) -> QString {
         const QString f = funcion.mid(desde, 8);
         return f.mid(0, 2) + QLatin1Char('/') + f.mid(2, 2) + QLatin1Char('/') + f.mid(4, 4);
     };
