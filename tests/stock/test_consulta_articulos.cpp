@@ -7,6 +7,7 @@
 #include "ClsDespacho.h"
 #include "ConsultaArticulos.h"
 #include "DatosGenerales.h"
+#include "EditNumero.h"
 #include "FRMArticulos.h"
 #include "FRMBuscar.h"
 #include "FRMConsultaArticulos.h"
@@ -18,11 +19,13 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesTeclado.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -607,6 +610,47 @@ TEST_P(ConsultasArticulos, LaVentanaDeArticulosLaAbrePorSuNombreYTomaElNumero)
     Q_EMIT desde->customContextMenuRequested({});
     EXPECT_EQ(desde->text(), QStringLiteral("A1")) << "deposits per row: A1's second deposit";
     EXPECT_TRUE(desde->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(ConsultasArticulos, LasImagenesDeUnRenglonPorSuImagenOSuNumero)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET IMAGEN='foto' WHERE NUMERO='A3'"));
+    FRMConsultaArticulos c;
+    c.ProcesoOpcion(QStringLiteral("N"));
+    voyA(c, QStringLiteral("A1"));
+    c.ProcesoOpcion(QStringLiteral("I"));
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("AA1")) << "no image: the article's number";
+    voyA(c, QStringLiteral("A3"));
+    c.ProcesoOpcion(QStringLiteral("I"));
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Afoto"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(ConsultasArticulos, F2EnLaFacturaEsUnaConsultaConSuCotizacionYNoTomaLaRespuesta)
+{
+    VentanasStock::Registro();
+    QWidget factura;
+    factura.setObjectName(QStringLiteral("FRMFacturacion"));
+    auto *cotizacion = new EditNumero(&factura);
+    cotizacion->setObjectName(QStringLiteral("TXTCotizacion"));
+    cotizacion->setValor(4);
+    auto *codigo = new QLineEdit(&factura);
+    factura.show();
+    double usada = 0;
+    bool facturables = false;
+    alMostrarse<FRMConsultaArticulos>([&](FRMConsultaArticulos *v) {
+        usada = v->CotizacionUsada();
+        facturables = v->findChild<QLabel *>(QStringLiteral("LBLTexto"))->isVisibleTo(v);
+        v->Tabla()->setFilaActual(0);
+        v->Aceptar();
+    });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_TRUE(RutinasGenerales::ProcesoTeclasEspeciales(codigo, f2));
+    EXPECT_EQ(usada, 4);
+    EXPECT_TRUE(facturables);
+    EXPECT_TRUE(CodigoConsulta.isEmpty()) << "a consultation: the invoice takes nothing";
+    EXPECT_TRUE(RutinasGenerales::ParametrosTexto[0].isEmpty());
     EXPECT_TRUE(finales.isEmpty());
 }
 
