@@ -66,10 +66,17 @@ struct Columna
 
 void Columnas(BrowseGrid &grilla, std::initializer_list<Columna> columnas)
 {
-    for (const Columna &c : columnas)
-        grilla.AgregoColumna({.DataField = QString::fromLatin1(c.campo),
+    // Descriptions and names are wider than codes.
+    static const QStringList largos{QStringLiteral("DESCRIP"), QStringLiteral("RAZSOCPROV"),
+                                    QStringLiteral("RAZSOCCLI"), QStringLiteral("OBSER"),
+                                    QStringLiteral("DESCMARCA")};
+    for (const Columna &c : columnas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        grilla.AgregoColumna({.DataField = campo,
                               .Caption = QString::fromUtf8(c.titulo),
+                              .Width = largos.contains(campo) ? 3000 : 1200,
                               .NumberFormat = c.formato});
+    }
 }
 
 // The stock per deposit of a row, as both child grids show it (packages left out while sizes
@@ -258,7 +265,9 @@ void FRMConsultaArticulos::construyoArticulos()
         TXTDHArticulo[i] = new QLineEdit;
         TXTDHArticulo[i]->setObjectName(QStringLiteral("TXTDHArticulo_") + QString::number(i));
         TXTDHArticulo[i]->setMaxLength(20);
-        rango->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
+        auto *etiqueta = new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"));
+        etiqueta->setBuddy(TXTDHArticulo[i]);
+        rango->addWidget(etiqueta);
         rango->addWidget(TXTDHArticulo[i]);
         TXTDHArticulo[i]->installEventFilter(this);
     }
@@ -360,6 +369,7 @@ void FRMConsultaArticulos::construyoFichas()
     m_listas->setSoloLectura(true);
     for (const char *titulo : {"Código", "Depósito", "Tipo", "Total"})
         m_depositos->AgregoColumna({.Caption = QString::fromUtf8(titulo),
+                                    .Width = QByteArray(titulo) == "Tipo" ? 1700 : 1200,
                                     .NumberFormat = QByteArray(titulo) == "Total"
                                                         ? DatosGenerales.FormatoCantidades
                                                         : QString(),
