@@ -121,6 +121,19 @@ Modo ModoDe(bool depositosPorRenglon, bool stockPorRenglon)
     return stockPorRenglon ? Modo::StockPorRenglon : Modo::Articulos;
 }
 
+bool InviertoOpcion(const QString &opcion, bool &depositosPorRenglon, bool &stockPorRenglon)
+{
+    if (opcion != QLatin1String("N") && opcion != QLatin1String("E"))
+        return false;
+    const bool depositos = opcion == QLatin1String("N");
+    bool &elegida = depositos ? depositosPorRenglon : stockPorRenglon;
+    bool &otra = depositos ? stockPorRenglon : depositosPorRenglon;
+    elegida = !elegida;
+    if (elegida)
+        otra = false;
+    return true;
+}
+
 Partes Articulos(Modo modo, const Pedido &pedido)
 {
     Partes p;

@@ -21,6 +21,9 @@ namespace ConsultaArticulos {
 // How the article list shows stock. With both options of the user on, deposits rule.
 enum class Modo { Articulos, StockPorRenglon, DepositosPorRenglon };
 Modo ModoDe(bool depositosPorRenglon, bool stockPorRenglon);
+// The pop-up's choice: "N" inverts the deposits option, "E" the stock option, and the one just
+// turned on turns the other off. False, changing nothing, for any other choice.
+bool InviertoOpcion(const QString &opcion, bool &depositosPorRenglon, bool &stockPorRenglon);
 
 // A grid's statement in the parts the grid toolkit keeps, with the values of the where part.
 struct Partes

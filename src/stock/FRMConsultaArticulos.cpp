@@ -641,37 +641,40 @@ void FRMConsultaArticulos::Aceptar()
     accept();
 }
 
-void FRMConsultaArticulos::MenuArticulos()
+namespace {
+
+// The shared pop-up of the list and the dispatch grids: its first two items show and switch
+// one row per deposit and one row per article with its stock; the images item only where asked.
+QString MenuDeRenglones(bool depositos, bool stock, bool imagenes, bool conNumero)
 {
-    const bool conNumero = !m_actual.isEmpty();
-    const QString opcion = MenuABM::Muestro(QCursor::pos(), conNumero, [this](QMenu &menu) {
+    return MenuABM::Muestro(QCursor::pos(), conNumero, [&](QMenu &menu) {
         const QList<QAction *> items = menu.actions();
         if (items.size() < 5)
             return;
         const std::pair<const char *, bool> marcados[] = {
-            {"Mostrar Depósitos Por Renglón", m_depositosPorRenglon},
-            {"Mostrar Stock Por Renglón", m_stockPorRenglon}};
+            {"Mostrar Depósitos Por Renglón", depositos}, {"Mostrar Stock Por Renglón", stock}};
         for (int i = 0; i < 2; ++i) {
             items[i]->setText(QString::fromUtf8(marcados[i].first));
             items[i]->setCheckable(true);
             items[i]->setChecked(marcados[i].second);
             items[i]->setEnabled(true);
         }
-        items[2]->setVisible(false);
-        items[3]->setVisible(false);
+        for (int i = 2; i < 5; ++i)
+            items[i]->setVisible(i == 4 && imagenes);
     });
-    ProcesoOpcion(opcion);
+}
+
+} // namespace
+
+void FRMConsultaArticulos::MenuArticulos()
+{
+    ProcesoOpcion(
+        MenuDeRenglones(m_depositosPorRenglon, m_stockPorRenglon, true, !m_actual.isEmpty()));
 }
 
 void FRMConsultaArticulos::ProcesoOpcion(const QString &opcion)
 {
-    if (opcion == QLatin1String("N") || opcion == QLatin1String("E")) {
-        const bool depositos = opcion == QLatin1String("N");
-        bool &elegida = depositos ? m_depositosPorRenglon : m_stockPorRenglon;
-        bool &otra = depositos ? m_stockPorRenglon : m_depositosPorRenglon;
-        elegida = !elegida;
-        if (elegida)
-            otra = false;
+    if (ConsultaArticulos::InviertoOpcion(opcion, m_depositosPorRenglon, m_stockPorRenglon)) {
         PreparaArticulos();
         Articulos_();
     } else if (opcion == QLatin1String("I")) {
@@ -688,35 +691,13 @@ void FRMConsultaArticulos::ProcesoOpcion(const QString &opcion)
 
 void FRMConsultaArticulos::MenuDespachos()
 {
-    const QString opcion = MenuABM::Muestro(QCursor::pos(), false, [this](QMenu &menu) {
-        const QList<QAction *> items = menu.actions();
-        if (items.size() < 5)
-            return;
-        const std::pair<const char *, bool> marcados[] = {
-            {"Mostrar Depósitos Por Renglón", m_despachoDepositos},
-            {"Mostrar Stock Por Renglón", m_despachoStock}};
-        for (int i = 0; i < 2; ++i) {
-            items[i]->setText(QString::fromUtf8(marcados[i].first));
-            items[i]->setCheckable(true);
-            items[i]->setChecked(marcados[i].second);
-            items[i]->setEnabled(true);
-        }
-        for (int i = 2; i < 5; ++i)
-            items[i]->setVisible(false);
-    });
-    ProcesoOpcionDespacho(opcion);
+    ProcesoOpcionDespacho(MenuDeRenglones(m_despachoDepositos, m_despachoStock, false, false));
 }
 
 void FRMConsultaArticulos::ProcesoOpcionDespacho(const QString &opcion)
 {
-    if (opcion != QLatin1String("N") && opcion != QLatin1String("E"))
+    if (!ConsultaArticulos::InviertoOpcion(opcion, m_despachoDepositos, m_despachoStock))
         return;
-    const bool depositos = opcion == QLatin1String("N");
-    bool &elegida = depositos ? m_despachoDepositos : m_despachoStock;
-    bool &otra = depositos ? m_despachoStock : m_despachoDepositos;
-    elegida = !elegida;
-    if (elegida)
-        otra = false;
     PreparaDespachos();
     m_recargar[Despachos] = true;
     CargoDespachos();
