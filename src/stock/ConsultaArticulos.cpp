@@ -37,21 +37,41 @@ QString marca()
            QStringLiteral(") AS DESCMARCA");
 }
 
-// The article columns with the stock sums of the mode (the deposit too, one row per deposit).
-QString selectConStock(Modo modo)
+// The article columns with the stock of the mode and the tables they are read from (articles,
+// joined with `otra` when given). With one row per article its stock is summed for the rows
+// shown only, so that the list reads a page at a time in the article's order; one row per
+// deposit groups the article's stock rows by deposit.
+QString selectConStock(Modo modo, const QString &otra = {})
 {
-    return QStringLiteral("SELECT ") + columnas(QStringLiteral("ARTICULO.")) +
-           (modo == Modo::DepositosPorRenglon ? QStringLiteral(",STOCK.DEPOSITO") : QString()) +
-           QStringLiteral(",SUM(STOCK.BULTOS) AS BULTO,SUM(STOCK.UNIDADES) AS UNIDAD") + marca();
+    QString s = QStringLiteral("SELECT ") + columnas(QStringLiteral("ARTICULO."));
+    if (modo == Modo::DepositosPorRenglon) {
+        s += QStringLiteral(",STOCK.DEPOSITO,SUM(STOCK.BULTOS) AS BULTO,SUM(STOCK.UNIDADES) AS "
+                            "UNIDAD");
+        s += marca();
+        s += otra.isEmpty() ? QStringLiteral(" FROM ARTICULO") : QStringLiteral(" FROM (ARTICULO");
+        s += QStringLiteral(" LEFT JOIN STOCK ON ARTICULO.NUMERO=STOCK.ARTICULO");
+        if (!otra.isEmpty())
+            s += QLatin1Char(')');
+    } else {
+        s += QStringLiteral(
+            ",(SELECT SUM(STOCK.BULTOS) FROM STOCK WHERE STOCK.ARTICULO=ARTICULO.NUMERO) AS BULTO"
+            ",(SELECT SUM(STOCK.UNIDADES) FROM STOCK WHERE STOCK.ARTICULO=ARTICULO.NUMERO) AS "
+            "UNIDAD");
+        s += marca();
+        s += QStringLiteral(" FROM ARTICULO");
+    }
+    return s + otra;
 }
 
 QString ordenConStock(Modo modo)
 {
-    const bool depositos = modo == Modo::DepositosPorRenglon;
-    return QStringLiteral(" GROUP BY ") + columnas(QStringLiteral("ARTICULO.")) +
-           (depositos ? QStringLiteral(",STOCK.DEPOSITO") : QString()) +
-           QStringLiteral(" ORDER BY ARTICULO.NUMERO") +
-           (depositos ? QStringLiteral(",STOCK.DEPOSITO") : QString());
+    if (modo != Modo::DepositosPorRenglon)
+        return QStringLiteral(" ORDER BY ARTICULO.NUMERO");
+    // The rows are grouped and ordered alike, by the article's number and the deposit first, so
+    // that an engine may group them as it reads them in the article's order, page by page.
+    const QString grupo = QStringLiteral("ARTICULO.NUMERO,STOCK.DEPOSITO,") +
+                          columnas(QStringLiteral("ARTICULO.")).section(QLatin1Char(','), 1);
+    return QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
 }
 
 QVariant texto(const QString &valor)
@@ -142,9 +162,7 @@ Partes Articulos(Modo modo, const Pedido &pedido)
             QStringLiteral("SELECT ") + columnas({}) + marca() + QStringLiteral(" FROM ARTICULO ");
         p.orden = QStringLiteral(" ORDER BY NUMERO");
     } else {
-        p.select =
-            selectConStock(modo) +
-            QStringLiteral(" FROM ARTICULO LEFT JOIN STOCK ON ARTICULO.NUMERO=STOCK.ARTICULO");
+        p.select = selectConStock(modo);
         p.orden = ordenConStock(modo);
     }
     NavegacionArticulos::Where rango;
@@ -176,9 +194,8 @@ Partes Sustitutos(Modo modo, const QString &articulo)
         p.orden = QStringLiteral(" ORDER BY ARTICULO.NUMERO");
         return p;
     }
-    p.select = selectConStock(modo) +
-               QStringLiteral(" FROM (ARTICULO LEFT JOIN STOCK ON ARTICULO.NUMERO=STOCK.ARTICULO)"
-                              " INNER JOIN SUSTITUTOS ON ARTICULO.NUMERO=SUSTITUTOS.SUSTITUTO");
+    p.select = selectConStock(
+        modo, QStringLiteral(" INNER JOIN SUSTITUTOS ON ARTICULO.NUMERO=SUSTITUTOS.SUSTITUTO"));
     p.where = QStringLiteral(" WHERE SUSTITUTOS.ARTICULO=?");
     p.orden = ordenConStock(modo);
     return p;
