@@ -332,8 +332,13 @@ void FRMConsultaArticulos::construyoArticulos()
             MenuArticulos();
     });
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMConsultaArticulos::CambioArticulo);
+    // A substitute the user clicks, or moves to in its grid, becomes the article shown.
     connect(m_sustitutos->Vista(), &QTableView::clicked, this,
             &FRMConsultaArticulos::CambioSustituto);
+    connect(m_sustitutos, &BrowseGrid::FilaActualCambiada, this, [this] {
+        if (m_sustitutos->Vista()->hasFocus())
+            CambioSustituto();
+    });
     connect(m_sustitutos->Vista(), &QTableView::doubleClicked, this, [this] {
         CambioSustituto();
         Aceptar();

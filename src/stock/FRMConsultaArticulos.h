@@ -117,7 +117,6 @@ private:
     QString m_curvaActual;
     QString m_curvaLeida;
     QStringList m_etiquetas;
-    bool m_clicSustitutos = false;
     std::array<bool, 7> m_recargar{};
     std::vector<ConsultaArticulos::PrecioConsulta> m_precios;
     std::vector<GrabacionArticulo::LimiteDeposito> m_catalogoDepositos;
