@@ -207,6 +207,23 @@ FRMConsultaArticulos::FRMConsultaArticulos(QWidget *padre)
 
     PreparaArticulos();
     PreparaDespachos();
+    CargoListas();
+    CargoDepositos();
+    if (NavegacionArticulos::Barrada(m_opciones, 13)) {
+        m_tabs->setTabEnabled(Listas, false);
+        m_listas->setEnabled(false);
+    }
+    for (int ficha : {Despachos, Series, Componentes})
+        m_tabs->setTabEnabled(ficha, false);
+    m_recargar.fill(true);
+    if (!CHKPedirRangos->isChecked())
+        AbroArticulos();
+}
+
+FRMConsultaArticulos::~FRMConsultaArticulos() = default;
+
+void FRMConsultaArticulos::CargoListas()
+{
     m_precios = ConsultaArticulos::CatalogoPrecios(*ConexionGestion);
     m_arregloListas.Redimensiono(std::max<int>(1, int(m_precios.size())), 10);
     for (std::size_t i = 0; i < m_precios.size(); ++i) {
@@ -219,6 +236,10 @@ FRMConsultaArticulos::FRMConsultaArticulos(QWidget *padre)
         m_arregloListas(f, 9) = l.vigencia;
     }
     m_listas->Refresco();
+}
+
+void FRMConsultaArticulos::CargoDepositos()
+{
     m_catalogoDepositos = FichasArticulo::CatalogoDepositos(*ConexionGestion);
     m_arregloDepositos.Redimensiono(kFilasPorDeposito * int(m_catalogoDepositos.size()) + 1,
                                     kPrimerTalle + 15);
@@ -231,18 +252,7 @@ FRMConsultaArticulos::FRMConsultaArticulos(QWidget *padre)
             m_arregloDepositos(fila++, 2) = QString::fromLatin1(tipo);
     }
     m_depositos->Refresco();
-    if (NavegacionArticulos::Barrada(m_opciones, 13)) {
-        m_tabs->setTabEnabled(Listas, false);
-        m_listas->setEnabled(false);
-    }
-    for (int ficha : {Despachos, Series, Componentes})
-        m_tabs->setTabEnabled(ficha, false);
-    m_recargar.fill(true);
-    if (!CHKPedirRangos->isChecked())
-        Articulos_();
 }
-
-FRMConsultaArticulos::~FRMConsultaArticulos() = default;
 
 void FRMConsultaArticulos::construyoArticulos()
 {
@@ -524,7 +534,7 @@ void FRMConsultaArticulos::PreparaArticulos()
     m_stock->setVisible(modo != Modo::DepositosPorRenglon);
 }
 
-void FRMConsultaArticulos::Articulos_()
+void FRMConsultaArticulos::AbroArticulos()
 {
     ConsultaArticulos::Pedido pedido;
     pedido.conRango = CHKPedirRangos->isChecked();
@@ -549,7 +559,7 @@ void FRMConsultaArticulos::Articulos_()
 void FRMConsultaArticulos::AbroRango()
 {
     PreparaArticulos();
-    Articulos_();
+    AbroArticulos();
     m_tabla->setFocus();
 }
 
@@ -681,7 +691,7 @@ void FRMConsultaArticulos::ProcesoOpcion(const QString &opcion)
 {
     if (ConsultaArticulos::InviertoOpcion(opcion, m_depositosPorRenglon, m_stockPorRenglon)) {
         PreparaArticulos();
-        Articulos_();
+        AbroArticulos();
     } else if (opcion == QLatin1String("I")) {
         const int fila = m_tabla->FilaActual();
         const QString numero = MenuABM::CodigoActual(*m_tabla);

@@ -87,9 +87,12 @@ protected:
 private:
     void construyoArticulos();
     void construyoFichas();
+    // The rows of the price and deposit tables, one per list and five per deposit, read once.
+    void CargoListas();
+    void CargoDepositos();
     void AccionInicial();
     void PreparaArticulos();
-    void Articulos_();
+    void AbroArticulos();
     void CambioArticulo();
     void CambioSustituto();
     void HagoActual(const QString &numero, const ModeloGrilla *filas, int fila);
