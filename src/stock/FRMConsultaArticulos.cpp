@@ -13,6 +13,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RangoDeCodigos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
@@ -279,8 +280,9 @@ void FRMConsultaArticulos::construyoArticulos()
         etiqueta->setBuddy(TXTDHArticulo[i]);
         rango->addWidget(etiqueta);
         rango->addWidget(TXTDHArticulo[i]);
-        TXTDHArticulo[i]->installEventFilter(this);
     }
+    m_rango = std::make_unique<RangoDeCodigos>(*this, *TXTDHArticulo[0], *TXTDHArticulo[1],
+                                               *CMDCancelar, QStringLiteral("A"));
     rango->addWidget(CMDContinuar);
     auto *arriba = new QHBoxLayout;
     arriba->addWidget(CHKPedirRangos);
@@ -862,16 +864,8 @@ bool FRMConsultaArticulos::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
-    auto *campo = qobject_cast<QLineEdit *>(objeto);
-    if ((campo == TXTDHArticulo[0] || campo == TXTDHArticulo[1]) &&
-        evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() &&
-        !campo->text().trimmed().isEmpty())
-        RutinasSarvel::CompletoCodigoNiveles(*campo, QStringLiteral("A"));
-    if (campo == TXTDHArticulo[1] && evento->type() == QEvent::MouseButtonDblClick) {
-        campo->setText(TXTDHArticulo[0]->text());
-        RutinasGenerales::PasoSiguienteControl(this);
+    if (m_rango->Evento(objeto, evento))
         return true;
-    }
     return QDialog::eventFilter(objeto, evento);
 }
 
@@ -879,8 +873,7 @@ void FRMConsultaArticulos::keyPressEvent(QKeyEvent *evento)
 {
     // Enter moves on from a range box and does nothing elsewhere.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (focusWidget() == TXTDHArticulo[0] || focusWidget() == TXTDHArticulo[1])
-            RutinasGenerales::PasoSiguienteControl(this);
+        m_rango->Enter();
         return;
     }
     QDialog::keyPressEvent(evento);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class BrowseGrid;
@@ -17,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RangoDeCodigos;
 class QTabWidget;
 
 // "Consulta de Artículos": the article picker of every item dialog and a consultation of one
@@ -149,6 +151,7 @@ private:
     QCheckBox *CHKPedirRangos;
     QGroupBox *FRARango;
     QLineEdit *TXTDHArticulo[2];
+    std::unique_ptr<RangoDeCodigos> m_rango;
     QPushButton *CMDContinuar;
     QLabel *LBLTexto;
     QLabel *LBLStock;

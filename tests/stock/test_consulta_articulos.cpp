@@ -305,7 +305,10 @@ TEST_P(ConsultasArticulos, SoloFacturablesNiInhabilitadosYUnRangoParcial)
     EXPECT_FALSE(c.findChild<QLabel *>(QStringLiteral("LBLTexto"))->isVisible());
     c.findChild<QCheckBox *>(QStringLiteral("CHKPedirRangos"))->setChecked(true);
     c.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo_0"))->setText(QStringLiteral("A2"));
-    c.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo_1"))->setText(QStringLiteral("B1"));
+    auto *hasta = c.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo_1"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("A2")) << "a double click copies Desde";
+    hasta->setText(QStringLiteral("B1"));
     c.AbroRango();
     EXPECT_EQ(numeros(c.Tabla()), (QStringList{"A2", "A3", "B10"}))
         << "a partial upper bound takes every number beginning with it";
