@@ -410,6 +410,17 @@ TEST_P(ConsultasArticulos, LosPreciosConElClienteLaCotizacionYLaVigencia)
     c.TabDatos()->setCurrentIndex(FRMConsultaArticulos::Listas);
     EXPECT_TRUE(t->Texto(0, 5).isEmpty()) << "another article's prices are not kept";
     c.reject();
+    {
+        RutinasGenerales::ParametrosNumero[0] = 4;
+        FRMConsultaArticulos general;
+        general.ProcesoOpcion(QStringLiteral("N"));
+        voyA(general, QStringLiteral("A1"));
+        general.TabDatos()->setCurrentIndex(FRMConsultaArticulos::Listas);
+        EXPECT_TRUE(general.TListas()->Texto(0, 6).isEmpty());
+        EXPECT_EQ(numero(general.TListas(), 0, 8), 25) << "the general price converted";
+        general.reject();
+    }
+    EXPECT_EQ(FRMConsultaArticulos().CotizacionUsada(), 1) << "no rate of the day";
     filaTablas(QStringLiteral("SI37120260101"), QStringLiteral("       2.5"));
     FRMConsultaArticulos sinCliente;
     EXPECT_EQ(sinCliente.CotizacionUsada(), 2.5);
