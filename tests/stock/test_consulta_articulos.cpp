@@ -586,9 +586,13 @@ TEST_P(ConsultasArticulos, ConSustitutosElElegidoVuelveConSuPropiaDescripcion)
          {{QStringLiteral("SUSTITUTO"), QStringLiteral("A1")}});
     FRMConsultaArticulos c;
     c.show();
+    voyA(c, QStringLiteral("A2"));
+    EXPECT_EQ(numeros(c.TablaSustitutos()), (QStringList{"A1", "A1", "A1"}))
+        << "a row per deposit of the substitute";
     c.ProcesoOpcion(QStringLiteral("N"));
     voyA(c, QStringLiteral("A2"));
     EXPECT_EQ(numeros(c.TablaSustitutos()), QStringList{"A1"});
+    EXPECT_EQ(numero(c.TablaSustitutos(), 0, 19), 60);
     const auto *total = c.findChild<QLabel *>(QStringLiteral("LBLStock"));
     EXPECT_EQ(total->text(),
               QStringLiteral("Stock Total = 60.00")
