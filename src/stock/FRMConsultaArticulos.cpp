@@ -554,8 +554,8 @@ void FRMConsultaArticulos::AbroArticulos()
     m_estado.where = p.where;
     m_estado.orden = p.orden;
     m_estado.valoresWhere = p.valores;
+    // The grid's rows opened make its current row the article shown.
     RutinasGrilla::AbroGrilla(*this, m_estado);
-    CambioArticulo();
 }
 
 void FRMConsultaArticulos::AbroRango()
@@ -738,7 +738,6 @@ void FRMConsultaArticulos::CargoDespachos()
     abroDetalle(m_estadoDespacho,
                 ConsultaArticulos::Despachos(
                     ConsultaArticulos::ModoDe(m_despachoDepositos, m_despachoStock), m_actual));
-    AbroStockDespacho();
 }
 
 void FRMConsultaArticulos::AbroStockDespacho()
