@@ -2,8 +2,11 @@
 // and on the PostgreSQL server that TMOX_TEST_PG names (skipped without one): the time from
 // "Ac&eptar" with an empty range and "E&xcluir Artículos Inhabilitados" ticked (as the user
 // left it) to its first screen shown, beside the grid toolkit's plain browse of the same table
-// (the window's select and order, no where part). Each engine runs in a process of its own
-// (the program starts itself once per engine), which creates its rows once.
+// (the window's select and order, no where part). And the article lookup's first screen, from
+// its opening to its list shown, in each of its three modes (one row per article, per article
+// with its stock, per article and deposit), one article in ten holding stock in three deposits.
+// Each engine runs in a process of its own (the program starts itself once per engine), which
+// creates its rows once.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
@@ -14,6 +17,7 @@
 #include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "FRMArticulos.h"
+#include "FRMConsultaArticulos.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
@@ -36,6 +40,7 @@ namespace {
 constexpr int kFilas = 1'000'000;
 // Every kCadaInhabilitado-th article carries a disabling date.
 constexpr int kCadaInhabilitado = 10;
+constexpr int kCadaConStock = 10;
 const QString kUsuario = QStringLiteral("BENCH");
 
 // A company database with the whole schema and kFilas articles numbered "0000001" onwards,
@@ -103,7 +108,28 @@ struct EmpresaDeArticulos
         q.prepare(columnas + filas);
         q.bindValue(QStringLiteral(":n"), kFilas);
         q.bindValue(QStringLiteral(":cada"), kCadaInhabilitado);
-        if (!q.exec() || !q.exec(QStringLiteral("ANALYZE ARTICULO"))) {
+        // One article in kCadaConStock holds stock in three deposits.
+        const QString stock =
+            sqlite ? QStringLiteral(
+                         "INSERT INTO STOCK (ARTICULO, DEPOSITO, DESPACHO, PARTIDA, UNIDADES, "
+                         "BULTOS) WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                         "WHERE I < :n), D(D) AS (VALUES ('01'), ('02'), ('03')) SELECT "
+                         "printf('%07d', I), D, '0', '0', I % 17 + 1, 0 FROM N, D WHERE I % "
+                         ":cada = 1")
+                   : QStringLiteral(
+                         "INSERT INTO STOCK (ARTICULO, DEPOSITO, DESPACHO, PARTIDA, UNIDADES, "
+                         "BULTOS) SELECT lpad(CAST(I AS TEXT), 7, '0'), D, '0', '0', I % 17 + 1, 0 "
+                         "FROM generate_series(1, CAST(:n AS BIGINT)) AS N(I), (VALUES ('01'), "
+                         "('02'), ('03')) AS T(D) WHERE I % CAST(:cada AS BIGINT) = 1");
+        if (!q.exec()) {
+            error = q.lastError().text();
+            return;
+        }
+        q.prepare(stock);
+        q.bindValue(QStringLiteral(":n"), kFilas);
+        q.bindValue(QStringLiteral(":cada"), kCadaConStock);
+        if (!q.exec() || !q.exec(QStringLiteral("ANALYZE ARTICULO")) ||
+            !q.exec(QStringLiteral("ANALYZE STOCK"))) {
             error = q.lastError().text();
             return;
         }
@@ -201,8 +227,52 @@ void GrillaPaginadaSinWhere(benchmark::State &state)
     state.counters["filas"] = filas;
 }
 
+// Both engines and the lookup's three modes (0 one row per article, 1 with its stock, 2 per
+// deposit), one timed run per repetition, the medians of nine reported.
+void ModosPorMotor(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"motor", "modo"})->ArgsProduct({{0, 1}, {0, 1, 2}});
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9);
+    b->ReportAggregatesOnly(true);
+}
+
+void FRMConsultaArticulosPrimeraPantalla(benchmark::State &state)
+{
+    if (!EmpresaDelCaso(state, g_empresa))
+        return;
+    DialogosDePrueba dialogos;
+    const auto modo = state.range(1);
+    const QString opciones = QStringLiteral("CONSULTA ARTICULOS\\DESPACHO\\") + kUsuario;
+    Registry::GraboRegistro(opciones, QStringLiteral("Depositos Articulos"),
+                            modo == 2 ? QStringLiteral("S") : QStringLiteral("N"));
+    Registry::GraboRegistro(opciones, QStringLiteral("Stock Articulos"),
+                            modo == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+    Registry::GraboRegistro(QStringLiteral("Consulta Articulos\\") + kUsuario,
+                            QStringLiteral("Solicitud Rango"), QStringLiteral("N"));
+    int filas = 0;
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        FRMConsultaArticulos consulta;
+        consulta.show();
+        muestro(consulta);
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        filas = consulta.Tabla()->CantidadFilas();
+        // Article 1 holds stock in three deposits: three rows of its own per deposit.
+        const int delPrimero = modo == 2 ? 3 : 1;
+        if (filas <= delPrimero ||
+            consulta.Tabla()->Texto(delPrimero - 1, 0).trimmed() != QLatin1String("0000001") ||
+            consulta.Tabla()->Texto(delPrimero, 0).trimmed() != QLatin1String("0000002") ||
+            !dialogos.mostrados().isEmpty())
+            fallo(state, dialogos, QStringLiteral("la consulta no mostró los artículos"));
+        consulta.reject();
+    }
+    state.counters["filas"] = filas;
+}
+
 } // namespace
 
+BENCHMARK(FRMConsultaArticulosPrimeraPantalla)->Apply(ModosPorMotor);
 BENCHMARK(FRMArticulosExcluyendoInhabilitados)->Apply(NueveRepeticionesPorMotor);
 BENCHMARK(GrillaPaginadaSinWhere)->Apply(NueveRepeticionesPorMotor);
 

@@ -43,9 +43,24 @@ std::vector<GrabacionArticulo::PrecioLista> CatalogoListas(clsConexion &cn)
         l.nombre = funcion.left(15).trimmed();
         l.moneda = funcion.mid(16, 1);
         l.incluyeImpuestos = funcion.mid(18, 1);
+        l.vigencia = Vigencia(funcion);
         listas.push_back(l);
     });
     return listas;
+}
+
+QString Vigencia(const QString &funcion)
+{
+    const auto fecha = [&funcion](int desde) -> QString {
+        const QString f = funcion.mid(desde, 8);
+        return f.mid(0, 2) + QLatin1Char('/') + f.mid(2, 2) + QLatin1Char('/') + f.mid(4, 4);
+    };
+    QString texto;
+    if (!funcion.mid(20, 8).trimmed().isEmpty())
+        texto = QStringLiteral("Desde ") + fecha(20);
+    if (!funcion.mid(30, 8).trimmed().isEmpty())
+        texto += QStringLiteral(" al ") + fecha(30);
+    return texto;
 }
 
 void ListasCarga(clsConexion &cn, const QString &articulo,

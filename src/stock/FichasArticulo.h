@@ -19,6 +19,9 @@ namespace FichasArticulo {
 
 // One row per list of the catalogue: code, name, currency and tax-included letters.
 std::vector<GrabacionArticulo::PrecioLista> CatalogoListas(clsConexion &cn);
+// A list's validity from its FUNCION (dates DDMMYYYY at 21 and 31): "Desde dd/mm/yyyy", then
+// " al dd/mm/yyyy" when the list has an end; empty for a list without dates.
+QString Vigencia(const QString &funcion);
 // Fills the rows with the article's customer "0" prices (date, price, price as read) and empties
 // the others; prices of lists outside the catalogue are left out.
 void ListasCarga(clsConexion &cn, const QString &articulo,

@@ -28,6 +28,7 @@ struct PrecioLista
     double precio = 0;
     double precioLeido = 0; // as last read, to tell a changed price
     QString nombre{};
+    QString vigencia{}; // the list's validity as the lookup shows it
 };
 
 // The article's limits in one deposit of the catalogue.

@@ -2,7 +2,8 @@
 
 namespace NavegacionArticulos {
 
-Where WhereRango(const QString &desde, const QString &hasta, int largoCodigo, bool excluir)
+Where WhereRango(const QString &desde, const QString &hasta, int largoCodigo, bool excluir,
+                 const QString &columna)
 {
     // Without a code structure the whole width of an article number.
     const int largo = largoCodigo > 0 ? largoCodigo : 20;
@@ -12,11 +13,11 @@ Where WhereRango(const QString &desde, const QString &hasta, int largoCodigo, bo
     QStringList condiciones;
     Where w;
     if (!de.isEmpty()) {
-        condiciones << QStringLiteral("NUMERO >= ?");
+        condiciones << columna + QStringLiteral(" >= ?");
         w.valores << de;
     }
     if (a != tope) {
-        condiciones << QStringLiteral("NUMERO <= ?");
+        condiciones << columna + QStringLiteral(" <= ?");
         w.valores << a;
     }
     if (excluir)

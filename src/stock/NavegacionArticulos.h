@@ -11,13 +11,15 @@ namespace NavegacionArticulos {
 
 // The where part and its bound values: a lower bound when "Desde" is given; an upper bound when
 // "Hasta" completed with "z" to the full code length is not all "z" (a partial code takes every
-// number that begins with it); with the exclusion, only articles without a disabling date.
+// number that begins with it); with the exclusion, only articles without a disabling date. The
+// column of the number may be named as a statement of several tables needs it.
 struct Where
 {
     QString texto;
     QVariantList valores;
 };
-Where WhereRango(const QString &desde, const QString &hasta, int largoCodigo, bool excluir);
+Where WhereRango(const QString &desde, const QString &hasta, int largoCodigo, bool excluir,
+                 const QString &columna = QStringLiteral("NUMERO"));
 
 // Whether the user's option string bars the operation at the position (from 1).
 bool Barrada(const QString &opciones, int posicion);

@@ -3,6 +3,7 @@
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
 #include "FRMArticulos.h"
+#include "FRMConsultaArticulos.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
 #include "Ventanas.h"
@@ -19,6 +20,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });

@@ -12,8 +12,9 @@ class QMenu;
 class QPoint;
 
 // The main window's pop-up menu of list windows ("Nuevo", "Eliminar", "Modificar", "Copiar",
-// "Imagenes o Adjuntos"), as the list windows (customers, sellers, funds accounts, values) show
-// it over their grid, and what else those windows do alike with their grid.
+// "Imagenes o Adjuntos"), as the list windows (customers, sellers, funds accounts, values) and
+// the lookups show it over their grid (re-captioned where a window gives its items a meaning of
+// its own), and what else those windows do alike with their grid.
 namespace MenuABM {
 
 // Shows the menu at the place given: items 2 to 5 only when the grid's row has a code, the

@@ -134,6 +134,7 @@ void RestablezcoMenuContextual()
         }
         item->setEnabled(true);
         item->setChecked(false);
+        item->setCheckable(false);
         item->setVisible(i < 5);
         item->setText(i < 5 ? QString::fromLatin1(kTextos[i]) : QStringLiteral("-"));
         // A window may have made the separator an item of its own.

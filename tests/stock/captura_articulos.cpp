@@ -1,4 +1,5 @@
-// Draws the article window's browse, general data, price lists and deposits tabs over a small
+// Draws the article window's browse, general data, price lists and deposits tabs, and the article
+// lookup's list and stock tabs, over a small
 // SQLite company and saves them as PNG images: captura_articulos <folder>. Run it under a
 // display (Xvfb) to look at the real drawing.
 
@@ -9,6 +10,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMArticulos.h"
+#include "FRMConsultaArticulos.h"
 #include "Renumeracion.h"
 #include "RutinasBaseDatos.h"
 #include "TablasConsulta.h"
@@ -86,7 +88,11 @@ int main(int argc, char *argv[])
     ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
                            "('010001','01',10,50)"));
     ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
-                           "TALLE00,TALLE01,TALLE02) VALUES ('010001','01','','',24,10,8,6)"));
+                           "TALLE00,TALLE01,TALLE02) VALUES ('010001','01','','',24,10,8,6),"
+                           "('010001','02','','',5,0,5,0)"));
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,DEPSALIDA,"
+                           "CANTPED,CANTREM,BULTPED,BULTREM,CANTPEDT01,CANTREMT01,CUMPLIDO) VALUES "
+                           "('P','000001','000100000001','0001','010001','01',3,0,1,0,3,0,'N')"));
 
     int estado = 0;
     {
@@ -103,6 +109,25 @@ int main(int argc, char *argv[])
             ventana.TABDatos()->setCurrentIndex(tab);
             QTimer::singleShot(300, &ventana, [&, archivo = archivo] {
                 if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG")) {
+                    std::fprintf(stderr, "no se grabó %s\n", archivo);
+                    estado = 1;
+                }
+                QApplication::quit();
+            });
+            QApplication::exec();
+        }
+    }
+    // The article lookup over the same company: its list and the stock tab of the first article.
+    {
+        FRMConsultaArticulos consulta;
+        consulta.resize(1000, 560);
+        consulta.show();
+        consulta.Tabla()->setFilaActual(0);
+        for (const auto &[tab, archivo] : {std::pair{0, "FRMConsultaArticulos-Articulos.png"},
+                                           std::pair{2, "FRMConsultaArticulos-Stock.png"}}) {
+            consulta.TabDatos()->setCurrentIndex(tab);
+            QTimer::singleShot(300, &consulta, [&, archivo = archivo] {
+                if (!consulta.grab().save(carpeta + QString::fromLatin1(archivo), "PNG")) {
                     std::fprintf(stderr, "no se grabó %s\n", archivo);
                     estado = 1;
                 }

@@ -12,6 +12,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -125,8 +126,9 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
         TXTDHCliente[i]->setMaxLength(7);
         rango->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
         rango->addWidget(TXTDHCliente[i]);
-        TXTDHCliente[i]->installEventFilter(this);
     }
+    m_rango = std::make_unique<RangoDeCodigos>(*this, *TXTDHCliente[0], *TXTDHCliente[1],
+                                               *CMDCancelar, QStringLiteral("C"));
     rango->addWidget(CMDContinuar);
     auto *arriba = new QHBoxLayout;
     arriba->addWidget(CHKPedirRangos);
@@ -474,16 +476,8 @@ bool FRMConsultaClientes::eventFilter(QObject *objeto, QEvent *evento)
         if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla))
             return true;
     }
-    auto *campo = qobject_cast<QLineEdit *>(objeto);
-    if ((campo == TXTDHCliente[0] || campo == TXTDHCliente[1]) &&
-        evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() &&
-        !campo->text().trimmed().isEmpty())
-        RutinasSarvel::CompletoCodigoNiveles(*campo, QStringLiteral("C"));
-    if (campo == TXTDHCliente[1] && evento->type() == QEvent::MouseButtonDblClick) {
-        campo->setText(TXTDHCliente[0]->text());
-        RutinasGenerales::PasoSiguienteControl(this);
+    if (m_rango->Evento(objeto, evento))
         return true;
-    }
     // A date left invalid is put back, unless the user is leaving.
     if (auto *fecha = qobject_cast<EditFecha *>(objeto);
         fecha && evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() &&
@@ -495,8 +489,7 @@ bool FRMConsultaClientes::eventFilter(QObject *objeto, QEvent *evento)
 void FRMConsultaClientes::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (focusWidget() == TXTDHCliente[0] || focusWidget() == TXTDHCliente[1])
-            RutinasGenerales::PasoSiguienteControl(this);
+        m_rango->Enter();
         return;
     }
     QDialog::keyPressEvent(evento);

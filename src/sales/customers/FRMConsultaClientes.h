@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class BrowseGrid;
 class EditFecha;
 class QCheckBox;
@@ -12,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RangoDeCodigos;
 class QTabWidget;
 
 // "Consulta de Clientes": the customer picker of the whole program. The caller leaves the mode
@@ -69,6 +72,7 @@ private:
     QCheckBox *CHKPedirRangos;
     QGroupBox *FRARango;
     QLineEdit *TXTDHCliente[2];
+    std::unique_ptr<RangoDeCodigos> m_rango;
     QPushButton *CMDContinuar;
     QLabel *LBLTexto;
     EditFecha *TXTFechaCuenta[2];

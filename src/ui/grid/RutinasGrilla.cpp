@@ -594,18 +594,21 @@ void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
     Sistema::DejoProcesarEventos();
 }
 
-void ConectoGrilla(QWidget &ventana, EstadoGrilla &e, bool menuPropio)
+void ConectoGrilla(QWidget &ventana, EstadoGrilla &e, bool menuPropio, const QList<int> &fijas)
 {
     BrowseGrid *g = e.grilla;
     QObject::connect(g, &BrowseGrid::MenuPedido, &ventana, [&ventana, &e, menuPropio](bool shift) {
         if (!menuPropio || shift)
             ProcesoMenuGrilla(ventana, e);
     });
-    QObject::connect(
-        g, &BrowseGrid::ColumnaAgrupada, &ventana,
-        [&ventana, &e](int, bool &cancelar) { cancelar = OrdenoPorColumna(ventana, e); });
-    QObject::connect(g, &BrowseGrid::BotonFiltro, &ventana,
-                     [&ventana, &e](int columna) { AbroFiltroGrilla(ventana, e, columna); });
+    QObject::connect(g, &BrowseGrid::ColumnaAgrupada, &ventana,
+                     [&ventana, &e, fijas](int columna, bool &cancelar) {
+                         cancelar = fijas.contains(columna) || OrdenoPorColumna(ventana, e);
+                     });
+    QObject::connect(g, &BrowseGrid::BotonFiltro, &ventana, [&ventana, &e, fijas](int columna) {
+        if (!fijas.contains(columna))
+            AbroFiltroGrilla(ventana, e, columna);
+    });
     QObject::connect(g, &BrowseGrid::FiltroConfirmado, &ventana,
                      [&ventana, &e] { AplicoFiltroGrilla(ventana, e, QStringLiteral("F")); });
 }

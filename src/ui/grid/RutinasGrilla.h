@@ -101,7 +101,10 @@ QString NombreCalificado(const QString &select, const QString &dataField);
 
 // Wires a grid's events to the operations above as every list window does: the menu on a right
 // click (only with Shift when the window has a menu of its own for the plain click), a heading
-// dropped into the grouping area, the filter button and Enter in the filter bar.
-void ConectoGrilla(QWidget &ventana, EstadoGrilla &estado, bool menuPropio = false);
+// dropped into the grouping area, the filter button and Enter in the filter bar. The columns
+// `fijas` (computed figures the statement cannot order or filter by) take neither: a heading of
+// theirs dropped is undone and their filter button does nothing.
+void ConectoGrilla(QWidget &ventana, EstadoGrilla &estado, bool menuPropio = false,
+                   const QList<int> &fijas = {});
 
 } // namespace RutinasGrilla

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-// The row of "Aceptar" and "Cancelar" at the foot of the sales windows: the two buttons named
-// as designed and put at the right; neither they nor the window's other buttons (`otros`)
+// The row of "Aceptar" and "Cancelar" at the foot of the list and lookup windows: the two buttons
+// named as designed and put at the right; neither they nor the window's other buttons (`otros`)
 // answer Enter by themselves, which moves between the fields.
 inline QHBoxLayout *Botonera(QPushButton *aceptar, QPushButton *cancelar,
                              std::initializer_list<QPushButton *> otros = {})

@@ -1,0 +1,40 @@
+#include "RangoDeCodigos.h"
+
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+RangoDeCodigos::RangoDeCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,
+                               const QWidget &cancelar, const QString &tipo)
+    : m_ventana(ventana), m_desde(desde), m_hasta(hasta), m_cancelar(cancelar), m_tipo(tipo)
+{
+    m_desde.installEventFilter(&m_ventana);
+    m_hasta.installEventFilter(&m_ventana);
+}
+
+bool RangoDeCodigos::Evento(QObject *objeto, QEvent *evento)
+{
+    auto *campo = qobject_cast<QLineEdit *>(objeto);
+    if (campo != &m_desde && campo != &m_hasta)
+        return false;
+    if (evento->type() == QEvent::FocusOut && !m_cancelar.hasFocus() &&
+        !campo->text().trimmed().isEmpty())
+        RutinasSarvel::CompletoCodigoNiveles(*campo, m_tipo);
+    if (campo == &m_hasta && evento->type() == QEvent::MouseButtonDblClick) {
+        m_hasta.setText(m_desde.text());
+        RutinasGenerales::PasoSiguienteControl(&m_ventana);
+        return true;
+    }
+    return false;
+}
+
+bool RangoDeCodigos::Enter()
+{
+    QWidget *foco = m_ventana.focusWidget();
+    if (foco != &m_desde && foco != &m_hasta)
+        return false;
+    RutinasGenerales::PasoSiguienteControl(&m_ventana);
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QEvent;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+// The "Desde" and "Hasta" boxes of a range of codes over a lookup's list: a code typed is
+// completed to the level structure of its kind when its box is left (not when the user leaves
+// for "Cancelar"), a double click on "Hasta" copies "Desde" into it and moves on, and Enter in
+// either moves to the next control.
+class RangoDeCodigos final
+{
+public:
+    RangoDeCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, const QWidget &cancelar,
+                   const QString &tipo);
+
+    // Watches the two boxes through the window's event filter: true when the event was taken.
+    bool Evento(QObject *objeto, QEvent *evento);
+    // Enter pressed in the window: true, after moving on, when the focus was in a box.
+    bool Enter();
+
+private:
+    QWidget &m_ventana;
+    QLineEdit &m_desde;
+    QLineEdit &m_hasta;
+    const QWidget &m_cancelar;
+    QString m_tipo;
+};
