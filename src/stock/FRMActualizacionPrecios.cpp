@@ -10,6 +10,7 @@
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesTeclado.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
@@ -51,10 +52,11 @@ QGroupBox *marco(const QString &titulo, QWidget *desde, QWidget *hasta = nullptr
     return m;
 }
 
+// Under the workstation's marks, as the page reads its figures back once accepted.
 QString precioEnTexto(double v)
 {
-    return QString::number(v, 'f',
-                           qMax(DatosGenerales.DecimalPrecios, DatosGenerales.DecimalPreciosME));
+    return RutinasGenerales::FormateoNumero(
+        v, qint16(qMax(DatosGenerales.DecimalPrecios, DatosGenerales.DecimalPreciosME)));
 }
 
 } // namespace

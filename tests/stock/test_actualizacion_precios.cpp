@@ -9,6 +9,7 @@
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "MarcasDePrueba.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -331,6 +332,45 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 9.25);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 7.5);
     EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
+}
+
+// Where "," is the decimal mark, a page accepted as shown stores the prices it showed: the review
+// grid writes and reads its figures under the workstation's marks.
+TEST_P(ActualizacionPreciosPrueba, UnaPaginaAceptadaConComaDecimalGuardaLosPreciosQueMostro)
+{
+    articulo(QStringLiteral("K1"), {}, 0, 80);
+    articulo(QStringLiteral("K2"), {}, 0, 12.5);
+    FRMActualizacionPrecios ventana;
+    // After the window took the workstation's marks at its opening.
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
+    auto *base = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"));
+    auto *forma = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTForma"));
+    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
+    auto *porcentaje = ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje"));
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
+    ASSERT_TRUE(lista && base && forma && proceso && porcentaje && aceptar && grilla);
+    lista->setValor(QStringLiteral("01"));
+    base->setValor(QStringLiteral("C"));
+    forma->setListIndex(1);
+    porcentaje->setText(QStringLiteral("10"));
+    proceso->setListIndex(1);
+    QString mostrado;
+    QTimer pagina;
+    pagina.setInterval(10);
+    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
+        if (grilla->Texto(1, 0) != QLatin1String("K2"))
+            return;
+        pagina.stop();
+        mostrado = grilla->Texto(0, 6);
+        aceptar->click();
+    });
+    pagina.start();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(mostrado, QStringLiteral("88,00"));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("K1"), QStringLiteral("01")).value_or(-1), 88);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("K2"), QStringLiteral("01")).value_or(-1), 13.75);
 }
 
 TEST(ActualizacionPreciosValores, ElPorcentajeYElImporteRechazanLetrasYDigitosDeMas)
