@@ -27,6 +27,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
+#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
@@ -959,7 +960,15 @@ void FRMArticulos::tomoListas()
 {
     for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
         GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
-        l.fecha = m_arregloListas(int(i), 4).trimmed();
+        // A date that is none is refused (the check says why) and the cell gets back what it
+        // held: read day first, it would be stored as another day.
+        const QString fecha = m_arregloListas(int(i), 4).trimmed();
+        bool valida = true;
+        qint16 codigo = 0;
+        if (!fecha.isEmpty() && fecha != l.fecha)
+            RutinasGenerales::ValidoFecha(fecha, valida, codigo);
+        if (valida)
+            l.fecha = fecha;
         l.precio = RutinasGenerales::ConviertoNumero(m_arregloListas(int(i), 5));
     }
     m_edicion.listasModificadas = true;

@@ -446,6 +446,44 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     EXPECT_TRUE(rst.Eof()) << "a deposit with only a maximum is not stored";
 }
 
+// A date that is none is refused with the date check's warning and the cell keeps what it held;
+// the price row keeps its date when the article is saved.
+TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuardada)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S')"));
+    ejecuto(
+        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
+                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    GrillaArreglo &listas = *v.TListas();
+    QAbstractItemModel *m = listas.Vista()->model();
+    const struct
+    {
+        const char *tipeado;
+        const char *aviso;
+    } casos[] = {{"31/02/2025", "Dia inválido para el mes especificado"},
+                 {"10/13/2025", "Mes Inválido"}};
+    for (const auto &c : casos) {
+        dialogos.olvido();
+        m->setData(m->index(0, 4), QString::fromLatin1(c.tipeado));
+        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025")) << c.tipeado;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << c.tipeado;
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(c.aviso));
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Fecha"));
+    }
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = '01'"),
+        rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toDate(), QDate(2025, 3, 1));
+}
+
 TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
 {
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
