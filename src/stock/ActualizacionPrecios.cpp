@@ -4,6 +4,7 @@
 #include "AvisosDeEventos.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FichasArticulo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
 #include "TablasBusquedas.h"
@@ -58,16 +59,6 @@ DatosLista leoLista(const QString &lista)
     if (d.incluyeImp.trimmed().isEmpty())
         d.incluyeImp = QStringLiteral("N");
     return d;
-}
-
-double cotizacion(const QDate &fecha)
-{
-    double c1 = 0;
-    double c2 = 0;
-    QString funcion;
-    RutinasSarvel::BuscoCotizacionFecha(fecha.toString(QStringLiteral("yyyyMMdd")), c1, c2,
-                                        funcion);
-    return c1 == 0 ? 1 : c1;
 }
 
 QString cliente(const Parametros &p)
@@ -296,7 +287,7 @@ bool Automatica(const Parametros &p, const Avisos &avisos)
 {
     const DatosLista destino = leoLista(p.lista);
     const DatosLista base = leoLista(p.base);
-    const double tc = cotizacion(p.fecha);
+    const double tc = FichasArticulo::CotizacionDelDia(p.fecha);
     const std::vector<Articulo> articulos = seleccion(p);
     AvisosDeEventos::Aviso(QStringLiteral("2010105"),
                            textoRango(p) + QStringLiteral("Forma Automática"));
@@ -333,7 +324,7 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
 {
     const DatosLista destino = leoLista(p.lista);
     const DatosLista base = leoLista(p.base);
-    const double tc = cotizacion(p.fecha);
+    const double tc = FichasArticulo::CotizacionDelDia(p.fecha);
     const QString cli = cliente(p);
     AvisosDeEventos::Aviso(QStringLiteral("2010105"),
                            textoRango(p) + QStringLiteral("Forma Manual"));
