@@ -569,22 +569,28 @@ QString ArmoRangoWhere(const QString &columna, const QString &desde, const QStri
     return rangoWhere(columna, desde, hasta, whereExistente, duplicaBarras(cn));
 }
 
+void ArmoRangoLigado(const QString &columna, const QString &desde, const QString &hasta,
+                     QStringList &condiciones, QVariantList &valores)
+{
+    const QString tope = hasta.trimmed();
+    if (!desde.trimmed().isEmpty()) {
+        condiciones << columna + QStringLiteral(" >= ?");
+        valores << desde.trimmed();
+    }
+    if (!tope.isEmpty() && tope.toUpper() != QString(tope.size(), QLatin1Char('Z'))) {
+        condiciones << columna + QStringLiteral(" <= ?");
+        valores << tope;
+    }
+}
+
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
                           QString &hasta, clsConexion &cn)
 {
     // The bounds go to the connection as values, so the engine they run on reads them as text.
-    QString condicion;
+    QStringList condiciones;
     QVariantList cotas;
-    const QString tope = hasta.trimmed();
-    if (!desde.trimmed().isEmpty()) {
-        condicion = columna + QStringLiteral(">=?");
-        cotas << desde.trimmed();
-    }
-    if (!tope.isEmpty() && tope.toUpper() != QString(tope.size(), QLatin1Char('Z'))) {
-        condicion += (condicion.isEmpty() ? QString() : QStringLiteral(" AND ")) + columna +
-                     QStringLiteral("<=?");
-        cotas << tope;
-    }
+    ArmoRangoLigado(columna, desde, hasta, condiciones, cotas);
+    const QString condicion = condiciones.join(QStringLiteral(" AND "));
     const QString w = condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion;
     const qint16 tipo = ConexionGestion ? ConexionGestion->TipoDeCursor : cn.TipoDeCursor;
     const qint16 ubicacion =

@@ -125,6 +125,10 @@ QString ArmoRangoWhere(const QString &columna, const QString &desde, const QStri
 // The same condition for a statement on another connection, escaped for its engine.
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
                        const QString &whereExistente, const clsConexion &cn);
+// The conditions of ArmoRangoWhere with the bounds as bound values, added to those given:
+// "column >= ?" for a from, "column <= ?" for a to unless it is all "Z".
+void ArmoRangoLigado(const QString &columna, const QString &desde, const QString &hasta,
+                     QStringList &condiciones, QVariantList &valores);
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
                           QString &hasta, clsConexion &cn);
 QString FiltroUsuario(const QString &usuario, const QString &columna);

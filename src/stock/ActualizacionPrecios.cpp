@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <tuple>
 
 namespace ActualizacionPrecios {
 
@@ -66,28 +67,17 @@ QString cliente(const Parametros &p)
     return p.cliente.trimmed().isEmpty() ? QStringLiteral("0") : p.cliente.trimmed();
 }
 
-void rango(const QString &columna, const QString &desde, const QString &hasta,
-           QStringList &condiciones, QVariantList &valores)
-{
-    if (!desde.trimmed().isEmpty()) {
-        condiciones << columna + QStringLiteral(" >= ?");
-        valores << desde.trimmed();
-    }
-    const QString tope = hasta.trimmed();
-    if (!tope.isEmpty() && tope.toUpper() != QString(tope.size(), QLatin1Char('Z'))) {
-        condiciones << columna + QStringLiteral(" <= ?");
-        valores << tope;
-    }
-}
-
 std::vector<Articulo> seleccion(const Parametros &p)
 {
     QStringList condiciones;
     QVariantList valores;
-    rango(QStringLiteral("NUMERO"), p.articuloDesde, p.articuloHasta, condiciones, valores);
-    rango(QStringLiteral("MARCA"), p.marcaDesde, p.marcaHasta, condiciones, valores);
-    rango(QStringLiteral("ORIGEN"), p.origenDesde, p.origenHasta, condiciones, valores);
-    rango(QStringLiteral("PROVEEDOR"), p.proveedorDesde, p.proveedorHasta, condiciones, valores);
+    for (const auto &[columna, desde, hasta] :
+         {std::tuple{"NUMERO", &p.articuloDesde, &p.articuloHasta},
+          {"MARCA", &p.marcaDesde, &p.marcaHasta},
+          {"ORIGEN", &p.origenDesde, &p.origenHasta},
+          {"PROVEEDOR", &p.proveedorDesde, &p.proveedorHasta}})
+        RutinasBaseDatos::ArmoRangoLigado(QLatin1String(columna), *desde, *hasta, condiciones,
+                                          valores);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,

@@ -193,23 +193,17 @@ bool RecalculoPPP::Procesar(const QString &desde, const QString &hasta, const QD
 bool RecalculoPPP::procesoArticulos(const QString &filtro, const QString &desde,
                                     const QString &hasta, bool productos)
 {
-    QString condicion;
+    QStringList condiciones;
     QVariantList valores;
-    if (!desde.isEmpty()) {
-        condicion = QStringLiteral("A.NUMERO >= ?");
-        valores << desde;
-    }
-    if (hasta.toUpper() != QString(hasta.size(), QLatin1Char('Z'))) {
-        condicion += (condicion.isEmpty() ? QString() : QStringLiteral(" AND ")) +
-                     QStringLiteral("A.NUMERO <= ?");
-        valores << hasta;
-    }
-    condicion += (condicion.isEmpty() ? QString() : QStringLiteral(" AND ")) +
-                 QStringLiteral("A.INVENTARIO = 'S'");
+    RutinasBaseDatos::ArmoRangoLigado(QStringLiteral("A.NUMERO"), desde, hasta, condiciones,
+                                      valores);
+    condiciones << QStringLiteral("A.INVENTARIO = 'S'");
     if (!filtro.isEmpty())
-        condicion += QStringLiteral(" AND A.NUMERO") + filtro +
-                     QStringLiteral(" (SELECT PRODUCTO FROM COMPOSIC WHERE "
-                                    "A.NUMERO = COMPOSIC.PRODUCTO AND COMPOSIC.SECUENCIA = 1)");
+        condiciones << QStringLiteral("A.NUMERO") + filtro +
+                           QStringLiteral(
+                               " (SELECT PRODUCTO FROM COMPOSIC WHERE "
+                               "A.NUMERO = COMPOSIC.PRODUCTO AND COMPOSIC.SECUENCIA = 1)");
+    const QString condicion = condiciones.join(QStringLiteral(" AND "));
     QStringList codigos;
     {
         Recordset rst;
