@@ -55,10 +55,6 @@ DatosLista leoLista(const QString &lista)
     QString nombre;
     QString funcion;
     RutinasSarvel::LeoListaPrecios(lista, nombre, d.moneda, d.incluyeImp, false, funcion);
-    if (d.moneda.trimmed().isEmpty())
-        d.moneda = QStringLiteral("L");
-    if (d.incluyeImp.trimmed().isEmpty())
-        d.incluyeImp = QStringLiteral("N");
     return d;
 }
 

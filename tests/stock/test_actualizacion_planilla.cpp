@@ -170,6 +170,26 @@ TEST_P(ActualizacionPlanillaPrueba, ConComaDecimalLasCeldasNumericasValenLoQueTi
     EXPECT_EQ(leo(QStringLiteral("C3")), QStringLiteral("3.25/0/L"));
 }
 
+// A list whose row leaves its currency and tax flag blank is a local-currency list without
+// taxes: its prices take the local decimals and its rows say "L" and "N".
+TEST_P(ActualizacionPlanillaPrueba, UnaListaSinMonedaEsDeMonedaLocal)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI20102',?)"),
+        {QStringLiteral("MAYORISTA").leftJustified(100)}));
+    ASSERT_TRUE(
+        APl::Cargo(libro({{"B1", "02", "12.345", nullptr, nullptr}}), columnas(false), kDiaCarga)
+            .terminado);
+    Recordset rst;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT PRECIO,MONEDA,INCLUYEIMP FROM LISTAS WHERE ARTICULO = 'B1'"), rst, 3,
+        2));
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_DOUBLE_EQ(rst.Fields(0).toDouble(), 12.35);
+    EXPECT_EQ(rst.Fields(1).toString(), QStringLiteral("L"));
+    EXPECT_EQ(rst.Fields(2).toString(), QStringLiteral("N"));
+}
+
 // The same rules on a legacy .xls workbook.
 TEST_P(ActualizacionPlanillaPrueba, UnLibroXlsSeCargaIgual)
 {
