@@ -7,6 +7,7 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "FRMRelacionCompArt.h"
 #include "PerfilUsuario.h"
@@ -35,9 +36,12 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+        // The users file the window's rights are read from lives in the company's folder.
+        DirectorioEmpresaActual = base->carpeta();
     }
     void TearDown() override
     {
+        DirectorioEmpresaActual.clear();
         PerfilUsuario.clear();
         DatosGenerales.EstructuraArticulos.clear();
         EmpresaAuditada::TearDown();
