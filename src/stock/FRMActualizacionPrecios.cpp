@@ -352,6 +352,8 @@ void FRMActualizacionPrecios::Acepto()
     const AP::Parametros p = parametros();
     m_cancelacion = false;
     m_enProceso = true;
+    // The workbook load would write inside the run's transaction, undone with a cancelled run.
+    CMDSegunArchivo->setEnabled(false);
     LBLArticulo->clear();
     LBLDescripcion->clear();
     if (OPTProceso->ListIndex() == 0) {
@@ -383,6 +385,7 @@ void FRMActualizacionPrecios::Acepto()
     }
     m_enProceso = false;
     m_cancelacion = false;
+    CMDSegunArchivo->setEnabled(true);
 }
 
 void FRMActualizacionPrecios::Cancelo()

@@ -373,6 +373,42 @@ TEST_P(ActualizacionPreciosPrueba, UnaPaginaAceptadaConComaDecimalGuardaLosPreci
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("K2"), QStringLiteral("01")).value_or(-1), 13.75);
 }
 
+// While a run lasts the workbook load cannot start: its transaction would go inside the run's,
+// and a cancelled run would discard a load already reported as done.
+TEST_P(ActualizacionPreciosPrueba, LaCargaDesdeUnLibroNoSeAbreDuranteUnaCorrida)
+{
+    articulo(QStringLiteral("S1"));
+    FRMActualizacionPrecios ventana;
+    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
+    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *libro = ventana.findChild<QPushButton *>(QStringLiteral("CMDSegunArchivo"));
+    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
+    ASSERT_TRUE(lista && proceso && aceptar && libro && grilla);
+    lista->setValor(QStringLiteral("01"));
+    dialogos.olvido();
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        proceso->setListIndex(tipo);
+        std::optional<bool> habilitado;
+        QTimer durante;
+        durante.setInterval(0);
+        QObject::connect(&durante, &QTimer::timeout, &ventana, [&] {
+            if (tipo == 1 && grilla->Texto(0, 0) != QLatin1String("S1"))
+                return;
+            durante.stop();
+            habilitado = libro->isEnabled();
+            if (tipo == 1)
+                aceptar->click();
+        });
+        durante.start();
+        QTest::mouseClick(aceptar, Qt::LeftButton);
+        ASSERT_TRUE(habilitado.has_value());
+        EXPECT_FALSE(*habilitado);
+        EXPECT_TRUE(libro->isEnabled()) << "enabled again once the run ends";
+    }
+}
+
 TEST(ActualizacionPreciosValores, ElPorcentajeYElImporteRechazanLetrasYDigitosDeMas)
 {
     EXPECT_EQ(AP::LeoValor(QStringLiteral("12.5"), QLatin1Char('P'), 2), 12.5);
