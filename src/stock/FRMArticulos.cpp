@@ -63,6 +63,12 @@ namespace {
 
 const QString kDiseno = QStringLiteral("ARTICULOS");
 
+// The rows the supplier numbers' grid (21) or the substitutes' grid (16) offers.
+int filasExtras(bool proveedores)
+{
+    return proveedores ? 21 : 16;
+}
+
 // The browse grid's columns: caption and field, in the grid's order.
 const char *const kColumnas[][2] = {
     {"Número", "NUMERO"},
@@ -870,8 +876,7 @@ void FRMArticulos::construyoExtras()
         g.Caption = titulo;
         m_extras->AgregoColumna(g);
     }
-    // At most 21 supplier numbers or 16 substitutes.
-    m_arregloExtras.Redimensiono(proveedores ? 21 : 16, int(titulos.size()));
+    m_arregloExtras.Redimensiono(filasExtras(proveedores), int(titulos.size()));
     m_extras->Enlazo(&m_arregloExtras);
     connect(m_extras->Vista()->model(), &QAbstractItemModel::dataChanged, this,
             [this] { tomoExtras(); });
@@ -888,10 +893,17 @@ void FRMArticulos::muestroExtras()
     if (m_extras == nullptr)
         return;
     const QSignalBlocker quieto(m_extras->Vista()->model());
+    // An article with more rows on file than the grid's own keeps them all: the save rewrites
+    // the article's rows from this table.
+    const bool proveedores = m_extras->objectName() == QLatin1String("TNrosProveedor");
+    const std::size_t guardadas =
+        proveedores ? std::size_t(m_edicion.nrosProveedor.size()) : m_sustitutos.size();
+    m_arregloExtras.Redimensiono(std::max<int>(filasExtras(proveedores), int(guardadas)),
+                                 m_arregloExtras.Columnas());
     for (int f = 0; f < m_arregloExtras.Filas(); ++f)
         for (int c = 0; c < m_arregloExtras.Columnas(); ++c)
             m_arregloExtras(f, c).clear();
-    if (m_extras->objectName() == QLatin1String("TNrosProveedor"))
+    if (proveedores)
         for (int f = 0;
              f < std::min<int>(int(m_edicion.nrosProveedor.size()), m_arregloExtras.Filas()); ++f)
             m_arregloExtras(f, 0) = m_edicion.nrosProveedor.at(f);

@@ -622,6 +622,30 @@ TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDeti
     EXPECT_EQ(guardados, (QStringList{"A-1", "B-2", "C-3"}));
 }
 
+// An article with more supplier numbers on file than the grid's 21 rows shows them all, and an
+// edit of one saves them all: none is lost for want of a row.
+TEST_P(VentanaArticulos, MasNrosDeProveedorQueFilasNoSePierdenAlGrabar)
+{
+    ConexionGestion->NMOD = QStringLiteral("MEGO");
+    for (int n = 1; n <= 23; ++n)
+        ejecuto(QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES ('01001','P%1')")
+                    .arg(n, 2, 10, QLatin1Char('0')));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    ASSERT_GE(v.TExtras()->CantidadFilas(), 23);
+    EXPECT_EQ(v.TExtras()->Texto(22, 0), QStringLiteral("P23"));
+    QAbstractItemModel *m = v.TExtras()->Vista()->model();
+    m->setData(m->index(0, 0), QStringLiteral("p00"));
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    EXPECT_EQ(
+        cuenta(QStringLiteral("RARTPROV"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+        23);
+    EXPECT_EQ(cuenta(QStringLiteral("RARTPROV"), QStringLiteral("PROVART"), QStringLiteral("P00")),
+              1);
+}
+
 TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanReciprocos)
 {
     ConexionGestion->NMOD = QStringLiteral("WERN");
