@@ -112,6 +112,38 @@ protected:
         return p;
     }
 
+    // The window's controls the tests work with; null where one is missing.
+    struct Controles
+    {
+        ComboMultiColumna *lista;
+        ComboMultiColumna *base;
+        ListaOpciones *forma;
+        ListaOpciones *proceso;
+        QLineEdit *porcentaje;
+        QLineEdit *cliente;
+        QPushButton *aceptar;
+        QPushButton *libro;
+        GrillaArreglo *grilla;
+
+        bool completos() const
+        {
+            return lista && base && forma && proceso && porcentaje && cliente && aceptar && libro &&
+                   grilla;
+        }
+    };
+    static Controles controles(FRMActualizacionPrecios &v)
+    {
+        return {v.findChild<ComboMultiColumna *>(QStringLiteral("COMLista")),
+                v.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo")),
+                v.findChild<ListaOpciones *>(QStringLiteral("OPTForma")),
+                v.findChild<ListaOpciones *>(QStringLiteral("OPTProceso")),
+                v.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje")),
+                v.findChild<QLineEdit *>(QStringLiteral("TXTCampo4")),
+                v.findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                v.findChild<QPushButton *>(QStringLiteral("CMDSegunArchivo")),
+                v.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"))};
+    }
+
     struct DatosGenerales m_datos;
     QStringList avisos;
 };
@@ -287,15 +319,9 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     articulo(QStringLiteral("V1"));
     articulo(QStringLiteral("V2"));
     FRMActualizacionPrecios ventana;
-    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
-    auto *base = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"));
-    auto *forma = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTForma"));
-    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
-    auto *importe = ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje"));
-    auto *cliente = ventana.findChild<QLineEdit *>(QStringLiteral("TXTCampo4"));
-    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
-    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
-    ASSERT_TRUE(lista && base && forma && proceso && importe && cliente && aceptar && grilla);
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    const auto [lista, base, forma, proceso, importe, cliente, aceptar, libro, grilla] = c;
     lista->setValor(QStringLiteral("01"));
     base->setValor(QStringLiteral("02"));
     forma->setListIndex(2);
@@ -343,14 +369,9 @@ TEST_P(ActualizacionPreciosPrueba, UnaPaginaAceptadaConComaDecimalGuardaLosPreci
     FRMActualizacionPrecios ventana;
     // After the window took the workstation's marks at its opening.
     const MarcasDePrueba marcas(QLatin1Char(','));
-    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
-    auto *base = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"));
-    auto *forma = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTForma"));
-    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
-    auto *porcentaje = ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje"));
-    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
-    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
-    ASSERT_TRUE(lista && base && forma && proceso && porcentaje && aceptar && grilla);
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    const auto [lista, base, forma, proceso, porcentaje, cliente, aceptar, libro, grilla] = c;
     lista->setValor(QStringLiteral("01"));
     base->setValor(QStringLiteral("C"));
     forma->setListIndex(1);
@@ -379,12 +400,9 @@ TEST_P(ActualizacionPreciosPrueba, LaCargaDesdeUnLibroNoSeAbreDuranteUnaCorrida)
 {
     articulo(QStringLiteral("S1"));
     FRMActualizacionPrecios ventana;
-    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
-    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
-    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
-    auto *libro = ventana.findChild<QPushButton *>(QStringLiteral("CMDSegunArchivo"));
-    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
-    ASSERT_TRUE(lista && proceso && aceptar && libro && grilla);
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    const auto [lista, base, forma, proceso, porcentaje, cliente, aceptar, libro, grilla] = c;
     lista->setValor(QStringLiteral("01"));
     dialogos.olvido();
     for (int tipo : {0, 1}) {
