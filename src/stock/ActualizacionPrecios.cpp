@@ -10,8 +10,6 @@
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <tuple>
 
@@ -242,16 +240,20 @@ bool EsCampoArticulo(const QString &codigo)
     return codigo.size() == 1;
 }
 
+QRegularExpression PatronValor(QChar forma, int decimalesPrecio)
+{
+    return QRegularExpression(
+        forma == QLatin1Char('I')
+            ? QStringLiteral("^-?\\d{0,12}(\\.\\d{0,%1})?$").arg(qMax(decimalesPrecio, 0))
+            : QStringLiteral("^-?\\d{0,3}(\\.\\d{0,6})?$"));
+}
+
 std::optional<double> LeoValor(const QString &texto, QChar forma, int decimalesPrecio)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return 0.0;
-    const QString patron =
-        forma == QLatin1Char('I')
-            ? QStringLiteral("^-?\\d{0,12}(\\.\\d{0,%1})?$").arg(qMax(decimalesPrecio, 0))
-            : QStringLiteral("^-?\\d{0,3}(\\.\\d{0,6})?$");
-    if (!QRegularExpression(patron).match(t).hasMatch() || t == QLatin1String("-") ||
+    if (!PatronValor(forma, decimalesPrecio).match(t).hasMatch() || t == QLatin1String("-") ||
         t == QLatin1String("."))
         return std::nullopt;
     bool ok = false;

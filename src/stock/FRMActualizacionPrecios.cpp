@@ -52,6 +52,12 @@ QGroupBox *marco(const QString &titulo, QWidget *desde, QWidget *hasta = nullptr
     return m;
 }
 
+// The form of the option's index: "M" margin, "P" percentage, "I" fixed amount.
+QChar formaDe(int indice)
+{
+    return QStringLiteral("MPI").at(qBound(0, indice, 2));
+}
+
 // Under the workstation's marks, as the page reads its figures back once accepted.
 QString precioEnTexto(double v)
 {
@@ -212,11 +218,12 @@ void FRMActualizacionPrecios::ajustoControles()
     const int forma = OPTForma->ListIndex();
     TXTPorcentaje->setEnabled(forma != 0);
     // What the box takes: letters and extra digits are refused as they are typed.
-    const QString patron =
-        forma == 2 ? QStringLiteral("-?\\d{0,12}(\\.\\d{0,%1})?").arg(DatosGenerales.DecimalPrecios)
-                   : QStringLiteral("-?\\d{0,3}(\\.\\d{0,6})?");
-    TXTPorcentaje->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(patron), TXTPorcentaje));
+    const QRegularExpression patron =
+        AP::PatronValor(formaDe(forma), DatosGenerales.DecimalPrecios);
+    if (auto *v = TXTPorcentaje->findChild<QRegularExpressionValidator *>())
+        v->setRegularExpression(patron);
+    else
+        TXTPorcentaje->setValidator(new QRegularExpressionValidator(patron, TXTPorcentaje));
     if (!TXTPorcentaje->hasAcceptableInput())
         TXTPorcentaje->clear();
 }
@@ -276,7 +283,7 @@ AP::Parametros FRMActualizacionPrecios::parametros() const
     p.codigosListas = TXTCodigosListas->text();
     p.lista = COMLista->Valor();
     p.base = COMBaseCalculo->Valor();
-    p.forma = QStringLiteral("MPI").at(qBound(0, OPTForma->ListIndex(), 2));
+    p.forma = formaDe(OPTForma->ListIndex());
     p.valor =
         AP::LeoValor(TXTPorcentaje->text(), p.forma, DatosGenerales.DecimalPrecios).value_or(0);
     p.cliente = TXTCampo[4]->text().trimmed();
