@@ -1249,7 +1249,8 @@ void FRMArticulos::PoneStockDisponible(double stock, double comprometido, double
                                                          DatosGenerales.DecimalCantidades);
     m_disponible->setText(QStringLiteral("Disponible ") +
                           TextoMostrado(ColumnaGrilla{{}, {}, 0, DatosGenerales.FormatoCantidades},
-                                        QString::number(disponible)));
+                                        RutinasGenerales::FormateoNumero(
+                                            disponible, DatosGenerales.DecimalCantidades)));
     m_disponible->setAutoFillBackground(true);
     m_disponible->setStyleSheet(disponible <= 0
                                     ? QStringLiteral("background-color: #FF0000; color: #FFFFFF;")

@@ -95,6 +95,7 @@ protected:
         PerfilUsuario.clear();
         DirectorioEmpresaActual.clear();
         DatosGenerales.PAIS.clear();
+        DatosGenerales.FormatoCantidades.clear();
         DatosGenerales.DecimalCantidades = DatosGenerales.DecimalPrecios =
             DatosGenerales.DecimalPreciosME = 0;
         FilasDeArticulo::TearDown();
@@ -345,6 +346,24 @@ TEST_P(VentanaArticulos, ElDisponibleDescuentaComprometidoYReservadoNoPendiente)
     v.EjecutoOperacion(QStringLiteral("N"));
     EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 0"));
     EXPECT_TRUE(v.Disponible()->styleSheet().contains(QStringLiteral("#FF0000")));
+}
+
+TEST_P(VentanaArticulos, ElDisponibleMuestraSuValorConLasMarcasDelPuesto)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.FormatoCantidades = QStringLiteral("##,##0.00");
+    fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("UNIDADES"), 1234567.25}});
+    FRMArticulos v;
+    rango(v, QStringLiteral("02001"), {}, false);
+    {
+        const MarcasDePrueba marcas(QLatin1Char(','));
+        v.EjecutoOperacion(QStringLiteral("V"));
+        EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 1.234.567,25"));
+    }
+    const MarcasDePrueba marcas(QLatin1Char('.'));
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 1,234,567.25"));
 }
 
 TEST_P(VentanaArticulos, LaEliminacionIncondicionalPideLaClaveDelAdministrador)
