@@ -560,7 +560,8 @@ void FRMArticulos::AuxiliaresDescarga()
             const QDate fecha = m_auxiliares.fechas[n]->Valor();
             valor = fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy")) : QString();
         } else if (m_tiposAuxiliares[n] == QLatin1String("N"))
-            valor = QString::number(m_auxiliares.numeros[n]->Valor());
+            valor = RutinasGenerales::FormateoNumero(m_auxiliares.numeros[n]->Valor(),
+                                                     m_auxiliares.numeros[n]->FmtDecDigits());
         else if (!m_auxiliares.textos[n]->isHidden())
             valor = m_auxiliares.textos[n]->text().trimmed();
         else

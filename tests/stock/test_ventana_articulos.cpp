@@ -909,6 +909,31 @@ TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
     EXPECT_EQ(color->text(), QStringLiteral("ROJO"));
 }
 
+TEST_P(VentanaArticulos, UnCampoAuxiliarNumericoVuelveConElValorQueSeGuardo)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511A01','Peso Neto           N0803')"));
+    FRMArticulos v;
+    auto *numero = v.findChild<EditNumero *>(QStringLiteral("TXTAuxiliarN(0)"));
+    ASSERT_TRUE(numero);
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    const auto guardoYVuelvo = [&](double valor) {
+        v.EjecutoOperacion(QStringLiteral("M"));
+        numero->setValor(valor);
+        v.CMDAceptar_Click();
+        numero->setValor(0);
+        rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+        v.EjecutoOperacion(QStringLiteral("V"));
+        return numero->Valor();
+    };
+    {
+        const MarcasDePrueba marcas(QLatin1Char(','));
+        EXPECT_DOUBLE_EQ(guardoYVuelvo(12.5), 12.5) << "decimal comma";
+    }
+    const MarcasDePrueba marcas(QLatin1Char('.'));
+    EXPECT_DOUBLE_EQ(guardoYVuelvo(1234567.125), 1234567.125) << "more than six digits";
+}
+
 TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
 {
     fila(QStringLiteral("NROSERIE"), QStringLiteral("ARTICULO"), QStringLiteral("01001"));
