@@ -943,10 +943,7 @@ namespace {
 // A figure of a tab's grid as the user types it: the workstation's decimal mark, no thousands.
 QString cifra(double valor)
 {
-    return valor == 0
-               ? QString()
-               : QString::number(valor, 'f', 4)
-                     .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
+    return valor == 0 ? QString() : RutinasGenerales::FormateoNumero(valor, 4);
 }
 
 } // namespace
