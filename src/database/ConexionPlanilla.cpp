@@ -1,5 +1,6 @@
 #include "ConexionPlanilla.h"
 
+#include "NumerosYParametros.h"
 #include "Recordset.h"
 
 #include <QDir>
@@ -52,14 +53,6 @@ QStringList partesDePropiedades(const QString &texto)
     if (!parte.trimmed().isEmpty())
         partes << parte;
     return partes;
-}
-
-// A cell as text, for column names and for columns that mix kinds of values.
-QString textoDeCelda(const QVariant &valor)
-{
-    if (valor.typeId() == QMetaType::Double)
-        return QString::number(valor.toDouble(), 'g', 15);
-    return valor.toString();
 }
 
 enum class Especie { Ninguna, Texto, Numero, Logico, Fecha };
@@ -142,7 +135,7 @@ void tablaDeRango(const LibroDeCalculo::Celdas &celdas, const Rango &rango, bool
     if (encabezado && desde < hasta)
         nombres = fila(primera++);
     for (qsizetype c = 0; c < ancho; ++c) {
-        const QString nombre = textoDeCelda(nombres.value(c)).trimmed();
+        const QString nombre = ConexionPlanilla::TextoDeCelda(nombres.value(c)).trimmed();
         columnas << (nombre.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : nombre);
     }
     // Each row keeps only the cells it has: those it lacks read as null.
@@ -166,10 +159,18 @@ void tablaDeRango(const LibroDeCalculo::Celdas &celdas, const Rango &rango, bool
     for (QList<QVariant> &valores : filas)
         for (qsizetype c = 0; c < valores.size(); ++c)
             if (mezclas[static_cast<std::size_t>(c)] && valores[c].isValid())
-                valores[c] = textoDeCelda(valores[c]);
+                valores[c] = ConexionPlanilla::TextoDeCelda(valores[c]);
 }
 
 } // namespace
+
+QString ConexionPlanilla::TextoDeCelda(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::Double)
+        return QString::number(valor.toDouble(), 'g', 15)
+            .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
+    return valor.toString();
+}
 
 bool ConexionPlanilla::fallo(int codigo, const QString &descripcion)
 {

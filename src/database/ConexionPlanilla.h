@@ -51,6 +51,11 @@ public:
     // the folder. The recordset is static and needs no connection.
     bool Consulta(const QString &comando, Recordset &rst);
 
+    // A cell as the workstation writes it as text: a number with its regional decimal mark, so
+    // that the number readers of the program read it back; the headings and the cells of a
+    // column that mixes kinds of values come out so.
+    static QString TextoDeCelda(const QVariant &valor);
+
     // The errors of the last operation that failed, as the provider reports them.
     const QList<ErrorBaseDatos> &Errors() const { return m_errores; }
 

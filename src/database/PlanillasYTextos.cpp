@@ -152,7 +152,7 @@ QString LeoColumnaPlanilla(const Recordset &rst, const QString &letra)
     const int indice = letra.front().unicode() - u'A';
     if (indice < 0 || indice >= rst.FieldCount())
         return {};
-    return rst.Fields(indice).toString().trimmed();
+    return ConexionPlanilla::TextoDeCelda(rst.Fields(indice)).trimmed();
 }
 
 QList<qint32> CopioRegistros(Recordset &destino, Recordset &origen, bool soloFilaActual)

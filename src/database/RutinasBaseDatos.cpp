@@ -593,19 +593,8 @@ void AjustoRangoExistente(const QString &columna, const QString &tabla, QString 
                           QString &hasta, clsConexion &cn)
 {
     // The bounds go to the connection as values, so the engine they run on reads them as text.
-    QString condicion;
     QVariantList cotas;
-    const QString tope = hasta.trimmed();
-    if (!desde.trimmed().isEmpty()) {
-        condicion = columna + QStringLiteral(">=?");
-        cotas << desde.trimmed();
-    }
-    if (!tope.isEmpty() && tope.toUpper() != QString(tope.size(), QLatin1Char('Z'))) {
-        condicion += (condicion.isEmpty() ? QString() : QStringLiteral(" AND ")) + columna +
-                     QStringLiteral("<=?");
-        cotas << tope;
-    }
-    const QString w = condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion;
+    const QString w = ArmoRangoWhere(columna, desde, hasta, {}, cotas);
     const qint16 tipo = ConexionGestion ? ConexionGestion->TipoDeCursor : cn.TipoDeCursor;
     const qint16 ubicacion =
         ConexionGestion ? ConexionGestion->UbicacionCursor : cn.UbicacionCursor;

@@ -168,7 +168,8 @@ bool AbroPlanillaExcel(Recordset &rst, const QString &ruta, QString &hoja, const
 bool AbroArchivoTexto(Recordset &rst, const QString &carpeta, const QString &propiedades,
                       const QString &archivo);
 // The trimmed text of the current row's field named by the first character of the letter
-// ("A" the first field); empty for a null field or a letter outside the fields.
+// ("A" the first field), a number under the regional marks; empty for a null field or a letter
+// outside the fields.
 QString LeoColumnaPlanilla(const Recordset &rst, const QString &letra);
 // Copies fields by name from the source to the target: the current row only, or every row of
 // the source as a new row of the target. A failing field or row does not stop the copy; the

@@ -133,10 +133,14 @@ void LeoListaPrecios(const QString &lista, QString &nombre, QString &moneda,
     nombre = QString(QStringLiteral("Lista ") + lista).leftJustified(15, QLatin1Char(' '), true);
     moneda = QStringLiteral("L");
     incluyeImpuestos = QStringLiteral("N");
+    // A list whose row leaves a field blank takes its default for it too.
     if (Encontrado) {
-        nombre = en(funcion, 1, 15);
-        moneda = en(funcion, 17);
-        incluyeImpuestos = en(funcion, 19);
+        if (!en(funcion, 1, 15).trimmed().isEmpty())
+            nombre = en(funcion, 1, 15);
+        if (!en(funcion, 17).trimmed().isEmpty())
+            moneda = en(funcion, 17);
+        if (!en(funcion, 19).trimmed().isEmpty())
+            incluyeImpuestos = en(funcion, 19);
     }
     aviso(mensaje, "No existe la Lista de Precios", "Listas de Precios");
 }

@@ -32,6 +32,8 @@ void LeoMarca(const QString &codigo, QString &nombre, bool mensaje, QString &fun
 void LeoDeposito(const QString &codigo, QString &nombre, bool mensaje, QString &funcion);
 void LeoCondicion(const QString &codigo, QString &nombre, QString &marca, bool mensaje,
                   QString &funcion);
+// A price list's name (1-15), currency (17) and tax-included flag (19); "Lista " and the code,
+// "L" and "N" for a list without a row and for a field its row leaves blank.
 void LeoListaPrecios(const QString &lista, QString &nombre, QString &moneda,
                      QString &incluyeImpuestos, bool mensaje, QString &funcion);
 void LeoEstadoPedido(const QString &codigo, QString &nombre, QString &marca31, QString &marca32,

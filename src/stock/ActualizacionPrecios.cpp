@@ -4,14 +4,14 @@
 #include "AvisosDeEventos.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FichasArticulo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
+#include <tuple>
 
 namespace ActualizacionPrecios {
 
@@ -53,21 +53,7 @@ DatosLista leoLista(const QString &lista)
     QString nombre;
     QString funcion;
     RutinasSarvel::LeoListaPrecios(lista, nombre, d.moneda, d.incluyeImp, false, funcion);
-    if (d.moneda.trimmed().isEmpty())
-        d.moneda = QStringLiteral("L");
-    if (d.incluyeImp.trimmed().isEmpty())
-        d.incluyeImp = QStringLiteral("N");
     return d;
-}
-
-double cotizacion(const QDate &fecha)
-{
-    double c1 = 0;
-    double c2 = 0;
-    QString funcion;
-    RutinasSarvel::BuscoCotizacionFecha(fecha.toString(QStringLiteral("yyyyMMdd")), c1, c2,
-                                        funcion);
-    return c1 == 0 ? 1 : c1;
 }
 
 QString cliente(const Parametros &p)
@@ -75,37 +61,23 @@ QString cliente(const Parametros &p)
     return p.cliente.trimmed().isEmpty() ? QStringLiteral("0") : p.cliente.trimmed();
 }
 
-void rango(const QString &columna, const QString &desde, const QString &hasta,
-           QStringList &condiciones, QVariantList &valores)
-{
-    if (!desde.trimmed().isEmpty()) {
-        condiciones << columna + QStringLiteral(" >= ?");
-        valores << desde.trimmed();
-    }
-    const QString tope = hasta.trimmed();
-    if (!tope.isEmpty() && tope.toUpper() != QString(tope.size(), QLatin1Char('Z'))) {
-        condiciones << columna + QStringLiteral(" <= ?");
-        valores << tope;
-    }
-}
-
 std::vector<Articulo> seleccion(const Parametros &p)
 {
-    QStringList condiciones;
+    QString where;
     QVariantList valores;
-    rango(QStringLiteral("NUMERO"), p.articuloDesde, p.articuloHasta, condiciones, valores);
-    rango(QStringLiteral("MARCA"), p.marcaDesde, p.marcaHasta, condiciones, valores);
-    rango(QStringLiteral("ORIGEN"), p.origenDesde, p.origenHasta, condiciones, valores);
-    rango(QStringLiteral("PROVEEDOR"), p.proveedorDesde, p.proveedorHasta, condiciones, valores);
+    for (const auto &[columna, desde, hasta] :
+         {std::tuple{"NUMERO", &p.articuloDesde, &p.articuloHasta},
+          {"MARCA", &p.marcaDesde, &p.marcaHasta},
+          {"ORIGEN", &p.origenDesde, &p.origenHasta},
+          {"PROVEEDOR", &p.proveedorDesde, &p.proveedorHasta}})
+        where += RutinasBaseDatos::ArmoRangoWhere(QLatin1String(columna), *desde, *hasta, where,
+                                                  valores);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT NUMERO,DESCRIP,LISTA,PRULTCPAML,PRULTCPAME,PRECIOREP,PRECIOSTD,"
                        "PPPML,PPPME,MARGENCPA,FOB FROM ARTICULO") +
-            (condiciones.isEmpty()
-                 ? QString()
-                 : QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "))) +
-            QStringLiteral(" ORDER BY NUMERO"),
+            where + QStringLiteral(" ORDER BY NUMERO"),
         valores, cn().TipoDeCursor, cn().UbicacionCursor, cn());
     const auto n = [&rst](const char *c) { return rst.Fields(QString::fromLatin1(c)).toDouble(); };
     std::vector<Articulo> articulos;
@@ -265,16 +237,20 @@ bool EsCampoArticulo(const QString &codigo)
     return codigo.size() == 1;
 }
 
+QRegularExpression PatronValor(QChar forma, int decimalesPrecio)
+{
+    return QRegularExpression(
+        forma == QLatin1Char('I')
+            ? QStringLiteral("^-?\\d{0,12}(\\.\\d{0,%1})?$").arg(qMax(decimalesPrecio, 0))
+            : QStringLiteral("^-?\\d{0,3}(\\.\\d{0,6})?$"));
+}
+
 std::optional<double> LeoValor(const QString &texto, QChar forma, int decimalesPrecio)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return 0.0;
-    const QString patron =
-        forma == QLatin1Char('I')
-            ? QStringLiteral("^-?\\d{0,12}(\\.\\d{0,%1})?$").arg(qMax(decimalesPrecio, 0))
-            : QStringLiteral("^-?\\d{0,3}(\\.\\d{0,6})?$");
-    if (!QRegularExpression(patron).match(t).hasMatch() || t == QLatin1String("-") ||
+    if (!PatronValor(forma, decimalesPrecio).match(t).hasMatch() || t == QLatin1String("-") ||
         t == QLatin1String("."))
         return std::nullopt;
     bool ok = false;
@@ -296,7 +272,7 @@ bool Automatica(const Parametros &p, const Avisos &avisos)
 {
     const DatosLista destino = leoLista(p.lista);
     const DatosLista base = leoLista(p.base);
-    const double tc = cotizacion(p.fecha);
+    const double tc = FichasArticulo::CotizacionDelDia(p.fecha);
     const std::vector<Articulo> articulos = seleccion(p);
     AvisosDeEventos::Aviso(QStringLiteral("2010105"),
                            textoRango(p) + QStringLiteral("Forma Automática"));
@@ -333,7 +309,7 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
 {
     const DatosLista destino = leoLista(p.lista);
     const DatosLista base = leoLista(p.base);
-    const double tc = cotizacion(p.fecha);
+    const double tc = FichasArticulo::CotizacionDelDia(p.fecha);
     const QString cli = cliente(p);
     AvisosDeEventos::Aviso(QStringLiteral("2010105"),
                            textoRango(p) + QStringLiteral("Forma Manual"));

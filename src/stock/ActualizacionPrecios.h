@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QString>
 
 #include <functional>
@@ -41,8 +42,10 @@ struct Parametros
 // Whether the code names one of the article's price fields rather than a price list.
 bool EsCampoArticulo(const QString &codigo);
 
-// The percentage ("P": up to 3 integer digits and 6 decimals) or the amount ("I": up to 12
-// integer digits and the price decimals) as typed; nothing when it holds anything else.
+// What the percentage ("P": up to 3 integer digits and 6 decimals) or the amount ("I": up to 12
+// integer digits and the price decimals) may hold, as the window's box takes it.
+QRegularExpression PatronValor(QChar forma, int decimalesPrecio);
+// The percentage or the amount as typed; nothing when it holds anything else.
 std::optional<double> LeoValor(const QString &texto, QChar forma, int decimalesPrecio);
 
 // The price rounded up ("+") or down to a whole number of steps, then to the decimals; a step

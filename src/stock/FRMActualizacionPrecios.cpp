@@ -10,6 +10,7 @@
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesTeclado.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
@@ -51,10 +52,17 @@ QGroupBox *marco(const QString &titulo, QWidget *desde, QWidget *hasta = nullptr
     return m;
 }
 
+// The form of the option's index: "M" margin, "P" percentage, "I" fixed amount.
+QChar formaDe(int indice)
+{
+    return QStringLiteral("MPI").at(qBound(0, indice, 2));
+}
+
+// Under the workstation's marks, as the page reads its figures back once accepted.
 QString precioEnTexto(double v)
 {
-    return QString::number(v, 'f',
-                           qMax(DatosGenerales.DecimalPrecios, DatosGenerales.DecimalPreciosME));
+    return RutinasGenerales::FormateoNumero(
+        v, qint16(qMax(DatosGenerales.DecimalPrecios, DatosGenerales.DecimalPreciosME)));
 }
 
 } // namespace
@@ -210,11 +218,12 @@ void FRMActualizacionPrecios::ajustoControles()
     const int forma = OPTForma->ListIndex();
     TXTPorcentaje->setEnabled(forma != 0);
     // What the box takes: letters and extra digits are refused as they are typed.
-    const QString patron =
-        forma == 2 ? QStringLiteral("-?\\d{0,12}(\\.\\d{0,%1})?").arg(DatosGenerales.DecimalPrecios)
-                   : QStringLiteral("-?\\d{0,3}(\\.\\d{0,6})?");
-    TXTPorcentaje->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(patron), TXTPorcentaje));
+    const QRegularExpression patron =
+        AP::PatronValor(formaDe(forma), DatosGenerales.DecimalPrecios);
+    if (auto *v = TXTPorcentaje->findChild<QRegularExpressionValidator *>())
+        v->setRegularExpression(patron);
+    else
+        TXTPorcentaje->setValidator(new QRegularExpressionValidator(patron, TXTPorcentaje));
     if (!TXTPorcentaje->hasAcceptableInput())
         TXTPorcentaje->clear();
 }
@@ -274,7 +283,7 @@ AP::Parametros FRMActualizacionPrecios::parametros() const
     p.codigosListas = TXTCodigosListas->text();
     p.lista = COMLista->Valor();
     p.base = COMBaseCalculo->Valor();
-    p.forma = QStringLiteral("MPI").at(qBound(0, OPTForma->ListIndex(), 2));
+    p.forma = formaDe(OPTForma->ListIndex());
     p.valor =
         AP::LeoValor(TXTPorcentaje->text(), p.forma, DatosGenerales.DecimalPrecios).value_or(0);
     p.cliente = TXTCampo[4]->text().trimmed();
@@ -350,6 +359,8 @@ void FRMActualizacionPrecios::Acepto()
     const AP::Parametros p = parametros();
     m_cancelacion = false;
     m_enProceso = true;
+    // The workbook load would write inside the run's transaction, undone with a cancelled run.
+    CMDSegunArchivo->setEnabled(false);
     LBLArticulo->clear();
     LBLDescripcion->clear();
     if (OPTProceso->ListIndex() == 0) {
@@ -381,6 +392,7 @@ void FRMActualizacionPrecios::Acepto()
     }
     m_enProceso = false;
     m_cancelacion = false;
+    CMDSegunArchivo->setEnabled(true);
 }
 
 void FRMActualizacionPrecios::Cancelo()

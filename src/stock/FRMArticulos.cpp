@@ -28,6 +28,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
+#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
@@ -62,6 +63,12 @@ using Campos::Tipo;
 namespace {
 
 const QString kDiseno = QStringLiteral("ARTICULOS");
+
+// The rows the supplier numbers' grid (21) or the substitutes' grid (16) offers.
+int filasExtras(bool proveedores)
+{
+    return proveedores ? 21 : 16;
+}
 
 // The browse grid's columns: caption and field, in the grid's order.
 const char *const kColumnas[][2] = {
@@ -806,8 +813,7 @@ void FRMArticulos::construyoExtras()
         g.Caption = titulo;
         m_extras->AgregoColumna(g);
     }
-    // At most 21 supplier numbers or 16 substitutes.
-    m_arregloExtras.Redimensiono(proveedores ? 21 : 16, int(titulos.size()));
+    m_arregloExtras.Redimensiono(filasExtras(proveedores), int(titulos.size()));
     m_extras->Enlazo(&m_arregloExtras);
     connect(m_extras->Vista()->model(), &QAbstractItemModel::dataChanged, this,
             [this] { tomoExtras(); });
@@ -824,10 +830,17 @@ void FRMArticulos::muestroExtras()
     if (m_extras == nullptr)
         return;
     const QSignalBlocker quieto(m_extras->Vista()->model());
+    // An article with more rows on file than the grid's own keeps them all: the save rewrites
+    // the article's rows from this table.
+    const bool proveedores = m_extras->objectName() == QLatin1String("TNrosProveedor");
+    const std::size_t guardadas =
+        proveedores ? std::size_t(m_edicion.nrosProveedor.size()) : m_sustitutos.size();
+    m_arregloExtras.Redimensiono(std::max<int>(filasExtras(proveedores), int(guardadas)),
+                                 m_arregloExtras.Columnas());
     for (int f = 0; f < m_arregloExtras.Filas(); ++f)
         for (int c = 0; c < m_arregloExtras.Columnas(); ++c)
             m_arregloExtras(f, c).clear();
-    if (m_extras->objectName() == QLatin1String("TNrosProveedor"))
+    if (proveedores)
         for (int f = 0;
              f < std::min<int>(int(m_edicion.nrosProveedor.size()), m_arregloExtras.Filas()); ++f)
             m_arregloExtras(f, 0) = m_edicion.nrosProveedor.at(f);
@@ -866,10 +879,7 @@ namespace {
 // A figure of a tab's grid as the user types it: the workstation's decimal mark, no thousands.
 QString cifra(double valor)
 {
-    return valor == 0
-               ? QString()
-               : QString::number(valor, 'f', 4)
-                     .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
+    return valor == 0 ? QString() : RutinasGenerales::FormateoNumero(valor, 4);
 }
 
 } // namespace
@@ -896,7 +906,15 @@ void FRMArticulos::tomoListas()
 {
     for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
         GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
-        l.fecha = m_arregloListas(int(i), 4).trimmed();
+        // A date that is none is refused (the check says why) and the cell gets back what it
+        // held: read day first, it would be stored as another day.
+        const QString fecha = m_arregloListas(int(i), 4).trimmed();
+        bool valida = true;
+        qint16 codigo = 0;
+        if (!fecha.isEmpty() && fecha != l.fecha)
+            RutinasGenerales::ValidoFecha(fecha, valida, codigo);
+        if (valida)
+            l.fecha = fecha;
         l.precio = RutinasGenerales::ConviertoNumero(m_arregloListas(int(i), 5));
     }
     m_edicion.listasModificadas = true;
@@ -1165,7 +1183,8 @@ void FRMArticulos::PoneStockDisponible(double stock, double comprometido, double
                                                          DatosGenerales.DecimalCantidades);
     m_disponible->setText(QStringLiteral("Disponible ") +
                           TextoMostrado(ColumnaGrilla{{}, {}, 0, DatosGenerales.FormatoCantidades},
-                                        QString::number(disponible)));
+                                        RutinasGenerales::FormateoNumero(
+                                            disponible, DatosGenerales.DecimalCantidades)));
     m_disponible->setAutoFillBackground(true);
     m_disponible->setStyleSheet(disponible <= 0
                                     ? QStringLiteral("background-color: #FF0000; color: #FFFFFF;")

@@ -191,17 +191,16 @@ void FRMRelacionCompArt::Aceptar()
         return m_comprador->setFocus();
     if (!ValidoArticulo())
         return m_articulo->setFocus();
-    if (RelacionCompradorArticulo::Existe(comprador, m_articulo->text())) {
-        Dialogos::MsgBox(QStringLiteral("Ya existe la Relación."), Dialogos::Icono::Exclamacion,
-                         windowTitle());
-        return m_comprador->setFocus();
-    }
+    bool grabada = false;
     {
         const Sistema::RelojDeArena reloj;
-        RelacionCompradorArticulo::Grabo(comprador, m_articulo->text(), windowTitle());
+        grabada = RelacionCompradorArticulo::Grabo(comprador, m_articulo->text(), windowTitle());
     }
-    m_articulo->clear();
-    m_descripcion->clear();
+    // A pair already related, or one the database refused (each said why), stays typed.
+    if (grabada) {
+        m_articulo->clear();
+        m_descripcion->clear();
+    }
     m_comprador->setFocus();
 }
 

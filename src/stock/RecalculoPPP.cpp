@@ -193,19 +193,10 @@ bool RecalculoPPP::Procesar(const QString &desde, const QString &hasta, const QD
 bool RecalculoPPP::procesoArticulos(const QString &filtro, const QString &desde,
                                     const QString &hasta, bool productos)
 {
-    QString condicion;
     QVariantList valores;
-    if (!desde.isEmpty()) {
-        condicion = QStringLiteral("A.NUMERO >= ?");
-        valores << desde;
-    }
-    if (hasta.toUpper() != QString(hasta.size(), QLatin1Char('Z'))) {
-        condicion += (condicion.isEmpty() ? QString() : QStringLiteral(" AND ")) +
-                     QStringLiteral("A.NUMERO <= ?");
-        valores << hasta;
-    }
-    condicion += (condicion.isEmpty() ? QString() : QStringLiteral(" AND ")) +
-                 QStringLiteral("A.INVENTARIO = 'S'");
+    QString condicion = QStringLiteral(" WHERE A.INVENTARIO = 'S'");
+    condicion += RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("A.NUMERO"), desde, hasta,
+                                                  condicion, valores);
     if (!filtro.isEmpty())
         condicion += QStringLiteral(" AND A.NUMERO") + filtro +
                      QStringLiteral(" (SELECT PRODUCTO FROM COMPOSIC WHERE "
@@ -214,7 +205,7 @@ bool RecalculoPPP::procesoArticulos(const QString &filtro, const QString &desde,
     {
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst,
-                                        QStringLiteral("SELECT A.NUMERO FROM ARTICULO A WHERE ") +
+                                        QStringLiteral("SELECT A.NUMERO FROM ARTICULO A") +
                                             condicion + QStringLiteral(" ORDER BY A.NUMERO"),
                                         valores, cn().TipoDeCursor, cn().UbicacionCursor, cn());
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())

@@ -55,7 +55,7 @@ void CamposAuxiliares::Muestro(const RegistroBase &registro)
         if (m_tipos[n] == QLatin1String("F"))
             m_controles.fechas[n]->setValor(QDate::fromString(valor, QStringLiteral("ddMMyyyy")));
         else if (m_tipos[n] == QLatin1String("N"))
-            m_controles.numeros[n]->setValor(RutinasGenerales::ConviertoNumero(valor));
+            m_controles.numeros[n]->setValor(RutinasGenerales::ConviertoNumeroPunto(valor));
         else if (!m_controles.textos[n]->isHidden())
             m_controles.textos[n]->setText(valor);
         else
@@ -72,8 +72,12 @@ void CamposAuxiliares::Asigno(RegistroBase &registro) const
             // The date as its eight digits, day first; no date, nothing.
             const QDate fecha = m_controles.fechas[n]->Valor();
             valor = fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy")) : QString();
-        } else if (m_tipos[n] == QLatin1String("N"))
-            valor = QString::number(m_controles.numeros[n]->Valor());
+        } else if (m_tipos[n] == QLatin1String("N")) {
+            // Stored with a point and every decimal of the box, whatever the workstation's
+            // marks, so that any workstation reads back the figure typed.
+            const EditNumero &numero = *m_controles.numeros[n];
+            valor = QString::number(numero.Valor(), 'f', std::max<int>(numero.FmtDecDigits(), 0));
+        }
         else if (!m_controles.textos[n]->isHidden())
             valor = m_controles.textos[n]->text().trimmed();
         else

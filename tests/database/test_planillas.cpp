@@ -4,6 +4,7 @@
 
 #include "BaseDePrueba.h"
 #include "DialogosDePrueba.h"
+#include "MarcasDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
 
@@ -209,10 +210,19 @@ TEST_P(ListaDePrecios, LetrasDeColumna)
         {"A", "A001"}, {"C", "12.5"}, {"AB", "A001"}, {"D", "2024-03-15"},
         {"E", ""},     {"@", ""},     {"", ""},       {"c", ""},
     };
-    for (const auto &caso : casos)
-        EXPECT_EQ(RutinasBaseDatos::LeoColumnaPlanilla(rst, QLatin1String(caso.letra)),
-                  QLatin1String(caso.texto))
-            << caso.letra;
+    {
+        const MarcasDePrueba marcas(QLatin1Char('.'));
+        for (const auto &caso : casos)
+            EXPECT_EQ(RutinasBaseDatos::LeoColumnaPlanilla(rst, QLatin1String(caso.letra)),
+                      QLatin1String(caso.texto))
+                << caso.letra;
+    }
+    // A number is written as the workstation writes it, so that its number reader reads it.
+    {
+        const MarcasDePrueba marcas(QLatin1Char(','));
+        EXPECT_EQ(RutinasBaseDatos::LeoColumnaPlanilla(rst, QStringLiteral("C")),
+                  QStringLiteral("12,5"));
+    }
     rst.MoveLast();
     EXPECT_EQ(RutinasBaseDatos::LeoColumnaPlanilla(rst, QStringLiteral("D")), QString());
 }

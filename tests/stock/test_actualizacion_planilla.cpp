@@ -5,6 +5,7 @@
 #include "ComboMultiColumna.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FilasDeArticulo.h"
+#include "MarcasDePrueba.h"
 #include "RutasDePrueba.h"
 
 #include <QLineEdit>
@@ -145,6 +146,49 @@ TEST_P(ActualizacionPlanillaPrueba, PreciosDescuentosYCerosSegunLaPlanilla)
     ASSERT_TRUE(APl::Cargo(libro({{"E4", "01", "0", nullptr, nullptr}}), columnas(true), kDiaCarga)
                     .terminado);
     EXPECT_EQ(leo(QStringLiteral("E4")), QStringLiteral("0/0/L"));
+}
+
+// Where "," is the decimal mark, a number cell is the number it holds, also in a column that mixes
+// numbers and text.
+TEST_P(ActualizacionPlanillaPrueba, ConComaDecimalLasCeldasNumericasValenLoQueTienen)
+{
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    precio(QStringLiteral("C2"), QStringLiteral("C1"), 3);
+    ASSERT_TRUE(APl::Cargo(libro({
+                               {"C1", "01", "12.345", nullptr, nullptr},
+                               {"C2", "01", nullptr, "C1", "2.5"},
+                           }),
+                           columnas(false), kDiaCarga)
+                    .terminado);
+    EXPECT_EQ(leo(QStringLiteral("C1")), QStringLiteral("12.35/0/L"));
+    EXPECT_EQ(leo(QStringLiteral("C2"), QStringLiteral("C1")), QStringLiteral("0/2.5/L"));
+    ASSERT_TRUE(APl::Cargo(libro({
+                               {"C3", "01", "3.25", nullptr, nullptr},
+                               {"C4", "01", "abc", nullptr, nullptr},
+                           }),
+                           columnas(false), kDiaCarga)
+                    .terminado);
+    EXPECT_EQ(leo(QStringLiteral("C3")), QStringLiteral("3.25/0/L"));
+}
+
+// A list whose row leaves its currency and tax flag blank is a local-currency list without
+// taxes: its prices take the local decimals and its rows say "L" and "N".
+TEST_P(ActualizacionPlanillaPrueba, UnaListaSinMonedaEsDeMonedaLocal)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI20102',?)"),
+        {QStringLiteral("MAYORISTA").leftJustified(100)}));
+    ASSERT_TRUE(
+        APl::Cargo(libro({{"B1", "02", "12.345", nullptr, nullptr}}), columnas(false), kDiaCarga)
+            .terminado);
+    Recordset rst;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT PRECIO,MONEDA,INCLUYEIMP FROM LISTAS WHERE ARTICULO = 'B1'"), rst, 3,
+        2));
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_DOUBLE_EQ(rst.Fields(0).toDouble(), 12.35);
+    EXPECT_EQ(rst.Fields(1).toString(), QStringLiteral("L"));
+    EXPECT_EQ(rst.Fields(2).toString(), QStringLiteral("N"));
 }
 
 // The same rules on a legacy .xls workbook.

@@ -9,6 +9,7 @@
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "MarcasDePrueba.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -109,6 +110,38 @@ protected:
         p.valor = valor;
         p.fecha = kHoy;
         return p;
+    }
+
+    // The window's controls the tests work with; null where one is missing.
+    struct Controles
+    {
+        ComboMultiColumna *lista;
+        ComboMultiColumna *base;
+        ListaOpciones *forma;
+        ListaOpciones *proceso;
+        QLineEdit *porcentaje;
+        QLineEdit *cliente;
+        QPushButton *aceptar;
+        QPushButton *libro;
+        GrillaArreglo *grilla;
+
+        bool completos() const
+        {
+            return lista && base && forma && proceso && porcentaje && cliente && aceptar && libro &&
+                   grilla;
+        }
+    };
+    static Controles controles(FRMActualizacionPrecios &v)
+    {
+        return {v.findChild<ComboMultiColumna *>(QStringLiteral("COMLista")),
+                v.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo")),
+                v.findChild<ListaOpciones *>(QStringLiteral("OPTForma")),
+                v.findChild<ListaOpciones *>(QStringLiteral("OPTProceso")),
+                v.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje")),
+                v.findChild<QLineEdit *>(QStringLiteral("TXTCampo4")),
+                v.findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                v.findChild<QPushButton *>(QStringLiteral("CMDSegunArchivo")),
+                v.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"))};
     }
 
     struct DatosGenerales m_datos;
@@ -286,15 +319,9 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     articulo(QStringLiteral("V1"));
     articulo(QStringLiteral("V2"));
     FRMActualizacionPrecios ventana;
-    auto *lista = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
-    auto *base = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"));
-    auto *forma = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTForma"));
-    auto *proceso = ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
-    auto *importe = ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje"));
-    auto *cliente = ventana.findChild<QLineEdit *>(QStringLiteral("TXTCampo4"));
-    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
-    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
-    ASSERT_TRUE(lista && base && forma && proceso && importe && cliente && aceptar && grilla);
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    const auto [lista, base, forma, proceso, importe, cliente, aceptar, libro, grilla] = c;
     lista->setValor(QStringLiteral("01"));
     base->setValor(QStringLiteral("02"));
     forma->setListIndex(2);
@@ -331,6 +358,73 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 9.25);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 7.5);
     EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
+}
+
+// Where "," is the decimal mark, a page accepted as shown stores the prices it showed: the review
+// grid writes and reads its figures under the workstation's marks.
+TEST_P(ActualizacionPreciosPrueba, UnaPaginaAceptadaConComaDecimalGuardaLosPreciosQueMostro)
+{
+    articulo(QStringLiteral("K1"), {}, 0, 80);
+    articulo(QStringLiteral("K2"), {}, 0, 12.5);
+    FRMActualizacionPrecios ventana;
+    // After the window took the workstation's marks at its opening.
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    const auto [lista, base, forma, proceso, porcentaje, cliente, aceptar, libro, grilla] = c;
+    lista->setValor(QStringLiteral("01"));
+    base->setValor(QStringLiteral("C"));
+    forma->setListIndex(1);
+    porcentaje->setText(QStringLiteral("10"));
+    proceso->setListIndex(1);
+    QString mostrado;
+    QTimer pagina;
+    pagina.setInterval(10);
+    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
+        if (grilla->Texto(1, 0) != QLatin1String("K2"))
+            return;
+        pagina.stop();
+        mostrado = grilla->Texto(0, 6);
+        aceptar->click();
+    });
+    pagina.start();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(mostrado, QStringLiteral("88,00"));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("K1"), QStringLiteral("01")).value_or(-1), 88);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("K2"), QStringLiteral("01")).value_or(-1), 13.75);
+}
+
+// While a run lasts the workbook load cannot start: its transaction would go inside the run's,
+// and a cancelled run would discard a load already reported as done.
+TEST_P(ActualizacionPreciosPrueba, LaCargaDesdeUnLibroNoSeAbreDuranteUnaCorrida)
+{
+    articulo(QStringLiteral("S1"));
+    FRMActualizacionPrecios ventana;
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    const auto [lista, base, forma, proceso, porcentaje, cliente, aceptar, libro, grilla] = c;
+    lista->setValor(QStringLiteral("01"));
+    dialogos.olvido();
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        proceso->setListIndex(tipo);
+        std::optional<bool> habilitado;
+        QTimer durante;
+        durante.setInterval(0);
+        QObject::connect(&durante, &QTimer::timeout, &ventana, [&] {
+            if (tipo == 1 && grilla->Texto(0, 0) != QLatin1String("S1"))
+                return;
+            durante.stop();
+            habilitado = libro->isEnabled();
+            if (tipo == 1)
+                aceptar->click();
+        });
+        durante.start();
+        QTest::mouseClick(aceptar, Qt::LeftButton);
+        ASSERT_TRUE(habilitado.has_value());
+        EXPECT_FALSE(*habilitado);
+        EXPECT_TRUE(libro->isEnabled()) << "enabled again once the run ends";
+    }
 }
 
 TEST(ActualizacionPreciosValores, ElPorcentajeYElImporteRechazanLetrasYDigitosDeMas)

@@ -7,6 +7,7 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "FRMRelacionCompArt.h"
 #include "PerfilUsuario.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -34,9 +36,12 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+        // The users file the window's rights are read from lives in the company's folder.
+        DirectorioEmpresaActual = base->carpeta();
     }
     void TearDown() override
     {
+        DirectorioEmpresaActual.clear();
         PerfilUsuario.clear();
         DatosGenerales.EstructuraArticulos.clear();
         EmpresaAuditada::TearDown();
@@ -232,6 +237,35 @@ TEST_P(RelacionComprador, VentanaBloqueadaParaEliminarAgregaPorCodigoDeBarras)
     EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
     for (const auto &mostrado : dialogos.mostrados())
         EXPECT_FALSE(mostrado.texto.startsWith(QStringLiteral("Desea eliminar")));
+}
+
+// A relation the database refuses is reported and stays typed, to be saved again.
+TEST_P(RelacionComprador, VentanaConservaLaRelacionQueNoSeGrabo)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("14");
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01) VALUES ('SI811C2',' ','Ana')")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A002','Tuerca')")));
+    FRMRelacionCompArt v;
+    v.Procesar(QStringLiteral("N"));
+    v.COMComprador()->setValor(QStringLiteral("C2"));
+    v.TXTArticulo()->setText(QStringLiteral("A002"));
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.trimmed().startsWith(QStringLiteral("INSERT INTO RCAITEMS")))
+            return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                             QSqlError::StatementError, QStringLiteral("99999"));
+        return std::nullopt;
+    });
+    v.Aceptar();
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Grabando Relacion")));
+    EXPECT_FALSE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
+    EXPECT_EQ(v.TXTArticulo()->text(), QStringLiteral("A002"));
+    EXPECT_EQ(v.Label2()->text(), QStringLiteral("Tuerca"));
+    v.Aceptar();
+    EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
+    EXPECT_TRUE(v.TXTArticulo()->text().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(RelacionComprador);

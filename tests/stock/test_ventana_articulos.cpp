@@ -95,6 +95,7 @@ protected:
         PerfilUsuario.clear();
         DirectorioEmpresaActual.clear();
         DatosGenerales.PAIS.clear();
+        DatosGenerales.FormatoCantidades.clear();
         DatosGenerales.DecimalCantidades = DatosGenerales.DecimalPrecios =
             DatosGenerales.DecimalPreciosME = 0;
         FilasDeArticulo::TearDown();
@@ -347,6 +348,24 @@ TEST_P(VentanaArticulos, ElDisponibleDescuentaComprometidoYReservadoNoPendiente)
     EXPECT_TRUE(v.Disponible()->styleSheet().contains(QStringLiteral("#FF0000")));
 }
 
+TEST_P(VentanaArticulos, ElDisponibleMuestraSuValorConLasMarcasDelPuesto)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.FormatoCantidades = QStringLiteral("##,##0.00");
+    fila(QStringLiteral("STOCK"), QStringLiteral("ARTICULO"), QStringLiteral("02001"),
+         {{QStringLiteral("UNIDADES"), 1234567.25}});
+    FRMArticulos v;
+    rango(v, QStringLiteral("02001"), {}, false);
+    {
+        const MarcasDePrueba marcas(QLatin1Char(','));
+        v.EjecutoOperacion(QStringLiteral("V"));
+        EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 1.234.567,25"));
+    }
+    const MarcasDePrueba marcas(QLatin1Char('.'));
+    v.EjecutoOperacion(QStringLiteral("V"));
+    EXPECT_EQ(v.Disponible()->text(), QStringLiteral("Disponible 1,234,567.25"));
+}
+
 TEST_P(VentanaArticulos, LaEliminacionIncondicionalPideLaClaveDelAdministrador)
 {
     ArchivoUsuarios::Cabecera cabecera;
@@ -444,6 +463,44 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     EXPECT_DOUBLE_EQ(rst.Fields(1).toDouble(), 1.23);
     rst.MoveNext();
     EXPECT_TRUE(rst.Eof()) << "a deposit with only a maximum is not stored";
+}
+
+// A date that is none is refused with the date check's warning and the cell keeps what it held;
+// the price row keeps its date when the article is saved.
+TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuardada)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S')"));
+    ejecuto(
+        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
+                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    GrillaArreglo &listas = *v.TListas();
+    QAbstractItemModel *m = listas.Vista()->model();
+    const struct
+    {
+        const char *tipeado;
+        const char *aviso;
+    } casos[] = {{"31/02/2025", "Dia inválido para el mes especificado"},
+                 {"10/13/2025", "Mes Inválido"}};
+    for (const auto &c : casos) {
+        dialogos.olvido();
+        m->setData(m->index(0, 4), QString::fromLatin1(c.tipeado));
+        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025")) << c.tipeado;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << c.tipeado;
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(c.aviso));
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Fecha"));
+    }
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    Recordset rst;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = '01'"),
+        rst, 3, 2);
+    ASSERT_FALSE(rst.Eof());
+    EXPECT_EQ(rst.Fields(0).toDate(), QDate(2025, 3, 1));
 }
 
 TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
@@ -582,6 +639,30 @@ TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDeti
     for (; !rst.Eof(); rst.MoveNext())
         guardados << rst.Fields(0).toString().trimmed();
     EXPECT_EQ(guardados, (QStringList{"A-1", "B-2", "C-3"}));
+}
+
+// An article with more supplier numbers on file than the grid's 21 rows shows them all, and an
+// edit of one saves them all: none is lost for want of a row.
+TEST_P(VentanaArticulos, MasNrosDeProveedorQueFilasNoSePierdenAlGrabar)
+{
+    ConexionGestion->NMOD = QStringLiteral("MEGO");
+    for (int n = 1; n <= 23; ++n)
+        ejecuto(QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES ('01001','P%1')")
+                    .arg(n, 2, 10, QLatin1Char('0')));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    ASSERT_GE(v.TExtras()->CantidadFilas(), 23);
+    EXPECT_EQ(v.TExtras()->Texto(22, 0), QStringLiteral("P23"));
+    QAbstractItemModel *m = v.TExtras()->Vista()->model();
+    m->setData(m->index(0, 0), QStringLiteral("p00"));
+    v.CMDAceptar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+    EXPECT_EQ(
+        cuenta(QStringLiteral("RARTPROV"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
+        23);
+    EXPECT_EQ(cuenta(QStringLiteral("RARTPROV"), QStringLiteral("PROVART"), QStringLiteral("P00")),
+              1);
 }
 
 TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanReciprocos)
@@ -826,6 +907,31 @@ TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
     EXPECT_EQ(fecha->Valor(), QDate(2026, 3, 5));
     EXPECT_DOUBLE_EQ(numero->Valor(), 12.5);
     EXPECT_EQ(color->text(), QStringLiteral("ROJO"));
+}
+
+TEST_P(VentanaArticulos, UnCampoAuxiliarNumericoVuelveConElValorQueSeGuardo)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511A01','Peso Neto           N0803')"));
+    FRMArticulos v;
+    auto *numero = v.findChild<EditNumero *>(QStringLiteral("TXTAuxiliarN(0)"));
+    ASSERT_TRUE(numero);
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    const auto guardoYVuelvo = [&](double valor) {
+        v.EjecutoOperacion(QStringLiteral("M"));
+        numero->setValor(valor);
+        v.CMDAceptar_Click();
+        numero->setValor(0);
+        rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+        v.EjecutoOperacion(QStringLiteral("V"));
+        return numero->Valor();
+    };
+    {
+        const MarcasDePrueba marcas(QLatin1Char(','));
+        EXPECT_DOUBLE_EQ(guardoYVuelvo(12.5), 12.5) << "decimal comma";
+    }
+    const MarcasDePrueba marcas(QLatin1Char('.'));
+    EXPECT_DOUBLE_EQ(guardoYVuelvo(1234567.125), 1234567.125) << "more than six digits";
 }
 
 TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
