@@ -143,15 +143,15 @@ void auditoEliminados(const std::vector<Clave> &claves)
                                       {}, QStringLiteral("MOVFDOSC"));
 }
 
-// Removes the movements' lines, their values undone, and deletes or annuls (`cabeza` holding
-// "**ANULAR**") their headers, all in one transaction.
-Resultado borro(const std::vector<Clave> &claves, ClsMovfdosc &cabeza)
+// Removes the movements' lines, their values undone, and deletes their headers or, `cabeza`
+// holding "**ANULAR**", keeps them with its text; all in one transaction.
+Resultado borro(const std::vector<Clave> &claves, ClsMovfdosc &cabeza, bool bajaCabeza)
 {
     Sistema::RelojDeArena reloj;
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada();
     for (auto it = claves.begin(); bien && it != claves.end(); ++it)
-        bien = cabeza.Borrar(it->fecha, it->codigo, it->casa, it->numero, it->letra, true);
+        bien = cabeza.Borrar(it->fecha, it->codigo, it->casa, it->numero, it->letra, bajaCabeza);
     if (!bien || !transaccion.commit())
         return Resultado::Fallo;
     auditoEliminados(claves);
@@ -320,7 +320,7 @@ Resultado Eliminar(const Clave &c, const QString &opciones)
         return Resultado::Rechazado;
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
-    return borro({c}, cabeza);
+    return borro({c}, cabeza, true);
 }
 
 Resultado EliminarVarios(const std::vector<Clave> &claves, const QString &opciones,
@@ -346,7 +346,7 @@ Resultado EliminarVarios(const std::vector<Clave> &claves, const QString &opcion
         return Resultado::Rechazado;
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
-    return borro(unicas, cabeza);
+    return borro(unicas, cabeza, true);
 }
 
 Resultado Anular(const Clave &c, const QString &opciones, const QDate &hoy)
@@ -358,7 +358,7 @@ Resultado Anular(const Clave &c, const QString &opciones, const QDate &hoy)
     cabeza.setConexionActiva(*ConexionGestion);
     cabeza.setFILLER(QStringLiteral("**ANULAR**"));
     cabeza.setTexto(QStringLiteral("Movimiento Anulado el ") + fechaLarga(hoy));
-    return borro({c}, cabeza);
+    return borro({c}, cabeza, false);
 }
 
 bool PuedoRenumerar(const Clave &c, const QString &opciones)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -372,11 +373,17 @@ TEST_P(ImpresionDeMovimientos, LoQueElFormularioNoImprimeSeAvisaAntesDeImprimir)
     for (int i = 1; i <= 45; ++i)
         linea(QStringLiteral("OP"), i, QStringLiteral("PROV000123"), QStringLiteral("D"), 1);
     linea(QStringLiteral("OP"), 46, QStringLiteral("CAJA"), QStringLiteral("H"), 45);
+    // Should the output options show, they are closed (and the test fails); the guard goes
+    // with the test.
     bool opciones = false;
-    alMostrarse<FRMSalida>([&](FRMSalida *v) {
-        opciones = true;
-        v->reject();
+    QTimer guardia;
+    QObject::connect(&guardia, &QTimer::timeout, [&opciones] {
+        if (auto *v = qobject_cast<FRMSalida *>(QApplication::activeModalWidget())) {
+            opciones = true;
+            v->reject();
+        }
     });
+    guardia.start(10);
     dialogos.respondo(Respuesta::No);
     ImpresionMovimiento::ListaOPRC(datos(QStringLiteral("OP")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
@@ -386,6 +393,52 @@ TEST_P(ImpresionDeMovimientos, LoQueElFormularioNoImprimeSeAvisaAntesDeImprimir)
     EXPECT_EQ(dialogos.mostrados().front().porDefecto, Respuesta::No);
     EXPECT_FALSE(opciones) << "answered No: no printer is asked for";
     EXPECT_FALSE(QFile::exists(m_puerto));
+}
+
+// Preprinted forms take no boxes, no company lines and no amount in words, and reserve 32
+// lines for the counter side; one installation keeps a receipt's debits on the counter side.
+TEST_P(ImpresionDeMovimientos, LasInstalacionesCambianElFormulario)
+{
+    linea(QStringLiteral("RC"), 1, QStringLiteral("VAL"), QStringLiteral("D"), 100,
+          QStringLiteral("000012345678"), QStringLiteral("011"), kFechaImpresa);
+    linea(QStringLiteral("RC"), 2, QStringLiteral("CAJA"), QStringLiteral("H"), 100);
+    const Datos d = datos(QStringLiteral("RC"));
+    for (const char *codigo : {"VOTH", "MIRD"}) {
+        SCOPED_TRACE(codigo);
+        DatosGenerales.NMOD = QString::fromLatin1(codigo);
+        const QStringList lineas = impreso(d);
+        ASSERT_EQ(lineas.size(), 144) << "32 detail lines and their feed, twice";
+        const QString todo = lineas.join(QLatin1Char('\n'));
+        EXPECT_FALSE(todo.contains(QLatin1Char('|')));
+        EXPECT_FALSE(todo.contains(QStringLiteral("FERRETERIA")));
+        EXPECT_FALSE(todo.contains(QStringLiteral("Recibi")));
+        EXPECT_FALSE(todo.contains(QStringLiteral("Firma")));
+        EXPECT_TRUE(lineas[0].isEmpty());
+        EXPECT_TRUE(lineas[3].startsWith(QLatin1String("  Lanus 1824")));
+        EXPECT_EQ(lineas[17],
+                  QStringLiteral(" CAJA         Caja Central        100,00 345678 BANCO "
+                                 "NACION            100,00"));
+    }
+    DatosGenerales.NMOD = QStringLiteral("BILT");
+    const QStringList lineas = impreso(d);
+    EXPECT_EQ(lineas[17], QStringLiteral("|VAL          Valores en C        100,00|       Caja "
+                                         "Central            100,00|"));
+}
+
+// A direct printer whose output fails ends the job and the printing: nothing more is asked.
+TEST_P(ImpresionDeMovimientos, UnaFallaDeLaImpresoraDirectaTerminaLaImpresion)
+{
+    linea(QStringLiteral("BD"), 1, QStringLiteral("BCO"), QStringLiteral("D"), 10);
+    linea(QStringLiteral("BD"), 2, QStringLiteral("VAL"), QStringLiteral("H"), 10,
+          QStringLiteral("000012345678"), QStringLiteral("011"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Port"),
+                                             QStringLiteral("/dev/full"));
+    alMostrarse<FRMSalida>(
+        [](FRMSalida *v) { v->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click(); });
+    ImpresionMovimiento::ListaOPRC(datos(QStringLiteral("BD")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Error en Salida"));
+    EXPECT_EQ(dialogos.mostrados().front().botones, Dialogos::Botones::ReintentarCancelar);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeMovimientos);
