@@ -3,15 +3,22 @@
 // the origin and of the lines, and a failing statement at any write leaving every table as it
 // was.
 
+#include "ArchivoUsuarios.h"
 #include "Auditoria.h"
 #include "ClsMovfdosc.h"
 #include "ClsMovfdosi.h"
 #include "ConexionQueFalla.h"
+#include "Correo.h"
+#include "CorreoSmtp.h"
 #include "OperacionesMovimientos.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
 #include "RutinasPemrinFondos.h"
+#include "ServidorSmtpDePrueba.h"
+#include "TablaEventos.h"
 #include "Transaccion.h"
+
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -627,6 +634,71 @@ TEST_P(Operaciones, CopiarORevertirConCuentasDeValoresOTarjetasSeRechazaAntesDeP
                       QStringLiteral("No se puede Copiar/Revertir Movimientos con Cuentas V o T."));
         }
 }
+
+// The event mails of the operations, through a real SMTP server.
+class AvisosDeOperaciones : public Operaciones
+{
+protected:
+    void SetUp() override
+    {
+        Operaciones::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        ConstantesInicio::CargoEventos();
+        DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("TESORERIA");
+        u.Email = QStringLiteral("tesoreria@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        Correo::instalarTransporte(&m_transporte);
+        tabla(QStringLiteral("SI1710000000"),
+              QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
+        for (const char *evento : {"6030105", "6030109", "6030113"})
+            tabla(QStringLiteral("SI171") + QLatin1String(evento), QStringLiteral("jefe@otra.com"));
+    }
+    void TearDown() override
+    {
+        Correo::instalarTransporte(nullptr);
+        DatosGenerales.DominioEmails.clear();
+        Operaciones::TearDown();
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const QJsonObject &m : m_servidor.recibidos()) {
+            EXPECT_EQ(m[QStringLiteral("para")].toArray(),
+                      QJsonArray{QStringLiteral("jefe@otra.com")});
+            t << m[QStringLiteral("texto")].toString();
+        }
+        return t;
+    }
+    ServidorSmtp m_servidor{{}};
+    CorreoSmtp::Transporte m_transporte{CorreoSmtp::Opciones{}};
+};
+
+TEST_P(AvisosDeOperaciones, LaEliminacionMultipleLaFechaFueraDelPeriodoYElOtroOrigenSeAvisan)
+{
+    const Clave viejo =
+        clave(QStringLiteral("BD"), QStringLiteral("00000003"), QDate(2025, 12, 31));
+    const Clave ajeno = clave(QStringLiteral("BD"), QStringLiteral("00000004"));
+    movimiento(viejo);
+    movimiento(ajeno, QStringLiteral("Cobranza"), QStringLiteral("RC"));
+    // The user may touch other periods and other origins: each is mailed, then asked.
+    dialogos.respondo(Respuesta::No);
+    EXPECT_EQ(OperacionesMovimientos::EliminarVarios({viejo, ajeno}, con(kLibre, 5, "S")),
+              Resultado::Rechazado);
+    const QStringList t = textos();
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Ver Log de Auditor"))) << t[0].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("Fecha Fuera de Rango: 31/12/2025")))
+        << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("Movimiento: 10/03/2026-BD-0001-00000004X")))
+        << t[2].toStdString();
+    EXPECT_EQ(cabezas(), 2);
+}
+
+TMOX_MOTORES_DE_PRUEBA(AvisosDeOperaciones);
 
 TMOX_MOTORES_DE_PRUEBA(Operaciones);
 
