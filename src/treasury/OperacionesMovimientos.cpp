@@ -197,11 +197,7 @@ void sumo(Saldos &s, const QString &dh, double local, double extranjero)
 void armoCopia(const ClsMovfdosi &o, const Clave &nueva, bool reversion, ClsMovfdosi &l)
 {
     l.Limpiar();
-    l.setFecha(nueva.fecha);
-    l.setCODIGO(nueva.codigo);
-    l.setCASA(nueva.casa);
-    l.setNUMERO(nueva.numero);
-    l.setLetra(nueva.letra);
+    PongoClave(l, nueva);
     l.setRNG(o.RNG());
     l.setCuenta(o.Cuenta());
     l.setANEGOC(o.ANEGOC());
@@ -438,11 +434,7 @@ Aceptacion Copiar(const Clave &origen, const Clave &nueva, bool reversion, QStri
             return Aceptacion::Fallo;
         ClsMovfdosc cabeza;
         cabeza.setConexionActiva(*ConexionGestion);
-        cabeza.setFecha(nueva.fecha);
-        cabeza.setCODIGO(nueva.codigo);
-        cabeza.setCASA(nueva.casa);
-        cabeza.setNUMERO(nueva.numero);
-        cabeza.setLetra(nueva.letra);
+        PongoClave(cabeza, nueva);
         cabeza.setTexto(
             reversion
                 ? QString(QStringLiteral("REVERSION ") + fuente.Texto().trimmed()).left(kLargoTexto)

@@ -86,11 +86,7 @@ protected:
     {
         ClsMovfdosc m;
         m.setConexionActiva(*ConexionGestion);
-        m.setFecha(c.fecha);
-        m.setCODIGO(c.codigo);
-        m.setCASA(c.casa);
-        m.setNUMERO(c.numero);
-        m.setLetra(c.letra);
+        OperacionesMovimientos::PongoClave(m, c);
         m.setTexto(texto);
         m.setORIGMOV(origen);
         ASSERT_TRUE(m.Grabar(QStringLiteral("I")));
@@ -102,11 +98,7 @@ protected:
     {
         ClsMovfdosi l;
         l.setConexionActiva(*ConexionGestion);
-        l.setFecha(c.fecha);
-        l.setCODIGO(c.codigo);
-        l.setCASA(c.casa);
-        l.setNUMERO(c.numero);
-        l.setLetra(c.letra);
+        OperacionesMovimientos::PongoClave(l, c);
         l.setRNG(rng);
         l.setCuenta(cuenta);
         l.setDH(dh);
