@@ -345,6 +345,10 @@ TEST_P(Operaciones, UnRenglonDeValoresSinSuValorNoDejaEliminarNiAnular)
 {
     const Clave rc = clave(QStringLiteral("RC"), QStringLiteral("00000001"));
     recibo(rc);
+    // A value line without a branch of its own names its value by the movement's branch.
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET SUCCOMP=NULL WHERE NROCOMP='00101'"));
+    EXPECT_TRUE(OperacionesMovimientos::VerificoRenglones(rc));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
     ejecuto(QStringLiteral("DELETE FROM VALOR WHERE NROVALOR='00102'"));
     EXPECT_FALSE(OperacionesMovimientos::VerificoRenglones(rc));
     EXPECT_EQ(ultimoMensaje(), QStringLiteral("El Valor No Existe."));
