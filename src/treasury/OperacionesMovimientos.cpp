@@ -380,6 +380,10 @@ Aceptacion Renumerar(const Clave &anterior, const Clave &nueva)
         return *rechazo;
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
+    // Deleted elsewhere since the grid was read: there is nothing to renumber.
+    if (!cabeza.Leer(anterior.fecha, anterior.codigo, anterior.casa, anterior.numero,
+                     anterior.letra, true))
+        return Aceptacion::Fallo;
     {
         Sistema::RelojDeArena reloj;
         Transaccion transaccion(*ConexionGestion);

@@ -471,6 +471,10 @@ TEST_P(Operaciones, RenumerarLlevaLineasYValoresALaNuevaClave)
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE OPERACION='U' AND CLAVE=?"),
                     {QStringLiteral("20260310RC000100000001R")}),
               1);
+    // The old key is gone now: renumbering it again says so and does nothing.
+    EXPECT_EQ(OperacionesMovimientos::Renumerar(rc, nueva), Aceptacion::Fallo);
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("Movimiento Inexistente."));
+    EXPECT_EQ(auditados("U"), 1);
     // The cheques follow their movement: deleting it under the new key undoes them.
     dialogos.respondo(Respuesta::Si);
     EXPECT_EQ(OperacionesMovimientos::Eliminar(letra, kLibre), Resultado::Hecho);
