@@ -58,10 +58,11 @@ QString importe(double valor, int ancho, bool forzar = false)
     return RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, valor,
                                              static_cast<qint16>(ancho), 0, forzar);
 }
-// The form's amounts: formatted in 16, of which the last 14 are printed.
+// The form's amount columns hold 14 characters. An amount that needs more fills them with "*":
+// cutting its leading digits would print another amount.
 QString importe14(double valor, bool forzar = false)
 {
-    return importe(valor, 16, forzar).right(14);
+    return importe(valor, 14, forzar);
 }
 
 QString fechaCorta(const QDate &fecha)

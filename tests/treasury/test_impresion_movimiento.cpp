@@ -254,6 +254,31 @@ TEST_P(ImpresionDeMovimientos, LosRenglonesDeDetalleSiguenAlLadoMasLargoEntreOnc
     EXPECT_EQ(ImpresionMovimiento::RenglonesOmitidos(datos(QStringLiteral("OP"))), 2);
 }
 
+// The form's amount columns hold 14 characters: an amount that needs more is never printed with
+// its leading digits cut off, which would read as another amount.
+TEST_P(ImpresionDeMovimientos, UnImporteQueNoEntraEnSuColumnaNoSeImprimeRecortado)
+{
+    linea(QStringLiteral("OP"), 1, QStringLiteral("PROV000123"), QStringLiteral("D"), 1234567890.5);
+    linea(QStringLiteral("OP"), 2, QStringLiteral("CAJA"), QStringLiteral("H"), 1234567890.5);
+    const QStringList lineas = impreso(datos(QStringLiteral("OP")));
+    const QString todo = lineas.join(QLatin1Char('\n'));
+    EXPECT_FALSE(todo.contains(QStringLiteral("234.567.890,50"))) << todo.toStdString();
+    const QString sinLugar(14, QLatin1Char('*'));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("|PROV000123   Proveedores ") + sinLugar +
+                                QStringLiteral("|       Caja Central    ") + sinLugar +
+                                QLatin1Char('|')))
+        << todo.toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("|            | T O T A L :") + sinLugar +
+                                QStringLiteral("|         | T O T A L  :") + sinLugar +
+                                QLatin1Char('|')));
+    // The largest amount that fits still prints whole.
+    ejecuto(QStringLiteral("DELETE FROM MOVFDOSI"));
+    linea(QStringLiteral("OP"), 1, QStringLiteral("CAJA"), QStringLiteral("H"), 999999999.99);
+    EXPECT_TRUE(impreso(datos(QStringLiteral("OP")))
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral(" T O T A L :999.999.999,99|")));
+}
+
 TEST_P(ImpresionDeMovimientos, LaBoletaDeDepositoNombraLaCuentaYCadaValorDepositado)
 {
     linea(QStringLiteral("BD"), 1, QStringLiteral("BCO"), QStringLiteral("D"), 1334.5);
