@@ -1,5 +1,6 @@
 #include "ImpresionMovimiento.h"
 
+#include "ArchivosExportacion.h"
 #include "ClsPlanctas.h"
 #include "CodePage.h"
 #include "Conexiones.h"
@@ -275,35 +276,49 @@ int largoPagina(const RegistroListado &r)
 }
 
 // The bank's file of the deposited values, written anew by every attempt; its records keep
-// their widths whatever the line holds.
+// their widths whatever the line holds. The file is there only once it is complete: a disk that
+// cannot take it all, or an attempt that stops, leaves none, never part of one.
 class ArchivoBanco
 {
 public:
-    bool agrego(const Linea &l)
+    void agrego(const Linea &l)
     {
-        if (!m_archivo.isOpen()) {
-            m_archivo.setFileName(DirectorioEmpresaActual + QStringLiteral("SALIDA.TXT"));
-            if (!m_archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                Dialogos::MsgBox(QStringLiteral("No se pudo crear el archivo ") +
-                                     m_archivo.fileName() + QStringLiteral(": ") +
-                                     m_archivo.errorString(),
-                                 Dialogos::Icono::Critico, kTitulo);
-                return false;
+        if (!m_archivo) {
+            const QString ruta = DirectorioEmpresaActual + QStringLiteral("SALIDA.TXT");
+            QFile::remove(ruta);
+            m_archivo.emplace(ruta);
+            if (!m_archivo->Abro()) {
+                aviso(QStringLiteral("No se pudo crear el archivo ") + ruta);
+                return;
             }
         }
         const qint64 centavos = qRound64(RutinasGenerales::RedondeoDosDecimales(l.local) * 100);
         const QString cifras = QStringLiteral("%1").arg(centavos, 14, 10, QLatin1Char('0'));
-        const QString registro =
-            QStringLiteral("02090512") + CompletoEspacios(l.banco, 3) + QStringLiteral("000") +
-            CompletoEspacios(l.talon.right(8), 8) +
-            (l.vencimiento.isValid() ? l.vencimiento.toString(QStringLiteral("dd/MM/yyyy"))
-                                     : QString(10, QLatin1Char(' '))) +
-            cifras.left(12) + QLatin1Char('.') + cifras.right(2) + QStringLiteral("\r\n");
-        return m_archivo.write(CodePage::aWindows1252(registro)) >= 0;
+        m_archivo->Linea(QStringLiteral("02090512") + CompletoEspacios(l.banco, 3) +
+                         QStringLiteral("000") + CompletoEspacios(l.talon.right(8), 8) +
+                         (l.vencimiento.isValid()
+                              ? l.vencimiento.toString(QStringLiteral("dd/MM/yyyy"))
+                              : QString(10, QLatin1Char(' '))) +
+                         cifras.left(12) + QLatin1Char('.') + cifras.right(2));
+    }
+    // After the total: the file is kept, or the user is told it could not be.
+    void termino()
+    {
+        if (m_archivo && !m_archivo->Termino() && !m_avisado)
+            aviso(QStringLiteral("No se pudo grabar el archivo ") + DirectorioEmpresaActual +
+                  QStringLiteral("SALIDA.TXT"));
     }
 
 private:
-    QFile m_archivo;
+    void aviso(const QString &texto)
+    {
+        m_avisado = true;
+        Dialogos::MsgBox(texto + QStringLiteral(": ") + m_archivo->Error(),
+                         Dialogos::Icono::Critico, kTitulo);
+    }
+
+    std::optional<ArchivosExportacion::ArchivoExportado> m_archivo;
+    bool m_avisado = false;
 };
 
 bool boleta(RegistroListado &r, const Datos &d)
@@ -361,8 +376,8 @@ bool boleta(RegistroListado &r, const Datos &d)
                     QLatin1Char(' ') + importe(l.local, 15));
             ++contador;
             total += l.local;
-            if (archivo && !archivo->agrego(l))
-                archivo.reset();
+            if (archivo)
+                archivo->agrego(l);
         }
         if (s.fallo())
             return false;
@@ -371,6 +386,8 @@ bool boleta(RegistroListado &r, const Datos &d)
     s.linea(doble);
     s.linea(CompletoEspacios(QStringLiteral("TOTAL GENERAL"), 55) + importe(total, 15, true));
     contador += 2;
+    if (archivo)
+        archivo->termino();
     s.saltoPagina(pagina - contador);
     return !s.fallo();
 }

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 using Dialogos::Respuesta;
@@ -391,6 +395,50 @@ TEST_P(ImpresionDeMovimientos, ElArchivoDelBancoSeReescribeEnCadaIntento)
                                             "0209051200700000004567"
                                             "          000000000100.00\r\n"));
     EXPECT_EQ(recibido().size(), 72) << "the printer got the last attempt only";
+}
+
+// A bank's file that the disk cannot take whole is said so, and no part of it is left for the
+// bank: neither the records that fitted nor the file of an earlier slip.
+TEST_P(ImpresionDeMovimientos, UnArchivoDelBancoQueNoSePuedeGrabarEnteroSeAvisaYNoQueda)
+{
+    DatosGenerales.NMOD = QStringLiteral("SKEW");
+    linea(QStringLiteral("BD"), 1, QStringLiteral("BCO"), QStringLiteral("D"), 1334.5);
+    linea(QStringLiteral("BD"), 2, QStringLiteral("VAL"), QStringLiteral("H"), 1234.5,
+          QStringLiteral("000012345678"), QStringLiteral("011"), QDate(2026, 4, 15));
+    linea(QStringLiteral("BD"), 3, QStringLiteral("VAL"), QStringLiteral("H"), 100,
+          QStringLiteral("000000004567"), QStringLiteral("007"));
+    const QString ruta = DirectorioEmpresaActual + QStringLiteral("SALIDA.TXT");
+    {
+        QFile anterior(ruta);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("02090512011000000999990101202600000000000.01\r\n");
+    }
+    // The printer writes where files have no size limit; the company folder takes 60 bytes
+    // of a file at most, as a full disk would.
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Port"),
+                                             QStringLiteral("/dev/null"));
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("03");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    rlimit corto = antes;
+    corto.rlim_cur = 60;
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+    const bool impreso = ImpresionMovimiento::Imprimo(r, datos(QStringLiteral("BD")));
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    RutinasImpresion::PreparoImpresoraWindows(r, false);
+    EXPECT_TRUE(impreso) << "the slip itself was printed";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(
+        QStringLiteral("No se pudo grabar el archivo ") + ruta))
+        << dialogos.mostrados().front().texto.toStdString();
+    EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Movimientos de Fondos"));
+    EXPECT_FALSE(QFile::exists(ruta));
 }
 
 TEST_P(ImpresionDeMovimientos, LoQueElFormularioNoImprimeSeAvisaAntesDeImprimir)
