@@ -226,6 +226,13 @@ Formulario armoFormulario(const Datos &d, const Comprobante &comp)
     return f;
 }
 
+// A page the printer refused to begin (it has said why) ends the attempt.
+bool empiezoPagina(RegistroListado &r)
+{
+    RutinasImpresion::ImprimoEncabezado(r);
+    return !r.Cancelado;
+}
+
 // The output of one attempt: each line printed, stopping at the first failure of a direct
 // printer; page feeds as blank lines there and as a new page on a page printer (taken before
 // the next line, so that no empty page ends the job).
@@ -241,7 +248,9 @@ public:
         if (m_paginaPendiente) {
             m_paginaPendiente = false;
             RutinasImpresion::CierroPagina(m_r);
-            RutinasImpresion::ImprimoEncabezado(m_r);
+            m_fallo = !empiezoPagina(m_r);
+            if (m_fallo)
+                return false;
         }
         m_r.Linea = texto;
         RutinasImpresion::ImprimoLinea(m_r);
@@ -497,7 +506,8 @@ bool Imprimo(RegistroListado &r, const Datos &d)
     QString funcion;
     RutinasSarvel::LeoCodigoComprobante(d.codigo, funcion);
     const bool deposito = Encontrado && ComprobanteTipo == QLatin1String("BD");
-    RutinasImpresion::ImprimoEncabezado(r);
+    if (!empiezoPagina(r))
+        return false;
     return deposito ? boleta(r, d) : formulario(r, d);
 }
 

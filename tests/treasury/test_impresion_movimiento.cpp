@@ -512,6 +512,21 @@ TEST_P(ImpresionDeMovimientos, UnaFallaDeLaImpresoraDirectaTerminaLaImpresion)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Error en Salida"));
     EXPECT_EQ(dialogos.mostrados().front().botones, Dialogos::Botones::ReintentarCancelar);
+
+    // A page that the printer refuses to begin (its font code cannot be sent) stops the
+    // printing there: no line is sent to a page that did not begin.
+    dialogos.olvido();
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("03");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    r.FuenteComprimida = QStringLiteral("\x1b"
+                                        "P");
+    EXPECT_FALSE(ImpresionMovimiento::Imprimo(r, datos(QStringLiteral("BD"))));
+    RutinasImpresion::PreparoImpresoraWindows(r, false);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Encabezado Impresión"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeMovimientos);
