@@ -418,6 +418,10 @@ bool formulario(RegistroListado &r, const Datos &d)
     std::array<qint16, 4> anchos{45, 45, 45, 45};
     std::array<QString, 4> letras;
     RutinasDorsel::ArmoImporteEnLetras(f.total, {}, anchos, letras, {});
+    const int lineasDeMas = reciboOPago && !sinRecuadro
+                                ? int(std::count_if(letras.begin() + 2, letras.end(),
+                                                    [](const QString &l) { return !l.isEmpty(); }))
+                                : 0;
 
     Salida s(r);
     const int pagina = largoPagina(r);
@@ -471,6 +475,11 @@ bool formulario(RegistroListado &r, const Datos &d)
             s.linea(QStringLiteral("Recibi la suma de ") + DatosGenerales.MonedaLocal.trimmed() +
                     QStringLiteral(": ") + letras[0]);
             s.linea(letras[1]);
+            // A large sum takes more than two lines of words: all of them are printed, or the
+            // receipt would say a smaller sum; the feed gives them back to keep the page.
+            for (std::size_t i = 2; i < letras.size(); ++i)
+                if (!letras[i].isEmpty())
+                    s.linea(letras[i]);
         } else {
             s.blancos(2);
         }
@@ -488,7 +497,8 @@ bool formulario(RegistroListado &r, const Datos &d)
             s.linea(QStringLiteral("                                               Firma         "
                                    "    Aclaracion  "));
         }
-        s.saltoPagina(comp.detalleFijo > 0 ? comp.avance : pagina - f.detalle - 30);
+        s.saltoPagina(std::max(
+            (comp.detalleFijo > 0 ? comp.avance : pagina - f.detalle - 30) - lineasDeMas, 0));
     }
     return !s.fallo();
 }

@@ -283,6 +283,29 @@ TEST_P(ImpresionDeMovimientos, UnImporteQueNoEntraEnSuColumnaNoSeImprimeRecortad
                     .contains(QStringLiteral(" T O T A L :999.999.999,99|")));
 }
 
+// A receipt says in words the whole sum received, however many lines the words take; the
+// copy keeps the length of its page.
+TEST_P(ImpresionDeMovimientos, ElImporteEnLetrasSaleEnteroAunqueOcupeMasDeDosLineas)
+{
+    linea(QStringLiteral("RC"), 1, QStringLiteral("VAL"), QStringLiteral("D"), 777777777.77,
+          QStringLiteral("000012345678"), QStringLiteral("011"), kFechaImpresa);
+    linea(QStringLiteral("RC"), 2, QStringLiteral("CAJA"), QStringLiteral("H"), 777777777.77);
+    const QStringList lineas = impreso(datos(QStringLiteral("RC")));
+    ASSERT_EQ(lineas.size(), 2 * 72);
+    qsizetype desde = 0;
+    while (desde < 72 && !lineas[desde].startsWith(QLatin1String("Recibi la suma")))
+        ++desde;
+    ASSERT_LT(desde, 72);
+    QStringList palabras;
+    for (qsizetype i = desde; i < 72 && !lineas[i].trimmed().isEmpty(); ++i)
+        palabras << lineas[i].trimmed();
+    EXPECT_EQ(palabras.join(QLatin1Char(' ')).simplified(),
+              QStringLiteral("Recibi la suma de Pesos: SETECIENTOS SETENTA Y SIETE MILLONES "
+                             "SETECIENTOS SETENTA Y SIETE MIL SETECIENTOS SETENTA Y SIETE CON "
+                             "77/100"));
+    EXPECT_EQ(lineas.mid(72), lineas.mid(0, 72)) << "both copies alike";
+}
+
 TEST_P(ImpresionDeMovimientos, LaBoletaDeDepositoNombraLaCuentaYCadaValorDepositado)
 {
     linea(QStringLiteral("BD"), 1, QStringLiteral("BCO"), QStringLiteral("D"), 1334.5);
