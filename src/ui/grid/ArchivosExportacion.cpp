@@ -164,7 +164,9 @@ bool ArchivoExportado::Termino()
         m_archivo.cancelWriting();
         return false;
     }
-    if (m_archivo.commit())
+    // The buffered bytes go out first: a disk that takes only part of them fails here, where
+    // the commit alone would keep the short file.
+    if (m_archivo.flush() && m_archivo.commit())
         return true;
     return fallo();
 }
