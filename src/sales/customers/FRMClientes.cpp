@@ -1,4 +1,5 @@
 #include "FRMClientes.h"
+#include "FRMRiesgoCrediticio.h"
 
 #include "Bloqueos.h"
 #include "Botonera.h"
@@ -564,8 +565,7 @@ void FRMClientes::ProcesoOpcion(const QString &codigo)
             Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
     } else if (codigo == QLatin1String("8")) {
         Sistema::RelojDeArena reloj;
-        RutinasGenerales::ParametrosTexto[0] = actual;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMRiesgoCrediticio"));
+        FRMRiesgoCrediticio::AbroPara(this, actual);
     } else if (codigo == QLatin1String("10")) {
         m_verSaldo = !m_verSaldo;
         Continuo();

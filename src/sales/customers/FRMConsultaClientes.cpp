@@ -12,6 +12,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PestanasCliente.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -41,45 +42,6 @@ namespace {
 
 const QString kSeccion = QStringLiteral("Consulta Clientes\\");
 const QString kMascaraME = QStringLiteral("##########,##0.00");
-
-// The voucher numbers show as branch and number.
-void Columnas(BrowseGrid &grilla, std::initializer_list<std::pair<const char *, const char *>> c)
-{
-    for (const auto &[campo, titulo] : c) {
-        const QString nombre = QString::fromLatin1(campo);
-        const bool numero = nombre == QLatin1String("CABEZA") || nombre == QLatin1String("NROREAL");
-        grilla.AgregoColumna(
-            {.DataField = nombre,
-             .Caption = QString::fromUtf8(titulo),
-             .NumberFormat = numero ? QStringLiteral("&&&&-&&&&&&&&") : QString()});
-    }
-}
-
-QWidget *Pagina(QLayout *arriba, BrowseGrid *grilla, QLayout *abajo = nullptr)
-{
-    auto *pagina = new QWidget;
-    auto *todo = new QVBoxLayout(pagina);
-    if (arriba)
-        todo->addLayout(arriba);
-    todo->addWidget(grilla, 1);
-    if (abajo)
-        todo->addLayout(abajo);
-    return pagina;
-}
-
-QHBoxLayout *Fechas(EditFecha *(&fechas)[2], const char *nombre, QPushButton *boton)
-{
-    auto *fila = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        fechas[i] = new EditFecha;
-        fechas[i]->setObjectName(QLatin1String(nombre) + QLatin1Char('_') + QString::number(i));
-        fila->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
-        fila->addWidget(fechas[i]);
-    }
-    fila->addWidget(boton);
-    fila->addStretch();
-    return fila;
-}
 
 QLabel *Saldo(const char *nombre)
 {
@@ -132,7 +94,7 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
     arriba->addWidget(CHKPedirRangos);
     arriba->addWidget(FRARango, 1);
     arriba->addWidget(LBLTexto);
-    TabDatos->addTab(Pagina(arriba, m_tabla), QStringLiteral("C&lientes"));
+    TabDatos->addTab(PestanasCliente::Pagina(arriba, m_tabla), QStringLiteral("C&lientes"));
 
     auto *actualizoCuenta = new QPushButton(QStringLiteral("Ac&tualizar"));
     actualizoCuenta->setObjectName(QStringLiteral("CMDCuenta"));
@@ -142,9 +104,10 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
     totalesCuenta->addWidget(LBLSaldoML);
     totalesCuenta->addWidget(new QLabel(QStringLiteral("Saldo ME")));
     totalesCuenta->addWidget(LBLSaldoME);
-    TabDatos->addTab(
-        Pagina(Fechas(TXTFechaCuenta, "TXTFechaCuenta", actualizoCuenta), m_cuenta, totalesCuenta),
-        QStringLiteral("C&uentas Corrientes"));
+    TabDatos->addTab(PestanasCliente::Pagina(
+                         PestanasCliente::Fechas(TXTFechaCuenta, "TXTFechaCuenta", actualizoCuenta),
+                         m_cuenta, totalesCuenta),
+                     QStringLiteral("C&uentas Corrientes"));
     auto *actualizoValores = new QPushButton(QStringLiteral("Ac&tualizar"));
     actualizoValores->setObjectName(QStringLiteral("CMDValores"));
     auto *totalesValores = new QHBoxLayout;
@@ -153,9 +116,11 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
     totalesValores->addWidget(LBLSaldoVML);
     totalesValores->addWidget(new QLabel(QStringLiteral("Saldo ME")));
     totalesValores->addWidget(LBLSaldoVME);
-    TabDatos->addTab(Pagina(Fechas(TXTFechaValores, "TXTFechaValores", actualizoValores), m_valores,
-                            totalesValores),
-                     QStringLiteral("&Valores"));
+    TabDatos->addTab(
+        PestanasCliente::Pagina(
+            PestanasCliente::Fechas(TXTFechaValores, "TXTFechaValores", actualizoValores),
+            m_valores, totalesValores),
+        QStringLiteral("&Valores"));
 
     QHBoxLayout *botones =
         Botonera(CMDAceptar, CMDCancelar, {CMDContinuar, actualizoCuenta, actualizoValores});
@@ -182,45 +147,20 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
         m_tabla->setColumna(6, cuit);
     }
     RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('C'), *m_tabla);
-    Columnas(*m_cuenta, {{"CABEZA", "Cabeza"},
-                         {"CODCABEZA", "Código"},
-                         {"LETRA", "Letra"},
-                         {"NROREAL", "Número Real"},
-                         {"FECEMISION", "Emisión"},
-                         {"FECVENC", "Vencimiento"},
-                         {"VENDEDOR", "Vendedor"},
-                         {"TOTALML", "Total M.L."},
-                         {"SALDOML", "Saldo M.L."},
-                         {"TOTALME", "Total M.E."},
-                         {"SALDOME", "Saldo M.E."},
-                         {"MONEDAORIG", "Moneda"},
-                         {"COTIZACION", "Cotización"}});
-    Columnas(*m_valores, {{"CODVALOR", "C.V."},
-                          {"SUCVALOR", "Sucursal"},
-                          {"NROVALOR", "Número"},
-                          {"FECHA", "Emisión"},
-                          {"CODIGO", "Cód."},
-                          {"CASA", "Sucursal"},
-                          {"NUMERO", "Comprobante"},
-                          {"RNG", "Rng."},
-                          {"TALON", "Talón"},
-                          {"BANCO", "Banco"},
-                          {"CLEARING", "Clearing"},
-                          {"FVTO", "Vencimiento"},
-                          {"CANTCUOTAS", "Cuotas"},
-                          {"IMPLOCAL", "Importe.M.Local"},
-                          {"IMPEXTR", "Importe M.Ext."},
-                          {"CDE", "CDE"},
-                          {"CDT", "CDT"},
-                          {"MONEDA", "Moneda"},
-                          {"FECDEN", "F.Dep./Ent."},
-                          {"CTAORIGEN", "Cta.Orig."},
-                          {"ORIGEN", "Origen"},
-                          {"CTADESTINO", "Cta.Dest."},
-                          {"DESTINO", "Destino"},
-                          {"CODRECH", "Rech."},
-                          {"AUTORIZ", "Autoriz."},
-                          {"NUMTARJ", "Nro.Tarjeta"}});
+    PestanasCliente::Columnas(*m_cuenta, {{"CABEZA", "Cabeza"},
+                                          {"CODCABEZA", "Código"},
+                                          {"LETRA", "Letra"},
+                                          {"NROREAL", "Número Real"},
+                                          {"FECEMISION", "Emisión"},
+                                          {"FECVENC", "Vencimiento"},
+                                          {"VENDEDOR", "Vendedor"},
+                                          {"TOTALML", "Total M.L."},
+                                          {"SALDOML", "Saldo M.L."},
+                                          {"TOTALME", "Total M.E."},
+                                          {"SALDOME", "Saldo M.E."},
+                                          {"MONEDAORIG", "Moneda"},
+                                          {"COTIZACION", "Cotización"}});
+    PestanasCliente::ColumnasValores(*m_valores, "Importe.M.Local");
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Consulta Clientes"));
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_cuenta,
                                                   QStringLiteral("Consulta Clientes/CtaCte"));
@@ -411,54 +351,14 @@ void FRMConsultaClientes::ActualizoValores()
 
 void FRMConsultaClientes::MenuCuenta()
 {
-    QMenu menu;
-    const bool banderas[] = {m_filtroCuenta.todos, m_filtroCuenta.menor, m_filtroCuenta.mayor,
-                             m_filtroCuenta.igual, m_filtroCuenta.distinto};
-    int i = 0;
-    for (const char *texto : {"Todos", "Saldo < 0", "Saldo > 0", "Saldo = 0", "Saldo <> 0"}) {
-        QAction *a = menu.addAction(QString::fromLatin1(texto));
-        a->setCheckable(true);
-        a->setChecked(banderas[i]);
-        a->setData(i++);
-    }
-    if (QAction *elegida = menu.exec(QCursor::pos())) {
-        ConsultaClientes::ElijoFiltroCuenta(m_filtroCuenta, elegida->data().toInt());
+    if (PestanasCliente::MenuCuenta(m_filtroCuenta))
         ActualizoCuenta();
-    }
 }
 
 void FRMConsultaClientes::MenuValores()
 {
-    QMenu menu;
-    auto &f = m_filtroValores;
-    const auto item = [&menu](const QString &texto, bool marcado) {
-        QAction *a = menu.addAction(texto);
-        a->setCheckable(true);
-        a->setChecked(marcado);
-        return a;
-    };
-    QAction *cheques = item(QStringLiteral("Cheques"), f.cheques);
-    QAction *documentos = item(QStringLiteral("Documentos"), f.documentos);
-    QAction *tarjetas = item(QStringLiteral("Tarjetas"), f.tarjetas);
-    menu.addSeparator();
-    QAction *emision = item(QStringLiteral("Por Fecha &Emision"), !f.porVencimiento);
-    QAction *vencimiento = item(QStringLiteral("Por Fecha &Vencimiento"), f.porVencimiento);
-    menu.addSeparator();
-    QAction *cartera = item(QStringLiteral("En Cartera"), f.enCartera);
-    QAction *elegida = menu.exec(QCursor::pos());
-    if (elegida == nullptr)
-        return;
-    if (elegida == cheques)
-        f.cheques = !f.cheques;
-    else if (elegida == documentos)
-        f.documentos = !f.documentos;
-    else if (elegida == tarjetas)
-        f.tarjetas = !f.tarjetas;
-    else if (elegida == emision || elegida == vencimiento)
-        f.porVencimiento = elegida == vencimiento;
-    else if (elegida == cartera)
-        f.enCartera = !f.enCartera;
-    ActualizoValores();
+    if (PestanasCliente::MenuValores(m_filtroValores))
+        ActualizoValores();
 }
 
 bool FRMConsultaClientes::eventFilter(QObject *objeto, QEvent *evento)
