@@ -3,6 +3,7 @@
 #include "FRMActCredito.h"
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
+#include "FRMListadosVendedores.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
 #include "Ventanas.h"
@@ -23,6 +24,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
+    Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }
