@@ -6,6 +6,7 @@
 #include "FRMListadosVendedores.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
+#include "RiesgoCrediticio.h"
 #include "Ventanas.h"
 
 namespace VentanasVentas {
@@ -21,6 +22,7 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 
 void Registro()
 {
+    RiesgoCrediticio::RegistroTablas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());

@@ -2,6 +2,7 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Esquema.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -356,6 +357,25 @@ void Calculadora::pedidosRemitos()
 }
 
 } // namespace
+
+void RegistroTablas()
+{
+    using Esquema::De;
+    using Esquema::Texto;
+    using Esquema::Tipo;
+    Esquema::Registro(
+        {{QStringLiteral("PDITEMS"),
+          {Texto("LISTA", 5), De("PRECIO", Tipo::Doble), De("DESCUENTO", Tipo::Doble),
+           De("CANTFAC", Tipo::Doble), De("CANTFRE", Tipo::Doble)},
+          {},
+          {}},
+         // The sale condition of each voucher's instalments, and the commission
+         // of what each application collected.
+         {QStringLiteral("CTACLI"),
+          {Texto("CONDCOMPRA", 3), De("COMISIONML", Tipo::Doble), De("COMISIONME", Tipo::Doble)},
+          {},
+          {}}});
+}
 
 const QStringList &Titulos()
 {

@@ -29,6 +29,10 @@ enum Fila {
 };
 enum Columna { Concepto, Vencido, AVencer, Total, A15, A30, A60, A90, A120, Mas120 };
 
+// The columns of the order lines that the pending deliveries and orders are valued from, and of
+// the application ledger that the instalments and the collections' commissions read.
+void RegistroTablas();
+
 // The captions of the columns and the names of the rows.
 const QStringList &Titulos();
 const QStringList &Conceptos();
