@@ -123,6 +123,9 @@ QString RangoTexto(const Pedido &p)
 
 void Celdas(const QStringList &celdas)
 {
+    // The master's row takes seventeen cells.
+    if (CeldasListado.size() <= std::size_t(celdas.size()))
+        CeldasListado.resize(std::size_t(celdas.size()) + 1);
     for (qsizetype i = 0; i < celdas.size(); ++i)
         CeldasListado[std::size_t(i) + 1] = celdas[i];
 }
