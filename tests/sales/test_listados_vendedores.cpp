@@ -196,9 +196,10 @@ TEST_P(ListadosVendedores, TheScaleGivesEachSellersCommissionAtEveryLevel)
         // Ana's 50 at 10 % and Bruno's 200 at 20 %; the stored commissions do not count.
         EXPECT_TRUE(tiene(texto, QStringLiteral("TOTAL GENERAL +302,50 +250,00 +45,00")))
             << nivel << texto.toStdString();
-        if (nivel == 1)
+        if (nivel == 1) {
             EXPECT_TRUE(tiene(texto, QStringLiteral("TOTAL VENDEDOR 002 Bruno Gil +242,00 "
                                                     "+200,00 +40,00")));
+        }
     }
     DatosGenerales.NMOD.clear();
 }

@@ -285,12 +285,14 @@ TEST_P(Riesgo, TheAccountTabFilterChosenTwiceLeavesTheOthersOn)
 {
     FRMRiesgoCrediticio v;
     v.Mostrar(QStringLiteral("0000001"));
-    v.ElijoFiltroCuenta(2);
-    EXPECT_TRUE(v.EstadoCuenta().where.endsWith(QStringLiteral(" AND (SALDOML>0 OR SALDOME>0)")));
-    v.ElijoFiltroCuenta(2);
-    EXPECT_TRUE(v.EstadoCuenta().where.endsWith(QStringLiteral(" AND (SALDOML<>0 OR SALDOME<>0)")));
+    v.CuentaValores().ElijoFiltroCuenta(2);
+    EXPECT_TRUE(v.CuentaValores().EstadoCuenta().where.endsWith(
+        QStringLiteral(" AND (SALDOML>0 OR SALDOME>0)")));
+    v.CuentaValores().ElijoFiltroCuenta(2);
+    EXPECT_TRUE(v.CuentaValores().EstadoCuenta().where.endsWith(
+        QStringLiteral(" AND (SALDOML<>0 OR SALDOME<>0)")));
     // Of the customer's seven heads, the settled one has no balance.
-    EXPECT_EQ(v.TablaCuenta()->CantidadFilas(), 6);
+    EXPECT_EQ(v.CuentaValores().Cuenta()->CantidadFilas(), 6);
 }
 
 TMOX_MOTORES_DE_PRUEBA(Riesgo);

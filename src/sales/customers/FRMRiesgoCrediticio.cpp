@@ -6,13 +6,11 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "EditFecha.h"
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
 #include "MenuABM.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "PestanasCliente.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -35,12 +33,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,13 +51,6 @@ using namespace RiesgoCrediticio;
 const QString kSeccionRiesgo = QStringLiteral("Riesgo Crediticio\\");
 const QString kMascaraRiesgoME = QStringLiteral("##########,##0.00");
 const QColor kVerde(128, 255, 128);
-
-QLabel *EtiquetaSaldo(const char *nombre)
-{
-    auto *etiqueta = new QLabel;
-    etiqueta->setObjectName(QLatin1String(nombre));
-    return etiqueta;
-}
 
 // The mask of the risk table's footers at the mode's decimals.
 QString MascaraRiesgo(int decimales)
@@ -117,10 +110,7 @@ const std::pair<const char *, const char *> kColumnasClientes[] = {
 
 FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     : QWidget(padre), m_arreglo(kFilas, kColumnas), TabDatos(new QTabWidget),
-      m_tabla(new BrowseGrid), m_cuenta(new BrowseGrid), m_valores(new BrowseGrid),
-      m_riesgo(new GrillaArreglo), LBLSaldoML(EtiquetaSaldo("LBLSaldoML")),
-      LBLSaldoME(EtiquetaSaldo("LBLSaldoME")), LBLSaldoVML(EtiquetaSaldo("LBLSaldoVML")),
-      LBLSaldoVME(EtiquetaSaldo("LBLSaldoVME")), sivbLB1(EtiquetaSaldo("sivbLB1")),
+      m_tabla(new BrowseGrid), m_riesgo(new GrillaArreglo), sivbLB1(new QLabel),
       COMMoneda(new ComboMultiColumna), FRACotizacion(new QGroupBox(QStringLiteral("Coti&zación"))),
       TXTCotizacion(new EditNumero), CMDRiesgo(new QPushButton(QStringLiteral("&Actualizar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
@@ -129,8 +119,6 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     setWindowTitle(QStringLiteral("Riesgo Crediticio"));
     TabDatos->setObjectName(QStringLiteral("TabDatos"));
     m_tabla->setObjectName(QStringLiteral("Tabla"));
-    m_cuenta->setObjectName(QStringLiteral("Tabla2"));
-    m_valores->setObjectName(QStringLiteral("Tabla3"));
     m_riesgo->setObjectName(QStringLiteral("Tabla4"));
     COMMoneda->setObjectName(QStringLiteral("COMMoneda"));
     TXTCotizacion->setObjectName(QStringLiteral("TXTCotizacion"));
@@ -138,6 +126,7 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     CMDRiesgo->setObjectName(QStringLiteral("CMDRiesgo"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    sivbLB1->setObjectName(QStringLiteral("sivbLB1"));
     sivbLB1->setAutoFillBackground(true);
 
     // The customer panel under the tabs.
@@ -156,28 +145,32 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     }
     panel->addWidget(sivbLB1, 0, 4, 3, 1);
 
-    TabDatos->addTab(PestanasCliente::Pagina(nullptr, m_tabla), QStringLiteral("C&lientes"));
-    auto *actualizoCuenta = new QPushButton(QStringLiteral("&Actualizar"));
-    actualizoCuenta->setObjectName(QStringLiteral("CMDCuenta"));
-    auto *totalesCuenta = new QHBoxLayout;
-    totalesCuenta->addStretch();
-    totalesCuenta->addWidget(LBLSaldoML);
-    totalesCuenta->addWidget(LBLSaldoME);
-    TabDatos->addTab(PestanasCliente::Pagina(
-                         PestanasCliente::Fechas(TXTFechaCuenta, "TXTFechaCuenta", actualizoCuenta),
-                         m_cuenta, totalesCuenta),
-                     QStringLiteral("C&uentas Corrientes"));
-    auto *actualizoValores = new QPushButton(QStringLiteral("&Actualizar"));
-    actualizoValores->setObjectName(QStringLiteral("CMDValores"));
-    auto *totalesValores = new QHBoxLayout;
-    totalesValores->addStretch();
-    totalesValores->addWidget(LBLSaldoVML);
-    totalesValores->addWidget(LBLSaldoVME);
-    TabDatos->addTab(
-        PestanasCliente::Pagina(
-            PestanasCliente::Fechas(TXTFechaValores, "TXTFechaValores", actualizoValores),
-            m_valores, totalesValores),
-        QStringLiteral("&Valores"));
+    TabDatos->addTab(PaginaGrilla(nullptr, m_tabla), QStringLiteral("C&lientes"));
+    m_pestanas = new PestanasCuentaValores(
+        *this, *TabDatos,
+        {.boton = QStringLiteral("&Actualizar"),
+         .selectCuenta =
+             QStringLiteral("SELECT CABEZA,CODCABEZA,NROREAL,LETRA,FECEMISION,FECVENC,VENDEDOR,"
+                            "TOTALML,SALDOML,MONEDAORIG,COTIZACION,TOTALME,SALDOME FROM CTACLI"),
+         .ordenCuenta = QStringLiteral(" ORDER BY CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+         .columnasCuenta = {{"CABEZA", "Cabeza"},
+                            {"CODCABEZA", "Código"},
+                            {"LETRA", "Letra"},
+                            {"NROREAL", "Número Real"},
+                            {"FECEMISION", "Emisión"},
+                            {"FECVENC", "Vencimiento"},
+                            {"VENDEDOR", "Vendedor"},
+                            {"MONEDAORIG", "Moneda"},
+                            {"COTIZACION", "Cotización"},
+                            {"TOTALML", "Total M.L."},
+                            {"SALDOML", "Saldo M.L."},
+                            {"TOTALME", "Total M.E."},
+                            {"SALDOME", "Saldo M.E."}},
+         .importeLocal = "Importe M.Local",
+         .nombre = QStringLiteral("Riesgo Crediticio"),
+         .rotulados = true,
+         .atajosFecha = true},
+        [this] { return MenuABM::CodigoActual(*m_tabla); }, CMDCancelar);
 
     auto *pagina = new QWidget;
     auto *riesgo = new QVBoxLayout(pagina);
@@ -189,17 +182,26 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     arriba->addStretch();
     riesgo->addLayout(arriba);
     auto *tabla = new QHBoxLayout;
+    // The boxes stand beside the rows they switch on (the subtotal rows have none): the rows
+    // keep one height and the boxes start under the headings.
+    QTableView *vista = m_riesgo->Vista();
+    const int alto = vista->verticalHeader()->defaultSectionSize();
+    vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     auto *casillas = new QVBoxLayout;
-    casillas->addSpacing(24);
-    // The boxes stand beside the rows they switch on; the subtotal rows have none.
+    casillas->setSpacing(0);
+    m_margenCasillas = new QWidget;
+    casillas->addWidget(m_margenCasillas);
     for (int fila = 0, i = 0; fila < kFilas; ++fila) {
-        if (fila == SubtotalCuenta || fila == SubtotalCheques || fila == SubtotalPedidos) {
-            casillas->addSpacing(22);
+        auto *lugar = new QWidget;
+        lugar->setFixedHeight(alto);
+        casillas->addWidget(lugar);
+        if (fila == SubtotalCuenta || fila == SubtotalCheques || fila == SubtotalPedidos)
             continue;
-        }
-        CHKRiesgo[std::size_t(i)] = new QCheckBox;
+        CHKRiesgo[std::size_t(i)] = new QCheckBox(lugar);
         CHKRiesgo[std::size_t(i)]->setObjectName(QStringLiteral("CHKRiesgo_") + QString::number(i));
-        casillas->addWidget(CHKRiesgo[std::size_t(i++)]);
+        auto *centro = new QVBoxLayout(lugar);
+        centro->setContentsMargins(0, 0, 0, 0);
+        centro->addWidget(CHKRiesgo[std::size_t(i++)], 0, Qt::AlignCenter);
     }
     casillas->addStretch();
     tabla->addLayout(casillas);
@@ -213,7 +215,7 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(CMDCancelar);
-    for (QPushButton *b : {actualizoCuenta, actualizoValores, CMDRiesgo, CMDCancelar})
+    for (QPushButton *b : {CMDRiesgo, CMDCancelar})
         b->setAutoDefault(false);
     todo->addLayout(botones);
     resize(860, 560);
@@ -221,24 +223,12 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     for (const auto &[campo, titulo] : kColumnasClientes)
         m_tabla->AgregoColumna(
             {.DataField = QString::fromLatin1(campo), .Caption = QString::fromUtf8(titulo)});
-    PestanasCliente::Columnas(*m_cuenta, {{"CABEZA", "Cabeza"},
-                                          {"CODCABEZA", "Código"},
-                                          {"LETRA", "Letra"},
-                                          {"NROREAL", "Número Real"},
-                                          {"FECEMISION", "Emisión"},
-                                          {"FECVENC", "Vencimiento"},
-                                          {"VENDEDOR", "Vendedor"},
-                                          {"MONEDAORIG", "Moneda"},
-                                          {"COTIZACION", "Cotización"},
-                                          {"TOTALML", "Total M.L."},
-                                          {"SALDOML", "Saldo M.L."},
-                                          {"TOTALME", "Total M.E."},
-                                          {"SALDOME", "Saldo M.E."}});
-    PestanasCliente::ColumnasValores(*m_valores, "Importe M.Local");
     for (int c = 0; c < kColumnas; ++c)
         m_riesgo->AgregoColumna({.DataField = QString::number(c),
                                  .Caption = Titulos().at(c),
-                                 .Width = c == 0 ? 2200 : 1300,
+                                 .Width = c == 0        ? 1900
+                                          : c == Mas120 ? 1500
+                                                        : 1250,
                                  .Locked = true});
     m_riesgo->setSoloLectura(true);
     m_riesgo->PongoPie(0, QStringLiteral("TOTAL GENERAL"));
@@ -246,19 +236,8 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     RutinasGenerales::LeoPosicionVentana(this, kSeccionRiesgo);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Riesgo Crediticio"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_cuenta,
-                                                  QStringLiteral("Riesgo Crediticio/CtaCte"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_valores,
-                                                  QStringLiteral("Riesgo Crediticio/Valores"));
     RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("C"), DatosGenerales.PAIS, *m_tabla);
 
-    for (EditFecha *desde : {TXTFechaCuenta[0], TXTFechaValores[0]})
-        desde->setValor(DatosGenerales.PeriodoFondos.IngresoDesde);
-    for (EditFecha *hasta : {TXTFechaCuenta[1], TXTFechaValores[1]})
-        hasta->setValor(DatosGenerales.PeriodoFondos.IngresoHasta);
-    for (EditFecha *fecha :
-         {TXTFechaCuenta[0], TXTFechaCuenta[1], TXTFechaValores[0], TXTFechaValores[1]})
-        fecha->installEventFilter(this);
     for (const char *item : {"Moneda Local;1", "Moneda Extranjera;2", "Convertido a M.Local;3",
                              "Convertido a M.Extranjera;4"})
         COMMoneda->AddItem(QString::fromLatin1(item));
@@ -267,28 +246,14 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     CodigoConsulta.clear();
     BlanqueaRiesgo();
 
-    const auto preparo = [](EstadoGrilla &e, BrowseGrid *grilla, const char *select,
-                            const char *orden, const char *nombre) {
-        e.grilla = grilla;
-        e.conexion = ConexionGestionData.get();
-        e.select = QString::fromLatin1(select);
-        e.orden = QString::fromLatin1(orden);
-        e.nombre = QString::fromLatin1(nombre);
-    };
-    preparo(m_estado, m_tabla, "SELECT * FROM CLIENTES", " ORDER BY NUMERO", "Riesgo Crediticio");
-    preparo(m_estadoCuenta, m_cuenta,
-            "SELECT CABEZA,CODCABEZA,NROREAL,LETRA,FECEMISION,FECVENC,VENDEDOR,TOTALML,SALDOML,"
-            "MONEDAORIG,COTIZACION,TOTALME,SALDOME FROM CTACLI",
-            " ORDER BY CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD", "Riesgo Crediticio/CtaCte");
-    preparo(m_estadoValores, m_valores, "SELECT * FROM VALOR",
-            " ORDER BY CODVALOR,SUCVALOR,NROVALOR", "Riesgo Crediticio/Valores");
+    m_estado = {.grilla = m_tabla,
+                .conexion = ConexionGestionData.get(),
+                .select = QStringLiteral("SELECT * FROM CLIENTES"),
+                .orden = QStringLiteral(" ORDER BY NUMERO"),
+                .nombre = QStringLiteral("Riesgo Crediticio")};
     RutinasGrilla::ConectoGrilla(*this, m_estado, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoCuenta, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoValores, true);
 
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMRiesgoCrediticio::CambioCliente);
-    connect(actualizoCuenta, &QPushButton::clicked, this, &FRMRiesgoCrediticio::ActualizoCuenta);
-    connect(actualizoValores, &QPushButton::clicked, this, &FRMRiesgoCrediticio::ActualizoValores);
     connect(CMDRiesgo, &QPushButton::clicked, this, &FRMRiesgoCrediticio::ActualizoRiesgo);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(COMMoneda, &QComboBox::currentIndexChanged, this, &FRMRiesgoCrediticio::CambioMoneda);
@@ -305,14 +270,6 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
         if (menu.exec(QCursor::pos()) == imagenes)
             RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") +
                                                    MenuABM::CodigoActual(*m_tabla));
-    });
-    connect(m_cuenta, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift && PestanasCliente::MenuCuenta(m_filtroCuenta))
-            ActualizoCuenta();
-    });
-    connect(m_valores, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift && PestanasCliente::MenuValores(m_filtroValores))
-            ActualizoValores();
     });
     connect(m_riesgo, &GrillaArreglo::ClicDerecho, this, [this] {
         QMenu menu;
@@ -408,8 +365,6 @@ void FRMRiesgoCrediticio::CambioCliente()
             rst.Eof() ? 0 : rst.Fields(QStringLiteral("IMPCREDITO")).toDouble());
         CalcularSaldoDisponible();
     } else {
-        MuestroSaldos(LBLSaldoML, LBLSaldoME, {});
-        MuestroSaldos(LBLSaldoVML, LBLSaldoVME, {});
         sivbLB1->setText(QStringLiteral("Saldo Disponible "));
         sivbLB1->setToolTip({});
         QPalette paleta = sivbLB1->palette();
@@ -420,10 +375,8 @@ void FRMRiesgoCrediticio::CambioCliente()
             l->clear();
     }
     BlanqueaRiesgo();
-    // The other customer's vouchers and values are not shown under this one.
-    for (BrowseGrid *g : {m_cuenta, m_valores})
-        if (g->CantidadFilas() > 0)
-            g->Enlazo(nullptr);
+    // Without a customer the sums go back to zero; with one they keep what they showed.
+    m_pestanas->Vacio(codigo.isEmpty());
 }
 
 void FRMRiesgoCrediticio::CambioMoneda()
@@ -518,66 +471,6 @@ void FRMRiesgoCrediticio::CalcularSaldoDisponible()
     sivbLB1->setPalette(paleta);
 }
 
-void FRMRiesgoCrediticio::MuestroSaldos(QLabel *local, QLabel *extranjero,
-                                        const ConsultaClientes::Saldos &s)
-{
-    local->setText(QStringLiteral("Saldo ML: ") +
-                   RutinasGenerales::FormateoPatron(s.local, DatosGenerales.FormatoImportes));
-    extranjero->setText(QStringLiteral("Saldo ME: ") +
-                        RutinasGenerales::FormateoPatron(s.extranjero, kMascaraRiesgoME));
-}
-
-void FRMRiesgoCrediticio::ReponoFecha(EditFecha *fecha)
-{
-    const bool desde = fecha == TXTFechaCuenta[0] || fecha == TXTFechaValores[0];
-    fecha->setValor(desde ? DatosGenerales.PeriodoFondos.IngresoDesde
-                          : DatosGenerales.PeriodoFondos.IngresoHasta);
-    Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion, windowTitle());
-    fecha->setFocus();
-}
-
-bool FRMRiesgoCrediticio::FechasValidas(EditFecha *desde, EditFecha *hasta)
-{
-    for (EditFecha *f : {desde, hasta})
-        if (!f->Valor().isValid()) {
-            ReponoFecha(f);
-            return false;
-        }
-    return true;
-}
-
-void FRMRiesgoCrediticio::ActualizoCuenta()
-{
-    if (!FechasValidas(TXTFechaCuenta[0], TXTFechaCuenta[1]))
-        return;
-    const auto parte =
-        ConsultaClientes::WhereCuenta(MenuABM::CodigoActual(*m_tabla), TXTFechaCuenta[0]->Valor(),
-                                      TXTFechaCuenta[1]->Valor(), m_filtroCuenta);
-    m_estadoCuenta.where = parte.where;
-    m_estadoCuenta.valoresWhere = parte.valores;
-    RutinasGrilla::AbroGrilla(*this, m_estadoCuenta);
-    MuestroSaldos(LBLSaldoML, LBLSaldoME, ConsultaClientes::SumoCuenta(parte));
-}
-
-void FRMRiesgoCrediticio::ElijoFiltroCuenta(int item)
-{
-    ConsultaClientes::ElijoFiltroCuenta(m_filtroCuenta, item);
-    ActualizoCuenta();
-}
-
-void FRMRiesgoCrediticio::ActualizoValores()
-{
-    if (!FechasValidas(TXTFechaValores[0], TXTFechaValores[1]))
-        return;
-    const auto parte =
-        ConsultaClientes::WhereValores(MenuABM::CodigoActual(*m_tabla), TXTFechaValores[0]->Valor(),
-                                       TXTFechaValores[1]->Valor(), m_filtroValores);
-    m_estadoValores.where = parte.where;
-    m_estadoValores.valoresWhere = parte.valores;
-    RutinasGrilla::AbroGrilla(*this, m_estadoValores);
-    MuestroSaldos(LBLSaldoVML, LBLSaldoVME, ConsultaClientes::SumoValores(parte));
-}
-
 void FRMRiesgoCrediticio::EnviarExcel()
 {
     Sistema::RelojDeArena reloj;
@@ -617,14 +510,15 @@ void FRMRiesgoCrediticio::EnviarExcel()
         Dialogos::MsgBox(*error, Dialogos::Icono::Critico, QStringLiteral("Enviar a Excel"));
 }
 
-bool FRMRiesgoCrediticio::eventFilter(QObject *objeto, QEvent *evento)
+void FRMRiesgoCrediticio::showEvent(QShowEvent *evento)
 {
-    // A date left invalid is put back, unless the user is leaving.
-    if (auto *fecha = qobject_cast<EditFecha *>(objeto);
-        fecha && evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() &&
-        fecha->Completa() && !fecha->Valor().isValid())
-        QTimer::singleShot(0, this, [this, fecha] { ReponoFecha(fecha); });
-    return QWidget::eventFilter(objeto, evento);
+    QWidget::showEvent(evento);
+    // The headings have their height once the grid is shown.
+    QTimer::singleShot(0, this, [this] {
+        const QTableView *vista = m_riesgo->Vista();
+        m_margenCasillas->setFixedHeight(vista->mapTo(m_riesgo, QPoint(0, 0)).y() +
+                                         vista->frameWidth() + vista->horizontalHeader()->height());
+    });
 }
 
 void FRMRiesgoCrediticio::closeEvent(QCloseEvent *evento)

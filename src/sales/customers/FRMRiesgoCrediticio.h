@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
-#include "ConsultaClientes.h"
+#include "PestanasCliente.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasGrilla.h"
 
@@ -11,7 +11,6 @@
 
 class BrowseGrid;
 class ComboMultiColumna;
-class EditFecha;
 class EditNumero;
 class GrillaArreglo;
 class QCheckBox;
@@ -38,18 +37,13 @@ public:
     // of its own) or brings the open one forward, and shows the customer in it.
     static FRMRiesgoCrediticio *AbroPara(QWidget *desde, const QString &cliente);
 
-    // The three tabs' "&Actualizar".
-    void ActualizoCuenta();
-    void ActualizoValores();
+    // The risk tab's "&Actualizar".
     void ActualizoRiesgo();
     // The risk table to a workbook.
     void EnviarExcel();
-    // The popups' choices, as the menus apply them.
-    void ElijoFiltroCuenta(int item);
 
     BrowseGrid *Tabla() const { return m_tabla; }
-    BrowseGrid *TablaCuenta() const { return m_cuenta; }
-    BrowseGrid *TablaValores() const { return m_valores; }
+    PestanasCuentaValores &CuentaValores() const { return *m_pestanas; }
     GrillaArreglo *GrillaRiesgo() const { return m_riesgo; }
     QTabWidget *Pestanas() const { return TabDatos; }
     ComboMultiColumna *Moneda() const { return COMMoneda; }
@@ -57,30 +51,21 @@ public:
     QCheckBox *Casilla(int i) const { return CHKRiesgo[std::size_t(i)]; }
     QLabel *Disponible() const { return sivbLB1; }
     QLabel *Texto(int i) const { return LBLTexto[std::size_t(i)]; }
-    const EstadoGrilla &EstadoCuenta() const { return m_estadoCuenta; }
-    ConsultaClientes::FiltroValores &FiltroValores() { return m_filtroValores; }
     const RiesgoCrediticio::Tabla &TablaRiesgo() const { return m_tablaRiesgo; }
 
 protected:
+    void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void CambioCliente();
     void CambioMoneda();
     void BlanqueaRiesgo();
     void CalcularSaldoDisponible();
-    void MuestroSaldos(QLabel *local, QLabel *extranjero, const ConsultaClientes::Saldos &s);
-    bool FechasValidas(EditFecha *desde, EditFecha *hasta);
-    void ReponoFecha(EditFecha *fecha);
     int ModoActual() const;
 
     QString m_cliente;
-    ConsultaClientes::FiltroCuenta m_filtroCuenta;
-    ConsultaClientes::FiltroValores m_filtroValores;
     EstadoGrilla m_estado;
-    EstadoGrilla m_estadoCuenta;
-    EstadoGrilla m_estadoValores;
     RiesgoCrediticio::Tabla m_tablaRiesgo;
     ArregloLineas m_arreglo;
     double m_saldoML = 0;
@@ -90,15 +75,8 @@ private:
     double m_limite = 0;
     QTabWidget *TabDatos;
     BrowseGrid *m_tabla;
-    BrowseGrid *m_cuenta;
-    BrowseGrid *m_valores;
+    PestanasCuentaValores *m_pestanas = nullptr;
     GrillaArreglo *m_riesgo;
-    EditFecha *TXTFechaCuenta[2];
-    EditFecha *TXTFechaValores[2];
-    QLabel *LBLSaldoML;
-    QLabel *LBLSaldoME;
-    QLabel *LBLSaldoVML;
-    QLabel *LBLSaldoVME;
     std::array<QLabel *, 6> LBLTexto{};
     QLabel *sivbLB1;
     ComboMultiColumna *COMMoneda;
@@ -106,5 +84,6 @@ private:
     EditNumero *TXTCotizacion;
     QPushButton *CMDRiesgo;
     std::array<QCheckBox *, 6> CHKRiesgo{};
+    QWidget *m_margenCasillas = nullptr;
     QPushButton *CMDCancelar;
 };
