@@ -107,20 +107,12 @@ protected:
     // The listing on the PDF printer, as text; empty when no file was left.
     QString listo(const ListadoVendedores::Pedido &p, bool &impreso)
     {
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("02");
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
-        EXPECT_FALSE(r.Cancelado);
-        r.PDFArchivo = QStringLiteral("vendedores");
-        impreso = ListadoVendedores::Imprimo(r, p, [] { return false; });
-        const QString pdf = m_carpeta + QStringLiteral("vendedores.pdf");
-        if (!QFile::exists(pdf))
-            return {};
-        const QString texto = TextoDePdf(pdf);
-        QFile::remove(pdf);
-        return texto;
+        return ListadoEnPdf(
+            m_carpeta,
+            [&p](RegistroListado &r) {
+                return ListadoVendedores::Imprimo(r, p, [] { return false; });
+            },
+            impreso);
     }
     static bool tiene(const QString &texto, const QString &patron)
     {

@@ -88,19 +88,6 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
              "SELECT CABEZA,CODCABEZA,LETRA,NROREAL,FECEMISION,FECVENC,VENDEDOR,TOTALML,SALDOML,"
              "TOTALME,SALDOME,MONEDAORIG,COTIZACION FROM CTACLI"),
          .ordenCuenta = QStringLiteral(" ORDER BY CLIENTE,CABEZA,CODCABEZA"),
-         .columnasCuenta = {{"CABEZA", "Cabeza"},
-                            {"CODCABEZA", "Código"},
-                            {"LETRA", "Letra"},
-                            {"NROREAL", "Número Real"},
-                            {"FECEMISION", "Emisión"},
-                            {"FECVENC", "Vencimiento"},
-                            {"VENDEDOR", "Vendedor"},
-                            {"TOTALML", "Total M.L."},
-                            {"SALDOML", "Saldo M.L."},
-                            {"TOTALME", "Total M.E."},
-                            {"SALDOME", "Saldo M.E."},
-                            {"MONEDAORIG", "Moneda"},
-                            {"COTIZACION", "Cotización"}},
          .importeLocal = "Importe.M.Local",
          .nombre = QStringLiteral("Consulta Clientes")},
         [this] { return MenuABM::CodigoActual(*m_tabla); }, CMDCancelar);
@@ -156,14 +143,8 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this, &FRMConsultaClientes::Elijo);
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            return;
-        QMenu menu;
-        QAction *imagenes = menu.addAction(QStringLiteral("Imagenes o Adjuntos"));
-        imagenes->setEnabled(!MenuABM::CodigoActual(*m_tabla).isEmpty());
-        if (menu.exec(QCursor::pos()) == imagenes)
-            RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") +
-                                                   MenuABM::CodigoActual(*m_tabla));
+        if (!conShift)
+            MenuImagenesCliente(*m_tabla);
     });
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMConsultaClientes::CambioCliente);
     m_tabla->Vista()->installEventFilter(this);

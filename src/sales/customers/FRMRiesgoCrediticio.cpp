@@ -121,6 +121,7 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_riesgo->setObjectName(QStringLiteral("Tabla4"));
     COMMoneda->setObjectName(QStringLiteral("COMMoneda"));
+    COMMoneda->setColumnasVisibles(1);
     TXTCotizacion->setObjectName(QStringLiteral("TXTCotizacion"));
     TXTCotizacion->setFmtDecDigits(4);
     CMDRiesgo->setObjectName(QStringLiteral("CMDRiesgo"));
@@ -153,19 +154,7 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
              QStringLiteral("SELECT CABEZA,CODCABEZA,NROREAL,LETRA,FECEMISION,FECVENC,VENDEDOR,"
                             "TOTALML,SALDOML,MONEDAORIG,COTIZACION,TOTALME,SALDOME FROM CTACLI"),
          .ordenCuenta = QStringLiteral(" ORDER BY CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
-         .columnasCuenta = {{"CABEZA", "Cabeza"},
-                            {"CODCABEZA", "Código"},
-                            {"LETRA", "Letra"},
-                            {"NROREAL", "Número Real"},
-                            {"FECEMISION", "Emisión"},
-                            {"FECVENC", "Vencimiento"},
-                            {"VENDEDOR", "Vendedor"},
-                            {"MONEDAORIG", "Moneda"},
-                            {"COTIZACION", "Cotización"},
-                            {"TOTALML", "Total M.L."},
-                            {"SALDOML", "Saldo M.L."},
-                            {"TOTALME", "Total M.E."},
-                            {"SALDOME", "Saldo M.E."}},
+         .monedaPrimero = true,
          .importeLocal = "Importe M.Local",
          .nombre = QStringLiteral("Riesgo Crediticio"),
          .rotulados = true,
@@ -262,14 +251,8 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
             m_tabla->setFocus();
     });
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            return;
-        QMenu menu;
-        QAction *imagenes = menu.addAction(QStringLiteral("Imagenes o Adjuntos"));
-        imagenes->setEnabled(!MenuABM::CodigoActual(*m_tabla).isEmpty());
-        if (menu.exec(QCursor::pos()) == imagenes)
-            RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") +
-                                                   MenuABM::CodigoActual(*m_tabla));
+        if (!conShift)
+            MenuImagenesCliente(*m_tabla);
     });
     connect(m_riesgo, &GrillaArreglo::ClicDerecho, this, [this] {
         QMenu menu;

@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "MenuABM.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
@@ -89,6 +90,15 @@ QWidget *PaginaGrilla(QLayout *arriba, BrowseGrid *grilla, QLayout *abajo)
     return pagina;
 }
 
+void MenuImagenesCliente(const BrowseGrid &tabla)
+{
+    QMenu menu;
+    QAction *imagenes = menu.addAction(QStringLiteral("Imagenes o Adjuntos"));
+    imagenes->setEnabled(!MenuABM::CodigoActual(tabla).isEmpty());
+    if (menu.exec(QCursor::pos()) == imagenes)
+        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") + MenuABM::CodigoActual(tabla));
+}
+
 PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pestanas,
                                              const Forma &forma, std::function<QString()> cliente,
                                              QWidget *salida)
@@ -110,7 +120,22 @@ PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pesta
     pestanas.addTab(PaginaGrilla(FilaFechas(m_fechasValores, "TXTFechaValores", m_botonValores),
                                  m_valores, FilaSumas(LBLSaldoVML, LBLSaldoVME, forma.rotulados)),
                     QStringLiteral("&Valores"));
-    ColumnasPestana(*m_cuenta, forma.columnasCuenta);
+    const std::pair<const char *, const char *> moneda[] = {{"MONEDAORIG", "Moneda"},
+                                                            {"COTIZACION", "Cotización"}};
+    const std::pair<const char *, const char *> importes[] = {{"TOTALML", "Total M.L."},
+                                                              {"SALDOML", "Saldo M.L."},
+                                                              {"TOTALME", "Total M.E."},
+                                                              {"SALDOME", "Saldo M.E."}};
+    std::vector<std::pair<const char *, const char *>> columnas{
+        {"CABEZA", "Cabeza"},       {"CODCABEZA", "Código"},   {"LETRA", "Letra"},
+        {"NROREAL", "Número Real"}, {"FECEMISION", "Emisión"}, {"FECVENC", "Vencimiento"},
+        {"VENDEDOR", "Vendedor"}};
+    if (forma.monedaPrimero)
+        columnas.insert(columnas.end(), std::begin(moneda), std::end(moneda));
+    columnas.insert(columnas.end(), std::begin(importes), std::end(importes));
+    if (!forma.monedaPrimero)
+        columnas.insert(columnas.end(), std::begin(moneda), std::end(moneda));
+    ColumnasPestana(*m_cuenta, columnas);
     ColumnasPestana(*m_valores, {{"CODVALOR", "C.V."},
                                  {"SUCVALOR", "Sucursal"},
                                  {"NROVALOR", "Número"},

@@ -20,6 +20,8 @@ class QWidget;
 
 // A tab page: the row above, the grid and the row below (either may be missing).
 QWidget *PaginaGrilla(QLayout *arriba, BrowseGrid *grilla, QLayout *abajo = nullptr);
+// The customer grid's own popup: the images and attachments of the current customer.
+void MenuImagenesCliente(const BrowseGrid &tabla);
 
 // The two tabs that the customer lookup and the credit-risk window show of the customer of
 // their list: the account vouchers and the values received from him, each over a period with
@@ -28,16 +30,17 @@ class PestanasCuentaValores final : public QObject
 {
     Q_OBJECT
 public:
-    // How a window has them: the button's caption, the account grid's statement and columns,
-    // the caption of the values' local amount, the layout names' stem, whether each sum is one
-    // label ("Saldo ML: " and the amount) or a bare amount beside its caption, and whether the
-    // dates take the calendar and the period on a double click.
+    // How a window has them: the button's caption, the account grid's statement, whether its
+    // currency and rate columns come before the amounts, the caption of the values' local
+    // amount, the layout names' stem, whether each sum is one label ("Saldo ML: " and the
+    // amount) or a bare amount beside its caption, and whether the dates take the calendar and
+    // the period on a double click.
     struct Forma
     {
         QString boton;
         QString selectCuenta;
         QString ordenCuenta;
-        std::vector<std::pair<const char *, const char *>> columnasCuenta;
+        bool monedaPrimero = false;
         const char *importeLocal;
         QString nombre;
         bool rotulados = false;
