@@ -147,6 +147,15 @@ TEST_P(ListadosVendedores, SalesCommissionsListEachSellersVouchersAndTotals)
          {"0001-00000004", "003 - Carla", "0001-00000005", "0001-00000006", "0001-00000007"})
         EXPECT_FALSE(texto.contains(QLatin1String(fuera))) << fuera;
 
+    // A page for each seller and one for the general total, each with the full heading.
+    ListadoVendedores::Pedido salto = m_pedido;
+    salto.salto = true;
+    const QString paginas = listo(salto, impreso);
+    EXPECT_EQ(paginas.count(QStringLiteral("Periodo: 01/03/2026 - 31/03/2026")), 3);
+    EXPECT_TRUE(tiene(paginas, QStringLiteral("Hoja Nro: +3\n")));
+    EXPECT_LT(paginas.indexOf(QStringLiteral("Hoja Nro:    3")),
+              paginas.indexOf(QStringLiteral("TOTAL GENERAL")));
+
     // In foreign currency the cancelled voucher is there, with no amounts.
     ListadoVendedores::Pedido extranjera = m_pedido;
     extranjera.moneda = 2;

@@ -3,6 +3,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "NumerosYParametros.h"
+#include "PaginasListado.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -60,60 +61,11 @@ QString RangoVendedor(const QString &columna, const Pedido &p, QVariantList &val
     return condicion;
 }
 
-// Pages of a listing: the common heading of every page and the lines of each listing's own.
-class Paginas
+QString Titulo(const Pedido &p)
 {
-public:
-    Paginas(RegistroListado &r, const Pedido &p, std::function<void(bool)> encabezado)
-        : m_r(r), m_p(p), m_encabezado(std::move(encabezado))
-    {
-        m_r.LineaActual = 80;
-    }
-
-    // Room for the next line, a new page when the page is full or one is asked for; false
-    // when the listing must end.
-    bool lugar(bool nuevaHoja = false)
-    {
-        if (!nuevaHoja && m_r.LineaActual < m_r.Lineas - 6)
-            return true;
-        if (m_impreso) {
-            RutinasImpresion::CierroPagina(m_r);
-            if (CodigoConsulta == QLatin1String("FIN") ||
-                (m_r.HastaHoja > 0 && m_r.HojaActual >= m_r.HastaHoja)) {
-                m_fin = true;
-                return false;
-            }
-        }
-        RutinasImpresion::ImprimoEncabezado(m_r);
-        linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40));
-        linea(CompletoEspacios(QStringLiteral("Fecha : ") + CompletoEspacios(m_r.Fecha, 10), 116) +
-              QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5));
-        const QString titulo = m_p.tipo == QLatin1String("M")
-                                   ? QStringLiteral("Listado Maestro de Vendedores")
-                                   : QStringLiteral("Listado de ") + TituloTipo(m_p.tipo);
-        linea(QString((132 - titulo.size()) / 2, QLatin1Char(' ')) + titulo);
-        m_encabezado(std::exchange(m_primera, false) || nuevaHoja);
-        return !m_r.Cancelado;
-    }
-    bool linea(const QString &texto)
-    {
-        m_r.Linea = texto.left(131);
-        RutinasImpresion::ImprimoLinea(m_r);
-        m_impreso = true;
-        return !m_r.Cancelado;
-    }
-    bool impreso() const { return m_impreso; }
-    // The last page asked for was reached: what is printed stands.
-    bool ultimaHoja() const { return m_fin && CodigoConsulta != QLatin1String("FIN"); }
-
-private:
-    RegistroListado &m_r;
-    const Pedido &m_p;
-    std::function<void(bool)> m_encabezado;
-    bool m_primera = true;
-    bool m_impreso = false;
-    bool m_fin = false;
-};
+    return p.tipo == QLatin1String("M") ? QStringLiteral("Listado Maestro de Vendedores")
+                                        : QStringLiteral("Listado de ") + TituloTipo(p.tipo);
+}
 
 QString RangoTexto(const Pedido &p)
 {
@@ -135,14 +87,14 @@ class Maestro
 {
 public:
     Maestro(RegistroListado &r, const Pedido &p)
-        : m_p(p), m_pag(r, p, [this](bool primera) { encabezado(primera); })
+        : m_p(p), m_pag(r, Titulo(p), [this](bool completo) { encabezado(completo); })
     {
     }
 
     // False when the listing stopped before its end.
     bool imprimo(const std::function<bool()> &cancelo);
     bool alguno() const { return m_alguno; }
-    Paginas &paginas() { return m_pag; }
+    PaginasListado &paginas() { return m_pag; }
 
 private:
     void encabezado(bool primera)
@@ -169,7 +121,7 @@ private:
     }
 
     const Pedido &m_p;
-    Paginas m_pag;
+    PaginasListado m_pag;
     bool m_celdasTitulo = true;
     bool m_alguno = false;
 };
@@ -244,14 +196,14 @@ public:
     Comisiones(RegistroListado &r, const Pedido &p)
         : m_r(r), m_p(p), m_decimales(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
           m_instalacion(DatosGenerales.NMOD.trimmed()),
-          m_pag(r, p, [this](bool primera) { encabezado(primera); })
+          m_pag(r, Titulo(p), [this](bool completo) { encabezado(completo); })
     {
     }
 
     // False when the listing stopped before its end.
     bool imprimo(const std::function<bool()> &cancelo);
     bool alguno() const { return m_alguno; }
-    Paginas &paginas() { return m_pag; }
+    PaginasListado &paginas() { return m_pag; }
 
 private:
     double redondeo(double v) const
@@ -316,7 +268,7 @@ private:
     const Pedido &m_p;
     int m_decimales;
     QString m_instalacion;
-    Paginas m_pag;
+    PaginasListado m_pag;
     bool m_celdasTitulo = true;
     bool m_alguno = false;
     QString m_vendedor;
@@ -548,13 +500,8 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &c
         corro(Maestro(r, p));
     else
         corro(Comisiones(r, p));
-    const bool bien = (terminado || ultimaHoja) && alguno && impreso && !r.Cancelado;
-    if (bien)
-        CodigoConsulta.clear();
-    else
-        CodigoConsulta = QStringLiteral("FIN");
-    RutinasImpresion::CierroListado(r);
-    return bien;
+    return PaginasListado::Termino(r,
+                                   (terminado || ultimaHoja) && alguno && impreso && !r.Cancelado);
 }
 
 } // namespace ListadoVendedores
