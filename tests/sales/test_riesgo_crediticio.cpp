@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -293,6 +295,23 @@ TEST_P(Riesgo, TheAccountTabFilterChosenTwiceLeavesTheOthersOn)
         QStringLiteral(" AND (SALDOML<>0 OR SALDOME<>0)")));
     // Of the customer's seven heads, the settled one has no balance.
     EXPECT_EQ(v.CuentaValores().Cuenta()->CantidadFilas(), 6);
+}
+
+TEST_P(Riesgo, TheCustomerWindowsOptionOpensItOverTheAreaForTheCustomerAndThenReusesIt)
+{
+    QMdiArea area;
+    auto *clientes = new QWidget;
+    area.addSubWindow(clientes)->show();
+    FRMRiesgoCrediticio *v = FRMRiesgoCrediticio::AbroPara(clientes, QStringLiteral("0000001"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(codigos(v->Tabla()), QStringList{QStringLiteral("0000001")});
+    EXPECT_EQ(v->Pestanas()->currentIndex(), 3);
+    v->Pestanas()->setCurrentIndex(0);
+    EXPECT_EQ(FRMRiesgoCrediticio::AbroPara(clientes, QStringLiteral("0000002")), v);
+    EXPECT_EQ(area.subWindowList().size(), 2) << "the open window is brought forward";
+    EXPECT_EQ(codigos(v->Tabla()), QStringList{QStringLiteral("0000002")});
+    EXPECT_EQ(v->Pestanas()->currentIndex(), 3);
 }
 
 TMOX_MOTORES_DE_PRUEBA(Riesgo);

@@ -277,10 +277,10 @@ FRMRiesgoCrediticio *FRMRiesgoCrediticio::AbroPara(QWidget *desde, const QString
     for (QWidget *w = desde; w != nullptr && area == nullptr; w = w->parentWidget())
         area = qobject_cast<QMdiArea *>(w);
     FRMRiesgoCrediticio *ventana = nullptr;
-    if (area != nullptr && Ventanas::AbroHija(area, QStringLiteral("FRMRiesgoCrediticio"))) {
-        if (QMdiSubWindow *activa = area->activeSubWindow())
-            ventana = qobject_cast<FRMRiesgoCrediticio *>(activa->widget());
-    }
+    if (area != nullptr && Ventanas::AbroHija(area, QStringLiteral("FRMRiesgoCrediticio")))
+        for (QMdiSubWindow *hija : area->subWindowList())
+            if (auto *abierta = qobject_cast<FRMRiesgoCrediticio *>(hija->widget()))
+                ventana = abierta;
     if (ventana == nullptr) {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *abierta = qobject_cast<FRMRiesgoCrediticio *>(w))

@@ -1,5 +1,6 @@
 #include "FRMListadosVendedores.h"
 
+#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -72,11 +73,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     CHKSalto->setObjectName(QStringLiteral("CHKSalto"));
     SPNNivel->setObjectName(QStringLiteral("SPNNivel"));
     SPNNivel->setRange(1, 3);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    CMDAceptar->setAutoDefault(false);
-    CMDCancelar->setAutoDefault(false);
 
     const auto rotulado = [](const char *texto, QWidget *control) {
         auto *r = new QLabel(QString::fromUtf8(texto));
@@ -97,13 +94,9 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     enPanel->addWidget(Marco(QStringLiteral("&Ordenado Por "), {OPTOrden}), 3, 0);
     enPanel->addWidget(FRANivel, 3, 1);
     enPanel->addWidget(CHKSalto, 4, 0, 1, 2);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(PANEL);
-    todo->addLayout(botones);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
 
     RutinasGenerales::InicializoFormulario(this);
     TXTDesdeFecha->setValor(QDate::currentDate());
