@@ -1,5 +1,4 @@
 #include "FRMClientes.h"
-#include "FRMRiesgoCrediticio.h"
 
 #include "Bloqueos.h"
 #include "Botonera.h"
@@ -13,6 +12,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EnvioMailMAPI.h"
+#include "FRMRiesgoCrediticio.h"
 #include "GrillaArreglo.h"
 #include "GrillaClientes.h"
 #include "ListaDeSeleccion.h"
