@@ -205,6 +205,25 @@ TEST_P(ListadosVendedores, TheScaleGivesEachSellersCommissionAtEveryLevel)
     DatosGenerales.NMOD.clear();
 }
 
+TEST_P(ListadosVendedores, CollectedShareGivesTheBasesWhereTheInstallationTakesTheLedger)
+{
+    // Half of Ana's invoice was collected, with a commission of 2 on what was collected.
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,VENDEDOR,TOTALML,COMISIONML) VALUES ('0000001',"
+                           "'000100000009','RC','000100000001','FA','000100000001','001',60.5,2)"));
+    DatosGenerales.NMOD = QStringLiteral("KOFN");
+    ListadoVendedores::Pedido p = m_pedido;
+    p.tipo = QStringLiteral("C");
+    bool impreso = false;
+    const QString texto = listo(p, impreso);
+    DatosGenerales.NMOD.clear();
+    ASSERT_TRUE(impreso);
+    EXPECT_TRUE(tiene(texto, QStringLiteral("0001-00000001 .*Factura +-60,50 +-50,00 +-2,00")))
+        << texto.toStdString();
+    EXPECT_TRUE(tiene(texto, QStringLiteral("TOTAL GENERAL +-60,50 +-50,00 +-2,00")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Bruno"))) << "only what the ledger collected";
+}
+
 TEST_P(ListadosVendedores, TheMasterListsEverySellerOfTheRangeAndAnEmptyPeriodNothing)
 {
     ListadoVendedores::Pedido p = m_pedido;

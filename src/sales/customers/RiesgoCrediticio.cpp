@@ -136,9 +136,11 @@ private:
     struct Codigo
     {
         QString tipo;
+        bool conSigno;
         double signo;
     };
-    // The kind and sign of a voucher code; nothing when the code is missing or has no sign.
+    // The kind and balance sign of a voucher code ("-" gives -1, anything else +1); nothing
+    // when the code is missing.
     const std::optional<Codigo> &codigo(const QString &clave)
     {
         auto it = m_codigos.find(clave);
@@ -147,8 +149,9 @@ private:
         const QString funcion = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + clave);
         std::optional<Codigo> c;
         const QChar signo = funcion.size() >= 60 ? funcion.at(59) : QLatin1Char(' ');
-        if (!funcion.isEmpty() && signo != QLatin1Char(' '))
-            c = Codigo{funcion.mid(15, 2), signo == QLatin1Char('-') ? -1.0 : 1.0};
+        if (!funcion.isEmpty())
+            c = Codigo{funcion.mid(15, 2), signo != QLatin1Char(' '),
+                       signo == QLatin1Char('-') ? -1.0 : 1.0};
         return m_codigos.emplace(clave, c).first->second;
     }
 
@@ -187,9 +190,10 @@ void Calculadora::cuentaCorriente()
                 v.anulada ? 0
                           : (extranjero ? RedondeoDecimales(v.saldoME, 2)
                                         : RutinasGenerales::RedondeoImportes(v.saldoML));
+            // A voucher counts only when its code is known and has a balance sign.
             const std::optional<Codigo> c = propio != 0 ? codigo(v.codAplicado) : std::nullopt;
             const bool documento = c && c->tipo == QLatin1String("DC");
-            if (!c || !m_p.casillas[documento ? 1 : 0]) {
+            if (!c || !c->conSigno || !m_p.casillas[documento ? 1 : 0]) {
                 ++i;
                 continue;
             }

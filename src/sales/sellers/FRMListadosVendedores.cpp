@@ -150,18 +150,16 @@ ListadoVendedores::Pedido FRMListadosVendedores::Pedido() const
 void FRMListadosVendedores::Aceptar()
 {
     const ListadoVendedores::Pedido p = Pedido();
-    if (p.tipo != QLatin1String("M")) {
-        for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
-            if (!f->Valor().isValid()) {
-                Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                                 windowTitle());
-                RutinasGenerales::DoyFoco(f);
-                return;
-            }
-        if (!RutinasGenerales::ControloRangoFechas(p.desde, p.hasta)) {
-            RutinasGenerales::DoyFoco(TXTHastaFecha);
+    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
+        if (!f->Valor().isValid()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            RutinasGenerales::DoyFoco(f);
             return;
         }
+    if (!RutinasGenerales::ControloRangoFechas(p.desde, p.hasta)) {
+        RutinasGenerales::DoyFoco(TXTHastaFecha);
+        return;
     }
     CodigoConsulta.clear();
     FRMSalida::Muestro(this);
