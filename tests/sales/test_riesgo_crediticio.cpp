@@ -261,7 +261,19 @@ TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
     EXPECT_EQ(v.GrillaRiesgo()->Texto(ChequesRechazados, AVencer), QString());
     EXPECT_EQ(v.GrillaRiesgo()->Pie(Total), enMascara(700, QStringLiteral("###,###,##0.00")));
 
-    // Modes 3 and 4 without a rate only move the focus.
+    // The converted modes take the day's rate, which the user may change; without a rate they
+    // only move the focus.
+    filaTablas(QStringLiteral("SI371") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+               QStringLiteral("100.000000"));
+    v.Moneda()->setListIndex(2);
+    EXPECT_DOUBLE_EQ(v.Cotizacion()->Valor(), 100);
+    EXPECT_TRUE(v.Cotizacion()->isEnabled());
+    v.ActualizoRiesgo();
+    EXPECT_EQ(v.GrillaRiesgo()->Texto(Cheques, A30), QStringLiteral("200")) << "2 at 100";
+    v.Moneda()->setListIndex(0);
+    EXPECT_DOUBLE_EQ(v.Cotizacion()->Valor(), 0);
+    EXPECT_FALSE(v.Cotizacion()->isEnabled());
+    v.ActualizoRiesgo();
     v.Moneda()->setListIndex(3);
     v.Cotizacion()->setValor(0);
     v.ActualizoRiesgo();
