@@ -408,8 +408,7 @@ void FRMRiesgoCrediticio::ActualizoRiesgo()
     const int decimales = Decimales(modo);
     const QString mascara = MascaraRiesgo(decimales);
     BlanqueaRiesgo();
-    if (!p.cliente.isEmpty())
-        m_tablaRiesgo = Calculo(p);
+    m_tablaRiesgo = Calculo(p);
     for (int f = 0; f < kFilas; ++f)
         for (int c = 1; c < kColumnas; ++c)
             if (m_tablaRiesgo.lleno[std::size_t(f)][std::size_t(c)])
