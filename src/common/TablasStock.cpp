@@ -64,7 +64,7 @@ void Registro()
         suld.push_back(Texto(numerado(QStringLiteral("TEXTO"), n, 2), 100));
     Esquema::Registro(
         {{QStringLiteral("PDITEMS"),
-          Con({Texto(QStringLiteral("TIPO"), 1), Texto(QStringLiteral("CLIENTE"), 6),
+          Con({Texto(QStringLiteral("TIPO"), 1), Texto(QStringLiteral("CLIENTE"), 7),
                Texto(QStringLiteral("NROPED"), 12), Texto(QStringLiteral("ITEM"), 4)},
               pendientes(QStringLiteral("REM"), QStringLiteral("DEPSALIDA"))),
           {QStringLiteral("TIPO"), QStringLiteral("CLIENTE"), QStringLiteral("NROPED"),

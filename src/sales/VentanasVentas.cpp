@@ -3,7 +3,10 @@
 #include "FRMActCredito.h"
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
+#include "FRMListadosVendedores.h"
+#include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
+#include "RiesgoCrediticio.h"
 #include "Ventanas.h"
 
 namespace VentanasVentas {
@@ -19,9 +22,12 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 
 void Registro()
 {
+    RiesgoCrediticio::RegistroTablas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
+    Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
+    Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }
 

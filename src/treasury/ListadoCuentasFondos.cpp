@@ -2,6 +2,7 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "PaginasListado.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -56,87 +57,44 @@ QString primera(const QString &texto)
     return texto.isEmpty() ? QStringLiteral(" ") : texto.left(1);
 }
 
-class Impresion
+// The listing's own heading lines: the ranges on the first page, the column headings.
+void Encabezado(PaginasListado &pag, const Pedido &p, bool primeraHoja)
 {
-public:
-    Impresion(RegistroListado &r, const Pedido &p) : m_r(r), m_p(p) {}
-
-    // Closes a full page and starts the next; false when the listing must end.
-    bool lugar()
-    {
-        if (m_r.LineaActual < m_r.Lineas - 6)
-            return true;
-        if (m_r.LineaActual != 80) {
-            RutinasImpresion::CierroPagina(m_r);
-            if (CodigoConsulta == QLatin1String("FIN") ||
-                (m_r.HastaHoja > 0 && m_r.HojaActual >= m_r.HastaHoja))
-                return false;
-        }
-        RutinasImpresion::ImprimoEncabezado(m_r);
-        encabezado();
-        return !m_r.Cancelado;
+    if (primeraHoja) {
+        const auto rango = [&](const char *texto, int par) {
+            pag.linea(QString::fromLatin1(texto) + p.campos[std::size_t(par * 2)].trimmed() +
+                      QStringLiteral(" - ") + p.campos[std::size_t(par * 2 + 1)].trimmed());
+        };
+        rango("Desde-Hasta Numero       : ", 0);
+        rango("Desde-Hasta Nombre       : ", 1);
+        rango("Desde-Hasta Cta Contable : ", 2);
     }
-    bool linea(const QString &texto)
-    {
-        m_r.Linea = texto;
-        RutinasImpresion::ImprimoLinea(m_r);
-        m_impreso = true;
-        return !m_r.Cancelado;
+    const QString raya(131, QLatin1Char('-'));
+    pag.linea(raya);
+    if (primeraHoja) {
+        const char *const titulos[] = {"Numero",
+                                       "Descripcion de la Cuenta",
+                                       "Tipo",
+                                       "Cta.Contable",
+                                       "Equivalencia",
+                                       "Moneda",
+                                       "Costos",
+                                       "Imputable",
+                                       "Modelo Cheque",
+                                       "Saldo Moneda Local",
+                                       "Saldo Moneda Extranjera",
+                                       "Centro de Costo",
+                                       "Gen.A.N.",
+                                       "A.Negocio",
+                                       "E.F.E."};
+        for (int c = 0; c < 15; ++c)
+            CeldasListado[std::size_t(c + 1)] = QString::fromLatin1(titulos[c]);
     }
-    bool impreso() const { return m_impreso; }
-
-private:
-    void encabezado()
-    {
-        const bool primeraHoja = !m_encabezado;
-        m_encabezado = true;
-        linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40));
-        linea(CompletoEspacios(QStringLiteral("Fecha : ") + CompletoEspacios(m_r.Fecha, 10), 116) +
-              QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5));
-        const QString titulo = QStringLiteral("Listado de Cuentas ordenado por ") +
-                               RutinasImpresion::QuitoAcentos(captionDe(m_p.orden));
-        linea(QString((132 - titulo.size()) / 2, QLatin1Char(' ')) + titulo);
-        if (primeraHoja) {
-            const auto rango = [this](const char *texto, int par) {
-                linea(QString::fromLatin1(texto) + m_p.campos[std::size_t(par * 2)].trimmed() +
-                      QStringLiteral(" - ") + m_p.campos[std::size_t(par * 2 + 1)].trimmed());
-            };
-            rango("Desde-Hasta Numero       : ", 0);
-            rango("Desde-Hasta Nombre       : ", 1);
-            rango("Desde-Hasta Cta Contable : ", 2);
-        }
-        const QString raya(131, QLatin1Char('-'));
-        linea(raya);
-        if (primeraHoja) {
-            const char *const titulos[] = {"Numero",
-                                           "Descripcion de la Cuenta",
-                                           "Tipo",
-                                           "Cta.Contable",
-                                           "Equivalencia",
-                                           "Moneda",
-                                           "Costos",
-                                           "Imputable",
-                                           "Modelo Cheque",
-                                           "Saldo Moneda Local",
-                                           "Saldo Moneda Extranjera",
-                                           "Centro de Costo",
-                                           "Gen.A.N.",
-                                           "A.Negocio",
-                                           "E.F.E."};
-            for (int c = 0; c < 15; ++c)
-                CeldasListado[std::size_t(c + 1)] = QString::fromLatin1(titulos[c]);
-        }
-        linea(QStringLiteral("Nro.de Cta   Descripcion de la Cuenta       T Cta.Contable "
+    pag.linea(QStringLiteral("Nro.de Cta   Descripcion de la Cuenta       T Cta.Contable "
                              "Equivaln. M C I Mdl     Saldo Mon.Local     Saldo Mon.Extr. "
                              "Ctro.Costo"));
-        linea(raya);
-    }
-
-    RegistroListado &m_r;
-    const Pedido &m_p;
-    bool m_encabezado = false;
-    bool m_impreso = false;
-};
+    pag.linea(raya);
+}
 
 } // namespace
 
@@ -191,8 +149,10 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &c
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, s.sentencia, s.valores, cn.TipoDeCursor,
                                     cn.UbicacionCursor, cn);
-    Impresion imp(r, p);
-    r.LineaActual = 80;
+    PaginasListado imp(r,
+                       QStringLiteral("Listado de Cuentas ordenado por ") +
+                           RutinasImpresion::QuitoAcentos(captionDe(p.orden)),
+                       [&](bool primeraHoja) { Encabezado(imp, p, primeraHoja); });
     double totalLocal = 0;
     double totalExtr = 0;
     bool terminado = true;
@@ -216,7 +176,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &c
             rst.Texto(QStringLiteral("TIPOCUENTA")));
         if (!imp.lugar()) {
             // The last page asked for ends the listing as it stands; an abort discards it.
-            ultimaHoja = CodigoConsulta != QLatin1String("FIN") && !r.Cancelado;
+            ultimaHoja = imp.ultimaHoja();
             terminado = false;
             break;
         }
@@ -266,13 +226,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &c
                   QLatin1Char(' ') + RutinasImpresion::FormateoImporte(2, totalExtr, 19, 0, true));
         imp.linea(raya);
     }
-    const bool bien = (terminado || ultimaHoja) && imp.impreso() && !r.Cancelado;
-    if (bien)
-        CodigoConsulta.clear();
-    else
-        CodigoConsulta = QStringLiteral("FIN");
-    RutinasImpresion::CierroListado(r);
-    return bien;
+    return PaginasListado::Termino(r, (terminado || ultimaHoja) && imp.impreso() && !r.Cancelado);
 }
 
 } // namespace ListadoCuentasFondos

@@ -3,6 +3,7 @@
 // window never shows decoded, a failed save that keeps what was typed, and the quick new
 // customer that document windows ask for.
 
+#include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ClavePersonal.h"
 #include "ComboMultiColumna.h"

@@ -56,20 +56,12 @@ protected:
     // The listing of the ranges on the PDF printer, as text; empty when no file was left.
     QString listo(const ListadoCuentasFondos::Pedido &p, bool &impreso)
     {
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("02");
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
-        EXPECT_FALSE(r.Cancelado);
-        r.PDFArchivo = QStringLiteral("cuentas");
-        impreso = ListadoCuentasFondos::Imprimo(r, p, [] { return false; });
-        const QString pdf = m_carpeta + QStringLiteral("cuentas.pdf");
-        if (!QFile::exists(pdf))
-            return {};
-        const QString texto = TextoDePdf(pdf);
-        QFile::remove(pdf);
-        return texto;
+        return ListadoEnPdf(
+            m_carpeta,
+            [&p](RegistroListado &r) {
+                return ListadoCuentasFondos::Imprimo(r, p, [] { return false; });
+            },
+            impreso);
     }
     QString m_carpeta;
 };

@@ -14,6 +14,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EnvioMailMAPI.h"
+#include "FRMRiesgoCrediticio.h"
 #include "GrillaArreglo.h"
 #include "GrillaClientes.h"
 #include "ListaDeSeleccion.h"
@@ -618,8 +619,7 @@ void FRMClientes::ProcesoOpcion(const QString &codigo)
             Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
     } else if (codigo == QLatin1String("8")) {
         Sistema::RelojDeArena reloj;
-        RutinasGenerales::ParametrosTexto[0] = actual;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMRiesgoCrediticio"));
+        FRMRiesgoCrediticio::AbroPara(this, actual);
     } else if (codigo == QLatin1String("10")) {
         m_verSaldo = !m_verSaldo;
         Continuo();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConsultaClientes.h"
+#include "PestanasCliente.h"
 #include "RutinasGrilla.h"
 
 #include <QDialog>
@@ -31,8 +31,8 @@ public:
     ~FRMConsultaClientes() override;
 
     BrowseGrid *Tabla() const { return m_tabla; }
-    BrowseGrid *TablaCuenta() const { return m_cuenta; }
-    BrowseGrid *TablaValores() const { return m_valores; }
+    BrowseGrid *TablaCuenta() const { return m_pestanas->Cuenta(); }
+    BrowseGrid *TablaValores() const { return m_pestanas->Valores(); }
     bool Multiple() const { return m_multiple; }
 
     // "&Aceptar": the current row's code (one customer) or the selected rows' codes.
@@ -40,8 +40,8 @@ public:
     // The range's "Ac&eptar".
     void AbroRango();
     // The account and values tabs' "Ac&tualizar".
-    void ActualizoCuenta();
-    void ActualizoValores();
+    void ActualizoCuenta() { m_pestanas->ActualizoCuenta(); }
+    void ActualizoValores() { m_pestanas->ActualizoValores(); }
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -52,35 +52,19 @@ protected:
 private:
     void AccionInicial();
     void CambioCliente();
-    void MuestroSaldos(QLabel *local, QLabel *extranjero, const ConsultaClientes::Saldos &s);
-    void MenuCuenta();
-    void MenuValores();
-    bool FechasValidas(EditFecha *desde, EditFecha *hasta);
-    void ReponoFecha(EditFecha *fecha);
 
     bool m_multiple = false;
     QString m_filtro;
-    ConsultaClientes::FiltroCuenta m_filtroCuenta;
-    ConsultaClientes::FiltroValores m_filtroValores;
     EstadoGrilla m_estado;
-    EstadoGrilla m_estadoCuenta;
-    EstadoGrilla m_estadoValores;
     QTabWidget *TabDatos;
     BrowseGrid *m_tabla;
-    BrowseGrid *m_cuenta;
-    BrowseGrid *m_valores;
     QCheckBox *CHKPedirRangos;
     QGroupBox *FRARango;
     QLineEdit *TXTDHCliente[2];
     std::unique_ptr<RangoDeCodigos> m_rango;
     QPushButton *CMDContinuar;
     QLabel *LBLTexto;
-    EditFecha *TXTFechaCuenta[2];
-    EditFecha *TXTFechaValores[2];
-    QLabel *LBLSaldoML;
-    QLabel *LBLSaldoME;
-    QLabel *LBLSaldoVML;
-    QLabel *LBLSaldoVME;
+    PestanasCuentaValores *m_pestanas = nullptr;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
     bool m_activada = false;

@@ -1,0 +1,229 @@
+#include "FRMListadosVendedores.h"
+
+#include "Botonera.h"
+#include "ComboMultiColumna.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "FRMSalida.h"
+#include "ListaOpciones.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "RegistroListado.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasImpresionListado.h"
+#include "TablasCombos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+ListaOpciones *Opciones(QWidget *padre, const char *nombre,
+                        std::initializer_list<const char *> items)
+{
+    auto *lista = new ListaOpciones(padre);
+    lista->setObjectName(QLatin1String(nombre));
+    for (const char *item : items)
+        lista->AddItem(QString::fromUtf8(item));
+    lista->setListIndex(0);
+    return lista;
+}
+
+QGroupBox *Marco(const QString &titulo, std::initializer_list<QWidget *> controles)
+{
+    auto *marco = new QGroupBox(titulo);
+    auto *l = new QHBoxLayout(marco);
+    for (QWidget *c : controles)
+        l->addWidget(c);
+    return marco;
+}
+
+} // namespace
+
+FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
+    : QDialog(padre), PANEL(new QWidget(this)), COMDesdeVendedor(new ComboMultiColumna),
+      COMHastaVendedor(new ComboMultiColumna), TXTDesdeFecha(new EditFecha),
+      TXTHastaFecha(new EditFecha),
+      OPTTipo(Opciones(PANEL, "OPTTipo",
+                       {"Listado Maestro", "Comisiones por Ventas", "Comisiones por Cobranzas"})),
+      OPTMoneda(Opciones(PANEL, "OPTMoneda", {"Moneda Local", "Moneda Extranjera"})),
+      OPTOrden(Opciones(PANEL, "OPTOrden", {"Número", "Apellido y Nombre"})),
+      CHKSalto(new QCheckBox(QStringLiteral("&Salto de Hoja por Vendedor"))),
+      SPNNivel(new QSpinBox), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    setObjectName(QStringLiteral("FRMListadosVendedores"));
+    setWindowTitle(QStringLiteral("Listados de Vendedores"));
+    COMDesdeVendedor->setObjectName(QStringLiteral("COMDesdeVendedor"));
+    COMHastaVendedor->setObjectName(QStringLiteral("COMHastaVendedor"));
+    TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
+    TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
+    CHKSalto->setObjectName(QStringLiteral("CHKSalto"));
+    SPNNivel->setObjectName(QStringLiteral("SPNNivel"));
+    SPNNivel->setRange(1, 3);
+    CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+
+    const auto rotulado = [](const char *texto, QWidget *control) {
+        auto *r = new QLabel(QString::fromUtf8(texto));
+        r->setBuddy(control);
+        return r;
+    };
+    FRAVendedor =
+        Marco(QStringLiteral("&Número de Vendedor"), {COMDesdeVendedor, COMHastaVendedor});
+    FRAFecha = Marco(QStringLiteral("Fecha"), {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
+                                               rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha});
+    FRAMoneda = Marco(QStringLiteral("&Moneda Impresión"), {OPTMoneda});
+    FRANivel = Marco(QStringLiteral("&Nivel de Información"), {SPNNivel});
+    auto *enPanel = new QGridLayout(PANEL);
+    enPanel->addWidget(FRAVendedor, 0, 0, 1, 2);
+    enPanel->addWidget(FRAFecha, 1, 0, 1, 2);
+    enPanel->addWidget(Marco(QStringLiteral("&Tipo de Listado"), {OPTTipo}), 2, 0);
+    enPanel->addWidget(FRAMoneda, 2, 1);
+    enPanel->addWidget(Marco(QStringLiteral("&Ordenado Por "), {OPTOrden}), 3, 0);
+    enPanel->addWidget(FRANivel, 3, 1);
+    enPanel->addWidget(CHKSalto, 4, 0, 1, 2);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(PANEL);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+
+    RutinasGenerales::InicializoFormulario(this);
+    TXTDesdeFecha->setValor(QDate::currentDate());
+    TXTHastaFecha->setValor(QDate::currentDate());
+    for (ComboMultiColumna *c : {COMDesdeVendedor, COMHastaVendedor}) {
+        c->setColWidths(QStringLiteral("3;30"));
+        c->setColumnasVisibles(2);
+    }
+    RutinasSarvel::CargoComboVendedores(*COMDesdeVendedor);
+    RutinasSarvel::CargoComboVendedores(*COMHastaVendedor);
+    COMHastaVendedor->setListIndex(COMHastaVendedor->ListCount() - 1);
+    // A user bound to a seller lists that seller only.
+    const QString propio = PerfilUsuario.mid(17, 3).trimmed();
+    if (!propio.isEmpty()) {
+        COMDesdeVendedor->setValor(propio);
+        COMHastaVendedor->setValor(propio);
+        FRAVendedor->setEnabled(false);
+    }
+    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
+        f->installEventFilter(this);
+    CambioTipo();
+
+    connect(OPTTipo, &ListaOpciones::Cambio, this, &FRMListadosVendedores::CambioTipo);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosVendedores::Aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadosVendedores::Cancelar);
+}
+
+void FRMListadosVendedores::CambioTipo()
+{
+    const bool comisiones = OPTTipo->ListIndex() > 0;
+    for (QWidget *w : {static_cast<QWidget *>(FRAMoneda), static_cast<QWidget *>(FRANivel),
+                       static_cast<QWidget *>(CHKSalto), static_cast<QWidget *>(FRAFecha)})
+        w->setEnabled(comisiones);
+}
+
+ListadoVendedores::Pedido FRMListadosVendedores::Pedido() const
+{
+    ListadoVendedores::Pedido p;
+    p.desdeVendedor = COMDesdeVendedor->Valor();
+    p.hastaVendedor = COMHastaVendedor->Valor();
+    p.desde = TXTDesdeFecha->Valor();
+    p.hasta = TXTHastaFecha->Valor();
+    p.tipo = QString(QStringLiteral("MVC").at(std::clamp(OPTTipo->ListIndex(), 0, 2)));
+    p.moneda = OPTMoneda->ListIndex() == 1 ? 2 : 1;
+    p.orden = OPTOrden->ListIndex() == 1 ? QStringLiteral("R") : QStringLiteral("N");
+    p.salto = CHKSalto->isChecked();
+    p.nivel = SPNNivel->value();
+    return p;
+}
+
+void FRMListadosVendedores::Aceptar()
+{
+    const ListadoVendedores::Pedido p = Pedido();
+    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
+        if (!f->Valor().isValid()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            RutinasGenerales::DoyFoco(f);
+            return;
+        }
+    if (!RutinasGenerales::ControloRangoFechas(p.desde, p.hasta)) {
+        RutinasGenerales::DoyFoco(TXTHastaFecha);
+        return;
+    }
+    CodigoConsulta.clear();
+    FRMSalida::Muestro(this);
+    if (CodigoConsulta != QLatin1String("ACEPTAR"))
+        return;
+    PANEL->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    RutinasGenerales::DoyFoco(CMDCancelar);
+    RegistroListado r = ListadoGlobal;
+    RutinasImpresion::AbroListado(r);
+    m_imprimiendo = true;
+    if (!r.Cancelado)
+        ListadoVendedores::Imprimo(r, p, [this] { return PreguntoCancelar(); });
+    m_imprimiendo = false;
+    m_cancelacion = false;
+    PANEL->setEnabled(true);
+    CMDAceptar->setEnabled(true);
+}
+
+bool FRMListadosVendedores::PreguntoCancelar()
+{
+    QApplication::processEvents();
+    if (!m_cancelacion)
+        return false;
+    m_cancelacion = false;
+    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
+                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
+void FRMListadosVendedores::Cancelar()
+{
+    if (m_imprimiendo)
+        m_cancelacion = true;
+    else
+        QDialog::reject();
+}
+
+void FRMListadosVendedores::reject()
+{
+    Cancelar();
+}
+
+bool FRMListadosVendedores::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *fecha = qobject_cast<EditFecha *>(objeto);
+    if (fecha == nullptr)
+        return QDialog::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        fecha->setValor(QDate::currentDate());
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    if (evento->type() == QEvent::ContextMenu) {
+        RutinasGenerales::AbroCalendario(this, *fecha);
+        return true;
+    }
+    // A date left invalid keeps the focus, unless the user is leaving.
+    if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() && fecha->Completa() &&
+        !fecha->Valor().isValid())
+        QTimer::singleShot(0, this, [this, fecha] {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            fecha->setFocus();
+        });
+    return QDialog::eventFilter(objeto, evento);
+}

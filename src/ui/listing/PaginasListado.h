@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct RegistroListado;
+
+// The pages of a text listing of 131 columns on an opened output: before a line, a full page is
+// closed and the next one begun with what every page carries (the company, the listing date and
+// the page number, the title centred) and the listing's own heading lines.
+class PaginasListado final
+{
+public:
+    // `encabezado` prints the listing's heading lines; it is told whether the page carries the
+    // full heading: the first page, and the pages the listing asks for.
+    PaginasListado(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado);
+
+    // Room for the next line: a new page when the page is full or when `nuevaHoja`. False when
+    // the listing must end (the last page asked for was printed, the user stopped the screen
+    // output, or the output failed).
+    bool lugar(bool nuevaHoja = false);
+    // Prints the line (cut to 131 characters); false when the output failed.
+    bool linea(const QString &texto);
+    bool impreso() const { return m_impreso; }
+    // The listing ended at the last page asked for: what is printed stands.
+    bool ultimaHoja() const;
+
+    // Ends the listing: kept when `bien`, else discarded. Answers `bien`.
+    static bool Termino(RegistroListado &r, bool bien);
+
+private:
+    RegistroListado &m_r;
+    QString m_titulo;
+    std::function<void(bool)> m_encabezado;
+    bool m_primera = true;
+    bool m_impreso = false;
+    bool m_fin = false;
+};
