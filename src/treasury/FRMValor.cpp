@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -396,19 +397,15 @@ FRMValor::FRMValor(QWidget *padre)
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             RutinasGenerales::AbroCalendario(this, *campo);
         });
-        connect(campo, &EditFecha::editingFinished, this, [this, campo] { DejoCampo(campo); });
         campo->installEventFilter(this);
     }
 
     // The fields of one value.
-    for (QLineEdit *campo : std::as_const(m_campos)) {
-        connect(campo, &QLineEdit::editingFinished, this, [this, campo] { DejoCampo(campo); });
+    for (QLineEdit *campo : std::as_const(m_campos))
         campo->installEventFilter(this);
-    }
     for (QWidget *w : std::initializer_list<QWidget *>{m_local, m_extr, m_cotiz, m_cdt}) {
         w->installEventFilter(this);
     }
-    connect(m_cotiz, &QLineEdit::editingFinished, this, [this] { DejoCampo(m_cotiz); });
     const auto consultoTabla = [this](const char *nombre, const char *prefijo, int codigo,
                                       int texto) {
         QLineEdit *campo = Campo(QString::fromLatin1(nombre));
@@ -1098,11 +1095,21 @@ bool FRMValor::eventFilter(QObject *objeto, QEvent *evento)
         // Only the focus the user moves: a message box taking the window's focus is no leaving
         // (its own check would ask again). The check runs once the focus has arrived.
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
-        if (w == m_cdt && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
+            break;
+        if (w == m_cdt) {
             QTimer::singleShot(0, this, [this] {
                 if (m_detalles->isEnabled() && m_cdt->isEnabled() && !saleAExit())
                     DejoCampo(m_cdt);
             });
+        } else if (w->isEnabled() && !m_dejando &&
+                   (m_campos.contains(n) || w == m_desde || w == m_hasta || w == m_cotiz)) {
+            // Every leaving is checked, also of a field passed over without typing (the line
+            // edit itself tells only of changed text). A field whose panel was disabled under
+            // it is not being left by the user.
+            const QScopedValueRollback dejando(m_dejando, true);
+            DejoCampo(w);
+        }
         break;
     }
     case QEvent::MouseButtonPress: {
