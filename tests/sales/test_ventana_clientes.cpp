@@ -589,6 +589,28 @@ TEST_P(VentanaClientes, TheAuxiliaryFieldsAreShownAndSavedByTheirKind)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaClientes, ANumberAuxiliaryFieldKeepsEveryDigitItShows)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511C01','Capital             N0702')"));
+    FRMClientes v;
+    v.show();
+    auto *numero = control<EditNumero>(&v, "TXTAuxiliarN(0)");
+    ASSERT_TRUE(numero);
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    numero->setValor(1234567.89);
+    v.Acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT AUXILIAR1 FROM CLIENTES")),
+              QStringList{QStringLiteral("1234567.89")});
+    control<QPushButton>(&v, "CMDCancelar")->click();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("V"));
+    EXPECT_DOUBLE_EQ(numero->Valor(), 1234567.89);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(VentanaClientes, InstallationKurvAsksTheBonusesOnTheDiscount)
 {
     DatosGenerales.NMOD = QStringLiteral("KURV");
