@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 namespace {
 
@@ -73,7 +74,9 @@ void CamposAuxiliares::Asigno(RegistroBase &registro) const
             const QDate fecha = m_controles.fechas[n]->Valor();
             valor = fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy")) : QString();
         } else if (m_tipos[n] == QLatin1String("N"))
-            valor = QString::number(m_controles.numeros[n]->Valor());
+            // Every digit, never an exponent: the column is read back as the number it shows.
+            valor = QString::number(m_controles.numeros[n]->Valor(), 'f',
+                                    QLocale::FloatingPointShortest);
         else if (!m_controles.textos[n]->isHidden())
             valor = m_controles.textos[n]->text().trimmed();
         else
