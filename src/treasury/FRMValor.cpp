@@ -29,7 +29,6 @@
 #include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
-#include "Ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -893,18 +892,11 @@ void FRMValor::consultoParte(QLineEdit *tipo, QLineEdit *cuenta)
     const QString t = tipo->text().trimmed();
     if (t != QLatin1String("C") && t != QLatin1String("P"))
         return;
-    CodigoConsulta = t;
-    cuenta->setEnabled(false);
     m_consultando = true;
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
+    const bool elegido = RutinasPemrin::ConsultoGeneral(*cuenta, t);
     m_consultando = false;
-    cuenta->setEnabled(true);
-    RutinasGenerales::DoyFoco(cuenta);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    cuenta->setText(codigo);
-    RutinasGenerales::PasoSiguienteControl(this);
+    if (elegido)
+        RutinasGenerales::PasoSiguienteControl(this);
 }
 
 bool FRMValor::DejoCampo(QWidget *campo)
