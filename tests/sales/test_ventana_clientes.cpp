@@ -698,6 +698,7 @@ TEST_P(VentanaClientes, TheFieldsRightClickOpensTheirLookups)
         clic("TXTNumero");
         clic("TXTNumeroCtaCte");
         clic("TXTCCostosML");
+        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the answer taken is not left for another window";
         clic("TXTANegocioRME"); // business areas only from the outside accounting
         EXPECT_EQ(pedidos, (QStringList{"G/SI821", "C/SI821", "CC/SI821"}));
         EXPECT_EQ(control<QLineEdit>(&v, "TXTNumero")->text(), QStringLiteral("0000077"));
