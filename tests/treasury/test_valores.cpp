@@ -878,6 +878,24 @@ TEST_P(Valores, UnCampoQueSeDejaSinEscribirSeCompletaYControlaIgual)
     EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Código de Banco"));
 }
 
+TEST_P(Valores, UnValorBorradoEnOtroPuestoNoSeCorrigeNiCopiaEnLugarDelAnterior)
+{
+    valor({"CH", "00000001", "C", "C", QDate(2026, 3, 10), QDate(2026, 3, 1)});
+    valor({"CH", "00000002", "C", "C", QDate(2026, 3, 10), QDate(2026, 3, 1)});
+    FRMValor v;
+    voyA(v, QStringLiteral("00000001"));
+    // Another workstation deletes the second value while the list still shows it.
+    ConexionGestion->Execute(QStringLiteral("DELETE FROM VALOR WHERE NROVALOR='00000002'"), {});
+    voyA(v, QStringLiteral("00000002"));
+    for (const char *accion : {"M", "C"}) {
+        dialogos.olvido();
+        v.Procesar(QString::fromLatin1(accion));
+        EXPECT_EQ(v.SSTab1()->currentIndex(), 0) << accion;
+        EXPECT_TRUE(v.Modo().isEmpty()) << accion << ": the value read before is not taken for it";
+        EXPECT_TRUE(ultimoMensaje().contains(QStringLiteral("Inexistente"))) << accion;
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(Valores);
 
 } // namespace
