@@ -536,6 +536,21 @@ void FRMValor::cambioFila()
         CamposPone();
 }
 
+bool FRMValor::valorDeLaFila()
+{
+    // A row whose value could not be read (deleted at another workstation) leaves the object
+    // with the value read before; it must not be shown, copied or saved as the row's.
+    const QString sucursal = FilasGrilla::CampoActual(*m_grilla, QStringLiteral("SUCVALOR"));
+    const QString numero = FilasGrilla::CampoActual(*m_grilla, QStringLiteral("NROVALOR"));
+    if (m_valor.CodValor() == codigoActual() && m_valor.SucValor() == sucursal &&
+        m_valor.NroValor() == numero)
+        return true;
+    if (!m_valor.Leer(codigoActual(), sucursal, numero, true))
+        return false;
+    CamposPone();
+    return true;
+}
+
 void FRMValor::CamposPone()
 {
     const ClsValor &v = m_valor;
@@ -656,7 +671,7 @@ void FRMValor::Procesar(const QString &GWKMenu)
     if (accion != QLatin1String("N") && codigoActual().isEmpty())
         return;
     if (accion == QLatin1String("N") || accion == QLatin1String("C")) {
-        if (barrada(1))
+        if (barrada(1) || (accion == QLatin1String("C") && !valorDeLaFila()))
             return;
         if (accion == QLatin1String("N")) {
             for (QLineEdit *campo : std::as_const(m_campos)) {
@@ -684,7 +699,7 @@ void FRMValor::Procesar(const QString &GWKMenu)
         return;
     }
     if (accion == QLatin1String("M")) {
-        if (barrada(3))
+        if (barrada(3) || !valorDeLaFila())
             return;
         m_modo = QStringLiteral("M");
         CamposPone();

@@ -72,6 +72,9 @@ private:
     void HabilitoPaneles(bool clave, bool detalles);
     void habilitoPorTipo(const QString &tipo);
     void cambioFila();
+    // Whether the object holds the value of the grid's current row, read again (with the
+    // not-found message) when it does not; false when that row is gone.
+    bool valorDeLaFila();
     QString codigoActual() const;
     void tomoCampos(ClsValor &valor) const;
     void menuDeLaLista();
