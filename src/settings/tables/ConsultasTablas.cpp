@@ -5,7 +5,6 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "ParametrosConsulta.h"
-#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasPemrinConsultas.h"
 #include "TablasCombos.h"
