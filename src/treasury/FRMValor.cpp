@@ -29,7 +29,6 @@
 #include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
-#include "Ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,6 +40,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -396,19 +396,15 @@ FRMValor::FRMValor(QWidget *padre)
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             RutinasGenerales::AbroCalendario(this, *campo);
         });
-        connect(campo, &EditFecha::editingFinished, this, [this, campo] { DejoCampo(campo); });
         campo->installEventFilter(this);
     }
 
     // The fields of one value.
-    for (QLineEdit *campo : std::as_const(m_campos)) {
-        connect(campo, &QLineEdit::editingFinished, this, [this, campo] { DejoCampo(campo); });
+    for (QLineEdit *campo : std::as_const(m_campos))
         campo->installEventFilter(this);
-    }
     for (QWidget *w : std::initializer_list<QWidget *>{m_local, m_extr, m_cotiz, m_cdt}) {
         w->installEventFilter(this);
     }
-    connect(m_cotiz, &QLineEdit::editingFinished, this, [this] { DejoCampo(m_cotiz); });
     const auto consultoTabla = [this](const char *nombre, const char *prefijo, int codigo,
                                       int texto) {
         QLineEdit *campo = Campo(QString::fromLatin1(nombre));
@@ -540,6 +536,21 @@ void FRMValor::cambioFila()
         CamposPone();
 }
 
+bool FRMValor::valorDeLaFila()
+{
+    // A row whose value could not be read (deleted at another workstation) leaves the object
+    // with the value read before; it must not be shown, copied or saved as the row's.
+    const QString sucursal = FilasGrilla::CampoActual(*m_grilla, QStringLiteral("SUCVALOR"));
+    const QString numero = FilasGrilla::CampoActual(*m_grilla, QStringLiteral("NROVALOR"));
+    if (m_valor.CodValor() == codigoActual() && m_valor.SucValor() == sucursal &&
+        m_valor.NroValor() == numero)
+        return true;
+    if (!m_valor.Leer(codigoActual(), sucursal, numero, true))
+        return false;
+    CamposPone();
+    return true;
+}
+
 void FRMValor::CamposPone()
 {
     const ClsValor &v = m_valor;
@@ -660,7 +671,7 @@ void FRMValor::Procesar(const QString &GWKMenu)
     if (accion != QLatin1String("N") && codigoActual().isEmpty())
         return;
     if (accion == QLatin1String("N") || accion == QLatin1String("C")) {
-        if (barrada(1))
+        if (barrada(1) || (accion == QLatin1String("C") && !valorDeLaFila()))
             return;
         if (accion == QLatin1String("N")) {
             for (QLineEdit *campo : std::as_const(m_campos)) {
@@ -688,7 +699,7 @@ void FRMValor::Procesar(const QString &GWKMenu)
         return;
     }
     if (accion == QLatin1String("M")) {
-        if (barrada(3))
+        if (barrada(3) || !valorDeLaFila())
             return;
         m_modo = QStringLiteral("M");
         CamposPone();
@@ -896,18 +907,11 @@ void FRMValor::consultoParte(QLineEdit *tipo, QLineEdit *cuenta)
     const QString t = tipo->text().trimmed();
     if (t != QLatin1String("C") && t != QLatin1String("P"))
         return;
-    CodigoConsulta = t;
-    cuenta->setEnabled(false);
     m_consultando = true;
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
+    const bool elegido = RutinasPemrin::ConsultoGeneral(*cuenta, t);
     m_consultando = false;
-    cuenta->setEnabled(true);
-    RutinasGenerales::DoyFoco(cuenta);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    cuenta->setText(codigo);
-    RutinasGenerales::PasoSiguienteControl(this);
+    if (elegido)
+        RutinasGenerales::PasoSiguienteControl(this);
 }
 
 bool FRMValor::DejoCampo(QWidget *campo)
@@ -1098,11 +1102,21 @@ bool FRMValor::eventFilter(QObject *objeto, QEvent *evento)
         // Only the focus the user moves: a message box taking the window's focus is no leaving
         // (its own check would ask again). The check runs once the focus has arrived.
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
-        if (w == m_cdt && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
+            break;
+        if (w == m_cdt) {
             QTimer::singleShot(0, this, [this] {
                 if (m_detalles->isEnabled() && m_cdt->isEnabled() && !saleAExit())
                     DejoCampo(m_cdt);
             });
+        } else if (w->isEnabled() && !m_dejando &&
+                   (m_campos.contains(n) || w == m_desde || w == m_hasta || w == m_cotiz)) {
+            // Every leaving is checked, also of a field passed over without typing (the line
+            // edit itself tells only of changed text). A field whose panel was disabled under
+            // it is not being left by the user.
+            const QScopedValueRollback dejando(m_dejando, true);
+            DejoCampo(w);
+        }
         break;
     }
     case QEvent::MouseButtonPress: {

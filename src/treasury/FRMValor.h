@@ -72,6 +72,9 @@ private:
     void HabilitoPaneles(bool clave, bool detalles);
     void habilitoPorTipo(const QString &tipo);
     void cambioFila();
+    // Whether the object holds the value of the grid's current row, read again (with the
+    // not-found message) when it does not; false when that row is gone.
+    bool valorDeLaFila();
     QString codigoActual() const;
     void tomoCampos(ClsValor &valor) const;
     void menuDeLaLista();
@@ -88,6 +91,7 @@ private:
     bool m_propuestaTomada = false;
     bool m_consultando = false;
     bool m_escapeCotizacion = false;
+    bool m_dejando = false; // a field's check is running: the focus it moves checks nothing
     bool m_activada = false;
     int m_pestanaAnterior = 0;
     QHash<QString, QString> m_ultimos;

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 namespace {
 
@@ -72,12 +73,11 @@ void CamposAuxiliares::Asigno(RegistroBase &registro) const
             // The date as its eight digits, day first; no date, nothing.
             const QDate fecha = m_controles.fechas[n]->Valor();
             valor = fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy")) : QString();
-        } else if (m_tipos[n] == QLatin1String("N")) {
-            // Stored with a point and every decimal of the box, whatever the workstation's
-            // marks, so that any workstation reads back the figure typed.
-            const EditNumero &numero = *m_controles.numeros[n];
-            valor = QString::number(numero.Valor(), 'f', std::max<int>(numero.FmtDecDigits(), 0));
-        }
+        } else if (m_tipos[n] == QLatin1String("N"))
+            // Every digit, never an exponent, and a point whatever the workstation's marks: the
+            // column is read back as the number it shows, on any workstation.
+            valor = QString::number(m_controles.numeros[n]->Valor(), 'f',
+                                    QLocale::FloatingPointShortest);
         else if (!m_controles.textos[n]->isHidden())
             valor = m_controles.textos[n]->text().trimmed();
         else

@@ -57,9 +57,12 @@ private:
     void Dejo()
     {
         QWidget *destino = QApplication::focusWidget();
+        // A box or the calendar shown over the window took the focus: that is no leaving. A
+        // window that is modal itself checks its dates as any other.
+        const QWidget *modal = QApplication::activeModalWidget();
         if (m_fecha.hasFocus() || !FechaInvalida(m_fecha) ||
             (m_cancelar != nullptr && destino == m_cancelar) ||
-            QApplication::activeModalWidget() != nullptr)
+            (modal != nullptr && modal != m_fecha.window()))
             return;
         Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
                          m_fecha.window()->windowTitle());

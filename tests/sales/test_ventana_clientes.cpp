@@ -590,6 +590,28 @@ TEST_P(VentanaClientes, TheAuxiliaryFieldsAreShownAndSavedByTheirKind)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaClientes, ANumberAuxiliaryFieldKeepsEveryDigitItShows)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511C01','Capital             N0702')"));
+    FRMClientes v;
+    v.show();
+    auto *numero = control<EditNumero>(&v, "TXTAuxiliarN(0)");
+    ASSERT_TRUE(numero);
+    v.ProcesoOpcion(QStringLiteral("N"));
+    lleno(v, QStringLiteral("0000001"));
+    numero->setValor(1234567.89);
+    v.Acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT AUXILIAR1 FROM CLIENTES")),
+              QStringList{QStringLiteral("1234567.89")});
+    control<QPushButton>(&v, "CMDCancelar")->click();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoOpcion(QStringLiteral("V"));
+    EXPECT_DOUBLE_EQ(numero->Valor(), 1234567.89);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(VentanaClientes, InstallationKurvAsksTheBonusesOnTheDiscount)
 {
     DatosGenerales.NMOD = QStringLiteral("KURV");
@@ -677,6 +699,7 @@ TEST_P(VentanaClientes, TheFieldsRightClickOpensTheirLookups)
         clic("TXTNumero");
         clic("TXTNumeroCtaCte");
         clic("TXTCCostosML");
+        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the answer taken is not left for another window";
         clic("TXTANegocioRME"); // business areas only from the outside accounting
         EXPECT_EQ(pedidos, (QStringList{"G/SI821", "C/SI821", "CC/SI821"}));
         EXPECT_EQ(control<QLineEdit>(&v, "TXTNumero")->text(), QStringLiteral("0000077"));

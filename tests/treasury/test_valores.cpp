@@ -853,6 +853,49 @@ TEST_P(Valores, LasConsultasLlenanLaCuentaYElMovimientoDeEntrada)
     Ventanas::Retiro(QStringLiteral("FRMConsMov"));
 }
 
+TEST_P(Valores, UnCampoQueSeDejaSinEscribirSeCompletaYControlaIgual)
+{
+    FRMValor v;
+    completoNuevo(v, QStringLiteral("CH"), QStringLiteral("1"));
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    // The entry voucher is passed over by the keyboard, nothing typed: it is completed all the
+    // same, and the bank given by the program is checked when the focus leaves it.
+    v.Campo(QStringLiteral("TXTWBco"))->setText(QStringLiteral("99"));
+    for (const char *n : {"TXTCasa", "TXTLetra", "TXTWRng", "TXTWBco"}) {
+        QLineEdit *c = v.Campo(QString::fromLatin1(n));
+        c->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c, Qt::Key_Tab);
+        QTest::qWait(10);
+        EXPECT_FALSE(c->hasFocus()) << n;
+    }
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTCasa"))->text(), QStringLiteral("0000"));
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTLetra"))->text(), QStringLiteral("F"));
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTWRng"))->text(), QStringLiteral("0000"));
+    EXPECT_EQ(v.Campo(QStringLiteral("TXTWBco"))->text(), QStringLiteral("099"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Código de Banco"));
+}
+
+TEST_P(Valores, UnValorBorradoEnOtroPuestoNoSeCorrigeNiCopiaEnLugarDelAnterior)
+{
+    valor({"CH", "00000001", "C", "C", QDate(2026, 3, 10), QDate(2026, 3, 1)});
+    valor({"CH", "00000002", "C", "C", QDate(2026, 3, 10), QDate(2026, 3, 1)});
+    FRMValor v;
+    voyA(v, QStringLiteral("00000001"));
+    // Another workstation deletes the second value while the list still shows it.
+    ConexionGestion->Execute(QStringLiteral("DELETE FROM VALOR WHERE NROVALOR='00000002'"), {});
+    voyA(v, QStringLiteral("00000002"));
+    for (const char *accion : {"M", "C"}) {
+        dialogos.olvido();
+        v.Procesar(QString::fromLatin1(accion));
+        EXPECT_EQ(v.SSTab1()->currentIndex(), 0) << accion;
+        EXPECT_TRUE(v.Modo().isEmpty()) << accion << ": the value read before is not taken for it";
+        EXPECT_TRUE(ultimoMensaje().contains(QStringLiteral("Inexistente"))) << accion;
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(Valores);
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -153,6 +154,34 @@ TEST_F(CamposDeVentana, ADateTakesTodayTheCalendarAndIsCheckedWhenLeft)
     v.campo("TXTA")->setFocus();
     QTest::qWait(20);
     EXPECT_EQ(dialogos.mostrados().size(), 1);
+}
+
+TEST(CamposDeDialogo, ADateOfAModalWindowIsCheckedWhenLeft)
+{
+    PuestoDePrueba puesto;
+    DialogosDePrueba dialogos;
+    QDialog d;
+    d.setWindowTitle(QStringLiteral("Diálogo"));
+    Campos::Tabla tabla(&d, {{.nombre = QStringLiteral("TXTFecha"),
+                              .etiqueta = QStringLiteral("Fecha"),
+                              .tipo = Tipo::Fecha},
+                             {.nombre = QStringLiteral("TXTA"), .etiqueta = QStringLiteral("A")}});
+    (new QVBoxLayout(&d))->addLayout(tabla.Disposicion());
+    RutinasGenerales::PreparoFechasYNumeros(d, tabla, nullptr);
+    d.setModal(true);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(QApplication::activeModalWidget(), &d);
+    auto *fecha = qobject_cast<EditFecha *>(tabla.Control(QStringLiteral("TXTFecha")));
+    ASSERT_NE(fecha, nullptr);
+    fecha->setFocus();
+    fecha->setText(QStringLiteral("31/02/2026"));
+    tabla.Control(QStringLiteral("TXTA"))->setFocus();
+    QTest::qWait(20);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(QApplication::focusWidget(), fecha);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "ParametrosConsulta.h"
-#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasPemrinConsultas.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
@@ -55,16 +55,9 @@ void ConConsultaContable(QLineEdit *caja, const QString &tipo)
                              caja->window()->windowTitle());
             return;
         }
-        CodigoConsulta = tipo;
-        RutinasGenerales::DoyFoco(caja);
-        caja->setEnabled(false);
-        Ventanas::AbroDialogo(caja->window(), kConsultaContable);
-        caja->setEnabled(true);
-        RutinasGenerales::DoyFoco(caja);
-        if (!CodigoConsulta.isEmpty()) {
-            caja->setText(CodigoConsulta.trimmed());
+        // The answer is taken and emptied, so that no other window reads it as its mode.
+        if (RutinasPemrin::ConsultoGeneral(*caja, tipo, kConsultaContable))
             RutinasGenerales::PasoSiguienteControl(caja->window());
-        }
     });
 }
 

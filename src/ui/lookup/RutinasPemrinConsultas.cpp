@@ -11,12 +11,12 @@
 
 namespace RutinasPemrin {
 
-bool ConsultoGeneral(QLineEdit &campo, const QString &tipo)
+bool ConsultoGeneral(QLineEdit &campo, const QString &tipo, const QString &formulario)
 {
     CodigoConsulta = tipo;
     RutinasGenerales::DoyFoco(&campo);
     campo.setEnabled(false);
-    Ventanas::AbroDialogo(RutinasGenerales::FormularioDe(&campo), QStringLiteral("FRMConsulta"));
+    Ventanas::AbroDialogo(RutinasGenerales::FormularioDe(&campo), formulario);
     Sistema::DejoProcesarEventos();
     campo.setEnabled(true);
     RutinasGenerales::DoyFoco(&campo);
