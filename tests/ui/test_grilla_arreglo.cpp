@@ -4,6 +4,7 @@
 #include "DialogosDePrueba.h"
 #include "ExportacionGrilla.h"
 #include "GrillaArreglo.h"
+#include "MenuDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PuestoDePrueba.h"
@@ -22,7 +23,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -421,24 +421,6 @@ TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
     for (const char *visto : {"Código", "Nombre", "00", "31", "Page: 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();
-}
-
-// The menu that shows next gets the entry of that code chosen; its name is noted.
-void EligoDelProximoMenu(const QString &codigo, QString &menu, int intentos = 200)
-{
-    QTimer::singleShot(10, [codigo, &menu, intentos] {
-        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (m == nullptr) {
-            if (intentos > 0)
-                EligoDelProximoMenu(codigo, menu, intentos - 1);
-            return;
-        }
-        menu = m->objectName();
-        for (QAction *a : m->actions())
-            if (a->data().toString() == codigo)
-                a->trigger();
-        m->close();
-    });
 }
 
 TEST(MenuDeGrillaDeLineas, TheRightButtonAndTheMenuKeyOpenItUnderTheGridsName)
