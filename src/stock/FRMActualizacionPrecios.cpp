@@ -9,8 +9,10 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesTeclado.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -51,10 +53,13 @@ QGroupBox *marco(const QString &titulo, QWidget *desde, QWidget *hasta = nullptr
     return m;
 }
 
+// A price of the review grid as the user types one: with the workstation's decimal mark, which
+// is how the page is read back when it is accepted.
 QString precioEnTexto(double v)
 {
     return QString::number(v, 'f',
-                           qMax(DatosGenerales.DecimalPrecios, DatosGenerales.DecimalPreciosME));
+                           qMax(DatosGenerales.DecimalPrecios, DatosGenerales.DecimalPreciosME))
+        .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
 }
 
 } // namespace
@@ -149,6 +154,8 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
         TBLPrecios->AgregoColumna(c);
     }
     TBLPrecios->Enlazo(&m_precios);
+    RutinasGrilla::FiltroNumericoEnCeldas(*TBLPrecios);
+    RutinasGrilla::ConectoMenuGrilla(*this, *TBLPrecios, QStringLiteral("ACTUALIZACION PRECIOS"));
     (new QVBoxLayout(m_revision))->addWidget(TBLPrecios);
     m_revision->hide();
 
@@ -192,6 +199,7 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
                 RutinasGenerales::PasoSiguienteControl(this);
             }
         });
+    RutinasGenerales::CalculadoraConClicDerecho({TXTPorcentaje});
     ajustoControles();
 }
 
