@@ -597,11 +597,17 @@ void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
 
 void ConectoGrilla(QWidget &ventana, EstadoGrilla &e, bool menuPropio)
 {
+    QObject::connect(e.grilla, &BrowseGrid::MenuPedido, &ventana,
+                     [&ventana, &e, menuPropio](bool shift) {
+                         if (!menuPropio || shift)
+                             ProcesoMenuGrilla(ventana, e);
+                     });
+    ConectoOrdenYFiltro(ventana, e);
+}
+
+void ConectoOrdenYFiltro(QWidget &ventana, EstadoGrilla &e)
+{
     BrowseGrid *g = e.grilla;
-    QObject::connect(g, &BrowseGrid::MenuPedido, &ventana, [&ventana, &e, menuPropio](bool shift) {
-        if (!menuPropio || shift)
-            ProcesoMenuGrilla(ventana, e);
-    });
     QObject::connect(
         g, &BrowseGrid::ColumnaAgrupada, &ventana,
         [&ventana, &e](int, bool &cancelar) { cancelar = OrdenoPorColumna(ventana, e); });

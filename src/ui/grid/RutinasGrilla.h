@@ -105,5 +105,8 @@ QString NombreCalificado(const QString &select, const QString &dataField);
 // click (only with Shift when the window has a menu of its own for the plain click), a heading
 // dropped into the grouping area, the filter button and Enter in the filter bar.
 void ConectoGrilla(QWidget &ventana, EstadoGrilla &estado, bool menuPropio = false);
+// Only the heading dropped into the grouping area, the filter button and Enter in the filter
+// bar, for a window that wires its grid's menus itself.
+void ConectoOrdenYFiltro(QWidget &ventana, EstadoGrilla &estado);
 
 } // namespace RutinasGrilla
