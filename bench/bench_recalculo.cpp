@@ -10,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "RecalculoPPP.h"
@@ -45,22 +46,8 @@ struct EmpresaDeRecalculo
 
     explicit EmpresaDeRecalculo(MotorDePrueba motor) : base(motor)
     {
-        ConstantesInicio::CreoConexiones();
-        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
-            base.configuro(*cn);
-            cn->MostrarErrores = false;
-        }
-        DirectorioEmpresaActual = base.carpeta();
-        if (!base.lista() || !ConexionGestion->OpenDB() || !ConexionGestionData->OpenDB() ||
-            !Esquema::CreoTablasFaltantes(*ConexionGestion)) {
-            error = ConexionGestion->ErrDescription();
+        if (!AbroEmpresaDelMotor(base, error))
             return;
-        }
-        RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-        RutinasBaseDatos::Base().TRANSACCIONES = true;
-        RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
-        RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
-        RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.DecimalPrecios = 2;
         DatosGenerales.DecimalPreciosME = 2;

@@ -120,6 +120,20 @@ protected:
         return p;
     }
 
+    // Runs the action once the manual run's page is on screen (its second row is V2's).
+    static void alVerLaPagina(QTimer &pagina, QWidget &ventana, const GrillaArreglo &grilla,
+                              std::function<void()> accion)
+    {
+        pagina.setInterval(10);
+        QObject::connect(&pagina, &QTimer::timeout, &ventana, [&pagina, &grilla, accion] {
+            if (grilla.Texto(1, 0) != QLatin1String("V2"))
+                return;
+            pagina.stop();
+            accion();
+        });
+        pagina.start();
+    }
+
     struct DatosGenerales m_datos;
     QStringList avisos;
 };
@@ -325,17 +339,12 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     proceso->setListIndex(1);
     // The page is answered once it is on screen.
     QTimer pagina;
-    pagina.setInterval(10);
-    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
-        if (grilla->Texto(1, 0) != QLatin1String("V2"))
-            return;
-        pagina.stop();
+    alVerLaPagina(pagina, ventana, *grilla, [&] {
         EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
         QAbstractItemModel *m = grilla->Vista()->model();
         m->setData(m->index(0, 6), QStringLiteral("9.25"));
         aceptar->click();
     });
-    pagina.start();
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 9.25);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 7.5);
@@ -377,11 +386,7 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGraba
     QString mostrado;
     QString tipeado;
     QTimer pagina;
-    pagina.setInterval(10);
-    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
-        if (grilla->Texto(1, 0) != QLatin1String("V2"))
-            return;
-        pagina.stop();
+    alVerLaPagina(pagina, ventana, *grilla, [&] {
         mostrado = grilla->Texto(0, 6);
         EligoDelProximoMenu(QStringLiteral("15"), menu);
         QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
@@ -395,7 +400,6 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGraba
         QApplication::processEvents();
         aceptar->click();
     });
-    pagina.start();
     QTest::mouseClick(aceptar, Qt::LeftButton);
     RutinasGrilla::ReemplazoEleccionImpresora(
         [](QWidget *) { return std::unique_ptr<QPrinter>(); });
