@@ -1658,8 +1658,9 @@ void FRMArticulos::conectoCampos()
     QList<QWidget *> calculadora;
     for (const char *nombre : kConCalculadora)
         calculadora << Control(QString::fromLatin1(nombre));
-    for (EditNumero *auxiliar : m_auxiliares.numeros)
-        calculadora << auxiliar;
+    // The auxiliary fields of number kind, by their names.
+    for (int i = 0; i < 4; ++i)
+        calculadora << ControlPorNombre<EditNumero>(*this, QStringLiteral("TXTAuxiliarN"), i);
     RutinasGenerales::CalculadoraConClicDerecho(calculadora);
     // The tabs' grids, and the boxes an edit may send the focus to from another tab.
     QList<QWidget *> traen{m_listas, m_depositos, m_extras};
