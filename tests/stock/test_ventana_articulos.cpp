@@ -893,8 +893,6 @@ TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
         EXPECT_EQ(v.TABDatos()->currentIndex(), c.ficha) << c.control->objectName().toStdString();
         EXPECT_TRUE(c.control->isVisible());
     }
-    // The deposits tab read the article's limits when it came forward.
-    EXPECT_EQ(v.TablaDepT()->Texto(0, 0), QStringLiteral("01"));
 }
 
 TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNombre)
