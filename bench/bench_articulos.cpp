@@ -14,6 +14,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "FRMArticulos.h"
@@ -53,26 +54,12 @@ struct EmpresaDeArticulos
 
     explicit EmpresaDeArticulos(MotorDePrueba motor) : base(motor)
     {
-        ConstantesInicio::CreoConexiones();
-        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
-            base.configuro(*cn);
-            cn->MostrarErrores = false;
-        }
-        DirectorioEmpresaActual = base.carpeta();
         qputenv("TMOX_REGISTRO", (base.carpeta() + QStringLiteral("puesto.ini")).toLocal8Bit());
         PerfilUsuario = kUsuario;
         Registry::GraboRegistro(QStringLiteral("Articulos\\") + kUsuario,
                                 QStringLiteral("Inhabilitados"), QStringLiteral("S"));
-        if (!base.lista() || !ConexionGestion->OpenDB() || !ConexionGestionData->OpenDB() ||
-            !Esquema::CreoTablasFaltantes(*ConexionGestion)) {
-            error = ConexionGestion->ErrDescription();
+        if (!AbroEmpresaDelMotor(base, error))
             return;
-        }
-        RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-        RutinasBaseDatos::Base().TRANSACCIONES = true;
-        RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
-        RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
-        RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
         DatosGenerales.EstructuraArticulos.clear();
         // The coded tables the window reads: units, taxes, origins, brands, price lists,
         // deposits and a size curve.

@@ -9,9 +9,11 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesTeclado.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -157,6 +159,8 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
         TBLPrecios->AgregoColumna(c);
     }
     TBLPrecios->Enlazo(&m_precios);
+    RutinasGrilla::FiltroNumericoEnCeldas(*TBLPrecios);
+    RutinasGrilla::ConectoMenuGrilla(*this, *TBLPrecios, QStringLiteral("ACTUALIZACION PRECIOS"));
     (new QVBoxLayout(m_revision))->addWidget(TBLPrecios);
     m_revision->hide();
 
@@ -200,6 +204,7 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
                 RutinasGenerales::PasoSiguienteControl(this);
             }
         });
+    RutinasGenerales::CalculadoraConClicDerecho({TXTPorcentaje});
     ajustoControles();
 }
 

@@ -28,11 +28,14 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -533,6 +536,8 @@ void FRMArticulos::construyoListas()
     m_edicion.listas = FichasArticulo::CatalogoListas(*ConexionGestion);
     m_arregloListas.Redimensiono(std::max<int>(1, int(m_edicion.listas.size())), 7);
     m_listas->Enlazo(&m_arregloListas);
+    RutinasGrilla::FiltroNumericoEnCeldas(*m_listas);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_listas, kDiseno + QStringLiteral("/LISTAS"));
     // Without price lists the grid has nothing to edit.
     m_listas->setEnabled(!m_edicion.listas.empty());
     muestroListas();
@@ -567,6 +572,9 @@ void FRMArticulos::construyoDepositos()
     m_arregloDepositos.Redimensiono(
         std::max<int>(1, kFilasDeposito * int(m_edicion.depositos.size())), int(titulos.size()));
     m_depositos->Enlazo(&m_arregloDepositos);
+    RutinasGrilla::FiltroNumericoEnCeldas(*m_depositos);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_depositos,
+                                     kDiseno + QStringLiteral("/DEPOSITOSTALLES"));
     m_depositos->setEnabled(!m_edicion.depositos.empty());
     muestroDepositos();
     connect(m_depositos->Vista()->model(), &QAbstractItemModel::dataChanged, this,
@@ -793,6 +801,7 @@ void FRMArticulos::construyoExtras()
         }
         m_arregloTalles.Redimensiono(15, 5);
         m_talles->Enlazo(&m_arregloTalles);
+        RutinasGrilla::ConectoMenuGrilla(*this, *m_talles, kDiseno + QStringLiteral("/TALLES"));
         m_talles->setSoloLectura(true);
         m_talles->setEnabled(false);
         auto *disposicion = new QVBoxLayout(ficha);
@@ -1571,6 +1580,19 @@ namespace {
 
 const char *const kFechas[] = {"TXTFechaInha", "TXTFecUltCpa", "TXTFecUltVta", "TXTPPPFechaCierre"};
 
+// The number boxes whose right button opens the calculator.
+const char *const kConCalculadora[] = {
+    "TXTDescuento",   "TXTMinimo",         "TXTMaximo",         "TXTReposicion",  "TXTLoteCompra",
+    "TXTMargen",      "TXTPrecioRep",      "TXTPrecioStandard", "TXTPeso",        "TXTVolumen",
+    "TXTCantUltCpa",  "TXTPrecioUltCpaML", "TXTPrecioUltCpaME", "TXTPPPPrecioML", "TXTPPPPrecioME",
+    "TXTPPPCierreML", "TXTPPPCierreME"};
+
+// Boxes of the general and other data that bring their tab forward when they take the focus.
+const char *const kTraenSuFicha[] = {"TXTImputacion0", "TXTImputacion1", "TXTImputacion2",
+                                     "TXTCCosto0",     "TXTCCosto1",     "TXTCCosto2",
+                                     "TXTANegocio0",   "TXTANegocio1",   "TXTANegocio2",
+                                     "TXTFecUltCpa",   "COMCodTalle"};
+
 } // namespace
 
 void FRMArticulos::conectoCampos()
@@ -1585,6 +1607,18 @@ void FRMArticulos::conectoCampos()
             RutinasGenerales::AbroCalendario(this, *qobject_cast<EditFecha *>(fecha));
         });
     }
+    QList<QWidget *> calculadora;
+    for (const char *nombre : kConCalculadora)
+        calculadora << Control(QString::fromLatin1(nombre));
+    // The auxiliary fields of number kind, by their names.
+    for (int i = 0; i < 4; ++i)
+        calculadora << ControlPorNombre<EditNumero>(*this, QStringLiteral("TXTAuxiliarN"), i);
+    RutinasGenerales::CalculadoraConClicDerecho(calculadora);
+    // The tabs' grids, and the boxes an edit may send the focus to from another tab.
+    QList<QWidget *> traen{m_listas, m_depositos, m_extras};
+    for (const char *nombre : kTraenSuFicha)
+        traen << Control(QString::fromLatin1(nombre));
+    RutinasGenerales::TraigoFichaConFoco(*m_tabs, traen);
 }
 
 EfectoEnter FRMArticulos::AlEnter(QWidget *control)

@@ -11,6 +11,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
@@ -55,6 +56,9 @@ FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
     for (const auto &c : columnas)
         m_grilla->AgregoColumna(
             {.DataField = QString::fromLatin1(c[1]), .Caption = QString::fromUtf8(c[0])});
+    // Headings dropped above the grid sort it; the filter bar under them filters it.
+    m_grilla->setVistaAgrupada(true);
+    m_grilla->setFilterBar(true);
     auto *gc = new QGridLayout(m_cabeza);
     gc->addWidget(new QLabel(QStringLiteral("C&omprador"), m_cabeza), 0, 0);
     gc->addWidget(m_comprador, 0, 1, 1, 2);
@@ -74,23 +78,25 @@ FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
     m_estado.grilla = m_grilla;
     m_estado.conexion = ConexionGestionData.get();
     m_estado.nombre = QStringLiteral("RELACION COMPRADOR ARTICULO");
-    m_estado.select = QStringLiteral("SELECT RCAITEMS.*,TABLAS.ALFA01,ARTICULO.DESCRIP FROM "
-                                     "RCAITEMS,TABLAS,ARTICULO  WHERE TABLAS.CLAVE=") +
-                      RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI811'"),
-                                                     QStringLiteral("RCAITEMS.COMPRADOR")) +
-                      QStringLiteral(" AND RCAITEMS.ARTICULO=ARTICULO.NUMERO ");
+    m_estado.select = QStringLiteral(
+        "SELECT RCAITEMS.*,TABLAS.ALFA01,ARTICULO.DESCRIP FROM RCAITEMS,TABLAS,ARTICULO ");
+    // The joins stand in the where part, where the filter bar's conditions join them.
+    m_estado.where = QStringLiteral(" WHERE TABLAS.CLAVE=") +
+                     RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI811'"),
+                                                    QStringLiteral("RCAITEMS.COMPRADOR")) +
+                     QStringLiteral(" AND RCAITEMS.ARTICULO=ARTICULO.NUMERO ");
     m_estado.orden = QStringLiteral(" ORDER BY RCAITEMS.COMPRADOR,RCAITEMS.ARTICULO");
     RutinasGrilla::AbroGrilla(*this, m_estado);
 
     m_aceptar->setEnabled(false);
     m_cabeza->setEnabled(false);
     m_grilla->Vista()->installEventFilter(this);
-    m_articulo->installEventFilter(this);
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
     VentanaLista::ConectoGrilla(
         *this, *m_tabs, m_estado, [this](const QString &modo) { Procesar(modo); },
         [this] { menuPropio(); });
+    RutinasGrilla::ConectoOrdenYFiltro(*this, m_estado);
     m_articulo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_articulo, &QLineEdit::customContextMenuRequested, this,
             [this] { consultoArticulo(); });
@@ -230,8 +236,17 @@ void FRMRelacionCompArt::consultoArticulo()
     if (codigo.isEmpty())
         return;
     m_articulo->setText(codigo);
-    if (ValidoArticulo())
-        m_aceptar->setFocus();
+    if (AlEnter(m_articulo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+EfectoEnter FRMRelacionCompArt::AlEnter(QWidget *control)
+{
+    if (control == m_grilla->Vista() || m_grilla->isAncestorOf(control))
+        return EfectoEnter::DelControl;
+    if (control == m_articulo && !ValidoArticulo())
+        return EfectoEnter::Queda;
+    return EfectoEnter::Siguiente;
 }
 
 void FRMRelacionCompArt::Cancelar()
@@ -253,10 +268,8 @@ bool FRMRelacionCompArt::eventFilter(QObject *objeto, QEvent *evento)
                 Procesar(modo);
                 return true;
             }
-        } else if (objeto == m_articulo && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
-            if (ValidoArticulo())
-                m_aceptar->setFocus();
-            return true;
+            // Ctrl for a descending sort, a letter or digit for the first-letter search.
+            return RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *m_grilla);
         }
     }
     return QWidget::eventFilter(objeto, evento);

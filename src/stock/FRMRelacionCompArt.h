@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsArticulo.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ class QTabWidget;
 
 // "Relación Comprador/Articulos": the articles that each buyer who does not buy every article
 // may buy.
-class FRMRelacionCompArt final : public QWidget
+class FRMRelacionCompArt final : public QWidget, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ public:
     void Cancelar();
     // Resolves the typed article (alternate codes included) and shows its description.
     bool ValidoArticulo();
+    // Enter moves on from every box; from the article box only once the article is found. The
+    // grid keeps Enter (it deletes by buyer).
+    EfectoEnter AlEnter(QWidget *control) override;
 
     BrowseGrid *Tabla() const { return m_grilla; }
     QTabWidget *TABDatos() const { return m_tabs; }

@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <algorithm>
@@ -142,6 +144,32 @@ bool DoyFoco(QWidget *control)
     control->setFocus(Qt::OtherFocusReason);
     Sistema::DejoProcesarEventos();
     return true;
+}
+
+void TraigoFichaConFoco(QTabWidget &fichas, const QList<QWidget *> &controles)
+{
+    auto *aplicacion = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (aplicacion == nullptr)
+        return;
+    QList<QPointer<QWidget>> vigilados;
+    for (QWidget *c : controles)
+        if (c != nullptr)
+            vigilados << c;
+    QObject::connect(aplicacion, &QApplication::focusChanged, &fichas,
+                     [&fichas, vigilados](QWidget *, QWidget *ahora) {
+                         if (ahora == nullptr)
+                             return;
+                         for (const QPointer<QWidget> &c : vigilados) {
+                             if (c.isNull() || (c != ahora && !c->isAncestorOf(ahora)))
+                                 continue;
+                             for (int i = 0; i < fichas.count(); ++i)
+                                 if (fichas.widget(i)->isAncestorOf(c)) {
+                                     if (i != fichas.currentIndex() && fichas.isTabEnabled(i))
+                                         fichas.setCurrentIndex(i);
+                                     return;
+                                 }
+                         }
+                     });
 }
 
 int FilaTrasRellenar(int anterior, int cantidad)

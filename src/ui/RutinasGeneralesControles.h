@@ -2,6 +2,7 @@
 
 #include "NumerosYParametros.h"
 
+#include <QList>
 #include <QString>
 
 class EditFecha;
@@ -9,6 +10,7 @@ class EditNumero;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+class QTabWidget;
 class QWidget;
 
 // How every window's controls look and take the focus.
@@ -28,6 +30,11 @@ void FormateoControles(QWidget *ventana);
 // Gives the control the focus when it is visible, enabled and takes the focus from the
 // keyboard, then lets pending events run; false otherwise, the focus left where it was.
 bool DoyFoco(QWidget *control);
+// The tab that holds one of the controls comes forward when the control (for a grid, its view
+// or the editor of a cell) takes the keyboard focus while another tab is shown, so that the
+// user never types into a hidden box. A disabled tab stays behind. It holds as long as the tab
+// control lives.
+void TraigoFichaConFoco(QTabWidget &fichas, const QList<QWidget *> &controles);
 // The row a list shows again after it was filled anew: the one that was current, the last one
 // when that one is gone, the first when none was current; -1 when the list is empty.
 int FilaTrasRellenar(int anterior, int cantidad);

@@ -1,11 +1,13 @@
 #include "RutinasGeneralesDialogos.h"
 
+#include "ClicDerecho.h"
 #include "Dialogos.h"
 #include "Instalacion.h"
 #include "Sistema.h"
 
 #include <QProcess>
 #include <QProgressBar>
+#include <QWidget>
 
 namespace RutinasGenerales {
 
@@ -30,6 +32,16 @@ void AbroCalculadora()
         return;
     const QString programa = orden.takeFirst();
     QProcess::startDetached(programa, orden);
+}
+
+void CalculadoraConClicDerecho(const QList<QWidget *> &campos)
+{
+    for (QWidget *campo : campos) {
+        if (campo == nullptr)
+            continue;
+        campo->setContextMenuPolicy(Qt::NoContextMenu);
+        AlClicDerecho(campo, [](Qt::KeyboardModifiers) { AbroCalculadora(); });
+    }
 }
 
 } // namespace RutinasGenerales

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QProgressBar;
+class QWidget;
 
 // The standard confirmations, the progress bars of long runs and the calculator.
 namespace RutinasGenerales {
@@ -16,6 +18,9 @@ void AvanzoBarraProgreso(QProgressBar &barra, qint16 paso);
 // split as a command line but never run through a shell) and does not wait for it. A missing
 // or failing calculator is ignored.
 void AbroCalculadora();
+// The right mouse button on each of the boxes starts the calculator, in place of the box's own
+// menu.
+void CalculadoraConClicDerecho(const QList<QWidget *> &campos);
 
 } // namespace RutinasGenerales
 

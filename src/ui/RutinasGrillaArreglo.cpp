@@ -3,8 +3,12 @@
 #include "Grilla.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
+#include "RutinasGrilla.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -21,6 +25,83 @@ std::optional<int> valorDeBookmark(const QString &bookmark)
     const int valor = bookmark.trimmed().toInt(&ok);
     return ok ? std::optional<int>(valor) : std::nullopt;
 }
+
+// The key filter of numeric cells, on a grid's view (the key that starts an edit) and on
+// every editor the view opens.
+class FiltroNumerico final : public QObject
+{
+public:
+    FiltroNumerico(QAbstractItemView &vista) : QObject(&vista), m_vista(vista)
+    {
+        vista.installEventFilter(this);
+        vista.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto == m_vista.viewport()) {
+            if (evento->type() == QEvent::ChildAdded)
+                if (QObject *editor = static_cast<QChildEvent *>(evento)->child();
+                    editor->isWidgetType())
+                    editor->installEventFilter(this);
+            return false;
+        }
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        if (objeto == &m_vista &&
+            !(m_vista.model() != nullptr &&
+              m_vista.model()->flags(m_vista.currentIndex()) & Qt::ItemIsEditable))
+            return false;
+        const auto &tecla = *static_cast<QKeyEvent *>(evento);
+        if (tecla.text().size() != 1 || !tecla.text().at(0).isPrint() ||
+            (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        const int codigo = tecla.text().at(0).unicode();
+        const int queda = FiltroTeclaNumerica(codigo);
+        if (queda == codigo)
+            return false;
+        if (queda != 0) {
+            QKeyEvent otra(QEvent::KeyPress, queda == ',' ? Qt::Key_Comma : Qt::Key_Period,
+                           tecla.modifiers() & ~Qt::KeypadModifier, QString(QChar(queda)));
+            QCoreApplication::sendEvent(objeto, &otra);
+        }
+        return true;
+    }
+
+private:
+    QAbstractItemView &m_vista;
+};
+
+// The toolkit's menu of a grid over lines, asked from its viewport or its view.
+class MenuDeGrilla final : public QObject
+{
+public:
+    MenuDeGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre)
+        : QObject(grilla.Vista()), m_ventana(ventana), m_grilla(grilla), m_nombre(nombre)
+    {
+        grilla.Vista()->installEventFilter(this);
+        grilla.Vista()->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        const bool pedido = (evento->type() == QEvent::MouseButtonPress &&
+                             static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) ||
+                            (evento->type() == QEvent::KeyPress &&
+                             static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Menu);
+        if (!pedido)
+            return false;
+        ProcesoMenuGrilla(m_ventana, m_grilla, m_nombre);
+        return true;
+    }
+
+private:
+    QWidget &m_ventana;
+    Grilla &m_grilla;
+    QString m_nombre;
+};
 
 bool esLetraODigito(QChar caracter)
 {
@@ -175,6 +256,16 @@ int FiltroTeclaNumerica(int codigo)
     if (codigo == 44 || codigo == 46)
         return RutinasGenerales::MarcasRegionales().decimal.unicode();
     return 0;
+}
+
+void FiltroNumericoEnCeldas(Grilla &grilla)
+{
+    new FiltroNumerico(*grilla.Vista());
+}
+
+void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre)
+{
+    new MenuDeGrilla(ventana, grilla, nombre);
 }
 
 void AvanzoGrillaTalles(Grilla &grilla, bool &cancelo, int &tecla)

@@ -57,6 +57,16 @@ void BuscoPorInicial(QChar caracter, Grilla &grilla);
 // regional decimal mark, any other 0 (dropped).
 int FiltroTeclaNumerica(int codigo);
 
+// Keys typed into the grid's editable cells, as an edit starts and while a cell's editor is
+// open, go through FiltroTeclaNumerica: a key it drops types nothing, "," and "." type the
+// regional decimal mark. Keys that type no character (arrows, Enter, Tab, shortcuts) and keys
+// on cells that are not edited pass as they are.
+void FiltroNumericoEnCeldas(Grilla &grilla);
+
+// The grid toolkit's menu of a grid over a window's lines under its layout name (which heads
+// its printed pages), on the right button with or without Shift and on the context-menu key.
+void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre);
+
 // Enter in a size-breakdown grid: to the next column while there is a visible one (the key
 // stays Enter, nothing cancelled); at the last one the key is dropped and `cancelo` set.
 void AvanzoGrillaTalles(Grilla &grilla, bool &cancelo, int &tecla);

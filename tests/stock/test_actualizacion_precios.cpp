@@ -5,18 +5,26 @@
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
+#include "ExportacionGrilla.h"
 #include "FRMActualizacionPrecios.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "MarcasDePrueba.h"
+#include "MenuDePrueba.h"
+#include "ProgramaFalso.h"
+#include "Registro.h"
+#include "TextoDePdf.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -142,6 +150,20 @@ protected:
                 v.findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
                 v.findChild<QPushButton *>(QStringLiteral("CMDSegunArchivo")),
                 v.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"))};
+    }
+
+    // Runs the action once the manual run's page is on screen (its second row is V2's).
+    static void alVerLaPagina(QTimer &pagina, QWidget &ventana, const GrillaArreglo &grilla,
+                              std::function<void()> accion)
+    {
+        pagina.setInterval(10);
+        QObject::connect(&pagina, &QTimer::timeout, &ventana, [&pagina, &grilla, accion] {
+            if (grilla.Texto(1, 0) != QLatin1String("V2"))
+                return;
+            pagina.stop();
+            accion();
+        });
+        pagina.start();
     }
 
     struct DatosGenerales m_datos;
@@ -343,17 +365,12 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     proceso->setListIndex(1);
     // The page is answered once it is on screen.
     QTimer pagina;
-    pagina.setInterval(10);
-    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
-        if (grilla->Texto(1, 0) != QLatin1String("V2"))
-            return;
-        pagina.stop();
+    alVerLaPagina(pagina, ventana, *grilla, [&] {
         EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
         QAbstractItemModel *m = grilla->Vista()->model();
         m->setData(m->index(0, 6), QStringLiteral("9.25"));
         aceptar->click();
     });
-    pagina.start();
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 9.25);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 7.5);
@@ -425,6 +442,79 @@ TEST_P(ActualizacionPreciosPrueba, LaCargaDesdeUnLibroNoSeAbreDuranteUnaCorrida)
         EXPECT_FALSE(*habilitado);
         EXPECT_TRUE(libro->isEnabled()) << "enabled again once the run ends";
     }
+}
+
+// With the decimal comma of the home country: the page shows its prices with the comma, the
+// cells take only what a price takes, a row left as shown is written as shown, and the page's
+// grid has the toolkit's menu under its name.
+TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGrabaLoMostrado)
+{
+    // The workstation's marks, which every window takes again as it opens.
+    MarcasDePrueba marcas(QLatin1Char(','));
+    QTemporaryDir puesto;
+    qputenv("TMOX_REGISTRO", puesto.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+    Registry::GraboRegistro(QStringLiteral("Varios"), QStringLiteral("SimboloDecimal"), ",");
+    Registry::GraboRegistro(QStringLiteral("Varios"), QStringLiteral("SimboloMiles"), ".");
+    articulo(QStringLiteral("V1"));
+    articulo(QStringLiteral("V2"));
+    FRMActualizacionPrecios ventana;
+    ventana.show();
+    ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"))->setValor("01");
+    ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"))->setValor("02");
+    ventana.findChild<ListaOpciones *>(QStringLiteral("OPTForma"))->setListIndex(2);
+    ventana.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"))->setListIndex(1);
+    QTest::keyClicks(ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje")), "7.5");
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
+    ASSERT_TRUE(aceptar && grilla);
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("pagina.pdf"));
+    RutinasGrilla::ReemplazoEleccionImpresora([&pdf](QWidget *) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+        return p;
+    });
+    QString menu;
+    QString mostrado;
+    QString tipeado;
+    QTimer pagina;
+    alVerLaPagina(pagina, ventana, *grilla, [&] {
+        mostrado = grilla->Texto(0, 6);
+        EligoDelProximoMenu(QStringLiteral("15"), menu);
+        QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+        grilla->setCeldaActual(1, 6);
+        QTest::keyClick(grilla->Vista(), Qt::Key_8);
+        QLineEdit *celda = grilla->Vista()->viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(celda, nullptr);
+        QTest::keyClicks(celda, QStringLiteral("x.2a"));
+        tipeado = celda->text();
+        QTest::keyClick(celda, Qt::Key_Return);
+        QApplication::processEvents();
+        aceptar->click();
+    });
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    RutinasGrilla::ReemplazoEleccionImpresora(
+        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
+    EXPECT_EQ(mostrado, QStringLiteral("7,50"));
+    EXPECT_EQ(tipeado, QStringLiteral("8,2"));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 7.5);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 8.2);
+    EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+    EXPECT_TRUE(TextoDePdf(pdf).contains(QStringLiteral("ACTUALIZACION PRECIOS")));
+    qunsetenv("TMOX_REGISTRO");
+}
+
+TEST_P(ActualizacionPreciosPrueba, ElBotonDerechoDelPorcentajeAbreLaCalculadora)
+{
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    FRMActualizacionPrecios ventana;
+    QTest::mouseClick(ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje")),
+                      Qt::RightButton);
+    const QString marca = calculadora.carpeta() + QStringLiteral("/argumentos");
+    for (int i = 0; i < 100 && !QFile::exists(marca); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(marca));
 }
 
 TEST(ActualizacionPreciosValores, ElPorcentajeYElImporteRechazanLetrasYDigitosDeMas)

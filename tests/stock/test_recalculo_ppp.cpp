@@ -269,10 +269,10 @@ TEST_P(RecalculoPPPPrueba, ArticulosQueNoSeTocanYElRangoDeCodigos)
 
 // ---- one transaction ----
 
-// Many articles of many items; a statement refused half-way through the items.
+// 100 articles of 1,000 items each; a statement refused at the 60,000th item.
 TEST_P(RecalculoPPPPrueba, UnaFallaAMitadDeCaminoDejaTodoComoEstaba)
 {
-    constexpr int kArticulos = 10;
+    constexpr int kArticulos = 100;
     constexpr int kItems = 1000;
     ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM AUDITA")));
     {
@@ -280,10 +280,21 @@ TEST_P(RecalculoPPPPrueba, UnaFallaAMitadDeCaminoDejaTodoComoEstaba)
         for (int a = 0; a < kArticulos; ++a) {
             const QString n = QStringLiteral("M%1").arg(a, 3, 10, QLatin1Char('0'));
             articulo(n, 10, kEnero, kItems);
-            for (int i = 0; i < kItems; ++i)
-                item(n, kEnero.addDays(1 + i % 25), QStringLiteral("CO"),
-                     n + QStringLiteral("-%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("E"),
-                     1, 1, 10 + i % 7);
+            // The article's purchases in one statement, so that loading them stays short.
+            QString sentencia = QStringLiteral(
+                "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+                "SIGNO,GRAVT1ML,NOGRAVT1ML,GRAVT1ME,NOGRAVT1ME,PPPML,PPPME) VALUES ");
+            QVariantList valores;
+            for (int i = 0; i < kItems; ++i) {
+                sentencia += QStringLiteral("(?,'CO',?,'A','0001',?,'E',1,1,?,0,0,0,-1,-1)");
+                if (i + 1 < kItems)
+                    sentencia += QLatin1Char(',');
+                valores << kEnero.addDays(1 + i % 25)
+                        << QString(n + QStringLiteral("-%1").arg(i, 5, 10, QLatin1Char('0'))) << n
+                        << 10 + i % 7;
+            }
+            ASSERT_TRUE(ConexionGestion->Execute(sentencia, valores))
+                << ConexionGestion->ErrDescription().toStdString();
         }
         ASSERT_TRUE(carga.commit());
     }

@@ -14,11 +14,14 @@
 #include "Recordset.h"
 #include "RelacionCompradorArticulo.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,68 @@ TEST_P(RelacionComprador, VentanaConservaLaRelacionQueNoSeGrabo)
     v.Aceptar();
     EXPECT_TRUE(Existe(QStringLiteral("C2"), QStringLiteral("A002")));
     EXPECT_TRUE(v.TXTArticulo()->text().isEmpty());
+}
+
+// The grid searches by the first character, sorts by the headings dropped above it (descending
+// after Ctrl) and filters by its filter bar; Enter moves on from every box, from the article
+// box only once the article is found.
+TEST_P(RelacionComprador, LaGrillaBuscaOrdenaYFiltraYEnterAvanzaEnCadaCaja)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("14");
+    for (const auto &[clave, alfa] :
+         {std::pair{"SI811C1", "Ana"}, {"SI811C2", "Beto"}, {"SI811D3", "Carla"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01) VALUES (?,?,?)"),
+            {QString::fromLatin1(clave), QString(100, u' '), QString::fromLatin1(alfa)}));
+    for (const auto &[numero, descrip] : {std::pair{"A001", "Tornillo"}, {"A002", "Tuerca"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES (?,?)"),
+            {QString::fromLatin1(numero), QString::fromLatin1(descrip)}));
+    for (const auto &[comprador, articulo] :
+         {std::pair{"C1", "A001"}, {"C2", "A001"}, {"D3", "A002"}})
+        ASSERT_TRUE(Grabo(QString::fromLatin1(comprador), QString::fromLatin1(articulo), {}));
+    FRMRelacionCompArt v;
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    BrowseGrid &g = *v.Tabla();
+    const auto compradores = [&g] {
+        QStringList c;
+        for (int f = 0; f < g.CantidadFilas(); ++f)
+            c << g.Texto(f, 0).trimmed();
+        return c.join(QLatin1Char(' '));
+    };
+    ASSERT_EQ(compradores(), QStringLiteral("C1 C2 D3"));
+    g.setCeldaActual(0, 0);
+    QTest::keyClick(g.Vista(), Qt::Key_D);
+    EXPECT_EQ(g.FilaActual(), 2);
+
+    QTest::keyClick(g.Vista(), Qt::Key_Control, Qt::ControlModifier);
+    g.AgregoAgrupada(0, false);
+    bool deshago = false;
+    Q_EMIT g.ColumnaAgrupada(0, deshago);
+    EXPECT_FALSE(deshago);
+    EXPECT_EQ(compradores(), QStringLiteral("D3 C2 C1"));
+
+    g.setFilterText(2, QStringLiteral("A001"));
+    Q_EMIT g.FiltroConfirmado();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(compradores(), QStringLiteral("C2 C1"));
+
+    v.Procesar(QStringLiteral("N"));
+    v.COMComprador()->setValor(QStringLiteral("D3"));
+    const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), v.TXTArticulo());
+    v.TXTArticulo()->setText(QStringLiteral("A999"));
+    dialogos.olvido();
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), v.TXTArticulo()) << "no such article";
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+    v.TXTArticulo()->setText(QStringLiteral("A001"));
+    enter();
+    EXPECT_EQ(v.Label2()->text(), QStringLiteral("Tornillo"));
+    EXPECT_EQ(QApplication::focusWidget(), v.CMDAceptar());
 }
 
 TMOX_MOTORES_DE_PRUEBA(RelacionComprador);

@@ -9,6 +9,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
+#include "ExportacionGrilla.h"
 #include "FRMArticulos.h"
 #include "FRMContrasenia.h"
 #include "FRMRenumera.h"
@@ -16,10 +17,14 @@
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "MarcasDePrueba.h"
+#include "MenuDePrueba.h"
 #include "NavegacionArticulos.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
 #include "Recordset.h"
+#include "RutinasGrilla.h"
+#include "TextoDePdf.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
@@ -28,11 +33,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -957,6 +964,104 @@ TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
     EXPECT_EQ(
         cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
         1);
+}
+
+// The window shown and active, so that the focus moves as a user's keys would move it.
+void activa(QWidget &v)
+{
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+}
+
+TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    FRMArticulos v;
+    activa(v);
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    ASSERT_EQ(v.TABDatos()->currentIndex(), 1);
+    const struct
+    {
+        QWidget *control;
+        int ficha;
+    } casos[] = {{v.TListas()->Vista(), 2},
+                 {v.Control(QStringLiteral("TXTImputacion0")), 1},
+                 {v.TablaDepT()->Vista(), 5},
+                 {v.Control(QStringLiteral("COMCodTalle")), 4},
+                 {v.Control(QStringLiteral("TXTFecUltCpa")), 3},
+                 {v.Control(QStringLiteral("TXTANegocio2")), 1}};
+    for (const auto &c : casos) {
+        ASSERT_NE(c.control, nullptr);
+        c.control->setFocus();
+        EXPECT_EQ(v.TABDatos()->currentIndex(), c.ficha) << c.control->objectName().toStdString();
+        EXPECT_TRUE(c.control->isVisible());
+    }
+}
+
+TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNombre)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    FRMArticulos v;
+    activa(v);
+    QTemporaryDir carpeta;
+    QStringList impresos;
+    RutinasGrilla::ReemplazoEleccionImpresora([&](QWidget *) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        impresos << carpeta.filePath(QStringLiteral("%1.pdf").arg(impresos.size()));
+        p->setOutputFileName(impresos.last());
+        return p;
+    });
+    const std::pair<GrillaArreglo *, const char *> grillas[] = {
+        {v.TListas(), "ARTICULOS/LISTAS"},
+        {v.TTalles(), "ARTICULOS/TALLES"},
+        {v.TablaDepT(), "ARTICULOS/DEPOSITOSTALLES"}};
+    for (const auto &[grilla, nombre] : grillas) {
+        SCOPED_TRACE(nombre);
+        ASSERT_NE(grilla, nullptr);
+        // The sizes grid stays disabled without a curve; its menu is there once it has one.
+        grilla->setEnabled(true);
+        QString menu;
+        EligoDelProximoMenu(QStringLiteral("15"), menu);
+        QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+        ASSERT_FALSE(impresos.isEmpty());
+        EXPECT_TRUE(TextoDePdf(impresos.last()).contains(QString::fromLatin1(nombre)));
+        impresos.clear();
+    }
+    RutinasGrilla::ReemplazoEleccionImpresora(
+        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
+}
+
+TEST_P(VentanaArticulos, LasCajasDeImportesAbrenLaCalculadoraConElBotonDerecho)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI511A01','Peso Neto           N0803')"));
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    const QString marca = calculadora.carpeta() + QStringLiteral("/argumentos");
+    FRMArticulos v;
+    const struct
+    {
+        QWidget *caja;
+        bool abre;
+    } casos[] = {{v.Control(QStringLiteral("TXTDescripcion")), false},
+                 {v.Control(QStringLiteral("TXTDescuento")), true},
+                 {v.Control(QStringLiteral("TXTPPPCierreME")), true},
+                 {v.findChild<EditNumero *>(QStringLiteral("TXTAuxiliarN(0)")), true}};
+    for (const auto &c : casos) {
+        ASSERT_NE(c.caja, nullptr);
+        SCOPED_TRACE(c.caja->objectName().toStdString());
+        QFile::remove(marca);
+        QTest::mouseClick(c.caja, Qt::RightButton);
+        // A calculator that starts writes within moments; none is looked for a little while.
+        for (int i = 0; i < (c.abre ? 100 : 10) && !QFile::exists(marca); ++i)
+            QThread::msleep(20);
+        EXPECT_EQ(QFile::exists(marca), c.abre);
+    }
 }
 
 } // namespace

@@ -1,16 +1,24 @@
 // The fillers of controls that the routines of every window use: the characters the entry
-// fields of tax identifiers accept, progress bars, the standard confirmations and the
-// calculator.
+// fields of tax identifiers accept, progress bars, the standard confirmations, the calculator
+// and the tab that comes forward with the focus.
 
+#include "ArregloLineas.h"
 #include "DialogosDePrueba.h"
+#include "GrillaArreglo.h"
+#include "ProgramaFalso.h"
 #include "RutinasDorselCampos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -117,6 +125,72 @@ TEST(Calculadora, TheInstallationsProgramStartsWithItsArgumentsAndNoShell)
     }
     RutinasGenerales::AbroCalculadora();
     qunsetenv("TMOX_INSTALACION");
+}
+
+TEST(Calculadora, ElBotonDerechoDeLasCajasElegidasLaAbreYNingunaOtra)
+{
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    QLineEdit conCalculadora;
+    QLineEdit sinCalculadora;
+    RutinasGenerales::CalculadoraConClicDerecho({&conCalculadora, nullptr});
+    EXPECT_EQ(conCalculadora.contextMenuPolicy(), Qt::NoContextMenu);
+    QTest::mouseClick(&sinCalculadora, Qt::RightButton);
+    QTest::mouseClick(&conCalculadora, Qt::LeftButton);
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")));
+    QTest::mouseClick(&conCalculadora, Qt::RightButton);
+    for (int i = 0; i < 100 && !QFile::exists(calculadora.carpeta() + "/argumentos"); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")));
+}
+
+// Three tabs: a box on the second, a grid on the third, and a box on the first that no one
+// watches.
+class FichaConFoco : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int n = 0; n < 3; ++n)
+            fichas->addTab(new QWidget, QStringLiteral("Ficha %1").arg(n));
+        (new QVBoxLayout(fichas->widget(0)))->addWidget(libre);
+        (new QVBoxLayout(fichas->widget(1)))->addWidget(caja);
+        (new QVBoxLayout(fichas->widget(2)))->addWidget(grilla);
+        ColumnaGrilla c;
+        c.Caption = QStringLiteral("Precio");
+        grilla->AgregoColumna(c);
+        lineas.Redimensiono(2, 1);
+        grilla->Enlazo(&lineas);
+        (new QVBoxLayout(&ventana))->addWidget(fichas);
+        RutinasGenerales::TraigoFichaConFoco(*fichas, {caja, grilla});
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+
+    QWidget ventana;
+    QTabWidget *fichas = new QTabWidget;
+    QLineEdit *libre = new QLineEdit;
+    QLineEdit *caja = new QLineEdit;
+    GrillaArreglo *grilla = new GrillaArreglo;
+    ArregloLineas lineas;
+};
+
+TEST_F(FichaConFoco, LaFichaDelControlQueTomaElFocoPasaAlFrente)
+{
+    caja->setFocus();
+    EXPECT_EQ(fichas->currentIndex(), 1);
+    // A cell being edited is the grid's too.
+    grilla->Vista()->edit(grilla->Vista()->model()->index(1, 0));
+    EXPECT_EQ(fichas->currentIndex(), 2);
+    EXPECT_TRUE(grilla->Vista()->isAncestorOf(QApplication::focusWidget()));
+    // A control no one watches moves nothing; a disabled tab stays behind.
+    fichas->setCurrentIndex(1);
+    libre->setFocus();
+    EXPECT_EQ(fichas->currentIndex(), 1);
+    fichas->setTabEnabled(2, false);
+    grilla->setFocus();
+    EXPECT_EQ(fichas->currentIndex(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DialogosDePrueba.h"
 #include "ExportacionGrilla.h"
 #include "GrillaArreglo.h"
+#include "MenuDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PuestoDePrueba.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -123,6 +125,28 @@ TEST(BufferDeGrilla, TheGridEditsItsLastCellThroughTheSameRule)
     EXPECT_TRUE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
 }
 
+// Notes that a letter reached the object (after every filter installed before it).
+class EspiaDeTeclas final : public QObject
+{
+public:
+    EspiaDeTeclas(QObject *objeto, bool &visto) : QObject(objeto), m_visto(visto)
+    {
+        objeto->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Q)
+            m_visto = true;
+        return false;
+    }
+
+private:
+    bool &m_visto;
+};
+
 class TeclasDeGrilla : public testing::Test
 {
 protected:
@@ -191,6 +215,43 @@ TEST_F(TeclasDeGrilla, NumericCellsKeepDigitsSignsAndTheRegionalMark)
         EXPECT_EQ(RutinasGrilla::FiltroTeclaNumerica(pasa), pasa);
     for (const int cae : {int('a'), int(' '), int('+'), int(':'), 13})
         EXPECT_EQ(RutinasGrilla::FiltroTeclaNumerica(cae), 0);
+}
+
+TEST_F(TeclasDeGrilla, TheNumericFilterTypesOnlyWhatANumberTakesIntoEditedCells)
+{
+    RutinasGenerales::MarcasRegionales().decimal = QLatin1Char(',');
+    ColumnaGrilla fija = g->Columna(1);
+    fija.Locked = true;
+    g->setColumna(1, fija);
+    RutinasGrilla::FiltroNumericoEnCeldas(*g);
+    const auto editor = [this]() -> QLineEdit * {
+        for (QLineEdit *e : g->Vista()->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    // The key that starts the edit goes through the filter as well as those typed in the cell;
+    // "." types the regional mark.
+    g->setCeldaActual(0, 2);
+    QTest::keyClick(g->Vista(), Qt::Key_Period, Qt::NoModifier);
+    QLineEdit *celda = editor();
+    ASSERT_NE(celda, nullptr);
+    QTest::keyClicks(celda, QStringLiteral("1a2.5x-"));
+    EXPECT_EQ(celda->text(), QStringLiteral(",12,5-"));
+    QTest::keyClick(celda, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(t(0, 2), QStringLiteral(",12,5-"));
+    // A letter on the very first key opens no editor.
+    g->setCeldaActual(1, 2);
+    QTest::keyClick(g->Vista(), Qt::Key_Q);
+    EXPECT_EQ(editor(), nullptr);
+    // A cell that is not edited keeps its keys (the first-letter search reads them).
+    bool vista = false;
+    auto *espia = new EspiaDeTeclas(g->Vista(), vista);
+    g->setCeldaActual(2, 1);
+    QTest::keyClick(g->Vista(), Qt::Key_Q);
+    EXPECT_TRUE(vista);
+    delete espia;
 }
 
 TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)
@@ -360,6 +421,51 @@ TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
     for (const char *visto : {"Código", "Nombre", "00", "31", "Page: 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();
+}
+
+TEST(MenuDeGrillaDeLineas, TheRightButtonAndTheMenuKeyOpenItUnderTheGridsName)
+{
+    PuestoDePrueba puesto;
+    DialogosDePrueba dialogos;
+    ArregloLineas t = tabla(2, 2);
+    QWidget ventana;
+    auto *g = new GrillaArreglo(&ventana);
+    (new QVBoxLayout(&ventana))->addWidget(g);
+    g->AgregoColumna({.DataField = QStringLiteral("A"), .Caption = QStringLiteral("Talle")});
+    g->AgregoColumna({.DataField = QStringLiteral("B"), .Caption = QStringLiteral("Stock")});
+    g->Enlazo(&t);
+    bool propio = false;
+    QObject::connect(g, &GrillaArreglo::ClicDerecho, [&propio] { propio = true; });
+    RutinasGrilla::ConectoMenuGrilla(ventana, *g, QStringLiteral("ARTICULOS/TALLES"));
+    ventana.show();
+    QTemporaryDir carpeta;
+    int impresiones = 0;
+    RutinasGrilla::ReemplazoEleccionImpresora([&](QWidget *) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(carpeta.filePath(QStringLiteral("%1.pdf").arg(++impresiones)));
+        return p;
+    });
+    QString menu;
+    EligoDelProximoMenu(QStringLiteral("15"), menu);
+    QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+    EXPECT_FALSE(propio) << "the window's own menu is not asked for";
+    menu.clear();
+    EligoDelProximoMenu(QStringLiteral("15"), menu);
+    QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+    menu.clear();
+    EligoDelProximoMenu(QStringLiteral("15"), menu);
+    QTest::keyClick(g->Vista(), Qt::Key_Menu);
+    EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+    RutinasGrilla::ReemplazoEleccionImpresora(
+        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
+    ASSERT_EQ(impresiones, 3);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(TextoDePdf(carpeta.filePath(QStringLiteral("%1.pdf").arg(n)))
+                        .contains(QStringLiteral("ARTICULOS/TALLES")))
+            << n;
 }
 
 TEST(SeleccionDeGrillaDeLineas, KeepsTheOrderOfTheUsersClicksUntilTheLinesAreRefreshed)

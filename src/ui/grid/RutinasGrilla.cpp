@@ -373,10 +373,10 @@ void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
     EjecutoMenuGrilla(ventana, e, eligoDelMenu(ArmoMenuGrilla(ventana, e)));
 }
 
-void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla)
+void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre)
 {
     ModoOperacion.clear();
-    EjecutoMenuGrilla(ventana, grilla, eligoDelMenu(ArmoMenuGrilla(ventana, grilla)));
+    EjecutoMenuGrilla(ventana, grilla, eligoDelMenu(ArmoMenuGrilla(ventana, grilla)), nombre);
 }
 
 void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
@@ -404,9 +404,10 @@ void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
         RutinasGenerales::DoyFoco(g.Vista());
 }
 
-void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo)
+void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo,
+                       const QString &nombre)
 {
-    if (exportoPorMenu(ventana, grilla, {}, codigo))
+    if (exportoPorMenu(ventana, grilla, nombre, codigo))
         RutinasGenerales::DoyFoco(grilla.Vista());
 }
 
@@ -596,11 +597,17 @@ void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
 
 void ConectoGrilla(QWidget &ventana, EstadoGrilla &e, bool menuPropio, const QList<int> &fijas)
 {
+    QObject::connect(e.grilla, &BrowseGrid::MenuPedido, &ventana,
+                     [&ventana, &e, menuPropio](bool shift) {
+                         if (!menuPropio || shift)
+                             ProcesoMenuGrilla(ventana, e);
+                     });
+    ConectoOrdenYFiltro(ventana, e, fijas);
+}
+
+void ConectoOrdenYFiltro(QWidget &ventana, EstadoGrilla &e, const QList<int> &fijas)
+{
     BrowseGrid *g = e.grilla;
-    QObject::connect(g, &BrowseGrid::MenuPedido, &ventana, [&ventana, &e, menuPropio](bool shift) {
-        if (!menuPropio || shift)
-            ProcesoMenuGrilla(ventana, e);
-    });
     QObject::connect(g, &BrowseGrid::ColumnaAgrupada, &ventana,
                      [&ventana, &e, fijas](int columna, bool &cancelar) {
                          cancelar = fijas.contains(columna) || OrdenoPorColumna(ventana, e);

@@ -72,10 +72,12 @@ void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &estado);
 void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &estado, const QString &codigo);
 // The same menu over a grid whose rows are not a statement's (a grid over a window's lines):
 // sorting, finding, filtering, refreshing, the columns, the layouts and the spreadsheet are
-// off; its rows go to a file, the clipboard or the printer ("T", "14", "15").
+// off; its rows go to a file, the clipboard or the printer ("T", "14", "15"), the printed pages
+// headed by the grid's layout name.
 std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, Grilla &grilla);
-void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla);
-void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo);
+void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre = {});
+void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo,
+                       const QString &nombre = {});
 
 // Sorts by the columns of the grouping area (descending when ModoOperacion is "DESC"); true
 // when there are no rows, and the drop is then to be undone.
@@ -106,5 +108,8 @@ QString NombreCalificado(const QString &select, const QString &dataField);
 // theirs dropped is undone and their filter button does nothing.
 void ConectoGrilla(QWidget &ventana, EstadoGrilla &estado, bool menuPropio = false,
                    const QList<int> &fijas = {});
+// Only the heading dropped into the grouping area, the filter button and Enter in the filter
+// bar, for a window that wires its grid's menus itself.
+void ConectoOrdenYFiltro(QWidget &ventana, EstadoGrilla &estado, const QList<int> &fijas = {});
 
 } // namespace RutinasGrilla
