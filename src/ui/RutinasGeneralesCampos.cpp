@@ -178,7 +178,7 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
                     AbroCalendario(dueno, *fecha);
             });
         } else if (c.tipo == Campos::Tipo::Numero || c.tipo == Campos::Tipo::Moneda) {
-            AlClicDerecho(control, [](Qt::KeyboardModifiers) { AbroCalculadora(); });
+            CalculadoraConClicDerecho({control});
         }
     }
 }
