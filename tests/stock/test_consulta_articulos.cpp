@@ -223,6 +223,36 @@ TEST_P(ConsultasArticulos, LaListaPorDepositoPorStockOSinStockSegunLasOpcionesDe
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(ConsultasArticulos, ConStockPorRenglonSeOrdenaYFiltraPorLasColumnasDelArticulo)
+{
+    // As the article's record writes them (the engines order a missing flag apart).
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO='N' WHERE DESPACHO IS NULL"));
+    FRMConsultaArticulos c;
+    c.ProcesoOpcion(QStringLiteral("N"));
+    BrowseGrid *t = c.Tabla();
+    ASSERT_TRUE(t->Columna(19).Visible) << "stock per row";
+    // "Despacho" and "Partida" are the article's flags, though the stock has columns of the
+    // same names.
+    for (int columna : {11, 10}) {
+        dialogos.olvido();
+        t->LimpioAgrupadas();
+        t->AgregoAgrupada(columna, true);
+        ModoOperacion = QStringLiteral("DESC");
+        bool cancelar = true;
+        Q_EMIT t->ColumnaAgrupada(columna, cancelar);
+        EXPECT_FALSE(cancelar) << columna;
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << columna;
+    }
+    ASSERT_EQ(t->CantidadFilas(), 3);
+    EXPECT_EQ(numeros(t).first(), QStringLiteral("A3")) << "the dispatch flag, descending";
+    t->LimpioAgrupadas();
+    t->setFilterText(10, QStringLiteral("S"));
+    Q_EMIT t->FiltroConfirmado();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(numeros(t), QStringList{"A3"}) << "only the article tracked by dispatch";
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(ConsultasArticulos, ElStockDeUnRenglonDejaFueraLosDepositosEnCero)
 {
     stock("A1", "04", 0.001);
