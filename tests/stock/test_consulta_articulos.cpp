@@ -603,6 +603,12 @@ TEST_P(ConsultasArticulos, DespachosSeriesMovimientosYComponentesSoloDondeElArti
     bool cancelar = false;
     Q_EMIT c.TablaMovimientos()->ColumnaAgrupada(5, cancelar);
     EXPECT_TRUE(cancelar);
+    // Not through the filter bar either.
+    dialogos.olvido();
+    c.TablaMovimientos()->setFilterText(5, QStringLiteral("8"));
+    Q_EMIT c.TablaMovimientos()->FiltroConfirmado();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(m->CantidadFilas(), 2);
     tabs->setCurrentIndex(FRMConsultaArticulos::Componentes);
     ASSERT_EQ(numeros(c.TablaComponentes()), QStringList{"A1"});
     EXPECT_EQ(c.TablaComponentes()->Texto(0, 1).trimmed(), QStringLiteral("Tornillo"));
