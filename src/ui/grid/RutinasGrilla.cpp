@@ -632,8 +632,12 @@ void ConectoGrilla(QWidget &ventana, EstadoGrilla &e, bool menuPropio, const QLi
         if (!fijas.contains(columna))
             AbroFiltroGrilla(ventana, e, columna);
     });
-    QObject::connect(g, &BrowseGrid::FiltroConfirmado, &ventana,
-                     [&ventana, &e] { AplicoFiltroGrilla(ventana, e, QStringLiteral("F")); });
+    QObject::connect(g, &BrowseGrid::FiltroConfirmado, &ventana, [&ventana, &e, fijas] {
+        // What is typed in the filter bar under a fixed column is dropped.
+        for (int columna : fijas)
+            e.grilla->setFilterText(columna, {});
+        AplicoFiltroGrilla(ventana, e, QStringLiteral("F"));
+    });
 }
 
 } // namespace RutinasGrilla

@@ -103,7 +103,8 @@ QString NombreCalificado(const QString &select, const QString &dataField);
 // click (only with Shift when the window has a menu of its own for the plain click), a heading
 // dropped into the grouping area, the filter button and Enter in the filter bar. The columns
 // `fijas` (computed figures the statement cannot order or filter by) take neither: a heading of
-// theirs dropped is undone and their filter button does nothing.
+// theirs dropped is undone, their filter button does nothing and the filter bar drops what is
+// typed under them.
 void ConectoGrilla(QWidget &ventana, EstadoGrilla &estado, bool menuPropio = false,
                    const QList<int> &fijas = {});
 
