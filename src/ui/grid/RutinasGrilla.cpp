@@ -583,6 +583,21 @@ void BuscoEnGrilla(BrowseGrid &grilla)
     Sistema::DejoProcesarEventos();
 }
 
+void AccionDeConsulta(QWidget &ventana, EstadoGrilla &e, const QString &accion,
+                      QStringView columnas)
+{
+    if (accion.size() != 2)
+        return;
+    const int columna = int(columnas.indexOf(accion[1]));
+    if (columna < 0 || columna >= e.grilla->CantidadColumnas())
+        return;
+    e.grilla->setColumnaActual(columna);
+    if (accion[0] == QLatin1Char('F'))
+        AbroFiltroGrilla(ventana, e, columna);
+    else if (accion[0] == QLatin1Char('B'))
+        BuscoEnGrilla(*e.grilla);
+}
+
 void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo)
 {
     const bool todas = codigo == QLatin1String("V");

@@ -90,6 +90,12 @@ void AplicoFiltroGrilla(QWidget &ventana, EstadoGrilla &estado, const QString &m
 void AbroFiltroGrilla(QWidget &ventana, EstadoGrilla &estado, int columna);
 // The find dialog.
 void BuscoEnGrilla(BrowseGrid &grilla);
+// A lookup's first action, as a caller's function key leaves it in AccionConsulta: "F" the filter
+// dialog, "B" the find dialog, on the column whose letter stands at that place in `columnas`
+// ("N" the code, "D" the description, "E" the equivalence); the column becomes the current one.
+// Nothing for an action the lookup does not know.
+void AccionDeConsulta(QWidget &ventana, EstadoGrilla &estado, const QString &accion,
+                      QStringView columnas);
 // "I" hides the columns of the selected range, "V" shows every column.
 void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo);
 // The grid configuration dialog.
