@@ -163,29 +163,6 @@ constexpr Item kItems[] = {{"&Ordenar", "O"},
                            {"Exportar al &Clipboard", "14"},
                            {"Exportar a la &Impresora", "15"}};
 
-// Where the statement's own FROM stands: not one of a sub-select among its columns, nor a
-// word inside a quoted text.
-qsizetype fromPropio(const QString &select)
-{
-    int nivel = 0;
-    bool citado = false;
-    for (qsizetype i = 0; i < select.size(); ++i) {
-        const QChar c = select.at(i);
-        if (c == QLatin1Char('\''))
-            citado = !citado;
-        else if (citado)
-            continue;
-        else if (c == QLatin1Char('('))
-            ++nivel;
-        else if (c == QLatin1Char(')'))
-            --nivel;
-        else if (nivel == 0 &&
-                 QStringView(select).mid(i).startsWith(u" FROM ", Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
-}
-
 // A table named in the statement whose described columns include the field: its name, or the
 // alias the statement gives it.
 QString tablaDe(const QString &select, const QString &campo)
@@ -196,7 +173,8 @@ QString tablaDe(const QString &select, const QString &campo)
         QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("CROSS"),
         QStringLiteral("FULL"),  QStringLiteral("OUTER"), QStringLiteral("HAVING"),
         QStringLiteral("UNION")};
-    const qsizetype desde = fromPropio(select);
+    // The statement's own FROM, not one of a sub-select among its columns.
+    const qsizetype desde = SentenciaGrilla::PosicionPropia(select, u" FROM ");
     if (desde < 0)
         return {};
     const QString tablas = select.mid(desde + 6);
