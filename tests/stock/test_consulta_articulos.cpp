@@ -467,6 +467,25 @@ TEST_P(ConsultasArticulos, LosPreciosConElClienteLaCotizacionYLaVigencia)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(ConsultasArticulos, ElClienteTomaSuPrecioAunqueLoHayanEscritoEnMinusculas)
+{
+    filaTablas(QStringLiteral("SI20101"), QStringLiteral("MINORISTA       L N"));
+    for (const auto &[cliente, precio] : {std::pair{"0", 100}, std::pair{"C00012", 80}})
+        fila(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("A1"),
+             {{QStringLiteral("LISTA"), QStringLiteral("01")},
+              {QStringLiteral("CLIENTE"), QString::fromLatin1(cliente)},
+              {QStringLiteral("PRECIO"), precio}});
+    // The engines find the customer's row without regard to case; so does the price tab.
+    CodigoConsulta = QStringLiteral("c00012");
+    FRMConsultaArticulos c;
+    c.ProcesoOpcion(QStringLiteral("N"));
+    voyA(c, QStringLiteral("A1"));
+    c.TabDatos()->setCurrentIndex(FRMConsultaArticulos::Listas);
+    EXPECT_EQ(numero(c.TListas(), 0, 5), 100) << "the general price stays the list's";
+    EXPECT_EQ(numero(c.TListas(), 0, 6), 80);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(ConsultasArticulos, ElStockPorDepositoConComprometidoPendienteYReservadoPorTalle)
 {
     filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
