@@ -324,7 +324,10 @@ void PreciosCarga(clsConexion &cn, const QString &articulo, const QString &clien
             f.actualizacion =
                 fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
             const double precio = rst.Fields(QStringLiteral("PRECIO")).toDouble();
-            if (rst.Texto(QStringLiteral("CLIENTE")).trimmed() != cliente.trimmed()) {
+            // The row was found without regard to case, and is told apart the same way.
+            if (rst.Texto(QStringLiteral("CLIENTE"))
+                    .trimmed()
+                    .compare(cliente.trimmed(), Qt::CaseInsensitive) != 0) {
                 if (precio != 0)
                     f.general = precio;
             } else {

@@ -509,16 +509,8 @@ void FRMConsultaArticulos::AccionInicial()
     // The function key's action of the caller: the filter or the find dialog on the number, the
     // description or the equivalence; nothing while a range is asked for.
     const QString accion = std::exchange(AccionConsulta, QString());
-    if (CHKPedirRangos->isChecked() || accion.size() != 2)
-        return;
-    const int columna = QStringLiteral("NDE").indexOf(accion[1]);
-    if (columna < 0)
-        return;
-    m_tabla->setColumnaActual(columna);
-    if (accion[0] == QLatin1Char('F'))
-        RutinasGrilla::AbroFiltroGrilla(*this, m_estado, columna);
-    else if (accion[0] == QLatin1Char('B'))
-        RutinasGrilla::BuscoEnGrilla(*m_tabla);
+    if (!CHKPedirRangos->isChecked())
+        RutinasGrilla::AccionDeConsulta(*this, m_estado, accion, u"NDE");
 }
 
 void FRMConsultaArticulos::PreparaArticulos()

@@ -223,6 +223,36 @@ TEST_P(ConsultasArticulos, LaListaPorDepositoPorStockOSinStockSegunLasOpcionesDe
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(ConsultasArticulos, ConStockPorRenglonSeOrdenaYFiltraPorLasColumnasDelArticulo)
+{
+    // As the article's record writes them (the engines order a missing flag apart).
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO='N' WHERE DESPACHO IS NULL"));
+    FRMConsultaArticulos c;
+    c.ProcesoOpcion(QStringLiteral("N"));
+    BrowseGrid *t = c.Tabla();
+    ASSERT_TRUE(t->Columna(19).Visible) << "stock per row";
+    // "Despacho" and "Partida" are the article's flags, though the stock has columns of the
+    // same names.
+    for (int columna : {11, 10}) {
+        dialogos.olvido();
+        t->LimpioAgrupadas();
+        t->AgregoAgrupada(columna, true);
+        ModoOperacion = QStringLiteral("DESC");
+        bool cancelar = true;
+        Q_EMIT t->ColumnaAgrupada(columna, cancelar);
+        EXPECT_FALSE(cancelar) << columna;
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << columna;
+    }
+    ASSERT_EQ(t->CantidadFilas(), 3);
+    EXPECT_EQ(numeros(t).first(), QStringLiteral("A3")) << "the dispatch flag, descending";
+    t->LimpioAgrupadas();
+    t->setFilterText(10, QStringLiteral("S"));
+    Q_EMIT t->FiltroConfirmado();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(numeros(t), QStringList{"A3"}) << "only the article tracked by dispatch";
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(ConsultasArticulos, ElStockDeUnRenglonDejaFueraLosDepositosEnCero)
 {
     stock("A1", "04", 0.001);
@@ -437,6 +467,25 @@ TEST_P(ConsultasArticulos, LosPreciosConElClienteLaCotizacionYLaVigencia)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(ConsultasArticulos, ElClienteTomaSuPrecioAunqueLoHayanEscritoEnMinusculas)
+{
+    filaTablas(QStringLiteral("SI20101"), QStringLiteral("MINORISTA       L N"));
+    for (const auto &[cliente, precio] : {std::pair{"0", 100}, std::pair{"C00012", 80}})
+        fila(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("A1"),
+             {{QStringLiteral("LISTA"), QStringLiteral("01")},
+              {QStringLiteral("CLIENTE"), QString::fromLatin1(cliente)},
+              {QStringLiteral("PRECIO"), precio}});
+    // The engines find the customer's row without regard to case; so does the price tab.
+    CodigoConsulta = QStringLiteral("c00012");
+    FRMConsultaArticulos c;
+    c.ProcesoOpcion(QStringLiteral("N"));
+    voyA(c, QStringLiteral("A1"));
+    c.TabDatos()->setCurrentIndex(FRMConsultaArticulos::Listas);
+    EXPECT_EQ(numero(c.TListas(), 0, 5), 100) << "the general price stays the list's";
+    EXPECT_EQ(numero(c.TListas(), 0, 6), 80);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(ConsultasArticulos, ElStockPorDepositoConComprometidoPendienteYReservadoPorTalle)
 {
     filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
@@ -573,6 +622,12 @@ TEST_P(ConsultasArticulos, DespachosSeriesMovimientosYComponentesSoloDondeElArti
     bool cancelar = false;
     Q_EMIT c.TablaMovimientos()->ColumnaAgrupada(5, cancelar);
     EXPECT_TRUE(cancelar);
+    // Not through the filter bar either.
+    dialogos.olvido();
+    c.TablaMovimientos()->setFilterText(5, QStringLiteral("8"));
+    Q_EMIT c.TablaMovimientos()->FiltroConfirmado();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(m->CantidadFilas(), 2);
     tabs->setCurrentIndex(FRMConsultaArticulos::Componentes);
     ASSERT_EQ(numeros(c.TablaComponentes()), QStringList{"A1"});
     EXPECT_EQ(c.TablaComponentes()->Texto(0, 1).trimmed(), QStringLiteral("Tornillo"));

@@ -167,15 +167,8 @@ void FRMConsultaClientes::AccionInicial()
     // The function key's action of the caller: the filter or the find dialog on the code or the
     // name column; nothing while a range is asked for.
     const QString accion = std::exchange(AccionConsulta, QString());
-    if (CHKPedirRangos->isChecked() || accion.size() != 2 ||
-        (accion[1] != QLatin1Char('N') && accion[1] != QLatin1Char('D')))
-        return;
-    const int columna = accion[1] == QLatin1Char('N') ? 0 : 1;
-    m_tabla->setColumnaActual(columna);
-    if (accion[0] == QLatin1Char('F'))
-        RutinasGrilla::AbroFiltroGrilla(*this, m_estado, columna);
-    else if (accion[0] == QLatin1Char('B'))
-        RutinasGrilla::BuscoEnGrilla(*m_tabla);
+    if (!CHKPedirRangos->isChecked())
+        RutinasGrilla::AccionDeConsulta(*this, m_estado, accion, u"ND");
 }
 
 void FRMConsultaClientes::Elijo()

@@ -173,7 +173,8 @@ QString tablaDe(const QString &select, const QString &campo)
         QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("CROSS"),
         QStringLiteral("FULL"),  QStringLiteral("OUTER"), QStringLiteral("HAVING"),
         QStringLiteral("UNION")};
-    const qsizetype desde = select.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
+    // The statement's own FROM, not one of a sub-select among its columns.
+    const qsizetype desde = SentenciaGrilla::PosicionPropia(select, u" FROM ");
     if (desde < 0)
         return {};
     const QString tablas = select.mid(desde + 6);
@@ -561,6 +562,21 @@ void BuscoEnGrilla(BrowseGrid &grilla)
     Sistema::DejoProcesarEventos();
 }
 
+void AccionDeConsulta(QWidget &ventana, EstadoGrilla &e, const QString &accion,
+                      QStringView columnas)
+{
+    if (accion.size() != 2)
+        return;
+    const int columna = int(columnas.indexOf(accion[1]));
+    if (columna < 0 || columna >= e.grilla->CantidadColumnas())
+        return;
+    e.grilla->setColumnaActual(columna);
+    if (accion[0] == QLatin1Char('F'))
+        AbroFiltroGrilla(ventana, e, columna);
+    else if (accion[0] == QLatin1Char('B'))
+        BuscoEnGrilla(*e.grilla);
+}
+
 void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo)
 {
     const bool todas = codigo == QLatin1String("V");
@@ -616,8 +632,12 @@ void ConectoOrdenYFiltro(QWidget &ventana, EstadoGrilla &e, const QList<int> &fi
         if (!fijas.contains(columna))
             AbroFiltroGrilla(ventana, e, columna);
     });
-    QObject::connect(g, &BrowseGrid::FiltroConfirmado, &ventana,
-                     [&ventana, &e] { AplicoFiltroGrilla(ventana, e, QStringLiteral("F")); });
+    QObject::connect(g, &BrowseGrid::FiltroConfirmado, &ventana, [&ventana, &e, fijas] {
+        // What is typed in the filter bar under a fixed column is dropped.
+        for (int columna : fijas)
+            e.grilla->setFilterText(columna, {});
+        AplicoFiltroGrilla(ventana, e, QStringLiteral("F"));
+    });
 }
 
 } // namespace RutinasGrilla

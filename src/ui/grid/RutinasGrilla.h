@@ -92,6 +92,12 @@ void AplicoFiltroGrilla(QWidget &ventana, EstadoGrilla &estado, const QString &m
 void AbroFiltroGrilla(QWidget &ventana, EstadoGrilla &estado, int columna);
 // The find dialog.
 void BuscoEnGrilla(BrowseGrid &grilla);
+// A lookup's first action, as a caller's function key leaves it in AccionConsulta: "F" the filter
+// dialog, "B" the find dialog, on the column whose letter stands at that place in `columnas`
+// ("N" the code, "D" the description, "E" the equivalence); the column becomes the current one.
+// Nothing for an action the lookup does not know.
+void AccionDeConsulta(QWidget &ventana, EstadoGrilla &estado, const QString &accion,
+                      QStringView columnas);
 // "I" hides the columns of the selected range, "V" shows every column.
 void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo);
 // The grid configuration dialog.
@@ -105,7 +111,8 @@ QString NombreCalificado(const QString &select, const QString &dataField);
 // click (only with Shift when the window has a menu of its own for the plain click), a heading
 // dropped into the grouping area, the filter button and Enter in the filter bar. The columns
 // `fijas` (computed figures the statement cannot order or filter by) take neither: a heading of
-// theirs dropped is undone and their filter button does nothing.
+// theirs dropped is undone, their filter button does nothing and the filter bar drops what is
+// typed under them.
 void ConectoGrilla(QWidget &ventana, EstadoGrilla &estado, bool menuPropio = false,
                    const QList<int> &fijas = {});
 // Only the heading dropped into the grouping area, the filter button and Enter in the filter

@@ -48,6 +48,11 @@ QString PrefijoOrden(const QString &ordenAnterior)
 
 bool TieneOrden(const QString &sentencia)
 {
+    return PosicionPropia(sentencia, kOrderBy) >= 0;
+}
+
+qsizetype PosicionPropia(const QString &sentencia, QStringView palabras)
+{
     int nivel = 0;
     bool enTexto = false;
     for (qsizetype i = 0; i < sentencia.size(); ++i) {
@@ -61,10 +66,11 @@ bool TieneOrden(const QString &sentencia)
             ++nivel;
         else if (c == QLatin1Char(')'))
             --nivel;
-        else if (nivel == 0 && QStringView(sentencia).mid(i).startsWith(kOrderBy))
-            return true;
+        else if (nivel == 0 &&
+                 QStringView(sentencia).mid(i).startsWith(palabras, Qt::CaseInsensitive))
+            return i;
     }
-    return false;
+    return -1;
 }
 
 TextoFiltro PartoFiltro(const QString &texto)

@@ -41,6 +41,9 @@ QString PrefijoOrden(const QString &ordenAnterior);
 // quoted text, where a subquery's or a literal's does not count. Its terms may hold parentheses
 // ("ORDER BY MID$(CLAVE,6,2)").
 bool TieneOrden(const QString &sentencia);
+// Where the words stand in the statement's own text (outside parentheses and quoted text, so
+// not in a subquery or a literal), without regard to case; -1 when they do not.
+qsizetype PosicionPropia(const QString &sentencia, QStringView palabras);
 
 // A column's filter-bar text split at its first " | ": the value (or from) and the second part
 // ("LIKE [%]", "LIKE [%%]" or the to value), both trimmed.

@@ -95,17 +95,8 @@ void FRMConsulta::showEvent(QShowEvent *evento)
 void FRMConsulta::AccionInicial()
 {
     // The action runs once, on the first activation, and never again.
-    const QString accion = std::exchange(AccionConsulta, QString());
-    if (accion.size() != 2 || (accion[1] != QLatin1Char('N') && accion[1] != QLatin1Char('D')))
-        return;
-    const int columna = accion[1] == QLatin1Char('N') ? 0 : 1;
-    if (columna >= m_tabla->CantidadColumnas())
-        return;
-    m_tabla->setColumnaActual(columna);
-    if (accion[0] == QLatin1Char('F'))
-        RutinasGrilla::AbroFiltroGrilla(*this, m_estado, columna);
-    else if (accion[0] == QLatin1Char('B'))
-        RutinasGrilla::BuscoEnGrilla(*m_tabla);
+    RutinasGrilla::AccionDeConsulta(*this, m_estado, std::exchange(AccionConsulta, QString()),
+                                    u"ND");
 }
 
 void FRMConsulta::Elijo()
