@@ -245,8 +245,8 @@ private:
     bool total(const QString &texto, const Sumas &s)
     {
         if (m_r.ExportarTotales != 0)
-            Celdas({QString(),
-                    QLatin1Char('$') + texto.trimmed(),
+            Celdas({QLatin1Char('$') + texto.trimmed(),
+                    {},
                     {},
                     {},
                     {},
