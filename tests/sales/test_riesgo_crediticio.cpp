@@ -295,6 +295,32 @@ TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
     VersionExcel = 0;
 }
 
+TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
+{
+    // Whole local amounts, and a foreign cheque of cents.
+    DatosGenerales.DecimalImporte = 0;
+    valor("00000005", QString(), QString(), fecha(20), "E", 0, 0.25);
+    VersionExcel = 5;
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    v.Casilla(3)->setChecked(true);
+    v.Moneda()->setListIndex(1);
+    v.ActualizoRiesgo();
+    ASSERT_DOUBLE_EQ(celda(v.TablaRiesgo(), Cheques, A30), 2.25);
+    // The mode changes but the table is not computed again: it still shows the foreign figures.
+    v.Moneda()->setListIndex(0);
+    const QString ruta = m_dir.filePath(QStringLiteral("riesgo.xlsx"));
+    dialogos.respondoArchivo(ruta);
+    v.EnviarExcel();
+    VersionExcel = 0;
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    ASSERT_EQ(celdas.size(), 10U);
+    EXPECT_DOUBLE_EQ(celdas[1 + Cheques].value(A30).toDouble(), 2.25);
+}
+
 TEST_P(Riesgo, TheAccountTabFilterChosenTwiceLeavesTheOthersOn)
 {
     FRMRiesgoCrediticio v;
