@@ -475,10 +475,12 @@ void FRMRiesgoCrediticio::EnviarExcel()
         escribo(titulos);
         for (int f = 0; f < kFilas; ++f) {
             QStringList celdas{QLatin1Char('$') + m_arreglo(f, 0)};
+            // The numbers as the table shows them: the mode may have changed since they were
+            // computed, and with it the decimals.
             for (int c = 1; c < kColumnas; ++c)
                 celdas << QLatin1Char('#') +
                               QString::number(RutinasGenerales::ConviertoNumero(m_arreglo(f, c)),
-                                              'f', Decimales(ModoActual()));
+                                              'g', 15);
             escribo(celdas);
         }
         libro->Cierro(r, error.has_value());
