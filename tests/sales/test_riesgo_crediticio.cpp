@@ -321,6 +321,22 @@ TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
     EXPECT_DOUBLE_EQ(celdas[1 + Cheques].value(A30).toDouble(), 2.25);
 }
 
+TEST_P(Riesgo, BeforeARefreshTheTabsSumsReadZeroWithTheirCaptions)
+{
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    // Before the first refresh the sums read zero with their captions.
+    for (const char *nombre : {"LBLSaldoML", "LBLSaldoVML"})
+        EXPECT_EQ(v.findChild<QLabel *>(QLatin1String(nombre))->text(),
+                  QStringLiteral("Saldo ML: ") + enMascara(0, DatosGenerales.FormatoImportes))
+            << nombre;
+    for (const char *nombre : {"LBLSaldoME", "LBLSaldoVME"})
+        EXPECT_TRUE(v.findChild<QLabel *>(QLatin1String(nombre))
+                        ->text()
+                        .startsWith(QStringLiteral("Saldo ME: ")))
+            << nombre;
+}
+
 TEST_P(Riesgo, TheAccountTabFilterChosenTwiceLeavesTheOthersOn)
 {
     FRMRiesgoCrediticio v;
