@@ -56,7 +56,7 @@ QHBoxLayout *FilaFechas(EditFecha *(&fechas)[2], const char *nombre, QPushButton
 
 QLabel *EtiquetaSuma(const char *nombre)
 {
-    auto *etiqueta = new QLabel(QStringLiteral("0,00"));
+    auto *etiqueta = new QLabel;
     etiqueta->setObjectName(QLatin1String(nombre));
     etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return etiqueta;
@@ -183,6 +183,9 @@ PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pesta
                        .select = QStringLiteral("SELECT * FROM VALOR"),
                        .orden = QStringLiteral(" ORDER BY CODVALOR,SUCVALOR,NROVALOR"),
                        .nombre = valores};
+    // Zero in the company's masks, with their captions, until a customer's sums are asked for.
+    MuestroSaldos(LBLSaldoML, LBLSaldoME, {});
+    MuestroSaldos(LBLSaldoVML, LBLSaldoVME, {});
     RutinasGrilla::ConectoGrilla(ventana, m_estadoCuenta, true);
     RutinasGrilla::ConectoGrilla(ventana, m_estadoValores, true);
     connect(m_botonCuenta, &QPushButton::clicked, this, &PestanasCuentaValores::ActualizoCuenta);
