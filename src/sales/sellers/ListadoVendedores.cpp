@@ -2,15 +2,12 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "NumerosYParametros.h"
 #include "PaginasListado.h"
-#include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
-#include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
