@@ -238,6 +238,47 @@ TEST_P(Riesgo, PendingDeliveriesAndOrdersAreValuedButQuotationsAreNot)
     EXPECT_DOUBLE_EQ(celda(calculo({false, false, false, false, true, false}), Pedidos, Total), 0);
 }
 
+TEST_P(Riesgo, PendingLinesTakeTheListPriceWithoutTaxesAndTheFrozenRateInEachMode)
+{
+    DatosGenerales.VariosFact = QStringLiteral("S");
+    DatosGenerales.PAIS.clear();
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,IMPUESTOS) VALUES ('A1','01')"));
+    // List 1 is local and includes taxes of 21 %; its price of A1 is 121.
+    filaTablas(QStringLiteral("SI2011"),
+               QStringLiteral("Lista Uno").leftJustified(15) + QStringLiteral(" L S"));
+    filaTablas(QStringLiteral("SI02101A"),
+               QString(25, QLatin1Char(' ')) + QStringLiteral("  21.00"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO) VALUES "
+                           "('A1','0','1',121)"));
+    // A delivery note at the list's current price, raised 10 % and discounted 10 %, 2 pending.
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,BONIFICA1,BONIFICA2,"
+                           "ACTUALIZA,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR) VALUES ('R',"
+                           "'0000001','000100000001',0,0,10,'N','N',0,'L')"));
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,PRECIO,"
+                           "DESCUENTO,CANTPED,CANTFAC,CANTFRE,CUMPLIDO) VALUES ('R','0000001',"
+                           "'000100000001','0001','A1','1',999,10,3,1,0,'N')"));
+    // An order in foreign currency at its own frozen price and rate of 50, with bonuses of 10
+    // and 5 % (14.5 together), and 4 to deliver of 10 ordered, on a list without taxes.
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,BONIFICA1,BONIFICA2,"
+                           "ACTUALIZA,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR) VALUES ('P',"
+                           "'0000001','000100000002',10,5,0,'S','S',50,'E')"));
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,PRECIO,"
+                           "DESCUENTO,CANTPED,CANTFAC,CANTFRE,CUMPLIDO) VALUES ('P','0000001',"
+                           "'000100000002','0001','A1','2',2,0,10,0,4,'N')"));
+    const std::array<bool, 6> ambos{false, false, false, false, true, true};
+    // 121 without its 21 % is 100, × 1.1 × 0.9 × 2 pending; 2 × 50 × 0.855 × 4.
+    const Tabla local = calculo(ambos);
+    EXPECT_DOUBLE_EQ(celda(local, Remitos, Total), 198);
+    EXPECT_DOUBLE_EQ(celda(local, Pedidos, Total), 342);
+    // In foreign currency by each line's rate (the day's, 1 without one, for the delivery note).
+    const Tabla extranjera = calculo(ambos, 2);
+    EXPECT_DOUBLE_EQ(celda(extranjera, Remitos, Total), 198);
+    EXPECT_DOUBLE_EQ(celda(extranjera, Pedidos, Total), 6.84);
+    // Converted at a typed rate of 200: to foreign divided by it, to local after the line's own.
+    EXPECT_DOUBLE_EQ(celda(calculo(ambos, 4, 200), Remitos, Total), 0.99);
+    EXPECT_DOUBLE_EQ(celda(calculo(ambos, 3, 200), Pedidos, Total), 1368);
+}
+
 TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
 {
     VersionExcel = 5;
