@@ -202,6 +202,17 @@ TEST_P(Riesgo, TheInstalmentsTheDocumentsAndTheChequesAreAgedAndSummed)
     EXPECT_DOUBLE_EQ(celda(extranjera, Cheques, Total), 2);
 }
 
+TEST_P(Riesgo, AConditionThatCountsFromTheDueDateMovesTheInstalmentsAlong)
+{
+    // The invoice is due in 10 days: its instalments fall at 40 and 70 days instead of 10 and 40.
+    filaTablas(QStringLiteral("SI081306"), QString(36, QLatin1Char(' ')) + QLatin1Char('S'));
+    const Tabla t = calculo({true, false, false, false, false, false});
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, A15), 0);
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, A60), 100);
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, A90), 400);
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, Total), 500);
+}
+
 TEST_P(Riesgo, UntickedBoxesLeaveEveryFilledCellAtZero)
 {
     const Tabla t = calculo({});
