@@ -69,6 +69,7 @@ protected:
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
         DatosGenerales.Credito = QStringLiteral("1");
         DatosGenerales.CotizacionDia = 100;
         DatosGenerales.VariosFact = QStringLiteral("N");
@@ -383,9 +384,8 @@ TEST_P(Riesgo, BeforeARefreshTheTabsSumsReadZeroWithTheirCaptions)
                   QStringLiteral("Saldo ML: ") + enMascara(0, DatosGenerales.FormatoImportes))
             << nombre;
     for (const char *nombre : {"LBLSaldoME", "LBLSaldoVME"})
-        EXPECT_TRUE(v.findChild<QLabel *>(QLatin1String(nombre))
-                        ->text()
-                        .startsWith(QStringLiteral("Saldo ME: ")))
+        EXPECT_EQ(v.findChild<QLabel *>(QLatin1String(nombre))->text(),
+                  QStringLiteral("Saldo ME: ") + enMascara(0, DatosGenerales.FormatoImportes2))
             << nombre;
 }
 

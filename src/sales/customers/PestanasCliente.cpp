@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString kMascaraSaldoME = QStringLiteral("##########,##0.00");
-
 // Columns by field and caption; the voucher numbers show as branch and number.
 void ColumnasPestana(BrowseGrid &grilla,
                      const std::vector<std::pair<const char *, const char *>> &columnas)
@@ -206,7 +204,8 @@ void PestanasCuentaValores::MuestroSaldos(QLabel *local, QLabel *extranjero,
     const QString ml = m_forma.rotulados ? QStringLiteral("Saldo ML: ") : QString();
     const QString me = m_forma.rotulados ? QStringLiteral("Saldo ME: ") : QString();
     local->setText(ml + RutinasGenerales::FormateoPatron(s.local, DatosGenerales.FormatoImportes));
-    extranjero->setText(me + RutinasGenerales::FormateoPatron(s.extranjero, kMascaraSaldoME));
+    extranjero->setText(
+        me + RutinasGenerales::FormateoPatron(s.extranjero, DatosGenerales.FormatoImportes2));
 }
 
 void PestanasCuentaValores::Vacio(bool sumas)
