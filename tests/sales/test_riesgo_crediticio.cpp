@@ -159,6 +159,20 @@ protected:
         p.cotizacion = cotizacion;
         return RiesgoCrediticio::Calculo(p);
     }
+    // The window's table sent to a workbook saved where the file dialog is answered, read back.
+    LibroDeCalculo::Celdas exporto(FRMRiesgoCrediticio &v)
+    {
+        const QString ruta = m_dir.filePath(QStringLiteral("riesgo.xlsx"));
+        dialogos.respondoArchivo(ruta);
+        VersionExcel = 5;
+        v.EnviarExcel();
+        VersionExcel = 0;
+        LibroDeCalculo libro;
+        LibroDeCalculo::Celdas celdas;
+        EXPECT_TRUE(libro.abro(ruta) && libro.leoHoja(libro.hojas().value(0), celdas))
+            << libro.error().toStdString();
+        return celdas;
+    }
     QTemporaryDir m_dir;
 };
 
@@ -293,7 +307,6 @@ TEST_P(Riesgo, PendingLinesTakeTheListPriceWithoutTaxesAndTheFrozenRateInEachMod
 
 TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
 {
-    VersionExcel = 5;
     FRMRiesgoCrediticio v;
     v.Mostrar(QStringLiteral("0000001"));
     EXPECT_EQ(codigos(v.Tabla()), QStringList{QStringLiteral("0000001")});
@@ -333,19 +346,12 @@ TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
     EXPECT_EQ(v.GrillaRiesgo()->Pie(Total), enMascara(700, QStringLiteral("###,###,##0.00")))
         << "not computed again";
 
-    const QString ruta = m_dir.filePath(QStringLiteral("riesgo.xlsx"));
-    dialogos.respondoArchivo(ruta);
-    v.EnviarExcel();
-    LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
-    LibroDeCalculo::Celdas celdas;
-    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    const LibroDeCalculo::Celdas celdas = exporto(v);
     ASSERT_EQ(celdas.size(), 10U);
     EXPECT_EQ(celdas[0].value(9).toString(), QStringLiteral("Más de 120 Días"));
     EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("Cuenta Corriente"));
     EXPECT_DOUBLE_EQ(celdas[1].value(6).toDouble(), 400);
     EXPECT_DOUBLE_EQ(celdas[6].value(3).toDouble(), 700);
-    VersionExcel = 0;
 }
 
 TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
@@ -353,7 +359,6 @@ TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
     // Whole local amounts, and a foreign cheque of cents.
     DatosGenerales.DecimalImporte = 0;
     valor("00000005", QString(), QString(), fecha(20), "E", 0, 0.25);
-    VersionExcel = 5;
     FRMRiesgoCrediticio v;
     v.Mostrar(QStringLiteral("0000001"));
     v.Casilla(3)->setChecked(true);
@@ -362,14 +367,7 @@ TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
     ASSERT_DOUBLE_EQ(celda(v.TablaRiesgo(), Cheques, A30), 2.25);
     // The mode changes but the table is not computed again: it still shows the foreign figures.
     v.Moneda()->setListIndex(0);
-    const QString ruta = m_dir.filePath(QStringLiteral("riesgo.xlsx"));
-    dialogos.respondoArchivo(ruta);
-    v.EnviarExcel();
-    VersionExcel = 0;
-    LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
-    LibroDeCalculo::Celdas celdas;
-    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    const LibroDeCalculo::Celdas celdas = exporto(v);
     ASSERT_EQ(celdas.size(), 10U);
     EXPECT_DOUBLE_EQ(celdas[1 + Cheques].value(A30).toDouble(), 2.25);
 }
