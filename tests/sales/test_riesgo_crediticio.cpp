@@ -11,14 +11,18 @@
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "LibroDeCalculo.h"
+#include "ProgramaFalso.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -352,6 +356,33 @@ TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
     EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("Cuenta Corriente"));
     EXPECT_DOUBLE_EQ(celdas[1].value(6).toDouble(), 400);
     EXPECT_DOUBLE_EQ(celdas[6].value(3).toDouble(), 700);
+}
+
+TEST_P(Riesgo, WithTheOldSpreadsheetVersionTheWorkbookOpensUnsavedForTheUser)
+{
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    v.Casilla(0)->setChecked(true);
+    v.ActualizoRiesgo();
+    ProgramaFalso abridor(QStringLiteral("xdg-open"));
+    VersionExcel = 97;
+    v.EnviarExcel();
+    VersionExcel = 0;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (abridor.argumentos().isEmpty() && reloj.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "no name is asked for";
+    const QStringList argumentos = abridor.argumentos();
+    ASSERT_EQ(argumentos.size(), 1);
+    EXPECT_TRUE(argumentos[0].endsWith(QStringLiteral(".xlsx")));
+    LibroDeCalculo libro;
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.abro(argumentos[0]) && libro.leoHoja(libro.hojas().value(0), celdas))
+        << libro.error().toStdString();
+    ASSERT_EQ(celdas.size(), 10U);
+    EXPECT_DOUBLE_EQ(celdas[1 + CuentaCorriente].value(A60).toDouble(), 400);
+    QFile::remove(argumentos[0]);
 }
 
 TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
