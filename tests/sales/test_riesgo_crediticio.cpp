@@ -62,6 +62,27 @@ TEST(DisponibleRiesgo, TheAvailableBalanceFollowsTheModeAndItsRate)
     EXPECT_FALSE(CalculoDisponible(2, 10000, 2000, 10, 500, 5, 0).conImportes);
 }
 
+TEST(LimiteRiesgo, TheLimitTakesTheCompanysCreditFactorWhateverItsCreditControl)
+{
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.CotizacionDia = 100;
+    // The credit control option ("N", "C" against the account, "V" with the values too) says
+    // nothing of the currency the limits are kept in: the factor does.
+    const struct
+    {
+        const char *control;
+        double factor;
+        double limite;
+    } casos[] = {{"C", 1, 1000}, {"V", 2.5, 2500}, {"N", 100, 100000}, {"C", 0.333, 333}};
+    for (const auto &c : casos) {
+        DatosGenerales.Credito = QLatin1String(c.control);
+        DatosGenerales.MontoCred = c.factor;
+        EXPECT_DOUBLE_EQ(LimiteLocal(1000), c.limite) << c.control << " " << c.factor;
+    }
+    DatosGenerales.Credito.clear();
+    DatosGenerales.MontoCred = 0;
+}
+
 class Riesgo : public EmpresaDePrueba
 {
 protected:
