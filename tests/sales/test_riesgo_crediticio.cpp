@@ -95,7 +95,8 @@ protected:
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
         DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
-        DatosGenerales.Credito = QStringLiteral("1");
+        DatosGenerales.Credito = QStringLiteral("C");
+        DatosGenerales.MontoCred = 1;
         DatosGenerales.CotizacionDia = 100;
         DatosGenerales.VariosFact = QStringLiteral("N");
         DatosGenerales.PeriodoFondos.IngresoDesde = QDate(2020, 1, 1);
