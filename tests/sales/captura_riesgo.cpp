@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
         return 1;
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
-    DatosGenerales.Credito = QStringLiteral("1");
+    DatosGenerales.Credito = QStringLiteral("C");
+    DatosGenerales.MontoCred = 1;
     DatosGenerales.CotizacionDia = 950;
     DialogosDePrueba dialogos;
 

@@ -271,9 +271,11 @@ TEST_P(ListadosVendedores, TheWorkbookTakesTheVouchersAndTheExportedTotalsAsCell
     EXPECT_EQ(celdas[0].value(12).toString(), QStringLiteral("COMISION"));
     EXPECT_EQ(celdas[1].value(4).toString(), QStringLiteral("0001-00000001"));
     EXPECT_DOUBLE_EQ(celdas[2].value(10).toDouble(), -60.5);
-    EXPECT_EQ(celdas[3].value(1).toString(), QStringLiteral("TOTAL VENDEDOR 001 Ana Paz"));
+    // A total's caption stands in the first column, under the seller, its sums under theirs.
+    EXPECT_EQ(celdas[3].value(0).toString(), QStringLiteral("TOTAL VENDEDOR 001 Ana Paz"));
+    EXPECT_TRUE(celdas[3].value(1).toString().isEmpty());
     EXPECT_DOUBLE_EQ(celdas[3].value(12).toDouble(), 2.5);
-    EXPECT_EQ(celdas.back().value(1).toString(), QStringLiteral("TOTAL GENERAL"));
+    EXPECT_EQ(celdas.back().value(0).toString(), QStringLiteral("TOTAL GENERAL"));
     EXPECT_DOUBLE_EQ(celdas.back().value(11).toDouble(), 250);
 }
 

@@ -11,14 +11,18 @@
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "LibroDeCalculo.h"
+#include "ProgramaFalso.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,27 @@ TEST(DisponibleRiesgo, TheAvailableBalanceFollowsTheModeAndItsRate)
     EXPECT_FALSE(CalculoDisponible(2, 10000, 2000, 10, 500, 5, 0).conImportes);
 }
 
+TEST(LimiteRiesgo, TheLimitTakesTheCompanysCreditFactorWhateverItsCreditControl)
+{
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.CotizacionDia = 100;
+    // The credit control option ("N", "C" against the account, "V" with the values too) says
+    // nothing of the currency the limits are kept in: the factor does.
+    const struct
+    {
+        const char *control;
+        double factor;
+        double limite;
+    } casos[] = {{"C", 1, 1000}, {"V", 2.5, 2500}, {"N", 100, 100000}, {"C", 0.333, 333}};
+    for (const auto &c : casos) {
+        DatosGenerales.Credito = QLatin1String(c.control);
+        DatosGenerales.MontoCred = c.factor;
+        EXPECT_DOUBLE_EQ(LimiteLocal(1000), c.limite) << c.control << " " << c.factor;
+    }
+    DatosGenerales.Credito.clear();
+    DatosGenerales.MontoCred = 0;
+}
+
 class Riesgo : public EmpresaDePrueba
 {
 protected:
@@ -69,7 +94,9 @@ protected:
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
-        DatosGenerales.Credito = QStringLiteral("1");
+        DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
+        DatosGenerales.Credito = QStringLiteral("C");
+        DatosGenerales.MontoCred = 1;
         DatosGenerales.CotizacionDia = 100;
         DatosGenerales.VariosFact = QStringLiteral("N");
         DatosGenerales.PeriodoFondos.IngresoDesde = QDate(2020, 1, 1);
@@ -158,6 +185,20 @@ protected:
         p.cotizacion = cotizacion;
         return RiesgoCrediticio::Calculo(p);
     }
+    // The window's table sent to a workbook saved where the file dialog is answered, read back.
+    LibroDeCalculo::Celdas exporto(FRMRiesgoCrediticio &v)
+    {
+        const QString ruta = m_dir.filePath(QStringLiteral("riesgo.xlsx"));
+        dialogos.respondoArchivo(ruta);
+        VersionExcel = 5;
+        v.EnviarExcel();
+        VersionExcel = 0;
+        LibroDeCalculo libro;
+        LibroDeCalculo::Celdas celdas;
+        EXPECT_TRUE(libro.abro(ruta) && libro.leoHoja(libro.hojas().value(0), celdas))
+            << libro.error().toStdString();
+        return celdas;
+    }
     QTemporaryDir m_dir;
 };
 
@@ -202,6 +243,17 @@ TEST_P(Riesgo, TheInstalmentsTheDocumentsAndTheChequesAreAgedAndSummed)
     EXPECT_DOUBLE_EQ(celda(extranjera, Cheques, Total), 2);
 }
 
+TEST_P(Riesgo, AConditionThatCountsFromTheDueDateMovesTheInstalmentsAlong)
+{
+    // The invoice is due in 10 days: its instalments fall at 40 and 70 days instead of 10 and 40.
+    filaTablas(QStringLiteral("SI081306"), QString(36, QLatin1Char(' ')) + QLatin1Char('S'));
+    const Tabla t = calculo({true, false, false, false, false, false});
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, A15), 0);
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, A60), 100);
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, A90), 400);
+    EXPECT_DOUBLE_EQ(celda(t, CuentaCorriente, Total), 500);
+}
+
 TEST_P(Riesgo, UntickedBoxesLeaveEveryFilledCellAtZero)
 {
     const Tabla t = calculo({});
@@ -238,9 +290,49 @@ TEST_P(Riesgo, PendingDeliveriesAndOrdersAreValuedButQuotationsAreNot)
     EXPECT_DOUBLE_EQ(celda(calculo({false, false, false, false, true, false}), Pedidos, Total), 0);
 }
 
+TEST_P(Riesgo, PendingLinesTakeTheListPriceWithoutTaxesAndTheFrozenRateInEachMode)
+{
+    DatosGenerales.VariosFact = QStringLiteral("S");
+    DatosGenerales.PAIS.clear();
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,IMPUESTOS) VALUES ('A1','01')"));
+    // List 1 is local and includes taxes of 21 %; its price of A1 is 121.
+    filaTablas(QStringLiteral("SI2011"),
+               QStringLiteral("Lista Uno").leftJustified(15) + QStringLiteral(" L S"));
+    filaTablas(QStringLiteral("SI02101A"),
+               QString(25, QLatin1Char(' ')) + QStringLiteral("  21.00"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO) VALUES "
+                           "('A1','0','1',121)"));
+    // A delivery note at the list's current price, raised 10 % and discounted 10 %, 2 pending.
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,BONIFICA1,BONIFICA2,"
+                           "ACTUALIZA,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR) VALUES ('R',"
+                           "'0000001','000100000001',0,0,10,'N','N',0,'L')"));
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,PRECIO,"
+                           "DESCUENTO,CANTPED,CANTFAC,CANTFRE,CUMPLIDO) VALUES ('R','0000001',"
+                           "'000100000001','0001','A1','1',999,10,3,1,0,'N')"));
+    // An order in foreign currency at its own frozen price and rate of 50, with bonuses of 10
+    // and 5 % (14.5 together), and 4 to deliver of 10 ordered, on a list without taxes.
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,BONIFICA1,BONIFICA2,"
+                           "ACTUALIZA,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR) VALUES ('P',"
+                           "'0000001','000100000002',10,5,0,'S','S',50,'E')"));
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,PRECIO,"
+                           "DESCUENTO,CANTPED,CANTFAC,CANTFRE,CUMPLIDO) VALUES ('P','0000001',"
+                           "'000100000002','0001','A1','2',2,0,10,0,4,'N')"));
+    const std::array<bool, 6> ambos{false, false, false, false, true, true};
+    // 121 without its 21 % is 100, × 1.1 × 0.9 × 2 pending; 2 × 50 × 0.855 × 4.
+    const Tabla local = calculo(ambos);
+    EXPECT_DOUBLE_EQ(celda(local, Remitos, Total), 198);
+    EXPECT_DOUBLE_EQ(celda(local, Pedidos, Total), 342);
+    // In foreign currency by each line's rate (the day's, 1 without one, for the delivery note).
+    const Tabla extranjera = calculo(ambos, 2);
+    EXPECT_DOUBLE_EQ(celda(extranjera, Remitos, Total), 198);
+    EXPECT_DOUBLE_EQ(celda(extranjera, Pedidos, Total), 6.84);
+    // Converted at a typed rate of 200: to foreign divided by it, to local after the line's own.
+    EXPECT_DOUBLE_EQ(celda(calculo(ambos, 4, 200), Remitos, Total), 0.99);
+    EXPECT_DOUBLE_EQ(celda(calculo(ambos, 3, 200), Pedidos, Total), 1368);
+}
+
 TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
 {
-    VersionExcel = 5;
     FRMRiesgoCrediticio v;
     v.Mostrar(QStringLiteral("0000001"));
     EXPECT_EQ(codigos(v.Tabla()), QStringList{QStringLiteral("0000001")});
@@ -280,19 +372,72 @@ TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
     EXPECT_EQ(v.GrillaRiesgo()->Pie(Total), enMascara(700, QStringLiteral("###,###,##0.00")))
         << "not computed again";
 
-    const QString ruta = m_dir.filePath(QStringLiteral("riesgo.xlsx"));
-    dialogos.respondoArchivo(ruta);
-    v.EnviarExcel();
-    LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
-    LibroDeCalculo::Celdas celdas;
-    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    const LibroDeCalculo::Celdas celdas = exporto(v);
     ASSERT_EQ(celdas.size(), 10U);
     EXPECT_EQ(celdas[0].value(9).toString(), QStringLiteral("Más de 120 Días"));
     EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("Cuenta Corriente"));
     EXPECT_DOUBLE_EQ(celdas[1].value(6).toDouble(), 400);
     EXPECT_DOUBLE_EQ(celdas[6].value(3).toDouble(), 700);
+}
+
+TEST_P(Riesgo, WithTheOldSpreadsheetVersionTheWorkbookOpensUnsavedForTheUser)
+{
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    v.Casilla(0)->setChecked(true);
+    v.ActualizoRiesgo();
+    ProgramaFalso abridor(QStringLiteral("xdg-open"));
+    VersionExcel = 97;
+    v.EnviarExcel();
     VersionExcel = 0;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (abridor.argumentos().isEmpty() && reloj.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "no name is asked for";
+    const QStringList argumentos = abridor.argumentos();
+    ASSERT_EQ(argumentos.size(), 1);
+    EXPECT_TRUE(argumentos[0].endsWith(QStringLiteral(".xlsx")));
+    LibroDeCalculo libro;
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.abro(argumentos[0]) && libro.leoHoja(libro.hojas().value(0), celdas))
+        << libro.error().toStdString();
+    ASSERT_EQ(celdas.size(), 10U);
+    EXPECT_DOUBLE_EQ(celdas[1 + CuentaCorriente].value(A60).toDouble(), 400);
+    QFile::remove(argumentos[0]);
+}
+
+TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
+{
+    // Whole local amounts, and a foreign cheque of cents.
+    DatosGenerales.DecimalImporte = 0;
+    valor("00000005", QString(), QString(), fecha(20), "E", 0, 0.25);
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    v.Casilla(3)->setChecked(true);
+    v.Moneda()->setListIndex(1);
+    v.ActualizoRiesgo();
+    ASSERT_DOUBLE_EQ(celda(v.TablaRiesgo(), Cheques, A30), 2.25);
+    // The mode changes but the table is not computed again: it still shows the foreign figures.
+    v.Moneda()->setListIndex(0);
+    const LibroDeCalculo::Celdas celdas = exporto(v);
+    ASSERT_EQ(celdas.size(), 10U);
+    EXPECT_DOUBLE_EQ(celdas[1 + Cheques].value(A30).toDouble(), 2.25);
+}
+
+TEST_P(Riesgo, BeforeARefreshTheTabsSumsReadZeroWithTheirCaptions)
+{
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    // Before the first refresh the sums read zero with their captions.
+    for (const char *nombre : {"LBLSaldoML", "LBLSaldoVML"})
+        EXPECT_EQ(v.findChild<QLabel *>(QLatin1String(nombre))->text(),
+                  QStringLiteral("Saldo ML: ") + enMascara(0, DatosGenerales.FormatoImportes))
+            << nombre;
+    for (const char *nombre : {"LBLSaldoME", "LBLSaldoVME"})
+        EXPECT_EQ(v.findChild<QLabel *>(QLatin1String(nombre))->text(),
+                  QStringLiteral("Saldo ME: ") + enMascara(0, DatosGenerales.FormatoImportes2))
+            << nombre;
 }
 
 TEST_P(Riesgo, TheAccountTabFilterChosenTwiceLeavesTheOthersOn)

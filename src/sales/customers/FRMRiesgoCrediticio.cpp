@@ -49,7 +49,6 @@ namespace {
 using namespace RiesgoCrediticio;
 
 const QString kSeccionRiesgo = QStringLiteral("Riesgo Crediticio\\");
-const QString kMascaraRiesgoME = QStringLiteral("##########,##0.00");
 const QColor kVerde(128, 255, 128);
 
 // The mask of the risk table's footers at the mode's decimals.
@@ -429,7 +428,7 @@ void FRMRiesgoCrediticio::CalcularSaldoDisponible()
         CalculoDisponible(modo, m_limite, m_saldoML, m_saldoME, m_valoresML, m_valoresME,
                           DatosGenerales.CotizacionDia);
     const QString mascara =
-        modo == 1 || modo == 3 ? DatosGenerales.FormatoImportes : kMascaraRiesgoME;
+        modo == 1 || modo == 3 ? DatosGenerales.FormatoImportes : DatosGenerales.FormatoImportes2;
     const auto formato = [&mascara](double v) {
         return RutinasGenerales::FormateoPatron(v, mascara).trimmed();
     };
@@ -475,10 +474,12 @@ void FRMRiesgoCrediticio::EnviarExcel()
         escribo(titulos);
         for (int f = 0; f < kFilas; ++f) {
             QStringList celdas{QLatin1Char('$') + m_arreglo(f, 0)};
+            // The numbers as the table shows them: the mode may have changed since they were
+            // computed, and with it the decimals.
             for (int c = 1; c < kColumnas; ++c)
                 celdas << QLatin1Char('#') +
                               QString::number(RutinasGenerales::ConviertoNumero(m_arreglo(f, c)),
-                                              'f', Decimales(ModoActual()));
+                                              'g', 15);
             escribo(celdas);
         }
         libro->Cierro(r, error.has_value());

@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString kMascaraSaldoME = QStringLiteral("##########,##0.00");
-
 // Columns by field and caption; the voucher numbers show as branch and number.
 void ColumnasPestana(BrowseGrid &grilla,
                      const std::vector<std::pair<const char *, const char *>> &columnas)
@@ -56,7 +54,7 @@ QHBoxLayout *FilaFechas(EditFecha *(&fechas)[2], const char *nombre, QPushButton
 
 QLabel *EtiquetaSuma(const char *nombre)
 {
-    auto *etiqueta = new QLabel(QStringLiteral("0,00"));
+    auto *etiqueta = new QLabel;
     etiqueta->setObjectName(QLatin1String(nombre));
     etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return etiqueta;
@@ -183,6 +181,9 @@ PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pesta
                        .select = QStringLiteral("SELECT * FROM VALOR"),
                        .orden = QStringLiteral(" ORDER BY CODVALOR,SUCVALOR,NROVALOR"),
                        .nombre = valores};
+    // Zero in the company's masks, with their captions, until a customer's sums are asked for.
+    MuestroSaldos(LBLSaldoML, LBLSaldoME, {});
+    MuestroSaldos(LBLSaldoVML, LBLSaldoVME, {});
     RutinasGrilla::ConectoGrilla(ventana, m_estadoCuenta, true);
     RutinasGrilla::ConectoGrilla(ventana, m_estadoValores, true);
     connect(m_botonCuenta, &QPushButton::clicked, this, &PestanasCuentaValores::ActualizoCuenta);
@@ -203,7 +204,8 @@ void PestanasCuentaValores::MuestroSaldos(QLabel *local, QLabel *extranjero,
     const QString ml = m_forma.rotulados ? QStringLiteral("Saldo ML: ") : QString();
     const QString me = m_forma.rotulados ? QStringLiteral("Saldo ME: ") : QString();
     local->setText(ml + RutinasGenerales::FormateoPatron(s.local, DatosGenerales.FormatoImportes));
-    extranjero->setText(me + RutinasGenerales::FormateoPatron(s.extranjero, kMascaraSaldoME));
+    extranjero->setText(
+        me + RutinasGenerales::FormateoPatron(s.extranjero, DatosGenerales.FormatoImportes2));
 }
 
 void PestanasCuentaValores::Vacio(bool sumas)

@@ -427,11 +427,9 @@ Tabla Calculo(const Pedido &p)
 
 double LimiteLocal(double impCredito)
 {
-    double factor = DatosGenerales.Credito.trimmed() == QLatin1String("C")
-                        ? DatosGenerales.CotizacionDia
-                        : RutinasGenerales::ConviertoNumeroPunto(DatosGenerales.Credito);
-    if (factor == 0)
-        factor = 1;
+    // The factor, not the credit-control option: the company loads it as the day's rate when
+    // it keeps limits in foreign currency.
+    const double factor = DatosGenerales.MontoCred == 0 ? 1 : DatosGenerales.MontoCred;
     return RutinasGenerales::RedondeoImportes(impCredito * factor);
 }
 

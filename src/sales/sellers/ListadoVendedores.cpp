@@ -2,15 +2,12 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "NumerosYParametros.h"
 #include "PaginasListado.h"
-#include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
-#include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
@@ -46,19 +43,13 @@ QString Numero(double v, int decimales)
     return QStringLiteral("#") + QString::number(v, 'f', decimales);
 }
 
-// The seller range over a column, each bound a bound value.
-QString RangoVendedor(const QString &columna, const Pedido &p, QVariantList &valores)
+// The seller range over a column, after `where` (a WHERE of its own when that is empty), each
+// bound a bound value.
+QString RangoVendedor(const QString &columna, const Pedido &p, const QString &where,
+                      QVariantList &valores)
 {
-    QString condicion;
-    if (!p.desdeVendedor.trimmed().isEmpty()) {
-        condicion += QStringLiteral(" AND ") + columna + QStringLiteral(">=?");
-        valores << p.desdeVendedor.trimmed();
-    }
-    if (!p.hastaVendedor.trimmed().isEmpty()) {
-        condicion += QStringLiteral(" AND ") + columna + QStringLiteral("<=?");
-        valores << p.hastaVendedor.trimmed();
-    }
-    return condicion;
+    return RutinasBaseDatos::ArmoRangoWhere(columna, p.desdeVendedor, p.hastaVendedor, where,
+                                            valores);
 }
 
 QString Titulo(const Pedido &p)
@@ -129,9 +120,7 @@ private:
 bool Maestro::imprimo(const std::function<bool()> &cancelo)
 {
     QVariantList valores;
-    QString where = RangoVendedor(QStringLiteral("NUMERO"), m_p, valores);
-    if (!where.isEmpty())
-        where.replace(0, 4, QStringLiteral(" WHERE"));
+    const QString where = RangoVendedor(QStringLiteral("NUMERO"), m_p, {}, valores);
     Recordset rst;
     clsConexion &cn = *ConexionGestion;
     RutinasBaseDatos::AbroRecordset(rst,
@@ -245,8 +234,8 @@ private:
     bool total(const QString &texto, const Sumas &s)
     {
         if (m_r.ExportarTotales != 0)
-            Celdas({QString(),
-                    QLatin1Char('$') + texto.trimmed(),
+            Celdas({QLatin1Char('$') + texto.trimmed(),
+                    {},
                     {},
                     {},
                     {},
@@ -317,7 +306,7 @@ QString Comisiones::sentencia(QVariantList &valores) const
                RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
                                               QStringLiteral("CTACLI.CODAPLICAD")) +
                QStringLiteral(" = TABLAS.CLAVE") + fechas +
-               RangoVendedor(columnaVendedor, m_p, valores) + marca + orden;
+               RangoVendedor(columnaVendedor, m_p, fechas, valores) + marca + orden;
     return QStringLiteral(
                "SELECT CTACLICOMP.CLIENTE,CTACLICOMP.FECEMISION,CTACLICOMP.CODIGO,"
                "CTACLICOMP.FECVENC,CTACLICOMP.FECLIQCOM,CTACLICOMP.NROREAL,CTACLICOMP.VENDEDOR,"
@@ -332,7 +321,7 @@ QString Comisiones::sentencia(QVariantList &valores) const
            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
                                           QStringLiteral("CTACLICOMP.CODIGO")) +
            QStringLiteral(" = TABLAS.CLAVE") + fechas +
-           RangoVendedor(columnaVendedor, m_p, valores) + marca + orden;
+           RangoVendedor(columnaVendedor, m_p, fechas, valores) + marca + orden;
 }
 
 bool Comisiones::cierroVendedor()
