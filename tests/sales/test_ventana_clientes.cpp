@@ -484,6 +484,35 @@ TEST_P(VentanaClientes, TheAvailableCreditIsRedWhenNothingIsLeft)
     EXPECT_EQ(disponible->palette().color(QPalette::Window), QColor(0xFF, 0, 0));
 }
 
+// The limit goes by the company's credit-limit factor; the credit-control option ("C": against
+// the account) is no factor, and the day's rate only converts the foreign balances.
+TEST_P(VentanaClientes, TheAvailableCreditTakesTheCreditFactorNotTheControlOption)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPCREDITO) VALUES "
+                           "('0000001','Uno',1000)"));
+    ejecuto(QStringLiteral(
+        "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,MONEDAORIG,SALDOML) "
+        "VALUES ('0000001','000100000001','FA','000000000000','FA','L',250)"));
+    const QString credito = std::exchange(DatosGenerales.Credito, QStringLiteral("C"));
+    const double cotizacion = std::exchange(DatosGenerales.CotizacionDia, 1200.0);
+    for (const auto &[factor, esperado] : {std::pair{0.0, 750.0}, {2.0, 1750.0}}) {
+        DatosGenerales.MontoCred = factor;
+        FRMClientes v;
+        v.show();
+        v.Continuo();
+        v.Tabla()->setFilaActual(0);
+        v.ProcesoOpcion(QStringLiteral("V"));
+        EXPECT_EQ(control<QLabel>(&v, "LBLDisponible")->text(),
+                  QStringLiteral("Saldo Disponible ") +
+                      RutinasGenerales::FormateoPatron(esperado, DatosGenerales.FormatoImportes)
+                          .trimmed())
+            << "factor " << factor;
+    }
+    DatosGenerales.MontoCred = 0;
+    DatosGenerales.Credito = credito;
+    DatosGenerales.CotizacionDia = cotizacion;
+}
+
 TEST_P(VentanaClientes, InParaguayTheCreditInvoiceIsHiddenAndKeptAsRead)
 {
     DatosGenerales.PAIS = QStringLiteral("P");

@@ -26,6 +26,7 @@
 #include "PerfilUsuario.h"
 #include "RangoClientes.h"
 #include "Registro.h"
+#include "RiesgoCrediticio.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselCredito.h"
@@ -836,14 +837,9 @@ void FRMClientes::MuestroDisponible()
 {
     const auto *credito = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTImpCredito")));
     const double cotizacion = DatosGenerales.CotizacionDia;
-    double factor = DatosGenerales.Credito.trimmed() == QLatin1String("C")
-                        ? cotizacion
-                        : RutinasGenerales::ConviertoNumeroPunto(DatosGenerales.Credito);
-    if (factor == 0)
-        factor = 1;
-    const double disponible =
-        RutinasGenerales::RedondeoImportes((credito ? credito->Valor() : 0) * factor - m_saldoML -
-                                           m_valoresML - (m_saldoME + m_valoresME) * cotizacion);
+    const double disponible = RutinasGenerales::RedondeoImportes(
+        RiesgoCrediticio::LimiteLocal(credito ? credito->Valor() : 0) - m_saldoML - m_valoresML -
+        (m_saldoME + m_valoresME) * cotizacion);
     const auto formato = [](double v) {
         return RutinasGenerales::FormateoPatron(RutinasGenerales::RedondeoImportes(v),
                                                 DatosGenerales.FormatoImportes)
