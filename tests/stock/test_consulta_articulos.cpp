@@ -8,6 +8,7 @@
 #include "ConsultaArticulos.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
+#include "EmpresaActual.h"
 #include "FRMArticulos.h"
 #include "FRMBuscar.h"
 #include "FRMConsultaArticulos.h"
@@ -99,6 +100,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        // The window reads the users file of the company's folder, never of the working one.
+        DirectorioEmpresaActual = m_dir.path() + QLatin1Char('/');
         PerfilUsuario = QStringLiteral("ANA");
         DatosGenerales.EstructuraArticulos.clear();
         DatosGenerales.DecimalCantidades = DatosGenerales.DecimalBultos = 2;
@@ -129,11 +132,13 @@ protected:
     void TearDown() override
     {
         qunsetenv("TMOX_REGISTRO");
+        DirectorioEmpresaActual.clear();
         CodigoConsulta.clear();
         SubtipoConsulta.clear();
         AccionConsulta.clear();
         PerfilUsuario.clear();
-        ConexionGestion->NMOD.clear();
+        if (ConexionGestion)
+            ConexionGestion->NMOD.clear();
         DatosGenerales.DecimalCantidades = DatosGenerales.DecimalBultos = 0;
         DatosGenerales.DecimalPrecios = DatosGenerales.DecimalPreciosME = 0;
         DatosGenerales.FormatoCantidades.clear();
