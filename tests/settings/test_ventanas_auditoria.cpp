@@ -14,6 +14,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMAuditoria.h"
 #include "FRMRelacionUsuarioDepartamentos.h"
+#include "FocoDePrueba.h"
 #include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
 #include "RelacionUsuarioDepartamento.h"
@@ -102,6 +103,25 @@ TEST_P(VentanasDeUsuarios, AuditoriaFiltradaYCambiosDeUnaTabla)
     v.Ejecutar(1);
     EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_EQ(v.Tabla(1)->CantidadFilas(), 1);
+}
+
+TEST_P(VentanasDeUsuarios, UnaFechaInvalidaSeRechazaCadaVezQueSeDejaSuCampo)
+{
+    FRMAuditoria v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    for (int panel = 0; panel < 2; ++panel) {
+        v.TABDatos()->setCurrentIndex(0);
+        for (EditFecha *campo : {v.TXTDesdeFecha(panel), v.TXTHastaFecha(panel)}) {
+            dialogos.olvido();
+            // Left again without typing, the wrong date is refused again and keeps the focus.
+            EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
+                      QList<bool>({true, true}))
+                << campo->objectName().toStdString();
+            ASSERT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
+            EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Fecha inválida"));
+            campo->clear();
+        }
+    }
 }
 
 TEST_P(VentanasDeUsuarios, RelacionNuevaModificadaYEliminada)

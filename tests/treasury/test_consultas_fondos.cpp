@@ -8,6 +8,7 @@
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
+#include "FocoDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosFondos.h"
@@ -132,6 +133,33 @@ TEST_P(ConsultasFondos, ElTotalExtranjeroGuardaSusCentavosAunSinDecimalesLocales
         EXPECT_EQ(v.LBLSaldo(2)->text(), QStringLiteral("         150,75"));
     }
     DatosGenerales.DecimalImporte = decimales;
+}
+
+TEST_P(ConsultasFondos, UnFiltroSeAplicaCadaVezQueSeDejaSuCampoAunSinEscribir)
+{
+    pido(QStringLiteral("CDE"), QStringLiteral("CDT"));
+    FRMConsValor v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    ASSERT_EQ(numeros(*v.Table1()).size(), 5);
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancel"));
+    ASSERT_NE(cancelar, nullptr);
+    // A code typed and left towards "Cancelar" filters nothing yet; the user comes back and
+    // leaves it elsewhere, nothing more typed: now it filters.
+    v.TXTCValor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(v.TXTCValor(), QStringLiteral("TJ"));
+    cancelar->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(numeros(*v.Table1()).size(), 5);
+    FocoDePrueba::PasoConTab(*v.TXTCValor());
+    EXPECT_EQ(numeros(*v.Table1()), QStringList({"00000005"}));
+    // A wrong date is refused every time its field is left.
+    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()}) {
+        dialogos.olvido();
+        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
+                  QList<bool>({true, true}))
+            << campo->objectName().toStdString();
+        EXPECT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
+        campo->setValor(QDate(2026, 3, 1));
+    }
 }
 
 TEST_P(ConsultasFondos, LaEleccionSimpleDejaLaClaveYCancelarLaBorra)
@@ -397,6 +425,35 @@ TEST_P(ConsultaMovimientos, LosRenglonesLlevanElNumeroRealYSeRecarganSoloTrasCam
     EXPECT_EQ(Textos[1], QStringLiteral("0001"));
     EXPECT_EQ(Textos[2], QStringLiteral("00000002"));
     EXPECT_EQ(Textos[3], QStringLiteral("X"));
+}
+
+TEST_P(ConsultaMovimientos, LaListaSeRehaceCadaVezQueSeDejaUnaFechaAunSinEscribir)
+{
+    FechaDesdeParametro = QDate(2026, 1, 1);
+    FechaHastaParametro = QDate(2026, 12, 31);
+    Textos[0].clear();
+    FRMConsMov v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    ASSERT_EQ(v.Cabezas()->CantidadFilas(), 2);
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancel"));
+    ASSERT_NE(cancelar, nullptr);
+    // A date typed and left towards "Cancelar" reads nothing yet; the user comes back and
+    // leaves it elsewhere, nothing more typed: now the range is read.
+    v.TXTFechaD()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(v.TXTFechaD(), QStringLiteral("01032026"));
+    cancelar->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(v.Cabezas()->CantidadFilas(), 2);
+    FocoDePrueba::PasoConTab(*v.TXTFechaD());
+    EXPECT_EQ(v.Cabezas()->CantidadFilas(), 0);
+    // A wrong date is refused every time its field is left.
+    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()}) {
+        dialogos.olvido();
+        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
+                  QList<bool>({true, true}))
+            << campo->objectName().toStdString();
+        EXPECT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
+        campo->setValor(QDate(2026, 1, 1));
+    }
 }
 
 TEST_P(ConsultaMovimientos, AceptarSinCabezasNoHaceNadaYElTipadoDevuelveElElegido)

@@ -5,6 +5,7 @@
 #include "ControlMovimientos.h"
 #include "EditFecha.h"
 #include "FRMUtilMov.h"
+#include "FocoDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PruebaFondos.h"
 #include "RegistroListado.h"
@@ -209,6 +210,22 @@ TEST_P(ControlDeMovimientos, ElRangoDejaAfueraLoAnteriorYLaVentanaRechazaUnRango
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Desde Mayor a Hasta"));
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Movimientos"));
+}
+
+TEST_P(ControlDeMovimientos, UnaFechaInvalidaSeRechazaCadaVezQueSeDejaSuCampo)
+{
+    FRMUtilMov v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()}) {
+        dialogos.olvido();
+        // Left again without typing, the wrong date is refused again and keeps the focus.
+        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
+                  QList<bool>({true, true}))
+            << campo->objectName().toStdString();
+        ASSERT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
+        EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Fecha Inválida"));
+        campo->clear();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ControlDeMovimientos);

@@ -8,6 +8,7 @@
 #include "ConexionQueFalla.h"
 #include "CuentasFondos.h"
 #include "FRMCtaFondos.h"
+#include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
@@ -243,6 +244,31 @@ TEST_P(CuentasDeFondos, LaCuentaContableSeValidaSegunElModoContable)
     // Mode "C" without an accounting database reads the coded table, as mode "T".
     DatosGenerales.ImpProv = QStringLiteral("C");
     EXPECT_TRUE(CuentasFondos::CuentaContableValida(QStringLiteral("1101")));
+    DatosGenerales.ImpProv = QStringLiteral("N");
+}
+
+TEST_P(CuentasDeFondos, CadaCampoSeControlaCadaVezQueSeLoDejaAunSinEscribir)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    FRMCtaFondos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    // A number already in the chart, an accounting account that does not exist, an equivalence
+    // another account has: left again without typing, each is refused again.
+    const struct
+    {
+        QLineEdit *campo;
+        const char *texto;
+    } casos[] = {
+        {v.TXTNumero(), "BCO1"}, {v.TXTCtaContable(), "9999"}, {v.TXTEquivalencia(), "EQ1"}};
+    for (const auto &c : casos) {
+        dialogos.olvido();
+        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*c.campo, QString::fromLatin1(c.texto)),
+                  QList<bool>({true, true}))
+            << c.texto;
+        EXPECT_EQ(dialogos.mostrados().size(), 2) << c.texto;
+        c.campo->clear();
+    }
     DatosGenerales.ImpProv = QStringLiteral("N");
 }
 
