@@ -13,6 +13,7 @@
 #include "ParametrosConsulta.h"
 #include "ParametrosFondos.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
@@ -195,7 +196,7 @@ FRMConsMov::FRMConsMov(QWidget *padre)
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             RutinasGenerales::AbroCalendario(this, *campo);
         });
-        connect(campo, &EditFecha::editingFinished, this, [this, campo] {
+        RutinasGenerales::AlDejarCampo(*campo, [this, campo] {
             if (RutinasPemrin::DejoFecha(*campo, m_cancelar) && !m_cancelar->hasFocus())
                 ConsultoCabezas();
         });

@@ -13,6 +13,7 @@
 #include "ParametrosConsulta.h"
 #include "ParametrosFondos.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
@@ -166,12 +167,12 @@ FRMConsValor::FRMConsValor(QWidget *padre)
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             RutinasGenerales::AbroCalendario(this, *campo);
         });
-        connect(campo, &EditFecha::editingFinished, this, [this, campo] {
+        RutinasGenerales::AlDejarCampo(*campo, [this, campo] {
             if (RutinasPemrin::DejoFecha(*campo, m_cancelar) && !m_cancelar->hasFocus())
                 AplicoFiltros();
         });
     }
-    connect(m_codigo, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_codigo, [this] {
         if (!m_cancelar->hasFocus() && m_codigo->text().trimmed() != m_codigoAplicado)
             AplicoFiltros();
     });

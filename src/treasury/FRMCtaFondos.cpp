@@ -17,6 +17,7 @@
 #include "PerfilUsuario.h"
 #include "PestanaCuentas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -208,7 +209,7 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
                 campo->clear();
         });
     for (QLineEdit *campo : {m_numero, m_contable, m_equivalencia})
-        connect(campo, &QLineEdit::editingFinished, this, [this, campo] { dejoCampo(campo); });
+        RutinasGenerales::AlDejarCampo(*campo, [this, campo] { dejoCampo(campo); });
     AlClicDerecho(m_numero, [this](Qt::KeyboardModifiers) {
         RutinasPemrin::ConsultoCuentasFondos(m_numero);
     });

@@ -9,6 +9,7 @@
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
@@ -74,8 +75,8 @@ FRMUtilMov::FRMUtilMov(QWidget *padre)
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             RutinasGenerales::AbroCalendario(this, *campo);
         });
-        connect(campo, &EditFecha::editingFinished, this,
-                [this, campo] { RutinasPemrin::DejoFecha(*campo, m_cancelar); });
+        RutinasGenerales::AlDejarCampo(
+            *campo, [this, campo] { RutinasPemrin::DejoFecha(*campo, m_cancelar); });
     }
     connect(m_aceptar, &QPushButton::clicked, this, &FRMUtilMov::Aceptar);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMUtilMov::Cancelar);

@@ -20,6 +20,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -40,7 +41,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -405,6 +405,8 @@ FRMValor::FRMValor(QWidget *padre)
     for (QWidget *w : std::initializer_list<QWidget *>{m_local, m_extr, m_cotiz, m_cdt}) {
         w->installEventFilter(this);
     }
+    for (QLineEdit *campo : m_campos.values() + QList<QLineEdit *>{m_desde, m_hasta, m_cotiz})
+        RutinasGenerales::AlDejarCampo(*campo, [this, campo] { DejoCampo(campo); });
     const auto consultoTabla = [this](const char *nombre, const char *prefijo, int codigo,
                                       int texto) {
         QLineEdit *campo = Campo(QString::fromLatin1(nombre));
@@ -1102,21 +1104,11 @@ bool FRMValor::eventFilter(QObject *objeto, QEvent *evento)
         // Only the focus the user moves: a message box taking the window's focus is no leaving
         // (its own check would ask again). The check runs once the focus has arrived.
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
-            break;
-        if (w == m_cdt) {
+        if (w == m_cdt && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
             QTimer::singleShot(0, this, [this] {
                 if (m_detalles->isEnabled() && m_cdt->isEnabled() && !saleAExit())
                     DejoCampo(m_cdt);
             });
-        } else if (w->isEnabled() && !m_dejando &&
-                   (m_campos.contains(n) || w == m_desde || w == m_hasta || w == m_cotiz)) {
-            // Every leaving is checked, also of a field passed over without typing (the line
-            // edit itself tells only of changed text). A field whose panel was disabled under
-            // it is not being left by the user.
-            const QScopedValueRollback dejando(m_dejando, true);
-            DejoCampo(w);
-        }
         break;
     }
     case QEvent::MouseButtonPress: {

@@ -91,7 +91,6 @@ private:
     bool m_propuestaTomada = false;
     bool m_consultando = false;
     bool m_escapeCotizacion = false;
-    bool m_dejando = false; // a field's check is running: the focus it moves checks nothing
     bool m_activada = false;
     int m_pestanaAnterior = 0;
     QHash<QString, QString> m_ultimos;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -72,6 +73,45 @@ private:
 
     EditFecha &m_fecha;
     QPointer<const QWidget> m_cancelar;
+};
+
+// The leave rule of one field.
+class DejoCampo final : public QObject
+{
+public:
+    DejoCampo(QWidget &campo, std::function<void()> regla)
+        : QObject(&campo), m_campo(campo), m_regla(std::move(regla))
+    {
+        campo.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != &m_campo || evento->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason razon = static_cast<const QFocusEvent *>(evento)->reason();
+        QWidget *ventana = m_campo.window();
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
+            !m_campo.isEnabled() || VentanasDejando().contains(ventana))
+            return false;
+        VentanasDejando().append(ventana);
+        const auto fin = qScopeGuard([ventana] { VentanasDejando().removeOne(ventana); });
+        // The rule may close the window and the field with it: nothing of this is used after.
+        m_regla();
+        return false;
+    }
+
+private:
+    // The windows whose field's rule is running, so that the focus it moves checks nothing
+    // there; a window it opens checks its own fields.
+    static QList<const QWidget *> &VentanasDejando()
+    {
+        static QList<const QWidget *> ventanas;
+        return ventanas;
+    }
+
+    QWidget &m_campo;
+    std::function<void()> m_regla;
 };
 
 // The keyboard across the pages of one tab control.
@@ -181,6 +221,11 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
             CalculadoraConClicDerecho({control});
         }
     }
+}
+
+void AlDejarCampo(QWidget &campo, std::function<void()> regla)
+{
+    new DejoCampo(campo, std::move(regla));
 }
 
 void PestaniasSiguenAlFoco(QTabWidget &pestanias, std::function<bool(int)> permitida)

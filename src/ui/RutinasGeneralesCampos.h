@@ -24,6 +24,12 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
 // may enter at the moment; the controls of the others are passed over.
 void PestaniasSiguenAlFoco(QTabWidget &pestanias, std::function<bool(int)> permitida = {});
 
+// Runs `regla` whenever the user leaves the field: on every focus-out he causes, also when he
+// passes over the field without typing (a line edit tells of its leaving only when its text
+// changed). A box or popup taking the focus is no leaving, nor is the focus a disabled field
+// loses, nor the focus another field's rule of the same window moves while it runs.
+void AlDejarCampo(QWidget &campo, std::function<void()> regla);
+
 // Brings forward the pages of every tab control that holds the control, so that it can take
 // the focus.
 void MuestroPaginaDe(QWidget *control);

@@ -253,14 +253,14 @@ TEST_P(CuentasDeFondos, CadaCampoSeControlaCadaVezQueSeLoDejaAunSinEscribir)
     FRMCtaFondos v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     v.Procesar(QStringLiteral("N"));
-    // A number already in the chart, an accounting account that does not exist, an equivalence
-    // another account has: left again without typing, each is refused again.
+    // A number already in the chart, an equivalence another account has, an accounting account
+    // that does not exist: left again without typing, each is refused again.
     const struct
     {
         QLineEdit *campo;
         const char *texto;
     } casos[] = {
-        {v.TXTNumero(), "BCO1"}, {v.TXTCtaContable(), "9999"}, {v.TXTEquivalencia(), "EQ1"}};
+        {v.TXTNumero(), "BCO1"}, {v.TXTEquivalencia(), "EQ1"}, {v.TXTCtaContable(), "9999"}};
     for (const auto &c : casos) {
         dialogos.olvido();
         EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*c.campo, QString::fromLatin1(c.texto)),
@@ -269,6 +269,11 @@ TEST_P(CuentasDeFondos, CadaCampoSeControlaCadaVezQueSeLoDejaAunSinEscribir)
         EXPECT_EQ(dialogos.mostrados().size(), 2) << c.texto;
         c.campo->clear();
     }
+    // This mode wants an accounting account: the field passed over empty is refused too.
+    dialogos.olvido();
+    FocoDePrueba::PasoConTab(*v.TXTCtaContable());
+    EXPECT_TRUE(v.TXTCtaContable()->hasFocus());
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("La Cuenta Contable no existe."));
     DatosGenerales.ImpProv = QStringLiteral("N");
 }
 

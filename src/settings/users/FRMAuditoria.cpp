@@ -9,6 +9,7 @@
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "MDIMenuPrincipal.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
 #include "clsConexion.h"
@@ -104,7 +105,7 @@ FRMAuditoria::FRMAuditoria(QWidget *parent)
         g->addWidget(ejecutar, f, 3);
         connect(ejecutar, &QPushButton::clicked, this, [this, p] { Ejecutar(p); });
         for (EditFecha *d : {m_desde[p], m_hasta[p]})
-            connect(d, &EditFecha::editingFinished, this, [this, d] {
+            RutinasGenerales::AlDejarCampo(*d, [this, d] {
                 if (d->Completa() && !d->Valor().isValid() && !m_cancelar->hasFocus()) {
                     Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
                                      windowTitle());
