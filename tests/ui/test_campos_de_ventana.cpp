@@ -1,5 +1,6 @@
 // The conventions that a window's fields share: the calendar, today and the "Fecha inválida"
-// check of its dates, and the pages of its tab control following the keyboard.
+// check of its dates, the pages of its tab control following the keyboard, and the rules run on
+// leaving a field.
 
 #include "DialogosDePrueba.h"
 #include "EditFecha.h"
@@ -182,6 +183,66 @@ TEST(CamposDeDialogo, ADateOfAModalWindowIsCheckedWhenLeft)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
     EXPECT_EQ(QApplication::focusWidget(), fecha);
+}
+
+TEST(CamposDeDialogo, ALeaveRuleRunsOnEveryLeavingTheUserMakesAndOnNoOther)
+{
+    PuestoDePrueba puesto;
+    QWidget v;
+    auto *a = new QLineEdit(&v);
+    auto *b = new QLineEdit(&v);
+    auto *c = new QLineEdit(&v);
+    auto *disposicion = new QVBoxLayout(&v);
+    QStringList dejados;
+    for (QLineEdit *campo : {a, b, c}) {
+        campo->setObjectName(campo == a   ? QStringLiteral("A")
+                             : campo == b ? QStringLiteral("B")
+                                          : QStringLiteral("C"));
+        disposicion->addWidget(campo);
+        RutinasGenerales::AlDejarCampo(*campo, [&dejados, campo, a] {
+            dejados << campo->objectName();
+            // A refused field takes the focus back, as the windows' checks do.
+            if (campo == a && a->text() == QLatin1String("mal"))
+                a->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+
+    // Passed over twice, nothing typed: each leaving runs the rule.
+    for (int vez = 0; vez < 2; ++vez) {
+        a->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(a, Qt::Key_Tab);
+    }
+    EXPECT_EQ(dejados, QStringList({"A", "B", "A"})) << "B is left on the way back to A";
+    EXPECT_EQ(QApplication::focusWidget(), b);
+
+    // The focus a rule moves runs no other field's rule.
+    a->setText(QStringLiteral("mal"));
+    a->setFocus(Qt::TabFocusReason);
+    dejados.clear();
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_EQ(dejados, QStringList({"A"}));
+    EXPECT_EQ(QApplication::focusWidget(), a);
+    a->clear();
+
+    // A field disabled under the focus is not left by the user.
+    b->setFocus(Qt::TabFocusReason);
+    dejados.clear();
+    b->setEnabled(false);
+    EXPECT_NE(QApplication::focusWidget(), b);
+    EXPECT_TRUE(dejados.isEmpty()) << dejados.join(u' ').toStdString();
+    b->setEnabled(true);
+
+    // Another window taking the focus is no leaving either.
+    c->setFocus(Qt::TabFocusReason);
+    dejados.clear();
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    EXPECT_TRUE(dejados.isEmpty()) << dejados.join(u' ').toStdString();
 }
 
 } // namespace
