@@ -111,16 +111,9 @@ TEST_P(VentanasDeUsuarios, UnaFechaInvalidaSeRechazaCadaVezQueSeDejaSuCampo)
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     for (int panel = 0; panel < 2; ++panel) {
         v.TABDatos()->setCurrentIndex(0);
-        for (EditFecha *campo : {v.TXTDesdeFecha(panel), v.TXTHastaFecha(panel)}) {
-            dialogos.olvido();
-            // Left again without typing, the wrong date is refused again and keeps the focus.
-            EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
-                      QList<bool>({true, true}))
-                << campo->objectName().toStdString();
-            ASSERT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
-            EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Fecha inválida"));
-            campo->clear();
-        }
+        for (EditFecha *campo : {v.TXTDesdeFecha(panel), v.TXTHastaFecha(panel)})
+            FocoDePrueba::SeRechazaCadaVez(dialogos, *campo, QStringLiteral("31022026"),
+                                           QStringLiteral("Fecha inválida"));
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DialogosDePrueba.h"
+
 #include <QApplication>
 #include <QLineEdit>
-#include <QList>
 #include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 // The user's keyboard on a window in a test.
 namespace FocoDePrueba {
@@ -32,15 +35,22 @@ inline void PasoConTab(QWidget &campo)
 }
 
 // The text is typed into the field, which is left with Tab; then, nothing more typed, it is
-// entered and left again. Whether the field held the focus after each leaving.
-inline QList<bool> EscriboYDejoDosVeces(QLineEdit &campo, const QString &texto)
+// left again. Each leaving refuses the text with the message and keeps the focus on the field,
+// which is emptied at the end.
+inline void SeRechazaCadaVez(DialogosDePrueba &dialogos, QLineEdit &campo, const QString &texto,
+                             const QString &mensaje)
 {
+    SCOPED_TRACE(campo.objectName().toStdString() + " " + texto.toStdString());
     campo.setFocus(Qt::TabFocusReason);
     QTest::keyClicks(&campo, texto);
-    DejoConTab(campo);
-    const bool primera = campo.hasFocus();
-    PasoConTab(campo);
-    return {primera, campo.hasFocus()};
+    for (const char *vez : {"typed", "left again"}) {
+        dialogos.olvido();
+        DejoConTab(campo);
+        EXPECT_TRUE(campo.hasFocus()) << vez;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << vez;
+        EXPECT_EQ(dialogos.mostrados()[0].texto, mensaje) << vez;
+    }
+    campo.clear();
 }
 
 } // namespace FocoDePrueba

@@ -152,14 +152,9 @@ TEST_P(ConsultasFondos, UnFiltroSeAplicaCadaVezQueSeDejaSuCampoAunSinEscribir)
     FocoDePrueba::PasoConTab(*v.TXTCValor());
     EXPECT_EQ(numeros(*v.Table1()), QStringList({"00000005"}));
     // A wrong date is refused every time its field is left.
-    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()}) {
-        dialogos.olvido();
-        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
-                  QList<bool>({true, true}))
-            << campo->objectName().toStdString();
-        EXPECT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
-        campo->setValor(QDate(2026, 3, 1));
-    }
+    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()})
+        FocoDePrueba::SeRechazaCadaVez(dialogos, *campo, QStringLiteral("31022026"),
+                                       QStringLiteral("Fecha Inválida"));
 }
 
 TEST_P(ConsultasFondos, LaEleccionSimpleDejaLaClaveYCancelarLaBorra)
@@ -446,14 +441,9 @@ TEST_P(ConsultaMovimientos, LaListaSeRehaceCadaVezQueSeDejaUnaFechaAunSinEscribi
     FocoDePrueba::PasoConTab(*v.TXTFechaD());
     EXPECT_EQ(v.Cabezas()->CantidadFilas(), 0);
     // A wrong date is refused every time its field is left.
-    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()}) {
-        dialogos.olvido();
-        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
-                  QList<bool>({true, true}))
-            << campo->objectName().toStdString();
-        EXPECT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
-        campo->setValor(QDate(2026, 1, 1));
-    }
+    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()})
+        FocoDePrueba::SeRechazaCadaVez(dialogos, *campo, QStringLiteral("31022026"),
+                                       QStringLiteral("Fecha Inválida"));
 }
 
 TEST_P(ConsultaMovimientos, AceptarSinCabezasNoHaceNadaYElTipadoDevuelveElElegido)

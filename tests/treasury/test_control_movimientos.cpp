@@ -216,16 +216,9 @@ TEST_P(ControlDeMovimientos, UnaFechaInvalidaSeRechazaCadaVezQueSeDejaSuCampo)
 {
     FRMUtilMov v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
-    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()}) {
-        dialogos.olvido();
-        // Left again without typing, the wrong date is refused again and keeps the focus.
-        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*campo, QStringLiteral("31022026")),
-                  QList<bool>({true, true}))
-            << campo->objectName().toStdString();
-        ASSERT_EQ(dialogos.mostrados().size(), 2) << campo->objectName().toStdString();
-        EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Fecha Inválida"));
-        campo->clear();
-    }
+    for (EditFecha *campo : {v.TXTFechaD(), v.TXTFechaH()})
+        FocoDePrueba::SeRechazaCadaVez(dialogos, *campo, QStringLiteral("31022026"),
+                                       QStringLiteral("Fecha Inválida"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ControlDeMovimientos);

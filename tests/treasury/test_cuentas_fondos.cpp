@@ -258,17 +258,13 @@ TEST_P(CuentasDeFondos, CadaCampoSeControlaCadaVezQueSeLoDejaAunSinEscribir)
     const struct
     {
         QLineEdit *campo;
-        const char *texto;
-    } casos[] = {
-        {v.TXTNumero(), "BCO1"}, {v.TXTEquivalencia(), "EQ1"}, {v.TXTCtaContable(), "9999"}};
-    for (const auto &c : casos) {
-        dialogos.olvido();
-        EXPECT_EQ(FocoDePrueba::EscriboYDejoDosVeces(*c.campo, QString::fromLatin1(c.texto)),
-                  QList<bool>({true, true}))
-            << c.texto;
-        EXPECT_EQ(dialogos.mostrados().size(), 2) << c.texto;
-        c.campo->clear();
-    }
+        const char *texto, *mensaje;
+    } casos[] = {{v.TXTNumero(), "BCO1", "Cuenta BCO1 Existente."},
+                 {v.TXTEquivalencia(), "EQ1", "Equivalencia Ya Existe"},
+                 {v.TXTCtaContable(), "9999", "La Cuenta Contable no existe."}};
+    for (const auto &c : casos)
+        FocoDePrueba::SeRechazaCadaVez(dialogos, *c.campo, QString::fromLatin1(c.texto),
+                                       QString::fromUtf8(c.mensaje));
     // This mode wants an accounting account: the field passed over empty is refused too.
     dialogos.olvido();
     FocoDePrueba::PasoConTab(*v.TXTCtaContable());
