@@ -11,12 +11,11 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
-#include "Esquema.h"
 #include "FRMClientes.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
-#include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
@@ -48,24 +47,10 @@ struct EmpresaDeClientes
 
     explicit EmpresaDeClientes(MotorDePrueba motor) : base(motor)
     {
-        ConstantesInicio::CreoConexiones();
-        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
-            base.configuro(*cn);
-            cn->MostrarErrores = false;
-        }
-        DirectorioEmpresaActual = base.carpeta();
         qputenv("TMOX_REGISTRO", (base.carpeta() + QStringLiteral("puesto.ini")).toLocal8Bit());
         PerfilUsuario = kUsuario;
-        if (!base.lista() || !ConexionGestion->OpenDB() || !ConexionGestionData->OpenDB() ||
-            !Esquema::CreoTablasFaltantes(*ConexionGestion)) {
-            error = ConexionGestion->ErrDescription();
+        if (!AbroEmpresaDelMotor(base, error))
             return;
-        }
-        RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-        RutinasBaseDatos::Base().TRANSACCIONES = true;
-        RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
-        RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
-        RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
         DatosGenerales.DecimalImporte = 2;
         // Values in portfolio count in the balance of values; the first option adds deposited
         // ones, so the value subqueries have their whole condition.

@@ -50,13 +50,8 @@ protected:
         DatosGenerales.NMOD.clear();
         DatosGenerales.PAIS.clear();
         PerfilUsuario.clear();
-        definoPdf(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
-        m_carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-        QDir().mkpath(m_carpeta);
-        RutinasImpresion::GraboRegistroImpresora(
-            QStringLiteral("02"), QStringLiteral("PDFAutomatico"), QStringLiteral("S"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
-                                                 m_carpeta);
+        m_carpeta =
+            definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
         ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM,MODIFPREC,CALCVTAS,CALCCOB,"
                                "MAXDESC,COMISVTA,COMISCOB,GRUPO1) VALUES "
                                "('001','Ana Paz','S','S','S',15,10,0,2.5)"));

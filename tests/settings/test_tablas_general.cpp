@@ -169,15 +169,10 @@ TEST_P(TablasGenerales, TheMasterListingReadBackFromItsPdf)
 {
     // The program's PDF printer, whose documents go to a folder under a name, set up as a
     // listing of 132 columns needs it: a fixed-pitch font, compressed to 7 points.
-    definoPdf(QStringLiteral("Listados PDF"), {{31, QStringLiteral("T")}});
-    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-    ASSERT_TRUE(QDir().mkpath(carpeta));
-    using RutinasImpresion::GraboRegistroImpresora;
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("FontSizeComprimida"),
-                           QStringLiteral("7"));
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
-                           QStringLiteral("S"));
-    GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"), carpeta);
+    const QString carpeta =
+        definoPdfAutomatico(QStringLiteral("Listados PDF"), {{31, QStringLiteral("T")}});
+    RutinasImpresion::GraboRegistroImpresora(
+        QStringLiteral("02"), QStringLiteral("FontSizeComprimida"), QStringLiteral("7"));
     DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
     const QStringList familias = {QStringLiteral("SI09"), QStringLiteral("SI5%")};
 

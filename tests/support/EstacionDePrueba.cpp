@@ -68,3 +68,16 @@ void EstacionDePrueba::definoPdf(const QString &nombre,
            {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
 }
+
+QString EstacionDePrueba::definoPdfAutomatico(const QString &nombre,
+                                              const QList<std::pair<int, QString>> &campos)
+{
+    definoPdf(nombre, campos);
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    EXPECT_TRUE(QDir().mkpath(carpeta));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
+                                             carpeta);
+    return carpeta;
+}

@@ -24,6 +24,10 @@ protected:
     // The program's PDF printer "02" under the name, in a fixed-pitch font, installed at this
     // workstation; `campos` add to the positions of its first row.
     void definoPdf(const QString &nombre, const QList<std::pair<int, QString>> &campos = {});
+    // The same printer writing its documents without asking, into a folder of the test's own,
+    // which comes back (ending in "/").
+    QString definoPdfAutomatico(const QString &nombre,
+                                const QList<std::pair<int, QString>> &campos = {});
 
     QTemporaryDir m_dir;
 

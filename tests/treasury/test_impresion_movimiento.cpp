@@ -362,13 +362,7 @@ TEST_P(ImpresionDeMovimientos, LaBoletaLargaLlevaElTransporteALaHojaSiguiente)
                               QStringLiteral("         600,00"));
 
     // On a page printer the sheets are pages of their own, with nothing after the last.
-    definoPdf(QStringLiteral("Boletas PDF"));
-    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-    QDir().mkpath(carpeta);
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
-                                             QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
-                                             carpeta);
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Boletas PDF"));
     RegistroListado r;
     r.Destino = QStringLiteral("I");
     r.Impresora = QStringLiteral("02");

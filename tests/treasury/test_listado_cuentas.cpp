@@ -18,8 +18,6 @@
 
 namespace {
 
-using RutinasImpresion::GraboRegistroImpresora;
-
 class ListadoCuentas : public PruebaFondos
 {
 protected:
@@ -39,19 +37,9 @@ protected:
                 QStringLiteral("0002"), QStringLiteral("1005"), 100, 7.25);
         renglon(QDate(2026, 2, 1), QStringLiteral("OP"), QStringLiteral("00000001"),
                 QStringLiteral("0003"), QStringLiteral("CONTRA"), -1334.5);
-        defino(QStringLiteral("02"), 0,
-               {{1, QStringLiteral("Listados PDF")},
-                {36, QStringLiteral("9")},
-                {37, QStringLiteral("PDF")},
-                {62, QStringLiteral("L")}}); // landscape: the listing is 132 columns wide
-        defino(QStringLiteral("02"), 1,
-               {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
-        m_carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-        QDir().mkpath(m_carpeta);
-        GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
-        GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
-                               QStringLiteral("S"));
-        GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"), m_carpeta);
+        // Landscape: the listing is 132 columns wide.
+        m_carpeta =
+            definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
     }
     // The listing of the ranges on the PDF printer, as text; empty when no file was left.
     QString listo(const ListadoCuentasFondos::Pedido &p, bool &impreso)

@@ -196,13 +196,7 @@ TEST_P(ImpresorasDeLaEmpresa, SinImpresoraUsableElListadoSeCancelaConSuMotivo)
 // is wider than the sheet, and is drawn narrower to fit instead of losing its last columns.
 TEST_P(ImpresorasDeLaEmpresa, UnRenglonMasAnchoQueLaHojaSeAngostaSinPerderColumnas)
 {
-    definoPdf(QStringLiteral("Listados PDF"));
-    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-    QDir().mkpath(carpeta);
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
-                                             QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
-                                             carpeta);
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
     RegistroListado r;
     r.Destino = QStringLiteral("I");
     r.Impresora = QStringLiteral("02");
@@ -232,13 +226,7 @@ TEST_P(ImpresorasDeLaEmpresa, UnRenglonMasAnchoQueLaHojaSeAngostaSinPerderColumn
 
 TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 {
-    definoPdf(QStringLiteral("Comprobantes PDF"));
-    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-    QDir().mkpath(carpeta);
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
-                                             QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
-                                             carpeta);
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Comprobantes PDF"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
                                              QStringLiteral("S"));
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Para"),
