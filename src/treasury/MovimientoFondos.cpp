@@ -58,8 +58,8 @@ void Totales::Sumo(bool resta, const QString &dh, double local, double extranjer
 {
     const bool debito = dh == QLatin1String("D");
     const double signo = (debito ? 1.0 : -1.0) * (resta ? -1.0 : 1.0);
-    saldoML = RutinasGenerales::RedondeoDecimales(saldoML + local * signo,
-                                                  DatosGenerales.DecimalImporte);
+    saldoML =
+        RutinasGenerales::RedondeoDecimales(saldoML + local * signo, DatosGenerales.DecimalImporte);
     saldoME = RutinasGenerales::RedondeoDecimales(saldoME + extranjero * signo, 2);
     double &total = debito ? debitos : creditos;
     total = RutinasGenerales::RedondeoImportes(total + (resta ? -local : local));
@@ -82,8 +82,8 @@ Totales TotalesDe(const Clave &clave)
         return t;
     t.debitos = RutinasGenerales::RedondeoImportes(rst.Fields(0).toDouble());
     t.creditos = RutinasGenerales::RedondeoImportes(rst.Fields(1).toDouble());
-    t.saldoML = RutinasGenerales::RedondeoDecimales(t.debitos - t.creditos,
-                                                    DatosGenerales.DecimalImporte);
+    t.saldoML =
+        RutinasGenerales::RedondeoDecimales(t.debitos - t.creditos, DatosGenerales.DecimalImporte);
     t.saldoME = RutinasGenerales::RedondeoDecimales(rst.Fields(2).toDouble(), 2);
     return t;
 }

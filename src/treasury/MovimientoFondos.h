@@ -44,12 +44,12 @@ bool EnPeriodo(const QDate &fecha);
 struct Codigo
 {
     bool existe = false;
-    QString tipo;           // positions 16-17
-    int casilla = 0;        // position 19
-    int copias = 0;         // position 21
-    QString efe;            // positions 83-85
-    QString cuentaDefecto;  // positions 86-97
-    QString valorDefecto;   // positions 99-100
+    QString tipo;          // positions 16-17
+    int casilla = 0;       // position 19
+    int copias = 0;        // position 21
+    QString efe;           // positions 83-85
+    QString cuentaDefecto; // positions 86-97
+    QString valorDefecto;  // positions 99-100
 };
 Codigo LeoCodigo(const QString &codigo);
 

@@ -129,11 +129,11 @@ Campo controloCheque(const Clave &clave, const ClsPlanctas &cuenta, const Datos 
         Recordset rst;
         const QString prefijo =
             QStringLiteral("SI381") + cuenta.NroCuenta().leftJustified(12, QLatin1Char(' '));
-        tiene = leo(rst, *ConexionGestion,
-                    QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE >= ? AND CLAVE <= ? "
-                                   "ORDER BY CLAVE"),
-                    {QString(prefijo + QStringLiteral("000")),
-                     QString(prefijo + QStringLiteral("999"))});
+        tiene = leo(
+            rst, *ConexionGestion,
+            QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE >= ? AND CLAVE <= ? "
+                           "ORDER BY CLAVE"),
+            {QString(prefijo + QStringLiteral("000")), QString(prefijo + QStringLiteral("999"))});
         const qint64 numero = d.nroComp.trimmed().toLongLong();
         for (; tiene && !rst.Eof() && !coincide; rst.MoveNext()) {
             const QString f =
@@ -259,7 +259,8 @@ bool escribo(const Clave &clave, const ClsPlanctas &cuenta, const Datos &d, cons
                         true))
             return false;
         ClsPlanctas anterior;
-        if (leoCuenta(anterior, linea.Cuenta()) && !efectoValor(linea, anterior, QStringLiteral("B")))
+        if (leoCuenta(anterior, linea.Cuenta()) &&
+            !efectoValor(linea, anterior, QStringLiteral("B")))
             return false;
     } else {
         linea.Limpiar();
