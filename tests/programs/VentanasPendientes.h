@@ -103,7 +103,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMListadosVendedores",
-    "FRMMovimientos",
     "FRMNCNDAjustesSaldosCltes",
     "FRMNCNDSaldosImp",
     "FRMNCNDSaldosImpPro",

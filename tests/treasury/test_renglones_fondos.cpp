@@ -9,7 +9,7 @@
 #include "ControlMovimientos.h"
 #include "MovimientoFondos.h"
 #include "PerfilUsuario.h"
-#include "PruebaFondos.h"
+#include "PruebaMovimientos.h"
 #include "RegistroListado.h"
 #include "RenglonFondos.h"
 #include "RutinasImpresionListado.h"
@@ -25,134 +25,16 @@ using MovimientoFondos::Clave;
 using RenglonFondos::Campo;
 using RenglonFondos::Datos;
 
-const QDate kDiaRenglones(2026, 3, 2);
-
-// A FUNCION text with the texts at their 1-based positions.
-QString funcionCon(const QList<std::pair<int, QString>> &campos)
-{
-    QString f(100, QLatin1Char(' '));
-    for (const auto &[posicion, texto] : campos)
-        f.replace(posicion - 1, texto.size(), texto);
-    return f;
-}
-
-class RenglonesDeFondos : public PruebaFondos
+class RenglonesDeFondos : public PruebaMovimientos
 {
 protected:
-    void SetUp() override
+    // A line read for modification with its value number.
+    static RenglonFondos::Leido leidoCon(const QString &numero)
     {
-        PruebaFondos::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DatosGenerales.Audit = true;
-        ControlDeClaves = true;
-        PerfilUsuario = QStringLiteral("ANA     9");
-        cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
-        cuenta(QStringLiteral("VAL"), QStringLiteral("V"));
-        cuenta(QStringLiteral("CAJA"), QStringLiteral("E"));
-        cuenta(QStringLiteral("CONTRA"), QStringLiteral("Y"));
-        // Customers' cheques, own cheques and the contra code of deposits.
-        filaTablas(QStringLiteral("SI341CH"), funcionCon({{1, QStringLiteral("Cheques")},
-                                                          {16, QStringLiteral("C")},
-                                                          {18, QStringLiteral("C")}}));
-        filaTablas(QStringLiteral("SI341CP"), funcionCon({{1, QStringLiteral("Propios")},
-                                                          {16, QStringLiteral("P")},
-                                                          {18, QStringLiteral("C")}}));
-        filaTablas(QStringLiteral("SI341DP"), funcionCon({{1, QStringLiteral("Depositos")},
-                                                          {16, QStringLiteral("N")},
-                                                          {18, QStringLiteral("C")}}));
-        filaTablas(QStringLiteral("SI121OP"), funcionCon({{1, QStringLiteral("Orden de Pago")},
-                                                          {16, QStringLiteral("OP")},
-                                                          {19, QStringLiteral("1")},
-                                                          {21, QStringLiteral("0")}}));
-        filaTablas(QStringLiteral("SI121BD"), funcionCon({{1, QStringLiteral("Deposito")},
-                                                          {16, QStringLiteral("BD")},
-                                                          {19, QStringLiteral("2")},
-                                                          {86, QStringLiteral("CONTRA")},
-                                                          {99, QStringLiteral("DP")}}));
-        m_clave = {kDiaRenglones, QStringLiteral("OP"), QStringLiteral("0001"),
-                   QStringLiteral("00000001"), QStringLiteral("F")};
-    }
-    void TearDown() override
-    {
-        DatosGenerales.Audit = false;
-        ControlDeClaves = false;
-        DatosGenerales.NMOD.clear();
-        PerfilUsuario.clear();
-        PruebaFondos::TearDown();
-    }
-
-    // The header written through the header step.
-    void cabecera(Clave &clave)
-    {
-        ASSERT_EQ(MovimientoFondos::GraboCabecera(clave, {}), MovimientoFondos::Cabecera::Grabada);
-    }
-    // A value line as the line tab leaves it: a received cheque debited on VAL by default.
-    static Datos cheque(const QString &rng, const QString &numero, double importe,
-                        const QString &cuenta = QStringLiteral("VAL"),
-                        const QString &dh = QStringLiteral("D"),
-                        const QString &codigo = QStringLiteral("CH"))
-    {
-        Datos d;
-        d.rng = rng;
-        d.cuenta = cuenta;
-        d.dh = dh;
-        d.local = importe;
-        d.codComp = codigo;
-        d.sucComp = QStringLiteral("0001");
-        d.nroComp = numero;
-        d.fvto = kDiaRenglones;
-        d.fecEmision = kDiaRenglones;
-        return d;
-    }
-    static Datos efectivo(const QString &rng, double importe, const QString &dh)
-    {
-        Datos d;
-        d.rng = rng;
-        d.cuenta = QStringLiteral("CAJA");
-        d.dh = dh;
-        d.local = importe;
-        return d;
-    }
-    void valor(const QString &numero, const QString &estado, double importe,
-               const QDate &vencimiento = kDiaRenglones)
-    {
-        inserto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CDT,IMPLOCAL,"
-                               "IMPEXTR,FVTO,FECEMISION,MONEDA,CTAORIGEN,ORIGEN,COPORIGEN) VALUES "
-                               "('CH','0001',?,?,'C',?,0,?,?,'L','0000007','Cliente Siete','C')"),
-                {numero, estado, importe, vencimiento, kDiaRenglones});
-    }
-    int cuantos(const QString &sentencia, const QVariantList &valores = {})
-    {
-        return campo(sentencia, valores).toInt();
-    }
-    QString estadoDe(const QString &numero)
-    {
-        return campo(QStringLiteral("SELECT CDE FROM VALOR WHERE NROVALOR = ?"), {numero})
-            .toString()
-            .trimmed();
-    }
-    QStringList mensajes() const
-    {
-        QStringList l;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            l << m.texto;
+        RenglonFondos::Leido l;
+        l.nroValor = numero;
         return l;
     }
-    bool valida(Datos &d, const QString &leido = {})
-    {
-        ClsPlanctas c;
-        EXPECT_TRUE(RenglonFondos::ValidoCuenta(c, d.cuenta));
-        EXPECT_TRUE(RenglonFondos::ValidoCodigo(c, d.codComp, d.dh));
-        return RenglonFondos::ValidoValor(m_clave, c, d, leido);
-    }
-    Campo verifico(Datos &d)
-    {
-        ClsPlanctas c;
-        return RenglonFondos::VerificoRenglon(m_clave, c, d, {}, true);
-    }
-
-    Clave m_clave;
 };
 
 TEST_P(RenglonesDeFondos, LaCabeceraTomaElNumeroPropuestoYQuedaConSuMarca)
@@ -357,7 +239,7 @@ TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
     valor(QStringLiteral("00000005"), QStringLiteral("C"), 5);
     // The old value is undone, then the new number's value cannot be created.
     EXPECT_FALSE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000005", 70),
-                                       QStringLiteral("M"), {QStringLiteral("00000001")}));
+                                       QStringLiteral("M"), leidoCon(QStringLiteral("00000001"))));
     EXPECT_EQ(campo(QStringLiteral("SELECT NROCOMP FROM MOVFDOSI")).toString().trimmed(),
               QStringLiteral("00000001"));
     EXPECT_EQ(campo(QStringLiteral("SELECT IMPLOCAL FROM MOVFDOSI")).toDouble(), 100);
@@ -368,7 +250,7 @@ TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
 
     // The same change to a free number moves the value with the line.
     ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000006", 70),
-                                      QStringLiteral("M"), {QStringLiteral("00000001")}));
+                                      QStringLiteral("M"), leidoCon(QStringLiteral("00000001"))));
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NROVALOR = '00000001'")), 0);
     EXPECT_EQ(
         campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR WHERE NROVALOR = '00000006'")).toDouble(),
@@ -525,12 +407,12 @@ TEST_P(RenglonesDeFondos, ElUsuarioSinBajasNoEliminaNiAnulaElMovimiento)
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
 }
 
-class SeleccionDeValores : public RenglonesDeFondos
+class SeleccionDeValores : public PruebaMovimientos
 {
 protected:
     void SetUp() override
     {
-        RenglonesDeFondos::SetUp();
+        PruebaMovimientos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         m_clave.codigo = QStringLiteral("BD");

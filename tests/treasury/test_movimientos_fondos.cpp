@@ -1,0 +1,241 @@
+// The fund movement window on each engine: browsing by date range, a new movement entered
+// header first and line by line, its balance and acceptance, the modification of a stored
+// movement, the users' bars and the audit columns.
+
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "FRMMovimientos.h"
+#include "ListaOpciones.h"
+#include "PruebaMovimientos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaMovimientos : public PruebaMovimientos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaMovimientos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Today lies within the period, as a new movement takes today's date.
+        m_hoy = QDate::currentDate();
+        DatosGenerales.PeriodoFondos.IngresoDesde = m_hoy.addDays(-90);
+        DatosGenerales.PeriodoFondos.IngresoHasta = m_hoy.addDays(30);
+        DatosGenerales.Sucursal = QStringLiteral("0003");
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Sucursal.clear();
+        PruebaMovimientos::TearDown();
+    }
+    // A line typed into the line tab and accepted.
+    static void renglonEnVentana(FRMMovimientos &v, const QString &cuenta, const QString &dh,
+                                 double importe)
+    {
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(cuenta);
+        v.OPTDH()->setListIndex(dh == QLatin1String("H") ? 1 : 0);
+        v.DejoCuenta();
+        v.TXTWLocal()->setValor(importe);
+        v.AceptarRenglon();
+    }
+    // The movement's header through the window, on code OP with the number proposed.
+    static void cabeceraEnVentana(FRMMovimientos &v)
+    {
+        v.Procesar(QStringLiteral("N"));
+        v.COMCodigo()->setValor(QStringLiteral("OP"));
+        QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+        v.Continuar();
+    }
+    QString textoCabeza()
+    {
+        return campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed();
+    }
+    // A stored, balanced movement of two cash lines, as an earlier session left it.
+    Clave guardado(const QString &codigo = QStringLiteral("OP"))
+    {
+        Clave c{m_hoy, codigo, QStringLiteral("0003"), QStringLiteral("00000009"),
+                QStringLiteral("F")};
+        cabecera(c);
+        EXPECT_TRUE(RenglonFondos::Grabar(c, efectivo(QStringLiteral("0001"), 80, "D"),
+                                          QStringLiteral("N"), {}));
+        Datos contra = efectivo(QStringLiteral("0002"), 80, "H");
+        contra.cuenta = QStringLiteral("CONTRA");
+        EXPECT_TRUE(RenglonFondos::Grabar(c, contra, QStringLiteral("N"), {}));
+        return c;
+    }
+
+    QDate m_hoy;
+};
+
+TEST_P(VentanaMovimientos, UnMovimientoNuevoSeEntraRenglonARenglonYSeAcepta)
+{
+    FRMMovimientos v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Movimientos de Fondos"));
+    // An empty grid turns Enter into a new movement.
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("NUEVO"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_TRUE(v.Panel1()->isEnabled());
+    EXPECT_FALSE(v.Panel2()->isEnabled());
+    EXPECT_EQ(v.TXTCasa()->text(), QStringLiteral("0003"));
+    EXPECT_EQ(v.TXTLetra()->text(), QStringLiteral("F"));
+    EXPECT_EQ(v.TXTFecha()->Valor(), m_hoy);
+
+    v.COMCodigo()->setValor(QStringLiteral("OP"));
+    QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000001"));
+    v.Continuar();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000001"));
+    EXPECT_FALSE(v.Panel1()->isEnabled());
+    EXPECT_TRUE(v.Panel2()->isEnabled());
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+
+    v.ProcesarRenglon(QStringLiteral("N"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
+    renglonEnVentana(v, QStringLiteral("caja"), QStringLiteral("H"), 100);
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPSLOCAL FROM MOVFDOSI WHERE RNG = '0001'")).toDouble(),
+              -100);
+    EXPECT_EQ(v.Totales().saldoML, -100);
+    EXPECT_EQ(v.Totales().creditos, 100);
+    EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("-100,00"));
+    EXPECT_EQ(v.LBLDebCred(1)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0002")) << "the next line is proposed";
+
+    // The movement cannot be left unbalanced.
+    v.CancelarMovimiento();
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Movimiento No Balancea."));
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    // Double-clicking the amount of the next line offers the balance.
+    v.ContinuarRenglon();
+    QTest::mouseDClick(v.TXTWLocal(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), -100);
+    v.CancelarRenglon();
+
+    renglonEnVentana(v, QStringLiteral("CONTRA"), QStringLiteral("D"), 100);
+    EXPECT_TRUE(v.Totales().Balancea());
+    v.TXTTexto()->setText(QStringLiteral("Pago en efectivo"));
+    v.Aceptar();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Pago en efectivo"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.Modo().isEmpty());
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI' AND "
+                                     "OPERACION = 'N'")),
+              2);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSC'")), 1);
+}
+
+TEST_P(VentanaMovimientos, UnRenglonQueNoSeGrabaNoMueveLosTotales)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 40);
+    v.ContinuarRenglon();
+    // Another workstation stores line 0002 of this movement after the number was checked.
+    renglon(m_hoy, QStringLiteral("OP"), QStringLiteral("00000001"), QStringLiteral("0002"),
+            QStringLiteral("CAJA"), 7);
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET CASA = '0003', LETRA = 'F'"), {});
+    v.TXTWCta()->setText(QStringLiteral("CAJA"));
+    v.DejoCuenta();
+    v.TXTWLocal()->setValor(500);
+    v.AceptarRenglon();
+    EXPECT_EQ(v.Totales().debitos, 47) << "the stored lines, not the line refused";
+    EXPECT_EQ(v.Totales().saldoML, 47);
+    EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("47,00"));
+}
+
+TEST_P(VentanaMovimientos, ModificarRestaElRenglonMientrasSeEditaYLoVuelveASumar)
+{
+    guardado();
+    FRMMovimientos v;
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000009")) << "the row shows on tab 1";
+    EXPECT_EQ(v.TablaMas()->CantidadFilas(), 2);
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("MODIFICAR"));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_EQ(v.TablaI()->CantidadFilas(), 2);
+    EXPECT_TRUE(v.Totales().Balancea());
+
+    v.TablaI()->VoyAFila(0);
+    v.ProcesarRenglon(QStringLiteral("M"));
+    EXPECT_EQ(v.TXTWCta()->text(), QStringLiteral("CAJA"));
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 80);
+    EXPECT_EQ(v.Totales().saldoML, -80) << "the line edited is out of the totals";
+    v.TXTWLocal()->setValor(90);
+    v.AceptarRenglon();
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPLOCAL FROM MOVFDOSI WHERE RNG = '0001'")).toDouble(),
+              90);
+    EXPECT_EQ(v.Totales().saldoML, 10);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1) << "a modified line goes back to the list";
+    v.Aceptar();
+    EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "refused while it does not balance";
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Movimiento No Balancea."));
+}
+
+TEST_P(VentanaMovimientos, UnCodigoQueElUsuarioNoPuedeUsarNoSeAbreParaModificar)
+{
+    // "ZZ" is not a fund movement code: the combo does not hold it.
+    guardado(QStringLiteral("ZZ"));
+    FRMMovimientos v;
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(dialogos.mostrados().back().texto,
+              QStringLiteral("No se puede usar este Código de Comprobante."));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_FALSE(v.Panel2()->isEnabled());
+}
+
+TEST_P(VentanaMovimientos, LasBarrasDelUsuarioYLasColumnasDeAuditoria)
+{
+    guardado();
+    PerfilUsuario = QStringLiteral("ANA     1");
+    filaTablas(QStringLiteral("SI051ANA     MF"), QStringLiteral("SNN"));
+    FRMMovimientos v;
+    EXPECT_EQ(v.Tabla()->CantidadColumnas(), 8) << "level 1 sees no audit columns";
+    EXPECT_EQ(v.TablaI()->CantidadColumnas(), 25);
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_TRUE(v.Modo().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().texto,
+              QStringLiteral("Ud. no está habilitado para efectuar esta operación, consulte con "
+                             "el Administrador (Usuario ADMIN)."));
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "position 3 is not barred";
+}
+
+TEST_P(VentanaMovimientos, ElRangoDeFechasEligeLosMovimientos)
+{
+    guardado();
+    FRMMovimientos v;
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.TXTDesde()->setValor(m_hoy.addDays(1));
+    v.HabilitaGrilla();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+    EXPECT_EQ(v.TablaI()->CantidadFilas(), 0);
+    // A from date after the to date leaves the grid as it was.
+    v.TXTDesde()->setValor(m_hoy);
+    v.HabilitaGrilla();
+    v.TXTHasta()->setValor(m_hoy.addDays(-1));
+    v.HabilitaGrilla();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
+
+} // namespace
