@@ -18,6 +18,7 @@
 #include "FRMConsValor.h"
 #include "FRMUtilMov.h"
 #include "FilasGrilla.h"
+#include "ImpresionMovimiento.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
@@ -696,7 +697,7 @@ void FRMMovimientos::abroRenglones(EstadoGrilla &estado, const MovimientoFondos:
     estado.where = QStringLiteral(" WHERE MOVFDOSI.FECHA = ? AND MOVFDOSI.CODIGO = ? AND "
                                   "MOVFDOSI.CASA = ? AND MOVFDOSI.NUMERO = ? AND "
                                   "MOVFDOSI.LETRA = ?");
-    estado.valoresWhere = clave.Valores();
+    estado.valoresWhere = MovimientoFondos::ValoresClave(clave);
     const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
     RutinasGrilla::AbroGrilla(*this, estado);
     MostrarTiempoGrillas = tiempo;
@@ -767,15 +768,64 @@ void FRMMovimientos::Procesar(const QString &modo)
         return;
     if (modo != QLatin1String("N") && !hayFila())
         return;
-    static const QHash<QString, int> posiciones{
-        {QStringLiteral("N"), 1},  {QStringLiteral("E"), 2},  {QStringLiteral("M"), 3},
-        {QStringLiteral("7"), 4},  {QStringLiteral("8"), 7},  {QStringLiteral("9"), 8},
-        {QStringLiteral("10"), 9}, {QStringLiteral("11"), 12}};
-    if (!posiciones.contains(modo))
-        return;
-    if (RutinasGenerales::VerificoInhabilitacion(posiciones.value(modo), m_bloqueos))
-        return;
+    const MovimientoFondos::Clave fila = claveFila();
     const QDate hoy = QDate::currentDate();
+    // The operations on whole movements check the movement and the user's bars themselves, in
+    // the order each asks.
+    if (modo == QLatin1String("E") || modo == QLatin1String("8") || modo == QLatin1String("11")) {
+        m_modo = modo;
+        if (modo == QLatin1String("8")) {
+            std::vector<MovimientoFondos::Clave> claves;
+            for (const int f : m_tabla->FilasEnOrdenDeSeleccion()) {
+                m_tabla->VoyAFila(f);
+                claves.push_back(claveFila());
+            }
+            OperacionesMovimientos::EliminarVarios(
+                claves, m_bloqueos, [this](const MovimientoFondos::Clave &c) {
+                    for (int f = 0; f < m_tabla->CantidadFilas(); ++f) {
+                        m_tabla->VoyAFila(f);
+                        if (OperacionesMovimientos::MismaClave(claveFila(), c))
+                            return;
+                    }
+                });
+        } else if (modo == QLatin1String("E")) {
+            OperacionesMovimientos::Eliminar(fila, m_bloqueos);
+        } else {
+            OperacionesMovimientos::Anular(claveCabecera(), m_bloqueos, hoy);
+        }
+        m_modo.clear();
+        RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+        m_totales = {};
+        cambioFila();
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
+        return;
+    }
+    if (modo == QLatin1String("7") || modo == QLatin1String("9") || modo == QLatin1String("10")) {
+        const bool puedo = modo == QLatin1String("7")
+                               ? OperacionesMovimientos::PuedoRenumerar(fila, m_bloqueos)
+                               : OperacionesMovimientos::PuedoCopiar(fila, m_bloqueos,
+                                                                     modo == QLatin1String("10"));
+        if (!puedo)
+            return;
+        m_modo = modo;
+        m_origenOperacion = fila;
+        m_numeroPropuesto.clear();
+        m_informa->setText(modo == QLatin1String("7")   ? QStringLiteral("RENUMERAR")
+                           : modo == QLatin1String("9") ? QStringLiteral("COPIAR")
+                                                        : QStringLiteral("REVERTIR"));
+        m_tabs->setCurrentIndex(1);
+        m_panel1->setEnabled(true);
+        m_continuar->setEnabled(true);
+        m_panel2->setEnabled(false);
+        RutinasGenerales::DoyFoco(m_fecha);
+        return;
+    }
+    if (modo == QLatin1String("M") && !OperacionesMovimientos::VerificoMovimiento(fila, m_bloqueos))
+        return;
+    if (modo != QLatin1String("N") && modo != QLatin1String("M"))
+        return;
+    if (RutinasGenerales::VerificoInhabilitacion(modo == QLatin1String("N") ? 1 : 3, m_bloqueos))
+        return;
     if (modo == QLatin1String("N")) {
         if (m_bloqueos.mid(9, 1) != QLatin1String("N") && !MovimientoFondos::EnPeriodo(hoy)) {
             Dialogos::MsgBox(QStringLiteral("Sólo puede ingresar Fecha del día."),
@@ -813,7 +863,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         return;
     }
     if (modo == QLatin1String("M")) {
-        const MovimientoFondos::Clave clave = claveFila();
+        const MovimientoFondos::Clave &clave = fila;
         m_modo = modo;
         m_tabs->setCurrentIndex(1);
         m_desde->setEnabled(false);
@@ -847,9 +897,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         presetEfe(false);
         RecalculoSaldos();
         RutinasGenerales::DoyFoco(m_tablaI->Vista());
-        return;
     }
-    // The operations on whole movements are not part of this window yet.
 }
 
 void FRMMovimientos::presetEfe(bool nuevo)
@@ -900,14 +948,18 @@ void FRMMovimientos::proponoNumero()
 
 void FRMMovimientos::Continuar()
 {
-    if (m_modo != QLatin1String("N"))
-        return;
     MovimientoFondos::Clave clave = claveCabecera();
     if (!clave.fecha.isValid()) {
         RutinasGenerales::DoyFoco(m_fecha);
         return;
     }
-    const MovimientoFondos::Cabecera r = MovimientoFondos::GraboCabecera(clave, m_numeroPropuesto);
+    const bool nuevo = m_modo == QLatin1String("N");
+    if (!nuevo && m_modo != QLatin1String("7") && m_modo != QLatin1String("9") &&
+        m_modo != QLatin1String("10"))
+        return;
+    const MovimientoFondos::Cabecera r =
+        nuevo ? MovimientoFondos::GraboCabecera(clave, m_numeroPropuesto)
+              : MovimientoFondos::VerificoCabecera(clave);
     switch (r) {
     case MovimientoFondos::Cabecera::FaltaCasa:
         RutinasGenerales::DoyFoco(m_casa);
@@ -925,6 +977,11 @@ void FRMMovimientos::Continuar()
         return;
     case MovimientoFondos::Cabecera::Fallo:
         return;
+    case MovimientoFondos::Cabecera::Completa:
+        m_casa->setText(clave.casa);
+        m_numero->setText(clave.numero);
+        continuarOperacion(clave);
+        return;
     case MovimientoFondos::Cabecera::Grabada:
         break;
     }
@@ -938,6 +995,18 @@ void FRMMovimientos::Continuar()
     presetEfe(true);
     RecalculoSaldos();
     RutinasGenerales::DoyFoco(m_tablaI->Vista());
+}
+
+void FRMMovimientos::continuarOperacion(const MovimientoFondos::Clave &clave)
+{
+    using OperacionesMovimientos::Aceptacion;
+    const Aceptacion r =
+        m_modo == QLatin1String("7")
+            ? OperacionesMovimientos::Renumerar(m_origenOperacion, clave)
+            : OperacionesMovimientos::Copiar(m_origenOperacion, clave,
+                                             m_modo == QLatin1String("10"), m_numeroPropuesto);
+    if (r == Aceptacion::Hecha)
+        vuelvoALaLista();
 }
 
 void FRMMovimientos::pasoALineas()
@@ -962,6 +1031,18 @@ void FRMMovimientos::Aceptar()
         RutinasGenerales::DoyFoco(m_rAcepta);
         return;
     }
+    const MovimientoFondos::Codigo codigo = MovimientoFondos::LeoCodigo(clave.codigo);
+    const bool imprime =
+        codigo.copias != 0 &&
+        QStringList{QStringLiteral("OP"), QStringLiteral("RC"), QStringLiteral("BD"),
+                    QStringLiteral("CF"), QStringLiteral("DF")}
+            .contains(codigo.tipo);
+    if (imprime && (m_modo != QLatin1String("M") ||
+                    Dialogos::MsgBox(QStringLiteral("Desea Imprimir el Cambio?"),
+                                     Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                                     Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si))
+        ImpresionMovimiento::ListaOPRC({clave.fecha, clave.codigo, clave.casa, clave.numero,
+                                        clave.letra, m_texto->text().trimmed()});
     vuelvoALaLista();
 }
 
@@ -1576,6 +1657,12 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
                 this, [this] { RutinasGenerales::PasoSiguienteControl(this); },
                 Qt::QueuedConnection);
         }
+    }
+    if (objeto == m_fecha && t == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape && m_panel1->isEnabled()) {
+        // Nothing is stored before the header is accepted.
+        vuelvoALaLista();
+        return true;
     }
     if (objeto == m_codComp && t == QEvent::FocusOut && !m_wCancela->hasFocus() && !m_cargando)
         DejoCodigoValor();

@@ -133,6 +133,8 @@ private:
     void muestroSaldos();
     void vuelvoALaLista();
     void pasoALineas();
+    // Renumber, copy or reversal once the new key is whole.
+    void continuarOperacion(const MovimientoFondos::Clave &clave);
     void presetEfe(bool nuevo);
     void dejoFecha();
     void proponoNumero();
@@ -158,6 +160,7 @@ private:
     bool m_puedoCerrar = false;
     MovimientoFondos::Totales m_totales;
     MovimientoFondos::Codigo m_codigoMov;
+    MovimientoFondos::Clave m_origenOperacion;
     RenglonFondos::Leido m_leido;
     ClsPlanctas m_cuenta;
     EstadoGrilla m_estadoTabla;

@@ -7,7 +7,6 @@
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
@@ -37,15 +36,17 @@ int digito(const QString &funcion, int posicion)
 
 } // namespace
 
-QString Clave::Auditoria() const
+QString ClaveAuditoria(const Clave &clave)
 {
-    return fecha.toString(QStringLiteral("yyyyMMdd")) + codigo + casa + numero + letra;
+    return clave.fecha.toString(QStringLiteral("yyyyMMdd")) + clave.codigo + clave.casa +
+           clave.numero + clave.letra;
 }
 
-QVariantList Clave::Valores() const
+QVariantList ValoresClave(const Clave &clave)
 {
     using RutinasBaseDatos::ValorTexto;
-    return {fecha, ValorTexto(codigo), ValorTexto(casa), ValorTexto(numero), ValorTexto(letra)};
+    return {clave.fecha, ValorTexto(clave.codigo), ValorTexto(clave.casa), ValorTexto(clave.numero),
+            ValorTexto(clave.letra)};
 }
 
 QString DondeClave()
@@ -75,7 +76,7 @@ Totales TotalesDe(const Clave &clave)
                        "SUM(CASE WHEN DH = 'D' THEN IMPEXTR ELSE -IMPEXTR END) AS EXTR "
                        "FROM MOVFDOSI") +
             DondeClave(),
-        clave.Valores(), ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor,
+        ValoresClave(clave), ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor,
         *ConexionGestion);
     Totales t;
     if (rst.Eof())
@@ -123,16 +124,8 @@ QString ProponoNumero(const QString &codigo, const QString &casa)
     return QString::number(actual + 1).rightJustified(8, QLatin1Char('0'));
 }
 
-bool ActNumeracion(int casilla, const QString &clave)
+Cabecera VerificoCabecera(Clave &clave)
 {
-    QString k = clave;
-    int slot = casilla;
-    return !RutinasDorsel::ObtengoProximoNumero(k, slot, 1).isEmpty();
-}
-
-Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto)
-{
-    const Codigo codigo = LeoCodigo(clave.codigo);
     if (clave.casa.trimmed().isEmpty()) {
         informo(QStringLiteral("Falta Número de Casa."));
         return Cabecera::FaltaCasa;
@@ -147,6 +140,13 @@ Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto)
     }
     clave.casa = cifras(clave.casa, 4);
     clave.numero = cifras(clave.numero, 8);
+    return Cabecera::Completa;
+}
+
+Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto)
+{
+    if (const Cabecera c = VerificoCabecera(clave); c != Cabecera::Completa)
+        return c;
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
     if (cabeza.Existe(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra)) {
@@ -157,8 +157,8 @@ Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto)
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
         return Cabecera::Fallo;
-    if (clave.numero == numeroPropuesto && codigo.casilla != 0 &&
-        !ActNumeracion(codigo.casilla, QStringLiteral("SI091") + codigo.tipo + clave.casa)) {
+    if (clave.numero == numeroPropuesto &&
+        !OperacionesMovimientos::ActNumeracion(clave.codigo, clave.casa)) {
         informo(QStringLiteral("No se pudo actualizar la numeración del comprobante: el "
                                "movimiento no se grabó."));
         return Cabecera::Fallo;
@@ -194,7 +194,7 @@ Aceptacion AceptoMovimiento(const Clave &clave, const QString &texto, const QStr
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada() || !cabeza.Grabar(QStringLiteral("U")) || !transaccion.commit())
         return Aceptacion::Fallo;
-    RutinasSarvel::GraboAuditoria(QStringLiteral("MF"), modo, clave.Auditoria(), {},
+    RutinasSarvel::GraboAuditoria(QStringLiteral("MF"), modo, ClaveAuditoria(clave), {},
                                   QStringLiteral("MOVFDOSC"));
     return Aceptacion::Aceptada;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OperacionesMovimientos.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -14,15 +16,11 @@ inline constexpr auto kTitulo = "Movimientos de Fondos";
 inline constexpr auto kEnProceso = "MOVIMIENTO EN PROCESO DE ALTA";
 
 // A movement's key as its header fields hold it.
-struct Clave
-{
-    QDate fecha;
-    QString codigo, casa, numero, letra;
-    // Date as YYYYMMDD followed by code, branch, number and letter: the audit key.
-    QString Auditoria() const;
-    // The five values in the order of the statements' " WHERE FECHA = ? AND CODIGO = ? ...".
-    QVariantList Valores() const;
-};
+using Clave = OperacionesMovimientos::Clave;
+// Date as YYYYMMDD followed by code, branch, number and letter: the audit key.
+QString ClaveAuditoria(const Clave &clave);
+// The five values in the order of the statements' " WHERE FECHA = ? AND CODIGO = ? ...".
+QVariantList ValoresClave(const Clave &clave);
 // " WHERE FECHA = ? AND CODIGO = ? AND CASA = ? AND NUMERO = ? AND LETRA = ?"
 QString DondeClave();
 
@@ -57,10 +55,8 @@ Codigo LeoCodigo(const QString &codigo);
 // numbering row yet; empty when the code has no counter.
 QString ProponoNumero(const QString &codigo, const QString &casa);
 
-// Advances the counter of that slot by one; false when it could not be taken (said why).
-bool ActNumeracion(int casilla, const QString &clave);
-
 enum class Cabecera {
+    Completa, // the key is whole (VerificoCabecera)
     Grabada,
     FaltaCasa,   // "Falta Número de Casa."
     FaltaLetra,  // "Falta Letra."
@@ -68,6 +64,9 @@ enum class Cabecera {
     Existente,   // "Ya existe un Movimiento con esa numeración."
     Fallo,       // counter or header not written: rolled back, nothing stored
 };
+// The key's parts present, in order, and its branch and number zero-filled in place; Completa
+// when nothing is missing.
+Cabecera VerificoCabecera(Clave &clave);
 // The header step: the key's branch and number zero-filled in place, the duplicate check, the
 // counter advanced when the number is still the one proposed, and the header inserted with the
 // marker text and origin "MF". Counter and header go in one transaction: a counter that cannot

@@ -11,6 +11,7 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
+#include "OperacionesMovimientos.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -273,7 +274,7 @@ bool escribo(const Clave &clave, const ClsPlanctas &cuenta, const Datos &d, cons
 
 QString claveAuditoria(const Clave &clave, const QString &rng)
 {
-    return clave.Auditoria() + rng;
+    return MovimientoFondos::ClaveAuditoria(clave) + rng;
 }
 
 } // namespace
@@ -284,7 +285,7 @@ QString ProximoRenglon(const Clave &clave)
     if (!leo(rst, *ConexionGestion,
              QStringLiteral("SELECT RNG FROM MOVFDOSI") + MovimientoFondos::DondeClave() +
                  QStringLiteral(" ORDER BY RNG DESC"),
-             clave.Valores()))
+             MovimientoFondos::ValoresClave(clave)))
         return QStringLiteral("0001");
     const std::optional<QString> siguiente =
         Secuencia::Sequence(CompletoRenglon(rst.Texto(QStringLiteral("RNG"))));
@@ -399,45 +400,8 @@ bool VerificoValor(const ClsPlanctas &cuenta, const Datos &d)
 {
     if (!conValores(cuenta))
         return true;
-    if (vacio(d.nroComp) || d.sucComp.trimmed().isEmpty()) {
-        informo(QStringLiteral("Falta la Suc. o el Nro. de Valor."));
-        return false;
-    }
-    ClsValor valor;
-    valor.setConexionActiva(*ConexionGestion);
-    if (!valor.Leer(d.codComp.trimmed(), d.sucComp.trimmed(), d.nroComp.trimmed())) {
-        informo(QStringLiteral("El Valor No Existe."));
-        return false;
-    }
-    if (sentido(d.codComp, d.dh, cuenta) == QLatin1String("E") &&
-        valor.CDE().trimmed() != QLatin1String("C")) {
-        informo(QStringLiteral("Valor Depositado o Entregado."));
-        return false;
-    }
-    return true;
-}
-
-bool VerificoRenglones(const Clave &clave)
-{
-    Recordset rst;
-    leo(rst, *ConexionGestion,
-        QStringLiteral("SELECT CUENTA, DH, CODCOMP, SUCCOMP, NROCOMP FROM MOVFDOSI") +
-            MovimientoFondos::DondeClave() + QStringLiteral(" ORDER BY RNG"),
-        clave.Valores());
-    for (; !rst.Eof(); rst.MoveNext()) {
-        ClsPlanctas cuenta;
-        leoCuenta(cuenta, rst.Texto(QStringLiteral("CUENTA")).trimmed());
-        Datos d;
-        d.dh = rst.Texto(QStringLiteral("DH")).trimmed();
-        d.codComp = rst.Texto(QStringLiteral("CODCOMP")).trimmed();
-        d.sucComp = rst.Texto(QStringLiteral("SUCCOMP")).trimmed();
-        if (d.sucComp.isEmpty())
-            d.sucComp = clave.casa;
-        d.nroComp = rst.Texto(QStringLiteral("NROCOMP")).trimmed();
-        if (!VerificoValor(cuenta, d))
-            return false;
-    }
-    return true;
+    return OperacionesMovimientos::VerificoValor(d.codComp, d.sucComp, d.nroComp,
+                                                 sentido(d.codComp, d.dh, cuenta));
 }
 
 Campo VerificoRenglon(const Clave &clave, ClsPlanctas &cuenta, Datos &d,
@@ -551,7 +515,7 @@ Todo BorroMovimiento(const Clave &clave, bool anular, const QString &bloqueos)
     // Annulling deletes every line as deleting does: the same bar stops both.
     if (RutinasGenerales::VerificoInhabilitacion(2, bloqueos))
         return Todo::Barrado;
-    if (!VerificoRenglones(clave))
+    if (!OperacionesMovimientos::VerificoRenglones(clave))
         return Todo::NoVerificado;
     if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea ") +
                              (anular ? QStringLiteral("anular") : QStringLiteral("eliminar")) +
@@ -569,7 +533,8 @@ Todo BorroMovimiento(const Clave &clave, bool anular, const QString &bloqueos)
             !transaccion.commit())
             return Todo::Fallo;
     }
-    RutinasSarvel::GraboAuditoria(QStringLiteral("MF"), QStringLiteral("E"), clave.Auditoria(), {},
+    RutinasSarvel::GraboAuditoria(QStringLiteral("MF"), QStringLiteral("E"),
+                                  MovimientoFondos::ClaveAuditoria(clave), {},
                                   QStringLiteral("MOVFDOSC"));
     return Todo::Hecho;
 }

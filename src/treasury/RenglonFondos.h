@@ -71,8 +71,6 @@ bool ValidoValor(const Clave &clave, const ClsPlanctas &cuenta, Datos &d,
 // Whether the line's value lets the line be undone: it must exist, and a value the line
 // created must still be in portfolio.
 bool VerificoValor(const ClsPlanctas &cuenta, const Datos &d);
-// VerificoValor over every stored line of the movement.
-bool VerificoRenglones(const Clave &clave);
 
 // The field the first failed check of an accept points at.
 enum class Campo { Ninguno, Cuenta, CCosto, ANegoc, CodValor, NroValor, FVto, FecEmision, Cuit };
