@@ -501,9 +501,9 @@ void FRMMovimientos::conecto()
                             ? QStringLiteral("N")
                             : QStringLiteral("M"));
     });
-    for (QObject *o :
-         std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI->Vista(), m_numero, m_codComp,
-                                          m_rng, m_local, m_extr, m_cotiz, m_fvto, m_emision})
+    for (QObject *o : std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI->Vista(),
+                                                       m_numero, m_fecha, m_codComp, m_rng, m_local,
+                                                       m_extr, m_cotiz, m_fvto, m_emision})
         o->installEventFilter(this);
     for (EditFecha *f : {m_desde, m_hasta})
         connect(f, &QLineEdit::editingFinished, this, [this, f] {

@@ -236,6 +236,48 @@ TEST_P(VentanaMovimientos, ElRangoDeFechasEligeLosMovimientos)
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
 }
 
+TEST_P(VentanaMovimientos, LasOperacionesSobreElMovimientoVuelvenALaLista)
+{
+    guardado();
+    FRMMovimientos v;
+    // Renumber: the header step with the movement shown, then its new number.
+    v.Procesar(QStringLiteral("7"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("RENUMERAR"));
+    EXPECT_TRUE(v.Panel1()->isEnabled());
+    v.Continuar();
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("No se ha modificado."));
+    EXPECT_EQ(v.Modo(), QStringLiteral("7")) << "the header step goes on";
+    v.TXTNumero()->setText(QStringLiteral("12"));
+    v.Continuar();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_EQ(campo(QStringLiteral("SELECT NUMERO FROM MOVFDOSC")).toString(),
+              QStringLiteral("00000012"));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE NUMERO = '00000012'")),
+              2);
+
+    // Reversal into a new number; Esc in the date first abandons a header step.
+    v.Procesar(QStringLiteral("10"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("REVERTIR"));
+    QTest::keyClick(v.TXTFecha(), Qt::Key_Escape);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.Modo().isEmpty());
+    v.Procesar(QStringLiteral("10"));
+    v.TXTNumero()->setText(QStringLiteral("13"));
+    v.Continuar();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 2);
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPSLOCAL FROM MOVFDOSI WHERE NUMERO = '00000013' AND "
+                                   "RNG = '0001'"))
+                  .toDouble(),
+              -80);
+
+    // Delete from the grid's Delete key, after the question.
+    v.Tabla()->VoyAFila(0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+    EXPECT_TRUE(v.Modo().isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
 
 } // namespace
