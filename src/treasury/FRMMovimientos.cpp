@@ -322,8 +322,9 @@ void FRMMovimientos::armoPestanaMovimiento()
     m_tablaI->setParent(m_panel2);
     m_codTex = campoCombo(m_panel2, "COMCodTex");
     m_texto = campoTexto(m_panel2, "TXTTexto", 50);
-    for (int i = 0; i < 4; ++i)
-        m_debCred.at(std::size_t(i)) = rotuloMov(m_panel2, "LBLDebCred");
+    // Debits and credits on the lines panel, (2) and (3) their copies on the line tab.
+    m_debCred.at(0) = rotuloMov(m_panel2, "LBLDebCred");
+    m_debCred.at(1) = rotuloMov(m_panel2, "LBLDebCred");
     m_saldos.at(1) = rotuloMov(m_panel2, "LBLSaldo");
     m_saldos.at(2) = rotuloMov(m_panel2, "LBLSaldo");
     m_rAcepta = botonMov(m_panel2, "CMDRAcepta", "&Aceptar");
@@ -409,6 +410,8 @@ void FRMMovimientos::armoPestanaRenglon()
     m_lblAsiento = rotuloMov(p, "LBLAsiento");
     m_saldos.at(4) = rotuloMov(p, "LBLSaldo");
     m_saldos.at(5) = rotuloMov(p, "LBLSaldo");
+    m_debCred.at(2) = rotuloMov(p, "LBLDebCred");
+    m_debCred.at(3) = rotuloMov(p, "LBLDebCred");
 
     const auto fila = [](QGridLayout *g, int f, int c, const QString &caption, QWidget *campo,
                          int ancho = 1) {
@@ -441,10 +444,14 @@ void FRMMovimientos::armoPestanaRenglon()
     fila(gv, 4, 0, QStringLiteral("&F.Emisión"), m_emision);
 
     auto *g = new QGridLayout(p);
-    g->addWidget(m_lblFecha, 0, 0);
-    g->addWidget(m_lblAsiento, 0, 1, 1, 2);
-    g->addWidget(m_saldos.at(4), 0, 3);
-    g->addWidget(m_saldos.at(5), 0, 4);
+    auto *cabeza = new QHBoxLayout;
+    cabeza->addWidget(m_lblFecha);
+    cabeza->addWidget(m_lblAsiento, 1);
+    for (QLabel *l : {m_debCred.at(2), m_debCred.at(3), m_saldos.at(4), m_saldos.at(5)}) {
+        l->setAlignment(Qt::AlignRight);
+        cabeza->addWidget(l, 1);
+    }
+    g->addLayout(cabeza, 0, 0, 1, 5);
     fila(g, 1, 0, QStringLiteral("&Nº Renglón"), m_rng);
     g->addWidget(m_wCont, 1, 2);
     fila(g, 2, 0, QStringLiteral("Nº C&uenta"), m_cta);
