@@ -10,6 +10,7 @@
 #include "ConfiguracionGrilla.h"
 #include "ConsultaCuentasFondos.h"
 #include "ConsultasFondos.h"
+#include "ControlesFondos.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -508,9 +509,9 @@ void FRMMovimientos::conecto()
                             ? QStringLiteral("N")
                             : QStringLiteral("M"));
     });
-    for (QObject *o : std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI->Vista(),
-                                                       m_numero, m_fecha, m_codComp, m_rng, m_local,
-                                                       m_extr, m_cotiz, m_fvto, m_emision})
+    for (QObject *o : std::initializer_list<QObject *>{
+             m_tabla->Vista(), m_tablaI->Vista(), m_numero, m_fecha, m_codComp, m_rng, m_local,
+             m_extr, m_cotiz, m_fvto, m_emision, m_cca, m_clcu, m_sucComp, m_nroComp})
         o->installEventFilter(this);
     for (EditFecha *f : {m_desde, m_hasta})
         connect(f, &QLineEdit::editingFinished, this, [this, f] {
@@ -617,6 +618,30 @@ void FRMMovimientos::conecto()
             m_clcu->setText(m_clcu->text().trimmed().rightJustified(2, QLatin1Char('0')));
     });
     connect(m_dh, &ListaOpciones::Cambio, this, &FRMMovimientos::calculoSelVal);
+    connect(m_nca, &QLineEdit::editingFinished, this, [this] {
+        QString nombre;
+        if (m_cargando || m_wCancela->hasFocus() || m_nca->text().trimmed().isEmpty() ||
+            !RutinasPemrin::ValidoClienteProveedor(m_cca->text(), m_nca->text(), nombre))
+            return;
+        if (m_dca->text().trimmed().isEmpty())
+            m_dca->setText(nombre.left(20));
+    });
+    connect(m_cotiz, &QLineEdit::editingFinished, this, [this] {
+        const double cotizacion = m_cotiz->Valor();
+        if (cotizacion == 0 || m_cuenta.NroCuenta().isEmpty())
+            return;
+        if (m_cuenta.CODMONEDA().trimmed() == QLatin1String("L")) {
+            if (m_extr->Valor() == 0)
+                m_extr->setValor(
+                    RutinasGenerales::RedondeoDecimales(m_local->Valor() / cotizacion, 2));
+        } else if (m_local->Valor() == 0) {
+            m_local->setValor(RutinasGenerales::RedondeoDecimales(m_extr->Valor() * cotizacion,
+                                                                  DatosGenerales.DecimalImporte));
+        }
+    });
+    for (EditFecha *f : {m_fvto, m_emision})
+        connect(f, &QLineEdit::editingFinished, this,
+                [f] { RutinasPemrin::ValidoFechaMascara(*f); });
     AlClicDerecho(m_cta, [this](Qt::KeyboardModifiers) {
         if (RutinasPemrin::ConsultoCuentasFondos(m_cta) && !RespuestaConsulta.isEmpty())
             m_cta->setText(RespuestaConsulta.trimmed());
@@ -1498,6 +1523,7 @@ void FRMMovimientos::AceptarRenglon()
     }
     muestroDatos(d);
     const bool grabado = RenglonFondos::Grabar(claveCabecera(), d, m_modoRenglon, m_leido);
+    m_ultimaSucursal = d.sucComp;
     // The totals follow what is stored: the line only once committed, the stored lines again
     // after a rollback.
     if (grabado)
@@ -1708,11 +1734,19 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
         m_cotiz->setValor(c1);
         return true;
     }
-    if ((objeto == m_fvto || objeto == m_emision) && t == QEvent::FocusIn) {
-        auto *campo = static_cast<EditFecha *>(objeto);
-        if (!campo->isReadOnly() && !campo->Valor().isValid() &&
-            (objeto == m_emision || DatosGenerales.NMOD != QLatin1String("SKEW")))
-            campo->setValor(m_fecha->Valor());
+    if (t == QEvent::FocusIn)
+        alEntrar(objeto);
+    if (objeto == m_cca && t == QEvent::MouseButtonPress) {
+        // Blank, customer, supplier, and round again.
+        const QString k = m_cca->text().trimmed();
+        m_cca->setText(k.isEmpty()               ? QStringLiteral("C")
+                       : k == QLatin1String("C") ? QStringLiteral("P")
+                                                 : QString());
+        return true;
+    }
+    if (objeto == m_sucComp && t == QEvent::MouseButtonDblClick) {
+        m_sucComp->setText(m_ultimaSucursal.isEmpty() ? m_casa->text() : m_ultimaSucursal);
+        return true;
     }
     if (objeto == m_nroComp && t == QEvent::MouseButtonDblClick) {
         if (ValorContador != 0) {
@@ -1734,6 +1768,30 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMMovimientos::alEntrar(QObject *objeto)
+{
+    const double cotizacion = m_cotiz->Valor();
+    const bool bancoDebito =
+        m_cuenta.TIPOCUENTA().trimmed() == QLatin1String("B") && dh() == QLatin1String("D");
+    if (objeto == m_local && m_local->Valor() == 0 && cotizacion != 0)
+        m_local->setValor(RutinasGenerales::RedondeoDecimales(m_extr->Valor() * cotizacion,
+                                                              DatosGenerales.DecimalImporte));
+    else if (objeto == m_extr && m_extr->Valor() == 0 && cotizacion != 0)
+        m_extr->setValor(RutinasGenerales::RedondeoDecimales(m_local->Valor() / cotizacion, 2));
+    else if (objeto == m_emision && !m_emision->isReadOnly() && !m_emision->Valor().isValid())
+        m_emision->setValor(m_fecha->Valor());
+    else if (objeto == m_fvto && !m_fvto->isReadOnly() && bancoDebito)
+        m_fvto->setValor(
+            RutinasPemrin::SumoDiasHabiles(m_fecha->Valor(), m_clcu->text().trimmed().toInt()));
+    else if (objeto == m_fvto && !m_fvto->isReadOnly() && !m_fvto->Valor().isValid() &&
+             DatosGenerales.NMOD != QLatin1String("SKEW"))
+        m_fvto->setValor(m_fecha->Valor());
+    else if (objeto == m_clcu && !m_clcu->isReadOnly() && dh() == QLatin1String("H"))
+        m_clcu->clear();
+    else if (objeto == m_nroComp && m_nroComp->text().trimmed() == QLatin1String("00000000"))
+        m_nroComp->clear();
 }
 
 void FRMMovimientos::cerrar()

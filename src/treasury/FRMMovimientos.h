@@ -148,12 +148,15 @@ private:
     QString dh() const;
     void enfoco(RenglonFondos::Campo campo);
     void cerrar();
+    // What entering a line field fills in.
+    void alEntrar(QObject *objeto);
 
     QString m_modo;
     QString m_modoRenglon;
     QString m_bloqueos;
     QString m_numeroPropuesto;
     QString m_numeroValorPropuesto;
+    QString m_ultimaSucursal;
     bool m_valorSugerido = false;
     bool m_cargando = false;
     bool m_activada = false;

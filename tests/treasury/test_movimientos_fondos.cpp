@@ -4,12 +4,16 @@
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ControlesFondos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMMovimientos.h"
 #include "ListaOpciones.h"
 #include "PruebaMovimientos.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -276,6 +280,52 @@ TEST_P(VentanaMovimientos, LasOperacionesSobreElMovimientoVuelvenALaLista)
     QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Delete);
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
     EXPECT_TRUE(v.Modo().isEmpty());
+}
+
+TEST_P(VentanaMovimientos, LasAyudasDeLosCamposDelRenglon)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("BCO1"));
+    v.DejoCuenta();
+    EXPECT_TRUE(v.FRMW3()->isEnabled());
+    EXPECT_TRUE(v.FRMW5()->isEnabled());
+    EXPECT_TRUE(v.TXTWOrden()->isEnabled()) << "a bank account takes the payee";
+
+    // "R" recomputes nothing while there is no rate.
+    v.TXTWCotiz()->setValor(0);
+    v.TXTWLocal()->setValor(50);
+    QTest::keyClick(v.TXTWExtr(), Qt::Key_R);
+    EXPECT_EQ(v.TXTWExtr()->Valor(), 0);
+    v.TXTWCotiz()->setValor(4);
+    QTest::keyClick(v.TXTWExtr(), Qt::Key_R);
+    EXPECT_EQ(v.TXTWExtr()->Valor(), 12.5);
+
+    // A bank debit falls due the clearing days later, counted in working days.
+    v.TXTWCLCU()->setText(QStringLiteral("03"));
+    QFocusEvent entra(QEvent::FocusIn);
+    QApplication::sendEvent(v.TXTWFVto(), &entra);
+    QDate esperada = m_hoy;
+    for (int n = 0; n < 3;) {
+        esperada = esperada.addDays(1);
+        n += esperada.dayOfWeek() < Qt::Saturday ? 1 : 0;
+    }
+    EXPECT_EQ(v.TXTWFVto()->Valor(), esperada);
+    EXPECT_EQ(RutinasPemrin::SumoDiasHabiles(QDate(2026, 12, 18), 1), QDate(2026, 12, 21))
+        << "from a Friday to the Monday";
+
+    // The associated party: blank, customer, supplier, blank; an unknown one is said.
+    for (const char *k : {"C", "P", ""}) {
+        QTest::mouseClick(v.TXTWCCA(), Qt::LeftButton);
+        EXPECT_EQ(v.TXTWCCA()->text(), QString::fromLatin1(k));
+    }
+    QString nombre;
+    EXPECT_FALSE(RutinasPemrin::ValidoClienteProveedor(QStringLiteral("C"),
+                                                       QStringLiteral("0000099"), nombre));
+    EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Clientes"));
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Código no existe"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
