@@ -88,12 +88,14 @@ void Renglones(benchmark::State &state, MotorDePrueba motor)
     if (!e)
         return;
     for (auto _ : state) {
-        const MovimientoFondos::Clave clave{
-            QDate(2026, 1, 1), QStringLiteral("OP"), QStringLiteral("0001"),
-            numeroDe(++g_corrida).replace(0, 1, u'R'), QStringLiteral("F")};
+        const int corrida = ++g_corrida;
         for (int i = 0; i < kRenglones; ++i) {
+            const MovimientoFondos::Clave clave{
+                QDate(2026, 1, 1), QStringLiteral("OP"), QStringLiteral("0001"),
+                numeroDe(corrida * 100 + i / kPorMovimiento).replace(0, 1, u'R'),
+                QStringLiteral("F")};
             RenglonFondos::Datos d;
-            d.rng = QString::number(i + 1).rightJustified(4, QLatin1Char('0'));
+            d.rng = QString::number(i % kPorMovimiento + 1).rightJustified(4, QLatin1Char('0'));
             d.cuenta = QStringLiteral("VAL");
             d.local = 100 + i;
             d.codComp = QStringLiteral("CH");
