@@ -513,6 +513,8 @@ void FRMMovimientos::conecto()
              m_tabla->Vista(), m_tablaI->Vista(), m_numero, m_fecha, m_codComp, m_rng, m_local,
              m_extr, m_cotiz, m_fvto, m_emision, m_cca, m_clcu, m_sucComp, m_nroComp})
         o->installEventFilter(this);
+    for (QLineEdit *campo : camposQueRecuerdan())
+        campo->installEventFilter(this);
     for (EditFecha *f : {m_desde, m_hasta})
         connect(f, &QLineEdit::editingFinished, this, [this, f] {
             if (m_cancelar->hasFocus())
@@ -1524,6 +1526,12 @@ void FRMMovimientos::AceptarRenglon()
     muestroDatos(d);
     const bool grabado = RenglonFondos::Grabar(claveCabecera(), d, m_modoRenglon, m_leido);
     m_ultimaSucursal = d.sucComp;
+    // What a double click on the next line's fields recalls.
+    m_ultimos.clear();
+    for (QLineEdit *campo : camposQueRecuerdan())
+        m_ultimos.insert(campo, campo->text());
+    if (m_cuenta.TIPOCUENTA().trimmed() == QLatin1String("T"))
+        m_ultimos.remove(m_clcu);
     // The totals follow what is stored: the line only once committed, the stored lines again
     // after a rollback.
     if (grabado)
@@ -1744,6 +1752,10 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
                                                  : QString());
         return true;
     }
+    if (t == QEvent::MouseButtonDblClick && m_ultimos.contains(objeto)) {
+        static_cast<QLineEdit *>(objeto)->setText(m_ultimos.value(objeto));
+        return true;
+    }
     if (objeto == m_sucComp && t == QEvent::MouseButtonDblClick) {
         m_sucComp->setText(m_ultimaSucursal.isEmpty() ? m_casa->text() : m_ultimaSucursal);
         return true;
@@ -1768,6 +1780,12 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+QList<QLineEdit *> FRMMovimientos::camposQueRecuerdan() const
+{
+    return {m_cta, m_ccosto, m_anegoc, m_concepto, m_talon,   m_orden, m_nca,
+            m_dca, m_autor,  m_fvto,   m_emision,  m_tarjeta, m_cuit,  m_clcu};
 }
 
 void FRMMovimientos::alEntrar(QObject *objeto)

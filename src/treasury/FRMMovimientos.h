@@ -5,6 +5,7 @@
 #include "RenglonFondos.h"
 #include "RutinasGrilla.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -150,6 +151,7 @@ private:
     void cerrar();
     // What entering a line field fills in.
     void alEntrar(QObject *objeto);
+    QList<QLineEdit *> camposQueRecuerdan() const;
 
     QString m_modo;
     QString m_modoRenglon;
@@ -157,6 +159,7 @@ private:
     QString m_numeroPropuesto;
     QString m_numeroValorPropuesto;
     QString m_ultimaSucursal;
+    QHash<QObject *, QString> m_ultimos;
     bool m_valorSugerido = false;
     bool m_cargando = false;
     bool m_activada = false;

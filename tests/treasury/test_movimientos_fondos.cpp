@@ -8,6 +8,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMMovimientos.h"
+#include "FRMUtilMov.h"
 #include "ListaOpciones.h"
 #include "PruebaMovimientos.h"
 
@@ -326,6 +327,49 @@ TEST_P(VentanaMovimientos, LasAyudasDeLosCamposDelRenglon)
                                                        QStringLiteral("0000099"), nombre));
     EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Clientes"));
     EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Código no existe"));
+}
+
+TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
+{
+    guardado();
+    FRMMovimientos v;
+    EXPECT_FALSE(v.close()) << "its close box does not close it";
+    bool control = false;
+    alAbrirse<FRMUtilMov>([&control](FRMUtilMov &d) {
+        control = true;
+        d.Cancelar();
+    });
+    QTest::keyClick(&v, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(control) << "Ctrl+1 opens the integrity check";
+
+    // Insert on the lines grid of a movement being modified starts a line; after it is
+    // accepted, a double click on the next line recalls the account and the concept.
+    v.Procesar(QStringLiteral("M"));
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Insert);
+    EXPECT_EQ(v.ModoRenglon(), QStringLiteral("N"));
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0003"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("CAJA"));
+    v.DejoCuenta();
+    v.TXTWConcepto()->setText(QStringLiteral("Ajuste"));
+    v.TXTWLocal()->setValor(1);
+    v.AceptarRenglon();
+    v.ContinuarRenglon();
+    EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
+    QTest::mouseDClick(v.TXTWCta(), Qt::LeftButton);
+    QTest::mouseDClick(v.TXTWConcepto(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWCta()->text(), QStringLiteral("CAJA"));
+    EXPECT_EQ(v.TXTWConcepto()->text(), QStringLiteral("Ajuste"));
+    v.CancelarRenglon();
+
+    // Delete on the lines grid asks and removes the line; Esc on tab 1 is its "&Cancelar".
+    v.TABDatos()->setCurrentIndex(1);
+    v.TablaI()->VoyAFila(2);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
+    QTest::keyClick(&v, Qt::Key_Escape);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0) << "balanced again, it goes back to the list";
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
