@@ -1471,36 +1471,13 @@ void FRMMovimientos::muestroRenglon(const ClsMovfdosi &r)
 void FRMMovimientos::enfoco(RenglonFondos::Campo campo)
 {
     using RenglonFondos::Campo;
-    QWidget *w = nullptr;
-    switch (campo) {
-    case Campo::Cuenta:
-        w = m_cta;
-        break;
-    case Campo::CCosto:
-        w = m_ccosto;
-        break;
-    case Campo::ANegoc:
-        w = m_anegoc;
-        break;
-    case Campo::CodValor:
-        w = m_codComp;
-        break;
-    case Campo::NroValor:
-        w = m_nroComp;
-        break;
-    case Campo::FVto:
-        w = m_fvto;
-        break;
-    case Campo::FecEmision:
-        w = m_emision;
-        break;
-    case Campo::Cuit:
-        w = m_cuit;
-        break;
-    case Campo::Ninguno:
-        return;
-    }
-    RutinasGenerales::DoyFoco(w);
+    const std::pair<Campo, QWidget *> destinos[] = {
+        {Campo::Cuenta, m_cta},         {Campo::CCosto, m_ccosto},    {Campo::ANegoc, m_anegoc},
+        {Campo::CodValor, m_codComp},   {Campo::NroValor, m_nroComp}, {Campo::FVto, m_fvto},
+        {Campo::FecEmision, m_emision}, {Campo::Cuit, m_cuit}};
+    for (const auto &[c, w] : destinos)
+        if (c == campo)
+            RutinasGenerales::DoyFoco(w);
 }
 
 void FRMMovimientos::AceptarRenglon()
@@ -1591,45 +1568,48 @@ void FRMMovimientos::SeleccionValores()
 
 // ---- menus, keys and closing ----
 
-void FRMMovimientos::menuLista()
+QString FRMMovimientos::muestroMenu(const QString &eliminar, bool conFila,
+                                    const QList<std::pair<QString, bool>> &propios)
 {
     MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
     QMenu *menu =
         principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
     if (menu == nullptr)
-        return;
+        return {};
     OpcionMenuContextual.clear();
-    const bool hay = hayFila();
-    QList<QAction *> items = menu->actions();
-    items[1]->setEnabled(hay);
-    items[2]->setEnabled(hay);
+    const QList<QAction *> items = menu->actions();
+    items[1]->setText(eliminar);
+    items[1]->setEnabled(conFila);
+    items[2]->setEnabled(conFila);
     items[3]->setVisible(false);
     items[4]->setVisible(false);
     items[5]->setVisible(true);
+    // The window's own items report their position, from 7 on.
+    for (const auto &[caption, habilitado] : propios)
+        menu->addAction(caption)->setEnabled(habilitado);
     menu->exec(QCursor::pos());
     RutinasGenerales::RestablezcoMenuContextual();
-    Procesar(std::exchange(OpcionMenuContextual, QString()));
+    return std::exchange(OpcionMenuContextual, QString());
+}
+
+void FRMMovimientos::menuLista()
+{
+    const bool hay = hayFila();
+    Procesar(muestroMenu(QStringLiteral("Eliminar"), hay,
+                         {{QStringLiteral("Renumerar"), hay},
+                          {QStringLiteral("Eliminación Múltiple"), !barrada(7)},
+                          {QStringLiteral("Copiar"), !barrada(8)},
+                          {QStringLiteral("Revertir"), !barrada(9)},
+                          {QStringLiteral("Anular"), !barrada(12)}}));
 }
 
 void FRMMovimientos::menuRenglones()
 {
-    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
-    QMenu *menu =
-        principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
-    if (menu == nullptr)
-        return;
-    OpcionMenuContextual.clear();
-    QList<QAction *> items = menu->actions();
-    items[1]->setText(QStringLiteral("Eliminar Renglón"));
-    items[1]->setEnabled(!FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).isEmpty());
-    items[3]->setVisible(false);
-    items[4]->setVisible(false);
-    items[5]->setVisible(true);
-    menu->addAction(QStringLiteral("Eliminar Todo"))->setEnabled(!barrada(2));
-    menu->addAction(QStringLiteral("Anular Renglones"))->setEnabled(!barrada(12));
-    menu->exec(QCursor::pos());
-    RutinasGenerales::RestablezcoMenuContextual();
-    ProcesarRenglon(std::exchange(OpcionMenuContextual, QString()));
+    ProcesarRenglon(
+        muestroMenu(QStringLiteral("Eliminar Renglón"),
+                    !FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).isEmpty(),
+                    {{QStringLiteral("Eliminar Todo"), !barrada(2)},
+                     {QStringLiteral("Anular Renglones"), !barrada(12)}}));
 }
 
 bool FRMMovimientos::event(QEvent *evento)

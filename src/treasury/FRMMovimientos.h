@@ -144,6 +144,10 @@ private:
     RenglonFondos::Datos datosRenglon() const;
     void muestroDatos(const RenglonFondos::Datos &d);
     void calculoSelVal();
+    // The main window's shared grid menu with this window's captions and its own items;
+    // the code of the item chosen.
+    QString muestroMenu(const QString &eliminar, bool conFila,
+                        const QList<std::pair<QString, bool>> &propios);
     void menuLista();
     void menuRenglones();
     QString dh() const;
