@@ -12,6 +12,7 @@
 #include "PruebaMovimientos.h"
 #include "RegistroListado.h"
 #include "RenglonFondos.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasImpresionListado.h"
 #include "TablasBusquedas.h"
 
@@ -24,6 +25,23 @@ namespace {
 using MovimientoFondos::Clave;
 using RenglonFondos::Campo;
 using RenglonFondos::Datos;
+
+// The company's transaction switch off, as a base ini may have it, while it lives.
+struct SinTransacciones
+{
+    SinTransacciones()
+    {
+        RutinasBaseDatos::Base().TRANSACCIONES = false;
+        ConexionGestion->Transacciones = false;
+    }
+    ~SinTransacciones()
+    {
+        RutinasBaseDatos::Base().TRANSACCIONES = true;
+        ConexionGestion->Transacciones = true;
+    }
+    SinTransacciones(const SinTransacciones &) = delete;
+    SinTransacciones &operator=(const SinTransacciones &) = delete;
+};
 
 class RenglonesDeFondos : public PruebaMovimientos
 {
@@ -192,6 +210,8 @@ TEST_P(RenglonesDeFondos, UnMovimientoSinRenglonesBalanceaYGuardaSuTexto)
 
 TEST_P(RenglonesDeFondos, ElTercerValorQueFallaNoDejaNiRenglonNiValor)
 {
+    // Even where the base ini turns transactions off, a line and its value go together.
+    const SinTransacciones sin;
     cabecera(m_clave);
     ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
                                       QStringLiteral("N"), {}));
@@ -233,6 +253,7 @@ TEST_P(RenglonesDeFondos, ElTercerValorQueFallaNoDejaNiRenglonNiValor)
 
 TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
 {
+    const SinTransacciones sin;
     cabecera(m_clave);
     ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
                                       QStringLiteral("N"), {}));
