@@ -7,6 +7,7 @@
 #include "ControlesFondos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMConsValor.h"
 #include "FRMMovimientos.h"
 #include "FRMUtilMov.h"
 #include "ListaOpciones.h"
@@ -56,10 +57,10 @@ protected:
         v.AceptarRenglon();
     }
     // The movement's header through the window, on code OP with the number proposed.
-    static void cabeceraEnVentana(FRMMovimientos &v)
+    static void cabeceraEnVentana(FRMMovimientos &v, const QString &codigo = QStringLiteral("OP"))
     {
         v.Procesar(QStringLiteral("N"));
-        v.COMCodigo()->setValor(QStringLiteral("OP"));
+        v.COMCodigo()->setValor(codigo);
         QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
         v.Continuar();
     }
@@ -370,6 +371,45 @@ TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
     QTest::keyClick(&v, Qt::Key_Escape);
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0) << "balanced again, it goes back to the list";
+}
+
+TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)
+{
+    for (const char *n : {"00000011", "00000012", "00000013"})
+        valor(QString::fromLatin1(n), QStringLiteral("C"), 100, m_hoy);
+    FRMMovimientos v;
+    cabeceraEnVentana(v, QStringLiteral("BD"));
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("VAL"));
+    v.DejoCuenta();
+    EXPECT_TRUE(v.CMDWSelVal()->isHidden()) << "only on a credit line";
+    v.OPTDH()->setListIndex(1);
+    EXPECT_FALSE(v.CMDWSelVal()->isHidden());
+
+    // One value from the value number: the picker lists the portfolio, the line takes its data.
+    v.COMCodComp()->setValor(QStringLiteral("CH"));
+    v.DejoCodigoValor();
+    v.TXTWSucComp()->setText(QStringLiteral("0001"));
+    alAbrirse<FRMConsValor>([](FRMConsValor &d) {
+        d.Table1()->VoyAFila(1);
+        d.Aceptar();
+    });
+    QTest::mouseClick(v.TXTWNroComp(), Qt::RightButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000012"));
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 100);
+
+    // Several at once: each a deposit line with its contra line, from the number shown.
+    alAbrirse<FRMConsValor>([](FRMConsValor &d) {
+        d.Table1()->SeleccionoFilas({0, 1, 2});
+        d.Aceptar();
+    });
+    v.SeleccionValores();
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 6);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE = 'D'")), 3);
+    EXPECT_TRUE(v.Totales().Balancea());
+    EXPECT_EQ(v.TablaI()->CantidadFilas(), 6);
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0007"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
