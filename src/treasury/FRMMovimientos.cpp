@@ -9,7 +9,9 @@
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "ConsultaCuentasFondos.h"
+#include "ConsultaGestion.h"
 #include "ConsultasFondos.h"
+#include "ConsultasTablas.h"
 #include "ControlesFondos.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
@@ -17,6 +19,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMConsValor.h"
+#include "FRMCtaFondos.h"
 #include "FRMUtilMov.h"
 #include "FilasGrilla.h"
 #include "ImpresionMovimiento.h"
@@ -42,6 +45,7 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "Ventanas.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -50,6 +54,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -644,9 +650,46 @@ void FRMMovimientos::conecto()
     for (EditFecha *f : {m_fvto, m_emision})
         connect(f, &QLineEdit::editingFinished, this,
                 [f] { RutinasPemrin::ValidoFechaMascara(*f); });
-    AlClicDerecho(m_cta, [this](Qt::KeyboardModifiers) {
+    AlClicDerecho(m_cta, [this](Qt::KeyboardModifiers teclas) {
+        if (teclas & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+            abroCuentaNueva();
+            return;
+        }
         if (RutinasPemrin::ConsultoCuentasFondos(m_cta) && !RespuestaConsulta.isEmpty())
             m_cta->setText(RespuestaConsulta.trimmed());
+    });
+    ConsultasTablas::ConConsultaContable(m_ccosto, QStringLiteral("CC"));
+    ConsultasTablas::ConConsultaContable(m_anegoc, QStringLiteral("AN"));
+    AlClicDerecho(m_nca, [this](Qt::KeyboardModifiers) {
+        const QString clase = m_cca->text().trimmed();
+        if (clase != QLatin1String("C") && clase != QLatin1String("P"))
+            return;
+        CodigoConsulta = clase;
+        SubtipoConsulta.clear();
+        m_nca->setEnabled(false);
+        const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
+        m_nca->setEnabled(true);
+        RutinasGenerales::DoyFoco(m_nca);
+        const QString codigo = abierta ? CodigoConsulta.trimmed() : QString();
+        CodigoConsulta.clear();
+        SubtipoConsulta.clear();
+        if (!codigo.isEmpty())
+            m_nca->setText(codigo);
+    });
+    AlClicDerecho(m_orden, [this](Qt::KeyboardModifiers) {
+        RespuestaConsulta.clear();
+        const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaProveedores"));
+        RutinasGenerales::DoyFoco(m_orden);
+        const QString proveedor = abierta ? RespuestaConsulta.trimmed() : QString();
+        RespuestaConsulta.clear();
+        if (proveedor.isEmpty())
+            return;
+        Recordset rst;
+        if (RutinasBaseDatos::AbroRecordsetGestion(
+                rst, QStringLiteral("SELECT ORDENCHEQ FROM PROVEEDO WHERE NUMERO = ?"),
+                {proveedor}) &&
+            !rst.Eof())
+            m_orden->setText(rst.Texto(QStringLiteral("ORDENCHEQ")).trimmed());
     });
     for (QLineEdit *campo : {m_sucComp, m_nroComp})
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
@@ -673,6 +716,24 @@ void FRMMovimientos::conecto()
             m_nroComp->setText(elegido->constFirst().numero.trimmed());
             DejoNumeroValor();
         });
+}
+
+void FRMMovimientos::abroCuentaNueva()
+{
+    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+    QAction *item = principal != nullptr ? principal->Item(6, 1) : nullptr;
+    if (item == nullptr || !item->isEnabled() ||
+        !Ventanas::AbroHija(principal->Area(), QStringLiteral("FRMCtaFondos"),
+                            {.variante = {}, .relojDeArena = false}))
+        return;
+    for (QMdiSubWindow *sub : principal->Area()->subWindowList())
+        if (auto *cuentas = qobject_cast<FRMCtaFondos *>(sub->widget())) {
+            cuentas->Procesar(QStringLiteral("N"));
+            break;
+        }
+    if (QMdiSubWindow *propia = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        principal->Area()->setActiveSubWindow(propia);
+    RutinasGenerales::DoyFoco(m_cta);
 }
 
 bool FRMMovimientos::barrada(int posicion) const

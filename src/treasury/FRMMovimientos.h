@@ -144,6 +144,9 @@ private:
     RenglonFondos::Datos datosRenglon() const;
     void muestroDatos(const RenglonFondos::Datos &d);
     void calculoSelVal();
+    // The funds accounts window, not modal, starting a new account; only when the user may
+    // open it from the main menu.
+    void abroCuentaNueva();
     // The main window's shared grid menu with this window's captions and its own items;
     // the code of the item chosen.
     QString muestroMenu(const QString &eliminar, bool conFila,

@@ -8,19 +8,27 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMConsValor.h"
+#include "FRMConsulta.h"
+#include "FRMCtaFondos.h"
 #include "FRMMovimientos.h"
 #include "FRMUtilMov.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "PruebaMovimientos.h"
+#include "Ventanas.h"
+#include "VentanasTesoreria.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -410,6 +418,112 @@ TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)
     EXPECT_TRUE(v.Totales().Balancea());
     EXPECT_EQ(v.TablaI()->CantidadFilas(), 6);
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0007"));
+}
+
+TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,ORDENCHEQ) VALUES (?,?,?)"),
+        {QStringLiteral("000042"), QStringLiteral("Papelera"),
+         QStringLiteral("  Papelera del Sur SA  ")}))
+        << ConexionGestion->ErrDescription().toStdString();
+    // The lookups answer as a user's choice would: the general one in CodigoConsulta, the
+    // supplier one in RespuestaConsulta.
+    static QString clasePedida;
+    clasePedida.clear();
+    const bool habiaConsulta = Ventanas::Registrado(QStringLiteral("FRMConsulta"));
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [](QWidget *padre) -> QWidget * {
+        clasePedida = CodigoConsulta;
+        CodigoConsulta = QStringLiteral("000042");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), [](QWidget *padre) -> QWidget * {
+        RespuestaConsulta = QStringLiteral("000042");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    {
+        FRMMovimientos v;
+        cabeceraEnVentana(v);
+        v.ProcesarRenglon(QStringLiteral("N"));
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QStringLiteral("BCO1"));
+        v.DejoCuenta();
+        // No party kind, no lookup.
+        QTest::mouseClick(v.TXTWNCA(), Qt::RightButton);
+        EXPECT_TRUE(clasePedida.isEmpty());
+        EXPECT_TRUE(v.TXTWNCA()->text().isEmpty());
+        QTest::mouseClick(v.TXTWCCA(), Qt::LeftButton);
+        QTest::mouseClick(v.TXTWCCA(), Qt::LeftButton);
+        ASSERT_EQ(v.TXTWCCA()->text(), QStringLiteral("P"));
+        QTest::mouseClick(v.TXTWNCA(), Qt::RightButton);
+        EXPECT_EQ(clasePedida, QStringLiteral("P"));
+        EXPECT_EQ(v.TXTWNCA()->text(), QStringLiteral("000042"));
+        EXPECT_TRUE(CodigoConsulta.isEmpty());
+        // The payee of the chosen supplier's cheques, trimmed.
+        QTest::mouseClick(v.TXTWOrden(), Qt::RightButton);
+        EXPECT_EQ(v.TXTWOrden()->text(), QStringLiteral("Papelera del Sur SA"));
+        EXPECT_TRUE(RespuestaConsulta.isEmpty());
+    }
+    // Cost centres from the accounting lookup while the company keeps accounting; business
+    // areas only with the outside accounting database.
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), [](QWidget *padre) -> QWidget * {
+        clasePedida = std::exchange(CodigoConsulta, QStringLiteral("100"));
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    {
+        FRMMovimientos v;
+        cabeceraEnVentana(v);
+        v.ProcesarRenglon(QStringLiteral("N"));
+        v.ContinuarRenglon();
+        QTest::mouseClick(v.TXTWCCosto(), Qt::RightButton);
+        EXPECT_EQ(clasePedida, QStringLiteral("CC"));
+        EXPECT_EQ(v.TXTWCCosto()->text(), QStringLiteral("100"));
+        clasePedida.clear();
+        QTest::mouseClick(v.TXTWANegoc(), Qt::RightButton);
+        EXPECT_TRUE(clasePedida.isEmpty());
+        EXPECT_TRUE(v.TXTWANegoc()->text().isEmpty());
+    }
+    DatosGenerales.ImpProv = QStringLiteral("N");
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    Ventanas::Retiro(QStringLiteral("FRMConsultaProveedores"));
+    if (habiaConsulta)
+        Ventanas::Registro(QStringLiteral("FRMConsulta"),
+                           [](QWidget *padre) { return new FRMConsulta(padre); });
+    else
+        Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+
+    // Shift and a right click on the account start a new account in the accounts window, only
+    // while the main menu lets the user open it.
+    VentanasTesoreria::Registro();
+    MDIMenuPrincipal principal;
+    auto *v = new FRMMovimientos;
+    principal.Area()->addSubWindow(v)->show();
+    cabeceraEnVentana(*v);
+    v->ProcesarRenglon(QStringLiteral("N"));
+    v->ContinuarRenglon();
+    const auto cuentas = [&principal]() -> FRMCtaFondos * {
+        for (QMdiSubWindow *sub : principal.Area()->subWindowList())
+            if (auto *c = qobject_cast<FRMCtaFondos *>(sub->widget()))
+                return c;
+        return nullptr;
+    };
+    QAction *item = principal.Item(6, 1);
+    ASSERT_NE(item, nullptr);
+    MDIMenuPrincipal::Habilito(item, false);
+    QTest::mouseClick(v->TXTWCta(), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(cuentas(), nullptr);
+    MDIMenuPrincipal::Habilito(item, true);
+    QTest::mouseClick(v->TXTWCta(), Qt::RightButton, Qt::ShiftModifier);
+    ASSERT_NE(cuentas(), nullptr);
+    EXPECT_EQ(cuentas()->Modo(), QStringLiteral("N"));
+    EXPECT_EQ(principal.Area()->activeSubWindow(), v->parentWidget());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
