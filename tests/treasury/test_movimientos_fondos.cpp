@@ -11,6 +11,7 @@
 #include "FRMConsulta.h"
 #include "FRMCtaFondos.h"
 #include "FRMMovimientos.h"
+#include "FRMSalida.h"
 #include "FRMUtilMov.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
@@ -524,6 +525,53 @@ TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)
     ASSERT_NE(cuentas(), nullptr);
     EXPECT_EQ(cuentas()->Modo(), QStringLiteral("N"));
     EXPECT_EQ(principal.Area()->activeSubWindow(), v->parentWidget());
+}
+
+TEST_P(VentanaMovimientos, ElComprobanteSeImprimeAlAceptarseSiSuCodigoLlevaCopias)
+{
+    // A receipt in one copy; the payment order of the fixture has none.
+    filaTablas(QStringLiteral("SI121RC"), funcionCon({{1, QStringLiteral("Recibo")},
+                                                      {16, QStringLiteral("RC")},
+                                                      {19, QStringLiteral("1")},
+                                                      {21, QStringLiteral("1")}}));
+    // The printing starts by asking for the output; the test counts the asks and cancels them.
+    int salidas = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&salidas] {
+        if (auto *d = qobject_cast<FRMSalida *>(QApplication::activeModalWidget())) {
+            ++salidas;
+            d->reject();
+        }
+    });
+    vigia.start(5);
+    const auto aceptoNuevo = [this](FRMMovimientos &v, const QString &codigo) {
+        cabeceraEnVentana(v, codigo);
+        v.ProcesarRenglon(QStringLiteral("N"));
+        renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 30);
+        renglonEnVentana(v, QStringLiteral("CONTRA"), QStringLiteral("H"), 30);
+        v.Aceptar();
+        EXPECT_TRUE(v.Modo().isEmpty());
+    };
+    FRMMovimientos v;
+    aceptoNuevo(v, QStringLiteral("OP"));
+    EXPECT_EQ(salidas, 0) << "no copies, no printing";
+    aceptoNuevo(v, QStringLiteral("RC"));
+    EXPECT_EQ(salidas, 1);
+
+    // A modified movement is printed again only when the user wants it.
+    for (const auto respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        v.Tabla()->VoyAFila(1);
+        ASSERT_EQ(v.COMCodigo()->Valor().trimmed(), QStringLiteral("RC"));
+        v.Procesar(QStringLiteral("M"));
+        ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        v.Aceptar();
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Desea Imprimir el Cambio?"));
+        EXPECT_TRUE(v.Modo().isEmpty());
+    }
+    EXPECT_EQ(salidas, 2);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
