@@ -51,6 +51,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -494,6 +495,20 @@ void FRMMovimientos::armoPestanaRenglon()
 
 void FRMMovimientos::conecto()
 {
+    // A heading of the lines grid orders them by its field, descending after Ctrl in the grid.
+    QHeaderView *titulos = m_tablaI->Vista()->horizontalHeader();
+    titulos->setSectionsClickable(true);
+    connect(titulos, &QHeaderView::sectionClicked, this, [this](int columna) {
+        const QString campo = m_tablaI->Columna(columna).DataField;
+        const bool descendente = ModoOperacion == QLatin1String("DESC");
+        ModoOperacion.clear();
+        if (campo.isEmpty())
+            return;
+        m_estadoTablaI.orden = QStringLiteral(" ORDER BY ") +
+                               RutinasGrilla::NombreCalificado(m_estadoTablaI.select, campo) +
+                               (descendente ? QStringLiteral(" DESC") : QString());
+        HabilitaGrillaIN();
+    });
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMMovimientos::cambioFila);
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         RutinasGenerales::DoyFoco(m_tabla->Vista());

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -572,6 +573,25 @@ TEST_P(VentanaMovimientos, ElComprobanteSeImprimeAlAceptarseSiSuCodigoLlevaCopia
         EXPECT_TRUE(v.Modo().isEmpty());
     }
     EXPECT_EQ(salidas, 2);
+}
+
+TEST_P(VentanaMovimientos, UnTituloDeLaGrillaDeRenglonesLosOrdena)
+{
+    guardado();
+    FRMMovimientos v;
+    ASSERT_EQ(v.TablaI()->CantidadFilas(), 2);
+    QHeaderView *titulos = v.TablaI()->Vista()->horizontalHeader();
+    // Ctrl in the grid first: the account, descending, puts CONTRA (line 0002) first.
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Control);
+    Q_EMIT titulos->sectionClicked(1);
+    EXPECT_EQ(v.TablaI()->Texto(0, 0).trimmed(), QStringLiteral("0002"));
+    EXPECT_TRUE(ModoOperacion.isEmpty()) << "the request is used once";
+    // The line number, ascending.
+    Q_EMIT titulos->sectionClicked(0);
+    EXPECT_EQ(v.TablaI()->Texto(0, 0).trimmed(), QStringLiteral("0001"));
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Control);
+    Q_EMIT titulos->sectionClicked(0);
+    EXPECT_EQ(v.TablaI()->Texto(0, 0).trimmed(), QStringLiteral("0002"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
