@@ -73,10 +73,17 @@ const QString kSelectRenglones =
     QStringLiteral("SELECT MOVFDOSI.*,PLANCTAS.NOMCUENTA FROM MOVFDOSI LEFT JOIN PLANCTAS ON "
                    "MOVFDOSI.CUENTA = PLANCTAS.NROCUENTA");
 
+// A control of the window by its form name.
+template <class Control> Control *controlMov(QWidget *padre, const char *nombre)
+{
+    auto *c = new Control(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
 QLineEdit *campoTexto(QWidget *padre, const char *nombre, int largo)
 {
-    auto *t = new QLineEdit(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
+    auto *t = controlMov<QLineEdit>(padre, nombre);
     if (largo > 0)
         t->setMaxLength(largo);
     return t;
@@ -84,31 +91,25 @@ QLineEdit *campoTexto(QWidget *padre, const char *nombre, int largo)
 
 EditFecha *campoFecha(QWidget *padre, const char *nombre)
 {
-    auto *f = new EditFecha(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
-    return f;
+    return controlMov<EditFecha>(padre, nombre);
 }
 
 ComboMultiColumna *campoCombo(QWidget *padre, const char *nombre)
 {
-    auto *c = new ComboMultiColumna(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
+    return controlMov<ComboMultiColumna>(padre, nombre);
 }
 
 QPushButton *botonMov(QWidget *padre, const char *nombre, const char *caption)
 {
-    auto *b = new QPushButton(QString::fromUtf8(caption), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
+    auto *b = controlMov<QPushButton>(padre, nombre);
+    b->setText(QString::fromUtf8(caption));
     b->setAutoDefault(false);
     return b;
 }
 
 QLabel *rotuloMov(QWidget *padre, const char *nombre)
 {
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
+    return controlMov<QLabel>(padre, nombre);
 }
 
 // The grid columns of the lines, caption and field, in the order of TablaI.
