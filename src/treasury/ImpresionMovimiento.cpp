@@ -273,7 +273,8 @@ int largoPagina(const RegistroListado &r)
     return r.Lineas > 0 ? r.Lineas : kLineasPorPagina;
 }
 
-// The bank's file of the deposited values, written anew by every attempt.
+// The bank's file of the deposited values, written anew by every attempt; its records keep
+// their widths whatever the line holds.
 class ArchivoBanco
 {
 public:
@@ -292,7 +293,8 @@ public:
         const qint64 centavos = qRound64(RutinasGenerales::RedondeoDosDecimales(l.local) * 100);
         const QString cifras = QStringLiteral("%1").arg(centavos, 14, 10, QLatin1Char('0'));
         const QString registro =
-            QStringLiteral("02090512") + l.banco + QStringLiteral("000") + l.talon.right(8) +
+            QStringLiteral("02090512") + CompletoEspacios(l.banco, 3) + QStringLiteral("000") +
+            CompletoEspacios(l.talon.right(8), 8) +
             (l.vencimiento.isValid() ? l.vencimiento.toString(QStringLiteral("dd/MM/yyyy"))
                                      : QString(10, QLatin1Char(' '))) +
             cifras.left(12) + QLatin1Char('.') + cifras.right(2) + QStringLiteral("\r\n");
@@ -483,49 +485,45 @@ bool Imprimo(RegistroListado &r, const Datos &d)
 
 void ListaOPRC(const Datos &d)
 {
-    std::optional<Sistema::RelojDeArena> reloj(std::in_place);
-    if (const int omitidos = RenglonesOmitidos(d); omitidos > 0) {
-        reloj.reset();
-        if (Dialogos::MsgBox(QString::number(omitidos) +
-                                 QStringLiteral(" renglones del movimiento no entran en el "
-                                                "formulario y no se imprimirán.\nDesea "
-                                                "imprimir igual?"),
-                             Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
-            return;
-        reloj.emplace();
-    }
+    if (const int omitidos = RenglonesOmitidos(d);
+        omitidos > 0 &&
+        Dialogos::MsgBox(QString::number(omitidos) +
+                             QStringLiteral(" renglones del movimiento no entran en el "
+                                            "formulario y no se imprimirán.\nDesea imprimir "
+                                            "igual?"),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
     CodigoConsulta = QStringLiteral("I");
     {
-        reloj.reset();
         FRMSalida opciones(QApplication::activeWindow());
         opciones.SinOpcionesDeHoja();
         opciones.exec();
-        reloj.emplace();
     }
     if (CodigoConsulta != QLatin1String("ACEPTAR"))
         return;
     const RegistroListado elegido = ListadoGlobal;
     for (;;) {
-        RegistroListado r = elegido;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
-            return;
-        // One font, every sheet from the first, no heading line of the engine's own.
-        r.FuenteComprimida = r.FuenteNormal;
-        r.TamanoComprimida = r.TamanoNormal;
-        r.DesdeHoja = 0;
-        r.HastaHoja = 0;
-        r.FechaHoraUsuario = 0;
-        const bool impreso = Imprimo(r, d);
-        RutinasImpresion::PreparoImpresoraWindows(r, false);
-        if (!impreso)
-            return;
-        reloj.reset();
+        {
+            Sistema::RelojDeArena reloj;
+            RegistroListado r = elegido;
+            RutinasImpresion::AbroListado(r);
+            if (r.Cancelado)
+                return;
+            // One font, every sheet from the first, no heading line of the engine's own.
+            r.FuenteComprimida = r.FuenteNormal;
+            r.TamanoComprimida = r.TamanoNormal;
+            r.DesdeHoja = 0;
+            r.HastaHoja = 0;
+            r.FechaHoraUsuario = 0;
+            const bool impreso = Imprimo(r, d);
+            RutinasImpresion::PreparoImpresoraWindows(r, false);
+            if (!impreso)
+                return;
+        }
         if (Dialogos::MsgBox(QStringLiteral("Impresión correcta ?"), Dialogos::Icono::Critico,
                              kTitulo, Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si)
             return;
-        reloj.emplace();
     }
 }
 

@@ -143,15 +143,15 @@ void auditoEliminados(const std::vector<Clave> &claves)
                                       {}, QStringLiteral("MOVFDOSC"));
 }
 
-// Removes the movements' lines, their values undone, and deletes or annuls (`cabeza` holding
-// "**ANULAR**") their headers, all in one transaction.
-Resultado borro(const std::vector<Clave> &claves, ClsMovfdosc &cabeza)
+// Removes the movements' lines, their values undone, and deletes their headers or, `cabeza`
+// holding "**ANULAR**", keeps them with its text; all in one transaction.
+Resultado borro(const std::vector<Clave> &claves, ClsMovfdosc &cabeza, bool bajaCabeza)
 {
     Sistema::RelojDeArena reloj;
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada();
     for (auto it = claves.begin(); bien && it != claves.end(); ++it)
-        bien = cabeza.Borrar(it->fecha, it->codigo, it->casa, it->numero, it->letra, true);
+        bien = cabeza.Borrar(it->fecha, it->codigo, it->casa, it->numero, it->letra, bajaCabeza);
     if (!bien || !transaccion.commit())
         return Resultado::Fallo;
     auditoEliminados(claves);
@@ -197,11 +197,7 @@ void sumo(Saldos &s, const QString &dh, double local, double extranjero)
 void armoCopia(const ClsMovfdosi &o, const Clave &nueva, bool reversion, ClsMovfdosi &l)
 {
     l.Limpiar();
-    l.setFecha(nueva.fecha);
-    l.setCODIGO(nueva.codigo);
-    l.setCASA(nueva.casa);
-    l.setNUMERO(nueva.numero);
-    l.setLetra(nueva.letra);
+    PongoClave(l, nueva);
     l.setRNG(o.RNG());
     l.setCuenta(o.Cuenta());
     l.setANEGOC(o.ANEGOC());
@@ -320,7 +316,7 @@ Resultado Eliminar(const Clave &c, const QString &opciones)
         return Resultado::Rechazado;
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
-    return borro({c}, cabeza);
+    return borro({c}, cabeza, true);
 }
 
 Resultado EliminarVarios(const std::vector<Clave> &claves, const QString &opciones,
@@ -346,7 +342,7 @@ Resultado EliminarVarios(const std::vector<Clave> &claves, const QString &opcion
         return Resultado::Rechazado;
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
-    return borro(unicas, cabeza);
+    return borro(unicas, cabeza, true);
 }
 
 Resultado Anular(const Clave &c, const QString &opciones, const QDate &hoy)
@@ -358,7 +354,7 @@ Resultado Anular(const Clave &c, const QString &opciones, const QDate &hoy)
     cabeza.setConexionActiva(*ConexionGestion);
     cabeza.setFILLER(QStringLiteral("**ANULAR**"));
     cabeza.setTexto(QStringLiteral("Movimiento Anulado el ") + fechaLarga(hoy));
-    return borro({c}, cabeza);
+    return borro({c}, cabeza, false);
 }
 
 bool PuedoRenumerar(const Clave &c, const QString &opciones)
@@ -384,6 +380,10 @@ Aceptacion Renumerar(const Clave &anterior, const Clave &nueva)
         return *rechazo;
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
+    // Deleted elsewhere since the grid was read: there is nothing to renumber.
+    if (!cabeza.Leer(anterior.fecha, anterior.codigo, anterior.casa, anterior.numero,
+                     anterior.letra, true))
+        return Aceptacion::Fallo;
     {
         Sistema::RelojDeArena reloj;
         Transaccion transaccion(*ConexionGestion);
@@ -438,11 +438,7 @@ Aceptacion Copiar(const Clave &origen, const Clave &nueva, bool reversion, QStri
             return Aceptacion::Fallo;
         ClsMovfdosc cabeza;
         cabeza.setConexionActiva(*ConexionGestion);
-        cabeza.setFecha(nueva.fecha);
-        cabeza.setCODIGO(nueva.codigo);
-        cabeza.setCASA(nueva.casa);
-        cabeza.setNUMERO(nueva.numero);
-        cabeza.setLetra(nueva.letra);
+        PongoClave(cabeza, nueva);
         cabeza.setTexto(
             reversion
                 ? QString(QStringLiteral("REVERSION ") + fuente.Texto().trimmed()).left(kLargoTexto)

@@ -25,6 +25,15 @@ struct Clave
 };
 // The same movement: the date by the day, the texts trimmed.
 bool MismaClave(const Clave &a, const Clave &b);
+// Gives a header or line record (ClsMovfdosc, ClsMovfdosi) the movement's key.
+template <class Registro> void PongoClave(Registro &r, const Clave &c)
+{
+    r.setFecha(c.fecha);
+    r.setCODIGO(c.codigo);
+    r.setCASA(c.casa);
+    r.setNUMERO(c.numero);
+    r.setLetra(c.letra);
+}
 
 enum class Resultado {
     Hecho,     // written and committed, audited

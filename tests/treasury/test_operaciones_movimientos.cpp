@@ -3,15 +3,22 @@
 // the origin and of the lines, and a failing statement at any write leaving every table as it
 // was.
 
+#include "ArchivoUsuarios.h"
 #include "Auditoria.h"
 #include "ClsMovfdosc.h"
 #include "ClsMovfdosi.h"
 #include "ConexionQueFalla.h"
+#include "Correo.h"
+#include "CorreoSmtp.h"
 #include "OperacionesMovimientos.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
 #include "RutinasPemrinFondos.h"
+#include "ServidorSmtpDePrueba.h"
+#include "TablaEventos.h"
 #include "Transaccion.h"
+
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -79,11 +86,7 @@ protected:
     {
         ClsMovfdosc m;
         m.setConexionActiva(*ConexionGestion);
-        m.setFecha(c.fecha);
-        m.setCODIGO(c.codigo);
-        m.setCASA(c.casa);
-        m.setNUMERO(c.numero);
-        m.setLetra(c.letra);
+        OperacionesMovimientos::PongoClave(m, c);
         m.setTexto(texto);
         m.setORIGMOV(origen);
         ASSERT_TRUE(m.Grabar(QStringLiteral("I")));
@@ -95,11 +98,7 @@ protected:
     {
         ClsMovfdosi l;
         l.setConexionActiva(*ConexionGestion);
-        l.setFecha(c.fecha);
-        l.setCODIGO(c.codigo);
-        l.setCASA(c.casa);
-        l.setNUMERO(c.numero);
-        l.setLetra(c.letra);
+        OperacionesMovimientos::PongoClave(l, c);
         l.setRNG(rng);
         l.setCuenta(cuenta);
         l.setDH(dh);
@@ -346,6 +345,10 @@ TEST_P(Operaciones, UnRenglonDeValoresSinSuValorNoDejaEliminarNiAnular)
 {
     const Clave rc = clave(QStringLiteral("RC"), QStringLiteral("00000001"));
     recibo(rc);
+    // A value line without a branch of its own names its value by the movement's branch.
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET SUCCOMP=NULL WHERE NROCOMP='00101'"));
+    EXPECT_TRUE(OperacionesMovimientos::VerificoRenglones(rc));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
     ejecuto(QStringLiteral("DELETE FROM VALOR WHERE NROVALOR='00102'"));
     EXPECT_FALSE(OperacionesMovimientos::VerificoRenglones(rc));
     EXPECT_EQ(ultimoMensaje(), QStringLiteral("El Valor No Existe."));
@@ -468,6 +471,10 @@ TEST_P(Operaciones, RenumerarLlevaLineasYValoresALaNuevaClave)
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE OPERACION='U' AND CLAVE=?"),
                     {QStringLiteral("20260310RC000100000001R")}),
               1);
+    // The old key is gone now: renumbering it again says so and does nothing.
+    EXPECT_EQ(OperacionesMovimientos::Renumerar(rc, nueva), Aceptacion::Fallo);
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("Movimiento Inexistente."));
+    EXPECT_EQ(auditados("U"), 1);
     // The cheques follow their movement: deleting it under the new key undoes them.
     dialogos.respondo(Respuesta::Si);
     EXPECT_EQ(OperacionesMovimientos::Eliminar(letra, kLibre), Resultado::Hecho);
@@ -627,6 +634,71 @@ TEST_P(Operaciones, CopiarORevertirConCuentasDeValoresOTarjetasSeRechazaAntesDeP
                       QStringLiteral("No se puede Copiar/Revertir Movimientos con Cuentas V o T."));
         }
 }
+
+// The event mails of the operations, through a real SMTP server.
+class AvisosDeOperaciones : public Operaciones
+{
+protected:
+    void SetUp() override
+    {
+        Operaciones::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        ConstantesInicio::CargoEventos();
+        DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("TESORERIA");
+        u.Email = QStringLiteral("tesoreria@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        Correo::instalarTransporte(&m_transporte);
+        tabla(QStringLiteral("SI1710000000"),
+              QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
+        for (const char *evento : {"6030105", "6030109", "6030113"})
+            tabla(QStringLiteral("SI171") + QLatin1String(evento), QStringLiteral("jefe@otra.com"));
+    }
+    void TearDown() override
+    {
+        Correo::instalarTransporte(nullptr);
+        DatosGenerales.DominioEmails.clear();
+        Operaciones::TearDown();
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const QJsonObject &m : m_servidor.recibidos()) {
+            EXPECT_EQ(m[QStringLiteral("para")].toArray(),
+                      QJsonArray{QStringLiteral("jefe@otra.com")});
+            t << m[QStringLiteral("texto")].toString();
+        }
+        return t;
+    }
+    ServidorSmtp m_servidor{{}};
+    CorreoSmtp::Transporte m_transporte{CorreoSmtp::Opciones{}};
+};
+
+TEST_P(AvisosDeOperaciones, LaEliminacionMultipleLaFechaFueraDelPeriodoYElOtroOrigenSeAvisan)
+{
+    const Clave viejo =
+        clave(QStringLiteral("BD"), QStringLiteral("00000003"), QDate(2025, 12, 31));
+    const Clave ajeno = clave(QStringLiteral("BD"), QStringLiteral("00000004"));
+    movimiento(viejo);
+    movimiento(ajeno, QStringLiteral("Cobranza"), QStringLiteral("RC"));
+    // The user may touch other periods and other origins: each is mailed, then asked.
+    dialogos.respondo(Respuesta::No);
+    EXPECT_EQ(OperacionesMovimientos::EliminarVarios({viejo, ajeno}, con(kLibre, 5, "S")),
+              Resultado::Rechazado);
+    const QStringList t = textos();
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Ver Log de Auditor"))) << t[0].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("Fecha Fuera de Rango: 31/12/2025")))
+        << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("Movimiento: 10/03/2026-BD-0001-00000004X")))
+        << t[2].toStdString();
+    EXPECT_EQ(cabezas(), 2);
+}
+
+TMOX_MOTORES_DE_PRUEBA(AvisosDeOperaciones);
 
 TMOX_MOTORES_DE_PRUEBA(Operaciones);
 
