@@ -24,7 +24,6 @@ namespace {
 
 using MovimientoFondos::Clave;
 using RenglonFondos::Campo;
-using RenglonFondos::Datos;
 
 // The company's transaction switch off, as a base ini may have it, while it lives.
 struct SinTransacciones
