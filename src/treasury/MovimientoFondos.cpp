@@ -164,11 +164,7 @@ Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto)
         return Cabecera::Fallo;
     }
     cabeza.Limpiar();
-    cabeza.setFecha(clave.fecha);
-    cabeza.setCODIGO(clave.codigo);
-    cabeza.setCASA(clave.casa);
-    cabeza.setNUMERO(clave.numero);
-    cabeza.setLetra(clave.letra);
+    OperacionesMovimientos::PongoClave(cabeza, clave);
     cabeza.setTexto(QString::fromLatin1(kEnProceso));
     cabeza.setORIGMOV(QStringLiteral("MF"));
     if (!cabeza.Grabar(QStringLiteral("I")) || !transaccion.commit())

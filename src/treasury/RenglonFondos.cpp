@@ -179,11 +179,7 @@ Campo controloCheque(const Clave &clave, const ClsPlanctas &cuenta, const Datos 
 void armo(ClsMovfdosi &r, const Clave &clave, const ClsPlanctas &cuenta, const Datos &d,
           const Leido &leido, bool modificacion)
 {
-    r.setFecha(clave.fecha);
-    r.setCODIGO(clave.codigo);
-    r.setCASA(clave.casa);
-    r.setNUMERO(clave.numero);
-    r.setLetra(clave.letra);
+    OperacionesMovimientos::PongoClave(r, clave);
     r.setRNG(d.rng);
     r.setCuenta(d.cuenta);
     r.setCCOSTO(d.ccosto);
