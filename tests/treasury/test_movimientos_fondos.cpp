@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -592,6 +593,62 @@ TEST_P(VentanaMovimientos, UnTituloDeLaGrillaDeRenglonesLosOrdena)
     QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Control);
     Q_EMIT titulos->sectionClicked(0);
     EXPECT_EQ(v.TablaI()->Texto(0, 0).trimmed(), QStringLiteral("0002"));
+}
+
+TEST_P(VentanaMovimientos, LosMenusDeLasGrillasLlevanLasOperacionesDeLaVentana)
+{
+    guardado();
+    // Multiple delete barred to the user (position 7).
+    filaTablas(QStringLiteral("SI051ANA     MF"), QStringLiteral("NNNNNNS"));
+    MDIMenuPrincipal principal;
+    FRMMovimientos v;
+    // Each time the shared menu shows: its visible items, then the one named is chosen.
+    QStringList vistos;
+    QString elegir;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&vistos, &elegir] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        vistos.clear();
+        QAction *elegida = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (no)"));
+            if (a->text() == elegir)
+                elegida = a;
+        }
+        if (elegida != nullptr)
+            elegida->trigger();
+        menu->close();
+    });
+    vigia.start(5);
+
+    Q_EMIT v.Tabla()->MenuPedido(false);
+    EXPECT_EQ(vistos,
+              (QStringList{QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
+                           QStringLiteral("Modificar"), QStringLiteral("Renumerar"),
+                           QStringLiteral("Eliminación Múltiple (no)"), QStringLiteral("Copiar"),
+                           QStringLiteral("Revertir"), QStringLiteral("Anular")}));
+    EXPECT_TRUE(v.Modo().isEmpty()) << "closed without a choice";
+    elegir = QStringLiteral("Modificar");
+    Q_EMIT v.Tabla()->MenuPedido(false);
+    EXPECT_EQ(v.Modo(), QStringLiteral("M"));
+
+    // The lines' menu while modifying: deleting one line, deleting all, annulling lines.
+    v.TablaI()->VoyAFila(1);
+    elegir.clear();
+    Q_EMIT v.TablaI()->MenuPedido(false);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Nuevo"), QStringLiteral("Eliminar Renglón"),
+                                   QStringLiteral("Modificar"), QStringLiteral("Eliminar Todo"),
+                                   QStringLiteral("Anular Renglones")}));
+    elegir = QStringLiteral("Modificar");
+    Q_EMIT v.TablaI()->MenuPedido(false);
+    EXPECT_EQ(v.TXTWCta()->text(), QStringLiteral("CONTRA"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    // The shared menu is the main window's again.
+    EXPECT_EQ(principal.MenuContextual(QStringLiteral("PopUpABM"))->actions().size(), 6);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
