@@ -226,7 +226,7 @@ FRMMovimientos::FRMMovimientos(QWidget *padre)
     }
     RutinasGrilla::ConectoGrilla(*this, m_estadoTabla, true);
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaI, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoTablaMas);
+    RutinasGrilla::ConectoGrilla(*this, m_estadoTablaMas, true);
     RutinasDorsel::CargoComboTablas(*m_codigo, QStringLiteral("12"), 2, 17, QStringLiteral("MOV"));
     RutinasDorsel::QuitoItemsRestringidos(*m_codigo, QStringLiteral("C"), 2);
     RutinasDorsel::CargoComboTablas(*m_codTex, QStringLiteral("73"), 3, 50, QString());
@@ -511,17 +511,14 @@ void FRMMovimientos::conecto()
         HabilitaGrillaIN();
     });
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMMovimientos::cambioFila);
+    // With Shift the grid toolkit's own menu opens instead (ConectoGrilla).
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         RutinasGenerales::DoyFoco(m_tabla->Vista());
-        if (conShift)
-            RutinasGrilla::ProcesoMenuGrilla(*this, m_estadoTabla);
-        else
+        if (!conShift)
             menuLista();
     });
     connect(m_tablaI, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            RutinasGrilla::ProcesoMenuGrilla(*this, m_estadoTablaI);
-        else
+        if (!conShift)
             menuRenglones();
     });
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this,

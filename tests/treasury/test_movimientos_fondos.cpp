@@ -605,11 +605,13 @@ TEST_P(VentanaMovimientos, LosMenusDeLasGrillasLlevanLasOperacionesDeLaVentana)
     // Each time the shared menu shows: its visible items, then the one named is chosen.
     QStringList vistos;
     QString elegir;
+    int menus = 0;
     QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&vistos, &elegir] {
+    QObject::connect(&vigia, &QTimer::timeout, [&vistos, &elegir, &menus] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (menu == nullptr)
             return;
+        ++menus;
         vistos.clear();
         QAction *elegida = nullptr;
         for (QAction *a : menu->actions()) {
@@ -632,6 +634,15 @@ TEST_P(VentanaMovimientos, LosMenusDeLasGrillasLlevanLasOperacionesDeLaVentana)
                            QStringLiteral("Eliminación Múltiple (no)"), QStringLiteral("Copiar"),
                            QStringLiteral("Revertir"), QStringLiteral("Anular")}));
     EXPECT_TRUE(v.Modo().isEmpty()) << "closed without a choice";
+    // With Shift, the grid toolkit's menu alone; the detail grid has no other.
+    menus = 0;
+    Q_EMIT v.Tabla()->MenuPedido(true);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(vistos.value(0), QStringLiteral("&Ordenar"));
+    Q_EMIT v.TablaMas()->MenuPedido(false);
+    EXPECT_EQ(menus, 1);
+    Q_EMIT v.TablaMas()->MenuPedido(true);
+    EXPECT_EQ(menus, 2);
     elegir = QStringLiteral("Modificar");
     Q_EMIT v.Tabla()->MenuPedido(false);
     EXPECT_EQ(v.Modo(), QStringLiteral("M"));
