@@ -643,6 +643,10 @@ TEST_P(VentanaMovimientos, LosMenusDeLasGrillasLlevanLasOperacionesDeLaVentana)
     EXPECT_EQ(menus, 1);
     Q_EMIT v.TablaMas()->MenuPedido(true);
     EXPECT_EQ(menus, 2);
+    // The context-menu key acts as the right button.
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Menu);
+    EXPECT_EQ(menus, 3);
+    EXPECT_EQ(vistos.value(3), QStringLiteral("Renumerar"));
     elegir = QStringLiteral("Modificar");
     Q_EMIT v.Tabla()->MenuPedido(false);
     EXPECT_EQ(v.Modo(), QStringLiteral("M"));
