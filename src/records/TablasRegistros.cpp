@@ -270,12 +270,12 @@ void Registro()
          {Texto("NUMERO", 7), Texto("IMPUESTO", 3)},
          Nombres({"NUMERO"}),
          {Nombres({"IMPUESTO"})}},
-        // The supplier's data that vouchers copy, its e-mail addresses by purpose and, for a
-        // partnership, its partners with their share.
+        // The supplier's data that vouchers and fund movements copy, its e-mail addresses by
+        // purpose and, for a partnership, its partners with their share.
         {QStringLiteral("PROVEEDO"),
          {Texto("NUMERO", 7), Texto("RAZONSOC", 40), Texto("DIRECCION", 30), Texto("LOCALIDAD", 30),
           Texto("CODPOSTAL", 8), Texto("PROVINCIA", 2), Texto("CUIT", 15), Texto("IGRBRT", 15),
-          Texto("CODOTRSIS", 15)},
+          Texto("CODOTRSIS", 15), Texto("ORDENCHEQ", 50)},
          Nombres({"NUMERO"}),
          {}},
         {QStringLiteral("EMAILSPROV"),

@@ -8,8 +8,6 @@
 #include "RutinasGeneralesControles.h"
 #include "clsConexion.h"
 
-#include <QLineEdit>
-
 namespace RutinasPemrin {
 
 int ValidoFechaMascara(const EditFecha &campo)
@@ -29,27 +27,37 @@ bool DejoFecha(EditFecha &campo, const QWidget *cancelar)
     return false;
 }
 
-bool ValidoClienteProveedor(const QString &tipo, const QString &numero, QLineEdit &nombre)
+QDate SumoDiasHabiles(const QDate &fecha, int dias)
 {
-    const QString t = tipo.trimmed();
-    if (t != QLatin1String("C") && t != QLatin1String("P"))
+    QDate d = fecha;
+    for (int n = 0; n < dias;) {
+        d = d.addDays(1);
+        if (d.dayOfWeek() < Qt::Saturday)
+            ++n;
+    }
+    return d;
+}
+
+bool ValidoClienteProveedor(const QString &tipo, const QString &numero, QString &nombre)
+{
+    const bool cliente = tipo.trimmed() == QLatin1String("C");
+    if (!cliente && tipo.trimmed() != QLatin1String("P"))
         return false;
-    const bool cliente = t == QLatin1String("C");
+    clsConexion &cn = *ConexionGestion;
     Recordset rst;
     const bool existe =
         RutinasBaseDatos::AbroRecordset(
             rst,
-            cliente ? QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO = ?")
-                    : QStringLiteral("SELECT RAZONSOC FROM PROVEEDO WHERE NUMERO = ?"),
-            {RutinasBaseDatos::ValorTexto(numero)}, ConexionGestion->TipoDeCursor,
-            ConexionGestion->UbicacionCursor, *ConexionGestion) != 0;
+            QStringLiteral("SELECT RAZONSOC FROM ") +
+                (cliente ? QStringLiteral("CLIENTES") : QStringLiteral("PROVEEDO")) +
+                QStringLiteral(" WHERE NUMERO = ?"),
+            {RutinasBaseDatos::ValorTexto(numero)}, cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0;
     if (!existe) {
         Dialogos::MsgBox(QStringLiteral("El Código no existe"), Dialogos::Icono::Informacion,
                          cliente ? QStringLiteral("Clientes") : QStringLiteral("Proveedores"));
         return false;
     }
-    if (nombre.text().trimmed().isEmpty())
-        nombre.setText(rst.Texto(QStringLiteral("RAZONSOC")).left(20));
+    nombre = rst.Texto(QStringLiteral("RAZONSOC")).trimmed();
     return true;
 }
 

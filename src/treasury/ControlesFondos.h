@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+
 class EditFecha;
-class QLineEdit;
 class QString;
 class QWidget;
 
@@ -16,9 +18,12 @@ int ValidoFechaMascara(const EditFecha &campo);
 // an invalid date keeps the focus. True when the field may be left.
 bool DejoFecha(EditFecha &campo, const QWidget *cancelar);
 
-// Whether the customer ("C") or supplier ("P") of that number exists; a missing one is said
-// ("El Código no existe"), a blank kind answers false without a word. An empty name field
-// takes the first 20 characters of the name.
-bool ValidoClienteProveedor(const QString &tipo, const QString &numero, QLineEdit &nombre);
+// The date n working days later: Saturdays and Sundays are skipped, holidays are not known.
+QDate SumoDiasHabiles(const QDate &fecha, int dias);
+
+// Whether the customer ("C") or supplier ("P") of that number exists: "El Código no existe"
+// titled "Clientes" or "Proveedores" when it does not; its name comes back. A blank kind is
+// false without a message.
+bool ValidoClienteProveedor(const QString &tipo, const QString &numero, QString &nombre);
 
 } // namespace RutinasPemrin

@@ -1014,10 +1014,13 @@ bool FRMValor::DejoCampo(QWidget *campo)
         const bool origen = n == QLatin1String("TXTWNOR");
         const QString tipo =
             Campo(origen ? QStringLiteral("TXTWCOR") : QStringLiteral("TXTWCCA"))->text().trimmed();
-        if (!tipo.isEmpty())
-            RutinasPemrin::ValidoClienteProveedor(
-                tipo, texto->text().trimmed(),
-                *Campo(origen ? QStringLiteral("TXTWDOR") : QStringLiteral("TXTWDCA")));
+        QString nombre;
+        QLineEdit *campoNombre =
+            Campo(origen ? QStringLiteral("TXTWDOR") : QStringLiteral("TXTWDCA"));
+        if (!tipo.isEmpty() &&
+            RutinasPemrin::ValidoClienteProveedor(tipo, texto->text().trimmed(), nombre) &&
+            campoNombre->text().trimmed().isEmpty())
+            campoNombre->setText(nombre.left(20));
         return true;
     }
     if (campo == m_cotiz) {

@@ -5,6 +5,7 @@
 #include "FRMConsultaCtaFondos.h"
 #include "FRMCtaFondos.h"
 #include "FRMListadoCtaFondos.h"
+#include "FRMMovimientos.h"
 #include "FRMUtilMov.h"
 #include "FRMValor.h"
 #include "Ventanas.h"
@@ -28,6 +29,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
     Ventanas::Registro(QStringLiteral("FRMValor"), fabricaFondos<FRMValor>());
 }
 

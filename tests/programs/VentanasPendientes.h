@@ -102,7 +102,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiarios",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMMovimientos",
     "FRMNCNDAjustesSaldosCltes",
     "FRMNCNDSaldosImp",
     "FRMNCNDSaldosImpPro",

@@ -1,0 +1,671 @@
+// The fund movement window on each engine: browsing by date range, a new movement entered
+// header first and line by line, its balance and acceptance, the modification of a stored
+// movement, the users' bars and the audit columns.
+
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "ControlesFondos.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "FRMConsValor.h"
+#include "FRMConsulta.h"
+#include "FRMCtaFondos.h"
+#include "FRMMovimientos.h"
+#include "FRMSalida.h"
+#include "FRMUtilMov.h"
+#include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
+#include "PruebaMovimientos.h"
+#include "Ventanas.h"
+#include "VentanasTesoreria.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaMovimientos : public PruebaMovimientos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaMovimientos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Today lies within the period, as a new movement takes today's date.
+        m_hoy = QDate::currentDate();
+        DatosGenerales.PeriodoFondos.IngresoDesde = m_hoy.addDays(-90);
+        DatosGenerales.PeriodoFondos.IngresoHasta = m_hoy.addDays(30);
+        DatosGenerales.Sucursal = QStringLiteral("0003");
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Sucursal.clear();
+        PruebaMovimientos::TearDown();
+    }
+    // A line typed into the line tab and accepted.
+    static void renglonEnVentana(FRMMovimientos &v, const QString &cuenta, const QString &dh,
+                                 double importe)
+    {
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(cuenta);
+        v.OPTDH()->setListIndex(dh == QLatin1String("H") ? 1 : 0);
+        v.DejoCuenta();
+        v.TXTWLocal()->setValor(importe);
+        v.AceptarRenglon();
+    }
+    // The movement's header through the window, on code OP with the number proposed.
+    static void cabeceraEnVentana(FRMMovimientos &v, const QString &codigo = QStringLiteral("OP"))
+    {
+        v.Procesar(QStringLiteral("N"));
+        v.COMCodigo()->setValor(codigo);
+        QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+        v.Continuar();
+    }
+    QString textoCabeza()
+    {
+        return campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed();
+    }
+    // A stored, balanced movement of two cash lines, as an earlier session left it.
+    Clave guardado(const QString &codigo = QStringLiteral("OP"))
+    {
+        Clave c{m_hoy, codigo, QStringLiteral("0003"), QStringLiteral("00000009"),
+                QStringLiteral("F")};
+        cabecera(c);
+        EXPECT_TRUE(RenglonFondos::Grabar(c, efectivo(QStringLiteral("0001"), 80, "D"),
+                                          QStringLiteral("N"), {}));
+        Datos contra = efectivo(QStringLiteral("0002"), 80, "H");
+        contra.cuenta = QStringLiteral("CONTRA");
+        EXPECT_TRUE(RenglonFondos::Grabar(c, contra, QStringLiteral("N"), {}));
+        return c;
+    }
+
+    QDate m_hoy;
+};
+
+TEST_P(VentanaMovimientos, UnMovimientoNuevoSeEntraRenglonARenglonYSeAcepta)
+{
+    FRMMovimientos v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Movimientos de Fondos"));
+    // An empty grid turns Enter into a new movement.
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("NUEVO"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_TRUE(v.Panel1()->isEnabled());
+    EXPECT_FALSE(v.Panel2()->isEnabled());
+    EXPECT_EQ(v.TXTCasa()->text(), QStringLiteral("0003"));
+    EXPECT_EQ(v.TXTLetra()->text(), QStringLiteral("F"));
+    EXPECT_EQ(v.TXTFecha()->Valor(), m_hoy);
+
+    v.COMCodigo()->setValor(QStringLiteral("OP"));
+    QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000001"));
+    v.Continuar();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000001"));
+    EXPECT_FALSE(v.Panel1()->isEnabled());
+    EXPECT_TRUE(v.Panel2()->isEnabled());
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+
+    v.ProcesarRenglon(QStringLiteral("N"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
+    renglonEnVentana(v, QStringLiteral("caja"), QStringLiteral("H"), 100);
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPSLOCAL FROM MOVFDOSI WHERE RNG = '0001'")).toDouble(),
+              -100);
+    EXPECT_EQ(v.Totales().saldoML, -100);
+    EXPECT_EQ(v.Totales().creditos, 100);
+    EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("-100,00"));
+    EXPECT_EQ(v.LBLDebCred(1)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0002")) << "the next line is proposed";
+
+    // The movement cannot be left unbalanced.
+    v.CancelarMovimiento();
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Movimiento No Balancea."));
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    // Double-clicking the amount of the next line offers the balance.
+    v.ContinuarRenglon();
+    QTest::mouseDClick(v.TXTWLocal(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), -100);
+    v.CancelarRenglon();
+
+    renglonEnVentana(v, QStringLiteral("CONTRA"), QStringLiteral("D"), 100);
+    EXPECT_TRUE(v.Totales().Balancea());
+    v.TXTTexto()->setText(QStringLiteral("Pago en efectivo"));
+    v.Aceptar();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Pago en efectivo"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.Modo().isEmpty());
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI' AND "
+                                     "OPERACION = 'N'")),
+              2);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSC'")), 1);
+}
+
+TEST_P(VentanaMovimientos, UnRenglonQueNoSeGrabaNoMueveLosTotales)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 40);
+    v.ContinuarRenglon();
+    // Another workstation stores line 0002 of this movement after the number was checked.
+    renglon(m_hoy, QStringLiteral("OP"), QStringLiteral("00000001"), QStringLiteral("0002"),
+            QStringLiteral("CAJA"), 7);
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET CASA = '0003', LETRA = 'F'"), {});
+    v.TXTWCta()->setText(QStringLiteral("CAJA"));
+    v.DejoCuenta();
+    v.TXTWLocal()->setValor(500);
+    v.AceptarRenglon();
+    EXPECT_EQ(v.Totales().debitos, 47) << "the stored lines, not the line refused";
+    EXPECT_EQ(v.Totales().saldoML, 47);
+    EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("47,00"));
+}
+
+TEST_P(VentanaMovimientos, ModificarRestaElRenglonMientrasSeEditaYLoVuelveASumar)
+{
+    guardado();
+    FRMMovimientos v;
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000009")) << "the row shows on tab 1";
+    EXPECT_EQ(v.TablaMas()->CantidadFilas(), 2);
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("MODIFICAR"));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_EQ(v.TablaI()->CantidadFilas(), 2);
+    EXPECT_TRUE(v.Totales().Balancea());
+
+    v.TablaI()->VoyAFila(0);
+    v.ProcesarRenglon(QStringLiteral("M"));
+    EXPECT_EQ(v.TXTWCta()->text(), QStringLiteral("CAJA"));
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 80);
+    EXPECT_EQ(v.Totales().saldoML, -80) << "the line edited is out of the totals";
+    v.TXTWLocal()->setValor(90);
+    v.AceptarRenglon();
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPLOCAL FROM MOVFDOSI WHERE RNG = '0001'")).toDouble(),
+              90);
+    EXPECT_EQ(v.Totales().saldoML, 10);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1) << "a modified line goes back to the list";
+    v.Aceptar();
+    EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "refused while it does not balance";
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Movimiento No Balancea."));
+}
+
+TEST_P(VentanaMovimientos, UnCodigoQueElUsuarioNoPuedeUsarNoSeAbreParaModificar)
+{
+    // "ZZ" is not a fund movement code: the combo does not hold it.
+    guardado(QStringLiteral("ZZ"));
+    FRMMovimientos v;
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(dialogos.mostrados().back().texto,
+              QStringLiteral("No se puede usar este Código de Comprobante."));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_FALSE(v.Panel2()->isEnabled());
+}
+
+TEST_P(VentanaMovimientos, LasBarrasDelUsuarioYLasColumnasDeAuditoria)
+{
+    guardado();
+    PerfilUsuario = QStringLiteral("ANA     1");
+    filaTablas(QStringLiteral("SI051ANA     MF"), QStringLiteral("SNN"));
+    FRMMovimientos v;
+    EXPECT_EQ(v.Tabla()->CantidadColumnas(), 8) << "level 1 sees no audit columns";
+    EXPECT_EQ(v.TablaI()->CantidadColumnas(), 25);
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_TRUE(v.Modo().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().texto,
+              QStringLiteral("Ud. no está habilitado para efectuar esta operación, consulte con "
+                             "el Administrador (Usuario ADMIN)."));
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "position 3 is not barred";
+}
+
+TEST_P(VentanaMovimientos, ElRangoDeFechasEligeLosMovimientos)
+{
+    guardado();
+    FRMMovimientos v;
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.TXTDesde()->setValor(m_hoy.addDays(1));
+    v.HabilitaGrilla();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+    EXPECT_EQ(v.TablaI()->CantidadFilas(), 0);
+    // A from date after the to date leaves the grid as it was.
+    v.TXTDesde()->setValor(m_hoy);
+    v.HabilitaGrilla();
+    v.TXTHasta()->setValor(m_hoy.addDays(-1));
+    v.HabilitaGrilla();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+}
+
+TEST_P(VentanaMovimientos, LasOperacionesSobreElMovimientoVuelvenALaLista)
+{
+    guardado();
+    FRMMovimientos v;
+    // Renumber: the header step with the movement shown, then its new number.
+    v.Procesar(QStringLiteral("7"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("RENUMERAR"));
+    EXPECT_TRUE(v.Panel1()->isEnabled());
+    v.Continuar();
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("No se ha modificado."));
+    EXPECT_EQ(v.Modo(), QStringLiteral("7")) << "the header step goes on";
+    v.TXTNumero()->setText(QStringLiteral("12"));
+    v.Continuar();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_EQ(campo(QStringLiteral("SELECT NUMERO FROM MOVFDOSC")).toString(),
+              QStringLiteral("00000012"));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE NUMERO = '00000012'")),
+              2);
+
+    // Reversal into a new number; Esc in the date first abandons a header step.
+    v.Procesar(QStringLiteral("10"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("REVERTIR"));
+    QTest::keyClick(v.TXTFecha(), Qt::Key_Escape);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.Modo().isEmpty());
+    v.Procesar(QStringLiteral("10"));
+    v.TXTNumero()->setText(QStringLiteral("13"));
+    v.Continuar();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 2);
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPSLOCAL FROM MOVFDOSI WHERE NUMERO = '00000013' AND "
+                                   "RNG = '0001'"))
+                  .toDouble(),
+              -80);
+
+    // Delete from the grid's Delete key, after the question.
+    v.Tabla()->VoyAFila(0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+    EXPECT_TRUE(v.Modo().isEmpty());
+}
+
+TEST_P(VentanaMovimientos, LasAyudasDeLosCamposDelRenglon)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("BCO1"));
+    v.DejoCuenta();
+    EXPECT_TRUE(v.FRMW3()->isEnabled());
+    EXPECT_TRUE(v.FRMW5()->isEnabled());
+    EXPECT_TRUE(v.TXTWOrden()->isEnabled()) << "a bank account takes the payee";
+
+    // "R" recomputes nothing while there is no rate.
+    v.TXTWCotiz()->setValor(0);
+    v.TXTWLocal()->setValor(50);
+    QTest::keyClick(v.TXTWExtr(), Qt::Key_R);
+    EXPECT_EQ(v.TXTWExtr()->Valor(), 0);
+    v.TXTWCotiz()->setValor(4);
+    QTest::keyClick(v.TXTWExtr(), Qt::Key_R);
+    EXPECT_EQ(v.TXTWExtr()->Valor(), 12.5);
+
+    // A bank debit falls due the clearing days later, counted in working days.
+    v.TXTWCLCU()->setText(QStringLiteral("03"));
+    QFocusEvent entra(QEvent::FocusIn);
+    QApplication::sendEvent(v.TXTWFVto(), &entra);
+    QDate esperada = m_hoy;
+    for (int n = 0; n < 3;) {
+        esperada = esperada.addDays(1);
+        n += esperada.dayOfWeek() < Qt::Saturday ? 1 : 0;
+    }
+    EXPECT_EQ(v.TXTWFVto()->Valor(), esperada);
+    EXPECT_EQ(RutinasPemrin::SumoDiasHabiles(QDate(2026, 12, 18), 1), QDate(2026, 12, 21))
+        << "from a Friday to the Monday";
+
+    // The associated party: blank, customer, supplier, blank; an unknown one is said.
+    for (const char *k : {"C", "P", ""}) {
+        QTest::mouseClick(v.TXTWCCA(), Qt::LeftButton);
+        EXPECT_EQ(v.TXTWCCA()->text(), QString::fromLatin1(k));
+    }
+    QString nombre;
+    EXPECT_FALSE(RutinasPemrin::ValidoClienteProveedor(QStringLiteral("C"),
+                                                       QStringLiteral("0000099"), nombre));
+    EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Clientes"));
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Código no existe"));
+}
+
+TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
+{
+    guardado();
+    FRMMovimientos v;
+    EXPECT_FALSE(v.close()) << "its close box does not close it";
+    bool control = false;
+    alAbrirse<FRMUtilMov>([&control](FRMUtilMov &d) {
+        control = true;
+        d.Cancelar();
+    });
+    QTest::keyClick(&v, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(control) << "Ctrl+1 opens the integrity check";
+
+    // Insert on the lines grid of a movement being modified starts a line; after it is
+    // accepted, a double click on the next line recalls the account and the concept.
+    v.Procesar(QStringLiteral("M"));
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Insert);
+    EXPECT_EQ(v.ModoRenglon(), QStringLiteral("N"));
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0003"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("CAJA"));
+    v.DejoCuenta();
+    v.TXTWConcepto()->setText(QStringLiteral("Ajuste"));
+    v.TXTWLocal()->setValor(1);
+    v.AceptarRenglon();
+    v.ContinuarRenglon();
+    EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
+    QTest::mouseDClick(v.TXTWCta(), Qt::LeftButton);
+    QTest::mouseDClick(v.TXTWConcepto(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWCta()->text(), QStringLiteral("CAJA"));
+    EXPECT_EQ(v.TXTWConcepto()->text(), QStringLiteral("Ajuste"));
+    v.CancelarRenglon();
+
+    // Delete on the lines grid asks and removes the line; Esc on tab 1 is its "&Cancelar".
+    v.TABDatos()->setCurrentIndex(1);
+    v.TablaI()->VoyAFila(2);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
+    QTest::keyClick(&v, Qt::Key_Escape);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0) << "balanced again, it goes back to the list";
+}
+
+TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)
+{
+    for (const char *n : {"00000011", "00000012", "00000013"})
+        valor(QString::fromLatin1(n), QStringLiteral("C"), 100, m_hoy);
+    FRMMovimientos v;
+    cabeceraEnVentana(v, QStringLiteral("BD"));
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("VAL"));
+    v.DejoCuenta();
+    EXPECT_TRUE(v.CMDWSelVal()->isHidden()) << "only on a credit line";
+    v.OPTDH()->setListIndex(1);
+    EXPECT_FALSE(v.CMDWSelVal()->isHidden());
+
+    // One value from the value number: the picker lists the portfolio, the line takes its data.
+    v.COMCodComp()->setValor(QStringLiteral("CH"));
+    v.DejoCodigoValor();
+    v.TXTWSucComp()->setText(QStringLiteral("0001"));
+    alAbrirse<FRMConsValor>([](FRMConsValor &d) {
+        d.Table1()->VoyAFila(1);
+        d.Aceptar();
+    });
+    QTest::mouseClick(v.TXTWNroComp(), Qt::RightButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000012"));
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 100);
+
+    // Several at once: each a deposit line with its contra line, from the number shown.
+    alAbrirse<FRMConsValor>([](FRMConsValor &d) {
+        d.Table1()->SeleccionoFilas({0, 1, 2});
+        d.Aceptar();
+    });
+    v.SeleccionValores();
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 6);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE = 'D'")), 3);
+    EXPECT_TRUE(v.Totales().Balancea());
+    EXPECT_EQ(v.TablaI()->CantidadFilas(), 6);
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0007"));
+}
+
+TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,ORDENCHEQ) VALUES (?,?,?)"),
+        {QStringLiteral("000042"), QStringLiteral("Papelera"),
+         QStringLiteral("  Papelera del Sur SA  ")}))
+        << ConexionGestion->ErrDescription().toStdString();
+    // The lookups answer as a user's choice would: the general one in CodigoConsulta, the
+    // supplier one in RespuestaConsulta.
+    static QString clasePedida;
+    clasePedida.clear();
+    const bool habiaConsulta = Ventanas::Registrado(QStringLiteral("FRMConsulta"));
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [](QWidget *padre) -> QWidget * {
+        clasePedida = CodigoConsulta;
+        CodigoConsulta = QStringLiteral("000042");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), [](QWidget *padre) -> QWidget * {
+        RespuestaConsulta = QStringLiteral("000042");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    {
+        FRMMovimientos v;
+        cabeceraEnVentana(v);
+        v.ProcesarRenglon(QStringLiteral("N"));
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QStringLiteral("BCO1"));
+        v.DejoCuenta();
+        // No party kind, no lookup.
+        QTest::mouseClick(v.TXTWNCA(), Qt::RightButton);
+        EXPECT_TRUE(clasePedida.isEmpty());
+        EXPECT_TRUE(v.TXTWNCA()->text().isEmpty());
+        QTest::mouseClick(v.TXTWCCA(), Qt::LeftButton);
+        QTest::mouseClick(v.TXTWCCA(), Qt::LeftButton);
+        ASSERT_EQ(v.TXTWCCA()->text(), QStringLiteral("P"));
+        QTest::mouseClick(v.TXTWNCA(), Qt::RightButton);
+        EXPECT_EQ(clasePedida, QStringLiteral("P"));
+        EXPECT_EQ(v.TXTWNCA()->text(), QStringLiteral("000042"));
+        EXPECT_TRUE(CodigoConsulta.isEmpty());
+        // The payee of the chosen supplier's cheques, trimmed.
+        QTest::mouseClick(v.TXTWOrden(), Qt::RightButton);
+        EXPECT_EQ(v.TXTWOrden()->text(), QStringLiteral("Papelera del Sur SA"));
+        EXPECT_TRUE(RespuestaConsulta.isEmpty());
+    }
+    // Cost centres from the accounting lookup while the company keeps accounting; business
+    // areas only with the outside accounting database.
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), [](QWidget *padre) -> QWidget * {
+        clasePedida = std::exchange(CodigoConsulta, QStringLiteral("100"));
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    {
+        FRMMovimientos v;
+        cabeceraEnVentana(v);
+        v.ProcesarRenglon(QStringLiteral("N"));
+        v.ContinuarRenglon();
+        QTest::mouseClick(v.TXTWCCosto(), Qt::RightButton);
+        EXPECT_EQ(clasePedida, QStringLiteral("CC"));
+        EXPECT_EQ(v.TXTWCCosto()->text(), QStringLiteral("100"));
+        clasePedida.clear();
+        QTest::mouseClick(v.TXTWANegoc(), Qt::RightButton);
+        EXPECT_TRUE(clasePedida.isEmpty());
+        EXPECT_TRUE(v.TXTWANegoc()->text().isEmpty());
+    }
+    DatosGenerales.ImpProv = QStringLiteral("N");
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    Ventanas::Retiro(QStringLiteral("FRMConsultaProveedores"));
+    if (habiaConsulta)
+        Ventanas::Registro(QStringLiteral("FRMConsulta"),
+                           [](QWidget *padre) { return new FRMConsulta(padre); });
+    else
+        Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+
+    // Shift and a right click on the account start a new account in the accounts window, only
+    // while the main menu lets the user open it.
+    VentanasTesoreria::Registro();
+    MDIMenuPrincipal principal;
+    auto *v = new FRMMovimientos;
+    principal.Area()->addSubWindow(v)->show();
+    cabeceraEnVentana(*v);
+    v->ProcesarRenglon(QStringLiteral("N"));
+    v->ContinuarRenglon();
+    const auto cuentas = [&principal]() -> FRMCtaFondos * {
+        for (QMdiSubWindow *sub : principal.Area()->subWindowList())
+            if (auto *c = qobject_cast<FRMCtaFondos *>(sub->widget()))
+                return c;
+        return nullptr;
+    };
+    QAction *item = principal.Item(6, 1);
+    ASSERT_NE(item, nullptr);
+    MDIMenuPrincipal::Habilito(item, false);
+    QTest::mouseClick(v->TXTWCta(), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(cuentas(), nullptr);
+    MDIMenuPrincipal::Habilito(item, true);
+    QTest::mouseClick(v->TXTWCta(), Qt::RightButton, Qt::ShiftModifier);
+    ASSERT_NE(cuentas(), nullptr);
+    EXPECT_EQ(cuentas()->Modo(), QStringLiteral("N"));
+    EXPECT_EQ(principal.Area()->activeSubWindow(), v->parentWidget());
+}
+
+TEST_P(VentanaMovimientos, ElComprobanteSeImprimeAlAceptarseSiSuCodigoLlevaCopias)
+{
+    // A receipt in one copy; the payment order of the fixture has none.
+    filaTablas(QStringLiteral("SI121RC"), funcionCon({{1, QStringLiteral("Recibo")},
+                                                      {16, QStringLiteral("RC")},
+                                                      {19, QStringLiteral("1")},
+                                                      {21, QStringLiteral("1")}}));
+    // The printing starts by asking for the output; the test counts the asks and cancels them.
+    int salidas = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&salidas] {
+        if (auto *d = qobject_cast<FRMSalida *>(QApplication::activeModalWidget())) {
+            ++salidas;
+            d->reject();
+        }
+    });
+    vigia.start(5);
+    const auto aceptoNuevo = [this](FRMMovimientos &v, const QString &codigo) {
+        cabeceraEnVentana(v, codigo);
+        v.ProcesarRenglon(QStringLiteral("N"));
+        renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 30);
+        renglonEnVentana(v, QStringLiteral("CONTRA"), QStringLiteral("H"), 30);
+        v.Aceptar();
+        EXPECT_TRUE(v.Modo().isEmpty());
+    };
+    FRMMovimientos v;
+    aceptoNuevo(v, QStringLiteral("OP"));
+    EXPECT_EQ(salidas, 0) << "no copies, no printing";
+    aceptoNuevo(v, QStringLiteral("RC"));
+    EXPECT_EQ(salidas, 1);
+
+    // A modified movement is printed again only when the user wants it.
+    for (const auto respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        v.Tabla()->VoyAFila(1);
+        ASSERT_EQ(v.COMCodigo()->Valor().trimmed(), QStringLiteral("RC"));
+        v.Procesar(QStringLiteral("M"));
+        ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        v.Aceptar();
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Desea Imprimir el Cambio?"));
+        EXPECT_TRUE(v.Modo().isEmpty());
+    }
+    EXPECT_EQ(salidas, 2);
+}
+
+TEST_P(VentanaMovimientos, UnTituloDeLaGrillaDeRenglonesLosOrdena)
+{
+    guardado();
+    FRMMovimientos v;
+    ASSERT_EQ(v.TablaI()->CantidadFilas(), 2);
+    QHeaderView *titulos = v.TablaI()->Vista()->horizontalHeader();
+    // Ctrl in the grid first: the account, descending, puts CONTRA (line 0002) first.
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Control);
+    Q_EMIT titulos->sectionClicked(1);
+    EXPECT_EQ(v.TablaI()->Texto(0, 0).trimmed(), QStringLiteral("0002"));
+    EXPECT_TRUE(ModoOperacion.isEmpty()) << "the request is used once";
+    // The line number, ascending.
+    Q_EMIT titulos->sectionClicked(0);
+    EXPECT_EQ(v.TablaI()->Texto(0, 0).trimmed(), QStringLiteral("0001"));
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Control);
+    Q_EMIT titulos->sectionClicked(0);
+    EXPECT_EQ(v.TablaI()->Texto(0, 0).trimmed(), QStringLiteral("0002"));
+}
+
+TEST_P(VentanaMovimientos, LosMenusDeLasGrillasLlevanLasOperacionesDeLaVentana)
+{
+    guardado();
+    // Multiple delete barred to the user (position 7).
+    filaTablas(QStringLiteral("SI051ANA     MF"), QStringLiteral("NNNNNNS"));
+    MDIMenuPrincipal principal;
+    FRMMovimientos v;
+    // Each time the shared menu shows: its visible items, then the one named is chosen.
+    QStringList vistos;
+    QString elegir;
+    int menus = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&vistos, &elegir, &menus] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        ++menus;
+        vistos.clear();
+        QAction *elegida = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (no)"));
+            if (a->text() == elegir)
+                elegida = a;
+        }
+        if (elegida != nullptr)
+            elegida->trigger();
+        menu->close();
+    });
+    vigia.start(5);
+
+    Q_EMIT v.Tabla()->MenuPedido(false);
+    EXPECT_EQ(vistos,
+              (QStringList{QStringLiteral("Nuevo"), QStringLiteral("Eliminar"),
+                           QStringLiteral("Modificar"), QStringLiteral("Renumerar"),
+                           QStringLiteral("Eliminación Múltiple (no)"), QStringLiteral("Copiar"),
+                           QStringLiteral("Revertir"), QStringLiteral("Anular")}));
+    EXPECT_TRUE(v.Modo().isEmpty()) << "closed without a choice";
+    // With Shift, the grid toolkit's menu alone; the detail grid has no other.
+    menus = 0;
+    Q_EMIT v.Tabla()->MenuPedido(true);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(vistos.value(0), QStringLiteral("&Ordenar"));
+    Q_EMIT v.TablaMas()->MenuPedido(false);
+    EXPECT_EQ(menus, 1);
+    Q_EMIT v.TablaMas()->MenuPedido(true);
+    EXPECT_EQ(menus, 2);
+    // The context-menu key acts as the right button.
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Menu);
+    EXPECT_EQ(menus, 3);
+    EXPECT_EQ(vistos.value(3), QStringLiteral("Renumerar"));
+    elegir = QStringLiteral("Modificar");
+    Q_EMIT v.Tabla()->MenuPedido(false);
+    EXPECT_EQ(v.Modo(), QStringLiteral("M"));
+
+    // The lines' menu while modifying: deleting one line, deleting all, annulling lines.
+    v.TablaI()->VoyAFila(1);
+    elegir.clear();
+    Q_EMIT v.TablaI()->MenuPedido(false);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Nuevo"), QStringLiteral("Eliminar Renglón"),
+                                   QStringLiteral("Modificar"), QStringLiteral("Eliminar Todo"),
+                                   QStringLiteral("Anular Renglones")}));
+    elegir = QStringLiteral("Modificar");
+    Q_EMIT v.TablaI()->MenuPedido(false);
+    EXPECT_EQ(v.TXTWCta()->text(), QStringLiteral("CONTRA"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    // The shared menu is the main window's again.
+    EXPECT_EQ(principal.MenuContextual(QStringLiteral("PopUpABM"))->actions().size(), 6);
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
+
+} // namespace

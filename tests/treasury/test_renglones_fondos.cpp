@@ -1,0 +1,521 @@
+// The work behind the fund movement window on each engine: the header step with its counter,
+// the totals and the acceptance read from the stored lines, the line checks (values,
+// chequebooks), each line written with its value in one transaction, the deletions and the
+// selection of portfolio values for a deposit.
+
+#include "Auditoria.h"
+#include "ClsMovfdosi.h"
+#include "ClsPlanctas.h"
+#include "ControlMovimientos.h"
+#include "MovimientoFondos.h"
+#include "PerfilUsuario.h"
+#include "PruebaMovimientos.h"
+#include "RegistroListado.h"
+#include "RenglonFondos.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasImpresionListado.h"
+#include "TablasBusquedas.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using MovimientoFondos::Clave;
+using RenglonFondos::Campo;
+
+// The company's transaction switch off, as a base ini may have it, while it lives.
+struct SinTransacciones
+{
+    SinTransacciones()
+    {
+        RutinasBaseDatos::Base().TRANSACCIONES = false;
+        ConexionGestion->Transacciones = false;
+    }
+    ~SinTransacciones()
+    {
+        RutinasBaseDatos::Base().TRANSACCIONES = true;
+        ConexionGestion->Transacciones = true;
+    }
+    SinTransacciones(const SinTransacciones &) = delete;
+    SinTransacciones &operator=(const SinTransacciones &) = delete;
+};
+
+class RenglonesDeFondos : public PruebaMovimientos
+{
+protected:
+    // A line read for modification with its value number.
+    static RenglonFondos::Leido leidoCon(const QString &numero)
+    {
+        RenglonFondos::Leido l;
+        l.nroValor = numero;
+        return l;
+    }
+};
+
+TEST_P(RenglonesDeFondos, LaCabeceraTomaElNumeroPropuestoYQuedaConSuMarca)
+{
+    EXPECT_EQ(MovimientoFondos::ProponoNumero(QStringLiteral("OP"), QStringLiteral("1")),
+              QStringLiteral("00000001"))
+        << "a branch without a numbering row starts at one";
+    filaTablas(QStringLiteral("SI091OP0001"), funcionCon({{1, QStringLiteral("00000041")}}));
+    const QString propuesto =
+        MovimientoFondos::ProponoNumero(QStringLiteral("OP"), QStringLiteral("0001"));
+    EXPECT_EQ(propuesto, QStringLiteral("00000042"));
+
+    Clave clave{kDiaRenglones, QStringLiteral("OP"), QStringLiteral("1"), QStringLiteral("42"),
+                QStringLiteral("F")};
+    ASSERT_EQ(MovimientoFondos::GraboCabecera(clave, propuesto),
+              MovimientoFondos::Cabecera::Grabada);
+    EXPECT_EQ(clave.casa, QStringLiteral("0001"));
+    EXPECT_EQ(clave.numero, QStringLiteral("00000042"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0001")).left(8), QStringLiteral("00000042"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC WHERE NUMERO = '00000042'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT ORIGMOV FROM MOVFDOSC WHERE NUMERO = '00000042'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("MF"));
+
+    // The same key again is refused; a number typed by hand leaves the counter alone.
+    Clave otra = clave;
+    EXPECT_EQ(MovimientoFondos::GraboCabecera(otra, QStringLiteral("00000042")),
+              MovimientoFondos::Cabecera::Existente);
+    EXPECT_EQ(mensajes().back(), QStringLiteral("Ya existe un Movimiento con esa numeración."));
+    Clave aMano{kDiaRenglones, QStringLiteral("OP"), QStringLiteral("0001"), QStringLiteral("77"),
+                QStringLiteral("F")};
+    EXPECT_EQ(MovimientoFondos::GraboCabecera(aMano, QStringLiteral("00000043")),
+              MovimientoFondos::Cabecera::Grabada);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0001")).left(8), QStringLiteral("00000042"));
+}
+
+TEST_P(RenglonesDeFondos, LaCabeceraIncompletaDiceQueFaltaEnOrden)
+{
+    struct Caso
+    {
+        QString casa, numero, letra;
+        MovimientoFondos::Cabecera resultado;
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {QStringLiteral(" "), QString(), QString(), MovimientoFondos::Cabecera::FaltaCasa,
+         "Falta Número de Casa."},
+        {QStringLiteral("1"), QString(), QString(), MovimientoFondos::Cabecera::FaltaLetra,
+         "Falta Letra."},
+        {QStringLiteral("1"), QStringLiteral(" "), QStringLiteral("F"),
+         MovimientoFondos::Cabecera::FaltaNumero, "Falta Número de Comprobante."},
+    };
+    for (const Caso &c : casos) {
+        Clave clave{kDiaRenglones, QStringLiteral("OP"), c.casa, c.numero, c.letra};
+        EXPECT_EQ(MovimientoFondos::GraboCabecera(clave, {}), c.resultado) << c.mensaje;
+        EXPECT_EQ(mensajes().back(), QString::fromUtf8(c.mensaje));
+    }
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 0);
+}
+
+TEST_P(RenglonesDeFondos, UnContadorQueNoSePuedeTomarNoGrabaLaCabecera)
+{
+    // The counter has issued its last number: the proposal cannot be taken.
+    filaTablas(QStringLiteral("SI091OP0001"), funcionCon({{1, QStringLiteral("99999999")}}));
+    Clave clave{kDiaRenglones, QStringLiteral("OP"), QStringLiteral("0001"),
+                QStringLiteral("99999999"), QStringLiteral("F")};
+    EXPECT_EQ(MovimientoFondos::GraboCabecera(clave, QStringLiteral("99999999")),
+              MovimientoFondos::Cabecera::Fallo);
+    EXPECT_TRUE(mensajes().contains(QStringLiteral(
+        "No se pudo actualizar la numeración del comprobante: el movimiento no se grabó.")));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 0);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0001")).left(8), QStringLiteral("99999999"));
+}
+
+TEST_P(RenglonesDeFondos, ElNumeroDeRenglonSigueAlMayor)
+{
+    cabecera(m_clave);
+    EXPECT_EQ(RenglonFondos::ProximoRenglon(m_clave), QStringLiteral("0001"));
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, efectivo(QStringLiteral("0009"), 5, "D"),
+                                      QStringLiteral("N"), {}));
+    EXPECT_EQ(RenglonFondos::ProximoRenglon(m_clave), QStringLiteral("0010"));
+    EXPECT_EQ(RenglonFondos::CompletoRenglon(QStringLiteral("7")), QStringLiteral("0007"));
+}
+
+TEST_P(RenglonesDeFondos, LosTotalesSiguenAlRenglonYSeLeenDeLosGrabados)
+{
+    MovimientoFondos::Totales t;
+    t.Sumo(false, QStringLiteral("H"), 100, 0);
+    EXPECT_EQ(t.saldoML, -100);
+    EXPECT_EQ(t.creditos, 100);
+    EXPECT_EQ(t.debitos, 0);
+    t.Sumo(true, QStringLiteral("H"), 100, 0);
+    EXPECT_EQ(t.saldoML, 0);
+    EXPECT_EQ(t.creditos, 0);
+
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, efectivo(QStringLiteral("0001"), 100.10, "H"),
+                                      QStringLiteral("N"), {}));
+    Datos banco = efectivo(QStringLiteral("0002"), 60, "D");
+    banco.cuenta = QStringLiteral("CONTRA");
+    banco.extranjero = 3;
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, banco, QStringLiteral("N"), {}));
+    const MovimientoFondos::Totales g = MovimientoFondos::TotalesDe(m_clave);
+    EXPECT_DOUBLE_EQ(g.saldoML, -40.10);
+    EXPECT_DOUBLE_EQ(g.saldoME, 3);
+    EXPECT_DOUBLE_EQ(g.debitos, 60);
+    EXPECT_DOUBLE_EQ(g.creditos, 100.10);
+}
+
+TEST_P(RenglonesDeFondos, ElMovimientoSeAceptaSoloBalanceadoEnAmbasMonedas)
+{
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, efectivo(QStringLiteral("0001"), 100, "H"),
+                                      QStringLiteral("N"), {}));
+    Datos otro = efectivo(QStringLiteral("0002"), 100, "D");
+    otro.cuenta = QStringLiteral("CONTRA");
+    otro.extranjero = 1;
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, otro, QStringLiteral("N"), {}));
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Pago"), {},
+                                                 QStringLiteral("N")),
+              MovimientoFondos::Aceptacion::NoBalancea)
+        << "0,00 in local currency but not in foreign";
+    EXPECT_EQ(mensajes().back(), QStringLiteral("El Movimiento No Balancea."));
+
+    otro.extranjero = 0;
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, otro, QStringLiteral("M"), {}));
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Pago a proveedor"),
+                                                 QStringLiteral("001"), QStringLiteral("N")),
+              MovimientoFondos::Aceptacion::Aceptada);
+    EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("Pago a proveedor"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT COD FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("001"));
+    EXPECT_TRUE(campo(QStringLiteral("SELECT USRMODI FROM MOVFDOSC")).toString().isEmpty())
+        << "the final text is no modification";
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'MF' AND "
+                                     "OPERACION = 'N' AND TABLA = 'MOVFDOSC' AND CLAVE = ?"),
+                      {QStringLiteral("20260302OP000100000001F")}),
+              1);
+}
+
+TEST_P(RenglonesDeFondos, UnMovimientoSinRenglonesBalanceaYGuardaSuTexto)
+{
+    cabecera(m_clave);
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Nada"), {},
+                                                 QStringLiteral("N")),
+              MovimientoFondos::Aceptacion::Aceptada);
+    EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("Nada"));
+}
+
+TEST_P(RenglonesDeFondos, ElTercerValorQueFallaNoDejaNiRenglonNiValor)
+{
+    // Even where the base ini turns transactions off, a line and its value go together.
+    const SinTransacciones sin;
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
+                                      QStringLiteral("N"), {}));
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0002"), "00000002", 50),
+                                      QStringLiteral("N"), {}));
+    EXPECT_EQ(estadoDe(QStringLiteral("00000002")), QStringLiteral("C"));
+    // Another workstation stores the third cheque's key between the check and the write.
+    valor(QStringLiteral("00000003"), QStringLiteral("C"), 999);
+    EXPECT_FALSE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0003"), "00000003", 25),
+                                       QStringLiteral("N"), {}));
+
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE RNG = '0003'")), 0);
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR WHERE NROVALOR = '00000003'")).toDouble(),
+        999)
+        << "the other workstation's value is untouched";
+    const MovimientoFondos::Totales t = MovimientoFondos::TotalesDe(m_clave);
+    EXPECT_DOUBLE_EQ(t.debitos, 150);
+    EXPECT_DOUBLE_EQ(t.saldoML, 150);
+    EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Cheques"), {},
+                                                 QStringLiteral("N")),
+              MovimientoFondos::Aceptacion::NoBalancea);
+
+    // The integrity check sees the movement as it stands.
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = m_dir.filePath(QStringLiteral("control.txt"));
+    r.Fecha = QStringLiteral("02/03/2026");
+    RutinasImpresion::AbroListado(r);
+    ControlMovimientos::Imprimo(
+        r, {}, [] { return false; }, QStringLiteral("Control"));
+    QFile f(r.Ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QStringLiteral("NO BALANCEA")), 1);
+}
+
+TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
+{
+    const SinTransacciones sin;
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
+                                      QStringLiteral("N"), {}));
+    valor(QStringLiteral("00000005"), QStringLiteral("C"), 5);
+    // The old value is undone, then the new number's value cannot be created.
+    EXPECT_FALSE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000005", 70),
+                                       QStringLiteral("M"), leidoCon(QStringLiteral("00000001"))));
+    EXPECT_EQ(campo(QStringLiteral("SELECT NROCOMP FROM MOVFDOSI")).toString().trimmed(),
+              QStringLiteral("00000001"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPLOCAL FROM MOVFDOSI")).toDouble(), 100);
+    EXPECT_EQ(estadoDe(QStringLiteral("00000001")), QStringLiteral("C"));
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR WHERE NROVALOR = '00000001'")).toDouble(),
+        100);
+
+    // The same change to a free number moves the value with the line.
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000006", 70),
+                                      QStringLiteral("M"), leidoCon(QStringLiteral("00000001"))));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NROVALOR = '00000001'")), 0);
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR WHERE NROVALOR = '00000006'")).toDouble(),
+        70);
+}
+
+TEST_P(RenglonesDeFondos, ElValorDelRenglonSeControlaPorSuSentido)
+{
+    valor(QStringLiteral("00000001"), QStringLiteral("C"), 100);
+    valor(QStringLiteral("00000002"), QStringLiteral("D"), 100);
+    valor(QStringLiteral("00000003"), QStringLiteral("C"), 80, kDiaRenglones.addDays(10));
+    struct Caso
+    {
+        const char *nombre;
+        Datos d;
+        bool valido;
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {"received again", cheque("0001", "00000001", 1), false, "El Valor Ya Existe."},
+        {"deposit of a cheque in portfolio", cheque("0001", "00000001", 0, "VAL", "H"), true,
+         nullptr},
+        {"deposit of a deposited cheque", cheque("0001", "00000002", 0, "VAL", "H"), false,
+         "Valor Depositado o Entregado."},
+        {"deposit of a cheque that is not there", cheque("0001", "00000009", 0, "VAL", "H"), false,
+         "El Valor No Existe."},
+        {"deposit of a cheque due later", cheque("0001", "00000003", 0, "VAL", "H"), true,
+         "Fecha Vto. Posterior a la Fecha del Movimiento."},
+        {"value without number", cheque("0001", "00000000", 1), false,
+         "Falta la Suc. o el Nro. de Valor."},
+    };
+    for (const Caso &c : casos) {
+        dialogos.olvido();
+        Datos d = c.d;
+        EXPECT_EQ(valida(d), c.valido) << c.nombre;
+        if (c.mensaje != nullptr)
+            EXPECT_EQ(mensajes(), QStringList{QString::fromUtf8(c.mensaje)}) << c.nombre;
+        else
+            EXPECT_TRUE(mensajes().isEmpty()) << c.nombre;
+    }
+    // A deposit takes the value's data; a line that keeps the number it was read with passes.
+    Datos deposito = cheque("0001", "00000003", 0, "VAL", "H");
+    deposito.fvto = {};
+    valida(deposito);
+    EXPECT_EQ(deposito.local, 80);
+    EXPECT_EQ(deposito.fvto, kDiaRenglones.addDays(10));
+    Datos mismo = cheque("0001", "00000001", 1);
+    dialogos.olvido();
+    EXPECT_TRUE(valida(mismo, QStringLiteral("00000001")));
+}
+
+TEST_P(RenglonesDeFondos, ElChequePropioDebeEstarEnUnaChequeraYNoRepetirse)
+{
+    // Chequebook of BCO1 from 1001, 50 cheques, valid up to the movement's day.
+    filaTablas(QStringLiteral("SI381") + QStringLiteral("BCO1").leftJustified(12) +
+                   QStringLiteral("001"),
+               funcionCon({{1, QStringLiteral("00001001")},
+                           {9, QStringLiteral("0050")},
+                           {13, QStringLiteral("01012026")},
+                           {22, QStringLiteral("02032026")}}));
+    const auto propio = [](const QString &rng, const QString &numero) {
+        Datos d = cheque(rng, numero, 10, QStringLiteral("BCO1"), QStringLiteral("H"));
+        return d;
+    };
+    struct Caso
+    {
+        QString numero;
+        Campo campo;
+    };
+    for (const Caso &c : {Caso{QStringLiteral("00001001"), Campo::Ninguno},
+                          Caso{QStringLiteral("00001050"), Campo::Ninguno},
+                          Caso{QStringLiteral("00001051"), Campo::NroValor}}) {
+        dialogos.olvido();
+        Datos d = propio(QStringLiteral("0001"), c.numero);
+        EXPECT_EQ(verifico(d), c.campo) << c.numero.toStdString();
+    }
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Chequera Inexistente.")});
+
+    // A day after the chequebook's last valid day it holds nothing.
+    m_clave.fecha = kDiaRenglones.addDays(1);
+    dialogos.olvido();
+    Datos tarde = propio(QStringLiteral("0001"), QStringLiteral("00001010"));
+    EXPECT_EQ(verifico(tarde), Campo::NroValor);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Chequera Inexistente.")});
+    m_clave.fecha = kDiaRenglones;
+
+    // The same cheque on another line is a duplicate; this very line is not.
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, propio(QStringLiteral("0001"), "00001020"),
+                                      QStringLiteral("N"), {}));
+    Datos igual = propio(QStringLiteral("0001"), QStringLiteral("00001020"));
+    EXPECT_EQ(verifico(igual), Campo::Ninguno);
+    dialogos.olvido();
+    Datos otro = propio(QStringLiteral("0002"), QStringLiteral("00001020"));
+    EXPECT_EQ(verifico(otro), Campo::NroValor);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Nro. de Cheque Duplicado.")});
+}
+
+TEST_P(RenglonesDeFondos, SinChequerasElChequePropioPasaSalvoDuplicadoConFALP)
+{
+    cabecera(m_clave);
+    const auto propio = [](const QString &rng) {
+        return cheque(rng, QStringLiteral("00000777"), 10, QStringLiteral("BCO1"),
+                      QStringLiteral("H"));
+    };
+    ASSERT_TRUE(
+        RenglonFondos::Grabar(m_clave, propio(QStringLiteral("0001")), QStringLiteral("N"), {}));
+    Datos otro = propio(QStringLiteral("0002"));
+    EXPECT_EQ(verifico(otro), Campo::Ninguno);
+    DatosGenerales.NMOD = QStringLiteral("FALP");
+    EXPECT_EQ(verifico(otro), Campo::NroValor);
+}
+
+TEST_P(RenglonesDeFondos, UnRenglonCuyoValorSeDepositoNoSeElimina)
+{
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
+                                      QStringLiteral("N"), {}));
+    inserto(QStringLiteral("UPDATE VALOR SET CDE = 'D'"), {});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(RenglonFondos::Eliminar(m_clave, QStringLiteral("0001")));
+    EXPECT_EQ(mensajes().back(), QStringLiteral("Valor Depositado o Entregado."));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+
+    inserto(QStringLiteral("UPDATE VALOR SET CDE = 'C'"), {});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(RenglonFondos::Eliminar(m_clave, QStringLiteral("0001")));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE OPERACION = 'E' AND "
+                                     "TABLA = 'MOVFDOSI'")),
+              1);
+    EXPECT_FALSE(RenglonFondos::Eliminar(m_clave, QStringLiteral("0001")));
+    EXPECT_EQ(mensajes().back(), QStringLiteral("No se pudo leer el renglón."));
+}
+
+TEST_P(RenglonesDeFondos, ElUsuarioSinBajasNoEliminaNiAnulaElMovimiento)
+{
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
+                                      QStringLiteral("N"), {}));
+    const QString barrado = QStringLiteral("NS").leftJustified(100, QLatin1Char('N'));
+    for (const bool anular : {false, true}) {
+        EXPECT_EQ(RenglonFondos::BorroMovimiento(m_clave, anular, barrado),
+                  RenglonFondos::Todo::Barrado);
+        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    }
+    // Allowed, annulling keeps the header and takes lines and created values away.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(RenglonFondos::BorroMovimiento(m_clave, true, QString(100, QLatin1Char('N'))),
+              RenglonFondos::Todo::Hecho);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+}
+
+class SeleccionDeValores : public PruebaMovimientos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaMovimientos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_clave.codigo = QStringLiteral("BD");
+        cabecera(m_clave);
+        for (const char *n : {"00000011", "00000012", "00000013"})
+            valor(QString::fromLatin1(n), QStringLiteral("C"), 100);
+        for (const char *n : {"00000011", "00000012", "00000013"})
+            m_elegidos.append(
+                {QStringLiteral("CH"), QStringLiteral("0001"), QString::fromLatin1(n)});
+        m_base.cuenta = QStringLiteral("VAL");
+        m_base.rng = QStringLiteral("0005");
+    }
+    RenglonFondos::Seleccion selecciono(const QString &contra = QStringLiteral("CONTRA"),
+                                        const QString &codigo = QStringLiteral("DP"))
+    {
+        return RenglonFondos::SeleccionValores(m_clave, m_base, m_elegidos, contra, codigo);
+    }
+    QStringList lineas()
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT RNG, CUENTA, DH, CODCOMP, NROCOMP, ORIGDEST, CTAASOC FROM "
+                           "MOVFDOSI ORDER BY RNG"),
+            {}, rst, 3, 2);
+        QStringList l;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            QStringList c;
+            for (int i = 0; i < 7; ++i)
+                c << rst.Fields(i).toString().trimmed();
+            l << c.join(QLatin1Char(' ')).trimmed();
+        }
+        return l;
+    }
+
+    Datos m_base;
+    QList<RenglonFondos::ClaveValor> m_elegidos;
+};
+
+TEST_P(SeleccionDeValores, TresChequesConContrapartidaSonSeisRenglones)
+{
+    const RenglonFondos::Seleccion s = selecciono();
+    EXPECT_EQ(s.escritos, 6);
+    EXPECT_EQ(s.proximo, QStringLiteral("0011"));
+    EXPECT_EQ(lineas(), (QStringList{
+                            "0005 VAL H CH 00000011 DEPOSITADO",
+                            "0006 CONTRA D DP 00000011 Cliente Siete 0000007",
+                            "0007 VAL H CH 00000012 DEPOSITADO",
+                            "0008 CONTRA D DP 00000012 Cliente Siete 0000007",
+                            "0009 VAL H CH 00000013 DEPOSITADO",
+                            "0010 CONTRA D DP 00000013 Cliente Siete 0000007",
+                        }));
+    for (const char *n : {"00000011", "00000012", "00000013"})
+        EXPECT_EQ(estadoDe(QString::fromLatin1(n)), QStringLiteral("D"));
+    EXPECT_TRUE(MovimientoFondos::TotalesDe(m_clave).Balancea());
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI'")), 6);
+}
+
+TEST_P(SeleccionDeValores, SinContrapartidaSonTresYElDepositadoMientrasTantoSeSalta)
+{
+    inserto(QStringLiteral("UPDATE VALOR SET CDE = 'D' WHERE NROVALOR = '00000012'"), {});
+    const RenglonFondos::Seleccion s = selecciono({}, {});
+    EXPECT_EQ(s.escritos, 2);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Valor Depositado o Entregado.")});
+    EXPECT_EQ(lineas(), (QStringList{"0005 VAL H CH 00000011 DEPOSITADO",
+                                     "0006 VAL H CH 00000013 DEPOSITADO"}));
+}
+
+TEST_P(SeleccionDeValores, UnaEscrituraQueFallaDeshaceTodaLaSeleccion)
+{
+    // The fourth line's key is taken by a line stored meanwhile.
+    renglon(kDiaRenglones, QStringLiteral("BD"), QStringLiteral("00000001"), QStringLiteral("0008"),
+            QStringLiteral("CAJA"), 1);
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET CASA = '0001', LETRA = 'F'"), {});
+    const RenglonFondos::Seleccion s = selecciono();
+    EXPECT_TRUE(s.deshecha);
+    EXPECT_EQ(s.escritos, 0);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    for (const char *n : {"00000011", "00000012", "00000013"})
+        EXPECT_EQ(estadoDe(QString::fromLatin1(n)), QStringLiteral("C"));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI'")), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(RenglonesDeFondos);
+TMOX_MOTORES_DE_PRUEBA(SeleccionDeValores);
+
+} // namespace
