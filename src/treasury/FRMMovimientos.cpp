@@ -32,6 +32,7 @@
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -535,7 +536,7 @@ void FRMMovimientos::conecto()
     for (QLineEdit *campo : camposQueRecuerdan())
         campo->installEventFilter(this);
     for (EditFecha *f : {m_desde, m_hasta})
-        connect(f, &QLineEdit::editingFinished, this, [this, f] {
+        RutinasGenerales::AlDejarCampo(*f, [this, f] {
             if (m_cancelar->hasFocus())
                 return;
             HabilitaGrilla();
@@ -548,8 +549,8 @@ void FRMMovimientos::conecto()
     for (EditNumero *n : {m_local, m_extr, m_cotiz})
         AlClicDerecho(n, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
     connect(m_cancelar, &QPushButton::clicked, this, &FRMMovimientos::cerrar);
-    connect(m_fecha, &QLineEdit::editingFinished, this, &FRMMovimientos::dejoFecha);
-    connect(m_casa, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_fecha, [this] { dejoFecha(); });
+    RutinasGenerales::AlDejarCampo(*m_casa, [this] {
         if (!m_casa->text().trimmed().isEmpty())
             m_casa->setText(m_casa->text().trimmed().rightJustified(4, QLatin1Char('0')));
     });
@@ -593,16 +594,16 @@ void FRMMovimientos::conecto()
     connect(m_wAcepta, &QPushButton::clicked, this, &FRMMovimientos::AceptarRenglon);
     connect(m_wCancela, &QPushButton::clicked, this, &FRMMovimientos::CancelarRenglon);
     connect(m_selVal, &QPushButton::clicked, this, &FRMMovimientos::SeleccionValores);
-    connect(m_rng, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_rng, [this] {
         if (!m_rng->text().trimmed().isEmpty())
             m_rng->setText(RenglonFondos::CompletoRenglon(m_rng->text()));
     });
-    connect(m_cta, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_cta, [this] {
         if (!m_wCancela->hasFocus())
             DejoCuenta();
     });
     for (QLineEdit *campo : {m_ccosto, m_anegoc})
-        connect(campo, &QLineEdit::editingFinished, this, [this, campo] {
+        RutinasGenerales::AlDejarCampo(*campo, [this, campo] {
             if (m_cargando || m_wCancela->hasFocus() || m_cuenta.NroCuenta().isEmpty())
                 return;
             QString codigo = campo->text();
@@ -622,24 +623,24 @@ void FRMMovimientos::conecto()
         });
     connect(m_codComp, &QComboBox::currentIndexChanged, this,
             [this] { m_codCompEspejo->setText(m_codComp->Valor().trimmed()); });
-    connect(m_nroComp, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_nroComp, [this] {
         if (!m_wCancela->hasFocus())
             DejoNumeroValor();
     });
-    connect(m_sucComp, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_sucComp, [this] {
         if (!m_sucComp->text().trimmed().isEmpty())
             m_sucComp->setText(m_sucComp->text().trimmed().rightJustified(4, QLatin1Char('0')));
     });
-    connect(m_talon, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_talon, [this] {
         if (!m_talon->text().trimmed().isEmpty())
             m_talon->setText(m_talon->text().trimmed().rightJustified(12, QLatin1Char('0')));
     });
-    connect(m_clcu, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_clcu, [this] {
         if (dh() == QLatin1String("D") && !m_clcu->text().trimmed().isEmpty())
             m_clcu->setText(m_clcu->text().trimmed().rightJustified(2, QLatin1Char('0')));
     });
     connect(m_dh, &ListaOpciones::Cambio, this, &FRMMovimientos::calculoSelVal);
-    connect(m_nca, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_nca, [this] {
         QString nombre;
         if (m_cargando || m_wCancela->hasFocus() || m_nca->text().trimmed().isEmpty() ||
             !RutinasPemrin::ValidoClienteProveedor(m_cca->text(), m_nca->text(), nombre))
@@ -647,7 +648,7 @@ void FRMMovimientos::conecto()
         if (m_dca->text().trimmed().isEmpty())
             m_dca->setText(nombre.left(20));
     });
-    connect(m_cotiz, &QLineEdit::editingFinished, this, [this] {
+    RutinasGenerales::AlDejarCampo(*m_cotiz, [this] {
         const double cotizacion = m_cotiz->Valor();
         if (cotizacion == 0 || m_cuenta.NroCuenta().isEmpty())
             return;
@@ -661,8 +662,7 @@ void FRMMovimientos::conecto()
         }
     });
     for (EditFecha *f : {m_fvto, m_emision})
-        connect(f, &QLineEdit::editingFinished, this,
-                [f] { RutinasPemrin::ValidoFechaMascara(*f); });
+        RutinasGenerales::AlDejarCampo(*f, [f] { RutinasPemrin::ValidoFechaMascara(*f); });
     AlClicDerecho(m_cta, [this](Qt::KeyboardModifiers teclas) {
         if (teclas & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
             abroCuentaNueva();

@@ -13,6 +13,7 @@
 #include "FRMMovimientos.h"
 #include "FRMSalida.h"
 #include "FRMUtilMov.h"
+#include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "PruebaMovimientos.h"
@@ -339,6 +340,43 @@ TEST_P(VentanaMovimientos, LasAyudasDeLosCamposDelRenglon)
                                                        QStringLiteral("0000099"), nombre));
     EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Clientes"));
     EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Código no existe"));
+}
+
+TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunSinEscribir)
+{
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    // The account passed over empty is asked for; an unknown one is refused and emptied, and
+    // leaving it again, nothing typed, asks for it again.
+    const auto dejoCuenta = [&](const char *texto, const char *mensaje) {
+        SCOPED_TRACE(std::string("account '") + texto + "'");
+        dialogos.olvido();
+        v.TXTWCta()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(v.TXTWCta(), QString::fromLatin1(texto));
+        FocoDePrueba::DejoConTab(*v.TXTWCta());
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromLatin1(mensaje));
+    };
+    dejoCuenta("", "Falta ingresar la Cuenta.");
+    dejoCuenta("NOEXISTE", "La Cuenta No Existe.");
+    EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
+    dejoCuenta("", "Falta ingresar la Cuenta.");
+
+    // A cost centre outside the account's mask keeps the focus, and is refused again when the
+    // user leaves it again unchanged.
+    inserto(QStringLiteral("UPDATE PLANCTAS SET GENCCOSTO = 'S', CHKCCOSTO = '10' WHERE "
+                           "NROCUENTA = 'CAJA'"),
+            {});
+    v.TXTWCta()->setText(QStringLiteral("CAJA"));
+    FocoDePrueba::PasoConTab(*v.TXTWCta());
+    EXPECT_TRUE(v.TXTWCCosto()->hasFocus());
+    EXPECT_EQ(v.TXTWCCosto()->text(), QStringLiteral("10")) << "the mask is proposed";
+    v.TXTWCCosto()->clear();
+    FocoDePrueba::SeRechazaCadaVez(dialogos, *v.TXTWCCosto(), QStringLiteral("20"),
+                                   QStringLiteral("El Centro de Costo No Coincide."));
 }
 
 TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
