@@ -816,9 +816,8 @@ TEST(AperturaDeConexionSqlite, UnaBaseDondeNoPuedeLlevarSuRegistroSeRechaza)
 
 TEST(AperturaDeConexionPostgres, UnaClaveEquivocadaSeRechazaSinMostrarLaClave)
 {
-    const QString servidor = qEnvironmentVariable("TMOX_TEST_PG");
-    if (servidor.isEmpty())
-        GTEST_SKIP() << "TMOX_TEST_PG no nombra un servidor PostgreSQL";
+    if (const QString motivo = MotorNoPedido(MotorDePrueba::Postgres); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
     BaseDePrueba base(MotorDePrueba::Postgres);
     ASSERT_TRUE(base.lista()) << base.motivo().toStdString();
     DialogosDePrueba dialogos;

@@ -24,6 +24,13 @@ int FilasDe(clsConexion &cn, const QString &tabla)
     return n;
 }
 
+QString MotorNoPedido(MotorDePrueba motor)
+{
+    if (motor == MotorDePrueba::Postgres && qEnvironmentVariable("TMOX_TEST_PG").isEmpty())
+        return QStringLiteral("TMOX_TEST_PG no nombra un servidor PostgreSQL");
+    return {};
+}
+
 namespace {
 
 std::atomic<int> g_esquemas{0};
@@ -66,12 +73,10 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
             m_motivo = QStringLiteral("No se pudo crear ") + m_archivo;
         return;
     }
-    const QString conexion = qEnvironmentVariable("TMOX_TEST_PG");
-    if (conexion.isEmpty()) {
-        m_pedida = false;
-        m_motivo = QStringLiteral("TMOX_TEST_PG no nombra un servidor PostgreSQL");
+    m_motivo = MotorNoPedido(motor);
+    if (!m_motivo.isEmpty())
         return;
-    }
+    const QString conexion = qEnvironmentVariable("TMOX_TEST_PG");
     m_host = parametro(conexion, QStringLiteral("host"));
     m_puerto = parametro(conexion, QStringLiteral("port"));
     m_base = parametro(conexion, QStringLiteral("dbname"));
@@ -161,11 +166,33 @@ void BaseDePrueba::configuro(clsConexion &cn) const
     ConfiguroConexionDePrueba(cn, m_motor, m_archivo);
 }
 
+namespace {
+
+// A skip recorded while the fixture is being built: the test framework then runs neither its
+// SetUp nor its TearDown. (The skip macro returns, which a constructor may not do itself.)
+void SaltoSi(const QString &motivo)
+{
+    if (!motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+}
+
+} // namespace
+
+PruebaDeMotor::PruebaDeMotor()
+{
+    SaltoSi(MotorNoPedido(GetParam()));
+}
+
+PruebaDeMotor::~PruebaDeMotor()
+{
+    // The description is the program's one registry, which has no way back: the test puts
+    // back its own copy.
+    const_cast<std::vector<Esquema::Tabla> &>(Esquema::Tablas()) = m_tablas;
+}
+
 void PruebaDeMotor::SetUp()
 {
     base = std::make_unique<BaseDePrueba>(GetParam());
-    if (!base->pedida())
-        GTEST_SKIP() << base->motivo().toStdString();
     ASSERT_TRUE(base->lista()) << base->motivo().toStdString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Esquema.h"
 #include "ImpresionQt.h"
 #include "NombresDePrueba.h"
 #include "clsConexion.h"
@@ -24,6 +25,10 @@ void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QStri
 // test and answers -1: it never reads as no rows.
 int FilasDe(clsConexion &cn, const QString &tabla);
 
+// Why tests cannot run on the engine: PostgreSQL when TMOX_TEST_PG names no server; empty when
+// they can.
+QString MotorNoPedido(MotorDePrueba motor);
+
 // A database of its own for one test: a new SQLite file in a temporary folder, or a new
 // schema on the PostgreSQL server (dropped at the end), reached by every connection that
 // configuro() sets up.
@@ -35,9 +40,8 @@ public:
     BaseDePrueba(const BaseDePrueba &) = delete;
     BaseDePrueba &operator=(const BaseDePrueba &) = delete;
 
-    // False with the reason when the engine was not asked for (PostgreSQL without
-    // TMOX_TEST_PG); a server that was asked for and cannot be reached is a failure.
-    bool pedida() const { return m_pedida; }
+    // False with the reason when the database could not be made, or the engine was not asked
+    // for (MotorNoPedido); a server that was asked for and cannot be reached is a failure.
     bool lista() const { return m_lista; }
     QString motivo() const { return m_motivo; }
 
@@ -53,7 +57,6 @@ private:
 
     MotorDePrueba m_motor;
     QTemporaryDir m_carpeta;
-    bool m_pedida = true;
     bool m_lista = false;
     QString m_motivo;
     QString m_archivo;
@@ -62,16 +65,24 @@ private:
 };
 
 // A parameterised fixture that prepares the test database and skips PostgreSQL only when no
-// server was asked for.
+// server was asked for. The skip comes before SetUp, so that neither SetUp nor TearDown of a
+// fixture built on this one runs for a database that was never made.
 class PruebaDeMotor : public testing::TestWithParam<MotorDePrueba>
 {
 protected:
+    PruebaDeMotor();
+    ~PruebaDeMotor() override;
     void SetUp() override;
     void TearDown() override;
     // An open connection on the test database.
     void abro(clsConexion &cn);
 
     std::unique_ptr<BaseDePrueba> base;
+
+private:
+    // The tables described when the test began: a test that describes more (as a folder's
+    // tables that its program does not register) leaves the next test the description it had.
+    std::vector<Esquema::Tabla> m_tablas = Esquema::Tablas();
 };
 
 #define TMOX_MOTORES_DE_PRUEBA(suite)                                                              \

@@ -25,7 +25,15 @@ protected:
         EmpresaActual.clear();
         DirectorioEmpresaActual.clear();
     }
-    void TearDown() override { qunsetenv("TMOX_REGISTRO"); }
+    // The folder and the company a test chose are the program's: the next test starts without.
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        DirectorioEmpresas.clear();
+        DirectorioModelo.clear();
+        EmpresaActual.clear();
+        DirectorioEmpresaActual.clear();
+    }
 
     QString archivo() const { return lista + QStringLiteral("Tmo7Emp.dat"); }
 

@@ -8,9 +8,9 @@
 #include "GrillaDeConsulta.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesTeclado.h"
-#include "ParametrosConsulta.h"
 #include "VentanaDePrueba.h"
 #include "Ventanas.h"
 
@@ -30,9 +30,14 @@ namespace {
 class Teclado : public testing::Test
 {
 protected:
-    // A preset that no lookup took stays for the next one the program opens; it must not
-    // reach the next test's.
-    void TearDown() override { AccionConsulta.clear(); }
+    // A preset that no lookup took stays for the next one the program opens, and a lookup's
+    // code and kind stay for the window that opened it; none must reach the next test.
+    void TearDown() override
+    {
+        AccionConsulta.clear();
+        CodigoConsulta.clear();
+        SubtipoConsulta.clear();
+    }
     void muestro(VentanaDePrueba &v)
     {
         v.show();
@@ -208,7 +213,12 @@ protected:
             return d;
         });
     }
-    void TearDown() override { Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos")); }
+    void TearDown() override
+    {
+        Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
+        RutinasGenerales::LimpioParametros();
+        Teclado::TearDown();
+    }
 
     QList<Consulta> consultas;
 };
