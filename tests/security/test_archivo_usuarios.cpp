@@ -539,7 +539,11 @@ TEST_F(ArchivoDeUsuarios, UnUsuarioSeGrabaYSeLeeIgual)
     EXPECT_EQ(r.mid(87, 8), QByteArray(8, '\xFF'));
     EXPECT_EQ(r.mid(271, 2), entero(1));
     EXPECT_EQ(r.mid(2284, 4), QByteArray("SSNS"));
-    EXPECT_FALSE(leo(RutaClaves(carpeta)).contains("0042"));
+    // The verifiers are hexadecimal and random, so "0042" may stand inside one by chance: the
+    // password in the clear is one not touching other hexadecimal digits.
+    EXPECT_FALSE(
+        QString::fromLatin1(leo(RutaClaves(carpeta)))
+            .contains(QRegularExpression(QStringLiteral("(?<![0-9A-Fa-f])0042(?![0-9A-Fa-f])"))));
     ASSERT_TRUE(leoTodo());
     ASSERT_EQ(usuarios.size(), 1);
     const Usuario &l = usuarios[0];
