@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseDePrueba.h"
 #include "NombresDePrueba.h"
 #include "ProcesoPorCaso.h"
 
@@ -33,12 +34,12 @@ inline void NueveRepeticionesPorMotor(benchmark::internal::Benchmark *b)
 template <class Empresa>
 Empresa *EmpresaDelCaso(benchmark::State &state, std::unique_ptr<Empresa> &empresa)
 {
-    if (!empresa)
-        empresa = std::make_unique<Empresa>(MotorDelCaso(state));
-    if (!empresa->base.pedida()) {
-        state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL");
+    if (const QString no = MotorNoPedido(MotorDelCaso(state)); !no.isEmpty()) {
+        state.SkipWithError(no.toUtf8().constData());
         return nullptr;
     }
+    if (!empresa)
+        empresa = std::make_unique<Empresa>(MotorDelCaso(state));
     if (!empresa->lista) {
         const QByteArray motivo = ("no se pudo preparar la base: " + empresa->error).toUtf8();
         state.SkipWithError(motivo.constData());

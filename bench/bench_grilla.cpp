@@ -110,12 +110,12 @@ MotorDePrueba motorDe(const benchmark::State &state)
 // The database of the case, or the reason it cannot run (PostgreSQL not asked for).
 std::unique_ptr<EmpresaDeClientes> preparo(benchmark::State &state)
 {
-    caliento();
-    auto empresa = std::make_unique<EmpresaDeClientes>(motorDe(state), int(state.range(1)));
-    if (!empresa->base.pedida()) {
-        state.SkipWithError("TMOX_TEST_PG no nombra un servidor PostgreSQL");
+    if (const QString no = MotorNoPedido(motorDe(state)); !no.isEmpty()) {
+        state.SkipWithError(no.toUtf8().constData());
         return nullptr;
     }
+    caliento();
+    auto empresa = std::make_unique<EmpresaDeClientes>(motorDe(state), int(state.range(1)));
     if (!empresa->lista) {
         state.SkipWithError("no se pudo preparar la base");
         return nullptr;
