@@ -5,6 +5,7 @@
 #include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDemo.h"
 #include "FRMSeleccionEmpresa.h"
@@ -99,6 +100,13 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
     EXPECT_EQ(ventana->Item(1, 8)->text(), QStringLiteral("Ce&rrar Sesión de DEMO"));
     EXPECT_FALSE(ventana->Item(1, 2)->isEnabled());
     EXPECT_FALSE(ventana->Item(1, 10)->isEnabled());
+    // The demo's code structures let codes be typed short, as its windows complete them.
+    EXPECT_EQ(RutinasSarvel::CompletoCodigoNiveles(QStringLiteral("12"), QStringLiteral("A")),
+              QStringLiteral("000000012"));
+    EXPECT_EQ(RutinasSarvel::CompletoCodigoNiveles(QStringLiteral("12"), QStringLiteral("C")),
+              QStringLiteral("0000012"));
+    EXPECT_EQ(RutinasSarvel::CompletoCodigoNiveles(QStringLiteral("12"), QStringLiteral("P")),
+              QStringLiteral("0000012"));
 
     dialogos.respondo(Dialogos::Respuesta::Si);
     ventana->Item(1, 8)->trigger();

@@ -62,11 +62,19 @@ bool creoTablas(const QString &carpeta, QString &error)
     bool bien = cn.OpenDB() && Esquema::CreoTablasFaltantes(cn);
     if (bien) {
         RutinasDorsel::CreoCabecerasTablas();
-        // The company's name and address, which the general data read.
+        // The company's name and address, which the general data read, and one-level code
+        // structures (articles of 9 digits, customers and suppliers of 7), without which no
+        // article, customer or supplier code could be typed.
         bien = RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00100"),
                                           QStringLiteral("Empresa Demo S.A.")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00101"),
-                                          QStringLiteral("Av. Siempre Viva 742"));
+                                          QStringLiteral("Av. Siempre Viva 742")) &&
+               RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00108"),
+                                          QStringLiteral("19")) &&
+               RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00109"),
+                                          QStringLiteral("17")) &&
+               RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
+                                          QStringLiteral("17"));
     }
     if (!bien)
         error = cn.ErrDescription();

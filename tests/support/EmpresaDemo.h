@@ -3,7 +3,8 @@
 #include <QString>
 
 // The demonstration company: an SQLite company in a folder of its own, with its base ini, its
-// tables, the general-data rows that name it and a users file with password control on.
+// tables, the general-data rows that name it and give its code structures, and a users file
+// with password control on.
 namespace EmpresaDemo {
 
 inline constexpr QLatin1String kNombre("Empresa Demo");
