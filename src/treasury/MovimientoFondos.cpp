@@ -158,11 +158,8 @@ Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto)
     if (!transaccion.Iniciada())
         return Cabecera::Fallo;
     if (clave.numero == numeroPropuesto &&
-        !OperacionesMovimientos::ActNumeracion(clave.codigo, clave.casa)) {
-        informo(QStringLiteral("No se pudo actualizar la numeración del comprobante: el "
-                               "movimiento no se grabó."));
+        !OperacionesMovimientos::ActNumeracion(clave.codigo, clave.casa))
         return Cabecera::Fallo;
-    }
     cabeza.Limpiar();
     OperacionesMovimientos::PongoClave(cabeza, clave);
     cabeza.setTexto(QString::fromLatin1(kEnProceso));

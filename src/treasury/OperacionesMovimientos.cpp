@@ -407,7 +407,13 @@ bool ActNumeracion(const QString &codigo, const QString &casa)
         return true;
     QString clave = QStringLiteral("SI091") + ComprobanteTipo + casa;
     int casilla = ComprobanteContador;
-    return !RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1).isEmpty();
+    if (!RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1).isEmpty())
+        return true;
+    // The counter says why when it has run out or cannot be written, but a supplier kind
+    // without its numbering row gives no number and says nothing.
+    informo(QStringLiteral("No se pudo actualizar la numeración del comprobante: el "
+                           "movimiento no se grabó."));
+    return false;
 }
 
 Aceptacion Copiar(const Clave &origen, const Clave &nueva, bool reversion, QString &numeroPropuesto,

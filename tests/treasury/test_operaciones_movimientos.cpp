@@ -606,9 +606,26 @@ TEST_P(Operaciones, UnaCopiaQueFallaNoDejaNadaYConservaElNumeroTomado)
         QString propuesto = QStringLiteral("00000041");
         dialogos.olvido();
         EXPECT_EQ(OperacionesMovimientos::Copiar(op, nueva, true, propuesto), Aceptacion::Fallo);
-        EXPECT_TRUE(ultimoMensaje().contains(QStringLiteral("99999999"))) << "the counter says why";
+        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        EXPECT_TRUE(dialogos.mostrados().front().texto.contains(QStringLiteral("99999999")))
+            << "the counter says why";
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("No se pudo actualizar la numeración del "
+                                                  "comprobante: el movimiento no se grabó."));
     }
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC WHERE NUMERO='00000041'")), 0);
+    // A supplier kind gives no number without its numbering row, and says nothing of it: the
+    // copy does.
+    tabla(QStringLiteral("SI121FP"), QString(15, QLatin1Char(' ')) + QStringLiteral("FP 1"));
+    {
+        const Clave deProveedor = clave(QStringLiteral("FP"), QStringLiteral("00000001"));
+        QString propuesto = QStringLiteral("00000001");
+        dialogos.olvido();
+        EXPECT_EQ(OperacionesMovimientos::Copiar(op, deProveedor, false, propuesto),
+                  Aceptacion::Fallo);
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("No se pudo actualizar la numeración del "
+                                                  "comprobante: el movimiento no se grabó."));
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC WHERE CODIGO='FP'")), 0);
     EXPECT_TRUE(finales.isEmpty());
 
     QString propuesto;
