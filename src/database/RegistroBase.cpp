@@ -9,6 +9,10 @@
 
 #include <QLocale>
 
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 QDateTime fechaHoraDe(const QVariant &v)
@@ -27,6 +31,18 @@ QDateTime fechaHoraDe(const QVariant &v)
             dt = QDateTime(d, QTime(0, 0));
     }
     return dt;
+}
+
+// A single-precision value as the double-precision column keeps it: the shortest decimal that
+// reads back as the same single (5.55, not 5.55000019 widened), so that what the user typed is
+// what the database holds, and what another program wrote as 5.55 compares equal to it.
+double deSimple(float f)
+{
+    std::array<char, 32> texto{};
+    const auto fin = std::to_chars(texto.data(), texto.data() + texto.size(), f).ptr;
+    double d = 0;
+    std::from_chars(texto.data(), fin, d);
+    return d;
 }
 
 } // namespace
@@ -200,7 +216,7 @@ QVariant RegistroBase::enlazadoDe(int columna, const QVariant &v) const
     case Tipo::Doble:
         return v.toDouble();
     case Tipo::Simple:
-        return v.toFloat();
+        return deSimple(v.toFloat());
     case Tipo::Fecha:
         return v.toDate();
     case Tipo::FechaHora:
@@ -630,11 +646,17 @@ bool RegistroBase::actualizo()
             break;
         }
         case Tipo::Doble:
-        case Tipo::Simple:
             condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
-            valores << (c.tipo == Tipo::Doble ? QVariant(antes.toDouble())
-                                              : QVariant(antes.toFloat()));
+            valores << antes.toDouble();
             break;
+        case Tipo::Simple: {
+            // Any double that reads as the same single is the value read, however it was
+            // written (widened, or as its shortest decimal).
+            const float f = antes.toFloat();
+            condiciones << QStringLiteral("ABS(COALESCE(%1,0) - ?) <= ?").arg(c.nombre);
+            valores << deSimple(f) << std::abs(static_cast<double>(f)) * FLT_EPSILON;
+            break;
+        }
         case Tipo::Entero:
             condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
             valores << antes.toInt();

@@ -404,6 +404,51 @@ TEST_P(Tablas, ClsListasLeeBorraPorPartesYNuncaVaciaLaTabla)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_P(Tablas, UnDescuentoDeSimplePrecisionSeGuardaComoSeEscribioYSeModificaAunqueOtroLoHayaGrabado)
+{
+    const auto descuento = [&] {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT DESCTO FROM LISTAS WHERE ARTICULO='A1'"), rst, 3, 2);
+        return rst.Fields(QStringLiteral("DESCTO")).toDouble();
+    };
+    ClsListas l;
+    l.setConexionActiva(*ConexionGestion);
+    l.setArticulo(QStringLiteral("A1"));
+    l.setCLIENTE(QStringLiteral("0"));
+    l.setLista(QStringLiteral("01"));
+    l.setPrecio(100);
+    l.setDESCTO(5.55f);
+    ASSERT_TRUE(l.Grabar(QStringLiteral("I")));
+    // The figure typed, not the nearest single-precision number widened (5.55000019...).
+    EXPECT_EQ(descuento(), 5.55);
+
+    // A discount written as 7.35 by another program, or widened from single precision, is
+    // the one read: changing it is no conflict with another workstation.
+    const auto otroPrograma = [&](double d) {
+        ejecuto(
+            QStringLiteral("UPDATE LISTAS SET DESCTO=%1 WHERE ARTICULO='A1'").arg(d, 0, 'g', 17));
+    };
+    for (const double escrito : {7.35, static_cast<double>(7.35f)}) {
+        SCOPED_TRACE(escrito);
+        otroPrograma(escrito);
+        ASSERT_TRUE(l.Leer(QStringLiteral("A1"), QStringLiteral("0"), QStringLiteral("01")));
+        EXPECT_FLOAT_EQ(l.DESCTO(), 7.35f);
+        l.setDESCTO(8);
+        EXPECT_TRUE(l.Grabar(QStringLiteral("U")));
+        EXPECT_EQ(descuento(), 8.0);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // A discount changed since it was read is still another workstation's change.
+    ASSERT_TRUE(l.Leer(QStringLiteral("A1"), QStringLiteral("0"), QStringLiteral("01")));
+    otroPrograma(7.36);
+    l.setDESCTO(9);
+    EXPECT_FALSE(l.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(ConexionGestion->ErrNumber(), NumeroError::kFilaCambiada);
+    EXPECT_EQ(descuento(), 7.36);
+}
+
 TEST_P(Tablas, UnValorVueltoAlLeidoDespuesDeGrabarTambienSeGraba)
 {
     fila(QStringLiteral("SI081CO"), QStringLiteral("CONTADO"));
