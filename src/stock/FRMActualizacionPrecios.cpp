@@ -153,7 +153,8 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
         c.DataField = QString::number(n);
         c.Caption = QString::fromUtf8(titulos[n]);
         c.Locked = n != 6;
-        c.Width = n == 1 ? 3600 : n < 2 || n > 3 ? 1400 : 300;
+        // The price columns as wide as their captions.
+        c.Width = n == 1 ? 3600 : n >= 5 ? 1800 : n < 2 || n > 3 ? 1400 : 300;
         if (n >= 5)
             c.Alignment = Qt::AlignRight;
         TBLPrecios->AgregoColumna(c);
