@@ -9,26 +9,31 @@
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
+#include "ExportacionGrilla.h"
 #include "FRMArticulos.h"
 #include "FRMBuscar.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMFiltro.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesTeclado.h"
+#include "TextoDePdf.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -488,6 +493,41 @@ TEST_P(ConsultasArticulos, ElClienteTomaSuPrecioAunqueLoHayanEscritoEnMinusculas
     c.TabDatos()->setCurrentIndex(FRMConsultaArticulos::Listas);
     EXPECT_EQ(numero(c.TListas(), 0, 5), 100) << "the general price stays the list's";
     EXPECT_EQ(numero(c.TListas(), 0, 6), 80);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The toolkit's menu of the price and deposit tabs prints its pages headed by the tab's name.
+TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosImprimenConSuNombre)
+{
+    filaTablas(QStringLiteral("SI20101"), QStringLiteral("MINORISTA       L N"));
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
+    FRMConsultaArticulos c;
+    c.show();
+    c.ProcesoOpcion(QStringLiteral("N"));
+    voyA(c, QStringLiteral("A1"));
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("ficha.pdf"));
+    RutinasGrilla::ReemplazoEleccionImpresora([&pdf](QWidget *) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+        return p;
+    });
+    const std::tuple<int, GrillaArreglo *, const char *> fichas[] = {
+        {FRMConsultaArticulos::Listas, c.TListas(), "Consulta Articulos\\Precios"},
+        {FRMConsultaArticulos::Depositos, c.TablaDepT(), "Consulta Articulos\\Deposito"}};
+    for (const auto &[ficha, grilla, nombre] : fichas) {
+        QFile::remove(pdf);
+        c.TabDatos()->setCurrentIndex(ficha);
+        QString menu;
+        EligoDelProximoMenu(QStringLiteral("15"), menu);
+        QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla")) << nombre;
+        EXPECT_TRUE(TextoDePdf(pdf).contains(QString::fromLatin1(nombre))) << nombre;
+    }
+    RutinasGrilla::ReemplazoEleccionImpresora(
+        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
+    c.reject();
     EXPECT_TRUE(finales.isEmpty());
 }
 
