@@ -5,20 +5,18 @@
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
-#include "ExportacionGrilla.h"
 #include "FRMActualizacionPrecios.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "ListaOpciones.h"
 #include "MarcasDePrueba.h"
 #include "MenuDePrueba.h"
 #include "ProgramaFalso.h"
 #include "Registro.h"
-#include "TextoDePdf.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTableView>
@@ -467,14 +465,7 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGraba
     auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
     auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
     ASSERT_TRUE(aceptar && grilla);
-    QTemporaryDir carpeta;
-    const QString pdf = carpeta.filePath(QStringLiteral("pagina.pdf"));
-    RutinasGrilla::ReemplazoEleccionImpresora([&pdf](QWidget *) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        return p;
-    });
+    const ImpresionesEnPdf impresiones;
     QString menu;
     QString mostrado;
     QString tipeado;
@@ -494,14 +485,12 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGraba
         aceptar->click();
     });
     QTest::mouseClick(aceptar, Qt::LeftButton);
-    RutinasGrilla::ReemplazoEleccionImpresora(
-        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
     EXPECT_EQ(mostrado, QStringLiteral("7,50"));
     EXPECT_EQ(tipeado, QStringLiteral("8,2"));
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 7.5);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 8.2);
     EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-    EXPECT_TRUE(TextoDePdf(pdf).contains(QStringLiteral("ACTUALIZACION PRECIOS")));
+    EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("ACTUALIZACION PRECIOS")));
     qunsetenv("TMOX_REGISTRO");
 }
 

@@ -9,13 +9,13 @@
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
-#include "ExportacionGrilla.h"
 #include "FRMArticulos.h"
 #include "FRMBuscar.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMFiltro.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -23,17 +23,14 @@
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesTeclado.h"
-#include "TextoDePdf.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -505,28 +502,20 @@ TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosImprimenConSuNombre)
     c.show();
     c.ProcesoOpcion(QStringLiteral("N"));
     voyA(c, QStringLiteral("A1"));
-    QTemporaryDir carpeta;
-    const QString pdf = carpeta.filePath(QStringLiteral("ficha.pdf"));
-    RutinasGrilla::ReemplazoEleccionImpresora([&pdf](QWidget *) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        return p;
-    });
+    const ImpresionesEnPdf impresiones;
     const std::tuple<int, GrillaArreglo *, const char *> fichas[] = {
         {FRMConsultaArticulos::Listas, c.TListas(), "Consulta Articulos\\Precios"},
         {FRMConsultaArticulos::Depositos, c.TablaDepT(), "Consulta Articulos\\Deposito"}};
     for (const auto &[ficha, grilla, nombre] : fichas) {
-        QFile::remove(pdf);
         c.TabDatos()->setCurrentIndex(ficha);
+        const int antes = impresiones.Cantidad();
         QString menu;
         EligoDelProximoMenu(QStringLiteral("15"), menu);
         QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
         EXPECT_EQ(menu, QStringLiteral("PopUpGrilla")) << nombre;
-        EXPECT_TRUE(TextoDePdf(pdf).contains(QString::fromLatin1(nombre))) << nombre;
+        ASSERT_EQ(impresiones.Cantidad(), antes + 1) << nombre;
+        EXPECT_TRUE(impresiones.UltimoTexto().contains(QString::fromLatin1(nombre))) << nombre;
     }
-    RutinasGrilla::ReemplazoEleccionImpresora(
-        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
     c.reject();
     EXPECT_TRUE(finales.isEmpty());
 }
