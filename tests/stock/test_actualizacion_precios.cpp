@@ -375,6 +375,49 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
 }
 
+// The brand and origin combos open on their whole lists: the run then reaches the articles with
+// no brand or origin as well; a narrowed range of brands takes only the brands inside it.
+TEST_P(ActualizacionPreciosPrueba, LasMarcasYOrigenesEnterosNoDejanAfueraALosArticulosSinEllos)
+{
+    for (const char *clave : {"SI401AAA", "SI401BBB", "SI401CCC", "SI101NA", "SI101US"})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,'X')"),
+            QVariantList{QString::fromLatin1(clave)}));
+    articulo(QStringLiteral("M1")); // neither brand nor origin
+    for (const auto &[numero, marca] : {std::pair{"M2", "AAA"}, std::pair{"M3", "CCC"}}) {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QString::fromLatin1(numero));
+        a.setDESCRIP(QStringLiteral("ARTICULO CON MARCA"));
+        a.setMARCA(QString::fromLatin1(marca));
+        a.setORIGEN(QStringLiteral("NA"));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    FRMActualizacionPrecios ventana;
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    auto *hastaMarca = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMHastaMarca"));
+    ASSERT_NE(hastaMarca, nullptr);
+    c.lista->setValor(QStringLiteral("01"));
+    c.base->setValor(QStringLiteral("02"));
+    c.forma->setListIndex(2);
+    c.porcentaje->setText(QStringLiteral("5"));
+    dialogos.olvido();
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    for (const char *numero : {"M1", "M2", "M3"})
+        EXPECT_DOUBLE_EQ(leo(QString::fromLatin1(numero), QStringLiteral("01")).value_or(-1), 5)
+            << numero;
+    // Up to brand "BBB": the article of "CCC" and the one without brand stay as they were.
+    hastaMarca->setValor(QStringLiteral("BBB"));
+    c.porcentaje->setText(QStringLiteral("7"));
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M1"), QStringLiteral("01")).value_or(-1), 5);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M2"), QStringLiteral("01")).value_or(-1), 7);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M3"), QStringLiteral("01")).value_or(-1), 5);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Proceso Terminado"));
+}
+
 // Where "," is the decimal mark, a page accepted as shown stores the prices it showed: the review
 // grid writes and reads its figures under the workstation's marks.
 TEST_P(ActualizacionPreciosPrueba, UnaPaginaAceptadaConComaDecimalGuardaLosPreciosQueMostro)
