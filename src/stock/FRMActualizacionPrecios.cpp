@@ -153,7 +153,8 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
         c.DataField = QString::number(n);
         c.Caption = QString::fromUtf8(titulos[n]);
         c.Locked = n != 6;
-        c.Width = n == 1 ? 3600 : n < 2 || n > 3 ? 1400 : 300;
+        // The price columns as wide as their captions.
+        c.Width = n == 1 ? 3600 : n >= 5 ? 1800 : n < 2 || n > 3 ? 1400 : 300;
         if (n >= 5)
             c.Alignment = Qt::AlignRight;
         TBLPrecios->AgregoColumna(c);
@@ -281,10 +282,17 @@ AP::Parametros FRMActualizacionPrecios::parametros() const
     p.articuloHasta = completo(TXTCampo[1]->text(), largo);
     p.proveedorDesde = TXTCampo[2]->text().trimmed();
     p.proveedorHasta = completo(TXTCampo[3]->text(), 7);
-    p.marcaDesde = COMDesdeMarca->Valor();
-    p.marcaHasta = COMHastaMarca->Valor();
-    p.origenDesde = COMDesdeOrigen->Valor();
-    p.origenHasta = COMHastaOrigen->Valor();
+    // A pair of combos left on its whole list bounds nothing: the articles with no brand or no
+    // origin are reached too, which no choice of the combos could name.
+    const auto rango = [](const ComboMultiColumna &desde, const ComboMultiColumna &hasta,
+                          QString &de, QString &a) {
+        if (desde.ListIndex() <= 0 && hasta.ListIndex() == hasta.ListCount() - 1)
+            return;
+        de = desde.Valor();
+        a = hasta.Valor();
+    };
+    rango(*COMDesdeMarca, *COMHastaMarca, p.marcaDesde, p.marcaHasta);
+    rango(*COMDesdeOrigen, *COMHastaOrigen, p.origenDesde, p.origenHasta);
     p.codigosListas = TXTCodigosListas->text();
     p.lista = COMLista->Valor();
     p.base = COMBaseCalculo->Valor();

@@ -21,6 +21,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
 #include "Sistema.h"
 #include "clsConexion.h"
@@ -397,9 +398,11 @@ void FRMConsultaArticulos::construyoFichas()
             {.NumberFormat = DatosGenerales.FormatoCantidades, .Visible = false, .Locked = true});
     m_depositos->Enlazo(&m_arregloDepositos);
     m_depositos->setSoloLectura(true);
-    for (GrillaArreglo *g : {m_listas, m_depositos})
-        connect(g, &GrillaArreglo::ClicDerecho, this,
-                [this, g] { RutinasGrilla::ProcesoMenuGrilla(*this, *g); });
+    // The toolkit's menu on the right button, its printed pages headed by the tab's name.
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_listas,
+                                     QStringLiteral("Consulta Articulos\\Precios"));
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_depositos,
+                                     QStringLiteral("Consulta Articulos\\Deposito"));
 
     Columnas(*m_despacho, {{"DESPACHO", "Despacho"},
                            {"PARTIDA", "Partida"},

@@ -1,22 +1,27 @@
-// Draws the article window's browse, general data, price lists and deposits tabs, and the article
-// lookup's list and stock tabs, over a small
+// Draws the article window's browse, general data, price lists and deposits tabs, the article
+// lookup's list and stock tabs, and a review page of the manual price update, over a small
 // SQLite company and saves them as PNG images: captura_articulos <folder>. Run it under a
 // display (Xvfb) to look at the real drawing.
 
 #include "BrowseGrid.h"
 #include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMActualizacionPrecios.h"
 #include "FRMArticulos.h"
 #include "FRMConsultaArticulos.h"
+#include "ListaOpciones.h"
 #include "Renumeracion.h"
 #include "RutinasBaseDatos.h"
 #include "TablasConsulta.h"
 #include "TablasDialogos.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -134,6 +139,41 @@ int main(int argc, char *argv[])
                 QApplication::quit();
             });
             QApplication::exec();
+        }
+    }
+    // A manual price update of list 01 from the average cost plus 10%: its first page, drawn
+    // while it waits for the user, then cancelled (nothing is written).
+    {
+        FRMActualizacionPrecios precios;
+        precios.resize(1000, 600);
+        precios.show();
+        auto *lista = precios.findChild<ComboMultiColumna *>(QStringLiteral("COMLista"));
+        auto *base = precios.findChild<ComboMultiColumna *>(QStringLiteral("COMBaseCalculo"));
+        auto *forma = precios.findChild<ListaOpciones *>(QStringLiteral("OPTForma"));
+        auto *proceso = precios.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
+        auto *porcentaje = precios.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje"));
+        auto *aceptar = precios.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+        auto *cancelar = precios.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        if (!lista || !base || !forma || !proceso || !porcentaje || !aceptar || !cancelar) {
+            std::fprintf(stderr, "faltan controles de FRMActualizacionPrecios\n");
+            return 1;
+        }
+        lista->setValor(QStringLiteral("01"));
+        base->setValor(QStringLiteral("E"));
+        forma->setListIndex(1);
+        porcentaje->setText(QStringLiteral("10"));
+        proceso->setListIndex(1);
+        bool grabada = false;
+        QTimer::singleShot(300, &precios, [&] {
+            grabada = precios.grab().save(carpeta + QStringLiteral("FRMActualizacionPrecios-"
+                                                                   "Revision.png"),
+                                          "PNG");
+            cancelar->click();
+        });
+        aceptar->click();
+        if (!grabada) {
+            std::fprintf(stderr, "no se grabó FRMActualizacionPrecios-Revision.png\n");
+            estado = 1;
         }
     }
     cuento();

@@ -226,10 +226,17 @@ TEST_P(ActualizacionPlanillaPrueba, UnaEscrituraQueFallaNoDejaNadaYUnArchivoMalo
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("no es un libro");
     f.close();
+    // Each says why, under the reader's titles.
+    dialogos.olvido();
     EXPECT_FALSE(APl::Cargo(malo, columnas(false), kDiaCarga).terminado);
     EXPECT_FALSE(
         APl::Cargo(m_carpeta.filePath(QStringLiteral("no.xlsx")), columnas(false), kDiaCarga)
             .terminado);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    for (const auto &m : dialogos.mostrados())
+        EXPECT_TRUE(m.titulo == QStringLiteral("Abrir Conexión de Excel") ||
+                    m.titulo == QStringLiteral("Abrir Planilla de Excel"))
+            << m.titulo.toStdString() << ": " << m.texto.toStdString();
     EXPECT_EQ(finales.size(), 0);
     EXPECT_FALSE(leo(QStringLiteral("F1")));
 }

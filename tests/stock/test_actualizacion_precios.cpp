@@ -5,20 +5,18 @@
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
-#include "ExportacionGrilla.h"
 #include "FRMActualizacionPrecios.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "ListaOpciones.h"
 #include "MarcasDePrueba.h"
 #include "MenuDePrueba.h"
 #include "ProgramaFalso.h"
 #include "Registro.h"
-#include "TextoDePdf.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTableView>
@@ -377,6 +375,49 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
 }
 
+// The brand and origin combos open on their whole lists: the run then reaches the articles with
+// no brand or origin as well; a narrowed range of brands takes only the brands inside it.
+TEST_P(ActualizacionPreciosPrueba, LasMarcasYOrigenesEnterosNoDejanAfueraALosArticulosSinEllos)
+{
+    for (const char *clave : {"SI401AAA", "SI401BBB", "SI401CCC", "SI101NA", "SI101US"})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,'X')"),
+            QVariantList{QString::fromLatin1(clave)}));
+    articulo(QStringLiteral("M1")); // neither brand nor origin
+    for (const auto &[numero, marca] : {std::pair{"M2", "AAA"}, std::pair{"M3", "CCC"}}) {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QString::fromLatin1(numero));
+        a.setDESCRIP(QStringLiteral("ARTICULO CON MARCA"));
+        a.setMARCA(QString::fromLatin1(marca));
+        a.setORIGEN(QStringLiteral("NA"));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    FRMActualizacionPrecios ventana;
+    const Controles c = controles(ventana);
+    ASSERT_TRUE(c.completos());
+    auto *hastaMarca = ventana.findChild<ComboMultiColumna *>(QStringLiteral("COMHastaMarca"));
+    ASSERT_NE(hastaMarca, nullptr);
+    c.lista->setValor(QStringLiteral("01"));
+    c.base->setValor(QStringLiteral("02"));
+    c.forma->setListIndex(2);
+    c.porcentaje->setText(QStringLiteral("5"));
+    dialogos.olvido();
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    for (const char *numero : {"M1", "M2", "M3"})
+        EXPECT_DOUBLE_EQ(leo(QString::fromLatin1(numero), QStringLiteral("01")).value_or(-1), 5)
+            << numero;
+    // Up to brand "BBB": the article of "CCC" and the one without brand stay as they were.
+    hastaMarca->setValor(QStringLiteral("BBB"));
+    c.porcentaje->setText(QStringLiteral("7"));
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M1"), QStringLiteral("01")).value_or(-1), 5);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M2"), QStringLiteral("01")).value_or(-1), 7);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("M3"), QStringLiteral("01")).value_or(-1), 5);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Proceso Terminado"));
+}
+
 // Where "," is the decimal mark, a page accepted as shown stores the prices it showed: the review
 // grid writes and reads its figures under the workstation's marks.
 TEST_P(ActualizacionPreciosPrueba, UnaPaginaAceptadaConComaDecimalGuardaLosPreciosQueMostro)
@@ -467,14 +508,7 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGraba
     auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
     auto *grilla = ventana.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
     ASSERT_TRUE(aceptar && grilla);
-    QTemporaryDir carpeta;
-    const QString pdf = carpeta.filePath(QStringLiteral("pagina.pdf"));
-    RutinasGrilla::ReemplazoEleccionImpresora([&pdf](QWidget *) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(pdf);
-        return p;
-    });
+    const ImpresionesEnPdf impresiones;
     QString menu;
     QString mostrado;
     QString tipeado;
@@ -494,14 +528,12 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGraba
         aceptar->click();
     });
     QTest::mouseClick(aceptar, Qt::LeftButton);
-    RutinasGrilla::ReemplazoEleccionImpresora(
-        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
     EXPECT_EQ(mostrado, QStringLiteral("7,50"));
     EXPECT_EQ(tipeado, QStringLiteral("8,2"));
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 7.5);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 8.2);
     EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-    EXPECT_TRUE(TextoDePdf(pdf).contains(QStringLiteral("ACTUALIZACION PRECIOS")));
+    EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("ACTUALIZACION PRECIOS")));
     qunsetenv("TMOX_REGISTRO");
 }
 

@@ -15,6 +15,8 @@
 #include "FRMFiltro.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -488,6 +490,33 @@ TEST_P(ConsultasArticulos, ElClienteTomaSuPrecioAunqueLoHayanEscritoEnMinusculas
     c.TabDatos()->setCurrentIndex(FRMConsultaArticulos::Listas);
     EXPECT_EQ(numero(c.TListas(), 0, 5), 100) << "the general price stays the list's";
     EXPECT_EQ(numero(c.TListas(), 0, 6), 80);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The toolkit's menu of the price and deposit tabs prints its pages headed by the tab's name.
+TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosImprimenConSuNombre)
+{
+    filaTablas(QStringLiteral("SI20101"), QStringLiteral("MINORISTA       L N"));
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
+    FRMConsultaArticulos c;
+    c.show();
+    c.ProcesoOpcion(QStringLiteral("N"));
+    voyA(c, QStringLiteral("A1"));
+    const ImpresionesEnPdf impresiones;
+    const std::tuple<int, GrillaArreglo *, const char *> fichas[] = {
+        {FRMConsultaArticulos::Listas, c.TListas(), "Consulta Articulos\\Precios"},
+        {FRMConsultaArticulos::Depositos, c.TablaDepT(), "Consulta Articulos\\Deposito"}};
+    for (const auto &[ficha, grilla, nombre] : fichas) {
+        c.TabDatos()->setCurrentIndex(ficha);
+        const int antes = impresiones.Cantidad();
+        QString menu;
+        EligoDelProximoMenu(QStringLiteral("15"), menu);
+        QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla")) << nombre;
+        ASSERT_EQ(impresiones.Cantidad(), antes + 1) << nombre;
+        EXPECT_TRUE(impresiones.UltimoTexto().contains(QString::fromLatin1(nombre))) << nombre;
+    }
+    c.reject();
     EXPECT_TRUE(finales.isEmpty());
 }
 

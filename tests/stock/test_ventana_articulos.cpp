@@ -9,12 +9,12 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
-#include "ExportacionGrilla.h"
 #include "FRMArticulos.h"
 #include "FRMContrasenia.h"
 #include "FRMRenumera.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "ListaOpciones.h"
 #include "MarcasDePrueba.h"
 #include "MenuDePrueba.h"
@@ -24,7 +24,6 @@
 #include "ProgramaFalso.h"
 #include "Recordset.h"
 #include "RutinasGrilla.h"
-#include "TextoDePdf.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
@@ -33,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -1007,15 +1005,7 @@ TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNomb
                            "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
     FRMArticulos v;
     activa(v);
-    QTemporaryDir carpeta;
-    QStringList impresos;
-    RutinasGrilla::ReemplazoEleccionImpresora([&](QWidget *) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        impresos << carpeta.filePath(QStringLiteral("%1.pdf").arg(impresos.size()));
-        p->setOutputFileName(impresos.last());
-        return p;
-    });
+    const ImpresionesEnPdf impresiones;
     const std::pair<GrillaArreglo *, const char *> grillas[] = {
         {v.TListas(), "ARTICULOS/LISTAS"},
         {v.TTalles(), "ARTICULOS/TALLES"},
@@ -1025,16 +1015,14 @@ TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNomb
         ASSERT_NE(grilla, nullptr);
         // The sizes grid stays disabled without a curve; its menu is there once it has one.
         grilla->setEnabled(true);
+        const int antes = impresiones.Cantidad();
         QString menu;
         EligoDelProximoMenu(QStringLiteral("15"), menu);
         QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
         EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-        ASSERT_FALSE(impresos.isEmpty());
-        EXPECT_TRUE(TextoDePdf(impresos.last()).contains(QString::fromLatin1(nombre)));
-        impresos.clear();
+        ASSERT_EQ(impresiones.Cantidad(), antes + 1);
+        EXPECT_TRUE(impresiones.UltimoTexto().contains(QString::fromLatin1(nombre)));
     }
-    RutinasGrilla::ReemplazoEleccionImpresora(
-        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
 }
 
 TEST_P(VentanaArticulos, LasCajasDeImportesAbrenLaCalculadoraConElBotonDerecho)
