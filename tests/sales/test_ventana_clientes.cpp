@@ -783,6 +783,108 @@ TEST_P(VentanaClientes, TheKeyboardBringsTheTabOfTheFieldItReaches)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaClientes, ADiscountOrDateOutOfPlaceIsRefusedWhereItWasTyped)
+{
+    FRMClientes v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.ProcesoOpcion(QStringLiteral("N"));
+    auto *descuento = control<EditNumero>(&v, "TXTDescuento");
+    auto *inhabilitacion = control<EditFecha>(&v, "TXTFecInhab");
+    auto *telefonos = control<QLineEdit>(&v, "TXTTelefonos");
+    struct Caso
+    {
+        const char *nombre;
+        QWidget *campo;
+        std::function<void()> escribo;
+        QWidget *destino;    // where the focus goes next
+        const char *mensaje; // nullptr: none, and the focus stays where it went
+    };
+    auto *cancelar = control<QPushButton>(&v, "CMDCancelar");
+    const Caso casos[] = {
+        {"discount above 100", descuento, [&] { descuento->setValor(150); }, telefonos,
+         "Valor fuera de rango"},
+        {"discount below 0", descuento, [&] { descuento->setValor(-1); }, telefonos,
+         "Valor fuera de rango"},
+        {"discount of 100", descuento, [&] { descuento->setValor(100); }, telefonos, nullptr},
+        {"discount left for Cancelar", descuento, [&] { descuento->setValor(150); }, cancelar,
+         nullptr},
+        {"date that does not exist", inhabilitacion,
+         [&] { inhabilitacion->setText(QStringLiteral("31/02/2026")); }, telefonos,
+         "Fecha inválida"},
+        {"date of today", inhabilitacion, [&] { inhabilitacion->setValor(QDate::currentDate()); },
+         telefonos, nullptr},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        dialogos.olvido();
+        caso.campo->setFocus();
+        caso.escribo();
+        caso.destino->setFocus();
+        QTest::qWait(0);
+        if (caso.mensaje == nullptr) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), caso.destino);
+        } else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(caso.mensaje));
+            EXPECT_EQ(QApplication::focusWidget(), caso.campo);
+        }
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The country's rules at opening: the customer grid's captions and columns, the VAT data and
+// the gross-income perceptions only in Argentina, where the tax ids take only their own
+// characters, and the credit invoice not in Paraguay.
+TEST_P(VentanaClientes, TheCountryDecidesTheFieldsAndColumnsShown)
+{
+    struct Caso
+    {
+        const char *pais;
+        const char *etiqueta;
+        bool iva;
+        bool facturaCredito;
+        const char *cuitEscrito; // what the tax id keeps of "20-1x N"
+    };
+    const Caso casos[] = {{"", "C.U.I.T.", true, true, "20-1 N"},
+                          {"C", "R.U.T.", false, true, "20-1x N"},
+                          {"P", "R.U.C.", false, false, "20-1x N"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.pais);
+        DatosGenerales.PAIS = QString::fromLatin1(caso.pais);
+        EtiquetaIdTributaria = QString::fromLatin1(caso.etiqueta);
+        FRMClientes v;
+        v.show();
+        for (const char *nombre :
+             {"TXTIvaLiberado", "TXTPercIVA", "TXTFecVtoIVA", "COMFormaCalc", "TBLProvincias"})
+            EXPECT_EQ(!control<QWidget>(&v, nombre)->isHidden(), caso.iva) << nombre;
+        // No caption is left standing for a hidden field.
+        for (QLabel *l : v.findChildren<QLabel *>())
+            EXPECT_FALSE(l->buddy() != nullptr && l->buddy()->isHidden() && !l->isHidden())
+                << l->text().toStdString();
+        EXPECT_EQ(!control<QWidget>(&v, "OPTFacCred")->isHidden(), caso.facturaCredito);
+        QStringList columnas;
+        QString tituloCuit;
+        for (int c = 0; c < v.Tabla()->CantidadColumnas(); ++c) {
+            columnas << v.Tabla()->Columna(c).DataField;
+            if (v.Tabla()->Columna(c).DataField == QLatin1String("CUIT"))
+                tituloCuit = v.Tabla()->Columna(c).Caption;
+        }
+        EXPECT_EQ(columnas.contains(QStringLiteral("IVALIBERAD")), caso.iva);
+        EXPECT_EQ(columnas.contains(QStringLiteral("GENERAFC")), caso.facturaCredito);
+        EXPECT_EQ(tituloCuit, QString::fromLatin1(caso.etiqueta));
+        v.ProcesoOpcion(QStringLiteral("N"));
+        auto *cuit = control<QLineEdit>(&v, "TXTCuit");
+        cuit->setFocus();
+        QTest::keyClicks(cuit, QStringLiteral("20-1x N"));
+        EXPECT_EQ(cuit->text(), QString::fromLatin1(caso.cuitEscrito));
+    }
+    DatosGenerales.PAIS.clear();
+    EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaClientes);
 
 } // namespace

@@ -27,8 +27,10 @@
 #include "RangoClientes.h"
 #include "Registro.h"
 #include "RiesgoCrediticio.h"
+#include "RutinasDorselCampos.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselColumnas.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -170,6 +172,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     TabDatos->addTab(lista, QStringLiteral("C&lientes"));
     for (const ColumnaGrilla &c : GrillaClientes::Columnas())
         m_tabla->AgregoColumna(c);
+    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("C"), DatosGenerales.PAIS, *m_tabla);
 
     // Tab 1.
     const QString cuit = EtiquetaIdTributaria.isEmpty() ? U("C.U.I.T.") : EtiquetaIdTributaria;
@@ -339,9 +342,21 @@ FRMClientes::FRMClientes(QWidget *padre)
                 o->AddItem(t);
             o->setListIndex(0);
         }
-    // Credit invoices and withholding agents do not apply in Paraguay.
-    for (const char *nombre : {"OPTFacCred", "CHKAgteRet"})
-        Control(QString::fromLatin1(nombre))->setVisible(!EnParaguay());
+    // Credit invoices and withholding agents do not apply in Paraguay; the VAT data and the
+    // gross-income perceptions only in Argentina, where the tax ids take only their own
+    // characters.
+    if (EnParaguay())
+        for (const char *nombre : {"OPTFacCred", "CHKAgteRet"})
+            Oculto(nombre);
+    if (!GrabacionCliente::EnArgentina()) {
+        for (const char *nombre : {"TXTIvaLiberado", "TXTPercIVA", "TXTFecVtoIVA", "COMFormaCalc"})
+            Oculto(nombre);
+        TBLProvincias->setVisible(false);
+    }
+    RutinasDorsel::ConfiguroCampoCUIT(
+        *qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTCuit"))), DatosGenerales.PAIS);
+    RutinasDorsel::ConfiguroCampoIIBB(
+        *qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTIngrBrutos"))), DatosGenerales.PAIS);
     for (const auto &[campo, titulo] : {std::pair{"0", "Tipo de Mail"}, std::pair{"1", "E-Mail"}})
         TBLMails->AgregoColumna(
             {.DataField = QString::fromLatin1(campo), .Caption = QString::fromLatin1(titulo)});
@@ -422,6 +437,15 @@ FRMClientes::FRMClientes(QWidget *padre)
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
     for (Campos::Tabla *t : m_pestanias)
         RutinasGenerales::PreparoFechasYNumeros(*this, *t, CMDCancelar);
+    // The discount is a percentage: one outside 0 to 100 is refused where it was typed.
+    auto *descuento = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTDescuento")));
+    RutinasGenerales::AlDejarCampo(*descuento, [this, descuento] {
+        if (CMDCancelar->hasFocus() || (descuento->Valor() >= 0 && descuento->Valor() <= 100))
+            return;
+        Dialogos::MsgBox(U("Valor fuera de rango"), Dialogos::Icono::Critico, windowTitle());
+        RutinasGenerales::MuestroPaginaDe(descuento);
+        descuento->setFocus();
+    });
     // The fields' lookups: the customers' business lines on the code, the customers on the
     // current-account code, the accounting on the accounts, cost centres and business areas.
     auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
@@ -472,6 +496,17 @@ QWidget *FRMClientes::ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Ca
     tabla = new Campos::Tabla(pagina, std::move(campos));
     todo->addLayout(tabla->Disposicion());
     return pagina;
+}
+
+void FRMClientes::Oculto(const char *nombre)
+{
+    const QString control = QString::fromLatin1(nombre);
+    for (Campos::Tabla *t : m_pestanias)
+        if (QWidget *c = t->Control(control)) {
+            c->setVisible(false);
+            if (QLabel *etiqueta = t->Etiqueta(control))
+                etiqueta->setVisible(false);
+        }
 }
 
 QWidget *FRMClientes::Control(const QString &nombre) const
