@@ -14,6 +14,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EnvioMailMAPI.h"
+#include "FRMConsultaClientes.h"
 #include "FRMRiesgoCrediticio.h"
 #include "GrillaArreglo.h"
 #include "GrillaClientes.h"
@@ -1144,15 +1145,13 @@ void FRMClientes::CopioEntrega()
 void FRMClientes::ConsultoRango(int extremo)
 {
     QLineEdit *campo = TXTDHCliente[extremo];
-    CodigoConsulta.clear();
     m_tabla->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
+    const auto eleccion = FRMConsultaClientes::Consulto(this);
     m_tabla->setEnabled(true);
     RutinasGenerales::DoyFoco(campo);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
+    if (!eleccion || eleccion->codigos.isEmpty())
         return;
-    campo->setText(codigo);
+    campo->setText(eleccion->codigos.first());
     RutinasGenerales::PasoSiguienteControl(this);
 }
 
