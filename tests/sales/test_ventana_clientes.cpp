@@ -21,6 +21,7 @@
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
+#include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -36,6 +37,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -580,6 +582,57 @@ TEST_P(VentanaClientes, ARenumberedCustomerIsAuditedAndShownWithItsNewCode)
     EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES FROM AUDITA")),
               QStringList{QStringLiteral("CL|U|0000001|0000050")});
     EXPECT_EQ(codigos(v.Tabla()), QStringList{"0000050"});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The customer items of the main window's list menu, each running its own option.
+TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
+{
+    ProgramaFalso programa(QStringLiteral("xdg-email"));
+    CorreoUsuario::InstaloCorreo();
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
+                           "('0000001','Uno','pagos@uno.com.ar')"));
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    const auto eligo = [&](const QString &item) {
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text();
+            for (QAction *a : menu->actions())
+                if (a->text() == item)
+                    a->trigger();
+            menu->close();
+        });
+        v.Tabla()->MenuPedido(false);
+        return vistos;
+    };
+    EXPECT_EQ(eligo(QStringLiteral("Mostrar Saldo")),
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos",
+                           "Renumerar", "Enviar mail", "Riesgo Crediticio", "Mostrar Saldo"}));
+    EXPECT_TRUE(v.VerSaldo());
+    bool renumerando = false;
+    alMostrarse<FRMRenumera>([&renumerando](FRMRenumera *r) {
+        renumerando = true;
+        r->reject();
+    });
+    eligo(QStringLiteral("Renumerar"));
+    EXPECT_TRUE(renumerando);
+    EXPECT_TRUE(programa.argumentos().isEmpty()) << "no mail for a renumbering";
+    eligo(QStringLiteral("Enviar mail"));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    // The menu is as the other windows find it.
+    EXPECT_EQ(menu->actions().size(), 6);
+    EXPECT_TRUE(menu->actions().at(5)->isSeparator());
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -570,8 +570,13 @@ void FRMClientes::MenuGrilla()
     }
     const QString email = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text();
     const QString opcion = MenuABM::Muestro(QCursor::pos(), !codigo.isEmpty(), [&](QMenu &menu) {
-        menu.actions().at(5)->setVisible(true);
-        menu.addAction(U("Renumerar"))->setEnabled(existe);
+        // The shared menu's sixth item, a hidden separator, becomes "Renumerar": the items
+        // answer their place, and the options count on "6" for it.
+        QAction *renumerar = menu.actions().at(5);
+        renumerar->setSeparator(false);
+        renumerar->setText(U("Renumerar"));
+        renumerar->setVisible(true);
+        renumerar->setEnabled(existe);
         menu.addAction(U("Enviar mail"))->setEnabled(existe && !email.trimmed().isEmpty());
         menu.addAction(U("Riesgo Crediticio"))
             ->setEnabled(!codigo.isEmpty() && Ventanas::Registrado(U("FRMRiesgoCrediticio")));
