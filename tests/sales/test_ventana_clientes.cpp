@@ -23,6 +23,7 @@
 #include "ListaDeSeleccion.h"
 #include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
+#include "NavegadorDePrueba.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -539,8 +540,8 @@ TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
 {
     ProgramaFalso programa(QStringLiteral("xdg-email"));
     CorreoUsuario::InstaloCorreo();
-    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
-                           "('0000001','Uno','pagos@uno.com.ar')"));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL,WEB) VALUES "
+                           "('0000001','Uno','pagos@uno.com.ar','www.uno.com.ar')"));
     ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
                            "('0000001','PD','pedidos@uno.com.ar')"));
     FRMClientes v;
@@ -554,6 +555,11 @@ TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
     EXPECT_EQ(mails->Texto(0, 1).trimmed(), QStringLiteral("pedidos@uno.com.ar"));
     v.ProcesoOpcion(QStringLiteral("7"));
     EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    // A double click on the web address opens it in the browser.
+    NavegadorDePrueba navegador;
+    QTest::mouseDClick(control<QLineEdit>(&v, "TXTWEB"), Qt::LeftButton);
+    ASSERT_EQ(navegador.abiertas().size(), 1);
+    EXPECT_EQ(navegador.abiertas().first().toString(), QStringLiteral("http://www.uno.com.ar"));
     Correo::instalar(nullptr);
     Correo::instalarTransporte(nullptr);
 }

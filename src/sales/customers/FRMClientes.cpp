@@ -433,7 +433,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     if (auto *credito = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTImpCredito"))))
         connect(credito, &QLineEdit::textChanged, this, &FRMClientes::MuestroDisponible);
     for (const char *nombre :
-         {"TXTNumero", "TXTEMail", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
+         {"TXTNumero", "TXTEMail", "TXTWEB", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
           "TXTLocalidad", "TXTCodPostal", "COMProvincia", "COMPais", "TXTDireEnt", "TXTDescuento"})
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
     for (Campos::Tabla *t : m_pestanias)
@@ -1050,6 +1050,10 @@ bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
         }
         if (campo == Control(QStringLiteral("TXTEMail")) && !campo->text().trimmed().isEmpty()) {
             ProcesoOpcion(QStringLiteral("7"));
+            return true;
+        }
+        if (campo == Control(QStringLiteral("TXTWEB"))) {
+            RutinasGenerales::AbroPaginaWeb(campo->text());
             return true;
         }
     }
