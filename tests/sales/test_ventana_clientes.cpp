@@ -324,9 +324,21 @@ TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionField
     EXPECT_TRUE(mails->Texto(0, 1).trimmed().isEmpty());
     // The sellers list is for distributors and sellers only.
     combo(&v, "COMCategoria", "D");
-    EXPECT_TRUE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    auto *vendedores = control<ListaDeSeleccion>(&v, "LSTVendedores");
+    EXPECT_TRUE(vendedores->isEnabled());
+    // A right click marks every seller, and the next one none.
+    const auto marcados = [vendedores] {
+        int n = 0;
+        for (int i = 0; i < vendedores->ListCount(); ++i)
+            n += vendedores->Selected(i) ? 1 : 0;
+        return n;
+    };
+    QTest::mousePress(vendedores->viewport(), Qt::RightButton);
+    EXPECT_EQ(marcados(), 2);
+    QTest::mousePress(vendedores->viewport(), Qt::RightButton);
+    EXPECT_EQ(marcados(), 0);
     combo(&v, "COMCategoria", "C");
-    EXPECT_FALSE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    EXPECT_FALSE(vendedores->isEnabled());
     // The provinces are for a customer whose perceptions are calculated.
     EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
     combo(&v, "COMFormaCalc", "1");

@@ -474,6 +474,11 @@ FRMClientes::FRMClientes(QWidget *padre)
     const auto porCategoria = [this, categoria] {
         LSTVendedores->setEnabled(QStringList{"D", "V"}.contains(categoria->Valor()));
     };
+    // A right click on the sellers marks them all, or none when the first one was marked.
+    AlClicDerecho(LSTVendedores, [this](Qt::KeyboardModifiers) {
+        if (LSTVendedores->isEnabled())
+            RutinasDorsel::AlternoSeleccionLista(*LSTVendedores);
+    });
     connect(categoria, &QComboBox::currentIndexChanged, this, porCategoria);
     auto *forma = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMFormaCalc")));
     const auto porForma = [this, forma] {
