@@ -623,7 +623,7 @@ TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
         QTimer::singleShot(0, menu, [&] {
             for (QAction *a : menu->actions())
                 if (a->isVisible() && !a->isSeparator())
-                    vistos << a->text();
+                    vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
             for (QAction *a : menu->actions())
                 if (a->text() == item)
                     a->trigger();
@@ -632,10 +632,17 @@ TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
         v.Tabla()->MenuPedido(false);
         return vistos;
     };
+    // The credit risk only when the user may open it from the main menu.
+    QAction *riesgo = principal.Item(32, 4);
+    ASSERT_NE(riesgo, nullptr);
+    ASSERT_EQ(riesgo->text(), QStringLiteral("&Riesgo Crediticio"));
+    riesgo->setEnabled(false);
     EXPECT_EQ(eligo(QStringLiteral("Mostrar Saldo")),
               (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos",
-                           "Renumerar", "Enviar mail", "Riesgo Crediticio", "Mostrar Saldo"}));
+                           "Renumerar", "Enviar mail", "Riesgo Crediticio(no)", "Mostrar Saldo"}));
     EXPECT_TRUE(v.VerSaldo());
+    riesgo->setEnabled(true);
+    EXPECT_TRUE(eligo({}).contains(QStringLiteral("Riesgo Crediticio")));
     bool renumerando = false;
     alMostrarse<FRMRenumera>([&renumerando](FRMRenumera *r) {
         renumerando = true;

@@ -20,6 +20,7 @@
 #include "GrillaClientes.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
@@ -583,8 +584,11 @@ void FRMClientes::MenuGrilla()
         renumerar->setVisible(true);
         renumerar->setEnabled(existe);
         menu.addAction(U("Enviar mail"))->setEnabled(existe && !email.trimmed().isEmpty());
+        // The credit risk as the user's rights leave the main menu's item for it.
+        const MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+        const QAction *riesgo = principal != nullptr ? principal->Item(32, 4) : nullptr;
         menu.addAction(U("Riesgo Crediticio"))
-            ->setEnabled(!codigo.isEmpty() && Ventanas::Registrado(U("FRMRiesgoCrediticio")));
+            ->setEnabled(!codigo.isEmpty() && riesgo != nullptr && riesgo->isEnabled());
         menu.addSeparator();
         QAction *saldo = menu.addAction(U("Mostrar Saldo"));
         saldo->setCheckable(true);
