@@ -284,7 +284,10 @@ TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
     FRMClientes v;
     v.show();
     v.ProcesoOpcion(QStringLiteral("N"));
-    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->isHidden());
+    auto *clave = control<QLineEdit>(&v, "TXTClavePersonal");
+    EXPECT_TRUE(clave->isHidden());
+    for (QLabel *etiqueta : v.findChildren<QLabel *>())
+        EXPECT_FALSE(etiqueta->buddy() == clave && !etiqueta->isHidden()) << "nor its caption";
     PerfilUsuario.clear();
     DirectorioEmpresaActual = directorio;
     EXPECT_TRUE(finales.isEmpty());

@@ -711,8 +711,12 @@ void FRMClientes::HabilitarCampos()
             Control(QString::fromLatin1(nombre))->setEnabled(false);
     if (barrado(12))
         TXTClavePersonal->setEnabled(false);
-    if (barrado(13))
+    if (barrado(13)) {
         TXTClavePersonal->setVisible(false);
+        for (QLabel *etiqueta : findChildren<QLabel *>())
+            if (etiqueta->buddy() == TXTClavePersonal)
+                etiqueta->setVisible(false);
+    }
 }
 
 void FRMClientes::LimpioCampos()
