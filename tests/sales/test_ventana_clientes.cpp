@@ -342,6 +342,7 @@ TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionField
     EXPECT_EQ(marcados(), 0);
     combo(&v, "COMCategoria", "C");
     EXPECT_FALSE(vendedores->isEnabled());
+    EXPECT_FALSE(control<QLabel>(&v, "LBLVendedores")->isEnabled()) << "nor its caption";
     // The provinces are for a customer whose perceptions are calculated.
     EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
     combo(&v, "COMFormaCalc", "1");

@@ -290,7 +290,9 @@ FRMClientes::FRMClientes(QWidget *padre)
     TXTClavePersonal->setMaxLength(10);
     TXTClavePersonal->setToolTip(U("Haga doble click para generar una clave personal al azar"));
     TXTClavePersonal->installEventFilter(this);
-    pagina4->layout()->addWidget(new QLabel(U("Vendedor Principal y Alternativos")));
+    auto *vendedores = new QLabel(U("Vendedor Principal y Alternativos"));
+    vendedores->setObjectName(QStringLiteral("LBLVendedores"));
+    pagina4->layout()->addWidget(vendedores);
     pagina4->layout()->addWidget(LSTVendedores);
     auto *clave = new QLabel(U("Clave &Personal"));
     clave->setBuddy(TXTClavePersonal);
@@ -472,8 +474,11 @@ FRMClientes::FRMClientes(QWidget *padre)
         *TabDatos, [this](int pagina) { return pagina != 4 || !TabDatos->isTabEnabled(0); });
     // The sellers list is for distributors and sellers; the provinces for a perception form.
     auto *categoria = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMCategoria")));
-    const auto porCategoria = [this, categoria] {
-        LSTVendedores->setEnabled(QStringList{"D", "V"}.contains(categoria->Valor()));
+    auto *rotuloVendedores = findChild<QLabel *>(QStringLiteral("LBLVendedores"));
+    const auto porCategoria = [this, categoria, rotuloVendedores] {
+        const bool conVendedores = QStringList{"D", "V"}.contains(categoria->Valor());
+        LSTVendedores->setEnabled(conVendedores);
+        rotuloVendedores->setEnabled(conVendedores);
     };
     // A right click on the sellers marks them all, or none when the first one was marked.
     AlClicDerecho(LSTVendedores, [this](Qt::KeyboardModifiers) {
