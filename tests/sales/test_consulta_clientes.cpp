@@ -134,6 +134,40 @@ TEST_P(ConsultasClientes, SeveralCustomersComeBackInTheOrderTheyWereSelected)
     EXPECT_EQ(CodigoConsulta, QStringLiteral("/"));
 }
 
+// A caller of this program gets its answer from the call: the code and name, the codes in the
+// order selected, or nothing for a cancel; the shared texts are left empty for the next caller.
+TEST_P(ConsultasClientes, TheTypedAnswerComesFromTheCallAndLeavesNothingShared)
+{
+    QStringList listados;
+    alMostrarse<FRMConsultaClientes>([&listados](FRMConsultaClientes *c) {
+        listados = codigos(c->Tabla());
+        c->Tabla()->setFilaActual(1);
+        c->Elijo();
+    });
+    auto uno = FRMConsultaClientes::Consulto(nullptr, false, true);
+    ASSERT_TRUE(uno);
+    EXPECT_EQ(listados, (QStringList{"0000012", "0000100", "0000345"})) << "invoiceable only";
+    EXPECT_EQ(uno->codigos, QStringList{"0000100"});
+    EXPECT_EQ(uno->razonSocial, QStringLiteral("Cien"));
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+    EXPECT_TRUE(SubtipoConsulta.isEmpty());
+
+    alMostrarse<FRMConsultaClientes>([](FRMConsultaClientes *c) {
+        EXPECT_TRUE(c->Multiple());
+        c->Tabla()->SeleccionoFilas({3, 0});
+        c->Elijo();
+    });
+    auto varios = FRMConsultaClientes::Consulto(nullptr, true);
+    ASSERT_TRUE(varios);
+    EXPECT_EQ(varios->codigos, (QStringList{"0000345", "0000012"}));
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+
+    alMostrarse<FRMConsultaClientes>([](FRMConsultaClientes *c) { c->reject(); });
+    EXPECT_FALSE(FRMConsultaClientes::Consulto(nullptr));
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(ConsultasClientes, TheInvoiceableFilterHoldsForTheListAndTheRange)
 {
     SubtipoConsulta = QStringLiteral("F");

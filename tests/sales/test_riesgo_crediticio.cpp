@@ -15,6 +15,7 @@
 #include "RiesgoCrediticio.h"
 #include "RutinasGeneralesNumeros.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -368,9 +369,12 @@ TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
     v.ActualizoRiesgo();
     v.Moneda()->setListIndex(3);
     v.Cotizacion()->setValor(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.Moneda()->setFocus();
     v.ActualizoRiesgo();
     EXPECT_EQ(v.GrillaRiesgo()->Pie(Total), enMascara(700, QStringLiteral("###,###,##0.00")))
         << "not computed again";
+    EXPECT_EQ(QApplication::focusWidget(), v.Cotizacion()) << "the rate is asked for";
 
     const LibroDeCalculo::Celdas celdas = exporto(v);
     ASSERT_EQ(celdas.size(), 10U);

@@ -21,7 +21,9 @@
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
+#include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
+#include "NavegadorDePrueba.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -36,6 +38,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -281,7 +284,10 @@ TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
     FRMClientes v;
     v.show();
     v.ProcesoOpcion(QStringLiteral("N"));
-    EXPECT_TRUE(control<QLineEdit>(&v, "TXTClavePersonal")->isHidden());
+    auto *clave = control<QLineEdit>(&v, "TXTClavePersonal");
+    EXPECT_TRUE(clave->isHidden());
+    for (QLabel *etiqueta : v.findChildren<QLabel *>())
+        EXPECT_FALSE(etiqueta->buddy() == clave && !etiqueta->isHidden()) << "nor its caption";
     PerfilUsuario.clear();
     DirectorioEmpresaActual = directorio;
     EXPECT_TRUE(finales.isEmpty());
@@ -321,9 +327,22 @@ TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionField
     EXPECT_TRUE(mails->Texto(0, 1).trimmed().isEmpty());
     // The sellers list is for distributors and sellers only.
     combo(&v, "COMCategoria", "D");
-    EXPECT_TRUE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    auto *vendedores = control<ListaDeSeleccion>(&v, "LSTVendedores");
+    EXPECT_TRUE(vendedores->isEnabled());
+    // A right click marks every seller, and the next one none.
+    const auto marcados = [vendedores] {
+        int n = 0;
+        for (int i = 0; i < vendedores->ListCount(); ++i)
+            n += vendedores->Selected(i) ? 1 : 0;
+        return n;
+    };
+    QTest::mousePress(vendedores->viewport(), Qt::RightButton);
+    EXPECT_EQ(marcados(), 2);
+    QTest::mousePress(vendedores->viewport(), Qt::RightButton);
+    EXPECT_EQ(marcados(), 0);
     combo(&v, "COMCategoria", "C");
-    EXPECT_FALSE(control<ListaDeSeleccion>(&v, "LSTVendedores")->isEnabled());
+    EXPECT_FALSE(vendedores->isEnabled());
+    EXPECT_FALSE(control<QLabel>(&v, "LBLVendedores")->isEnabled()) << "nor its caption";
     // The provinces are for a customer whose perceptions are calculated.
     EXPECT_FALSE(control<GrillaArreglo>(&v, "TBLProvincias")->isEnabled());
     combo(&v, "COMFormaCalc", "1");
@@ -537,8 +556,8 @@ TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
 {
     ProgramaFalso programa(QStringLiteral("xdg-email"));
     CorreoUsuario::InstaloCorreo();
-    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
-                           "('0000001','Uno','pagos@uno.com.ar')"));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL,WEB) VALUES "
+                           "('0000001','Uno','pagos@uno.com.ar','www.uno.com.ar')"));
     ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
                            "('0000001','PD','pedidos@uno.com.ar')"));
     FRMClientes v;
@@ -552,6 +571,11 @@ TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
     EXPECT_EQ(mails->Texto(0, 1).trimmed(), QStringLiteral("pedidos@uno.com.ar"));
     v.ProcesoOpcion(QStringLiteral("7"));
     EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    // A double click on the web address opens it in the browser.
+    NavegadorDePrueba navegador;
+    QTest::mouseDClick(control<QLineEdit>(&v, "TXTWEB"), Qt::LeftButton);
+    ASSERT_EQ(navegador.abiertas().size(), 1);
+    EXPECT_EQ(navegador.abiertas().first().toString(), QStringLiteral("http://www.uno.com.ar"));
     Correo::instalar(nullptr);
     Correo::instalarTransporte(nullptr);
 }
@@ -580,6 +604,64 @@ TEST_P(VentanaClientes, ARenumberedCustomerIsAuditedAndShownWithItsNewCode)
     EXPECT_EQ(filas(QStringLiteral("SELECT MENU,OPERACION,CLAVE,DETALLES FROM AUDITA")),
               QStringList{QStringLiteral("CL|U|0000001|0000050")});
     EXPECT_EQ(codigos(v.Tabla()), QStringList{"0000050"});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The customer items of the main window's list menu, each running its own option.
+TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
+{
+    ProgramaFalso programa(QStringLiteral("xdg-email"));
+    CorreoUsuario::InstaloCorreo();
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
+                           "('0000001','Uno','pagos@uno.com.ar')"));
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    const auto eligo = [&](const QString &item) {
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+            for (QAction *a : menu->actions())
+                if (a->text() == item)
+                    a->trigger();
+            menu->close();
+        });
+        v.Tabla()->MenuPedido(false);
+        return vistos;
+    };
+    // The credit risk only when the user may open it from the main menu.
+    QAction *riesgo = principal.Item(32, 4);
+    ASSERT_NE(riesgo, nullptr);
+    ASSERT_EQ(riesgo->text(), QStringLiteral("&Riesgo Crediticio"));
+    riesgo->setEnabled(false);
+    EXPECT_EQ(eligo(QStringLiteral("Mostrar Saldo")),
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos",
+                           "Renumerar", "Enviar mail", "Riesgo Crediticio(no)", "Mostrar Saldo"}));
+    EXPECT_TRUE(v.VerSaldo());
+    riesgo->setEnabled(true);
+    EXPECT_TRUE(eligo({}).contains(QStringLiteral("Riesgo Crediticio")));
+    bool renumerando = false;
+    alMostrarse<FRMRenumera>([&renumerando](FRMRenumera *r) {
+        renumerando = true;
+        r->reject();
+    });
+    eligo(QStringLiteral("Renumerar"));
+    EXPECT_TRUE(renumerando);
+    EXPECT_TRUE(programa.argumentos().isEmpty()) << "no mail for a renumbering";
+    eligo(QStringLiteral("Enviar mail"));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    // The menu is as the other windows find it.
+    EXPECT_EQ(menu->actions().size(), 6);
+    EXPECT_TRUE(menu->actions().at(5)->isSeparator());
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
     EXPECT_TRUE(finales.isEmpty());
 }
 
@@ -780,6 +862,108 @@ TEST_P(VentanaClientes, TheKeyboardBringsTheTabOfTheFieldItReaches)
     QTest::keyClick(categoria, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(pestanias->currentIndex(), 3);
     EXPECT_TRUE(pestanias->widget(3)->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, ADiscountOrDateOutOfPlaceIsRefusedWhereItWasTyped)
+{
+    FRMClientes v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.ProcesoOpcion(QStringLiteral("N"));
+    auto *descuento = control<EditNumero>(&v, "TXTDescuento");
+    auto *inhabilitacion = control<EditFecha>(&v, "TXTFecInhab");
+    auto *telefonos = control<QLineEdit>(&v, "TXTTelefonos");
+    struct Caso
+    {
+        const char *nombre;
+        QWidget *campo;
+        std::function<void()> escribo;
+        QWidget *destino;    // where the focus goes next
+        const char *mensaje; // nullptr: none, and the focus stays where it went
+    };
+    auto *cancelar = control<QPushButton>(&v, "CMDCancelar");
+    const Caso casos[] = {
+        {"discount above 100", descuento, [&] { descuento->setValor(150); }, telefonos,
+         "Valor fuera de rango"},
+        {"discount below 0", descuento, [&] { descuento->setValor(-1); }, telefonos,
+         "Valor fuera de rango"},
+        {"discount of 100", descuento, [&] { descuento->setValor(100); }, telefonos, nullptr},
+        {"discount left for Cancelar", descuento, [&] { descuento->setValor(150); }, cancelar,
+         nullptr},
+        {"date that does not exist", inhabilitacion,
+         [&] { inhabilitacion->setText(QStringLiteral("31/02/2026")); }, telefonos,
+         "Fecha inválida"},
+        {"date of today", inhabilitacion, [&] { inhabilitacion->setValor(QDate::currentDate()); },
+         telefonos, nullptr},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        dialogos.olvido();
+        caso.campo->setFocus();
+        caso.escribo();
+        caso.destino->setFocus();
+        QTest::qWait(0);
+        if (caso.mensaje == nullptr) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), caso.destino);
+        } else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(caso.mensaje));
+            EXPECT_EQ(QApplication::focusWidget(), caso.campo);
+        }
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The country's rules at opening: the customer grid's captions and columns, the VAT data and
+// the gross-income perceptions only in Argentina, where the tax ids take only their own
+// characters, and the credit invoice not in Paraguay.
+TEST_P(VentanaClientes, TheCountryDecidesTheFieldsAndColumnsShown)
+{
+    struct Caso
+    {
+        const char *pais;
+        const char *etiqueta;
+        bool iva;
+        bool facturaCredito;
+        const char *cuitEscrito; // what the tax id keeps of "20-1x N"
+    };
+    const Caso casos[] = {{"", "C.U.I.T.", true, true, "20-1 N"},
+                          {"C", "R.U.T.", false, true, "20-1x N"},
+                          {"P", "R.U.C.", false, false, "20-1x N"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.pais);
+        DatosGenerales.PAIS = QString::fromLatin1(caso.pais);
+        EtiquetaIdTributaria = QString::fromLatin1(caso.etiqueta);
+        FRMClientes v;
+        v.show();
+        for (const char *nombre :
+             {"TXTIvaLiberado", "TXTPercIVA", "TXTFecVtoIVA", "COMFormaCalc", "TBLProvincias"})
+            EXPECT_EQ(!control<QWidget>(&v, nombre)->isHidden(), caso.iva) << nombre;
+        // No caption is left standing for a hidden field.
+        for (QLabel *l : v.findChildren<QLabel *>())
+            EXPECT_FALSE(l->buddy() != nullptr && l->buddy()->isHidden() && !l->isHidden())
+                << l->text().toStdString();
+        EXPECT_EQ(!control<QWidget>(&v, "OPTFacCred")->isHidden(), caso.facturaCredito);
+        QStringList columnas;
+        QString tituloCuit;
+        for (int c = 0; c < v.Tabla()->CantidadColumnas(); ++c) {
+            columnas << v.Tabla()->Columna(c).DataField;
+            if (v.Tabla()->Columna(c).DataField == QLatin1String("CUIT"))
+                tituloCuit = v.Tabla()->Columna(c).Caption;
+        }
+        EXPECT_EQ(columnas.contains(QStringLiteral("IVALIBERAD")), caso.iva);
+        EXPECT_EQ(columnas.contains(QStringLiteral("GENERAFC")), caso.facturaCredito);
+        EXPECT_EQ(tituloCuit, QString::fromLatin1(caso.etiqueta));
+        v.ProcesoOpcion(QStringLiteral("N"));
+        auto *cuit = control<QLineEdit>(&v, "TXTCuit");
+        cuit->setFocus();
+        QTest::keyClicks(cuit, QStringLiteral("20-1x N"));
+        EXPECT_EQ(cuit->text(), QString::fromLatin1(caso.cuitEscrito));
+    }
+    DatosGenerales.PAIS.clear();
+    EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -14,11 +14,13 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EnvioMailMAPI.h"
+#include "FRMConsultaClientes.h"
 #include "FRMRiesgoCrediticio.h"
 #include "GrillaArreglo.h"
 #include "GrillaClientes.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
@@ -27,8 +29,10 @@
 #include "RangoClientes.h"
 #include "Registro.h"
 #include "RiesgoCrediticio.h"
+#include "RutinasDorselCampos.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselColumnas.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -170,6 +174,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     TabDatos->addTab(lista, QStringLiteral("C&lientes"));
     for (const ColumnaGrilla &c : GrillaClientes::Columnas())
         m_tabla->AgregoColumna(c);
+    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("C"), DatosGenerales.PAIS, *m_tabla);
 
     // Tab 1.
     const QString cuit = EtiquetaIdTributaria.isEmpty() ? U("C.U.I.T.") : EtiquetaIdTributaria;
@@ -285,7 +290,9 @@ FRMClientes::FRMClientes(QWidget *padre)
     TXTClavePersonal->setMaxLength(10);
     TXTClavePersonal->setToolTip(U("Haga doble click para generar una clave personal al azar"));
     TXTClavePersonal->installEventFilter(this);
-    pagina4->layout()->addWidget(new QLabel(U("Vendedor Principal y Alternativos")));
+    auto *vendedores = new QLabel(U("Vendedor Principal y Alternativos"));
+    vendedores->setObjectName(QStringLiteral("LBLVendedores"));
+    pagina4->layout()->addWidget(vendedores);
     pagina4->layout()->addWidget(LSTVendedores);
     auto *clave = new QLabel(U("Clave &Personal"));
     clave->setBuddy(TXTClavePersonal);
@@ -339,9 +346,21 @@ FRMClientes::FRMClientes(QWidget *padre)
                 o->AddItem(t);
             o->setListIndex(0);
         }
-    // Credit invoices and withholding agents do not apply in Paraguay.
-    for (const char *nombre : {"OPTFacCred", "CHKAgteRet"})
-        Control(QString::fromLatin1(nombre))->setVisible(!EnParaguay());
+    // Credit invoices and withholding agents do not apply in Paraguay; the VAT data and the
+    // gross-income perceptions only in Argentina, where the tax ids take only their own
+    // characters.
+    if (EnParaguay())
+        for (const char *nombre : {"OPTFacCred", "CHKAgteRet"})
+            Oculto(nombre);
+    if (!GrabacionCliente::EnArgentina()) {
+        for (const char *nombre : {"TXTIvaLiberado", "TXTPercIVA", "TXTFecVtoIVA", "COMFormaCalc"})
+            Oculto(nombre);
+        TBLProvincias->setVisible(false);
+    }
+    RutinasDorsel::ConfiguroCampoCUIT(
+        *qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTCuit"))), DatosGenerales.PAIS);
+    RutinasDorsel::ConfiguroCampoIIBB(
+        *qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTIngrBrutos"))), DatosGenerales.PAIS);
     for (const auto &[campo, titulo] : {std::pair{"0", "Tipo de Mail"}, std::pair{"1", "E-Mail"}})
         TBLMails->AgregoColumna(
             {.DataField = QString::fromLatin1(campo), .Caption = QString::fromLatin1(titulo)});
@@ -417,11 +436,20 @@ FRMClientes::FRMClientes(QWidget *padre)
     if (auto *credito = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTImpCredito"))))
         connect(credito, &QLineEdit::textChanged, this, &FRMClientes::MuestroDisponible);
     for (const char *nombre :
-         {"TXTNumero", "TXTEMail", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
+         {"TXTNumero", "TXTEMail", "TXTWEB", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
           "TXTLocalidad", "TXTCodPostal", "COMProvincia", "COMPais", "TXTDireEnt", "TXTDescuento"})
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
     for (Campos::Tabla *t : m_pestanias)
         RutinasGenerales::PreparoFechasYNumeros(*this, *t, CMDCancelar);
+    // The discount is a percentage: one outside 0 to 100 is refused where it was typed.
+    auto *descuento = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTDescuento")));
+    RutinasGenerales::AlDejarCampo(*descuento, [this, descuento] {
+        if (CMDCancelar->hasFocus() || (descuento->Valor() >= 0 && descuento->Valor() <= 100))
+            return;
+        Dialogos::MsgBox(U("Valor fuera de rango"), Dialogos::Icono::Critico, windowTitle());
+        RutinasGenerales::MuestroPaginaDe(descuento);
+        descuento->setFocus();
+    });
     // The fields' lookups: the customers' business lines on the code, the customers on the
     // current-account code, the accounting on the accounts, cost centres and business areas.
     auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
@@ -446,9 +474,17 @@ FRMClientes::FRMClientes(QWidget *padre)
         *TabDatos, [this](int pagina) { return pagina != 4 || !TabDatos->isTabEnabled(0); });
     // The sellers list is for distributors and sellers; the provinces for a perception form.
     auto *categoria = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMCategoria")));
-    const auto porCategoria = [this, categoria] {
-        LSTVendedores->setEnabled(QStringList{"D", "V"}.contains(categoria->Valor()));
+    auto *rotuloVendedores = findChild<QLabel *>(QStringLiteral("LBLVendedores"));
+    const auto porCategoria = [this, categoria, rotuloVendedores] {
+        const bool conVendedores = QStringList{"D", "V"}.contains(categoria->Valor());
+        LSTVendedores->setEnabled(conVendedores);
+        rotuloVendedores->setEnabled(conVendedores);
     };
+    // A right click on the sellers marks them all, or none when the first one was marked.
+    AlClicDerecho(LSTVendedores, [this](Qt::KeyboardModifiers) {
+        if (LSTVendedores->isEnabled())
+            RutinasDorsel::AlternoSeleccionLista(*LSTVendedores);
+    });
     connect(categoria, &QComboBox::currentIndexChanged, this, porCategoria);
     auto *forma = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMFormaCalc")));
     const auto porForma = [this, forma] {
@@ -472,6 +508,17 @@ QWidget *FRMClientes::ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Ca
     tabla = new Campos::Tabla(pagina, std::move(campos));
     todo->addLayout(tabla->Disposicion());
     return pagina;
+}
+
+void FRMClientes::Oculto(const char *nombre)
+{
+    const QString control = QString::fromLatin1(nombre);
+    for (Campos::Tabla *t : m_pestanias)
+        if (QWidget *c = t->Control(control)) {
+            c->setVisible(false);
+            if (QLabel *etiqueta = t->Etiqueta(control))
+                etiqueta->setVisible(false);
+        }
 }
 
 QWidget *FRMClientes::Control(const QString &nombre) const
@@ -534,11 +581,19 @@ void FRMClientes::MenuGrilla()
     }
     const QString email = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text();
     const QString opcion = MenuABM::Muestro(QCursor::pos(), !codigo.isEmpty(), [&](QMenu &menu) {
-        menu.actions().at(5)->setVisible(true);
-        menu.addAction(U("Renumerar"))->setEnabled(existe);
+        // The shared menu's sixth item, a hidden separator, becomes "Renumerar": the items
+        // answer their place, and the options count on "6" for it.
+        QAction *renumerar = menu.actions().at(5);
+        renumerar->setSeparator(false);
+        renumerar->setText(U("Renumerar"));
+        renumerar->setVisible(true);
+        renumerar->setEnabled(existe);
         menu.addAction(U("Enviar mail"))->setEnabled(existe && !email.trimmed().isEmpty());
+        // The credit risk as the user's rights leave the main menu's item for it.
+        const MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+        const QAction *riesgo = principal != nullptr ? principal->Item(32, 4) : nullptr;
         menu.addAction(U("Riesgo Crediticio"))
-            ->setEnabled(!codigo.isEmpty() && Ventanas::Registrado(U("FRMRiesgoCrediticio")));
+            ->setEnabled(!codigo.isEmpty() && riesgo != nullptr && riesgo->isEnabled());
         menu.addSeparator();
         QAction *saldo = menu.addAction(U("Mostrar Saldo"));
         saldo->setCheckable(true);
@@ -661,8 +716,12 @@ void FRMClientes::HabilitarCampos()
             Control(QString::fromLatin1(nombre))->setEnabled(false);
     if (barrado(12))
         TXTClavePersonal->setEnabled(false);
-    if (barrado(13))
+    if (barrado(13)) {
         TXTClavePersonal->setVisible(false);
+        for (QLabel *etiqueta : findChildren<QLabel *>())
+            if (etiqueta->buddy() == TXTClavePersonal)
+                etiqueta->setVisible(false);
+    }
 }
 
 void FRMClientes::LimpioCampos()
@@ -1011,6 +1070,10 @@ bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
             ProcesoOpcion(QStringLiteral("7"));
             return true;
         }
+        if (campo == Control(QStringLiteral("TXTWEB"))) {
+            RutinasGenerales::AbroPaginaWeb(campo->text());
+            return true;
+        }
     }
     if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus())
         CopioDomicilio(objeto);
@@ -1109,15 +1172,13 @@ void FRMClientes::CopioEntrega()
 void FRMClientes::ConsultoRango(int extremo)
 {
     QLineEdit *campo = TXTDHCliente[extremo];
-    CodigoConsulta.clear();
     m_tabla->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
+    const auto eleccion = FRMConsultaClientes::Consulto(this);
     m_tabla->setEnabled(true);
     RutinasGenerales::DoyFoco(campo);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
+    if (!eleccion || eleccion->codigos.isEmpty())
         return;
-    campo->setText(codigo);
+    campo->setText(eleccion->codigos.first());
     RutinasGenerales::PasoSiguienteControl(this);
 }
 

@@ -87,6 +87,8 @@ private:
     void MenuGrilla();
     QWidget *Campo(GrabacionCliente::Campo campo) const;
     QWidget *Control(const QString &nombre) const;
+    // Hides a field of the tabs with its label.
+    void Oculto(const char *nombre);
 
     ClsClientes m_cliente;
     GrabacionCliente::Datos m_datos;

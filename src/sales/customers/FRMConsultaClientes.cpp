@@ -171,22 +171,36 @@ void FRMConsultaClientes::AccionInicial()
         RutinasGrilla::AccionDeConsulta(*this, m_estado, accion, u"ND");
 }
 
+std::optional<FRMConsultaClientes::Eleccion>
+FRMConsultaClientes::Consulto(QWidget *padre, bool varios, bool soloFacturables)
+{
+    CodigoConsulta = varios ? QStringLiteral("V") : QString();
+    SubtipoConsulta = soloFacturables ? QStringLiteral("F") : QString();
+    FRMConsultaClientes consulta(padre);
+    const bool elegido = consulta.exec() == QDialog::Accepted;
+    CodigoConsulta.clear();
+    if (!elegido)
+        return std::nullopt;
+    return consulta.m_eleccion;
+}
+
 void FRMConsultaClientes::Elijo()
 {
     if (m_multiple) {
         Sistema::RelojDeArena reloj;
-        QStringList codigos;
+        m_eleccion = {};
         for (int fila : m_tabla->FilasEnOrdenDeSeleccion())
-            codigos << m_tabla->Texto(fila, 0);
-        CodigoConsulta = ConsultaClientes::RespuestaMultiple(codigos);
+            m_eleccion.codigos << m_tabla->Texto(fila, 0).trimmed();
+        CodigoConsulta = ConsultaClientes::RespuestaMultiple(m_eleccion.codigos);
         accept();
         return;
     }
     const QString codigo = MenuABM::CodigoActual(*m_tabla);
     if (codigo.isEmpty())
         return;
+    m_eleccion = {{codigo}, m_tabla->Texto(m_tabla->FilaActual(), 1).trimmed()};
     CodigoConsulta = codigo;
-    RutinasGenerales::ParametrosTexto[0] = m_tabla->Texto(m_tabla->FilaActual(), 1);
+    RutinasGenerales::ParametrosTexto[0] = m_eleccion.razonSocial;
     accept();
 }
 

@@ -5,7 +5,10 @@
 
 #include <QDialog>
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 
 class BrowseGrid;
 class EditFecha;
@@ -30,6 +33,19 @@ public:
     explicit FRMConsultaClientes(QWidget *padre = nullptr);
     ~FRMConsultaClientes() override;
 
+    // What the user chose: the one customer's code and name, or the codes of the rows selected
+    // in the order they were selected (perhaps none).
+    struct Eleccion
+    {
+        QStringList codigos;
+        QString razonSocial;
+    };
+    // For the callers of this program: the lookup shown modally over `padre`, for several
+    // customers or one, of the invoiceable ones only or of all, its answer handed back rather
+    // than left in the shared texts. Nothing when the user cancelled.
+    static std::optional<Eleccion> Consulto(QWidget *padre, bool varios = false,
+                                            bool soloFacturables = false);
+
     BrowseGrid *Tabla() const { return m_tabla; }
     BrowseGrid *TablaCuenta() const { return m_pestanas->Cuenta(); }
     BrowseGrid *TablaValores() const { return m_pestanas->Valores(); }
@@ -53,6 +69,7 @@ private:
     void AccionInicial();
     void CambioCliente();
 
+    Eleccion m_eleccion;
     bool m_multiple = false;
     QString m_filtro;
     EstadoGrilla m_estado;

@@ -35,11 +35,6 @@ QString Texto(const ClsClientes &cliente, const char *columna)
     return cliente.Propiedad(QString::fromLatin1(columna)).toString().trimmed();
 }
 
-bool EnArgentina()
-{
-    return DatosGenerales.PAIS.trimmed().isEmpty() || DatosGenerales.PAIS == QLatin1String("A");
-}
-
 // The required fields, in the order the user is sent to them.
 std::optional<Foco> ValidoDatos(const ClsClientes &cliente, const Datos &datos)
 {
@@ -125,6 +120,11 @@ bool Audito(const QString &operacion, const QString &clave, const QString &detal
 }
 
 } // namespace
+
+bool EnArgentina()
+{
+    return DatosGenerales.PAIS.trimmed().isEmpty() || DatosGenerales.PAIS == QLatin1String("A");
+}
 
 std::optional<Foco> Controlo(ClsClientes &cliente, const Datos &datos)
 {

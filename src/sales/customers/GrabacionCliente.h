@@ -63,6 +63,10 @@ struct Datos
     QStringList vendedores;
 };
 
+// Whether the company is an Argentine one (its country letter blank or "A"): the tax id is
+// required, and the VAT data and gross-income perceptions apply, only there.
+bool EnArgentina();
+
 // The ten checks, in order, on the record filled from the fields; the first that fails has
 // said why (when it has something to say) and answers where the focus goes. When they pass,
 // the record has its defaults: the current-account code (the customer's own when empty) and
