@@ -552,7 +552,7 @@ TEST_P(VentanaClientes, InParaguayTheCreditInvoiceIsHiddenAndKeptAsRead)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(VentanaClientes, TheMailOptionOpensTheDesktopMailToTheCustomer)
+TEST_P(VentanaClientes, TheMailOptionWritesToTheCustomerAndTheWebAddressOpensInTheBrowser)
 {
     ProgramaFalso programa(QStringLiteral("xdg-email"));
     CorreoUsuario::InstaloCorreo();
