@@ -25,6 +25,7 @@
 #include "ImpresionMovimiento.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
+#include "MantenimientoValores.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosFondos.h"
@@ -41,7 +42,6 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasPemrinFondos.h"
-#include "Secuencia.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -1820,21 +1820,14 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     if (objeto == m_nroComp && t == QEvent::MouseButtonDblClick) {
-        if (ValorContador != 0) {
-            const QString f = RutinasPemrin::LeoFuncionTablas(
-                QStringLiteral("SI091") + ValorNumeracion +
-                (m_sucComp->text().trimmed().isEmpty() ? QStringLiteral("0000")
-                                                       : m_sucComp->text().trimmed()));
-            const std::optional<QString> siguiente =
-                f.isEmpty() ? std::optional<QString>(QStringLiteral("00000001"))
-                            : Secuencia::Sequence(f.mid(ValorContador * 8 - 8, 8)
-                                                      .trimmed()
-                                                      .rightJustified(8, QLatin1Char('0')));
-            if (siguiente) {
-                m_valorSugerido = true;
-                m_numeroValorPropuesto = *siguiente;
-                m_nroComp->setText(*siguiente);
-            }
+        // The value numbers count as the values window counts them.
+        const QString sucursal = m_sucComp->text().trimmed();
+        if (const auto p = MantenimientoValores::Propongo(
+                ValorNumeracion, ValorContador,
+                sucursal.isEmpty() ? QStringLiteral("0000") : sucursal, kTitulo)) {
+            m_valorSugerido = true;
+            m_numeroValorPropuesto = p->numero;
+            m_nroComp->setText(p->numero);
         }
         return true;
     }

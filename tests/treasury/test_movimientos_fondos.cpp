@@ -422,6 +422,50 @@ TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0) << "balanced again, it goes back to the list";
 }
 
+TEST_P(VentanaMovimientos, ElNumeroDelValorSeProponeDelContadorYSeTomaAlDejarlo)
+{
+    // Customers' cheques numbered by counter 1 of the numbering "VA" of each branch.
+    filaTablas(QStringLiteral("SI341CN"), funcionCon({{1, QStringLiteral("Numerados")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("C")},
+                                                      {46, QStringLiteral("VA")},
+                                                      {49, QStringLiteral("1")}}));
+    filaTablas(QStringLiteral("SI091VA0001"), QStringLiteral("00000041"));
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("VAL"));
+    v.DejoCuenta();
+    v.COMCodComp()->setValor(QStringLiteral("CN"));
+    ASSERT_TRUE(v.DejoCodigoValor());
+    v.TXTWSucComp()->setText(QStringLiteral("0001"));
+
+    // The proposal is the counter's next number, taken when the field is left with it.
+    QTest::mouseDClick(v.TXTWNroComp(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000042"));
+    EXPECT_TRUE(v.DejoNumeroValor());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091VA0001")).left(8), QStringLiteral("00000042"));
+
+    // A number typed over the proposal leaves the counter alone.
+    QTest::mouseDClick(v.TXTWNroComp(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000043"));
+    v.TXTWNroComp()->setText(QStringLiteral("50"));
+    EXPECT_TRUE(v.DejoNumeroValor());
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000050"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091VA0001")).left(8), QStringLiteral("00000042"));
+
+    // A counter at its last number proposes nothing, and says why, instead of wrapping.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '99999999' WHERE CLAVE = 'SI091VA0001'"));
+    dialogos.olvido();
+    QTest::mouseDClick(v.TXTWNroComp(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000050"));
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral(
+                              "El número 99999999 no tiene siguiente en sus 8 cifras.")});
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Movimientos de Fondos"));
+}
+
 TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)
 {
     for (const char *n : {"00000011", "00000012", "00000013"})
