@@ -120,6 +120,11 @@ TEST_P(RenglonesDeFondos, UnContadorQueNoSePuedeTomarNoGrabaLaCabecera)
 {
     // The counter has issued its last number: the proposal cannot be taken.
     filaTablas(QStringLiteral("SI091OP0001"), funcionCon({{1, QStringLiteral("99999999")}}));
+    // Nor is a ninth digit proposed: the eight-digit number field would keep "10000000".
+    EXPECT_TRUE(
+        MovimientoFondos::ProponoNumero(QStringLiteral("OP"), QStringLiteral("0001")).isEmpty());
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral(
+                              "El número 99999999 no tiene siguiente en sus 8 cifras.")});
     Clave clave{kDiaRenglones, QStringLiteral("OP"), QStringLiteral("0001"),
                 QStringLiteral("99999999"), QStringLiteral("F")};
     EXPECT_EQ(MovimientoFondos::GraboCabecera(clave, QStringLiteral("99999999")),
