@@ -1397,8 +1397,10 @@ bool FRMMovimientos::DejoCodigoValor()
     if (!codigo.isEmpty()) {
         m_sucComp->setEnabled(true);
         m_nroComp->setEnabled(true);
-        if (!RenglonFondos::ValidoCodigo(m_cuenta, codigo, dh()))
+        if (!RenglonFondos::ValidoCodigo(m_cuenta, codigo, dh())) {
+            RutinasGenerales::DoyFoco(m_codComp);
             return false;
+        }
         const bool documento = ValorClase == QLatin1String("D");
         const bool sale = ValorSentido == QLatin1String("S");
         m_clcu->setReadOnly(documento || sale);

@@ -344,6 +344,10 @@ TEST_P(VentanaMovimientos, LasAyudasDeLosCamposDelRenglon)
 
 TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunSinEscribir)
 {
+    // Card coupons, a kind that a values account does not hold.
+    filaTablas(QStringLiteral("SI341TJ"), funcionCon({{1, QStringLiteral("Tarjetas")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("T")}}));
     FRMMovimientos v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     cabeceraEnVentana(v);
@@ -377,6 +381,20 @@ TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunS
     v.TXTWCCosto()->clear();
     FocoDePrueba::SeRechazaCadaVez(dialogos, *v.TXTWCCosto(), QStringLiteral("20"),
                                    QStringLiteral("El Centro de Costo No Coincide."));
+
+    // A value code of the wrong kind for the account keeps the focus, every time it is left.
+    v.TXTWCta()->setText(QStringLiteral("VAL"));
+    ASSERT_TRUE(v.DejoCuenta());
+    v.COMCodComp()->setValor(QStringLiteral("TJ"));
+    v.COMCodComp()->setFocus(Qt::TabFocusReason);
+    for (const char *vez : {"chosen", "left again"}) {
+        dialogos.olvido();
+        FocoDePrueba::DejoConTab(*v.COMCodComp());
+        EXPECT_TRUE(v.COMCodComp()->hasFocus()) << vez;
+        EXPECT_EQ(mensajes(),
+                  QStringList{QStringLiteral("El Código debe ser Tipo Cheque o Documento.")})
+            << vez;
+    }
 }
 
 TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
