@@ -1033,6 +1033,7 @@ void FRMMovimientos::dejoFecha()
             Dialogos::MsgBox(QStringLiteral("Fecha Inválida."), Dialogos::Icono::Exclamacion,
                              QStringLiteral("Control de Fecha"));
             m_continuar->setEnabled(false);
+            RutinasGenerales::DoyFoco(m_fecha);
         }
         return;
     }

@@ -237,6 +237,60 @@ TEST_P(VentanaMovimientos, LasBarrasDelUsuarioYLasColumnasDeAuditoria)
     EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "position 3 is not barred";
 }
 
+TEST_P(VentanaMovimientos, LaFechaDeLaCabeceraSeControlaAlDejarlaSegunLasBarras)
+{
+    const QDate desde = DatosGenerales.PeriodoFondos.IngresoDesde;
+    const QDate hasta = DatosGenerales.PeriodoFondos.IngresoHasta;
+    struct Caso
+    {
+        const char *barras; // positions 1 to 10 of the user's bars for "MF"
+        QDate fecha;
+        bool fuera;
+    };
+    const Caso casos[] = {
+        {"NNNNNNNNNN", desde, false}, // the period's ends lie inside it
+        {"NNNNNNNNNN", hasta, false},
+        {"NNNNNNNNNN", hasta.addDays(1), true},  // held to the period
+        {"NNNNSNNNNN", hasta.addDays(1), false}, // allowed outside it
+        {"NNNNSNNNNS", m_hoy.addDays(-1), true}, // today's date only
+        {"NNNNSNNNNS", m_hoy, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.barras) + " " + c.fecha.toString().toStdString());
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051ANA     MF'"));
+        filaTablas(QStringLiteral("SI051ANA     MF"), QString::fromLatin1(c.barras));
+        FRMMovimientos v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        v.Procesar(QStringLiteral("N"));
+        ASSERT_EQ(v.Modo(), QStringLiteral("N"));
+        dialogos.olvido();
+        v.TXTFecha()->setValor(c.fecha);
+        FocoDePrueba::PasoConTab(*v.TXTFecha());
+        EXPECT_EQ(v.CMDContinuar()->isEnabled(), !c.fuera);
+        if (c.fuera) {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Fuera de Rango."));
+            EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Fecha del Movimiento"));
+        } else {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        }
+    }
+
+    // A date that is not on the calendar is said, and the field keeps the focus.
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    dialogos.olvido();
+    v.TXTFecha()->setFocus(Qt::TabFocusReason);
+    v.TXTFecha()->setText(QStringLiteral("31022026"));
+    FocoDePrueba::DejoConTab(*v.TXTFecha());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Inválida."));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Fecha"));
+    EXPECT_FALSE(v.CMDContinuar()->isEnabled());
+    EXPECT_TRUE(v.TXTFecha()->hasFocus());
+}
+
 TEST_P(VentanaMovimientos, ElRangoDeFechasEligeLosMovimientos)
 {
     guardado();
