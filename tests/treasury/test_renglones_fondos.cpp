@@ -282,6 +282,65 @@ TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
         70);
 }
 
+TEST_P(RenglonesDeFondos, LaCuentaYSusCentrosSeControlanConSusMensajes)
+{
+    // The account: asked for, unknown, or one that takes no entries.
+    inserto(QStringLiteral("UPDATE PLANCTAS SET IMPUTABLE = 'N' WHERE NROCUENTA = 'CONTRA'"), {});
+    const std::pair<const char *, const char *> cuentas[] = {
+        {"", "Falta ingresar la Cuenta."},
+        {"NOEXISTE", "La Cuenta No Existe."},
+        {"CONTRA", "Cuenta No Imputable."},
+    };
+    for (const auto &[numero, mensaje] : cuentas) {
+        dialogos.olvido();
+        ClsPlanctas c;
+        EXPECT_FALSE(RenglonFondos::ValidoCuenta(c, QString::fromLatin1(numero))) << numero;
+        EXPECT_EQ(mensajes(), QStringList{QString::fromUtf8(mensaje)}) << numero;
+    }
+
+    // Cost centres of the coded table: the account's mask is a prefix ("?" imposes none), and
+    // a typed beginning of a stored code takes that code's name; business areas are not kept
+    // there, so any is taken.
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI44141001"), QStringLiteral("Ventas mostrador"));
+    filaTablas(QStringLiteral("SI44152001"), QStringLiteral("Administracion"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET GENCCOSTO = 'S', CHKCCOSTO = '41' WHERE "
+                           "NROCUENTA = 'CAJA'"),
+            {});
+    inserto(QStringLiteral("UPDATE PLANCTAS SET GENCCOSTO = 'S', CHKCCOSTO = '?1' WHERE "
+                           "NROCUENTA = 'BCO1'"),
+            {});
+    ClsPlanctas caja, banco;
+    ASSERT_TRUE(RenglonFondos::ValidoCuenta(caja, QStringLiteral("CAJA")));
+    ASSERT_TRUE(RenglonFondos::ValidoCuenta(banco, QStringLiteral("BCO1")));
+    struct Caso
+    {
+        const ClsPlanctas *cuenta;
+        const char *codigo;
+        bool acepta;
+        const char *nombre;  // the name label afterwards
+        const char *mensaje; // empty: none
+    };
+    const Caso casos[] = {
+        {&caja, "410", true, "Ventas mostrador", ""},
+        {&caja, "52001", false, "41", "El Centro de Costo No Coincide."},
+        {&banco, "52001", true, "Administracion", ""},
+        {&caja, "4199", false, "", "El Centro de Costo no existe."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        dialogos.olvido();
+        QString codigo = QString::fromLatin1(c.codigo), nombre;
+        EXPECT_EQ(RenglonFondos::LeoCCosto(*c.cuenta, codigo, nombre), c.acepta);
+        EXPECT_EQ(nombre, QString::fromLatin1(c.nombre));
+        EXPECT_EQ(mensajes(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)}
+                                         : QStringList{});
+    }
+    QString area = QStringLiteral("ZZ9"), nombre;
+    EXPECT_TRUE(RenglonFondos::LeoANegoc(caja, area, nombre));
+    DatosGenerales.ImpProv.clear();
+}
+
 TEST_P(RenglonesDeFondos, ElValorDelRenglonSeControlaPorSuSentido)
 {
     valor(QStringLiteral("00000001"), QStringLiteral("C"), 100);
