@@ -291,6 +291,46 @@ TEST_P(VentanaMovimientos, LaFechaDeLaCabeceraSeControlaAlDejarlaSegunLasBarras)
     EXPECT_TRUE(v.TXTFecha()->hasFocus());
 }
 
+TEST_P(VentanaMovimientos, ElDiaYElNumeroDeUnMovimientoNuevoSiguenLasBarras)
+{
+    const QDate hasta = DatosGenerales.PeriodoFondos.IngresoHasta;
+    const auto conBarras = [&](const char *barras) {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051ANA     MF'"));
+        filaTablas(QStringLiteral("SI051ANA     MF"), QString::fromLatin1(barras));
+    };
+    // Today's date only, and today lies outside the period: no new movement.
+    conBarras("NNNNSNNNNS");
+    {
+        FRMMovimientos v;
+        DatosGenerales.PeriodoFondos.IngresoHasta = m_hoy.addDays(-1);
+        dialogos.olvido();
+        v.Procesar(QStringLiteral("N"));
+        EXPECT_TRUE(v.Modo().isEmpty());
+        EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Sólo puede ingresar Fecha del día.")});
+    }
+    // Held to the period, with today outside it: the date proposed is the period's end.
+    conBarras("NNNNNNNNNN");
+    {
+        FRMMovimientos v;
+        v.Procesar(QStringLiteral("N"));
+        EXPECT_EQ(v.TXTFecha()->Valor(), m_hoy.addDays(-1));
+    }
+    DatosGenerales.PeriodoFondos.IngresoHasta = hasta;
+
+    // The number assigned automatically: entering the field proposes it and moves on.
+    conBarras("NNNNNNNNNNS");
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.COMCodigo()->setValor(QStringLiteral("OP"));
+    v.TXTNumero()->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000001"));
+    EXPECT_FALSE(v.TXTNumero()->hasFocus());
+    v.Continuar();
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000001"));
+}
+
 TEST_P(VentanaMovimientos, ElRangoDeFechasEligeLosMovimientos)
 {
     guardado();
