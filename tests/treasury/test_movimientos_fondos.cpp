@@ -491,6 +491,60 @@ TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunS
     }
 }
 
+TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
+{
+    filaTablas(QStringLiteral("SI341DO"), funcionCon({{1, QStringLiteral("Documentos")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("D")}}));
+    filaTablas(QStringLiteral("SI351000"), QStringLiteral("Sin banco"));
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
+    // A line number already used is refused and stays editable.
+    dialogos.olvido();
+    v.TXTWRng()->setText(QStringLiteral("1"));
+    v.ContinuarRenglon();
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El renglón ya existe.")});
+    EXPECT_TRUE(v.TXTWRng()->isEnabled());
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
+
+    const auto enCuenta = [&](const char *cuenta, int dh, const char *codigo) {
+        v.CancelarRenglon();
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QString::fromLatin1(cuenta));
+        v.OPTDH()->setListIndex(dh);
+        EXPECT_TRUE(v.DejoCuenta());
+        v.COMCodComp()->setValor(QString::fromLatin1(codigo).leftJustified(2));
+        return v.DejoCodigoValor();
+    };
+    // No code: a bank debit has no value, so its value key is emptied and closed; a values
+    // account needs its code.
+    v.TXTWSucComp()->setText(QStringLiteral("0001"));
+    EXPECT_TRUE(enCuenta("BCO1", 0, ""));
+    EXPECT_TRUE(v.TXTWSucComp()->text().isEmpty());
+    EXPECT_FALSE(v.TXTWNroComp()->isEnabled());
+    EXPECT_FALSE(enCuenta("VAL", 0, ""));
+
+    // A document has no talon, bank or clearing of its own.
+    EXPECT_TRUE(enCuenta("VAL", 0, "DO"));
+    EXPECT_EQ(v.TXTWTalon()->text(), QStringLiteral("000000000000"));
+    EXPECT_EQ(v.COMWBco()->Valor().trimmed(), QStringLiteral("000"));
+    EXPECT_EQ(v.TXTWCLCU()->text(), QStringLiteral("00"));
+    EXPECT_TRUE(v.TXTWTalon()->isReadOnly());
+
+    // A received cheque credited leaves the portfolio: its data come from the value.
+    EXPECT_TRUE(enCuenta("VAL", 1, "CH"));
+    EXPECT_TRUE(v.TXTWFVto()->isReadOnly());
+    EXPECT_TRUE(v.TXTWFecEmision()->isReadOnly());
+    EXPECT_FALSE(v.COMWBco()->isEnabled());
+    // Debited, it comes in: everything is typed.
+    EXPECT_TRUE(enCuenta("VAL", 0, "CH"));
+    EXPECT_FALSE(v.TXTWFVto()->isReadOnly());
+    EXPECT_FALSE(v.TXTWTalon()->isReadOnly());
+    EXPECT_TRUE(v.COMWBco()->isEnabled());
+}
+
 TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
 {
     guardado();
