@@ -331,6 +331,36 @@ TEST_P(VentanaMovimientos, ElDiaYElNumeroDeUnMovimientoNuevoSiguenLasBarras)
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000001"));
 }
 
+TEST_P(VentanaMovimientos, LaInstalacionDecideQueMovimientosYColumnasVeCadaUsuario)
+{
+    guardado();
+    // The creating user is the one logged in on the connection.
+    inserto(QStringLiteral("UPDATE MOVFDOSC SET USUARIO = 'ANA'"), {});
+    inserto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA,TEXTO,ORIGMOV,"
+                           "USUARIO) VALUES (?,'OP','0003','00000010','F','De Luis','MF','LUIS')"),
+            {m_hoy});
+    struct Caso
+    {
+        const char *instalacion, *perfil;
+        int filas, columnas;
+    };
+    const Caso casos[] = {
+        {"KEMA", "ANA     1", 1, 8},  // only his own movements
+        {"KEMA", "SUPER   1", 2, 8},  // the supervisor sees them all
+        {"KEMA", "ANA     8", 2, 12}, // and so does a high level, with the audit columns
+        {"", "ANA     1", 2, 8},
+        {"LURK", "ANA     1", 2, 12}, // this installation shows the audit columns to all
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.instalacion) + " " + c.perfil);
+        DatosGenerales.NMOD = QString::fromLatin1(c.instalacion);
+        PerfilUsuario = QString::fromLatin1(c.perfil);
+        FRMMovimientos v;
+        EXPECT_EQ(v.Tabla()->CantidadFilas(), c.filas);
+        EXPECT_EQ(v.Tabla()->CantidadColumnas(), c.columnas);
+    }
+}
+
 TEST_P(VentanaMovimientos, ElRangoDeFechasEligeLosMovimientos)
 {
     guardado();

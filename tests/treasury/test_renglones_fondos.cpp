@@ -333,8 +333,8 @@ TEST_P(RenglonesDeFondos, LaCuentaYSusCentrosSeControlanConSusMensajes)
         QString codigo = QString::fromLatin1(c.codigo), nombre;
         EXPECT_EQ(RenglonFondos::LeoCCosto(*c.cuenta, codigo, nombre), c.acepta);
         EXPECT_EQ(nombre, QString::fromLatin1(c.nombre));
-        EXPECT_EQ(mensajes(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)}
-                                         : QStringList{});
+        EXPECT_EQ(mensajes(),
+                  *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
     }
     QString area = QStringLiteral("ZZ9"), nombre;
     EXPECT_TRUE(RenglonFondos::LeoANegoc(caja, area, nombre));
