@@ -564,6 +564,18 @@ TEST_P(SeleccionDeValores, SinContrapartidaSonTresYElDepositadoMientrasTantoSeSa
                                      "0006 VAL H CH 00000013 DEPOSITADO"}));
 }
 
+TEST_P(SeleccionDeValores, UnaContrapartidaFueraDelPlanVaALaCuentaQueNombraElCodigo)
+{
+    // The movement code names a contra account the chart does not hold: its lines keep that
+    // account, never a blank one, and the integrity check has it to report.
+    const RenglonFondos::Seleccion s = selecciono(QStringLiteral("NOHAY"));
+    EXPECT_EQ(s.escritos, 6);
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[1], QStringLiteral("0006 NOHAY D DP 00000011 Cliente Siete 0000007"));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CUENTA = 'NOHAY'")), 3);
+}
+
 TEST_P(SeleccionDeValores, UnaEscrituraQueFallaDeshaceTodaLaSeleccion)
 {
     // The fourth line's key is taken by a line stored meanwhile.
