@@ -568,8 +568,9 @@ void FRMMovimientos::conecto()
     });
     connect(m_rAcepta, &QPushButton::clicked, this, &FRMMovimientos::Aceptar);
     connect(m_rCancel, &QPushButton::clicked, this, &FRMMovimientos::CancelarMovimiento);
-    connect(m_codTex, &QComboBox::activated, this, [this] {
-        const QString t = m_codTex->currentText();
+    connect(m_codTex, &QComboBox::activated, this, [this](int indice) {
+        // The entry as loaded, "code;text": what the combo shows joins its columns otherwise.
+        const QString t = m_codTex->List(indice);
         m_texto->setText(t.mid(t.indexOf(QLatin1Char(';')) + 1).trimmed());
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {

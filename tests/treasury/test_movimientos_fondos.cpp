@@ -158,6 +158,21 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoSeEntraRenglonARenglonYSeAcepta)
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSC'")), 1);
 }
 
+TEST_P(VentanaMovimientos, ElCodigoDeTextoElegidoPoneSuDescripcionComoTexto)
+{
+    filaTablas(QStringLiteral("SI731001"), QStringLiteral("Pago a proveedores"));
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.COMCodTex()->setValor(QStringLiteral("001"));
+    ASSERT_GE(v.COMCodTex()->currentIndex(), 0);
+    Q_EMIT v.COMCodTex()->activated(v.COMCodTex()->currentIndex());
+    EXPECT_EQ(v.TXTTexto()->text(), QStringLiteral("Pago a proveedores"));
+    v.Aceptar();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Pago a proveedores"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT COD FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("001"));
+}
+
 TEST_P(VentanaMovimientos, UnRenglonQueNoSeGrabaNoMueveLosTotales)
 {
     FRMMovimientos v;
