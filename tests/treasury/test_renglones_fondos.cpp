@@ -282,6 +282,53 @@ TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
         70);
 }
 
+TEST_P(RenglonesDeFondos, CadaCampoDelRenglonVaASuColumna)
+{
+    cuenta(QStringLiteral("TAR"), QStringLiteral("T"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET CTAEFE = 'S' WHERE NROCUENTA = 'TAR'"), {});
+    filaTablas(QStringLiteral("SI341TJ"), funcionCon({{1, QStringLiteral("Tarjetas")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("T")}}));
+    cabecera(m_clave);
+    // A card coupon: the instalments go to their column, the cash-flow code is written.
+    Datos tarjeta = cheque(QStringLiteral("0001"), "00000001", 30, QStringLiteral("TAR"),
+                           QStringLiteral("D"), QStringLiteral("TJ"));
+    tarjeta.clearingCuotas = QStringLiteral("03");
+    tarjeta.codEfe = QStringLiteral("101");
+    tarjeta.autoriz = QStringLiteral("123456");
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, tarjeta, QStringLiteral("N"), {}));
+    // A cash credit: the clearing column, no cash-flow code on an account without it.
+    Datos caja = efectivo(QStringLiteral("0002"), 30, QStringLiteral("H"));
+    caja.clearingCuotas = QStringLiteral("05");
+    caja.codEfe = QStringLiteral("101");
+    caja.concepto = QStringLiteral("Cobro");
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, caja, QStringLiteral("N"), {}));
+    const auto fila = [&](const char *rng) {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT CANTCUOTAS, CLEARING, CODEFE, AUTORIZ, IMPSLOCAL, CONCEPTO, "
+                           "USUARIO FROM MOVFDOSI WHERE RNG = ?"),
+            {QString::fromLatin1(rng)}, rst, 3, 2);
+        QStringList c;
+        for (int i = 0; i < 7; ++i)
+            c << rst.Fields(i).toString().trimmed();
+        return c;
+    };
+    // The creating user is the one logged in on the connection, stamped by the record.
+    const QString usuario = ConexionGestion->AppUserLoggin;
+    EXPECT_EQ(fila("0001"), (QStringList{"03", "", "101", "123456", "30", "", usuario}));
+    EXPECT_EQ(fila("0002"), (QStringList{"", "05", "", "", "-30", "Cobro", usuario}));
+
+    // A modification keeps the reconciliation as read and the line's creator.
+    RenglonFondos::Leido leido;
+    leido.fechaConciliacion = QDate(2026, 3, 31);
+    caja.local = 35;
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, caja, QStringLiteral("M"), leido));
+    EXPECT_EQ(fila("0002"), (QStringList{"", "05", "", "", "-35", "Cobro", usuario}));
+    EXPECT_EQ(campo(QStringLiteral("SELECT FECCONCIL FROM MOVFDOSI WHERE RNG = '0002'")).toDate(),
+              QDate(2026, 3, 31));
+}
+
 TEST_P(RenglonesDeFondos, LaCuentaYSusCentrosSeControlanConSusMensajes)
 {
     // The account: asked for, unknown, or one that takes no entries.
