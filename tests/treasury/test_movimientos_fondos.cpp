@@ -481,6 +481,40 @@ TEST_P(VentanaMovimientos, LasAyudasDeLosCamposDelRenglon)
     EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Código no existe"));
 }
 
+TEST_P(VentanaMovimientos, LaCotizacionCompletaElImporteQueFaltaSegunLaMonedaDeLaCuenta)
+{
+    cuenta(QStringLiteral("DOL"), QStringLiteral("E"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET CODMONEDA = 'E' WHERE NROCUENTA = 'DOL'"), {});
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    const auto dejoCotizacion = [&](const char *cuenta, double local, double extranjero) {
+        v.TXTWCta()->setText(QString::fromLatin1(cuenta));
+        ASSERT_TRUE(v.DejoCuenta());
+        v.TXTWLocal()->setValor(local);
+        v.TXTWExtr()->setValor(extranjero);
+        v.TXTWCotiz()->setValor(4);
+        FocoDePrueba::PasoConTab(*v.TXTWCotiz());
+    };
+    // In local currency the foreign amount follows; in foreign currency the local one.
+    dejoCotizacion("CAJA", 100, 0);
+    EXPECT_EQ(v.TXTWExtr()->Valor(), 25);
+    dejoCotizacion("DOL", 0, 50);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 200);
+    // An amount already there is left as it is.
+    dejoCotizacion("DOL", 90, 50);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 90);
+
+    // Entering an empty amount with a rate computes it from the other one.
+    v.TXTWLocal()->setValor(0);
+    v.TXTWExtr()->setValor(12.5);
+    v.TXTWLocal()->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 50);
+}
+
 TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunSinEscribir)
 {
     // Card coupons, a kind that a values account does not hold.
