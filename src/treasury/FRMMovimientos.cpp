@@ -25,6 +25,7 @@
 #include "ImpresionMovimiento.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
+#include "MantenimientoValores.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosFondos.h"
@@ -41,7 +42,6 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasPemrinFondos.h"
-#include "Secuencia.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -568,8 +568,9 @@ void FRMMovimientos::conecto()
     });
     connect(m_rAcepta, &QPushButton::clicked, this, &FRMMovimientos::Aceptar);
     connect(m_rCancel, &QPushButton::clicked, this, &FRMMovimientos::CancelarMovimiento);
-    connect(m_codTex, &QComboBox::activated, this, [this] {
-        const QString t = m_codTex->currentText();
+    connect(m_codTex, &QComboBox::activated, this, [this](int indice) {
+        // The entry as loaded, "code;text": what the combo shows joins its columns otherwise.
+        const QString t = m_codTex->List(indice);
         m_texto->setText(t.mid(t.indexOf(QLatin1Char(';')) + 1).trimmed());
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
@@ -1033,6 +1034,7 @@ void FRMMovimientos::dejoFecha()
             Dialogos::MsgBox(QStringLiteral("Fecha Inválida."), Dialogos::Icono::Exclamacion,
                              QStringLiteral("Control de Fecha"));
             m_continuar->setEnabled(false);
+            RutinasGenerales::DoyFoco(m_fecha);
         }
         return;
     }
@@ -1397,8 +1399,10 @@ bool FRMMovimientos::DejoCodigoValor()
     if (!codigo.isEmpty()) {
         m_sucComp->setEnabled(true);
         m_nroComp->setEnabled(true);
-        if (!RenglonFondos::ValidoCodigo(m_cuenta, codigo, dh()))
+        if (!RenglonFondos::ValidoCodigo(m_cuenta, codigo, dh())) {
+            RutinasGenerales::DoyFoco(m_codComp);
             return false;
+        }
         const bool documento = ValorClase == QLatin1String("D");
         const bool sale = ValorSentido == QLatin1String("S");
         m_clcu->setReadOnly(documento || sale);
@@ -1820,21 +1824,14 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     if (objeto == m_nroComp && t == QEvent::MouseButtonDblClick) {
-        if (ValorContador != 0) {
-            const QString f = RutinasPemrin::LeoFuncionTablas(
-                QStringLiteral("SI091") + ValorNumeracion +
-                (m_sucComp->text().trimmed().isEmpty() ? QStringLiteral("0000")
-                                                       : m_sucComp->text().trimmed()));
-            const std::optional<QString> siguiente =
-                f.isEmpty() ? std::optional<QString>(QStringLiteral("00000001"))
-                            : Secuencia::Sequence(f.mid(ValorContador * 8 - 8, 8)
-                                                      .trimmed()
-                                                      .rightJustified(8, QLatin1Char('0')));
-            if (siguiente) {
-                m_valorSugerido = true;
-                m_numeroValorPropuesto = *siguiente;
-                m_nroComp->setText(*siguiente);
-            }
+        // The value numbers count as the values window counts them.
+        const QString sucursal = m_sucComp->text().trimmed();
+        if (const auto p = MantenimientoValores::Propongo(
+                ValorNumeracion, ValorContador,
+                sucursal.isEmpty() ? QStringLiteral("0000") : sucursal, kTitulo)) {
+            m_valorSugerido = true;
+            m_numeroValorPropuesto = p->numero;
+            m_nroComp->setText(p->numero);
         }
         return true;
     }

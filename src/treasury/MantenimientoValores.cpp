@@ -69,7 +69,7 @@ void Condicion(const Filtros &f, QString &where, QVariantList &valores)
                letraOFiltro(f.documento, "D"), letraOFiltro(f.tarjeta, "T")};
 }
 
-QString Siguiente(const QString &numero)
+QString Siguiente(const QString &numero, const QString &titulo)
 {
     const QString texto = numero.trimmed();
     if (const std::optional<QString> s = Secuencia::Sequence(texto))
@@ -77,12 +77,12 @@ QString Siguiente(const QString &numero)
     Dialogos::MsgBox(QStringLiteral("El número ") + texto +
                          QStringLiteral(" no tiene siguiente en sus ") +
                          QString::number(texto.size()) + QStringLiteral(" cifras."),
-                     Dialogos::Icono::Exclamacion, kTituloMantenimiento);
+                     Dialogos::Icono::Exclamacion, titulo);
     return {};
 }
 
 std::optional<Propuesta> Propongo(const QString &tipoNumeracion, int casilla,
-                                  const QString &sucursal)
+                                  const QString &sucursal, const QString &titulo)
 {
     if (casilla < 1 || casilla > 9)
         return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<Propuesta> Propongo(const QString &tipoNumeracion, int casilla,
         return p;
     }
     const qint64 contador = funcion.mid(8 * casilla - 8, 8).trimmed().toLongLong();
-    p.numero = Siguiente(NumeracionSugerida::OchoCifras(qAbs(contador)));
+    p.numero = Siguiente(NumeracionSugerida::OchoCifras(qAbs(contador)), titulo);
     if (p.numero.isEmpty())
         return std::nullopt;
     p.clave = clave;

@@ -26,9 +26,10 @@ struct Filtros
 // unticked box binds "z", which no state or kind has.
 void Condicion(const Filtros &filtros, QString &where, QVariantList &valores);
 
-// The successor of a zero-filled number of the same width; empty, after a message, when the
-// text has no successor in its width (it is never wrapped to zeros) or is not a number.
-QString Siguiente(const QString &numero);
+// The successor of a zero-filled number of the same width; empty, after a message titled as
+// the asking window, when the text has no successor in its width (it is never wrapped to
+// zeros) or is not a number.
+QString Siguiente(const QString &numero, const QString &titulo = QStringLiteral("Valores"));
 
 // A number proposed for a new value from the counter of its value code.
 struct Propuesta
@@ -39,9 +40,11 @@ struct Propuesta
     bool deContador = false; // the number comes from the row and is to be taken at "Continuar"
 };
 // Slot 0 proposes nothing; without a numbering row "00000001" is proposed and nothing is to be
-// taken; a counter with no successor proposes nothing (after the message).
+// taken; a counter with no successor proposes nothing (after the message). The fund movement
+// lines propose their value numbers with it too.
 std::optional<Propuesta> Propongo(const QString &tipoNumeracion, int casilla,
-                                  const QString &sucursal);
+                                  const QString &sucursal,
+                                  const QString &titulo = QStringLiteral("Valores"));
 // Writes the proposed number into its slot of the row as it stands now; false, after the save
 // routine's message (a row changed meanwhile offers to try again), when it could not.
 bool TomoNumero(const Propuesta &propuesta);

@@ -5,6 +5,8 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "MantenimientoValores.h"
+#include "NumeracionSugerida.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -120,8 +122,10 @@ QString ProponoNumero(const QString &codigo, const QString &casa)
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091") + c.tipo + cifras(casa, 4));
     if (f.isEmpty())
         return QStringLiteral("00000001");
+    // Past 99999999 there is no next number in the field's eight digits: nothing is proposed.
     const qint64 actual = f.mid(c.casilla * 8 - 8, 8).trimmed().toLongLong();
-    return QString::number(actual + 1).rightJustified(8, QLatin1Char('0'));
+    return MantenimientoValores::Siguiente(NumeracionSugerida::OchoCifras(qAbs(actual)),
+                                           kTituloMovimientos);
 }
 
 Cabecera VerificoCabecera(Clave &clave)

@@ -548,8 +548,11 @@ Seleccion SeleccionValores(const Clave &clave, const Datos &base, const QList<Cl
     const bool conContra =
         !cuentaDefecto.trimmed().isEmpty() && !codValorDefecto.trimmed().isEmpty();
     ClsPlanctas contra;
-    if (conContra)
-        leoCuenta(contra, cuentaDefecto.trimmed());
+    // A contra account missing from the chart still names the lines' account, as the movement
+    // code gives it (the integrity check reports it); they never go to no account at all.
+    const QString cuentaContra = conContra && leoCuenta(contra, cuentaDefecto.trimmed())
+                                     ? contra.NroCuenta()
+                                     : cuentaDefecto.trimmed();
     QStringList auditorias;
     QString rng = s.proximo;
     bool bien = true;
@@ -591,7 +594,7 @@ Seleccion SeleccionValores(const Clave &clave, const Datos &base, const QList<Cl
         if (!conContra)
             continue;
         Datos c = d;
-        c.cuenta = contra.NroCuenta();
+        c.cuenta = cuentaContra;
         c.codComp = codValorDefecto.trimmed();
         c.dh = QStringLiteral("D");
         c.rng = rng;

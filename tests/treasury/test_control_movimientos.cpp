@@ -2,6 +2,7 @@
 // of its own, the limit of missing accounts, what balances or exists printing nothing, and the
 // bounds of the window's range.
 
+#include "ContabilidadDePrueba.h"
 #include "ControlMovimientos.h"
 #include "EditFecha.h"
 #include "FRMUtilMov.h"
@@ -12,6 +13,8 @@
 #include "RutinasImpresionListado.h"
 
 #include <QFile>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -222,5 +225,53 @@ TEST_P(ControlDeMovimientos, UnaFechaInvalidaSeRechazaCadaVezQueSeDejaSuCampo)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ControlDeMovimientos);
+
+// The same check for a company whose cost centres and business areas are the accounting
+// program's own, in its database.
+class ControlEnContabilidad : public ControlDeMovimientos
+{
+protected:
+    void SetUp() override
+    {
+        ControlDeMovimientos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_contabilidad = std::make_unique<ContabilidadDePrueba>(*base);
+        m_contabilidad->Abro();
+    }
+    void TearDown() override
+    {
+        m_contabilidad.reset();
+        ControlDeMovimientos::TearDown();
+    }
+    std::unique_ptr<ContabilidadDePrueba> m_contabilidad;
+};
+
+TEST_P(ControlEnContabilidad, LosCentrosYAreasQueLaContabilidadNoTieneSeInforman)
+{
+    m_contabilidad->Centro("CCOSTOS", QStringLiteral("41001"), QStringLiteral("Ventas"),
+                           QStringLiteral("S"));
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("NORTE"), QStringLiteral("Zona Norte"),
+                           QStringLiteral("S"));
+    balanceado(QStringLiteral("00000001"));
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET CCOSTO = '41001', ANEGOC = 'NORTE' WHERE RNG = "
+                           "'0001'"),
+            {});
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET CCOSTO = '99999', ANEGOC = 'SUR' WHERE RNG = "
+                           "'0002'"),
+            {});
+    ControlMovimientos::Final final;
+    const QStringList l = controlo(final);
+    EXPECT_EQ(final, ControlMovimientos::Final::Terminado);
+    EXPECT_EQ(con(l, QStringLiteral("INEXISTENTE")),
+              (QStringList{QStringLiteral("020326 OP-0001-00000001-X 99999        CENTRO "
+                                          "INEXISTENTE"),
+                           QStringLiteral("020326 OP-0001-00000001-X SUR          A.NEG. "
+                                          "INEXISTENTE")}));
+    EXPECT_TRUE(con(l, QStringLiteral("41001")).isEmpty());
+    EXPECT_TRUE(con(l, QStringLiteral("NORTE")).isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(ControlEnContabilidad);
 
 } // namespace

@@ -158,6 +158,21 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoSeEntraRenglonARenglonYSeAcepta)
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSC'")), 1);
 }
 
+TEST_P(VentanaMovimientos, ElCodigoDeTextoElegidoPoneSuDescripcionComoTexto)
+{
+    filaTablas(QStringLiteral("SI731001"), QStringLiteral("Pago a proveedores"));
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.COMCodTex()->setValor(QStringLiteral("001"));
+    ASSERT_GE(v.COMCodTex()->currentIndex(), 0);
+    Q_EMIT v.COMCodTex()->activated(v.COMCodTex()->currentIndex());
+    EXPECT_EQ(v.TXTTexto()->text(), QStringLiteral("Pago a proveedores"));
+    v.Aceptar();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Pago a proveedores"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT COD FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("001"));
+}
+
 TEST_P(VentanaMovimientos, UnRenglonQueNoSeGrabaNoMueveLosTotales)
 {
     FRMMovimientos v;
@@ -235,6 +250,130 @@ TEST_P(VentanaMovimientos, LasBarrasDelUsuarioYLasColumnasDeAuditoria)
                              "el Administrador (Usuario ADMIN)."));
     v.Procesar(QStringLiteral("M"));
     EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "position 3 is not barred";
+}
+
+TEST_P(VentanaMovimientos, LaFechaDeLaCabeceraSeControlaAlDejarlaSegunLasBarras)
+{
+    const QDate desde = DatosGenerales.PeriodoFondos.IngresoDesde;
+    const QDate hasta = DatosGenerales.PeriodoFondos.IngresoHasta;
+    struct Caso
+    {
+        const char *barras; // positions 1 to 10 of the user's bars for "MF"
+        QDate fecha;
+        bool fuera;
+    };
+    const Caso casos[] = {
+        {"NNNNNNNNNN", desde, false}, // the period's ends lie inside it
+        {"NNNNNNNNNN", hasta, false},
+        {"NNNNNNNNNN", hasta.addDays(1), true},  // held to the period
+        {"NNNNSNNNNN", hasta.addDays(1), false}, // allowed outside it
+        {"NNNNSNNNNS", m_hoy.addDays(-1), true}, // today's date only
+        {"NNNNSNNNNS", m_hoy, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.barras) + " " + c.fecha.toString().toStdString());
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051ANA     MF'"));
+        filaTablas(QStringLiteral("SI051ANA     MF"), QString::fromLatin1(c.barras));
+        FRMMovimientos v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        v.Procesar(QStringLiteral("N"));
+        ASSERT_EQ(v.Modo(), QStringLiteral("N"));
+        dialogos.olvido();
+        v.TXTFecha()->setValor(c.fecha);
+        FocoDePrueba::PasoConTab(*v.TXTFecha());
+        EXPECT_EQ(v.CMDContinuar()->isEnabled(), !c.fuera);
+        if (c.fuera) {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Fuera de Rango."));
+            EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Fecha del Movimiento"));
+        } else {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        }
+    }
+
+    // A date that is not on the calendar is said, and the field keeps the focus.
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    dialogos.olvido();
+    v.TXTFecha()->setFocus(Qt::TabFocusReason);
+    v.TXTFecha()->setText(QStringLiteral("31022026"));
+    FocoDePrueba::DejoConTab(*v.TXTFecha());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Inválida."));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Fecha"));
+    EXPECT_FALSE(v.CMDContinuar()->isEnabled());
+    EXPECT_TRUE(v.TXTFecha()->hasFocus());
+}
+
+TEST_P(VentanaMovimientos, ElDiaYElNumeroDeUnMovimientoNuevoSiguenLasBarras)
+{
+    const QDate hasta = DatosGenerales.PeriodoFondos.IngresoHasta;
+    const auto conBarras = [&](const char *barras) {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051ANA     MF'"));
+        filaTablas(QStringLiteral("SI051ANA     MF"), QString::fromLatin1(barras));
+    };
+    // Today's date only, and today lies outside the period: no new movement.
+    conBarras("NNNNSNNNNS");
+    {
+        FRMMovimientos v;
+        DatosGenerales.PeriodoFondos.IngresoHasta = m_hoy.addDays(-1);
+        dialogos.olvido();
+        v.Procesar(QStringLiteral("N"));
+        EXPECT_TRUE(v.Modo().isEmpty());
+        EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Sólo puede ingresar Fecha del día.")});
+    }
+    // Held to the period, with today outside it: the date proposed is the period's end.
+    conBarras("NNNNNNNNNN");
+    {
+        FRMMovimientos v;
+        v.Procesar(QStringLiteral("N"));
+        EXPECT_EQ(v.TXTFecha()->Valor(), m_hoy.addDays(-1));
+    }
+    DatosGenerales.PeriodoFondos.IngresoHasta = hasta;
+
+    // The number assigned automatically: entering the field proposes it and moves on.
+    conBarras("NNNNNNNNNNS");
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.COMCodigo()->setValor(QStringLiteral("OP"));
+    v.TXTNumero()->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000001"));
+    EXPECT_FALSE(v.TXTNumero()->hasFocus());
+    v.Continuar();
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000001"));
+}
+
+TEST_P(VentanaMovimientos, LaInstalacionDecideQueMovimientosYColumnasVeCadaUsuario)
+{
+    guardado();
+    // The creating user is the one logged in on the connection.
+    inserto(QStringLiteral("UPDATE MOVFDOSC SET USUARIO = 'ANA'"), {});
+    inserto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA,TEXTO,ORIGMOV,"
+                           "USUARIO) VALUES (?,'OP','0003','00000010','F','De Luis','MF','LUIS')"),
+            {m_hoy});
+    struct Caso
+    {
+        const char *instalacion, *perfil;
+        int filas, columnas;
+    };
+    const Caso casos[] = {
+        {"KEMA", "ANA     1", 1, 8},  // only his own movements
+        {"KEMA", "SUPER   1", 2, 8},  // the supervisor sees them all
+        {"KEMA", "ANA     8", 2, 12}, // and so does a high level, with the audit columns
+        {"", "ANA     1", 2, 8},
+        {"LURK", "ANA     1", 2, 12}, // this installation shows the audit columns to all
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.instalacion) + " " + c.perfil);
+        DatosGenerales.NMOD = QString::fromLatin1(c.instalacion);
+        PerfilUsuario = QString::fromLatin1(c.perfil);
+        FRMMovimientos v;
+        EXPECT_EQ(v.Tabla()->CantidadFilas(), c.filas);
+        EXPECT_EQ(v.Tabla()->CantidadColumnas(), c.columnas);
+    }
 }
 
 TEST_P(VentanaMovimientos, ElRangoDeFechasEligeLosMovimientos)
@@ -342,8 +481,46 @@ TEST_P(VentanaMovimientos, LasAyudasDeLosCamposDelRenglon)
     EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Código no existe"));
 }
 
+TEST_P(VentanaMovimientos, LaCotizacionCompletaElImporteQueFaltaSegunLaMonedaDeLaCuenta)
+{
+    cuenta(QStringLiteral("DOL"), QStringLiteral("E"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET CODMONEDA = 'E' WHERE NROCUENTA = 'DOL'"), {});
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    const auto dejoCotizacion = [&](const char *cuenta, double local, double extranjero) {
+        v.TXTWCta()->setText(QString::fromLatin1(cuenta));
+        ASSERT_TRUE(v.DejoCuenta());
+        v.TXTWLocal()->setValor(local);
+        v.TXTWExtr()->setValor(extranjero);
+        v.TXTWCotiz()->setValor(4);
+        FocoDePrueba::PasoConTab(*v.TXTWCotiz());
+    };
+    // In local currency the foreign amount follows; in foreign currency the local one.
+    dejoCotizacion("CAJA", 100, 0);
+    EXPECT_EQ(v.TXTWExtr()->Valor(), 25);
+    dejoCotizacion("DOL", 0, 50);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 200);
+    // An amount already there is left as it is.
+    dejoCotizacion("DOL", 90, 50);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 90);
+
+    // Entering an empty amount with a rate computes it from the other one.
+    v.TXTWLocal()->setValor(0);
+    v.TXTWExtr()->setValor(12.5);
+    v.TXTWLocal()->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 50);
+}
+
 TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunSinEscribir)
 {
+    // Card coupons, a kind that a values account does not hold.
+    filaTablas(QStringLiteral("SI341TJ"), funcionCon({{1, QStringLiteral("Tarjetas")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("T")}}));
     FRMMovimientos v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     cabeceraEnVentana(v);
@@ -377,6 +554,74 @@ TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunS
     v.TXTWCCosto()->clear();
     FocoDePrueba::SeRechazaCadaVez(dialogos, *v.TXTWCCosto(), QStringLiteral("20"),
                                    QStringLiteral("El Centro de Costo No Coincide."));
+
+    // A value code of the wrong kind for the account keeps the focus, every time it is left.
+    v.TXTWCta()->setText(QStringLiteral("VAL"));
+    ASSERT_TRUE(v.DejoCuenta());
+    v.COMCodComp()->setValor(QStringLiteral("TJ"));
+    v.COMCodComp()->setFocus(Qt::TabFocusReason);
+    for (const char *vez : {"chosen", "left again"}) {
+        dialogos.olvido();
+        FocoDePrueba::DejoConTab(*v.COMCodComp());
+        EXPECT_TRUE(v.COMCodComp()->hasFocus()) << vez;
+        EXPECT_EQ(mensajes(),
+                  QStringList{QStringLiteral("El Código debe ser Tipo Cheque o Documento.")})
+            << vez;
+    }
+}
+
+TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
+{
+    filaTablas(QStringLiteral("SI341DO"), funcionCon({{1, QStringLiteral("Documentos")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("D")}}));
+    filaTablas(QStringLiteral("SI351000"), QStringLiteral("Sin banco"));
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
+    // A line number already used is refused and stays editable.
+    dialogos.olvido();
+    v.TXTWRng()->setText(QStringLiteral("1"));
+    v.ContinuarRenglon();
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El renglón ya existe.")});
+    EXPECT_TRUE(v.TXTWRng()->isEnabled());
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
+
+    const auto enCuenta = [&](const char *cuenta, int dh, const char *codigo) {
+        v.CancelarRenglon();
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QString::fromLatin1(cuenta));
+        v.OPTDH()->setListIndex(dh);
+        EXPECT_TRUE(v.DejoCuenta());
+        v.COMCodComp()->setValor(QString::fromLatin1(codigo).leftJustified(2));
+        return v.DejoCodigoValor();
+    };
+    // No code: a bank debit has no value, so its value key is emptied and closed; a values
+    // account needs its code.
+    v.TXTWSucComp()->setText(QStringLiteral("0001"));
+    EXPECT_TRUE(enCuenta("BCO1", 0, ""));
+    EXPECT_TRUE(v.TXTWSucComp()->text().isEmpty());
+    EXPECT_FALSE(v.TXTWNroComp()->isEnabled());
+    EXPECT_FALSE(enCuenta("VAL", 0, ""));
+
+    // A document has no talon, bank or clearing of its own.
+    EXPECT_TRUE(enCuenta("VAL", 0, "DO"));
+    EXPECT_EQ(v.TXTWTalon()->text(), QStringLiteral("000000000000"));
+    EXPECT_EQ(v.COMWBco()->Valor().trimmed(), QStringLiteral("000"));
+    EXPECT_EQ(v.TXTWCLCU()->text(), QStringLiteral("00"));
+    EXPECT_TRUE(v.TXTWTalon()->isReadOnly());
+
+    // A received cheque credited leaves the portfolio: its data come from the value.
+    EXPECT_TRUE(enCuenta("VAL", 1, "CH"));
+    EXPECT_TRUE(v.TXTWFVto()->isReadOnly());
+    EXPECT_TRUE(v.TXTWFecEmision()->isReadOnly());
+    EXPECT_FALSE(v.COMWBco()->isEnabled());
+    // Debited, it comes in: everything is typed.
+    EXPECT_TRUE(enCuenta("VAL", 0, "CH"));
+    EXPECT_FALSE(v.TXTWFVto()->isReadOnly());
+    EXPECT_FALSE(v.TXTWTalon()->isReadOnly());
+    EXPECT_TRUE(v.COMWBco()->isEnabled());
 }
 
 TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
@@ -420,6 +665,50 @@ TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
     QTest::keyClick(&v, Qt::Key_Escape);
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0) << "balanced again, it goes back to the list";
+}
+
+TEST_P(VentanaMovimientos, ElNumeroDelValorSeProponeDelContadorYSeTomaAlDejarlo)
+{
+    // Customers' cheques numbered by counter 1 of the numbering "VA" of each branch.
+    filaTablas(QStringLiteral("SI341CN"), funcionCon({{1, QStringLiteral("Numerados")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("C")},
+                                                      {46, QStringLiteral("VA")},
+                                                      {49, QStringLiteral("1")}}));
+    filaTablas(QStringLiteral("SI091VA0001"), QStringLiteral("00000041"));
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.ContinuarRenglon();
+    v.TXTWCta()->setText(QStringLiteral("VAL"));
+    v.DejoCuenta();
+    v.COMCodComp()->setValor(QStringLiteral("CN"));
+    ASSERT_TRUE(v.DejoCodigoValor());
+    v.TXTWSucComp()->setText(QStringLiteral("0001"));
+
+    // The proposal is the counter's next number, taken when the field is left with it.
+    QTest::mouseDClick(v.TXTWNroComp(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000042"));
+    EXPECT_TRUE(v.DejoNumeroValor());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091VA0001")).left(8), QStringLiteral("00000042"));
+
+    // A number typed over the proposal leaves the counter alone.
+    QTest::mouseDClick(v.TXTWNroComp(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000043"));
+    v.TXTWNroComp()->setText(QStringLiteral("50"));
+    EXPECT_TRUE(v.DejoNumeroValor());
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000050"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091VA0001")).left(8), QStringLiteral("00000042"));
+
+    // A counter at its last number proposes nothing, and says why, instead of wrapping.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '99999999' WHERE CLAVE = 'SI091VA0001'"));
+    dialogos.olvido();
+    QTest::mouseDClick(v.TXTWNroComp(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00000050"));
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral(
+                              "El número 99999999 no tiene siguiente en sus 8 cifras.")});
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Movimientos de Fondos"));
 }
 
 TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)

@@ -10,6 +10,8 @@
 #include "ConexionQueFalla.h"
 #include "Correo.h"
 #include "CorreoSmtp.h"
+#include "CuentasFondos.h"
+#include "MantenimientoValores.h"
 #include "OperacionesMovimientos.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
@@ -652,7 +654,8 @@ TEST_P(Operaciones, CopiarORevertirConCuentasDeValoresOTarjetasSeRechazaAntesDeP
         }
 }
 
-// The event mails of the operations, through a real SMTP server.
+// The event mails of the operations, of the values' purge and of a funds account's
+// renumbering, through a real SMTP server.
 class AvisosDeOperaciones : public Operaciones
 {
 protected:
@@ -671,7 +674,7 @@ protected:
         Correo::instalarTransporte(&m_transporte);
         tabla(QStringLiteral("SI1710000000"),
               QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
-        for (const char *evento : {"6030105", "6030109", "6030113"})
+        for (const char *evento : {"6030105", "6030109", "6030113", "6110105", "6010101"})
             tabla(QStringLiteral("SI171") + QLatin1String(evento), QStringLiteral("jefe@otra.com"));
     }
     void TearDown() override
@@ -713,6 +716,25 @@ TEST_P(AvisosDeOperaciones, LaEliminacionMultipleLaFechaFueraDelPeriodoYElOtroOr
     EXPECT_TRUE(t[2].contains(QStringLiteral("Movimiento: 10/03/2026-BD-0001-00000004X")))
         << t[2].toStdString();
     EXPECT_EQ(cabezas(), 2);
+}
+
+TEST_P(AvisosDeOperaciones, LaDepuracionDeValoresYUnaCuentaRenumeradaSeAvisan)
+{
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_EQ(MantenimientoValores::Depurar(QDate(2026, 1, 1), QDate(2026, 12, 31)),
+              MantenimientoValores::Depuracion::Depurado);
+    cuenta(QStringLiteral("CAJA9"), QStringLiteral("E"));
+    CuentasFondos::Datos datos;
+    datos.numero = QStringLiteral("CAJA10");
+    EXPECT_EQ(
+        CuentasFondos::Grabar(CuentasFondos::Modo::Renumeracion, datos, QStringLiteral("CAJA9")),
+        CuentasFondos::Resultado::Grabada);
+    const QStringList t = textos();
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Desde Fecha: 01/01/2026 Hasta Fecha: 31/12/2026")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("Nro.Anterior: CAJA9 Nro.Actual: CAJA10")))
+        << t[1].toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(AvisosDeOperaciones);

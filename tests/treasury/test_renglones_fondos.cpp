@@ -120,6 +120,11 @@ TEST_P(RenglonesDeFondos, UnContadorQueNoSePuedeTomarNoGrabaLaCabecera)
 {
     // The counter has issued its last number: the proposal cannot be taken.
     filaTablas(QStringLiteral("SI091OP0001"), funcionCon({{1, QStringLiteral("99999999")}}));
+    // Nor is a ninth digit proposed: the eight-digit number field would keep "10000000".
+    EXPECT_TRUE(
+        MovimientoFondos::ProponoNumero(QStringLiteral("OP"), QStringLiteral("0001")).isEmpty());
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral(
+                              "El número 99999999 no tiene siguiente en sus 8 cifras.")});
     Clave clave{kDiaRenglones, QStringLiteral("OP"), QStringLiteral("0001"),
                 QStringLiteral("99999999"), QStringLiteral("F")};
     EXPECT_EQ(MovimientoFondos::GraboCabecera(clave, QStringLiteral("99999999")),
@@ -275,6 +280,112 @@ TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
     EXPECT_EQ(
         campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR WHERE NROVALOR = '00000006'")).toDouble(),
         70);
+}
+
+TEST_P(RenglonesDeFondos, CadaCampoDelRenglonVaASuColumna)
+{
+    cuenta(QStringLiteral("TAR"), QStringLiteral("T"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET CTAEFE = 'S' WHERE NROCUENTA = 'TAR'"), {});
+    filaTablas(QStringLiteral("SI341TJ"), funcionCon({{1, QStringLiteral("Tarjetas")},
+                                                      {16, QStringLiteral("C")},
+                                                      {18, QStringLiteral("T")}}));
+    cabecera(m_clave);
+    // A card coupon: the instalments go to their column, the cash-flow code is written.
+    Datos tarjeta = cheque(QStringLiteral("0001"), "00000001", 30, QStringLiteral("TAR"),
+                           QStringLiteral("D"), QStringLiteral("TJ"));
+    tarjeta.clearingCuotas = QStringLiteral("03");
+    tarjeta.codEfe = QStringLiteral("101");
+    tarjeta.autoriz = QStringLiteral("123456");
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, tarjeta, QStringLiteral("N"), {}));
+    // A cash credit: the clearing column, no cash-flow code on an account without it.
+    Datos caja = efectivo(QStringLiteral("0002"), 30, QStringLiteral("H"));
+    caja.clearingCuotas = QStringLiteral("05");
+    caja.codEfe = QStringLiteral("101");
+    caja.concepto = QStringLiteral("Cobro");
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, caja, QStringLiteral("N"), {}));
+    const auto fila = [&](const char *rng) {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT CANTCUOTAS, CLEARING, CODEFE, AUTORIZ, IMPSLOCAL, CONCEPTO, "
+                           "USUARIO FROM MOVFDOSI WHERE RNG = ?"),
+            {QString::fromLatin1(rng)}, rst, 3, 2);
+        QStringList c;
+        for (int i = 0; i < 7; ++i)
+            c << rst.Fields(i).toString().trimmed();
+        return c;
+    };
+    // The creating user is the one logged in on the connection, stamped by the record.
+    const QString usuario = ConexionGestion->AppUserLoggin;
+    EXPECT_EQ(fila("0001"), (QStringList{"03", "", "101", "123456", "30", "", usuario}));
+    EXPECT_EQ(fila("0002"), (QStringList{"", "05", "", "", "-30", "Cobro", usuario}));
+
+    // A modification keeps the reconciliation as read and the line's creator.
+    RenglonFondos::Leido leido;
+    leido.fechaConciliacion = QDate(2026, 3, 31);
+    caja.local = 35;
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, caja, QStringLiteral("M"), leido));
+    EXPECT_EQ(fila("0002"), (QStringList{"", "05", "", "", "-35", "Cobro", usuario}));
+    EXPECT_EQ(campo(QStringLiteral("SELECT FECCONCIL FROM MOVFDOSI WHERE RNG = '0002'")).toDate(),
+              QDate(2026, 3, 31));
+}
+
+TEST_P(RenglonesDeFondos, LaCuentaYSusCentrosSeControlanConSusMensajes)
+{
+    // The account: asked for, unknown, or one that takes no entries.
+    inserto(QStringLiteral("UPDATE PLANCTAS SET IMPUTABLE = 'N' WHERE NROCUENTA = 'CONTRA'"), {});
+    const std::pair<const char *, const char *> cuentas[] = {
+        {"", "Falta ingresar la Cuenta."},
+        {"NOEXISTE", "La Cuenta No Existe."},
+        {"CONTRA", "Cuenta No Imputable."},
+    };
+    for (const auto &[numero, mensaje] : cuentas) {
+        dialogos.olvido();
+        ClsPlanctas c;
+        EXPECT_FALSE(RenglonFondos::ValidoCuenta(c, QString::fromLatin1(numero))) << numero;
+        EXPECT_EQ(mensajes(), QStringList{QString::fromUtf8(mensaje)}) << numero;
+    }
+
+    // Cost centres of the coded table: the account's mask is a prefix ("?" imposes none), and
+    // a typed beginning of a stored code takes that code's name; business areas are not kept
+    // there, so any is taken.
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI44141001"), QStringLiteral("Ventas mostrador"));
+    filaTablas(QStringLiteral("SI44152001"), QStringLiteral("Administracion"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET GENCCOSTO = 'S', CHKCCOSTO = '41' WHERE "
+                           "NROCUENTA = 'CAJA'"),
+            {});
+    inserto(QStringLiteral("UPDATE PLANCTAS SET GENCCOSTO = 'S', CHKCCOSTO = '?1' WHERE "
+                           "NROCUENTA = 'BCO1'"),
+            {});
+    ClsPlanctas caja, banco;
+    ASSERT_TRUE(RenglonFondos::ValidoCuenta(caja, QStringLiteral("CAJA")));
+    ASSERT_TRUE(RenglonFondos::ValidoCuenta(banco, QStringLiteral("BCO1")));
+    struct Caso
+    {
+        const ClsPlanctas *cuenta;
+        const char *codigo;
+        bool acepta;
+        const char *nombre;  // the name label afterwards
+        const char *mensaje; // empty: none
+    };
+    const Caso casos[] = {
+        {&caja, "410", true, "Ventas mostrador", ""},
+        {&caja, "52001", false, "41", "El Centro de Costo No Coincide."},
+        {&banco, "52001", true, "Administracion", ""},
+        {&caja, "4199", false, "", "El Centro de Costo no existe."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        dialogos.olvido();
+        QString codigo = QString::fromLatin1(c.codigo), nombre;
+        EXPECT_EQ(RenglonFondos::LeoCCosto(*c.cuenta, codigo, nombre), c.acepta);
+        EXPECT_EQ(nombre, QString::fromLatin1(c.nombre));
+        EXPECT_EQ(mensajes(),
+                  *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
+    }
+    QString area = QStringLiteral("ZZ9"), nombre;
+    EXPECT_TRUE(RenglonFondos::LeoANegoc(caja, area, nombre));
+    DatosGenerales.ImpProv.clear();
 }
 
 TEST_P(RenglonesDeFondos, ElValorDelRenglonSeControlaPorSuSentido)
@@ -498,6 +609,18 @@ TEST_P(SeleccionDeValores, SinContrapartidaSonTresYElDepositadoMientrasTantoSeSa
     EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Valor Depositado o Entregado.")});
     EXPECT_EQ(lineas(), (QStringList{"0005 VAL H CH 00000011 DEPOSITADO",
                                      "0006 VAL H CH 00000013 DEPOSITADO"}));
+}
+
+TEST_P(SeleccionDeValores, UnaContrapartidaFueraDelPlanVaALaCuentaQueNombraElCodigo)
+{
+    // The movement code names a contra account the chart does not hold: its lines keep that
+    // account, never a blank one, and the integrity check has it to report.
+    const RenglonFondos::Seleccion s = selecciono(QStringLiteral("NOHAY"));
+    EXPECT_EQ(s.escritos, 6);
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[1], QStringLiteral("0006 NOHAY D DP 00000011 Cliente Siete 0000007"));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CUENTA = 'NOHAY'")), 3);
 }
 
 TEST_P(SeleccionDeValores, UnaEscrituraQueFallaDeshaceTodaLaSeleccion)

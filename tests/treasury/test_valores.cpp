@@ -19,8 +19,10 @@
 #include "TablasBusquedas.h"
 #include "Ventanas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -776,6 +778,32 @@ TEST_P(Valores, UnaFechaImposibleDelRangoSeAvisaYNoCambiaLaLista)
     EXPECT_EQ(ultimoMensaje(), QStringLiteral("Fecha Inválida"));
     EXPECT_EQ(v.SSTab1()->currentIndex(), 0) << "the list's field is shown again";
     EXPECT_EQ(v.Table1()->CantidadFilas(), 1);
+}
+
+TEST_P(Valores, UnaFechaVaciaTomaAlEntrarLaQueElValorMasProbablementeTiene)
+{
+    FRMValor v;
+    completoNuevo(v, QStringLiteral("CH"), QStringLiteral("1"));
+    const auto entro = [&](const char *nombre) {
+        EditFecha *f = v.Fecha(QString::fromLatin1(nombre));
+        QFocusEvent entra(QEvent::FocusIn);
+        QApplication::sendEvent(f, &entra);
+        return f->Valor();
+    };
+    for (const char *n : {"TXTFecha", "TXTFecEmision", "TXTWFVto"})
+        v.Fecha(QString::fromLatin1(n))->setValor({});
+    // Without an entry date the issue date is today's, and the due date stays empty.
+    EXPECT_EQ(entro("TXTFecEmision"), QDate::currentDate());
+    EXPECT_FALSE(entro("TXTWFVto").isValid());
+    // The entry date is today's; issue and due dates then take it.
+    v.Fecha(QStringLiteral("TXTFecEmision"))->setValor({});
+    EXPECT_EQ(entro("TXTFecha"), QDate::currentDate());
+    v.Fecha(QStringLiteral("TXTFecha"))->setValor(QDate(2026, 3, 5));
+    EXPECT_EQ(entro("TXTFecEmision"), QDate(2026, 3, 5));
+    EXPECT_EQ(entro("TXTWFVto"), QDate(2026, 3, 5));
+    // A date already there is not replaced.
+    v.Fecha(QStringLiteral("TXTFecha"))->setValor(QDate(2026, 2, 1));
+    EXPECT_EQ(entro("TXTFecha"), QDate(2026, 2, 1));
 }
 
 TEST_P(Valores, UnDobleClicRecuperaLoDelUltimoValorAceptado)
