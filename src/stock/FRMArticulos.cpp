@@ -1227,6 +1227,9 @@ void FRMArticulos::LimpiaCampos(bool copia)
         m_generales->setValor(QStringLiteral("SPNDecUnidades"), DatosGenerales.DecimalCantidades);
     }
     limpioFichas();
+    // The emptied tables are the new article's: nothing of the article shown before is read
+    // into them when their tabs are shown.
+    m_fichasLeidas = true;
     m_auxiliares->Limpio();
     m_figuras = {};
     muestroTalles();
@@ -1245,6 +1248,8 @@ void FRMArticulos::ModoEdicion(bool edicion)
 void FRMArticulos::VuelvoAlBrowse()
 {
     ModoEdicion(false);
+    // The tabs show the current row's article again when next chosen, not what the edit left.
+    m_fichasLeidas = false;
     m_tabs->setCurrentIndex(0);
     if (m_tabla->Modelo() != nullptr)
         RutinasGrilla::RefrescoGrilla(m_estado);

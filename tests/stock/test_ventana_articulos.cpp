@@ -269,6 +269,36 @@ TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
     EXPECT_EQ(texto(v, "TXTImputacion0"), QStringLiteral("1.1.01"));
 }
 
+// A new article and a copy start with empty prices and limits: showing their tabs reads nothing
+// of the article displayed before, and saving them stores none of its rows.
+TEST_P(VentanaArticulos, NuevoYCopiaNoTomanLosPreciosNiLimitesDelArticuloMostrado)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    ejecuto(
+        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
+                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
+                           "('01001','01',5,9)"));
+    for (const char *operacion : {"N", "C"}) {
+        SCOPED_TRACE(operacion);
+        const QString numero = QStringLiteral("09%1").arg(QLatin1String(operacion));
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QString::fromLatin1(operacion));
+        v.TABDatos()->setCurrentIndex(2);
+        v.TABDatos()->setCurrentIndex(5);
+        EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
+        EXPECT_TRUE(v.TablaDepT()->Texto(0, 3).isEmpty());
+        escribo(v, "TXTNumero", numero);
+        escribo(v, "TXTDescripcion", QStringLiteral("OTRO"));
+        v.CMDAceptar_Click();
+        ASSERT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), numero), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), numero), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), numero), 0);
+    }
+}
+
 TEST_P(VentanaArticulos, UnaModificacionQueFallaConservaLaEdicionYSeGrabaAlReintentar)
 {
     FRMArticulos v;
