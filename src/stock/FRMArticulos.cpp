@@ -22,6 +22,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RangoDeCodigos.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCliProv.h"
@@ -358,6 +359,8 @@ void FRMArticulos::construyoBrowse()
         if (!conShift)
             MenuPropio();
     });
+    m_rango = std::make_unique<RangoDeCodigos>(*this, *m_desde, *m_hasta, *m_cancelar,
+                                               QStringLiteral("A"));
     for (QLineEdit *caja : {m_desde, m_hasta}) {
         caja->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(caja, &QLineEdit::customContextMenuRequested, this,
@@ -1651,8 +1654,25 @@ bool FRMArticulos::DejoFecha(EditFecha &fecha, const QWidget *destino)
     return false;
 }
 
+bool FRMArticulos::DejoNumero(const QWidget *destino)
+{
+    auto *caja = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+    if (destino == m_cancelar || !caja->isEnabled() || caja->text().trimmed().isEmpty())
+        return true;
+    const bool cabe = RutinasSarvel::CompletoCodigoNiveles(*caja, QStringLiteral("A"));
+    caja->setText(caja->text().trimmed());
+    return cabe;
+}
+
 bool FRMArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_rango && m_rango->Evento(objeto, evento))
+        return true;
+    // A box left for another window (a message, a menu) has not been left by the user.
+    if (evento->type() == QEvent::FocusOut && objeto == Control(QStringLiteral("TXTNumero")) &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
+        DejoNumero(QApplication::focusWidget());
     if (auto *fecha = qobject_cast<EditFecha *>(objeto)) {
         if (evento->type() == QEvent::MouseButtonDblClick) {
             fecha->setValor(QDate::currentDate());

@@ -905,6 +905,62 @@ TEST_P(VentanaArticulos, ElNumeroSeBuscaConEnterYLasFechasSeControlanAlDejarlas)
     EXPECT_EQ(dialogos.mostrados().size(), 1);
 }
 
+// Codes typed in the number box and the range boxes are completed to the levels of article
+// codes when left; one longer than the levels says so, unless the number box is left for
+// "&Cancelar".
+TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("223");
+    FRMArticulos v;
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    QWidget *descripcion = v.Control(QStringLiteral("TXTDescripcion"));
+    const QString largo = QStringLiteral("La cantidad de caracteres ingresados supera la longitud "
+                                         "definida en Datos Generales Niveles.");
+    v.EjecutoOperacion(QStringLiteral("N"));
+    const struct
+    {
+        const char *tipeado;
+        bool haciaCancelar;
+        const char *queda;
+        bool aviso;
+    } casos[] = {{" 1.1 ", false, "01001", false},
+                 {"2.15", false, "02015", false},
+                 {"123456", false, "123456", true},
+                 {"123456", true, "123456", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        escribo(v, "TXTNumero", QString::fromLatin1(c.tipeado));
+        dialogos.olvido();
+        EXPECT_EQ(v.DejoNumero(c.haciaCancelar ? static_cast<QWidget *>(cancelar) : descripcion),
+                  !c.aviso);
+        EXPECT_EQ(texto(v, "TXTNumero"), QString::fromLatin1(c.queda));
+        ASSERT_EQ(dialogos.mostrados().size(), c.aviso ? 1 : 0);
+        if (c.aviso) {
+            EXPECT_EQ(dialogos.mostrados().first().texto, largo);
+        }
+    }
+    // The boxes are watched as the focus leaves them.
+    const auto dejo = [](QWidget *caja) {
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caja, &salida);
+    };
+    escribo(v, "TXTNumero", QStringLiteral("3.7"));
+    dejo(v.Control(QStringLiteral("TXTNumero")));
+    EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("03007"));
+    auto *desde = v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo0"));
+    auto *hasta = v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo1"));
+    desde->setText(QStringLiteral("1.2"));
+    dejo(desde);
+    EXPECT_EQ(desde->text(), QStringLiteral("01002"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("01002")) << "a double click copies Desde";
+    dialogos.olvido();
+    hasta->setText(QStringLiteral("1234567"));
+    dejo(hasta);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, largo);
+}
+
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
 {
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
