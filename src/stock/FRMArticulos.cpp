@@ -221,7 +221,7 @@ struct Bloqueo
 };
 const Bloqueo kBloqueos[] = {
     {4, "TXTDescuento"},
-    {5, "TXTMinimo TXTMaximo TXTReposicion TXTLoteCompra"},
+    {5, "TXTMinimo TXTMaximo TXTReposicion TXTLoteCompra COMCodTalle"},
     {6, "TXTMargen"},
     {7, "TXTPrecioRep"},
     {9, "TXTFecUltCpa TXTCantUltCpa TXTPrecioUltCpaML TXTPrecioUltCpaME"},
@@ -484,7 +484,24 @@ void FRMArticulos::construyoFichas()
     if (auto *tipo = m_generales->Control<ListaOpciones>(QStringLiteral("OPTTipo"))) {
         tipo->AddItem(QStringLiteral("Propia"));
         tipo->AddItem(QStringLiteral("Terceros"));
+        // Made by third parties: their supplier is typed afresh, and only then can be.
+        connect(tipo, &ListaOpciones::Cambio, this, [this](int indice) {
+            const bool terceros = indice == 1;
+            for (const char *proveedor : {"TXTProveedor", "TXTArtProv"}) {
+                if (terceros)
+                    m_otros->setValor(QString::fromLatin1(proveedor), QString());
+                m_otros->Control(QString::fromLatin1(proveedor))->setEnabled(terceros);
+            }
+        });
     }
+    // An installation of its own names five of the stock figures otherwise.
+    if (ConexionGestion->NMOD == QLatin1String("ETOQ"))
+        for (const auto &[control, etiqueta] :
+             {std::pair{"TXTReposicion", "Consumo Acum."},
+              std::pair{"TXTLoteCompra", "Consumo Ant."}, std::pair{"COMMarca", "Categoria"},
+              std::pair{"TXTMinimo", "Pto. Pedido"}, std::pair{"TXTMaximo", "L.E.C."}})
+            m_generales->Etiqueta(QString::fromLatin1(control))
+                ->setText(QString::fromLatin1(etiqueta));
     const auto giro = [this](Campos::Tabla &t, const char *nombre, int minimo, int maximo) {
         if (auto *s = t.Control<QSpinBox>(QString::fromLatin1(nombre)))
             s->setRange(minimo, maximo);
@@ -1069,6 +1086,8 @@ QString FRMArticulos::NumeroActual() const
 
 void FRMArticulos::ArticuloCarga()
 {
+    // Showing an article made by third parties keeps the supplier it has.
+    const QSignalBlocker tipo(m_generales->Control(QStringLiteral("OPTTipo")));
     for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
         for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
             if (c.columna.isEmpty())

@@ -215,6 +215,8 @@ TEST_P(VentanaArticulos, LasOpcionesDelUsuarioBloqueanOperacionesCamposYDatosDeC
     EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "a barred operation changes nothing";
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_FALSE(v.Control(QStringLiteral("TXTMinimo"))->isEnabled());
+    EXPECT_FALSE(v.Control(QStringLiteral("COMCodTalle"))->isEnabled())
+        << "the stock frame's position locks the size curve too";
     EXPECT_TRUE(v.Control(QStringLiteral("TXTDescuento"))->isEnabled());
     EXPECT_FALSE(v.TABDatos()->isTabEnabled(2));
     for (const char *campo : {"PPPML", "FECPPBATCH", "FECULTCPA", "PRECIOREP"})
@@ -297,6 +299,54 @@ TEST_P(VentanaArticulos, NuevoYCopiaNoTomanLosPreciosNiLimitesDelArticuloMostrad
         EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), numero), 0);
         EXPECT_EQ(cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), numero), 0);
     }
+}
+
+// The supplier of an article made by third parties: its boxes open only for "Terceros", and
+// choosing it empties them; showing such an article keeps its supplier.
+TEST_P(VentanaArticulos, LaFabricacionDeTercerosAbreYVaciaElProveedor)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET TIPO = '2', PROVEEDOR = 'P01', FABRICANTE = "
+                           "'X-9' WHERE NUMERO = '02001'"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    auto *tipo = qobject_cast<ListaOpciones *>(v.Control(QStringLiteral("OPTTipo")));
+    ASSERT_NE(tipo, nullptr);
+    QWidget *proveedor = v.Control(QStringLiteral("TXTProveedor"));
+    EXPECT_FALSE(proveedor->isEnabled());
+    escribo(v, "TXTProveedor", QStringLiteral("VIEJO"));
+    tipo->setListIndex(1);
+    EXPECT_TRUE(proveedor->isEnabled());
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTArtProv"))->isEnabled());
+    EXPECT_TRUE(texto(v, "TXTProveedor").isEmpty());
+    tipo->setListIndex(0);
+    EXPECT_FALSE(proveedor->isEnabled());
+    v.CMDCancelar_Click();
+
+    v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Vista()->model()->index(2, 0));
+    v.EjecutoOperacion(QStringLiteral("M"));
+    EXPECT_EQ(tipo->ListIndex(), 1);
+    EXPECT_TRUE(proveedor->isEnabled());
+    EXPECT_EQ(texto(v, "TXTProveedor"), QStringLiteral("P01"));
+    EXPECT_EQ(texto(v, "TXTArtProv"), QStringLiteral("X-9"));
+}
+
+TEST_P(VentanaArticulos, LaInstalacionQueLoPideNombraOtrasCincoCifrasDeStock)
+{
+    ConexionGestion->NMOD = QStringLiteral("ETOQ");
+    FRMArticulos v;
+    const auto etiqueta = [&v](const char *control) {
+        for (QLabel *l : v.findChildren<QLabel *>())
+            if (l->buddy() == v.Control(QString::fromLatin1(control)))
+                return l->text();
+        return QString();
+    };
+    EXPECT_EQ(etiqueta("TXTReposicion"), QStringLiteral("Consumo Acum."));
+    EXPECT_EQ(etiqueta("TXTLoteCompra"), QStringLiteral("Consumo Ant."));
+    EXPECT_EQ(etiqueta("COMMarca"), QStringLiteral("Categoria"));
+    EXPECT_EQ(etiqueta("TXTMinimo"), QStringLiteral("Pto. Pedido"));
+    EXPECT_EQ(etiqueta("TXTMaximo"), QStringLiteral("L.E.C."));
+    EXPECT_EQ(etiqueta("TXTDescuento"), QStringLiteral("D&escuento"));
 }
 
 TEST_P(VentanaArticulos, UnaModificacionQueFallaConservaLaEdicionYSeGrabaAlReintentar)
