@@ -4,9 +4,11 @@
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "CamposAuxiliares.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultasTablas.h"
 #include "ControlPorNombre.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -38,6 +40,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -484,6 +487,10 @@ void FRMArticulos::construyoFichas()
     if (auto *tipo = m_generales->Control<ListaOpciones>(QStringLiteral("OPTTipo"))) {
         tipo->AddItem(QStringLiteral("Propia"));
         tipo->AddItem(QStringLiteral("Terceros"));
+        // Until an article is shown, one of the company's own making, without a supplier.
+        tipo->setListIndex(0);
+        for (const char *proveedor : {"TXTProveedor", "TXTArtProv"})
+            m_otros->Control(QString::fromLatin1(proveedor))->setEnabled(false);
         // Made by third parties: their supplier is typed afresh, and only then can be.
         connect(tipo, &ListaOpciones::Cambio, this, [this](int indice) {
             const bool terceros = indice == 1;
@@ -1634,6 +1641,26 @@ void FRMArticulos::conectoCampos()
             RutinasGenerales::AbroCalendario(this, *qobject_cast<EditFecha *>(fecha));
         });
     }
+    // The right button looks a code up: the number among the article categories, the supplier
+    // among the suppliers, the accounts, cost centres and business areas in the accounting.
+    auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+    AlClicDerecho(numero, [numero](Qt::KeyboardModifiers) {
+        if (numero->isEnabled())
+            RutinasPemrin::ConsultoTablas(*numero, QStringLiteral("SI801"), 12, 20);
+    });
+    auto *proveedor = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTProveedor")));
+    AlClicDerecho(proveedor, [this, proveedor](Qt::KeyboardModifiers) {
+        if (proveedor->isEnabled() &&
+            RutinasPemrin::ConsultoGeneral(*proveedor, QStringLiteral("P")))
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+    for (int i = 0; i < 3; ++i)
+        for (const auto &[caja, tipo] :
+             {std::pair{"TXTImputacion", "CTA"}, std::pair{"TXTCCosto", "CC"},
+              std::pair{"TXTANegocio", "AN"}})
+            ConsultasTablas::ConConsultaContable(
+                qobject_cast<QLineEdit *>(Control(QLatin1String(caja) + QString::number(i))),
+                QString::fromLatin1(tipo));
     QList<QWidget *> calculadora;
     for (const char *nombre : kConCalculadora)
         calculadora << Control(QString::fromLatin1(nombre));

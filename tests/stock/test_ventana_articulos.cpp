@@ -20,6 +20,7 @@
 #include "MenuDePrueba.h"
 #include "NavegacionArticulos.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Recordset.h"
@@ -30,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1009,6 +1011,51 @@ TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice
     dejo(hasta);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().texto, largo);
+}
+
+// The right button on a code box opens its lookup: the number among the article categories,
+// the supplier among the suppliers (only for an article made by third parties), the accounts
+// in the accounting.
+TEST_P(VentanaArticulos, ElBotonDerechoDeLasCajasDeCodigosAbreSuConsulta)
+{
+    QStringList pedidos;
+    const auto consulta = [&pedidos](const char *respuesta) {
+        return [&pedidos, respuesta](QWidget *padre) -> QWidget * {
+            // The coded-table lookup says which family it shows.
+            pedidos << (CodigoConsulta == QLatin1String("G")
+                            ? CodigoConsulta + u'/' + RutinasGenerales::ParametrosTexto[0].trimmed()
+                            : CodigoConsulta);
+            CodigoConsulta = QString::fromLatin1(respuesta);
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        };
+    };
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), consulta(" 0107 "));
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), consulta("1.1.01"));
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    {
+        FRMArticulos v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.EjecutoOperacion(QStringLiteral("N"));
+        const auto clic = [&v](const char *nombre) {
+            QTest::mousePress(v.Control(QString::fromLatin1(nombre)), Qt::RightButton);
+        };
+        clic("TXTNumero");
+        clic("TXTProveedor"); // disabled: an article of its own making has no supplier
+        qobject_cast<ListaOpciones *>(v.Control(QStringLiteral("OPTTipo")))->setListIndex(1);
+        clic("TXTProveedor");
+        clic("TXTImputacion2");
+        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the answer taken is not left for another window";
+        EXPECT_EQ(pedidos, (QStringList{"G/SI801", "P", "CTA"}));
+        EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("0107"));
+        EXPECT_EQ(texto(v, "TXTProveedor"), QStringLiteral("0107"));
+        EXPECT_EQ(texto(v, "TXTImputacion2"), QStringLiteral("1.1.01"));
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    DatosGenerales.ImpProv.clear();
 }
 
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
