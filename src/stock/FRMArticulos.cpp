@@ -28,6 +28,7 @@
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCliProv.h"
+#include "RutinasDorselColumnas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
@@ -334,7 +335,9 @@ void FRMArticulos::construyoBrowse()
     disposicion->addWidget(m_tabla, 1);
     m_tabs->addTab(ficha, QStringLiteral("A&rtículos"));
 
-    // Cost data barred to the user is not even read.
+    // The company's country keeps the columns it uses; cost data barred to the user is not
+    // even read.
+    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("A"), DatosGenerales.PAIS, *m_tabla);
     for (const Oculto &o : kOcultos)
         if (NavegacionArticulos::Barrada(m_opciones, o.posicion))
             for (const QString &campo :

@@ -202,6 +202,11 @@ TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
     FRMArticulos v;
     rango(v, {}, {}, false);
     EXPECT_EQ(estado(v), QStringLiteral("1111111-0"));
+    // Outside Argentina the internal tax has no columns either, and is not read.
+    for (const char *campo : {"INTERNOFIJO", "INTERNOVALOR"})
+        EXPECT_LT(v.Tabla()->ColumnaDe(QString::fromLatin1(campo)), 0) << campo;
+    EXPECT_EQ(v.Tabla()->CantidadColumnas(), 72);
+    EXPECT_FALSE(v.Estado().select.contains(QStringLiteral("INTERNO")));
 }
 
 TEST_P(VentanaArticulos, LasOpcionesDelUsuarioBloqueanOperacionesCamposYDatosDeCosto)
