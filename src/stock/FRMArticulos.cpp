@@ -379,7 +379,10 @@ void FRMArticulos::construyoBrowse()
 
 void FRMArticulos::construyoFichas()
 {
+    // The boxes show the decimals the company keeps for each kind of figure.
     const int cantidades = DatosGenerales.DecimalCantidades;
+    const int precios = DatosGenerales.DecimalPrecios;
+    const int preciosME = DatosGenerales.DecimalPreciosME;
     std::vector<Campos::Campo> generales{
         texto("TXTNumero", "&Número", "NUMERO", 20),
         texto("TXTDescripcion", "D&escripción", "DESCRIP", 50),
@@ -429,7 +432,7 @@ void FRMArticulos::construyoFichas()
     };
     std::vector<Campos::Campo> otros{
         de("TXTMargen", "&Márgen", Tipo::Numero, "MARGENCPA", 2),
-        de("TXTPrecioRep", "Precio R&eposición", Tipo::Numero, "PRECIOREP"),
+        de("TXTPrecioRep", "Precio R&eposición", Tipo::Numero, "PRECIOREP", precios),
         // A small integer column: four digits always fit, where the ten of a number box would
         // be cut to garbage on the way in.
         {QStringLiteral("TXTTiempoReposicion"), QStringLiteral("Tiempo R&eposición"), Tipo::Numero,
@@ -438,22 +441,22 @@ void FRMArticulos::construyoFichas()
         texto("TXTArtProv", "Ar&tículo", "FABRICANTE", 30),
         de("CHKIrrelevante", "Artículo &Irrelevante", Tipo::Casilla, "IRRELEVANT"),
         de("SPNExplosion", "&Nivel de Explosión", Tipo::Giro, "EXPLOSION"),
-        de("TXTPrecioStandard", "Pr&ecio Standard", Tipo::Numero, "PRECIOSTD"),
+        de("TXTPrecioStandard", "Pr&ecio Standard", Tipo::Numero, "PRECIOSTD", precios),
         texto("TXTTipoExistencia", "&Tipo Existencia", "EXISTENCIA", 1),
         de("TXTFechaInha", "Fecha &Inhabilitación", Tipo::Fecha, "FECINHAB"),
         de("TXTFecUltVta", "Fecha &Ultima Venta", Tipo::Fecha, "FECULTVTA"),
-        de("TXTPPPPrecioML", "Precio &ML", Tipo::Numero, "PPPML"),
-        de("TXTPPPPrecioME", "Precio M&E", Tipo::Numero, "PPPME"),
+        de("TXTPPPPrecioML", "Precio &ML", Tipo::Numero, "PPPML", precios),
+        de("TXTPPPPrecioME", "Precio M&E", Tipo::Numero, "PPPME", preciosME),
         de("TXTPPPFechaCierre", "C&ierre", Tipo::Fecha, "FECPPBATCH"),
-        de("TXTPPPCierreML", "Cierre &ML", Tipo::Numero, "PPPLBATCH"),
-        de("TXTPPPCierreME", "Cierre M&E", Tipo::Numero, "PPPEBATCH"),
+        de("TXTPPPCierreML", "Cierre &ML", Tipo::Numero, "PPPLBATCH", precios),
+        de("TXTPPPCierreME", "Cierre M&E", Tipo::Numero, "PPPEBATCH", preciosME),
         de("TXTFecUltCpa", "&Fecha", Tipo::Fecha, "FECULTCPA"),
         de("TXTCantUltCpa", "Ca&ntidad", Tipo::Numero, "CANTULTCPA", cantidades),
-        de("TXTPrecioUltCpaML", "Precio ML", Tipo::Numero, "PRULTCPAML"),
-        de("TXTPrecioUltCpaME", "Precio ME", Tipo::Numero, "PRULTCPAME"),
+        de("TXTPrecioUltCpaML", "Precio ML", Tipo::Numero, "PRULTCPAML", precios),
+        de("TXTPrecioUltCpaME", "Precio ME", Tipo::Numero, "PRULTCPAME", preciosME),
         texto("TXTImagen", "&Imagen", "IMAGEN", 7),
         de("CHKImpInt", "&Impuesto Interno Fijo", Tipo::Casilla, "INTERNOFIJO"),
-        de("TXTImpIntValor", "&Valor", Tipo::Numero, "INTERNOVALOR"),
+        de("TXTImpIntValor", "&Valor", Tipo::Numero, "INTERNOVALOR", precios),
         de("CHKFacturable", "&Facturable", Tipo::Casilla, "FACTURABLE"),
         de("CHKGeneraEst", "&Estadísticas", Tipo::Casilla, "GENERAEST"),
         de("CHKKit", "&Kit", Tipo::Casilla, "KIT"),

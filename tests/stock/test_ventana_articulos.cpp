@@ -1063,6 +1063,37 @@ TEST_P(VentanaArticulos, ElBotonDerechoDeLasCajasDeCodigosAbreSuConsulta)
     DatosGenerales.ImpProv.clear();
 }
 
+// The number boxes take the decimals the company keeps for their kind of figure, and a price
+// typed with more is stored as the box shows it.
+TEST_P(VentanaArticulos, LasCajasDePreciosTomanLosDecimalesDeSuMoneda)
+{
+    DatosGenerales.DecimalCantidades = 1;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 3;
+    FRMArticulos v;
+    const struct
+    {
+        const char *caja;
+        int decimales;
+    } casos[] = {{"TXTMinimo", 1},         {"TXTPrecioRep", 2},   {"TXTPrecioStandard", 2},
+                 {"TXTPPPPrecioML", 2},    {"TXTPPPCierreML", 2}, {"TXTPrecioUltCpaML", 2},
+                 {"TXTImpIntValor", 2},    {"TXTPPPPrecioME", 3}, {"TXTPPPCierreME", 3},
+                 {"TXTPrecioUltCpaME", 3}, {"TXTPeso", 4}};
+    for (const auto &c : casos) {
+        auto *caja = qobject_cast<EditNumero *>(v.Control(QString::fromLatin1(c.caja)));
+        ASSERT_NE(caja, nullptr) << c.caja;
+        EXPECT_EQ(caja->FmtDecDigits(), c.decimales) << c.caja;
+    }
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTPrecioRep")))->setValor(1.23456);
+    v.CMDAceptar_Click();
+    ClsArticulo leido;
+    leido.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(leido.Leer(QStringLiteral("01001")));
+    EXPECT_DOUBLE_EQ(leido.PRECIOREP(), 1.23);
+}
+
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
 {
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
