@@ -1366,6 +1366,9 @@ void FRMArticulos::EjecutoOperacion(const QString &codigo)
     else if (codigo == QLatin1String("8")) {
         if (!Barrada(m_opciones, 16))
             EliminoIncondicional();
+    } else if (codigo == QLatin1String("9")) {
+        if (!Barrada(m_opciones, 17))
+            AsignoDespacho();
     } else
         m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
             false;
@@ -1610,6 +1613,24 @@ void FRMArticulos::Renumero()
     if (Ventanas::AbroDialogo(this, QStringLiteral("FRMRenumera")) && Encontrado) {
         RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("U"), anterior,
                                       RutinasGenerales::ParametrosTexto[3].trimmed(),
+                                      QStringLiteral("ARTICULO"));
+        RutinasGrilla::RefrescoGrilla(m_estado);
+    }
+    RutinasGenerales::LimpioParametros();
+}
+
+void FRMArticulos::AsignoDespacho()
+{
+    const QString numero = NumeroActual();
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = numero;
+    RutinasGenerales::ParametrosTexto[1] = CampoActual(QStringLiteral("DESCRIP"));
+    RutinasGenerales::ParametrosTexto[2] = CampoActual(QStringLiteral("DESPACHO"));
+    RutinasGenerales::ParametrosTexto[3] = CampoActual(QStringLiteral("PARTIDA"));
+    RutinasGenerales::ParametrosTexto[4] = CampoActual(QStringLiteral("ORIGEN"));
+    Encontrado = false;
+    if (Ventanas::AbroDialogo(this, QStringLiteral("FRMAsignarDespachoPartida")) && Encontrado) {
+        RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("U"), numero, {},
                                       QStringLiteral("ARTICULO"));
         RutinasGrilla::RefrescoGrilla(m_estado);
     }

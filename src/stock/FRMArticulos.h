@@ -144,6 +144,8 @@ private:
     void Elimino();
     void EliminoIncondicional();
     void Renumero();
+    // Gives the article without dispatch or lot control a dispatch or lot, through its dialog.
+    void AsignoDespacho();
     void MenuPropio();
     // The double clicks and right clicks of the number, other-system code and date boxes.
     void conectoCampos();

@@ -691,6 +691,42 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
 
+// Once the dispatch-assignment dialog is part of the program, the menu offers it for an article
+// without dispatch or lot control; the dialog gets the article's row and, when it completes,
+// the assignment is audited.
+TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta)
+{
+    QStringList recibidos;
+    bool completa = false;
+    Ventanas::Registro(QStringLiteral("FRMAsignarDespachoPartida"),
+                       [&recibidos, &completa](QWidget *padre) -> QWidget * {
+                           for (int i = 0; i < 5; ++i)
+                               recibidos << RutinasGenerales::ParametrosTexto[i].trimmed();
+                           Encontrado = completa;
+                           auto *d = new QDialog(padre);
+                           QTimer::singleShot(0, d, &QDialog::accept);
+                           return d;
+                       });
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET ORIGEN = 'NA' WHERE NUMERO = '01001'"));
+    {
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        const std::unique_ptr<QMenu> menu = v.ArmoMenu();
+        EXPECT_TRUE(menu->actions().at(8)->isEnabled());
+        v.EjecutoOperacion(QStringLiteral("9"));
+        EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "N", "N", "NA"}));
+        EXPECT_EQ(
+            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
+            << "a dialog closed without completing is not audited";
+        completa = true;
+        v.EjecutoOperacion(QStringLiteral("9"));
+        EXPECT_EQ(
+            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 1);
+        EXPECT_TRUE(RutinasGenerales::ParametrosTexto[0].trimmed().isEmpty());
+    }
+    Ventanas::Retiro(QStringLiteral("FRMAsignarDespachoPartida"));
+}
+
 TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
 {
     ConexionGestion->NMOD = QStringLiteral("MEGO");
