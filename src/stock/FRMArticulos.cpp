@@ -740,6 +740,11 @@ void FRMArticulos::abroDetalle(EstadoGrilla &estado, const QString &where,
 
 void FRMArticulos::TABDatos_Click(int indice)
 {
+    // The prices tab starts on the first list's date, the deposits tab on the first minimum.
+    if (indice == 2 || indice == 5) {
+        QTableView *vista = (indice == 2 ? m_listas : m_depositos)->Vista();
+        vista->setCurrentIndex(vista->model()->index(0, indice == 2 ? 4 : kMinimo));
+    }
     const QString articulo = NumeroActual();
     if (articulo.isEmpty() || m_numeroActual.isEmpty())
         return;

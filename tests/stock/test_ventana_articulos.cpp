@@ -518,6 +518,12 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     v.EjecutoOperacion(QStringLiteral("M"));
     GrillaArreglo &listas = *v.TListas();
     ASSERT_EQ(listas.CantidadFilas(), 2) << "one row per list of the catalogue";
+    // Each tab starts on the cell that is typed first: the date of the first list, the minimum
+    // of the first deposit.
+    v.TABDatos()->setCurrentIndex(2);
+    EXPECT_EQ(listas.Vista()->currentIndex(), listas.Vista()->model()->index(0, 4));
+    v.TABDatos()->setCurrentIndex(5);
+    EXPECT_EQ(v.TablaDepT()->Vista()->currentIndex(), v.TablaDepT()->Vista()->model()->index(0, 3));
     EXPECT_EQ(listas.Texto(0, 1), QStringLiteral("MINORISTA"));
     EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(0, 6)), 25) << "100 at rate 4";
