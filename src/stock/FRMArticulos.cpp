@@ -1714,6 +1714,9 @@ EfectoEnter FRMArticulos::AlEnter(QWidget *control)
         if (grilla != nullptr && (control == grilla || grilla->isAncestorOf(control)))
             return EfectoEnter::DelControl;
     if (control == Control(QStringLiteral("TXTNumero"))) {
+        // The number looked up is the one the box will hold once left.
+        if (!DejoNumero(nullptr))
+            return EfectoEnter::Queda;
         const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
         if (!numero.isEmpty() && m_articulo.Existe(numero, true))
             return EfectoEnter::Queda;

@@ -971,6 +971,7 @@ TEST_P(VentanaArticulos, DespachosSeriesYReservadoSeLeenAlElegirSuFicha)
 
 TEST_P(VentanaArticulos, ElNumeroSeBuscaConEnterYLasFechasSeControlanAlDejarlas)
 {
+    DatosGenerales.EstructuraArticulos = QStringLiteral("15");
     FRMArticulos v;
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("N"));
@@ -1038,6 +1039,12 @@ TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice
             EXPECT_EQ(dialogos.mostrados().first().texto, largo);
         }
     }
+    // Enter looks up the number as completed: an existing article keeps the focus there.
+    escribo(v, "TXTNumero", QStringLiteral("1.1"));
+    dialogos.olvido();
+    EXPECT_EQ(v.AlEnter(v.Control(QStringLiteral("TXTNumero"))), EfectoEnter::Queda);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01001 Existente."));
     // The boxes are watched as the focus leaves them.
     const auto dejo = [](QWidget *caja) {
         QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
