@@ -563,6 +563,9 @@ void FRMArticulos::construyoListas()
         g.Caption = QString::fromUtf8(c.titulo);
         g.Locked = !c.editable;
         g.NumberFormat = c.precio ? precios : QString();
+        // Wide enough for their headings.
+        if (c.editable || c.precio)
+            g.Width = 2400;
         m_listas->AgregoColumna(g);
     }
     m_cotizacion = FichasArticulo::CotizacionDelDia(QDate::currentDate());
