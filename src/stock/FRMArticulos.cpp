@@ -1816,9 +1816,13 @@ void FRMArticulos::ConsultoArticulo(QLineEdit &caja)
     Ventanas::AbroDialogo(this, lookup);
     caja.setEnabled(true);
     m_tabla->setEnabled(true);
-    if (!CodigoConsulta.isEmpty())
-        caja.setText(CodigoConsulta.trimmed());
     caja.setFocus();
+    // The answer is taken, so that no other window reads it; a chosen article acts as Enter.
+    const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (elegido.isEmpty())
+        return;
+    caja.setText(elegido);
+    RutinasGenerales::PasoSiguienteControl(this);
 }
 
 void FRMArticulos::closeEvent(QCloseEvent *evento)

@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -1141,6 +1142,41 @@ TEST_P(VentanaArticulos, LasCajasDePreciosTomanLosDecimalesDeSuMoneda)
     leido.setConexionActiva(*ConexionGestion);
     ASSERT_TRUE(leido.Leer(QStringLiteral("01001")));
     EXPECT_DOUBLE_EQ(leido.PRECIOREP(), 1.23);
+}
+
+// The right button on a range box opens the article lookup, with the box and the grid disabled
+// while it is open; the article chosen goes into the box and the focus moves on.
+TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
+{
+    QStringList vistos;
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       [&vistos](QWidget *padre) -> QWidget * {
+                           for (const char *nombre : {"TXTDHArticulo1", "Tabla"})
+                               vistos << QStringLiteral("%1:%2").arg(
+                                   QLatin1String(nombre),
+                                   padre->findChild<QWidget *>(QLatin1String(nombre))->isEnabled()
+                                       ? QStringLiteral("S")
+                                       : QStringLiteral("N"));
+                           CodigoConsulta = QStringLiteral("02001 ");
+                           auto *d = new QDialog(padre);
+                           QTimer::singleShot(0, d, &QDialog::accept);
+                           return d;
+                       });
+    {
+        FRMArticulos v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        auto *hasta = v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo1"));
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2),
+                               hasta->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(hasta, &clic);
+        EXPECT_EQ(vistos, (QStringList{"TXTDHArticulo1:N", "Tabla:N"}));
+        EXPECT_EQ(hasta->text(), QStringLiteral("02001"));
+        EXPECT_TRUE(CodigoConsulta.isEmpty());
+        EXPECT_TRUE(hasta->isEnabled());
+        EXPECT_NE(QApplication::focusWidget(), hasta) << "the choice acts as Enter";
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
 }
 
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
