@@ -1313,6 +1313,9 @@ void FRMArticulos::MuestroActual()
         Dialogos::MsgBox(QStringLiteral("El artículo fue eliminado o no puede ser leido, "
                                         "refresque la grilla para ver los nuevos cambios."),
                          Dialogos::Icono::Informacion, windowTitle());
+        // No tab shows the prices or stock of the article displayed before under this row.
+        m_numeroActual.clear();
+        limpioFichas();
         return;
     }
     m_generales->Control(QStringLiteral("TXTNumero"))->setEnabled(false);

@@ -1179,6 +1179,33 @@ TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
     Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
 }
 
+// A row that another workstation deleted says so when the grid reaches it; the window stays in
+// the browse, and its tabs show nothing of the article displayed before.
+TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArticulo)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                           "('SI20101','MINORISTA       L S')"));
+    ejecuto(
+        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
+                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.TABDatos()->setCurrentIndex(2);
+    ASSERT_FALSE(v.TListas()->Texto(0, 5).isEmpty()) << "the first article's price";
+    v.TABDatos()->setCurrentIndex(0);
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = '01002'"));
+    dialogos.olvido();
+    v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Vista()->model()->index(1, 0));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El artículo fue eliminado o no puede ser leido, refresque la grilla "
+                             "para ver los nuevos cambios."));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Artículos"));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+    v.TABDatos()->setCurrentIndex(2);
+    EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
+}
+
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
 {
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
