@@ -1206,6 +1206,27 @@ TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArti
     EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
 }
 
+// A company without price lists or deposits has nothing to type in those grids, and an article
+// saved there stores no price or limit rows.
+TEST_P(VentanaArticulos, SinListasNiDepositosSusGrillasQuedanDeshabilitadasYNadaSeGraba)
+{
+    FRMArticulos v;
+    EXPECT_FALSE(v.TListas()->isEnabled());
+    EXPECT_FALSE(v.TablaDepT()->isEnabled());
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    escribo(v, "TXTNumero", QStringLiteral("05001"));
+    escribo(v, "TXTDescripcion", QStringLiteral("SIN LISTAS"));
+    v.CMDAceptar_Click();
+    ASSERT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("05001")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("05001")),
+              0);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), QStringLiteral("05001")),
+        0);
+}
+
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
 {
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
