@@ -123,6 +123,20 @@ protected:
         a.setMARCA(QStringLiteral("MAR"));
         ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
     }
+    // The retail price list of the catalogue, with the deposit "CENTRAL" when asked for.
+    void catalogo(bool conDeposito)
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                               "('SI20101','MINORISTA       L S')") +
+                (conDeposito ? QStringLiteral(",('SI15101','CENTRAL')") : QString()));
+    }
+    // The first article at 100 in the retail list since 1 March 2025.
+    void precioDelPrimero()
+    {
+        ejecuto(QStringLiteral(
+            "INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,FECULTACT,"
+            "DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    }
     static QStringList numeros(FRMArticulos &v)
     {
         QStringList n;
@@ -283,11 +297,8 @@ TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
 // of the article displayed before, and saving them stores none of its rows.
 TEST_P(VentanaArticulos, NuevoYCopiaNoTomanLosPreciosNiLimitesDelArticuloMostrado)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
-    ejecuto(
-        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
-                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    catalogo(true);
+    precioDelPrimero();
     ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
                            "('01001','01',5,9)"));
     for (const char *operacion : {"N", "C"}) {
@@ -570,11 +581,8 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
 // the price row keeps its date when the article is saved.
 TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuardada)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S')"));
-    ejecuto(
-        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
-                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    catalogo(false);
+    precioDelPrimero();
     FRMArticulos v;
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("M"));
@@ -606,8 +614,7 @@ TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuar
 
 TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    catalogo(true);
     FRMArticulos v;
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("M"));
@@ -1183,11 +1190,8 @@ TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
 // the browse, and its tabs show nothing of the article displayed before.
 TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArticulo)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S')"));
-    ejecuto(
-        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
-                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    catalogo(false);
+    precioDelPrimero();
     FRMArticulos v;
     rango(v, {}, {}, false);
     v.TABDatos()->setCurrentIndex(2);
@@ -1328,8 +1332,7 @@ void activa(QWidget &v)
 
 TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    catalogo(true);
     FRMArticulos v;
     activa(v);
     rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
@@ -1355,8 +1358,7 @@ TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
 
 TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNombre)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    catalogo(true);
     FRMArticulos v;
     activa(v);
     QTemporaryDir carpeta;
