@@ -1231,6 +1231,30 @@ TEST_P(VentanaArticulos, SinListasNiDepositosSusGrillasQuedanDeshabilitadasYNada
         0);
 }
 
+// The attachments of an article are filed under "A" and its image key, or its number when it has
+// none.
+TEST_P(VentanaArticulos, LosAdjuntosVanBajoLaClaveDeImagenOElNumero)
+{
+    QStringList claves;
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"),
+                       [&claves](QWidget *padre) -> QWidget * {
+                           claves << CodigoConsulta;
+                           auto *d = new QDialog(padre);
+                           QTimer::singleShot(0, d, &QDialog::accept);
+                           return d;
+                       });
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET IMAGEN = 'FOTO7' WHERE NUMERO = '02001'"));
+    {
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QStringLiteral("I"));
+        v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Vista()->model()->index(2, 0));
+        v.EjecutoOperacion(QStringLiteral("I"));
+    }
+    EXPECT_EQ(claves, (QStringList{"A01001", "AFOTO7"}));
+    Ventanas::Retiro(QStringLiteral("FRMSeleccionarImagen"));
+}
+
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
 {
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
