@@ -44,6 +44,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 using Dialogos::Respuesta;
@@ -76,6 +78,19 @@ TEST(NavegacionArticulos, ElRangoDejaLaCotaSuperiorSoloParaUnHastaQueNoEsTodoZ)
         EXPECT_EQ(w.texto, QString::fromLatin1(c.where)) << c.desde << "-" << c.hasta;
         EXPECT_EQ(w.valores, c.valores) << c.desde << "-" << c.hasta;
     }
+}
+
+// A dialog that the window opens by its form name, standing in for one of another part of the
+// program: it runs what the test asks as it opens (reading or answering the hand-over) and
+// closes accepted at once.
+Ventanas::Fabrica DialogoQueAcepta(std::function<void(QWidget *padre)> alAbrir)
+{
+    return [alAbrir](QWidget *padre) -> QWidget * {
+        alAbrir(padre);
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    };
 }
 
 class VentanaArticulos : public FilasDeArticulo
@@ -158,6 +173,13 @@ protected:
     static void escribo(FRMArticulos &v, const char *control, const QString &t)
     {
         qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(control)))->setText(t);
+    }
+    // The new article in the edit saved with its number and description.
+    static void graboNuevo(FRMArticulos &v, const QString &numero, const QString &descripcion)
+    {
+        escribo(v, "TXTNumero", numero);
+        escribo(v, "TXTDescripcion", descripcion);
+        v.CMDAceptar_Click();
     }
     QTemporaryDir m_dir;
 };
@@ -281,9 +303,7 @@ TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
         << "a new article keeps the accounts";
 
     // Saved: the window is ready for the next one, its classification kept.
-    escribo(v, "TXTNumero", QStringLiteral("03001"));
-    escribo(v, "TXTDescripcion", QStringLiteral("NUEVO"));
-    v.CMDAceptar_Click();
+    graboNuevo(v, QStringLiteral("03001"), QStringLiteral("NUEVO"));
     EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("03001")),
               1);
     EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("CLAVE"), QStringLiteral("03001")),
@@ -311,9 +331,7 @@ TEST_P(VentanaArticulos, NuevoYCopiaNoTomanLosPreciosNiLimitesDelArticuloMostrad
         v.TABDatos()->setCurrentIndex(5);
         EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
         EXPECT_TRUE(v.TablaDepT()->Texto(0, 3).isEmpty());
-        escribo(v, "TXTNumero", numero);
-        escribo(v, "TXTDescripcion", QStringLiteral("OTRO"));
-        v.CMDAceptar_Click();
+        graboNuevo(v, numero, QStringLiteral("OTRO"));
         ASSERT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), numero), 1);
         EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), numero), 0);
         EXPECT_EQ(cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), numero), 0);
@@ -713,14 +731,11 @@ TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta
     QStringList recibidos;
     bool completa = false;
     Ventanas::Registro(QStringLiteral("FRMAsignarDespachoPartida"),
-                       [&recibidos, &completa](QWidget *padre) -> QWidget * {
+                       DialogoQueAcepta([&recibidos, &completa](QWidget *) {
                            for (int i = 0; i < 5; ++i)
                                recibidos << RutinasGenerales::ParametrosTexto[i].trimmed();
                            Encontrado = completa;
-                           auto *d = new QDialog(padre);
-                           QTimer::singleShot(0, d, &QDialog::accept);
-                           return d;
-                       });
+                       }));
     ejecuto(QStringLiteral("UPDATE ARTICULO SET ORIGEN = 'NA' WHERE NUMERO = '01001'"));
     {
         FRMArticulos v;
@@ -1082,16 +1097,13 @@ TEST_P(VentanaArticulos, ElBotonDerechoDeLasCajasDeCodigosAbreSuConsulta)
 {
     QStringList pedidos;
     const auto consulta = [&pedidos](const char *respuesta) {
-        return [&pedidos, respuesta](QWidget *padre) -> QWidget * {
+        return DialogoQueAcepta([&pedidos, respuesta](QWidget *) {
             // The coded-table lookup says which family it shows.
             pedidos << (CodigoConsulta == QLatin1String("G")
                             ? CodigoConsulta + u'/' + RutinasGenerales::ParametrosTexto[0].trimmed()
                             : CodigoConsulta);
             CodigoConsulta = QString::fromLatin1(respuesta);
-            auto *d = new QDialog(padre);
-            QTimer::singleShot(0, d, &QDialog::accept);
-            return d;
-        };
+        });
     };
     Ventanas::Registro(QStringLiteral("FRMConsulta"), consulta(" 0107 "));
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), consulta("1.1.01"));
@@ -1157,7 +1169,7 @@ TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
 {
     QStringList vistos;
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
-                       [&vistos](QWidget *padre) -> QWidget * {
+                       DialogoQueAcepta([&vistos](QWidget *padre) {
                            for (const char *nombre : {"TXTDHArticulo1", "Tabla"})
                                vistos << QStringLiteral("%1:%2").arg(
                                    QLatin1String(nombre),
@@ -1165,10 +1177,7 @@ TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
                                        ? QStringLiteral("S")
                                        : QStringLiteral("N"));
                            CodigoConsulta = QStringLiteral("02001 ");
-                           auto *d = new QDialog(padre);
-                           QTimer::singleShot(0, d, &QDialog::accept);
-                           return d;
-                       });
+                       }));
     {
         FRMArticulos v;
         v.show();
@@ -1219,9 +1228,7 @@ TEST_P(VentanaArticulos, SinListasNiDepositosSusGrillasQuedanDeshabilitadasYNada
     EXPECT_FALSE(v.TablaDepT()->isEnabled());
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("N"));
-    escribo(v, "TXTNumero", QStringLiteral("05001"));
-    escribo(v, "TXTDescripcion", QStringLiteral("SIN LISTAS"));
-    v.CMDAceptar_Click();
+    graboNuevo(v, QStringLiteral("05001"), QStringLiteral("SIN LISTAS"));
     ASSERT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("05001")),
               1);
     EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("05001")),
@@ -1237,12 +1244,7 @@ TEST_P(VentanaArticulos, LosAdjuntosVanBajoLaClaveDeImagenOElNumero)
 {
     QStringList claves;
     Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"),
-                       [&claves](QWidget *padre) -> QWidget * {
-                           claves << CodigoConsulta;
-                           auto *d = new QDialog(padre);
-                           QTimer::singleShot(0, d, &QDialog::accept);
-                           return d;
-                       });
+                       DialogoQueAcepta([&claves](QWidget *) { claves << CodigoConsulta; }));
     ejecuto(QStringLiteral("UPDATE ARTICULO SET IMAGEN = 'FOTO7' WHERE NUMERO = '02001'"));
     {
         FRMArticulos v;
