@@ -4,9 +4,11 @@
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "CamposAuxiliares.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultasTablas.h"
 #include "ControlPorNombre.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -22,9 +24,11 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RangoDeCodigos.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCliProv.h"
+#include "RutinasDorselColumnas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
@@ -37,6 +41,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -220,7 +225,7 @@ struct Bloqueo
 };
 const Bloqueo kBloqueos[] = {
     {4, "TXTDescuento"},
-    {5, "TXTMinimo TXTMaximo TXTReposicion TXTLoteCompra"},
+    {5, "TXTMinimo TXTMaximo TXTReposicion TXTLoteCompra COMCodTalle"},
     {6, "TXTMargen"},
     {7, "TXTPrecioRep"},
     {9, "TXTFecUltCpa TXTCantUltCpa TXTPrecioUltCpaML TXTPrecioUltCpaME"},
@@ -330,7 +335,9 @@ void FRMArticulos::construyoBrowse()
     disposicion->addWidget(m_tabla, 1);
     m_tabs->addTab(ficha, QStringLiteral("A&rtículos"));
 
-    // Cost data barred to the user is not even read.
+    // The company's country keeps the columns it uses; cost data barred to the user is not
+    // even read.
+    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("A"), DatosGenerales.PAIS, *m_tabla);
     for (const Oculto &o : kOcultos)
         if (NavegacionArticulos::Barrada(m_opciones, o.posicion))
             for (const QString &campo :
@@ -358,6 +365,8 @@ void FRMArticulos::construyoBrowse()
         if (!conShift)
             MenuPropio();
     });
+    m_rango = std::make_unique<RangoDeCodigos>(*this, *m_desde, *m_hasta, *m_cancelar,
+                                               QStringLiteral("A"));
     for (QLineEdit *caja : {m_desde, m_hasta}) {
         caja->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(caja, &QLineEdit::customContextMenuRequested, this,
@@ -370,7 +379,10 @@ void FRMArticulos::construyoBrowse()
 
 void FRMArticulos::construyoFichas()
 {
+    // The boxes show the decimals the company keeps for each kind of figure.
     const int cantidades = DatosGenerales.DecimalCantidades;
+    const int precios = DatosGenerales.DecimalPrecios;
+    const int preciosME = DatosGenerales.DecimalPreciosME;
     std::vector<Campos::Campo> generales{
         texto("TXTNumero", "&Número", "NUMERO", 20),
         texto("TXTDescripcion", "D&escripción", "DESCRIP", 50),
@@ -420,7 +432,7 @@ void FRMArticulos::construyoFichas()
     };
     std::vector<Campos::Campo> otros{
         de("TXTMargen", "&Márgen", Tipo::Numero, "MARGENCPA", 2),
-        de("TXTPrecioRep", "Precio R&eposición", Tipo::Numero, "PRECIOREP"),
+        de("TXTPrecioRep", "Precio R&eposición", Tipo::Numero, "PRECIOREP", precios),
         // A small integer column: four digits always fit, where the ten of a number box would
         // be cut to garbage on the way in.
         {QStringLiteral("TXTTiempoReposicion"), QStringLiteral("Tiempo R&eposición"), Tipo::Numero,
@@ -429,22 +441,22 @@ void FRMArticulos::construyoFichas()
         texto("TXTArtProv", "Ar&tículo", "FABRICANTE", 30),
         de("CHKIrrelevante", "Artículo &Irrelevante", Tipo::Casilla, "IRRELEVANT"),
         de("SPNExplosion", "&Nivel de Explosión", Tipo::Giro, "EXPLOSION"),
-        de("TXTPrecioStandard", "Pr&ecio Standard", Tipo::Numero, "PRECIOSTD"),
+        de("TXTPrecioStandard", "Pr&ecio Standard", Tipo::Numero, "PRECIOSTD", precios),
         texto("TXTTipoExistencia", "&Tipo Existencia", "EXISTENCIA", 1),
         de("TXTFechaInha", "Fecha &Inhabilitación", Tipo::Fecha, "FECINHAB"),
         de("TXTFecUltVta", "Fecha &Ultima Venta", Tipo::Fecha, "FECULTVTA"),
-        de("TXTPPPPrecioML", "Precio &ML", Tipo::Numero, "PPPML"),
-        de("TXTPPPPrecioME", "Precio M&E", Tipo::Numero, "PPPME"),
+        de("TXTPPPPrecioML", "Precio &ML", Tipo::Numero, "PPPML", precios),
+        de("TXTPPPPrecioME", "Precio M&E", Tipo::Numero, "PPPME", preciosME),
         de("TXTPPPFechaCierre", "C&ierre", Tipo::Fecha, "FECPPBATCH"),
-        de("TXTPPPCierreML", "Cierre &ML", Tipo::Numero, "PPPLBATCH"),
-        de("TXTPPPCierreME", "Cierre M&E", Tipo::Numero, "PPPEBATCH"),
+        de("TXTPPPCierreML", "Cierre &ML", Tipo::Numero, "PPPLBATCH", precios),
+        de("TXTPPPCierreME", "Cierre M&E", Tipo::Numero, "PPPEBATCH", preciosME),
         de("TXTFecUltCpa", "&Fecha", Tipo::Fecha, "FECULTCPA"),
         de("TXTCantUltCpa", "Ca&ntidad", Tipo::Numero, "CANTULTCPA", cantidades),
-        de("TXTPrecioUltCpaML", "Precio ML", Tipo::Numero, "PRULTCPAML"),
-        de("TXTPrecioUltCpaME", "Precio ME", Tipo::Numero, "PRULTCPAME"),
+        de("TXTPrecioUltCpaML", "Precio ML", Tipo::Numero, "PRULTCPAML", precios),
+        de("TXTPrecioUltCpaME", "Precio ME", Tipo::Numero, "PRULTCPAME", preciosME),
         texto("TXTImagen", "&Imagen", "IMAGEN", 7),
         de("CHKImpInt", "&Impuesto Interno Fijo", Tipo::Casilla, "INTERNOFIJO"),
-        de("TXTImpIntValor", "&Valor", Tipo::Numero, "INTERNOVALOR"),
+        de("TXTImpIntValor", "&Valor", Tipo::Numero, "INTERNOVALOR", precios),
         de("CHKFacturable", "&Facturable", Tipo::Casilla, "FACTURABLE"),
         de("CHKGeneraEst", "&Estadísticas", Tipo::Casilla, "GENERAEST"),
         de("CHKKit", "&Kit", Tipo::Casilla, "KIT"),
@@ -481,7 +493,28 @@ void FRMArticulos::construyoFichas()
     if (auto *tipo = m_generales->Control<ListaOpciones>(QStringLiteral("OPTTipo"))) {
         tipo->AddItem(QStringLiteral("Propia"));
         tipo->AddItem(QStringLiteral("Terceros"));
+        // Until an article is shown, one of the company's own making, without a supplier.
+        tipo->setListIndex(0);
+        for (const char *proveedor : {"TXTProveedor", "TXTArtProv"})
+            m_otros->Control(QString::fromLatin1(proveedor))->setEnabled(false);
+        // Made by third parties: their supplier is typed afresh, and only then can be.
+        connect(tipo, &ListaOpciones::Cambio, this, [this](int indice) {
+            const bool terceros = indice == 1;
+            for (const char *proveedor : {"TXTProveedor", "TXTArtProv"}) {
+                if (terceros)
+                    m_otros->setValor(QString::fromLatin1(proveedor), QString());
+                m_otros->Control(QString::fromLatin1(proveedor))->setEnabled(terceros);
+            }
+        });
     }
+    // An installation of its own names five of the stock figures otherwise.
+    if (ConexionGestion->NMOD == QLatin1String("ETOQ"))
+        for (const auto &[control, etiqueta] :
+             {std::pair{"TXTReposicion", "Consumo Acum."},
+              std::pair{"TXTLoteCompra", "Consumo Ant."}, std::pair{"COMMarca", "Categoria"},
+              std::pair{"TXTMinimo", "Pto. Pedido"}, std::pair{"TXTMaximo", "L.E.C."}})
+            m_generales->Etiqueta(QString::fromLatin1(control))
+                ->setText(QString::fromLatin1(etiqueta));
     const auto giro = [this](Campos::Tabla &t, const char *nombre, int minimo, int maximo) {
         if (auto *s = t.Control<QSpinBox>(QString::fromLatin1(nombre)))
             s->setRange(minimo, maximo);
@@ -530,6 +563,9 @@ void FRMArticulos::construyoListas()
         g.Caption = QString::fromUtf8(c.titulo);
         g.Locked = !c.editable;
         g.NumberFormat = c.precio ? precios : QString();
+        // Wide enough for their headings.
+        if (c.editable || c.precio)
+            g.Width = 2400;
         m_listas->AgregoColumna(g);
     }
     m_cotizacion = FichasArticulo::CotizacionDelDia(QDate::currentDate());
@@ -707,6 +743,11 @@ void FRMArticulos::abroDetalle(EstadoGrilla &estado, const QString &where,
 
 void FRMArticulos::TABDatos_Click(int indice)
 {
+    // The prices tab starts on the first list's date, the deposits tab on the first minimum.
+    if (indice == 2 || indice == 5) {
+        QTableView *vista = (indice == 2 ? m_listas : m_depositos)->Vista();
+        vista->setCurrentIndex(vista->model()->index(0, indice == 2 ? 4 : kMinimo));
+    }
     const QString articulo = NumeroActual();
     if (articulo.isEmpty() || m_numeroActual.isEmpty())
         return;
@@ -1066,6 +1107,8 @@ QString FRMArticulos::NumeroActual() const
 
 void FRMArticulos::ArticuloCarga()
 {
+    // Showing an article made by third parties keeps the supplier it has.
+    const QSignalBlocker tipo(m_generales->Control(QStringLiteral("OPTTipo")));
     for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
         for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
             if (c.columna.isEmpty())
@@ -1227,6 +1270,9 @@ void FRMArticulos::LimpiaCampos(bool copia)
         m_generales->setValor(QStringLiteral("SPNDecUnidades"), DatosGenerales.DecimalCantidades);
     }
     limpioFichas();
+    // The emptied tables are the new article's: nothing of the article shown before is read
+    // into them when their tabs are shown.
+    m_fichasLeidas = true;
     m_auxiliares->Limpio();
     m_figuras = {};
     muestroTalles();
@@ -1245,6 +1291,8 @@ void FRMArticulos::ModoEdicion(bool edicion)
 void FRMArticulos::VuelvoAlBrowse()
 {
     ModoEdicion(false);
+    // The tabs show the current row's article again when next chosen, not what the edit left.
+    m_fichasLeidas = false;
     m_tabs->setCurrentIndex(0);
     if (m_tabla->Modelo() != nullptr)
         RutinasGrilla::RefrescoGrilla(m_estado);
@@ -1265,6 +1313,9 @@ void FRMArticulos::MuestroActual()
         Dialogos::MsgBox(QStringLiteral("El artículo fue eliminado o no puede ser leido, "
                                         "refresque la grilla para ver los nuevos cambios."),
                          Dialogos::Icono::Informacion, windowTitle());
+        // No tab shows the prices or stock of the article displayed before under this row.
+        m_numeroActual.clear();
+        limpioFichas();
         return;
     }
     m_generales->Control(QStringLiteral("TXTNumero"))->setEnabled(false);
@@ -1326,6 +1377,9 @@ void FRMArticulos::EjecutoOperacion(const QString &codigo)
     else if (codigo == QLatin1String("8")) {
         if (!Barrada(m_opciones, 16))
             EliminoIncondicional();
+    } else if (codigo == QLatin1String("9")) {
+        if (!Barrada(m_opciones, 17))
+            AsignoDespacho();
     } else
         m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
             false;
@@ -1576,6 +1630,24 @@ void FRMArticulos::Renumero()
     RutinasGenerales::LimpioParametros();
 }
 
+void FRMArticulos::AsignoDespacho()
+{
+    const QString numero = NumeroActual();
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = numero;
+    RutinasGenerales::ParametrosTexto[1] = CampoActual(QStringLiteral("DESCRIP"));
+    RutinasGenerales::ParametrosTexto[2] = CampoActual(QStringLiteral("DESPACHO"));
+    RutinasGenerales::ParametrosTexto[3] = CampoActual(QStringLiteral("PARTIDA"));
+    RutinasGenerales::ParametrosTexto[4] = CampoActual(QStringLiteral("ORIGEN"));
+    Encontrado = false;
+    if (Ventanas::AbroDialogo(this, QStringLiteral("FRMAsignarDespachoPartida")) && Encontrado) {
+        RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("U"), numero, {},
+                                      QStringLiteral("ARTICULO"));
+        RutinasGrilla::RefrescoGrilla(m_estado);
+    }
+    RutinasGenerales::LimpioParametros();
+}
+
 namespace {
 
 const char *const kFechas[] = {"TXTFechaInha", "TXTFecUltCpa", "TXTFecUltVta", "TXTPPPFechaCierre"};
@@ -1607,6 +1679,26 @@ void FRMArticulos::conectoCampos()
             RutinasGenerales::AbroCalendario(this, *qobject_cast<EditFecha *>(fecha));
         });
     }
+    // The right button looks a code up: the number among the article categories, the supplier
+    // among the suppliers, the accounts, cost centres and business areas in the accounting.
+    auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+    AlClicDerecho(numero, [numero](Qt::KeyboardModifiers) {
+        if (numero->isEnabled())
+            RutinasPemrin::ConsultoTablas(*numero, QStringLiteral("SI801"), 12, 20);
+    });
+    auto *proveedor = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTProveedor")));
+    AlClicDerecho(proveedor, [this, proveedor](Qt::KeyboardModifiers) {
+        if (proveedor->isEnabled() &&
+            RutinasPemrin::ConsultoGeneral(*proveedor, QStringLiteral("P")))
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+    for (int i = 0; i < 3; ++i)
+        for (const auto &[caja, tipo] :
+             {std::pair{"TXTImputacion", "CTA"}, std::pair{"TXTCCosto", "CC"},
+              std::pair{"TXTANegocio", "AN"}})
+            ConsultasTablas::ConConsultaContable(
+                qobject_cast<QLineEdit *>(Control(QLatin1String(caja) + QString::number(i))),
+                QString::fromLatin1(tipo));
     QList<QWidget *> calculadora;
     for (const char *nombre : kConCalculadora)
         calculadora << Control(QString::fromLatin1(nombre));
@@ -1628,6 +1720,9 @@ EfectoEnter FRMArticulos::AlEnter(QWidget *control)
         if (grilla != nullptr && (control == grilla || grilla->isAncestorOf(control)))
             return EfectoEnter::DelControl;
     if (control == Control(QStringLiteral("TXTNumero"))) {
+        // The number looked up is the one the box will hold once left.
+        if (!DejoNumero(nullptr))
+            return EfectoEnter::Queda;
         const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
         if (!numero.isEmpty() && m_articulo.Existe(numero, true))
             return EfectoEnter::Queda;
@@ -1646,8 +1741,25 @@ bool FRMArticulos::DejoFecha(EditFecha &fecha, const QWidget *destino)
     return false;
 }
 
+bool FRMArticulos::DejoNumero(const QWidget *destino)
+{
+    auto *caja = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+    if (destino == m_cancelar || !caja->isEnabled() || caja->text().trimmed().isEmpty())
+        return true;
+    const bool cabe = RutinasSarvel::CompletoCodigoNiveles(*caja, QStringLiteral("A"));
+    caja->setText(caja->text().trimmed());
+    return cabe;
+}
+
 bool FRMArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_rango && m_rango->Evento(objeto, evento))
+        return true;
+    // A box left for another window (a message, a menu) has not been left by the user.
+    if (evento->type() == QEvent::FocusOut && objeto == Control(QStringLiteral("TXTNumero")) &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
+        DejoNumero(QApplication::focusWidget());
     if (auto *fecha = qobject_cast<EditFecha *>(objeto)) {
         if (evento->type() == QEvent::MouseButtonDblClick) {
             fecha->setValor(QDate::currentDate());
@@ -1707,9 +1819,13 @@ void FRMArticulos::ConsultoArticulo(QLineEdit &caja)
     Ventanas::AbroDialogo(this, lookup);
     caja.setEnabled(true);
     m_tabla->setEnabled(true);
-    if (!CodigoConsulta.isEmpty())
-        caja.setText(CodigoConsulta.trimmed());
     caja.setFocus();
+    // The answer is taken, so that no other window reads it; a chosen article acts as Enter.
+    const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (elegido.isEmpty())
+        return;
+    caja.setText(elegido);
+    RutinasGenerales::PasoSiguienteControl(this);
 }
 
 void FRMArticulos::closeEvent(QCloseEvent *evento)

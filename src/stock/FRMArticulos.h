@@ -27,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class RangoDeCodigos;
 
 // The article window: the articles of a range of numbers in a browse grid, and the current
 // article's general and other data, edited, copied, saved, deleted, renumbered and given its
@@ -58,6 +59,10 @@ public:
     // Leaving a date box: a date typed that is no date says so and keeps the focus there, unless
     // the focus goes to "&Cancelar"; an empty box is valid.
     bool DejoFecha(EditFecha &fecha, const QWidget *destino);
+    // Leaving the number box: the code completed to the levels of article codes and trimmed,
+    // unless the focus goes to "&Cancelar"; a code longer than the levels says so and keeps the
+    // focus there.
+    bool DejoNumero(const QWidget *destino);
 
     const QString &Operacion() const { return m_operacion; }
     QTabWidget *TABDatos() const { return m_tabs; }
@@ -139,6 +144,8 @@ private:
     void Elimino();
     void EliminoIncondicional();
     void Renumero();
+    // Gives the article without dispatch or lot control a dispatch or lot, through its dialog.
+    void AsignoDespacho();
     void MenuPropio();
     // The double clicks and right clicks of the number, other-system code and date boxes.
     void conectoCampos();
@@ -148,6 +155,9 @@ private:
     QTabWidget *m_tabs;
     QLineEdit *m_desde;
     QLineEdit *m_hasta;
+    // The range boxes complete their codes on leaving; a double click in "&Hasta" copies
+    // "&Desde".
+    std::unique_ptr<RangoDeCodigos> m_rango;
     QPushButton *m_continuar;
     QCheckBox *m_excluir;
     BrowseGrid *m_tabla;

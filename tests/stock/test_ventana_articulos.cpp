@@ -20,6 +20,7 @@
 #include "MenuDePrueba.h"
 #include "NavegacionArticulos.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Recordset.h"
@@ -29,6 +30,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <functional>
 
 namespace {
 
@@ -71,6 +76,19 @@ TEST(NavegacionArticulos, ElRangoDejaLaCotaSuperiorSoloParaUnHastaQueNoEsTodoZ)
         EXPECT_EQ(w.texto, QString::fromLatin1(c.where)) << c.desde << "-" << c.hasta;
         EXPECT_EQ(w.valores, c.valores) << c.desde << "-" << c.hasta;
     }
+}
+
+// A dialog that the window opens by its form name, standing in for one of another part of the
+// program: it runs what the test asks as it opens (reading or answering the hand-over) and
+// closes accepted at once.
+Ventanas::Fabrica DialogoQueAcepta(std::function<void(QWidget *padre)> alAbrir)
+{
+    return [alAbrir](QWidget *padre) -> QWidget * {
+        alAbrir(padre);
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    };
 }
 
 class VentanaArticulos : public FilasDeArticulo
@@ -118,6 +136,20 @@ protected:
         a.setMARCA(QStringLiteral("MAR"));
         ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
     }
+    // The retail price list of the catalogue, with the deposit "CENTRAL" when asked for.
+    void catalogo(bool conDeposito)
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                               "('SI20101','MINORISTA       L S')") +
+                (conDeposito ? QStringLiteral(",('SI15101','CENTRAL')") : QString()));
+    }
+    // The first article at 100 in the retail list since 1 March 2025.
+    void precioDelPrimero()
+    {
+        ejecuto(QStringLiteral(
+            "INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,FECULTACT,"
+            "DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    }
     static QStringList numeros(FRMArticulos &v)
     {
         QStringList n;
@@ -139,6 +171,13 @@ protected:
     static void escribo(FRMArticulos &v, const char *control, const QString &t)
     {
         qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(control)))->setText(t);
+    }
+    // The new article in the edit saved with its number and description.
+    static void graboNuevo(FRMArticulos &v, const QString &numero, const QString &descripcion)
+    {
+        escribo(v, "TXTNumero", numero);
+        escribo(v, "TXTDescripcion", descripcion);
+        v.CMDAceptar_Click();
     }
     QTemporaryDir m_dir;
 };
@@ -198,6 +237,11 @@ TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
     FRMArticulos v;
     rango(v, {}, {}, false);
     EXPECT_EQ(estado(v), QStringLiteral("1111111-0"));
+    // Outside Argentina the internal tax has no columns either, and is not read.
+    for (const char *campo : {"INTERNOFIJO", "INTERNOVALOR"})
+        EXPECT_LT(v.Tabla()->ColumnaDe(QString::fromLatin1(campo)), 0) << campo;
+    EXPECT_EQ(v.Tabla()->CantidadColumnas(), 72);
+    EXPECT_FALSE(v.Estado().select.contains(QStringLiteral("INTERNO")));
 }
 
 TEST_P(VentanaArticulos, LasOpcionesDelUsuarioBloqueanOperacionesCamposYDatosDeCosto)
@@ -213,6 +257,8 @@ TEST_P(VentanaArticulos, LasOpcionesDelUsuarioBloqueanOperacionesCamposYDatosDeC
     EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "a barred operation changes nothing";
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_FALSE(v.Control(QStringLiteral("TXTMinimo"))->isEnabled());
+    EXPECT_FALSE(v.Control(QStringLiteral("COMCodTalle"))->isEnabled())
+        << "the stock frame's position locks the size curve too";
     EXPECT_TRUE(v.Control(QStringLiteral("TXTDescuento"))->isEnabled());
     EXPECT_FALSE(v.TABDatos()->isTabEnabled(2));
     for (const char *campo : {"PPPML", "FECPPBATCH", "FECULTCPA", "PRECIOREP"})
@@ -255,9 +301,7 @@ TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
         << "a new article keeps the accounts";
 
     // Saved: the window is ready for the next one, its classification kept.
-    escribo(v, "TXTNumero", QStringLiteral("03001"));
-    escribo(v, "TXTDescripcion", QStringLiteral("NUEVO"));
-    v.CMDAceptar_Click();
+    graboNuevo(v, QStringLiteral("03001"), QStringLiteral("NUEVO"));
     EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("03001")),
               1);
     EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("CLAVE"), QStringLiteral("03001")),
@@ -265,6 +309,79 @@ TEST_P(VentanaArticulos, NuevoGuardaLaClasificacionCopiaTodoMenosElNumero)
     EXPECT_TRUE(texto(v, "TXTNumero").isEmpty());
     EXPECT_EQ(v.Operacion(), QStringLiteral("N"));
     EXPECT_EQ(texto(v, "TXTImputacion0"), QStringLiteral("1.1.01"));
+}
+
+// A new article and a copy start with empty prices and limits: showing their tabs reads nothing
+// of the article displayed before, and saving them stores none of its rows.
+TEST_P(VentanaArticulos, NuevoYCopiaNoTomanLosPreciosNiLimitesDelArticuloMostrado)
+{
+    catalogo(true);
+    precioDelPrimero();
+    ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
+                           "('01001','01',5,9)"));
+    for (const char *operacion : {"N", "C"}) {
+        SCOPED_TRACE(operacion);
+        const QString numero = QStringLiteral("09%1").arg(QLatin1String(operacion));
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QString::fromLatin1(operacion));
+        v.TABDatos()->setCurrentIndex(2);
+        v.TABDatos()->setCurrentIndex(5);
+        EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
+        EXPECT_TRUE(v.TablaDepT()->Texto(0, 3).isEmpty());
+        graboNuevo(v, numero, QStringLiteral("OTRO"));
+        ASSERT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), numero), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), numero), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), numero), 0);
+    }
+}
+
+// The supplier of an article made by third parties: its boxes open only for "Terceros", and
+// choosing it empties them; showing such an article keeps its supplier.
+TEST_P(VentanaArticulos, LaFabricacionDeTercerosAbreYVaciaElProveedor)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET TIPO = '2', PROVEEDOR = 'P01', FABRICANTE = "
+                           "'X-9' WHERE NUMERO = '02001'"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    auto *tipo = qobject_cast<ListaOpciones *>(v.Control(QStringLiteral("OPTTipo")));
+    ASSERT_NE(tipo, nullptr);
+    QWidget *proveedor = v.Control(QStringLiteral("TXTProveedor"));
+    EXPECT_FALSE(proveedor->isEnabled());
+    escribo(v, "TXTProveedor", QStringLiteral("VIEJO"));
+    tipo->setListIndex(1);
+    EXPECT_TRUE(proveedor->isEnabled());
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTArtProv"))->isEnabled());
+    EXPECT_TRUE(texto(v, "TXTProveedor").isEmpty());
+    tipo->setListIndex(0);
+    EXPECT_FALSE(proveedor->isEnabled());
+    v.CMDCancelar_Click();
+
+    v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Vista()->model()->index(2, 0));
+    v.EjecutoOperacion(QStringLiteral("M"));
+    EXPECT_EQ(tipo->ListIndex(), 1);
+    EXPECT_TRUE(proveedor->isEnabled());
+    EXPECT_EQ(texto(v, "TXTProveedor"), QStringLiteral("P01"));
+    EXPECT_EQ(texto(v, "TXTArtProv"), QStringLiteral("X-9"));
+}
+
+TEST_P(VentanaArticulos, LaInstalacionQueLoPideNombraOtrasCincoCifrasDeStock)
+{
+    ConexionGestion->NMOD = QStringLiteral("ETOQ");
+    FRMArticulos v;
+    const auto etiqueta = [&v](const char *control) {
+        for (QLabel *l : v.findChildren<QLabel *>())
+            if (l->buddy() == v.Control(QString::fromLatin1(control)))
+                return l->text();
+        return QString();
+    };
+    EXPECT_EQ(etiqueta("TXTReposicion"), QStringLiteral("Consumo Acum."));
+    EXPECT_EQ(etiqueta("TXTLoteCompra"), QStringLiteral("Consumo Ant."));
+    EXPECT_EQ(etiqueta("COMMarca"), QStringLiteral("Categoria"));
+    EXPECT_EQ(etiqueta("TXTMinimo"), QStringLiteral("Pto. Pedido"));
+    EXPECT_EQ(etiqueta("TXTMaximo"), QStringLiteral("L.E.C."));
+    EXPECT_EQ(etiqueta("TXTDescuento"), QStringLiteral("D&escuento"));
 }
 
 TEST_P(VentanaArticulos, UnaModificacionQueFallaConservaLaEdicionYSeGrabaAlReintentar)
@@ -429,6 +546,12 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     v.EjecutoOperacion(QStringLiteral("M"));
     GrillaArreglo &listas = *v.TListas();
     ASSERT_EQ(listas.CantidadFilas(), 2) << "one row per list of the catalogue";
+    // Each tab starts on the cell that is typed first: the date of the first list, the minimum
+    // of the first deposit.
+    v.TABDatos()->setCurrentIndex(2);
+    EXPECT_EQ(listas.Vista()->currentIndex(), listas.Vista()->model()->index(0, 4));
+    v.TABDatos()->setCurrentIndex(5);
+    EXPECT_EQ(v.TablaDepT()->Vista()->currentIndex(), v.TablaDepT()->Vista()->model()->index(0, 3));
     EXPECT_EQ(listas.Texto(0, 1), QStringLiteral("MINORISTA"));
     EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(listas.Texto(0, 6)), 25) << "100 at rate 4";
@@ -474,11 +597,8 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
 // the price row keeps its date when the article is saved.
 TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuardada)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S')"));
-    ejecuto(
-        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,INCLUYEIMP,PRECIO,"
-                       "FECULTACT,DESCTO) VALUES ('01001','0','01','L','S',100,'2025-03-01',0)"));
+    catalogo(false);
+    precioDelPrimero();
     FRMArticulos v;
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("M"));
@@ -510,8 +630,7 @@ TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuar
 
 TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    catalogo(true);
     FRMArticulos v;
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("M"));
@@ -601,6 +720,39 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
+
+// Once the dispatch-assignment dialog is part of the program, the menu offers it for an article
+// without dispatch or lot control; the dialog gets the article's row and, when it completes,
+// the assignment is audited.
+TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta)
+{
+    QStringList recibidos;
+    bool completa = false;
+    Ventanas::Registro(QStringLiteral("FRMAsignarDespachoPartida"),
+                       DialogoQueAcepta([&recibidos, &completa](QWidget *) {
+                           for (int i = 0; i < 5; ++i)
+                               recibidos << RutinasGenerales::ParametrosTexto[i].trimmed();
+                           Encontrado = completa;
+                       }));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET ORIGEN = 'NA' WHERE NUMERO = '01001'"));
+    {
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        const std::unique_ptr<QMenu> menu = v.ArmoMenu();
+        EXPECT_TRUE(menu->actions().at(8)->isEnabled());
+        v.EjecutoOperacion(QStringLiteral("9"));
+        EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "N", "N", "NA"}));
+        EXPECT_EQ(
+            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
+            << "a dialog closed without completing is not audited";
+        completa = true;
+        v.EjecutoOperacion(QStringLiteral("9"));
+        EXPECT_EQ(
+            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 1);
+        EXPECT_TRUE(RutinasGenerales::ParametrosTexto[0].trimmed().isEmpty());
+    }
+    Ventanas::Retiro(QStringLiteral("FRMAsignarDespachoPartida"));
+}
 
 TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
 {
@@ -840,6 +992,7 @@ TEST_P(VentanaArticulos, DespachosSeriesYReservadoSeLeenAlElegirSuFicha)
 
 TEST_P(VentanaArticulos, ElNumeroSeBuscaConEnterYLasFechasSeControlanAlDejarlas)
 {
+    DatosGenerales.EstructuraArticulos = QStringLiteral("15");
     FRMArticulos v;
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("N"));
@@ -871,6 +1024,235 @@ TEST_P(VentanaArticulos, ElNumeroSeBuscaConEnterYLasFechasSeControlanAlDejarlas)
     fecha->setValor(QDate());
     EXPECT_TRUE(v.DejoFecha(*fecha, numero)) << "an empty date is valid";
     EXPECT_EQ(dialogos.mostrados().size(), 1);
+}
+
+// Codes typed in the number box and the range boxes are completed to the levels of article
+// codes when left; one longer than the levels says so, unless the number box is left for
+// "&Cancelar".
+TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("223");
+    FRMArticulos v;
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    QWidget *descripcion = v.Control(QStringLiteral("TXTDescripcion"));
+    const QString largo = QStringLiteral("La cantidad de caracteres ingresados supera la longitud "
+                                         "definida en Datos Generales Niveles.");
+    v.EjecutoOperacion(QStringLiteral("N"));
+    const struct
+    {
+        const char *tipeado;
+        bool haciaCancelar;
+        const char *queda;
+        bool aviso;
+    } casos[] = {{" 1.1 ", false, "01001", false},
+                 {"2.15", false, "02015", false},
+                 {"123456", false, "123456", true},
+                 {"123456", true, "123456", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        escribo(v, "TXTNumero", QString::fromLatin1(c.tipeado));
+        dialogos.olvido();
+        EXPECT_EQ(v.DejoNumero(c.haciaCancelar ? static_cast<QWidget *>(cancelar) : descripcion),
+                  !c.aviso);
+        EXPECT_EQ(texto(v, "TXTNumero"), QString::fromLatin1(c.queda));
+        ASSERT_EQ(dialogos.mostrados().size(), c.aviso ? 1 : 0);
+        if (c.aviso) {
+            EXPECT_EQ(dialogos.mostrados().first().texto, largo);
+        }
+    }
+    // Enter looks up the number as completed: an existing article keeps the focus there.
+    escribo(v, "TXTNumero", QStringLiteral("1.1"));
+    dialogos.olvido();
+    EXPECT_EQ(v.AlEnter(v.Control(QStringLiteral("TXTNumero"))), EfectoEnter::Queda);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01001 Existente."));
+    // The boxes are watched as the focus leaves them.
+    const auto dejo = [](QWidget *caja) {
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caja, &salida);
+    };
+    escribo(v, "TXTNumero", QStringLiteral("3.7"));
+    dejo(v.Control(QStringLiteral("TXTNumero")));
+    EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("03007"));
+    auto *desde = v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo0"));
+    auto *hasta = v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo1"));
+    desde->setText(QStringLiteral("1.2"));
+    dejo(desde);
+    EXPECT_EQ(desde->text(), QStringLiteral("01002"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("01002")) << "a double click copies Desde";
+    dialogos.olvido();
+    hasta->setText(QStringLiteral("1234567"));
+    dejo(hasta);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, largo);
+}
+
+// The right button on a code box opens its lookup: the number among the article categories,
+// the supplier among the suppliers (only for an article made by third parties), the accounts
+// in the accounting.
+TEST_P(VentanaArticulos, ElBotonDerechoDeLasCajasDeCodigosAbreSuConsulta)
+{
+    QStringList pedidos;
+    const auto consulta = [&pedidos](const char *respuesta) {
+        return DialogoQueAcepta([&pedidos, respuesta](QWidget *) {
+            // The coded-table lookup says which family it shows.
+            pedidos << (CodigoConsulta == QLatin1String("G")
+                            ? CodigoConsulta + u'/' + RutinasGenerales::ParametrosTexto[0].trimmed()
+                            : CodigoConsulta);
+            CodigoConsulta = QString::fromLatin1(respuesta);
+        });
+    };
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), consulta(" 0107 "));
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), consulta("1.1.01"));
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    {
+        FRMArticulos v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.EjecutoOperacion(QStringLiteral("N"));
+        const auto clic = [&v](const char *nombre) {
+            QTest::mousePress(v.Control(QString::fromLatin1(nombre)), Qt::RightButton);
+        };
+        clic("TXTNumero");
+        clic("TXTProveedor"); // disabled: an article of its own making has no supplier
+        qobject_cast<ListaOpciones *>(v.Control(QStringLiteral("OPTTipo")))->setListIndex(1);
+        clic("TXTProveedor");
+        clic("TXTImputacion2");
+        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the answer taken is not left for another window";
+        EXPECT_EQ(pedidos, (QStringList{"G/SI801", "P", "CTA"}));
+        EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("0107"));
+        EXPECT_EQ(texto(v, "TXTProveedor"), QStringLiteral("0107"));
+        EXPECT_EQ(texto(v, "TXTImputacion2"), QStringLiteral("1.1.01"));
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    DatosGenerales.ImpProv.clear();
+}
+
+// The number boxes take the decimals the company keeps for their kind of figure, and a price
+// typed with more is stored as the box shows it.
+TEST_P(VentanaArticulos, LasCajasDePreciosTomanLosDecimalesDeSuMoneda)
+{
+    DatosGenerales.DecimalCantidades = 1;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 3;
+    FRMArticulos v;
+    const struct
+    {
+        const char *caja;
+        int decimales;
+    } casos[] = {{"TXTMinimo", 1},         {"TXTPrecioRep", 2},   {"TXTPrecioStandard", 2},
+                 {"TXTPPPPrecioML", 2},    {"TXTPPPCierreML", 2}, {"TXTPrecioUltCpaML", 2},
+                 {"TXTImpIntValor", 2},    {"TXTPPPPrecioME", 3}, {"TXTPPPCierreME", 3},
+                 {"TXTPrecioUltCpaME", 3}, {"TXTPeso", 4}};
+    for (const auto &c : casos) {
+        auto *caja = qobject_cast<EditNumero *>(v.Control(QString::fromLatin1(c.caja)));
+        ASSERT_NE(caja, nullptr) << c.caja;
+        EXPECT_EQ(caja->FmtDecDigits(), c.decimales) << c.caja;
+    }
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTPrecioRep")))->setValor(1.23456);
+    v.CMDAceptar_Click();
+    ClsArticulo leido;
+    leido.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(leido.Leer(QStringLiteral("01001")));
+    EXPECT_DOUBLE_EQ(leido.PRECIOREP(), 1.23);
+}
+
+// The right button on a range box opens the article lookup, with the box and the grid disabled
+// while it is open; the article chosen goes into the box and the focus moves on.
+TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
+{
+    QStringList vistos;
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       DialogoQueAcepta([&vistos](QWidget *padre) {
+                           for (const char *nombre : {"TXTDHArticulo1", "Tabla"})
+                               vistos << QStringLiteral("%1:%2").arg(
+                                   QLatin1String(nombre),
+                                   padre->findChild<QWidget *>(QLatin1String(nombre))->isEnabled()
+                                       ? QStringLiteral("S")
+                                       : QStringLiteral("N"));
+                           CodigoConsulta = QStringLiteral("02001 ");
+                       }));
+    {
+        FRMArticulos v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        auto *hasta = v.findChild<QLineEdit *>(QStringLiteral("TXTDHArticulo1"));
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2),
+                               hasta->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(hasta, &clic);
+        EXPECT_EQ(vistos, (QStringList{"TXTDHArticulo1:N", "Tabla:N"}));
+        EXPECT_EQ(hasta->text(), QStringLiteral("02001"));
+        EXPECT_TRUE(CodigoConsulta.isEmpty());
+        EXPECT_TRUE(hasta->isEnabled());
+        EXPECT_NE(QApplication::focusWidget(), hasta) << "the choice acts as Enter";
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
+}
+
+// A row that another workstation deleted says so when the grid reaches it; the window stays in
+// the browse, and its tabs show nothing of the article displayed before.
+TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArticulo)
+{
+    catalogo(false);
+    precioDelPrimero();
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.TABDatos()->setCurrentIndex(2);
+    ASSERT_FALSE(v.TListas()->Texto(0, 5).isEmpty()) << "the first article's price";
+    v.TABDatos()->setCurrentIndex(0);
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = '01002'"));
+    dialogos.olvido();
+    v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Vista()->model()->index(1, 0));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El artículo fue eliminado o no puede ser leido, refresque la grilla "
+                             "para ver los nuevos cambios."));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Artículos"));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+    v.TABDatos()->setCurrentIndex(2);
+    EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
+}
+
+// A company without price lists or deposits has nothing to type in those grids, and an article
+// saved there stores no price or limit rows.
+TEST_P(VentanaArticulos, SinListasNiDepositosSusGrillasQuedanDeshabilitadasYNadaSeGraba)
+{
+    FRMArticulos v;
+    EXPECT_FALSE(v.TListas()->isEnabled());
+    EXPECT_FALSE(v.TablaDepT()->isEnabled());
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    graboNuevo(v, QStringLiteral("05001"), QStringLiteral("SIN LISTAS"));
+    ASSERT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), QStringLiteral("05001")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), QStringLiteral("05001")),
+              0);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("DEPOSITOS"), QStringLiteral("ARTICULO"), QStringLiteral("05001")),
+        0);
+}
+
+// The attachments of an article are filed under "A" and its image key, or its number when it has
+// none.
+TEST_P(VentanaArticulos, LosAdjuntosVanBajoLaClaveDeImagenOElNumero)
+{
+    QStringList claves;
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"),
+                       DialogoQueAcepta([&claves](QWidget *) { claves << CodigoConsulta; }));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET IMAGEN = 'FOTO7' WHERE NUMERO = '02001'"));
+    {
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QStringLiteral("I"));
+        v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Vista()->model()->index(2, 0));
+        v.EjecutoOperacion(QStringLiteral("I"));
+    }
+    EXPECT_EQ(claves, (QStringList{"A01001", "AFOTO7"}));
+    Ventanas::Retiro(QStringLiteral("FRMSeleccionarImagen"));
 }
 
 TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
@@ -974,8 +1356,7 @@ void activa(QWidget &v)
 
 TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    catalogo(true);
     FRMArticulos v;
     activa(v);
     rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
@@ -1001,8 +1382,7 @@ TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
 
 TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNombre)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                           "('SI20101','MINORISTA       L S'),('SI15101','CENTRAL')"));
+    catalogo(true);
     FRMArticulos v;
     activa(v);
     const ImpresionesEnPdf impresiones;
