@@ -150,10 +150,12 @@ TEST_F(CaminoCompletoSqlite, UnArchivoDeUsuariosAlAzarSeRechazaYNoSeTocaNiElNiSu
     ConstantesInicio::Main();
     QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
     ASSERT_NE(ventana, nullptr);
+    // The same bytes on every run, so that a failure can be looked at again.
+    QRandomGenerator generador(4648);
     for (int vez = 0; vez < 5; ++vez) {
         QByteArray azar(int(QFileInfo(usuarios).size()), Qt::Uninitialized);
         for (char &c : azar)
-            c = char(QRandomGenerator::global()->bounded(256));
+            c = char(generador.bounded(256));
         QFile f(usuarios);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(f.write(azar), azar.size());
