@@ -76,7 +76,6 @@ QList<Empresa> empresasModelo()
              DirectorioEmpresas + QStringLiteral("ModeloConTalle/")}};
 }
 
-// ADMIN's password field from the header; nothing when the file cannot be read.
 } // namespace
 
 void CargoDirectorioEmpresas()
@@ -275,6 +274,7 @@ bool ListaDeEmpresas::Cargo(bool seleccion, const QString &ultimaEmpresa)
     m_ascendente = true;
     if (!PreparoArchivoEmpresas() || !LeoArchivoEmpresas(m_empresas))
         return false;
+    m_leidas = m_empresas;
     const QString ultima = ultimaEmpresa.trimmed();
     const auto it = std::find_if(m_empresas.begin(), m_empresas.end(),
                                  [&](const Empresa &e) { return e.Nombre == ultima; });
@@ -325,12 +325,34 @@ int ListaDeEmpresas::SiguientePorInicial(int columna, int actual, QChar letra) c
     return -1;
 }
 
+// The list shown is put on the file as it is now: a company that another workstation added
+// since the list was read is kept after the others, and one it removed stays removed.
+bool ListaDeEmpresas::grabo()
+{
+    const ArchivoCompartido::Cerrojo cerrojo(RutaArchivoEmpresas(), kTituloAbrir);
+    QList<Empresa> actuales;
+    if (!cerrojo.Tomado() || !LeoArchivoEmpresas(actuales))
+        return false;
+    QList<Empresa> lista;
+    for (const Empresa &e : std::as_const(m_empresas))
+        if (actuales.contains(e))
+            lista.append(e);
+    for (const Empresa &e : std::as_const(actuales))
+        if (!m_leidas.contains(e))
+            lista.append(e);
+    if (!GraboArchivoEmpresas(lista))
+        return false;
+    m_empresas = lista;
+    m_leidas = lista;
+    return true;
+}
+
 bool ListaDeEmpresas::GraboOrdenado()
 {
     if (!m_cambiado)
         return true;
     // The flag stays up when the file was not replaced, so the user is asked again.
-    if (!GraboArchivoEmpresas(m_empresas))
+    if (!grabo())
         return false;
     m_cambiado = false;
     return true;
@@ -341,7 +363,7 @@ bool ListaDeEmpresas::Elimino(int fila)
     if (fila < 0 || fila >= m_empresas.size())
         return false;
     const Empresa quitada = m_empresas.takeAt(fila);
-    if (!GraboArchivoEmpresas(m_empresas)) {
+    if (!grabo()) {
         m_empresas.insert(fila, quitada);
         return false;
     }

@@ -94,8 +94,11 @@ public:
 
 private:
     int intercambio(int fila, int otra);
+    bool grabo();
 
     QList<Empresa> m_empresas;
+    // The companies as the file held them when last read or written.
+    QList<Empresa> m_leidas;
     bool m_cambiado = false;
     bool m_ascendente = true;
 };

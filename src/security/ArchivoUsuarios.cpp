@@ -235,7 +235,8 @@ QByteArray contenidoClaves(const Claves &claves)
 }
 
 // What an 8-byte password field holds. Nothing is hashed while the file is read: a file is
-// taken or refused whole first, so that a damaged or hostile one costs no hashing.
+// taken or refused whole first, so that a damaged or hostile one costs no hashing (but for a
+// conversion cut short, checked at no more cost than converting the file).
 enum class Campo { SinClave, Marca, Plana, Danado };
 
 Campo campoClave(const QByteArray &r, int pos)
@@ -322,8 +323,10 @@ QByteArray registroUsuario(const Usuario &u, Claves &claves)
 
 // Reads the records of one file, taking note of what the file as a whole must satisfy: a file
 // with verifiers holds no plain password, every verifier of the companion belongs to a marker
-// of the file, every flag is -1 or 0 and every date a day of the calendar. When asked to
-// convert, it turns each plain password into a verifier in the record and in the companion.
+// of the file, every flag is -1 or 0 and every date a day of the calendar. A file of plain
+// passwords may stand beside a companion only as a conversion cut short leaves it: each
+// verifier then belongs to a plain password of the file and fits it. When asked to convert,
+// it turns each plain password into a verifier in the record and in the companion.
 class Lector final
 {
 public:
@@ -335,8 +338,10 @@ public:
     // Whether the records read may be taken, before any conversion.
     bool Sano() const
     {
-        if (m_danado || (m_planas > 0 && (m_marcas > 0 || !m_claves.isEmpty())))
+        if (m_danado || (m_planas > 0 && m_marcas > 0))
             return false;
+        if (m_planas > 0)
+            return conversionCortada();
         return std::all_of(m_claves.keyBegin(), m_claves.keyEnd(),
                            [&](const QString &k) { return m_usadas.contains(k); });
     }
@@ -345,6 +350,19 @@ public:
     const Claves &Convertidas() const { return m_convertidas; }
 
 private:
+    // The companion was written and the users file not: every verifier is one of a plain
+    // password of the file, made from it. The names are compared first, so that only a
+    // companion that could be such a cut costs any hashing, and no more than the conversion.
+    bool conversionCortada() const
+    {
+        if (!std::all_of(m_claves.keyBegin(), m_claves.keyEnd(),
+                         [&](const QString &k) { return m_planasLeidas.contains(k); }))
+            return false;
+        for (auto it = m_claves.cbegin(); it != m_claves.cend(); ++it)
+            if (!ClaveSegura::Coincide(canonica(m_planasLeidas.value(it.key())), it.value()))
+                return false;
+        return true;
+    }
     QString clave(QByteArray &r, int pos, const QString &duenio, int ranura);
     bool bandera(const QByteArray &r, int pos);
     double dia(const QByteArray &r, int pos);
@@ -352,6 +370,7 @@ private:
     const Claves &m_claves;
     bool m_convierto;
     QSet<QString> m_usadas;
+    QHash<QString, double> m_planasLeidas;
     Claves m_convertidas;
     int m_planas = 0;
     int m_marcas = 0;
@@ -378,9 +397,12 @@ QString Lector::clave(QByteArray &r, int pos, const QString &duenio, int ranura)
         return QString();
     }
     ++m_planas;
-    if (!m_convierto)
-        return QString();
     const double plano = fecha(r, pos);
+    if (!m_convierto) {
+        if (plano != 0)
+            m_planasLeidas.insert(llave(duenio, ranura), plano);
+        return QString();
+    }
     if (plano == 0) {
         r.replace(pos, kLargoCampoClave, kSinClave);
         return QString();

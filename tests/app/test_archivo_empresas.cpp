@@ -302,6 +302,22 @@ TEST_F(Lista, QuitarReescribeElOrdenMostradoAunqueNoHayaCambiado)
     EXPECT_FALSE(seleccion.Elimino(9));
 }
 
+// Another workstation adds and removes companies while the list is shown: storing the order or
+// removing a company keeps what it did.
+TEST_F(Lista, GuardarYQuitarConservanLoQueOtraEstacionCambioEntretanto)
+{
+    ASSERT_TRUE(seleccion.Cargo(false, QString()));
+    seleccion.OrdenoPorColumna(0);
+    escribo("c,/c/\r\nA,/a/\r\nb,/b/\r\nE,/e/\r\nNueva,/n/\r\n");
+    ASSERT_TRUE(seleccion.GraboOrdenado());
+    EXPECT_EQ(contenido(), QByteArray("A,/a/\r\nb,/b/\r\nc,/c/\r\nE,/e/\r\nNueva,/n/\r\n"));
+
+    ASSERT_TRUE(seleccion.Cargo(false, QString()));
+    escribo("A,/a/\r\nb,/b/\r\nE,/e/\r\nNueva,/n/\r\nOtra,/o/\r\n");
+    ASSERT_TRUE(seleccion.Elimino(0));
+    EXPECT_EQ(contenido(), QByteArray("b,/b/\r\nE,/e/\r\nNueva,/n/\r\nOtra,/o/\r\n"));
+}
+
 TEST_F(Lista, LaBusquedaPorInicialVaHaciaAdelanteSinDistinguirMayusculas)
 {
     ASSERT_TRUE(seleccion.Cargo(false, QString()));

@@ -57,9 +57,7 @@ protected:
 
     qint32 cuento(clsConexion &c, const QString &where = {})
     {
-        Recordset rst;
-        c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTES ") + where, rst, 3, 2);
-        return rst.Fields(QStringLiteral("N")).toInt();
+        return CuentaDe(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTES ") + where);
     }
 
     DialogosDePrueba dialogos;
@@ -467,11 +465,9 @@ TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)
         cn.Execute(QStringLiteral("UPDATE CLIENTES SET ALTA=?, RAZONSOC=? WHERE NUMERO LIKE ?"),
                    {QDate(), QVariant(), QStringLiteral("B%")}, {}, &afectados));
     EXPECT_EQ(afectados, textos.size());
-    Recordset nulos;
-    cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CLIENTES WHERE ALTA IS NULL AND "
-                                    "RAZONSOC IS NULL"),
-                     nulos, 3, 2);
-    EXPECT_EQ(nulos.Fields(QStringLiteral("N")).toInt(), textos.size());
+    EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE ALTA IS NULL AND "
+                                          "RAZONSOC IS NULL")),
+              textos.size());
 
     // Texts joined in the braces are values too, one or several, never the statement's title.
     const QString numero = QStringLiteral("J");
@@ -490,14 +486,12 @@ TEST_P(Conexion, LosValoresEnlazadosLleganComoDatosYNuncaComoSql)
 int ejecucionesPreparadas(clsConexion &cn, MotorDePrueba motor, const QString &sql)
 {
     if (motor == MotorDePrueba::Postgres) {
-        Recordset rst;
-        cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM pg_prepared_statements WHERE "
-                                        "statement LIKE ?"),
-                         {QString(QStringLiteral("%") + sql.section(QLatin1Char('?'), 0, 0) +
-                                  QStringLiteral("%"))},
-                         rst, 3, 2);
         // The server keeps no count of runs: one statement kept is what can be seen.
-        return rst.Fields(QStringLiteral("N")).toInt();
+        return CuentaDe(cn,
+                        QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE "
+                                       "statement LIKE ?"),
+                        {QString(QStringLiteral("%") + sql.section(QLatin1Char('?'), 0, 0) +
+                                 QStringLiteral("%"))});
     }
     const QVariant manija = cn.ConexionActiva().driver()->handle();
     auto *db = *static_cast<sqlite3 *const *>(manija.constData());

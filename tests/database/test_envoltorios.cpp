@@ -235,10 +235,7 @@ TEST_P(Envoltorios, CadaComienzoTomaSuNivelConOSinTransacciones)
         RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("C"));
         asiento(3);
         RutinasBaseDatos::ManejoTransaccion(*ConexionGestion, QStringLiteral("R"), true);
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOS"),
-                                        3, 2, *ConexionGestion);
-        EXPECT_EQ(rst.Fields(QStringLiteral("N")).toInt(), 0);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ASIENTOS")), 0);
         EXPECT_FALSE(ConexionGestion->EnTransaccion());
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());

@@ -362,12 +362,7 @@ TEST_P(Tablas, ClsListasLeeBorraPorPartesYNuncaVaciaLaTabla)
     precio("A1", "0", "02", 110);
     precio("A1", "C7", "01", 95);
     precio("A2", "0", "01", 200);
-    const auto cuantas = [&] {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM LISTAS"), rst, 3,
-                                       2);
-        return rst.Fields(QStringLiteral("N")).toInt();
-    };
+    const auto cuantas = [&] { return FilasDe(*ConexionGestion, QStringLiteral("LISTAS")); };
 
     ClsListas l;
     l.setConexionActiva(*ConexionGestion);

@@ -21,11 +21,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace {
@@ -48,6 +50,7 @@ protected:
         ini.close();
         qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+        demo = lista + QStringLiteral("Demo/");
         Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
         dialogos.soloLosEsperados();
     }
@@ -60,7 +63,25 @@ protected:
         qunsetenv("XDG_RUNTIME_DIR");
     }
 
+    // Chooses the demo company in the selection window as soon as it shows.
+    static void eligoLaDemo()
+    {
+        alMostrarse<FRMSeleccionEmpresa>([](FRMSeleccionEmpresa *seleccion) {
+            GrillaArreglo *grilla = seleccion->Grilla();
+            for (int fila = 0; fila < grilla->CantidadFilas(); ++fila)
+                if (grilla->Texto(fila, 0).trimmed() == EmpresaDemo::kNombre)
+                    grilla->setFilaActual(fila);
+            seleccion->BotonAceptar()->click();
+        });
+    }
+    static QByteArray contenido(const QString &ruta)
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QTemporaryDir dir;
+    QString demo;
     DialogosDePrueba dialogos;
     QList<int> finales;
 };
@@ -75,13 +96,7 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
     };
     EXPECT_FALSE(habilitado("MNUStock"));
 
-    alMostrarse<FRMSeleccionEmpresa>([](FRMSeleccionEmpresa *seleccion) {
-        GrillaArreglo *grilla = seleccion->Grilla();
-        for (int fila = 0; fila < grilla->CantidadFilas(); ++fila)
-            if (grilla->Texto(fila, 0).trimmed() == EmpresaDemo::kNombre)
-                grilla->setFilaActual(fila);
-        seleccion->BotonAceptar()->click();
-    });
+    eligoLaDemo();
     entroComo(EmpresaDemo::kUsuario, EmpresaDemo::kClaveUsuario);
     ventana->Item(1, 1)->trigger();
 
@@ -121,6 +136,49 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
     EXPECT_EQ(ConexionGestionData, nullptr);
     EXPECT_EQ(ConexionContabilidad, nullptr);
     EXPECT_EQ(ConexionContabilidadData, nullptr);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The demo's users file overwritten with random bytes of its own length: choosing the company
+// says the file is damaged and opens nothing, and neither the file nor its companion is touched.
+TEST_F(CaminoCompletoSqlite, UnArchivoDeUsuariosAlAzarSeRechazaYNoSeTocaNiElNiSuCompaniero)
+{
+    const QString usuarios = ArchivoUsuarios::Ruta(demo);
+    const QString claves = ArchivoUsuarios::RutaClaves(demo);
+    const QByteArray companiero = contenido(claves);
+    ASSERT_FALSE(companiero.isEmpty());
+    ConstantesInicio::Main();
+    QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
+    ASSERT_NE(ventana, nullptr);
+    // The same bytes on every run, so that a failure can be looked at again.
+    QRandomGenerator generador(4648);
+    for (int vez = 0; vez < 5; ++vez) {
+        QByteArray azar(int(QFileInfo(usuarios).size()), Qt::Uninitialized);
+        for (char &c : azar)
+            c = char(generador.bounded(256));
+        QFile f(usuarios);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(azar), azar.size());
+        f.close();
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        eligoLaDemo();
+        ventana->Item(1, 1)->trigger();
+
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << vez;
+        EXPECT_EQ(dialogos.mostrados()[0].texto,
+                  QStringLiteral("El archivo de usuarios ") + usuarios +
+                      QStringLiteral(" está incompleto o dañado.\n\nNo se ha modificado."));
+        EXPECT_TRUE(PerfilUsuario.isEmpty()) << vez;
+        EXPECT_FALSE(ConexionGestion && ConexionGestion->State()) << vez;
+        EXPECT_EQ(contenido(usuarios), azar) << vez;
+        EXPECT_EQ(contenido(claves), companiero) << vez;
+        EXPECT_FALSE(QFileInfo::exists(usuarios + QStringLiteral(".lck"))) << vez;
+        if (HasFailure())
+            break;
+    }
+    ventana->Item(1, 12)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(finales.isEmpty());
 }
 

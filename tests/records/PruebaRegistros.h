@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "Recordset.h"
@@ -18,7 +19,7 @@ protected:
         ConexionGestion->OpenRecordset(sentencia, rst, 3, 2);
         return rst.Eof() ? QVariant() : rst.Fields(0);
     }
-    int cuenta(const QString &sentencia) { return campo(sentencia).toInt(); }
+    int cuenta(const QString &sentencia) { return CuentaDe(*ConexionGestion, sentencia); }
     // The connection's trace file.
     QString traza() const
     {

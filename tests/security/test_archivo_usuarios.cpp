@@ -217,6 +217,51 @@ TEST_F(ArchivoDeUsuarios, LasClavesPlanasSeConviertenAlAbrirYSiguenValiendo)
     EXPECT_TRUE(CoincideClave(QStringLiteral("5"), usuarios[0].Historial[0]));
 }
 
+// A conversion writes the companion first: cut before the users file is written, the old file
+// of plain passwords stands beside a companion holding their verifiers. That pair is taken as
+// the old one and converted again; a verifier that does not fit its plain password is damage.
+TEST_F(ArchivoDeUsuarios, UnaConversionCortadaAntesDelArchivoDeUsuariosSeRetomaAlLeer)
+{
+    const QByteArray antes = archivoAntiguo();
+    escribo(antes);
+    ASSERT_TRUE(leoTodo());
+    const QByteArray convertido = leo(ruta());
+    const QByteArray claves = leo(RutaClaves(carpeta));
+    ASSERT_NE(convertido, antes);
+
+    escribo(antes);
+    ASSERT_TRUE(leoTodo());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(leo(ruta()), convertido);
+    EXPECT_TRUE(VerificoClave(carpeta, QStringLiteral("ADMIN"), QStringLiteral("4321")));
+    EXPECT_TRUE(VerificoClave(carpeta, QStringLiteral("JUAN"), QStringLiteral("77")));
+    ASSERT_EQ(usuarios.size(), 1);
+    EXPECT_TRUE(CoincideClave(QStringLiteral("5"), usuarios[0].Historial[0]));
+
+    // A verifier that does not fit the plain password beside it, or one of a user the file
+    // does not hold, is not what a cut conversion leaves.
+    const QByteArray primero = claves.split('\t').value(2).split('\r').value(0);
+    const struct
+    {
+        const char *caso;
+        QByteArray datos;
+        QByteArray claves;
+    } casos[] = {
+        {"otra clave de ADMIN", QByteArray(antes).replace(62, 8, doble(4322)), claves},
+        {"un usuario que no está", antes, claves + "PEDRO\t0\t" + primero + "\r\n"},
+    };
+    for (const auto &c : casos) {
+        dialogos.olvido();
+        escribo(c.datos);
+        escriboClaves(c.claves);
+        EXPECT_FALSE(leoTodo()) << c.caso;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << c.caso;
+        EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("dañado"))) << c.caso;
+        EXPECT_EQ(leo(ruta()), c.datos) << c.caso;
+        EXPECT_EQ(leo(RutaClaves(carpeta)), c.claves) << c.caso;
+    }
+}
+
 TEST_F(ArchivoDeUsuarios, UnArchivoCortadoODanadoSeInformaYNoSeToca)
 {
     const QByteArray completo = archivoAntiguo();

@@ -85,6 +85,25 @@ TEST_F(Seleccion, SubirYBajarSeHabilitanPorFilaYMuevenLaEmpresa)
     EXPECT_FALSE(f.Lista().Cambiado());
 }
 
+// Another workstation removes "Uno" and adds "Seis" while the list is shown: storing the order
+// keeps both changes, the grid shows the stored list and the company taken is the one shown.
+TEST_F(Seleccion, GuardarElOrdenConservaLoQueOtraEstacionCambioYLaGrillaLoMuestra)
+{
+    FRMSeleccionEmpresa f(Modo::Seleccion);
+    f.Grilla()->setFilaActual(4);
+    f.BotonSube()->click();
+    escribo("Dos,/srv/dos/\r\nTres,modelo\\\r\nCuatro,/srv/cuatro/\r\nCinco,/srv/cinco/\r\n"
+            "Seis,/srv/seis/\r\n");
+    f.BotonGuardarOrden()->click();
+    EXPECT_EQ(contenido(), QByteArray("Dos,/srv/dos/\r\nTres,modelo\\\r\nCinco,/srv/cinco/\r\n"
+                                      "Cuatro,/srv/cuatro/\r\nSeis,/srv/seis/\r\n"));
+    EXPECT_EQ(filas(f), QStringList({"Dos", "Tres", "Cinco", "Cuatro", "Seis"}));
+    EXPECT_EQ(f.Grilla()->FilaActual(), 2);
+    f.BotonAceptar()->click();
+    EXPECT_EQ(EmpresaActual, QStringLiteral("Cinco"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_F(Seleccion, AceptarTrasOrdenarPreguntaSiGuardarElOrden)
 {
     for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {

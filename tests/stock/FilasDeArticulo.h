@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "EmpresaAuditada.h"
 #include "Esquema.h"
@@ -44,12 +45,10 @@ protected:
     }
     int cuenta(const QString &tabla, const QString &columna, const QString &articulo)
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + tabla +
-                                           QStringLiteral(" WHERE ") + columna +
-                                           QStringLiteral(" = ?"),
-                                       {articulo}, rst, 3, 2);
-        return rst.Eof() ? 0 : rst.Fields(0).toInt();
+        return CuentaDe(*ConexionGestion,
+                        QStringLiteral("SELECT COUNT(*) FROM ") + tabla +
+                            QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?"),
+                        {articulo});
     }
 
 private:

@@ -13,12 +13,17 @@
 
 int FilasDe(clsConexion &cn, const QString &tabla)
 {
+    return CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
+}
+
+int CuentaDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores)
+{
     Recordset rst;
     // A count has one row: none means the query failed.
-    bool ok = cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla, rst, 3, 2);
-    const int n = ok ? rst.Fields(QStringLiteral("N")).toInt(&ok) : -1;
+    bool ok = cn.OpenRecordset(sentencia, valores, rst, 3, 2);
+    const int n = ok ? rst.Fields(0).toInt(&ok) : -1;
     if (!ok) {
-        ADD_FAILURE() << "no se pudo contar las filas de " << tabla.toStdString();
+        ADD_FAILURE() << "no se pudo contar: " << sentencia.toStdString();
         return -1;
     }
     return n;

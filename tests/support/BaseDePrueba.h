@@ -24,6 +24,8 @@ void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QStri
 // The number of rows of the table on the connection. A count that cannot be read fails the
 // test and answers -1: it never reads as no rows.
 int FilasDe(clsConexion &cn, const QString &tabla);
+// The one value of a count ("SELECT COUNT(*) ..."), with its values bound; failing as FilasDe.
+int CuentaDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores = {});
 
 // Why tests cannot run on the engine: PostgreSQL when TMOX_TEST_PG names no server; empty when
 // they can.

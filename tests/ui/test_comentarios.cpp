@@ -39,7 +39,12 @@ protected:
     static int filas(const char *prefijo)
     {
         Recordset rst;
+        // A read that fails counts as a failure, never as no rows.
         RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), QString::fromLatin1(prefijo));
+        if (!rst.Abierto() || rst.Fallo()) {
+            ADD_FAILURE() << "no se pudo leer la familia " << prefijo;
+            return -1;
+        }
         int n = 0;
         for (; !rst.Eof(); rst.MoveNext())
             ++n;

@@ -106,10 +106,15 @@ protected:
     {
         Recordset rst;
         QStringList t;
+        // No rows and a read that failed both answer false: only the second is a failure.
         ConexionGestion->OpenRecordset(
             QStringLiteral("SELECT CODIGO, NOMBRE, SALDO, ALTA FROM MAESTRO ORDER BY CODIGO"), rst,
             3, 2);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        if (!rst.Abierto() || rst.Fallo()) {
+            ADD_FAILURE() << "no se pudo leer MAESTRO";
+            return {};
+        }
+        for (; !rst.Eof(); rst.MoveNext())
             t << rst.Texto(QStringLiteral("CODIGO")) + QLatin1Char('|') +
                      rst.Texto(QStringLiteral("NOMBRE")) + QLatin1Char('|') +
                      QString::number(rst.Fields(QStringLiteral("SALDO")).toDouble()) +

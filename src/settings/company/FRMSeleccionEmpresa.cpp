@@ -115,7 +115,14 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
 
 bool FRMSeleccionEmpresa::GraboOrdenado()
 {
-    return m_lista.GraboOrdenado();
+    const Empresa *e = elegida();
+    const Empresa actual = e != nullptr ? *e : Empresa{};
+    if (!m_lista.GraboOrdenado())
+        return false;
+    // What another workstation added or removed meanwhile is in the list now: the grid shows
+    // it, on the same company.
+    lleno(int(m_lista.Empresas().indexOf(actual)));
+    return true;
 }
 
 void FRMSeleccionEmpresa::TomoEmpresaElegida()
