@@ -295,7 +295,10 @@ TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionFields)
+// The fields that fill one another (the address the delivery and collection fields, the e-mail
+// the grid's), and the sellers and provinces lists, which follow the category and the
+// perception form and are marked by the mouse and the space bar.
+TEST_P(VentanaClientes, AddressesAndMailsFillEachOtherAndTheSellersAndProvincesFollowTheirFields)
 {
     FRMClientes v;
     v.show();

@@ -570,6 +570,20 @@ TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunS
     }
 }
 
+TEST_P(VentanaMovimientos, UnNumeroDeRenglonYaUsadoSeRechazaYSigueEditable)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
+    dialogos.olvido();
+    v.TXTWRng()->setText(QStringLiteral("1"));
+    v.ContinuarRenglon();
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El renglón ya existe.")});
+    EXPECT_TRUE(v.TXTWRng()->isEnabled());
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
+}
+
 TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
 {
     filaTablas(QStringLiteral("SI341DO"), funcionCon({{1, QStringLiteral("Documentos")},
@@ -579,14 +593,6 @@ TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
     FRMMovimientos v;
     cabeceraEnVentana(v);
     v.ProcesarRenglon(QStringLiteral("N"));
-    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
-    // A line number already used is refused and stays editable.
-    dialogos.olvido();
-    v.TXTWRng()->setText(QStringLiteral("1"));
-    v.ContinuarRenglon();
-    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El renglón ya existe.")});
-    EXPECT_TRUE(v.TXTWRng()->isEnabled());
-    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
 
     const auto enCuenta = [&](const char *cuenta, int dh, const char *codigo) {
         v.CancelarRenglon();
