@@ -9,7 +9,7 @@
 
 #include <QLocale>
 
-#include <cfloat>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -651,10 +651,18 @@ bool RegistroBase::actualizo()
             break;
         case Tipo::Simple: {
             // Any double that reads as the same single is the value read, however it was
-            // written (widened, or as its shortest decimal).
+            // written (widened, or as its shortest decimal): those between the midpoints to
+            // its neighbouring singles, which a double holds exactly. A neighbour is another
+            // value.
             const float f = antes.toFloat();
-            condiciones << QStringLiteral("ABS(COALESCE(%1,0) - ?) <= ?").arg(c.nombre);
-            valores << deSimple(f) << std::abs(static_cast<double>(f)) * FLT_EPSILON;
+            const auto mitadHacia = [f](float hacia) {
+                const float vecino = std::nextafter(f, hacia);
+                return std::isfinite(vecino)
+                           ? (static_cast<double>(f) + static_cast<double>(vecino)) / 2
+                           : static_cast<double>(f);
+            };
+            condiciones << QStringLiteral("COALESCE(%1,0) BETWEEN ? AND ?").arg(c.nombre);
+            valores << mitadHacia(-HUGE_VALF) << mitadHacia(HUGE_VALF);
             break;
         }
         case Tipo::Entero:

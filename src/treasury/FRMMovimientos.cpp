@@ -49,6 +49,7 @@
 #include "Ventanas.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1754,8 +1755,14 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
             proponoNumero();
             return true;
         }
+        // The focus a closing box or popup gives back is no entering the field: proposing again
+        // would show again the message of a counter that has run out, each time it is closed.
+        const auto vuelve = [evento] {
+            const Qt::FocusReason razon = static_cast<const QFocusEvent *>(evento)->reason();
+            return razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason;
+        };
         if (t == QEvent::FocusIn && m_modo == QLatin1String("N") &&
-            m_bloqueos.mid(10, 1) != QLatin1String("N")) {
+            m_bloqueos.mid(10, 1) != QLatin1String("N") && !vuelve()) {
             proponoNumero();
             QMetaObject::invokeMethod(
                 this, [this] { RutinasGenerales::PasoSiguienteControl(this); },

@@ -409,8 +409,9 @@ bool ActNumeracion(const QString &codigo, const QString &casa)
     int casilla = ComprobanteContador;
     if (!RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1).isEmpty())
         return true;
-    // The counter says why when it has run out or cannot be written, but a supplier kind
-    // without its numbering row gives no number and says nothing.
+    // Without its number the movement is not saved, and the user is told so: after the
+    // counter's own reason when it has run out or cannot be written, and alone for a supplier
+    // kind without its numbering row, of which the counter says nothing.
     informo(QStringLiteral("No se pudo actualizar la numeración del comprobante: el "
                            "movimiento no se grabó."));
     return false;

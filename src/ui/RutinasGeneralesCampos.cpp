@@ -3,6 +3,7 @@
 #include "ClicDerecho.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "EditNumero.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
@@ -242,6 +243,22 @@ void MuestroPaginaDe(QWidget *control)
         if (pestanias != nullptr && pestanias->indexOf(w) >= 0)
             pestanias->setCurrentWidget(w);
     }
+}
+
+void ControloRango(QWidget &ventana, EditNumero &campo, double minimo, double maximo,
+                   const QWidget *cancelar)
+{
+    QPointer<QWidget> dueno(&ventana);
+    QPointer<const QWidget> boton(cancelar);
+    // The rule lives with the field, which it may therefore name.
+    AlDejarCampo(campo, [dueno, boton, &campo, minimo, maximo] {
+        if ((boton && boton->hasFocus()) || (campo.Valor() >= minimo && campo.Valor() <= maximo))
+            return;
+        Dialogos::MsgBox(QStringLiteral("Valor fuera de rango"), Dialogos::Icono::Critico,
+                         dueno ? dueno->windowTitle() : QString());
+        MuestroPaginaDe(&campo);
+        campo.setFocus();
+    });
 }
 
 } // namespace RutinasGenerales

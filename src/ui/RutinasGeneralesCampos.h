@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class EditNumero;
 class QTabWidget;
 class QWidget;
 
@@ -33,5 +34,11 @@ void AlDejarCampo(QWidget &campo, std::function<void()> regla);
 // Brings forward the pages of every tab control that holds the control, so that it can take
 // the focus.
 void MuestroPaginaDe(QWidget *control);
+
+// A figure left outside `minimo` to `maximo` says "Valor fuera de rango" (error icon, titled
+// with the window's caption) where it was typed, and the field keeps the focus, unless the
+// focus went to the window's cancel button.
+void ControloRango(QWidget &ventana, EditNumero &campo, double minimo, double maximo,
+                   const QWidget *cancelar);
 
 } // namespace RutinasGenerales

@@ -2,8 +2,8 @@
 // connection: the checking pass and its questions, the posting transaction with the masters and
 // the rejects file, the entry numbers proposed; on SQLite and on PostgreSQL.
 
-#include "BaseContableDePrueba.h"
 #include "Conexiones.h"
+#include "ContabilidadDePrueba.h"
 #include "DatosGeneralesDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
@@ -11,7 +11,6 @@
 #include "RegistroAsiento.h"
 #include "RutinasDorselCentrosCostos.h"
 #include "RutinasPemrinAsientos.h"
-#include "TablasContabilidad.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -53,14 +52,10 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        contable = std::make_unique<BaseContableDePrueba>(*base);
-        ASSERT_TRUE(contable->lista()) << contable->motivo().toStdString();
-        contable->configuro(*ConexionContabilidad);
-        ConexionContabilidad->MostrarErrores = false;
-        ASSERT_TRUE(ConexionContabilidad->OpenDB(QStringLiteral("Contabilidad")))
-            << ConexionContabilidad->ErrDescription().toStdString();
-        ASSERT_TRUE(TablasContabilidad::CreoTablasFaltantes(*ConexionContabilidad))
-            << ConexionContabilidad->ErrDescription().toStdString();
+        contable = std::make_unique<ContabilidadDePrueba>(*base);
+        contable->Abro();
+        if (HasFatalFailure())
+            return;
         DirectorioEmpresaActual = base->carpeta();
         LimpioDatosGenerales();
         DatosGenerales.PeriodoFondos.Prefijo = QStringLiteral("MF");
@@ -152,7 +147,7 @@ protected:
         return salida;
     }
 
-    std::unique_ptr<BaseContableDePrueba> contable;
+    std::unique_ptr<ContabilidadDePrueba> contable;
 };
 
 TEST_P(ImportacionAsientos, ArchivoVacioFaltanteOIncompleto)

@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QSet>
 
+#include <cmath>
+#include <iomanip>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -435,13 +438,21 @@ TEST_P(Tablas, UnDescuentoDeSimplePrecisionSeGuardaComoSeEscribioYSeModificaAunq
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 
-    // A discount changed since it was read is still another workstation's change.
-    ASSERT_TRUE(l.Leer(QStringLiteral("A1"), QStringLiteral("0"), QStringLiteral("01")));
-    otroPrograma(7.36);
-    l.setDESCTO(9);
-    EXPECT_FALSE(l.Grabar(QStringLiteral("U")));
-    EXPECT_EQ(ConexionGestion->ErrNumber(), NumeroError::kFilaCambiada);
-    EXPECT_EQ(descuento(), 7.36);
+    // A discount changed since it was read is still another workstation's change, even by the
+    // least step a single can take, on either side and at the bottom of a binade.
+    for (const float leido : {7.35f, 8.0f}) {
+        for (const float cambiado :
+             {7.36f, std::nextafter(leido, 100.0f), std::nextafter(leido, 0.0f)}) {
+            SCOPED_TRACE(testing::Message() << leido << " -> " << std::setprecision(9) << cambiado);
+            otroPrograma(static_cast<double>(leido));
+            ASSERT_TRUE(l.Leer(QStringLiteral("A1"), QStringLiteral("0"), QStringLiteral("01")));
+            otroPrograma(static_cast<double>(cambiado));
+            l.setDESCTO(9);
+            EXPECT_FALSE(l.Grabar(QStringLiteral("U")));
+            EXPECT_EQ(ConexionGestion->ErrNumber(), NumeroError::kFilaCambiada);
+            EXPECT_EQ(descuento(), static_cast<double>(cambiado));
+        }
+    }
 }
 
 TEST_P(Tablas, UnValorVueltoAlLeidoDespuesDeGrabarTambienSeGraba)

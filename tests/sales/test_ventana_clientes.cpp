@@ -40,8 +40,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -293,7 +295,10 @@ TEST_P(VentanaClientes, AUserBarredFromThePasswordDoesNotSeeIt)
     EXPECT_TRUE(finales.isEmpty());
 }
 
-TEST_P(VentanaClientes, LeavingTheAddressFillsTheEmptyDeliveryAndCollectionFields)
+// The fields that fill one another (the address the delivery and collection fields, the e-mail
+// the grid's), and the sellers and provinces lists, which follow the category and the
+// perception form and are marked by the mouse and the space bar.
+TEST_P(VentanaClientes, AddressesAndMailsFillEachOtherAndTheSellersAndProvincesFollowTheirFields)
 {
     FRMClientes v;
     v.show();
@@ -614,6 +619,12 @@ TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
     CorreoUsuario::InstaloCorreo();
     ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
                            "('0000001','Uno','pagos@uno.com.ar')"));
+    // The main window takes the workstation's one instance: a run-time folder of the test's own
+    // keeps another program of the machine that holds it from refusing this one.
+    QTemporaryDir puesto;
+    ASSERT_TRUE(puesto.isValid());
+    qputenv("XDG_RUNTIME_DIR", puesto.path().toLocal8Bit());
+    const auto restauro = qScopeGuard([] { qunsetenv("XDG_RUNTIME_DIR"); });
     MDIMenuPrincipal principal;
     ASSERT_TRUE(principal.Cargada());
     QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));

@@ -92,6 +92,48 @@ TEST_P(VentanasVendedores, ANewSellerTypedAsSevenIsSavedAsZeroZeroSeven)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// The maximum discount is a percentage: one outside 0 to 100 is refused where it was typed,
+// unless the user is leaving for "&Cancelar".
+TEST_P(VentanasVendedores, AMaximumDiscountOutsideZeroToHundredIsRefusedWhereTyped)
+{
+    FRMVendedores ventana;
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ventana.ProcesoOpcion(QStringLiteral("N"));
+    auto *descuento = control<EditNumero>(&ventana, "TXTMaxDescuento");
+    auto *apellido = control<QLineEdit>(&ventana, "TXTApellido");
+    auto *cancelar = control<QPushButton>(&ventana, "CMDCancelar");
+    const struct
+    {
+        double valor;
+        QWidget *destino;
+        bool rechazado;
+    } casos[] = {{150, apellido, true},
+                 {-1, apellido, true},
+                 {100, apellido, false},
+                 {0, apellido, false},
+                 {150, cancelar, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        dialogos.olvido();
+        descuento->setFocus();
+        descuento->setValor(c.valor);
+        c.destino->setFocus();
+        QTest::qWait(0);
+        if (c.rechazado) {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Valor fuera de rango"));
+            EXPECT_EQ(dialogos.mostrados()[0].titulo, ventana.windowTitle());
+            EXPECT_EQ(QApplication::focusWidget(), descuento);
+        } else {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), c.destino);
+        }
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(VentanasVendedores, ModifyingShowsTheSellerAndCancelGoesBackToTheGrid)
 {
     FRMVendedores ventana;

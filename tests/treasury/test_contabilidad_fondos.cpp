@@ -10,27 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class FondosEnContabilidad : public PruebaMovimientos
+class FondosEnContabilidad : public EnContabilidad<PruebaMovimientos>
 {
-protected:
-    void SetUp() override
-    {
-        PruebaMovimientos::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_contabilidad = std::make_unique<ContabilidadDePrueba>(*base);
-        m_contabilidad->Abro();
-    }
-    void TearDown() override
-    {
-        m_contabilidad.reset();
-        PruebaMovimientos::TearDown();
-    }
-    std::unique_ptr<ContabilidadDePrueba> m_contabilidad;
 };
 
 TEST_P(FondosEnContabilidad, ElCentroYElAreaDelRenglonSeBuscanEnLaContabilidad)

@@ -14,8 +14,6 @@
 
 #include <QFile>
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,23 +226,8 @@ TMOX_MOTORES_DE_PRUEBA(ControlDeMovimientos);
 
 // The same check for a company whose cost centres and business areas are the accounting
 // program's own, in its database.
-class ControlEnContabilidad : public ControlDeMovimientos
+class ControlEnContabilidad : public EnContabilidad<ControlDeMovimientos>
 {
-protected:
-    void SetUp() override
-    {
-        ControlDeMovimientos::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_contabilidad = std::make_unique<ContabilidadDePrueba>(*base);
-        m_contabilidad->Abro();
-    }
-    void TearDown() override
-    {
-        m_contabilidad.reset();
-        ControlDeMovimientos::TearDown();
-    }
-    std::unique_ptr<ContabilidadDePrueba> m_contabilidad;
 };
 
 TEST_P(ControlEnContabilidad, LosCentrosYAreasQueLaContabilidadNoTieneSeInforman)

@@ -5,6 +5,7 @@
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ControlesFondos.h"
+#include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMConsValor.h"
@@ -21,6 +22,7 @@
 #include "VentanasTesoreria.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -346,6 +349,57 @@ TEST_P(VentanaMovimientos, ElDiaYElNumeroDeUnMovimientoNuevoSiguenLasBarras)
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000001"));
 }
 
+// Message boxes shown as modal windows of their own, each closed a moment after it opens: the
+// focus leaves the window and comes back as it does for the user.
+class CajasModales final : public Dialogos::Interfaz
+{
+public:
+    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
+    {
+        textos << mensaje.texto;
+        // A box that keeps coming back is the fault looked for: no more than a few are shown.
+        if (textos.size() <= 3) {
+            QDialog caja(QApplication::activeWindow());
+            caja.setWindowTitle(mensaje.titulo);
+            QTimer::singleShot(50, &caja, &QDialog::accept);
+            caja.exec();
+            // The window system gives the window under the box its activation back.
+            if (QWidget *duena = caja.parentWidget()) {
+                duena->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(duena));
+            }
+        }
+        return mensaje.porDefecto;
+    }
+    std::optional<QString> elegirCarpeta(const QString &, const QString &) override { return {}; }
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &) override { return {}; }
+    std::optional<QColor> elegirColor(const QColor &) override { return {}; }
+
+    QStringList textos;
+};
+
+TEST_P(VentanaMovimientos, ElNumeroAutomaticoDeUnContadorAgotadoSeAvisaUnaSolaVez)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051ANA     MF'"));
+    filaTablas(QStringLiteral("SI051ANA     MF"), QStringLiteral("NNNNNNNNNNS"));
+    filaTablas(QStringLiteral("SI091OP0003"), QStringLiteral("99999999"));
+    FRMMovimientos v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.COMCodigo()->setValor(QStringLiteral("OP"));
+    CajasModales cajas;
+    Dialogos::instalar(&cajas);
+    const auto restauro = qScopeGuard([this] { Dialogos::instalar(&dialogos); });
+    // The focus the closed box gives back to the number is no entering it: the box is not
+    // shown again, and the focus moves on.
+    v.TXTNumero()->setFocus(Qt::TabFocusReason);
+    QTest::qWait(400);
+    EXPECT_EQ(cajas.textos, QStringList{QStringLiteral(
+                                "El número 99999999 no tiene siguiente en sus 8 cifras.")});
+    EXPECT_TRUE(v.TXTNumero()->text().trimmed().isEmpty());
+    EXPECT_FALSE(v.TXTNumero()->hasFocus());
+}
+
 TEST_P(VentanaMovimientos, LaInstalacionDecideQueMovimientosYColumnasVeCadaUsuario)
 {
     guardado();
@@ -570,6 +624,20 @@ TEST_P(VentanaMovimientos, LosCamposDelRenglonSeControlanCadaVezQueSeLosDejaAunS
     }
 }
 
+TEST_P(VentanaMovimientos, UnNumeroDeRenglonYaUsadoSeRechazaYSigueEditable)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
+    dialogos.olvido();
+    v.TXTWRng()->setText(QStringLiteral("1"));
+    v.ContinuarRenglon();
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El renglón ya existe.")});
+    EXPECT_TRUE(v.TXTWRng()->isEnabled());
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
+}
+
 TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
 {
     filaTablas(QStringLiteral("SI341DO"), funcionCon({{1, QStringLiteral("Documentos")},
@@ -579,14 +647,6 @@ TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
     FRMMovimientos v;
     cabeceraEnVentana(v);
     v.ProcesarRenglon(QStringLiteral("N"));
-    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
-    // A line number already used is refused and stays editable.
-    dialogos.olvido();
-    v.TXTWRng()->setText(QStringLiteral("1"));
-    v.ContinuarRenglon();
-    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El renglón ya existe.")});
-    EXPECT_TRUE(v.TXTWRng()->isEnabled());
-    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
 
     const auto enCuenta = [&](const char *cuenta, int dh, const char *codigo) {
         v.CancelarRenglon();

@@ -4,6 +4,7 @@
 #include "DialogosDePrueba.h"
 #include "ExportacionGrilla.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "MenuDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -438,34 +441,24 @@ TEST(MenuDeGrillaDeLineas, TheRightButtonAndTheMenuKeyOpenItUnderTheGridsName)
     QObject::connect(g, &GrillaArreglo::ClicDerecho, [&propio] { propio = true; });
     RutinasGrilla::ConectoMenuGrilla(ventana, *g, QStringLiteral("ARTICULOS/TALLES"));
     ventana.show();
-    QTemporaryDir carpeta;
-    int impresiones = 0;
-    RutinasGrilla::ReemplazoEleccionImpresora([&](QWidget *) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(carpeta.filePath(QStringLiteral("%1.pdf").arg(++impresiones)));
-        return p;
-    });
-    QString menu;
-    EligoDelProximoMenu(QStringLiteral("15"), menu);
-    QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton);
-    EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+    const ImpresionesEnPdf impresiones;
+    // Each way opens the toolkit's menu, whose printing is headed by the grid's name.
+    const auto imprimo = [&](const char *como, const std::function<void()> &pido) {
+        SCOPED_TRACE(como);
+        const int antes = impresiones.Cantidad();
+        QString menu;
+        EligoDelProximoMenu(QStringLiteral("15"), menu);
+        pido();
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+        ASSERT_EQ(impresiones.Cantidad(), antes + 1);
+        EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("ARTICULOS/TALLES")));
+    };
+    imprimo("right button", [&] { QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton); });
     EXPECT_FALSE(propio) << "the window's own menu is not asked for";
-    menu.clear();
-    EligoDelProximoMenu(QStringLiteral("15"), menu);
-    QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton, Qt::ShiftModifier);
-    EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-    menu.clear();
-    EligoDelProximoMenu(QStringLiteral("15"), menu);
-    QTest::keyClick(g->Vista(), Qt::Key_Menu);
-    EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-    RutinasGrilla::ReemplazoEleccionImpresora(
-        [](QWidget *) { return std::unique_ptr<QPrinter>(); });
-    ASSERT_EQ(impresiones, 3);
-    for (int n = 1; n <= 3; ++n)
-        EXPECT_TRUE(TextoDePdf(carpeta.filePath(QStringLiteral("%1.pdf").arg(n)))
-                        .contains(QStringLiteral("ARTICULOS/TALLES")))
-            << n;
+    imprimo("right button with Shift",
+            [&] { QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton, Qt::ShiftModifier); });
+    imprimo("menu key", [&] { QTest::keyClick(g->Vista(), Qt::Key_Menu); });
+    EXPECT_EQ(impresiones.Cantidad(), 3);
 }
 
 TEST(SeleccionDeGrillaDeLineas, KeepsTheOrderOfTheUsersClicksUntilTheLinesAreRefreshed)

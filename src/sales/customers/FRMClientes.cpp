@@ -441,15 +441,10 @@ FRMClientes::FRMClientes(QWidget *padre)
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
     for (Campos::Tabla *t : m_pestanias)
         RutinasGenerales::PreparoFechasYNumeros(*this, *t, CMDCancelar);
-    // The discount is a percentage: one outside 0 to 100 is refused where it was typed.
-    auto *descuento = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTDescuento")));
-    RutinasGenerales::AlDejarCampo(*descuento, [this, descuento] {
-        if (CMDCancelar->hasFocus() || (descuento->Valor() >= 0 && descuento->Valor() <= 100))
-            return;
-        Dialogos::MsgBox(U("Valor fuera de rango"), Dialogos::Icono::Critico, windowTitle());
-        RutinasGenerales::MuestroPaginaDe(descuento);
-        descuento->setFocus();
-    });
+    // The discount is a percentage.
+    RutinasGenerales::ControloRango(
+        *this, *qobject_cast<EditNumero *>(Control(QStringLiteral("TXTDescuento"))), 0, 100,
+        CMDCancelar);
     // The fields' lookups: the customers' business lines on the code, the customers on the
     // current-account code, the accounting on the accounts, cost centres and business areas.
     auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));

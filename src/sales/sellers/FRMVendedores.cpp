@@ -7,7 +7,6 @@
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
-#include "Dialogos.h"
 #include "EditNumero.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
@@ -16,6 +15,7 @@
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesOpciones.h"
@@ -152,6 +152,7 @@ FRMVendedores::FRMVendedores(QWidget *padre)
         AlClicDerecho(campo, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
     for (EditNumero *campo : {TXTMaxDescuento, TXTVentas, TXTCobranzas})
         AlClicDerecho(campo, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    RutinasGenerales::ControloRango(*this, *TXTMaxDescuento, 0, 100, CMDCancelar);
     CMDAceptar->setEnabled(false);
     LimpioCampos();
     TabDatos->setCurrentIndex(0);
@@ -210,9 +211,7 @@ QWidget *FRMVendedores::ArmoPropiedades()
     todo->addLayout(marcos);
     todo->addLayout(deposito);
     todo->addStretch();
-    for (QWidget *campo :
-         {static_cast<QWidget *>(TXTNumero), static_cast<QWidget *>(TXTMaxDescuento),
-          static_cast<QWidget *>(TXTCobranzas)})
+    for (QWidget *campo : {static_cast<QWidget *>(TXTNumero), static_cast<QWidget *>(TXTCobranzas)})
         campo->installEventFilter(this);
     return pagina;
 }
@@ -415,13 +414,6 @@ bool FRMVendedores::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     if (objeto == TXTNumero && evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus())
         TXTNumero->setText(MantenimientoVendedores::CompletoCodigo(TXTNumero->text()));
-    if (objeto == TXTMaxDescuento && evento->type() == QEvent::FocusOut &&
-        !CMDCancelar->hasFocus() &&
-        (TXTMaxDescuento->Valor() < 0 || TXTMaxDescuento->Valor() > 100)) {
-        Dialogos::MsgBox(QStringLiteral("Valor fuera de rango"), Dialogos::Icono::Critico,
-                         windowTitle());
-        TXTMaxDescuento->setFocus();
-    }
     if (evento->type() == QEvent::MouseButtonDblClick) {
         if (objeto == TXTNumero && TXTNumero->isEnabled()) {
             const QString propuesto =

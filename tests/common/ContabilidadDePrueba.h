@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 // The accounting program's database that a test company reaches in accounting mode "C": a
@@ -52,4 +54,25 @@ public:
 
 private:
     BaseContableDePrueba m_base;
+};
+
+// The tests of fixture `Base` run with the company in accounting mode "C", on the accounting
+// database of each test.
+template <class Base> class EnContabilidad : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        m_contabilidad = std::make_unique<ContabilidadDePrueba>(*this->base);
+        m_contabilidad->Abro();
+    }
+    void TearDown() override
+    {
+        m_contabilidad.reset();
+        Base::TearDown();
+    }
+    std::unique_ptr<ContabilidadDePrueba> m_contabilidad;
 };
