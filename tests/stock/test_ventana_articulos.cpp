@@ -336,6 +336,25 @@ TEST_P(VentanaArticulos, NuevoYCopiaNoTomanLosPreciosNiLimitesDelArticuloMostrad
     }
 }
 
+// A new article abandoned with "Cancelar": back in the browse, the price and deposit tabs show
+// the current row's article again, not the emptied tables of the abandoned one.
+TEST_P(VentanaArticulos, TrasCancelarUnNuevoLasFichasVuelvenAlArticuloDeLaFila)
+{
+    catalogo(true);
+    precioDelPrimero();
+    ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
+                           "('01001','01',5,9)"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    v.CMDCancelar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0));
+    v.TABDatos()->setCurrentIndex(2);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TListas()->Texto(0, 5)), 100);
+    v.TABDatos()->setCurrentIndex(5);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 3)), 5);
+}
+
 // The supplier of an article made by third parties: its boxes open only for "Terceros", and
 // choosing it empties them; showing such an article keeps its supplier.
 TEST_P(VentanaArticulos, LaFabricacionDeTercerosAbreYVaciaElProveedor)
@@ -732,7 +751,8 @@ TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta
                        DialogoQueAcepta([&recibidos, &completa](QWidget *) {
                            for (int i = 0; i < 5; ++i)
                                recibidos << RutinasGenerales::ParametrosTexto[i].trimmed();
-                           Encontrado = completa;
+                           if (completa)
+                               Encontrado = true;
                        }));
     ejecuto(QStringLiteral("UPDATE ARTICULO SET ORIGEN = 'NA' WHERE NUMERO = '01001'"));
     {
@@ -740,6 +760,7 @@ TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta
         rango(v, {}, {}, false);
         const std::unique_ptr<QMenu> menu = v.ArmoMenu();
         EXPECT_TRUE(menu->actions().at(8)->isEnabled());
+        Encontrado = true; // left raised by an earlier dialog
         v.EjecutoOperacion(QStringLiteral("9"));
         EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "N", "N", "NA"}));
         EXPECT_EQ(
@@ -1067,10 +1088,18 @@ TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01001 Existente."));
     // The boxes are watched as the focus leaves them.
-    const auto dejo = [](QWidget *caja) {
-        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    const auto dejo = [](QWidget *caja, Qt::FocusReason razon = Qt::TabFocusReason) {
+        QFocusEvent salida(QEvent::FocusOut, razon);
         QCoreApplication::sendEvent(caja, &salida);
     };
+    // The focus a message or a menu takes is no leaving: nothing is completed nor said.
+    for (const Qt::FocusReason razon : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        escribo(v, "TXTNumero", QStringLiteral("1234567"));
+        dialogos.olvido();
+        dejo(v.Control(QStringLiteral("TXTNumero")), razon);
+        EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("1234567")) << razon;
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << razon;
+    }
     escribo(v, "TXTNumero", QStringLiteral("3.7"));
     dejo(v.Control(QStringLiteral("TXTNumero")));
     EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("03007"));
@@ -1188,7 +1217,9 @@ TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
         EXPECT_EQ(hasta->text(), QStringLiteral("02001"));
         EXPECT_TRUE(CodigoConsulta.isEmpty());
         EXPECT_TRUE(hasta->isEnabled());
-        EXPECT_NE(QApplication::focusWidget(), hasta) << "the choice acts as Enter";
+        // The window's own focus: the application's may still be on the closed lookup.
+        EXPECT_EQ(v.focusWidget(), v.findChild<QPushButton *>(QStringLiteral("CMDContinuar")))
+            << "the choice acts as Enter";
     }
     Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
 }
