@@ -1341,6 +1341,14 @@ void FRMArticulos::EjecutoOperacion(const QString &codigo)
     if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {
         if (RutinasGenerales::VerificoInhabilitacion(1, m_opciones))
             return;
+        // A copy starts from the row's article: when it is not the one shown (it could not be
+        // read when the row was reached) it is read now, and one deleted meanwhile is not copied.
+        if (codigo == QLatin1String("C") && m_numeroActual.trimmed() != numero) {
+            if (!m_articulo.Leer(numero, true))
+                return;
+            ArticuloCarga();
+            m_numeroActual = m_articulo.NUMERO();
+        }
         LimpiaCampos(codigo == QLatin1String("C"));
         m_articulo.Limpiar();
         m_operacion = QStringLiteral("N");

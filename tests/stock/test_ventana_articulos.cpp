@@ -1225,8 +1225,9 @@ TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
 }
 
 // A row that another workstation deleted says so when the grid reaches it; the window stays in
-// the browse, and its tabs show nothing of the article displayed before.
-TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArticulo)
+// the browse, its tabs show nothing of the article displayed before, and a copy of the row does
+// not start from that article.
+TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraNiCopiaOtroArticulo)
 {
     catalogo(false);
     precioDelPrimero();
@@ -1246,6 +1247,12 @@ TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArti
     EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
     v.TABDatos()->setCurrentIndex(2);
     EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
+    // Nor is the article shown before copied in its place.
+    dialogos.olvido();
+    v.EjecutoOperacion(QStringLiteral("C"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01002 Inexistente."));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "no copy is started";
 }
 
 // A company without price lists or deposits has nothing to type in those grids, and an article
