@@ -385,7 +385,7 @@ TEST_P(VentanaArticulos, LaFabricacionDeTercerosAbreYVaciaElProveedor)
     EXPECT_EQ(texto(v, "TXTArtProv"), QStringLiteral("X-9"));
 }
 
-TEST_P(VentanaArticulos, LaInstalacionQueLoPideNombraOtrasCincoCifrasDeStock)
+TEST_P(VentanaArticulos, LaInstalacionEtoqNombraOtrasCincoCifrasDeStock)
 {
     ConexionGestion->NMOD = QStringLiteral("ETOQ");
     FRMArticulos v;
