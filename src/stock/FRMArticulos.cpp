@@ -1487,6 +1487,9 @@ bool FRMArticulos::ValidoDatos()
 
 void FRMArticulos::CMDAceptar_Click()
 {
+    // Saved from the keyboard, the number box is not left first: its code is completed here.
+    if (Control(QStringLiteral("TXTNumero"))->hasFocus() && !DejoNumero(m_aceptar))
+        return;
     const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
     const bool nuevo = m_operacion == QLatin1String("N");
     const auto vuelvoA = [this](Campos::Tabla &t, const QString &nombre) {

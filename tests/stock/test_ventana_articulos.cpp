@@ -1117,6 +1117,30 @@ TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice
     EXPECT_EQ(dialogos.mostrados().first().texto, largo);
 }
 
+// "&Aceptar" pressed by its key leaves the focus in the number box: the code is completed before
+// it is saved, and one too long is not saved.
+TEST_P(VentanaArticulos, GrabarDesdeLaCajaDelNumeroCompletaElCodigo)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("223");
+    FRMArticulos v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    for (const auto &[tipeado, guardado] : {std::pair{"1234567", "1234567"}, {"1.5", "01005"}}) {
+        SCOPED_TRACE(tipeado);
+        v.EjecutoOperacion(QStringLiteral("N"));
+        ASSERT_TRUE(v.Control(QStringLiteral("TXTNumero"))->hasFocus());
+        escribo(v, "TXTDescripcion", QStringLiteral("DESDE EL TECLADO"));
+        escribo(v, "TXTNumero", QString::fromLatin1(tipeado));
+        dialogos.olvido();
+        v.CMDAceptar_Click();
+        const bool largo = QLatin1String(tipeado) == QLatin1String(guardado);
+        EXPECT_EQ(dialogos.mostrados().size(), largo ? 1 : 0);
+        EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"),
+                         QString::fromLatin1(guardado)),
+                  largo ? 0 : 1);
+    }
+}
+
 // The right button on a code box opens its lookup: the number among the article categories,
 // the supplier among the suppliers (only for an article made by third parties), the accounts
 // in the accounting.
