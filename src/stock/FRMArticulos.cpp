@@ -32,6 +32,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTotales.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFechas.h"
@@ -1313,7 +1314,8 @@ void FRMArticulos::MuestroActual()
         Dialogos::MsgBox(QStringLiteral("El artículo fue eliminado o no puede ser leido, "
                                         "refresque la grilla para ver los nuevos cambios."),
                          Dialogos::Icono::Informacion, windowTitle());
-        // No tab shows the prices or stock of the article displayed before under this row.
+        // The price, deposit and extra tabs read nothing of the article displayed before
+        // under this row.
         m_numeroActual.clear();
         limpioFichas();
         return;
@@ -1339,6 +1341,14 @@ void FRMArticulos::EjecutoOperacion(const QString &codigo)
     if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {
         if (RutinasGenerales::VerificoInhabilitacion(1, m_opciones))
             return;
+        // A copy starts from the row's article: when it is not the one shown (it could not be
+        // read when the row was reached) it is read now, and one deleted meanwhile is not copied.
+        if (codigo == QLatin1String("C") && m_numeroActual.trimmed() != numero) {
+            if (!m_articulo.Leer(numero, true))
+                return;
+            ArticuloCarga();
+            m_numeroActual = m_articulo.NUMERO();
+        }
         LimpiaCampos(codigo == QLatin1String("C"));
         m_articulo.Limpiar();
         m_operacion = QStringLiteral("N");
@@ -1477,6 +1487,9 @@ bool FRMArticulos::ValidoDatos()
 
 void FRMArticulos::CMDAceptar_Click()
 {
+    // Saved from the keyboard, the number box is not left first: its code is completed here.
+    if (Control(QStringLiteral("TXTNumero"))->hasFocus() && !DejoNumero(m_aceptar))
+        return;
     const QString numero = m_generales->Valor(QStringLiteral("TXTNumero")).toString().trimmed();
     const bool nuevo = m_operacion == QLatin1String("N");
     const auto vuelvoA = [this](Campos::Tabla &t, const QString &nombre) {
@@ -1679,9 +1692,10 @@ void FRMArticulos::conectoCampos()
             RutinasGenerales::AbroCalendario(this, *qobject_cast<EditFecha *>(fecha));
         });
     }
+    auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
+    RutinasGenerales::AlDejarCampo(*numero, [this] { DejoNumero(QApplication::focusWidget()); });
     // The right button looks a code up: the number among the article categories, the supplier
     // among the suppliers, the accounts, cost centres and business areas in the accounting.
-    auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
     AlClicDerecho(numero, [numero](Qt::KeyboardModifiers) {
         if (numero->isEnabled())
             RutinasPemrin::ConsultoTablas(*numero, QStringLiteral("SI801"), 12, 20);
@@ -1746,20 +1760,14 @@ bool FRMArticulos::DejoNumero(const QWidget *destino)
     auto *caja = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
     if (destino == m_cancelar || !caja->isEnabled() || caja->text().trimmed().isEmpty())
         return true;
-    const bool cabe = RutinasSarvel::CompletoCodigoNiveles(*caja, QStringLiteral("A"));
-    caja->setText(caja->text().trimmed());
-    return cabe;
+    // Completing also trims the code.
+    return RutinasSarvel::CompletoCodigoNiveles(*caja, QStringLiteral("A"));
 }
 
 bool FRMArticulos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (m_rango && m_rango->Evento(objeto, evento))
         return true;
-    // A box left for another window (a message, a menu) has not been left by the user.
-    if (evento->type() == QEvent::FocusOut && objeto == Control(QStringLiteral("TXTNumero")) &&
-        static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason &&
-        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
-        DejoNumero(QApplication::focusWidget());
     if (auto *fecha = qobject_cast<EditFecha *>(objeto)) {
         if (evento->type() == QEvent::MouseButtonDblClick) {
             fecha->setValor(QDate::currentDate());

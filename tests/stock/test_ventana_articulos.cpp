@@ -336,6 +336,25 @@ TEST_P(VentanaArticulos, NuevoYCopiaNoTomanLosPreciosNiLimitesDelArticuloMostrad
     }
 }
 
+// A new article abandoned with "Cancelar": back in the browse, the price and deposit tabs show
+// the current row's article again, not the emptied tables of the abandoned one.
+TEST_P(VentanaArticulos, TrasCancelarUnNuevoLasFichasVuelvenAlArticuloDeLaFila)
+{
+    catalogo(true);
+    precioDelPrimero();
+    ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) VALUES "
+                           "('01001','01',5,9)"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("N"));
+    v.CMDCancelar_Click();
+    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0));
+    v.TABDatos()->setCurrentIndex(2);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TListas()->Texto(0, 5)), 100);
+    v.TABDatos()->setCurrentIndex(5);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TablaDepT()->Texto(0, 3)), 5);
+}
+
 // The supplier of an article made by third parties: its boxes open only for "Terceros", and
 // choosing it empties them; showing such an article keeps its supplier.
 TEST_P(VentanaArticulos, LaFabricacionDeTercerosAbreYVaciaElProveedor)
@@ -366,7 +385,7 @@ TEST_P(VentanaArticulos, LaFabricacionDeTercerosAbreYVaciaElProveedor)
     EXPECT_EQ(texto(v, "TXTArtProv"), QStringLiteral("X-9"));
 }
 
-TEST_P(VentanaArticulos, LaInstalacionQueLoPideNombraOtrasCincoCifrasDeStock)
+TEST_P(VentanaArticulos, LaInstalacionEtoqNombraOtrasCincoCifrasDeStock)
 {
     ConexionGestion->NMOD = QStringLiteral("ETOQ");
     FRMArticulos v;
@@ -732,7 +751,8 @@ TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta
                        DialogoQueAcepta([&recibidos, &completa](QWidget *) {
                            for (int i = 0; i < 5; ++i)
                                recibidos << RutinasGenerales::ParametrosTexto[i].trimmed();
-                           Encontrado = completa;
+                           if (completa)
+                               Encontrado = true;
                        }));
     ejecuto(QStringLiteral("UPDATE ARTICULO SET ORIGEN = 'NA' WHERE NUMERO = '01001'"));
     {
@@ -740,6 +760,7 @@ TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta
         rango(v, {}, {}, false);
         const std::unique_ptr<QMenu> menu = v.ArmoMenu();
         EXPECT_TRUE(menu->actions().at(8)->isEnabled());
+        Encontrado = true; // left raised by an earlier dialog
         v.EjecutoOperacion(QStringLiteral("9"));
         EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "N", "N", "NA"}));
         EXPECT_EQ(
@@ -1067,10 +1088,18 @@ TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01001 Existente."));
     // The boxes are watched as the focus leaves them.
-    const auto dejo = [](QWidget *caja) {
-        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    const auto dejo = [](QWidget *caja, Qt::FocusReason razon = Qt::TabFocusReason) {
+        QFocusEvent salida(QEvent::FocusOut, razon);
         QCoreApplication::sendEvent(caja, &salida);
     };
+    // The focus a message or a menu takes is no leaving: nothing is completed nor said.
+    for (const Qt::FocusReason razon : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        escribo(v, "TXTNumero", QStringLiteral("1234567"));
+        dialogos.olvido();
+        dejo(v.Control(QStringLiteral("TXTNumero")), razon);
+        EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("1234567")) << razon;
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << razon;
+    }
     escribo(v, "TXTNumero", QStringLiteral("3.7"));
     dejo(v.Control(QStringLiteral("TXTNumero")));
     EXPECT_EQ(texto(v, "TXTNumero"), QStringLiteral("03007"));
@@ -1086,6 +1115,30 @@ TEST_P(VentanaArticulos, LosCodigosSeCompletanAlDejarlosYUnoDemasiadoLargoLoDice
     dejo(hasta);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().texto, largo);
+}
+
+// "&Aceptar" pressed by its key leaves the focus in the number box: the code is completed before
+// it is saved, and one too long is not saved.
+TEST_P(VentanaArticulos, GrabarDesdeLaCajaDelNumeroCompletaElCodigo)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("223");
+    FRMArticulos v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    for (const auto &[tipeado, guardado] : {std::pair{"1234567", "1234567"}, {"1.5", "01005"}}) {
+        SCOPED_TRACE(tipeado);
+        v.EjecutoOperacion(QStringLiteral("N"));
+        ASSERT_TRUE(v.Control(QStringLiteral("TXTNumero"))->hasFocus());
+        escribo(v, "TXTDescripcion", QStringLiteral("DESDE EL TECLADO"));
+        escribo(v, "TXTNumero", QString::fromLatin1(tipeado));
+        dialogos.olvido();
+        v.CMDAceptar_Click();
+        const bool largo = QLatin1String(tipeado) == QLatin1String(guardado);
+        EXPECT_EQ(dialogos.mostrados().size(), largo ? 1 : 0);
+        EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"),
+                         QString::fromLatin1(guardado)),
+                  largo ? 0 : 1);
+    }
 }
 
 // The right button on a code box opens its lookup: the number among the article categories,
@@ -1188,14 +1241,17 @@ TEST_P(VentanaArticulos, ElRangoConsultaLosArticulosYTomaElElegido)
         EXPECT_EQ(hasta->text(), QStringLiteral("02001"));
         EXPECT_TRUE(CodigoConsulta.isEmpty());
         EXPECT_TRUE(hasta->isEnabled());
-        EXPECT_NE(QApplication::focusWidget(), hasta) << "the choice acts as Enter";
+        // The window's own focus: the application's may still be on the closed lookup.
+        EXPECT_EQ(v.focusWidget(), v.findChild<QPushButton *>(QStringLiteral("CMDContinuar")))
+            << "the choice acts as Enter";
     }
     Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
 }
 
 // A row that another workstation deleted says so when the grid reaches it; the window stays in
-// the browse, and its tabs show nothing of the article displayed before.
-TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArticulo)
+// the browse, its tabs show nothing of the article displayed before, and a copy of the row does
+// not start from that article.
+TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraNiCopiaOtroArticulo)
 {
     catalogo(false);
     precioDelPrimero();
@@ -1215,6 +1271,12 @@ TEST_P(VentanaArticulos, UnaFilaEliminadaPorOtraTerminalLoDiceYNoMuestraOtroArti
     EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
     v.TABDatos()->setCurrentIndex(2);
     EXPECT_TRUE(v.TListas()->Texto(0, 5).isEmpty());
+    // Nor is the article shown before copied in its place.
+    dialogos.olvido();
+    v.EjecutoOperacion(QStringLiteral("C"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Artículo 01002 Inexistente."));
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0)) << "no copy is started";
 }
 
 // A company without price lists or deposits has nothing to type in those grids, and an article
