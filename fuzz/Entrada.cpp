@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
