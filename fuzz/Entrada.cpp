@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,6 +31,7 @@ public:
         return std::nullopt;
     }
     std::optional<QColor> elegirColor(const QColor &) override { return std::nullopt; }
+    std::optional<QFont> elegirFuente(const QFont &) override { return std::nullopt; }
 };
 
 QTemporaryDir &temporal()

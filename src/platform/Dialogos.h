@@ -58,9 +58,10 @@ public:
     virtual std::optional<QString> elegirArchivo(const Eleccion &eleccion) = 0;
     // The colour the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QColor> elegirColor(const QColor &inicial) = 0;
-    // The font the user chose, starting at the one given; nothing when cancelled (what an
-    // answerer that offers no fonts answers).
-    virtual std::optional<QFont> elegirFuente(const QFont &inicial);
+    // The font the user chose, starting at the one given; nothing when cancelled. Pure, like the
+    // rest: a body here would need QFont whole, and would leave this class's virtual table in
+    // the window library, out of reach of a program without windows that answers its boxes.
+    virtual std::optional<QFont> elegirFuente(const QFont &inicial) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.

@@ -177,12 +177,6 @@ private:
 
 } // namespace
 
-std::optional<QFont> Interfaz::elegirFuente(const QFont &inicial)
-{
-    Q_UNUSED(inicial)
-    return std::nullopt;
-}
-
 std::optional<QColor> ElijoColor(const QColor &inicial)
 {
     Interfaz *destino = enUso();
