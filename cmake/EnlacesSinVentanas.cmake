@@ -1,7 +1,7 @@
 # The libraries below the window folders must also link no window module: a header check alone
 # lets a library that links Qt Widgets, Qt Gui, Qt PrintSupport or Qt Charts (directly, or
 # through a library it stands on) compile window code the day someone includes one, and it
-# drags the window modules into every tool and benchmark that only reads and writes data.
+# drags the window modules into every program that only reads and writes data.
 # tmox_reviso_enlaces(target ...) stops the configure step, naming the chain, when one of them
 # reaches such a module.
 
