@@ -1,6 +1,6 @@
-# Every target links the same Qt modules, so that all of them compile with the same
-# definitions and share one precompiled header, built once: a clean build stays short
-# on a two-core machine.
+# Every target but the libraries below the windows (tmox_qt_base, further down) links the same
+# Qt modules, so that all of them compile with the same definitions and share one precompiled
+# header, built once: a clean build stays short on a two-core machine.
 add_library(tmox_qt INTERFACE)
 target_link_libraries(tmox_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network
                       Qt6::PrintSupport Qt6::Charts Qt6::SerialPort)
