@@ -34,7 +34,7 @@ namespace {
 Escritorio *g_escritorio = nullptr;
 } // namespace
 
-void instaloEscritorio(Escritorio *escritorio)
+void instalarEscritorio(Escritorio *escritorio)
 {
     g_escritorio = escritorio;
 }

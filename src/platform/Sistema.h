@@ -27,7 +27,7 @@ public:
     // Whether the desktop opened the file with the program it chooses for it.
     virtual bool abrirArchivo(const QString &archivo) = 0;
 };
-void instaloEscritorio(Escritorio *escritorio);
+void instalarEscritorio(Escritorio *escritorio);
 
 // The hourglass pointer while a long step runs, restored when the object goes.
 class RelojDeArena final

@@ -198,7 +198,7 @@ void Instalo()
     static Dialogos::CajasDelSistema cajas;
     static Dialogos::EscritorioDelSistema escritorio;
     Dialogos::instalarDelSistema(&cajas);
-    Sistema::instaloEscritorio(&escritorio);
+    Sistema::instalarEscritorio(&escritorio);
 }
 
 } // namespace VentanasDelSistema
