@@ -26,6 +26,7 @@
 #include "RutinasGrilla.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -268,6 +269,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     // The tables of every folder the window reads, as the program's start registers them.
     VentanasConfiguracion::Registro();
     TablasSeguridad::Registro();

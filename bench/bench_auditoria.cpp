@@ -16,6 +16,7 @@
 #include "FRMAuditoria.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -175,6 +176,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     TablasSeguridad::Registro();
     RutinasGenerales::InstaloComportamientoVentanas();
     const int estado = CorroPorMotor(argc, argv);

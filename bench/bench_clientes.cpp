@@ -19,6 +19,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
+#include "VentanasDelSistema.h"
 #include "VentanasVentas.h"
 
 #include <QApplication>
@@ -198,6 +199,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     // The tables of every folder the window reads, as the program's start registers them.
     VentanasConfiguracion::Registro();
     TablasSeguridad::Registro();

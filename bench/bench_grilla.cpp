@@ -12,6 +12,7 @@
 #include "ModeloGrilla.h"
 #include "ProcesoPorCaso.h"
 #include "RutinasGrilla.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -227,6 +228,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (!CasosFiltrados(argc, argv)) {
         // One process per case and size: the peak memory of a process is all it can report.
         QStringList filtros;

@@ -17,6 +17,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QFile>
@@ -227,6 +228,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (!CasosFiltrados(argc, argv)) {
         // One process per case: the peak memory of a process is all it can report.
         QStringList filtros;

@@ -1,9 +1,11 @@
 # The libraries below the window folders compute, read and write without a window, so that
 # they are tested and benchmarked without one: none of their files may include a widget header,
-# neither Qt's own nor one of ours that includes one, however deep. Run by the build:
+# neither Qt's own nor one of ours that includes one, however deep. The platform's folder holds
+# its controls beside its routines, so the routines' library is checked file by file (ARCHIVOS,
+# relative to BASE): its Qt Core include path still reaches <QtWidgets/...>. Run by the build:
 #
 #   cmake -DFUENTES=<src folder> -DCARPETAS="database;records;common" -DWIDGETS=<QtWidgets include dir>
-#         -P cmake/SinVentanas.cmake
+#         [-DARCHIVOS=<sources> -DBASE=<their folder>] -P cmake/SinVentanas.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -50,18 +52,27 @@ function(incluye_widgets ruta salida cadena)
     set(${salida} FALSE PARENT_SCOPE)
 endfunction()
 
-set(faltas "")
+set(archivos "")
 foreach(carpeta IN LISTS CARPETAS)
-    file(GLOB_RECURSE archivos "${FUENTES}/${carpeta}/*.h" "${FUENTES}/${carpeta}/*.cpp")
-    foreach(ruta IN LISTS archivos)
-        incluye_widgets("${ruta}" hay cadena)
-        if(hay)
-            file(RELATIVE_PATH relativa "${FUENTES}" "${ruta}")
-            string(APPEND faltas "\n  ${relativa}: ${cadena}")
-        endif()
-    endforeach()
+    file(GLOB_RECURSE enCarpeta "${FUENTES}/${carpeta}/*.h" "${FUENTES}/${carpeta}/*.cpp")
+    list(APPEND archivos ${enCarpeta})
+endforeach()
+foreach(archivo IN LISTS ARCHIVOS)
+    # What the build itself adds (batches, the Qt code generator's, the precompiled header) is
+    # named by its absolute path, and includes only the sources listed.
+    if(NOT IS_ABSOLUTE "${archivo}")
+        list(APPEND archivos "${BASE}/${archivo}")
+    endif()
+endforeach()
+set(faltas "")
+foreach(ruta IN LISTS archivos)
+    incluye_widgets("${ruta}" hay cadena)
+    if(hay)
+        file(RELATIVE_PATH relativa "${FUENTES}" "${ruta}")
+        string(APPEND faltas "\n  ${relativa}: ${cadena}")
+    endif()
 endforeach()
 if(faltas)
     message(FATAL_ERROR "Estos archivos de bibliotecas sin ventanas incluyen ventanas:${faltas}\n"
-                        "Lo que llena un control va junto a las ventanas (src/ui) o en src/platform.")
+                        "Lo que llena un control va junto a las ventanas (src/ui) o en tmox_platform.")
 endif()

@@ -1,6 +1,6 @@
-# Every target links the same Qt modules, so that all of them compile with the same
-# definitions and share one precompiled header, built once: a clean build stays short
-# on a two-core machine.
+# Every target but the libraries below the windows (tmox_qt_base, further down) links the same
+# Qt modules, so that all of them compile with the same definitions and share one precompiled
+# header, built once: a clean build stays short on a two-core machine.
 add_library(tmox_qt INTERFACE)
 target_link_libraries(tmox_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network
                       Qt6::PrintSupport Qt6::Charts Qt6::SerialPort)
@@ -17,6 +17,17 @@ target_precompile_headers(tmox_pch_object PRIVATE [["tmox_pch.h"]])
 function(tmox_use_pch target)
     target_precompile_headers(${target} REUSE_FROM tmox_pch_object)
 endfunction()
+
+# The libraries below the window folders (the platform's routines, database, records, common)
+# link Qt Core and Qt Sql alone, so that no window module can reach them
+# (cmake/EnlacesSinVentanas.cmake): they share a precompiled header of their own, compiled
+# with those two modules only, of the same header and named as an include in the same way.
+add_library(tmox_qt_base INTERFACE)
+target_link_libraries(tmox_qt_base INTERFACE Qt6::Core Qt6::Sql)
+target_include_directories(tmox_qt_base INTERFACE ${CMAKE_SOURCE_DIR}/cmake)
+add_library(tmox_pch_base_object OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(tmox_pch_base_object PUBLIC tmox_qt_base)
+target_precompile_headers(tmox_pch_base_object PRIVATE [["tmox_pch.h"]])
 
 # The sources of a target of many files compile in batches, each batch as one translation
 # unit: the Qt and test headers are read, and their inline code compiled, once a batch instead
@@ -97,12 +108,18 @@ function(tmox_lote target numero texto salida)
     set(${salida} ${${salida}} ${archivo} PARENT_SCOPE)
 endfunction()
 
-# tmox_library(name SOURCES ... DEPENDS ...): the static library of one source folder.
+# tmox_library(name [SIN_VENTANAS] SOURCES ... DEPENDS ...): the static library of one source
+# folder; SIN_VENTANAS for one below the window folders, which links Qt Core and Qt Sql alone.
 function(tmox_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "SIN_VENTANAS" "" "SOURCES;DEPENDS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC tmox_qt ${ARG_DEPENDS})
-    tmox_use_pch(${name})
+    if(ARG_SIN_VENTANAS)
+        target_link_libraries(${name} PUBLIC tmox_qt_base ${ARG_DEPENDS})
+        target_precompile_headers(${name} REUSE_FROM tmox_pch_base_object)
+    else()
+        target_link_libraries(${name} PUBLIC tmox_qt ${ARG_DEPENDS})
+        tmox_use_pch(${name})
+    endif()
     tmox_use_unity(${name})
 endfunction()

@@ -2,8 +2,10 @@
 
 #include "Dialogos.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,6 +31,7 @@ public:
         return std::nullopt;
     }
     std::optional<QColor> elegirColor(const QColor &) override { return std::nullopt; }
+    std::optional<QFont> elegirFuente(const QFont &) override { return std::nullopt; }
 };
 
 QTemporaryDir &temporal()

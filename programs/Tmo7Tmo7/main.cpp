@@ -1,5 +1,6 @@
 #include "Conexiones.h"
 #include "Traducciones.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     QApplication::setApplicationName(QStringLiteral("Tmo7Tmo7"));
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
     Traducciones::InstaloQt();

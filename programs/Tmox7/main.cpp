@@ -4,6 +4,7 @@
 #include "RegistroInterfaz.h"
 #include "RegistroVentanas.h"
 #include "Traducciones.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -27,6 +28,7 @@ int muestroPendientes()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     QApplication::setApplicationName(ConstantesInicio::CodigoProducto);
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
     Traducciones::InstaloQt();

@@ -9,7 +9,6 @@
 #include "ConstantesInicio.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "EstadosSesion.h"
 #include "FRMLogin.h"
@@ -23,6 +22,7 @@
 #include "Twips.h"
 #include "UltimaEmpresaUsuario.h"
 #include "Ventanas.h"
+#include "VentanasDelSistema.h"
 
 #include <QAction>
 #include <QCloseEvent>

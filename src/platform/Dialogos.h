@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QString>
 
 #include <optional>
+
+// Colours and fonts are chosen in windows alone: here they are only named, so that the routines
+// that show messages need no window module (VentanasDelSistema.h asks for them).
+class QColor;
+class QFont;
 
 // Every message box of the program goes through here, so that tests can answer them and read
 // what was asked. Windows never show a message box by other means.
@@ -55,17 +58,23 @@ public:
     virtual std::optional<QString> elegirArchivo(const Eleccion &eleccion) = 0;
     // The colour the user chose, starting at the one given; nothing when cancelled.
     virtual std::optional<QColor> elegirColor(const QColor &inicial) = 0;
-    // The font the user chose, starting at the one given; nothing when cancelled (what an
-    // answerer that offers no fonts answers).
-    virtual std::optional<QFont> elegirFuente(const QFont &inicial)
-    {
-        Q_UNUSED(inicial)
-        return std::nullopt;
-    }
+    // The font the user chose, starting at the one given; nothing when cancelled. Pure, like the
+    // rest: a body here would need QFont whole, and would leave this class's virtual table in
+    // the window library, out of reach of a program without windows that answers its boxes.
+    virtual std::optional<QFont> elegirFuente(const QFont &inicial) = 0;
 };
 
 // Replaces the answerer (a test's); nullptr brings back the window system's message boxes.
 void instalar(Interfaz *interfaz);
+
+// The window system's message boxes and dialogs, installed once when a program that opens
+// windows starts (VentanasDelSistema::Instalo).
+void instalarDelSistema(Interfaz *interfaz);
+
+// The answerer in force: a test's, else the window system's; nothing in a run without windows,
+// where a message goes to the standard error. A program with windows that never installed the
+// window system's boxes stops here, rather than answer a question nobody saw.
+Interfaz *enUso();
 
 // Shows the message, lets pending window events run, and answers the button chosen.
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
@@ -77,10 +86,5 @@ std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicia
 // Asks for a file to open, or (`grabar`) the name of a file to write; its full path, or
 // nothing when the user cancels.
 std::optional<QString> ElijoArchivo(const Eleccion &eleccion);
-
-// Asks for a colour in the colour dialog; nothing when the user cancels.
-std::optional<QColor> ElijoColor(const QColor &inicial);
-// Asks for a font (screen fonts) in the font dialog; nothing when the user cancels.
-std::optional<QFont> ElijoFuente(const QFont &inicial);
 
 } // namespace Dialogos

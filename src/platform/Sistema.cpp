@@ -1,13 +1,9 @@
 #include "Sistema.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QSysInfo>
-#include <QUrl>
 #include <QVersionNumber>
 
 #include <cstdlib>
@@ -34,16 +30,25 @@ void DejoProcesarEventos()
         QCoreApplication::processEvents();
 }
 
+namespace {
+Escritorio *g_escritorio = nullptr;
+} // namespace
+
+void instalarEscritorio(Escritorio *escritorio)
+{
+    g_escritorio = escritorio;
+}
+
 RelojDeArena::RelojDeArena()
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (g_escritorio != nullptr)
+        g_escritorio->ponerRelojDeArena();
 }
 
 RelojDeArena::~RelojDeArena()
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-        QGuiApplication::restoreOverrideCursor();
+    if (g_escritorio != nullptr)
+        g_escritorio->quitarRelojDeArena();
 }
 
 Aplicacion aplicacionActual()
@@ -98,8 +103,7 @@ void AbroEnEditorDeTexto(const QString &archivo)
     // The desktop's own choice for the file comes first; the editor the user names in the
     // environment is the fall-back. Either starts straight, never through a shell, so a path
     // with blanks or quotes stays one argument.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr &&
-        QDesktopServices::openUrl(QUrl::fromLocalFile(archivo)))
+    if (g_escritorio != nullptr && g_escritorio->abrirArchivo(archivo))
         return;
     for (const char *variable : {"VISUAL", "EDITOR"}) {
         QStringList orden = QProcess::splitCommand(qEnvironmentVariable(variable));

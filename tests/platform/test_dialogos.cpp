@@ -52,4 +52,20 @@ TEST(Dialogos, LosBotonesDeQtHablanEspanolEnCualquierIdioma)
                                     QStringLiteral("Cancelar")}));
 }
 
+// A program with windows whose start forgot the window system's boxes must not answer a
+// question nobody saw with its default button: it stops, saying why.
+TEST(Dialogos, SinLasCajasDelSistemaUnProgramaConVentanasSeDetieneEnVezDeResponder)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Dialogos::instalar(nullptr);
+            Dialogos::instalarDelSistema(nullptr);
+            Dialogos::MsgBox(QStringLiteral("¿Borro el cliente?"), Dialogos::Icono::Pregunta,
+                             QStringLiteral("Clientes"), Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::Si);
+        },
+        "no se instalaron");
+}
+
 } // namespace

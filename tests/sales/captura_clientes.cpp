@@ -10,6 +10,7 @@
 #include "FRMClientes.h"
 #include "MODBonificacionesKurvel.h"
 #include "VentanasConfiguracion.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -36,6 +37,7 @@ bool Guardo(QWidget &ventana, const QString &archivo)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_clientes <carpeta>\n");
         return 2;

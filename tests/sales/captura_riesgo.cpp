@@ -9,6 +9,7 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMRiesgoCrediticio.h"
 #include "VentanasConfiguracion.h"
+#include "VentanasDelSistema.h"
 #include "VentanasVentas.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_riesgo <carpeta>\n");
         return 2;

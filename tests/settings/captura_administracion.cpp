@@ -7,6 +7,7 @@
 #include "FRMConfigurarBaseIni.h"
 #include "RutinasGeneralesVentanas.h"
 #include "UltimaEmpresaUsuario.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_administracion <carpeta>\n");
         return 2;

@@ -24,6 +24,7 @@
 #include "TablasConsulta.h"
 #include "TablasDialogos.h"
 #include "TextoComentario.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ void ejecuto(const char *sentencia)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_dialogos <carpeta>\n");
         return 2;

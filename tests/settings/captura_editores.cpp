@@ -32,6 +32,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -56,6 +57,7 @@ void fila(const QString &clave, const QString &funcion)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_editores <carpeta>\n");
         return 2;

@@ -18,6 +18,7 @@
 #include "RutinasBaseDatos.h"
 #include "TablasConsulta.h"
 #include "TablasDialogos.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ void ejecuto(const QString &sentencia)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_articulos <carpeta>\n");
         return 2;

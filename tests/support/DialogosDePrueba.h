@@ -3,6 +3,8 @@
 #include "Dialogos.h"
 #include "ImpresionQt.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 
 // Answers the program's message boxes in a test and keeps what was asked. Each message is

@@ -9,6 +9,7 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMCtaFondos.h"
 #include "RutinasBaseDatos.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_cuentas <carpeta>\n");
         return 2;

@@ -13,6 +13,7 @@
 #include "FRMMovimientos.h"
 #include "ListaOpciones.h"
 #include "PerfilUsuario.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_movimientos <carpeta>\n");
         return 2;

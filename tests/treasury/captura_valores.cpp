@@ -7,6 +7,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMValor.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_valores <carpeta>\n");
         return 2;

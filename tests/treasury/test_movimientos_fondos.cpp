@@ -374,6 +374,7 @@ public:
     std::optional<QString> elegirCarpeta(const QString &, const QString &) override { return {}; }
     std::optional<QString> elegirArchivo(const Dialogos::Eleccion &) override { return {}; }
     std::optional<QColor> elegirColor(const QColor &) override { return {}; }
+    std::optional<QFont> elegirFuente(const QFont &) override { return {}; }
 
     QStringList textos;
 };

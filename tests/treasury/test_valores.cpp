@@ -75,6 +75,10 @@ public:
     {
         return m_respuestas.elegirColor(inicial);
     }
+    std::optional<QFont> elegirFuente(const QFont &inicial) override
+    {
+        return m_respuestas.elegirFuente(inicial);
+    }
 
 private:
     DialogosDePrueba &m_respuestas;

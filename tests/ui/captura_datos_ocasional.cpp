@@ -8,6 +8,7 @@
 #include "Esquema.h"
 #include "FRMDatos99.h"
 #include "RutinasGeneralesVentanas.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_datos_ocasional <carpeta>\n");
         return 2;

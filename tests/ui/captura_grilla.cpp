@@ -16,6 +16,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrilla.h"
 #include "TablasConsulta.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,7 @@ bool guardo(QWidget &w, const QString &carpeta, const char *nombre)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_grilla <carpeta>\n");
         return 2;

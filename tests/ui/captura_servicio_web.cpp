@@ -3,6 +3,7 @@
 // look at the real drawing.
 
 #include "FRMWebServiceInet.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_servicio_web <archivo.png>\n");
         return 2;

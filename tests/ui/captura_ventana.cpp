@@ -8,6 +8,7 @@
 #include "Registro.h"
 #include "RutinasGeneralesVentanas.h"
 #include "VentanaDePrueba.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
     if (argc < 2) {
         std::fprintf(stderr, "uso: captura_ventana <archivo.png>\n");
         return 2;

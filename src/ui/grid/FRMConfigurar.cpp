@@ -1,13 +1,13 @@
 #include "FRMConfigurar.h"
 
 #include "ConfiguracionGrilla.h"
-#include "Dialogos.h"
 #include "ListaOpciones.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "Sistema.h"
+#include "VentanasDelSistema.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "FRMPantalla.h"
 
 #include "ArchivoUsuarios.h"
-#include "Dialogos.h"
 #include "ParametrosConsulta.h"
 #include "Registro.h"
 #include "RutinasGeneralesFormularios.h"
+#include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QClipboard>
