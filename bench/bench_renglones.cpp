@@ -7,7 +7,9 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Esquema.h"
+#include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
 #include "PerfilUsuario.h"
 #include "RenglonFondos.h"
 #include "RutinasBaseDatos.h"
@@ -20,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -29,51 +30,33 @@ constexpr int kRenglones = 10000;
 // A movement holds at most 9999 lines: the lines go in movements of a thousand.
 constexpr int kPorMovimiento = 1000;
 
-struct Empresa
+// The company database with the values account and the cheque's value code.
+struct EmpresaDeRenglones
 {
-    std::unique_ptr<BaseDePrueba> base;
-    std::unique_ptr<clsConexion> gestion = std::make_unique<clsConexion>();
-    clsConexion piso;
+    BaseDePrueba base;
     bool lista = false;
+    QString error;
 
-    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    explicit EmpresaDeRenglones(MotorDePrueba motor) : base(motor)
     {
-        if (!base->lista())
+        if (!AbroEmpresaDelMotor(base, error))
             return;
-        for (clsConexion *c : {gestion.get(), &piso}) {
-            base->configuro(*c);
-            c->MostrarErrores = false;
-        }
-        lista = gestion->OpenDB() && Esquema::CreoTablasFaltantes(*gestion) && piso.OpenDB() &&
-                gestion->Execute(QStringLiteral(
+        lista = ConexionGestion->Execute(QStringLiteral(
                     "INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA) VALUES "
                     "('VAL','V','Valores','L')")) &&
-                gestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                                                "('SI341CH','Cheques       C C')"));
+                ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) "
+                                                        "VALUES ('SI341CH','Cheques       C C')"));
+        if (!lista)
+            error = ConexionGestion->ErrDescription();
+    }
+    ~EmpresaDeRenglones()
+    {
+        DirectorioEmpresaActual.clear();
+        ConstantesInicio::CierroConexiones();
     }
 };
 
-std::map<MotorDePrueba, std::unique_ptr<Empresa>> g_empresas;
-
-Empresa *empresa(benchmark::State &state, MotorDePrueba motor)
-{
-    auto &e = g_empresas[motor];
-    if (!e)
-        e = std::make_unique<Empresa>(motor);
-    if (!e->lista) {
-        state.SkipWithError(e->base->motivo().toStdString().c_str());
-        return nullptr;
-    }
-    ConexionGestion.swap(e->gestion);
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-    RutinasBaseDatos::Base().TRANSACCIONES = true;
-    return e.get();
-}
-
-void devuelvo(Empresa *e)
-{
-    ConexionGestion.swap(e->gestion);
-}
+std::unique_ptr<EmpresaDeRenglones> g_empresa;
 
 int g_corrida = 0;
 
@@ -82,10 +65,9 @@ QString numeroDe(int i)
     return QString::number(i + 1).rightJustified(8, QLatin1Char('0'));
 }
 
-void Renglones(benchmark::State &state, MotorDePrueba motor)
+void Renglones(benchmark::State &state)
 {
-    Empresa *e = empresa(state, motor);
-    if (!e)
+    if (!EmpresaDelCaso(state, g_empresa))
         return;
     for (auto _ : state) {
         const int corrida = ++g_corrida;
@@ -108,16 +90,14 @@ void Renglones(benchmark::State &state, MotorDePrueba motor)
         }
     }
     state.SetItemsProcessed(state.iterations() * kRenglones);
-    devuelvo(e);
 }
 
-// The same two rows by hand, one commit each line.
-void Piso(benchmark::State &state, MotorDePrueba motor)
+// The same two rows by hand on the program's second connection, one commit each line.
+void Piso(benchmark::State &state)
 {
-    Empresa *e = empresa(state, motor);
-    if (!e)
+    if (!EmpresaDelCaso(state, g_empresa))
         return;
-    QSqlDatabase db = e->piso.ConexionActiva();
+    QSqlDatabase db = ConexionGestionData->ConexionActiva();
     QSqlQuery linea(db), valor(db);
     linea.prepare(QStringLiteral(
         "INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,IMPLOCAL,IMPEXTR,"
@@ -148,20 +128,19 @@ void Piso(benchmark::State &state, MotorDePrueba motor)
         }
     }
     state.SetItemsProcessed(state.iterations() * kRenglones);
-    devuelvo(e);
 }
 
-void UnaVez(benchmark::internal::Benchmark *b)
+// One timed run per engine: a run is ten thousand durable commits.
+void UnaVezPorMotor(benchmark::internal::Benchmark *b)
 {
+    b->ArgNames({"motor"})->Arg(0)->Arg(1);
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(Renglones, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
-BENCHMARK_CAPTURE(Piso, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
-BENCHMARK_CAPTURE(Renglones, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
-BENCHMARK_CAPTURE(Piso, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
+BENCHMARK(Renglones)->Apply(UnaVezPorMotor);
+BENCHMARK(Piso)->Apply(UnaVezPorMotor);
 
 int main(int argc, char **argv)
 {
@@ -171,10 +150,7 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     DatosGenerales.DecimalImporte = 2;
     PerfilUsuario = QStringLiteral("ANA     9");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    g_empresas.clear();
-    ConexionGestion.reset();
-    benchmark::Shutdown();
-    return 0;
+    const int estado = CorroPorMotor(argc, argv);
+    g_empresa.reset();
+    return estado;
 }
