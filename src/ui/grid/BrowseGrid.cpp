@@ -48,13 +48,13 @@ public:
         for (QLineEdit *e : std::as_const(m_textos))
             delete e;
         m_textos.clear();
+        // Read once: the style reads its icon from its image file at every call.
+        const QIcon icono = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
         for (int c = 0; c < columnas; ++c) {
             auto *texto = new QLineEdit(this);
             texto->setObjectName(QStringLiteral("Filtro%1").arg(c));
             texto->setFrame(false);
-            QAction *boton =
-                texto->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                 QLineEdit::TrailingPosition);
+            QAction *boton = texto->addAction(icono, QLineEdit::TrailingPosition);
             boton->setObjectName(QStringLiteral("BotonFiltro%1").arg(c));
             connect(boton, &QAction::triggered, &m_grilla,
                     [this, c] { Q_EMIT m_grilla.BotonFiltro(c); });

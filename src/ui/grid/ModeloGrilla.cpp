@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 
 using SentenciaGrilla::Tipo;
@@ -70,18 +71,28 @@ Tipo tipoDeValor(const QVariant &valor)
 // A field as the schema describes it in a table the statement names: its kind (the engines
 // that keep dates as text, SQLite, answer no better) and the length of a text, which not every
 // engine reports.
-const Esquema::Columna *columnaDescrita(const QString &sentencia, const QString &campo)
+// The described tables that the statement names as words, in the schema's order. The statement
+// is split into its words once: the schema holds hundreds of tables, and a grid scores of fields.
+std::vector<const Esquema::Tabla *> tablasNombradas(const QString &sentencia)
 {
-    for (const Esquema::Tabla &tabla : Esquema::Tablas()) {
-        const QRegularExpression palabra(
-            QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(tabla.nombre)),
-            QRegularExpression::CaseInsensitiveOption);
-        if (!sentencia.contains(palabra))
-            continue;
-        for (const Esquema::Columna &c : tabla.columnas)
+    static const QRegularExpression separador(QStringLiteral("\\W+"));
+    QSet<QString> palabras;
+    for (const QString &palabra : sentencia.toUpper().split(separador, Qt::SkipEmptyParts))
+        palabras.insert(palabra);
+    std::vector<const Esquema::Tabla *> nombradas;
+    for (const Esquema::Tabla &tabla : Esquema::Tablas())
+        if (palabras.contains(tabla.nombre.toUpper()))
+            nombradas.push_back(&tabla);
+    return nombradas;
+}
+
+const Esquema::Columna *columnaDescrita(const std::vector<const Esquema::Tabla *> &tablas,
+                                        const QString &campo)
+{
+    for (const Esquema::Tabla *tabla : tablas)
+        for (const Esquema::Columna &c : tabla->columnas)
             if (c.nombre.compare(campo, Qt::CaseInsensitive) == 0)
                 return &c;
-    }
     return nullptr;
 }
 
@@ -191,8 +202,9 @@ bool ModeloGrilla::Abro(const QString &sentencia, const QVariantList &valores, b
     std::vector<Fila> filas;
     const bool ok = leoPagina(0, filas, fatal ? AlFallar::Termino : AlFallar::Informo);
     if (ok) {
+        const std::vector<const Esquema::Tabla *> tablas = tablasNombradas(m_sentencia);
         for (int i = 0; i < m_campos.size(); ++i) {
-            const Esquema::Columna *descrita = columnaDescrita(m_sentencia, m_campos[i]);
+            const Esquema::Columna *descrita = columnaDescrita(tablas, m_campos[i]);
             std::optional<Tipo> tipo;
             if (descrita != nullptr)
                 tipo = tipoDeEsquema(descrita->tipo);
