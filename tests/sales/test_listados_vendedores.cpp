@@ -11,6 +11,7 @@
 #include "LibroDeCalculo.h"
 #include "ListaOpciones.h"
 #include "ListadoVendedores.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
@@ -217,6 +218,51 @@ TEST_P(ListadosVendedores, CollectedShareGivesTheBasesWhereTheInstallationTakesT
         << texto.toStdString();
     EXPECT_TRUE(tiene(texto, QStringLiteral("TOTAL GENERAL +-60,50 +-50,00 +-2,00")));
     EXPECT_FALSE(texto.contains(QStringLiteral("Bruno"))) << "only what the ledger collected";
+}
+
+TEST_P(ListadosVendedores, TheInstallationAndTheCountryChangeTheBaseAndTheCommission)
+{
+    // Ana's invoice carries 21 of IVA in its base of 100; half of it was collected, with a
+    // commission of 2 on what was collected; her customer's own collection rate is 3 %.
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET IVAT1ML=21 WHERE NROINTERNO='000100000001'"));
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,VENDEDOR,TOTALML,COMISIONML) VALUES ('0000001',"
+                           "'000100000009','RC','000100000001','FA','000100000001','001',60.5,2)"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE CLIENTES SET AUXILIAR3=? WHERE NUMERO='0000001'"),
+        {QStringLiteral("0") + RutinasGenerales::MarcasRegionales().decimal +
+         QStringLiteral("03")}));
+    const struct
+    {
+        const char *instalacion;
+        const char *pais;
+        const char *tipo;
+        const char *linea; // Ana's invoice: TOTAL, BRUTO and COMISION
+    } casos[] = {
+        // The customer's rate on the collected base, in collections only.
+        {"DAST", "", "C", "+-121,00 +-100,00 +-3,00"},
+        {"DAST", "", "V", "+121,00 +100,00 +5,00"},
+        // The IVA comes off the taxed base, on sales and on collections, before that rate.
+        {"", "Z", "V", "+121,00 +79,00 +5,00"},
+        {"DAST", "Z", "C", "+-121,00 +-79,00 +-2,37"},
+        // The ledger's rows carry no IVA: the collected share keeps its whole base.
+        {"KOFN", "Z", "C", "+-60,50 +-50,00 +-2,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.instalacion) + "/" + c.pais + "/" + c.tipo);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        ListadoVendedores::Pedido p = m_pedido;
+        p.tipo = QLatin1String(c.tipo);
+        bool impreso = false;
+        const QString texto = listo(p, impreso);
+        ASSERT_TRUE(impreso);
+        EXPECT_TRUE(tiene(texto, QStringLiteral("0001-00000001 .*Factura ") +
+                                     QLatin1String(c.linea) + QLatin1Char('\n')))
+            << texto.toStdString();
+    }
+    DatosGenerales.NMOD.clear();
+    DatosGenerales.PAIS.clear();
 }
 
 TEST_P(ListadosVendedores, TheMasterListsEverySellerOfTheRangeAndAnEmptyPeriodNothing)
