@@ -7,6 +7,7 @@
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"
 #include "FRMListadosVendedores.h"
+#include "FRMSalida.h"
 #include "ImpresorasEstacion.h"
 #include "LibroDeCalculo.h"
 #include "ListaOpciones.h"
@@ -17,12 +18,17 @@
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "TextoDePdf.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -344,6 +350,66 @@ TEST_P(ListadosVendedores, AnInvertedPeriodIsRefusedAndABoundUserListsOnlyHisSel
     EXPECT_EQ(v.Pedido().hastaVendedor, QStringLiteral("002"));
     EXPECT_FALSE(v.MarcoVendedor()->isEnabled());
     PerfilUsuario.clear();
+}
+
+TEST_P(ListadosVendedores, CancellingWhileAListingRunsAsksAndOnlyYesStopsIt)
+{
+    const struct
+    {
+        Dialogos::Respuesta respuesta;
+        bool completo;
+    } casos[] = {{Dialogos::Respuesta::Si, false}, {Dialogos::Respuesta::No, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.completo ? "No" : "Si");
+        dialogos.olvido();
+        const QString archivo = m_dir.filePath(QStringLiteral("comisiones"));
+        QFile::remove(archivo + QStringLiteral(".txt"));
+        FRMListadosVendedores v;
+        v.show();
+        v.Tipo()->setListIndex(1);
+        v.DesdeFecha()->setValor(m_pedido.desde);
+        v.HastaFecha()->setValor(m_pedido.hasta);
+        auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+        auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        ASSERT_TRUE(aceptar && cancelar);
+        alMostrarse<FRMSalida>([&archivo](FRMSalida *s) {
+            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        // "&Cancelar" as soon as the listing has started.
+        QTimer usuario;
+        QObject::connect(&usuario, &QTimer::timeout, &v, [&] {
+            if (!aceptar->isEnabled()) {
+                usuario.stop();
+                cancelar->click();
+            }
+        });
+        usuario.start(0);
+        dialogos.respondo(c.respuesta);
+        v.Aceptar();
+        usuario.stop();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        const Dialogos::Mensaje &m = dialogos.mostrados()[0];
+        EXPECT_EQ(m.texto, QStringLiteral("Está seguro que desea cancelar el listado ?"));
+        EXPECT_EQ(m.titulo, QStringLiteral("Listados de Vendedores"));
+        EXPECT_EQ(m.icono, Dialogos::Icono::Pregunta);
+        EXPECT_EQ(m.botones, Dialogos::Botones::SiNo);
+        EXPECT_EQ(m.porDefecto, Dialogos::Respuesta::No);
+        EXPECT_TRUE(v.isVisible()) << "the window stays";
+        EXPECT_TRUE(aceptar->isEnabled());
+        QFile salida(archivo + QStringLiteral(".txt"));
+        if (c.completo) {
+            ASSERT_TRUE(salida.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(salida.readAll().contains("TOTAL GENERAL"));
+        } else {
+            EXPECT_FALSE(salida.exists()) << "a cancelled listing is discarded";
+        }
+        // The request was answered: the next "&Cancelar" closes the window.
+        cancelar->click();
+        EXPECT_FALSE(v.isVisible());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosVendedores);
