@@ -10,7 +10,9 @@
 #include "FRMRiesgoCrediticio.h"
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "LibroDeCalculo.h"
+#include "MenuDePrueba.h"
 #include "ProgramaFalso.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasGeneralesNumeros.h"
@@ -23,9 +25,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -427,6 +432,47 @@ TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
     const LibroDeCalculo::Celdas celdas = exporto(v);
     ASSERT_EQ(celdas.size(), 10U);
     EXPECT_DOUBLE_EQ(celdas[1 + Cheques].value(A30).toDouble(), 2.25);
+}
+
+TEST_P(Riesgo, TheRiskGridSendsItsTableAndWithShiftOpensTheToolkitsMenuUnderItsName)
+{
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    v.Casilla(0)->setChecked(true);
+    v.ActualizoRiesgo();
+    QTableView *vista = v.GrillaRiesgo()->Vista();
+    const ImpresionesEnPdf impresiones;
+    // With Shift, on the button or the menu key: the toolkit's menu, whose printing is headed by
+    // the grid's layout name.
+    const std::function<void()> conShift[] = {
+        [vista] { QTest::mouseClick(vista->viewport(), Qt::RightButton, Qt::ShiftModifier); },
+        [vista] { QTest::keyClick(vista, Qt::Key_Menu, Qt::ShiftModifier); }};
+    for (const auto &pido : conShift) {
+        const int antes = impresiones.Cantidad();
+        QString menu;
+        EligoDelProximoMenu(QStringLiteral("15"), menu);
+        pido();
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+        ASSERT_EQ(impresiones.Cantidad(), antes + 1);
+        EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("Riesgo Crediticio/Riesgo")));
+    }
+    // Without it, the window's own menu: the table to a workbook, once the workstation has a
+    // spreadsheet.
+    QString menu;
+    EligoDelProximoMenu(QStringLiteral("Enviar a Excel"), menu);
+    QTest::mouseClick(vista->viewport(), Qt::RightButton);
+    EXPECT_EQ(menu, QStringLiteral("PopUpRiesgo"));
+    EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "no workbook without a spreadsheet";
+    const QString ruta = m_dir.filePath(QStringLiteral("menu.xlsx"));
+    dialogos.respondoArchivo(ruta);
+    VersionExcel = 5;
+    menu.clear();
+    EligoDelProximoMenu(QStringLiteral("Enviar a Excel"), menu);
+    QTest::keyClick(vista, Qt::Key_Menu);
+    VersionExcel = 0;
+    EXPECT_EQ(menu, QStringLiteral("PopUpRiesgo"));
+    EXPECT_EQ(impresiones.Cantidad(), 2) << "the toolkit's menu only with Shift";
+    EXPECT_TRUE(QFile::exists(ruta));
 }
 
 TEST_P(Riesgo, BeforeARefreshTheTabsSumsReadZeroWithTheirCaptions)

@@ -20,6 +20,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
 #include "SalidaListado.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
@@ -253,13 +254,10 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
         if (!conShift)
             MenuImagenesCliente(*m_tabla);
     });
-    connect(m_riesgo, &GrillaArreglo::ClicDerecho, this, [this] {
-        QMenu menu;
-        QAction *excel = menu.addAction(QStringLiteral("Enviar a Excel"));
-        excel->setEnabled(VersionExcel != 0);
-        if (menu.exec(QCursor::pos()) == excel)
-            EnviarExcel();
-    });
+    // The risk table is no statement's: with Shift the toolkit's menu has its rows' exports,
+    // under the grid's layout name.
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_riesgo, QStringLiteral("Riesgo Crediticio/Riesgo"),
+                                     [this] { MenuRiesgo(); });
 
     // From the menu every customer is listed; Mostrar narrows the grid to one before that.
     QTimer::singleShot(0, this, [this] {
@@ -450,6 +448,19 @@ void FRMRiesgoCrediticio::CalcularSaldoDisponible()
     paleta.setColor(QPalette::WindowText,
                     d.disponible > 0 ? palette().color(QPalette::WindowText) : QColor(Qt::white));
     sivbLB1->setPalette(paleta);
+}
+
+void FRMRiesgoCrediticio::MenuRiesgo()
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("PopUpRiesgo"));
+    QAction *excel = menu.addAction(QStringLiteral("Enviar a Excel"));
+    excel->setEnabled(VersionExcel != 0);
+    bool elegido = false;
+    connect(excel, &QAction::triggered, &menu, [&elegido] { elegido = true; });
+    menu.exec(QCursor::pos());
+    if (elegido)
+        EnviarExcel();
 }
 
 void FRMRiesgoCrediticio::EnviarExcel()
