@@ -73,12 +73,15 @@ private:
     QAbstractItemView &m_vista;
 };
 
-// The toolkit's menu of a grid over lines, asked from its viewport or its view.
+// The toolkit's menu of a grid over lines, asked from its viewport or its view; with Shift
+// only, when the window has a menu of its own for the grid.
 class MenuDeGrilla final : public QObject
 {
 public:
-    MenuDeGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre)
-        : QObject(grilla.Vista()), m_ventana(ventana), m_grilla(grilla), m_nombre(nombre)
+    MenuDeGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,
+                 std::function<void()> propio)
+        : QObject(grilla.Vista()), m_ventana(ventana), m_grilla(grilla), m_nombre(nombre),
+          m_propio(std::move(propio))
     {
         grilla.Vista()->installEventFilter(this);
         grilla.Vista()->viewport()->installEventFilter(this);
@@ -87,13 +90,19 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *evento) override
     {
-        const bool pedido = (evento->type() == QEvent::MouseButtonPress &&
-                             static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) ||
-                            (evento->type() == QEvent::KeyPress &&
-                             static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Menu);
-        if (!pedido)
+        Qt::KeyboardModifiers teclas;
+        if (evento->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton)
+            teclas = static_cast<QMouseEvent *>(evento)->modifiers();
+        else if (evento->type() == QEvent::KeyPress &&
+                 static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Menu)
+            teclas = static_cast<QKeyEvent *>(evento)->modifiers();
+        else
             return false;
-        ProcesoMenuGrilla(m_ventana, m_grilla, m_nombre);
+        if (m_propio && !(teclas & Qt::ShiftModifier))
+            m_propio();
+        else
+            ProcesoMenuGrilla(m_ventana, m_grilla, m_nombre);
         return true;
     }
 
@@ -101,6 +110,7 @@ private:
     QWidget &m_ventana;
     Grilla &m_grilla;
     QString m_nombre;
+    std::function<void()> m_propio;
 };
 
 bool esLetraODigito(QChar caracter)
@@ -263,9 +273,10 @@ void FiltroNumericoEnCeldas(Grilla &grilla)
     new FiltroNumerico(*grilla.Vista());
 }
 
-void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre)
+void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,
+                       std::function<void()> propio)
 {
-    new MenuDeGrilla(ventana, grilla, nombre);
+    new MenuDeGrilla(ventana, grilla, nombre, std::move(propio));
 }
 
 void AvanzoGrillaTalles(Grilla &grilla, bool &cancelo, int &tecla)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,7 +66,10 @@ void FiltroNumericoEnCeldas(Grilla &grilla);
 
 // The grid toolkit's menu of a grid over a window's lines under its layout name (which heads
 // its printed pages), on the right button with or without Shift and on the context-menu key.
-void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre);
+// A window with a menu of its own for the grid (`propio`) has it on the plain right button and
+// the plain context-menu key, and the toolkit's only with Shift.
+void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,
+                       std::function<void()> propio = {});
 
 // Enter in a size-breakdown grid: to the next column while there is a visible one (the key
 // stays Enter, nothing cancelled); at the last one the key is dropped and `cancelo` set.

@@ -7,21 +7,28 @@
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"
 #include "FRMListadosVendedores.h"
+#include "FRMSalida.h"
 #include "ImpresorasEstacion.h"
 #include "LibroDeCalculo.h"
 #include "ListaOpciones.h"
 #include "ListadoVendedores.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "TextoDePdf.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +226,51 @@ TEST_P(ListadosVendedores, CollectedShareGivesTheBasesWhereTheInstallationTakesT
     EXPECT_FALSE(texto.contains(QStringLiteral("Bruno"))) << "only what the ledger collected";
 }
 
+TEST_P(ListadosVendedores, TheInstallationAndTheCountryChangeTheBaseAndTheCommission)
+{
+    // Ana's invoice carries 21 of IVA in its base of 100; half of it was collected, with a
+    // commission of 2 on what was collected; her customer's own collection rate is 3 %.
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET IVAT1ML=21 WHERE NROINTERNO='000100000001'"));
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,VENDEDOR,TOTALML,COMISIONML) VALUES ('0000001',"
+                           "'000100000009','RC','000100000001','FA','000100000001','001',60.5,2)"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE CLIENTES SET AUXILIAR3=? WHERE NUMERO='0000001'"),
+        {QStringLiteral("0") + RutinasGenerales::MarcasRegionales().decimal +
+         QStringLiteral("03")}));
+    const struct
+    {
+        const char *instalacion;
+        const char *pais;
+        const char *tipo;
+        const char *linea; // Ana's invoice: TOTAL, BRUTO and COMISION
+    } casos[] = {
+        // The customer's rate on the collected base, in collections only.
+        {"DAST", "", "C", "+-121,00 +-100,00 +-3,00"},
+        {"DAST", "", "V", "+121,00 +100,00 +5,00"},
+        // The IVA comes off the taxed base, on sales and on collections, before that rate.
+        {"", "Z", "V", "+121,00 +79,00 +5,00"},
+        {"DAST", "Z", "C", "+-121,00 +-79,00 +-2,37"},
+        // The ledger's rows carry no IVA: the collected share keeps its whole base.
+        {"KOFN", "Z", "C", "+-60,50 +-50,00 +-2,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.instalacion) + "/" + c.pais + "/" + c.tipo);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        ListadoVendedores::Pedido p = m_pedido;
+        p.tipo = QLatin1String(c.tipo);
+        bool impreso = false;
+        const QString texto = listo(p, impreso);
+        ASSERT_TRUE(impreso);
+        EXPECT_TRUE(tiene(texto, QStringLiteral("0001-00000001 .*Factura ") +
+                                     QLatin1String(c.linea) + QLatin1Char('\n')))
+            << texto.toStdString();
+    }
+    DatosGenerales.NMOD.clear();
+    DatosGenerales.PAIS.clear();
+}
+
 TEST_P(ListadosVendedores, TheMasterListsEverySellerOfTheRangeAndAnEmptyPeriodNothing)
 {
     ListadoVendedores::Pedido p = m_pedido;
@@ -298,6 +350,66 @@ TEST_P(ListadosVendedores, AnInvertedPeriodIsRefusedAndABoundUserListsOnlyHisSel
     EXPECT_EQ(v.Pedido().hastaVendedor, QStringLiteral("002"));
     EXPECT_FALSE(v.MarcoVendedor()->isEnabled());
     PerfilUsuario.clear();
+}
+
+TEST_P(ListadosVendedores, CancellingWhileAListingRunsAsksAndOnlyYesStopsIt)
+{
+    const struct
+    {
+        Dialogos::Respuesta respuesta;
+        bool completo;
+    } casos[] = {{Dialogos::Respuesta::Si, false}, {Dialogos::Respuesta::No, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.completo ? "No" : "Si");
+        dialogos.olvido();
+        const QString archivo = m_dir.filePath(QStringLiteral("comisiones"));
+        QFile::remove(archivo + QStringLiteral(".txt"));
+        FRMListadosVendedores v;
+        v.show();
+        v.Tipo()->setListIndex(1);
+        v.DesdeFecha()->setValor(m_pedido.desde);
+        v.HastaFecha()->setValor(m_pedido.hasta);
+        auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+        auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        ASSERT_TRUE(aceptar && cancelar);
+        alMostrarse<FRMSalida>([&archivo](FRMSalida *s) {
+            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        // "&Cancelar" as soon as the listing has started.
+        QTimer usuario;
+        QObject::connect(&usuario, &QTimer::timeout, &v, [&] {
+            if (!aceptar->isEnabled()) {
+                usuario.stop();
+                cancelar->click();
+            }
+        });
+        usuario.start(0);
+        dialogos.respondo(c.respuesta);
+        v.Aceptar();
+        usuario.stop();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        const Dialogos::Mensaje &m = dialogos.mostrados()[0];
+        EXPECT_EQ(m.texto, QStringLiteral("Está seguro que desea cancelar el listado ?"));
+        EXPECT_EQ(m.titulo, QStringLiteral("Listados de Vendedores"));
+        EXPECT_EQ(m.icono, Dialogos::Icono::Pregunta);
+        EXPECT_EQ(m.botones, Dialogos::Botones::SiNo);
+        EXPECT_EQ(m.porDefecto, Dialogos::Respuesta::No);
+        EXPECT_TRUE(v.isVisible()) << "the window stays";
+        EXPECT_TRUE(aceptar->isEnabled());
+        QFile salida(archivo + QStringLiteral(".txt"));
+        if (c.completo) {
+            ASSERT_TRUE(salida.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(salida.readAll().contains("TOTAL GENERAL"));
+        } else {
+            EXPECT_FALSE(salida.exists()) << "a cancelled listing is discarded";
+        }
+        // The request was answered: the next "&Cancelar" closes the window.
+        cancelar->click();
+        EXPECT_FALSE(v.isVisible());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosVendedores);

@@ -10,22 +10,34 @@
 #include "FRMRiesgoCrediticio.h"
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "LibroDeCalculo.h"
+#include "MenuDePrueba.h"
+#include "PreguntaConAccion.h"
 #include "ProgramaFalso.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -427,6 +439,135 @@ TEST_P(Riesgo, TheWorkbookTakesTheTableAsShownWhateverTheModeChosenSince)
     const LibroDeCalculo::Celdas celdas = exporto(v);
     ASSERT_EQ(celdas.size(), 10U);
     EXPECT_DOUBLE_EQ(celdas[1 + Cheques].value(A30).toDouble(), 2.25);
+}
+
+TEST_P(Riesgo, AFailedStepOfTheWorkbookIsTheUsersToRetryIgnoreOrAbort)
+{
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    v.Casilla(0)->setChecked(true);
+    v.ActualizoRiesgo();
+    const QByteArray temporales = qgetenv("TMPDIR");
+    const auto restauro = qScopeGuard([&temporales] {
+        VersionExcel = 0;
+        qputenv("TMPDIR", temporales);
+    });
+    VersionExcel = 5;
+    using R = Dialogos::Respuesta;
+    const struct
+    {
+        const char *paso; // "libro": the workbook is not made; "archivo": it is not saved
+        std::vector<R> respuestas;
+        bool arreglo; // the folder is made while the first message is read
+    } casos[] = {
+        {"libro", {R::Omitir}, false},
+        {"libro", {R::Reintentar, R::Anular}, false},
+        {"libro", {R::Reintentar}, true},
+        {"archivo", {R::Omitir}, false},
+        {"archivo", {R::Reintentar, R::Anular}, false},
+        {"archivo", {R::Reintentar}, true},
+    };
+    int vez = 0;
+    for (const auto &c : casos) {
+        const bool libro = QLatin1String(c.paso) == QLatin1String("libro");
+        SCOPED_TRACE(std::string(c.paso) + " " + std::to_string(c.respuestas.size()) +
+                     (c.arreglo ? " arreglo" : ""));
+        dialogos.olvido();
+        // A folder that is not there yet; in its place, for the temporary files, a plain file,
+        // which no folder can be made under whoever runs the test.
+        const QString carpeta = m_dir.filePath(QStringLiteral("falta%1").arg(++vez));
+        if (libro) {
+            QFile tapon(carpeta);
+            ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
+        }
+        const QString origen = libro ? QFileInfo(carpeta).canonicalFilePath()
+                                     : carpeta + QStringLiteral("/riesgo.xlsx");
+        const QString ruta = (libro ? m_dir.filePath(QStringLiteral("riesgo%1").arg(vez))
+                                    : carpeta + QStringLiteral("/riesgo")) +
+                             QStringLiteral(".xlsx");
+        qputenv("TMPDIR", (libro ? carpeta : QString::fromLocal8Bit(temporales)).toLocal8Bit());
+        const int nombres = int(dialogos.archivosPedidos().size());
+        const bool seGuarda = c.arreglo;
+        if (!libro || seGuarda)
+            dialogos.respondoArchivo(ruta);
+        for (const R r : c.respuestas)
+            dialogos.respondo(r);
+        {
+            PreguntaConAccion usuario(dialogos, Dialogos::Botones::AnularReintentarOmitir,
+                                      [&carpeta, &c] {
+                                          if (!c.arreglo)
+                                              return;
+                                          QFile::remove(carpeta);
+                                          QDir().mkpath(carpeta);
+                                      });
+            v.EnviarExcel();
+        }
+        qputenv("TMPDIR", temporales);
+        ASSERT_EQ(dialogos.mostrados().size(), c.respuestas.size());
+        const QRegularExpression forma(
+            QStringLiteral("^Error Nº: -?\\d+\n\n   \\S.*\n\n   \\(Origen: ") +
+            QRegularExpression::escape(origen) + QStringLiteral("\\)\n\n$"));
+        for (const Dialogos::Mensaje &m : dialogos.mostrados()) {
+            EXPECT_TRUE(forma.match(m.texto).hasMatch()) << m.texto.toStdString();
+            EXPECT_EQ(m.titulo, QStringLiteral("Enviar a Excel"));
+            EXPECT_EQ(m.icono, Dialogos::Icono::Critico);
+            EXPECT_EQ(m.botones, Dialogos::Botones::AnularReintentarOmitir);
+        }
+        // The name is asked once, also when saving under it is tried again; never without a
+        // workbook to save.
+        EXPECT_EQ(dialogos.archivosPedidos().size(), nombres + (!libro || seGuarda ? 1 : 0));
+        EXPECT_EQ(QFile::exists(ruta), seGuarda);
+        if (seGuarda) {
+            LibroDeCalculo leido;
+            LibroDeCalculo::Celdas celdas;
+            ASSERT_TRUE(leido.abro(ruta) && leido.leoHoja(leido.hojas().value(0), celdas));
+            ASSERT_EQ(celdas.size(), 10U);
+            EXPECT_DOUBLE_EQ(celdas[1 + CuentaCorriente].value(A60).toDouble(), 400);
+        }
+        EXPECT_TRUE(v.Pestanas()->isEnabled());
+        EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->isEnabled());
+    }
+}
+
+TEST_P(Riesgo, TheRiskGridSendsItsTableAndWithShiftOpensTheToolkitsMenuUnderItsName)
+{
+    FRMRiesgoCrediticio v;
+    v.Mostrar(QStringLiteral("0000001"));
+    v.Casilla(0)->setChecked(true);
+    v.ActualizoRiesgo();
+    QTableView *vista = v.GrillaRiesgo()->Vista();
+    const ImpresionesEnPdf impresiones;
+    // With Shift, on the button or the menu key: the toolkit's menu, whose printing is headed by
+    // the grid's layout name.
+    const std::function<void()> conShift[] = {
+        [vista] { QTest::mouseClick(vista->viewport(), Qt::RightButton, Qt::ShiftModifier); },
+        [vista] { QTest::keyClick(vista, Qt::Key_Menu, Qt::ShiftModifier); }};
+    for (const auto &pido : conShift) {
+        const int antes = impresiones.Cantidad();
+        QString menu;
+        EligoDelProximoMenu(QStringLiteral("15"), menu);
+        pido();
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+        ASSERT_EQ(impresiones.Cantidad(), antes + 1);
+        EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("Riesgo Crediticio/Riesgo")));
+    }
+    // Without it, the window's own menu: the table to a workbook, once the workstation has a
+    // spreadsheet.
+    QString menu;
+    EligoDelProximoMenu(QStringLiteral("Enviar a Excel"), menu);
+    QTest::mouseClick(vista->viewport(), Qt::RightButton);
+    EXPECT_EQ(menu, QStringLiteral("PopUpRiesgo"));
+    EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "no workbook without a spreadsheet";
+    const QString ruta = m_dir.filePath(QStringLiteral("menu.xlsx"));
+    dialogos.respondoArchivo(ruta);
+    VersionExcel = 5;
+    menu.clear();
+    EligoDelProximoMenu(QStringLiteral("Enviar a Excel"), menu);
+    QTest::keyClick(vista, Qt::Key_Menu);
+    VersionExcel = 0;
+    EXPECT_EQ(menu, QStringLiteral("PopUpRiesgo"));
+    EXPECT_EQ(impresiones.Cantidad(), 2) << "the toolkit's menu only with Shift";
+    EXPECT_TRUE(QFile::exists(ruta));
 }
 
 TEST_P(Riesgo, BeforeARefreshTheTabsSumsReadZeroWithTheirCaptions)

@@ -15,6 +15,7 @@
 #include "ParametrosConsulta.h"
 #include "ParametrosFondos.h"
 #include "PerfilUsuario.h"
+#include "PreguntaConAccion.h"
 #include "PruebaFondos.h"
 #include "TablasBusquedas.h"
 #include "Ventanas.h"
@@ -45,45 +46,6 @@ QString funcion(std::initializer_list<std::pair<int, const char *>> campos)
         f.chop(1);
     return f;
 }
-
-// Answers the program's questions as the test's dialogs do, after running the test's action on
-// the first question: what another workstation does while the user reads it.
-class PreguntaConAccion final : public Dialogos::Interfaz
-{
-public:
-    PreguntaConAccion(DialogosDePrueba &respuestas, std::function<void()> accion)
-        : m_respuestas(respuestas), m_accion(std::move(accion))
-    {
-        Dialogos::instalar(this);
-    }
-    ~PreguntaConAccion() override { Dialogos::instalar(&m_respuestas); }
-    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
-    {
-        if (mensaje.botones == Dialogos::Botones::SiNo && m_accion)
-            std::exchange(m_accion, nullptr)();
-        return m_respuestas.mostrar(mensaje);
-    }
-    std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override
-    {
-        return m_respuestas.elegirCarpeta(titulo, inicial);
-    }
-    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &eleccion) override
-    {
-        return m_respuestas.elegirArchivo(eleccion);
-    }
-    std::optional<QColor> elegirColor(const QColor &inicial) override
-    {
-        return m_respuestas.elegirColor(inicial);
-    }
-    std::optional<QFont> elegirFuente(const QFont &inicial) override
-    {
-        return m_respuestas.elegirFuente(inicial);
-    }
-
-private:
-    DialogosDePrueba &m_respuestas;
-    std::function<void()> m_accion;
-};
 
 class Valores : public PruebaFondos
 {
@@ -590,7 +552,7 @@ TEST_P(Valores, UnValorDepositadoMientrasSePreguntaNoSeElimina)
     valor({"CH", "00000001", "C", "C", QDate(2026, 3, 10), QDate(2026, 3, 10)});
     dialogos.respondo(Dialogos::Respuesta::Si);
     {
-        PreguntaConAccion otraTerminal(dialogos, [this] {
+        PreguntaConAccion otraTerminal(dialogos, Dialogos::Botones::SiNo, [this] {
             inserto(QStringLiteral("UPDATE VALOR SET CDE='D', FECDEN=?"), {QDate(2026, 3, 11)});
         });
         EXPECT_EQ(MantenimientoValores::Eliminar(QStringLiteral("CH"), QStringLiteral("0001"),

@@ -20,6 +20,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
 #include "SalidaListado.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
@@ -57,6 +58,14 @@ QString MascaraRiesgo(int decimales)
     if (decimales <= 0)
         return QStringLiteral("###,###,###");
     return QStringLiteral("###,###,##0.") + QString(decimales, QLatin1Char('0'));
+}
+
+// A failed step of the export as the user is told it.
+QString TextoFalloExcel(const FalloPlanilla &fallo)
+{
+    return QStringLiteral("Error Nº: ") + QString::number(fallo.numero) +
+           QStringLiteral("\n\n   ") + fallo.descripcion + QStringLiteral("\n\n   (Origen: ") +
+           fallo.origen + QStringLiteral(")\n\n");
 }
 
 // The customer grid's columns: every column of the customer that the window shows.
@@ -253,13 +262,10 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
         if (!conShift)
             MenuImagenesCliente(*m_tabla);
     });
-    connect(m_riesgo, &GrillaArreglo::ClicDerecho, this, [this] {
-        QMenu menu;
-        QAction *excel = menu.addAction(QStringLiteral("Enviar a Excel"));
-        excel->setEnabled(VersionExcel != 0);
-        if (menu.exec(QCursor::pos()) == excel)
-            EnviarExcel();
-    });
+    // The risk table is no statement's: with Shift the toolkit's menu has its rows' exports,
+    // under the grid's layout name.
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_riesgo, QStringLiteral("Riesgo Crediticio/Riesgo"),
+                                     [this] { MenuRiesgo(); });
 
     // From the menu every customer is listed; Mostrar narrows the grid to one before that.
     QTimer::singleShot(0, this, [this] {
@@ -452,27 +458,58 @@ void FRMRiesgoCrediticio::CalcularSaldoDisponible()
     sivbLB1->setPalette(paleta);
 }
 
+void FRMRiesgoCrediticio::MenuRiesgo()
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("PopUpRiesgo"));
+    QAction *excel = menu.addAction(QStringLiteral("Enviar a Excel"));
+    excel->setEnabled(VersionExcel != 0);
+    bool elegido = false;
+    connect(excel, &QAction::triggered, &menu, [&elegido] { elegido = true; });
+    menu.exec(QCursor::pos());
+    if (elegido)
+        EnviarExcel();
+}
+
 void FRMRiesgoCrediticio::EnviarExcel()
 {
     Sistema::RelojDeArena reloj;
     TabDatos->setEnabled(false);
     CMDCancelar->setEnabled(false);
-    const std::shared_ptr<SalidaListado> libro = CreoSalidaPlanilla(kColumnas);
-    RegistroListado r;
-    std::optional<QString> error;
-    const auto escribo = [&](const QStringList &celdas) {
-        CeldasListado.assign(std::size_t(celdas.size()) + 1, QString());
-        for (qsizetype i = 0; i < celdas.size(); ++i)
-            CeldasListado[std::size_t(i) + 1] = celdas[i];
-        if (!error)
-            error = libro->EscriboLinea(r);
+    // Every failed step is the user's to try again, to skip or to end the export with.
+    const RespuestaFallo alFallar = [](const FalloPlanilla &fallo) {
+        switch (Dialogos::MsgBox(
+            TextoFalloExcel(fallo), Dialogos::Icono::Critico, QStringLiteral("Enviar a Excel"),
+            Dialogos::Botones::AnularReintentarOmitir, Dialogos::Respuesta::Anular)) {
+        case Dialogos::Respuesta::Reintentar:
+            return TrasFallo::Reintento;
+        case Dialogos::Respuesta::Omitir:
+            return TrasFallo::Sigo;
+        default:
+            return TrasFallo::Termino;
+        }
     };
+    std::shared_ptr<SalidaListado> libro;
+    // Without a workbook there is no step to go on with: only trying again makes one.
+    for (bool otraVez = true; !libro && otraVez;) {
+        FalloPlanilla fallo;
+        libro = CreoSalidaPlanilla(kColumnas, alFallar, &fallo);
+        otraVez = !libro && alFallar(fallo) == TrasFallo::Reintento;
+    }
     if (libro) {
+        RegistroListado r;
+        bool terminado = false;
+        const auto escribo = [&](const QStringList &celdas) {
+            CeldasListado.assign(std::size_t(celdas.size()) + 1, QString());
+            for (qsizetype i = 0; i < celdas.size(); ++i)
+                CeldasListado[std::size_t(i) + 1] = celdas[i];
+            terminado = terminado || libro->EscriboLinea(r).has_value();
+        };
         QStringList titulos;
         for (const QString &t : Titulos())
             titulos << QLatin1Char('$') + t;
         escribo(titulos);
-        for (int f = 0; f < kFilas; ++f) {
+        for (int f = 0; f < kFilas && !terminado; ++f) {
             QStringList celdas{QLatin1Char('$') + m_arreglo(f, 0)};
             // The numbers as the table shows them: the mode may have changed since they were
             // computed, and with it the decimals.
@@ -482,15 +519,11 @@ void FRMRiesgoCrediticio::EnviarExcel()
                                               'g', 15);
             escribo(celdas);
         }
-        libro->Cierro(r, error.has_value());
-    } else {
-        error = QStringLiteral("No se pudo crear el libro.");
+        libro->Cierro(r, terminado);
     }
     CeldasListado.clear();
     TabDatos->setEnabled(true);
     CMDCancelar->setEnabled(true);
-    if (error)
-        Dialogos::MsgBox(*error, Dialogos::Icono::Critico, QStringLiteral("Enviar a Excel"));
 }
 
 void FRMRiesgoCrediticio::showEvent(QShowEvent *evento)

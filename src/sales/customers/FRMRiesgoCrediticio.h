@@ -59,6 +59,8 @@ protected:
 
 private:
     void CambioCliente();
+    // The risk grid's own menu: the table to a workbook.
+    void MenuRiesgo();
     void CambioMoneda();
     void BlanqueaRiesgo();
     void CalcularSaldoDisponible();

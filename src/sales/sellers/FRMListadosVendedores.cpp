@@ -170,10 +170,8 @@ void FRMListadosVendedores::Aceptar()
     RutinasGenerales::DoyFoco(CMDCancelar);
     RegistroListado r = ListadoGlobal;
     RutinasImpresion::AbroListado(r);
-    m_imprimiendo = true;
     if (!r.Cancelado)
         ListadoVendedores::Imprimo(r, p, [this] { return PreguntoCancelar(); });
-    m_imprimiendo = false;
     m_cancelacion = false;
     PANEL->setEnabled(true);
     CMDAceptar->setEnabled(true);
@@ -192,10 +190,12 @@ bool FRMListadosVendedores::PreguntoCancelar()
 
 void FRMListadosVendedores::Cancelar()
 {
-    if (m_imprimiendo)
-        m_cancelacion = true;
-    else
+    // From the moment the options are taken, opening the output included, a click asks to stop
+    // the listing rather than closing the window under it.
+    if (CMDAceptar->isEnabled())
         QDialog::reject();
+    else
+        m_cancelacion = true;
 }
 
 void FRMListadosVendedores::reject()

@@ -61,6 +61,5 @@ private:
     QSpinBox *SPNNivel;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
-    bool m_imprimiendo = false;
     bool m_cancelacion = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,13 +31,32 @@ public:
     virtual void Cierro(RegistroListado &r, bool descarto) = 0;
 };
 
+// A failed step of a workbook: the number and description that its writer gives, and where it
+// failed (the workbook library, or the file a workbook goes to).
+struct FalloPlanilla
+{
+    int numero = 0;
+    QString descripcion;
+    QString origen;
+};
+// What follows a failed step of a workbook: the step again, the next one without it, or the end.
+enum class TrasFallo { Reintento, Sigo, Termino };
+using RespuestaFallo = std::function<TrasFallo(const FalloPlanilla &)>;
+
 // The destinations by letter ("P", "A", "C", "R", "T", "E", "W"); the printers are made by
 // the printer preparation.
 std::shared_ptr<SalidaListado> CreoSalidaPantalla();
 std::shared_ptr<SalidaListado> CreoSalidaArchivo(const QString &destino);
 // A workbook; with `columnasRecuadradas` its first line is the headings, bold white on blue,
-// and the table of that many columns is framed by a medium border.
-std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas = 0);
+// and the table of that many columns is framed by a medium border. A table sent to a
+// spreadsheet by a window gives `alFallar`, which is asked at every failed step (a cell written,
+// the workbook's file, the copy kept for the user) whether to try it again, go on without it or
+// end: a line that ends answers its error, and a workbook that ends is not kept. Without it a
+// failed cell ends its line with the error, and only a copy that could not be saved under the
+// name chosen is told. Nothing when the workbook cannot be made; `fallo` then says why.
+std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas = 0,
+                                                  RespuestaFallo alFallar = {},
+                                                  FalloPlanilla *fallo = nullptr);
 std::shared_ptr<SalidaListado> CreoSalidaDocumento();
 // The screen viewer reads the page written last: its file is closed first.
 void CierroPaginaPantalla(SalidaListado *salida);

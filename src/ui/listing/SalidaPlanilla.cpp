@@ -21,20 +21,38 @@
 
 namespace {
 
+const QString kLibreria = QStringLiteral("libxlsxwriter");
+
+FalloPlanilla falloDe(lxw_error error)
+{
+    return {static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)), kLibreria};
+}
+
 class SalidaPlanilla final : public SalidaListado
 {
 public:
-    explicit SalidaPlanilla(qsizetype columnasRecuadradas) : m_recuadro(columnasRecuadradas)
+    SalidaPlanilla(qsizetype columnasRecuadradas, RespuestaFallo alFallar)
+        : m_recuadro(columnasRecuadradas), m_alFallar(std::move(alFallar))
     {
+        if (!m_carpeta.isValid()) {
+            m_fallo = {static_cast<int>(LXW_ERROR_CREATING_TMPFILE), m_carpeta.errorString(),
+                       QDir::tempPath()};
+            return;
+        }
         m_ruta = m_carpeta.filePath(QStringLiteral("Listado.xlsx"));
         const QByteArray carpeta = QFile::encodeName(m_carpeta.path());
         lxw_workbook_options opciones{};
         opciones.constant_memory = LXW_TRUE;
         opciones.tmpdir = const_cast<char *>(carpeta.constData());
         m_libro = workbook_new_opt(QFile::encodeName(m_ruta).constData(), &opciones);
-        if (m_libro == nullptr)
+        if (m_libro == nullptr) {
+            m_fallo = falloDe(LXW_ERROR_MEMORY_MALLOC_FAILED);
             return;
+        }
+        // In constant memory the sheet writes its rows to a file of the folder as it goes.
         m_hoja = workbook_add_worksheet(m_libro, nullptr);
+        if (m_hoja == nullptr)
+            m_fallo = falloDe(LXW_ERROR_CREATING_TMPFILE);
     }
     ~SalidaPlanilla() override
     {
@@ -42,7 +60,8 @@ public:
             workbook_close(m_libro);
     }
 
-    bool Listo() const { return m_hoja != nullptr; }
+    // Why the workbook could not be made; nothing when it was.
+    const std::optional<FalloPlanilla> &Fallo() const { return m_fallo; }
 
     std::optional<QString> EmpiezoPagina(RegistroListado &) override { return std::nullopt; }
     bool TomaCeldas() const override { return true; }
@@ -57,9 +76,10 @@ public:
         if (r.NivelFila > 0) {
             lxw_row_col_options nivel{};
             nivel.level = static_cast<uint8_t>(std::min<qint16>(r.NivelFila, 7));
-            if (const lxw_error error =
-                    worksheet_set_row_opt(m_hoja, fila, LXW_DEF_ROW_HEIGHT, nullptr, &nivel))
-                return TextoError(static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)));
+            if (const auto error = resuelvo([&] {
+                    return worksheet_set_row_opt(m_hoja, fila, LXW_DEF_ROW_HEIGHT, nullptr, &nivel);
+                }))
+                return error;
         }
         if (m_recuadro == 0) {
             for (qsizetype i = 1; i <= ultima; ++i)
@@ -85,8 +105,9 @@ public:
     {
         if (m_libro == nullptr)
             return;
-        if (m_pendiente)
-            escriboFilaRecuadrada(true);
+        // A table whose sender ended it at its last row is not kept.
+        if (m_pendiente && escriboFilaRecuadrada(true) && m_alFallar)
+            descarto = true;
         // The columns as wide as the listing says or as what they hold; text columns keep the
         // text format.
         for (std::size_t i = 0; i < r.AnchosColumnas.size(); ++i)
@@ -104,14 +125,21 @@ public:
             worksheet_outline_settings(m_hoja, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
         const lxw_error error = workbook_close(m_libro);
         m_libro = nullptr;
-        if (descarto || error != LXW_NO_ERROR)
+        if (descarto)
             return;
+        if (error != LXW_NO_ERROR) {
+            // The library lets go of the rows as it closes: there is nothing to write again, and
+            // whatever the answer nothing is kept.
+            if (m_alFallar)
+                m_alFallar(falloDe(error));
+            return;
+        }
         if (VersionExcel == 97) {
             // Handed to the spreadsheet program, which the user saves from.
             const QString abierto =
                 QDir::temp().filePath(QFileInfo(RutinasImpresion::ArmoNombreTemporal()).fileName() +
                                       QStringLiteral(".xlsx"));
-            if (QFile::copy(m_ruta, abierto))
+            if (copio(abierto))
                 AbroConEscritorio(abierto);
             return;
         }
@@ -124,8 +152,7 @@ public:
         if (!destino)
             return;
         const QString nombre = ConExtension(*destino, QStringLiteral("xlsx"));
-        QFile::remove(nombre);
-        if (!QFile::copy(m_ruta, nombre))
+        if (!copio(nombre) && !m_alFallar)
             Dialogos::MsgBox(QStringLiteral("No se pudo grabar el archivo ") + nombre,
                              Dialogos::Icono::Critico, QStringLiteral("Archivo Excel"));
     }
@@ -139,6 +166,39 @@ private:
         lxw_row_t fila;
         QStringList celdas;
     };
+
+    // Runs a step of the library; a failure is answered by whoever sends the table: the step
+    // again, or none (going on without it, or the error that ends the line). Without anyone to
+    // ask, the error.
+    std::optional<QString> resuelvo(const std::function<lxw_error()> &paso)
+    {
+        for (;;) {
+            const lxw_error error = paso();
+            if (error == LXW_NO_ERROR)
+                return std::nullopt;
+            const FalloPlanilla fallo = falloDe(error);
+            const TrasFallo tras = m_alFallar ? m_alFallar(fallo) : TrasFallo::Termino;
+            if (tras == TrasFallo::Sigo)
+                return std::nullopt;
+            if (tras == TrasFallo::Termino)
+                return TextoError(fallo.numero, fallo.descripcion);
+        }
+    }
+
+    // The finished workbook copied to the path (replacing a file there); false when it could
+    // not be, and whoever sends the table did not have it tried again until it was.
+    bool copio(const QString &destino)
+    {
+        for (;;) {
+            QFile::remove(destino);
+            QFile libro(m_ruta);
+            if (libro.copy(destino))
+                return true;
+            if (!m_alFallar || m_alFallar({static_cast<int>(libro.error()), libro.errorString(),
+                                           destino}) != TrasFallo::Reintento)
+                return false;
+        }
+    }
 
     // The cell formats, made when first needed: 8 points, the class's number format, and the
     // edges of the frame the cell lies on.
@@ -190,23 +250,24 @@ private:
     {
         const bool titulo = m_recuadro > 0 && fila == 0;
         const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
-        lxw_error error = LXW_NO_ERROR;
-        bool escrita = false;
         if (marca == QLatin1Char('#') && !titulo) {
-            error = worksheet_write_number(m_hoja, fila, columna,
-                                           RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)),
-                                           formato(Clase::General, bordes));
             anoto(columna, celda.size() - 1);
-            escrita = true;
-        } else if (marca == QLatin1Char('|') && !titulo) {
+            return resuelvo([&] {
+                return worksheet_write_number(m_hoja, fila, columna,
+                                              RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)),
+                                              formato(Clase::General, bordes));
+            });
+        }
+        if (marca == QLatin1Char('|') && !titulo) {
             const QDate d =
                 RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(), QStringLiteral("D"));
             if (d.isValid()) {
                 lxw_datetime fecha{d.year(), d.month(), d.day(), 0, 0, 0};
-                error = worksheet_write_datetime(m_hoja, fila, columna, &fecha,
-                                                 formato(Clase::Fecha, bordes));
                 anoto(columna, 10);
-                escrita = true;
+                return resuelvo([&] {
+                    return worksheet_write_datetime(m_hoja, fila, columna, &fecha,
+                                                    formato(Clase::Fecha, bordes));
+                });
             }
         } else {
             // A text cell is text: "=1+1" is written as the three characters it is.
@@ -214,19 +275,22 @@ private:
             if (fila == 1 && !m_columnasTexto.contains(columna))
                 m_columnasTexto.insert(columna);
             if (!t.isEmpty()) {
-                error =
-                    worksheet_write_string(m_hoja, fila, columna, t.toUtf8().constData(),
-                                           formato(titulo ? Clase::Titulo : Clase::Texto, bordes));
                 anoto(columna, t.size());
-                escrita = true;
+                const QByteArray texto = t.toUtf8();
+                return resuelvo([&] {
+                    return worksheet_write_string(
+                        m_hoja, fila, columna, texto.constData(),
+                        formato(titulo ? Clase::Titulo : Clase::Texto, bordes));
+                });
             }
         }
         // A blank cell of the frame still carries its edges (and a heading its colours).
-        if (!escrita && error == LXW_NO_ERROR && (bordes != 0 || titulo))
-            error = worksheet_write_blank(m_hoja, fila, columna,
-                                          formato(titulo ? Clase::Titulo : Clase::General, bordes));
-        if (error != LXW_NO_ERROR)
-            return TextoError(static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)));
+        if (bordes != 0 || titulo)
+            return resuelvo([&] {
+                return worksheet_write_blank(
+                    m_hoja, fila, columna,
+                    formato(titulo ? Clase::Titulo : Clase::General, bordes));
+            });
         return std::nullopt;
     }
 
@@ -237,6 +301,8 @@ private:
     }
 
     qsizetype m_recuadro; // the columns of the framed table, 0 for a listing's plain sheet
+    RespuestaFallo m_alFallar;
+    std::optional<FalloPlanilla> m_fallo;
     QTemporaryDir m_carpeta;
     QString m_ruta;
     lxw_workbook *m_libro = nullptr;
@@ -249,8 +315,14 @@ private:
 
 } // namespace
 
-std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas)
+std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas,
+                                                  RespuestaFallo alFallar, FalloPlanilla *fallo)
 {
-    auto salida = std::make_shared<SalidaPlanilla>(std::max<qsizetype>(columnasRecuadradas, 0));
-    return salida->Listo() ? salida : nullptr;
+    auto salida = std::make_shared<SalidaPlanilla>(std::max<qsizetype>(columnasRecuadradas, 0),
+                                                   std::move(alFallar));
+    if (!salida->Fallo())
+        return salida;
+    if (fallo != nullptr)
+        *fallo = *salida->Fallo();
+    return nullptr;
 }
