@@ -493,6 +493,29 @@ TEST_P(VentanaClientes, AQuickNewCustomerClosesTheWindowAfterItsSave)
     EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")), QStringList{"0000007"});
 }
 
+// A window opened only to add one customer from another window closes once it is saved; when
+// the save fails it stays, with what was typed, so that nothing the user typed is lost.
+TEST_P(VentanaClientes, AQuickNewCustomerWhoseSaveFailsStaysOpenWithItsFields)
+{
+    auto *v = new FRMClientes;
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FRMClientes> vigilada(v);
+    v->setProperty("Tag", QStringLiteral("NUEVO"));
+    v->show();
+    QTRY_COMPARE(v->Modo(), QStringLiteral("N"));
+    lleno(*v, QStringLiteral("0000007"));
+    ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
+    v->Acepto();
+    QTest::qWait(50);
+    ASSERT_FALSE(vigilada.isNull());
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->Modo(), QStringLiteral("N"));
+    EXPECT_EQ(control<QLineEdit>(v, "TXTNumero")->text(), QStringLiteral("0000007"));
+    EXPECT_EQ(control<QLineEdit>(v, "TXTRazonSocial")->text(), QStringLiteral("Ferretería Sur"));
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")).isEmpty());
+    delete v;
+}
+
 TEST_P(VentanaClientes, TheAvailableCreditIsRedWhenNothingIsLeft)
 {
     ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000001','Uno')"));
