@@ -2,6 +2,7 @@
 // header first and line by line, its balance and acceptance, the modification of a stored
 // movement, the users' bars and the audit columns.
 
+#include "Bloqueador.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ControlesFondos.h"
@@ -194,6 +195,126 @@ TEST_P(VentanaMovimientos, UnRenglonQueNoSeGrabaNoMueveLosTotales)
     EXPECT_EQ(v.Totales().debitos, 47) << "the stored lines, not the line refused";
     EXPECT_EQ(v.Totales().saldoML, 47);
     EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("47,00"));
+}
+
+// The database's refusal of a write, as the record reports it: the text of the message titled
+// so, empty when there was none.
+QString rechazo(const DialogosDePrueba &dialogos, const QString &titulo)
+{
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        if (m.titulo == titulo)
+            return m.texto;
+    return {};
+}
+
+// Two workstations were proposed the same number. The other one stores its movement while this
+// one's header is on its way: the number was free when this one read it, and the table's key
+// refuses the second header. Nothing of it stays, the counter holds the other's number alone,
+// and the window stays in the header step, where the next try finds the other's movement.
+TEST_P(VentanaMovimientos, UnNumeroQueOtraEstacionTomaMientrasSeGrabaLaCabeceraNoSeRepite)
+{
+    filaTablas(QStringLiteral("SI091OP0003"), funcionCon({{1, QStringLiteral("00000040")}}));
+    FRMMovimientos v;
+    v.Procesar(QStringLiteral("N"));
+    v.COMCodigo()->setValor(QStringLiteral("OP"));
+    QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+    ASSERT_EQ(v.TXTNumero()->text(), QStringLiteral("00000041"));
+    dialogos.olvido();
+    {
+        const QDate hoy = m_hoy;
+        Bloqueador otra(*base, 1500, [hoy](clsConexion &cn) {
+            return cn.Execute(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000041' WHERE "
+                                             "CLAVE = 'SI091OP0003'")) &&
+                   cn.Execute(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,"
+                                             "LETRA,TEXTO,ORIGMOV) VALUES (?,'OP','0003',"
+                                             "'00000041','F','Otra estacion','MF')"),
+                              {hoy});
+        });
+        ASSERT_TRUE(otra.bloquea());
+        v.Continuar();
+        ASSERT_TRUE(otra.confirmo());
+    }
+    EXPECT_FALSE(mensajes().contains(QStringLiteral("Ya existe un Movimiento con esa numeración.")))
+        << "the number was free when it was read";
+    EXPECT_TRUE(rechazo(dialogos, QStringLiteral("Insertando Mov. Fondos"))
+                    .contains(QStringLiteral("MOVFDOSC"), Qt::CaseInsensitive))
+        << mensajes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Otra estacion"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000041"))
+        << "this workstation's advance went back with its header";
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_TRUE(v.Panel1()->isEnabled());
+    EXPECT_FALSE(v.Panel2()->isEnabled());
+
+    dialogos.olvido();
+    v.Continuar();
+    EXPECT_EQ(mensajes(),
+              QStringList{QStringLiteral("Ya existe un Movimiento con esa numeración.")});
+    QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000042"));
+    v.Continuar();
+    EXPECT_TRUE(v.Panel2()->isEnabled());
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 2);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000042"));
+}
+
+// The other workstation stores a cheque with the key of the one this line brings in, after the
+// line's checks found the key free and before the line is written. The value's key refuses it
+// and the line goes with its value: no line, the other's cheque as it was, the totals those of
+// the stored lines, the header still marked; accepted again, the line finds the cheque there.
+TEST_P(VentanaMovimientos, UnValorQueOtraEstacionTomaMientrasSeGrabaElRenglonNoDejaNadaAMedias)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("H"), 25);
+    const auto cheque = [&] {
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QStringLiteral("VAL"));
+        v.OPTDH()->setListIndex(0);
+        v.DejoCuenta();
+        v.COMCodComp()->setValor(QStringLiteral("CH"));
+        v.DejoCodigoValor();
+        v.TXTWSucComp()->setText(QStringLiteral("0001"));
+        v.TXTWNroComp()->setText(QStringLiteral("00000003"));
+        v.TXTWLocal()->setValor(25);
+        v.TXTWFVto()->setValor(m_hoy);
+        v.TXTWFecEmision()->setValor(m_hoy);
+        v.AceptarRenglon();
+    };
+    dialogos.olvido();
+    {
+        const QDate hoy = m_hoy;
+        Bloqueador otra(*base, 1500, [hoy](clsConexion &cn) {
+            return cn.Execute(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,"
+                                             "CDT,IMPLOCAL,IMPEXTR,FVTO,FECEMISION,MONEDA) VALUES "
+                                             "('CH','0001','00000003','C','C',999,0,?,?,'L')"),
+                              {hoy, hoy});
+        });
+        ASSERT_TRUE(otra.bloquea());
+        cheque();
+        ASSERT_TRUE(otra.confirmo());
+    }
+    EXPECT_FALSE(mensajes().contains(QStringLiteral("El Valor Ya Existe.")))
+        << "the key was free when it was read";
+    EXPECT_TRUE(rechazo(dialogos, QStringLiteral("Insertando Valores"))
+                    .contains(QStringLiteral("VALOR"), Qt::CaseInsensitive))
+        << mensajes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 1);
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR")).toDouble(), 999);
+    EXPECT_EQ(v.Totales().saldoML, -25);
+    EXPECT_EQ(v.Totales().debitos, 0);
+    EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("-25,00"));
+    EXPECT_EQ(textoCabeza(), QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    EXPECT_TRUE(v.TXTWCta()->text().isEmpty()) << "the line tab is cleared as after a write";
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0002"));
+
+    dialogos.olvido();
+    cheque();
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El Valor Ya Existe.")});
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
 }
 
 TEST_P(VentanaMovimientos, ModificarRestaElRenglonMientrasSeEditaYLoVuelveASumar)
