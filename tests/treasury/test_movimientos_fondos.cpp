@@ -760,6 +760,25 @@ TEST_P(VentanaMovimientos, UnNumeroDeRenglonYaUsadoSeRechazaYSigueEditable)
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
 }
 
+// Four digits end at 9999: after that line no number is proposed, and a line without one is
+// not begun.
+TEST_P(VentanaMovimientos, TrasElRenglon9999NoSeEmpiezaOtro)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.TXTWRng()->setText(QStringLiteral("9999"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 5);
+    EXPECT_EQ(campo(QStringLiteral("SELECT RNG FROM MOVFDOSI")).toString().trimmed(),
+              QStringLiteral("9999"));
+    EXPECT_TRUE(v.TXTWRng()->text().isEmpty());
+    EXPECT_EQ(mensajes().back(), QStringLiteral("El movimiento no admite más renglones."));
+    v.ContinuarRenglon();
+    EXPECT_FALSE(v.TXTWCta()->isEnabled());
+    EXPECT_TRUE(v.TXTWRng()->isEnabled());
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+}
+
 TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
 {
     filaTablas(QStringLiteral("SI341DO"), funcionCon({{1, QStringLiteral("Documentos")},
