@@ -760,6 +760,65 @@ TEST_P(VentanaMovimientos, UnNumeroDeRenglonYaUsadoSeRechazaYSigueEditable)
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
 }
 
+// The movement code's cash-flow code stands for every line's: the list shows it, closed, when
+// it holds it. Else a new movement falls back to "Sin Código" and a modified one keeps the entry
+// the list had, both left open; a movement code without one leaves the list as it was, open.
+TEST_P(VentanaMovimientos, ElCodigoEFEDelComprobanteFijaElDeLosRenglones)
+{
+    filaTablas(QStringLiteral("SI911101"), QStringLiteral("Cobros a clientes"));
+    filaTablas(QStringLiteral("SI911102"), QStringLiteral("Pagos a proveedores"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET CTAEFE = 'S' WHERE NROCUENTA = 'CAJA'"), {});
+    guardado();
+    struct Caso
+    {
+        const char *efe;
+        bool nuevo;
+        const char *muestra;
+        bool abierta;
+    };
+    const Caso casos[] = {
+        {"101", true, "101", false},  {"999", true, "", true},     {"   ", true, "102", true},
+        {"101", false, "101", false}, {"999", false, "102", true}, {"   ", false, "102", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.efe);
+        SCOPED_TRACE(c.nuevo ? "new" : "modify");
+        inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121OP'"),
+                {funcionCon({{1, QStringLiteral("Orden de Pago")},
+                             {16, QStringLiteral("OP")},
+                             {19, QStringLiteral("1")},
+                             {21, QStringLiteral("0")},
+                             {83, QString::fromLatin1(c.efe)}})});
+        FRMMovimientos v;
+        // The entry an earlier line left in the list.
+        v.COMIEEFE()->setValor(QStringLiteral("102"));
+        if (c.nuevo)
+            cabeceraEnVentana(v);
+        else
+            v.Procesar(QStringLiteral("M"));
+        ASSERT_TRUE(v.Panel2()->isEnabled());
+        EXPECT_EQ(v.COMIEEFE()->Valor().trimmed(), QString::fromLatin1(c.muestra));
+        EXPECT_EQ(v.COMIEEFE()->isEnabledTo(v.Panel3()), c.abierta);
+    }
+
+    // The code fixed at the header goes to the lines of an account that takes one.
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121OP'"),
+            {funcionCon({{1, QStringLiteral("Orden de Pago")},
+                         {16, QStringLiteral("OP")},
+                         {19, QStringLiteral("1")},
+                         {21, QStringLiteral("0")},
+                         {83, QStringLiteral("101")}})});
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
+    EXPECT_EQ(campo(QStringLiteral("SELECT CODEFE FROM MOVFDOSI WHERE NUMERO = ?"),
+                    {v.TXTNumero()->text()})
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("101"));
+}
+
 // Four digits end at 9999: after that line no number is proposed, and a line without one is
 // not begun.
 TEST_P(VentanaMovimientos, TrasElRenglon9999NoSeEmpiezaOtro)
@@ -949,6 +1008,74 @@ TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)
     EXPECT_TRUE(v.Totales().Balancea());
     EXPECT_EQ(v.TablaI()->CantidadFilas(), 6);
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0007"));
+}
+
+// One value from the value fields lists the cheques of the line's kind due from the period's
+// start: in every state for a line that brings its cheque in, in portfolio only for one that
+// takes it out. The chosen value is then checked as if typed: a cheque the line would bring in
+// that is there already is said so.
+TEST_P(VentanaMovimientos, LaConsultaDeUnValorListaSegunElSentidoDelRenglon)
+{
+    valor(QStringLiteral("00000021"), QStringLiteral("C"), 100, m_hoy);
+    valor(QStringLiteral("00000022"), QStringLiteral("D"), 200, m_hoy);
+    valor(QStringLiteral("00000023"), QStringLiteral("E"), 300, m_hoy);
+    valor(QStringLiteral("00000024"), QStringLiteral("C"), 400, m_hoy.addDays(-91));
+    inserto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CDT,IMPLOCAL,FVTO,"
+                           "MONEDA) VALUES ('DO','0001','00000025','C','D',500,?,'L')"),
+            {m_hoy});
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    struct Caso
+    {
+        int dh;
+        QLineEdit *campo;
+        QStringList listados;
+        const char *elegido;
+        QStringList mensajes;
+    };
+    const Caso casos[] = {
+        {0,
+         v.TXTWSucComp(),
+         {"00000021", "00000022", "00000023"},
+         "00000022",
+         {QStringLiteral("El Valor Ya Existe.")}},
+        {1, v.TXTWNroComp(), {"00000021"}, "00000021", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.dh == 0 ? "in" : "out");
+        v.CancelarRenglon();
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QStringLiteral("VAL"));
+        v.OPTDH()->setListIndex(c.dh);
+        v.DejoCuenta();
+        v.COMCodComp()->setValor(QStringLiteral("CH"));
+        v.DejoCodigoValor();
+        if (c.campo == v.TXTWNroComp())
+            v.TXTWSucComp()->setText(QStringLiteral("0001"));
+        QStringList listados;
+        QDate desde, hasta;
+        const QString elegido = QString::fromLatin1(c.elegido);
+        alAbrirse<FRMConsValor>([&](FRMConsValor &d) {
+            listados = numeros(*d.Table1());
+            desde = d.TXTFechaD()->Valor();
+            hasta = d.TXTFechaH()->Valor();
+            d.Table1()->VoyAFila(int(listados.indexOf(elegido)));
+            d.Aceptar();
+        });
+        dialogos.olvido();
+        QTest::mouseClick(c.campo, Qt::RightButton);
+        listados.sort();
+        EXPECT_EQ(listados, c.listados);
+        EXPECT_EQ(desde, DatosGenerales.PeriodoFondos.IngresoDesde);
+        EXPECT_EQ(hasta, QDate(2050, 12, 31));
+        EXPECT_EQ(v.TXTWSucComp()->text(), QStringLiteral("0001"));
+        EXPECT_EQ(v.TXTWNroComp()->text(), elegido);
+        EXPECT_EQ(v.COMCodComp()->Valor().trimmed(), QStringLiteral("CH"));
+        EXPECT_EQ(mensajes(), c.mensajes);
+        EXPECT_TRUE(c.campo->isEnabled());
+    }
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 100) << "the cheque taken out brings its amount";
 }
 
 TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)
