@@ -559,17 +559,17 @@ Seleccion SeleccionValores(const Clave &clave, const Datos &base, const QList<Cl
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
         return s;
+    // The line numbers run out only for a line that needs one: the last line takes 9999.
     const auto escriboLinea = [&](const ClsPlanctas &c, const Datos &d) {
+        if (d.rng.isEmpty()) {
+            informo(QStringLiteral("El movimiento no admite más renglones."));
+            return false;
+        }
         QString diferencias;
         if (!escribo(clave, c, d, QStringLiteral("N"), {}, diferencias))
             return false;
         auditorias << d.rng;
-        const std::optional<QString> siguiente = Secuencia::Sequence(rng);
-        if (!siguiente) {
-            informo(QStringLiteral("El movimiento no admite más renglones."));
-            return false;
-        }
-        rng = *siguiente;
+        rng = Secuencia::Sequence(rng).value_or(QString());
         return true;
     };
     for (const ClaveValor &v : valores) {

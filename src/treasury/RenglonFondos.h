@@ -99,7 +99,7 @@ struct Seleccion
 {
     int escritos = 0;      // lines written and committed
     bool deshecha = false; // a write failed: nothing of the selection stays
-    QString proximo;       // the line number after the last one written
+    QString proximo;       // the line number after the last one written; empty past 9999
 };
 // "&Sel. Valores": each value becomes a credit line on the account of `base` from its line
 // number on, with a debit contra line on the movement code's contra account when it names one

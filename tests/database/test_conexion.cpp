@@ -2,6 +2,7 @@
 // the test command starts.
 
 #include "BaseDePrueba.h"
+#include "Bloqueador.h"
 #include "DialogosDePrueba.h"
 #include "Recordset.h"
 #include "Transaccion.h"
@@ -20,10 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <limits>
-#include <thread>
 
 namespace {
 
@@ -615,34 +614,13 @@ TEST_P(Conexion, UnaSentenciaFallidaNoEstropeaLosNivelesQueSiguen)
     EXPECT_EQ(cuento(cn), 3);
 }
 
-// Holds a row locked from another connection, on its own thread, for a while.
-class Bloqueador
+// Another workstation holds the row of C1 locked for a while.
+Bloqueador FilaBloqueada(const BaseDePrueba &base, int milisegundos)
 {
-public:
-    Bloqueador(const BaseDePrueba &base, int milisegundos)
-    {
-        m_hilo = std::thread([this, &base, milisegundos] {
-            clsConexion otra;
-            base.configuro(otra);
-            otra.MostrarErrores = false;
-            bool ok = otra.OpenDB() && otra.Transaction(0) &&
-                      otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=1 WHERE NUMERO='C1'"));
-            m_listo = ok ? 1 : -1;
-            if (!ok)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
-            otra.Transaction(1);
-        });
-        while (m_listo == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ~Bloqueador() { m_hilo.join(); }
-    bool bloquea() const { return m_listo == 1; }
-
-private:
-    std::atomic<int> m_listo{0};
-    std::thread m_hilo;
-};
+    return Bloqueador(base, milisegundos, [](clsConexion &otra) {
+        return otra.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=1 WHERE NUMERO='C1'"));
+    });
+}
 
 class EsperasCortas
 {
@@ -681,7 +659,7 @@ TEST_P(Bloqueos, UnaSentenciaEsperaQueOtraTerminalLibereLaFila)
     abro(cn); // picks up the short steps
     QElapsedTimer reloj;
     {
-        Bloqueador otra(*base, 1500);
+        Bloqueador otra = FilaBloqueada(*base, 1500);
         ASSERT_TRUE(otra.bloquea());
         reloj.start();
         EXPECT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO=2 WHERE NUMERO='C1'")))
@@ -700,7 +678,7 @@ TEST_P(Bloqueos, UnaSentenciaAbandonaPasadoElLimiteEInformaElBloqueo)
     cn.CloseDB();
     abro(cn);
     cn.MostrarErrores = true;
-    Bloqueador otra(*base, 3000);
+    Bloqueador otra = FilaBloqueada(*base, 3000);
     ASSERT_TRUE(otra.bloquea());
     QElapsedTimer reloj;
     reloj.start();
@@ -729,7 +707,7 @@ TEST_P(BloqueosDeLectura, UnaLecturaBloqueadaDejaResponderALaVentana)
     QObject::connect(&timer, &QTimer::timeout, [&] { ++eventos; });
     timer.start(50);
     {
-        Bloqueador otra(*base, 1500);
+        Bloqueador otra = FilaBloqueada(*base, 1500);
         ASSERT_TRUE(otra.bloquea());
         Recordset rst;
         EXPECT_TRUE(cn.OpenRecordset(

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
+#include "ModeloGrilla.h"
 #include "Recordset.h"
 #include "clsConexion.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 
@@ -64,6 +67,16 @@ protected:
         Recordset rst;
         ConexionGestion->OpenRecordset(sentencia, valores, rst, 3, 2);
         return rst.Eof() ? QVariant() : rst.Fields(0);
+    }
+
+    // A column of every row a grid shows, trimmed: the value numbers by default.
+    static QStringList numeros(const BrowseGrid &g, const char *campo = "NROVALOR")
+    {
+        QStringList n;
+        const ModeloGrilla *m = g.Modelo();
+        for (int f = 0; m != nullptr && f < m->Cantidad(); ++f)
+            n << m->Valor(f, QString::fromLatin1(campo)).toString().trimmed();
+        return n;
     }
 
     // Runs `accion` on the modal window of that class once it shows.

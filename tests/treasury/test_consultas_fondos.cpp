@@ -65,14 +65,6 @@ protected:
         FechaDesdeParametro = QDate(1990, 1, 1);
         FechaHastaParametro = QDate(2050, 12, 31);
     }
-    static QStringList numeros(const BrowseGrid &g, const char *campo = "NROVALOR")
-    {
-        QStringList n;
-        const ModeloGrilla *m = g.Modelo();
-        for (int f = 0; m != nullptr && f < m->Cantidad(); ++f)
-            n << m->Valor(f, QString::fromLatin1(campo)).toString().trimmed();
-        return n;
-    }
 };
 
 TEST_P(ConsultasFondos, LosEstadosYTiposEntreganSoloLosValoresPedidos)

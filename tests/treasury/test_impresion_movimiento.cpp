@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "EmpresaActual.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMSalida.h"
 #include "ImpresionMovimiento.h"
 #include "ImpresionWindows.h"
@@ -379,6 +380,49 @@ TEST_P(ImpresionDeMovimientos, LaBoletaLargaLlevaElTransporteALaHojaSiguiente)
     EXPECT_TRUE(hojas[1].contains(QStringLiteral("Pagina: 2")));
     EXPECT_TRUE(hojas[1].contains(QStringLiteral("CH 00000060")));
     EXPECT_TRUE(hojas[1].contains(QStringLiteral("TOTAL GENERAL")));
+}
+
+// A printer at the end of a FIFO that reads slowly and stays at its port between jobs: each
+// attempt reaches it whole, byte for byte as a port file gets the slip, however long the printer
+// keeps the listing waiting.
+TEST_P(ImpresionDeMovimientos, UnaImpresoraQueLeeDespacioRecibeLaBoletaEnteraEnCadaIntento)
+{
+    linea(QStringLiteral("BD"), 1, QStringLiteral("BCO"), QStringLiteral("D"), 600);
+    for (int i = 1; i <= 60; ++i)
+        linea(QStringLiteral("BD"), i + 1, QStringLiteral("VAL"), QStringLiteral("H"), 10,
+              QStringLiteral("0000%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("011"));
+    ASSERT_EQ(impreso(datos(QStringLiteral("BD"))).size(), 144);
+    QByteArray boleta;
+    {
+        QFile archivo(m_puerto);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        boleta = archivo.readAll();
+    }
+
+    const QString fifo = m_dir.filePath(QStringLiteral("impresora"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Port"), fifo);
+    ExtremoDelPuerto impresora(fifo);
+    ASSERT_GT(impresora.capacidad(), 0);
+    ASSERT_GT(boleta.size(), impresora.capacidad()) << "the slip does not fit in the pipe";
+    alMostrarse<FRMSalida>(
+        [](FRMSalida *v) { v->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click(); });
+    dialogos.respondo(Respuesta::No);
+    dialogos.respondo(Respuesta::Si);
+    ImpresionMovimiento::ListaOPRC(datos(QStringLiteral("BD")));
+    const QByteArray recibido = impresora.recibido();
+    EXPECT_EQ(recibido, boleta + boleta) << "both attempts, whole";
+    const QStringList lineas = CodePage::lineasDesdeWindows(recibido);
+    ASSERT_EQ(lineas.size(), 288);
+    for (const int hoja : {0, 144}) {
+        EXPECT_TRUE(
+            lineas[hoja + 1].startsWith(QLatin1String("BOLETA DE DEPOSITO BD-0001-00000042")));
+        EXPECT_EQ(lineas[hoja + 82], QStringLiteral("TOTAL GENERAL") +
+                                         QString(42, QLatin1Char(' ')) +
+                                         QStringLiteral("         600,00"));
+    }
+    ASSERT_EQ(dialogos.mostrados().size(), 2) << "no output failure";
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        EXPECT_EQ(m.texto, QStringLiteral("Impresión correcta ?"));
 }
 
 // The "SKEW" bank's file: one record per deposited value, rewritten by every attempt that the

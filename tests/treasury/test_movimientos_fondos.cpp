@@ -2,6 +2,7 @@
 // header first and line by line, its balance and acceptance, the modification of a stored
 // movement, the users' bars and the audit columns.
 
+#include "Bloqueador.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ControlesFondos.h"
@@ -194,6 +195,126 @@ TEST_P(VentanaMovimientos, UnRenglonQueNoSeGrabaNoMueveLosTotales)
     EXPECT_EQ(v.Totales().debitos, 47) << "the stored lines, not the line refused";
     EXPECT_EQ(v.Totales().saldoML, 47);
     EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("47,00"));
+}
+
+// The database's refusal of a write, as the record reports it: the text of the message titled
+// so, empty when there was none.
+QString rechazo(const DialogosDePrueba &dialogos, const QString &titulo)
+{
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        if (m.titulo == titulo)
+            return m.texto;
+    return {};
+}
+
+// Two workstations were proposed the same number. The other one stores its movement while this
+// one's header is on its way: the number was free when this one read it, and the table's key
+// refuses the second header. Nothing of it stays, the counter holds the other's number alone,
+// and the window stays in the header step, where the next try finds the other's movement.
+TEST_P(VentanaMovimientos, UnNumeroQueOtraEstacionTomaMientrasSeGrabaLaCabeceraNoSeRepite)
+{
+    filaTablas(QStringLiteral("SI091OP0003"), funcionCon({{1, QStringLiteral("00000040")}}));
+    FRMMovimientos v;
+    v.Procesar(QStringLiteral("N"));
+    v.COMCodigo()->setValor(QStringLiteral("OP"));
+    QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+    ASSERT_EQ(v.TXTNumero()->text(), QStringLiteral("00000041"));
+    dialogos.olvido();
+    {
+        const QDate hoy = m_hoy;
+        Bloqueador otra(*base, 1500, [hoy](clsConexion &cn) {
+            return cn.Execute(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000041' WHERE "
+                                             "CLAVE = 'SI091OP0003'")) &&
+                   cn.Execute(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,"
+                                             "LETRA,TEXTO,ORIGMOV) VALUES (?,'OP','0003',"
+                                             "'00000041','F','Otra estacion','MF')"),
+                              {hoy});
+        });
+        ASSERT_TRUE(otra.bloquea());
+        v.Continuar();
+        ASSERT_TRUE(otra.confirmo());
+    }
+    EXPECT_FALSE(mensajes().contains(QStringLiteral("Ya existe un Movimiento con esa numeración.")))
+        << "the number was free when it was read";
+    EXPECT_TRUE(rechazo(dialogos, QStringLiteral("Insertando Mov. Fondos"))
+                    .contains(QStringLiteral("MOVFDOSC"), Qt::CaseInsensitive))
+        << mensajes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Otra estacion"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000041"))
+        << "this workstation's advance went back with its header";
+    EXPECT_EQ(v.Modo(), QStringLiteral("N"));
+    EXPECT_TRUE(v.Panel1()->isEnabled());
+    EXPECT_FALSE(v.Panel2()->isEnabled());
+
+    dialogos.olvido();
+    v.Continuar();
+    EXPECT_EQ(mensajes(),
+              QStringList{QStringLiteral("Ya existe un Movimiento con esa numeración.")});
+    QTest::mouseDClick(v.TXTNumero(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000042"));
+    v.Continuar();
+    EXPECT_TRUE(v.Panel2()->isEnabled());
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 2);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000042"));
+}
+
+// The other workstation stores a cheque with the key of the one this line brings in, after the
+// line's checks found the key free and before the line is written. The value's key refuses it
+// and the line goes with its value: no line, the other's cheque as it was, the totals those of
+// the stored lines, the header still marked; accepted again, the line finds the cheque there.
+TEST_P(VentanaMovimientos, UnValorQueOtraEstacionTomaMientrasSeGrabaElRenglonNoDejaNadaAMedias)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("H"), 25);
+    const auto cheque = [&] {
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QStringLiteral("VAL"));
+        v.OPTDH()->setListIndex(0);
+        v.DejoCuenta();
+        v.COMCodComp()->setValor(QStringLiteral("CH"));
+        v.DejoCodigoValor();
+        v.TXTWSucComp()->setText(QStringLiteral("0001"));
+        v.TXTWNroComp()->setText(QStringLiteral("00000003"));
+        v.TXTWLocal()->setValor(25);
+        v.TXTWFVto()->setValor(m_hoy);
+        v.TXTWFecEmision()->setValor(m_hoy);
+        v.AceptarRenglon();
+    };
+    dialogos.olvido();
+    {
+        const QDate hoy = m_hoy;
+        Bloqueador otra(*base, 1500, [hoy](clsConexion &cn) {
+            return cn.Execute(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,"
+                                             "CDT,IMPLOCAL,IMPEXTR,FVTO,FECEMISION,MONEDA) VALUES "
+                                             "('CH','0001','00000003','C','C',999,0,?,?,'L')"),
+                              {hoy, hoy});
+        });
+        ASSERT_TRUE(otra.bloquea());
+        cheque();
+        ASSERT_TRUE(otra.confirmo());
+    }
+    EXPECT_FALSE(mensajes().contains(QStringLiteral("El Valor Ya Existe.")))
+        << "the key was free when it was read";
+    EXPECT_TRUE(rechazo(dialogos, QStringLiteral("Insertando Valores"))
+                    .contains(QStringLiteral("VALOR"), Qt::CaseInsensitive))
+        << mensajes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 1);
+    EXPECT_EQ(campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR")).toDouble(), 999);
+    EXPECT_EQ(v.Totales().saldoML, -25);
+    EXPECT_EQ(v.Totales().debitos, 0);
+    EXPECT_EQ(v.LBLSaldo(1)->text(), QStringLiteral("-25,00"));
+    EXPECT_EQ(textoCabeza(), QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    EXPECT_TRUE(v.TXTWCta()->text().isEmpty()) << "the line tab is cleared as after a write";
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0002"));
+
+    dialogos.olvido();
+    cheque();
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El Valor Ya Existe.")});
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
 }
 
 TEST_P(VentanaMovimientos, ModificarRestaElRenglonMientrasSeEditaYLoVuelveASumar)
@@ -639,6 +760,84 @@ TEST_P(VentanaMovimientos, UnNumeroDeRenglonYaUsadoSeRechazaYSigueEditable)
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
 }
 
+// The movement code's cash-flow code stands for every line's: the list shows it, closed, when
+// it holds it. Else a new movement falls back to "Sin Código" and a modified one keeps the entry
+// the list had, both left open; a movement code without one leaves the list as it was, open.
+TEST_P(VentanaMovimientos, ElCodigoEFEDelComprobanteFijaElDeLosRenglones)
+{
+    filaTablas(QStringLiteral("SI911101"), QStringLiteral("Cobros a clientes"));
+    filaTablas(QStringLiteral("SI911102"), QStringLiteral("Pagos a proveedores"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET CTAEFE = 'S' WHERE NROCUENTA = 'CAJA'"), {});
+    guardado();
+    struct Caso
+    {
+        const char *efe;
+        bool nuevo;
+        const char *muestra;
+        bool abierta;
+    };
+    const Caso casos[] = {
+        {"101", true, "101", false},  {"999", true, "", true},     {"   ", true, "102", true},
+        {"101", false, "101", false}, {"999", false, "102", true}, {"   ", false, "102", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.efe);
+        SCOPED_TRACE(c.nuevo ? "new" : "modify");
+        inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121OP'"),
+                {funcionCon({{1, QStringLiteral("Orden de Pago")},
+                             {16, QStringLiteral("OP")},
+                             {19, QStringLiteral("1")},
+                             {21, QStringLiteral("0")},
+                             {83, QString::fromLatin1(c.efe)}})});
+        FRMMovimientos v;
+        // The entry an earlier line left in the list.
+        v.COMIEEFE()->setValor(QStringLiteral("102"));
+        if (c.nuevo)
+            cabeceraEnVentana(v);
+        else
+            v.Procesar(QStringLiteral("M"));
+        ASSERT_TRUE(v.Panel2()->isEnabled());
+        EXPECT_EQ(v.COMIEEFE()->Valor().trimmed(), QString::fromLatin1(c.muestra));
+        EXPECT_EQ(v.COMIEEFE()->isEnabledTo(v.Panel3()), c.abierta);
+    }
+
+    // The code fixed at the header goes to the lines of an account that takes one.
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121OP'"),
+            {funcionCon({{1, QStringLiteral("Orden de Pago")},
+                         {16, QStringLiteral("OP")},
+                         {19, QStringLiteral("1")},
+                         {21, QStringLiteral("0")},
+                         {83, QStringLiteral("101")}})});
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 10);
+    EXPECT_EQ(campo(QStringLiteral("SELECT CODEFE FROM MOVFDOSI WHERE NUMERO = ?"),
+                    {v.TXTNumero()->text()})
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("101"));
+}
+
+// Four digits end at 9999: after that line no number is proposed, and a line without one is
+// not begun.
+TEST_P(VentanaMovimientos, TrasElRenglon9999NoSeEmpiezaOtro)
+{
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    v.TXTWRng()->setText(QStringLiteral("9999"));
+    renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 5);
+    EXPECT_EQ(campo(QStringLiteral("SELECT RNG FROM MOVFDOSI")).toString().trimmed(),
+              QStringLiteral("9999"));
+    EXPECT_TRUE(v.TXTWRng()->text().isEmpty());
+    EXPECT_EQ(mensajes().back(), QStringLiteral("El movimiento no admite más renglones."));
+    v.ContinuarRenglon();
+    EXPECT_FALSE(v.TXTWCta()->isEnabled());
+    EXPECT_TRUE(v.TXTWRng()->isEnabled());
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+}
+
 TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)
 {
     filaTablas(QStringLiteral("SI341DO"), funcionCon({{1, QStringLiteral("Documentos")},
@@ -809,6 +1008,74 @@ TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)
     EXPECT_TRUE(v.Totales().Balancea());
     EXPECT_EQ(v.TablaI()->CantidadFilas(), 6);
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0007"));
+}
+
+// One value from the value fields lists the cheques of the line's kind due from the period's
+// start: in every state for a line that brings its cheque in, in portfolio only for one that
+// takes it out. The chosen value is then checked as if typed: a cheque the line would bring in
+// that is there already is said so.
+TEST_P(VentanaMovimientos, LaConsultaDeUnValorListaSegunElSentidoDelRenglon)
+{
+    valor(QStringLiteral("00000021"), QStringLiteral("C"), 100, m_hoy);
+    valor(QStringLiteral("00000022"), QStringLiteral("D"), 200, m_hoy);
+    valor(QStringLiteral("00000023"), QStringLiteral("E"), 300, m_hoy);
+    valor(QStringLiteral("00000024"), QStringLiteral("C"), 400, m_hoy.addDays(-91));
+    inserto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CDT,IMPLOCAL,FVTO,"
+                           "MONEDA) VALUES ('DO','0001','00000025','C','D',500,?,'L')"),
+            {m_hoy});
+    FRMMovimientos v;
+    cabeceraEnVentana(v);
+    v.ProcesarRenglon(QStringLiteral("N"));
+    struct Caso
+    {
+        int dh;
+        QLineEdit *campo;
+        QStringList listados;
+        const char *elegido;
+        QStringList mensajes;
+    };
+    const Caso casos[] = {
+        {0,
+         v.TXTWSucComp(),
+         {"00000021", "00000022", "00000023"},
+         "00000022",
+         {QStringLiteral("El Valor Ya Existe.")}},
+        {1, v.TXTWNroComp(), {"00000021"}, "00000021", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.dh == 0 ? "in" : "out");
+        v.CancelarRenglon();
+        v.ContinuarRenglon();
+        v.TXTWCta()->setText(QStringLiteral("VAL"));
+        v.OPTDH()->setListIndex(c.dh);
+        v.DejoCuenta();
+        v.COMCodComp()->setValor(QStringLiteral("CH"));
+        v.DejoCodigoValor();
+        if (c.campo == v.TXTWNroComp())
+            v.TXTWSucComp()->setText(QStringLiteral("0001"));
+        QStringList listados;
+        QDate desde, hasta;
+        const QString elegido = QString::fromLatin1(c.elegido);
+        alAbrirse<FRMConsValor>([&](FRMConsValor &d) {
+            listados = numeros(*d.Table1());
+            desde = d.TXTFechaD()->Valor();
+            hasta = d.TXTFechaH()->Valor();
+            d.Table1()->VoyAFila(int(listados.indexOf(elegido)));
+            d.Aceptar();
+        });
+        dialogos.olvido();
+        QTest::mouseClick(c.campo, Qt::RightButton);
+        listados.sort();
+        EXPECT_EQ(listados, c.listados);
+        EXPECT_EQ(desde, DatosGenerales.PeriodoFondos.IngresoDesde);
+        EXPECT_EQ(hasta, QDate(2050, 12, 31));
+        EXPECT_EQ(v.TXTWSucComp()->text(), QStringLiteral("0001"));
+        EXPECT_EQ(v.TXTWNroComp()->text(), elegido);
+        EXPECT_EQ(v.COMCodComp()->Valor().trimmed(), QStringLiteral("CH"));
+        EXPECT_EQ(mensajes(), c.mensajes);
+        EXPECT_TRUE(c.campo->isEnabled());
+    }
+    EXPECT_EQ(v.TXTWLocal()->Valor(), 100) << "the cheque taken out brings its amount";
 }
 
 TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)

@@ -143,6 +143,16 @@ TEST_P(RenglonesDeFondos, ElNumeroDeRenglonSigueAlMayor)
                                       QStringLiteral("N"), {}));
     EXPECT_EQ(RenglonFondos::ProximoRenglon(m_clave), QStringLiteral("0010"));
     EXPECT_EQ(RenglonFondos::CompletoRenglon(QStringLiteral("7")), QStringLiteral("0007"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // Four digits end at 9999: the last line can be written, and then no number is proposed.
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, efectivo(QStringLiteral("9999"), 5, "H"),
+                                      QStringLiteral("N"), {}));
+    EXPECT_TRUE(RenglonFondos::ProximoRenglon(m_clave).isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("El movimiento no admite más renglones."));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Movimientos de Fondos"));
 }
 
 TEST_P(RenglonesDeFondos, LosTotalesSiguenAlRenglonYSeLeenDeLosGrabados)
@@ -621,6 +631,40 @@ TEST_P(SeleccionDeValores, UnaContrapartidaFueraDelPlanVaALaCuentaQueNombraElCod
     ASSERT_EQ(l.size(), 6);
     EXPECT_EQ(l[1], QStringLiteral("0006 NOHAY D DP 00000011 Cliente Siete 0000007"));
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CUENTA = 'NOHAY'")), 3);
+}
+
+// The last line numbers of a movement: a selection whose lines end at 9999 is written whole; one
+// that needs a number past it is said so and leaves nothing.
+TEST_P(SeleccionDeValores, LaUltimaLineaDelMovimientoEsLa9999)
+{
+    struct Caso
+    {
+        const char *desde;
+        qsizetype valores;
+        int escritos;
+        const char *proximo;
+    };
+    const Caso casos[] = {{"9998", 1, 2, ""}, {"9999", 1, 0, "9999"}, {"9998", 2, 0, "9998"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.desde);
+        SCOPED_TRACE(c.valores);
+        dialogos.olvido();
+        m_base.rng = QString::fromLatin1(c.desde);
+        const RenglonFondos::Seleccion s =
+            RenglonFondos::SeleccionValores(m_clave, m_base, m_elegidos.mid(0, c.valores),
+                                            QStringLiteral("CONTRA"), QStringLiteral("DP"));
+        EXPECT_EQ(s.escritos, c.escritos);
+        EXPECT_EQ(s.deshecha, c.escritos == 0);
+        EXPECT_EQ(s.proximo, QString::fromLatin1(c.proximo));
+        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), c.escritos);
+        if (c.escritos == 0)
+            EXPECT_EQ(mensajes(),
+                      QStringList{QStringLiteral("El movimiento no admite más renglones.")});
+        else
+            EXPECT_TRUE(mensajes().isEmpty());
+        ejecuto(QStringLiteral("DELETE FROM MOVFDOSI"));
+        ejecuto(QStringLiteral("UPDATE VALOR SET CDE = 'C'"));
+    }
 }
 
 TEST_P(SeleccionDeValores, UnaEscrituraQueFallaDeshaceTodaLaSeleccion)

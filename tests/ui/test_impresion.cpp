@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMSalida.h"
 #include "ImpresorasEstacion.h"
 #include "ListadoDePrueba.h"
@@ -23,49 +24,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace {
-
-// What a printer's port receives: the other end of a FIFO, read until the printer closes it.
-class ExtremoDelPuerto
-{
-public:
-    explicit ExtremoDelPuerto(const QString &ruta) : m_ruta(ruta)
-    {
-        ::mkfifo(QFile::encodeName(ruta).constData(), 0600);
-        m_lector = std::thread([this] {
-            QFile f(m_ruta);
-            if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                m_recibido = f.readAll();
-        });
-    }
-    ~ExtremoDelPuerto()
-    {
-        // A listing that never opened the port would leave the reader waiting for a writer.
-        const int fd = ::open(QFile::encodeName(m_ruta).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-        if (m_lector.joinable())
-            m_lector.join();
-    }
-    QByteArray recibido()
-    {
-        m_lector.join();
-        return m_recibido;
-    }
-
-private:
-    QString m_ruta;
-    QByteArray m_recibido;
-    std::thread m_lector;
-};
 
 class ImpresorasDeLaEmpresa : public EstacionDePrueba
 {
@@ -111,7 +72,6 @@ TEST_P(ImpresorasDeLaEmpresa, LaMatricialRecibeSusCodigosYLlenaLaUltimaHoja)
         EXPECT_EQ(r.Desplazamiento, 0);
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
-    QFile::remove(puerto);
 }
 
 TEST_P(ImpresorasDeLaEmpresa, SinImpresoraElegidaSePideUnaEntreLasUsables)
