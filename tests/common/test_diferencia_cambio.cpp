@@ -121,10 +121,9 @@ protected:
 
     QStringList filas(const QString &sentencia)
     {
-        Recordset rst;
+        Recordset rst = LecturaDe(*ConexionGestion, sentencia);
         QStringList salida;
-        ConexionGestion->OpenRecordset(sentencia, {}, rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        for (; !rst.Eof(); rst.MoveNext()) {
             QStringList columnas;
             for (int i = 0; i < rst.FieldCount(); ++i)
                 columnas << (rst.Fields(i).typeId() == QMetaType::Double

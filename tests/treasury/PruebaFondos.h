@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
@@ -59,11 +60,15 @@ protected:
                                " VALUES (?,?,'0001',?,'X',?,'MF')"),
                 {fecha, codigo, numero, texto});
     }
+    // The first column of the query's first row, and a count; a query that fails fails the
+    // test.
     QVariant campo(const QString &sentencia, const QVariantList &valores = {})
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(sentencia, valores, rst, 3, 2);
-        return rst.Eof() ? QVariant() : rst.Fields(0);
+        return ValorDe(*ConexionGestion, sentencia, valores);
+    }
+    int filas(const QString &sentencia, const QVariantList &valores = {})
+    {
+        return CuentaDe(*ConexionGestion, sentencia, valores);
     }
 
     // Runs `accion` on the modal window of that class once it shows.
