@@ -130,11 +130,10 @@ protected:
     // The audit rows written, as operation and key.
     QStringList auditados()
     {
-        Recordset rst;
         QStringList filas;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA"),
-                                       rst, 3, 2);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        Recordset rst =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA"));
+        for (; !rst.Eof(); rst.MoveNext())
             filas << rst.Texto(QStringLiteral("OPERACION")).trimmed() + QLatin1Char(' ') +
                          rst.Texto(QStringLiteral("CLAVE")).trimmed();
         return filas;

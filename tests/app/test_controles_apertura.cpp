@@ -8,7 +8,6 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "Recordset.h"
-#include "RutinasBaseDatos.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +44,9 @@ protected:
     // Every logical-printer row and the family's header, in key order, as stored.
     Filas impresoras()
     {
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'LPTS%' "
-                           "ORDER BY CLAVE"),
-            3, 2, *ConexionGestion);
         Filas leidas;
-        for (; !rst.Eof(); rst.MoveNext())
+        for (Recordset rst = filasTablas(QStringLiteral("LPTS"), QStringLiteral("CLAVE,FUNCION"));
+             !rst.Eof(); rst.MoveNext())
             leidas.append({rst.Texto(QStringLiteral("CLAVE")).trimmed(),
                            rst.Texto(QStringLiteral("FUNCION")).trimmed()});
         return leidas;

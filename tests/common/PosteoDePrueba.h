@@ -75,13 +75,11 @@ protected:
             {articulo, deposito, despacho, partida, unidades}));
     }
 
-    // One value of the database, or an invalid one when no row answers.
+    // One value of the database, or an invalid one when no row answers; a query that fails
+    // fails the test.
     QVariant valor(const QString &sentencia, const QVariantList &valores = {})
     {
-        Recordset rst;
-        if (!ConexionGestion->OpenRecordset(sentencia, valores, rst, 3, 2) || rst.Eof())
-            return {};
-        return rst.Fields(0);
+        return ValorDe(*ConexionGestion, sentencia, valores);
     }
     double unidades(const QString &articulo)
     {
@@ -91,8 +89,9 @@ protected:
     }
     int filasStock(const QString &articulo)
     {
-        return valor(QStringLiteral("SELECT COUNT(*) FROM STOCK WHERE ARTICULO = ?"), {articulo})
-            .toInt();
+        return CuentaDe(*ConexionGestion,
+                        QStringLiteral("SELECT COUNT(*) FROM STOCK WHERE ARTICULO = ?"),
+                        {articulo});
     }
 
     // An item written as the documents write it before posting it.

@@ -222,16 +222,13 @@ TEST_P(Autorizaciones, ValenLosInterruptoresDelRegistroNoLosDeLaFila)
 
 TEST_P(Autorizaciones, LaListaAbiertaSoloFallaVacia)
 {
-    Recordset rst;
-    ConexionGestion->OpenRecordset(
-        QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI271%' ORDER BY CLAVE"),
-        rst, 3, 2);
+    const QString lista =
+        QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI271%' ORDER BY CLAVE");
+    Recordset rst = LecturaDe(*ConexionGestion, lista);
     EXPECT_FALSE(BuscoCAIEnLista(QStringLiteral("FC"), QStringLiteral("000100000150"),
                                  QStringLiteral("A"), cai, vencimiento, rst));
     dosRangos();
-    ConexionGestion->OpenRecordset(
-        QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI271%' ORDER BY CLAVE"),
-        rst, 3, 2);
+    rst = LecturaDe(*ConexionGestion, lista);
     rst.MoveLast();
     EXPECT_TRUE(BuscoCAIEnLista(QStringLiteral("FC"), QStringLiteral("000100000150"),
                                 QStringLiteral("A"), cai, vencimiento, rst));

@@ -41,10 +41,8 @@ protected:
 
     Recordset fila(const QString &control)
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT * FROM CONTROL WHERE CONTROL=") + control, rst, 3, 2);
-        return rst;
+        return LecturaDe(*ConexionGestion,
+                         QStringLiteral("SELECT * FROM CONTROL WHERE CONTROL=") + control);
     }
 };
 
@@ -166,16 +164,17 @@ TEST_P(Control, UnPosteoQueFallaNoDejaFilasAMedioEscribir)
         const int ultimo = f.isEmpty() ? 0 : f.left(8).trimmed().toInt();
         EXPECT_EQ(ultimo, posteados);
         EXPECT_EQ(filas(), posteados);
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT COUNT(*) AS N FROM CONTROL WHERE HASTA IS NULL OR "
-                           "COMPROBANTE <> ") +
-                ConexionGestion->Concatenar(QStringLiteral("'0001'"), QStringLiteral("HASTA")),
-            rst, 3, 2);
-        EXPECT_EQ(rst.Fields(QStringLiteral("N")).toInt(), 0) << "a control row left incomplete";
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT COUNT(DISTINCT HASTA) AS N FROM CONTROL"), rst, 3, 2);
-        EXPECT_EQ(rst.Fields(QStringLiteral("N")).toInt(), posteados) << "one row per number";
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM CONTROL WHERE HASTA IS NULL OR "
+                                          "COMPROBANTE <> ") +
+                               ConexionGestion->Concatenar(QStringLiteral("'0001'"),
+                                                           QStringLiteral("HASTA"))),
+                  0)
+            << "a control row left incomplete";
+        EXPECT_EQ(
+            CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(DISTINCT HASTA) FROM CONTROL")),
+            posteados)
+            << "one row per number";
     };
     QStringList sentencias;
     {

@@ -121,10 +121,9 @@ protected:
 
     QStringList filas(const QString &sentencia)
     {
-        Recordset rst;
+        Recordset rst = LecturaDe(*ConexionGestion, sentencia);
         QStringList salida;
-        ConexionGestion->OpenRecordset(sentencia, {}, rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        for (; !rst.Eof(); rst.MoveNext()) {
             QStringList columnas;
             for (int i = 0; i < rst.FieldCount(); ++i)
                 columnas << (rst.Fields(i).typeId() == QMetaType::Double
@@ -308,7 +307,9 @@ TEST_P(DiferenciaCambio, NadaQueHacer)
         const Resultado r = genero(decision, QStringLiteral("C"), *a, 10000, 100);
         EXPECT_TRUE(r.ok) << c.caso;
         EXPECT_EQ(decision, DecisionDiferencia::kSinDecidir) << c.caso;
-        EXPECT_TRUE(filas(QStringLiteral("SELECT CODIGO FROM CTACLI")).isEmpty()) << c.caso;
+        // Neither a note beside the two vouchers nor an application of one.
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 2) << c.caso;
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), 0) << c.caso;
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }

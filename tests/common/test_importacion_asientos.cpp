@@ -112,12 +112,9 @@ protected:
     // The rows a query answers, each as its columns' texts joined by "|".
     QStringList filas(const QString &sentencia)
     {
-        Recordset rst;
+        Recordset rst = LecturaDe(*ConexionContabilidad, sentencia);
         QStringList salida;
-        ConexionContabilidad->OpenRecordset(sentencia, {}, rst, 3, 3);
-        EXPECT_FALSE(ConexionContabilidad->Fallo())
-            << ConexionContabilidad->ErrDescription().toStdString();
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        for (; !rst.Eof(); rst.MoveNext()) {
             QStringList columnas;
             for (int i = 0; i < rst.FieldCount(); ++i)
                 columnas << (rst.Fields(i).isNull() ? QStringLiteral("NULL")

@@ -49,13 +49,12 @@ protected:
     }
     QStringList renglones()
     {
-        Recordset rst;
-        QStringList salida;
-        ConexionGestion->OpenRecordset(
+        Recordset rst = LecturaDe(
+            *ConexionGestion,
             QStringLiteral("SELECT RENGLON, IMPUTACION, DH, IMPORTEML, IMPORTEME, CONCEPTO, "
-                           "CCOSTOS FROM IMPUTAC ORDER BY RENGLON"),
-            {}, rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+                           "CCOSTOS FROM IMPUTAC ORDER BY RENGLON"));
+        QStringList salida;
+        for (; !rst.Eof(); rst.MoveNext())
             salida
                 << QStringList{rst.Texto(QStringLiteral("RENGLON")),
                                rst.Texto(QStringLiteral("IMPUTACION")),

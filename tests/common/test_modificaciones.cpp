@@ -39,7 +39,7 @@ protected:
         RutinasGenerales::ParametrosTexto[3] = numero;
         RutinasGenerales::ParametrosTexto[4] = item;
     }
-    int textos() { return valor(QStringLiteral("SELECT COUNT(*) FROM SULD")).toInt(); }
+    int textos() { return FilasDe(*ConexionGestion, QStringLiteral("SULD")); }
     // Position 1 the kind, 2-8 the supplier, 9-20 the number, 21-24 the item.
     static QString compuesta(const QString &item = {})
     {

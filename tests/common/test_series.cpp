@@ -47,7 +47,7 @@ protected:
                                  QStringLiteral("Cliente Uno"), *leoArticulo(QStringLiteral("S1")),
                                  item);
     }
-    int historia() { return valor(QStringLiteral("SELECT COUNT(*) FROM ITSERIE")).toInt(); }
+    int historia() { return FilasDe(*ConexionGestion, QStringLiteral("ITSERIE")); }
 };
 
 TEST_P(Series, EntradaSalidaYDevolucionDeUnNumero)

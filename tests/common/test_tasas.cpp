@@ -2,7 +2,6 @@
 // rounding, checked in the manual grids, stored and read back; on SQLite and on PostgreSQL.
 
 #include "EmpresaConImpuestos.h"
-#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAlicuotasVigentes.h"
 #include "RutinasDorselTasas.h"
@@ -37,13 +36,7 @@ protected:
         return r;
     }
 
-    qint64 filasGuardadas(const QString &tabla)
-    {
-        Recordset rst;
-        EXPECT_TRUE(ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla, rst, 0, 2));
-        return rst.Fields(0).toLongLong();
-    }
+    int filasGuardadas(const QString &tabla) { return FilasDe(*ConexionGestion, tabla); }
 };
 
 TEST_P(Tasas, LaTablaSeArmaPorNumeroYAvisaLasAlicuotasDistintas)

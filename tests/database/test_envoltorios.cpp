@@ -44,10 +44,7 @@ protected:
 
     qint32 ultimo()
     {
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT ULTIMO FROM NUMEROS"), 3, 2,
-                                        *ConexionGestion);
-        return rst.Fields(QStringLiteral("ULTIMO")).toInt();
+        return ValorDe(*ConexionGestion, QStringLiteral("SELECT ULTIMO FROM NUMEROS")).toInt();
     }
 
     CorreoDePrueba correo;

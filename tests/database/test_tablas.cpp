@@ -37,21 +37,19 @@ protected:
 
     QVariant columna(const QString &clave, const QString &nombre)
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT ") + nombre +
-                                           QStringLiteral(" FROM TABLAS WHERE CLAVE=") +
-                                           ConexionGestion->Comillas(clave),
-                                       rst, 3, 2);
+        const Recordset rst =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT ") + nombre +
+                                            QStringLiteral(" FROM TABLAS WHERE CLAVE=") +
+                                            ConexionGestion->Comillas(clave));
         return rst.Eof() ? QVariant(QStringLiteral("<sin fila>")) : rst.Fields(nombre);
     }
 
     QStringList claves(const QString &prefijo = {})
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT CLAVE FROM TABLAS ORDER BY CLAVE"),
-                                       rst, 3, 2);
         QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
+        for (Recordset rst = LecturaDe(*ConexionGestion,
+                                       QStringLiteral("SELECT CLAVE FROM TABLAS ORDER BY CLAVE"));
+             !rst.Eof(); rst.MoveNext())
             if (rst.Texto(QStringLiteral("CLAVE")).startsWith(prefijo))
                 lista << rst.Texto(QStringLiteral("CLAVE"));
         return lista;
@@ -404,11 +402,10 @@ TEST_P(Tablas, ClsListasLeeBorraPorPartesYNuncaVaciaLaTabla)
 
 TEST_P(Tablas, UnDescuentoDeSimplePrecisionSeGuardaComoSeEscribioYSeModificaAunqueOtroLoHayaGrabado)
 {
-    const auto descuento = [&] {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT DESCTO FROM LISTAS WHERE ARTICULO='A1'"), rst, 3, 2);
-        return rst.Fields(QStringLiteral("DESCTO")).toDouble();
+    const auto descuento = [] {
+        return ValorDe(*ConexionGestion,
+                       QStringLiteral("SELECT DESCTO FROM LISTAS WHERE ARTICULO='A1'"))
+            .toDouble();
     };
     ClsListas l;
     l.setConexionActiva(*ConexionGestion);

@@ -12,13 +12,9 @@
 class PruebaRegistros : public EmpresaDePrueba
 {
 protected:
-    // The first column of the first row of a query (invalid when there is none).
-    QVariant campo(const QString &sentencia)
-    {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(sentencia, rst, 3, 2);
-        return rst.Eof() ? QVariant() : rst.Fields(0);
-    }
+    // The first column of the first row of a query (invalid when there is none); a query that
+    // fails fails the test.
+    QVariant campo(const QString &sentencia) { return ValorDe(*ConexionGestion, sentencia); }
     int cuenta(const QString &sentencia) { return CuentaDe(*ConexionGestion, sentencia); }
     // The connection's trace file.
     QString traza() const

@@ -29,17 +29,11 @@ protected:
     }
     QStringList filas()
     {
-        Recordset rst;
         QStringList t;
-        // No rows and a read that failed both answer false: only the second is a failure.
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT ARTICULO, TIPO, CLIPROV FROM DESCRIPCIONES ORDER BY "
-                           "ARTICULO, TIPO, CLIPROV"),
-            rst, 3, 2);
-        if (!rst.Abierto() || rst.Fallo()) {
-            ADD_FAILURE() << "no se pudo leer DESCRIPCIONES";
-            return {};
-        }
+        Recordset rst =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT ARTICULO, TIPO, CLIPROV FROM "
+                                                       "DESCRIPCIONES ORDER BY ARTICULO, TIPO, "
+                                                       "CLIPROV"));
         for (; !rst.Eof(); rst.MoveNext())
             t << rst.Texto(QStringLiteral("ARTICULO")) + QLatin1Char('/') +
                      rst.Texto(QStringLiteral("TIPO")) + QLatin1Char('/') +

@@ -13,10 +13,7 @@
 inline QStringList filas(const QString &consulta)
 {
     QStringList v;
-    Recordset rst;
-    ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-    EXPECT_FALSE(ConexionGestion->Fallo()) << consulta.toStdString();
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+    for (Recordset rst = LecturaDe(*ConexionGestion, consulta); !rst.Eof(); rst.MoveNext()) {
         QStringList fila;
         for (int i = 0; i < rst.FieldCount(); ++i)
             fila << rst.Fields(i).toString().trimmed();

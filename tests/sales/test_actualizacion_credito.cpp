@@ -46,11 +46,10 @@ protected:
     QStringList limites()
     {
         QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT NUMERO,IMPCREDITO,FECCREDITO FROM CLIENTES ORDER BY NUMERO"),
-            rst, 3, 3);
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        Recordset rst = LecturaDe(
+            *ConexionGestion,
+            QStringLiteral("SELECT NUMERO,IMPCREDITO,FECCREDITO FROM CLIENTES ORDER BY NUMERO"));
+        for (; !rst.Eof(); rst.MoveNext())
             v << rst.Texto(QStringLiteral("NUMERO")) + QLatin1Char('=') +
                      QString::number(rst.Fields(QStringLiteral("IMPCREDITO")).toDouble()) +
                      (rst.Fields(QStringLiteral("FECCREDITO")).toDate() == QDate::currentDate()

@@ -89,6 +89,15 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool leoTodo() { return Leo(carpeta, cabecera, usuarios, QStringLiteral("Usuarios")); }
+    // Whether the password stands in the passwords file in the clear. The verifiers are
+    // hexadecimal and random, so its digits may stand inside one by chance: in the clear they
+    // touch no other hexadecimal digit.
+    bool claveEnClaro(const char *clave) const
+    {
+        return QString::fromLatin1(leo(RutaClaves(carpeta)))
+            .contains(QRegularExpression(QStringLiteral("(?<![0-9A-Fa-f])") + QLatin1String(clave) +
+                                         QStringLiteral("(?![0-9A-Fa-f])")));
+    }
 
     // A file of an earlier version, written field by field: ADMIN's password 4321 in plain,
     // and user JUAN with plain password 77 and one previous password 5.
@@ -193,9 +202,8 @@ TEST_F(ArchivoDeUsuarios, LasClavesPlanasSeConviertenAlAbrirYSiguenValiendo)
     esperado.replace(kLargoRegistro + 87, 8, marca);
     esperado.replace(kLargoRegistro + 103, 8, marca);
     EXPECT_EQ(despues, esperado);
-    const QByteArray claves = leo(RutaClaves(carpeta));
-    EXPECT_FALSE(claves.contains("4321"));
-    EXPECT_TRUE(claves.contains("pbkdf2-sha256$"));
+    EXPECT_FALSE(claveEnClaro("4321"));
+    EXPECT_TRUE(leo(RutaClaves(carpeta)).contains("pbkdf2-sha256$"));
 
     const struct
     {
@@ -584,11 +592,7 @@ TEST_F(ArchivoDeUsuarios, UnUsuarioSeGrabaYSeLeeIgual)
     EXPECT_EQ(r.mid(87, 8), QByteArray(8, '\xFF'));
     EXPECT_EQ(r.mid(271, 2), entero(1));
     EXPECT_EQ(r.mid(2284, 4), QByteArray("SSNS"));
-    // The verifiers are hexadecimal and random, so "0042" may stand inside one by chance: the
-    // password in the clear is one not touching other hexadecimal digits.
-    EXPECT_FALSE(
-        QString::fromLatin1(leo(RutaClaves(carpeta)))
-            .contains(QRegularExpression(QStringLiteral("(?<![0-9A-Fa-f])0042(?![0-9A-Fa-f])"))));
+    EXPECT_FALSE(claveEnClaro("0042"));
     ASSERT_TRUE(leoTodo());
     ASSERT_EQ(usuarios.size(), 1);
     const Usuario &l = usuarios[0];

@@ -34,10 +34,8 @@ protected:
     int filas() { return FilasDe(*ConexionGestion, QStringLiteral("AUDITA")); }
     Recordset ultima()
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA DESC"), rst, 3, 2);
-        return rst;
+        return LecturaDe(*ConexionGestion,
+                         QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA DESC"));
     }
 };
 

@@ -73,13 +73,11 @@ protected:
     }
     QStringList claves(const Condicion &c)
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(QStringLiteral("SELECT * FROM AUDITA ") + c.where + u' ' +
-                                           c.orden,
-                                       c.valores, rst, 3, 2);
-        EXPECT_FALSE(ConexionGestion->Fallo());
+        Recordset rst = LecturaDe(
+            *ConexionGestion, QStringLiteral("SELECT * FROM AUDITA ") + c.where + u' ' + c.orden,
+            c.valores);
         QStringList lista;
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        for (; !rst.Eof(); rst.MoveNext())
             lista << rst.Texto(QStringLiteral("CLAVE"));
         return lista;
     }

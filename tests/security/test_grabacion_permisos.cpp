@@ -64,9 +64,8 @@ protected:
     {
         QStringList lista;
         for (const char *prefijo : {"SI051", "SI631"}) {
-            Recordset rst;
-            RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"),
-                                           QString::fromLatin1(prefijo));
+            Recordset rst =
+                filasTablas(QString::fromLatin1(prefijo), QStringLiteral("CLAVE, FUNCION"));
             for (; !rst.Eof(); rst.MoveNext())
                 lista << rst.Texto(QStringLiteral("CLAVE")) + u'=' +
                              rst.Texto(QStringLiteral("FUNCION")).trimmed();

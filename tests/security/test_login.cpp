@@ -754,9 +754,7 @@ TEST_P(LoginAuditado, UnaInhabilitacionQueNoSeGraboNoSeAudita)
     EXPECT_EQ(entro(login, QStringLiteral("ANA"), QStringLiteral("1")).fin, Fin::Sigue);
     EXPECT_EQ(login.Acepto(QStringLiteral("2"), {}, {}).fin, Fin::Inhabilitado);
     EXPECT_FALSE(Encontrado);
-    Recordset r;
-    ConexionGestion->OpenRecordset(QStringLiteral("SELECT * FROM AUDITA"), r, 3, 2);
-    EXPECT_TRUE(r.Eof());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(LoginAuditado);

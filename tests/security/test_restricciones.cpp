@@ -10,9 +10,7 @@
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "PerfilUsuario.h"
-#include "Recordset.h"
 #include "RestriccionesUsuarios.h"
-#include "TablasFilas.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +41,7 @@ protected:
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, QString()}))
             << clave.toStdString();
     }
-    QStringList claves()
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), QStringLiteral("SI631"));
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
+    QStringList claves() { return clavesTablas(QStringLiteral("SI631")); }
     // The logged-in user and its profile as the login leaves them in the profile text.
     static void conecto(const QString &usuario, const QString &perfil)
     {

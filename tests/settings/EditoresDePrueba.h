@@ -11,7 +11,6 @@
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "PerfilUsuario.h"
-#include "Recordset.h"
 #include "TablasFilas.h"
 
 #include <QLineEdit>
@@ -61,15 +60,6 @@ protected:
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}))
             << clave.toStdString();
-    }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
     }
     QStringList textosMostrados() const
     {

@@ -8,7 +8,6 @@
 #include "FRMCodigosOtrosSist.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
-#include "TablasFilas.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -85,10 +84,11 @@ protected:
     }
     QStringList columnas(const QString &clave)
     {
-        Recordset rst;
-        if (!Gestion().OpenRecordset(
-                QStringLiteral("SELECT FUNCION, ALFA01, ALFA02, ALFA03 FROM TABLAS WHERE CLAVE=?"),
-                {clave}, rst, 3, 2))
+        const Recordset rst = LecturaDe(
+            Gestion(),
+            QStringLiteral("SELECT FUNCION, ALFA01, ALFA02, ALFA03 FROM TABLAS WHERE CLAVE=?"),
+            {clave});
+        if (rst.Eof())
             return {};
         return {rst.Texto(QStringLiteral("FUNCION")), rst.Texto(QStringLiteral("ALFA01")),
                 rst.Texto(QStringLiteral("ALFA02")), rst.Texto(QStringLiteral("ALFA03"))};

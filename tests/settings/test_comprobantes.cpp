@@ -15,7 +15,6 @@
 #include "FRMSalida.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
-#include "Recordset.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
@@ -58,15 +57,6 @@ protected:
         PerfilUsuario.clear();
         ControlDeClaves = false;
         EstacionDePrueba::TearDown();
-    }
-    QStringList columna(const QString &sql)
-    {
-        Recordset rst;
-        Gestion().OpenRecordset(sql, {}, rst, 3, 2);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Fields(0).toString();
-        return lista;
     }
     static EditTexto *campo(FRMComprobantes &v, const char *nombre, int indice = -1)
     {

@@ -5,8 +5,6 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
-#include "Recordset.h"
-#include "TablasFilas.h"
 
 #include <gtest/gtest.h>
 
@@ -135,23 +133,6 @@ TEST(CondicionesVenta, LasFilasPosicionPorPosicion)
 class CondicionesEnBase : public EmpresaDePrueba
 {
 protected:
-    QString funcion(const QString &clave)
-    {
-        Recordset rst;
-        if (!Gestion().OpenRecordset(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
-                                     {clave}, rst, 3, 2))
-            return QStringLiteral("<no existe>");
-        return rst.Texto(QStringLiteral("FUNCION"));
-    }
-    int filasDe(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        int n = 0;
-        for (; !rst.Eof(); rst.MoveNext())
-            ++n;
-        return n;
-    }
 };
 
 TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
@@ -166,7 +147,7 @@ TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("La suma de los porcentajes de las cuotas no es 100%."));
-    EXPECT_EQ(filasDe(QStringLiteral("SI")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI")), 0);
 
     c.cuotas = cuotas({{0, 100}});
     {
@@ -175,18 +156,18 @@ TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
         EXPECT_FALSE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
         ASSERT_TRUE(falla.fallo());
     }
-    EXPECT_EQ(filasDe(QStringLiteral("SI081")), 0);
-    EXPECT_EQ(filasDe(QStringLiteral("SI161")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI081")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI161")), 0);
     EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("ninguna de sus filas")));
 
     ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
     EXPECT_EQ(
-        funcion(QStringLiteral("SI081CT")),
+        funcionTablas(QStringLiteral("SI081CT")),
         QStringLiteral("Contado                       NN 00NNVN    0   0    0  0    0  0    0"));
-    EXPECT_EQ(funcion(QStringLiteral("SI161CT")),
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI161CT")),
               QStringLiteral("  0   100") + QStringLiteral("        0").repeated(6));
-    EXPECT_EQ(funcion(QStringLiteral("SI161CT5")), QStringLiteral("        0"));
-    EXPECT_EQ(filasDe(QStringLiteral("SI161CT")), 6);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI161CT5")), QStringLiteral("        0"));
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI161CT")), 6);
 
     // An update keeps what the fifth row holds past its one slot, and the main row's
     // positions that the condition does not write.
@@ -196,7 +177,7 @@ TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
          QStringLiteral("SI161CT5")}));
     c.cuotas = cuotas({{0, 60}, {15, 40}});
     ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones Compra-Venta")));
-    EXPECT_EQ(funcion(QStringLiteral("SI161CT5")), QStringLiteral("        0 10     0"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI161CT5")), QStringLiteral("        0 10     0"));
     CondicionesVenta::Condicion leida;
     ASSERT_TRUE(CondicionesVenta::Leo(QStringLiteral("CT"), leida));
     EXPECT_EQ(leida.cuotas[1].dias, 15);
@@ -207,10 +188,10 @@ TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
         EXPECT_FALSE(CondicionesVenta::Elimino(QStringLiteral("CT"),
                                                QStringLiteral("Condiciones Compra-Venta")));
     }
-    EXPECT_EQ(filasDe(QStringLiteral("SI081CT")) + filasDe(QStringLiteral("SI161CT")), 7);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI081CT")) + cuentaTablas(QStringLiteral("SI161CT")), 7);
     ASSERT_TRUE(CondicionesVenta::Elimino(QStringLiteral("CT"),
                                           QStringLiteral("Condiciones Compra-Venta")));
-    EXPECT_EQ(filasDe(QStringLiteral("SI081CT")) + filasDe(QStringLiteral("SI161CT")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI081CT")) + cuentaTablas(QStringLiteral("SI161CT")), 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(CondicionesEnBase);

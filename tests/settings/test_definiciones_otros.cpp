@@ -5,8 +5,6 @@
 #include "Conexiones.h"
 #include "DefinicionesOtros.h"
 #include "EmpresaDePrueba.h"
-#include "Recordset.h"
-#include "TablasFilas.h"
 
 #include <gtest/gtest.h>
 
@@ -94,23 +92,6 @@ protected:
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
     }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
-    QString funcion(const QString &clave)
-    {
-        Recordset rst;
-        if (!Gestion().OpenRecordset(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
-                                     {clave}, rst, 3, 2))
-            return QStringLiteral("<no existe>");
-        return rst.Texto(QStringLiteral("FUNCION"));
-    }
 };
 
 TEST_P(DefinicionesEnBase, EstadisticaSusCuatroFilasYNingunaOtra)
@@ -121,18 +102,18 @@ TEST_P(DefinicionesEnBase, EstadisticaSusCuatroFilasYNingunaOtra)
     DefinicionesOtros::Estadistica otra = e;
     otra.agrupacion = QStringLiteral("B");
     ASSERT_TRUE(DefinicionesOtros::GraboEstadistica(otra, QStringLiteral("Estadísticas")));
-    EXPECT_EQ(claves(QStringLiteral("SI301VMA")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI301VMA")),
               (QStringList{QStringLiteral("SI301VMA0"), QStringLiteral("SI301VMA1"),
                            QStringLiteral("SI301VMA2"), QStringLiteral("SI301VMA3")}));
-    EXPECT_EQ(funcion(QStringLiteral("SI301VMA0")), QStringLiteral("Por cliente"));
-    EXPECT_TRUE(funcion(QStringLiteral("SI301VMA2")).isEmpty());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI301VMA0")), QStringLiteral("Por cliente"));
+    EXPECT_TRUE(funcionTablas(QStringLiteral("SI301VMA2")).isEmpty());
     DefinicionesOtros::Estadistica leida;
     ASSERT_TRUE(DefinicionesOtros::LeoEstadistica(QStringLiteral("V"), QStringLiteral("M"),
                                                   QStringLiteral("A"), leida));
     EXPECT_EQ(leida.titulo, QStringLiteral("Por cliente"));
     ASSERT_TRUE(DefinicionesOtros::EliminoEstadistica(e, QStringLiteral("Estadísticas")));
-    EXPECT_TRUE(claves(QStringLiteral("SI301VMA")).isEmpty());
-    EXPECT_EQ(claves(QStringLiteral("SI301VMB")).size(), 4);
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI301VMA")).isEmpty());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI301VMB")).size(), 4);
 }
 
 TEST_P(DefinicionesEnBase, GrupoDeProyeccionSiempreSieteFilas)
@@ -149,7 +130,7 @@ TEST_P(DefinicionesEnBase, GrupoDeProyeccionSiempreSieteFilas)
     EXPECT_FALSE(
         DefinicionesOtros::GraboGrupo(QStringLiteral("SI221"), mal, QStringLiteral("Proyección")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(claves(QStringLiteral("SI221")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI221")).isEmpty());
     {
         // Seven reads, then seven writes: the fifth write refused leaves none.
         ConexionQueFalla falla(*ConexionGestion, 12);
@@ -157,15 +138,15 @@ TEST_P(DefinicionesEnBase, GrupoDeProyeccionSiempreSieteFilas)
                                                    QStringLiteral("Proyección")));
         ASSERT_TRUE(falla.fallo());
     }
-    EXPECT_TRUE(claves(QStringLiteral("SI221")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI221")).isEmpty());
 
     ASSERT_TRUE(
         DefinicionesOtros::GraboGrupo(QStringLiteral("SI221"), g, QStringLiteral("Proyección")));
-    EXPECT_EQ(claves(QStringLiteral("SI221 1")).size(), 7);
-    EXPECT_EQ(funcion(QStringLiteral("SI221 10")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI221 1")).size(), 7);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI221 10")),
               QStringLiteral("Mensual").leftJustified(30) + QStringLiteral("S"));
-    EXPECT_EQ(funcion(QStringLiteral("SI221 11")), QStringLiteral("030 A 30 dias"));
-    EXPECT_TRUE(funcion(QStringLiteral("SI221 16")).isEmpty()) << "an empty column is blanks";
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI221 11")), QStringLiteral("030 A 30 dias"));
+    EXPECT_TRUE(funcionTablas(QStringLiteral("SI221 16")).isEmpty()) << "an empty column is blanks";
     DefinicionesOtros::Grupo leido;
     ASSERT_TRUE(DefinicionesOtros::LeoGrupo(QStringLiteral("SI221"), QStringLiteral(" 1"), leido));
     EXPECT_TRUE(leido.calendario);
@@ -176,8 +157,8 @@ TEST_P(DefinicionesEnBase, GrupoDeProyeccionSiempreSieteFilas)
         DefinicionesOtros::GraboGrupo(QStringLiteral("SI231"), g, QStringLiteral("Antiguedad")));
     ASSERT_TRUE(DefinicionesOtros::EliminoGrupo(QStringLiteral("SI221"), QStringLiteral("1"),
                                                 QStringLiteral("Proyección")));
-    EXPECT_TRUE(claves(QStringLiteral("SI221")).isEmpty());
-    EXPECT_EQ(claves(QStringLiteral("SI231")).size(), 7);
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI221")).isEmpty());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI231")).size(), 7);
 }
 
 TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)
@@ -200,11 +181,11 @@ TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)
     ASSERT_TRUE(DefinicionesOtros::GraboCamposAuxiliares(QStringLiteral("C"), campos,
                                                          QStringLiteral("Campos Auxiliares")));
     ASSERT_EQ(dialogos.mostrados().size(), 1) << "the 20-character warning";
-    EXPECT_EQ(claves(QStringLiteral("SI511C")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI511C")),
               (QStringList{QStringLiteral("SI511C01"), QStringLiteral("SI511C03")}));
-    EXPECT_EQ(funcion(QStringLiteral("SI511C01")),
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI511C01")),
               QStringLiteral("Rubro").leftJustified(20) + QStringLiteral("A25002"));
-    EXPECT_EQ(funcion(QStringLiteral("SI511C03")),
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI511C03")),
               QStringLiteral("Alta").leftJustified(20) + QStringLiteral("F080"));
 
     // More than 30 characters: nothing written.
@@ -212,15 +193,15 @@ TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)
     campos[2].leyenda.clear();
     EXPECT_FALSE(DefinicionesOtros::GraboCamposAuxiliares(QStringLiteral("C"), campos,
                                                           QStringLiteral("Campos Auxiliares")));
-    EXPECT_EQ(claves(QStringLiteral("SI511C")).size(), 2);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI511C")).size(), 2);
     // A name cleared deletes its field and no other.
     campos[0].digitos = 20;
     ASSERT_TRUE(DefinicionesOtros::GraboCamposAuxiliares(QStringLiteral("C"), campos,
                                                          QStringLiteral("Campos Auxiliares")));
-    EXPECT_EQ(claves(QStringLiteral("SI511C")), QStringList{QStringLiteral("SI511C01")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI511C")), QStringList{QStringLiteral("SI511C01")});
     ASSERT_TRUE(DefinicionesOtros::EliminoCamposAuxiliares(QStringLiteral("C"),
                                                            QStringLiteral("Campos Auxiliares")));
-    EXPECT_TRUE(claves(QStringLiteral("SI511C")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI511C")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(DefinicionesEnBase);

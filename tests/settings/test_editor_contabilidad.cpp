@@ -136,7 +136,7 @@ TEST_P(Contabilidad, CadaFamiliaGrabaSuFilaYLaListaLaMuestra)
     escribo(ventana, QStringLiteral("TXTCodImp"), QStringLiteral(" 4.1.01 "));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_TRUE(claves(QStringLiteral("SI431")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI431")).isEmpty());
 }
 
 TEST_P(Contabilidad, ValoresDelModeloPorPais)
@@ -186,7 +186,7 @@ TEST_P(Contabilidad, ReglaDelDiezPorCientoConSuAuditoriaYFechaNuevaPrimero)
             EXPECT_EQ(textosMostrados(),
                       QStringList{QStringLiteral("La cotización 1 difiere en mas de un 10% de la "
                                                  "cotización 2")});
-            EXPECT_TRUE(claves(QStringLiteral("SI371")).isEmpty());
+            EXPECT_TRUE(clavesTablas(QStringLiteral("SI371")).isEmpty());
         }
     }
     ventana.PongoValor(QStringLiteral("TXTFecha"), ValorFecha(QDate(2026, 2, 1)));
@@ -217,7 +217,7 @@ TEST_P(Contabilidad, MesesYAniosDeLosIndicesFueraDeRango)
         EXPECT_FALSE(ventana.Acepto());
         EXPECT_EQ(dialogos.mostrados().size(), 1);
     }
-    EXPECT_TRUE(claves(QStringLiteral("SI551")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI551")).isEmpty());
 }
 
 TEST_P(Contabilidad, ControlDeFechasCincoFilasPorClaveEnUnaTransaccion)
@@ -248,10 +248,10 @@ TEST_P(Contabilidad, ControlDeFechasCincoFilasPorClaveEnUnaTransaccion)
     });
     EXPECT_FALSE(ventana.Acepto());
     ConexionGestion->setInterceptor({});
-    EXPECT_EQ(claves(QStringLiteral("SI0015")).size(), 2);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI0015")).size(), 2);
 
     ASSERT_TRUE(ventana.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI0015")).size(), 5);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI0015")).size(), 5);
     EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00150"))
                     .startsWith(QStringLiteral("VE")));
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00153")).mid(34, 7),
@@ -261,7 +261,7 @@ TEST_P(Contabilidad, ControlDeFechasCincoFilasPorClaveEnUnaTransaccion)
 
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_TRUE(claves(QStringLiteral("SI0015")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI0015")).isEmpty());
 }
 
 TEST_P(Contabilidad, DerechosPorPestaniaYNivelParaElControlDeFechas)
@@ -280,7 +280,7 @@ TEST_P(Contabilidad, DerechosPorPestaniaYNivelParaElControlDeFechas)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().titulo,
               QStringLiteral("Inhabilitación de la Operación"));
-    EXPECT_TRUE(claves(QStringLiteral("SI371")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI371")).isEmpty());
 }
 
 TEST_P(Contabilidad, CotizacionMasAnchaQueSuCampoSeRechazaYAlCerrarSeRecargan)
@@ -294,7 +294,7 @@ TEST_P(Contabilidad, CotizacionMasAnchaQueSuCampoSeRechazaYAlCerrarSeRecargan)
         EXPECT_FALSE(ventana.Acepto());
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("Cotización 1")));
-        EXPECT_TRUE(claves(QStringLiteral("SI371")).isEmpty());
+        EXPECT_TRUE(clavesTablas(QStringLiteral("SI371")).isEmpty());
         // A double click on a "Hasta" box copies its row's "Desde".
         ventana.SeleccionoTab(5);
         ventana.PongoValor(QStringLiteral("TXTIngresoDesde1"), ValorFecha(QDate(2026, 4, 1)));

@@ -144,7 +144,7 @@ TEST_P(Fondos, FechasDeFeriadoValidasEInvalidas)
             EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Control de Fecha"));
         }
     }
-    EXPECT_EQ(claves(QStringLiteral("SI701")), QStringList{QStringLiteral("SI7010229")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI701")), QStringList{QStringLiteral("SI7010229")});
 }
 
 TEST_P(Fondos, ChequeraConCuentaInexistenteDeCajaOConLetras)
@@ -172,7 +172,7 @@ TEST_P(Fondos, ChequeraConCuentaInexistenteDeCajaOConLetras)
         EXPECT_EQ(dialogos.mostrados().first().texto, QString::fromUtf8(c.mensaje));
         EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Chequeras"));
     }
-    EXPECT_TRUE(claves(QStringLiteral("SI381")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI381")).isEmpty());
 
     // A validity date that is no date is told as the checkbooks tell it.
     dialogos.olvido();
@@ -197,7 +197,7 @@ TEST_P(Fondos, ModeloDeChequeCincoFilasYCualquierLineaLoMuestra)
     EXPECT_EQ(ventana.Control<QSpinBox>(QStringLiteral("SPNImporte0"))->maximum(), 12);
     escribo(ventana, QStringLiteral("TXTLiteral4"), QStringLiteral("NO A LA ORDEN"));
     ASSERT_TRUE(ventana.Acepto());
-    const QStringList filas = claves(QStringLiteral("SI741"));
+    const QStringList filas = clavesTablas(QStringLiteral("SI741"));
     ASSERT_EQ(filas.size(), 5);
     EXPECT_EQ(filas.first(), QStringLiteral("SI7415  00"));
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI7415  00")).left(3),
@@ -221,7 +221,7 @@ TEST_P(Fondos, ModeloDeChequeCincoFilasYCualquierLineaLoMuestra)
     EXPECT_EQ(texto(ventana, QStringLiteral("TXTLiteral4")), QStringLiteral("NO A LA ORDEN"));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_TRUE(claves(QStringLiteral("SI741")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI741")).isEmpty());
 }
 
 TEST_P(Fondos, AsignacionesDiezFilasBorraSoloSuCodigoYFalloNoDejaNinguna)
@@ -236,7 +236,7 @@ TEST_P(Fondos, AsignacionesDiezFilasBorraSoloSuCodigoYFalloNoDejaNinguna)
     };
     ASSERT_TRUE(grabo("1")) << textosMostrados().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(grabo("10"));
-    EXPECT_EQ(claves(QStringLiteral("SI581V1 ")).size(), 10);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI581V1 ")).size(), 10);
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581V1 00")).mid(24, 6),
               QStringLiteral("CAJA01"));
     EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581V1 05")).trimmed().isEmpty());
@@ -248,8 +248,8 @@ TEST_P(Fondos, AsignacionesDiezFilasBorraSoloSuCodigoYFalloNoDejaNinguna)
     EXPECT_EQ(texto(ventana, QStringLiteral("TXTCaja0")), QStringLiteral("CAJA01"));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_TRUE(claves(QStringLiteral("SI581V1 ")).isEmpty());
-    EXPECT_EQ(claves(QStringLiteral("SI581V10")).size(), 10);
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI581V1 ")).isEmpty());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI581V10")).size(), 10);
 
     // A write refused at row 3 of ten leaves no row of the entry.
     int escrituras = 0;
@@ -262,7 +262,7 @@ TEST_P(Fondos, AsignacionesDiezFilasBorraSoloSuCodigoYFalloNoDejaNinguna)
     dialogos.olvido();
     EXPECT_FALSE(grabo("22"));
     ConexionGestion->setInterceptor({});
-    EXPECT_TRUE(claves(QStringLiteral("SI581V22")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI581V22")).isEmpty());
     EXPECT_FALSE(dialogos.mostrados().isEmpty());
 }
 
@@ -298,7 +298,7 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
     d.TXTDNCodigo()->setText(QStringLiteral("1A"));
     EXPECT_FALSE(ventana.Acepto());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(claves(QStringLiteral("SI791")).size(), 2);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791")).size(), 2);
 
     // Bank 001 with two codes, copied onto a new 002: the bank row and one row per code with
     // the same statement codes; 001 unchanged.
@@ -315,14 +315,14 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
     ASSERT_EQ(d.Tabla()->Texto(d.Tabla()->FilaActual(), 0), QStringLiteral("001"));
     d.TXTDNCodigo()->setText(QStringLiteral("2"));
     ASSERT_TRUE(d.Copio());
-    EXPECT_EQ(claves(QStringLiteral("SI791002")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791002")),
               (QStringList{QStringLiteral("SI791002....."), QStringLiteral("SI791002005"),
                            QStringLiteral("SI791002077")}));
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791002077")).left(2),
               QStringLiteral("CR"));
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791002.....")).trimmed(),
               QStringLiteral("Banco Uno"));
-    EXPECT_EQ(claves(QStringLiteral("SI791001")).size(), 3);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791001")).size(), 3);
     // Onto an existing bank it asks; No changes nothing. Onto itself it is refused.
     d.Tabla()->setFilaActual(2); // 007
     d.TXTDNCodigo()->setText(QStringLiteral("002"));
@@ -331,13 +331,13 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
     EXPECT_FALSE(d.Copio());
     EXPECT_EQ(dialogos.mostrados().first().texto,
               QStringLiteral("Reemplaza la codificación para el banco 002?"));
-    EXPECT_EQ(claves(QStringLiteral("SI791002")).size(), 3);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791002")).size(), 3);
     d.Tabla()->setFilaActual(2);
     d.TXTDNCodigo()->setText(QStringLiteral("007"));
     dialogos.olvido();
     EXPECT_FALSE(d.Copio());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(claves(QStringLiteral("SI791007")).size(), 2);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791007")).size(), 2);
 
     // A failure inside the bank delete shows its box and rolls back.
     ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
@@ -353,7 +353,7 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
     ConexionGestion->setInterceptor({});
     EXPECT_TRUE(textosMostrados().last().startsWith(
         QStringLiteral("Error al Eliminar Codificación de Banco\n")));
-    EXPECT_EQ(claves(QStringLiteral("SI791002")).size(), 3);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791002")).size(), 3);
 
     // Deleting every bank leaves no code and "&Códigos" disabled; no "Confirma" is asked.
     for (int i = 0; i < 3; ++i) {
@@ -363,7 +363,7 @@ TEST_P(Fondos, DatanetGrabaBorraYCopiaEnTransacciones)
         ASSERT_TRUE(ventana.Elimino());
         EXPECT_FALSE(textosMostrados().contains(QStringLiteral("Confirma la eliminación ?")));
     }
-    EXPECT_TRUE(claves(QStringLiteral("SI791")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI791")).isEmpty());
     EXPECT_FALSE(d.TABDatos()->isTabEnabled(1));
 }
 
@@ -387,17 +387,17 @@ TEST_P(Fondos, DatanetCodigosConLaClaveDelBancoComoLaGrabaYSinPisarSuFila)
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Datanet"));
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791007.....")).trimmed(),
               QStringLiteral("Banco Siete"));
-    EXPECT_EQ(claves(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
 
     // The bank typed as "7" saves its code under 007; the delete must reach the same row.
     d.TXTDNCodigo()->setText(QStringLiteral("7"));
     d.TXTDNDatanet()->setText(QStringLiteral("12"));
     ASSERT_TRUE(ventana.Acepto());
-    ASSERT_EQ(claves(QStringLiteral("SI791007")).size(), 2);
+    ASSERT_EQ(clavesTablas(QStringLiteral("SI791007")).size(), 2);
     d.TXTDNCodigo()->setText(QStringLiteral("7"));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI791")), QStringList{QStringLiteral("SI791007.....")});
 }
 
 TEST_P(Fondos, UsuarioInhabilitadoEnFeriadosUsaLasDemasPestanias)
@@ -419,8 +419,8 @@ TEST_P(Fondos, UsuarioInhabilitadoEnFeriadosUsaLasDemasPestanias)
     ASSERT_EQ(dialogos.mostrados().size(), 2);
     EXPECT_EQ(dialogos.mostrados().first().titulo,
               QStringLiteral("Inhabilitación de la Operación"));
-    EXPECT_TRUE(claves(QStringLiteral("SI701")).isEmpty());
-    EXPECT_EQ(claves(QStringLiteral("SI351")), QStringList{QStringLiteral("SI351011")});
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI701")).isEmpty());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI351")), QStringList{QStringLiteral("SI351011")});
 }
 
 TEST_P(Fondos, CodigoDeValorSegunTipoYCuotas)
@@ -529,7 +529,7 @@ TEST_P(Fondos, FeriadoEnCeroNoBorraYChequeraDeMasCifrasSeRechaza)
     escribo(ventana, QStringLiteral("TXTDiaFeriado"), QStringLiteral("00"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     EXPECT_FALSE(ventana.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI701")).size(), 1);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI701")).size(), 1);
 
     ventana.SeleccionoTab(9);
     dialogos.olvido();
@@ -542,7 +542,7 @@ TEST_P(Fondos, FeriadoEnCeroNoBorraYChequeraDeMasCifrasSeRechaza)
     EXPECT_FALSE(ventana.Acepto());
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("Cantidad de Cheques")));
-    EXPECT_TRUE(claves(QStringLiteral("SI381")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI381")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(Fondos);

@@ -60,7 +60,7 @@ TEST_P(Editores, ListaGrabaYReseleccionaSinFilasPrevias)
     // An empty code ends the save silently.
     escribo(ventana, "TXTCodigoSector", QStringLiteral("   "));
     EXPECT_FALSE(ventana.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI751")).size(), 1);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI751")).size(), 1);
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
@@ -89,7 +89,7 @@ TEST_P(Editores, EliminarPreguntaYRecargaAunConNo)
     ventana.Lista()->setCurrentRow(3);
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI771")).size(), 3);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI771")).size(), 3);
     EXPECT_EQ(ventana.Lista()->currentRow(), 2);
     EXPECT_EQ(texto(ventana, "TXTCodMoneda"), QStringLiteral("C"));
     EXPECT_EQ(texto(ventana, "TXTNombreMoneda"), QStringLiteral("Moneda C"));
@@ -119,7 +119,7 @@ TEST_P(Editores, UsuarioInhabilitadoNoGrabaNiElimina)
     ASSERT_EQ(dialogos.mostrados().size(), 2);
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
         EXPECT_EQ(m.titulo, QStringLiteral("Inhabilitación de la Operación"));
-    EXPECT_EQ(claves(QStringLiteral("SI751")), QStringList{QStringLiteral("SI751VTAS")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI751")), QStringList{QStringLiteral("SI751VTAS")});
 }
 
 TEST_P(Editores, TeclasDeLaListaYDelFormulario)
@@ -149,7 +149,7 @@ TEST_P(Editores, CodigoDeTransporteRellenoYMensajeDeNumeroLargo)
     escribo(ventana, "TXTDescTransporte", QStringLiteral("Expreso"));
     escribo(ventana, "TXTDirTransporte", QStringLiteral("Ruta 2"));
     ASSERT_TRUE(ventana.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI071")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI071")),
               (QStringList{QStringLiteral("SI071005"), QStringLiteral("SI0710051")}));
     ASSERT_EQ(ventana.Lista()->count(), 1);
     EXPECT_EQ(texto(ventana, "TXTCodTransporte"), QStringLiteral("005"));
@@ -165,7 +165,7 @@ TEST_P(Editores, CodigoDeTransporteRellenoYMensajeDeNumeroLargo)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("% Local (Ventas)")));
     EXPECT_EQ(texto(ventana, "TXTCodProvincia"), QStringLiteral("BA"));
-    EXPECT_TRUE(claves(QStringLiteral("SI031")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI031")).isEmpty());
 }
 
 TEST_P(Editores, CodigosDeImpuestosEnLaVentana)
@@ -212,7 +212,7 @@ TEST_P(Editores, CodigosDeImpuestosEnLaVentana)
     EXPECT_FALSE(ventana.Elimino());
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("El Código CRI está en uso, NO puede ser Eliminado"));
-    EXPECT_EQ(claves(QStringLiteral("SI021")).size(), 1);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI021")).size(), 1);
 }
 
 TEST_P(Editores, MonotributistasSinListaYCierreDelEditor)
@@ -228,7 +228,7 @@ TEST_P(Editores, MonotributistasSinListaYCierreDelEditor)
     ventana.Control<ComboMultiColumna>(QStringLiteral("COMRegimen3"))
         ->setValor(QStringLiteral("001"));
     ASSERT_TRUE(ventana.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI541")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI541")),
               (QStringList{QStringLiteral("SI54101"), QStringLiteral("SI54102")}));
     ventana.LimpioCampos();
     ventana.CargoLista();
@@ -357,7 +357,7 @@ TEST_P(Editores, FilasPorEstadoDeUnCodigoDeArticulo)
     };
     grabo(QString(), QStringLiteral("ICMS general"), 17);
     grabo(QStringLiteral("SP"), QStringLiteral("ICMS paulista"), 18);
-    EXPECT_EQ(claves(QStringLiteral("SI021")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI021")),
               (QStringList{QStringLiteral("SI021A01"), QStringLiteral("SI021A01SP")}));
     const QString paulista = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021A01SP"));
     EXPECT_EQ(paulista.mid(15, 3), QStringLiteral("SP ")) << "the state at 16-17, no letter";
@@ -405,12 +405,12 @@ TEST_P(Editores, CodigoEnBlancoDeUnaListaDePrecios)
     EXPECT_FALSE(ventana.Acepto());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), ventana.Control(QStringLiteral("TXTLPCod")));
-    EXPECT_TRUE(claves(QStringLiteral("SI201")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI201")).isEmpty());
 
     // Stored keys keep no trailing blanks: the blank code's entry is the bare prefix.
     escribo(ventana, "TXTLPCod", QStringLiteral("  "));
     ASSERT_TRUE(ventana.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI201")), QStringList{QStringLiteral("SI201")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI201")), QStringList{QStringLiteral("SI201")});
     escribo(ventana, "TXTLPCod", QStringLiteral("01"));
     escribo(ventana, "TXTLPDesc", QStringLiteral("Mayorista"));
     ASSERT_TRUE(ventana.Acepto());
@@ -420,7 +420,7 @@ TEST_P(Editores, CodigoEnBlancoDeUnaListaDePrecios)
     EXPECT_EQ(texto(ventana, "TXTLPDesc"), QStringLiteral("Sin nombre"));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI201")), QStringList{QStringLiteral("SI20101")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI201")), QStringList{QStringLiteral("SI20101")});
     ventana.close();
 }
 
@@ -521,7 +521,7 @@ TEST_P(Editores, CompradoresUsuariosYGenerico)
     usuario->setCurrentIndex(-1);
     escribo(ventana, "TXTNombre", QStringLiteral("Nadie"));
     EXPECT_FALSE(ventana.Acepto());
-    EXPECT_TRUE(claves(QStringLiteral("SI811")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI811")).isEmpty());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 
     for (const QString &quien : {QStringLiteral("GENERICO"), QStringLiteral("ANA")}) {
@@ -530,7 +530,7 @@ TEST_P(Editores, CompradoresUsuariosYGenerico)
         ventana.Control<QCheckBox>(QStringLiteral("CHKPrUltCpra"))->setChecked(true);
         ASSERT_TRUE(ventana.Acepto()) << quien.toStdString();
     }
-    EXPECT_EQ(claves(QStringLiteral("SI811")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI811")),
               (QStringList{QStringLiteral("SI811ANA"), QStringLiteral("SI811GENERICO")}));
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI811ANA")).mid(30, 2),
               QStringLiteral("NS"));
@@ -563,7 +563,7 @@ TEST_P(Editores, DepositoNuevoConRestricciones)
     ASSERT_TRUE(ventana.Acepto());
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Desea Habilitar este Depósito para TODOS los usuarios."));
-    EXPECT_EQ(claves(QStringLiteral("SI631")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
               (QStringList{QStringLiteral("SI631ANA     D01"), QStringLiteral("SI631ANA     D09"),
                            QStringLiteral("SI631BETO    D01")}));
 
@@ -576,15 +576,18 @@ TEST_P(Editores, DepositoNuevoConRestricciones)
         f->CMDAceptar()->click();
     });
     ASSERT_TRUE(ventana.Acepto());
-    EXPECT_FALSE(claves(QStringLiteral("SI631")).contains(QStringLiteral("SI631BETO    D02")));
-    EXPECT_FALSE(claves(QStringLiteral("SI631")).contains(QStringLiteral("SI631ANA     D02")));
+    EXPECT_FALSE(
+        clavesTablas(QStringLiteral("SI631")).contains(QStringLiteral("SI631BETO    D02")));
+    EXPECT_FALSE(
+        clavesTablas(QStringLiteral("SI631")).contains(QStringLiteral("SI631ANA     D02")));
 
     // A deleted deposit loses its restriction rows.
     ventana.Lista()->setCurrentRow(0);
     ASSERT_EQ(texto(ventana, "TXTCodDeposito"), QStringLiteral("01"));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(ventana.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI631")), QStringList{QStringLiteral("SI631ANA     D09")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              QStringList{QStringLiteral("SI631ANA     D09")});
 }
 
 TEST_P(Editores, FechaInvalidaDeUnaListaDePrecios)
@@ -599,7 +602,7 @@ TEST_P(Editores, FechaInvalidaDeUnaListaDePrecios)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Fecha inválida"));
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Control de Fecha"));
-    EXPECT_TRUE(claves(QStringLiteral("SI201")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI201")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(Editores);

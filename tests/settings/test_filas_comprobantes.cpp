@@ -9,8 +9,6 @@
 #include "CopiasComprobante.h"
 #include "EmpresaDePrueba.h"
 #include "LineasFormato.h"
-#include "Recordset.h"
-#include "TablasFilas.h"
 
 #include <gtest/gtest.h>
 
@@ -216,11 +214,11 @@ class FilasComprobantes : public EmpresaDePrueba
 protected:
     QString alfa(const QString &clave, int n)
     {
-        Recordset rst;
-        Gestion().OpenRecordset(QStringLiteral("SELECT ALFA%1 AS A FROM TABLAS WHERE CLAVE=?")
-                                    .arg(n, 2, 10, QLatin1Char('0')),
-                                {clave}, rst, 3, 2);
-        return rst.Texto(QStringLiteral("A"));
+        return ValorDe(Gestion(),
+                       QStringLiteral("SELECT ALFA%1 FROM TABLAS WHERE CLAVE=?")
+                           .arg(n, 2, 10, QLatin1Char('0')),
+                       {clave})
+            .toString();
     }
 };
 

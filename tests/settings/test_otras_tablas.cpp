@@ -5,7 +5,6 @@
 #include "EmpresaDePrueba.h"
 #include "OtrasTablas.h"
 #include "Recordset.h"
-#include "TablasFilas.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +60,12 @@ class OtrasTablasEnBase : public EmpresaDePrueba
 protected:
     QStringList columnas(const QString &clave)
     {
-        Recordset rst;
-        if (!Gestion().OpenRecordset(QStringLiteral("SELECT FUNCION, ALFA01, ALFA02, ALFA08, "
-                                                    "ALFA09 FROM TABLAS WHERE CLAVE=?"),
-                                     {clave}, rst, 3, 2))
+        const Recordset rst =
+            LecturaDe(Gestion(),
+                      QStringLiteral("SELECT FUNCION, ALFA01, ALFA02, ALFA08, ALFA09 FROM TABLAS "
+                                     "WHERE CLAVE=?"),
+                      {clave});
+        if (rst.Eof())
             return {};
         QStringList valores;
         for (const char *c : {"FUNCION", "ALFA01", "ALFA02", "ALFA08", "ALFA09"})

@@ -13,7 +13,6 @@
 #include "FRMContrasenia.h"
 #include "FRMOtros.h"
 #include "PerfilUsuario.h"
-#include "Recordset.h"
 #include "TablasFilas.h"
 #include "VentanasDePrueba.h"
 
@@ -52,15 +51,6 @@ protected:
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
     }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
     static EditTexto *campo(FRMOtros &v, const char *nombre)
     {
         return v.Control<EditTexto>(QString::fromLatin1(nombre));
@@ -88,14 +78,14 @@ TEST_P(Otros, CamposAuxiliaresYComplementosSoloDelSupervisor)
     EXPECT_EQ(dialogos.mostrados()[1].texto,
               QStringLiteral("Opción no Habilitada para el usuario"));
     EXPECT_EQ(dialogos.mostrados()[3].titulo, QStringLiteral("Complementos"));
-    EXPECT_TRUE(claves(QStringLiteral("SI461")).isEmpty());
-    EXPECT_TRUE(claves(QStringLiteral("SI511")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI461")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI511")).isEmpty());
     // The same user keeps the other tabs.
     v.SSIndexTab1()->setCurrentIndex(FRMOtros::Estados);
     campo(v, "TXTCodPed")->setText(QStringLiteral("P"));
     campo(v, "TXTDescPed")->setText(QStringLiteral("Pendiente"));
     EXPECT_TRUE(v.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI041")), QStringList{QStringLiteral("SI041 P")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI041")), QStringList{QStringLiteral("SI041 P")});
 }
 
 TEST_P(Otros, PosicionDeLaPestaniaInhabilitada)
@@ -108,7 +98,7 @@ TEST_P(Otros, PosicionDeLaPestaniaInhabilitada)
     campo(v, "TXTSucursal")->setText(QStringLiteral("1"));
     EXPECT_FALSE(v.Acepto());
     EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Inhabilitación de la Operación"));
-    EXPECT_TRUE(claves(QStringLiteral("SI261")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI261")).isEmpty());
     v.SSIndexTab1()->setCurrentIndex(FRMOtros::Estados);
     campo(v, "TXTCodPed")->setText(QStringLiteral("P"));
     EXPECT_TRUE(v.Acepto());
@@ -155,9 +145,9 @@ TEST_P(Otros, SucursalNuevaConYSinControlDeClaves)
         v.Control<QCheckBox>(QStringLiteral("CHKFEEyZ"))->setChecked(false);
         ASSERT_TRUE(v.Acepto());
         EXPECT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(claves(QStringLiteral("SI261")), QStringList{QStringLiteral("SI2610001")});
+        EXPECT_EQ(clavesTablas(QStringLiteral("SI261")), QStringList{QStringLiteral("SI2610001")});
         EXPECT_EQ(campo(v, "TXTSucursal")->text(), QStringLiteral("0001"));
-        EXPECT_TRUE(claves(QStringLiteral("SI631")).isEmpty());
+        EXPECT_TRUE(clavesTablas(QStringLiteral("SI631")).isEmpty());
     }
     ArchivoUsuarios::Cabecera cabecera;
     cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
@@ -177,9 +167,10 @@ TEST_P(Otros, SucursalNuevaConYSinControlDeClaves)
     ASSERT_TRUE(v.Acepto());
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Desea Habilitar esta Sucursal para TODOS los usuarios."));
-    EXPECT_EQ(claves(QStringLiteral("SI631")), (QStringList{QStringLiteral("SI631ANA     S0002"),
-                                                            QStringLiteral("SI631ANA     S0009"),
-                                                            QStringLiteral("SI631BETO    S0002")}));
+    EXPECT_EQ(
+        clavesTablas(QStringLiteral("SI631")),
+        (QStringList{QStringLiteral("SI631ANA     S0002"), QStringLiteral("SI631ANA     S0009"),
+                     QStringLiteral("SI631BETO    S0002")}));
     // On Yes with the administrator's password it is open to all.
     campo(v, "TXTSucursal")->setText(QStringLiteral("3"));
     dialogos.respondo(Respuesta::Si);
@@ -188,13 +179,14 @@ TEST_P(Otros, SucursalNuevaConYSinControlDeClaves)
         f->CMDAceptar()->click();
     });
     ASSERT_TRUE(v.Acepto());
-    EXPECT_EQ(claves(QStringLiteral("SI631")).size(), 3);
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")).size(), 3);
     // A deleted branch loses its restriction rows.
     v.LSTDatos()->setCurrentRow(1);
     ASSERT_EQ(campo(v, "TXTSucursal")->text(), QStringLiteral("0002"));
     dialogos.respondo(Respuesta::Si);
     ASSERT_TRUE(v.Elimino());
-    EXPECT_EQ(claves(QStringLiteral("SI631")), QStringList{QStringLiteral("SI631ANA     S0009")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              QStringList{QStringLiteral("SI631ANA     S0009")});
 }
 
 TEST_P(Otros, UnaEstadisticaSeListaCuatroVecesYSeCargaUnaVez)

@@ -16,7 +16,6 @@
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
-#include "Recordset.h"
 #include "TablasFilas.h"
 
 #include <QCheckBox>
@@ -123,15 +122,6 @@ protected:
                 return u;
         return {};
     }
-    QStringList claves(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
-            lista << rst.Texto(QStringLiteral("CLAVE"));
-        return lista;
-    }
     // The text of the last message shown since the test forgot the others.
     QString ultimo() const
     {
@@ -214,12 +204,14 @@ TEST_P(Usuarios, UnUsuarioNuevoHastaAceptar)
     EXPECT_FALSE(Permisos::EstaPermitida(CodePage::desdeWindows1252(nuevo.Derechos),
                                          Permisos::Posicion(3, 1, 1)));
     EXPECT_EQ(nuevo.Derechos.at(Permisos::Posicion(2, 1) - 1), char(0x80));
-    EXPECT_EQ(claves(QStringLiteral("SI631NUEVO")),
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631NUEVO")),
               QStringList{QStringLiteral("SI631NUEVO   D02")});
-    EXPECT_EQ(claves(QStringLiteral("SI051NUEVO")), QStringList{QStringLiteral("SI051NUEVO   CL")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI051NUEVO")),
+              QStringList{QStringLiteral("SI051NUEVO   CL")});
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI051NUEVO   CL")).left(3),
               QStringLiteral("NSN"));
-    EXPECT_EQ(claves(QStringLiteral("SI051VENTA")), QStringList{QStringLiteral("SI051VENTA   AR")})
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI051VENTA")),
+              QStringList{QStringLiteral("SI051VENTA   AR")})
         << "VENTA was not changed";
     EXPECT_EQ(enArchivo(QStringLiteral("SUPER")).Nombre, QStringLiteral("SUPER"));
 }
@@ -325,7 +317,7 @@ TEST_P(Usuarios, EliminarReglasYArchivoAjeno)
     v.Aceptar();
     EXPECT_EQ(v.result(), QDialog::Accepted);
     EXPECT_TRUE(enArchivo(QStringLiteral("VENTA")).Nombre.isEmpty());
-    EXPECT_TRUE(claves(QStringLiteral("SI051VENTA")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI051VENTA")).isEmpty());
     ArchivoUsuarios::Cabecera c;
     QList<ArchivoUsuarios::Usuario> usuarios;
     ASSERT_TRUE(ArchivoUsuarios::Leo(DirectorioEmpresaActual, c, usuarios, QStringLiteral("U")));

@@ -13,7 +13,6 @@
 #include "Recordset.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TablaEventos.h"
-#include "TablasFilas.h"
 #include "TextosDePrueba.h"
 
 #include <QJsonArray>
@@ -46,11 +45,9 @@ protected:
     }
     QStringList filas()
     {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"),
-                                       QStringLiteral("SI17"));
         QStringList lista;
-        for (; !rst.Eof(); rst.MoveNext())
+        for (Recordset rst = filasTablas(QStringLiteral("SI17"), QStringLiteral("CLAVE, FUNCION"));
+             !rst.Eof(); rst.MoveNext())
             lista << rst.Texto(QStringLiteral("CLAVE")) + u'=' +
                          rst.Texto(QStringLiteral("FUNCION")).trimmed();
         return lista;

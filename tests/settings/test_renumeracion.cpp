@@ -81,10 +81,7 @@ protected:
     QStringList valores(const QString &consulta)
     {
         QStringList v;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-        EXPECT_FALSE(ConexionGestion->Fallo()) << consulta.toStdString();
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        for (Recordset rst = LecturaDe(*ConexionGestion, consulta); !rst.Eof(); rst.MoveNext())
             v << rst.Fields(0).toString().trimmed();
         return v;
     }

@@ -83,23 +83,11 @@ protected:
 
     QVariant columna(const QString &clave, const QString &nombre)
     {
-        Recordset rst;
-        if (!ConexionGestion->OpenRecordset(QStringLiteral("SELECT ") + nombre +
-                                                QStringLiteral(" FROM TABLAS WHERE CLAVE=?"),
-                                            {clave}, rst, 3, 2) ||
-            rst.Eof())
-            return QStringLiteral("<sin fila>");
-        return rst.Fields(nombre);
-    }
-
-    int filas(const QString &prefijo)
-    {
-        Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
-        int n = 0;
-        for (; !rst.Eof(); rst.MoveNext())
-            ++n;
-        return n;
+        const Recordset rst = LecturaDe(*ConexionGestion,
+                                        QStringLiteral("SELECT ") + nombre +
+                                            QStringLiteral(" FROM TABLAS WHERE CLAVE=?"),
+                                        {clave});
+        return rst.Eof() ? QVariant(QStringLiteral("<sin fila>")) : rst.Fields(nombre);
     }
 
     // The entry that the list line of the key shows.
@@ -250,7 +238,7 @@ TEST_P(Familias, RetencionesDeIvaYGananciasYRegimenes)
     EXPECT_EQ(funcion(QStringLiteral("SI521007")).left(51),
               QString(QString(50, QLatin1Char('d')) + QLatin1Char(' ')));
     ASSERT_TRUE(TablasCodificadas::Elimino(regimenes, siete));
-    EXPECT_EQ(filas(QStringLiteral("SI521")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI521")), 0);
 }
 
 TEST_P(Familias, MonotributistasYElCargadorDeDatosGenerales)
@@ -281,7 +269,7 @@ TEST_P(Familias, MonotributistasYElCargadorDeDatosGenerales)
     EXPECT_EQ(d.RegimenRetIVA, QStringLiteral("588"));
 
     ASSERT_TRUE(TablasCodificadas::Elimino(f, {}));
-    EXPECT_EQ(filas(QStringLiteral("SI541")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI541")), 0);
 }
 
 TEST_P(Familias, RetencionIngresosBrutosCincoFilas)
@@ -304,7 +292,7 @@ TEST_P(Familias, RetencionIngresosBrutosCincoFilas)
         {QStringLiteral("TXTLinea1"), texto(QStringLiteral("Agente de retención"))},
         {QStringLiteral("TXTLinea2"), texto(QStringLiteral("Resolución 15/97"))}};
     ASSERT_TRUE(TablasCodificadas::Grabo(f, v).grabada);
-    EXPECT_EQ(filas(QStringLiteral("SI531SFA")), 5);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI531SFA")), 5);
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI531SFA")), 60, 3), QStringLiteral("T A"));
     EXPECT_EQ(tramoEn(funcion(QStringLiteral("SI531SFA1")), 46, 15),
               QStringLiteral("     50000  3.5"));
@@ -322,7 +310,7 @@ TEST_P(Familias, RetencionIngresosBrutosCincoFilas)
         EXPECT_EQ(leidos.value(it.key()).numero, it.value().numero) << it.key().toStdString();
     }
     ASSERT_TRUE(TablasCodificadas::Elimino(f, v));
-    EXPECT_EQ(filas(QStringLiteral("SI531")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI531")), 0);
 }
 
 TEST_P(Familias, TransportesYProvinciasPorPais)
@@ -345,7 +333,7 @@ TEST_P(Familias, TransportesYProvinciasPorPais)
     // The delete keys the code as the save does: typed as 5, it removes 005 and its second row.
     ASSERT_TRUE(TablasCodificadas::Elimino(transportes,
                                            {{QStringLiteral("TXTCodTransporte"), texto("5")}}));
-    EXPECT_EQ(filas(QStringLiteral("SI071")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI071")), 0);
 
     // Another country's province: the hidden tax fields blank 31-77, whatever they held.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI031M','") +
@@ -504,7 +492,7 @@ TEST_P(Familias, CodigosRarosYDemasiadoLargos)
             .grabada);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("\"Código\"")));
-    EXPECT_EQ(filas(QStringLiteral("SI801")), 2);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI801")), 2);
 
     // Stored rows shorter than 100, or with letters where numbers go, read as blanks and zeros.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011PX','Caja')"));
@@ -572,12 +560,12 @@ TEST_P(Familias, CodigoYNombrePorFamilia)
                                      {QString::fromLatin1(caso.nombre), texto(descripcion)}};
         if (caso.extra != nullptr)
             v.insert(QString::fromLatin1(caso.extra), texto(QString::fromLatin1(caso.valorExtra)));
-        const int antes = filas(TablasCodificadas::Prefijo(f));
+        const int antes = cuentaTablas(TablasCodificadas::Prefijo(f));
         dialogos.olvido();
         EXPECT_EQ(TablasCodificadas::Grabo(f, v).grabada, !caso.clave.isEmpty()) << nombre;
         EXPECT_TRUE(dialogos.mostrados().isEmpty()) << nombre << ": a silent end or save";
         if (caso.clave.isEmpty()) {
-            EXPECT_EQ(filas(Prefijo(f)), antes) << nombre;
+            EXPECT_EQ(cuentaTablas(Prefijo(f)), antes) << nombre;
             continue;
         }
         // The database keeps no trailing blanks: a code of blanks leaves the bare prefix.
@@ -626,7 +614,7 @@ TEST_P(Familias, FalloEnLaSegundaFilaNoDejaNada)
         ASSERT_TRUE(falla.fallo());
         EXPECT_TRUE(falla.sentencias().last().contains(QStringLiteral("INSERT")));
     }
-    EXPECT_EQ(filas(QStringLiteral("SI071")), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI071")), 0);
     EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("ninguna de sus filas")));
 
     ASSERT_TRUE(TablasCodificadas::Grabo(transportes, v).grabada);
@@ -634,7 +622,7 @@ TEST_P(Familias, FalloEnLaSegundaFilaNoDejaNada)
         ConexionQueFalla falla(*ConexionGestion, 2);
         EXPECT_FALSE(TablasCodificadas::Elimino(transportes, v));
     }
-    EXPECT_EQ(filas(QStringLiteral("SI071")), 2) << "a delete that fails keeps every row";
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI071")), 2) << "a delete that fails keeps every row";
 }
 
 TMOX_MOTORES_DE_PRUEBA(Familias);

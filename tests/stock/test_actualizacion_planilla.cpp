@@ -89,12 +89,12 @@ protected:
     std::optional<QString> leo(const QString &articulo,
                                const QString &cliente = QStringLiteral("0"))
     {
-        Recordset rst;
-        if (!ConexionGestion->OpenRecordset(
-                QStringLiteral("SELECT PRECIO,DESCTO,MONEDA FROM LISTAS WHERE ARTICULO = ? AND "
-                               "CLIENTE = ? AND LISTA = '01'"),
-                {articulo, cliente}, rst, 3, 2) ||
-            rst.Eof())
+        const Recordset rst = LecturaDe(
+            *ConexionGestion,
+            QStringLiteral("SELECT PRECIO,DESCTO,MONEDA FROM LISTAS WHERE ARTICULO = ? AND "
+                           "CLIENTE = ? AND LISTA = '01'"),
+            {articulo, cliente});
+        if (rst.Eof())
             return std::nullopt;
         return QString::number(rst.Fields(0).toDouble()) + QLatin1Char('/') +
                QString::number(rst.Fields(1).toDouble()) + QLatin1Char('/') +

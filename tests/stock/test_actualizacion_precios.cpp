@@ -98,12 +98,12 @@ protected:
     std::optional<double> leo(const QString &articulo, const QString &lista,
                               const QString &cliente = QStringLiteral("0"))
     {
-        Recordset rst;
-        if (!ConexionGestion->OpenRecordset(
-                QStringLiteral("SELECT PRECIO FROM LISTAS WHERE ARTICULO = ? AND CLIENTE = ? AND "
-                               "LISTA = ?"),
-                {articulo, cliente, lista}, rst, 3, 2) ||
-            rst.Eof())
+        const Recordset rst = LecturaDe(
+            *ConexionGestion,
+            QStringLiteral("SELECT PRECIO FROM LISTAS WHERE ARTICULO = ? AND CLIENTE = ? AND "
+                           "LISTA = ?"),
+            {articulo, cliente, lista});
+        if (rst.Eof())
             return std::nullopt;
         return rst.Fields(0).toDouble();
     }

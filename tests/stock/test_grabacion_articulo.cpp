@@ -60,19 +60,14 @@ protected:
         e.nuevo = true;
         return e;
     }
-    QVariant fila1(const QString &sentencia)
-    {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(sentencia, rst, 3, 2);
-        return rst.Eof() ? QVariant() : rst.Fields(0);
-    }
+    QVariant fila1(const QString &sentencia) { return ValorDe(*ConexionGestion, sentencia); }
     QString detallesAuditados(const QString &numero)
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT DETALLES FROM AUDITA WHERE CLAVE = ? ORDER BY SECUENCIA DESC"),
-            {numero}, rst, 3, 2);
-        return rst.Eof() ? QString() : rst.Fields(0).toString();
+        return ValorDe(*ConexionGestion,
+                       QStringLiteral(
+                           "SELECT DETALLES FROM AUDITA WHERE CLAVE = ? ORDER BY SECUENCIA DESC"),
+                       {numero})
+            .toString();
     }
     // What the four tables of a save hold of the article, and its audit rows.
     QString estado(const QString &numero)
@@ -86,10 +81,9 @@ protected:
               "DEPOSITO",
               "SELECT PROVART FROM RARTPROV WHERE ARTICULO = ? ORDER BY PROVART",
               "SELECT MENU, OPERACION FROM AUDITA WHERE CLAVE = ? ORDER BY SECUENCIA"}) {
-            Recordset rst;
-            ConexionGestion->OpenRecordset(QString::fromLatin1(consulta), {numero}, rst, 3, 2);
+            Recordset rst = LecturaDe(*ConexionGestion, QString::fromLatin1(consulta), {numero});
             QStringList filas;
-            for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            for (; !rst.Eof(); rst.MoveNext()) {
                 QStringList campos;
                 for (int i = 0; i < rst.FieldCount(); ++i) {
                     const QVariant v = rst.Fields(i);
@@ -204,11 +198,9 @@ TEST_P(GrabacionDeArticulos, LosSustitutosSonReciprocosYLasFilasFueraDelGrupoQue
 {
     const auto filas = [this] {
         QStringList f;
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT ARTICULO || '>' || SUSTITUTO FROM SUSTITUTOS ORDER BY "
-                           "ARTICULO, SUSTITUTO"),
-            rst, 3, 2);
+        Recordset rst = LecturaDe(
+            *ConexionGestion, QStringLiteral("SELECT ARTICULO || '>' || SUSTITUTO FROM SUSTITUTOS "
+                                             "ORDER BY ARTICULO, SUSTITUTO"));
         for (; !rst.Eof(); rst.MoveNext())
             f << rst.Fields(0).toString();
         return f.join(QLatin1Char(' '));

@@ -99,10 +99,7 @@ protected:
     }
     QVariant valor(const QString &sentencia, const QVariantList &valores)
     {
-        Recordset rst;
-        if (!ConexionGestion->OpenRecordset(sentencia, valores, rst, 3, 2) || rst.Eof())
-            return {};
-        return rst.Fields(0);
+        return ValorDe(*ConexionGestion, sentencia, valores);
     }
     double pppItem(const QString &numero, const QString &columna = QStringLiteral("PPPML"))
     {
@@ -131,8 +128,7 @@ protected:
              {QStringLiteral("SELECT ARTICULO,NROCOMP,PPPML,PPPME FROM ITITEMS ORDER BY NROCOMP"),
               QStringLiteral("SELECT NUMERO,PPPML,PPPME,PPPLBATCH,PPPEBATCH,FECPPBATCH FROM "
                              "ARTICULO ORDER BY NUMERO")}) {
-            Recordset rst;
-            ConexionGestion->OpenRecordset(sentencia, rst, 3, 2);
+            Recordset rst = LecturaDe(*ConexionGestion, sentencia);
             for (; !rst.Eof(); rst.MoveNext()) {
                 QStringList f;
                 for (int n = 0; n < rst.FieldCount(); ++n)
@@ -186,10 +182,10 @@ TEST_P(RecalculoPPPPrueba, UnaEntradaConPromedioReponderaYUnaVentaLoConserva)
     EXPECT_TRUE(
         avisos[0].startsWith(QStringLiteral("2010109Desde Artículo: \r\nHasta Artículo: ")));
     EXPECT_TRUE(avisos[0].endsWith(QStringLiteral("\r\nHasta Fecha: 29/02/2024")));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'AR' AND "
-                                   "OPERACION = 'P' AND DETALLES = ?"),
-                    {QStringLiteral("Recalculo P.P.P.")})
-                  .toInt(),
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'AR' AND "
+                                      "OPERACION = 'P' AND DETALLES = ?"),
+                       {QStringLiteral("Recalculo P.P.P.")}),
               1);
     // A second run starts after the closing: the average stays.
     ASSERT_TRUE(corro(Variante::Simple, QDate(2024, 3, 31)));
@@ -314,7 +310,7 @@ TEST_P(RecalculoPPPPrueba, UnaFallaAMitadDeCaminoDejaTodoComoEstaba)
     EXPECT_EQ(mensaje, QStringLiteral("Proceso Interrumpido"));
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Actualizando Items")));
     EXPECT_EQ(foto(), antes);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AUDITA"), {}).toInt(), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 0);
 }
 
 TEST_P(RecalculoPPPPrueba, LaCancelacionPreguntaYSiSeConfirmaSeDescartaTodo)

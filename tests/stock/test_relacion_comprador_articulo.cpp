@@ -52,13 +52,12 @@ protected:
     // The audit rows of the relation, as operation and key.
     static QStringList auditoria()
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
+        Recordset rst = LecturaDe(
+            *ConexionGestion,
             QStringLiteral(
-                "SELECT OPERACION, CLAVE FROM AUDITA WHERE MENU='CA' ORDER BY SECUENCIA"),
-            rst, 3, 2);
+                "SELECT OPERACION, CLAVE FROM AUDITA WHERE MENU='CA' ORDER BY SECUENCIA"));
         QStringList filas;
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        for (; !rst.Eof(); rst.MoveNext())
             filas << rst.Texto(QStringLiteral("OPERACION")) +
                          rst.Texto(QStringLiteral("CLAVE")).trimmed();
         return filas;

@@ -590,12 +590,12 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     EXPECT_EQ(v.TablaDepT()->Texto(6, 3), QString());
     v.CMDAceptar_Click();
     ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
-    const auto fecha = [this](const char *lista) {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = ?"),
-            {QString::fromLatin1(lista)}, rst, 3, 2);
-        return rst.Eof() ? QDate() : rst.Fields(0).toDate();
+    const auto fecha = [](const char *lista) {
+        return ValorDe(*ConexionGestion,
+                       QStringLiteral(
+                           "SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = ?"),
+                       {QString::fromLatin1(lista)})
+            .toDate();
     };
     EXPECT_EQ(fecha("01"), QDate(2025, 2, 15));
     EXPECT_EQ(fecha("02"), QDate::currentDate());

@@ -11,22 +11,57 @@
 
 #include <atomic>
 
-int FilasDe(clsConexion &cn, const QString &tabla)
+namespace {
+
+// Reads the query into the recordset; false, with the test failed, when the query fails.
+bool leo(clsConexion &cn, const QString &sentencia, const QVariantList &valores, Recordset &rst)
 {
-    return CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
+    // No rows and a failure both open as false: only the connection tells them apart.
+    if (valores.isEmpty())
+        cn.OpenRecordset(sentencia, rst, 3, 2);
+    else
+        cn.OpenRecordset(sentencia, valores, rst, 3, 2);
+    if (!cn.Fallo() && !rst.Fallo())
+        return true;
+    ADD_FAILURE() << "no se pudo leer: " << sentencia.toStdString() << ": "
+                  << cn.ErrDescription().toStdString();
+    rst = Recordset();
+    return false;
+}
+
+} // namespace
+
+Recordset LecturaDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores)
+{
+    Recordset rst;
+    leo(cn, sentencia, valores, rst);
+    return rst;
+}
+
+QVariant ValorDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores)
+{
+    Recordset rst;
+    return leo(cn, sentencia, valores, rst) && !rst.Eof() ? rst.Fields(0) : QVariant();
 }
 
 int CuentaDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores)
 {
     Recordset rst;
-    // A count has one row: none means the query failed.
-    bool ok = cn.OpenRecordset(sentencia, valores, rst, 3, 2);
+    if (!leo(cn, sentencia, valores, rst))
+        return -1;
+    // A count has one row, and a number in it.
+    bool ok = !rst.Eof();
     const int n = ok ? rst.Fields(0).toInt(&ok) : -1;
     if (!ok) {
-        ADD_FAILURE() << "no se pudo contar: " << sentencia.toStdString();
+        ADD_FAILURE() << "no es una cuenta: " << sentencia.toStdString();
         return -1;
     }
     return n;
+}
+
+int FilasDe(clsConexion &cn, const QString &tabla)
+{
+    return CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
 }
 
 QString MotorNoPedido(MotorDePrueba motor)

@@ -3,6 +3,7 @@
 #include "Esquema.h"
 #include "ImpresionQt.h"
 #include "NombresDePrueba.h"
+#include "Recordset.h"
 #include "clsConexion.h"
 
 #include <QSqlDatabase>
@@ -21,11 +22,19 @@
 // and the processes it starts).
 void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QString &archivoSqlite);
 
-// The number of rows of the table on the connection. A count that cannot be read fails the
-// test and answers -1: it never reads as no rows.
-int FilasDe(clsConexion &cn, const QString &tabla);
-// The one value of a count ("SELECT COUNT(*) ..."), with its values bound; failing as FilasDe.
+// What tests read back of a database. A query that fails fails the test with the connection's
+// error, so that a failed read never passes for no rows, a count of 0 or an empty value.
+
+// The rows of a query on the connection, with its values bound, all read at once; none when
+// the query fails.
+Recordset LecturaDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores = {});
+// The first column of the query's first row; null when it has no row or the query fails.
+QVariant ValorDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores = {});
+// The one value of a count ("SELECT COUNT(*) ..."), with its values bound; -1 when it cannot
+// be read.
 int CuentaDe(clsConexion &cn, const QString &sentencia, const QVariantList &valores = {});
+// The number of rows of the table on the connection, counted as CuentaDe.
+int FilasDe(clsConexion &cn, const QString &tabla);
 
 // Why tests cannot run on the engine: PostgreSQL when TMOX_TEST_PG names no server; empty when
 // they can.

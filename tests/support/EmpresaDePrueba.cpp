@@ -1,12 +1,12 @@
 #include "EmpresaDePrueba.h"
 
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "Esquema.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
-#include "TablasFilas.h"
 
 void EmpresaDePrueba::SetUp()
 {
@@ -52,9 +52,7 @@ void EmpresaDePrueba::ejecuto(const QString &sentencia)
 QStringList EmpresaDePrueba::columna(const QString &consulta)
 {
     QStringList v;
-    Recordset rst;
-    ConexionGestion->OpenRecordset(consulta, rst, 3, 3);
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+    for (Recordset rst = LecturaDe(*ConexionGestion, consulta); !rst.Eof(); rst.MoveNext())
         v << rst.Fields(0).toString();
     return v;
 }
@@ -66,21 +64,34 @@ void EmpresaDePrueba::filaTablas(const QString &clave, const QString &funcion)
         << clave.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
 }
 
+Recordset EmpresaDePrueba::filasTablas(const QString &prefijo, const QString &columnas)
+{
+    return LecturaDe(*ConexionGestion,
+                     QStringLiteral("SELECT ") + columnas +
+                         QStringLiteral(" FROM TABLAS WHERE CLAVE LIKE ?") +
+                         QLatin1String(Dialecto::kEscapeLike) + QStringLiteral(" ORDER BY CLAVE"),
+                     {Dialecto::PrefijoLike(prefijo)});
+}
+
 QStringList EmpresaDePrueba::clavesTablas(const QString &prefijo)
 {
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), prefijo);
     QStringList claves;
-    for (; !rst.Eof(); rst.MoveNext())
+    for (Recordset rst = filasTablas(prefijo); !rst.Eof(); rst.MoveNext())
         claves << rst.Texto(QStringLiteral("CLAVE"));
     return claves;
 }
 
+int EmpresaDePrueba::cuentaTablas(const QString &prefijo)
+{
+    return CuentaDe(*ConexionGestion,
+                    QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE CLAVE LIKE ?") +
+                        QLatin1String(Dialecto::kEscapeLike),
+                    {Dialecto::PrefijoLike(prefijo)});
+}
+
 QString EmpresaDePrueba::funcionTablas(const QString &clave)
 {
-    Recordset rst;
-    if (!ConexionGestion->OpenRecordset(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
-                                        {clave}, rst, 3, 2))
-        return QStringLiteral("<no existe>");
-    return rst.Texto(QStringLiteral("FUNCION"));
+    const Recordset rst = LecturaDe(
+        *ConexionGestion, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"), {clave});
+    return rst.Eof() ? QStringLiteral("<no existe>") : rst.Texto(QStringLiteral("FUNCION"));
 }

@@ -8,7 +8,8 @@
 
 // A company database for a test: the program's connections opened on the test database, its
 // tables created from the schema, the main database's settings as the company opening leaves
-// them, message boxes answered and the end of the program recorded instead of run.
+// them, message boxes answered and the end of the program recorded instead of run. What the
+// helpers read back fails the test when the read fails, as LecturaDe.
 class EmpresaDePrueba : public PruebaDeMotor
 {
 protected:
@@ -21,8 +22,14 @@ protected:
     QStringList columna(const QString &consulta);
     // A row of the coded table with its key and FUNCION as given.
     void filaTablas(const QString &clave, const QString &funcion);
-    // The keys of the coded table that begin with the prefix, in key order.
+    // The columns named of the coded table's rows whose key begins with the prefix, in key
+    // order.
+    Recordset filasTablas(const QString &prefijo,
+                          const QString &columnas = QStringLiteral("CLAVE"));
+    // The keys of the coded table that begin with the prefix, in key order, and how many they
+    // are (-1 when they cannot be counted).
     QStringList clavesTablas(const QString &prefijo);
+    int cuentaTablas(const QString &prefijo);
     // FUNCION of the row as stored; "<no existe>" when there is none.
     QString funcionTablas(const QString &clave);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseDePrueba.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -62,11 +63,15 @@ protected:
                                " VALUES (?,?,'0001',?,'X',?,'MF')"),
                 {fecha, codigo, numero, texto});
     }
+    // The first column of the query's first row, and a count; a query that fails fails the
+    // test.
     QVariant campo(const QString &sentencia, const QVariantList &valores = {})
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(sentencia, valores, rst, 3, 2);
-        return rst.Eof() ? QVariant() : rst.Fields(0);
+        return ValorDe(*ConexionGestion, sentencia, valores);
+    }
+    int filas(const QString &sentencia, const QVariantList &valores = {})
+    {
+        return CuentaDe(*ConexionGestion, sentencia, valores);
     }
 
     // A column of every row a grid shows, trimmed: the value numbers by default.

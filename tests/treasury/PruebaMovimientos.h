@@ -117,10 +117,6 @@ protected:
                                "('CH','0001',?,?,'C',?,0,?,?,'L','0000007','Cliente Siete','C')"),
                 {numero, estado, importe, vencimiento, kDiaRenglones});
     }
-    int cuantos(const QString &sentencia, const QVariantList &valores = {})
-    {
-        return campo(sentencia, valores).toInt();
-    }
     QString estadoDe(const QString &numero)
     {
         return campo(QStringLiteral("SELECT CDE FROM VALOR WHERE NROVALOR = ?"), {numero})

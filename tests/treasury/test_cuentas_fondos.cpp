@@ -52,10 +52,6 @@ protected:
         PerfilUsuario.clear();
         PruebaFondos::TearDown();
     }
-    int filas(const QString &sentencia, const QVariantList &valores = {})
-    {
-        return campo(sentencia, valores).toInt();
-    }
     static void voyA(FRMCtaFondos &v, const QString &numero)
     {
         for (int f = 0; f < v.Cuentas()->CantidadFilas(); ++f)

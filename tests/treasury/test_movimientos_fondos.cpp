@@ -156,10 +156,10 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoSeEntraRenglonARenglonYSeAcepta)
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
     EXPECT_TRUE(v.Modo().isEmpty());
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI' AND "
-                                     "OPERACION = 'N'")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI' AND "
+                                   "OPERACION = 'N'")),
               2);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSC'")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSC'")), 1);
 }
 
 TEST_P(VentanaMovimientos, ElCodigoDeTextoElegidoPoneSuDescripcionComoTexto)
@@ -585,8 +585,7 @@ TEST_P(VentanaMovimientos, LasOperacionesSobreElMovimientoVuelvenALaLista)
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
     EXPECT_EQ(campo(QStringLiteral("SELECT NUMERO FROM MOVFDOSC")).toString(),
               QStringLiteral("00000012"));
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE NUMERO = '00000012'")),
-              2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE NUMERO = '00000012'")), 2);
 
     // Reversal into a new number; Esc in the date first abandons a header step.
     v.Procesar(QStringLiteral("10"));
@@ -922,7 +921,7 @@ TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
     v.TablaI()->VoyAFila(2);
     dialogos.respondo(Dialogos::Respuesta::Si);
     QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Delete);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
     QTest::keyClick(&v, Qt::Key_Escape);
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0) << "balanced again, it goes back to the list";
 }
@@ -1003,8 +1002,8 @@ TEST_P(VentanaMovimientos, LaSeleccionDeValoresDepositaLosChequesElegidos)
         d.Aceptar();
     });
     v.SeleccionValores();
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 6);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE = 'D'")), 3);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 6);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE = 'D'")), 3);
     EXPECT_TRUE(v.Totales().Balancea());
     EXPECT_EQ(v.TablaI()->CantidadFilas(), 6);
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0007"));

@@ -145,10 +145,6 @@ protected:
         return campo(QStringLiteral("SELECT CDE FROM VALOR WHERE NROVALOR = ?"), {cheque})
             .toString();
     }
-    int filas(const QString &sentencia, const QVariantList &valores = {})
-    {
-        return campo(sentencia, valores).toInt();
-    }
     int cabezas() { return filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")); }
     int lineas() { return filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")); }
     int valores() { return filas(QStringLiteral("SELECT COUNT(*) FROM VALOR")); }
@@ -163,9 +159,8 @@ protected:
     {
         QStringList filas;
         for (const char *t : {"MOVFDOSC", "MOVFDOSI", "VALOR"}) {
-            Recordset rst;
-            ConexionGestion->OpenRecordset(QStringLiteral("SELECT * FROM ") + QLatin1String(t), rst,
-                                           3, 3);
+            Recordset rst =
+                LecturaDe(*ConexionGestion, QStringLiteral("SELECT * FROM ") + QLatin1String(t));
             for (; !rst.Eof(); rst.MoveNext()) {
                 QStringList campos;
                 for (int i = 0; i < rst.FieldCount(); ++i)

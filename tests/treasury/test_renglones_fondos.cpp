@@ -113,7 +113,7 @@ TEST_P(RenglonesDeFondos, LaCabeceraIncompletaDiceQueFaltaEnOrden)
         EXPECT_EQ(MovimientoFondos::GraboCabecera(clave, {}), c.resultado) << c.mensaje;
         EXPECT_EQ(mensajes().back(), QString::fromUtf8(c.mensaje));
     }
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 0);
 }
 
 TEST_P(RenglonesDeFondos, UnContadorQueNoSePuedeTomarNoGrabaLaCabecera)
@@ -131,7 +131,7 @@ TEST_P(RenglonesDeFondos, UnContadorQueNoSePuedeTomarNoGrabaLaCabecera)
               MovimientoFondos::Cabecera::Fallo);
     EXPECT_TRUE(mensajes().contains(QStringLiteral(
         "No se pudo actualizar la numeración del comprobante: el movimiento no se grabó.")));
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 0);
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0001")).left(8), QStringLiteral("99999999"));
 }
 
@@ -206,9 +206,9 @@ TEST_P(RenglonesDeFondos, ElMovimientoSeAceptaSoloBalanceadoEnAmbasMonedas)
               QStringLiteral("001"));
     EXPECT_TRUE(campo(QStringLiteral("SELECT USRMODI FROM MOVFDOSC")).toString().isEmpty())
         << "the final text is no modification";
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'MF' AND "
-                                     "OPERACION = 'N' AND TABLA = 'MOVFDOSC' AND CLAVE = ?"),
-                      {QStringLiteral("20260302OP000100000001F")}),
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'MF' AND "
+                                   "OPERACION = 'N' AND TABLA = 'MOVFDOSC' AND CLAVE = ?"),
+                    {QStringLiteral("20260302OP000100000001F")}),
               1);
 }
 
@@ -237,8 +237,8 @@ TEST_P(RenglonesDeFondos, ElTercerValorQueFallaNoDejaNiRenglonNiValor)
     EXPECT_FALSE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0003"), "00000003", 25),
                                        QStringLiteral("N"), {}));
 
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE RNG = '0003'")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE RNG = '0003'")), 0);
     EXPECT_EQ(
         campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR WHERE NROVALOR = '00000003'")).toDouble(),
         999)
@@ -286,7 +286,7 @@ TEST_P(RenglonesDeFondos, UnaModificacionQueFallaConservaElRenglonYSuValor)
     // The same change to a free number moves the value with the line.
     ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000006", 70),
                                       QStringLiteral("M"), leidoCon(QStringLiteral("00000001"))));
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NROVALOR = '00000001'")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NROVALOR = '00000001'")), 0);
     EXPECT_EQ(
         campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR WHERE NROVALOR = '00000006'")).toDouble(),
         70);
@@ -314,11 +314,11 @@ TEST_P(RenglonesDeFondos, CadaCampoDelRenglonVaASuColumna)
     caja.concepto = QStringLiteral("Cobro");
     ASSERT_TRUE(RenglonFondos::Grabar(m_clave, caja, QStringLiteral("N"), {}));
     const auto fila = [&](const char *rng) {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
+        const Recordset rst = LecturaDe(
+            *ConexionGestion,
             QStringLiteral("SELECT CANTCUOTAS, CLEARING, CODEFE, AUTORIZ, IMPSLOCAL, CONCEPTO, "
                            "USUARIO FROM MOVFDOSI WHERE RNG = ?"),
-            {QString::fromLatin1(rng)}, rst, 3, 2);
+            {QString::fromLatin1(rng)});
         QStringList c;
         for (int i = 0; i < 7; ++i)
             c << rst.Fields(i).toString().trimmed();
@@ -514,15 +514,15 @@ TEST_P(RenglonesDeFondos, UnRenglonCuyoValorSeDepositoNoSeElimina)
     dialogos.respondo(Dialogos::Respuesta::Si);
     EXPECT_FALSE(RenglonFondos::Eliminar(m_clave, QStringLiteral("0001")));
     EXPECT_EQ(mensajes().back(), QStringLiteral("Valor Depositado o Entregado."));
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
 
     inserto(QStringLiteral("UPDATE VALOR SET CDE = 'C'"), {});
     dialogos.respondo(Dialogos::Respuesta::Si);
     EXPECT_TRUE(RenglonFondos::Eliminar(m_clave, QStringLiteral("0001")));
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 0);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 0);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE OPERACION = 'E' AND "
-                                     "TABLA = 'MOVFDOSI'")),
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE OPERACION = 'E' AND "
+                                   "TABLA = 'MOVFDOSI'")),
               1);
     EXPECT_FALSE(RenglonFondos::Eliminar(m_clave, QStringLiteral("0001")));
     EXPECT_EQ(mensajes().back(), QStringLiteral("No se pudo leer el renglón."));
@@ -537,15 +537,15 @@ TEST_P(RenglonesDeFondos, ElUsuarioSinBajasNoEliminaNiAnulaElMovimiento)
     for (const bool anular : {false, true}) {
         EXPECT_EQ(RenglonFondos::BorroMovimiento(m_clave, anular, barrado),
                   RenglonFondos::Todo::Barrado);
-        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
     }
     // Allowed, annulling keeps the header and takes lines and created values away.
     dialogos.respondo(Dialogos::Respuesta::Si);
     EXPECT_EQ(RenglonFondos::BorroMovimiento(m_clave, true, QString(100, QLatin1Char('N'))),
               RenglonFondos::Todo::Hecho);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 0);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 0);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
 }
 
 class SeleccionDeValores : public PruebaMovimientos
@@ -573,11 +573,10 @@ protected:
     }
     QStringList lineas()
     {
-        Recordset rst;
-        ConexionGestion->OpenRecordset(
+        Recordset rst = LecturaDe(
+            *ConexionGestion,
             QStringLiteral("SELECT RNG, CUENTA, DH, CODCOMP, NROCOMP, ORIGDEST, CTAASOC FROM "
-                           "MOVFDOSI ORDER BY RNG"),
-            {}, rst, 3, 2);
+                           "MOVFDOSI ORDER BY RNG"));
         QStringList l;
         for (; !rst.Eof(); rst.MoveNext()) {
             QStringList c;
@@ -608,7 +607,7 @@ TEST_P(SeleccionDeValores, TresChequesConContrapartidaSonSeisRenglones)
     for (const char *n : {"00000011", "00000012", "00000013"})
         EXPECT_EQ(estadoDe(QString::fromLatin1(n)), QStringLiteral("D"));
     EXPECT_TRUE(MovimientoFondos::TotalesDe(m_clave).Balancea());
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI'")), 6);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI'")), 6);
 }
 
 TEST_P(SeleccionDeValores, SinContrapartidaSonTresYElDepositadoMientrasTantoSeSalta)
@@ -630,7 +629,7 @@ TEST_P(SeleccionDeValores, UnaContrapartidaFueraDelPlanVaALaCuentaQueNombraElCod
     const QStringList l = lineas();
     ASSERT_EQ(l.size(), 6);
     EXPECT_EQ(l[1], QStringLiteral("0006 NOHAY D DP 00000011 Cliente Siete 0000007"));
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CUENTA = 'NOHAY'")), 3);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CUENTA = 'NOHAY'")), 3);
 }
 
 // The last line numbers of a movement: a selection whose lines end at 9999 is written whole; one
@@ -676,10 +675,10 @@ TEST_P(SeleccionDeValores, UnaEscrituraQueFallaDeshaceTodaLaSeleccion)
     const RenglonFondos::Seleccion s = selecciono();
     EXPECT_TRUE(s.deshecha);
     EXPECT_EQ(s.escritos, 0);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
     for (const char *n : {"00000011", "00000012", "00000013"})
         EXPECT_EQ(estadoDe(QString::fromLatin1(n)), QStringLiteral("C"));
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI'")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE TABLA = 'MOVFDOSI'")), 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(RenglonesDeFondos);

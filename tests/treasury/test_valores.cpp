@@ -99,10 +99,6 @@ protected:
                  *f.movimiento ? QVariant(QString::fromLatin1(f.movimiento))
                                : QVariant(QMetaType(QMetaType::QString))});
     }
-    int filas(const QString &sentencia, const QVariantList &valores = {})
-    {
-        return campo(sentencia, valores).toInt();
-    }
     static QStringList numeros(const FRMValor &v)
     {
         QStringList n;

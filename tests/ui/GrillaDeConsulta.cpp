@@ -1,10 +1,13 @@
 #include "GrillaDeConsulta.h"
 
 #include <QHeaderView>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <gtest/gtest.h>
 
 GrillaDeConsulta::GrillaDeConsulta(QSqlDatabase base, QString tabla, QStringList campos,
                                    QString comodin, QWidget *parent)
@@ -68,7 +71,12 @@ int GrillaDeConsulta::BuscoPorInicio(const QString &campo, const QString &inicio
     q.addBindValue(desde >= 0 ? Texto(desde, 0) : QString());
     sentencias.append(sentencia);
     patrones.append(patron);
-    if (!q.exec() || !q.next())
+    // A search that fails is the test's failure, never a key that is not there.
+    if (!q.exec()) {
+        ADD_FAILURE() << sentencia.toStdString() << ": " << q.lastError().text().toStdString();
+        return -1;
+    }
+    if (!q.next())
         return -1;
     const QString encontrada = q.value(0).toString();
     for (int fila = 0; fila < CantidadFilas(); ++fila)
@@ -86,8 +94,11 @@ void GrillaDeConsulta::Refresco()
     QSqlQuery q(m_base);
     if (!q.exec(QStringLiteral("SELECT ") + campos.join(QLatin1Char(',')) +
                 QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" ORDER BY ") +
-                campos.constFirst()))
+                campos.constFirst())) {
+        ADD_FAILURE() << "no se pudo leer " << m_tabla.toStdString() << ": "
+                      << q.lastError().text().toStdString();
         return;
+    }
     while (q.next()) {
         QList<QStandardItem *> fila;
         for (int i = 0; i < campos.size(); ++i)

@@ -7,9 +7,7 @@
 #include "FRMComentario.h"
 #include "FRMLeyenda.h"
 #include "NumerosYParametros.h"
-#include "Recordset.h"
 #include "RutinasDorselTextos.h"
-#include "TablasFilas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,21 +33,6 @@ protected:
     {
         ventana.findChild<QPushButton *>(QString::fromLatin1(boton))->click();
     }
-    // The rows of a coded-table family.
-    static int filas(const char *prefijo)
-    {
-        Recordset rst;
-        // A read that fails counts as a failure, never as no rows.
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), QString::fromLatin1(prefijo));
-        if (!rst.Abierto() || rst.Fallo()) {
-            ADD_FAILURE() << "no se pudo leer la familia " << prefijo;
-            return -1;
-        }
-        int n = 0;
-        for (; !rst.Eof(); rst.MoveNext())
-            ++n;
-        return n;
-    }
     static QLineEdit *linea(QWidget &ventana, int i)
     {
         return ventana.findChild<QLineEdit *>(QStringLiteral("TXTComentario%1").arg(i));
@@ -70,10 +53,10 @@ TEST_P(ComentariosYLeyendas, SavedCommentsAreFoundByTitleWithoutRegardToCase)
     EXPECT_EQ(Comentarios::Numero(QStringLiteral("Entrega")), QStringLiteral("00"));
     const Comentarios::Lineas leidas = Comentarios::Leo(QStringLiteral("entrega"));
     EXPECT_EQ(leidas, (Comentarios::Lineas{QString(), QStringLiteral("x"), QString(), QString()}));
-    EXPECT_EQ(filas("SI111"), 10);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI111")), 10);
     Comentarios::Borro(QStringLiteral("Entrega"));
     EXPECT_EQ(Comentarios::Titulos(), QStringList{QStringLiteral("Pago")});
-    EXPECT_EQ(filas("SI111"), 5);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI111")), 5);
     // A free number is the first one without a title row.
     ASSERT_TRUE(Comentarios::Grabo(QStringLiteral("Otro"), {}));
     EXPECT_EQ(Comentarios::Numero(QStringLiteral("Otro")), QStringLiteral("00"));
@@ -130,7 +113,7 @@ TEST_P(ComentariosYLeyendas, TheDialogAddsPicksAndDeletesSavedComments)
     EXPECT_EQ(linea(ventana, 0)->text(), QStringLiteral("Flete pago"));
     pulso(ventana, "CMDBorrar");
     EXPECT_EQ(combo->count(), 0);
-    EXPECT_EQ(filas("SI111"), 0);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI111")), 0);
 }
 
 TEST_P(ComentariosYLeyendas, LegendLineCountsAndAutomaticLoading)

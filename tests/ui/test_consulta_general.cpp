@@ -116,15 +116,10 @@ protected:
     // The first column of the rows the statement gives, on the grids' connection.
     QStringList filas(const EstadoGrilla &p)
     {
-        Recordset rst;
         const QString sentencia = SentenciaGrilla::Compongo(p.select, p.where, p.filtro, p.orden);
-        const bool abierto =
-            ConexionGestionData->OpenRecordset(sentencia, p.valoresWhere, rst, 3, 2);
-        EXPECT_FALSE(ConexionGestionData->Fallo())
-            << sentencia.toStdString() << ": "
-            << ConexionGestionData->ErrDescription().toStdString();
         QStringList t;
-        for (; abierto && !rst.Eof(); rst.MoveNext())
+        for (Recordset rst = LecturaDe(*ConexionGestionData, sentencia, p.valoresWhere); !rst.Eof();
+             rst.MoveNext())
             t << rst.Fields(0).toString().trimmed();
         return t;
     }

@@ -104,16 +104,10 @@ protected:
 
     QStringList filas()
     {
-        Recordset rst;
         QStringList t;
-        // No rows and a read that failed both answer false: only the second is a failure.
-        ConexionGestion->OpenRecordset(
-            QStringLiteral("SELECT CODIGO, NOMBRE, SALDO, ALTA FROM MAESTRO ORDER BY CODIGO"), rst,
-            3, 2);
-        if (!rst.Abierto() || rst.Fallo()) {
-            ADD_FAILURE() << "no se pudo leer MAESTRO";
-            return {};
-        }
+        Recordset rst = LecturaDe(
+            *ConexionGestion,
+            QStringLiteral("SELECT CODIGO, NOMBRE, SALDO, ALTA FROM MAESTRO ORDER BY CODIGO"));
         for (; !rst.Eof(); rst.MoveNext())
             t << rst.Texto(QStringLiteral("CODIGO")) + QLatin1Char('|') +
                      rst.Texto(QStringLiteral("NOMBRE")) + QLatin1Char('|') +

@@ -178,14 +178,11 @@ protected:
     }
     QStringList elegidos(const QString &condicion)
     {
-        Recordset rst;
         QStringList t;
-        const QString sentencia = QStringLiteral("SELECT CODIGO FROM MOVIMIENTOS WHERE ") +
-                                  condicion + QStringLiteral(" ORDER BY CODIGO");
-        EXPECT_TRUE(ConexionGestion->OpenRecordset(sentencia, rst, 3, 2) ||
-                    !ConexionGestion->Fallo())
-            << sentencia.toStdString();
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        Recordset rst =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT CODIGO FROM MOVIMIENTOS WHERE ") +
+                                            condicion + QStringLiteral(" ORDER BY CODIGO"));
+        for (; !rst.Eof(); rst.MoveNext())
             t << rst.Texto(QStringLiteral("CODIGO"));
         return t;
     }
