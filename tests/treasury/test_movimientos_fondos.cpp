@@ -239,7 +239,7 @@ TEST_P(VentanaMovimientos, UnNumeroQueOtraEstacionTomaMientrasSeGrabaLaCabeceraN
     EXPECT_TRUE(rechazo(dialogos, QStringLiteral("Insertando Mov. Fondos"))
                     .contains(QStringLiteral("MOVFDOSC"), Qt::CaseInsensitive))
         << mensajes().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
     EXPECT_EQ(textoCabeza(), QStringLiteral("Otra estacion"));
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000041"))
         << "this workstation's advance went back with its header";
@@ -255,7 +255,7 @@ TEST_P(VentanaMovimientos, UnNumeroQueOtraEstacionTomaMientrasSeGrabaLaCabeceraN
     EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000042"));
     v.Continuar();
     EXPECT_TRUE(v.Panel2()->isEnabled());
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 2);
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091OP0003")).left(8), QStringLiteral("00000042"));
 }
 
@@ -301,8 +301,8 @@ TEST_P(VentanaMovimientos, UnValorQueOtraEstacionTomaMientrasSeGrabaElRenglonNoD
     EXPECT_TRUE(rechazo(dialogos, QStringLiteral("Insertando Valores"))
                     .contains(QStringLiteral("VALOR"), Qt::CaseInsensitive))
         << mensajes().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 1);
     EXPECT_EQ(campo(QStringLiteral("SELECT IMPLOCAL FROM VALOR")).toDouble(), 999);
     EXPECT_EQ(v.Totales().saldoML, -25);
     EXPECT_EQ(v.Totales().debitos, 0);
@@ -314,7 +314,7 @@ TEST_P(VentanaMovimientos, UnValorQueOtraEstacionTomaMientrasSeGrabaElRenglonNoD
     dialogos.olvido();
     cheque();
     EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El Valor Ya Existe.")});
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
 }
 
 TEST_P(VentanaMovimientos, ModificarRestaElRenglonMientrasSeEditaYLoVuelveASumar)
@@ -834,7 +834,7 @@ TEST_P(VentanaMovimientos, TrasElRenglon9999NoSeEmpiezaOtro)
     v.ContinuarRenglon();
     EXPECT_FALSE(v.TXTWCta()->isEnabled());
     EXPECT_TRUE(v.TXTWRng()->isEnabled());
-    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), 1);
 }
 
 TEST_P(VentanaMovimientos, ElCodigoDeValorHabilitaLoQueSuClaseYSuSentidoPiden)

@@ -655,7 +655,7 @@ TEST_P(SeleccionDeValores, LaUltimaLineaDelMovimientoEsLa9999)
         EXPECT_EQ(s.escritos, c.escritos);
         EXPECT_EQ(s.deshecha, c.escritos == 0);
         EXPECT_EQ(s.proximo, QString::fromLatin1(c.proximo));
-        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), c.escritos);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), c.escritos);
         if (c.escritos == 0)
             EXPECT_EQ(mensajes(),
                       QStringList{QStringLiteral("El movimiento no admite más renglones.")});
