@@ -204,6 +204,11 @@ TEST_F(ArchivoDeUsuarios, LasClavesPlanasSeConviertenAlAbrirYSiguenValiendo)
     EXPECT_EQ(despues, esperado);
     EXPECT_FALSE(claveEnClaro("4321"));
     EXPECT_TRUE(leo(RutaClaves(carpeta)).contains("pbkdf2-sha256$"));
+    // The file as it was is kept first, beside it: a conversion cut short loses nothing.
+    const QStringList copias =
+        QDir(carpeta).entryList({QStringLiteral("Tmo7Pas2*.dat")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_EQ(leo(carpeta + copias.first()), antes);
 
     const struct
     {
