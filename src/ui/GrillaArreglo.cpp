@@ -26,7 +26,8 @@ public:
 
     ArregloLineas *arreglo = nullptr;
     std::vector<ColumnaGrilla> columnas;
-    std::vector<int> origen; // the array column each grid column shows
+    std::vector<int> origen;            // the array column each grid column shows
+    std::vector<Qt::Alignment> titulos; // each heading's alignment
     bool soloLectura = false;
 
     void reinicio(const std::function<void()> &cambio)
@@ -99,9 +100,12 @@ public:
 
     QVariant headerData(int seccion, Qt::Orientation o, int rol) const override
     {
-        if (o == Qt::Horizontal && rol == Qt::DisplayRole && seccion >= 0 &&
-            seccion < int(columnas.size()))
-            return columnas[std::size_t(seccion)].Caption;
+        if (o == Qt::Horizontal && seccion >= 0 && seccion < int(columnas.size())) {
+            if (rol == Qt::DisplayRole)
+                return columnas[std::size_t(seccion)].Caption;
+            if (rol == Qt::TextAlignmentRole)
+                return QVariant::fromValue(titulos[std::size_t(seccion)] | Qt::AlignVCenter);
+        }
         return QAbstractTableModel::headerData(seccion, o, rol);
     }
 };
@@ -217,6 +221,7 @@ GrillaArreglo::GrillaArreglo(QWidget *parent)
                             m_seleccion << f;
             });
     m_vista->horizontalHeader()->setStretchLastSection(false);
+    m_estilo = estiloDeLaVista();
     setFocusProxy(m_vista);
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -237,8 +242,7 @@ GrillaArreglo::~GrillaArreglo() = default;
 
 void GrillaArreglo::Enlazo(ArregloLineas *arreglo)
 {
-    m_modelo->reinicio([&] { m_modelo->arreglo = arreglo; });
-    aplicoColumnas();
+    renuevo([&] { m_modelo->arreglo = arreglo; });
 }
 
 ArregloLineas *GrillaArreglo::Arreglo() const
@@ -248,11 +252,12 @@ ArregloLineas *GrillaArreglo::Arreglo() const
 
 void GrillaArreglo::AgregoColumna(const ColumnaGrilla &columna)
 {
-    m_modelo->reinicio([&] {
+    renuevo([&] {
         m_modelo->origen.push_back(int(m_modelo->columnas.size()));
         m_modelo->columnas.push_back(columna);
+        m_modelo->titulos.push_back(m_vista->horizontalHeader()->defaultAlignment() &
+                                    Qt::AlignHorizontal_Mask);
     });
-    aplicoColumnas();
 }
 
 void GrillaArreglo::setSoloLectura(bool soloLectura)
@@ -269,13 +274,16 @@ ColumnaGrilla GrillaArreglo::Columna(int indice) const
 {
     if (indice < 0 || indice >= CantidadColumnas())
         return {};
-    return m_modelo->columnas[std::size_t(indice)];
+    ColumnaGrilla c = m_modelo->columnas[std::size_t(indice)];
+    c.Width = anchoVisto(indice);
+    return c;
 }
 
 void GrillaArreglo::setColumna(int indice, const ColumnaGrilla &columna)
 {
     if (indice < 0 || indice >= CantidadColumnas())
         return;
+    tomoAnchos();
     m_modelo->columnas[std::size_t(indice)] = columna;
     Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, indice, indice);
     if (m_modelo->rowCount() > 0)
@@ -288,11 +296,11 @@ void GrillaArreglo::QuitoColumna(int indice)
 {
     if (indice < 0 || indice >= CantidadColumnas())
         return;
-    m_modelo->reinicio([&] {
+    renuevo([&] {
         m_modelo->columnas.erase(m_modelo->columnas.begin() + indice);
         m_modelo->origen.erase(m_modelo->origen.begin() + indice);
+        m_modelo->titulos.erase(m_modelo->titulos.begin() + indice);
     });
-    aplicoColumnas();
 }
 
 QString GrillaArreglo::Texto(int fila, int columna) const
@@ -328,8 +336,7 @@ void GrillaArreglo::Refresco()
 {
     const int fila = FilaActual();
     const int columna = ColumnaActual();
-    m_modelo->reinicio([] {});
-    aplicoColumnas();
+    renuevo([] {});
     if (fila >= 0 && fila < CantidadFilas())
         m_vista->selectionModel()->setCurrentIndex(m_modelo->index(fila, std::max(columna, 0)),
                                                    QItemSelectionModel::NoUpdate);
@@ -338,6 +345,54 @@ void GrillaArreglo::Refresco()
 QString GrillaArreglo::Pie(int indice) const
 {
     return Columna(indice).FooterText;
+}
+
+Qt::Alignment GrillaArreglo::AlineaTitulo(int columna) const
+{
+    return columna >= 0 && columna < CantidadColumnas() ? m_modelo->titulos[std::size_t(columna)]
+                                                        : Qt::AlignLeft;
+}
+
+void GrillaArreglo::setAlineaTitulo(int columna, Qt::Alignment alineacion)
+{
+    if (columna < 0 || columna >= CantidadColumnas())
+        return;
+    m_modelo->titulos[std::size_t(columna)] = alineacion;
+    Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
+void GrillaArreglo::AplicoEstilo(const Estilo &estilo)
+{
+    m_estilo = estilo;
+    pintoEstilo(estilo);
+    m_pie->setFont(estilo.letraTitulos);
+    m_pie->setFixedHeight(QFontMetrics(estilo.letraTitulos).height() + 8);
+}
+
+void GrillaArreglo::renuevo(const std::function<void()> &cambio)
+{
+    // A reset gives the view its columns afresh: the widths the user gave them are kept first.
+    tomoAnchos();
+    m_modelo->reinicio(cambio);
+    aplicoColumnas();
+}
+
+int GrillaArreglo::anchoVisto(int columna) const
+{
+    const int ancho = m_modelo->columnas[std::size_t(columna)].Width;
+    const QHeaderView *cabecera = m_vista->horizontalHeader();
+    if (columna >= cabecera->count() || cabecera->isSectionHidden(columna))
+        return ancho;
+    const int pixeles = cabecera->sectionSize(columna);
+    return pixeles == Twips::APixeles(ancho, logicalDpiX())
+               ? ancho
+               : Twips::DePixeles(pixeles, logicalDpiX());
+}
+
+void GrillaArreglo::tomoAnchos()
+{
+    for (int c = 0; c < CantidadColumnas(); ++c)
+        m_modelo->columnas[std::size_t(c)].Width = anchoVisto(c);
 }
 
 void GrillaArreglo::aplicoColumnas()
