@@ -10,13 +10,16 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <set>
+#include <tuple>
 
 // The array seen as a table: one row per line, one column per grid column.
 class ModeloArreglo final : public QAbstractTableModel
@@ -29,6 +32,11 @@ public:
     std::vector<int> origen;            // the array column each grid column shows
     std::vector<Qt::Alignment> titulos; // each heading's alignment
     bool soloLectura = false;
+    GrillaArreglo::ControlCelda control;
+    // Told of a text the check refused.
+    std::function<void(const QModelIndex &, const QString &)> alRechazar;
+    // The text refused in a cell, which its editor opens with again.
+    std::optional<std::tuple<int, int, QString>> rechazado;
 
     void reinicio(const std::function<void()> &cambio)
     {
@@ -83,6 +91,20 @@ public:
     {
         if (!i.isValid() || rol != Qt::EditRole || arreglo == nullptr)
             return false;
+        if (control) {
+            // The check's message takes the focus from the cell's editor, which then offers
+            // its text again: that second offer is refused unheard.
+            if (controlando)
+                return false;
+            controlando = true;
+            const bool acepta = control(i.row(), i.column(), v.toString());
+            controlando = false;
+            if (!acepta) {
+                if (alRechazar)
+                    alRechazar(i, v.toString());
+                return false;
+            }
+        }
         if (!RutinasGrilla::GraboBufferGrilla(*arreglo, RutinasGrilla::BookmarkDeFila(i.row()),
                                               origen[std::size_t(i.column())], v.toString()))
             return false;
@@ -108,6 +130,9 @@ public:
         }
         return QAbstractTableModel::headerData(seccion, o, rol);
     }
+
+private:
+    bool controlando = false;
 };
 
 // The footer row: each column's footer text under it, following its width, place and scroll.
@@ -177,8 +202,18 @@ public:
 
     void setEditorData(QWidget *editor, const QModelIndex &i) const override
     {
+        // A cell whose typed text was refused opens with that text again.
+        std::optional<QString> rechazado;
+        if (const auto &r = m_modelo->rechazado;
+            r && std::get<0>(*r) == i.row() && std::get<1>(*r) == i.column())
+            rechazado = std::get<2>(*r);
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-            combo->setCurrentIndex(combo->findData(i.data(Qt::EditRole)));
+            combo->setCurrentIndex(
+                combo->findData(rechazado ? QVariant(*rechazado) : i.data(Qt::EditRole)));
+            return;
+        }
+        if (rechazado) {
+            editor->metaObject()->userProperty().write(editor, *rechazado);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, i);
@@ -222,6 +257,11 @@ GrillaArreglo::GrillaArreglo(QWidget *parent)
             });
     m_vista->horizontalHeader()->setStretchLastSection(false);
     m_estilo = estiloDeLaVista();
+    m_modelo->alRechazar = [this](const QModelIndex &i, const QString &texto) {
+        // Only a cell being edited on the screen goes on being edited.
+        if (m_vista->indexWidget(i) != nullptr)
+            sigoEditando(i.row(), i.column(), texto);
+    };
     setFocusProxy(m_vista);
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -263,6 +303,11 @@ void GrillaArreglo::AgregoColumna(const ColumnaGrilla &columna)
 void GrillaArreglo::setSoloLectura(bool soloLectura)
 {
     m_modelo->soloLectura = soloLectura;
+}
+
+void GrillaArreglo::setControlCelda(ControlCelda control)
+{
+    m_modelo->control = std::move(control);
 }
 
 int GrillaArreglo::CantidadColumnas() const
@@ -334,6 +379,17 @@ int GrillaArreglo::BuscoPorInicio(const QString &campo, const QString &inicio, i
 
 void GrillaArreglo::Refresco()
 {
+    // The lines shown again are new rows: none stays selected. While there are as many as the
+    // view holds, its cells stay (and a cell being confirmed, its editor): they are only drawn
+    // again.
+    if (m_vista->verticalHeader()->count() == m_modelo->rowCount()) {
+        m_vista->clearSelection();
+        m_seleccion.clear();
+        tomoAnchos();
+        aplicoColumnas();
+        m_vista->viewport()->update();
+        return;
+    }
     const int fila = FilaActual();
     const int columna = ColumnaActual();
     renuevo([] {});
@@ -393,6 +449,24 @@ void GrillaArreglo::tomoAnchos()
 {
     for (int c = 0; c < CantidadColumnas(); ++c)
         m_modelo->columnas[std::size_t(c)].Width = anchoVisto(c);
+}
+
+void GrillaArreglo::sigoEditando(int fila, int columna, const QString &texto)
+{
+    // Once the view has closed the editor (and moved on, for a Tab: the cell it moved to gives up
+    // its editor as the refused one becomes current again).
+    QMetaObject::invokeMethod(
+        m_vista,
+        [this, fila, columna, texto] {
+            if (!m_vista->isVisible() || fila >= CantidadFilas() || columna >= CantidadColumnas())
+                return;
+            const QModelIndex celda = m_modelo->index(fila, columna);
+            m_vista->selectionModel()->setCurrentIndex(celda, QItemSelectionModel::NoUpdate);
+            m_modelo->rechazado = std::tuple{fila, columna, texto};
+            m_vista->edit(celda);
+            m_modelo->rechazado.reset();
+        },
+        Qt::QueuedConnection);
 }
 
 void GrillaArreglo::aplicoColumnas()

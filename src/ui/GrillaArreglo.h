@@ -33,6 +33,11 @@ public:
     // Designs the next column, shown from the array column of its position.
     void AgregoColumna(const ColumnaGrilla &columna);
     void setSoloLectura(bool soloLectura);
+    // A check of what is typed into a cell before it goes to the array (row, column, text). A
+    // text it refuses (saying why) is not stored, and a cell edited on the screen stays in
+    // editing with it, for the user to mend, or to leave with Escape and the old value.
+    using ControlCelda = std::function<bool(int fila, int columna, const QString &texto)>;
+    void setControlCelda(ControlCelda control);
 
     QWidget *Control() override { return this; }
     QTableView *Vista() const override { return m_vista; }
@@ -67,6 +72,8 @@ private:
     int anchoVisto(int columna) const;
     void tomoAnchos();
     void aplicoColumnas();
+    // A refused text typed in a cell's editor: the cell edited again with it.
+    void sigoEditando(int fila, int columna, const QString &texto);
 
     ModeloArreglo *m_modelo;
     QTableView *m_vista;

@@ -1,6 +1,6 @@
-// The routines of grids over a table of texts: the buffer the grid reads and writes, the keys
-// of item-entry grids, the highlight of a column, the grid menu's exports of the lines and the
-// user's layout of the grid.
+// The routines of grids over a table of texts: the buffer the grid reads and writes, the check
+// of a typed cell, the keys of item-entry grids, the highlight of a column, the grid menu's
+// exports of the lines and the user's layout of the grid.
 
 #include "ConfiguracionGrilla.h"
 #include "DialogosDePrueba.h"
@@ -308,6 +308,54 @@ TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)
     RutinasGrilla::AvanzoColumnaGrilla(&ventana, *g, tecla);
     EXPECT_EQ(g->FilaActual(), t.Filas() - 1);
     EXPECT_EQ(ventana.focusWidget(), siguiente);
+}
+
+// A text the grid's check refuses is not stored: typed in a cell, the cell stays in editing with
+// it until it is mended. Though the window shows its lines again at every change, a cell
+// confirmed leaves no editor behind, and a Tab goes on to edit the next one.
+TEST_F(TeclasDeGrilla, ARefusedCellStaysInEditingAndAConfirmedOneLeavesNoEditor)
+{
+    QStringList vistos;
+    g->setControlCelda([&vistos](int fila, int columna, const QString &texto) {
+        vistos << QStringLiteral("%1 %2 %3").arg(fila).arg(columna).arg(texto);
+        return texto != QLatin1String("MAL");
+    });
+    QObject::connect(g->Vista()->model(), &QAbstractItemModel::dataChanged, g,
+                     [this] { g->Refresco(); });
+    QAbstractItemModel *m = g->Vista()->model();
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("MAL")));
+    EXPECT_EQ(t(0, 1), QStringLiteral("x"));
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("0 1 MAL")});
+
+    const auto abiertos = [this] {
+        QList<QLineEdit *> e;
+        for (QLineEdit *x : g->Vista()->viewport()->findChildren<QLineEdit *>())
+            if (x->isVisible())
+                e << x;
+        return e;
+    };
+    g->setCeldaActual(0, 1);
+    QTest::keyClicks(g->Vista(), QStringLiteral("M"));
+    ASSERT_EQ(abiertos().size(), 1);
+    QTest::keyClicks(abiertos().first(), QStringLiteral("AL"));
+    QTest::keyClick(abiertos().first(), Qt::Key_Return);
+    QTest::qWait(20);
+    ASSERT_EQ(abiertos().size(), 1) << "still in editing";
+    EXPECT_EQ(g->Vista()->currentIndex(), m->index(0, 1));
+    EXPECT_EQ(abiertos().first()->text(), QStringLiteral("MAL"));
+    EXPECT_EQ(t(0, 1), QStringLiteral("x"));
+    // Mended and confirmed with Tab, the editor goes on to the next cell.
+    abiertos().first()->setText(QStringLiteral("BIEN"));
+    QTest::keyClick(abiertos().first(), Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(t(0, 1), QStringLiteral("BIEN"));
+    ASSERT_EQ(abiertos().size(), 1) << "the next cell is being edited";
+    EXPECT_EQ(g->Vista()->currentIndex(), m->index(0, 2));
+    QTest::keyClicks(abiertos().first(), QStringLiteral("7"));
+    QTest::keyClick(abiertos().first(), Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_TRUE(abiertos().isEmpty());
+    EXPECT_EQ(t(0, 2), QStringLiteral("7"));
 }
 
 TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
