@@ -574,7 +574,9 @@ void FRMArticulos::construyoListas()
     m_arregloListas.Redimensiono(std::max<int>(1, int(m_edicion.listas.size())), 7);
     m_listas->Enlazo(&m_arregloListas);
     RutinasGrilla::FiltroNumericoEnCeldas(*m_listas);
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_listas, kDiseno + QStringLiteral("/LISTAS"));
+    const QString diseno = kDiseno + QStringLiteral("/LISTAS");
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_listas, diseno);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_listas, diseno);
     // Without price lists the grid has nothing to edit.
     m_listas->setEnabled(!m_edicion.listas.empty());
     muestroListas();
@@ -610,8 +612,9 @@ void FRMArticulos::construyoDepositos()
         std::max<int>(1, kFilasDeposito * int(m_edicion.depositos.size())), int(titulos.size()));
     m_depositos->Enlazo(&m_arregloDepositos);
     RutinasGrilla::FiltroNumericoEnCeldas(*m_depositos);
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_depositos,
-                                     kDiseno + QStringLiteral("/DEPOSITOSTALLES"));
+    const QString diseno = kDiseno + QStringLiteral("/DEPOSITOSTALLES");
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_depositos, diseno);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_depositos, diseno);
     m_depositos->setEnabled(!m_edicion.depositos.empty());
     muestroDepositos();
     connect(m_depositos->Vista()->model(), &QAbstractItemModel::dataChanged, this,
@@ -843,7 +846,9 @@ void FRMArticulos::construyoExtras()
         }
         m_arregloTalles.Redimensiono(15, 5);
         m_talles->Enlazo(&m_arregloTalles);
-        RutinasGrilla::ConectoMenuGrilla(*this, *m_talles, kDiseno + QStringLiteral("/TALLES"));
+        const QString diseno = kDiseno + QStringLiteral("/TALLES");
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*m_talles, diseno);
+        RutinasGrilla::ConectoMenuGrilla(*this, *m_talles, diseno);
         m_talles->setSoloLectura(true);
         m_talles->setEnabled(false);
         auto *disposicion = new QVBoxLayout(ficha);

@@ -25,6 +25,7 @@
 #include "ProgramaFalso.h"
 #include "Recordset.h"
 #include "RutinasGrilla.h"
+#include "Twips.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
@@ -32,6 +33,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1464,6 +1466,58 @@ TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNomb
         EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
         ASSERT_EQ(impresiones.Cantidad(), antes + 1);
         EXPECT_TRUE(impresiones.UltimoTexto().contains(QString::fromLatin1(nombre)));
+    }
+}
+
+// Each of the price-list, sizes and deposits grids opens with the layout its user saved from its
+// menu under the grid's name: the widths, the headings' alignment and the order of the columns,
+// which the grid keeps when it shows an article's rows. Another user's grid opens as designed.
+TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenConElDisenioDeSuUsuario)
+{
+    catalogo(true);
+    const std::pair<GrillaArreglo *(FRMArticulos::*)() const, const char *> grillas[] = {
+        {&FRMArticulos::TListas, "ARTICULOS/LISTAS"},
+        {&FRMArticulos::TTalles, "ARTICULOS/TALLES"},
+        {&FRMArticulos::TablaDepT, "ARTICULOS/DEPOSITOSTALLES"}};
+    const int ancho = 3000;
+    std::vector<int> disenados; // each grid's second column as designed
+    {
+        FRMArticulos v;
+        activa(v);
+        for (const auto &[grilla, nombre] : grillas) {
+            SCOPED_TRACE(nombre);
+            GrillaArreglo &g = *(v.*grilla)();
+            disenados.push_back(g.Columna(1).Width);
+            // The sizes grid stays disabled without a curve; its menu is there once it has one.
+            g.setEnabled(true);
+            g.Vista()->horizontalHeader()->resizeSection(1,
+                                                         Twips::APixeles(ancho, g.logicalDpiX()));
+            g.setAlineaTitulo(1, Qt::AlignRight);
+            g.setPosicion(0, 1);
+            dialogos.olvido();
+            QString menu;
+            EligoDelProximoMenu(QStringLiteral("G"), menu);
+            QTest::mouseClick(g.Vista()->viewport(), Qt::RightButton);
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto,
+                      QStringLiteral("La configuración de la grilla ") + QLatin1String(nombre) +
+                          QStringLiteral("\r\nha sido guardada para el usuario ANA"));
+        }
+    }
+    for (const char *usuario : {"ANA", "BETO"}) {
+        SCOPED_TRACE(usuario);
+        PerfilUsuario = QString::fromLatin1(usuario);
+        const bool suyo = PerfilUsuario == QLatin1String("ANA");
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QStringLiteral("M"));
+        for (std::size_t i = 0; i < std::size(grillas); ++i) {
+            SCOPED_TRACE(grillas[i].second);
+            const GrillaArreglo &g = *(v.*grillas[i].first)();
+            EXPECT_EQ(g.Columna(1).Width, suyo ? ancho : disenados[i]);
+            EXPECT_EQ(g.AlineaTitulo(1), suyo ? Qt::AlignRight : Qt::AlignHCenter);
+            EXPECT_EQ(g.Posicion(0), suyo ? 1 : 0);
+        }
     }
 }
 
