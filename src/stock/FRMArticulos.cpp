@@ -256,6 +256,8 @@ constexpr int kFilasDeposito = 5;
 constexpr int kMinimo = 3;
 constexpr int kMaximo = 4;
 constexpr int kTotal = 5;
+// The price-list grid's date of the last change.
+constexpr int kFecha = 4;
 
 } // namespace
 
@@ -573,6 +575,15 @@ void FRMArticulos::construyoListas()
     m_edicion.listas = FichasArticulo::CatalogoListas(*ConexionGestion);
     m_arregloListas.Redimensiono(std::max<int>(1, int(m_edicion.listas.size())), 7);
     m_listas->Enlazo(&m_arregloListas);
+    // A date typed that is none is refused (the check says why) and stays in its cell to be
+    // mended: read day first, it would be stored as another day.
+    m_listas->setControlCelda([](int, int columna, const QString &texto) {
+        bool valida = true;
+        qint16 codigo = 0;
+        if (columna == kFecha && !texto.trimmed().isEmpty())
+            RutinasGenerales::ValidoFecha(texto.trimmed(), valida, codigo);
+        return valida;
+    });
     RutinasGrilla::FiltroNumericoEnCeldas(*m_listas);
     const QString diseno = kDiseno + QStringLiteral("/LISTAS");
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_listas, diseno);
@@ -750,7 +761,7 @@ void FRMArticulos::TABDatos_Click(int indice)
     // The prices tab starts on the first list's date, the deposits tab on the first minimum.
     if (indice == 2 || indice == 5) {
         QTableView *vista = (indice == 2 ? m_listas : m_depositos)->Vista();
-        vista->setCurrentIndex(vista->model()->index(0, indice == 2 ? 4 : kMinimo));
+        vista->setCurrentIndex(vista->model()->index(0, indice == 2 ? kFecha : kMinimo));
     }
     const QString articulo = NumeroActual();
     if (articulo.isEmpty() || m_numeroActual.isEmpty())
@@ -950,7 +961,7 @@ void FRMArticulos::muestroListas()
         m_arregloListas(f, 1) = l.nombre;
         m_arregloListas(f, 2) = l.moneda;
         m_arregloListas(f, 3) = l.incluyeImpuestos;
-        m_arregloListas(f, 4) = l.fecha;
+        m_arregloListas(f, kFecha) = l.fecha;
         m_arregloListas(f, 5) = cifra(l.precio);
         m_arregloListas(f, 6) =
             cifra(FichasArticulo::PrecioContrario(l.precio, l.moneda, m_cotizacion));
@@ -962,15 +973,7 @@ void FRMArticulos::tomoListas()
 {
     for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
         GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
-        // A date that is none is refused (the check says why) and the cell gets back what it
-        // held: read day first, it would be stored as another day.
-        const QString fecha = m_arregloListas(int(i), 4).trimmed();
-        bool valida = true;
-        qint16 codigo = 0;
-        if (!fecha.isEmpty() && fecha != l.fecha)
-            RutinasGenerales::ValidoFecha(fecha, valida, codigo);
-        if (valida)
-            l.fecha = fecha;
+        l.fecha = m_arregloListas(int(i), kFecha).trimmed();
         l.precio = RutinasGenerales::ConviertoNumero(m_arregloListas(int(i), 5));
     }
     m_edicion.listasModificadas = true;

@@ -93,6 +93,14 @@ Ventanas::Fabrica DialogoQueAcepta(std::function<void(QWidget *padre)> alAbrir)
     };
 }
 
+// The window shown and active, so that the focus moves as a user's keys would move it.
+void activa(QWidget &v)
+{
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+}
+
 class VentanaArticulos : public FilasDeArticulo
 {
 protected:
@@ -614,31 +622,69 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     EXPECT_TRUE(rst.Eof()) << "a deposit with only a maximum is not stored";
 }
 
-// A date that is none is refused with the date check's warning and the cell keeps what it held;
-// the price row keeps its date when the article is saved.
-TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuardada)
+// A date that is none, typed in the price grid, is refused with the date check's warning and
+// stays in its cell, still in editing, whether Enter or Tab confirmed it: the table keeps the
+// date it held, which Escape leaves, until a date is typed over it. The price row is saved
+// with that date, the price being unchanged.
+TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSigueEnEdicionHastaQueSeCorrija)
 {
     catalogo(false);
     precioDelPrimero();
     FRMArticulos v;
+    activa(v);
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("M"));
+    v.TABDatos()->setCurrentIndex(2);
     GrillaArreglo &listas = *v.TListas();
-    QAbstractItemModel *m = listas.Vista()->model();
+    QTableView *vista = listas.Vista();
+    const QModelIndex celda = vista->model()->index(0, 4);
+    // The editor open on the date cell, if any.
+    const auto editor = [vista, celda] {
+        return qobject_cast<QLineEdit *>(vista->indexWidget(celda));
+    };
+    // Types over the cell's editor (opening it when closed) and confirms with the key.
+    const auto tipeo = [&](const QString &texto, Qt::Key tecla) {
+        if (editor() == nullptr) {
+            vista->setCurrentIndex(celda);
+            vista->edit(celda);
+        }
+        QLineEdit *e = editor();
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, tecla);
+        QTest::qWait(50);
+    };
     const struct
     {
         const char *tipeado;
+        Qt::Key tecla;
         const char *aviso;
-    } casos[] = {{"31/02/2025", "Dia inválido para el mes especificado"},
-                 {"10/13/2025", "Mes Inválido"}};
+    } casos[] = {{"31/02/2025", Qt::Key_Return, "Dia inválido para el mes especificado"},
+                 {"10/13/2025", Qt::Key_Tab, "Mes Inválido"}};
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
         dialogos.olvido();
-        m->setData(m->index(0, 4), QString::fromLatin1(c.tipeado));
-        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025")) << c.tipeado;
-        ASSERT_EQ(dialogos.mostrados().size(), 1) << c.tipeado;
+        tipeo(QString::fromLatin1(c.tipeado), c.tecla);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(c.aviso));
         EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Fecha"));
+        EXPECT_EQ(vista->currentIndex(), celda);
+        ASSERT_NE(editor(), nullptr) << "still in editing";
+        EXPECT_EQ(editor()->text(), QString::fromLatin1(c.tipeado));
+        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
     }
+    dialogos.olvido();
+    tipeo(QStringLiteral("31/02/2025"), Qt::Key_Return);
+    tipeo(QStringLiteral("15/02/2025"), Qt::Key_Return);
+    EXPECT_EQ(dialogos.mostrados().size(), 1) << "the date mended says nothing";
+    for (const QLineEdit *e : vista->viewport()->findChildren<QLineEdit *>())
+        EXPECT_FALSE(e->isVisible()) << "no editor is left behind";
+    EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("15/02/2025"));
     v.CMDAceptar_Click();
     ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
     Recordset rst;
@@ -646,7 +692,7 @@ TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuar
         QStringLiteral("SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = '01'"),
         rst, 3, 2);
     ASSERT_FALSE(rst.Eof());
-    EXPECT_EQ(rst.Fields(0).toDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(rst.Fields(0).toDate(), QDate(2025, 2, 15));
 }
 
 TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
@@ -1408,14 +1454,6 @@ TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
     EXPECT_EQ(
         cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
         1);
-}
-
-// The window shown and active, so that the focus moves as a user's keys would move it.
-void activa(QWidget &v)
-{
-    v.show();
-    v.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
 }
 
 TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
