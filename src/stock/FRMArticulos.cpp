@@ -896,7 +896,6 @@ void FRMArticulos::muestroExtras()
 {
     if (m_extras == nullptr)
         return;
-    const QSignalBlocker quieto(m_extras->Vista()->model());
     // An article with more rows on file than the grid's own keeps them all: the save rewrites
     // the article's rows from this table.
     const bool proveedores = m_extras->objectName() == QLatin1String("TNrosProveedor");
@@ -953,7 +952,6 @@ QString cifra(double valor)
 
 void FRMArticulos::muestroListas()
 {
-    const QSignalBlocker quieto(m_listas->Vista()->model());
     for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
         const GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
         const int f = int(i);
@@ -982,7 +980,6 @@ void FRMArticulos::tomoListas()
 
 void FRMArticulos::muestroDepositos()
 {
-    const QSignalBlocker quieto(m_depositos->Vista()->model());
     for (int f = 0; f < m_arregloDepositos.Filas(); ++f)
         for (int c = 0; c < m_arregloDepositos.Columnas(); ++c)
             m_arregloDepositos(f, c).clear();

@@ -695,6 +695,71 @@ TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSigueEnEdicionHastaQueSeCorr
     EXPECT_EQ(rst.Fields(0).toDate(), QDate(2025, 2, 15));
 }
 
+// The cells of the price and deposit grids take only what a figure or a date is typed with, the
+// key that starts the edit too, "," and "." typing the workstation's decimal mark; a cell
+// confirmed leaves no editor behind, and the next one is typed in the same way.
+TEST_P(VentanaArticulos, LasCeldasDePreciosYDepositosSoloTomanLoQueEscribeUnaCifra)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    catalogo(true);
+    FRMArticulos v;
+    activa(v);
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    struct Celda
+    {
+        int columna;
+        Qt::Key primera;
+        const char *tecleado;
+        const char *visto;
+        double cifra; // the figure taken; none for a date
+    };
+    const struct
+    {
+        GrillaArreglo *grilla;
+        int ficha;
+        std::vector<Celda> celdas;
+    } casos[] = {
+        {v.TListas(),
+         2,
+         {{5, Qt::Key_1, "2a.x5", "12,5", 12.5}, {4, Qt::Key_1, "5/0b2/2025", "15/02/2025", -1}}},
+        {v.TablaDepT(),
+         5,
+         {{3, Qt::Key_Period, "5a0x", ",50", 0.5}, {4, Qt::Key_1, "2a,x5", "12,5", 12.5}}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grilla->objectName().toStdString());
+        v.TABDatos()->setCurrentIndex(c.ficha);
+        QTableView *vista = c.grilla->Vista();
+        const auto abiertos = [vista] {
+            QList<QLineEdit *> e;
+            for (QLineEdit *x : vista->viewport()->findChildren<QLineEdit *>())
+                if (x->isVisible())
+                    e << x;
+            return e;
+        };
+        for (const Celda &celda : c.celdas) {
+            SCOPED_TRACE(celda.columna);
+            c.grilla->setCeldaActual(0, celda.columna);
+            vista->setFocus();
+            QTest::keyClick(vista, celda.primera);
+            ASSERT_EQ(abiertos().size(), 1) << "the first key starts the edit";
+            QLineEdit *editor = abiertos().first();
+            QTest::keyClicks(editor, QString::fromLatin1(celda.tecleado));
+            EXPECT_EQ(editor->text(), QString::fromLatin1(celda.visto));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::qWait(20);
+            EXPECT_TRUE(abiertos().isEmpty());
+            if (celda.cifra < 0)
+                EXPECT_EQ(c.grilla->Texto(0, celda.columna), QString::fromLatin1(celda.visto));
+            else
+                EXPECT_DOUBLE_EQ(
+                    RutinasGenerales::ConviertoNumero(c.grilla->Texto(0, celda.columna)),
+                    celda.cifra);
+        }
+    }
+}
+
 TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
 {
     catalogo(true);
@@ -867,28 +932,46 @@ TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDeti
     EXPECT_EQ(guardados, (QStringList{"A-1", "B-2", "C-3"}));
 }
 
-// An article with more supplier numbers on file than the grid's 21 rows shows them all, and an
-// edit of one saves them all: none is lost for want of a row.
-TEST_P(VentanaArticulos, MasNrosDeProveedorQueFilasNoSePierdenAlGrabar)
+// An article with more supplier numbers ("MEGO") or substitutes ("WERN") on file than its
+// grid's rows (21, 16) shows them all, and an edit of one saves them all: none is lost for want
+// of a row.
+TEST_P(VentanaArticulos, MasNrosDeProveedorOSustitutosQueFilasNoSePierdenAlGrabar)
 {
-    ConexionGestion->NMOD = QStringLiteral("MEGO");
-    for (int n = 1; n <= 23; ++n)
-        ejecuto(QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES ('01001','P%1')")
-                    .arg(n, 2, 10, QLatin1Char('0')));
-    FRMArticulos v;
-    rango(v, {}, {}, false);
-    v.EjecutoOperacion(QStringLiteral("M"));
-    ASSERT_GE(v.TExtras()->CantidadFilas(), 23);
-    EXPECT_EQ(v.TExtras()->Texto(22, 0), QStringLiteral("P23"));
-    QAbstractItemModel *m = v.TExtras()->Vista()->model();
-    m->setData(m->index(0, 0), QStringLiteral("p00"));
-    v.CMDAceptar_Click();
-    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
-    EXPECT_EQ(
-        cuenta(QStringLiteral("RARTPROV"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
-        23);
-    EXPECT_EQ(cuenta(QStringLiteral("RARTPROV"), QStringLiteral("PROVART"), QStringLiteral("P00")),
-              1);
+    const struct
+    {
+        const char *nmod;
+        const char *tabla;
+        const char *columna;
+        int filas;
+    } casos[] = {{"MEGO", "RARTPROV", "PROVART", 21}, {"WERN", "SUSTITUTOS", "SUSTITUTO", 16}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nmod);
+        ConexionGestion->NMOD = QString::fromLatin1(c.nmod);
+        const QString tabla = QString::fromLatin1(c.tabla);
+        const QString columna = QString::fromLatin1(c.columna);
+        const int guardados = c.filas + 2;
+        for (int n = 1; n <= guardados; ++n)
+            ejecuto(QStringLiteral("INSERT INTO %1 (ARTICULO,%2) VALUES ('01001','P%3')")
+                        .arg(tabla, columna)
+                        .arg(n, 2, 10, QLatin1Char('0')));
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QStringLiteral("M"));
+        ASSERT_NE(v.TExtras(), nullptr);
+        ASSERT_GE(v.TExtras()->Vista()->verticalHeader()->count(), guardados)
+            << "the grid shows every row";
+        EXPECT_EQ(v.TExtras()->Texto(guardados - 1, 0), QStringLiteral("P%1").arg(guardados));
+        QAbstractItemModel *m = v.TExtras()->Vista()->model();
+        m->setData(m->index(0, 0), QStringLiteral("P00"));
+        v.CMDAceptar_Click();
+        ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+        EXPECT_EQ(cuenta(tabla, QStringLiteral("ARTICULO"), QStringLiteral("01001")), guardados);
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ARTICULO = ? AND %2 = ?")
+                               .arg(tabla, columna),
+                           {QStringLiteral("01001"), QStringLiteral("P00")}),
+                  1);
+    }
 }
 
 TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanReciprocos)
