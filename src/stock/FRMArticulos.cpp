@@ -256,6 +256,8 @@ constexpr int kFilasDeposito = 5;
 constexpr int kMinimo = 3;
 constexpr int kMaximo = 4;
 constexpr int kTotal = 5;
+// The price-list grid's date of the last change.
+constexpr int kFecha = 4;
 
 } // namespace
 
@@ -573,8 +575,19 @@ void FRMArticulos::construyoListas()
     m_edicion.listas = FichasArticulo::CatalogoListas(*ConexionGestion);
     m_arregloListas.Redimensiono(std::max<int>(1, int(m_edicion.listas.size())), 7);
     m_listas->Enlazo(&m_arregloListas);
+    // A date typed that is none is refused (the check says why) and stays in its cell to be
+    // mended: read day first, it would be stored as another day.
+    m_listas->setControlCelda([](int, int columna, const QString &texto) {
+        bool valida = true;
+        qint16 codigo = 0;
+        if (columna == kFecha && !texto.trimmed().isEmpty())
+            RutinasGenerales::ValidoFecha(texto.trimmed(), valida, codigo);
+        return valida;
+    });
     RutinasGrilla::FiltroNumericoEnCeldas(*m_listas);
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_listas, kDiseno + QStringLiteral("/LISTAS"));
+    const QString diseno = kDiseno + QStringLiteral("/LISTAS");
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_listas, diseno);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_listas, diseno);
     // Without price lists the grid has nothing to edit.
     m_listas->setEnabled(!m_edicion.listas.empty());
     muestroListas();
@@ -610,8 +623,9 @@ void FRMArticulos::construyoDepositos()
         std::max<int>(1, kFilasDeposito * int(m_edicion.depositos.size())), int(titulos.size()));
     m_depositos->Enlazo(&m_arregloDepositos);
     RutinasGrilla::FiltroNumericoEnCeldas(*m_depositos);
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_depositos,
-                                     kDiseno + QStringLiteral("/DEPOSITOSTALLES"));
+    const QString diseno = kDiseno + QStringLiteral("/DEPOSITOSTALLES");
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_depositos, diseno);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_depositos, diseno);
     m_depositos->setEnabled(!m_edicion.depositos.empty());
     muestroDepositos();
     connect(m_depositos->Vista()->model(), &QAbstractItemModel::dataChanged, this,
@@ -747,7 +761,7 @@ void FRMArticulos::TABDatos_Click(int indice)
     // The prices tab starts on the first list's date, the deposits tab on the first minimum.
     if (indice == 2 || indice == 5) {
         QTableView *vista = (indice == 2 ? m_listas : m_depositos)->Vista();
-        vista->setCurrentIndex(vista->model()->index(0, indice == 2 ? 4 : kMinimo));
+        vista->setCurrentIndex(vista->model()->index(0, indice == 2 ? kFecha : kMinimo));
     }
     const QString articulo = NumeroActual();
     if (articulo.isEmpty() || m_numeroActual.isEmpty())
@@ -843,7 +857,9 @@ void FRMArticulos::construyoExtras()
         }
         m_arregloTalles.Redimensiono(15, 5);
         m_talles->Enlazo(&m_arregloTalles);
-        RutinasGrilla::ConectoMenuGrilla(*this, *m_talles, kDiseno + QStringLiteral("/TALLES"));
+        const QString diseno = kDiseno + QStringLiteral("/TALLES");
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*m_talles, diseno);
+        RutinasGrilla::ConectoMenuGrilla(*this, *m_talles, diseno);
         m_talles->setSoloLectura(true);
         m_talles->setEnabled(false);
         auto *disposicion = new QVBoxLayout(ficha);
@@ -880,7 +896,6 @@ void FRMArticulos::muestroExtras()
 {
     if (m_extras == nullptr)
         return;
-    const QSignalBlocker quieto(m_extras->Vista()->model());
     // An article with more rows on file than the grid's own keeps them all: the save rewrites
     // the article's rows from this table.
     const bool proveedores = m_extras->objectName() == QLatin1String("TNrosProveedor");
@@ -937,7 +952,6 @@ QString cifra(double valor)
 
 void FRMArticulos::muestroListas()
 {
-    const QSignalBlocker quieto(m_listas->Vista()->model());
     for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
         const GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
         const int f = int(i);
@@ -945,7 +959,7 @@ void FRMArticulos::muestroListas()
         m_arregloListas(f, 1) = l.nombre;
         m_arregloListas(f, 2) = l.moneda;
         m_arregloListas(f, 3) = l.incluyeImpuestos;
-        m_arregloListas(f, 4) = l.fecha;
+        m_arregloListas(f, kFecha) = l.fecha;
         m_arregloListas(f, 5) = cifra(l.precio);
         m_arregloListas(f, 6) =
             cifra(FichasArticulo::PrecioContrario(l.precio, l.moneda, m_cotizacion));
@@ -957,15 +971,7 @@ void FRMArticulos::tomoListas()
 {
     for (std::size_t i = 0; i < m_edicion.listas.size(); ++i) {
         GrabacionArticulo::PrecioLista &l = m_edicion.listas[i];
-        // A date that is none is refused (the check says why) and the cell gets back what it
-        // held: read day first, it would be stored as another day.
-        const QString fecha = m_arregloListas(int(i), 4).trimmed();
-        bool valida = true;
-        qint16 codigo = 0;
-        if (!fecha.isEmpty() && fecha != l.fecha)
-            RutinasGenerales::ValidoFecha(fecha, valida, codigo);
-        if (valida)
-            l.fecha = fecha;
+        l.fecha = m_arregloListas(int(i), kFecha).trimmed();
         l.precio = RutinasGenerales::ConviertoNumero(m_arregloListas(int(i), 5));
     }
     m_edicion.listasModificadas = true;
@@ -974,7 +980,6 @@ void FRMArticulos::tomoListas()
 
 void FRMArticulos::muestroDepositos()
 {
-    const QSignalBlocker quieto(m_depositos->Vista()->model());
     for (int f = 0; f < m_arregloDepositos.Filas(); ++f)
         for (int c = 0; c < m_arregloDepositos.Columnas(); ++c)
             m_arregloDepositos(f, c).clear();

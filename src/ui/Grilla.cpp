@@ -3,6 +3,7 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -131,6 +132,42 @@ void Grilla::PongoRotulo(int columna, const QString &texto)
     c.FooterText = texto;
     c.FooterAlignment = Qt::AlignHCenter;
     setColumna(columna, c);
+}
+
+GrillaConfigurable::Estilo GrillaConfigurable::estiloDeLaVista() const
+{
+    const QTableView *v = Vista();
+    Estilo e;
+    e.fondo = v->palette().base().color();
+    e.fondoSeleccion = v->palette().highlight().color();
+    e.letraTitulos = v->horizontalHeader()->font();
+    e.letraFilas = v->font();
+    return e;
+}
+
+void GrillaConfigurable::pintoEstilo(const Estilo &estilo)
+{
+    QTableView *v = Vista();
+    QPalette p = v->palette();
+    p.setColor(QPalette::Base, estilo.fondo);
+    p.setColor(QPalette::Highlight, estilo.fondoSeleccion);
+    v->setPalette(p);
+    v->setFont(estilo.letraFilas);
+    QHeaderView *cabecera = v->horizontalHeader();
+    cabecera->setFont(estilo.letraTitulos);
+    cabecera->setMinimumHeight(
+        QFontMetrics(estilo.letraTitulos).height() * std::clamp(estilo.lineasTitulo, 1, 2) + 8);
+    v->setAlternatingRowColors(estilo.alternar);
+    v->setShowGrid(estilo.divisor != 0);
+    static const QHash<int, QString> colores{{1, QStringLiteral("black")},
+                                             {2, QStringLiteral("#606060")},
+                                             {3, QStringLiteral("#ffffff")},
+                                             {4, QStringLiteral("#808080")},
+                                             {6, QStringLiteral("#d0d0d0")}};
+    v->setStyleSheet(colores.contains(estilo.divisor)
+                         ? QStringLiteral("QTableView { gridline-color: %1; }")
+                               .arg(colores.value(estilo.divisor))
+                         : QString());
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -95,6 +97,36 @@ public:
     // centred.
     void PongoPie(int columna, const QString &texto, int columnaAlineacion = -1);
     void PongoRotulo(int columna, const QString &texto);
+};
+
+// A grid whose arrangement each user keeps under a layout name (ConfiguracionGrilla) and changes
+// through the configuration dialog: besides its columns (their order, widths, cell alignments
+// and visibility), the alignment of their headings and the grid's look.
+class GrillaConfigurable : public Grilla
+{
+public:
+    struct Estilo
+    {
+        QColor fondo;
+        QFont letraTitulos;
+        QFont letraFilas;
+        int lineasTitulo = 1;
+        int divisor = 2;
+        QColor fondoSeleccion;
+        bool alternar = false;
+    };
+
+    virtual Qt::Alignment AlineaTitulo(int columna) const = 0;
+    virtual void setAlineaTitulo(int columna, Qt::Alignment alineacion) = 0;
+    virtual Estilo EstiloActual() const = 0;
+    virtual void AplicoEstilo(const Estilo &estilo) = 0;
+
+protected:
+    // The look the table view starts with.
+    Estilo estiloDeLaVista() const;
+    // The look on the table view: its colours, fonts, heading lines, alternating rows and
+    // dividers (none, black, dark grey, raised, sunken, light grey).
+    void pintoEstilo(const Estilo &estilo);
 };
 
 // The find dialog and the tools menu of grids belong to the grid toolkit, which installs them;

@@ -10,13 +10,16 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <set>
+#include <tuple>
 
 // The array seen as a table: one row per line, one column per grid column.
 class ModeloArreglo final : public QAbstractTableModel
@@ -26,8 +29,14 @@ public:
 
     ArregloLineas *arreglo = nullptr;
     std::vector<ColumnaGrilla> columnas;
-    std::vector<int> origen; // the array column each grid column shows
+    std::vector<int> origen;            // the array column each grid column shows
+    std::vector<Qt::Alignment> titulos; // each heading's alignment
     bool soloLectura = false;
+    GrillaArreglo::ControlCelda control;
+    // Told of a text the check refused.
+    std::function<void(const QModelIndex &, const QString &)> alRechazar;
+    // The text refused in a cell, which its editor opens with again.
+    std::optional<std::tuple<int, int, QString>> rechazado;
 
     void reinicio(const std::function<void()> &cambio)
     {
@@ -82,6 +91,20 @@ public:
     {
         if (!i.isValid() || rol != Qt::EditRole || arreglo == nullptr)
             return false;
+        if (control) {
+            // The check's message takes the focus from the cell's editor, which then offers
+            // its text again: that second offer is refused unheard.
+            if (controlando)
+                return false;
+            controlando = true;
+            const bool acepta = control(i.row(), i.column(), v.toString());
+            controlando = false;
+            if (!acepta) {
+                if (alRechazar)
+                    alRechazar(i, v.toString());
+                return false;
+            }
+        }
         if (!RutinasGrilla::GraboBufferGrilla(*arreglo, RutinasGrilla::BookmarkDeFila(i.row()),
                                               origen[std::size_t(i.column())], v.toString()))
             return false;
@@ -99,11 +122,17 @@ public:
 
     QVariant headerData(int seccion, Qt::Orientation o, int rol) const override
     {
-        if (o == Qt::Horizontal && rol == Qt::DisplayRole && seccion >= 0 &&
-            seccion < int(columnas.size()))
-            return columnas[std::size_t(seccion)].Caption;
+        if (o == Qt::Horizontal && seccion >= 0 && seccion < int(columnas.size())) {
+            if (rol == Qt::DisplayRole)
+                return columnas[std::size_t(seccion)].Caption;
+            if (rol == Qt::TextAlignmentRole)
+                return QVariant::fromValue(titulos[std::size_t(seccion)] | Qt::AlignVCenter);
+        }
         return QAbstractTableModel::headerData(seccion, o, rol);
     }
+
+private:
+    bool controlando = false;
 };
 
 // The footer row: each column's footer text under it, following its width, place and scroll.
@@ -173,8 +202,18 @@ public:
 
     void setEditorData(QWidget *editor, const QModelIndex &i) const override
     {
+        // A cell whose typed text was refused opens with that text again.
+        std::optional<QString> rechazado;
+        if (const auto &r = m_modelo->rechazado;
+            r && std::get<0>(*r) == i.row() && std::get<1>(*r) == i.column())
+            rechazado = std::get<2>(*r);
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-            combo->setCurrentIndex(combo->findData(i.data(Qt::EditRole)));
+            combo->setCurrentIndex(
+                combo->findData(rechazado ? QVariant(*rechazado) : i.data(Qt::EditRole)));
+            return;
+        }
+        if (rechazado) {
+            editor->metaObject()->userProperty().write(editor, *rechazado);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, i);
@@ -217,6 +256,12 @@ GrillaArreglo::GrillaArreglo(QWidget *parent)
                             m_seleccion << f;
             });
     m_vista->horizontalHeader()->setStretchLastSection(false);
+    m_estilo = estiloDeLaVista();
+    m_modelo->alRechazar = [this](const QModelIndex &i, const QString &texto) {
+        // Only a cell being edited on the screen goes on being edited.
+        if (m_vista->indexWidget(i) != nullptr)
+            sigoEditando(i.row(), i.column(), texto);
+    };
     setFocusProxy(m_vista);
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -237,8 +282,7 @@ GrillaArreglo::~GrillaArreglo() = default;
 
 void GrillaArreglo::Enlazo(ArregloLineas *arreglo)
 {
-    m_modelo->reinicio([&] { m_modelo->arreglo = arreglo; });
-    aplicoColumnas();
+    renuevo([&] { m_modelo->arreglo = arreglo; });
 }
 
 ArregloLineas *GrillaArreglo::Arreglo() const
@@ -248,16 +292,22 @@ ArregloLineas *GrillaArreglo::Arreglo() const
 
 void GrillaArreglo::AgregoColumna(const ColumnaGrilla &columna)
 {
-    m_modelo->reinicio([&] {
+    renuevo([&] {
         m_modelo->origen.push_back(int(m_modelo->columnas.size()));
         m_modelo->columnas.push_back(columna);
+        m_modelo->titulos.push_back(m_vista->horizontalHeader()->defaultAlignment() &
+                                    Qt::AlignHorizontal_Mask);
     });
-    aplicoColumnas();
 }
 
 void GrillaArreglo::setSoloLectura(bool soloLectura)
 {
     m_modelo->soloLectura = soloLectura;
+}
+
+void GrillaArreglo::setControlCelda(ControlCelda control)
+{
+    m_modelo->control = std::move(control);
 }
 
 int GrillaArreglo::CantidadColumnas() const
@@ -269,13 +319,16 @@ ColumnaGrilla GrillaArreglo::Columna(int indice) const
 {
     if (indice < 0 || indice >= CantidadColumnas())
         return {};
-    return m_modelo->columnas[std::size_t(indice)];
+    ColumnaGrilla c = m_modelo->columnas[std::size_t(indice)];
+    c.Width = anchoVisto(indice);
+    return c;
 }
 
 void GrillaArreglo::setColumna(int indice, const ColumnaGrilla &columna)
 {
     if (indice < 0 || indice >= CantidadColumnas())
         return;
+    tomoAnchos();
     m_modelo->columnas[std::size_t(indice)] = columna;
     Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, indice, indice);
     if (m_modelo->rowCount() > 0)
@@ -288,11 +341,11 @@ void GrillaArreglo::QuitoColumna(int indice)
 {
     if (indice < 0 || indice >= CantidadColumnas())
         return;
-    m_modelo->reinicio([&] {
+    renuevo([&] {
         m_modelo->columnas.erase(m_modelo->columnas.begin() + indice);
         m_modelo->origen.erase(m_modelo->origen.begin() + indice);
+        m_modelo->titulos.erase(m_modelo->titulos.begin() + indice);
     });
-    aplicoColumnas();
 }
 
 QString GrillaArreglo::Texto(int fila, int columna) const
@@ -326,10 +379,20 @@ int GrillaArreglo::BuscoPorInicio(const QString &campo, const QString &inicio, i
 
 void GrillaArreglo::Refresco()
 {
+    // The lines shown again are new rows: none stays selected. While there are as many as the
+    // view holds, its cells stay (and a cell being confirmed, its editor): they are only drawn
+    // again.
+    if (m_vista->verticalHeader()->count() == m_modelo->rowCount()) {
+        m_vista->clearSelection();
+        m_seleccion.clear();
+        tomoAnchos();
+        aplicoColumnas();
+        m_vista->viewport()->update();
+        return;
+    }
     const int fila = FilaActual();
     const int columna = ColumnaActual();
-    m_modelo->reinicio([] {});
-    aplicoColumnas();
+    renuevo([] {});
     if (fila >= 0 && fila < CantidadFilas())
         m_vista->selectionModel()->setCurrentIndex(m_modelo->index(fila, std::max(columna, 0)),
                                                    QItemSelectionModel::NoUpdate);
@@ -338,6 +401,72 @@ void GrillaArreglo::Refresco()
 QString GrillaArreglo::Pie(int indice) const
 {
     return Columna(indice).FooterText;
+}
+
+Qt::Alignment GrillaArreglo::AlineaTitulo(int columna) const
+{
+    return columna >= 0 && columna < CantidadColumnas() ? m_modelo->titulos[std::size_t(columna)]
+                                                        : Qt::AlignLeft;
+}
+
+void GrillaArreglo::setAlineaTitulo(int columna, Qt::Alignment alineacion)
+{
+    if (columna < 0 || columna >= CantidadColumnas())
+        return;
+    m_modelo->titulos[std::size_t(columna)] = alineacion;
+    Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
+void GrillaArreglo::AplicoEstilo(const Estilo &estilo)
+{
+    m_estilo = estilo;
+    pintoEstilo(estilo);
+    m_pie->setFont(estilo.letraTitulos);
+    m_pie->setFixedHeight(QFontMetrics(estilo.letraTitulos).height() + 8);
+}
+
+void GrillaArreglo::renuevo(const std::function<void()> &cambio)
+{
+    // A reset gives the view its columns afresh: the widths the user gave them are kept first.
+    tomoAnchos();
+    m_modelo->reinicio(cambio);
+    aplicoColumnas();
+}
+
+int GrillaArreglo::anchoVisto(int columna) const
+{
+    const int ancho = m_modelo->columnas[std::size_t(columna)].Width;
+    const QHeaderView *cabecera = m_vista->horizontalHeader();
+    if (columna >= cabecera->count() || cabecera->isSectionHidden(columna))
+        return ancho;
+    const int pixeles = cabecera->sectionSize(columna);
+    return pixeles == Twips::APixeles(ancho, logicalDpiX())
+               ? ancho
+               : Twips::DePixeles(pixeles, logicalDpiX());
+}
+
+void GrillaArreglo::tomoAnchos()
+{
+    for (int c = 0; c < CantidadColumnas(); ++c)
+        m_modelo->columnas[std::size_t(c)].Width = anchoVisto(c);
+}
+
+void GrillaArreglo::sigoEditando(int fila, int columna, const QString &texto)
+{
+    // Once the view has closed the editor (and moved on, for a Tab: the cell it moved to gives up
+    // its editor as the refused one becomes current again).
+    QMetaObject::invokeMethod(
+        m_vista,
+        [this, fila, columna, texto] {
+            if (!m_vista->isVisible() || fila >= CantidadFilas() || columna >= CantidadColumnas())
+                return;
+            const QModelIndex celda = m_modelo->index(fila, columna);
+            m_vista->selectionModel()->setCurrentIndex(celda, QItemSelectionModel::NoUpdate);
+            m_modelo->rechazado = std::tuple{fila, columna, texto};
+            m_vista->edit(celda);
+            m_modelo->rechazado.reset();
+        },
+        Qt::QueuedConnection);
 }
 
 void GrillaArreglo::aplicoColumnas()

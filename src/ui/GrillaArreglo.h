@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class ModeloArreglo;
@@ -15,9 +16,10 @@ class QTableView;
 // A grid over a window's line array: grid column i shows the array column of its position
 // when it was added (removing a column keeps the others on theirs), formatted by the column's
 // number format or value list, with a footer row under the lines. The window owns the array;
-// after changing it the window refreshes the grid. Cells are edited in place unless the grid is
-// read-only. A right click gives ClicDerecho; with Shift it opens the grid toolkit's menu.
-class GrillaArreglo final : public QWidget, public Grilla
+// after changing it the window refreshes the grid, which keeps the widths the user gave the
+// columns. Cells are edited in place unless the grid is read-only. A right click gives
+// ClicDerecho; with Shift it opens the grid toolkit's menu.
+class GrillaArreglo final : public QWidget, public GrillaConfigurable
 {
     Q_OBJECT
 
@@ -31,6 +33,11 @@ public:
     // Designs the next column, shown from the array column of its position.
     void AgregoColumna(const ColumnaGrilla &columna);
     void setSoloLectura(bool soloLectura);
+    // A check of what is typed into a cell before it goes to the array (row, column, text). A
+    // text it refuses (saying why) is not stored, and a cell edited on the screen stays in
+    // editing with it, for the user to mend, or to leave with Escape and the old value.
+    using ControlCelda = std::function<bool(int fila, int columna, const QString &texto)>;
+    void setControlCelda(ControlCelda control);
 
     QWidget *Control() override { return this; }
     QTableView *Vista() const override { return m_vista; }
@@ -45,6 +52,12 @@ public:
     int BuscoPorInicio(const QString &campo, const QString &inicio, int desde) override;
     void Refresco() override;
 
+    Qt::Alignment AlineaTitulo(int columna) const override;
+    void setAlineaTitulo(int columna, Qt::Alignment alineacion) override;
+    // The look a layout keeps; the footer row takes the headings' font.
+    Estilo EstiloActual() const override { return m_estilo; }
+    void AplicoEstilo(const Estilo &estilo) override;
+
     // The footer text shown under a column (for the tests and the screen).
     QString Pie(int indice) const;
 
@@ -52,7 +65,15 @@ Q_SIGNALS:
     void ClicDerecho();
 
 private:
+    // The model reset by the change (of the array, or of the columns), keeping the widths the
+    // user gave the columns.
+    void renuevo(const std::function<void()> &cambio);
+    // The width the view shows a column at, in twips: the stored one unless the user changed it.
+    int anchoVisto(int columna) const;
+    void tomoAnchos();
     void aplicoColumnas();
+    // A refused text typed in a cell's editor: the cell edited again with it.
+    void sigoEditando(int fila, int columna, const QString &texto);
 
     ModeloArreglo *m_modelo;
     QTableView *m_vista;
@@ -60,4 +81,5 @@ private:
     // The selected rows in the order the user selected them; a new or refreshed array starts
     // with none.
     QList<int> m_seleccion;
+    Estilo m_estilo;
 };

@@ -25,6 +25,7 @@
 #include "ProgramaFalso.h"
 #include "Recordset.h"
 #include "RutinasGrilla.h"
+#include "Twips.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
@@ -32,6 +33,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,6 +91,14 @@ Ventanas::Fabrica DialogoQueAcepta(std::function<void(QWidget *padre)> alAbrir)
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
     };
+}
+
+// The window shown and active, so that the focus moves as a user's keys would move it.
+void activa(QWidget &v)
+{
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
 }
 
 class VentanaArticulos : public FilasDeArticulo
@@ -612,31 +622,69 @@ TEST_P(VentanaArticulos, LasListasConviertenALaOtraMonedaYLosDepositosSoloGuarda
     EXPECT_TRUE(rst.Eof()) << "a deposit with only a maximum is not stored";
 }
 
-// A date that is none is refused with the date check's warning and the cell keeps what it held;
-// the price row keeps its date when the article is saved.
-TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuardada)
+// A date that is none, typed in the price grid, is refused with the date check's warning and
+// stays in its cell, still in editing, whether Enter or Tab confirmed it: the table keeps the
+// date it held, which Escape leaves, until a date is typed over it. The price row is saved
+// with that date, the price being unchanged.
+TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSigueEnEdicionHastaQueSeCorrija)
 {
     catalogo(false);
     precioDelPrimero();
     FRMArticulos v;
+    activa(v);
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("M"));
+    v.TABDatos()->setCurrentIndex(2);
     GrillaArreglo &listas = *v.TListas();
-    QAbstractItemModel *m = listas.Vista()->model();
+    QTableView *vista = listas.Vista();
+    const QModelIndex celda = vista->model()->index(0, 4);
+    // The editor open on the date cell, if any.
+    const auto editor = [vista, celda] {
+        return qobject_cast<QLineEdit *>(vista->indexWidget(celda));
+    };
+    // Types over the cell's editor (opening it when closed) and confirms with the key.
+    const auto tipeo = [&](const QString &texto, Qt::Key tecla) {
+        if (editor() == nullptr) {
+            vista->setCurrentIndex(celda);
+            vista->edit(celda);
+        }
+        QLineEdit *e = editor();
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, tecla);
+        QTest::qWait(50);
+    };
     const struct
     {
         const char *tipeado;
+        Qt::Key tecla;
         const char *aviso;
-    } casos[] = {{"31/02/2025", "Dia inválido para el mes especificado"},
-                 {"10/13/2025", "Mes Inválido"}};
+    } casos[] = {{"31/02/2025", Qt::Key_Return, "Dia inválido para el mes especificado"},
+                 {"10/13/2025", Qt::Key_Tab, "Mes Inválido"}};
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
         dialogos.olvido();
-        m->setData(m->index(0, 4), QString::fromLatin1(c.tipeado));
-        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025")) << c.tipeado;
-        ASSERT_EQ(dialogos.mostrados().size(), 1) << c.tipeado;
+        tipeo(QString::fromLatin1(c.tipeado), c.tecla);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(c.aviso));
         EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control de Fecha"));
+        EXPECT_EQ(vista->currentIndex(), celda);
+        ASSERT_NE(editor(), nullptr) << "still in editing";
+        EXPECT_EQ(editor()->text(), QString::fromLatin1(c.tipeado));
+        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
     }
+    dialogos.olvido();
+    tipeo(QStringLiteral("31/02/2025"), Qt::Key_Return);
+    tipeo(QStringLiteral("15/02/2025"), Qt::Key_Return);
+    EXPECT_EQ(dialogos.mostrados().size(), 1) << "the date mended says nothing";
+    for (const QLineEdit *e : vista->viewport()->findChildren<QLineEdit *>())
+        EXPECT_FALSE(e->isVisible()) << "no editor is left behind";
+    EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("15/02/2025"));
     v.CMDAceptar_Click();
     ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
     Recordset rst;
@@ -644,7 +692,72 @@ TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSeRechazaYNoBorraLaFechaGuar
         QStringLiteral("SELECT FECULTACT FROM LISTAS WHERE ARTICULO = '01001' AND LISTA = '01'"),
         rst, 3, 2);
     ASSERT_FALSE(rst.Eof());
-    EXPECT_EQ(rst.Fields(0).toDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(rst.Fields(0).toDate(), QDate(2025, 2, 15));
+}
+
+// The cells of the price and deposit grids take only what a figure or a date is typed with, the
+// key that starts the edit too, "," and "." typing the workstation's decimal mark; a cell
+// confirmed leaves no editor behind, and the next one is typed in the same way.
+TEST_P(VentanaArticulos, LasCeldasDePreciosYDepositosSoloTomanLoQueEscribeUnaCifra)
+{
+    DatosGenerales.DecimalCantidades = 2;
+    catalogo(true);
+    FRMArticulos v;
+    activa(v);
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    rango(v, {}, {}, false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    struct Celda
+    {
+        int columna;
+        Qt::Key primera;
+        const char *tecleado;
+        const char *visto;
+        double cifra; // the figure taken; none for a date
+    };
+    const struct
+    {
+        GrillaArreglo *grilla;
+        int ficha;
+        std::vector<Celda> celdas;
+    } casos[] = {
+        {v.TListas(),
+         2,
+         {{5, Qt::Key_1, "2a.x5", "12,5", 12.5}, {4, Qt::Key_1, "5/0b2/2025", "15/02/2025", -1}}},
+        {v.TablaDepT(),
+         5,
+         {{3, Qt::Key_Period, "5a0x", ",50", 0.5}, {4, Qt::Key_1, "2a,x5", "12,5", 12.5}}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grilla->objectName().toStdString());
+        v.TABDatos()->setCurrentIndex(c.ficha);
+        QTableView *vista = c.grilla->Vista();
+        const auto abiertos = [vista] {
+            QList<QLineEdit *> e;
+            for (QLineEdit *x : vista->viewport()->findChildren<QLineEdit *>())
+                if (x->isVisible())
+                    e << x;
+            return e;
+        };
+        for (const Celda &celda : c.celdas) {
+            SCOPED_TRACE(celda.columna);
+            c.grilla->setCeldaActual(0, celda.columna);
+            vista->setFocus();
+            QTest::keyClick(vista, celda.primera);
+            ASSERT_EQ(abiertos().size(), 1) << "the first key starts the edit";
+            QLineEdit *editor = abiertos().first();
+            QTest::keyClicks(editor, QString::fromLatin1(celda.tecleado));
+            EXPECT_EQ(editor->text(), QString::fromLatin1(celda.visto));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::qWait(20);
+            EXPECT_TRUE(abiertos().isEmpty());
+            if (celda.cifra < 0)
+                EXPECT_EQ(c.grilla->Texto(0, celda.columna), QString::fromLatin1(celda.visto));
+            else
+                EXPECT_DOUBLE_EQ(
+                    RutinasGenerales::ConviertoNumero(c.grilla->Texto(0, celda.columna)),
+                    celda.cifra);
+        }
+    }
 }
 
 TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConservaLosCampos)
@@ -819,28 +932,46 @@ TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDeti
     EXPECT_EQ(guardados, (QStringList{"A-1", "B-2", "C-3"}));
 }
 
-// An article with more supplier numbers on file than the grid's 21 rows shows them all, and an
-// edit of one saves them all: none is lost for want of a row.
-TEST_P(VentanaArticulos, MasNrosDeProveedorQueFilasNoSePierdenAlGrabar)
+// An article with more supplier numbers ("MEGO") or substitutes ("WERN") on file than its
+// grid's rows (21, 16) shows them all, and an edit of one saves them all: none is lost for want
+// of a row.
+TEST_P(VentanaArticulos, MasNrosDeProveedorOSustitutosQueFilasNoSePierdenAlGrabar)
 {
-    ConexionGestion->NMOD = QStringLiteral("MEGO");
-    for (int n = 1; n <= 23; ++n)
-        ejecuto(QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES ('01001','P%1')")
-                    .arg(n, 2, 10, QLatin1Char('0')));
-    FRMArticulos v;
-    rango(v, {}, {}, false);
-    v.EjecutoOperacion(QStringLiteral("M"));
-    ASSERT_GE(v.TExtras()->CantidadFilas(), 23);
-    EXPECT_EQ(v.TExtras()->Texto(22, 0), QStringLiteral("P23"));
-    QAbstractItemModel *m = v.TExtras()->Vista()->model();
-    m->setData(m->index(0, 0), QStringLiteral("p00"));
-    v.CMDAceptar_Click();
-    ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
-    EXPECT_EQ(
-        cuenta(QStringLiteral("RARTPROV"), QStringLiteral("ARTICULO"), QStringLiteral("01001")),
-        23);
-    EXPECT_EQ(cuenta(QStringLiteral("RARTPROV"), QStringLiteral("PROVART"), QStringLiteral("P00")),
-              1);
+    const struct
+    {
+        const char *nmod;
+        const char *tabla;
+        const char *columna;
+        int filas;
+    } casos[] = {{"MEGO", "RARTPROV", "PROVART", 21}, {"WERN", "SUSTITUTOS", "SUSTITUTO", 16}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nmod);
+        ConexionGestion->NMOD = QString::fromLatin1(c.nmod);
+        const QString tabla = QString::fromLatin1(c.tabla);
+        const QString columna = QString::fromLatin1(c.columna);
+        const int guardados = c.filas + 2;
+        for (int n = 1; n <= guardados; ++n)
+            ejecuto(QStringLiteral("INSERT INTO %1 (ARTICULO,%2) VALUES ('01001','P%3')")
+                        .arg(tabla, columna)
+                        .arg(n, 2, 10, QLatin1Char('0')));
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QStringLiteral("M"));
+        ASSERT_NE(v.TExtras(), nullptr);
+        ASSERT_GE(v.TExtras()->Vista()->verticalHeader()->count(), guardados)
+            << "the grid shows every row";
+        EXPECT_EQ(v.TExtras()->Texto(guardados - 1, 0), QStringLiteral("P%1").arg(guardados));
+        QAbstractItemModel *m = v.TExtras()->Vista()->model();
+        m->setData(m->index(0, 0), QStringLiteral("P00"));
+        v.CMDAceptar_Click();
+        ASSERT_TRUE(v.TABDatos()->isTabEnabled(0)) << "saved";
+        EXPECT_EQ(cuenta(tabla, QStringLiteral("ARTICULO"), QStringLiteral("01001")), guardados);
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ARTICULO = ? AND %2 = ?")
+                               .arg(tabla, columna),
+                           {QStringLiteral("01001"), QStringLiteral("P00")}),
+                  1);
+    }
 }
 
 TEST_P(VentanaArticulos, LosSustitutosSeMuestranConSuDescripcionYSeGrabanReciprocos)
@@ -1408,14 +1539,6 @@ TEST_P(VentanaArticulos, UnArticuloConSeriesYSinLaOpcionNoSeModifica)
         1);
 }
 
-// The window shown and active, so that the focus moves as a user's keys would move it.
-void activa(QWidget &v)
-{
-    v.show();
-    v.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-}
-
 TEST_P(VentanaArticulos, LaFichaDeUnaGrillaOUnaCajaPasaAlFrenteCuandoTomaElFoco)
 {
     catalogo(true);
@@ -1464,6 +1587,58 @@ TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNomb
         EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
         ASSERT_EQ(impresiones.Cantidad(), antes + 1);
         EXPECT_TRUE(impresiones.UltimoTexto().contains(QString::fromLatin1(nombre)));
+    }
+}
+
+// Each of the price-list, sizes and deposits grids opens with the layout its user saved from its
+// menu under the grid's name: the widths, the headings' alignment and the order of the columns,
+// which the grid keeps when it shows an article's rows. Another user's grid opens as designed.
+TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenConElDisenioDeSuUsuario)
+{
+    catalogo(true);
+    const std::pair<GrillaArreglo *(FRMArticulos::*)() const, const char *> grillas[] = {
+        {&FRMArticulos::TListas, "ARTICULOS/LISTAS"},
+        {&FRMArticulos::TTalles, "ARTICULOS/TALLES"},
+        {&FRMArticulos::TablaDepT, "ARTICULOS/DEPOSITOSTALLES"}};
+    const int ancho = 3000;
+    std::vector<int> disenados; // each grid's second column as designed
+    {
+        FRMArticulos v;
+        activa(v);
+        for (const auto &[grilla, nombre] : grillas) {
+            SCOPED_TRACE(nombre);
+            GrillaArreglo &g = *(v.*grilla)();
+            disenados.push_back(g.Columna(1).Width);
+            // The sizes grid stays disabled without a curve; its menu is there once it has one.
+            g.setEnabled(true);
+            g.Vista()->horizontalHeader()->resizeSection(1,
+                                                         Twips::APixeles(ancho, g.logicalDpiX()));
+            g.setAlineaTitulo(1, Qt::AlignRight);
+            g.setPosicion(0, 1);
+            dialogos.olvido();
+            QString menu;
+            EligoDelProximoMenu(QStringLiteral("G"), menu);
+            QTest::mouseClick(g.Vista()->viewport(), Qt::RightButton);
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto,
+                      QStringLiteral("La configuración de la grilla ") + QLatin1String(nombre) +
+                          QStringLiteral("\r\nha sido guardada para el usuario ANA"));
+        }
+    }
+    for (const char *usuario : {"ANA", "BETO"}) {
+        SCOPED_TRACE(usuario);
+        PerfilUsuario = QString::fromLatin1(usuario);
+        const bool suyo = PerfilUsuario == QLatin1String("ANA");
+        FRMArticulos v;
+        rango(v, {}, {}, false);
+        v.EjecutoOperacion(QStringLiteral("M"));
+        for (std::size_t i = 0; i < std::size(grillas); ++i) {
+            SCOPED_TRACE(grillas[i].second);
+            const GrillaArreglo &g = *(v.*grillas[i].first)();
+            EXPECT_EQ(g.Columna(1).Width, suyo ? ancho : disenados[i]);
+            EXPECT_EQ(g.AlineaTitulo(1), suyo ? Qt::AlignRight : Qt::AlignHCenter);
+            EXPECT_EQ(g.Posicion(0), suyo ? 1 : 0);
+        }
     }
 }
 

@@ -1,25 +1,34 @@
-// The routines of grids over a table of texts: the buffer the grid reads and writes, the keys
-// of item-entry grids, the highlight of a column and the grid menu's exports of the lines.
+// The routines of grids over a table of texts: the buffer the grid reads and writes, the check
+// of a typed cell, the keys of item-entry grids, the highlight of a column, the grid menu's
+// exports of the lines and the user's layout of the grid.
 
+#include "ConfiguracionGrilla.h"
 #include "DialogosDePrueba.h"
 #include "ExportacionGrilla.h"
+#include "FRMConfigurar.h"
 #include "GrillaArreglo.h"
 #include "ImpresionesEnPdf.h"
+#include "ListaOpciones.h"
 #include "MenuDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PuestoDePrueba.h"
+#include "Registro.h"
 #include "RutinasGrilla.h"
 #include "RutinasGrillaArreglo.h"
 #include "TextoDePdf.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -301,6 +310,54 @@ TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)
     EXPECT_EQ(ventana.focusWidget(), siguiente);
 }
 
+// A text the grid's check refuses is not stored: typed in a cell, the cell stays in editing with
+// it until it is mended. Though the window shows its lines again at every change, a cell
+// confirmed leaves no editor behind, and a Tab goes on to edit the next one.
+TEST_F(TeclasDeGrilla, ARefusedCellStaysInEditingAndAConfirmedOneLeavesNoEditor)
+{
+    QStringList vistos;
+    g->setControlCelda([&vistos](int fila, int columna, const QString &texto) {
+        vistos << QStringLiteral("%1 %2 %3").arg(fila).arg(columna).arg(texto);
+        return texto != QLatin1String("MAL");
+    });
+    QObject::connect(g->Vista()->model(), &QAbstractItemModel::dataChanged, g,
+                     [this] { g->Refresco(); });
+    QAbstractItemModel *m = g->Vista()->model();
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("MAL")));
+    EXPECT_EQ(t(0, 1), QStringLiteral("x"));
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("0 1 MAL")});
+
+    const auto abiertos = [this] {
+        QList<QLineEdit *> e;
+        for (QLineEdit *x : g->Vista()->viewport()->findChildren<QLineEdit *>())
+            if (x->isVisible())
+                e << x;
+        return e;
+    };
+    g->setCeldaActual(0, 1);
+    QTest::keyClicks(g->Vista(), QStringLiteral("M"));
+    ASSERT_EQ(abiertos().size(), 1);
+    QTest::keyClicks(abiertos().first(), QStringLiteral("AL"));
+    QTest::keyClick(abiertos().first(), Qt::Key_Return);
+    QTest::qWait(20);
+    ASSERT_EQ(abiertos().size(), 1) << "still in editing";
+    EXPECT_EQ(g->Vista()->currentIndex(), m->index(0, 1));
+    EXPECT_EQ(abiertos().first()->text(), QStringLiteral("MAL"));
+    EXPECT_EQ(t(0, 1), QStringLiteral("x"));
+    // Mended and confirmed with Tab, the editor goes on to the next cell.
+    abiertos().first()->setText(QStringLiteral("BIEN"));
+    QTest::keyClick(abiertos().first(), Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(t(0, 1), QStringLiteral("BIEN"));
+    ASSERT_EQ(abiertos().size(), 1) << "the next cell is being edited";
+    EXPECT_EQ(g->Vista()->currentIndex(), m->index(0, 2));
+    QTest::keyClicks(abiertos().first(), QStringLiteral("7"));
+    QTest::keyClick(abiertos().first(), Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_TRUE(abiertos().isEmpty());
+    EXPECT_EQ(t(0, 2), QStringLiteral("7"));
+}
+
 TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
 {
     QTableView *vista = g->Vista();
@@ -344,7 +401,7 @@ TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
     EXPECT_FALSE(encendido);
 }
 
-TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
+TEST(MenuDeGrillaDeLineas, OffersTheExportsOfTheLinesAndUnderANameTheirLayoutAndRunsThem)
 {
     PuestoDePrueba puesto;
     DialogosDePrueba dialogos;
@@ -363,8 +420,8 @@ TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
                                                  QItemSelectionModel::Select |
                                                      QItemSelectionModel::Rows);
     };
-    const auto habilitados = [&ventana, g] {
-        const auto menu = RutinasGrilla::ArmoMenuGrilla(ventana, *g);
+    const auto habilitados = [&ventana, g](const QString &nombre) {
+        const auto menu = RutinasGrilla::ArmoMenuGrilla(ventana, *g, nombre);
         QStringList codigos;
         for (QAction *a : menu->actions())
             if (!a->isSeparator() && a->isEnabled())
@@ -372,23 +429,28 @@ TEST(MenuDeGrillaDeLineas, OffersOnlyTheExportsOfTheLinesAndRunsThem)
         return codigos.join(QLatin1Char(' ')).toStdString();
     };
     const auto archivo = [](QWidget *, Grilla &, QAbstractItemModel &) {};
+    // Under a layout name the grid is also configured and its layout saved.
     const struct
     {
         QList<int> filas;
         bool exporta;
         bool conArchivo;
+        const char *nombre;
         const char *codigos;
-    } casos[] = {{{}, true, true, "15"},
-                 {{1, 3}, true, false, "14 15"},
-                 {{1, 3}, true, true, "T 14 15"},
-                 {{1, 3}, false, true, ""}};
+    } casos[] = {{{}, true, true, "", "15"},
+                 {{1, 3}, true, false, "", "14 15"},
+                 {{1, 3}, true, true, "", "T 14 15"},
+                 {{1, 3}, false, true, "", ""},
+                 {{}, true, true, "ARTICULOS/TALLES", "C G 15"},
+                 {{1, 3}, false, true, "ARTICULOS/TALLES", "C G"}};
     for (const auto &c : casos) {
         elijo(c.filas);
         PerfilUsuario =
             c.exporta ? QString() : QStringLiteral("ANA").leftJustified(28) + QLatin1Char('N');
         RutinasGrilla::InstaloExportacionArchivo(
             c.conArchivo ? archivo : RutinasGrilla::DialogoExportacion{});
-        EXPECT_EQ(habilitados(), c.codigos) << c.filas.size() << c.exporta << c.conArchivo;
+        EXPECT_EQ(habilitados(QString::fromLatin1(c.nombre)), c.codigos)
+            << c.filas.size() << c.exporta << c.conArchivo << c.nombre;
     }
     PerfilUsuario.clear();
 
@@ -488,6 +550,83 @@ TEST(SeleccionDeGrillaDeLineas, KeepsTheOrderOfTheUsersClicksUntilTheLinesAreRef
     g->Refresco();
     EXPECT_TRUE(g->FilasSeleccionadas().isEmpty());
     EXPECT_TRUE(g->FilasEnOrdenDeSeleccion().isEmpty()) << "refreshed lines are new rows";
+}
+
+// The layout a user gives a grid of lines (a column widened on the screen, the alignments the
+// configuration dialog sets, which offers no automatic alignment without rows of a statement,
+// the look, another order of the columns) is kept through its refreshes and saved from its menu
+// under its name; another grid of that design opens with it for that user, and as designed for
+// another user.
+TEST(DisenioDeGrillaDeLineas, ItKeepsWhatTheUserGaveTheColumnsAndOpensWithItForThatUser)
+{
+    PuestoDePrueba puesto;
+    DialogosDePrueba dialogos;
+    PerfilUsuario = QStringLiteral("ANA");
+    const QString nombre = QStringLiteral("ARTICULOS/TALLES");
+    QWidget ventana;
+    auto *columna = new QVBoxLayout(&ventana);
+    const auto grilla = [&](ArregloLineas &t) {
+        auto *g = new GrillaArreglo(&ventana);
+        columna->addWidget(g);
+        for (const char *titulo : {"Talle", "Stock", "Pendiente"})
+            g->AgregoColumna({.Caption = QString::fromLatin1(titulo)});
+        g->Enlazo(&t);
+        return g;
+    };
+    ArregloLineas t = tabla(3, 3);
+    GrillaArreglo *g = grilla(t);
+    ventana.show();
+    RutinasGenerales::ParametrosTexto[0] = nombre;
+    {
+        FRMConfigurar d(g, nullptr);
+        EXPECT_FALSE(d.OPTAlineacion()->ItemEnabled(3));
+        d.LSTColumnas()->item(2)->setSelected(true);
+        d.OPTAlineacion()->setListIndex(2);
+        d.OPTSector()->setListIndex(2);
+        d.CMDAceptar()->click();
+    }
+    RutinasGenerales::ParametrosTexto[0].clear();
+    EXPECT_EQ(g->AlineaTitulo(2), Qt::AlignRight);
+    EXPECT_EQ(g->Columna(2).Alignment, Qt::AlignRight);
+    GrillaConfigurable::Estilo e = g->EstiloActual();
+    e.alternar = true;
+    g->AplicoEstilo(e);
+    g->setPosicion(2, 0);
+    g->Vista()->horizontalHeader()->resizeSection(1, Twips::APixeles(2400, g->logicalDpiX()));
+    EXPECT_EQ(g->Columna(1).Width, 2400);
+    g->Refresco();
+    EXPECT_EQ(g->Columna(1).Width, 2400) << "kept through a refresh";
+    EXPECT_EQ(g->Posicion(2), 0);
+    RutinasGrilla::EjecutoMenuGrilla(ventana, *g, QStringLiteral("G"), nombre);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("La configuración de la grilla ARTICULOS/TALLES\r\nha sido guardada "
+                             "para el usuario ANA"));
+    EXPECT_EQ(Registry::LeoRegistro(ConfiguracionGrilla::Seccion(nombre), QStringLiteral("Orden")),
+              QStringLiteral("001002000"));
+
+    for (const char *usuario : {"ANA", "BETO"}) {
+        SCOPED_TRACE(usuario);
+        PerfilUsuario = QString::fromLatin1(usuario);
+        const bool suyo = PerfilUsuario == QLatin1String("ANA");
+        ArregloLineas otras = tabla(2, 3);
+        GrillaArreglo *h = grilla(otras);
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*h, nombre);
+        // More lines than it showed: the grid shows them afresh.
+        otras.Redimensiono(6, 3);
+        h->Refresco();
+        EXPECT_EQ(h->Vista()->verticalHeader()->count(), 6);
+        EXPECT_EQ(h->Columna(1).Width, suyo ? 2400 : 1200);
+        EXPECT_EQ(h->Posicion(2), suyo ? 0 : 2);
+        EXPECT_EQ(h->AlineaTitulo(2), suyo ? Qt::AlignRight : Qt::AlignHCenter);
+        EXPECT_EQ(
+            h->Vista()->model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole),
+            QVariant::fromValue((suyo ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter));
+        EXPECT_EQ(h->Columna(2).Alignment, suyo ? Qt::AlignRight : Qt::AlignLeft);
+        EXPECT_EQ(h->Columna(2).FooterAlignment, suyo ? Qt::AlignRight : Qt::AlignLeft);
+        EXPECT_EQ(h->Vista()->alternatingRowColors(), suyo);
+    }
+    PerfilUsuario.clear();
 }
 
 } // namespace

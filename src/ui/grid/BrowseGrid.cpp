@@ -220,10 +220,7 @@ BrowseGrid::BrowseGrid(QWidget *parent)
     columna->setSpacing(0);
     columna->addWidget(m_area);
     columna->addWidget(m_vista, 1);
-    m_estilo.fondo = m_vista->palette().base().color();
-    m_estilo.fondoSeleccion = m_vista->palette().highlight().color();
-    m_estilo.letraTitulos = m_vista->horizontalHeader()->font();
-    m_estilo.letraFilas = m_vista->font();
+    m_estilo = estiloDeLaVista();
     AlClicDerecho(m_vista, [this](Qt::KeyboardModifiers teclas) {
         Q_EMIT MenuPedido((teclas & Qt::ShiftModifier) != 0);
     });
@@ -538,29 +535,9 @@ void BrowseGrid::setFilterBar(bool visible)
 void BrowseGrid::AplicoEstilo(const Estilo &estilo)
 {
     m_estilo = estilo;
-    QPalette p = m_vista->palette();
-    p.setColor(QPalette::Base, estilo.fondo);
-    p.setColor(QPalette::Highlight, estilo.fondoSeleccion);
-    m_vista->setPalette(p);
-    m_vista->setFont(estilo.letraFilas);
+    pintoEstilo(estilo);
     m_barra->setFont(estilo.letraFilas);
-    QHeaderView *cabecera = m_vista->horizontalHeader();
-    cabecera->setFont(estilo.letraTitulos);
-    cabecera->setMinimumHeight(
-        QFontMetrics(estilo.letraTitulos).height() * std::clamp(estilo.lineasTitulo, 1, 2) + 8);
     m_cabecera->MuestroBarra(m_conFiltro);
-    m_vista->setAlternatingRowColors(estilo.alternar);
-    // Divider styles: none, black, dark grey, raised, sunken, light grey.
-    m_vista->setShowGrid(estilo.divisor != 0);
-    static const QHash<int, QString> colores{{1, QStringLiteral("black")},
-                                             {2, QStringLiteral("#606060")},
-                                             {3, QStringLiteral("#ffffff")},
-                                             {4, QStringLiteral("#808080")},
-                                             {6, QStringLiteral("#d0d0d0")}};
-    m_vista->setStyleSheet(colores.contains(estilo.divisor)
-                               ? QStringLiteral("QTableView { gridline-color: %1; }")
-                                     .arg(colores.value(estilo.divisor))
-                               : QString());
 }
 
 void BrowseGrid::Bloqueo()

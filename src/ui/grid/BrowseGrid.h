@@ -2,8 +2,6 @@
 
 #include "Grilla.h"
 
-#include <QColor>
-#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -23,7 +21,7 @@ class QTableView;
 //
 // Rows are positions in the statement's order, from 0. The rows the user selects are kept in
 // the order they were selected (the exports write them so).
-class BrowseGrid final : public QWidget, public Grilla
+class BrowseGrid final : public QWidget, public GrillaConfigurable
 {
     Q_OBJECT
 
@@ -65,8 +63,8 @@ public:
     // Per-column state the toolkit reads and writes besides the column set.
     QString FilterText(int columna) const;
     void setFilterText(int columna, const QString &texto);
-    Qt::Alignment AlineaTitulo(int columna) const;
-    void setAlineaTitulo(int columna, Qt::Alignment alineacion);
+    Qt::Alignment AlineaTitulo(int columna) const override;
+    void setAlineaTitulo(int columna, Qt::Alignment alineacion) override;
 
     // The grouping area (shown in group view) and its columns, in the order they were dropped.
     bool VistaAgrupada() const { return m_agrupada; }
@@ -80,19 +78,9 @@ public:
     bool FilterBar() const { return m_conFiltro; }
     void setFilterBar(bool visible);
 
-    // The look a layout keeps (see ConfiguracionGrilla).
-    struct Estilo
-    {
-        QColor fondo;
-        QFont letraTitulos;
-        QFont letraFilas;
-        int lineasTitulo = 1;
-        int divisor = 2;
-        QColor fondoSeleccion;
-        bool alternar = false;
-    };
-    Estilo EstiloActual() const { return m_estilo; }
-    void AplicoEstilo(const Estilo &estilo);
+    // The look a layout keeps (see ConfiguracionGrilla); the filter bar takes the rows' font.
+    Estilo EstiloActual() const override { return m_estilo; }
+    void AplicoEstilo(const Estilo &estilo) override;
 
     // A secondary grid's read-only look.
     void Bloqueo();

@@ -1,8 +1,8 @@
 #include "ConfiguracionGrilla.h"
 
-#include "BrowseGrid.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "Grilla.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
 #include "Sistema.h"
@@ -89,7 +89,7 @@ QColor ColorDeTexto(const QString &texto)
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-void GraboConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre, bool mensaje)
+void GraboConfiguracionGrilla(GrillaConfigurable &grilla, const QString &nombre, bool mensaje)
 {
     {
         const Sistema::RelojDeArena reloj;
@@ -106,7 +106,7 @@ void GraboConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre, bool me
             if (!col.Visible)
                 invisible += QStringLiteral("%1").arg(c, 3, 10, QLatin1Char('0'));
         }
-        const BrowseGrid::Estilo e = grilla.EstiloActual();
+        const GrillaConfigurable::Estilo e = grilla.EstiloActual();
         const auto grabo = [&seccion](const char *valor, const QString &texto) {
             Registry::GraboRegistro(seccion, QString::fromLatin1(valor), texto);
         };
@@ -135,7 +135,7 @@ void GraboConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre, bool me
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, QStringLiteral("Guardar Configuración"));
 }
 
-void CargoConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
+void CargoConfiguracionGrilla(GrillaConfigurable &grilla, const QString &nombre)
 {
     const Sistema::RelojDeArena reloj;
     const int columnas = grilla.CantidadColumnas();
@@ -157,7 +157,7 @@ void CargoConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
                 col.Width = *w;
             if (i < item.size())
                 if (const auto a = alineacionDeCodigo(item[i]))
-                    col.Alignment = *a;
+                    col.Alignment = col.FooterAlignment = *a;
             grilla.setColumna(i, col);
             if (i < titulo.size())
                 if (const auto a = alineacionDeCodigo(titulo[i]))
@@ -176,7 +176,7 @@ void CargoConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
                 grilla.setColumna(*c, col);
             }
 
-        BrowseGrid::Estilo e = grilla.EstiloActual();
+        GrillaConfigurable::Estilo e = grilla.EstiloActual();
         if (const QString f = leo("HeadFont"); !f.isEmpty())
             e.letraTitulos.setFamily(f);
         if (const QString b = leo("HeadBold"); !b.isEmpty())

@@ -1,5 +1,6 @@
 #include "FRMConfigurar.h"
 
+#include "BrowseGrid.h"
 #include "ConfiguracionGrilla.h"
 #include "ListaOpciones.h"
 #include "ModeloGrilla.h"
@@ -42,10 +43,14 @@ const std::pair<const char *, int> kDivisores[] = {{"Sin Divisiones", 0}, {"Negr
 
 } // namespace
 
-FRMConfigurar::FRMConfigurar(QWidget *parent)
+FRMConfigurar::FRMConfigurar(QWidget *parent) : FRMConfigurar(GrillaDialogo, parent)
+{
+}
+
+FRMConfigurar::FRMConfigurar(GrillaConfigurable *grilla, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_pestanias(new QTabWidget(this)), m_columnas(new QListWidget(this)),
+      m_grilla(grilla), m_pestanias(new QTabWidget(this)), m_columnas(new QListWidget(this)),
       m_alineacion(new ListaOpciones(this)), m_sector(new ListaOpciones(this)),
       m_marcar(boton(QStringLiteral("&Marcar Todas"), QStringLiteral("CMDMarcar"), this)),
       m_desmarcar(boton(QStringLiteral("&Desmarcar Todas"), QStringLiteral("CMDDesmarca"), this)),
@@ -81,6 +86,7 @@ FRMConfigurar::FRMConfigurar(QWidget *parent)
     for (const char *t : {"A Izquierda", "Centrado", "A Derecha", "Automático"})
         m_alineacion->AddItem(QString::fromUtf8(t));
     m_alineacion->setListIndex(0);
+    m_alineacion->setItemEnabled(3, RecordsetDialogo != nullptr);
     for (const char *t : {"Encabezado", "Filas", "Ambas"})
         m_sector->AddItem(QString::fromUtf8(t));
     m_sector->setListIndex(2);
@@ -138,7 +144,7 @@ FRMConfigurar::FRMConfigurar(QWidget *parent)
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
     RutinasGenerales::InicializoFormulario(this);
-    BrowseGrid *g = GrillaDialogo;
+    GrillaConfigurable *g = m_grilla;
     m_nombre = RutinasGenerales::ParametrosTexto[0].trimmed();
     setWindowTitle(QStringLiteral("Configurar Grilla [") + m_nombre + QLatin1Char(']'));
 
@@ -178,7 +184,7 @@ FRMConfigurar::FRMConfigurar(QWidget *parent)
     connect(m_desmarcar, &QPushButton::clicked, m_columnas, &QListWidget::clearSelection);
     connect(m_seleccionadas, &QPushButton::clicked, this, &FRMConfigurar::marcoSeleccionadas);
     connect(m_aplicarAlineacion, &QPushButton::clicked, this, &FRMConfigurar::aplicoAlineacion);
-    const auto fuente = [this](QFont BrowseGrid::Estilo::*letra) {
+    const auto fuente = [this](QFont GrillaConfigurable::Estilo::*letra) {
         if (const auto f = Dialogos::ElijoFuente(m_estilo.*letra)) {
             (m_estilo.*letra).setFamily(f->family());
             (m_estilo.*letra).setBold(f->bold());
@@ -186,18 +192,19 @@ FRMConfigurar::FRMConfigurar(QWidget *parent)
         }
     };
     connect(m_letraTitulos, &QPushButton::clicked, this,
-            [fuente] { fuente(&BrowseGrid::Estilo::letraTitulos); });
+            [fuente] { fuente(&GrillaConfigurable::Estilo::letraTitulos); });
     connect(m_letraFilas, &QPushButton::clicked, this,
-            [fuente] { fuente(&BrowseGrid::Estilo::letraFilas); });
-    const auto color = [this](QColor BrowseGrid::Estilo::*cual) {
+            [fuente] { fuente(&GrillaConfigurable::Estilo::letraFilas); });
+    const auto color = [this](QColor GrillaConfigurable::Estilo::*cual) {
         if (const auto c = Dialogos::ElijoColor(m_estilo.*cual)) {
             m_estilo.*cual = *c;
             muestroEstilo();
         }
     };
-    connect(m_color, &QPushButton::clicked, this, [color] { color(&BrowseGrid::Estilo::fondo); });
+    connect(m_color, &QPushButton::clicked, this,
+            [color] { color(&GrillaConfigurable::Estilo::fondo); });
     connect(m_colorSeleccion, &QPushButton::clicked, this,
-            [color] { color(&BrowseGrid::Estilo::fondoSeleccion); });
+            [color] { color(&GrillaConfigurable::Estilo::fondoSeleccion); });
     connect(m_lineas, &QSpinBox::valueChanged, this, [this](int v) {
         m_estilo.lineasTitulo = v;
         muestroEstilo();
@@ -212,8 +219,8 @@ FRMConfigurar::FRMConfigurar(QWidget *parent)
     });
     connect(m_aplicarEstilo, &QPushButton::clicked, this, &FRMConfigurar::aplicoEstilo);
     connect(m_guardar, &QPushButton::clicked, this, [this] {
-        if (GrillaDialogo != nullptr)
-            ConfiguracionGrilla::GraboConfiguracionGrilla(*GrillaDialogo, m_nombre, true);
+        if (m_grilla != nullptr)
+            ConfiguracionGrilla::GraboConfiguracionGrilla(*m_grilla, m_nombre, true);
         m_cambiada = false;
     });
     connect(m_cancelar, &QPushButton::clicked, this, &FRMConfigurar::cancelo);
@@ -234,7 +241,7 @@ void FRMConfigurar::muestroEstilo()
 
 void FRMConfigurar::marcoSeleccionadas()
 {
-    BrowseGrid *g = GrillaDialogo;
+    GrillaConfigurable *g = m_grilla;
     m_columnas->clearSelection();
     const auto rango = g != nullptr ? g->RangoColumnas() : std::nullopt;
     if (!rango)
@@ -250,7 +257,7 @@ void FRMConfigurar::marcoSeleccionadas()
 
 void FRMConfigurar::aplicoAlineacion()
 {
-    BrowseGrid *g = GrillaDialogo;
+    GrillaConfigurable *g = m_grilla;
     if (m_columnas->selectedItems().isEmpty()) {
         Dialogos::MsgBox(QStringLiteral("No se ha seleccionado ninguna columna para alinear."),
                          Dialogos::Icono::Informacion, windowTitle());
@@ -301,8 +308,8 @@ void FRMConfigurar::aplicoAlineacion()
 
 void FRMConfigurar::aplicoEstilo()
 {
-    if (GrillaDialogo != nullptr)
-        GrillaDialogo->AplicoEstilo(m_estilo);
+    if (m_grilla != nullptr)
+        m_grilla->AplicoEstilo(m_estilo);
     m_cambiada = true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrowseGrid.h"
+#include "Grilla.h"
 
 #include <QDialog>
 
@@ -13,15 +13,20 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 
-// "Configurar Grilla": changes the alignments of columns of GrillaDialogo, and its fonts and
-// colours through a two-column preview, on the live grid; "&Guardar" saves the layout under the
-// name ParametrosTexto[0] holds. Leaving after an "&Aplicar" without saving asks first.
+// "Configurar Grilla": changes the alignments of a grid's columns, and its fonts and colours
+// through a two-column preview, on the live grid; "&Guardar" saves the layout under the name
+// ParametrosTexto[0] holds. Leaving after an "&Aplicar" without saving asks first. The automatic
+// alignment, which goes by the kinds of the fields, is offered only with the grid's rows
+// (RecordsetDialogo) to read them from.
 class FRMConfigurar final : public QDialog
 {
     Q_OBJECT
 
 public:
+    // On the grid the toolkit hands its dialogs (GrillaDialogo).
     explicit FRMConfigurar(QWidget *parent = nullptr);
+    // On a grid of any kind (nullptr: none).
+    FRMConfigurar(GrillaConfigurable *grilla, QWidget *parent);
 
     QTabWidget *TABDatos() const { return m_pestanias; }
     QListWidget *LSTColumnas() const { return m_columnas; }
@@ -52,8 +57,9 @@ private:
     void muestroEstilo();
     void cancelo();
 
+    GrillaConfigurable *m_grilla;
     QString m_nombre;
-    BrowseGrid::Estilo m_estilo;
+    GrillaConfigurable::Estilo m_estilo;
     bool m_cambiada = false;
     QTabWidget *m_pestanias;
     QListWidget *m_columnas;

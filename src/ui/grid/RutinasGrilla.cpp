@@ -206,8 +206,9 @@ bool exportaGrillas()
 }
 
 // The menu over any grid; a grid whose rows are not a statement's comes without a state, and
-// then only its exports are offered.
-std::unique_ptr<QMenu> armoMenu(QWidget &ventana, Grilla &g, const EstadoGrilla *e)
+// then only its exports are offered, and its configuration and layout when it keeps one.
+std::unique_ptr<QMenu> armoMenu(QWidget &ventana, Grilla &g, const EstadoGrilla *e,
+                                const QString &nombre)
 {
     auto menu = std::make_unique<QMenu>(&ventana);
     menu->setObjectName(QStringLiteral("PopUpGrilla"));
@@ -243,7 +244,7 @@ std::unique_ptr<QMenu> armoMenu(QWidget &ventana, Grilla &g, const EstadoGrilla 
         apago({3, 4});
     if (e == nullptr || e->select.trimmed().isEmpty())
         apago({1});
-    if (e == nullptr || e->nombre.trimmed().isEmpty())
+    if (nombre.trimmed().isEmpty() || dynamic_cast<GrillaConfigurable *>(&g) == nullptr)
         apago({7, 8, 9, 10});
     if (!enlazada || !conFilas(*e)) {
         apago({1, 2, 3, 5, 12});
@@ -358,12 +359,12 @@ void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QStri
 
 std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
 {
-    return armoMenu(ventana, *e.grilla, &e);
+    return armoMenu(ventana, *e.grilla, &e, e.nombre);
 }
 
-std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, Grilla &grilla)
+std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre)
 {
-    return armoMenu(ventana, grilla, nullptr);
+    return armoMenu(ventana, grilla, nullptr, nombre);
 }
 
 void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
@@ -377,7 +378,8 @@ void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &e)
 void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre)
 {
     ModoOperacion.clear();
-    EjecutoMenuGrilla(ventana, grilla, eligoDelMenu(ArmoMenuGrilla(ventana, grilla)), nombre);
+    EjecutoMenuGrilla(ventana, grilla, eligoDelMenu(ArmoMenuGrilla(ventana, grilla, nombre)),
+                      nombre);
 }
 
 void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
@@ -408,8 +410,15 @@ void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
 void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo,
                        const QString &nombre)
 {
-    if (exportoPorMenu(ventana, grilla, nombre, codigo))
-        RutinasGenerales::DoyFoco(grilla.Vista());
+    auto *configurable = dynamic_cast<GrillaConfigurable *>(&grilla);
+    const bool conDiseno = configurable != nullptr && !nombre.trimmed().isEmpty();
+    if (conDiseno && codigo == QLatin1String("C"))
+        AbroConfiguracionGrilla(*configurable, nombre);
+    else if (conDiseno && codigo == QLatin1String("G"))
+        ConfiguracionGrilla::GraboConfiguracionGrilla(*configurable, nombre, true);
+    else if (!exportoPorMenu(ventana, grilla, nombre, codigo))
+        return;
+    RutinasGenerales::DoyFoco(grilla.Vista());
 }
 
 bool OrdenoPorColumna(QWidget &ventana, EstadoGrilla &e)
@@ -596,13 +605,14 @@ void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo)
         grilla.LimpioSeleccionColumnas();
 }
 
-void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre)
+void AbroConfiguracionGrilla(GrillaConfigurable &grilla, const QString &nombre)
 {
-    RecordsetDialogo = grilla.Modelo();
-    GrillaDialogo = &grilla;
+    auto *browse = dynamic_cast<BrowseGrid *>(&grilla);
+    RecordsetDialogo = browse != nullptr ? browse->Modelo() : nullptr;
+    GrillaDialogo = browse;
     RutinasGenerales::ParametrosTexto[0] = nombre;
     {
-        FRMConfigurar dialogo(grilla.window());
+        FRMConfigurar dialogo(&grilla, grilla.Control()->window());
         dialogo.exec();
     }
     RutinasGenerales::ParametrosTexto[0].clear();

@@ -7,6 +7,7 @@
 
 class BrowseGrid;
 class Grilla;
+class GrillaConfigurable;
 class ModeloGrilla;
 class QMenu;
 class QWidget;
@@ -71,10 +72,11 @@ void ProcesoMenuGrilla(QWidget &ventana, EstadoGrilla &estado);
 // "T", "14", "15"); nothing for an empty code.
 void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &estado, const QString &codigo);
 // The same menu over a grid whose rows are not a statement's (a grid over a window's lines):
-// sorting, finding, filtering, refreshing, the columns, the layouts and the spreadsheet are
+// sorting, finding, filtering, refreshing, hiding and showing columns and the spreadsheet are
 // off; its rows go to a file, the clipboard or the printer ("T", "14", "15"), the printed pages
-// headed by the grid's layout name.
-std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, Grilla &grilla);
+// headed by the grid's layout name; a grid that keeps a layout, under a name, is configured and
+// its layout saved ("C", "G").
+std::unique_ptr<QMenu> ArmoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre = {});
 void ProcesoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre = {});
 void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo,
                        const QString &nombre = {});
@@ -100,8 +102,8 @@ void AccionDeConsulta(QWidget &ventana, EstadoGrilla &estado, const QString &acc
                       QStringView columnas);
 // "I" hides the columns of the selected range, "V" shows every column.
 void OcultoColumnasGrilla(BrowseGrid &grilla, const QString &codigo);
-// The grid configuration dialog.
-void AbroConfiguracionGrilla(BrowseGrid &grilla, const QString &nombre);
+// The grid configuration dialog, over the grid's rows when it is a browse grid.
+void AbroConfiguracionGrilla(GrillaConfigurable &grilla, const QString &nombre);
 
 // A column's field name as statements name it, with its table where the schema tells which
 // table of the statement holds it (the alias the statement gives that table, when it has one).
