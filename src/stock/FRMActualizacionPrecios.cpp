@@ -2,6 +2,7 @@
 
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrillaArreglo.h"
@@ -161,6 +162,8 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
     }
     TBLPrecios->Enlazo(&m_precios);
     RutinasGrilla::FiltroNumericoEnCeldas(*TBLPrecios);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*TBLPrecios,
+                                                  QStringLiteral("ACTUALIZACION PRECIOS"));
     RutinasGrilla::ConectoMenuGrilla(*this, *TBLPrecios, QStringLiteral("ACTUALIZACION PRECIOS"));
     (new QVBoxLayout(m_revision))->addWidget(TBLPrecios);
     m_revision->hide();

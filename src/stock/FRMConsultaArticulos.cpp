@@ -398,11 +398,13 @@ void FRMConsultaArticulos::construyoFichas()
             {.NumberFormat = DatosGenerales.FormatoCantidades, .Visible = false, .Locked = true});
     m_depositos->Enlazo(&m_arregloDepositos);
     m_depositos->setSoloLectura(true);
-    // The toolkit's menu on the right button, its printed pages headed by the tab's name.
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_listas,
-                                     QStringLiteral("Consulta Articulos\\Precios"));
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_depositos,
-                                     QStringLiteral("Consulta Articulos\\Deposito"));
+    // The user's layout, and the toolkit's menu on the right button, its printed pages headed
+    // by the layout's name.
+    for (const auto &[grilla, nombre] : {std::pair{m_listas, "CONSULTA ARTICULOS\\PRECIOS"},
+                                         std::pair{m_depositos, "CONSULTA ARTICULOS\\DEPOSITO"}}) {
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*grilla, QString::fromLatin1(nombre));
+        RutinasGrilla::ConectoMenuGrilla(*this, *grilla, QString::fromLatin1(nombre));
+    }
 
     Columnas(*m_despacho, {{"DESPACHO", "Despacho"},
                            {"PARTIDA", "Partida"},

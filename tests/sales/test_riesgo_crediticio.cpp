@@ -13,6 +13,7 @@
 #include "ImpresionesEnPdf.h"
 #include "LibroDeCalculo.h"
 #include "MenuDePrueba.h"
+#include "PerfilUsuario.h"
 #include "PreguntaConAccion.h"
 #include "ProgramaFalso.h"
 #include "RiesgoCrediticio.h"
@@ -527,6 +528,29 @@ TEST_P(Riesgo, AFailedStepOfTheWorkbookIsTheUsersToRetryIgnoreOrAbort)
         EXPECT_TRUE(v.Pestanas()->isEnabled());
         EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->isEnabled());
     }
+}
+
+// The risk table opens with the layout its user saved from the toolkit's menu; another user's
+// opens as designed.
+TEST_P(Riesgo, TheRiskGridOpensWithTheLayoutItsUserSaved)
+{
+    const QString usuario = std::exchange(PerfilUsuario, QStringLiteral("ANA"));
+    const int ancho = 3000;
+    int disenado = 0;
+    {
+        FRMRiesgoCrediticio v;
+        disenado = v.GrillaRiesgo()->Columna(1).Width;
+        GuardoAnchoDesdeSuMenu(*v.GrillaRiesgo(), 1, ancho,
+                               QStringLiteral("Riesgo Crediticio/Riesgo"), dialogos,
+                               Qt::ShiftModifier);
+    }
+    for (const char *quien : {"ANA", "BETO"}) {
+        PerfilUsuario = QString::fromLatin1(quien);
+        FRMRiesgoCrediticio v;
+        EXPECT_EQ(v.GrillaRiesgo()->Columna(1).Width, PerfilUsuario == u"ANA" ? ancho : disenado)
+            << quien;
+    }
+    PerfilUsuario = usuario;
 }
 
 TEST_P(Riesgo, TheRiskGridSendsItsTableAndWithShiftOpensTheToolkitsMenuUnderItsName)

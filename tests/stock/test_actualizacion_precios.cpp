@@ -12,6 +12,7 @@
 #include "ListaOpciones.h"
 #include "MarcasDePrueba.h"
 #include "MenuDePrueba.h"
+#include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Registro.h"
 
@@ -534,6 +535,39 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionConComaDecimalFiltraLasTeclasYGraba
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 8.2);
     EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
     EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("ACTUALIZACION PRECIOS")));
+    qunsetenv("TMOX_REGISTRO");
+}
+
+// The review grid opens with the layout its user saved from its menu; another user's opens as
+// designed.
+TEST_P(ActualizacionPreciosPrueba, LaRevisionAbreConElDisenioDeSuUsuario)
+{
+    QTemporaryDir puesto;
+    qputenv("TMOX_REGISTRO", puesto.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+    const QString usuario = std::exchange(PerfilUsuario, QStringLiteral("ANA"));
+    const auto revision = [](FRMActualizacionPrecios &v) {
+        return v.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
+    };
+    const int ancho = 3000;
+    int disenado = 0;
+    {
+        FRMActualizacionPrecios ventana;
+        ventana.show();
+        GrillaArreglo *grilla = revision(ventana);
+        ASSERT_NE(grilla, nullptr);
+        disenado = grilla->Columna(1).Width;
+        // The page as a manual run shows it.
+        grilla->parentWidget()->show();
+        GuardoAnchoDesdeSuMenu(*grilla, 1, ancho, QStringLiteral("ACTUALIZACION PRECIOS"),
+                               dialogos);
+    }
+    for (const char *quien : {"ANA", "BETO"}) {
+        PerfilUsuario = QString::fromLatin1(quien);
+        FRMActualizacionPrecios ventana;
+        EXPECT_EQ(revision(ventana)->Columna(1).Width, PerfilUsuario == u"ANA" ? ancho : disenado)
+            << quien;
+    }
+    PerfilUsuario = usuario;
     qunsetenv("TMOX_REGISTRO");
 }
 

@@ -494,6 +494,34 @@ TEST_P(ConsultasArticulos, ElClienteTomaSuPrecioAunqueLoHayanEscritoEnMinusculas
 }
 
 // The toolkit's menu of the price and deposit tabs prints its pages headed by the tab's name.
+// The prices and deposits grids open with the layout their user saved from their menu; another
+// user's open as designed.
+TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosAbrenConElDisenioDeSuUsuario)
+{
+    const std::pair<GrillaArreglo *(FRMConsultaArticulos::*)() const, const char *> grillas[] = {
+        {&FRMConsultaArticulos::TListas, "CONSULTA ARTICULOS\\PRECIOS"},
+        {&FRMConsultaArticulos::TablaDepT, "CONSULTA ARTICULOS\\DEPOSITO"}};
+    const int ancho = 3000;
+    std::vector<int> disenados;
+    {
+        FRMConsultaArticulos c;
+        c.show();
+        for (const auto &[grilla, nombre] : grillas) {
+            disenados.push_back((c.*grilla)()->Columna(1).Width);
+            GuardoAnchoDesdeSuMenu(*(c.*grilla)(), 1, ancho, QString::fromLatin1(nombre), dialogos);
+        }
+        c.reject();
+    }
+    for (const char *quien : {"ANA", "BETO"}) {
+        PerfilUsuario = QString::fromLatin1(quien);
+        FRMConsultaArticulos c;
+        for (std::size_t i = 0; i < std::size(grillas); ++i)
+            EXPECT_EQ((c.*grillas[i].first)()->Columna(1).Width,
+                      PerfilUsuario == u"ANA" ? ancho : disenados[i])
+                << quien << " " << grillas[i].second;
+    }
+}
+
 TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosImprimenConSuNombre)
 {
     filaTablas(QStringLiteral("SI20101"), QStringLiteral("MINORISTA       L N"));
@@ -504,8 +532,8 @@ TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosImprimenConSuNombre)
     voyA(c, QStringLiteral("A1"));
     const ImpresionesEnPdf impresiones;
     const std::tuple<int, GrillaArreglo *, const char *> fichas[] = {
-        {FRMConsultaArticulos::Listas, c.TListas(), "Consulta Articulos\\Precios"},
-        {FRMConsultaArticulos::Depositos, c.TablaDepT(), "Consulta Articulos\\Deposito"}};
+        {FRMConsultaArticulos::Listas, c.TListas(), "CONSULTA ARTICULOS\\PRECIOS"},
+        {FRMConsultaArticulos::Depositos, c.TablaDepT(), "CONSULTA ARTICULOS\\DEPOSITO"}};
     for (const auto &[ficha, grilla, nombre] : fichas) {
         c.TabDatos()->setCurrentIndex(ficha);
         const int antes = impresiones.Cantidad();

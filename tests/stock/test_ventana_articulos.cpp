@@ -1611,18 +1611,9 @@ TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenConElDisenioDeSu
             disenados.push_back(g.Columna(1).Width);
             // The sizes grid stays disabled without a curve; its menu is there once it has one.
             g.setEnabled(true);
-            g.Vista()->horizontalHeader()->resizeSection(1,
-                                                         Twips::APixeles(ancho, g.logicalDpiX()));
             g.setAlineaTitulo(1, Qt::AlignRight);
             g.setPosicion(0, 1);
-            dialogos.olvido();
-            QString menu;
-            EligoDelProximoMenu(QStringLiteral("G"), menu);
-            QTest::mouseClick(g.Vista()->viewport(), Qt::RightButton);
-            ASSERT_EQ(dialogos.mostrados().size(), 1);
-            EXPECT_EQ(dialogos.mostrados()[0].texto,
-                      QStringLiteral("La configuración de la grilla ") + QLatin1String(nombre) +
-                          QStringLiteral("\r\nha sido guardada para el usuario ANA"));
+            GuardoAnchoDesdeSuMenu(g, 1, ancho, QString::fromLatin1(nombre), dialogos);
         }
     }
     for (const char *usuario : {"ANA", "BETO"}) {

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "DialogosDePrueba.h"
+#include "GrillaArreglo.h"
+#include "Twips.h"
+
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QString>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 // Answers the next pop-up menu the program shows: the entry whose data is the code (or, for an
@@ -25,4 +34,25 @@ inline void EligoDelProximoMenu(const QString &codigo, QString &menu, int intent
                 a->trigger();
         m->close();
     });
+}
+
+// Widens the grid's column as the user does with the mouse and saves the layout from the grid's
+// own menu ("Guardar Configuración"), opened by the right button with the keys given; the box
+// that says it was saved under the layout's name is checked and forgotten.
+inline void GuardoAnchoDesdeSuMenu(GrillaArreglo &grilla, int columna, int ancho,
+                                   const QString &diseno, DialogosDePrueba &dialogos,
+                                   Qt::KeyboardModifiers teclas = Qt::NoModifier)
+{
+    grilla.Vista()->horizontalHeader()->resizeSection(columna,
+                                                      Twips::APixeles(ancho, grilla.logicalDpiX()));
+    dialogos.olvido();
+    QString menu;
+    EligoDelProximoMenu(QStringLiteral("G"), menu);
+    QTest::mouseClick(grilla.Vista()->viewport(), Qt::RightButton, teclas);
+    ASSERT_EQ(dialogos.mostrados().size(), 1) << diseno.toStdString();
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("La configuración de la grilla ") + diseno + QStringLiteral("\r\n"),
+        Qt::CaseInsensitive))
+        << dialogos.mostrados()[0].texto.toStdString();
+    dialogos.olvido();
 }

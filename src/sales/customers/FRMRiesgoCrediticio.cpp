@@ -264,6 +264,8 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     });
     // The risk table is no statement's: with Shift the toolkit's menu has its rows' exports,
     // under the grid's layout name.
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_riesgo,
+                                                  QStringLiteral("Riesgo Crediticio/Riesgo"));
     RutinasGrilla::ConectoMenuGrilla(*this, *m_riesgo, QStringLiteral("Riesgo Crediticio/Riesgo"),
                                      [this] { MenuRiesgo(); });
 
