@@ -9,6 +9,7 @@
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "SalidaListado.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -287,6 +288,37 @@ TEST(ListadoPlanilla, LosTextosSiguenSiendoTexto)
     EXPECT_EQ(celdas[0][2].toDate(), QDate(2024, 3, 3));
     EXPECT_EQ(celdas[1][0], QVariant(QStringLiteral("texto")));
     EXPECT_EQ(r.FilaExcel, 2);
+}
+
+// A table sent to a workbook whose sender ends it at a failed cell: that one question ends it.
+// The row still held for the frame's bottom edge is not written after it, so a cell that fails
+// there asks nothing more, and nothing is saved.
+TEST(ListadoPlanilla, UnaTablaTerminadaEnUnaCeldaQueFallaNoPreguntaMasNiSeGuarda)
+{
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionExcel;
+    VersionExcel = 1;
+    int preguntas = 0;
+    const std::shared_ptr<SalidaListado> libro =
+        CreoSalidaPlanilla(1, [&preguntas](const FalloPlanilla &) {
+            ++preguntas;
+            return TrasFallo::Termino;
+        });
+    ASSERT_NE(libro, nullptr);
+    RegistroListado r;
+    // Longer than a cell holds: the workbook refuses each of the two rows under the heading.
+    const QString largo = QStringLiteral("$") + QString(40000, QLatin1Char('x'));
+    bool terminado = false;
+    for (const QString &celda : {QStringLiteral("$Concepto"), largo, largo}) {
+        CeldasListado = {QString(), celda};
+        terminado = terminado || libro->EscriboLinea(r).has_value();
+    }
+    libro->Cierro(r, terminado);
+    CeldasListado.clear();
+    VersionExcel = version;
+    EXPECT_TRUE(terminado);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "an ended table is not saved";
 }
 
 } // namespace

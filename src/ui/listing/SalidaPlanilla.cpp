@@ -105,8 +105,10 @@ public:
     {
         if (m_libro == nullptr)
             return;
-        // A table whose sender ended it at its last row is not kept.
-        if (m_pendiente && escriboFilaRecuadrada(true) && m_alFallar)
+        // A table whose sender ended it at its last row is not kept. One that is discarded
+        // already does not write the row it still holds: a sender that ended it at a failed
+        // cell is asked nothing more.
+        if (m_pendiente && !descarto && escriboFilaRecuadrada(true) && m_alFallar)
             descarto = true;
         // The columns as wide as the listing says or as what they hold; text columns keep the
         // text format.
