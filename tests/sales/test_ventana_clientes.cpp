@@ -486,10 +486,10 @@ TEST_P(VentanaClientes, AQuickNewCustomerClosesTheWindowAfterItsSave)
     QPointer<FRMClientes> vigilada(v);
     v->setProperty("Tag", QStringLiteral("NUEVO"));
     v->show();
-    QTRY_COMPARE(v->Modo(), QStringLiteral("N"));
+    ASSERT_TRUE(QTest::qWaitFor([v] { return v->Modo() == QLatin1String("N"); }));
     lleno(*v, QStringLiteral("0000007"));
     v->Acepto();
-    QTRY_VERIFY(vigilada.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&vigilada] { return vigilada.isNull(); }));
     EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")), QStringList{"0000007"});
 }
 
@@ -502,7 +502,7 @@ TEST_P(VentanaClientes, AQuickNewCustomerWhoseSaveFailsStaysOpenWithItsFields)
     QPointer<FRMClientes> vigilada(v);
     v->setProperty("Tag", QStringLiteral("NUEVO"));
     v->show();
-    QTRY_COMPARE(v->Modo(), QStringLiteral("N"));
+    ASSERT_TRUE(QTest::qWaitFor([v] { return v->Modo() == QLatin1String("N"); }));
     lleno(*v, QStringLiteral("0000007"));
     ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
     v->Acepto();
