@@ -236,7 +236,8 @@ TEST_P(ConsultasClientes, FTenOpensTheFilterOnTheNameUnlessARangeIsAsked)
     {
         FRMConsultaClientes consulta;
         consulta.show();
-        QTRY_COMPARE_WITH_TIMEOUT(columna, 1, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&columna] { return columna != -1; }, 3000));
+        EXPECT_EQ(columna, 1);
         EXPECT_TRUE(AccionConsulta.isEmpty());
         // The range box is kept per user for the next opening.
         consulta.findChild<QCheckBox *>(QStringLiteral("CHKPedirRangos"))->setChecked(true);

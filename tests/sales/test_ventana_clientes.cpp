@@ -126,6 +126,23 @@ protected:
         combo(&v, "COMVendedor", "001");
         combo(&v, "COMCobrador", "002");
     }
+    // The window a document window opens only to add one customer, which deletes itself as it
+    // closes: customer 0000007 typed in once it is in its new-customer step; null when it never
+    // gets there.
+    static FRMClientes *ventanaDeUnCliente()
+    {
+        auto *v = new FRMClientes;
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->setProperty("Tag", QStringLiteral("NUEVO"));
+        v->show();
+        if (!QTest::qWaitFor([v] { return v->Modo() == QLatin1String("N"); })) {
+            ADD_FAILURE() << "the window never reached its new-customer step";
+            delete v;
+            return nullptr;
+        }
+        lleno(*v, QStringLiteral("0000007"));
+        return v;
+    }
     QTemporaryDir m_dir;
 };
 
@@ -481,15 +498,11 @@ TEST_P(VentanaClientes, AFailedSaveKeepsTheFieldsAndTheMode)
 
 TEST_P(VentanaClientes, AQuickNewCustomerClosesTheWindowAfterItsSave)
 {
-    auto *v = new FRMClientes;
-    v->setAttribute(Qt::WA_DeleteOnClose);
+    FRMClientes *v = ventanaDeUnCliente();
+    ASSERT_NE(v, nullptr);
     QPointer<FRMClientes> vigilada(v);
-    v->setProperty("Tag", QStringLiteral("NUEVO"));
-    v->show();
-    QTRY_COMPARE(v->Modo(), QStringLiteral("N"));
-    lleno(*v, QStringLiteral("0000007"));
     v->Acepto();
-    QTRY_VERIFY(vigilada.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&vigilada] { return vigilada.isNull(); }));
     EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")), QStringList{"0000007"});
 }
 
@@ -497,13 +510,9 @@ TEST_P(VentanaClientes, AQuickNewCustomerClosesTheWindowAfterItsSave)
 // the save fails it stays, with what was typed, so that nothing the user typed is lost.
 TEST_P(VentanaClientes, AQuickNewCustomerWhoseSaveFailsStaysOpenWithItsFields)
 {
-    auto *v = new FRMClientes;
-    v->setAttribute(Qt::WA_DeleteOnClose);
+    FRMClientes *v = ventanaDeUnCliente();
+    ASSERT_NE(v, nullptr);
     QPointer<FRMClientes> vigilada(v);
-    v->setProperty("Tag", QStringLiteral("NUEVO"));
-    v->show();
-    QTRY_COMPARE(v->Modo(), QStringLiteral("N"));
-    lleno(*v, QStringLiteral("0000007"));
     ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
     v->Acepto();
     QTest::qWait(50);

@@ -385,7 +385,7 @@ TEST_P(ConsultasArticulos, LasTeclasDeFuncionAbrenElFiltroOLaBusquedaEnSuColumna
         }
         FRMConsultaArticulos c;
         c.show();
-        QTRY_VERIFY_WITH_TIMEOUT(abierto, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&abierto] { return abierto; }, 3000)) << caso.accion;
         if (caso.filtro) {
             EXPECT_EQ(columna, caso.columna) << caso.accion;
         }

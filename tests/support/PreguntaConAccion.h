@@ -3,11 +3,13 @@
 #include "DialogosDePrueba.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // Answers the program's messages as the test's dialogs do, after running the test's action on
 // the first message with those buttons: what another workstation, or the user outside the
-// program, does while the user reads it.
+// program, does while the user reads it. Without buttons, the action runs on the first file
+// choice instead: what happens where the user is about to save, as the disk filling up.
 class PreguntaConAccion final : public Dialogos::Interfaz
 {
 public:
@@ -17,13 +19,18 @@ public:
     {
         Dialogos::instalar(this);
     }
+    PreguntaConAccion(DialogosDePrueba &respuestas, std::function<void()> accion)
+        : m_respuestas(respuestas), m_accion(std::move(accion))
+    {
+        Dialogos::instalar(this);
+    }
     ~PreguntaConAccion() override { Dialogos::instalar(&m_respuestas); }
     PreguntaConAccion(const PreguntaConAccion &) = delete;
     PreguntaConAccion &operator=(const PreguntaConAccion &) = delete;
 
     Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
     {
-        if (mensaje.botones == m_botones && m_accion)
+        if (m_botones && mensaje.botones == *m_botones && m_accion)
             std::exchange(m_accion, nullptr)();
         return m_respuestas.mostrar(mensaje);
     }
@@ -33,6 +40,8 @@ public:
     }
     std::optional<QString> elegirArchivo(const Dialogos::Eleccion &eleccion) override
     {
+        if (!m_botones && m_accion)
+            std::exchange(m_accion, nullptr)();
         return m_respuestas.elegirArchivo(eleccion);
     }
     std::optional<QColor> elegirColor(const QColor &inicial) override
@@ -46,6 +55,6 @@ public:
 
 private:
     DialogosDePrueba &m_respuestas;
-    Dialogos::Botones m_botones;
+    std::optional<Dialogos::Botones> m_botones;
     std::function<void()> m_accion;
 };

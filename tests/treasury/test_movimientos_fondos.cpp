@@ -222,7 +222,7 @@ TEST_P(VentanaMovimientos, UnNumeroQueOtraEstacionTomaMientrasSeGrabaLaCabeceraN
     dialogos.olvido();
     {
         const QDate hoy = m_hoy;
-        Bloqueador otra(*base, 1500, [hoy](clsConexion &cn) {
+        Bloqueador otra(*base, *ConexionGestion, [hoy](clsConexion &cn) {
             return cn.Execute(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000041' WHERE "
                                              "CLAVE = 'SI091OP0003'")) &&
                    cn.Execute(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,"
@@ -286,7 +286,7 @@ TEST_P(VentanaMovimientos, UnValorQueOtraEstacionTomaMientrasSeGrabaElRenglonNoD
     dialogos.olvido();
     {
         const QDate hoy = m_hoy;
-        Bloqueador otra(*base, 1500, [hoy](clsConexion &cn) {
+        Bloqueador otra(*base, *ConexionGestion, [hoy](clsConexion &cn) {
             return cn.Execute(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,"
                                              "CDT,IMPLOCAL,IMPEXTR,FVTO,FECEMISION,MONEDA) VALUES "
                                              "('CH','0001','00000003','C','C',999,0,?,?,'L')"),

@@ -7,15 +7,23 @@
 #include "NumerosYParametros.h"
 #include "PaqueteDePrueba.h"
 #include "ParametrosConsulta.h"
+#include "PreguntaConAccion.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "SalidaListado.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace {
 
@@ -287,6 +295,106 @@ TEST(ListadoPlanilla, LosTextosSiguenSiendoTexto)
     EXPECT_EQ(celdas[0][2].toDate(), QDate(2024, 3, 3));
     EXPECT_EQ(celdas[1][0], QVariant(QStringLiteral("texto")));
     EXPECT_EQ(r.FilaExcel, 2);
+}
+
+// A table sent to a workbook whose sender ends it at a failed cell: that one question ends it.
+// The row still held for the frame's bottom edge is not written after it, so a cell that fails
+// there asks nothing more, and nothing is saved.
+TEST(ListadoPlanilla, UnaTablaTerminadaEnUnaCeldaQueFallaNoPreguntaMasNiSeGuarda)
+{
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionExcel;
+    VersionExcel = 1;
+    int preguntas = 0;
+    const std::shared_ptr<SalidaListado> libro =
+        CreoSalidaPlanilla(1, [&preguntas](const FalloPlanilla &) {
+            ++preguntas;
+            return TrasFallo::Termino;
+        });
+    ASSERT_NE(libro, nullptr);
+    RegistroListado r;
+    // Longer than a cell holds: the workbook refuses each of the two rows under the heading.
+    const QString largo = QStringLiteral("$") + QString(40000, QLatin1Char('x'));
+    bool terminado = false;
+    for (const QString &celda : {QStringLiteral("$Concepto"), largo, largo}) {
+        CeldasListado = {QString(), celda};
+        terminado = terminado || libro->EscriboLinea(r).has_value();
+    }
+    libro->Cierro(r, terminado);
+    CeldasListado.clear();
+    VersionExcel = version;
+    EXPECT_TRUE(terminado);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "an ended table is not saved";
+}
+
+// The user saves a workbook over an earlier one as the disk fills up: the earlier file is still
+// there, whole, after the save failed, whether the listing says so or the table's sender tried
+// again and gave up.
+TEST(ListadoPlanilla, UnLibroQueNoSePuedeGuardarDejaElArchivoQueTeniaSuNombre)
+{
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionExcel;
+    VersionExcel = 1;
+    rlimit sinLimite{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &sinLimite), 0);
+    // Past the limit a write fails as on a full disk, instead of ending the program.
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restauro = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &sinLimite);
+        std::signal(SIGXFSZ, senal);
+        VersionExcel = version;
+    });
+    const QString destino = dir.filePath(QStringLiteral("riesgo.xlsx"));
+    for (const bool conRespuesta : {false, true}) {
+        SCOPED_TRACE(conRespuesta ? "the sender retries, then ends" : "a listing");
+        dialogos.olvido();
+        {
+            QFile anterior(destino);
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+            anterior.write("el libro de ayer");
+        }
+        dialogos.respondoArchivo(destino);
+        QStringList origenes;
+        {
+            PreguntaConAccion usuario(dialogos, [&sinLimite] {
+                rlimit lleno = sinLimite;
+                lleno.rlim_cur = 512;
+                ::setrlimit(RLIMIT_FSIZE, &lleno);
+            });
+            if (conRespuesta) {
+                TrasFallo respuesta = TrasFallo::Reintento;
+                const std::shared_ptr<SalidaListado> libro =
+                    CreoSalidaPlanilla(0, [&](const FalloPlanilla &f) {
+                        origenes << f.origen;
+                        return std::exchange(respuesta, TrasFallo::Termino);
+                    });
+                ASSERT_NE(libro, nullptr);
+                RegistroListado r;
+                CeldasListado = {QString(), QStringLiteral("$Concepto")};
+                EXPECT_FALSE(libro->EscriboLinea(r).has_value());
+                libro->Cierro(r, false);
+                CeldasListado.clear();
+            } else {
+                RegistroListado r;
+                r.Destino = QStringLiteral("E");
+                listo(r, {{QStringLiteral("$Concepto")}});
+            }
+            ::setrlimit(RLIMIT_FSIZE, &sinLimite);
+        }
+        EXPECT_EQ(contenido(destino), QByteArray("el libro de ayer"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"riesgo.xlsx"})
+            << "nothing of the failed copy stays beside it";
+        if (conRespuesta) {
+            EXPECT_EQ(origenes, QStringList(2, destino));
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        } else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto,
+                      QStringLiteral("No se pudo grabar el archivo ") + destino);
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -105,8 +106,10 @@ public:
     {
         if (m_libro == nullptr)
             return;
-        // A table whose sender ended it at its last row is not kept.
-        if (m_pendiente && escriboFilaRecuadrada(true) && m_alFallar)
+        // A table whose sender ended it at its last row is not kept. One that is discarded
+        // already does not write the row it still holds: a sender that ended it at a failed
+        // cell is asked nothing more.
+        if (m_pendiente && !descarto && escriboFilaRecuadrada(true) && m_alFallar)
             descarto = true;
         // The columns as wide as the listing says or as what they hold; text columns keep the
         // text format.
@@ -185,19 +188,51 @@ private:
         }
     }
 
-    // The finished workbook copied to the path (replacing a file there); false when it could
-    // not be, and whoever sends the table did not have it tried again until it was.
+    // The finished workbook copied to the path; false when it could not be, and whoever sends
+    // the table did not have it tried again until it was.
     bool copio(const QString &destino)
     {
         for (;;) {
-            QFile::remove(destino);
-            QFile libro(m_ruta);
-            if (libro.copy(destino))
+            const std::optional<FalloPlanilla> fallo = copiaEntera(destino);
+            if (!fallo)
                 return true;
-            if (!m_alFallar || m_alFallar({static_cast<int>(libro.error()), libro.errorString(),
-                                           destino}) != TrasFallo::Reintento)
+            if (!m_alFallar || m_alFallar(*fallo) != TrasFallo::Reintento)
                 return false;
         }
+    }
+
+    // The copy takes the place of a file at the path only once it is whole: a workbook saved
+    // over an earlier one on a full disk leaves the earlier one as it was.
+    std::optional<FalloPlanilla> copiaEntera(const QString &destino) const
+    {
+        QFile libro(m_ruta);
+        QSaveFile copia(destino);
+        if (libro.open(QIODevice::ReadOnly) &&
+            copia.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            bool entera = true;
+            while (entera && !libro.atEnd()) {
+                const QByteArray trozo = libro.read(64 * 1024);
+                entera = !trozo.isEmpty() && escriboEntero(copia, trozo);
+            }
+            if (entera && copia.commit())
+                return std::nullopt;
+        }
+        const QFileDevice &fallido =
+            copia.error() != QFileDevice::NoError ? static_cast<const QFileDevice &>(copia) : libro;
+        return FalloPlanilla{static_cast<int>(fallido.error()), fallido.errorString(), destino};
+    }
+
+    // A write that comes up short is tried again with what is left: the file says why only
+    // when nothing more goes in (a full disk).
+    static bool escriboEntero(QSaveFile &archivo, const QByteArray &datos)
+    {
+        for (qsizetype escritos = 0; escritos < datos.size();) {
+            const qint64 n = archivo.write(datos.constData() + escritos, datos.size() - escritos);
+            if (n <= 0)
+                return false;
+            escritos += n;
+        }
+        return true;
     }
 
     // The cell formats, made when first needed: 8 points, the class's number format, and the
