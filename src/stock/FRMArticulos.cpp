@@ -326,9 +326,9 @@ void FRMArticulos::construyoBrowse()
     }
     m_tabla->setFilterBar(true);
     auto *rango = new QHBoxLayout;
-    rango->addWidget(new QLabel(QStringLiteral("&Desde")));
+    rango->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Desde"), m_desde));
     rango->addWidget(m_desde);
-    rango->addWidget(new QLabel(QStringLiteral("&Hasta")));
+    rango->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Hasta"), m_hasta));
     rango->addWidget(m_hasta);
     rango->addWidget(m_continuar);
     rango->addWidget(m_excluir);

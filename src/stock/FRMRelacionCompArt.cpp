@@ -60,9 +60,11 @@ FRMRelacionCompArt::FRMRelacionCompArt(QWidget *parent)
     m_grilla->setVistaAgrupada(true);
     m_grilla->setFilterBar(true);
     auto *gc = new QGridLayout(m_cabeza);
-    gc->addWidget(new QLabel(QStringLiteral("C&omprador"), m_cabeza), 0, 0);
+    gc->addWidget(RutinasGenerales::Rotulo(QStringLiteral("C&omprador"), m_comprador, m_cabeza), 0,
+                  0);
     gc->addWidget(m_comprador, 0, 1, 1, 2);
-    gc->addWidget(new QLabel(QStringLiteral("A&rtículo"), m_cabeza), 1, 0);
+    gc->addWidget(RutinasGenerales::Rotulo(QStringLiteral("A&rtículo"), m_articulo, m_cabeza), 1,
+                  0);
     gc->addWidget(m_articulo, 1, 1);
     gc->addWidget(m_descripcion, 1, 2);
     VentanaLista::Armo(*this, *m_tabs, *m_grilla, QStringLiteral("&Relación Comprador/Artículos"),

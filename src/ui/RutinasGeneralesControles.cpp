@@ -204,6 +204,13 @@ void HabilitoFormulario(QWidget *ventana)
         ventana->setEnabled(true);
 }
 
+QLabel *Rotulo(const QString &texto, QWidget *control, QWidget *padre)
+{
+    auto *rotulo = new QLabel(texto, padre);
+    rotulo->setBuddy(control);
+    return rotulo;
+}
+
 } // namespace RutinasGenerales
 
 namespace RutinasDorsel {

@@ -8,6 +8,7 @@
 class EditFecha;
 class EditNumero;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
@@ -15,6 +16,10 @@ class QWidget;
 
 // How every window's controls look and take the focus.
 namespace RutinasGenerales {
+
+// A label whose access key (the letter after "&") takes the user to the control; without its
+// control a label shows the "&" as it is.
+QLabel *Rotulo(const QString &texto, QWidget *control, QWidget *padre = nullptr);
 
 // The workstation's decimal and thousands marks: the system locale's, unless the workstation's
 // settings name others (section "Varios", values "SimboloDecimal" and "SimboloMiles").

@@ -11,6 +11,7 @@
 #include "FilasDePrueba.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "RotulosDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "VentanasDePrueba.h"
 
@@ -110,6 +111,7 @@ TEST_P(ConsultasClientes, OneCustomerComesBackWithItsNameAndCancelGivesNothing)
     }
     CodigoConsulta = QStringLiteral("C");
     FRMConsultaClientes consulta;
+    EXPECT_EQ(RotulosSinControl(consulta), QStringList{});
     consulta.show();
     QTest::mouseClick(consulta.findChild<QPushButton *>(QStringLiteral("CMDCancelar")),
                       Qt::LeftButton);

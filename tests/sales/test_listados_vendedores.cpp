@@ -16,6 +16,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
+#include "RotulosDePrueba.h"
 #include "RutinasImpresionListado.h"
 #include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
@@ -346,6 +347,7 @@ TEST_P(ListadosVendedores, AnInvertedPeriodIsRefusedAndABoundUserListsOnlyHisSel
     }
     PerfilUsuario = QStringLiteral("PEDRO   1        002");
     FRMListadosVendedores v;
+    EXPECT_EQ(RotulosSinControl(v), QStringList{});
     EXPECT_EQ(v.Pedido().desdeVendedor, QStringLiteral("002"));
     EXPECT_EQ(v.Pedido().hastaVendedor, QStringLiteral("002"));
     EXPECT_FALSE(v.MarcoVendedor()->isEnabled());

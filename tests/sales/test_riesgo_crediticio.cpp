@@ -17,6 +17,7 @@
 #include "PreguntaConAccion.h"
 #include "ProgramaFalso.h"
 #include "RiesgoCrediticio.h"
+#include "RotulosDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
@@ -348,6 +349,7 @@ TEST_P(Riesgo, PendingLinesTakeTheListPriceWithoutTaxesAndTheFrozenRateInEachMod
 TEST_P(Riesgo, ShownForOneCustomerTheWindowFillsThePanelTheTableAndTheWorkbook)
 {
     FRMRiesgoCrediticio v;
+    EXPECT_EQ(RotulosSinControl(v), QStringList{});
     v.Mostrar(QStringLiteral("0000001"));
     EXPECT_EQ(codigos(v.Tabla()), QStringList{QStringLiteral("0000001")});
     EXPECT_EQ(v.Pestanas()->currentIndex(), 3);

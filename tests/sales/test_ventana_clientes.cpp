@@ -29,6 +29,7 @@
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Recordset.h"
+#include "RotulosDePrueba.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "Ventanas.h"
@@ -160,6 +161,7 @@ TEST_P(VentanaClientes, TheBrowseTakesTheRangeAndShowsBalancesOnlyWhenAsked)
           "IMPLOCAL) VALUES ('CH','0001','00000001','C','0000001','C','L',70)"})
         ejecuto(QString::fromLatin1(s));
     FRMClientes v;
+    EXPECT_EQ(RotulosSinControl(v), QStringList{});
     v.show();
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0) << "the grid waits for the range";
     v.Continuo();

@@ -13,6 +13,7 @@
 #include "FilasDePrueba.h"
 #include "ListaOpciones.h"
 #include "Recordset.h"
+#include "RotulosDePrueba.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ protected:
 TEST_P(VentanasVendedores, ANewSellerTypedAsSevenIsSavedAsZeroZeroSeven)
 {
     FRMVendedores ventana;
+    EXPECT_EQ(RotulosSinControl(ventana), QStringList{});
     ventana.show();
     QApplication::setActiveWindow(&ventana);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));

@@ -18,6 +18,7 @@
 #include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
 #include "RelacionUsuarioDepartamento.h"
+#include "RotulosDePrueba.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -83,6 +84,7 @@ TEST_P(VentanasDeUsuarios, AuditoriaFiltradaYCambiosDeUnaTabla)
         QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,FECMODI,USRMODI) VALUES (?,?,?)"),
         {QStringLiteral("1001"), ayer, QStringLiteral("O'NEIL")}));
     FRMAuditoria v;
+    EXPECT_EQ(RotulosSinControl(v), QStringList{});
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
     EXPECT_EQ(v.Tabla(0)->CantidadFilas(), 0) << "nothing runs at start";
     elijo(v.COMMenu(), QStringLiteral("PT"));
@@ -125,6 +127,7 @@ TEST_P(VentanasDeUsuarios, RelacionNuevaModificadaYEliminada)
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01) VALUES (?,?,?)"),
             {QString::fromLatin1(clave), QString::fromLatin1(alfa), QString::fromLatin1(alfa)}));
     FRMRelacionUsuarioDepartamentos v;
+    EXPECT_EQ(RotulosSinControl(v), QStringList{});
     v.Procesar(QStringLiteral("N"));
     EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
     v.COMUsuario()->setCurrentIndex(v.COMUsuario()->findText(QStringLiteral("O'NEIL")));

@@ -13,6 +13,7 @@
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RelacionCompradorArticulo.h"
+#include "RotulosDePrueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -158,6 +159,7 @@ TEST_P(RelacionComprador, VentanaAgregaRechazaElDuplicadoYElimina)
     // One level of four characters, which the articles' numbers fill.
     DatosGenerales.EstructuraArticulos = QStringLiteral("14");
     FRMRelacionCompArt v;
+    EXPECT_EQ(RotulosSinControl(v), QStringList{});
     EXPECT_FALSE(v.CMDAceptar()->isEnabled());
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
     v.Procesar(QStringLiteral("E"));

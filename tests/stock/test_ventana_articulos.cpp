@@ -24,6 +24,7 @@
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Recordset.h"
+#include "RotulosDePrueba.h"
 #include "RutinasGrilla.h"
 #include "Twips.h"
 #include "Ventanas.h"
@@ -209,6 +210,7 @@ TEST_P(VentanaArticulos, ElRangoListaPorNumeroYLaExclusionQuedaParaElUsuario)
         v.close();
     }
     FRMArticulos otra;
+    EXPECT_EQ(RotulosSinControl(otra), QStringList{});
     EXPECT_TRUE(
         otra.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarInhabilitados"))->isChecked());
     PerfilUsuario = QStringLiteral("BETO");

@@ -18,6 +18,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
+#include "RotulosDePrueba.h"
 #include "TextoDePdf.h"
 #include "Twips.h"
 #include "VentanasDePrueba.h"
@@ -145,6 +146,7 @@ TEST_P(DialogosDeGrilla, TheFilterDialogStartsFromTheRowAndWritesTheFilterText)
         FRMFiltro d;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Filtrado por Última"));
         EXPECT_FALSE(d.COMCompara()->isEnabled());
+        EXPECT_EQ(RotulosSinControl(d), QStringList{});
         d.CMDAceptar()->click();
     }
     EXPECT_EQ(grilla->FilterText(3), QStringLiteral("04/01/2024 | 05/01/2024"));
@@ -170,6 +172,7 @@ TEST_P(DialogosDeGrilla, TheFilterDialogStartsFromTheRowAndWritesTheFilterText)
     ParametrosEntero[0] = 1;
     for (const Caso &c : casos) {
         FRMFiltro d;
+        EXPECT_EQ(RotulosSinControl(d), QStringList{});
         d.COMCompara()->setCurrentIndex(c.compara);
         d.TXTDesdeT()->setText(QString::fromLatin1(c.desde));
         d.TXTHastaT()->setText(QString::fromLatin1(c.hasta));

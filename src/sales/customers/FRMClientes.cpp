@@ -161,7 +161,8 @@ FRMClientes::FRMClientes(QWidget *padre)
         TXTDHCliente[i]->setMaxLength(7);
         TXTDHCliente[i]->installEventFilter(this);
         AlClicDerecho(TXTDHCliente[i], [this, i](Qt::KeyboardModifiers) { ConsultoRango(i); });
-        rango->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
+        rango->addWidget(RutinasGenerales::Rotulo(
+            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHCliente[i]));
         rango->addWidget(TXTDHCliente[i]);
     }
     CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));

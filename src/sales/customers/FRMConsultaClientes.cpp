@@ -72,7 +72,8 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
         TXTDHCliente[i] = new QLineEdit;
         TXTDHCliente[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
         TXTDHCliente[i]->setMaxLength(7);
-        rango->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
+        rango->addWidget(RutinasGenerales::Rotulo(
+            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHCliente[i]));
         rango->addWidget(TXTDHCliente[i]);
     }
     m_rango = std::make_unique<RangoDeCodigos>(*this, *TXTDHCliente[0], *TXTDHCliente[1],

@@ -7,6 +7,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "MenuABM.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
@@ -44,7 +45,8 @@ QHBoxLayout *FilaFechas(EditFecha *(&fechas)[2], const char *nombre, QPushButton
     for (int i = 0; i < 2; ++i) {
         fechas[i] = new EditFecha;
         fechas[i]->setObjectName(QLatin1String(nombre) + QLatin1Char('_') + QString::number(i));
-        fila->addWidget(new QLabel(i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta")));
+        fila->addWidget(RutinasGenerales::Rotulo(
+            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), fechas[i]));
         fila->addWidget(fechas[i]);
     }
     fila->addWidget(boton);

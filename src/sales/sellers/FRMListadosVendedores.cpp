@@ -76,9 +76,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
 
     const auto rotulado = [](const char *texto, QWidget *control) {
-        auto *r = new QLabel(QString::fromUtf8(texto));
-        r->setBuddy(control);
-        return r;
+        return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
     };
     FRAVendedor =
         Marco(QStringLiteral("&Número de Vendedor"), {COMDesdeVendedor, COMHastaVendedor});

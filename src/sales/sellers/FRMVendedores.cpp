@@ -183,21 +183,25 @@ QWidget *FRMVendedores::ArmoPropiedades()
     datos->addRow(CHKModPrecios);
 
     auto *ventas = new QGridLayout(FRAVentas);
-    ventas->addWidget(new QLabel(QStringLiteral("&Forma de Cálculo")), 0, 0);
+    ventas->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Forma de Cálculo"), OPTVentas), 0,
+                      0);
     ventas->addWidget(OPTVentas, 1, 0, 3, 1);
-    ventas->addWidget(new QLabel(QStringLiteral("P&orcentaje")), 4, 0);
+    ventas->addWidget(RutinasGenerales::Rotulo(QStringLiteral("P&orcentaje"), TXTVentas), 4, 0);
     ventas->addWidget(TXTVentas, 5, 0);
-    ventas->addWidget(new QLabel(QStringLiteral("&Grupo           Porcentaje")), 0, 1, 1, 2);
     for (int g = 0; g < 9; ++g) {
         TXTGrupo[g] = Porcentaje(QStringLiteral("TXTGrupo_") + QString::number(g), 4);
         ventas->addWidget(new QLabel(QString::number(g + 1) + QStringLiteral("º")), g + 1, 1);
         ventas->addWidget(TXTGrupo[g], g + 1, 2);
         TXTGrupo[g]->installEventFilter(this);
     }
+    ventas->addWidget(
+        RutinasGenerales::Rotulo(QStringLiteral("&Grupo           Porcentaje"), TXTGrupo[0]), 0, 1,
+        1, 2);
     auto *cobranzas = new QVBoxLayout(FRACobranzas);
-    cobranzas->addWidget(new QLabel(QStringLiteral("&Forma de Cálculo")));
+    cobranzas->addWidget(
+        RutinasGenerales::Rotulo(QStringLiteral("&Forma de Cálculo"), OPTCobranzas));
     cobranzas->addWidget(OPTCobranzas);
-    cobranzas->addWidget(new QLabel(QStringLiteral("P&orcentaje")));
+    cobranzas->addWidget(RutinasGenerales::Rotulo(QStringLiteral("P&orcentaje"), TXTCobranzas));
     cobranzas->addWidget(TXTCobranzas);
     cobranzas->addStretch();
     auto *marcos = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "EmpresaActual.h"
 #include "MDIMenuPrincipal.h"
 #include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
 #include "clsConexion.h"
@@ -84,21 +85,24 @@ FRMAuditoria::FRMAuditoria(QWidget *parent)
         m_usuarios[p] = listaFiltro(QStringLiteral("COMUsuario%1").arg(p), panel);
         m_tablas[p] = listaFiltro(QStringLiteral("COMTablas%1").arg(p), panel);
         int f = 0;
-        g->addWidget(new QLabel(QStringLiteral("Fecha  &Desde"), panel), f, 0);
+        const auto rotulo = [panel](const QString &texto, QWidget *control) {
+            return RutinasGenerales::Rotulo(texto, control, panel);
+        };
+        g->addWidget(rotulo(QStringLiteral("Fecha  &Desde"), m_desde[p]), f, 0);
         g->addWidget(m_desde[p], f, 1);
-        g->addWidget(new QLabel(QStringLiteral("&Hasta"), panel), f, 2);
+        g->addWidget(rotulo(QStringLiteral("&Hasta"), m_hasta[p]), f, 2);
         g->addWidget(m_hasta[p], f++, 3);
-        g->addWidget(new QLabel(QStringLiteral("&Usuario"), panel), f, 0);
+        g->addWidget(rotulo(QStringLiteral("&Usuario"), m_usuarios[p]), f, 0);
         g->addWidget(m_usuarios[p], f++, 1, 1, 3);
         if (p == 0) {
             m_menu->setParent(panel);
             m_operacion->setParent(panel);
-            g->addWidget(new QLabel(QStringLiteral("&Menú"), panel), f, 0);
+            g->addWidget(rotulo(QStringLiteral("&Menú"), m_menu), f, 0);
             g->addWidget(m_menu, f++, 1, 1, 3);
-            g->addWidget(new QLabel(QStringLiteral("&Operación"), panel), f, 0);
+            g->addWidget(rotulo(QStringLiteral("&Operación"), m_operacion), f, 0);
             g->addWidget(m_operacion, f++, 1, 1, 3);
         }
-        g->addWidget(new QLabel(QStringLiteral("&Tablas"), panel), f, 0);
+        g->addWidget(rotulo(QStringLiteral("&Tablas"), m_tablas[p]), f, 0);
         g->addWidget(m_tablas[p], f++, 1, 1, 3);
         auto *ejecutar = new QPushButton(QStringLiteral("&Ejecutar"), panel);
         ejecutar->setObjectName(QStringLiteral("CMDEjecutar%1").arg(p));

@@ -56,13 +56,14 @@ FRMRelacionUsuarioDepartamentos::FRMRelacionUsuarioDepartamentos(QWidget *parent
         m_grilla->AgregoColumna(
             {.DataField = QString::fromLatin1(c[1]), .Caption = QString::fromUtf8(c[0])});
     auto *gc = new QGridLayout(m_cabeza);
-    gc->addWidget(new QLabel(QStringLiteral("&Usuario"), m_cabeza), 0, 0);
+    gc->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Usuario"), m_usuario, m_cabeza), 0, 0);
     gc->addWidget(m_usuario, 0, 1);
-    gc->addWidget(new QLabel(QStringLiteral("&Departamento"), m_cabeza), 1, 0);
+    gc->addWidget(
+        RutinasGenerales::Rotulo(QStringLiteral("&Departamento"), m_departamento, m_cabeza), 1, 0);
     gc->addWidget(m_departamento, 1, 1);
     gc->addWidget(m_continuar, 1, 2);
     auto *gd = new QVBoxLayout(m_datos);
-    gd->addWidget(new QLabel(QStringLiteral("&Sectores"), m_datos));
+    gd->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Sectores"), m_sectores, m_datos));
     gd->addWidget(m_sectores);
     VentanaLista::Armo(*this, *m_tabs, *m_grilla, QStringLiteral("&Relación Usuario/Departamento"),
                        *m_cabeza, *m_datos, *m_aceptar, *m_cancelar);

@@ -154,6 +154,8 @@ FRMFiltro::FRMFiltro(QWidget *parent)
         }
         m_desdeF->show();
         m_hastaF->show();
+        m_etiquetas[0]->setBuddy(m_desdeF);
+        m_etiquetas[1]->setBuddy(m_hastaF);
         break;
     case Tipo::Texto: {
         // As long as the field holds, within the fifty characters the fields take.
@@ -165,6 +167,8 @@ FRMFiltro::FRMFiltro(QWidget *parent)
         m_hastaT->setText(primera);
         m_desdeT->show();
         m_hastaT->show();
+        m_etiquetas[0]->setBuddy(m_desdeT);
+        m_etiquetas[1]->setBuddy(m_hastaT);
         break;
     }
     case Tipo::Numero:
@@ -176,6 +180,8 @@ FRMFiltro::FRMFiltro(QWidget *parent)
         m_hastaN->setValor(actual.toDouble());
         m_desdeN->show();
         m_hastaN->show();
+        m_etiquetas[0]->setBuddy(m_desdeN);
+        m_etiquetas[1]->setBuddy(m_hastaN);
         break;
     }
     if (m_tipo != Tipo::Texto) {
