@@ -134,40 +134,43 @@ void Grilla::PongoRotulo(int columna, const QString &texto)
     setColumna(columna, c);
 }
 
-GrillaConfigurable::Estilo GrillaConfigurable::estiloDeLaVista() const
+void GrillaConfigurable::TomoEstiloDeLaVista()
 {
     const QTableView *v = Vista();
-    Estilo e;
-    e.fondo = v->palette().base().color();
-    e.fondoSeleccion = v->palette().highlight().color();
-    e.letraTitulos = v->horizontalHeader()->font();
-    e.letraFilas = v->font();
-    return e;
+    m_estilo.fondo = v->palette().base().color();
+    m_estilo.fondoSeleccion = v->palette().highlight().color();
+    m_estilo.letraTitulos = v->horizontalHeader()->font();
+    m_estilo.letraFilas = v->font();
 }
 
-void GrillaConfigurable::pintoEstilo(const Estilo &estilo)
+void GrillaConfigurable::AplicoEstilo(const Estilo &estilo)
 {
-    QTableView *v = Vista();
-    QPalette p = v->palette();
+    m_estilo = estilo;
+    PintoEstilo(*Vista(), estilo);
+}
+
+void GrillaConfigurable::PintoEstilo(QTableView &vista, const Estilo &estilo)
+{
+    QPalette p = vista.palette();
     p.setColor(QPalette::Base, estilo.fondo);
     p.setColor(QPalette::Highlight, estilo.fondoSeleccion);
-    v->setPalette(p);
-    v->setFont(estilo.letraFilas);
-    QHeaderView *cabecera = v->horizontalHeader();
+    vista.setPalette(p);
+    vista.setFont(estilo.letraFilas);
+    QHeaderView *cabecera = vista.horizontalHeader();
     cabecera->setFont(estilo.letraTitulos);
     cabecera->setMinimumHeight(
         QFontMetrics(estilo.letraTitulos).height() * std::clamp(estilo.lineasTitulo, 1, 2) + 8);
-    v->setAlternatingRowColors(estilo.alternar);
-    v->setShowGrid(estilo.divisor != 0);
+    vista.setAlternatingRowColors(estilo.alternar);
+    vista.setShowGrid(estilo.divisor != 0);
     static const QHash<int, QString> colores{{1, QStringLiteral("black")},
                                              {2, QStringLiteral("#606060")},
                                              {3, QStringLiteral("#ffffff")},
                                              {4, QStringLiteral("#808080")},
                                              {6, QStringLiteral("#d0d0d0")}};
-    v->setStyleSheet(colores.contains(estilo.divisor)
-                         ? QStringLiteral("QTableView { gridline-color: %1; }")
-                               .arg(colores.value(estilo.divisor))
-                         : QString());
+    vista.setStyleSheet(colores.contains(estilo.divisor)
+                            ? QStringLiteral("QTableView { gridline-color: %1; }")
+                                  .arg(colores.value(estilo.divisor))
+                            : QString());
 }
 
 namespace {

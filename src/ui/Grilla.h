@@ -118,15 +118,21 @@ public:
 
     virtual Qt::Alignment AlineaTitulo(int columna) const = 0;
     virtual void setAlineaTitulo(int columna, Qt::Alignment alineacion) = 0;
-    virtual Estilo EstiloActual() const = 0;
-    virtual void AplicoEstilo(const Estilo &estilo) = 0;
+    // The look a layout keeps.
+    Estilo EstiloActual() const { return m_estilo; }
+    // Takes the look and paints it on the grid; a grid paints what it has beside its table.
+    virtual void AplicoEstilo(const Estilo &estilo);
+
+    // The look on a table view: its colours, fonts, heading lines, alternating rows and
+    // dividers (none, black, dark grey, raised, sunken, light grey).
+    static void PintoEstilo(QTableView &vista, const Estilo &estilo);
 
 protected:
-    // The look the table view starts with.
-    Estilo estiloDeLaVista() const;
-    // The look on the table view: its colours, fonts, heading lines, alternating rows and
-    // dividers (none, black, dark grey, raised, sunken, light grey).
-    void pintoEstilo(const Estilo &estilo);
+    // Takes the look the table view starts with, once the grid has its view.
+    void TomoEstiloDeLaVista();
+
+private:
+    Estilo m_estilo;
 };
 
 // The find dialog and the tools menu of grids belong to the grid toolkit, which installs them;

@@ -256,7 +256,7 @@ GrillaArreglo::GrillaArreglo(QWidget *parent)
                             m_seleccion << f;
             });
     m_vista->horizontalHeader()->setStretchLastSection(false);
-    m_estilo = estiloDeLaVista();
+    TomoEstiloDeLaVista();
     m_modelo->alRechazar = [this](const QModelIndex &i, const QString &texto) {
         // Only a cell being edited on the screen goes on being edited.
         if (m_vista->indexWidget(i) != nullptr)
@@ -419,8 +419,7 @@ void GrillaArreglo::setAlineaTitulo(int columna, Qt::Alignment alineacion)
 
 void GrillaArreglo::AplicoEstilo(const Estilo &estilo)
 {
-    m_estilo = estilo;
-    pintoEstilo(estilo);
+    GrillaConfigurable::AplicoEstilo(estilo);
     m_pie->setFont(estilo.letraTitulos);
     m_pie->setFixedHeight(QFontMetrics(estilo.letraTitulos).height() + 8);
 }

@@ -54,8 +54,7 @@ public:
 
     Qt::Alignment AlineaTitulo(int columna) const override;
     void setAlineaTitulo(int columna, Qt::Alignment alineacion) override;
-    // The look a layout keeps; the footer row takes the headings' font.
-    Estilo EstiloActual() const override { return m_estilo; }
+    // The footer row takes the headings' font.
     void AplicoEstilo(const Estilo &estilo) override;
 
     // The footer text shown under a column (for the tests and the screen).
@@ -81,5 +80,4 @@ private:
     // The selected rows in the order the user selected them; a new or refreshed array starts
     // with none.
     QList<int> m_seleccion;
-    Estilo m_estilo;
 };

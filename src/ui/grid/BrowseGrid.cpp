@@ -220,7 +220,7 @@ BrowseGrid::BrowseGrid(QWidget *parent)
     columna->setSpacing(0);
     columna->addWidget(m_area);
     columna->addWidget(m_vista, 1);
-    m_estilo = estiloDeLaVista();
+    TomoEstiloDeLaVista();
     AlClicDerecho(m_vista, [this](Qt::KeyboardModifiers teclas) {
         Q_EMIT MenuPedido((teclas & Qt::ShiftModifier) != 0);
     });
@@ -534,15 +534,14 @@ void BrowseGrid::setFilterBar(bool visible)
 
 void BrowseGrid::AplicoEstilo(const Estilo &estilo)
 {
-    m_estilo = estilo;
-    pintoEstilo(estilo);
+    GrillaConfigurable::AplicoEstilo(estilo);
     m_barra->setFont(estilo.letraFilas);
     m_cabecera->MuestroBarra(m_conFiltro);
 }
 
 void BrowseGrid::Bloqueo()
 {
-    Estilo e = m_estilo;
+    Estilo e = EstiloActual();
     e.fondo = QColor(0xC0, 0xC0, 0xFF);
     AplicoEstilo(e);
     m_vista->setEditTriggers(QAbstractItemView::NoEditTriggers);

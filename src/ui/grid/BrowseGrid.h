@@ -79,7 +79,6 @@ public:
     void setFilterBar(bool visible);
 
     // The look a layout keeps (see ConfiguracionGrilla); the filter bar takes the rows' font.
-    Estilo EstiloActual() const override { return m_estilo; }
     void AplicoEstilo(const Estilo &estilo) override;
 
     // A secondary grid's read-only look.
@@ -124,7 +123,6 @@ private:
     QList<int> m_agrupadas;
     bool m_agrupada = false;
     bool m_conFiltro = false;
-    Estilo m_estilo;
     // A heading pressed, which a drag up into the grouping area carries there.
     QPoint m_inicioArrastre;
     int m_seccionArrastre = -1;

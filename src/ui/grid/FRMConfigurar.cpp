@@ -229,14 +229,7 @@ FRMConfigurar::FRMConfigurar(GrillaConfigurable *grilla, QWidget *parent)
 
 void FRMConfigurar::muestroEstilo()
 {
-    QPalette p = m_muestra->palette();
-    p.setColor(QPalette::Base, m_estilo.fondo);
-    p.setColor(QPalette::Highlight, m_estilo.fondoSeleccion);
-    m_muestra->setPalette(p);
-    m_muestra->setFont(m_estilo.letraFilas);
-    m_muestra->horizontalHeader()->setFont(m_estilo.letraTitulos);
-    m_muestra->setAlternatingRowColors(m_estilo.alternar);
-    m_muestra->setShowGrid(m_estilo.divisor != 0);
+    GrillaConfigurable::PintoEstilo(*m_muestra, m_estilo);
 }
 
 void FRMConfigurar::marcoSeleccionadas()
