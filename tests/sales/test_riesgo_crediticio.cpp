@@ -568,15 +568,8 @@ TEST_P(Riesgo, TheRiskGridSendsItsTableAndWithShiftOpensTheToolkitsMenuUnderItsN
     const std::function<void()> conShift[] = {
         [vista] { QTest::mouseClick(vista->viewport(), Qt::RightButton, Qt::ShiftModifier); },
         [vista] { QTest::keyClick(vista, Qt::Key_Menu, Qt::ShiftModifier); }};
-    for (const auto &pido : conShift) {
-        const int antes = impresiones.Cantidad();
-        QString menu;
-        EligoDelProximoMenu(QStringLiteral("15"), menu);
-        pido();
-        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-        ASSERT_EQ(impresiones.Cantidad(), antes + 1);
-        EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("Riesgo Crediticio/Riesgo")));
-    }
+    for (const auto &pido : conShift)
+        impresiones.ImprimoDesdeElMenuDeGrilla(QStringLiteral("Riesgo Crediticio/Riesgo"), pido);
     // Without it, the window's own menu: the table to a workbook, once the workstation has a
     // spreadsheet.
     QString menu;

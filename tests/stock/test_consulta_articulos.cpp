@@ -536,13 +536,9 @@ TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosImprimenConSuNombre)
         {FRMConsultaArticulos::Depositos, c.TablaDepT(), "CONSULTA ARTICULOS\\DEPOSITO"}};
     for (const auto &[ficha, grilla, nombre] : fichas) {
         c.TabDatos()->setCurrentIndex(ficha);
-        const int antes = impresiones.Cantidad();
-        QString menu;
-        EligoDelProximoMenu(QStringLiteral("15"), menu);
-        QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
-        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla")) << nombre;
-        ASSERT_EQ(impresiones.Cantidad(), antes + 1) << nombre;
-        EXPECT_TRUE(impresiones.UltimoTexto().contains(QString::fromLatin1(nombre))) << nombre;
+        impresiones.ImprimoDesdeElMenuDeGrilla(QString::fromLatin1(nombre), [grilla] {
+            QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+        });
     }
     c.reject();
     EXPECT_TRUE(finales.isEmpty());

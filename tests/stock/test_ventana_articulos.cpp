@@ -1582,13 +1582,9 @@ TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNomb
         ASSERT_NE(grilla, nullptr);
         // The sizes grid stays disabled without a curve; its menu is there once it has one.
         grilla->setEnabled(true);
-        const int antes = impresiones.Cantidad();
-        QString menu;
-        EligoDelProximoMenu(QStringLiteral("15"), menu);
-        QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
-        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-        ASSERT_EQ(impresiones.Cantidad(), antes + 1);
-        EXPECT_TRUE(impresiones.UltimoTexto().contains(QString::fromLatin1(nombre)));
+        impresiones.ImprimoDesdeElMenuDeGrilla(QString::fromLatin1(nombre), [grilla] {
+            QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+        });
     }
 }
 

@@ -507,13 +507,7 @@ TEST(MenuDeGrillaDeLineas, TheRightButtonAndTheMenuKeyOpenItUnderTheGridsName)
     // Each way opens the toolkit's menu, whose printing is headed by the grid's name.
     const auto imprimo = [&](const char *como, const std::function<void()> &pido) {
         SCOPED_TRACE(como);
-        const int antes = impresiones.Cantidad();
-        QString menu;
-        EligoDelProximoMenu(QStringLiteral("15"), menu);
-        pido();
-        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-        ASSERT_EQ(impresiones.Cantidad(), antes + 1);
-        EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("ARTICULOS/TALLES")));
+        impresiones.ImprimoDesdeElMenuDeGrilla(QStringLiteral("ARTICULOS/TALLES"), pido);
     };
     imprimo("right button", [&] { QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton); });
     EXPECT_FALSE(propio) << "the window's own menu is not asked for";
