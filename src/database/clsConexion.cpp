@@ -497,6 +497,7 @@ void clsConexion::CloseDB()
     m_niveles.clear();
     m_puntoPendiente = false;
     m_sentencias.reset();
+    m_versionEsquema = -1;
     m_preparadas.clear();
     m_contadorPreparadas = 0;
     m_claves.clear();
@@ -755,6 +756,23 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSq
     return nullptr;
 }
 
+void clsConexion::alDiaConElEsquema()
+{
+    // After another workstation changes the columns of a table, SQLite compiles a read under the
+    // columns this connection knew and runs it under the new ones, and the driver, sized for the
+    // old, writes the first row past its end. Reading the catalogue brings the connection up to
+    // date first; the statements kept prepared go with the old schema.
+    QSqlQuery q(m_db);
+    const qint64 version = q.exec(QStringLiteral("PRAGMA schema_version")) && q.next()
+                               ? q.value(0).toLongLong()
+                               : -1;
+    if (version == m_versionEsquema)
+        return;
+    q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    m_preparadas.clear();
+    m_versionEsquema = version;
+}
+
 std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlError &error)
 {
     if (esPostgres()) {
@@ -769,6 +787,8 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
         }
         return consulta;
     }
+    if (pedido.clase == Clase::Lectura)
+        alDiaConElEsquema();
     if (pedido.valores != nullptr)
         return corroPreparada(pedido, error);
     std::shared_ptr<QSqlQuery> consulta;

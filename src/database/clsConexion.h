@@ -231,6 +231,7 @@ private:
     std::shared_ptr<QSqlQuery> corroUnaVez(const Pedido &pedido, QSqlError &error);
     std::shared_ptr<QSqlQuery> corroPostgres(const Pedido &pedido, QSqlError &error);
     std::shared_ptr<QSqlQuery> corroPreparada(const Pedido &pedido, QSqlError &error);
+    void alDiaConElEsquema();
     // The name of the server-side statement prepared for a PostgreSQL statement with values.
     QString preparadaPostgres(const QString &sql, QSqlError &error);
     void liberoPreparadas();
@@ -261,6 +262,7 @@ private:
     QString m_nombreConexion;
     QSqlDatabase m_db;
     std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
+    qint64 m_versionEsquema = -1; // of the SQLite schema this connection last read under
     QString m_cadenaEfectiva;
     bool m_servidorEscapaBarras = true;
     ErrorBaseDatos m_error;
