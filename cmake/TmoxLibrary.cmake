@@ -108,11 +108,16 @@ function(tmox_lote target numero texto salida)
     set(${salida} ${${salida}} ${archivo} PARENT_SCOPE)
 endfunction()
 
-# tmox_library(name [SIN_VENTANAS] SOURCES ... DEPENDS ...): the static library of one source
-# folder; SIN_VENTANAS for one below the window folders, which links Qt Core and Qt Sql alone.
+# tmox_library(name [SIN_VENTANAS] SOURCES ... DEPENDS ...): the library of one source folder,
+# shared or static after TMOX_BIBLIOTECAS_COMPARTIDAS; SIN_VENTANAS for one below the window
+# folders, which links Qt Core and Qt Sql alone.
 function(tmox_library name)
     cmake_parse_arguments(ARG "SIN_VENTANAS" "" "SOURCES;DEPENDS" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
+    if(TMOX_BIBLIOTECAS_COMPARTIDAS)
+        add_library(${name} SHARED ${ARG_SOURCES})
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     if(ARG_SIN_VENTANAS)
         target_link_libraries(${name} PUBLIC tmox_qt_base ${ARG_DEPENDS})
