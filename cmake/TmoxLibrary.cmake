@@ -13,9 +13,44 @@ target_include_directories(tmox_qt INTERFACE ${CMAKE_SOURCE_DIR}/cmake)
 add_library(tmox_pch_object OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(tmox_pch_object PUBLIC tmox_qt)
 target_precompile_headers(tmox_pch_object PRIVATE [["tmox_pch.h"]])
+# Nothing of theirs goes through moc: the code generator's step and its empty translation unit,
+# which loads the whole header, are left out.
+set_target_properties(tmox_pch_object PROPERTIES AUTOMOC OFF)
 
 function(tmox_use_pch target)
     target_precompile_headers(${target} REUSE_FROM tmox_pch_object)
+    tmox_moc_si_hace_falta(${target})
+endfunction()
+
+# Qt's code generator runs on a target only when one of the files it would look at (the sources
+# and the header of each source's name) declares something of Qt's object model: otherwise it
+# writes a translation unit with nothing in it, which still loads the whole precompiled header.
+# Looked at when the folder's list file ends, once every source is known.
+function(tmox_moc_si_hace_falta target)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL tmox_reviso_moc \"${target}\")")
+endfunction()
+
+function(tmox_reviso_moc target)
+    get_target_property(fuentes ${target} SOURCES)
+    get_target_property(carpeta ${target} SOURCE_DIR)
+    foreach(fuente IN LISTS fuentes)
+        cmake_path(ABSOLUTE_PATH fuente BASE_DIRECTORY ${carpeta} NORMALIZE OUTPUT_VARIABLE ruta)
+        set(candidatas ${ruta})
+        if(ruta MATCHES "\\.cpp$")
+            string(REGEX REPLACE "\\.cpp$" ".h" cabecera "${ruta}")
+            list(APPEND candidatas ${cabecera})
+        endif()
+        foreach(candidata IN LISTS candidatas)
+            if(EXISTS ${candidata})
+                file(STRINGS ${candidata} objetos REGEX "Q_(OBJECT|GADGET|NAMESPACE|PLUGIN_METADATA)"
+                     LIMIT_COUNT 1)
+                if(objetos)
+                    return()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # The libraries below the window folders (the platform's routines, database, records, common)
@@ -28,6 +63,7 @@ target_include_directories(tmox_qt_base INTERFACE ${CMAKE_SOURCE_DIR}/cmake)
 add_library(tmox_pch_base_object OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(tmox_pch_base_object PUBLIC tmox_qt_base)
 target_precompile_headers(tmox_pch_base_object PRIVATE [["tmox_pch.h"]])
+set_target_properties(tmox_pch_base_object PROPERTIES AUTOMOC OFF)
 
 # The sources of a target of many files compile in batches, each batch as one translation
 # unit: the Qt and test headers are read, and their inline code compiled, once a batch instead
@@ -122,6 +158,7 @@ function(tmox_library name)
     if(ARG_SIN_VENTANAS)
         target_link_libraries(${name} PUBLIC tmox_qt_base ${ARG_DEPENDS})
         target_precompile_headers(${name} REUSE_FROM tmox_pch_base_object)
+        tmox_moc_si_hace_falta(${name})
     else()
         target_link_libraries(${name} PUBLIC tmox_qt ${ARG_DEPENDS})
         tmox_use_pch(${name})
