@@ -1,6 +1,7 @@
 # Every target but the libraries below the windows (tmox_qt_base, further down) links the same
 # Qt modules, so that all of them compile with the same definitions and share one precompiled
-# header, built once: a clean build stays short on a two-core machine.
+# header, built once: a clean build stays short on a two-core machine. The test programs share
+# one of their own, this one's with the test framework over it (tests/CMakeLists.txt).
 add_library(tmox_qt INTERFACE)
 target_link_libraries(tmox_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network
                       Qt6::PrintSupport Qt6::Charts Qt6::SerialPort)
@@ -12,7 +13,7 @@ target_link_libraries(tmox_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql
 target_include_directories(tmox_qt INTERFACE ${CMAKE_SOURCE_DIR}/cmake)
 add_library(tmox_pch_object OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(tmox_pch_object PUBLIC tmox_qt)
-target_precompile_headers(tmox_pch_object PRIVATE [["tmox_pch.h"]])
+target_precompile_headers(tmox_pch_object PRIVATE [["tmox_pch_ventanas.h"]])
 # Nothing of theirs goes through moc: the code generator's step and its empty translation unit,
 # which loads the whole header, are left out.
 set_target_properties(tmox_pch_object PROPERTIES AUTOMOC OFF)
