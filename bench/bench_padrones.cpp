@@ -129,9 +129,11 @@ int main(int argc, char **argv)
         return i == informe.tiempos.end() ? 0.0 : i->second;
     };
     std::printf("\nRegistros fijos: %.1f us con 10.000, %.1f us con 1.000.000; texto: %.0f us el "
-                "primero, %.0f us el ultimo; una lectura secuencial del archivo: %.0f us\n",
+                "primero, %.0f us el ultimo; una lectura secuencial del archivo: %.0f us; el "
+                "ultimo cuesta %.2f veces la lectura\n",
                 t("RegistrosFijosPocos"), t("RegistrosFijos"), t("LineasPrimero"),
-                t("LineasUltimo"), t("LecturaSecuencial"));
+                t("LineasUltimo"), t("LecturaSecuencial"),
+                t("LecturaSecuencial") > 0 ? t("LineasUltimo") / t("LecturaSecuencial") : 0.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace RutinasDorsel {
@@ -117,17 +119,125 @@ std::optional<Linea> buscoEnRegistros(QFile &archivo, const QByteArray &cuit)
     return std::nullopt;
 }
 
+bool esBlanco(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The lines of a file read in large blocks, each seen in place: a list of a million suppliers
+// is read to its end for the last of them, and a line copied out of the file for each would
+// cost many times the reading. Of a line longer than a piece only its first piece is seen.
+class LineasEnBloques
+{
+public:
+    explicit LineasEnBloques(QFile &archivo) : m_archivo(archivo), m_bloque(kBloque, '\0') {}
+
+    // The next line without its end, valid until the next call; false at the end of the file.
+    bool siguiente(QByteArrayView &linea)
+    {
+        for (;;) {
+            const char *desde = m_bloque.constData() + m_inicio;
+            const auto *fin = static_cast<const char *>(
+                std::memchr(desde, '\n', static_cast<size_t>(m_final - m_inicio)));
+            if (fin || (m_agotado && m_final > m_inicio)) {
+                const qsizetype largo = fin ? fin - desde : m_final - m_inicio;
+                m_inicio += fin ? largo + 1 : largo;
+                linea = sinFinal(QByteArrayView(desde, std::min(largo, kTramoLinea - 1)));
+                if (m_saltando) {
+                    // The rest of a line longer than a piece, whose first piece was seen.
+                    m_saltando = false;
+                    continue;
+                }
+                return true;
+            }
+            if (m_agotado)
+                return false;
+            if (m_final - m_inicio >= kTramoLinea - 1 && !m_saltando) {
+                // A line longer than a piece: its first piece is given, the rest skipped.
+                // The view holds until the next call, which reads over the block.
+                linea = sinFinal(QByteArrayView(m_bloque.constData() + m_inicio, kTramoLinea - 1));
+                m_inicio = m_final;
+                m_saltando = true;
+                return true;
+            }
+            if (m_saltando)
+                m_inicio = m_final;
+            leoMas();
+        }
+    }
+
+private:
+    static constexpr qsizetype kBloque = 1 << 16;
+
+    static QByteArrayView sinFinal(QByteArrayView linea)
+    {
+        while (!linea.isEmpty() && (linea.back() == '\n' || linea.back() == '\r'))
+            linea.chop(1);
+        return linea;
+    }
+
+    void leoMas()
+    {
+        const qsizetype pendiente = m_final - m_inicio;
+        std::memmove(m_bloque.data(), m_bloque.constData() + m_inicio,
+                     static_cast<size_t>(pendiente));
+        m_inicio = 0;
+        m_final = pendiente;
+        const qint64 leidos = m_archivo.read(m_bloque.data() + m_final, kBloque - m_final);
+        if (leidos <= 0)
+            m_agotado = true;
+        else
+            m_final += leidos;
+    }
+
+    QFile &m_archivo;
+    QByteArray m_bloque;
+    qsizetype m_inicio = 0;
+    qsizetype m_final = 0;
+    bool m_agotado = false;
+    bool m_saltando = false;
+};
+
+// The eleven characters of an identifier as two numbers that order as the text does: its
+// bytes 0-7 and 3-10 (which overlap so that both are whole words), most significant first;
+// nothing when one of them is not a digit.
+using ClaveCuit = std::pair<quint64, quint64>;
+
+std::optional<ClaveCuit> claveDeCuit(const char *cuit)
+{
+    // A byte is a digit when neither taking '0' from it nor adding 0x46 sets its top bit.
+    const auto digitos = [](quint64 bytes) {
+        return (((bytes - 0x3030303030303030ULL) | (bytes + 0x4646464646464646ULL)) &
+                0x8080808080808080ULL) == 0;
+    };
+    quint64 alto = 0;
+    quint64 bajo = 0;
+    std::memcpy(&alto, cuit, 8);
+    std::memcpy(&bajo, cuit + 3, 8);
+    if (!digitos(alto) || !digitos(bajo))
+        return std::nullopt;
+    return ClaveCuit{qFromBigEndian(alto), qFromBigEndian(bajo)};
+}
+
 std::optional<Linea> buscoEnLineas(QFile &archivo, const QByteArray &cuit)
 {
-    QByteArray linea;
-    while (leoLinea(archivo, linea)) {
-        if (linea.trimmed().isEmpty())
+    const std::optional<ClaveCuit> buscado =
+        cuit.size() == 11 ? claveDeCuit(cuit.constData()) : std::nullopt;
+    if (!buscado)
+        return std::nullopt;
+    LineasEnBloques lineas(archivo);
+    QByteArrayView linea;
+    while (lineas.siguiente(linea)) {
+        if (std::all_of(linea.begin(), linea.end(), esBlanco))
             continue;
-        const std::optional<Linea> l = leoCampos(linea);
-        if (!l || l->cuit > cuit)
+        // Compared in place; the fields are copied only from the line found.
+        if (linea.size() < 19)
             return std::nullopt;
-        if (l->cuit == cuit)
-            return l;
+        const std::optional<ClaveCuit> listado = claveDeCuit(linea.data() + 8);
+        if (!listado || *listado > *buscado)
+            return std::nullopt;
+        if (*listado == *buscado)
+            return leoCampos(linea.toByteArray());
     }
     return std::nullopt;
 }

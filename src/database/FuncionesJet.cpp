@@ -1,24 +1,14 @@
 #include "FuncionesJet.h"
+#include "ManejadorSqlite.h"
 
 #include <QDateTime>
-#include <QSqlDriver>
 #include <QString>
-#include <QVariant>
 
 #include <cmath>
-#include <sqlite3.h>
 
 namespace FuncionesJet {
 
 namespace {
-
-sqlite3 *manejadorDe(QSqlDatabase &db)
-{
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(v.constData());
-}
 
 QString textoDelValor(sqlite3_value *v)
 {
@@ -240,7 +230,7 @@ bool CoincideDao(const QString &texto, const QString &patron)
 
 bool Registro(QSqlDatabase &db)
 {
-    sqlite3 *h = manejadorDe(db);
+    sqlite3 *h = ManejadorSqlite(db);
     if (h == nullptr)
         return false;
     return registro(h, "LEFT", 2, left) && registro(h, "RIGHT", 2, right) &&
@@ -255,7 +245,7 @@ bool Registro(QSqlDatabase &db)
 
 bool RegistroLikeDao(QSqlDatabase &db)
 {
-    sqlite3 *h = manejadorDe(db);
+    sqlite3 *h = ManejadorSqlite(db);
     return h != nullptr && registro(h, "LIKE", 2, likeDao);
 }
 

@@ -6,6 +6,7 @@
 #include "Dialogos.h"
 #include "Esquema.h"
 #include "FuncionesJet.h"
+#include "ManejadorSqlite.h"
 #include "Recordset.h"
 #include "Transaccion.h"
 
@@ -468,6 +469,8 @@ bool clsConexion::preparoSqlite(const QString &titulo)
     }
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(Esperas().pasoMs));
+    if (sqlite3 *h = ManejadorSqlite(m_db))
+        sqlite3_set_authorizer(h, &vigiloEsquema, &m_vigia);
     if (motor().startsWith(QLatin1String("ACCESS"))) {
         FuncionesJet::Registro(m_db);
         if (m_engine == 1)
@@ -497,6 +500,7 @@ void clsConexion::CloseDB()
     m_niveles.clear();
     m_puntoPendiente = false;
     m_sentencias.reset();
+    m_vigia = {};
     m_versionEsquema = -1;
     m_preparadas.clear();
     m_contadorPreparadas = 0;
@@ -729,13 +733,14 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
     return nullptr;
 }
 
-std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSqlError &error)
+std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSqlError &error,
+                                                       bool vigilada)
 {
     Preparada &preparada = m_preparadas[pedido.sql];
     if (!preparada.consulta) {
         if (m_preparadas.size() > kMaximoPreparadas) {
             m_preparadas.clear();
-            return corroPreparada(pedido, error);
+            return corroPreparada(pedido, error, vigilada);
         }
         auto consulta = std::make_shared<QSqlQuery>(m_db);
         consulta->setForwardOnly(true);
@@ -749,28 +754,85 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSq
     const std::shared_ptr<QSqlQuery> consulta = preparada.consulta;
     for (int i = 0; i < pedido.valores->size(); ++i)
         consulta->bindValue(i, valorParaMotor(pedido.valores->at(i)));
-    if (consulta->exec())
+    if (ejecuto(*consulta, vigilada))
         return consulta;
     error = consulta->lastError();
     consulta->finish();
     return nullptr;
 }
 
-void clsConexion::alDiaConElEsquema()
+// Qt's SQLite driver sizes a read's first row by the columns of the statement as compiled, then
+// runs it. When the schema changed since (another workstation added a column, or this connection
+// altered a table), SQLite finds it out on running and compiles the statement again, and a
+// statement with more columns than before had the driver write past the row: a crash at random.
+// So the schema is compared only when SQLite reports that it compiles a read again while
+// running it: that compiling is refused here, and the read is run once more once the connection
+// is up to date with the schema. Compiling a statement before it runs is let through, and a read
+// costs no statement of its own.
+int clsConexion::vigiloEsquema(void *vigia, int, const char *, const char *, const char *,
+                               const char *)
 {
-    // After another workstation changes the columns of a table, SQLite compiles a read under the
-    // columns this connection knew and runs it under the new ones, and the driver, sized for the
-    // old, writes the first row past its end. Reading the catalogue brings the connection up to
-    // date first; the statements kept prepared go with the old schema.
+    auto *v = static_cast<Vigia *>(vigia);
+    if (!v->leyendo)
+        return SQLITE_OK;
+    v->recompilada = true;
+    return SQLITE_DENY;
+}
+
+bool clsConexion::ejecuto(QSqlQuery &consulta, bool vigilada)
+{
+    m_vigia.leyendo = vigilada;
+    const bool ok = consulta.exec();
+    m_vigia.leyendo = false;
+    return ok;
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::corroLecturaSqlite(const Pedido &pedido, QSqlError &error)
+{
+    const auto corro = [&](bool vigilada) -> std::shared_ptr<QSqlQuery> {
+        m_vigia.recompilada = false;
+        if (pedido.valores != nullptr)
+            return corroPreparada(pedido, error, vigilada);
+        auto consulta = std::make_shared<QSqlQuery>(m_db);
+        consulta->setForwardOnly(pedido.adelante);
+        if (consulta->prepare(pedido.sql) && ejecuto(*consulta, vigilada))
+            return consulta;
+        error = consulta->lastError();
+        return nullptr;
+    };
+    // SQLite compiles a statement that reads a LIKE of a bound value again on every run, for
+    // the value: the watch would refuse every run of it, so its schema is compared before.
+    if (const auto kept = m_preparadas.constFind(pedido.sql);
+        kept != m_preparadas.constEnd() && kept->recompilaPorValores) {
+        alDiaConElEsquema();
+        return corro(false);
+    }
+    auto consulta = corro(true);
+    if (consulta || !m_vigia.recompilada)
+        return consulta;
+    // Refused: compiled again for a changed schema, or for its values. Up to date with the
+    // schema, the read runs unwatched: compiled again now, it keeps the columns it has.
+    const bool cambiado = alDiaConElEsquema();
+    consulta = corro(false);
+    if (consulta && !cambiado && pedido.valores != nullptr)
+        if (const auto kept = m_preparadas.find(pedido.sql); kept != m_preparadas.end())
+            kept->recompilaPorValores = true;
+    return consulta;
+}
+
+bool clsConexion::alDiaConElEsquema()
+{
     QSqlQuery q(m_db);
-    const qint64 version = q.exec(QStringLiteral("PRAGMA schema_version")) && q.next()
-                               ? q.value(0).toLongLong()
-                               : -1;
+    const qint64 version =
+        q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? q.value(0).toLongLong() : -1;
     if (version == m_versionEsquema)
-        return;
+        return false;
+    // The catalogue read brings the connection up to date, so that statements compile under the
+    // columns as they are now; the statements kept prepared go with the old schema.
     q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     m_preparadas.clear();
     m_versionEsquema = version;
+    return true;
 }
 
 std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlError &error)
@@ -788,7 +850,7 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
         return consulta;
     }
     if (pedido.clase == Clase::Lectura)
-        alDiaConElEsquema();
+        return corroLecturaSqlite(pedido, error);
     if (pedido.valores != nullptr)
         return corroPreparada(pedido, error);
     std::shared_ptr<QSqlQuery> consulta;

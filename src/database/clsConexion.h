@@ -230,8 +230,19 @@ private:
     std::shared_ptr<QSqlQuery> corro(const Pedido &pedido, QSqlError &error);
     std::shared_ptr<QSqlQuery> corroUnaVez(const Pedido &pedido, QSqlError &error);
     std::shared_ptr<QSqlQuery> corroPostgres(const Pedido &pedido, QSqlError &error);
-    std::shared_ptr<QSqlQuery> corroPreparada(const Pedido &pedido, QSqlError &error);
-    void alDiaConElEsquema();
+    // A statement with values, kept prepared; on SQLite a read's run may be watched.
+    std::shared_ptr<QSqlQuery> corroPreparada(const Pedido &pedido, QSqlError &error,
+                                              bool vigilada = false);
+    // A read on SQLite, run again under the schema as it is now when it changed under it.
+    std::shared_ptr<QSqlQuery> corroLecturaSqlite(const Pedido &pedido, QSqlError &error);
+    // Runs the prepared query, with the watch over its compiling when asked.
+    bool ejecuto(QSqlQuery &consulta, bool vigilada);
+    // Brings the connection up to date with the schema when another workstation or this one
+    // changed it since it last looked; true when it had changed.
+    bool alDiaConElEsquema();
+    // SQLite's authorizer, called on every compiling of a statement of the connection.
+    static int vigiloEsquema(void *vigia, int accion, const char *, const char *, const char *,
+                             const char *);
     // The name of the server-side statement prepared for a PostgreSQL statement with values.
     QString preparadaPostgres(const QString &sql, QSqlError &error);
     void liberoPreparadas();
@@ -262,7 +273,14 @@ private:
     QString m_nombreConexion;
     QSqlDatabase m_db;
     std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
-    qint64 m_versionEsquema = -1; // of the SQLite schema this connection last read under
+    // On SQLite, a read running now, and whether SQLite compiled it again while it ran because
+    // the schema had changed: the connection refuses that compiling (see vigiloEsquema).
+    struct Vigia
+    {
+        bool leyendo = false;
+        bool recompilada = false;
+    } m_vigia;
+    qint64 m_versionEsquema = -1; // of the SQLite schema as this connection last looked
     QString m_cadenaEfectiva;
     bool m_servidorEscapaBarras = true;
     ErrorBaseDatos m_error;
@@ -276,6 +294,8 @@ private:
     {
         std::shared_ptr<QSqlQuery> consulta;
         QString nombre;
+        // On SQLite, compiled again on every run for the values bound (a LIKE on a value).
+        bool recompilaPorValores = false;
     };
     QHash<QString, Preparada> m_preparadas;
     int m_contadorPreparadas = 0;

@@ -120,6 +120,34 @@ TEST_F(Embargos, LineasDeTextoSeLeenHastaElPrimeroMayor)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_F(Embargos, UnaListaDeTextoLargaSeLeeHastaSuUltimaLinea)
+{
+    // Lines of every length across the blocks the file is read in, a blank one, one far longer
+    // than a record whose first piece still counts, and a last line without its end.
+    QByteArray contenido;
+    const auto cuit = [](int k) { return QByteArray::number(20000000000LL + 2 * k); };
+    constexpr int kLineas = 30000;
+    for (int k = 0; k < kLineas; ++k) {
+        const int largo = k == 15000 ? 9000 : 32 + k % 50;
+        contenido += lineaPadron(cuit(k).constData(), "0000000000100", largo);
+        if (k + 1 < kLineas)
+            contenido += k % 3 ? QByteArray("\r\n") : QByteArray("\n");
+        if (k == 7000)
+            contenido += "   \t \r\n";
+    }
+    escribo(empresa() + QStringLiteral("Padron_202402.txt"), contenido);
+    for (int k : {0, 1, 6999, 7000, 7001, 14999, 15000, 15001, kLineas - 1}) {
+        dialogos.olvido();
+        EXPECT_FALSE(controlo(QString::fromLatin1(cuit(k)))) << k;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << k;
+        EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("Pesos 1,00"))) << k;
+        // The unlisted identifier just above: read up to the next line, or to the end.
+        dialogos.olvido();
+        EXPECT_TRUE(controlo(QString::number(20000000000LL + 2 * k + 1))) << k;
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << k;
+    }
+}
+
 TEST_F(Embargos, ElArchivoDelMesAnteriorEnLaEmpresaOEnLaListaDeEmpresas)
 {
     escribo(empresas() + QStringLiteral("padron_202402_buenos_aires.TXT"),

@@ -644,6 +644,53 @@ TEST_P(Tablas, LaBaseSeCompletaConLasTablasYColumnasQueLeFaltan)
               QStringLiteral("0"));
 }
 
+TEST_P(Tablas, UnaLecturaDeTodasLasColumnasLasVeComoSonAhora)
+{
+    ejecuto(QStringLiteral("CREATE TABLE CAMBIANTE (CODIGO VARCHAR(10), VALOR INTEGER)"));
+    ejecuto(QStringLiteral("INSERT INTO CAMBIANTE (CODIGO, VALOR) VALUES ('A', 1)"));
+    // The same reads each time: kept prepared with a value bound, and as plain text.
+    const auto columnas = [](bool enlazada) {
+        Recordset rst;
+        const bool leida =
+            enlazada ? ConexionGestion->OpenRecordset(
+                           QStringLiteral("SELECT * FROM CAMBIANTE WHERE CODIGO = ?"),
+                           {QStringLiteral("A")}, rst, 3, 2)
+                     : ConexionGestion->OpenRecordset(
+                           QStringLiteral("SELECT * FROM CAMBIANTE WHERE CODIGO = 'A'"), rst, 3, 2);
+        return leida && rst.Fields(QStringLiteral("VALOR")).toInt() == 1 ? rst.FieldCount() : -1;
+    };
+    const struct
+    {
+        const char *caso;
+        bool deOtraEstacion;
+        bool enTransaccion;
+        int columnas;
+    } cambios[] = {
+        {"antes de cambiar", false, false, 2},
+        {"otra estacion agrega una columna", true, false, 3},
+        {"esta conexion agrega una", false, false, 4},
+        {"otra estacion agrega una y se lee en una transaccion", true, true, 5},
+    };
+    for (const auto &c : cambios) {
+        const int n = c.columnas;
+        if (n > 2) {
+            const QString alta =
+                QStringLiteral("ALTER TABLE CAMBIANTE ADD COLUMN C%1 INTEGER").arg(n);
+            ASSERT_TRUE((c.deOtraEstacion ? ConexionGestionData : ConexionGestion)->Execute(alta))
+                << c.caso;
+        }
+        if (c.enTransaccion)
+            ConexionGestion->Transaction(0);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(columnas(true), n) << c.caso << " enlazada, vez " << vez;
+            EXPECT_EQ(columnas(false), n) << c.caso << " texto, vez " << vez;
+        }
+        if (c.enTransaccion)
+            ConexionGestion->Transaction(1);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(Tablas);
 
 TEST(TablasSqlite, LosTextosSeComparanSinDistinguirMayusculas)
