@@ -18,6 +18,7 @@
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMRenumera.h"
+#include "FilasDeGrilla.h"
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
@@ -47,6 +48,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,40 @@ TEST_P(VentanaClientes, TheBrowseTakesTheRangeAndShowsBalancesOnlyWhenAsked)
     FRMClientes otra;
     EXPECT_TRUE(otra.VerSaldo());
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, TheBrowseWithBalancesSortedByATiedColumnShowsEveryCustomerOnce)
+{
+    // Many pages of customers in three provinces: the balances' sub-selects must not cost the
+    // order its tie-break, or pages overlap on the server and rows are shown twice or never.
+    ASSERT_TRUE(ConexionGestion->Transaction(0, true));
+    QStringList todos;
+    for (int n = 1; n <= 1500; ++n) {
+        todos << QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0'));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,PROVINCIA) VALUES (?,?,?)"),
+            {todos.last(), QStringLiteral("Cliente %1").arg(n),
+             QStringLiteral("0%1").arg(n % 3 + 1)}));
+    }
+    ASSERT_TRUE(ConexionGestion->Transaction(1));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.ProcesoOpcion(QStringLiteral("10"));
+    ASSERT_TRUE(v.VerSaldo());
+    BrowseGrid *t = v.Tabla();
+    const int provincia = t->ColumnaDe(QStringLiteral("PROVINCIA"));
+    ASSERT_GE(provincia, 0);
+    t->AgregoAgrupada(provincia, false);
+    bool cancelar = true;
+    Q_EMIT t->ColumnaAgrupada(provincia, cancelar);
+    ASSERT_FALSE(cancelar);
+    ASSERT_TRUE(v.Estado().orden.contains(QStringLiteral("PROVINCIA")));
+    QStringList vistos = ValoresDeGrilla(*t, QStringLiteral("NUMERO"));
+    const QStringList provincias = ValoresDeGrilla(*t, QStringLiteral("PROVINCIA"));
+    EXPECT_TRUE(std::is_sorted(provincias.begin(), provincias.end()));
+    vistos.sort();
+    EXPECT_EQ(vistos, todos);
 }
 
 TEST_P(VentanaClientes, ARangeHoldingQuotesAndSqlIsOnlyText)
