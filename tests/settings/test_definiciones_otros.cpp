@@ -129,9 +129,10 @@ TEST_P(DefinicionesEnBase, AnEntryRowDeletedByAnotherWorkstationDuringTheSaveWri
     abro(otra);
     int lecturas = 0;
     ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
-        if (sentencia.contains(QStringLiteral("SELECT TABLAS.FUNCION")) && ++lecturas == 4)
+        if (sentencia.contains(QStringLiteral("SELECT TABLAS.FUNCION")) && ++lecturas == 4) {
             EXPECT_TRUE(otra.Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE=?"),
                                      {QStringLiteral("SI301VMA1")}));
+        }
         return std::nullopt;
     });
     const auto sinInterceptor = qScopeGuard([] { ConexionGestion->setInterceptor({}); });
