@@ -20,6 +20,7 @@
 #include "FRMRenumera.h"
 #include "FilasDeGrilla.h"
 #include "FilasDePrueba.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
 #include "MDIMenuPrincipal.h"
@@ -554,7 +555,7 @@ TEST_P(VentanaClientes, AQuickNewCustomerWhoseSaveFailsStaysOpenWithItsFields)
     QPointer<FRMClientes> vigilada(v);
     ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
     v->Acepto();
-    QTest::qWait(50);
+    FocoDePrueba::CorroPendientes();
     ASSERT_FALSE(vigilada.isNull());
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->Modo(), QStringLiteral("N"));
@@ -838,7 +839,7 @@ TEST_P(VentanaClientes, InstallationKurvAsksTheBonusesOnTheDiscount)
         // The code is typed last: leaving it completes it to the company's code levels.
         contesto(std::pair{10.0, 10.0});
         descuento->setFocus();
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mostradas.size() == 6; }));
         EXPECT_EQ(mostradas, (QList<double>{0, 0, 0, 0, 0, 0}));
         EXPECT_DOUBLE_EQ(descuento->Valor(), 19);
         // Offscreen, the window is active again only when told.
@@ -847,8 +848,9 @@ TEST_P(VentanaClientes, InstallationKurvAsksTheBonusesOnTheDiscount)
         EXPECT_NE(QApplication::focusWidget(), descuento) << "the focus moves on";
         // Coming back asks again, with what was given; a cancel keeps them.
         contesto(std::nullopt);
+        mostradas.clear();
         descuento->setFocus();
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mostradas.size() == 6; }));
         EXPECT_EQ(mostradas, (QList<double>{10, 0, 0, 10, 0, 0}));
         EXPECT_DOUBLE_EQ(descuento->Valor(), 19);
         lleno(v, QStringLiteral("0000001"));
@@ -985,7 +987,7 @@ TEST_P(VentanaClientes, ADiscountOrDateOutOfPlaceIsRefusedWhereItWasTyped)
         caso.campo->setFocus();
         caso.escribo();
         caso.destino->setFocus();
-        QTest::qWait(0);
+        FocoDePrueba::CorroPendientes();
         if (caso.mensaje == nullptr) {
             EXPECT_TRUE(dialogos.mostrados().isEmpty());
             EXPECT_EQ(QApplication::focusWidget(), caso.destino);

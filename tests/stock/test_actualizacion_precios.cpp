@@ -24,7 +24,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -599,8 +598,7 @@ TEST_P(ActualizacionPreciosPrueba, ElBotonDerechoDelPorcentajeAbreLaCalculadora)
     QTest::mouseClick(ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje")),
                       Qt::RightButton);
     const QString marca = calculadora.carpeta() + QStringLiteral("/argumentos");
-    for (int i = 0; i < 100 && !QFile::exists(marca); ++i)
-        QThread::msleep(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marca); }, 30000));
     EXPECT_TRUE(QFile::exists(marca));
 }
 
