@@ -541,6 +541,12 @@ QString Paginado(const QString &tipoDeBase)
                                       : QStringLiteral("LIMIT ? OFFSET ?");
 }
 
+QString Bloqueando(const QString &tipoDeBase)
+{
+    return Motor(tipoDeBase) == QLatin1String("POSTGRESQL") ? QStringLiteral(" FOR UPDATE")
+                                                            : QString();
+}
+
 QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad)
 {
     if (paginaEstandar(tipoDeBase))

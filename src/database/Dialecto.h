@@ -31,6 +31,11 @@ inline constexpr const char *kEscapeLike = " ESCAPE '!'";
 // order: LIMIT and OFFSET, or OFFSET ... FETCH on the engines that speak the standard form.
 QString Paginado(const QString &tipoDeBase);
 QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad);
+// What a read inside a transaction adds to hold the rows it reads until the transaction ends,
+// so that no other workstation changes them between the read and the writes computed from it:
+// " FOR UPDATE" on PostgreSQL; nothing on SQLite, whose transaction holds the whole database
+// from its begin.
+QString Bloqueando(const QString &tipoDeBase);
 // The DAO wildcards ("*" for "%") next to the quotes of LIKE patterns, on a Jet database
 // reached through DAO; every other case comes back unchanged.
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,

@@ -135,8 +135,17 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
         RutinasGenerales::LimpioParametros();
         return true;
     }
-    const bool ok = RutinasBaseDatos::EjecutoSentencia(sentencia, valores, Gestion(), titulo);
+    qint32 afectadas = 0;
+    bool ok = RutinasBaseDatos::EjecutoContando(sentencia, valores, Gestion(), titulo, afectadas);
     RutinasGenerales::LimpioParametros();
+    // An update that finds no row met one another workstation deleted meanwhile: nothing was
+    // written, and the caller's transaction must not go on as if it was. A deletion that finds
+    // none leaves the row absent, as asked (entries delete their unused rows that way).
+    if (ok && afectadas == 0 && opcion == QLatin1String("U")) {
+        Dialogos::MsgBox(QStringLiteral("El registro ya no existe"), Dialogos::Icono::Exclamacion,
+                         titulo);
+        ok = false;
+    }
     return ok;
 }
 

@@ -31,7 +31,8 @@ namespace RutinasDorsel {
 
 // The full-row writer: "I" insert, "U" update, "D" delete the key, "L" delete every row whose
 // key begins with the prefix given. ALFA01-ALFA15 and NUME01-NUME10 come from the shared
-// parameter arrays, which are cleared afterwards whatever the outcome.
+// parameter arrays, which are cleared afterwards whatever the outcome. An update whose row is
+// gone (another workstation deleted it) answers false after saying "El registro ya no existe".
 bool GraboTablas(const QString &opcion, const QString &clave, const QString &funcion);
 
 // Whether a voucher kind has copy rows for a copy code.

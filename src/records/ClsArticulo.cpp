@@ -175,10 +175,9 @@ bool ClsArticulo::Existe(const QString &IDArticulo, bool MensajeExistente)
 bool ClsArticulo::LeerBloqueando(const QString &IDArticulo)
 {
     clsConexion &cn = *ConexionActiva();
-    QString sentencia = QStringLiteral("SELECT * FROM ARTICULO WHERE NUMERO = ") +
-                        cn.Comillas(IDArticulo.trimmed());
-    if (Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL"))
-        sentencia += QStringLiteral(" FOR UPDATE");
+    const QString sentencia = QStringLiteral("SELECT * FROM ARTICULO WHERE NUMERO = ") +
+                              cn.Comillas(IDArticulo.trimmed()) +
+                              Dialecto::Bloqueando(cn.TipoDeBase);
     return LeerPorClave({IDArticulo}, false, sentencia);
 }
 

@@ -235,23 +235,36 @@ bool ClsMovfdosc::Renumerar(const QDate &IDFechaAnterior, const QString &IDCodig
                             const QString &IDCodigo, const QString &IDCasa, const QString &IDNumero,
                             const QString &IDLetra)
 {
+    for (const Sentencia &s :
+         SentenciasRenumerar(IDFechaAnterior, IDCodigoAnterior, IDCasaAnterior, IDNumeroAnterior,
+                             IDLetraAnterior, IDFecha, IDCodigo, IDCasa, IDNumero, IDLetra))
+        if (!ejecuto(s.texto, s.valores, s.titulo))
+            return false;
+    return true;
+}
+
+std::vector<ClsMovfdosc::Sentencia> ClsMovfdosc::SentenciasRenumerar(
+    const QDate &IDFechaAnterior, const QString &IDCodigoAnterior, const QString &IDCasaAnterior,
+    const QString &IDNumeroAnterior, const QString &IDLetraAnterior, const QDate &IDFecha,
+    const QString &IDCodigo, const QString &IDCasa, const QString &IDNumero, const QString &IDLetra)
+{
     const QVariantList anterior = claveMovimiento(IDFechaAnterior, IDCodigoAnterior, IDCasaAnterior,
                                                   IDNumeroAnterior, IDLetraAnterior);
     QVariantList valores = claveMovimiento(IDFecha, IDCodigo, IDCasa, IDNumero, IDLetra);
     valores << anterior;
     const QString lineas = QStringLiteral("Renumerando Mov. Fondos - Renglones");
     const QString enValores = QStringLiteral("Renumerando Mov. Fondos - Valores");
+    std::vector<Sentencia> sentencias;
     // A value line without a branch of its own named its value by the movement's branch: it
     // keeps naming it by the old one.
     if (IDCasa.trimmed() != IDCasaAnterior.trimmed()) {
         QVariantList sucursal{ValorTexto(IDCasaAnterior)};
         sucursal << anterior << QStringLiteral("V") << QStringLiteral("T");
-        if (!ejecuto(QStringLiteral("UPDATE MOVFDOSI SET SUCCOMP = ?") + kDonde +
-                         QStringLiteral(" AND COALESCE(TRIM(SUCCOMP),'') = '' AND CUENTA IN "
-                                        "(SELECT NROCUENTA FROM PLANCTAS WHERE TIPOCUENTA IN "
-                                        "(?,?))"),
-                     sucursal, lineas))
-            return false;
+        sentencias.push_back({QStringLiteral("UPDATE MOVFDOSI SET SUCCOMP = ?") + kDonde +
+                                  QStringLiteral(" AND COALESCE(TRIM(SUCCOMP),'') = '' AND CUENTA "
+                                                 "IN (SELECT NROCUENTA FROM PLANCTAS WHERE "
+                                                 "TIPOCUENTA IN (?,?))"),
+                              sucursal, lineas});
     }
     const QString asignaciones = QStringLiteral("FECHA = ?, CODIGO = ?, CASA = ?, NUMERO = ?, "
                                                 "LETRA = ?");
@@ -259,12 +272,13 @@ bool ClsMovfdosc::Renumerar(const QDate &IDFechaAnterior, const QString &IDCodig
     salidas.replace(QStringLiteral(" = ?"), QStringLiteral("SAL = ?"));
     QString dondeSalidas = kDonde;
     dondeSalidas.replace(QStringLiteral(" = ?"), QStringLiteral("SAL = ?"));
-    return ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDonde, valores,
-                   enValores) &&
-           ejecuto(QStringLiteral("UPDATE VALOR SET ") + salidas + dondeSalidas, valores,
-                   enValores) &&
-           ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ") + asignaciones + kDonde, valores,
-                   lineas) &&
-           ejecuto(QStringLiteral("UPDATE MOVFDOSC SET ") + asignaciones + kDonde, valores,
-                   QStringLiteral("Renumerando Mov. Fondos - Cabeza"));
+    sentencias.push_back(
+        {QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDonde, valores, enValores});
+    sentencias.push_back(
+        {QStringLiteral("UPDATE VALOR SET ") + salidas + dondeSalidas, valores, enValores});
+    sentencias.push_back(
+        {QStringLiteral("UPDATE MOVFDOSI SET ") + asignaciones + kDonde, valores, lineas});
+    sentencias.push_back({QStringLiteral("UPDATE MOVFDOSC SET ") + asignaciones + kDonde, valores,
+                          QStringLiteral("Renumerando Mov. Fondos - Cabeza")});
+    return sentencias;
 }

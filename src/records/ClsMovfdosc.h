@@ -64,6 +64,20 @@ public:
                    const QString &IDCasaAnterior, const QString &IDNumeroAnterior,
                    const QString &IDLetraAnterior, const QDate &IDFecha, const QString &IDCodigo,
                    const QString &IDCasa, const QString &IDNumero, const QString &IDLetra);
+    // Its statements, in order, with their values and titles, for a caller that runs them among
+    // its own in one transaction.
+    struct Sentencia
+    {
+        QString texto;
+        QVariantList valores;
+        QString titulo;
+    };
+    static std::vector<Sentencia>
+    SentenciasRenumerar(const QDate &IDFechaAnterior, const QString &IDCodigoAnterior,
+                        const QString &IDCasaAnterior, const QString &IDNumeroAnterior,
+                        const QString &IDLetraAnterior, const QDate &IDFecha,
+                        const QString &IDCodigo, const QString &IDCasa, const QString &IDNumero,
+                        const QString &IDLetra);
 
 protected:
     QString Aviso(bool existente, const QStringList &claves) const override;

@@ -4,6 +4,7 @@
 #include "AvisosDeEventos.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "FichasArticulo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
@@ -61,7 +62,8 @@ QString cliente(const Parametros &p)
     return p.cliente.trimmed().isEmpty() ? QStringLiteral("0") : p.cliente.trimmed();
 }
 
-std::vector<Articulo> seleccion(const Parametros &p)
+// The articles of the range; `bloqueando` holds them until the caller's transaction ends.
+std::vector<Articulo> seleccion(const Parametros &p, bool bloqueando)
 {
     QString where;
     QVariantList valores;
@@ -77,7 +79,8 @@ std::vector<Articulo> seleccion(const Parametros &p)
         rst,
         QStringLiteral("SELECT NUMERO,DESCRIP,LISTA,PRULTCPAML,PRULTCPAME,PRECIOREP,PRECIOSTD,"
                        "PPPML,PPPME,MARGENCPA,FOB FROM ARTICULO") +
-            where + QStringLiteral(" ORDER BY NUMERO"),
+            where + QStringLiteral(" ORDER BY NUMERO") +
+            (bloqueando ? Dialecto::Bloqueando(cn().TipoDeBase) : QString()),
         valores, cn().TipoDeCursor, cn().UbicacionCursor, cn());
     const auto n = [&rst](const char *c) { return rst.Fields(QString::fromLatin1(c)).toDouble(); };
     std::vector<Articulo> articulos;
@@ -110,14 +113,17 @@ struct PrecioLista
     QString moneda;
 };
 
-PrecioLista leoPrecio(const QString &articulo, const QString &cli, const QString &lista)
+// The list row of the article; `bloqueando` holds it until the caller's transaction ends.
+PrecioLista leoPrecio(const QString &articulo, const QString &cli, const QString &lista,
+                      bool bloqueando = false)
 {
     PrecioLista r;
     Recordset rst;
     if (RutinasBaseDatos::AbroRecordset(
             rst,
             QStringLiteral("SELECT PRECIO,FECULTACT,MONEDA FROM LISTAS WHERE ARTICULO = ? AND "
-                           "CLIENTE = ? AND LISTA = ?"),
+                           "CLIENTE = ? AND LISTA = ?") +
+                (bloqueando ? Dialecto::Bloqueando(cn().TipoDeBase) : QString()),
             {articulo, cli, lista}, cn().TipoDeCursor, cn().UbicacionCursor, cn()) != 0) {
         r.existe = true;
         r.precio = rst.Fields(QStringLiteral("PRECIO")).toDouble();
@@ -127,8 +133,9 @@ PrecioLista leoPrecio(const QString &articulo, const QString &cli, const QString
     return r;
 }
 
-// The base price b of the article; a list base comes in its own list's currency.
-double precioBase(const Parametros &p, const Articulo &a, double tc)
+// The base price b of the article; a list base comes in its own list's currency. `bloqueando`
+// holds a list row read until the caller's transaction ends.
+double precioBase(const Parametros &p, const Articulo &a, double tc, bool bloqueando)
 {
     const QString &b = p.base;
     if (b == QLatin1String("A"))
@@ -145,7 +152,7 @@ double precioBase(const Parametros &p, const Articulo &a, double tc)
         return a.pppME * tc;
     if (b == QLatin1String("G"))
         return a.fob * tc;
-    return leoPrecio(a.numero, cliente(p), b).precio;
+    return leoPrecio(a.numero, cliente(p), b, bloqueando).precio;
 }
 
 // The new price before rounding. The margin form takes each article's own margin, never the
@@ -273,11 +280,14 @@ bool Automatica(const Parametros &p, const Avisos &avisos)
     const DatosLista destino = leoLista(p.lista);
     const DatosLista base = leoLista(p.base);
     const double tc = FichasArticulo::CotizacionDelDia(p.fecha);
-    const std::vector<Articulo> articulos = seleccion(p);
     AvisosDeEventos::Aviso(QStringLiteral("2010105"),
                            textoRango(p) + QStringLiteral("Forma Automática"));
-    // Always a real transaction: cancelling discards everything, as the question promises.
+    // Always a real transaction: cancelling discards everything, as the question promises. The
+    // articles and base prices are read inside it and held, so that a price another workstation
+    // changes meanwhile is computed from as changed, never overwritten from what it was.
     Transaccion transaccion(cn());
+    const std::vector<Articulo> articulos =
+        transaccion.Iniciada() ? seleccion(p, true) : std::vector<Articulo>{};
     bool ok = transaccion.Iniciada() &&
               auditoria(p, QStringLiteral("A"), QStringLiteral("Actualizacion Precios Automatica"));
     for (const Articulo &a : articulos) {
@@ -290,7 +300,7 @@ bool Automatica(const Parametros &p, const Avisos &avisos)
         }
         if (avisos.progreso)
             avisos.progreso(a.numero, a.descripcion);
-        double b = precioBase(p, a, tc);
+        double b = precioBase(p, a, tc, true);
         if (!EsCampoArticulo(p.base) && base.moneda == QLatin1String("E"))
             b = RutinasGenerales::RedondeoDecimales(b * tc, DatosGenerales.DecimalPrecios);
         double n = precioNuevo(p, a, b);
@@ -313,7 +323,7 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
     const QString cli = cliente(p);
     AvisosDeEventos::Aviso(QStringLiteral("2010105"),
                            textoRango(p) + QStringLiteral("Forma Manual"));
-    const std::vector<Articulo> articulos = seleccion(p);
+    const std::vector<Articulo> articulos = seleccion(p, false);
     auditoria(p, QStringLiteral("A"), QStringLiteral("Actualizacion Precios Manual"));
     std::vector<Fila> filas;
     for (const Articulo &a : articulos) {
@@ -322,7 +332,7 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
             return;
         if (avisos.progreso)
             avisos.progreso(a.numero, a.descripcion);
-        const double b = precioBase(p, a, tc);
+        const double b = precioBase(p, a, tc, false);
         bool extranjera = p.lista == QLatin1String("B");
         Fila f{a.numero, a.descripcion, base.moneda, destino.incluyeImp, {}, 0, 0};
         double actual = 0;

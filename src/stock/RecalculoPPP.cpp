@@ -50,11 +50,6 @@ clsConexion &cn()
     return Gestion();
 }
 
-bool esPostgres()
-{
-    return Dialecto::Motor(cn().TipoDeBase) == QLatin1String("POSTGRESQL");
-}
-
 } // namespace
 
 // One goods-voucher item of the article in hand, with its key as stored.
@@ -215,7 +210,7 @@ bool RecalculoPPP::procesoArticulos(const QString &filtro, const QString &desde,
     const QString lectura =
         QStringLiteral("SELECT NUMERO,DESCRIP,PPPLBATCH,PPPEBATCH,FECPPBATCH FROM ARTICULO "
                        "WHERE NUMERO = ?") +
-        (esPostgres() ? QStringLiteral(" FOR UPDATE") : QString());
+        Dialecto::Bloqueando(cn().TipoDeBase);
     for (const QString &codigo : codigos) {
         if (m_avisos.cancelacionPedida && m_avisos.cancelacionPedida() &&
             m_avisos.confirmoCancelacion && m_avisos.confirmoCancelacion()) {

@@ -5,6 +5,7 @@
 #include "ActualizacionCredito.h"
 #include "Auditoria.h"
 #include "AvisosDePrueba.h"
+#include "Bloqueador.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -100,6 +101,22 @@ TEST_P(ActualizacionesCredito, EveryCustomerNotBarredIsUpdatedAndDatedToday)
                                                      .valor = 0}));
     EXPECT_EQ(limites(), (QStringList{"0000001=1100", "0000002=0 hoy", "0000003=0 hoy",
                                       "0000004=1000", "0000005=1100"}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(ActualizacionesCredito, ALimitAnotherWorkstationChangesDuringTheRunIsUpdatedFromItsNewAmount)
+{
+    // The other workstation's change is held until the run is seen waiting for it, then
+    // committed: the run must read the limit as changed, not write back 10% over what it was.
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &otra) {
+        return otra.Execute(
+            QStringLiteral("UPDATE CLIENTES SET IMPCREDITO = 5000 WHERE NUMERO = '0000002'"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    ASSERT_TRUE(ActualizacionCredito::Proceso(Pedido{.tipo = QStringLiteral("P"), .valor = 10}));
+    ASSERT_TRUE(otro.confirmo());
+    EXPECT_EQ(limites(), (QStringList{"0000001=1100 hoy", "0000002=5500 hoy", "0000003=0 hoy",
+                                      "0000004=1000", "0000005=1100 hoy"}));
     EXPECT_TRUE(finales.isEmpty());
 }
 

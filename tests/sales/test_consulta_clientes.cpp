@@ -9,6 +9,7 @@
 #include "FRMConsultaClientes.h"
 #include "FRMFiltro.h"
 #include "FilasDePrueba.h"
+#include "FocoDePrueba.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RotulosDePrueba.h"
@@ -250,7 +251,7 @@ TEST_P(ConsultasClientes, FTenOpensTheFilterOnTheNameUnlessARangeIsAsked)
     EXPECT_TRUE(conRango.findChild<QCheckBox *>(QStringLiteral("CHKPedirRangos"))->isChecked());
     EXPECT_EQ(conRango.Tabla()->CantidadFilas(), 0) << "the list waits for a range";
     conRango.show();
-    QTest::qWait(100);
+    FocoDePrueba::CorroPendientes();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(AccionConsulta.isEmpty());
 }

@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -409,10 +408,7 @@ TEST_P(Riesgo, WithTheOldSpreadsheetVersionTheWorkbookOpensUnsavedForTheUser)
     VersionExcel = 97;
     v.EnviarExcel();
     VersionExcel = 0;
-    QElapsedTimer reloj;
-    reloj.start();
-    while (abridor.argumentos().isEmpty() && reloj.elapsed() < 10000)
-        QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !abridor.argumentos().isEmpty(); }, 30000));
     EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "no name is asked for";
     const QStringList argumentos = abridor.argumentos();
     ASSERT_EQ(argumentos.size(), 1);

@@ -18,7 +18,9 @@
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMRenumera.h"
+#include "FilasDeGrilla.h"
 #include "FilasDePrueba.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
 #include "MDIMenuPrincipal.h"
@@ -47,6 +49,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +194,40 @@ TEST_P(VentanaClientes, TheBrowseTakesTheRangeAndShowsBalancesOnlyWhenAsked)
     FRMClientes otra;
     EXPECT_TRUE(otra.VerSaldo());
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaClientes, TheBrowseWithBalancesSortedByATiedColumnShowsEveryCustomerOnce)
+{
+    // Many pages of customers in three provinces: the balances' sub-selects must not cost the
+    // order its tie-break, or pages overlap on the server and rows are shown twice or never.
+    ASSERT_TRUE(ConexionGestion->Transaction(0, true));
+    QStringList todos;
+    for (int n = 1; n <= 1500; ++n) {
+        todos << QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0'));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,PROVINCIA) VALUES (?,?,?)"),
+            {todos.last(), QStringLiteral("Cliente %1").arg(n),
+             QStringLiteral("0%1").arg(n % 3 + 1)}));
+    }
+    ASSERT_TRUE(ConexionGestion->Transaction(1));
+    FRMClientes v;
+    v.show();
+    v.Continuo();
+    v.ProcesoOpcion(QStringLiteral("10"));
+    ASSERT_TRUE(v.VerSaldo());
+    BrowseGrid *t = v.Tabla();
+    const int provincia = t->ColumnaDe(QStringLiteral("PROVINCIA"));
+    ASSERT_GE(provincia, 0);
+    t->AgregoAgrupada(provincia, false);
+    bool cancelar = true;
+    Q_EMIT t->ColumnaAgrupada(provincia, cancelar);
+    ASSERT_FALSE(cancelar);
+    ASSERT_TRUE(v.Estado().orden.contains(QStringLiteral("PROVINCIA")));
+    QStringList vistos = ValoresDeGrilla(*t, QStringLiteral("NUMERO"));
+    const QStringList provincias = ValoresDeGrilla(*t, QStringLiteral("PROVINCIA"));
+    EXPECT_TRUE(std::is_sorted(provincias.begin(), provincias.end()));
+    vistos.sort();
+    EXPECT_EQ(vistos, todos);
 }
 
 TEST_P(VentanaClientes, ARangeHoldingQuotesAndSqlIsOnlyText)
@@ -517,7 +555,7 @@ TEST_P(VentanaClientes, AQuickNewCustomerWhoseSaveFailsStaysOpenWithItsFields)
     QPointer<FRMClientes> vigilada(v);
     ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
     v->Acepto();
-    QTest::qWait(50);
+    FocoDePrueba::CorroPendientes();
     ASSERT_FALSE(vigilada.isNull());
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->Modo(), QStringLiteral("N"));
@@ -801,7 +839,7 @@ TEST_P(VentanaClientes, InstallationKurvAsksTheBonusesOnTheDiscount)
         // The code is typed last: leaving it completes it to the company's code levels.
         contesto(std::pair{10.0, 10.0});
         descuento->setFocus();
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mostradas.size() == 6; }));
         EXPECT_EQ(mostradas, (QList<double>{0, 0, 0, 0, 0, 0}));
         EXPECT_DOUBLE_EQ(descuento->Valor(), 19);
         // Offscreen, the window is active again only when told.
@@ -810,8 +848,9 @@ TEST_P(VentanaClientes, InstallationKurvAsksTheBonusesOnTheDiscount)
         EXPECT_NE(QApplication::focusWidget(), descuento) << "the focus moves on";
         // Coming back asks again, with what was given; a cancel keeps them.
         contesto(std::nullopt);
+        mostradas.clear();
         descuento->setFocus();
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mostradas.size() == 6; }));
         EXPECT_EQ(mostradas, (QList<double>{10, 0, 0, 10, 0, 0}));
         EXPECT_DOUBLE_EQ(descuento->Valor(), 19);
         lleno(v, QStringLiteral("0000001"));
@@ -948,7 +987,7 @@ TEST_P(VentanaClientes, ADiscountOrDateOutOfPlaceIsRefusedWhereItWasTyped)
         caso.campo->setFocus();
         caso.escribo();
         caso.destino->setFocus();
-        QTest::qWait(0);
+        FocoDePrueba::CorroPendientes();
         if (caso.mensaje == nullptr) {
             EXPECT_TRUE(dialogos.mostrados().isEmpty());
             EXPECT_EQ(QApplication::focusWidget(), caso.destino);

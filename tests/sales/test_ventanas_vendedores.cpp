@@ -11,6 +11,7 @@
 #include "FRMActCredito.h"
 #include "FRMVendedores.h"
 #include "FilasDePrueba.h"
+#include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "Recordset.h"
 #include "RotulosDePrueba.h"
@@ -122,7 +123,7 @@ TEST_P(VentanasVendedores, AMaximumDiscountOutsideZeroToHundredIsRefusedWhereTyp
         descuento->setFocus();
         descuento->setValor(c.valor);
         c.destino->setFocus();
-        QTest::qWait(0);
+        FocoDePrueba::CorroPendientes();
         if (c.rechazado) {
             ASSERT_EQ(dialogos.mostrados().size(), 1);
             EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Valor fuera de rango"));

@@ -99,8 +99,7 @@ TEST_F(Acerca, TheSystemInformationProgramStartsWithItsArgumentsAndNoShell)
     Registry::GraboRegistro(QStringLiteral("Varios"), QStringLiteral("InformacionSistema"),
                             QStringLiteral("informacion-sistema --resumen \"a b\" ;touch x"));
     boton->click();
-    for (int i = 0; i < 100 && informacion.argumentos().isEmpty(); ++i)
-        QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !informacion.argumentos().isEmpty(); }, 30000));
     EXPECT_EQ(informacion.argumentos(),
               QStringList({QStringLiteral("--resumen"), QStringLiteral("a b"),
                            QStringLiteral(";touch"), QStringLiteral("x")}));

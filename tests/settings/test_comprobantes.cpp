@@ -436,8 +436,7 @@ TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)
             << o.toStdString();
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Impresión Correcta ?"));
-    for (int i = 0; i < 100 && abridor.argumentos().isEmpty(); ++i)
-        QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !abridor.argumentos().isEmpty(); }, 30000));
     ASSERT_EQ(abridor.argumentos().size(), 1);
     const QString pdf = abridor.argumentos().first();
     ASSERT_TRUE(pdf.endsWith(QStringLiteral(".pdf"))) << pdf.toStdString();

@@ -6,6 +6,8 @@
 #include "DefinicionesOtros.h"
 #include "EmpresaDePrueba.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +116,38 @@ TEST_P(DefinicionesEnBase, EstadisticaSusCuatroFilasYNingunaOtra)
     ASSERT_TRUE(DefinicionesOtros::EliminoEstadistica(e, QStringLiteral("Estadísticas")));
     EXPECT_TRUE(clavesTablas(QStringLiteral("SI301VMA")).isEmpty());
     EXPECT_EQ(clavesTablas(QStringLiteral("SI301VMB")).size(), 4);
+}
+
+TEST_P(DefinicionesEnBase, AnEntryRowDeletedByAnotherWorkstationDuringTheSaveWritesNothing)
+{
+    DefinicionesOtros::Estadistica e;
+    e.titulo = QStringLiteral("Por cliente");
+    ASSERT_TRUE(DefinicionesOtros::GraboEstadistica(e, QStringLiteral("Estadísticas")));
+    // Another workstation deletes the entry's second row once the save has read every row and
+    // before it writes them.
+    clsConexion otra;
+    abro(otra);
+    int lecturas = 0;
+    ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
+        if (sentencia.contains(QStringLiteral("SELECT TABLAS.FUNCION")) && ++lecturas == 4) {
+            EXPECT_TRUE(otra.Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE=?"),
+                                     {QStringLiteral("SI301VMA1")}));
+        }
+        return std::nullopt;
+    });
+    const auto sinInterceptor = qScopeGuard([] { ConexionGestion->setInterceptor({}); });
+    DefinicionesOtros::Estadistica cambiada = e;
+    cambiada.titulo = QStringLiteral("Por zona");
+    dialogos.olvido();
+    EXPECT_FALSE(DefinicionesOtros::GraboEstadistica(cambiada, QStringLiteral("Estadísticas")));
+    ASSERT_EQ(lecturas, 4);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("El registro ya no existe"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI301VMA0")), QStringLiteral("Por cliente"))
+        << "the rows written before the missing one are rolled back";
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI301VMA")),
+              (QStringList{QStringLiteral("SI301VMA0"), QStringLiteral("SI301VMA2"),
+                           QStringLiteral("SI301VMA3")}));
 }
 
 TEST_P(DefinicionesEnBase, GrupoDeProyeccionSiempreSieteFilas)

@@ -445,8 +445,7 @@ TEST_P(EsquemaDeUsuarios, ListarTodosAlPdfYALaPlanilla)
     // The document goes to the desktop's program, which a fake stands for.
     ProgramaFalso escritorio(QStringLiteral("xdg-open"));
     listo(v, QStringLiteral("I02"));
-    for (int espera = 0; escritorio.argumentos().isEmpty() && espera < 100; ++espera)
-        QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !escritorio.argumentos().isEmpty(); }, 30000));
     ASSERT_EQ(escritorio.argumentos().size(), 1) << "the PDF is opened for the user";
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"),

@@ -4,6 +4,9 @@
 // reference, the log, the files and the mailbox as they were.
 
 #include "ArchivoUsuarios.h"
+#include "ClsMovfdosc.h"
+#include "ClsMovfdosi.h"
+#include "ClsPlanctas.h"
 #include "Conexiones.h"
 #include "Correo.h"
 #include "CorreoSmtp.h"
@@ -18,6 +21,7 @@
 #include "Recordset.h"
 #include "Renumeracion.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasPemrinFondos.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TablaEventos.h"
 
@@ -413,6 +417,108 @@ TEST_P(RenumeracionComprobante, UsedOrZeroNumbersAndAMissingTableChangeNothing)
               (QStringList{QStringLiteral("000100000005"), QStringLiteral("000100000005")}));
 }
 
+// Vouchers whose fund movement moved a cheque: a receipt that brought it in on a line without a
+// branch of its own, and a credit note that gave it back to the customer.
+class RenumeracionConValores : public Renumeraciones
+{
+protected:
+    void SetUp() override
+    {
+        Renumeraciones::SetUp();
+        if (HasFatalFailure())
+            return;
+        ClsPlanctas cuenta;
+        cuenta.setConexionActiva(*ConexionGestion);
+        cuenta.setNroCuenta(QStringLiteral("VAL"));
+        cuenta.setTIPOCUENTA(QStringLiteral("V"));
+        cuenta.setCODMONEDA(QStringLiteral("L"));
+        ASSERT_TRUE(cuenta.Grabar(QStringLiteral("I")));
+        // Value code: side at 16, kind at 18.
+        fila(QStringLiteral("SI341CH"), QString(15, QLatin1Char(' ')) + QStringLiteral("C C"));
+    }
+    // The movement of a voucher of C1 with one line on the values account, applied to its
+    // cheque as the entry window applies it.
+    void movimiento(const QString &codigo, const QString &numero, const QString &dh)
+    {
+        ClsMovfdosc c;
+        c.setConexionActiva(*ConexionGestion);
+        c.setFecha(kFecha);
+        c.setCODIGO(codigo);
+        c.setCASA(numero.left(4));
+        c.setNUMERO(numero.mid(4));
+        c.setLetra(QStringLiteral("A"));
+        c.setTexto(QStringLiteral("MOVIMIENTO"));
+        ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
+        ClsMovfdosi l;
+        l.setConexionActiva(*ConexionGestion);
+        l.setFecha(kFecha);
+        l.setCODIGO(codigo);
+        l.setCASA(numero.left(4));
+        l.setNUMERO(numero.mid(4));
+        l.setLetra(QStringLiteral("A"));
+        l.setRNG(QStringLiteral("0001"));
+        l.setCuenta(QStringLiteral("VAL"));
+        l.setDH(dh);
+        l.setIMPLOCAL(500);
+        l.setIMPSLOCAL(dh == QLatin1String("D") ? 500 : -500);
+        l.setCodComp(QStringLiteral("CH"));
+        l.setNROCOMP(QStringLiteral("00000123"));
+        l.setCOPASOC(QStringLiteral("C"));
+        l.setCTAASOC(QStringLiteral("C1"));
+        ASSERT_TRUE(l.Grabar(QStringLiteral("I")));
+        ASSERT_TRUE(l.ActualizarValores(QStringLiteral("A"), QStringLiteral("C"),
+                                        RutinasPemrin::SentidoDeValor(QStringLiteral("C"), dh),
+                                        QStringLiteral("C"), QStringLiteral("L")));
+    }
+    static Renumeracion::Comprobante comprobante(const QString &codigo, const QString &numero)
+    {
+        return {QStringLiteral("C1"), numero, codigo, QStringLiteral("A"), QStringLiteral("C1"),
+                QStringLiteral("RC"), kFecha};
+    }
+    bool borro(const QString &codigo, const QString &numero)
+    {
+        ClsMovfdosc c;
+        c.setConexionActiva(*ConexionGestion);
+        return c.Borrar(kFecha, codigo, numero.left(4), numero.mid(4), QStringLiteral("A"), true);
+    }
+    QStringList cheques()
+    {
+        return valores(QStringLiteral("SELECT CDE FROM VALOR WHERE CODVALOR='CH' AND "
+                                      "NROVALOR='00000123'"));
+    }
+    static inline const QDate kFecha{2026, 4, 1};
+};
+
+TEST_P(RenumeracionConValores, ARenumberedReceiptsMovementStillTakesItsChequeOutOfPortfolio)
+{
+    movimiento(QStringLiteral("R1"), QStringLiteral("000100000090"), QStringLiteral("D"));
+    ASSERT_EQ(cheques(), QStringList{QStringLiteral("C")});
+    ASSERT_EQ(Renumeracion::RenumeroComprobante(
+                  comprobante(QStringLiteral("R1"), QStringLiteral("000100000090")),
+                  QStringLiteral("2"), QStringLiteral("91")),
+              Resultado::Terminado);
+    dialogos.olvido();
+    ASSERT_TRUE(borro(QStringLiteral("R1"), QStringLiteral("000200000091")));
+    EXPECT_EQ(cheques(), QStringList{}) << "the cheque brought in by the receipt is gone";
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(RenumeracionConValores, ARenumberedCreditNoteThatDeliveredAChequeCanStillBeDeleted)
+{
+    movimiento(QStringLiteral("R1"), QStringLiteral("000100000090"), QStringLiteral("D"));
+    movimiento(QStringLiteral("N1"), QStringLiteral("000100000007"), QStringLiteral("H"));
+    ASSERT_EQ(cheques(), QStringList{QStringLiteral("E")});
+    ASSERT_EQ(Renumeracion::RenumeroComprobante(
+                  comprobante(QStringLiteral("N1"), QStringLiteral("000100000007")),
+                  QStringLiteral("1"), QStringLiteral("8")),
+              Resultado::Terminado);
+    dialogos.olvido();
+    EXPECT_TRUE(borro(QStringLiteral("N1"), QStringLiteral("000100000008")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(cheques(), QStringList{QStringLiteral("C")}) << "back in portfolio";
+}
+
 TEST_P(RenumeracionComprobante, TheWindowPadsBranchAndNumber)
 {
     auto &p = RutinasGenerales::ParametrosTexto;
@@ -437,5 +543,6 @@ TEST_P(RenumeracionComprobante, TheWindowPadsBranchAndNumber)
 TMOX_MOTORES_DE_PRUEBA(Renumeraciones);
 TMOX_MOTORES_DE_PRUEBA(RenumeracionCliente);
 TMOX_MOTORES_DE_PRUEBA(RenumeracionComprobante);
+TMOX_MOTORES_DE_PRUEBA(RenumeracionConValores);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ActualizacionPrecios.h"
 #include "AvisosDeEventos.h"
+#include "Bloqueador.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
 #include "FRMActualizacionPrecios.h"
@@ -23,7 +24,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -235,6 +235,26 @@ TEST_P(ActualizacionPreciosPrueba, BasesFormasYCodigosDeLista)
         QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'LP' AND OPERACION = 'A'"), audit,
         3, 2));
     EXPECT_EQ(audit.Fields(0).toInt(), 4);
+}
+
+TEST_P(ActualizacionPreciosPrueba, UnPrecioQueOtroPuestoCambiaDuranteLaCorridaSeCalculaDesdeElNuevo)
+{
+    articulo(QStringLiteral("A1"));
+    articulo(QStringLiteral("A2"));
+    precio(QStringLiteral("A1"), QStringLiteral("0"), QStringLiteral("01"), 100);
+    precio(QStringLiteral("A2"), QStringLiteral("0"), QStringLiteral("01"), 100);
+    // The other workstation's price is held until the run is seen waiting for it, then
+    // committed: the run must take 200 as its base, not write 10% over the 100 it was.
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &otra) {
+        return otra.Execute(QStringLiteral("UPDATE LISTAS SET PRECIO = 200 WHERE ARTICULO = 'A2' "
+                                           "AND CLIENTE = '0' AND LISTA = '01'"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    ASSERT_TRUE(AP::Automatica(
+        parametros(QStringLiteral("01"), QStringLiteral("01"), QLatin1Char('P'), 10)));
+    ASSERT_TRUE(otro.confirmo());
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("A1"), QStringLiteral("01")).value_or(-1), 110);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("A2"), QStringLiteral("01")).value_or(-1), 220);
 }
 
 TEST_P(ActualizacionPreciosPrueba, UnClienteSinFilaSoloLaRecibeSiSePideGenerar)
@@ -578,8 +598,7 @@ TEST_P(ActualizacionPreciosPrueba, ElBotonDerechoDelPorcentajeAbreLaCalculadora)
     QTest::mouseClick(ventana.findChild<QLineEdit *>(QStringLiteral("TXTPorcentaje")),
                       Qt::RightButton);
     const QString marca = calculadora.carpeta() + QStringLiteral("/argumentos");
-    for (int i = 0; i < 100 && !QFile::exists(marca); ++i)
-        QThread::msleep(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marca); }, 30000));
     EXPECT_TRUE(QFile::exists(marca));
 }
 

@@ -13,6 +13,7 @@
 #include "FRMContrasenia.h"
 #include "FRMRenumera.h"
 #include "FilasDeArticulo.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ImpresionesEnPdf.h"
 #include "ListaOpciones.h"
@@ -655,7 +656,7 @@ TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSigueEnEdicionHastaQueSeCorr
         e->selectAll();
         QTest::keyClicks(e, texto);
         QTest::keyClick(e, tecla);
-        QTest::qWait(50);
+        FocoDePrueba::CorroPendientes();
     };
     const struct
     {
@@ -676,8 +677,7 @@ TEST_P(VentanaArticulos, UnaFechaInvalidaEnLasListasSigueEnEdicionHastaQueSeCorr
         EXPECT_EQ(editor()->text(), QString::fromLatin1(c.tipeado));
         EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
         QTest::keyClick(editor(), Qt::Key_Escape);
-        QTest::qWait(50);
-        EXPECT_EQ(editor(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
         EXPECT_EQ(listas.Texto(0, 4), QStringLiteral("01/03/2025"));
     }
     dialogos.olvido();
@@ -750,8 +750,7 @@ TEST_P(VentanaArticulos, LasCeldasDePreciosYDepositosSoloTomanLoQueEscribeUnaCif
             QTest::keyClicks(editor, QString::fromLatin1(celda.tecleado));
             EXPECT_EQ(editor->text(), QString::fromLatin1(celda.visto));
             QTest::keyClick(editor, Qt::Key_Return);
-            QTest::qWait(20);
-            EXPECT_TRUE(abiertos().isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return abiertos().isEmpty(); }));
             if (celda.cifra < 0)
                 EXPECT_EQ(c.grilla->Texto(0, celda.columna), QString::fromLatin1(celda.visto));
             else
@@ -1651,9 +1650,11 @@ TEST_P(VentanaArticulos, LasCajasDeImportesAbrenLaCalculadoraConElBotonDerecho)
         SCOPED_TRACE(c.caja->objectName().toStdString());
         QFile::remove(marca);
         QTest::mouseClick(c.caja, Qt::RightButton);
-        // A calculator that starts writes within moments; none is looked for a little while.
-        for (int i = 0; i < (c.abre ? 100 : 10) && !QFile::exists(marca); ++i)
-            QThread::msleep(20);
+        // The calculator is started by the click itself; one that starts writes its mark soon.
+        if (c.abre)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marca); }, 30000));
+        else
+            FocoDePrueba::CorroPendientes();
         EXPECT_EQ(QFile::exists(marca), c.abre);
     }
 }

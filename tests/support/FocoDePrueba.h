@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -20,11 +21,22 @@ namespace FocoDePrueba {
     return QTest::qWaitForWindowActive(&ventana);
 }
 
+// Lets the events posted so far run (the checks a focus change queues, an editor's closing,
+// what they post in turn), waiting for a marker posted after them rather than for a time.
+inline void CorroPendientes()
+{
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        bool corrio = false;
+        QTimer::singleShot(0, qApp, [&corrio] { corrio = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&corrio] { return corrio; })) << "the events never ran";
+    }
+}
+
 // The field is left with Tab, the way the user leaves it; the focus has settled on return.
 inline void DejoConTab(QWidget &campo)
 {
     QTest::keyClick(&campo, Qt::Key_Tab);
-    QTest::qWait(10);
+    CorroPendientes();
 }
 
 // The field is entered by the keyboard and left with Tab, nothing typed in it.

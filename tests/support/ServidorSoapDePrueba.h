@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
-#include <QThread>
+#include <QTest>
 
 // A SOAP web service on 127.0.0.1 for a test (the fixture script servidor_soap.py, in a process
 // of its own), over HTTP or HTTPS with a certificate
@@ -42,8 +42,8 @@ public:
         }
         m_proceso.start(QStringLiteral("python3"), args);
         QFile puerto(m_carpeta + QStringLiteral("puerto"));
-        for (int i = 0; i < 600 && !puerto.exists(); ++i)
-            QThread::msleep(50);
+        // The server writes its port once it listens; without it the address stays empty.
+        static_cast<void>(QTest::qWaitFor([&] { return puerto.exists(); }, 30000));
         if (puerto.open(QIODevice::ReadOnly))
             m_direccion = (tls ? QStringLiteral("https") : QStringLiteral("http")) +
                           QStringLiteral("://127.0.0.1:") + QString::fromLatin1(puerto.readAll()) +

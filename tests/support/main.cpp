@@ -10,12 +10,16 @@ int main(int argc, char **argv)
     // Windows are tested offscreen, with or without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The workstation's settings of a test that names no store of its own go to a folder of the
-    // run, never to the settings of whoever runs the tests.
-    const QTemporaryDir configuracion;
-    if (!configuracion.isValid())
+    // Nothing of whoever runs the tests is read or taken: the workstation's settings of a test
+    // that names no store of its own, the one-instance lock of the main window (in the runtime
+    // folder, where a Tmox7 open for the same user holds its own) and the files of the home
+    // folder all belong to folders of the run.
+    const QTemporaryDir configuracion, ejecucion, casa;
+    if (!configuracion.isValid() || !ejecucion.isValid() || !casa.isValid())
         return 1;
     qputenv("XDG_CONFIG_HOME", configuracion.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
+    qputenv("HOME", casa.path().toLocal8Bit());
     QApplication app(argc, argv);
     VentanasDelSistema::Instalo();
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));

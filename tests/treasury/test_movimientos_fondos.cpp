@@ -463,7 +463,7 @@ TEST_P(VentanaMovimientos, ElDiaYElNumeroDeUnMovimientoNuevoSiguenLasBarras)
     v.Procesar(QStringLiteral("N"));
     v.COMCodigo()->setValor(QStringLiteral("OP"));
     v.TXTNumero()->setFocus(Qt::TabFocusReason);
-    QTest::qWait(10);
+    FocoDePrueba::CorroPendientes();
     EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("00000001"));
     EXPECT_FALSE(v.TXTNumero()->hasFocus());
     v.Continuar();
@@ -515,7 +515,9 @@ TEST_P(VentanaMovimientos, ElNumeroAutomaticoDeUnContadorAgotadoSeAvisaUnaSolaVe
     // The focus the closed box gives back to the number is no entering it: the box is not
     // shown again, and the focus moves on.
     v.TXTNumero()->setFocus(Qt::TabFocusReason);
-    QTest::qWait(400);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !cajas.textos.isEmpty() && !v.TXTNumero()->hasFocus(); }));
+    FocoDePrueba::CorroPendientes();
     EXPECT_EQ(cajas.textos, QStringList{QStringLiteral(
                                 "El número 99999999 no tiene siguiente en sus 8 cifras.")});
     EXPECT_TRUE(v.TXTNumero()->text().trimmed().isEmpty());
@@ -686,7 +688,7 @@ TEST_P(VentanaMovimientos, LaCotizacionCompletaElImporteQueFaltaSegunLaMonedaDeL
     v.TXTWLocal()->setValor(0);
     v.TXTWExtr()->setValor(12.5);
     v.TXTWLocal()->setFocus(Qt::TabFocusReason);
-    QTest::qWait(10);
+    FocoDePrueba::CorroPendientes();
     EXPECT_EQ(v.TXTWLocal()->Valor(), 50);
 }
 

@@ -9,6 +9,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMValor.h"
+#include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "MantenimientoValores.h"
 #include "NumerosYParametros.h"
@@ -645,7 +646,7 @@ TEST_P(Valores, LosCamposCompletanYControlanLoQueSeLesDeja)
     v.OPTWCDT()->setListIndex(1);
     dialogos.olvido();
     v.Campo(QStringLiteral("TXTWTalon"))->setFocus(Qt::TabFocusReason);
-    QTest::qWait(20);
+    FocoDePrueba::CorroPendientes();
     EXPECT_EQ(ultimoMensaje(), QStringLiteral("El Código es Incorrecto"));
     v.OPTWCDT()->setListIndex(2);
     // Zero-filled numbers; the entry voucher is whole once left, the exit one only when given.
@@ -857,7 +858,7 @@ TEST_P(Valores, UnCampoQueSeDejaSinEscribirSeCompletaYControlaIgual)
         QLineEdit *c = v.Campo(QString::fromLatin1(n));
         c->setFocus(Qt::TabFocusReason);
         QTest::keyClick(c, Qt::Key_Tab);
-        QTest::qWait(10);
+        FocoDePrueba::CorroPendientes();
         EXPECT_FALSE(c->hasFocus()) << n;
     }
     EXPECT_EQ(v.Campo(QStringLiteral("TXTCasa"))->text(), QStringLiteral("0000"));

@@ -9,7 +9,8 @@
 
 namespace {
 
-// The customers' columns that the grid tests read; the customer folder will own the table.
+// The customers' columns that the grid tests read, and notes of several lines a customer that
+// the grid tests join; the customer folder will own the customers' table.
 const bool g_clientes = [] {
     using Esquema::Tipo;
     const auto columna = [](const char *nombre, Tipo tipo, int largo = 0) {
@@ -20,6 +21,11 @@ const bool g_clientes = [] {
                          columna("ALTA", Tipo::Fecha), columna("ULTIMA", Tipo::FechaHora),
                          columna("SALDO", Tipo::Doble), columna("ZONA", Tipo::Entero)},
                         {QStringLiteral("NUMERO")},
+                        {}},
+                       {QStringLiteral("CLTENOTAS"),
+                        {columna("NUMERO", Tipo::Texto, 6), columna("LINEA", Tipo::Entero),
+                         columna("NOTA", Tipo::Texto, 20)},
+                        {QStringLiteral("NUMERO"), QStringLiteral("LINEA")},
                         {}}});
     return true;
 }();

@@ -5,6 +5,7 @@
 #include "DialogosDePrueba.h"
 #include "EditFecha.h"
 #include "FRMCalendario.h"
+#include "FocoDePrueba.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -142,18 +143,18 @@ TEST_F(CamposDeVentana, ADateTakesTodayTheCalendarAndIsCheckedWhenLeft)
     fecha->setFocus();
     fecha->setText(QStringLiteral("31/02/2026"));
     v.campo("TXTA")->setFocus();
-    QTest::qWait(20);
+    FocoDePrueba::CorroPendientes();
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Páginas"));
     EXPECT_EQ(foco(), fecha);
     // Not towards the cancel button, nor for an empty date.
     v.cancelar->setFocus();
-    QTest::qWait(20);
+    FocoDePrueba::CorroPendientes();
     fecha->setValor(QDate());
     fecha->setFocus();
     v.campo("TXTA")->setFocus();
-    QTest::qWait(20);
+    FocoDePrueba::CorroPendientes();
     EXPECT_EQ(dialogos.mostrados().size(), 1);
 }
 
@@ -179,7 +180,7 @@ TEST(CamposDeDialogo, ADateOfAModalWindowIsCheckedWhenLeft)
     fecha->setFocus();
     fecha->setText(QStringLiteral("31/02/2026"));
     tabla.Control(QStringLiteral("TXTA"))->setFocus();
-    QTest::qWait(20);
+    FocoDePrueba::CorroPendientes();
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
     EXPECT_EQ(QApplication::focusWidget(), fecha);

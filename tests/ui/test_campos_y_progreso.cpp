@@ -4,6 +4,7 @@
 
 #include "ArregloLineas.h"
 #include "DialogosDePrueba.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ProgramaFalso.h"
 #include "RutinasDorselCampos.h"
@@ -17,7 +18,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -111,8 +111,7 @@ TEST(Calculadora, TheInstallationsProgramStartsWithItsArgumentsAndNoShell)
     qputenv("TMOX_INSTALACION", ini.toLocal8Bit());
     RutinasGenerales::AbroCalculadora();
     const QString literal = carpeta.filePath(QStringLiteral("$(echo otro)"));
-    for (int i = 0; i < 100 && !QFile::exists(literal); ++i)
-        QThread::msleep(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(literal); }, 30000));
     EXPECT_TRUE(QFile::exists(marca));
     EXPECT_TRUE(QFile::exists(literal));
     EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("otro"))));
@@ -136,11 +135,13 @@ TEST(Calculadora, ElBotonDerechoDeLasCajasElegidasLaAbreYNingunaOtra)
     EXPECT_EQ(conCalculadora.contextMenuPolicy(), Qt::NoContextMenu);
     QTest::mouseClick(&sinCalculadora, Qt::RightButton);
     QTest::mouseClick(&conCalculadora, Qt::LeftButton);
-    QThread::msleep(200);
+    // A click starts the calculator at once, if at all: its mark would be on its way.
+    FocoDePrueba::CorroPendientes();
     EXPECT_FALSE(QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")));
     QTest::mouseClick(&conCalculadora, Qt::RightButton);
-    for (int i = 0; i < 100 && !QFile::exists(calculadora.carpeta() + "/argumentos"); ++i)
-        QThread::msleep(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
+        30000));
     EXPECT_TRUE(QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")));
 }
 

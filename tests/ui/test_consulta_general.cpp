@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "FRMConsulta.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -567,7 +568,10 @@ TEST_P(VentanaConsulta, TheFunctionKeysOpenTheFilterOrTheFindDialogOnce)
         CodigoConsulta = QStringLiteral("A");
         FRMConsulta v;
         v.open();
-        QTest::qWait(100);
+        if (*c.dialogo != 0)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !abierto.isEmpty(); }));
+        else
+            FocoDePrueba::CorroPendientes();
         EXPECT_EQ(abierto.toStdString(), c.dialogo);
         if (*c.dialogo != 0) {
             EXPECT_EQ(columna, c.columna);

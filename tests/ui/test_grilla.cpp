@@ -4,6 +4,8 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Esquema.h"
+#include "FilasDeGrilla.h"
 #include "GrillaDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -76,6 +79,59 @@ TEST(SentenciaDeGrilla, OnlyTheStatementsOwnOrderClauseCounts)
     for (const auto &c : casos)
         EXPECT_EQ(SentenciaGrilla::TieneOrden(QString::fromLatin1(c.sentencia)), c.tiene)
             << c.sentencia;
+}
+
+TEST(SentenciaDeGrilla, RowsAreToldApartByTheGroupingOrByTheKeysOfEveryTableTheyRead)
+{
+    using Tablas = QList<std::pair<QString, QString>>;
+    const struct
+    {
+        const char *sentencia;
+        bool paginable;
+        QStringList columnas;
+        Tablas tablas;
+    } casos[] = {
+        {"SELECT * FROM CLIENTES  ORDER BY ZONA", true, {}, {{"CLIENTES", "CLIENTES"}}},
+        // A total among the columns is a sub-select: the rows are still the customers'.
+        {"SELECT NUMERO,(SELECT SUM(SALDOML) FROM CTACLI WHERE CTACLI.CLIENTE=C.NUMERO) AS S "
+         "FROM CLIENTES AS C WHERE NOMBRE > ') FROM X' ORDER BY PROVINCIA",
+         true,
+         {},
+         {{"CLIENTES", "C"}}},
+        {"SELECT A.NUMERO FROM ARTICULO A INNER JOIN SUSTITUTOS ON A.NUMERO=SUSTITUTOS.SUSTITUTO "
+         "LEFT JOIN STOCK S ON S.ARTICULO=A.NUMERO WHERE SUSTITUTOS.ARTICULO=?",
+         true,
+         {},
+         {{"ARTICULO", "A"}, {"SUSTITUTOS", "SUSTITUTOS"}, {"STOCK", "S"}}},
+        {"SELECT ARTICULO.NUMERO FROM ARTICULO,SUSTITUTOS WHERE SUSTITUTOS.ARTICULO=?",
+         true,
+         {},
+         {{"ARTICULO", "ARTICULO"}, {"SUSTITUTOS", "SUSTITUTOS"}}},
+        {"SELECT DEPOSITO,SUM(UNIDADES) AS STOCK FROM STOCK WHERE ARTICULO=? GROUP BY "
+         "ARTICULO, MID$(DEPOSITO,1,2) HAVING (ROUND(SUM(UNIDADES),2)<>0) ORDER BY ARTICULO",
+         true,
+         {"ARTICULO", "MID$(DEPOSITO,1,2)"},
+         {}},
+        // One row of totals needs nothing to tell it apart.
+        {"SELECT SUM(IMPSLOCAL) AS SALDO FROM MOVFDOSI WHERE CUENTA=?", true, {}, {}},
+        {"SELECT DISTINCT PDCABEZA.NROPED, MID$(CODIGO,1,2) FROM PDCABEZA ORDER BY 1",
+         true,
+         {"1", "2"},
+         {}},
+        {"SELECT DISTINCT * FROM PDCABEZA", false, {}, {}},
+        {"SELECT A FROM T UNION SELECT A FROM U", false, {}, {}},
+        {"SELECT X.A FROM (SELECT A FROM T) X ORDER BY A", false, {}, {}},
+    };
+    for (const auto &c : casos) {
+        const SentenciaGrilla::PartesDesempate d =
+            SentenciaGrilla::Desempate(QString::fromLatin1(c.sentencia));
+        EXPECT_EQ(d.paginable, c.paginable) << c.sentencia;
+        EXPECT_EQ(d.columnas, c.columnas) << c.sentencia;
+        Tablas tablas;
+        for (const auto &t : d.tablas)
+            tablas.push_back({t.nombre, t.calificador});
+        EXPECT_EQ(tablas, c.tablas) << c.sentencia;
+    }
 }
 
 TEST(SentenciaDeGrilla, TheCaptionShowsTheTimeOnceRoundedToTheHundredth)
@@ -517,6 +573,77 @@ TEST_P(GrillaDeNavegacion, TheWindowsCopyOfTheRowsIsReadByPositionWithoutMovingT
     ConexionGestionData->setInterceptor({});
     EXPECT_EQ(estado.clon, mostrada);
     EXPECT_EQ(estado.clon->Cantidad(), 12);
+}
+
+TEST_P(GrillaDeNavegacion, EveryShapeOfStatementShowsEachRowOnceUnderTiesOnItsOrder)
+{
+    // Several pages of customers in seven zones, two notes each: every order below leaves ties
+    // that only a tie-break resolves the same way on every page.
+    agregoClientes(1000);
+    ASSERT_TRUE(ConexionGestion->Transaction(0, true));
+    for (int n = 1; n <= 1000; ++n)
+        for (int linea = 1; linea <= 2; ++linea)
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO CLTENOTAS (NUMERO, LINEA, NOTA) VALUES (?, ?, ?)"),
+                {QStringLiteral("C%1").arg(n, 5, 10, QLatin1Char('0')), linea,
+                 QStringLiteral("Nota %1").arg(linea)}));
+    ASSERT_TRUE(ConexionGestion->Transaction(1));
+    const struct
+    {
+        const char *select;
+        const char *where;
+        const char *orden;
+        const char *clave; // the fields that name a row, joined by "|"
+        int filas;
+    } casos[] = {
+        {"SELECT NUMERO, ZONA, (SELECT SUM(X.SALDO) FROM CLIENTES X WHERE X.ZONA = CLIENTES.ZONA) "
+         "AS TOTALZONA FROM CLIENTES",
+         "", "ORDER BY ZONA", "NUMERO", 1000},
+        {"SELECT C.NUMERO, C.ZONA, N.LINEA FROM CLIENTES C INNER JOIN CLTENOTAS N ON "
+         "N.NUMERO = C.NUMERO",
+         "", "ORDER BY C.ZONA", "NUMERO|LINEA", 2000},
+        {"SELECT CLIENTES.NUMERO, CLTENOTAS.LINEA FROM CLIENTES, CLTENOTAS",
+         "WHERE CLTENOTAS.NUMERO = CLIENTES.NUMERO", "ORDER BY CLTENOTAS.NOTA", "NUMERO|LINEA",
+         2000},
+        {"SELECT CLIENTES.ZONA, CLTENOTAS.LINEA, COUNT(*) AS CUANTAS FROM CLIENTES INNER JOIN "
+         "CLTENOTAS ON CLTENOTAS.NUMERO = CLIENTES.NUMERO",
+         "", "GROUP BY CLIENTES.ZONA, CLTENOTAS.LINEA ORDER BY CLTENOTAS.LINEA", "ZONA|LINEA", 14},
+        {"SELECT DISTINCT NOMBRE, ZONA FROM CLIENTES", "", "ORDER BY ZONA", "NOMBRE", 1000},
+    };
+    for (const auto &c : casos) {
+        estado.select = QString::fromLatin1(c.select);
+        estado.where = QString::fromLatin1(c.where);
+        estado.orden = QString::fromLatin1(c.orden);
+        abro();
+        ASSERT_NE(grilla->Modelo(), nullptr) << c.select;
+        const QStringList campos = QString::fromLatin1(c.clave).split(QLatin1Char('|'));
+        QList<QStringList> columnas;
+        for (const QString &campo : campos)
+            columnas << ValoresDeGrilla(*grilla, campo);
+        QStringList claves;
+        for (int f = 0; f < columnas.first().size(); ++f) {
+            QStringList clave;
+            for (const QStringList &columna : columnas)
+                clave << columna.at(f);
+            claves << clave.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(claves.size(), c.filas) << c.select;
+        EXPECT_EQ(QSet<QString>(claves.begin(), claves.end()).size(), c.filas) << c.select;
+        // The find numbers the rows in the order the pages were read.
+        for (int f : {0, 450, c.filas - 1}) {
+            if (f >= claves.size())
+                continue;
+            QStringList condicion;
+            QVariantList valores;
+            for (int i = 0; i < campos.size(); ++i) {
+                condicion << campos[i] + QStringLiteral(" = ?");
+                valores << grilla->Modelo()->Valor(f, campos[i]);
+            }
+            const std::optional<int> hallada = grilla->Modelo()->BuscoFila(
+                condicion.join(QStringLiteral(" AND ")), valores, 0, false, true);
+            EXPECT_EQ(hallada, f) << c.select << " " << claves.at(f).toStdString();
+        }
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrillaDeNavegacion);

@@ -339,7 +339,11 @@ TEST_F(TeclasDeGrilla, ARefusedCellStaysInEditingAndAConfirmedOneLeavesNoEditor)
     ASSERT_EQ(abiertos().size(), 1);
     QTest::keyClicks(abiertos().first(), QStringLiteral("AL"));
     QTest::keyClick(abiertos().first(), Qt::Key_Return);
-    QTest::qWait(20);
+    // The refused cell is edited again once the view has closed its editor.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return vistos.size() == 2 && abiertos().size() == 1 &&
+               abiertos().first()->text() == QLatin1String("MAL");
+    }));
     ASSERT_EQ(abiertos().size(), 1) << "still in editing";
     EXPECT_EQ(g->Vista()->currentIndex(), m->index(0, 1));
     EXPECT_EQ(abiertos().first()->text(), QStringLiteral("MAL"));
@@ -347,14 +351,14 @@ TEST_F(TeclasDeGrilla, ARefusedCellStaysInEditingAndAConfirmedOneLeavesNoEditor)
     // Mended and confirmed with Tab, the editor goes on to the next cell.
     abiertos().first()->setText(QStringLiteral("BIEN"));
     QTest::keyClick(abiertos().first(), Qt::Key_Tab);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return abiertos().size() == 1 && g->Vista()->currentIndex() == m->index(0, 2); }));
     EXPECT_EQ(t(0, 1), QStringLiteral("BIEN"));
     ASSERT_EQ(abiertos().size(), 1) << "the next cell is being edited";
     EXPECT_EQ(g->Vista()->currentIndex(), m->index(0, 2));
     QTest::keyClicks(abiertos().first(), QStringLiteral("7"));
     QTest::keyClick(abiertos().first(), Qt::Key_Return);
-    QTest::qWait(20);
-    EXPECT_TRUE(abiertos().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return abiertos().isEmpty(); }));
     EXPECT_EQ(t(0, 2), QStringLiteral("7"));
 }
 

@@ -14,7 +14,6 @@
 #include "Registro.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,10 +175,7 @@ protected:
     // What the fake program was handed, once it has run.
     static QStringList espero(const ProgramaFalso &programa)
     {
-        QElapsedTimer reloj;
-        reloj.start();
-        while (programa.argumentos().isEmpty() && reloj.elapsed() < 10000)
-            QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !programa.argumentos().isEmpty(); }, 30000));
         return programa.argumentos();
     }
 

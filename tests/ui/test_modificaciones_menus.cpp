@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -96,8 +96,7 @@ TEST_F(MenusModificacion, LaVentanaDelServicioMuestraCadaPaso)
                     QStringLiteral("--registro"), c + QStringLiteral("registro"),
                     QStringLiteral("--respuesta"), c + QStringLiteral("respuesta")});
     QFile puerto(c + QStringLiteral("puerto"));
-    for (int i = 0; i < 600 && !puerto.exists(); ++i)
-        QThread::msleep(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return puerto.exists(); }, 30000));
     ASSERT_TRUE(puerto.open(QIODevice::ReadOnly));
     const QString direccion = QStringLiteral("http://127.0.0.1:") +
                               QString::fromLatin1(puerto.readAll()) + QStringLiteral("/s.asmx");

@@ -3,6 +3,7 @@
 #include "Auditoria.h"
 #include "Conexiones.h"
 #include "CorreoEventos.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "RangoClientes.h"
 #include "Recordset.h"
@@ -62,14 +63,18 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
         pedido.grupoHasta.trimmed().leftJustified(7, QLatin1Char('z'), true), condicion, cotas);
     condicion += condicion.isEmpty() ? QStringLiteral(" WHERE FECINHAB IS NULL")
                                      : QStringLiteral(" AND FECINHAB IS NULL");
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT NUMERO,RAZONSOC,IMPCREDITO FROM CLIENTES") + condicion +
-            QStringLiteral(" ORDER BY NUMERO"),
-        cotas, 3, 3, *ConexionGestion);
-
+    // The limits are read inside the run's transaction and held by it: a limit another
+    // workstation changes meanwhile is either read as changed or waits for the run's end, never
+    // overwritten with an amount computed from what it was.
     Transaccion transaccion(*ConexionGestion);
+    Recordset rst;
+    if (transaccion.Iniciada())
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT NUMERO,RAZONSOC,IMPCREDITO FROM CLIENTES") + condicion +
+                QStringLiteral(" ORDER BY NUMERO") +
+                Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
+            cotas, 3, 3, *ConexionGestion);
     bool bien = transaccion.Iniciada() &&
                 RutinasSarvel::GraboAuditoria(QStringLiteral("CL"), QStringLiteral("A"),
                                               desde + QStringLiteral(" - ") + hasta,

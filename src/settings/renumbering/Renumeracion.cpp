@@ -1,5 +1,6 @@
 #include "Renumeracion.h"
 
+#include "ClsMovfdosc.h"
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
@@ -445,11 +446,12 @@ std::vector<Sentencia> SentenciasComprobante(const Comprobante &c, const QString
         s.push_back(sentencia(QStringLiteral("UPDATE PDCABEZA SET FACTURA=? WHERE TIPO=? AND "
                                              "CLIENTE=? AND FACTURA=?"),
                               {nue, QString::fromLatin1(tipo), cli, vie}));
-    for (const char *tabla : {"MOVFDOSI", "MOVFDOSC"})
-        s.push_back(sentencia(QStringLiteral("UPDATE ") + QLatin1String(tabla) +
-                                  QStringLiteral(" SET CASA=?,NUMERO=? WHERE FECHA=? AND CODIGO=? "
-                                                 "AND CASA=? AND NUMERO=? AND LETRA=?"),
-                              {sucNueva, nroNuevo, c.fecha, cod, sucVieja, nroViejo, let}));
+    // The voucher's fund movement moves with the values it brought in or took out, as the
+    // movement's own renumbering moves them.
+    for (const ClsMovfdosc::Sentencia &m : ClsMovfdosc::SentenciasRenumerar(
+             c.fecha, c.codigo, viejo.left(4), viejo.mid(4, 8), c.letra, c.fecha, c.codigo,
+             nuevo.left(4), nuevo.mid(4, 8), c.letra))
+        s.push_back(sentencia(m.texto, m.valores));
     s.push_back(sentencia(QStringLiteral("UPDATE MOVFDOSI SET SUCCOMP=?,NROCOMP=? WHERE "
                                          "COPASOC='C' AND CTAASOC=? AND CODCOMP=? AND SUCCOMP=? "
                                          "AND NROCOMP=?"),

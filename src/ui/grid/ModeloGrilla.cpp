@@ -134,16 +134,18 @@ void ModeloGrilla::setTamanioPagina(int filas, int paginasRetenidas)
 
 QString ModeloGrilla::sentenciaOrdenada() const
 {
-    if (m_desempate.isEmpty())
+    if (!m_desempate || m_desempate->isEmpty())
         return m_sentencia;
     // The order part stands last: the key columns follow its own terms.
     if (SentenciaGrilla::TieneOrden(m_sentencia))
-        return m_sentencia + QStringLiteral(", ") + m_desempate;
-    return m_sentencia + QStringLiteral(" ORDER BY ") + m_desempate;
+        return m_sentencia + QStringLiteral(", ") + *m_desempate;
+    return m_sentencia + QStringLiteral(" ORDER BY ") + *m_desempate;
 }
 
 QString ModeloGrilla::sentenciaPagina() const
 {
+    if (!m_desempate)
+        return m_sentencia;
     return sentenciaOrdenada() + QLatin1Char(' ') + Dialecto::Paginado(m_conexion.TipoDeBase);
 }
 
@@ -151,8 +153,9 @@ bool ModeloGrilla::leoPagina(int numero, std::vector<Fila> &filas, AlFallar alFa
 {
     Recordset rst;
     QVariantList valores = m_valores;
-    valores << Dialecto::ValoresPaginado(m_conexion.TipoDeBase, numero * m_filasPorPagina,
-                                         m_filasPorPagina);
+    if (m_desempate)
+        valores << Dialecto::ValoresPaginado(m_conexion.TipoDeBase, numero * m_filasPorPagina,
+                                             m_filasPorPagina);
     ++m_paginasLeidas;
     if (alFallar == AlFallar::Termino)
         RutinasBaseDatos::AbroRecordset(rst, sentenciaPagina(), valores, kSoloAdelante,
@@ -166,7 +169,8 @@ bool ModeloGrilla::leoPagina(int numero, std::vector<Fila> &filas, AlFallar alFa
         return false;
     }
     filas.clear();
-    filas.reserve(std::size_t(m_filasPorPagina));
+    if (m_desempate)
+        filas.reserve(std::size_t(m_filasPorPagina));
     const int campos = rst.FieldCount();
     for (; !rst.Eof(); rst.MoveNext()) {
         Fila fila;
@@ -220,7 +224,10 @@ bool ModeloGrilla::Abro(const QString &sentencia, const QVariantList &valores, b
             m_largos.push_back(descrita != nullptr && *tipo == Tipo::Texto ? descrita->largo : 0);
         }
         const int leidas = int(filas.size());
-        if (leidas < m_filasPorPagina)
+        // A statement read whole is its one page.
+        if (!m_desempate)
+            m_filasPorPagina = std::max(leidas, 1);
+        if (leidas < m_filasPorPagina || !m_desempate)
             m_cantidad = leidas;
         m_disponibles = leidas;
         m_paginas.push_front({0, std::move(filas)});

@@ -44,7 +44,8 @@ public:
     const QString &Sentencia() const { return m_sentencia; }
     // Columns that tell apart rows the statement's order leaves tied (the table's key), so that
     // every page and every position is read in one and the same order; set before Abro.
-    void setDesempate(const QString &columnas) { m_desempate = columnas; }
+    // Nothing: no columns can, and the statement is read whole, in one page.
+    void setDesempate(std::optional<QString> columnas) { m_desempate = std::move(columnas); }
     const QVariantList &Valores() const { return m_valores; }
     clsConexion &Conexion() const { return m_conexion; }
 
@@ -119,7 +120,7 @@ private:
 
     clsConexion &m_conexion;
     QString m_sentencia;
-    QString m_desempate;
+    std::optional<QString> m_desempate = QString();
     QVariantList m_valores;
     QStringList m_campos;
     std::vector<SentenciaGrilla::Tipo> m_tipos;

@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <optional>
+
 BrowseGrid *GrillaDialogo = nullptr;
 ModeloGrilla *RecordsetDialogo = nullptr;
 
@@ -66,30 +68,26 @@ void muestroTiempo(QWidget &ventana)
         RutinasGenerales::MarcasRegionales().decimal));
 }
 
-// The key of the one table the select part reads, qualified as the statement names the table:
-// it breaks the ties of the grid's order. Nothing for a join, a grouping or distinct rows,
-// whose rows a table's key does not name.
-QString desempateDe(const EstadoGrilla &e)
+// The columns that break the ties of the grid's order, so that every page is read in one and
+// the same order: the grouping columns, or the key of every table the statement reads. Nothing
+// when the rows have none (a union, a table without a key): the grid then reads the statement
+// whole, as pages of an order with ties would overlap and leave rows out.
+std::optional<QString> desempateDe(const EstadoGrilla &e)
 {
-    static const QRegularExpression una(
-        QStringLiteral(
-            "^SELECT\\s+(?!DISTINCT\\b).*?\\sFROM\\s+(\\w+)(\\s+(?:AS\\s+)?(\\w+))?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = una.match(e.select.trimmed());
-    // Grouped rows, or the one row of a total over the whole statement, have no key to follow.
-    static const QRegularExpression total(QStringLiteral("\\b(SUM|COUNT|MIN|MAX|AVG)\\s*\\("),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (!m.hasMatch() || e.orden.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive) ||
-        total
-            .match(m.captured(0).section(QStringLiteral(" FROM "), 0, 0,
-                                         QString::SectionCaseInsensitiveSeps))
-            .hasMatch())
-        return {};
-    const QString alias = m.captured(3);
-    const QString nombre = alias.isEmpty() ? m.captured(1) : alias;
+    const SentenciaGrilla::PartesDesempate partes =
+        SentenciaGrilla::Desempate(Compongo(e.select, e.where, e.filtro, e.orden));
+    if (!partes.paginable)
+        return std::nullopt;
+    if (!partes.columnas.isEmpty())
+        return partes.columnas.join(QStringLiteral(", "));
     QStringList columnas;
-    for (const QString &c : e.conexion->ClaveDe(m.captured(1)))
-        columnas << nombre + QLatin1Char('.') + c;
+    for (const SentenciaGrilla::PartesDesempate::Tabla &t : partes.tablas) {
+        const QStringList clave = e.conexion->ClaveDe(t.nombre);
+        if (clave.isEmpty())
+            return std::nullopt;
+        for (const QString &c : clave)
+            columnas << t.calificador + QLatin1Char('.') + c;
+    }
     return columnas.join(QStringLiteral(", "));
 }
 

@@ -14,6 +14,31 @@ namespace SentenciaGrilla {
 namespace {
 const QString kWhere = QStringLiteral("WHERE ");
 const QString kOrderBy = QStringLiteral("ORDER BY");
+
+// The statement with what its quoted texts and parentheses hold blanked (the outer parentheses
+// kept), at the same positions, so that only its own words are matched.
+QString textoPropio(const QString &sentencia)
+{
+    QString propio = sentencia;
+    int nivel = 0;
+    bool enTexto = false;
+    for (qsizetype i = 0; i < propio.size(); ++i) {
+        const QChar c = sentencia.at(i);
+        const bool afuera = nivel == 0 && !enTexto;
+        if (c == QLatin1Char('\''))
+            enTexto = !enTexto;
+        else if (!enTexto && c == QLatin1Char('('))
+            ++nivel;
+        else if (!enTexto && c == QLatin1Char(')'))
+            --nivel;
+        const bool guardo =
+            (afuera && c != QLatin1Char('\'')) || (nivel == 0 && !enTexto && c == QLatin1Char(')'));
+        if (!guardo)
+            propio[i] = QLatin1Char(' ');
+    }
+    return propio;
+}
+
 } // namespace
 
 QString Compongo(const QString &select, const QString &where, const QString &filtro,
@@ -53,24 +78,87 @@ bool TieneOrden(const QString &sentencia)
 
 qsizetype PosicionPropia(const QString &sentencia, QStringView palabras)
 {
-    int nivel = 0;
-    bool enTexto = false;
-    for (qsizetype i = 0; i < sentencia.size(); ++i) {
-        const QChar c = sentencia.at(i);
-        // A doubled quote inside a literal closes and reopens it, which leaves it open.
-        if (c == QLatin1Char('\''))
-            enTexto = !enTexto;
-        else if (enTexto)
-            continue;
-        else if (c == QLatin1Char('('))
-            ++nivel;
-        else if (c == QLatin1Char(')'))
-            --nivel;
-        else if (nivel == 0 &&
-                 QStringView(sentencia).mid(i).startsWith(palabras, Qt::CaseInsensitive))
-            return i;
+    return textoPropio(sentencia).indexOf(palabras, 0, Qt::CaseInsensitive);
+}
+
+PartesDesempate Desempate(const QString &sentencia)
+{
+    const QString propio = textoPropio(sentencia);
+    PartesDesempate partes;
+    static const QRegularExpression distintas(
+        QStringLiteral("^\\s*SELECT\\s+DISTINCT\\s+(.*?)\\s+FROM\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression union_(QStringLiteral("\\bUNION\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch distinta = distintas.match(propio);
+    if (union_.match(propio).hasMatch() ||
+        (distinta.hasMatch() && distinta.captured(1).contains(QLatin1Char('*')))) {
+        partes.paginable = false;
+        return partes;
     }
-    return -1;
+    // Distinct rows differ in some column: all of them, by position, name each row.
+    if (distinta.hasMatch()) {
+        const qsizetype cuantas = distinta.captured(1).count(QLatin1Char(',')) + 1;
+        for (qsizetype n = 1; n <= cuantas; ++n)
+            partes.columnas << QString::number(n);
+        return partes;
+    }
+    static const QRegularExpression clausula(
+        QStringLiteral("\\b(FROM|WHERE|GROUP\\s+BY|HAVING|ORDER\\s+BY)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    qsizetype desde = -1;
+    qsizetype finDesde = propio.size();
+    qsizetype grupo = -1;
+    qsizetype finGrupo = propio.size();
+    for (auto it = clausula.globalMatch(propio); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString palabra = m.captured(1).toUpper();
+        if (palabra == QLatin1String("FROM")) {
+            if (desde < 0)
+                desde = m.capturedEnd();
+            continue;
+        }
+        if (desde >= 0 && finDesde == propio.size())
+            finDesde = m.capturedStart();
+        if (palabra.startsWith(QLatin1String("GROUP")))
+            grupo = m.capturedEnd();
+        else if (grupo >= 0 && finGrupo == propio.size() && palabra != QLatin1String("WHERE"))
+            finGrupo = m.capturedStart();
+    }
+    if (grupo >= 0) {
+        qsizetype inicio = grupo;
+        for (qsizetype i = grupo; i <= finGrupo; ++i)
+            if (i == finGrupo || propio.at(i) == QLatin1Char(',')) {
+                const QString columna = sentencia.mid(inicio, i - inicio).trimmed();
+                if (!columna.isEmpty())
+                    partes.columnas << columna;
+                inicio = i + 1;
+            }
+        return partes;
+    }
+    static const QRegularExpression total(QStringLiteral("\\b(SUM|COUNT|MIN|MAX|AVG)\\s*\\("),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (desde < 0 || total.match(propio.left(desde)).hasMatch())
+        return partes;
+    static const QRegularExpression tabla(
+        QStringLiteral("(?:^|,|\\bJOIN\\b)\\s*(\\(|\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList palabras{
+        QStringLiteral("INNER"),   QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),
+        QStringLiteral("FULL"),    QStringLiteral("OUTER"), QStringLiteral("CROSS"),
+        QStringLiteral("NATURAL"), QStringLiteral("JOIN"),  QStringLiteral("ON")};
+    for (auto it = tabla.globalMatch(propio.mid(desde, finDesde - desde)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == QLatin1String("(")) {
+            partes.paginable = false;
+            partes.tablas.clear();
+            return partes;
+        }
+        const QString alias = m.captured(2);
+        const bool conAlias = !alias.isEmpty() && !palabras.contains(alias, Qt::CaseInsensitive);
+        partes.tablas.push_back({m.captured(1), conAlias ? alias : m.captured(1)});
+    }
+    return partes;
 }
 
 TextoFiltro PartoFiltro(const QString &texto)

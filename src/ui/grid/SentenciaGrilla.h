@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -44,6 +46,27 @@ bool TieneOrden(const QString &sentencia);
 // Where the words stand in the statement's own text (outside parentheses and quoted text, so
 // not in a subquery or a literal), without regard to case; -1 when they do not.
 qsizetype PosicionPropia(const QString &sentencia, QStringView palabras);
+
+// What tells apart the rows of a statement once its own order has run out, so that pages read
+// with LIMIT and OFFSET never overlap nor leave rows out. Under GROUP BY the grouping columns
+// name each row, and distinct rows all their columns (by position); otherwise the keys of every
+// table its own FROM names do (a join's rows are told apart only by the keys of all its tables),
+// which the caller looks up. A total without grouping answers one row, which needs nothing.
+// A union, distinct rows of every column ("*") or a table made by a sub-select have no such
+// columns: the statement cannot be read by pages.
+struct PartesDesempate
+{
+    bool paginable = true;
+    QStringList columnas;
+    struct Tabla
+    {
+        QString nombre;
+        // The name the statement's columns qualify it with: its alias, or its own name.
+        QString calificador;
+    };
+    QList<Tabla> tablas;
+};
+PartesDesempate Desempate(const QString &sentencia);
 
 // A column's filter-bar text split at its first " | ": the value (or from) and the second part
 // ("LIKE [%]", "LIKE [%%]" or the to value), both trimmed.
