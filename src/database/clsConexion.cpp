@@ -763,9 +763,8 @@ void clsConexion::alDiaConElEsquema()
     // old, writes the first row past its end. Reading the catalogue brings the connection up to
     // date first; the statements kept prepared go with the old schema.
     QSqlQuery q(m_db);
-    const qint64 version = q.exec(QStringLiteral("PRAGMA schema_version")) && q.next()
-                               ? q.value(0).toLongLong()
-                               : -1;
+    const qint64 version =
+        q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? q.value(0).toLongLong() : -1;
     if (version == m_versionEsquema)
         return;
     q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -1035,13 +1034,16 @@ bool clsConexion::UpdateRecordset(Recordset &rst, const QString &titulo)
     return guardoFila(rst, titulo.isEmpty() ? porDefecto : titulo);
 }
 
-void clsConexion::InformoFilaCambiada(const QString &titulo, const QString &sentencia)
+void clsConexion::InformoFilaCambiada(const QString &titulo, const QString &sentencia, bool muestro)
 {
+    const bool mostraba = MostrarErrores;
+    MostrarErrores = MostrarErrores && muestro;
     informo(titulo,
             errorPropio(NumeroError::kFilaCambiada,
                         QStringLiteral("No se encuentra la fila para actualizarla: algunos "
                                        "valores han cambiado desde que se leyó.")),
             sentencia);
+    MostrarErrores = mostraba;
 }
 
 QStringList clsConexion::ClaveDe(const QString &tabla)

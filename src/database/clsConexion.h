@@ -160,8 +160,8 @@ public:
     bool EnTransaccion() const;
 
     // Reports that the row to save was changed or deleted by another workstation since it was
-    // read (the error kFilaCambiada).
-    void InformoFilaCambiada(const QString &titulo, const QString &sentencia);
+    // read (the error kFilaCambiada); logged only, when the caller tells the user itself.
+    void InformoFilaCambiada(const QString &titulo, const QString &sentencia, bool muestro = true);
 
     // The columns a table's rows are found by: its key as the schema describes it, else as the
     // database declares it (asked once per connection).
@@ -262,7 +262,7 @@ private:
     QString m_nombreConexion;
     QSqlDatabase m_db;
     std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
-    qint64 m_versionEsquema = -1; // of the SQLite schema this connection last read under
+    qint64 m_versionEsquema = -1;            // of the SQLite schema this connection last read under
     QString m_cadenaEfectiva;
     bool m_servidorEscapaBarras = true;
     ErrorBaseDatos m_error;
