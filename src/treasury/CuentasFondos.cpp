@@ -119,13 +119,10 @@ Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior, const D
     if (modo == Modo::Nuevo) {
         tomoDatos(cuenta, datos);
     } else if (modo == Modo::Modificacion) {
-        // The account as it was shown and as the user left it, over the row as it is now.
+        // The account as it was shown and as the user left it (the columns the window does
+        // not hold alike in both), carried over the row as it is now.
         ClsPlanctas mostrada;
         ClsPlanctas tipeada;
-        for (ClsPlanctas *c : {&mostrada, &tipeada}) {
-            c->setConexionActiva(*ConexionGestion);
-            c->Leer(anterior);
-        }
         tomoDatos(mostrada, mostrados);
         tomoDatos(tipeada, datos);
         if (!cuenta.TomoCambios(mostrada, tipeada)) {
