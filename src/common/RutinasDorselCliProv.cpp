@@ -40,44 +40,40 @@ QString &elemento(QStringList &etiquetas, int indice)
 
 } // namespace
 
-void LeoMailsCliProv(const QString &tipo, const QString &codigo, GrillaMails &grilla)
+FilasHijas FilasMailsCliProv(const QString &tipo)
+{
+    const TablaMails t = mailsDe(tipo);
+    return FilasHijas(t.tabla, {{t.parte}}, {{QStringLiteral("TIPO")}},
+                      {{QStringLiteral("EMAIL")}});
+}
+
+void LeoMailsCliProv(const QString &codigo, GrillaMails &grilla, FilasHijas &leidas)
 {
     grilla = GrillaMails();
-    const TablaMails t = mailsDe(tipo);
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordsetGestion(rst,
-                                           QStringLiteral("SELECT TIPO, EMAIL FROM ") + t.tabla +
-                                               QStringLiteral(" WHERE ") + t.parte +
-                                               QStringLiteral(" = ? ORDER BY TIPO"),
-                                           {codigo.trimmed()});
-    for (size_t fila = 0; fila < grilla.size() && !rst.Eof(); ++fila, rst.MoveNext()) {
-        grilla[fila][0] = rst.Texto(QStringLiteral("TIPO")).trimmed();
-        grilla[fila][1] = ClsEmailsclte::EnUnaLinea(rst.Texto(QStringLiteral("EMAIL")).trimmed());
+    leidas.Leo(Gestion(), {codigo.trimmed()});
+    size_t fila = 0;
+    for (const FilasHijas::Fila &f : leidas.Leidas()) {
+        if (fila == grilla.size())
+            break;
+        grilla[fila][0] = f.value(0).toString();
+        grilla[fila][1] = ClsEmailsclte::EnUnaLinea(f.value(1).toString());
+        ++fila;
     }
 }
 
-bool GraboMailsCliProv(const QString &tipo, const QString &codigo, const GrillaMails &grilla)
+bool GraboMailsCliProv(const QString &codigo, const GrillaMails &grilla, FilasHijas &leidas)
 {
-    const TablaMails t = mailsDe(tipo);
-    const QString titulo = QStringLiteral("Grabando E-Mails");
-    bool resultado = ejecuto(Gestion().DeleteFrom + QLatin1Char(' ') + t.tabla +
-                                 QStringLiteral(" WHERE ") + t.parte + QStringLiteral(" = ?"),
-                             {codigo}, titulo);
-    if (!resultado)
-        return false;
-    QStringList escritos;
-    for (const auto &fila : grilla) {
-        const QString proposito = fila[0].trimmed();
-        if (proposito.isEmpty() || fila[1].trimmed().isEmpty() || escritos.contains(proposito))
-            continue;
-        resultado = ejecuto(QStringLiteral("INSERT INTO ") + t.tabla + QStringLiteral(" (") +
-                                t.parte + QStringLiteral(", TIPO, EMAIL) VALUES (?, ?, ?)"),
-                            {codigo, proposito, fila[1]}, titulo);
-        if (!resultado)
-            break;
-        escritos.append(proposito);
-    }
-    return resultado;
+    QList<FilasHijas::Fila> filas;
+    for (const auto &fila : grilla)
+        if (!fila[0].trimmed().isEmpty() && !fila[1].trimmed().isEmpty())
+            filas.append({fila[0].trimmed(), fila[1]});
+    // An address the grid shows as it was read stays as it is stored, its lines kept apart.
+    for (FilasHijas::Fila &f : filas)
+        for (const FilasHijas::Fila &l : leidas.Leidas())
+            if (l.value(0).toString().compare(f.value(0).toString(), Qt::CaseInsensitive) == 0 &&
+                ClsEmailsclte::EnUnaLinea(l.value(1).toString()) == f.value(1).toString().trimmed())
+                f[1] = l.value(1);
+    return leidas.Grabo(Gestion(), {codigo}, filas, QStringLiteral("Grabando E-Mails"));
 }
 
 void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integrantes)

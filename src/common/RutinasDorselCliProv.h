@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FilasHijas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,12 +19,16 @@ using GrillaMails = std::array<std::array<QString, 2>, 6>;
 // however many the window shows.
 using IntegrantesSociedad = QList<std::array<QString, 3>>;
 
-// The party's addresses by purpose ("P" a supplier, any other kind a customer), in purpose
-// order; several lines of one purpose come joined by ";".
-void LeoMailsCliProv(const QString &tipo, const QString &codigo, GrillaMails &grilla);
-// Replaces the party's addresses by the grid's rows; a row without purpose or addresses, or
-// with a purpose already written, is left out.
-bool GraboMailsCliProv(const QString &tipo, const QString &codigo, const GrillaMails &grilla);
+// The party's address rows as read ("P" a supplier's, any other kind a customer's), which the
+// save compares with.
+FilasHijas FilasMailsCliProv(const QString &tipo);
+// The party's addresses by purpose, in purpose order, remembered in `leidas`; several lines of
+// one purpose come joined by ";".
+void LeoMailsCliProv(const QString &codigo, GrillaMails &grilla, FilasHijas &leidas);
+// Makes the party's addresses the grid's rows, writing only what changed since they were read
+// into `leidas`; a row without purpose or addresses, or with a purpose already given, is left
+// out.
+bool GraboMailsCliProv(const QString &codigo, const GrillaMails &grilla, FilasHijas &leidas);
 
 // The supplier's partners with a share above 0, by member code.
 void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integrantes);

@@ -317,64 +317,55 @@ bool ControloCoeficientesPercepcion(const ArregloLineas &provincias)
     return false;
 }
 
-bool GraboJurisdiccionesPercepcion(const QString &lado, const QString &tercero,
-                                   const ArregloLineas &provincias, const QString &formaCalculo)
+FilasHijas FilasJurisdicciones(const QString &lado)
 {
-    const QString tabla = tablaJurisdicciones(lado);
-    const QString columna = ApoyoRutinas::ColumnaTercero(lado);
-    const bool borrado = RutinasBaseDatos::EjecutoSentencia(
-        Gestion().DeleteFrom + QLatin1Char(' ') + tabla + QStringLiteral(" WHERE ") + columna +
-            QStringLiteral("=?"),
-        {RutinasBaseDatos::ValorTexto(tercero)}, Gestion(),
-        QStringLiteral("Eliminando Jurisdicciones Percepción"));
-    if (!borrado || formaCalculo == QLatin1String("N"))
-        return borrado;
-    for (int f = 0; f < provincias.Filas(); ++f) {
-        if (!seleccionada(provincias, f))
-            continue;
-        const double alicuota = ApoyoRutinas::Numero(provincias, f, kProvAlicuota);
-        if (!RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("INSERT INTO ") + tabla + QLatin1Char('(') + columna +
-                    QStringLiteral(",JURISDICCION,ALICUOTALOCAL,ALICUOTAMULTI,COEFICIENTE,"
-                                   "SITUACION) VALUES (?,?,?,?,?,?)"),
-                {RutinasBaseDatos::ValorTexto(tercero),
-                 RutinasBaseDatos::ValorTexto(provincias(f, kProvCodigo)), alicuota, alicuota,
-                 ApoyoRutinas::Numero(provincias, f, kProvCoeficiente),
-                 RutinasBaseDatos::ValorTexto(provincias(f, kProvSituacion))},
-                Gestion(), QStringLiteral("Grabando Jurisdicciones Percepción")))
-            return false;
-    }
-    return true;
+    using T = FilasHijas::Tipo;
+    return FilasHijas(tablaJurisdicciones(lado), {{ApoyoRutinas::ColumnaTercero(lado)}},
+                      {{QStringLiteral("JURISDICCION")}},
+                      {{QStringLiteral("ALICUOTALOCAL"), T::Doble},
+                       {QStringLiteral("ALICUOTAMULTI"), T::Doble},
+                       {QStringLiteral("COEFICIENTE"), T::Doble},
+                       {QStringLiteral("SITUACION")}});
 }
 
-void LeoJurisdiccionesPercepcion(const QString &lado, const QString &tercero,
-                                 ArregloLineas &provincias)
+bool GraboJurisdiccionesPercepcion(const QString &tercero, const ArregloLineas &provincias,
+                                   const QString &formaCalculo, FilasHijas &leidas)
+{
+    QList<FilasHijas::Fila> filas;
+    if (formaCalculo != QLatin1String("N"))
+        for (int f = 0; f < provincias.Filas(); ++f) {
+            if (!seleccionada(provincias, f))
+                continue;
+            const double alicuota = ApoyoRutinas::Numero(provincias, f, kProvAlicuota);
+            filas.append({provincias(f, kProvCodigo), alicuota, alicuota,
+                          ApoyoRutinas::Numero(provincias, f, kProvCoeficiente),
+                          provincias(f, kProvSituacion)});
+        }
+    return leidas.Grabo(Gestion(), {tercero}, filas,
+                        QStringLiteral("Grabando Jurisdicciones Percepción"));
+}
+
+void LeoJurisdiccionesPercepcion(const QString &tercero, ArregloLineas &provincias,
+                                 FilasHijas &leidas)
 {
     for (int f = 0; f < provincias.Filas(); ++f)
         for (int c :
              {int(kProvMarca), int(kProvAlicuota), int(kProvCoeficiente), int(kProvSituacion)})
             provincias(f, c).clear();
-    Recordset rst;
-    ApoyoRutinas::Abro(
-        rst,
-        QStringLiteral("SELECT JURISDICCION,ALICUOTALOCAL,COEFICIENTE,SITUACION FROM ") +
-            tablaJurisdicciones(lado) + QStringLiteral(" WHERE ") +
-            ApoyoRutinas::ColumnaTercero(lado) + QStringLiteral("=? ORDER BY JURISDICCION"),
-        {RutinasBaseDatos::ValorTexto(tercero.trimmed())});
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const QString jurisdiccion = rst.Texto(QStringLiteral("JURISDICCION")).trimmed();
+    leidas.Leo(Gestion(), {tercero.trimmed()});
+    for (const FilasHijas::Fila &fila : leidas.Leidas()) {
+        const QString jurisdiccion = fila.value(0).toString();
         for (int f = 0; f < provincias.Filas(); ++f) {
             if (provincias(f, kProvCodigo) != jurisdiccion)
                 continue;
             provincias(f, kProvMarca) = QStringLiteral("1");
-            const QString alicuota =
-                ApoyoRutinas::Texto(rst.Fields(QStringLiteral("ALICUOTALOCAL")));
+            const QString alicuota = ApoyoRutinas::Texto(fila.value(1));
             if (!alicuota.isEmpty() && alicuota != QLatin1String("0"))
                 provincias(f, kProvAlicuota) = alicuota;
-            const QString coef = ApoyoRutinas::Texto(rst.Fields(QStringLiteral("COEFICIENTE")));
+            const QString coef = ApoyoRutinas::Texto(fila.value(3));
             if (!coef.isEmpty() && coef != QLatin1String("0"))
                 provincias(f, kProvCoeficiente) = coef;
-            provincias(f, kProvSituacion) = rst.Texto(QStringLiteral("SITUACION")).trimmed();
+            provincias(f, kProvSituacion) = fila.value(4).toString();
             break;
         }
     }

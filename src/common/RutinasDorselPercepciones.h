@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "FilasHijas.h"
 
 #include <QList>
 #include <QPair>
@@ -65,10 +66,16 @@ struct ResumenProvincias
 ResumenProvincias ResumoProvincias(const ArregloLineas &provincias);
 bool ControloSituacionProvincias(const ArregloLineas &provincias);
 bool ControloCoeficientesPercepcion(const ArregloLineas &provincias);
-bool GraboJurisdiccionesPercepcion(const QString &lado, const QString &tercero,
-                                   const ArregloLineas &provincias, const QString &formaCalculo);
-void LeoJurisdiccionesPercepcion(const QString &lado, const QString &tercero,
-                                 ArregloLineas &provincias);
+// The party's perception jurisdictions as read ("P" a supplier's, any other side a customer's),
+// which the save compares with.
+FilasHijas FilasJurisdicciones(const QString &lado);
+// Makes the party's jurisdictions the marked provinces (none for the calculation form "N"),
+// writing only what changed since they were read into `leidas`.
+bool GraboJurisdiccionesPercepcion(const QString &tercero, const ArregloLineas &provincias,
+                                   const QString &formaCalculo, FilasHijas &leidas);
+// Marks the party's jurisdictions in the provinces, remembering them in `leidas`.
+void LeoJurisdiccionesPercepcion(const QString &tercero, ArregloLineas &provincias,
+                                 FilasHijas &leidas);
 // The upper row bound of a perception table for the party: at least 5.
 qint16 CuentoJurisdiccionesPercepcion(const QString &lado, const QString &tercero);
 

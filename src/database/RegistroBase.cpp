@@ -2,6 +2,7 @@
 
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -314,6 +315,10 @@ void RegistroBase::informo(const QString &titulo, bool fatal)
 
 void RegistroBase::informoFilaCambiada(const QString &titulo, const QString &sentencia)
 {
+    // Inside a save of a record window the save tells the user, naming the record, and offers
+    // to read it again; the change is only logged here.
+    if (GrabacionRegistro::AvisoCambioAjeno(*m_conexion, titulo, sentencia))
+        return;
     // Reported as a recordset reports it: the connection logs it (and shows its own message
     // when it shows its errors); the user is invited to read the row again, with no mail.
     m_conexion->InformoFilaCambiada(titulo, sentencia);
@@ -479,8 +484,30 @@ bool RegistroBase::distinto(int columna) const
 
 bool RegistroBase::distintoDe(int columna, const std::vector<QVariant> &referencia) const
 {
-    const QVariant &a = m_valores[static_cast<std::size_t>(columna)];
-    const QVariant &b = referencia[static_cast<std::size_t>(columna)];
+    return difieren(columna, m_valores[static_cast<std::size_t>(columna)],
+                    referencia[static_cast<std::size_t>(columna)]);
+}
+
+bool RegistroBase::TomoCambios(const RegistroBase &mostrado, const RegistroBase &tipeado)
+{
+    std::vector<std::size_t> cambiadas;
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        const int c = static_cast<int>(i);
+        const QVariant &antes = mostrado.m_valores[i];
+        const QVariant &ahora = tipeado.m_valores[i];
+        if (!difieren(c, ahora, antes))
+            continue;
+        if (difieren(c, m_valores[i], antes) && difieren(c, m_valores[i], ahora))
+            return false;
+        cambiadas.push_back(i);
+    }
+    for (const std::size_t i : cambiadas)
+        m_valores[i] = tipeado.m_valores[i];
+    return true;
+}
+
+bool RegistroBase::difieren(int columna, const QVariant &a, const QVariant &b) const
+{
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
         return a.toString() != b.toString();
@@ -627,61 +654,62 @@ bool RegistroBase::actualizo()
         valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin)
                 << QDateTime::currentDateTime();
     }
-    // The row as this instance knows it: its key, and the columns written as they were.
+    // The row as this instance knows it: its key, and each column written as it was read, or
+    // as this write leaves it (another workstation that wrote the same value changed nothing
+    // this one would undo).
     QStringList condiciones{condicion(leida, valores)};
-    for (const int col : escritas) {
+    const auto tal = [this](int col, const QVariant &v, QVariantList &enlazados) -> QString {
         const Columna &c = m_columnas[static_cast<std::size_t>(col)];
-        const QVariant antes = m_textosEnBase.value(col, m_enBase[static_cast<std::size_t>(col)]);
         switch (c.tipo) {
         case Tipo::Texto: {
             // Texts were read trimmed (the record's leading blanks kept), and NULL as empty;
             // a text cut when written is in the database as cut.
             const QString t =
-                c.largoAlGrabar > 0 ? antes.toString().left(c.largoAlGrabar) : antes.toString();
-            condiciones << QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
-                               .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM")
-                                                               : QStringLiteral("TRIM"),
-                                    c.nombre);
-            valores << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t) : t.trimmed());
-            break;
+                c.largoAlGrabar > 0 ? v.toString().left(c.largoAlGrabar) : v.toString();
+            enlazados << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t)
+                                                     : t.trimmed());
+            return QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
+                .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM") : QStringLiteral("TRIM"),
+                     c.nombre);
         }
         case Tipo::Doble:
-            condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
-            valores << antes.toDouble();
-            break;
+            enlazados << v.toDouble();
+            return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
         case Tipo::Simple: {
-            // Any double that reads as the same single is the value read, however it was
-            // written (widened, or as its shortest decimal): those between the midpoints to
-            // its neighbouring singles, which a double holds exactly. A neighbour is another
-            // value.
-            const float f = antes.toFloat();
+            // Any double that reads as the same single is that value, however it was written
+            // (widened, or as its shortest decimal): those between the midpoints to its
+            // neighbouring singles, which a double holds exactly. A neighbour is another value.
+            const float f = v.toFloat();
             const auto mitadHacia = [f](float hacia) {
                 const float vecino = std::nextafter(f, hacia);
                 return std::isfinite(vecino)
                            ? (static_cast<double>(f) + static_cast<double>(vecino)) / 2
                            : static_cast<double>(f);
             };
-            condiciones << QStringLiteral("COALESCE(%1,0) BETWEEN ? AND ?").arg(c.nombre);
-            valores << mitadHacia(-HUGE_VALF) << mitadHacia(HUGE_VALF);
-            break;
+            enlazados << mitadHacia(-HUGE_VALF) << mitadHacia(HUGE_VALF);
+            return QStringLiteral("COALESCE(%1,0) BETWEEN ? AND ?").arg(c.nombre);
         }
         case Tipo::Entero:
-            condiciones << QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
-            valores << antes.toInt();
-            break;
+            enlazados << v.toInt();
+            return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
         case Tipo::Fecha:
         case Tipo::FechaHora: {
             const bool vacia =
-                c.tipo == Tipo::Fecha ? !antes.toDate().isValid() : !antes.toDateTime().isValid();
-            if (vacia) {
-                condiciones << c.nombre + QStringLiteral(" IS NULL");
-            } else {
-                condiciones << c.nombre + QStringLiteral(" = ?");
-                valores << antes;
-            }
-            break;
+                c.tipo == Tipo::Fecha ? !v.toDate().isValid() : !v.toDateTime().isValid();
+            if (vacia)
+                return c.nombre + QStringLiteral(" IS NULL");
+            enlazados << v;
+            return c.nombre + QStringLiteral(" = ?");
         }
         }
+        return {};
+    };
+    for (const int col : escritas) {
+        const QVariant antes = m_textosEnBase.value(col, m_enBase[static_cast<std::size_t>(col)]);
+        const QString leido = tal(col, antes, valores);
+        const QString escrito = tal(col, m_valores[static_cast<std::size_t>(col)], valores);
+        condiciones << QLatin1Char('(') + leido + QStringLiteral(" OR ") + escrito +
+                           QLatin1Char(')');
     }
     const QString sentencia = QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") +
                               asignaciones.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +

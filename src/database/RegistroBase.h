@@ -100,6 +100,13 @@ public:
     // "I" inserts every column, "U" updates the changed ones; a statement given is run instead.
     bool Grabar(const QString &opcion, const QString &poClausula = {});
 
+    // For a save that reads its row again when it writes: carries onto the row just read the
+    // columns a window changed, those where `tipeado` differs from `mostrado` (two records of
+    // this class holding the row as the window showed it and as the user left it), so that
+    // the columns it did not change keep what another workstation wrote meanwhile. False, and
+    // nothing carried, when a column it changed was changed by another workstation too.
+    bool TomoCambios(const RegistroBase &mostrado, const RegistroBase &tipeado);
+
 protected:
     enum class Operacion { Leer, Insertar, Actualizar, Eliminar, Clausula };
 
@@ -188,6 +195,7 @@ private:
     QString textoAuditoria(int columna, const QVariant &v) const;
     bool distinto(int columna) const;
     bool distintoDe(int columna, const std::vector<QVariant> &referencia) const;
+    bool difieren(int columna, const QVariant &a, const QVariant &b) const;
     QStringList claveDe(const std::vector<QVariant> &valores) const;
     // Reports a failure of a read (then the program ends) or of a write (then false follows).
     void informo(const QString &titulo, bool fatal);

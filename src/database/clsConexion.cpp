@@ -1097,13 +1097,16 @@ bool clsConexion::UpdateRecordset(Recordset &rst, const QString &titulo)
     return guardoFila(rst, titulo.isEmpty() ? porDefecto : titulo);
 }
 
-void clsConexion::InformoFilaCambiada(const QString &titulo, const QString &sentencia)
+void clsConexion::InformoFilaCambiada(const QString &titulo, const QString &sentencia, bool muestro)
 {
+    const bool mostraba = MostrarErrores;
+    MostrarErrores = MostrarErrores && muestro;
     informo(titulo,
             errorPropio(NumeroError::kFilaCambiada,
                         QStringLiteral("No se encuentra la fila para actualizarla: algunos "
                                        "valores han cambiado desde que se leyó.")),
             sentencia);
+    MostrarErrores = mostraba;
 }
 
 QStringList clsConexion::ClaveDe(const QString &tabla)

@@ -160,8 +160,8 @@ public:
     bool EnTransaccion() const;
 
     // Reports that the row to save was changed or deleted by another workstation since it was
-    // read (the error kFilaCambiada).
-    void InformoFilaCambiada(const QString &titulo, const QString &sentencia);
+    // read (the error kFilaCambiada); logged only, when the caller tells the user itself.
+    void InformoFilaCambiada(const QString &titulo, const QString &sentencia, bool muestro = true);
 
     // The columns a table's rows are found by: its key as the schema describes it, else as the
     // database declares it (asked once per connection).

@@ -1024,14 +1024,16 @@ void FRMArticulos::cargoFichas()
 {
     if (m_fichasLeidas)
         return;
-    FichasArticulo::ListasCarga(*ConexionGestion, m_numeroActual, m_edicion.listas);
+    FichasArticulo::ListasCarga(*ConexionGestion, m_numeroActual, m_edicion.listas,
+                                m_edicion.listasLeidas);
     FichasArticulo::DepositosCarga(*ConexionGestion, m_numeroActual, m_edicion.depositos,
-                                   m_etiquetas);
+                                   m_etiquetas, &m_edicion.depositosLeidos);
     if (ConexionGestion->NMOD == QLatin1String("MEGO"))
-        m_edicion.nrosProveedor =
-            FichasArticulo::NrosProveedorCarga(*ConexionGestion, m_numeroActual);
+        m_edicion.nrosProveedor = FichasArticulo::NrosProveedorCarga(
+            *ConexionGestion, m_numeroActual, m_edicion.nrosProveedorLeidos);
     else if (ConexionGestion->NMOD == QLatin1String("WERN")) {
-        m_sustitutos = FichasArticulo::SustitutosCarga(*ConexionGestion, m_numeroActual);
+        m_sustitutos = FichasArticulo::SustitutosCarga(*ConexionGestion, m_numeroActual,
+                                                       m_edicion.sustitutosLeidos);
         m_edicion.sustitutos.clear();
         for (const auto &[sustituto, descripcion] : m_sustitutos)
             m_edicion.sustitutos.append(sustituto);
@@ -1566,10 +1568,22 @@ void FRMArticulos::CMDAceptar_Click()
         }
     ArticuloDescarga();
     m_edicion.nuevo = nuevo;
-    if (!GrabacionArticulo::Grabar(m_articulo, m_edicion)) {
-        // The edit stays as the user left it, to be mended and saved again.
-        Dialogos::MsgBox(QStringLiteral("El Artículo no fue grabado."), Dialogos::Icono::Critico,
-                         windowTitle());
+    const GrabacionRegistro::Resultado grabado = GrabacionArticulo::Grabar(m_articulo, m_edicion);
+    // Another workstation changed the article: shown as it now stands, when the user asks.
+    if (grabado.releer() && m_articulo.Leer(m_numeroActual, true)) {
+        ArticuloCarga();
+        m_fichasLeidas = false;
+        cargoFichas();
+        m_edicion.listasModificadas = m_edicion.depositosModificados = m_edicion.extrasModificados =
+            false;
+        return;
+    }
+    if (!grabado) {
+        // The edit stays as the user left it, to be mended and saved again; another
+        // workstation's change has been told already.
+        if (!grabado.porOtroPuesto())
+            Dialogos::MsgBox(QStringLiteral("El Artículo no fue grabado."),
+                             Dialogos::Icono::Critico, windowTitle());
         return;
     }
     if (nuevo) {

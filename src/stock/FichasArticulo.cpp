@@ -64,25 +64,18 @@ QString Vigencia(const QString &funcion)
 }
 
 void ListasCarga(clsConexion &cn, const QString &articulo,
-                 std::vector<GrabacionArticulo::PrecioLista> &listas)
+                 std::vector<GrabacionArticulo::PrecioLista> &listas, FilasHijas &leidas)
 {
     for (GrabacionArticulo::PrecioLista &l : listas) {
         l.fecha.clear();
         l.precio = l.precioLeido = 0;
     }
-    Recordset rst;
-    if (!RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT LISTA,PRECIO,FECULTACT FROM LISTAS WHERE ARTICULO = ? AND "
-                           "CLIENTE = '0' ORDER BY LISTA"),
-            {RutinasBaseDatos::ValorTexto(articulo.trimmed())}, cn.TipoDeCursor, cn.UbicacionCursor,
-            cn))
-        return;
-    for (; !rst.Eof(); rst.MoveNext())
+    leidas.Leo(cn, {articulo.trimmed(), QStringLiteral("0")});
+    for (const FilasHijas::Fila &f : leidas.Leidas())
         for (GrabacionArticulo::PrecioLista &l : listas)
-            if (l.lista == rst.Texto(QStringLiteral("LISTA")).trimmed()) {
-                l.precio = l.precioLeido = rst.Fields(QStringLiteral("PRECIO")).toDouble();
-                const QDate fecha = rst.Fields(QStringLiteral("FECULTACT")).toDate();
+            if (l.lista == f.value(0).toString()) {
+                l.precio = l.precioLeido = f.value(3).toDouble();
+                const QDate fecha = f.value(4).toDate();
                 l.fecha =
                     fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
             }
@@ -121,7 +114,7 @@ std::vector<GrabacionArticulo::LimiteDeposito> CatalogoDepositos(clsConexion &cn
 
 void DepositosCarga(clsConexion &cn, const QString &articulo,
                     std::vector<GrabacionArticulo::LimiteDeposito> &depositos,
-                    const QStringList &etiquetas)
+                    const QStringList &etiquetas, FilasHijas *leidos)
 {
     for (GrabacionArticulo::LimiteDeposito &d : depositos) {
         d.minimo = d.maximo = 0;
@@ -168,11 +161,15 @@ void DepositosCarga(clsConexion &cn, const QString &articulo,
     leo(sumas("DEPOSITO", "UNIDADES", [&](int n) -> QString { return dos("TALLE", n); }, "STOCK",
               {}),
         [&](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) { tomo(d.stock, r, false); });
-    leo(QStringLiteral("SELECT DEPOSITO,STKMINIMO,STKMAXIMO FROM DEPOSITOS WHERE ARTICULO = ?"),
-        [](GrabacionArticulo::LimiteDeposito &d, const Recordset &r) {
-            d.minimo = r.Fields(1).toDouble();
-            d.maximo = r.Fields(2).toDouble();
-        });
+    FilasHijas limites = GrabacionArticulo::FilasDepositos();
+    FilasHijas &leidas = leidos ? *leidos : limites;
+    leidas.Leo(cn, {articulo.trimmed()});
+    for (const FilasHijas::Fila &f : leidas.Leidas())
+        for (GrabacionArticulo::LimiteDeposito &d : depositos)
+            if (d.deposito == f.value(0).toString()) {
+                d.minimo = f.value(1).toDouble();
+                d.maximo = f.value(2).toDouble();
+            }
     // Open order lines: not fulfilled and not cancelled.
     const QString abierto =
         QStringLiteral(" AND (CUMPLIDO = 'N' OR CUMPLIDO = '' OR CUMPLIDO IS NULL) AND "
@@ -226,34 +223,30 @@ double Disponible(double stock, double comprometido, double reservado, int decim
         double(fijo(stock) - fijo(comprometido) - fijo(reservado)) / 10000, qint16(decimales));
 }
 
-QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo)
+QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo, FilasHijas &leidos)
 {
     QStringList numeros;
-    Recordset rst;
-    if (!RutinasBaseDatos::AbroRecordset(
-            rst, QStringLiteral("SELECT PROVART FROM RARTPROV WHERE ARTICULO = ? ORDER BY PROVART"),
-            {RutinasBaseDatos::ValorTexto(articulo.trimmed())}, cn.TipoDeCursor, cn.UbicacionCursor,
-            cn))
-        return numeros;
-    for (; !rst.Eof(); rst.MoveNext())
-        numeros.append(rst.Fields(0).toString().trimmed());
+    leidos.Leo(cn, {articulo.trimmed()});
+    for (const FilasHijas::Fila &f : leidos.Leidas())
+        numeros.append(f.value(0).toString());
     return numeros;
 }
 
-std::vector<std::pair<QString, QString>> SustitutosCarga(clsConexion &cn, const QString &articulo)
+std::vector<std::pair<QString, QString>> SustitutosCarga(clsConexion &cn, const QString &articulo,
+                                                         FilasHijas &leidos)
 {
     std::vector<std::pair<QString, QString>> filas;
-    Recordset rst;
-    if (!RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT SUSTITUTOS.SUSTITUTO,ARTICULO.DESCRIP FROM SUSTITUTOS LEFT JOIN "
-                           "ARTICULO ON SUSTITUTOS.SUSTITUTO=ARTICULO.NUMERO WHERE "
-                           "SUSTITUTOS.ARTICULO = ? ORDER BY SUSTITUTOS.SUSTITUTO"),
-            {RutinasBaseDatos::ValorTexto(articulo.trimmed())}, cn.TipoDeCursor, cn.UbicacionCursor,
-            cn))
-        return filas;
-    for (; !rst.Eof(); rst.MoveNext())
-        filas.emplace_back(rst.Fields(0).toString().trimmed(), rst.Fields(1).toString().trimmed());
+    leidos.Leo(cn, {articulo.trimmed()});
+    for (const FilasHijas::Fila &f : leidos.Leidas()) {
+        QString descripcion;
+        Recordset rst;
+        if (RutinasBaseDatos::AbroRecordset(
+                rst, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO = ?"),
+                {RutinasBaseDatos::ValorTexto(f.value(0).toString())}, cn.TipoDeCursor,
+                cn.UbicacionCursor, cn))
+            descripcion = rst.Fields(0).toString().trimmed();
+        filas.emplace_back(f.value(0).toString(), descripcion);
+    }
     return filas;
 }
 

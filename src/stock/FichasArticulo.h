@@ -23,9 +23,10 @@ std::vector<GrabacionArticulo::PrecioLista> CatalogoListas(clsConexion &cn);
 // " al dd/mm/yyyy" when the list has an end; empty for a list without dates.
 QString Vigencia(const QString &funcion);
 // Fills the rows with the article's customer "0" prices (date, price, price as read) and empties
-// the others; prices of lists outside the catalogue are left out.
+// the others; prices of lists outside the catalogue are left out. The rows read are remembered
+// in `leidas`, which the save compares with.
 void ListasCarga(clsConexion &cn, const QString &articulo,
-                 std::vector<GrabacionArticulo::PrecioLista> &listas);
+                 std::vector<GrabacionArticulo::PrecioLista> &listas, FilasHijas &leidas);
 // The first rate of the latest daily rate on or before the day; 1 when there is none or it is 0.
 double CotizacionDelDia(const QDate &dia);
 // A local-currency list's price in foreign currency, or a foreign one's ("E") in local currency,
@@ -37,10 +38,10 @@ std::vector<GrabacionArticulo::LimiteDeposito> CatalogoDepositos(clsConexion &cn
 // Fills the rows with the article's limits and its quantities per deposit, emptying the others:
 // on hand as stored, committed, pending and reserved rounded to the quantity decimals, their
 // sizes only where the size curve has a label (the stock keeps every size). Rows of deposits
-// outside the catalogue are left out.
+// outside the catalogue are left out. The limits read are remembered in `leidos` when given.
 void DepositosCarga(clsConexion &cn, const QString &articulo,
                     std::vector<GrabacionArticulo::LimiteDeposito> &depositos,
-                    const QStringList &etiquetas);
+                    const QStringList &etiquetas, FilasHijas *leidos = nullptr);
 
 // The fifteen labels of a size curve (coded-table family 19), trimmed, blank past its last size;
 // none when the curve has no labels row.
@@ -50,10 +51,11 @@ std::optional<QStringList> EtiquetasTalle(const QString &curva);
 // in fixed point with four decimals, rounded to the decimals given.
 double Disponible(double stock, double comprometido, double reservado, int decimales);
 
-// Installation "MEGO": the article's supplier numbers, trimmed, in order.
-QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo);
+// Installation "MEGO": the article's supplier numbers, trimmed, in order, remembered in `leidos`.
+QStringList NrosProveedorCarga(clsConexion &cn, const QString &articulo, FilasHijas &leidos);
 // Installation "WERN": the article's substitutes in order, each with its trimmed description
-// (blank when the substitute is not an article).
-std::vector<std::pair<QString, QString>> SustitutosCarga(clsConexion &cn, const QString &articulo);
+// (blank when the substitute is not an article), remembered in `leidos`.
+std::vector<std::pair<QString, QString>> SustitutosCarga(clsConexion &cn, const QString &articulo,
+                                                         FilasHijas &leidos);
 
 } // namespace FichasArticulo

@@ -2,7 +2,6 @@
 
 #include "Auditoria.h"
 #include "ClsArticulo.h"
-#include "ClsListas.h"
 #include "CorreoEventos.h"
 #include "ModificacionesServicioWeb.h"
 #include "Recordset.h"
@@ -13,8 +12,6 @@
 #include "clsConexion.h"
 
 #include "DatosGenerales.h"
-
-#include <QSet>
 
 namespace GrabacionArticulo {
 
@@ -54,72 +51,70 @@ QString borro(const clsConexion &cn, const char *resto)
     return cn.DeleteFrom + QLatin1Char(' ') + QLatin1String(resto);
 }
 
-// After a modification undone by its roll back, the record knows the row as the database holds
-// it again, so that the next save compares with it and finds it, while the values the user
-// typed stay in the record.
-void VuelvoALaBase(ClsArticulo &articulo)
-{
-    const QStringList columnas = ClsArticulo::Columnas();
-    QVariantList tipeados;
-    for (const QString &c : columnas)
-        tipeados << articulo.Propiedad(c);
-    if (!articulo.Leer(articulo.NUMERO()))
-        return;
-    for (qsizetype i = 0; i < columnas.size(); ++i)
-        articulo.setPropiedad(columnas.at(i), tipeados.at(i));
-}
-
 } // namespace
 
-bool ListasGraba(clsConexion &cn, const QString &articulo, std::vector<PrecioLista> &listas,
-                 const QDate &hoy)
+FilasHijas FilasListas()
 {
-    ClsListas precio;
-    precio.setConexionActiva(cn);
-    if (!precio.Eliminar(articulo, QStringLiteral("0"), {}))
-        return false;
+    using T = FilasHijas::Tipo;
+    return FilasHijas(QStringLiteral("LISTAS"),
+                      {{QStringLiteral("ARTICULO")}, {QStringLiteral("CLIENTE")}},
+                      {{QStringLiteral("LISTA")}},
+                      {{QStringLiteral("MONEDA")},
+                       {QStringLiteral("INCLUYEIMP")},
+                       {QStringLiteral("PRECIO"), T::Doble},
+                       {QStringLiteral("FECULTACT"), T::Fecha}},
+                      {{QStringLiteral("DESCTO"), 0.0}});
+}
+
+FilasHijas FilasDepositos()
+{
+    using T = FilasHijas::Tipo;
+    return FilasHijas(
+        QStringLiteral("DEPOSITOS"), {{QStringLiteral("ARTICULO")}}, {{QStringLiteral("DEPOSITO")}},
+        {{QStringLiteral("STKMINIMO"), T::Doble}, {QStringLiteral("STKMAXIMO"), T::Doble}});
+}
+
+FilasHijas FilasNrosProveedor()
+{
+    return FilasHijas(QStringLiteral("RARTPROV"), {{QStringLiteral("ARTICULO")}},
+                      {{QStringLiteral("PROVART")}});
+}
+
+FilasHijas FilasSustitutos()
+{
+    return FilasHijas(QStringLiteral("SUSTITUTOS"), {{QStringLiteral("ARTICULO")}},
+                      {{QStringLiteral("SUSTITUTO")}});
+}
+
+bool ListasGraba(clsConexion &cn, const QString &articulo, std::vector<PrecioLista> &listas,
+                 const QDate &hoy, FilasHijas &leidas)
+{
+    QList<FilasHijas::Fila> filas;
     for (PrecioLista &l : listas) {
         if (l.precio == 0)
             continue;
         if (l.precio != l.precioLeido || l.fecha.trimmed().isEmpty())
             l.fecha = hoy.toString(QStringLiteral("dd/MM/yyyy"));
-        precio.Limpiar();
-        precio.setArticulo(articulo);
-        precio.setCLIENTE(QStringLiteral("0"));
-        precio.setLista(l.lista);
-        precio.setMONEDA(l.moneda);
-        precio.setINCLUYEIMP(l.incluyeImpuestos);
-        precio.setFECULTACT(RutinasGenerales::ConviertoFecha(l.fecha, QStringLiteral("D")));
-        precio.setPrecio(l.precio);
-        if (!precio.Grabar(QStringLiteral("I")))
-            return false;
+        filas.append({l.lista, l.moneda, l.incluyeImpuestos, l.precio,
+                      RutinasGenerales::ConviertoFecha(l.fecha, QStringLiteral("D"))});
     }
-    return true;
+    return leidas.Grabo(cn, {articulo, QStringLiteral("0")}, filas,
+                        QStringLiteral("Grabando Listas"));
 }
 
 bool DepositosGraba(clsConexion &cn, const QString &articulo,
-                    const std::vector<LimiteDeposito> &depositos, int decimales)
+                    const std::vector<LimiteDeposito> &depositos, int decimales, FilasHijas &leidos)
 {
-    if (!ejecuto(cn, borro(cn, "DEPOSITOS WHERE ARTICULO = ?"), {texto(articulo)},
-                 QStringLiteral("Eliminando Depositos")))
-        return false;
+    QList<FilasHijas::Fila> filas;
+    const auto cifras = static_cast<qint16>(decimales);
     for (const LimiteDeposito &d : depositos) {
-        if (d.deposito.trimmed().isEmpty())
-            continue;
-        const auto cifras = static_cast<qint16>(decimales);
         const double minimo = RutinasGenerales::RedondeoDecimales(d.minimo, cifras);
         // A deposit without a minimum keeps no row, whatever its maximum.
-        if (minimo == 0)
+        if (d.deposito.trimmed().isEmpty() || minimo == 0)
             continue;
-        if (!ejecuto(cn,
-                     QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO,STKMAXIMO) "
-                                    "VALUES (?,?,?,?)"),
-                     {texto(articulo), texto(d.deposito), minimo,
-                      RutinasGenerales::RedondeoDecimales(d.maximo, cifras)},
-                     QStringLiteral("Grabando Depositos")))
-            return false;
+        filas.append({d.deposito, minimo, RutinasGenerales::RedondeoDecimales(d.maximo, cifras)});
     }
-    return true;
+    return leidos.Grabo(cn, {articulo}, filas, QStringLiteral("Grabando Depositos"));
 }
 
 std::optional<NumeroRepetido> NrosProveedorControl(clsConexion &cn, const QString &articulo,
@@ -139,40 +134,23 @@ std::optional<NumeroRepetido> NrosProveedorControl(clsConexion &cn, const QStrin
     return std::nullopt;
 }
 
-bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringList &numeros)
+bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringList &numeros,
+                        FilasHijas &leidos)
 {
-    if (!ejecuto(cn, borro(cn, "RARTPROV WHERE ARTICULO = ?"), {texto(articulo)},
-                 QStringLiteral("Eliminando Nros de Proveedores")))
-        return false;
-    QSet<QString> grabados;
-    for (const QString &n : numeros) {
-        const QString numero = n.trimmed().toUpper();
-        // The same number typed twice for one article is one row.
-        if (numero.isEmpty() || grabados.contains(numero))
-            continue;
-        grabados.insert(numero);
-        if (!ejecuto(cn, QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES (?,?)"),
-                     {texto(articulo), texto(numero)},
-                     QStringLiteral("Grabando Nros de Proveedores")))
-            return false;
-    }
-    return true;
+    QList<FilasHijas::Fila> filas;
+    for (const QString &n : numeros)
+        if (!n.trimmed().isEmpty())
+            filas.append({n.trimmed().toUpper()});
+    return leidos.Grabo(cn, {articulo}, filas, QStringLiteral("Grabando Nros de Proveedores"));
 }
 
-bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos)
+bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos,
+                     FilasHijas &leidos)
 {
     const QString a = articulo.trimmed();
     QStringList anteriores;
-    {
-        Recordset rst;
-        if (abro(cn, rst,
-                 QStringLiteral("SELECT SUSTITUTO FROM SUSTITUTOS WHERE ARTICULO = ? ORDER BY "
-                                "SUSTITUTO"),
-                 {texto(a)})) {
-            for (; !rst.Eof(); rst.MoveNext())
-                anteriores << rst.Fields(0).toString().trimmed();
-        }
-    }
+    for (const FilasHijas::Fila &f : leidos.Leidas())
+        anteriores << f.value(0).toString();
     // The former group is A with its former substitutes: only the rows among them go, so that
     // a former substitute keeps what it has with articles outside the group.
     QVariantList grupo{texto(a)};
@@ -186,18 +164,17 @@ bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList
                      QVariantList{texto(f)} + grupo,
                      QStringLiteral("Eliminando Sustitutos Reciprocos")))
             return false;
-    if (!ejecuto(cn, borro(cn, "SUSTITUTOS WHERE ARTICULO = ?"), {texto(a)},
-                 QStringLiteral("Eliminando Sustitutos")))
-        return false;
     QStringList nuevos;
+    QList<FilasHijas::Fila> filas;
     for (const QString &s : sustitutos)
-        if (!s.trimmed().isEmpty() && !nuevos.contains(s.trimmed()))
+        if (!s.trimmed().isEmpty() && !nuevos.contains(s.trimmed())) {
             nuevos << s.trimmed();
+            filas.append({s.trimmed()});
+        }
+    if (!leidos.Grabo(cn, {a}, filas, QStringLiteral("Grabando Sustitutos")))
+        return false;
     const QString inserto =
         QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES (?,?)");
-    for (const QString &s : nuevos)
-        if (!ejecuto(cn, inserto, {texto(a), texto(s)}, QStringLiteral("Grabando Sustitutos")))
-            return false;
     const auto agrego = [&](const QString &de, const QString &a2) {
         if (hayFila(cn,
                     QStringLiteral("SELECT ARTICULO FROM SUSTITUTOS WHERE ARTICULO = ? AND "
@@ -265,12 +242,21 @@ std::optional<QString> DespachoSerie(clsConexion &cn, const QString &articulo, b
     return std::nullopt;
 }
 
-bool Grabar(ClsArticulo &articulo, Edicion &edicion)
+GrabacionRegistro::Resultado Grabar(ClsArticulo &articulo, Edicion &edicion)
 {
     clsConexion &cn = *articulo.ConexionActiva();
     const QString numero = articulo.NUMERO().trimmed();
-    Transaccion transaccion(cn);
-    bool bien = transaccion.Iniciada();
+    if (edicion.nuevo)
+        for (FilasHijas *f : {&edicion.listasLeidas, &edicion.depositosLeidos,
+                              &edicion.nrosProveedorLeidos, &edicion.sustitutosLeidos})
+            f->Olvido();
+    GrabacionRegistro grabacion(cn, QStringLiteral("el Artículo ") + numero,
+                                QStringLiteral("Artículos"));
+    grabacion.Sigo(articulo);
+    for (FilasHijas *f : {&edicion.listasLeidas, &edicion.depositosLeidos,
+                          &edicion.nrosProveedorLeidos, &edicion.sustitutosLeidos})
+        grabacion.Sigo(*f);
+    bool bien = grabacion.Iniciada();
     if (bien && edicion.nuevo) {
         bien = articulo.Grabar(QStringLiteral("I"));
     } else if (bien) {
@@ -280,14 +266,16 @@ bool Grabar(ClsArticulo &articulo, Edicion &edicion)
             bien = articulo.ActualizarFechaUltModificacion(numero);
     }
     if (bien && (edicion.listasModificadas || edicion.nuevo))
-        bien = ListasGraba(cn, numero, edicion.listas, QDate::currentDate());
+        bien = ListasGraba(cn, numero, edicion.listas, QDate::currentDate(), edicion.listasLeidas);
     if (bien && (edicion.depositosModificados || edicion.nuevo))
-        bien = DepositosGraba(cn, numero, edicion.depositos, DatosGenerales.DecimalCantidades);
+        bien = DepositosGraba(cn, numero, edicion.depositos, DatosGenerales.DecimalCantidades,
+                              edicion.depositosLeidos);
     if (bien && (edicion.extrasModificados || edicion.nuevo)) {
         if (cn.NMOD == QLatin1String("MEGO"))
-            bien = NrosProveedorGraba(cn, numero, edicion.nrosProveedor);
+            bien =
+                NrosProveedorGraba(cn, numero, edicion.nrosProveedor, edicion.nrosProveedorLeidos);
         else if (cn.NMOD == QLatin1String("WERN"))
-            bien = SustitutosGraba(cn, numero, edicion.sustitutos);
+            bien = SustitutosGraba(cn, numero, edicion.sustitutos, edicion.sustitutosLeidos);
     }
     // The web service hears of the article last, once every write of ours has been taken, so
     // that it is never told of an article that a later step would undo.
@@ -296,16 +284,12 @@ bool Grabar(ClsArticulo &articulo, Edicion &edicion)
             numero, articulo.DESCRIP(), articulo.PRESCOMPRA(), articulo.ORIGEN(),
             articulo.INVENTARIO(), articulo.FACTURABLE(), articulo.MARCA(), articulo.DESPACHO(),
             articulo.PARTIDA(), articulo.NROSERIE());
-    if (!bien || !transaccion.commit()) {
-        transaccion.rollback();
-        if (!edicion.nuevo)
-            VuelvoALaBase(articulo);
-        return false;
-    }
-    RutinasSarvel::GraboAuditoria(QStringLiteral("AR"),
-                                  edicion.nuevo ? QStringLiteral("N") : QStringLiteral("M"), numero,
-                                  articulo.Diferencias(), QStringLiteral("ARTICULO"));
-    return true;
+    const GrabacionRegistro::Resultado resultado = grabacion.Termino(bien);
+    if (resultado)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("AR"),
+                                      edicion.nuevo ? QStringLiteral("N") : QStringLiteral("M"),
+                                      numero, articulo.Diferencias(), QStringLiteral("ARTICULO"));
+    return resultado;
 }
 
 bool Eliminar(ClsArticulo &articulo, const QString &numero)

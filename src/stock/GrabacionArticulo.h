@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrabacionRegistro.h"
 #include "RutinasDorselStock.h"
 
 #include <QDate>
@@ -46,6 +47,13 @@ struct LimiteDeposito
     Cantidades reservado{};
 };
 
+// The article's general prices (customer "0"), deposit limits, supplier numbers and own
+// substitutes as read, which the save compares with.
+FilasHijas FilasListas();
+FilasHijas FilasDepositos();
+FilasHijas FilasNrosProveedor();
+FilasHijas FilasSustitutos();
+
 // An article being saved: the window's tables and what was edited in them.
 struct Edicion
 {
@@ -57,16 +65,24 @@ struct Edicion
     std::vector<LimiteDeposito> depositos;
     QStringList nrosProveedor;
     QStringList sustitutos;
+    // The rows of the tabs as the window read them: the save writes only what the user changed
+    // in them, so that another workstation's prices, limits and numbers stay.
+    FilasHijas listasLeidas = FilasListas();
+    FilasHijas depositosLeidos = FilasDepositos();
+    FilasHijas nrosProveedorLeidos = FilasNrosProveedor();
+    FilasHijas sustitutosLeidos = FilasSustitutos();
 };
 
-// Writes the general prices of the article: its customer "0" rows replaced by those of the
-// rows with a price; a changed price, or one without a date, is dated today.
+// Makes the general prices of the article (customer "0") those of the rows with a price; a
+// changed price, or one without a date, is dated today. Only the lists changed since they were
+// read into `leidas` are written.
 bool ListasGraba(clsConexion &cn, const QString &articulo, std::vector<PrecioLista> &listas,
-                 const QDate &hoy);
-// Replaces the article's limits by those of the deposits with a minimum, rounded to the
-// quantity decimals.
+                 const QDate &hoy, FilasHijas &leidas);
+// Makes the article's limits those of the deposits with a minimum, rounded to the quantity
+// decimals, writing only the deposits changed since they were read into `leidos`.
 bool DepositosGraba(clsConexion &cn, const QString &articulo,
-                    const std::vector<LimiteDeposito> &depositos, int decimales);
+                    const std::vector<LimiteDeposito> &depositos, int decimales,
+                    FilasHijas &leidos);
 // The first supplier number (its row) that another article already has, with that article.
 struct NumeroRepetido
 {
@@ -75,10 +91,13 @@ struct NumeroRepetido
 };
 std::optional<NumeroRepetido> NrosProveedorControl(clsConexion &cn, const QString &articulo,
                                                    const QStringList &numeros);
-bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringList &numeros);
-// Keeps the substitutes reciprocal: the article lists exactly those given, each of them lists
-// the article and the others; rows of its former substitutes to articles outside the group stay.
-bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos);
+bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringList &numeros,
+                        FilasHijas &leidos);
+// Keeps the substitutes reciprocal: the article's own rows become those given (written as they
+// changed since they were read into `leidos`), each of them lists the article and the others;
+// rows of its former substitutes to articles outside the group stay.
+bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos,
+                     FilasHijas &leidos);
 
 // Before a modification is saved: the message when the article has serial numbers, dispatches
 // or lots on file whose option is unticked (checked in that order, the first found answers).
@@ -91,9 +110,11 @@ std::optional<QString> MismoFinal(clsConexion &cn, const QString &numero);
 std::optional<QString> MismasBarras(clsConexion &cn, const QString &barras, const QString &numero);
 
 // Saves the article held by the record (values already taken from the window) with its tabs,
-// in one transaction on the record's connection; a failed step undoes every write and answers
-// false (the step has said why). After the commit the audit row of the article.
-bool Grabar(ClsArticulo &articulo, Edicion &edicion);
+// in one transaction on the record's connection; a failed step undoes every write, leaves the
+// record and the rows read as they were, and answers not saved (the step has said why; after
+// another workstation's change the user may ask to read the article again). After the commit
+// the audit row of the article.
+GrabacionRegistro::Resultado Grabar(ClsArticulo &articulo, Edicion &edicion);
 
 // Deletes the article with everything that names it in one transaction, and audits it.
 bool Eliminar(ClsArticulo &articulo, const QString &numero);

@@ -6,6 +6,7 @@
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "GrabacionRegistro.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasPemrinFondos.h"
@@ -98,7 +99,7 @@ bool EquivalenciaTomada(const QString &equivalencia, const QString &numero)
     return tomada;
 }
 
-Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior)
+Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior, const Datos &mostrados)
 {
     const QString numero = datos.numero.trimmed();
     if (modo == Modo::Renumeracion && numero == anterior.trimmed())
@@ -111,13 +112,27 @@ Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior)
     // kept the field untouched, may have taken the equivalence since.
     if (modo != Modo::Renumeracion && EquivalenciaTomada(datos.equivalencia, numero))
         return Resultado::EquivalenciaUsada;
+    GrabacionRegistro grabacion(*ConexionGestion, QStringLiteral("la Cuenta ") + numero,
+                                kTituloCuentas);
     if (modo != Modo::Nuevo && !cuenta.Leer(anterior, true))
         return Resultado::Fallo;
-    if (modo != Modo::Renumeracion)
+    if (modo == Modo::Nuevo) {
         tomoDatos(cuenta, datos);
+    } else if (modo == Modo::Modificacion) {
+        // The account as it was shown and as the user left it (the columns the window does
+        // not hold alike in both), carried over the row as it is now.
+        ClsPlanctas mostrada;
+        ClsPlanctas tipeada;
+        tomoDatos(mostrada, mostrados);
+        tomoDatos(tipeada, datos);
+        if (!cuenta.TomoCambios(mostrada, tipeada)) {
+            GrabacionRegistro::AvisoCambioAjeno(*ConexionGestion, kTituloCuentas,
+                                                QStringLiteral("PLANCTAS ") + anterior);
+            return grabacion.Termino(false).releer() ? Resultado::Releer : Resultado::CambioAjeno;
+        }
+    }
     const QString diferencias = cuenta.Diferencias();
-    Transaccion transaccion(*ConexionGestion);
-    bool bien = transaccion.Iniciada();
+    bool bien = grabacion.Iniciada();
     if (bien) {
         if (modo == Modo::Nuevo)
             bien = cuenta.Grabar(QStringLiteral("I"));
@@ -126,8 +141,10 @@ Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior)
         else
             bien = cuenta.Renumerar(anterior.trimmed(), numero);
     }
-    if (!bien || !transaccion.commit())
-        return Resultado::Fallo;
+    if (const auto r = grabacion.Termino(bien); !r)
+        return r.releer()          ? Resultado::Releer
+               : r.porOtroPuesto() ? Resultado::CambioAjeno
+                                   : Resultado::Fallo;
     if (modo == Modo::Renumeracion) {
         RutinasSarvel::GraboAuditoria(QStringLiteral("CF"), QStringLiteral("U"),
                                       RutinasPemrin::CompletoEspacios(anterior.trimmed(), 12) +

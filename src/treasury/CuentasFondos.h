@@ -43,10 +43,14 @@ enum class Resultado {
     NumeroExistente,   // the new number exists (message shown)
     EquivalenciaUsada, // another account holds the equivalence (message shown)
     Fallo,             // the write failed and was rolled back (the record class has said why)
+    CambioAjeno,       // another workstation changed a field changed here too (the user told)
+    Releer,            // the same, and the user asked to read the account again
 };
 // Saves the account: "N" inserts it, "M" updates the account `anterior`, "I" gives the account
-// `anterior` the new number everywhere the company names it, then sends the event mail.
-Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior);
+// `anterior` the new number everywhere the company names it, then sends the event mail. A
+// modification writes only the fields that differ from `mostrados` (the account as the window
+// showed it), so that the others keep what another workstation wrote meanwhile.
+Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior, const Datos &mostrados);
 
 enum class Eliminacion {
     Eliminada,

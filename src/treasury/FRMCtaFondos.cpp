@@ -305,6 +305,8 @@ void FRMCtaFondos::CamposPone()
     d.generaArea = c.GENANEGOC() == QLatin1String("S");
     d.efe = c.CTAEFE() == QLatin1String("S");
     muestroDatos(d);
+    // What the save tells the user's changes from.
+    m_mostrados = datos();
     m_saldosCuenta = {};
     if (const ModeloGrilla *m = m_saldos->Modelo(); m != nullptr && m->Cantidad() > 0)
         m_saldosCuenta = {m->Valor(0, QStringLiteral("SALDOLOC")).toDouble(),
@@ -485,9 +487,16 @@ void FRMCtaFondos::Aceptar()
     CuentasFondos::Resultado r;
     {
         const Sistema::RelojDeArena reloj;
-        r = CuentasFondos::Grabar(modo, d, m_anterior);
+        r = CuentasFondos::Grabar(modo, d, m_anterior, m_mostrados);
     }
     switch (r) {
+    case CuentasFondos::Resultado::CambioAjeno:
+        m_aceptar->setEnabled(true);
+        return;
+    case CuentasFondos::Resultado::Releer:
+        CamposPone();
+        m_aceptar->setEnabled(true);
+        return;
     case CuentasFondos::Resultado::SinCambios:
         m_aceptar->setEnabled(true);
         return;

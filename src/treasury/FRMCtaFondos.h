@@ -76,6 +76,8 @@ private:
     QString m_modo = QStringLiteral("N");
     QString m_bloqueos;
     QString m_anterior;
+    // The account as shown, which the save tells the user's changes from.
+    CuentasFondos::Datos m_mostrados;
     bool m_activada = false;
     CuentasFondos::Saldos m_saldosCuenta;
     EstadoGrilla m_estadoCuentas;

@@ -844,6 +844,11 @@ void FRMValor::Aceptar()
         RutinasGenerales::DoyFoco(Campo(QStringLiteral("TXTCuit")));
         return;
     case MantenimientoValores::Grabacion::Inconsistente:
+    case MantenimientoValores::Grabacion::CambioAjeno:
+        return;
+    case MantenimientoValores::Grabacion::Releer:
+        if (m_valor.Leer(m_valor.CodValor(), m_valor.SucValor(), m_valor.NroValor(), true))
+            CamposPone();
         return;
     case MantenimientoValores::Grabacion::Grabado:
     case MantenimientoValores::Grabacion::Fallo:

@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "GrabacionRegistro.h"
 #include "NumeracionSugerida.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -178,12 +179,17 @@ Grabacion Grabar(ClsValor &valor, bool nuevo)
         valor.setFECALTA(QDateTime(ahora.date(), QTime()));
         valor.setUSUARIO(usuarioValor());
     }
-    Transaccion transaccion(*ConexionGestion);
-    const bool bien = transaccion.Iniciada() &&
-                      valor.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) &&
-                      transaccion.commit();
-    if (!bien)
-        return Grabacion::Fallo;
+    GrabacionRegistro grabacion(*ConexionGestion,
+                                QStringLiteral("el Valor ") + valor.CodValor() + QLatin1Char(' ') +
+                                    valor.SucValor() + QLatin1Char('-') + valor.NroValor(),
+                                kTituloMantenimiento);
+    grabacion.Sigo(valor);
+    const auto r = grabacion.Termino(
+        grabacion.Iniciada() && valor.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")));
+    if (!r)
+        return r.releer()          ? Grabacion::Releer
+               : r.porOtroPuesto() ? Grabacion::CambioAjeno
+                                   : Grabacion::Fallo;
     RutinasSarvel::GraboAuditoria(
         QStringLiteral("VA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"),
         claveAuditoriaValor(valor), nuevo ? QString() : valor.Diferencias(), kTablaValor);

@@ -59,6 +59,8 @@ enum class Grabacion {
     CuitRechazado,  // the user cancelled the check-digit warning
     Inconsistente,  // a state message was shown
     Fallo,          // the write failed and was rolled back (the record class said why)
+    CambioAjeno,    // another workstation changed a column changed here too (the user told)
+    Releer,         // the same, and the user asked to read the value again
 };
 // Checks and saves the value the object holds: `nuevo` inserts it, else the changed columns
 // of the row it was read from are updated; then the audit row ("VA", "N" or "M").

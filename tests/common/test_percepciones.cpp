@@ -101,11 +101,13 @@ TEST_P(Percepciones, ProvinciasDelTerceroSusControlesYSuGrabacion)
     p(1, kProvAlicuota) = QStringLiteral("4,5");
     EXPECT_TRUE(ControloSituacionProvincias(p));
 
-    ASSERT_TRUE(GraboJurisdiccionesPercepcion(QStringLiteral("C"), QStringLiteral("C1"), p,
-                                              QStringLiteral("2")));
+    FilasHijas grabadas = FilasJurisdicciones(QStringLiteral("C"));
+    ASSERT_TRUE(
+        GraboJurisdiccionesPercepcion(QStringLiteral("C1"), p, QStringLiteral("2"), grabadas));
     ArregloLineas leidas;
     CargoMatrizProvincias(leidas);
-    LeoJurisdiccionesPercepcion(QStringLiteral("C"), QStringLiteral("C1"), leidas);
+    FilasHijas filas = FilasJurisdicciones(QStringLiteral("C"));
+    LeoJurisdiccionesPercepcion(QStringLiteral("C1"), leidas, filas);
     EXPECT_EQ(
         QString(leidas(0, kProvMarca) + leidas(0, kProvCoeficiente) + leidas(0, kProvSituacion)),
         QStringLiteral("1602"));
@@ -113,9 +115,8 @@ TEST_P(Percepciones, ProvinciasDelTerceroSusControlesYSuGrabacion)
     EXPECT_TRUE(leidas(2, kProvMarca).isEmpty());
 
     // A party that computes no perception keeps no jurisdictions.
-    ASSERT_TRUE(GraboJurisdiccionesPercepcion(QStringLiteral("C"), QStringLiteral("C1"), p,
-                                              QStringLiteral("N")));
-    LeoJurisdiccionesPercepcion(QStringLiteral("C"), QStringLiteral("C1"), leidas);
+    ASSERT_TRUE(GraboJurisdiccionesPercepcion(QStringLiteral("C1"), p, QStringLiteral("N"), filas));
+    LeoJurisdiccionesPercepcion(QStringLiteral("C1"), leidas, filas);
     EXPECT_TRUE(leidas(0, kProvMarca).isEmpty());
 }
 

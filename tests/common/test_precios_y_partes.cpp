@@ -208,11 +208,13 @@ TEST_P(PreciosYPartes, LosMailsPorPropositoSeGrabanUnaVezYSeLeenEnUnaLinea)
     grilla[3] = {QStringLiteral("CO"), QStringLiteral("  ")};         // no address
     grilla[4] = {QStringLiteral(" PD "), QStringLiteral("pedidos@x.com")};
     for (const char *tipo : {"C", "P"}) {
-        ASSERT_TRUE(GraboMailsCliProv(QString::fromLatin1(tipo), QStringLiteral("100"), grilla));
-        // A second save replaces the rows.
-        ASSERT_TRUE(GraboMailsCliProv(QString::fromLatin1(tipo), QStringLiteral("100"), grilla));
+        FilasHijas filas = FilasMailsCliProv(QString::fromLatin1(tipo));
+        ASSERT_TRUE(GraboMailsCliProv(QStringLiteral("100"), grilla, filas));
+        // A second save of the same grid writes nothing more.
+        ASSERT_TRUE(GraboMailsCliProv(QStringLiteral("100"), grilla, filas));
         GrillaMails leida;
-        LeoMailsCliProv(QString::fromLatin1(tipo), QStringLiteral("100"), leida);
+        FilasHijas leidas = FilasMailsCliProv(QString::fromLatin1(tipo));
+        LeoMailsCliProv(QStringLiteral("100"), leida, leidas);
         EXPECT_EQ(leida[0][0], QStringLiteral("FE")) << tipo;
         EXPECT_EQ(leida[0][1], QStringLiteral("a@x.com;b@x.com")) << tipo;
         EXPECT_EQ(leida[1][0], QStringLiteral("PD")) << tipo;

@@ -278,8 +278,9 @@ TEST_P(Tablas, ClsTablasActualizaSoloLoQueCambioYLoDescribe)
         traza(),
         QStringLiteral(
             "Sentencia: UPDATE TABLAS SET ALFA01=?,NUME01=? WHERE CLAVE = ? AND "
-            "COALESCE(TRIM(ALFA01),'') = COALESCE(?,'') AND COALESCE(NUME01,0) = ? <- (NULL, 5, "
-            "'SI081CO', 'A', 0)\r\nResultado: 1 Registro(s) Afectado(s)\r\n\r\n"));
+            "(COALESCE(TRIM(ALFA01),'') = COALESCE(?,'') OR COALESCE(TRIM(ALFA01),'') = "
+            "COALESCE(?,'')) AND (COALESCE(NUME01,0) = ? OR COALESCE(NUME01,0) = ?) <- (NULL, 5, "
+            "'SI081CO', 'A', NULL, 0, 5)\r\nResultado: 1 Registro(s) Afectado(s)\r\n\r\n"));
     EXPECT_EQ(t.Diferencias(), QStringLiteral("ALFA01 = A -  ; NUME01 = 0 - 5"));
 
     // Read again, the row holds what was written.

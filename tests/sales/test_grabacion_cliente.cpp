@@ -12,6 +12,7 @@
 #include "EmpresaAuditada.h"
 #include "FilasDePrueba.h"
 #include "GrabacionCliente.h"
+#include "OtroPuesto.h"
 #include "Recordset.h"
 #include "RutinasDorselPercepciones.h"
 #include "SentenciaQueFalla.h"
@@ -92,6 +93,24 @@ protected:
             v << filas(QString::fromLatin1(s).replace(QStringLiteral("%1"), cliente))
                      .join(QLatin1Char(';'));
         return v;
+    }
+
+    // The customer read as its window reads it to modify it: the record, its e-mail rows,
+    // jurisdictions and sellers.
+    static void leoParaModificar(ClsClientes &c, Datos &d, const QString &numero)
+    {
+        c.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(c.Leer(numero));
+        RutinasDorsel::LeoMailsCliProv(numero, d.mails, d.mailsLeidos);
+        RutinasDorsel::LeoJurisdiccionesPercepcion(numero, d.provincias, d.provinciasLeidas);
+        d.vendedores =
+            GrabacionCliente::VendedoresAlternativos(numero, c.CATEGORIA(), d.vendedoresLeidos);
+        d.modo = QStringLiteral("M");
+        d.impuestoMostrado = c.IMPUESTO();
+    }
+    void leoParaModificar(ClsClientes &c, const QString &numero)
+    {
+        leoParaModificar(c, m_datos, numero);
     }
 
     // The save of the customer that `preparo` fills refused at its second seller: where that
@@ -384,28 +403,74 @@ TEST_P(GrabacionClientes, ANewCustomerIsWrittenWithItsRowsAndAuditedAfterTheComm
 
 TEST_P(GrabacionClientes, ACustomerOfCategoryCKeepsNoSellers)
 {
-    ASSERT_TRUE(m_cliente.Leer(QStringLiteral("0000009")));
+    leoParaModificar(m_cliente, QStringLiteral("0000009"));
     m_cliente.setCATEGORIA(QStringLiteral("C"));
-    m_datos.modo = QStringLiteral("M");
-    m_datos.impuestoMostrado = m_cliente.IMPUESTO();
     m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
     ASSERT_TRUE(GrabacionCliente::Grabo(m_cliente, m_datos));
     EXPECT_TRUE(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")).isEmpty());
-    EXPECT_TRUE(
-        GrabacionCliente::VendedoresAlternativos(QStringLiteral("0000009"), QStringLiteral("C"))
-            .isEmpty());
+    FilasHijas leidos = GrabacionCliente::FilasVendedores();
+    EXPECT_TRUE(GrabacionCliente::VendedoresAlternativos(QStringLiteral("0000009"),
+                                                         QStringLiteral("C"), leidos)
+                    .isEmpty());
     // Untouched e-mails and jurisdictions are not rewritten.
     EXPECT_EQ(filas(QStringLiteral("SELECT TIPO FROM EMAILSCLTE")), QStringList{"CO"});
     EXPECT_EQ(filas(QStringLiteral("SELECT JURISDICCION FROM CLTESPERCEP")), QStringList{"01"});
 }
 
+// Two workstations modify the customer at once, each as its window does: what one changed
+// in the customer or its rows is never undone by the other's save.
+TEST_P(GrabacionClientes, ASellerAnotherWorkstationAddedMeanwhileIsKept)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    Datos suyos = m_datos;
+    ClsClientes suyo;
+    leoParaModificar(m_cliente, QStringLiteral("0000009"));
+    otro.actuo([&] { leoParaModificar(suyo, suyos, QStringLiteral("0000009")); });
+
+    // The other adds the second seller and saves; this one changes the name and saves.
+    suyos.vendedores << QStringLiteral("002");
+    otro.actuo([&] { ASSERT_TRUE(GrabacionCliente::Grabo(suyo, suyos)); });
+    m_cliente.setRAZONSOC(QStringLiteral("Vecino Nuevo S.A."));
+    ASSERT_TRUE(GrabacionCliente::Grabo(m_cliente, m_datos));
+    EXPECT_EQ(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND WHERE CLIENTE='0000009' ORDER "
+                                   "BY VENDEDOR")),
+              (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT RAZONSOC FROM CLIENTES WHERE NUMERO='0000009'")),
+              QStringList{QStringLiteral("Vecino Nuevo S.A.")});
+
+    // Both change the e-mail of one purpose: the second save is refused, says so naming the
+    // customer, writes nothing and keeps what this window holds.
+    leoParaModificar(m_cliente, QStringLiteral("0000009"));
+    otro.actuo([&] { leoParaModificar(suyo, suyos, QStringLiteral("0000009")); });
+    suyos.mails[0][1] = QStringLiteral("otro@vecino.com");
+    suyos.mailsEditados = true;
+    otro.actuo([&] { ASSERT_TRUE(GrabacionCliente::Grabo(suyo, suyos)); });
+    m_datos.mails[0][1] = QStringLiteral("mio@vecino.com");
+    m_datos.mailsEditados = true;
+    m_cliente.setDIRECCION(QStringLiteral("Calle Falsa 123"));
+    dialogos.respondo(Respuesta::No);
+    const auto segundo = GrabacionCliente::Grabo(m_cliente, m_datos);
+    EXPECT_FALSE(segundo);
+    EXPECT_TRUE(segundo.porOtroPuesto());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("Otro puesto modificó el Cliente 0000009 mientras lo editaba")))
+        << dialogos.mostrados().last().texto.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT EMAIL FROM EMAILSCLTE WHERE CLIENTE='0000009'")),
+              QStringList{QStringLiteral("otro@vecino.com")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT DIRECCION FROM CLIENTES WHERE NUMERO='0000009' AND "
+                                     "DIRECCION='Calle Falsa 123'"))
+                    .isEmpty());
+    EXPECT_EQ(m_cliente.DIRECCION(), QStringLiteral("Calle Falsa 123"));
+    EXPECT_EQ(m_datos.mails[0][1], QStringLiteral("mio@vecino.com"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(GrabacionClientes, EditingOnlyTheEmailsStampsTheModification)
 {
-    ASSERT_TRUE(m_cliente.Leer(QStringLiteral("0000009")));
+    leoParaModificar(m_cliente, QStringLiteral("0000009"));
     EXPECT_TRUE(m_cliente.USRMOD().isEmpty());
-    m_datos.modo = QStringLiteral("M");
-    m_datos.impuestoMostrado = m_cliente.IMPUESTO();
-    m_datos.vendedores = {QStringLiteral("001")};
     m_datos.mails[0] = {QStringLiteral("RC"), QStringLiteral("recibos@vecino.com")};
     m_datos.mailsEditados = true;
     ASSERT_TRUE(GrabacionCliente::Grabo(m_cliente, m_datos));
@@ -422,18 +487,18 @@ TEST_P(GrabacionClientes, AFailedSellerInsertLeavesTheFourTablesAsTheyWere)
 {
     const QStringList antes = tablas(QStringLiteral("0000009"));
     const auto preparo = [this](ClsClientes &c) {
-        ASSERT_TRUE(c.Leer(QStringLiteral("0000009")));
+        leoParaModificar(c, QStringLiteral("0000009"));
         c.setRAZONSOC(QStringLiteral("Vecino Renovado S.A."));
         c.setCALCPIBPR(QStringLiteral("1"));
-        m_datos.modo = QStringLiteral("M");
-        m_datos.impuestoMostrado = c.IMPUESTO();
         m_datos.mails[0] = {QStringLiteral("PR"), QStringLiteral("nuevo@vecino.com")};
         m_datos.mailsEditados = true;
+        m_datos.provincias(0, RutinasDorsel::kProvMarca).clear();
         m_datos.provincias(1, RutinasDorsel::kProvMarca) = QStringLiteral("1");
         m_datos.provincias(1, RutinasDorsel::kProvCoeficiente) = QStringLiteral("50");
         m_datos.provincias(1, RutinasDorsel::kProvSituacion) = QStringLiteral("2");
         m_datos.provinciasEditadas = true;
-        m_datos.vendedores = {QStringLiteral("001"), QStringLiteral("002")};
+        // The seller read is taken away and two others are added.
+        m_datos.vendedores = {QStringLiteral("002"), QStringLiteral("003")};
     };
     fallaEnElSegundoVendedor(preparo);
     EXPECT_EQ(tablas(QStringLiteral("0000009")), antes);
@@ -448,7 +513,7 @@ TEST_P(GrabacionClientes, AFailedSellerInsertLeavesTheFourTablesAsTheyWere)
     EXPECT_EQ(tablas(QStringLiteral("0000009")),
               (QStringList{QStringLiteral("0000009|Vecino Renovado S.A.|0000009|D|1"),
                            QStringLiteral("PR|nuevo@vecino.com"), QStringLiteral("02|50"),
-                           QStringLiteral("001;002"), QStringLiteral("CL|M|0000009")}));
+                           QStringLiteral("002;003"), QStringLiteral("CL|M|0000009")}));
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -524,7 +524,8 @@ TEST_P(VentanaClientes, AFailedSaveKeepsTheFieldsAndTheMode)
     v.show();
     v.ProcesoOpcion(QStringLiteral("N"));
     lleno(v, QStringLiteral("0000001"));
-    // The sellers' table missing makes the last of the four writes fail.
+    // The sellers' table missing makes the last of the four writes, a seller's, fail.
+    control<ListaDeSeleccion>(&v, "LSTVendedores")->setSelected(0, true);
     ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
     v.Acepto();
     EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")).isEmpty());
@@ -532,6 +533,7 @@ TEST_P(VentanaClientes, AFailedSaveKeepsTheFieldsAndTheMode)
     EXPECT_EQ(v.Modo(), QStringLiteral("N"));
     EXPECT_EQ(control<QLineEdit>(&v, "TXTNumero")->text(), QStringLiteral("0000001"));
     EXPECT_EQ(control<QLineEdit>(&v, "TXTRazonSocial")->text(), QStringLiteral("Ferretería Sur"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("No se grabó el Cliente 0000001: se descartaron todos sus cambios."));
 }

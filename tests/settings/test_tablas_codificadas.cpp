@@ -10,6 +10,7 @@
 #include "FRMImpuestos.h"
 #include "FRMProvincias.h"
 #include "FuncionTablas.h"
+#include "OtroPuesto.h"
 #include "Recordset.h"
 #include "TablasCodificadas.h"
 #include "TablasFilas.h"
@@ -623,6 +624,61 @@ TEST_P(Familias, FalloEnLaSegundaFilaNoDejaNada)
         EXPECT_FALSE(TablasCodificadas::Elimino(transportes, v));
     }
     EXPECT_EQ(cuentaTablas(QStringLiteral("SI071")), 2) << "a delete that fails keeps every row";
+}
+
+// Two workstations edit one entry at once, each from what its editor showed: a field one left
+// as shown keeps what the other wrote; a field both changed refuses the second save, naming the
+// entry, and nothing of it is written.
+TEST_P(Familias, DosPuestosEditandoLaMismaEntradaNoPierdenNingunCambio)
+{
+    const TablasCodificadas::Familia transportes = familia(QStringLiteral("07"));
+    ASSERT_TRUE(
+        TablasCodificadas::Grabo(
+            transportes, {{QStringLiteral("TXTCodTransporte"), texto(QStringLiteral("12"))},
+                          {QStringLiteral("TXTDescTransporte"), texto(QStringLiteral("Flete"))},
+                          {QStringLiteral("TXTDirTransporte"), texto(QStringLiteral("Calle 1"))}})
+            .grabada);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto abro = [&](TablasCodificadas::Valores &v, TablasCodificadas::Leida &l) {
+        v = leido(transportes, QStringLiteral("012"));
+        l = TablasCodificadas::LeoEntrada(transportes, v);
+    };
+    TablasCodificadas::Valores mio, suyo;
+    TablasCodificadas::Leida leidaMia, leidaSuya;
+    abro(mio, leidaMia);
+    otro.actuo([&] { abro(suyo, leidaSuya); });
+    suyo[QStringLiteral("TXTDirTransporte")] = texto(QStringLiteral("Calle 2"));
+    otro.actuo(
+        [&] { ASSERT_TRUE(TablasCodificadas::Grabo(transportes, suyo, &leidaSuya).grabada); });
+    mio[QStringLiteral("TXTDescTransporte")] = texto(QStringLiteral("Flete Rapido"));
+    ASSERT_TRUE(TablasCodificadas::Grabo(transportes, mio, &leidaMia).grabada);
+    const TablasCodificadas::Valores ambos = leido(transportes, QStringLiteral("012"));
+    EXPECT_EQ(ambos.value(QStringLiteral("TXTDescTransporte")).texto,
+              QStringLiteral("Flete Rapido"));
+    EXPECT_EQ(ambos.value(QStringLiteral("TXTDirTransporte")).texto, QStringLiteral("Calle 2"));
+
+    abro(mio, leidaMia);
+    otro.actuo([&] { abro(suyo, leidaSuya); });
+    suyo[QStringLiteral("TXTDescTransporte")] = texto(QStringLiteral("Flete Lento"));
+    otro.actuo(
+        [&] { ASSERT_TRUE(TablasCodificadas::Grabo(transportes, suyo, &leidaSuya).grabada); });
+    mio[QStringLiteral("TXTDescTransporte")] = texto(QStringLiteral("Flete Nuevo"));
+    mio[QStringLiteral("TXTDirTransporte")] = texto(QStringLiteral("Calle 3"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    const TablasCodificadas::Grabacion segunda =
+        TablasCodificadas::Grabo(transportes, mio, &leidaMia);
+    EXPECT_FALSE(segunda.grabada);
+    EXPECT_FALSE(segunda.releer);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("Otro puesto modificó la entrada 012 de ")))
+        << dialogos.mostrados().last().texto.toStdString();
+    const TablasCodificadas::Valores quedo = leido(transportes, QStringLiteral("012"));
+    EXPECT_EQ(quedo.value(QStringLiteral("TXTDescTransporte")).texto,
+              QStringLiteral("Flete Lento"));
+    EXPECT_EQ(quedo.value(QStringLiteral("TXTDirTransporte")).texto, QStringLiteral("Calle 2"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Familias);

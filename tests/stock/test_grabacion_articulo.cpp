@@ -7,7 +7,9 @@
 #include "AvisosDePrueba.h"
 #include "ClsArticulo.h"
 #include "ConexionQueFalla.h"
+#include "DosPuestos.h"
 #include "EmpresaActual.h"
+#include "FichasArticulo.h"
 #include "FilasDeArticulo.h"
 #include "GrabacionArticulo.h"
 #include "ServidorSoapDePrueba.h"
@@ -59,6 +61,15 @@ protected:
         Edicion e = tablas();
         e.nuevo = true;
         return e;
+    }
+    // The tabs read as the window reads them to modify the article.
+    static void leoFichas(const QString &numero, Edicion &e)
+    {
+        FichasArticulo::ListasCarga(*ConexionGestion, numero, e.listas, e.listasLeidas);
+        FichasArticulo::DepositosCarga(*ConexionGestion, numero, e.depositos, {},
+                                       &e.depositosLeidos);
+        e.nrosProveedor =
+            FichasArticulo::NrosProveedorCarga(*ConexionGestion, numero, e.nrosProveedorLeidos);
     }
     QVariant fila1(const QString &sentencia) { return ValorDe(*ConexionGestion, sentencia); }
     QString detallesAuditados(const QString &numero)
@@ -116,6 +127,7 @@ TEST_P(GrabacionDeArticulos, UnAltaEscribeLasCuatroTablasYUnaAuditoriaYUnFalloEn
     // stay as they were, nothing is audited, and the values typed are still in the record.
     Edicion e = tablas();
     ASSERT_TRUE(articulo.Leer(QStringLiteral("PRUEBA")));
+    leoFichas(QStringLiteral("PRUEBA"), e);
     articulo.setDESCRIP(QStringLiteral("CAMBIADA"));
     e.listasModificadas = e.depositosModificados = e.extrasModificados = true;
     e.listas[0].precio = 200;
@@ -123,12 +135,12 @@ TEST_P(GrabacionDeArticulos, UnAltaEscribeLasCuatroTablasYUnaAuditoriaYUnFalloEn
     e.nrosProveedor = {QStringLiteral("XK-2")};
     const QString antes = estado(QStringLiteral("PRUEBA"));
     {
-        // The update, the stamp, the prices' delete and two inserts, then the deposits.
-        ConexionQueFalla falla(*ConexionGestion, 6);
+        // The update, the stamp, the changed price, then the deposit limit changed.
+        ConexionQueFalla falla(*ConexionGestion, 4);
         EXPECT_FALSE(GrabacionArticulo::Grabar(articulo, e));
         ASSERT_TRUE(falla.fallo());
-        ASSERT_GE(falla.sentencias().size(), 6);
-        EXPECT_TRUE(falla.sentencias().at(5).contains(QStringLiteral("DEPOSITOS")))
+        ASSERT_GE(falla.sentencias().size(), 4);
+        EXPECT_TRUE(falla.sentencias().at(3).contains(QStringLiteral("DEPOSITOS")))
             << falla.sentencias().join(QStringLiteral("\n")).toStdString();
     }
     EXPECT_EQ(estado(QStringLiteral("PRUEBA")), antes);
@@ -177,6 +189,148 @@ TEST_P(GrabacionDeArticulos,
               QDate::currentDate());
 }
 
+// Two workstations modify the article at once, each as its window does: one's price or limit
+// is never put back by the other's save of another list or deposit; a price both changed is
+// refused to the second, naming the article, with nothing written and its typing kept.
+TEST_P(GrabacionDeArticulos, UnPrecioQueOtroPuestoCambioMientrasTantoSeConserva)
+{
+    ConexionGestion->NMOD = QStringLiteral("MEGO");
+    Edicion alta = nuevo(QStringLiteral("P-2"));
+    ASSERT_TRUE(GrabacionArticulo::Grabar(articulo, alta));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    ClsArticulo suyo;
+    Edicion mia = tablas();
+    Edicion suya = tablas();
+    const auto abro = [](ClsArticulo &a, Edicion &e) {
+        a.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(a.Leer(QStringLiteral("P-2")));
+        leoFichas(QStringLiteral("P-2"), e);
+        e.listasModificadas = e.depositosModificados = true;
+    };
+    abro(articulo, mia);
+    otro.actuo([&] { abro(suyo, suya); });
+
+    suya.listas[2].precio = 9;    // list 03
+    suya.depositos[1].minimo = 4; // deposit 02
+    otro.actuo([&] { ASSERT_TRUE(GrabacionArticulo::Grabar(suyo, suya)); });
+    mia.listas[0].precio = 110;   // list 01
+    mia.depositos[0].maximo = 12; // deposit 01
+    ASSERT_TRUE(GrabacionArticulo::Grabar(articulo, mia));
+    // The article with its prices, limits and supplier numbers, the audit aside.
+    const auto tablasDe = [this] { return estado(QStringLiteral("P-2")).section(" | ", 0, 3); };
+    EXPECT_EQ(tablasDe(), QStringLiteral("TORNILLO | 01:110,03:9 | 01:1.23:12,02:4:0 | XK-1"));
+
+    abro(articulo, mia);
+    otro.actuo([&] { abro(suyo, suya); });
+    suya.listas[0].precio = 120;
+    otro.actuo([&] { ASSERT_TRUE(GrabacionArticulo::Grabar(suyo, suya)); });
+    mia.listas[0].precio = 130;
+    articulo.setDESCRIP(QStringLiteral("TUERCA"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    const auto segundo = GrabacionArticulo::Grabar(articulo, mia);
+    EXPECT_FALSE(segundo);
+    EXPECT_TRUE(segundo.porOtroPuesto());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("Otro puesto modificó el Artículo P-2 mientras lo editaba")))
+        << dialogos.mostrados().last().texto.toStdString();
+    EXPECT_EQ(tablasDe(), QStringLiteral("TORNILLO | 01:120,03:9 | 01:1.23:12,02:4:0 | XK-1"));
+    EXPECT_EQ(mia.listas[0].precio, 130);
+    EXPECT_EQ(articulo.DESCRIP(), QStringLiteral("TUERCA"));
+
+    // Asked to read it again, the window is told so.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(GrabacionArticulo::Grabar(articulo, mia).releer());
+}
+
+TEST_P(GrabacionDeArticulos, NingunoDeLosCambiosDeDosPuestosAlMismoArticuloSePierde)
+{
+    ConexionGestion->NMOD = QStringLiteral("MEGO");
+    Edicion alta = nuevo(QStringLiteral("P-3"));
+    ASSERT_TRUE(GrabacionArticulo::Grabar(articulo, alta));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    // The article opened in its window to modify it; `cambios` makes each workstation's change.
+    using Cambios = std::function<void(ClsArticulo &, Edicion &, int)>;
+    const auto abro = [](Cambios cambios) {
+        auto a = std::make_shared<ClsArticulo>();
+        auto e = std::make_shared<Edicion>(tablas());
+        a->setConexionActiva(*ConexionGestion);
+        EXPECT_TRUE(a->Leer(QStringLiteral("P-3")));
+        leoFichas(QStringLiteral("P-3"), *e);
+        return DosPuestos::Edicion{[a, e, cambios](int cual) { cambios(*a, *e, cual); },
+                                   [a, e] { return bool(GrabacionArticulo::Grabar(*a, *e)); }};
+    };
+    const auto hay = [this](const char *consulta) {
+        return !fila1(QString::fromLatin1(consulta)).isNull();
+    };
+    const DosPuestos::Caso casos[] = {
+        {"descripcion y codigo de barras",
+         [abro] {
+             return abro([](ClsArticulo &a, Edicion &, int cual) {
+                 if (cual == 0)
+                     a.setDESCRIP(QStringLiteral("TUERCA"));
+                 else
+                     a.setCODBARRAS(QStringLiteral("7791"));
+             });
+         },
+         [hay](int cual) {
+             return hay(cual == 0 ? "SELECT NUMERO FROM ARTICULO WHERE DESCRIP = 'TUERCA'"
+                                  : "SELECT NUMERO FROM ARTICULO WHERE CODBARRAS = '7791'");
+         }},
+        {"el precio de dos listas",
+         [abro] {
+             return abro([](ClsArticulo &, Edicion &e, int cual) {
+                 e.listas[cual == 0 ? 0 : 2].precio = cual == 0 ? 101 : 8;
+                 e.listasModificadas = true;
+             });
+         },
+         [hay](int cual) {
+             return hay(cual == 0 ? "SELECT LISTA FROM LISTAS WHERE LISTA = '01' AND PRECIO = 101"
+                                  : "SELECT LISTA FROM LISTAS WHERE LISTA = '03' AND PRECIO = 8");
+         }},
+        {"los limites de dos depositos",
+         [abro] {
+             return abro([](ClsArticulo &, Edicion &e, int cual) {
+                 e.depositos[std::size_t(cual)].minimo = 5;
+                 e.depositos[std::size_t(cual)].maximo = 20;
+                 e.depositosModificados = true;
+             });
+         },
+         [hay](int cual) {
+             return hay(cual == 0 ? "SELECT DEPOSITO FROM DEPOSITOS WHERE DEPOSITO = '01' AND "
+                                    "STKMINIMO = 5"
+                                  : "SELECT DEPOSITO FROM DEPOSITOS WHERE DEPOSITO = '02' AND "
+                                    "STKMINIMO = 5");
+         }},
+        {"un numero de proveedor cada uno",
+         [abro] {
+             return abro([](ClsArticulo &, Edicion &e, int cual) {
+                 e.nrosProveedor << (cual == 0 ? QStringLiteral("AA-1") : QStringLiteral("BB-2"));
+                 e.extrasModificados = true;
+             });
+         },
+         [hay](int cual) {
+             return hay(cual == 0 ? "SELECT PROVART FROM RARTPROV WHERE PROVART = 'AA-1'"
+                                  : "SELECT PROVART FROM RARTPROV WHERE PROVART = 'BB-2'");
+         }},
+        {"el mismo precio",
+         [abro] {
+             return abro([](ClsArticulo &, Edicion &e, int cual) {
+                 e.listas[0].precio = cual == 0 ? 140 : 150;
+                 e.listasModificadas = true;
+             });
+         },
+         [hay](int cual) {
+             return hay(cual == 0 ? "SELECT LISTA FROM LISTAS WHERE LISTA = '01' AND PRECIO = 140"
+                                  : "SELECT LISTA FROM LISTAS WHERE LISTA = '01' AND PRECIO = 150");
+         }},
+    };
+    for (const DosPuestos::Caso &caso : casos)
+        DosPuestos::Pruebo(caso, otro, dialogos);
+}
+
 TEST_P(GrabacionDeArticulos, LosNumerosDeProveedorSonUnicosEntreArticulos)
 {
     ejecuto(QStringLiteral("INSERT INTO RARTPROV (ARTICULO,PROVART) VALUES ('OTRO','AB-1'),"
@@ -208,13 +362,16 @@ TEST_P(GrabacionDeArticulos, LosSustitutosSonReciprocosYLasFilasFueraDelGrupoQue
     // C and B already replace articles outside the group, and D too.
     ejecuto(QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES ('C','X'),"
                            "('B','Y'),('D','Z')"));
-    ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("A"),
-                                                   {QStringLiteral("B"), QStringLiteral("C")}));
+    FilasHijas leidos = GrabacionArticulo::FilasSustitutos();
+    ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(
+        *ConexionGestion, QStringLiteral("A"), {QStringLiteral("B"), QStringLiteral("C")}, leidos));
     EXPECT_EQ(filas(), QStringLiteral("A>B A>C B>A B>C B>Y C>A C>B C>X D>Z"));
     ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("A"),
-                                                   {QStringLiteral("B"), {}, QStringLiteral("D")}));
+                                                   {QStringLiteral("B"), {}, QStringLiteral("D")},
+                                                   leidos));
     EXPECT_EQ(filas(), QStringLiteral("A>B A>D B>A B>D B>Y C>X D>A D>B D>Z"));
-    ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("A"), {}));
+    ASSERT_TRUE(
+        GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("A"), {}, leidos));
     EXPECT_EQ(filas(), QStringLiteral("B>Y C>X D>Z"));
 }
 

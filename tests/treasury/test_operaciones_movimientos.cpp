@@ -721,9 +721,9 @@ TEST_P(AvisosDeOperaciones, LaDepuracionDeValoresYUnaCuentaRenumeradaSeAvisan)
     cuenta(QStringLiteral("CAJA9"), QStringLiteral("E"));
     CuentasFondos::Datos datos;
     datos.numero = QStringLiteral("CAJA10");
-    EXPECT_EQ(
-        CuentasFondos::Grabar(CuentasFondos::Modo::Renumeracion, datos, QStringLiteral("CAJA9")),
-        CuentasFondos::Resultado::Grabada);
+    EXPECT_EQ(CuentasFondos::Grabar(CuentasFondos::Modo::Renumeracion, datos,
+                                    QStringLiteral("CAJA9"), datos),
+              CuentasFondos::Resultado::Grabada);
     const QStringList t = textos();
     ASSERT_EQ(t.size(), 2);
     EXPECT_TRUE(t[0].contains(QStringLiteral("Desde Fecha: 01/01/2026 Hasta Fecha: 31/12/2026")))

@@ -800,7 +800,7 @@ void FRMClientes::MuestroDatos()
             ? QString()
             : U("(asignada)"));
     RutinasDorsel::GrillaMails mails{};
-    RutinasDorsel::LeoMailsCliProv(QStringLiteral("C"), numero, mails);
+    RutinasDorsel::LeoMailsCliProv(numero, mails, m_datos.mailsLeidos);
     for (int f = 0; f < 6; ++f)
         for (int c = 0; c < 2; ++c)
             m_mails(f, c) = mails[std::size_t(f)][std::size_t(c)];
@@ -809,10 +809,12 @@ void FRMClientes::MuestroDatos()
         for (int c : {RutinasDorsel::kProvMarca, RutinasDorsel::kProvAlicuota,
                       RutinasDorsel::kProvCoeficiente, RutinasDorsel::kProvSituacion})
             m_datos.provincias(f, c).clear();
-    RutinasDorsel::LeoJurisdiccionesPercepcion(QStringLiteral("C"), numero, m_datos.provincias);
+    RutinasDorsel::LeoJurisdiccionesPercepcion(numero, m_datos.provincias,
+                                               m_datos.provinciasLeidas);
     TBLProvincias->Refresco();
     RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
-    MarcoVendedores(GrabacionCliente::VendedoresAlternativos(numero, m_cliente.CATEGORIA()));
+    MarcoVendedores(GrabacionCliente::VendedoresAlternativos(numero, m_cliente.CATEGORIA(),
+                                                             m_datos.vendedoresLeidos));
     m_auxiliares->Muestro(m_cliente);
     if (ConBonificaciones())
         for (std::size_t i = 0; i < m_bonificaciones.size(); ++i)
@@ -955,12 +957,19 @@ void FRMClientes::Acepto()
         Campo(foco->campo)->setFocus();
         return;
     }
-    bool grabado;
+    GrabacionRegistro::Resultado grabado;
     {
         Sistema::RelojDeArena reloj;
         grabado = GrabacionCliente::Grabo(m_cliente, m_datos);
     }
     CMDAceptar->setEnabled(true);
+    // Another workstation changed the customer: shown as it now stands, when the user asks.
+    if (grabado.releer() && m_cliente.Leer(m_cliente.NUMERO(), true)) {
+        MuestroDatos();
+        m_datos.mailsEditados = false;
+        m_datos.provinciasEditadas = false;
+        return;
+    }
     // A refused save keeps what was typed and the mode: the user corrects it and tries again.
     if (!grabado)
         return;

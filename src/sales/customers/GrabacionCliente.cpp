@@ -179,7 +179,7 @@ std::optional<Foco> Controlo(ClsClientes &cliente, const Datos &datos)
     return std::nullopt;
 }
 
-bool Grabo(ClsClientes &cliente, const Datos &datos)
+GrabacionRegistro::Resultado Grabo(ClsClientes &cliente, Datos &datos)
 {
     if (Texto(cliente, "CALCPIBPR").isEmpty())
         cliente.setCALCPIBPR(QStringLiteral("N"));
@@ -188,32 +188,36 @@ bool Grabo(ClsClientes &cliente, const Datos &datos)
     // The audit text is the record's changes as the user made them, taken before the write
     // makes them the record's own.
     const QString diferencias = cliente.Diferencias();
-    const RegistroBase::Conocido antes = cliente.LoConocido();
+    if (nuevo)
+        for (FilasHijas *f : {&datos.mailsLeidos, &datos.provinciasLeidas, &datos.vendedoresLeidos})
+            f->Olvido();
 
-    Transaccion transaccion(*ConexionGestion);
-    if (!transaccion.Iniciada())
-        return false;
-    bool bien = cliente.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
+    GrabacionRegistro grabacion(*ConexionGestion, QStringLiteral("el Cliente ") + numero, kTitulo);
+    grabacion.Sigo(cliente);
+    for (FilasHijas *f : {&datos.mailsLeidos, &datos.provinciasLeidas, &datos.vendedoresLeidos})
+        grabacion.Sigo(*f);
+    bool bien =
+        grabacion.Iniciada() && cliente.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
     if (bien && !nuevo && (datos.mailsEditados || datos.provinciasEditadas))
         bien = cliente.ActualizarFechaUltModificacion(numero);
     if (bien && (nuevo || datos.mailsEditados))
-        bien = RutinasDorsel::GraboMailsCliProv(QStringLiteral("C"), numero, datos.mails);
+        bien = RutinasDorsel::GraboMailsCliProv(numero, datos.mails, datos.mailsLeidos);
     if (bien && (nuevo || datos.provinciasEditadas))
         bien = RutinasDorsel::GraboJurisdiccionesPercepcion(
-            QStringLiteral("C"), numero, datos.provincias, Texto(cliente, "CALCPIBPR"));
+            numero, datos.provincias, Texto(cliente, "CALCPIBPR"), datos.provinciasLeidas);
     if (bien)
-        bien = AltaVendedoresAlternativos(numero, Texto(cliente, "CATEGORIA"), datos.vendedores);
-    if (!bien || !transaccion.commit()) {
-        transaccion.rollback();
-        // The record took the insert or update as its own; the row holds what it held before.
-        cliente.VuelvoA(antes);
-        Dialogos::MsgBox(QStringLiteral("No se grabó el Cliente ") + numero +
-                             QStringLiteral(": se descartaron todos sus cambios."),
-                         Icono::Exclamacion, kTitulo);
-        return false;
+        bien = AltaVendedoresAlternativos(numero, Texto(cliente, "CATEGORIA"), datos.vendedores,
+                                          datos.vendedoresLeidos);
+    const GrabacionRegistro::Resultado resultado = grabacion.Termino(bien);
+    if (!resultado) {
+        if (!resultado.porOtroPuesto())
+            Dialogos::MsgBox(QStringLiteral("No se grabó el Cliente ") + numero +
+                                 QStringLiteral(": se descartaron todos sus cambios."),
+                             Icono::Exclamacion, kTitulo);
+        return resultado;
     }
     Audito(datos.modo, numero, diferencias);
-    return true;
+    return resultado;
 }
 
 std::optional<QString> CodificoClave(const QString &clave)
@@ -265,33 +269,33 @@ bool BajaVendedoresAlternativos(const QString &cliente)
         QStringLiteral("Eliminando Relacion Cliente/Vendedor"));
 }
 
-bool AltaVendedoresAlternativos(const QString &cliente, const QString &categoria,
-                                const QStringList &vendedores)
+FilasHijas FilasVendedores()
 {
-    if (!BajaVendedoresAlternativos(cliente))
-        return false;
-    if (categoria == QLatin1String("C"))
-        return true;
-    for (const QString &vendedor : vendedores)
-        if (!RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("INSERT INTO CLTEVEND (CLIENTE,VENDEDOR) VALUES (?,?)"),
-                {RutinasBaseDatos::ValorTexto(cliente), RutinasBaseDatos::ValorTexto(vendedor)},
-                *ConexionGestion, QStringLiteral("Grabando Relacion Cliente/Vendedor")))
-            return false;
-    return true;
+    return FilasHijas(QStringLiteral("CLTEVEND"), {{QStringLiteral("CLIENTE")}},
+                      {{QStringLiteral("VENDEDOR")}});
 }
 
-QStringList VendedoresAlternativos(const QString &cliente, const QString &categoria)
+bool AltaVendedoresAlternativos(const QString &cliente, const QString &categoria,
+                                const QStringList &vendedores, FilasHijas &leidos)
 {
+    QList<FilasHijas::Fila> filas;
+    if (categoria != QLatin1String("C"))
+        for (const QString &vendedor : vendedores)
+            filas.append({vendedor});
+    return leidos.Grabo(*ConexionGestion, {cliente}, filas,
+                        QStringLiteral("Grabando Relacion Cliente/Vendedor"));
+}
+
+QStringList VendedoresAlternativos(const QString &cliente, const QString &categoria,
+                                   FilasHijas &leidos)
+{
+    // Read whatever the category, so that a customer made category "C" loses the rows it had.
+    leidos.Leo(*ConexionGestion, {cliente});
     QStringList vendedores;
     if (categoria == QLatin1String("C"))
         return vendedores;
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst, QStringLiteral("SELECT VENDEDOR FROM CLTEVEND WHERE CLIENTE=? ORDER BY VENDEDOR"),
-        {RutinasBaseDatos::ValorTexto(cliente)}, 3, 3, *ConexionGestion);
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-        vendedores << rst.Texto(QStringLiteral("VENDEDOR")).trimmed();
+    for (const FilasHijas::Fila &f : leidos.Leidas())
+        vendedores << f.value(0).toString();
     return vendedores;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "GrabacionRegistro.h"
 #include "RutinasDorselCliProv.h"
+#include "RutinasDorselPercepciones.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,9 @@ struct Foco
     bool operator==(const Foco &) const = default;
 };
 
+// The customer's sellers (CLTEVEND) as read, which the save compares with.
+FilasHijas FilasVendedores();
+
 // What the window keeps beside the record: the mode ("N" new, "M" modify), the tax code shown
 // when the customer was read, whether the document-type combo is offered, the e-mail grid and
 // the provinces array with their change flags, the sellers marked in the list (codes).
@@ -61,6 +66,11 @@ struct Datos
     ArregloLineas provincias;
     bool provinciasEditadas = false;
     QStringList vendedores;
+    // The rows of the addresses, jurisdictions and sellers as the window read them: the save
+    // writes only what the user changed in them, so that another workstation's rows stay.
+    FilasHijas mailsLeidos = RutinasDorsel::FilasMailsCliProv(QStringLiteral("C"));
+    FilasHijas provinciasLeidas = RutinasDorsel::FilasJurisdicciones(QStringLiteral("C"));
+    FilasHijas vendedoresLeidos = FilasVendedores();
 };
 
 // Whether the company is an Argentine one (its country letter blank or "A"): the tax id is
@@ -75,10 +85,12 @@ std::optional<Foco> Controlo(ClsClientes &cliente, const Datos &datos);
 
 // The writes, in one transaction: the customer (insert or update; the modification stamp when
 // only its addresses or jurisdictions were edited), the e-mail rows and the jurisdictions when
-// new or edited, the sellers unless the category is "C". True once committed and audited. A
-// customer whose insert or update was undone by a later failure forgets that write, so that
-// the next attempt finds the row as it stands and audits every change again.
-bool Grabo(ClsClientes &cliente, const Datos &datos);
+// new or edited, the sellers (none when the category is "C"), each writing only what the user
+// changed since the read. Saved once committed and audited. A customer whose insert or update
+// was undone by a later failure forgets that write, so that the next attempt finds the rows as
+// they stand and audits every change again; after another workstation's change the user is
+// told and may ask to read the customer again.
+GrabacionRegistro::Resultado Grabo(ClsClientes &cliente, Datos &datos);
 
 // The stored form of a new personal password, refused with a message when it cannot be
 // encoded (a character outside the code page).
@@ -98,12 +110,14 @@ bool AuditoRenumeracion(const QString &anterior, const QString &nuevo);
 // 100 - 100 * (1 - b1/100) * ... * (1 - b6/100), halves rounded up to 2 decimals.
 double DescuentoBonificaciones(const std::array<double, 6> &bonificaciones);
 
-// The customer's sellers (CLTEVEND) removed, and written again from the codes given unless the
-// category is "C". Inside the caller's transaction.
+// Every seller row of the customer (CLTEVEND) removed, as its deletion does; and the sellers
+// made those given (none when the category is "C"), writing only the rows added or removed
+// since the read into `leidos`. Inside the caller's transaction.
 bool BajaVendedoresAlternativos(const QString &cliente);
 bool AltaVendedoresAlternativos(const QString &cliente, const QString &categoria,
-                                const QStringList &vendedores);
-// The sellers of the customer, by code; none for category "C".
-QStringList VendedoresAlternativos(const QString &cliente, const QString &categoria);
+                                const QStringList &vendedores, FilasHijas &leidos);
+// The sellers of the customer, by code, remembered in `leidos`; none shown for category "C".
+QStringList VendedoresAlternativos(const QString &cliente, const QString &categoria,
+                                   FilasHijas &leidos);
 
 } // namespace GrabacionCliente

@@ -363,10 +363,15 @@ void FRMVendedores::Acepto()
         CampoDeFoco(*foco)->setFocus();
         return;
     }
-    bool grabado;
+    GrabacionRegistro::Resultado grabado;
     {
         Sistema::RelojDeArena reloj;
         grabado = MantenimientoVendedores::Grabo(m_vendedor, nuevo);
+    }
+    // Another workstation changed the seller: shown as it now stands, when the user asks.
+    if (grabado.releer() && m_vendedor.Leer(m_vendedor.NUMERO(), true)) {
+        MuestroDatos();
+        return;
     }
     // A failed save keeps what was typed, and the mode, for the user to correct.
     if (!grabado)

@@ -4,6 +4,7 @@
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
+#include "GrabacionRegistro.h"
 #include "RutinasBaseDatos.h"
 #include "Transaccion.h"
 
@@ -48,20 +49,17 @@ std::optional<Foco> Controlo(ClsVendedor &vendedor, bool nuevo)
     return std::nullopt;
 }
 
-bool Grabo(ClsVendedor &vendedor, bool nuevo)
+GrabacionRegistro::Resultado Grabo(ClsVendedor &vendedor, bool nuevo)
 {
     const QString diferencias = vendedor.Diferencias();
-    Transaccion transaccion(*ConexionGestion);
-    if (!transaccion.Iniciada() ||
-        !vendedor.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")) ||
-        !transaccion.commit()) {
-        transaccion.rollback();
-        if (!nuevo)
-            vendedor.Leer(vendedor.NUMERO());
-        return false;
-    }
-    Audito(nuevo ? QStringLiteral("N") : QStringLiteral("M"), vendedor.NUMERO(), diferencias);
-    return true;
+    GrabacionRegistro grabacion(*ConexionGestion,
+                                QStringLiteral("el Vendedor ") + vendedor.NUMERO(), kTitulo);
+    grabacion.Sigo(vendedor);
+    const auto resultado = grabacion.Termino(
+        grabacion.Iniciada() && vendedor.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U")));
+    if (resultado)
+        Audito(nuevo ? QStringLiteral("N") : QStringLiteral("M"), vendedor.NUMERO(), diferencias);
+    return resultado;
 }
 
 bool Elimino(ClsVendedor &vendedor, const QString &codigo)

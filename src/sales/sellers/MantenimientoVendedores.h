@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionRegistro.h"
+
 #include <QString>
 
 #include <optional>
@@ -30,8 +32,10 @@ struct Foco
 // 100 ("Porcentaje fuera de rango"), a new seller's code not used yet. Nothing when they pass.
 std::optional<Foco> Controlo(ClsVendedor &vendedor, bool nuevo);
 
-// Inserts or updates the seller in one transaction, audited ("VE") once committed.
-bool Grabo(ClsVendedor &vendedor, bool nuevo);
+// Inserts or updates the seller in one transaction, audited ("VE") once committed. A refused
+// write leaves the record as the user left it; after another workstation's change the user is
+// told and may ask to read the seller again.
+GrabacionRegistro::Resultado Grabo(ClsVendedor &vendedor, bool nuevo);
 
 // Reads the seller, checks that it may be deleted, asks, and deletes it with the customers'
 // alternative-seller rows that name it, in one transaction audited once committed.

@@ -447,6 +447,8 @@ void EditorTablas::MuestroFila(int fila)
             PongoValor(c.nombre, valores->value(c.nombre));
     if (FamiliaActual().alMostrar)
         FamiliaActual().alMostrar(*this);
+    // What the save tells the user's changes from, and another workstation's by.
+    m_leida = TablasCodificadas::LeoEntrada(FamiliaActual(), valoresEnPantalla());
 }
 
 bool EditorTablas::Acepto()
@@ -488,7 +490,9 @@ bool EditorTablas::Acepto()
                 caja->setText(caja->text().trimmed().rightJustified(p.ancho, QLatin1Char('0')));
     if (familia.controlo && !familia.controlo(*this))
         return false;
-    const Grabacion grabacion = Grabo(familia, valores);
+    const Grabacion grabacion = Grabo(familia, valores, &m_leida);
+    if (grabacion.releer)
+        CargoLista();
     if (!grabacion.grabada)
         return false;
     if (familia.alGrabar)

@@ -2,6 +2,7 @@
 
 #include "DescripcionTablas.h"
 #include "RutinasGeneralesFormularios.h"
+#include "TablasCodificadas.h"
 
 #include <QWidget>
 
@@ -117,6 +118,8 @@ private:
     std::vector<std::unique_ptr<Pagina>> m_paginas;
     QString m_bloqueos;
     int m_tab = 0;
+    // The entry shown, as it was stored and shown, which its save compares with.
+    TablasCodificadas::Leida m_leida;
     bool m_preparada = false;
     bool m_cargando = false;
     QTabWidget *m_tabs;

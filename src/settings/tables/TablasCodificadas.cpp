@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "FuncionTablas.h"
+#include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
@@ -252,14 +253,68 @@ void LeoFilas(const Familia &familia, const QStringList &funciones, Valores &val
     }
 }
 
-Grabacion Grabo(const Familia &familia, const Valores &valores)
+namespace {
+
+bool mismoValor(const Valor &a, const Valor &b)
+{
+    return a.activo == b.activo && a.texto.trimmed() == b.texto.trimmed() && a.numero == b.numero &&
+           a.marcado == b.marcado && a.fecha == b.fecha;
+}
+
+QStringList filasGuardadas(const Familia &familia, const QString &clave)
+{
+    QStringList filas;
+    for (const QString &sufijo : familia.sufijos)
+        filas << RutinasPemrin::LeoFuncionTablas(clave + sufijo);
+    return filas;
+}
+
+} // namespace
+
+Leida LeoEntrada(const Familia &familia, const Valores &mostrados)
 {
     QString error;
-    const QString clave = ClaveDe(familia, valores, error);
+    const QString clave = ClaveDe(familia, mostrados, error);
+    return {clave, clave.isEmpty() ? QStringList() : filasGuardadas(familia, clave), mostrados};
+}
+
+Grabacion Grabo(const Familia &familia, const Valores &tipeados, const Leida *leida)
+{
+    QString error;
+    const QString clave = ClaveDe(familia, tipeados, error);
     if (!error.isEmpty())
         Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, familia.titulo);
     if (clave.isEmpty())
         return {};
+
+    GrabacionRegistro grabacion(Gestion(),
+                                QStringLiteral("la entrada ") +
+                                    clave.mid(Prefijo(familia).size()).trimmed() +
+                                    QStringLiteral(" de ") + familia.titulo,
+                                familia.titulo);
+    // What another workstation changed since the entry was shown stays: the fields the user
+    // left as shown take what is stored now; one that both changed cannot be chosen between.
+    Valores valores = tipeados;
+    const QStringList ahora = filasGuardadas(familia, clave);
+    if (leida != nullptr && leida->clave == clave && ahora != leida->filas) {
+        Valores antes;
+        Valores guardados;
+        LeoFilas(familia, leida->filas, antes);
+        LeoFilas(familia, ahora, guardados);
+        for (auto g = guardados.cbegin(); g != guardados.cend(); ++g) {
+            if (mismoValor(g.value(), antes.value(g.key())))
+                continue;
+            if (!leida->mostrados.contains(g.key()) ||
+                mismoValor(tipeados.value(g.key()), leida->mostrados.value(g.key()))) {
+                Valor v = g.value();
+                v.activo = tipeados.value(g.key()).activo;
+                valores[g.key()] = v;
+            } else {
+                GrabacionRegistro::AvisoCambioAjeno(Gestion(), familia.titulo, clave);
+                return {false, false, grabacion.Termino(false).releer()};
+            }
+        }
+    }
 
     // Every row is packed before the first is written, so that a value that does not fit
     // leaves the entry as it was.
@@ -268,7 +323,7 @@ Grabacion Grabo(const Familia &familia, const Valores &valores)
     QStringList operaciones;
     for (int r = 0; r < familia.sufijos.size(); ++r) {
         claves << clave + familia.sufijos.at(r);
-        const QString almacenada = RutinasPemrin::LeoFuncionTablas(claves.last());
+        const QString &almacenada = ahora.at(r);
         operaciones << (almacenada.isEmpty() ? QStringLiteral("I") : QStringLiteral("U"));
         filas << ArmoFila(familia, r, valores, almacenada, error);
         if (!error.isEmpty()) {
@@ -277,17 +332,16 @@ Grabacion Grabo(const Familia &familia, const Valores &valores)
         }
     }
 
-    Transaccion transaccion(Gestion());
     for (int r = 0; r < filas.size(); ++r) {
         LlenoRanuras(familia, r, valores);
         if (!RutinasDorsel::GraboTablas(operaciones.at(r), claves.at(r), filas.at(r))) {
-            transaccion.rollback();
+            grabacion.Termino(false);
             avisoFallo(familia, QStringLiteral("No se grabó \"") + claves.first().trimmed() +
                                     QStringLiteral("\": ninguna de sus filas quedó escrita."));
             return {};
         }
     }
-    if (!transaccion.commit()) {
+    if (!grabacion.Termino(true)) {
         avisoFallo(familia, QStringLiteral("No se grabó \"") + claves.first().trimmed() +
                                 QStringLiteral("\": la base de datos no confirmó sus filas."));
         return {};

@@ -28,17 +28,31 @@ void LlenoRanuras(const Familia &familia, int fila, const Valores &valores);
 // The fields of the entry read from its rows' FUNCION (a missing row reads as blanks).
 void LeoFilas(const Familia &familia, const QStringList &funciones, Valores &valores);
 
+// An entry as the window showed it: its key, its rows as they were stored, and its fields.
+struct Leida
+{
+    QString clave;
+    QStringList filas;
+    Valores mostrados;
+};
+// Reads the stored rows of the entry the fields name, to be kept with what they show.
+Leida LeoEntrada(const Familia &familia, const Valores &mostrados);
+
 struct Grabacion
 {
     bool grabada = false;
     bool insertada = false; // the first row was inserted, not updated
+    bool releer = false;    // another workstation changed it and the user asked to read it again
 };
 
 // Writes every row of the entry (each read first, then inserted or updated), then the audit
 // when the family is audited. Nothing is written when the key is empty; a value that does not
 // fit is refused with a message before any row is written; a write that fails undoes the
-// entry's rows written before it and says so.
-Grabacion Grabo(const Familia &familia, const Valores &valores);
+// entry's rows written before it and says so. Given the entry as the window showed it, a field
+// the user left as shown keeps what the database holds now, so that another workstation's
+// change of it stays; a field both changed refuses the save with the message that names the
+// entry, and nothing is written.
+Grabacion Grabo(const Familia &familia, const Valores &valores, const Leida *leida = nullptr);
 // Deletes every row of the entry, keyed as the save keys it, in one transaction; false when
 // the key is empty or a delete failed (its rows are then all kept, and the user told).
 bool Elimino(const Familia &familia, const Valores &valores);
