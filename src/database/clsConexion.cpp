@@ -7,6 +7,7 @@
 #include "Esquema.h"
 #include "FuncionesJet.h"
 #include "Recordset.h"
+#include "Secretos.h"
 #include "Transaccion.h"
 
 #include <QAtomicInteger>
@@ -303,8 +304,8 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
 {
     ErrorBaseDatos error = recibido;
     // The database password is never shown or written down, whatever a driver echoes.
-    if (!Password.isEmpty())
-        error.Description.replace(Password, QStringLiteral("********"));
+    Secretos::Conozco(Password);
+    error.Description = Secretos::Oculto(error.Description);
     if (!m_fallo)
         m_error = error;
     m_fallo = true;
@@ -342,6 +343,7 @@ void clsConexion::GrabarLog(const QString &titulo, const ErrorBaseDatos &error,
 
 void clsConexion::GrabarTraza(const QString &sentencia, const QString &resultado)
 {
+    Secretos::Conozco(Password);
     const QString carpeta =
         DirectorioEmpresa.trimmed().isEmpty() ? m_app.Path : DirectorioEmpresa.trimmed();
     const QString ruta = enCarpeta(carpeta, m_app.EXEName + QStringLiteral("Traza.log"));
@@ -357,6 +359,7 @@ void clsConexion::GrabarTraza(const QString &sentencia, const QString &resultado
 
 bool clsConexion::OpenDB(const QString &titulo)
 {
+    Secretos::Conozco(Password);
     limpioError();
     CloseDB();
     ++m_sesion;
@@ -763,9 +766,8 @@ void clsConexion::alDiaConElEsquema()
     // old, writes the first row past its end. Reading the catalogue brings the connection up to
     // date first; the statements kept prepared go with the old schema.
     QSqlQuery q(m_db);
-    const qint64 version = q.exec(QStringLiteral("PRAGMA schema_version")) && q.next()
-                               ? q.value(0).toLongLong()
-                               : -1;
+    const qint64 version =
+        q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? q.value(0).toLongLong() : -1;
     if (version == m_versionEsquema)
         return;
     q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
