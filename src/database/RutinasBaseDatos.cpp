@@ -478,7 +478,9 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
                    QStringLiteral("\nVersion: ") + versionPrograma();
     QTemporaryDir copia;
     const QString baseIniSinClaves = CopioBaseIniSinClaves(baseIni, copia.path());
-    envio.adjuntos = empresa.Directorio + QStringLiteral("Tmox7.log;") + baseIniSinClaves;
+    envio.adjuntos << empresa.Directorio + QStringLiteral("Tmox7.log");
+    if (!baseIniSinClaves.isEmpty())
+        envio.adjuntos << baseIniSinClaves;
 
     QString pregunta;
     if (empresa.PAIS == QLatin1String("P")) {

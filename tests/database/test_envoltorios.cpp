@@ -109,7 +109,7 @@ TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)
     EXPECT_TRUE(mail.cuerpo.startsWith(error.texto));
     EXPECT_TRUE(mail.cuerpo.contains(
         QStringLiteral("\nEmpresa: Empresa de Prueba S.A.\nSistema: Tmox7\nVersion: ")));
-    const QStringList rutas = mail.adjuntos.split(QLatin1Char(';'));
+    const QStringList &rutas = mail.adjuntos;
     ASSERT_EQ(rutas.size(), 2);
     EXPECT_EQ(rutas[0], base->carpeta() + QStringLiteral("Tmox7.log"));
     EXPECT_TRUE(rutas[1].endsWith(QStringLiteral("/Tmo7Base.ini")));

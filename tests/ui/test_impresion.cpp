@@ -231,7 +231,7 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
     EXPECT_EQ(e.destinatarios, QStringLiteral("cliente@sur.com.ar;archivo@;CC:jefe@otra.com"));
     EXPECT_EQ(e.asunto, QStringLiteral("Factura 0001-00000042"));
     EXPECT_EQ(e.cuerpo, QStringLiteral("Para Ferretería del Sur (C0001)"));
-    EXPECT_EQ(e.adjuntos, pdf);
+    EXPECT_EQ(e.adjuntos, QStringList{pdf});
     EXPECT_FALSE(e.mostrar);
     // Nothing is left aside in the temporary folder.
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());

@@ -551,9 +551,9 @@ void EnvioMailPDF(RegistroListado &r)
     }
     if (destinatarios.isEmpty())
         return;
-    QString adjuntos = r.PDFCarpeta.trimmed() + r.PDFArchivo + QStringLiteral(".pdf");
-    if (!r.AdjuntosMail.trimmed().isEmpty())
-        adjuntos += QLatin1Char(';') + r.AdjuntosMail.trimmed();
+    const QStringList adjuntos =
+        QStringList{r.PDFCarpeta.trimmed() + r.PDFArchivo + QStringLiteral(".pdf")} +
+        r.AdjuntosMail;
     QString mensaje;
     if (RutinasGenerales::EnvioMailMAPI(destinatarios, r.AsuntoMail, r.TextoMail, false, mensaje,
                                         adjuntos) != 0) {
