@@ -37,8 +37,9 @@ public:
     // An .xlsx part is unpacked as it is read, and stops (as too large) past kRazonMaxima
     // bytes unpacked for each byte it takes in the package (beyond its first 4 MB): real
     // sheets pack ten or fifteen to one, a part packed a thousand to one is made to exhaust the
-    // reader, and every byte let through costs reading time. And the parts of one read stop when together they pass kTotalMaximo bytes, about
-    // twice what a sheet of kCeldasMaximas cells takes in XML.
+    // reader, and every byte let through costs reading time. And the parts of one read stop when
+    // together they pass kTotalMaximo bytes, about twice what a sheet of kCeldasMaximas cells takes
+    // in XML.
     static constexpr qint64 kRazonMaxima = 30;
     static constexpr qint64 kTotalMaximo = 256LL * 1024 * 1024;
 
