@@ -370,7 +370,8 @@ TEST_P(CorreoDeLaEmpresa, UnEventoMuestraElRechazoYUnaDireccionInvalidaNoEnviaNa
 
     // A rule whose list was written with line breaks in it: refused before any conversation.
     dialogos.olvido();
-    fila(QStringLiteral("SI1710010102"), QStringLiteral("bueno@x.com;") + kInyectada);
+    fila(QStringLiteral("SI1710010102"),
+         QStringLiteral("bueno@x.com;otro@x.com>\r\nRCPT TO:<intruso@x.com"));
     FRMMailWinsock::SendMail(QStringLiteral("0010102"), QString());
     r = rechaza.recibidos();
     EXPECT_EQ(r.size(), 1);
