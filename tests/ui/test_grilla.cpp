@@ -258,8 +258,11 @@ TEST_P(GrillaDeNavegacion, ALongPasteIntoTheFilterBarFitsTheColumn)
     EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados()[0].texto.toStdString();
     EXPECT_TRUE(finales.isEmpty());
 
+    // Applying the filter opened the grid again, with a bar of its own.
     grilla->setFilterText(1, largoTexto);
     EXPECT_EQ(grilla->FilterText(1).size(), largo + 12);
+    barra = grilla->findChild<QLineEdit *>(QStringLiteral("Filtro1"));
+    ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->text(), grilla->FilterText(1));
 }
 
