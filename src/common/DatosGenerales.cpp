@@ -583,6 +583,12 @@ void LeoEstructuraNiveles(const QString &estructura)
     }
 }
 
+QString CompletoDominio(const QString &direccion)
+{
+    return direccion.endsWith(QLatin1Char('@')) ? direccion + DatosGenerales.DominioEmails.trimmed()
+                                                : direccion;
+}
+
 QString CompletoCodigo(const QString &texto, const QString &tipo)
 {
     const QString &estructura = tipo == QLatin1String("A")   ? DatosGenerales.EstructuraArticulos

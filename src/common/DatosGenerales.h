@@ -269,4 +269,7 @@ QString CompletoCodigo(const QString &texto, const QString &tipo);
 // is longer than the structure allows.
 std::optional<QString> CompletoCodigoNiveles(const QString &texto, const QString &tipo);
 
+// Completes a mail address typed as a name ending in "@" with the company's mail domain.
+QString CompletoDominio(const QString &direccion);
+
 } // namespace RutinasSarvel

@@ -1,6 +1,7 @@
 #include "Bitacora.h"
 
 #include "CodePage.h"
+#include "Secretos.h"
 
 #include <QFile>
 
@@ -51,7 +52,11 @@ std::optional<ErrorBaseDatos> Agrego(const QString &ruta, const QStringList &lin
         e.Description = archivo.errorString();
         return e;
     }
-    const QByteArray bytes = CodePage::lineasWindows(lineas);
+    // Whatever a statement or a driver's message holds, no secret of this run is written down.
+    QStringList ocultas;
+    for (const QString &l : lineas)
+        ocultas << Secretos::Oculto(l);
+    const QByteArray bytes = CodePage::lineasWindows(ocultas);
     if (archivo.write(bytes) != bytes.size()) {
         ErrorBaseDatos e;
         e.Number = static_cast<qint32>(archivo.error());

@@ -33,7 +33,8 @@ QStringList RegistroError(const QString &cabecera, const QString &titulo,
 // The lines of a trace record.
 QStringList RegistroTraza(const QString &sentencia, const QString &resultado);
 
-// Appends the lines: nothing when written, else the reason.
+// Appends the lines, every secret known to the run masked (Secretos): nothing when written,
+// else the reason.
 std::optional<ErrorBaseDatos> Agrego(const QString &ruta, const QStringList &lineas);
 
 } // namespace Bitacora

@@ -2,6 +2,7 @@
 
 #include "ArchivoIni.h"
 #include "Bitacora.h"
+#include "CadenaConexion.h"
 #include "CodePage.h"
 #include "Conexiones.h"
 #include "Correo.h"
@@ -396,15 +397,38 @@ QDate ControloFechaServidor(clsConexion &cn)
 
 QString CopioBaseIniSinClaves(const QString &baseIni, const QString &carpeta)
 {
-    // The database passwords are stored scrambled, not enciphered, and a mail leaves the
-    // company.
-    const QString copia = carpeta + QStringLiteral("/Tmo7Base.ini");
-    QFile::remove(copia);
-    if (!QFile::copy(baseIni, copia))
+    // The database passwords are stored scrambled, not enciphered, a connection string may
+    // carry one in the clear, and a mail leaves the company: every line of every section is
+    // looked at, so that a section or a key written by hand is covered too. The file is
+    // Windows-1252; read as Latin-1 each byte comes back as it was.
+    QFile origen(baseIni);
+    if (!origen.open(QIODevice::ReadOnly))
         return {};
-    for (const QString &seccion : {QStringLiteral("DATABASE"), QStringLiteral("CONTABILIDAD")})
-        if (ArchivoIni::leo(copia, seccion, QStringLiteral("PWD")))
-            ArchivoIni::grabo(copia, seccion, QStringLiteral("PWD"), {});
+    QList<QByteArray> lineas = origen.readAll().split('\n');
+    for (QByteArray &linea : lineas) {
+        const QString texto = QString::fromLatin1(linea);
+        const qsizetype igual = texto.indexOf(QLatin1Char('='));
+        if (igual < 0 || texto.trimmed().startsWith(QLatin1Char('[')) ||
+            texto.trimmed().startsWith(QLatin1Char(';')))
+            continue;
+        const QString clave = texto.left(igual).trimmed().toUpper();
+        const bool finCr = linea.endsWith('\r');
+        if (clave == QLatin1String("PWD") || clave.contains(QLatin1String("PASSWORD")))
+            linea = texto.left(igual + 1).toLatin1();
+        else if (clave == QLatin1String("CONEXION"))
+            linea = (texto.left(igual + 1) +
+                     CadenaConexion::SinClave(texto.mid(igual + 1).chopped(finCr ? 1 : 0)))
+                        .toLatin1();
+        else
+            continue;
+        if (finCr && !linea.endsWith('\r'))
+            linea += '\r';
+    }
+    const QString copia = carpeta + QStringLiteral("/Tmo7Base.ini");
+    QFile destino(copia);
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        destino.write(lineas.join('\n')) < 0)
+        return {};
     return copia;
 }
 
@@ -454,7 +478,9 @@ void EnvioErrorPorMail(const QString &titulo, const QString &textoError)
                    QStringLiteral("\nVersion: ") + versionPrograma();
     QTemporaryDir copia;
     const QString baseIniSinClaves = CopioBaseIniSinClaves(baseIni, copia.path());
-    envio.adjuntos = empresa.Directorio + QStringLiteral("Tmox7.log;") + baseIniSinClaves;
+    envio.adjuntos << empresa.Directorio + QStringLiteral("Tmox7.log");
+    if (!baseIniSinClaves.isEmpty())
+        envio.adjuntos << baseIniSinClaves;
 
     QString pregunta;
     if (empresa.PAIS == QLatin1String("P")) {

@@ -85,8 +85,9 @@ void RefrescoJet(clsConexion &cn);
 bool VerificoTabla(clsConexion &cn, const QString &tabla);
 QDate ControloFechaServidor(clsConexion &cn);
 void EnvioErrorPorMail(const QString &titulo, const QString &textoError);
-// A copy of the base ini in the folder given, its database passwords blanked, for a mail;
-// empty when it cannot be copied.
+// A copy of the base ini in the folder given for a mail: in every section the password keys
+// blanked and the password items of every connection string masked; empty when it cannot be
+// copied.
 QString CopioBaseIniSinClaves(const QString &baseIni, const QString &carpeta);
 // Copies a database kept in a file (the embedded engine's) to a new file, consistent while
 // other workstations write it; the destination must not exist. Empty when copied, else why not.

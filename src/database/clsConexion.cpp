@@ -8,6 +8,7 @@
 #include "FuncionesJet.h"
 #include "ManejadorSqlite.h"
 #include "Recordset.h"
+#include "Secretos.h"
 #include "Transaccion.h"
 
 #include <QAtomicInteger>
@@ -304,8 +305,8 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
 {
     ErrorBaseDatos error = recibido;
     // The database password is never shown or written down, whatever a driver echoes.
-    if (!Password.isEmpty())
-        error.Description.replace(Password, QStringLiteral("********"));
+    Secretos::Conozco(Password);
+    error.Description = Secretos::Oculto(error.Description);
     if (!m_fallo)
         m_error = error;
     m_fallo = true;
@@ -343,6 +344,7 @@ void clsConexion::GrabarLog(const QString &titulo, const ErrorBaseDatos &error,
 
 void clsConexion::GrabarTraza(const QString &sentencia, const QString &resultado)
 {
+    Secretos::Conozco(Password);
     const QString carpeta =
         DirectorioEmpresa.trimmed().isEmpty() ? m_app.Path : DirectorioEmpresa.trimmed();
     const QString ruta = enCarpeta(carpeta, m_app.EXEName + QStringLiteral("Traza.log"));
@@ -358,6 +360,7 @@ void clsConexion::GrabarTraza(const QString &sentencia, const QString &resultado
 
 bool clsConexion::OpenDB(const QString &titulo)
 {
+    Secretos::Conozco(Password);
     limpioError();
     CloseDB();
     ++m_sesion;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,7 +16,7 @@ struct Envio
     QString asunto;
     QString cuerpo;
     bool mostrar = false; // show the mail program's new-message window instead of sending
-    QString adjuntos;     // file paths joined by ";"
+    QStringList adjuntos; // absolute file paths, one per attachment
 };
 
 struct Fallo
@@ -33,6 +34,13 @@ public:
 };
 
 void instalar(Interfaz *interfaz);
+
+// Nothing when the text is one mail address as SMTP carries it: a local part of the characters
+// an address may hold, "@", a domain of dot-separated labels (or a bracketed literal). A line
+// break, a NUL, a blank, "<" or ">" would let the text end the command it goes into and start
+// another, or make the desktop mail program take it for an option; such a text gets the
+// message to show, which names it.
+std::optional<QString> ControloDireccion(const QString &direccion);
 
 // Sends the mail: 0 when sent, else the error number; MsgError receives the text to show.
 int Send(const Envio &envio, QString &MsgError);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -28,6 +29,10 @@ using namespace Qt::StringLiterals;
 extern const char kLectorXlsConstruido[];
 
 namespace {
+
+// What the user is told first of a workbook refused for its size: from what the file holds
+// alone, a sheet made to exhaust the reader cannot be told apart from a damaged one.
+const QString kDemasiadoGrande = QStringLiteral("La planilla es demasiado grande o está dañada.");
 
 // ---- cells ----------------------------------------------------------------------------------
 
@@ -112,12 +117,106 @@ const QString kTipoHoja = QStringLiteral("/worksheet");
 const QString kTipoTextos = QStringLiteral("/sharedStrings");
 const QString kTipoEstilos = QStringLiteral("/styles");
 
+// One part of an .xlsx package, unpacked as the XML reader asks for it: no part is ever held
+// whole. A part stops (as a read error) when it unpacks to more than it could for the bytes
+// it takes in the package, when the parts of one read together pass what a real sheet needs,
+// or when it runs on without markup, or inside one tag, for longer than a real part could (the
+// XML reader would hold all of it as one text); a damaged part
+// (a checksum that does not match) fails too.
+class Parte final : public QIODevice
+{
+public:
+    enum class Estado { Leyendo, Completa, Excedida, Danada };
+
+    // What the parts of one read have unpacked together, and the first that stopped.
+    struct Cuenta
+    {
+        qint64 total = 0;
+        QString excedida;
+    };
+
+    Parte(unzFile zip, const QString &nombre, qint64 comprimido, Cuenta &cuenta)
+        : m_zip(zip), m_nombre(nombre), m_cuenta(cuenta)
+    {
+        m_permitidos = std::max(kLibre, comprimido * LibroDeCalculo::kRazonMaxima);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~Parte() override
+    {
+        if (m_estado == Estado::Leyendo || m_estado == Estado::Excedida)
+            unzCloseCurrentFile(m_zip);
+    }
+    Parte(const Parte &) = delete;
+    Parte &operator=(const Parte &) = delete;
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return m_estado != Estado::Leyendo; }
+    Estado estado() const { return m_estado; }
+
+protected:
+    qint64 readData(char *datos, qint64 maximo) override
+    {
+        if (m_estado != Estado::Leyendo)
+            return -1;
+        const int leidos = unzReadCurrentFile(
+            m_zip, datos, static_cast<unsigned>(std::min<qint64>(maximo, 1 << 16)));
+        if (leidos <= 0) {
+            // Closing checks the part's checksum.
+            m_estado = leidos == 0 && unzCloseCurrentFile(m_zip) == UNZ_OK ? Estado::Completa
+                                                                           : Estado::Danada;
+            if (leidos < 0)
+                unzCloseCurrentFile(m_zip);
+            return -1;
+        }
+        m_leidos += leidos;
+        m_cuenta.total += leidos;
+        // A ">" outside a tag is text like any other.
+        for (int i = 0; i < leidos; ++i) {
+            if (datos[i] == '<' || (datos[i] == '>' && m_enMarca)) {
+                m_enMarca = datos[i] == '<';
+                m_tramo = 0;
+            } else {
+                ++m_tramo;
+            }
+        }
+        if (m_leidos > m_permitidos || m_cuenta.total > LibroDeCalculo::kTotalMaximo ||
+            m_tramo > (m_enMarca ? kMarcaMaxima : kTextoMaximo)) {
+            m_estado = Estado::Excedida;
+            if (m_cuenta.excedida.isEmpty())
+                m_cuenta.excedida = m_nombre;
+            return -1;
+        }
+        return leidos;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    // Small parts are never held to the ratio: a style sheet of one long format repeated
+    // packs far tighter than any sheet, and is still small.
+    static constexpr qint64 kLibre = 4LL * 1024 * 1024;
+    // More than a cell's text of 32,767 characters written with entities, between two
+    // elements; and inside one element's tag, more than a number format a megabyte long. Held
+    // tight: the XML reader keeps a token that is still coming whole and copies it again with
+    // every block it takes in, so the time of a long token grows with its square.
+    static constexpr qint64 kTextoMaximo = 256 * 1024;
+    static constexpr qint64 kMarcaMaxima = 1280 * 1024;
+
+    unzFile m_zip;
+    QString m_nombre;
+    Cuenta &m_cuenta;
+    qint64 m_permitidos = 0;
+    qint64 m_leidos = 0;
+    qint64 m_tramo = 0;     // bytes since the last "<" or ">"
+    bool m_enMarca = false; // inside a tag
+    Estado m_estado = Estado::Leyendo;
+};
+
 // The XML of a part, read with a watch on how deep its elements nest: a workbook's parts nest a
 // few levels, and each level a damaged file adds slows every element read below it.
 class Xml final
 {
 public:
-    explicit Xml(const QByteArray &datos) : m_x(datos) {}
+    explicit Xml(Parte &parte) : m_parte(parte), m_x(&parte) {}
 
     QXmlStreamReader::TokenType siguiente()
     {
@@ -162,13 +261,25 @@ public:
     }
 
     bool atEnd() const { return m_x.atEnd(); }
-    bool hasError() const { return m_x.hasError(); }
-    QString errorString() const { return m_x.errorString(); }
+    // A part that stopped unpacking, or whose checksum fails, is in error too, even where the
+    // XML read up to there is whole.
+    bool hasError() const
+    {
+        return m_x.hasError() || m_parte.estado() == Parte::Estado::Excedida ||
+               m_parte.estado() == Parte::Estado::Danada;
+    }
+    QString errorString() const
+    {
+        return m_parte.estado() == Parte::Estado::Danada ? QStringLiteral("una parte no se puede "
+                                                                          "descomprimir")
+                                                         : m_x.errorString();
+    }
     QStringView name() const { return m_x.name(); }
     QXmlStreamAttributes attributes() const { return m_x.attributes(); }
 
 private:
     static constexpr qsizetype kProfundidadMaxima = 100;
+    Parte &m_parte;
     QXmlStreamReader m_x;
     qsizetype m_profundidad = 0;
 };
@@ -228,35 +339,28 @@ public:
                                                  kSinDistinguirMayusculas) == UNZ_OK;
     }
 
-    // The contents of a part; nothing when the package has no such part or it cannot be read
-    // whole, or when it unpacks to more than the largest part read (excedida() then says so).
-    std::optional<QByteArray> parte(const QString &nombre)
+    // A part to read, unpacked as it is read; nothing when the package has no such part. One
+    // part at a time. A part that stops as too large names itself in excedida().
+    std::unique_ptr<Parte> parte(const QString &nombre)
     {
-        if (!tiene(nombre) || unzOpenCurrentFile(m_zip) != UNZ_OK)
-            return std::nullopt;
-        QByteArray datos;
-        char bloque[65536];
-        int leidos = 0;
-        while ((leidos = unzReadCurrentFile(m_zip, bloque, sizeof bloque)) > 0) {
-            if (datos.size() + leidos > LibroDeCalculo::kParteMaxima) {
-                unzCloseCurrentFile(m_zip);
-                m_excedida = nombre;
-                return std::nullopt;
-            }
-            datos.append(bloque, leidos);
-        }
-        // Closing checks the part's checksum.
-        if (unzCloseCurrentFile(m_zip) != UNZ_OK || leidos < 0)
-            return std::nullopt;
-        return datos;
+        unz_file_info64 info{};
+        if (!tiene(nombre) ||
+            unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzOpenCurrentFile(m_zip) != UNZ_OK)
+            return nullptr;
+        return std::make_unique<Parte>(m_zip, nombre, static_cast<qint64>(info.compressed_size),
+                                       m_cuenta);
     }
 
     // The part that was too large to unpack, if one was.
-    const QString &excedida() const { return m_excedida; }
+    const QString &excedida() const { return m_cuenta.excedida; }
+    // The bytes this read has unpacked so far, over all its parts.
+    qint64 desempacado() const { return m_cuenta.total; }
+    void vuelvoA(qint64 desempacado) { m_cuenta.total = desempacado; }
 
 private:
     unzFile m_zip;
-    QString m_excedida;
+    Parte::Cuenta m_cuenta;
 };
 
 // The relationships of a part, by id (none when it has no relationships part); nothing when
@@ -427,7 +531,7 @@ enum class Recorrido { Completo, Detenido, Danado };
 // Walks the cells of a worksheet part in file order and hands each one, with its value (an
 // invalid one when it holds none), to `cadaCelda`, which answers false to stop; `detalle` says
 // what is damaged.
-Recorrido recorroHoja(const QByteArray &datos, const QStringList &textos, const QList<bool> &fechas,
+Recorrido recorroHoja(Parte &datos, const QStringList &textos, const QList<bool> &fechas,
                       bool desde1904,
                       const std::function<bool(qsizetype, qsizetype, const QVariant &)> &cadaCelda,
                       QString &detalle)
@@ -746,8 +850,8 @@ bool LibroDeCalculo::noEsLibro()
 bool LibroDeCalculo::demasiadasCeldas(const QString &hoja)
 {
     return fallo(Fallo::DemasiadoGrande,
-                 QStringLiteral("La hoja '") + hoja + QStringLiteral("' del libro '") + m_ruta +
-                     QStringLiteral("' pasa de ") +
+                 kDemasiadoGrande + QStringLiteral(" La hoja '") + hoja +
+                     QStringLiteral("' del libro '") + m_ruta + QStringLiteral("' pasa de ") +
                      QLocale(QLocale::Spanish, QLocale::Argentina).toString(kCeldasMaximas) +
                      QStringLiteral(" celdas, contadas en cada fila desde la columna A hasta la "
                                     "última con un valor, y no se puede leer."));
@@ -756,9 +860,10 @@ bool LibroDeCalculo::demasiadasCeldas(const QString &hoja)
 bool LibroDeCalculo::parteDemasiadoGrande(const QString &parte)
 {
     return fallo(Fallo::DemasiadoGrande,
-                 QStringLiteral("La parte ") + parte + QStringLiteral(" del libro '") + m_ruta +
-                     QStringLiteral("' pasa de ") + QString::number(kParteMaxima / (1024 * 1024)) +
-                     QStringLiteral(" MB y no se puede leer."));
+                 kDemasiadoGrande + QStringLiteral(" La parte ") + parte +
+                     QStringLiteral(" del libro '") + m_ruta +
+                     QStringLiteral("' se descomprime en más de lo que ocupa una hoja real y no "
+                                    "se puede leer."));
 }
 
 bool LibroDeCalculo::sinLector()
@@ -898,12 +1003,12 @@ bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
     if (!fechas)
         return ilegible(QStringLiteral("no se pueden leer los estilos"));
     const QString parte = m_partesHojas[indice];
-    const auto datos = paquete.parte(parte);
-    if (!datos)
-        return ilegible(QStringLiteral("falta ") + parte);
 
     // Measured first, so that a sheet too large is refused before any of it is kept.
     const auto recorro = [&](const std::function<bool(qsizetype, qsizetype, const QVariant &)> &f) {
+        const std::unique_ptr<Parte> datos = paquete.parte(parte);
+        if (!datos)
+            return ilegible(QStringLiteral("falta ") + parte);
         QString detalle;
         switch (recorroHoja(*datos, *textos, *fechas, m_fechas1904, f, detalle)) {
         case Recorrido::Completo:
@@ -913,13 +1018,16 @@ bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
         case Recorrido::Danado:
             break;
         }
-        return danado(detalle);
+        return ilegible(detalle);
     };
+    const qint64 antes = paquete.desempacado();
     Medida medida;
     if (!recorro([&](qsizetype fila, qsizetype columna, const QVariant &valor) {
             return !valor.isValid() || medida.cuento(fila, columna);
         }))
         return false;
+    // The sheet read again is no more of the workbook.
+    paquete.vuelvoA(antes);
     Armado armado(celdas);
     return recorro([&](qsizetype fila, qsizetype columna, const QVariant &valor) {
         return armado.pongo(fila, columna, valor);

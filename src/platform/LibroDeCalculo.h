@@ -14,8 +14,8 @@
 class LibroDeCalculo final
 {
 public:
-    // DemasiadoGrande: the sheet would take more cells than kCeldasMaximas, or a part of the
-    // workbook's package more than kParteMaxima bytes.
+    // DemasiadoGrande: the sheet would take more cells than kCeldasMaximas, or the package's
+    // parts would unpack to more than kRazonMaxima or kTotalMaximo allow.
     enum class Fallo {
         Ninguno,
         ArchivoInexistente,
@@ -34,8 +34,14 @@ public:
     // of each row holding a value: a sheet beyond it is refused rather than read into memory
     // a few values scattered far apart would fill.
     static constexpr qsizetype kCeldasMaximas = 4'000'000;
-    // The largest part of an .xlsx package that is unpacked.
-    static constexpr qint64 kParteMaxima = 512LL * 1024 * 1024;
+    // An .xlsx part is unpacked as it is read, and stops (as too large) past kRazonMaxima
+    // bytes unpacked for each byte it takes in the package (beyond its first 4 MB): real
+    // sheets pack ten or fifteen to one, a part packed a thousand to one is made to exhaust the
+    // reader, and every byte let through costs reading time. And the parts of one read stop when
+    // together they pass kTotalMaximo bytes, about twice what a sheet of kCeldasMaximas cells takes
+    // in XML.
+    static constexpr qint64 kRazonMaxima = 30;
+    static constexpr qint64 kTotalMaximo = 256LL * 1024 * 1024;
 
     // Legacy .xls workbooks are read by a program of its own (LectorXls), started for each
     // read with a limit on its time and its memory, so that whatever the .xls library does

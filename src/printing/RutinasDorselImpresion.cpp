@@ -146,7 +146,7 @@ void EnvioComprobanteMail(const QString &destinatarios, const QString &asunto,
         cuerpo += linea + QStringLiteral("\r\n");
     }
     QString error;
-    if (FRMMailMAPI::Send(destinatarios, titulo, cuerpo, false, error, QString()) != 0)
+    if (FRMMailMAPI::Send(destinatarios, titulo, cuerpo, false, error, {}) != 0)
         Dialogos::MsgBox(error, Dialogos::Icono::Critico,
                          QStringLiteral("Enviar Comprobante por E-Mail"));
 }

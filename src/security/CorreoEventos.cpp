@@ -38,15 +38,22 @@ QString prioridadDe(const QString &prioridad)
     return p.isEmpty() ? QStringLiteral("3") : p;
 }
 
-// One conversation per recipient; a failed one does not stop the others.
+// One conversation per recipient; a failed one does not stop the others. Every failure is
+// shown; the success of each mail only with `muestroResultado`. An address that is not one
+// address sends nothing at all: it could not be told apart from a text made to add commands.
 void envio(const QString &de, const QStringList &destinatarios, const QString &asunto,
            const QString &texto, const QString &servidor, const QString &prioridad,
            bool muestroResultado)
 {
+    for (const QString &d : QStringList{de} + destinatarios)
+        if (const std::optional<QString> fallo =
+                Correo::ControloDireccion(RutinasSarvel::CompletoDominio(d))) {
+            Dialogos::MsgBox(*fallo, Dialogos::Icono::Exclamacion, tituloEnvio());
+            return;
+        }
     const FRMMailWinsock::Servidor s = FRMMailWinsock::LeoServidor(servidor);
     if (!s.fallo.isEmpty()) {
-        if (muestroResultado)
-            Dialogos::MsgBox(s.fallo, Dialogos::Icono::Exclamacion, tituloEnvio());
+        Dialogos::MsgBox(s.fallo, Dialogos::Icono::Exclamacion, tituloEnvio());
         return;
     }
     Correo::MensajeSmtp mensaje;
@@ -59,11 +66,9 @@ void envio(const QString &de, const QStringList &destinatarios, const QString &a
     for (const QString &para : destinatarios) {
         mensaje.para = para;
         const std::optional<QString> fallo = Correo::EnvioSmtp(mensaje);
-        if (!muestroResultado)
-            continue;
         if (fallo)
             Dialogos::MsgBox(*fallo, Dialogos::Icono::Exclamacion, tituloEnvio());
-        else
+        else if (muestroResultado)
             Dialogos::MsgBox(QStringLiteral("El mensaje fue enviado correctamente."),
                              Dialogos::Icono::Informacion, tituloEnvio());
     }

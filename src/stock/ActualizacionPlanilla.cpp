@@ -4,6 +4,7 @@
 #include "ClsListas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Esquema.h"
 #include "NumerosYParametros.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
@@ -11,7 +12,53 @@
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
 
+#include <QHash>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace ActualizacionPlanilla {
+
+namespace {
+
+// What keeps a cell from being written to its LISTAS column, checked before anything is: a
+// text longer than the column, or a number beyond what the column holds. Empty when it fits.
+class Control final
+{
+public:
+    Control()
+    {
+        if (const Esquema::Tabla *t = Esquema::Busco(QStringLiteral("LISTAS")))
+            for (const Esquema::Columna &c : t->columnas)
+                m_largos.insert(c.nombre, c.largo);
+    }
+
+    QString texto(const QString &valor, const QString &columna) const
+    {
+        const int largo = m_largos.value(columna);
+        if (largo > 0 && valor.size() > largo)
+            return QStringLiteral("tiene %1 caracteres y la columna %2 admite %3")
+                .arg(valor.size())
+                .arg(columna)
+                .arg(largo);
+        return {};
+    }
+
+    // The number a cell reads as (a text that is none reads 0) within what the column holds.
+    static QString numero(const QString &valor, const QString &columna, double maximo)
+    {
+        const double n = RutinasGenerales::ConviertoNumero(valor);
+        if (!std::isfinite(n) || std::abs(n) > maximo)
+            return valor + QStringLiteral(" no cabe en la columna ") + columna;
+        return {};
+    }
+
+private:
+    QHash<QString, int> m_largos;
+};
+
+} // namespace
 
 bool ColumnasValidas(const Columnas &c)
 {
@@ -39,7 +86,11 @@ Resultado Cargo(const QString &ruta, const Columnas &c, const QDate &hoy, const 
     bool primera = true;
     QString moneda = QStringLiteral("L");
     QString incluyeImp = QStringLiteral("N");
+    const Control control;
+    // The headings take the sheet's first row.
+    int numeroFila = 1;
     for (; hoja.Abierto() && !hoja.Eof(); hoja.MoveNext()) {
+        ++numeroFila;
         if (avisos.cancelacionPedida && avisos.cancelacionPedida() && avisos.confirmoCancelacion &&
             avisos.confirmoCancelacion())
             return r;
@@ -56,10 +107,32 @@ Resultado Cargo(const QString &ruta, const Columnas &c, const QDate &hoy, const 
         QString cliente = c.cliente.trimmed().isEmpty()
                               ? QString()
                               : RutinasBaseDatos::LeoColumnaPlanilla(hoja, c.cliente);
-        double descuento = c.descuento.trimmed().isEmpty()
-                               ? 0
-                               : RutinasGenerales::ConviertoNumero(
-                                     RutinasBaseDatos::LeoColumnaPlanilla(hoja, c.descuento));
+        const QString textoDescuento =
+            c.descuento.trimmed().isEmpty()
+                ? QString()
+                : RutinasBaseDatos::LeoColumnaPlanilla(hoja, c.descuento);
+        QString motivo;
+        QString letra;
+        for (const auto &[columna, problema] :
+             {std::pair{c.articulo, control.texto(articulo, QStringLiteral("ARTICULO"))},
+              std::pair{c.lista, control.texto(lista, QStringLiteral("LISTA"))},
+              std::pair{c.cliente, control.texto(cliente, QStringLiteral("CLIENTE"))},
+              std::pair{c.precio, Control::numero(textoPrecio, QStringLiteral("PRECIO"),
+                                                  std::numeric_limits<double>::max())},
+              std::pair{c.descuento, Control::numero(textoDescuento, QStringLiteral("DESCTO"),
+                                                     std::numeric_limits<float>::max())}})
+            if (motivo.isEmpty() && !problema.isEmpty()) {
+                motivo = problema;
+                letra = columna.trimmed();
+            }
+        if (!motivo.isEmpty()) {
+            if (!avisos.omitoFila ||
+                !avisos.omitoFila(
+                    QStringLiteral("Fila %1, columna %2: %3.").arg(numeroFila).arg(letra, motivo)))
+                return r;
+            ++r.rechazadas;
+            continue;
+        }
         if (avisos.progreso)
             avisos.progreso(articulo);
         if (primera || lista != listaAnterior) {
@@ -69,6 +142,7 @@ Resultado Cargo(const QString &ruta, const Columnas &c, const QDate &hoy, const 
             listaAnterior = lista;
             primera = false;
         }
+        double descuento = RutinasGenerales::ConviertoNumero(textoDescuento);
         precio = moneda == QLatin1String("L") ? RutinasDorsel::RedondeoPrecios(precio, decimales)
                                               : RutinasDorsel::RedondeoPreciosME(precio, decimales);
         descuento = RutinasGenerales::RedondeoDecimales(descuento, 2);

@@ -26,6 +26,9 @@ struct Avisos
     std::function<void(const QString &articulo)> progreso;
     std::function<bool()> cancelacionPedida;
     std::function<bool()> confirmoCancelacion;
+    // A row that cannot be written as it is (the row, the column and why, in `motivo`): true
+    // skips it, false stops the load with nothing written. Without it the load stops.
+    std::function<bool(const QString &motivo)> omitoFila;
 };
 
 struct Resultado
@@ -33,6 +36,8 @@ struct Resultado
     bool terminado = false;
     // Rows without article number or list code: skipped, never filled from the row above.
     int omitidas = 0;
+    // Rows with a cell that does not fit its column, skipped as the user chose.
+    int rechazadas = 0;
 };
 
 // Whether the price and discount columns differ (both "No Informado" do not).

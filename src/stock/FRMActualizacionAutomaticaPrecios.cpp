@@ -194,6 +194,14 @@ void FRMActualizacionAutomaticaPrecios::Acepto()
         m_cancelacion = false;
         return false;
     };
+    a.omitoFila = [this](const QString &motivo) {
+        return Dialogos::MsgBox(motivo +
+                                    QStringLiteral("\n\n¿Omite esta fila y sigue con las demás?"
+                                                   "\n\nSi no la omite, el proceso se detiene "
+                                                   "sin grabar ninguna actualización."),
+                                Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    };
     ActualizacionPlanilla::Resultado r;
     {
         Sistema::RelojDeArena reloj;
@@ -204,6 +212,9 @@ void FRMActualizacionAutomaticaPrecios::Acepto()
     if (r.omitidas > 0)
         mensaje += QStringLiteral("\r\n\r\nFilas sin artículo o lista de precios omitidas: ") +
                    QString::number(r.omitidas);
+    if (r.rechazadas > 0)
+        mensaje += QStringLiteral("\r\n\r\nFilas con datos que no caben en su columna omitidas: ") +
+                   QString::number(r.rechazadas);
     Dialogos::MsgBox(mensaje, Dialogos::Icono::Exclamacion, windowTitle());
     m_enProceso = false;
     m_cancelacion = false;

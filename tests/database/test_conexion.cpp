@@ -5,6 +5,7 @@
 #include "Bloqueador.h"
 #include "DialogosDePrueba.h"
 #include "Recordset.h"
+#include "Secretos.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -280,6 +281,34 @@ TEST_P(Conexion, LaTrazaGuardaLasSentenciasDeLosTiposEncendidos)
                   "Sentencia: UPDATE CLIENTES SET SALDO=0 WHERE SALDO<=3\r\n"
                   "Resultado: 3 Registro(s) Afectado(s)\r\n\r\n"
                   "Sentencia: SELECT * FROM NOEXISTE\r\nResultado: ** Error **\r\n\r\n"));
+}
+
+TEST_P(Conexion, LaTrazaYElLogNuncaEscribenUnaClave)
+{
+    // The connection's own password (the server's, where there is one) and a secret another
+    // part of the program holds, such as a certificate's.
+    if (cn.Password.isEmpty())
+        cn.Password = QStringLiteral("Secreta99");
+    const QString certificado = QStringLiteral("ClaveDelCertificado7");
+    Secretos::Conozco(certificado);
+    cn.ArchivoDeLog = base->carpeta() + QStringLiteral("Tmox7.log");
+    cn.TrazaSelect = true;
+    Recordset rst;
+    for (const QString &tabla : {QStringLiteral("CLIENTES"), QStringLiteral("NOEXISTE")})
+        cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla +
+                             QStringLiteral(" WHERE RAZONSOC IN (") + cn.Comillas(cn.Password) +
+                             QLatin1Char(',') + cn.Comillas(certificado) + QLatin1Char(')'),
+                         rst, 3, 2);
+    const QString traza = leoTexto(base->carpeta() + QCoreApplication::applicationName() +
+                                   QStringLiteral("Traza.log"));
+    const QString log = leoTexto(cn.ArchivoDeLog);
+    for (const QString &escrito : {traza, log}) {
+        EXPECT_TRUE(escrito.contains(QStringLiteral("WHERE RAZONSOC IN ('********','********')")))
+            << escrito.toStdString();
+        EXPECT_FALSE(escrito.contains(cn.Password)) << escrito.toStdString();
+        EXPECT_FALSE(escrito.contains(certificado)) << escrito.toStdString();
+    }
+    EXPECT_EQ(traza.count(QStringLiteral("Sentencia: ")), 2);
 }
 
 TEST_P(Conexion, UnaFilaEditadaSeGuardaYUnaCambiadaPorOtraTerminalSeRechaza)

@@ -10,6 +10,7 @@
 #include "Sistema.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -50,6 +51,39 @@ protected:
     CorreoDePrueba correo;
 };
 
+TEST(BaseIniSinClaves, NingunaClaveDeNingunaSeccionNiCadenaDeConexion)
+{
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("Tmo7Base.ini"));
+    {
+        QFile f(original);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[DATABASE]\r\nBASE=SQL Server\r\nPWD=Secreta1\r\n"
+                "CONEXION=Driver={SQL Server};Server=srv;UID=ventas;PWD=Secreta2;\r\n"
+                "[CONTABILIDAD]\r\nCONEXION=Provider=SQLOLEDB;User ID=c;Password={a;b}}Secreta3};"
+                "Initial Catalog=conta\r\n"
+                "[Sucursal]\r\nconexion=Data Source=x.mdb;Jet OLEDB:Database Password=Secreta4\r\n"
+                "password = Secreta5\r\nConexion=Server=s;pwd = Secreta6\r\n"
+                "[COLORDEFONDO]\r\nVENTAS=-2147483636\r\n; Año 2024\r\n");
+    }
+    QTemporaryDir copia;
+    const QString ruta = RutinasBaseDatos::CopioBaseIniSinClaves(original, copia.path());
+    ASSERT_FALSE(ruta.isEmpty());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray enviada = f.readAll();
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray clave = QByteArray("Secreta") + QByteArray::number(i);
+        EXPECT_FALSE(enviada.contains(clave)) << enviada.toStdString();
+    }
+    // What support needs to see stays, each line still ending as it did.
+    for (const char *queda : {"BASE=SQL Server\r\n", "Driver={SQL Server};Server=srv;UID=ventas;",
+                              "Initial Catalog=conta\r\n", "Data Source=x.mdb;",
+                              "VENTAS=-2147483636\r\n", "; Año 2024\r\n", "PWD=\r\n"})
+        EXPECT_TRUE(enviada.contains(queda)) << queda << "\n" << enviada.toStdString();
+    EXPECT_EQ(enviada.count("\r\n"), 13);
+}
+
 TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)
 {
     baseIni(QStringLiteral("BASE"), QStringLiteral("SQLite"));
@@ -75,7 +109,7 @@ TEST_P(Envoltorios, UnaLecturaFallidaEsFatal)
     EXPECT_TRUE(mail.cuerpo.startsWith(error.texto));
     EXPECT_TRUE(mail.cuerpo.contains(
         QStringLiteral("\nEmpresa: Empresa de Prueba S.A.\nSistema: Tmox7\nVersion: ")));
-    const QStringList rutas = mail.adjuntos.split(QLatin1Char(';'));
+    const QStringList &rutas = mail.adjuntos;
     ASSERT_EQ(rutas.size(), 2);
     EXPECT_EQ(rutas[0], base->carpeta() + QStringLiteral("Tmox7.log"));
     EXPECT_TRUE(rutas[1].endsWith(QStringLiteral("/Tmo7Base.ini")));

@@ -2,6 +2,7 @@
 // .xlsx package (shared and inline strings, numbers, booleans, dates told by their format,
 // formula results) and in the older .xls, and the files that are not workbooks.
 
+#include "LibroBomba.h"
 #include "LibroDeCalculo.h"
 #include "RutasDePrueba.h"
 
@@ -10,9 +11,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <xlsxwriter.h>
 
@@ -323,6 +327,46 @@ TEST(LibroHostil, PartesProfundasOLargasNoLoDetienen)
             esperoCelda(c, 0, 0, 1.0);
         EXPECT_LT(reloj.elapsed(), 5000);
     }
+}
+
+// The peak of this process's resident memory so far, in MB.
+long picoDeMemoriaMb()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024;
+}
+
+// A few hundred kilobytes that unpack to 300 MB: blanks between elements, inside a text, empty
+// elements, and ">" between elements (which once ran on for tens of seconds). Each is refused as
+// too large, quickly and without taking memory.
+TEST(LibroHostil, UnaBombaDeDescompresionSeRechazaSinAgotarLaMemoria)
+{
+    QTemporaryDir dir;
+    ASSERT_LT(picoDeMemoriaMb(), 150) << "the process already took too much to measure";
+    for (const auto relleno :
+         {LibroBomba::Relleno::Blancos, LibroBomba::Relleno::TextoDeCelda,
+          LibroBomba::Relleno::ElementosVacios, LibroBomba::Relleno::Mayores}) {
+        SCOPED_TRACE(static_cast<int>(relleno));
+        const QString ruta =
+            dir.filePath(QStringLiteral("bomba%1.xlsx").arg(static_cast<int>(relleno)));
+        ASSERT_TRUE(LibroBomba::escribo(ruta, relleno, 300LL * 1024 * 1024));
+        EXPECT_LT(QFileInfo(ruta).size(), 1024 * 1024);
+        QElapsedTimer reloj;
+        reloj.start();
+        LibroDeCalculo libro;
+        ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+        Celdas c;
+        EXPECT_FALSE(libro.leoHoja(QStringLiteral("Hoja1"), c));
+        EXPECT_LT(reloj.elapsed(), 2000);
+        EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::DemasiadoGrande)
+            << libro.error().toStdString();
+        EXPECT_TRUE(libro.error().startsWith(
+            QStringLiteral("La planilla es demasiado grande o está dañada.")))
+            << libro.error().toStdString();
+        EXPECT_TRUE(c.empty());
+    }
+    EXPECT_LT(picoDeMemoriaMb(), 200);
 }
 
 // Legacy workbooks are read by the reader program: whatever becomes of it, this program goes

@@ -219,21 +219,19 @@ TEST_F(EnvioGenerico, UnRechazoSeMuestraYLosDemasSeIntentan)
     EXPECT_EQ(dialogos.mostrados()[1].icono, Icono::Informacion);
 }
 
-TEST(EnvioSinTransporte, ElFalloSeMuestraSoloSiSePide)
+TEST(EnvioSinTransporte, ElFalloSeMuestraAunSinPedirElResultado)
 {
-    DialogosDePrueba dialogos;
-    FRMMailWinsock::SendMailGenerico(QStringLiteral("yo@firma.com.ar"), QStringLiteral("a@x.com"),
-                                     QStringLiteral("E-Mail de Prueba"), QStringLiteral("Texto"),
-                                     QStringLiteral("smtp.x.com"), QStringLiteral("3"), false);
-    EXPECT_TRUE(dialogos.mostrados().isEmpty());
-    FRMMailWinsock::SendMailGenerico(QStringLiteral("yo@firma.com.ar"), QStringLiteral("a@x.com"),
-                                     QStringLiteral("E-Mail de Prueba"), QStringLiteral("Texto"),
-                                     QStringLiteral("smtp.x.com"), QStringLiteral("3"), true);
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    const Dialogos::Mensaje &m = dialogos.mostrados()[0];
-    EXPECT_EQ(m.icono, Icono::Exclamacion);
-    EXPECT_TRUE(m.texto.contains(QStringLiteral("no fue enviado"))) << m.texto.toStdString();
-    EXPECT_NE(m.texto, QStringLiteral("El mensaje fue enviado correctamente."));
+    for (const bool muestro : {false, true}) {
+        DialogosDePrueba dialogos;
+        FRMMailWinsock::SendMailGenerico(
+            QStringLiteral("yo@firma.com.ar"), QStringLiteral("a@x.com"),
+            QStringLiteral("E-Mail de Prueba"), QStringLiteral("Texto"),
+            QStringLiteral("smtp.x.com"), QStringLiteral("3"), muestro);
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << muestro;
+        const Dialogos::Mensaje &m = dialogos.mostrados()[0];
+        EXPECT_EQ(m.icono, Icono::Exclamacion);
+        EXPECT_TRUE(m.texto.contains(QStringLiteral("no fue enviado"))) << m.texto.toStdString();
+    }
 }
 
 // --- The mail of an audited event --------------------------------------------------------------

@@ -5,9 +5,11 @@
 #include "ComboMultiColumna.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FilasDeArticulo.h"
+#include "LibroBomba.h"
 #include "MarcasDePrueba.h"
 #include "RutasDePrueba.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -17,6 +19,8 @@
 #include <xlsxwriter.h>
 
 #include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -239,6 +243,77 @@ TEST_P(ActualizacionPlanillaPrueba, UnaEscrituraQueFallaNoDejaNadaYUnArchivoMalo
             << m.titulo.toStdString() << ": " << m.texto.toStdString();
     EXPECT_EQ(finales.size(), 0);
     EXPECT_FALSE(leo(QStringLiteral("F1")));
+}
+
+// A code longer than its column and a discount no column holds: each row is named with its
+// column and why, before anything reaches the database; the user skips it or stops the load.
+TEST_P(ActualizacionPlanillaPrueba, UnaCeldaQueNoCabeEsUnAvisoYElUsuarioOmiteODetiene)
+{
+    const QString ruta = libro({
+        {"K1", "01", "5", nullptr, nullptr},
+        {"K2-CON-VEINTICINCO-CAR", "01", "6", nullptr, nullptr},
+        {"K3", "01", "7", nullptr, nullptr},
+        {"K4", "01", nullptr, nullptr, "1e39"},
+        {"K5", "LISTA-LARGA", "8", nullptr, nullptr},
+    });
+    QStringList motivos;
+    APl::Avisos avisos;
+    for (const bool omito : {false, true}) {
+        SCOPED_TRACE(omito);
+        motivos.clear();
+        avisos.omitoFila = [&](const QString &motivo) {
+            motivos << motivo;
+            return omito;
+        };
+        const APl::Resultado r = APl::Cargo(ruta, columnas(false), kDiaCarga, avisos);
+        EXPECT_EQ(r.terminado, omito);
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados()[0].texto.toStdString();
+        EXPECT_EQ(finales.size(), 0);
+        if (!omito) {
+            // Stopped at the first: nothing of the rows before it stays.
+            EXPECT_EQ(motivos, QStringList{QStringLiteral(
+                                   "Fila 3, columna A: tiene 22 caracteres y la columna ARTICULO "
+                                   "admite 20.")});
+            EXPECT_FALSE(leo(QStringLiteral("K1")));
+            continue;
+        }
+        ASSERT_EQ(motivos.size(), 3);
+        EXPECT_TRUE(motivos[1].startsWith(QStringLiteral("Fila 5, columna F: ")))
+            << motivos[1].toStdString();
+        EXPECT_TRUE(motivos[1].endsWith(QStringLiteral(" no cabe en la columna DESCTO.")))
+            << motivos[1].toStdString();
+        EXPECT_EQ(motivos[2], QStringLiteral("Fila 6, columna C: tiene 11 caracteres y la columna "
+                                             "LISTA admite 5."));
+        EXPECT_EQ(r.rechazadas, 3);
+        EXPECT_EQ(leo(QStringLiteral("K1")), QStringLiteral("5/0/L"));
+        EXPECT_EQ(leo(QStringLiteral("K3")), QStringLiteral("7/0/L"));
+        EXPECT_FALSE(leo(QStringLiteral("K4")));
+    }
+}
+
+// A workbook of a few hundred kilobytes that unpacks to 300 MB of blanks: refused with the
+// reader's message before the audit or any price is written, quickly and without the memory.
+TEST_P(ActualizacionPlanillaPrueba, UnaBombaDeDescompresionSeRechazaAntesDeGrabar)
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    ASSERT_LT(uso.ru_maxrss / 1024, 150) << "the process already took too much to measure";
+    const QString ruta = m_carpeta.filePath(QStringLiteral("bomba.xlsx"));
+    ASSERT_TRUE(LibroBomba::escribo(ruta, LibroBomba::Relleno::Blancos, 300LL * 1024 * 1024));
+    const qint32 auditadas =
+        CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA"));
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(APl::Cargo(ruta, columnas(false), kDiaCarga).terminado);
+    EXPECT_LT(reloj.elapsed(), 2000);
+    getrusage(RUSAGE_SELF, &uso);
+    EXPECT_LT(uso.ru_maxrss / 1024, 200);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(
+        QStringLiteral("La planilla es demasiado grande o está dañada.")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM LISTAS")), 0);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), auditadas);
 }
 
 TEST_P(ActualizacionPlanillaPrueba, LaVentanaRechazaColumnasIgualesYCuentaLasFilasOmitidas)

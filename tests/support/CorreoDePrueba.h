@@ -17,7 +17,7 @@ public:
     {
         enviados.append(envio);
         QStringList contenidos;
-        for (const QString &ruta : envio.adjuntos.split(QLatin1Char(';'))) {
+        for (const QString &ruta : envio.adjuntos) {
             QFile f(ruta);
             contenidos << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll())
                                                        : QString());

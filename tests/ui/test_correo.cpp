@@ -21,7 +21,6 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasGeneralesNumeros.h"
-#include "ServidorSmtpDePrueba.h"
 #include "ServiciosCreditoSeguridad.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TablaEventos.h"
@@ -29,8 +28,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,6 +120,85 @@ TEST(CorreoSmtp, UnDestinatarioRechazadoNoDetieneAlOtro)
         << dialogos.mostrados()[0].texto.toStdString();
     EXPECT_EQ(dialogos.mostrados()[1].texto,
               QStringLiteral("El mensaje fue enviado correctamente."));
+}
+
+TEST(CorreoSmtp, CadaDireccionEsUnaSolaDireccion)
+{
+    for (const char *buena : {"a@x.com", "juan.perez+ventas@firma.com.ar", "o'neil@x.com",
+                              "x@[127.0.0.1]", "ñandú@sur.com.ar", "-x@y.com"})
+        EXPECT_FALSE(Correo::ControloDireccion(QString::fromUtf8(buena))) << buena;
+    const QList<std::pair<QString, QString>> malas{
+        {QString(), QStringLiteral("\"\"")},
+        {QStringLiteral("ventas@"), QStringLiteral("\"ventas@\"")},
+        {QStringLiteral("@x.com"), QStringLiteral("\"@x.com\"")},
+        {QStringLiteral("a@x.com>\r\nDATA"), QStringLiteral("\"a@x.com>\\r\\nDATA\"")},
+        {QStringLiteral("a@x.com\nRCPT TO:b@y.com"), QStringLiteral("a@x.com\\nRCPT")},
+        {QStringLiteral("<a@x.com"), QStringLiteral("<a@x.com")},
+        {QStringLiteral("a@x.com>"), QStringLiteral("a@x.com>")},
+        {QStringLiteral("a b@x.com"), QStringLiteral("a b@x.com")},
+        {QStringLiteral("a@x..com"), QStringLiteral("a@x..com")},
+        {QStringLiteral(".a@x.com"), QStringLiteral(".a@x.com")},
+        {QStringLiteral("a@-x.com"), QStringLiteral("a@-x.com")},
+        {QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("@x.com"),
+         QStringLiteral("a\\x00@x.com")},
+        {QStringLiteral("--attach"), QStringLiteral("--attach")},
+        {QStringLiteral("mailto:a@x.com"), QStringLiteral("mailto:a@x.com")},
+        {QString(65, QLatin1Char('a')) + QStringLiteral("@x.com"), QStringLiteral("@x.com")},
+    };
+    for (const auto &[mala, nombrada] : malas) {
+        const std::optional<QString> error = Correo::ControloDireccion(mala);
+        ASSERT_TRUE(error) << mala.toStdString();
+        EXPECT_TRUE(error->contains(nombrada)) << error->toStdString();
+        EXPECT_TRUE(error->contains(QStringLiteral("no es válida"))) << error->toStdString();
+    }
+}
+
+// What a recipient's text would make of the conversation if it reached the server: a second
+// message, written inside the first, to another recipient.
+const QString kInyectada =
+    QStringLiteral("bueno@x.com>\r\nDATA\r\nSubject: falso\r\n\r\nfalso\r\n.\r\n"
+                   "MAIL FROM:<yo@firma.com.ar>\r\nRCPT TO:<intruso@x.com");
+
+TEST(CorreoSmtp, UnaDireccionConSaltosDeLineaNoLlegaAlServidor)
+{
+    ServidorSmtp servidor({});
+    ASSERT_TRUE(servidor.listo());
+    CorreoSmtp::Transporte transporte(CorreoSmtp::Opciones{});
+    // The transport itself refuses it, as recipient and as sender.
+    Correo::MensajeSmtp m = mensaje(servidor.puerto(), kInyectada);
+    m.de = QStringLiteral("yo@firma.com.ar");
+    std::optional<QString> error = transporte.enviar(m);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("intruso@x.com"))) << error->toStdString();
+    m = mensaje(servidor.puerto(), QStringLiteral("bueno@x.com"));
+    m.de = QStringLiteral("yo@firma.com.ar>\r\nRCPT TO:<intruso@x.com");
+    EXPECT_TRUE(transporte.enviar(m));
+    EXPECT_TRUE(servidor.recibidos().isEmpty());
+
+    // The security rules' test mail: nothing goes, not even to the good recipient, and the
+    // message names the bad one.
+    DialogosDePrueba dialogos;
+    Correo::instalarTransporte(&transporte);
+    const QString destino = QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto());
+    FRMMailWinsock::SendMailGenerico(QStringLiteral("yo@firma.com.ar"),
+                                     QStringLiteral("otro@x.com;") + kInyectada,
+                                     QStringLiteral("E-Mail de Prueba"), QStringLiteral("Texto"),
+                                     destino, QStringLiteral("3"), true);
+    EXPECT_TRUE(servidor.recibidos().isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("RCPT TO:<intruso@x.com")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Exclamacion);
+
+    // A good mail after it is one message to one recipient: nothing was left in the server.
+    FRMMailWinsock::SendMailGenerico(QStringLiteral("yo@firma.com.ar"),
+                                     QStringLiteral("bueno@x.com"), QStringLiteral("Prueba"),
+                                     QStringLiteral("Texto"), destino, QStringLiteral("3"), false);
+    Correo::instalarTransporte(nullptr);
+    const QList<QJsonObject> r = servidor.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("para")].toArray(), QJsonArray{QStringLiteral("bueno@x.com")});
+    EXPECT_FALSE(r[0][QStringLiteral("texto")].toString().contains(QStringLiteral("falso")));
 }
 
 TEST(CorreoSmtp, UnServidorMudoSeAbandonaAlVencerElTiempo)
@@ -269,6 +349,76 @@ TEST_P(CorreoDeLaEmpresa, ElMailDeUnEventoLlegaConSusDatos)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_P(CorreoDeLaEmpresa, UnEventoMuestraElRechazoYUnaDireccionInvalidaNoEnviaNada)
+{
+    ServidorSmtp rechaza({QStringLiteral("--rechazo"), QStringLiteral("malo@x.com")});
+    ASSERT_TRUE(rechaza.listo());
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI1710000000'"));
+    fila(QStringLiteral("SI1710000000"),
+         QStringLiteral("127.0.0.1:") + QString::number(rechaza.puerto()));
+    fila(QStringLiteral("SI1710010101"), QStringLiteral("malo@x.com;bueno@x.com"));
+    CorreoSmtp::Transporte transporte(CorreoSmtp::Opciones{});
+    Correo::instalarTransporte(&transporte);
+    FRMMailWinsock::SendMail(QStringLiteral("0010101"), QString());
+    // The refusal is shown; the other recipient still gets the mail, and no success is told.
+    QList<QJsonObject> r = rechaza.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("para")].toArray(), QJsonArray{QStringLiteral("bueno@x.com")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("SMTP Error: ")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    // A rule whose list was written with line breaks in it: refused before any conversation.
+    dialogos.olvido();
+    fila(QStringLiteral("SI1710010102"),
+         QStringLiteral("bueno@x.com;otro@x.com>\r\nRCPT TO:<intruso@x.com"));
+    FRMMailWinsock::SendMail(QStringLiteral("0010102"), QString());
+    r = rechaza.recibidos();
+    EXPECT_EQ(r.size(), 1);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("no es válida")));
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("intruso@x.com")));
+}
+
+TEST_P(CorreoDeLaEmpresa, CadaAdjuntoEsElArchivoNombrado)
+{
+    CorreoUsuario::InstaloCorreo();
+    // Names that a joined list, or a quoted header parameter, would take apart.
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QStringList nombres{QStringLiteral("C1.informe;") + programa,
+                              QStringLiteral("comilla\".txt"), QStringLiteral("barra\\.txt"),
+                              QStringLiteral("año 2024.txt")};
+    QStringList rutas;
+    for (const QString &n : nombres) {
+        rutas << m_dir.filePath(n);
+        QFile f(rutas.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("contenido " + QByteArray::number(rutas.size()));
+    }
+    QString texto;
+    ASSERT_EQ(RutinasGenerales::EnvioMailMAPI(QStringLiteral("jefe@otra.com"),
+                                              QStringLiteral("Informe"), QStringLiteral("Va."),
+                                              false, texto, rutas),
+              0)
+        << texto.toStdString();
+    const QList<QJsonObject> r = m_servidor.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    const QJsonObject adjuntos = r[0][QStringLiteral("adjuntos")].toObject();
+    EXPECT_EQ(adjuntos.keys().size(), nombres.size())
+        << QJsonDocument(adjuntos).toJson().toStdString();
+    for (qsizetype i = 0; i < nombres.size(); ++i)
+        EXPECT_EQ(adjuntos[nombres[i]].toString(), QStringLiteral("contenido %1").arg(i + 1))
+            << nombres[i].toStdString();
+
+    // A name without its folder says for sure no file: refused, nothing sent.
+    EXPECT_NE(RutinasGenerales::EnvioMailMAPI(QStringLiteral("jefe@otra.com"),
+                                              QStringLiteral("Informe"), {}, false, texto,
+                                              {programa}),
+              0);
+    EXPECT_TRUE(texto.contains(QStringLiteral("no indica su carpeta"))) << texto.toStdString();
+    EXPECT_EQ(m_servidor.recibidos().size(), 1);
+}
+
 TEST_P(CorreoDeLaEmpresa, ElMailDeErrorLlevaLaBaseIniSinClaves)
 {
     const QString baseIni = base->carpeta() + QStringLiteral("Tmo7Base.ini");
@@ -409,15 +559,15 @@ TEST_F(CorreoDeEscritorio, ConVentanaDelProgramaLosDatosVanComoArgumentos)
     QString texto;
     const qint32 r = RutinasGenerales::EnvioMailMAPI(
         QStringLiteral(" ventas@ ;\r\ncc:compras@;;CCO:jefe@otra.com; "), QStringLiteral("Factura"),
-        QStringLiteral("Adjunto la factura."), true, texto, adjunto);
+        QStringLiteral("Adjunto la factura."), true, texto, {adjunto});
     EXPECT_EQ(r, 0) << texto.toStdString();
-    EXPECT_EQ(
-        argumentos(),
-        QStringList({QStringLiteral("--cc"), QStringLiteral("compras@firma.com.ar"),
-                     QStringLiteral("--bcc"), QStringLiteral("jefe@otra.com"),
-                     QStringLiteral("--subject"), QStringLiteral("Factura"),
-                     QStringLiteral("--body"), QStringLiteral("Adjunto la factura."),
-                     QStringLiteral("--attach"), adjunto, QStringLiteral("ventas@firma.com.ar")}));
+    EXPECT_EQ(argumentos(),
+              QStringList({QStringLiteral("--cc"), QStringLiteral("compras@firma.com.ar"),
+                           QStringLiteral("--bcc"), QStringLiteral("jefe@otra.com"),
+                           QStringLiteral("--subject"), QStringLiteral("Factura"),
+                           QStringLiteral("--body"), QStringLiteral("Adjunto la factura."),
+                           QStringLiteral("--attach"), adjunto, QStringLiteral("--"),
+                           QStringLiteral("ventas@firma.com.ar")}));
     EXPECT_EQ(texto, QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores."));
 }
 
@@ -426,7 +576,7 @@ TEST_F(CorreoDeEscritorio, FallosDelProgramaYAdjuntosFaltantes)
     QString texto;
     EXPECT_NE(RutinasGenerales::EnvioMailMAPI(QStringLiteral("a@x.com"), QStringLiteral("S"), {},
                                               true, texto,
-                                              m_programa.carpeta() + QStringLiteral("/no.pdf")),
+                                              {m_programa.carpeta() + QStringLiteral("/no.pdf")}),
               0);
     EXPECT_TRUE(texto.contains(QStringLiteral("no.pdf")));
     EXPECT_TRUE(argumentos().isEmpty());
@@ -443,6 +593,24 @@ TEST_F(CorreoDeEscritorio, FallosDelProgramaYAdjuntosFaltantes)
                                               true, texto, {}),
               0);
     EXPECT_TRUE(texto.contains(QStringLiteral("xdg-email")));
+}
+
+TEST_F(CorreoDeEscritorio, UnDestinatarioNuncaEsUnaOpcionDelPrograma)
+{
+    // A customer's mail account as it could be stored: the line break splits it in two
+    // entries that the program would take for an option and its value.
+    QString texto;
+    for (const QString &lista :
+         {QStringLiteral("cliente@sur.com.ar;--attach\n/etc/hostname"),
+          QStringLiteral("CC:--attach=/etc/hostname"), QStringLiteral("CCO:a@x.com --utf8")}) {
+        EXPECT_NE(
+            RutinasGenerales::EnvioMailMAPI(lista, QStringLiteral("Factura"), {}, true, texto, {}),
+            0)
+            << lista.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("no es válida"))) << texto.toStdString();
+        EXPECT_TRUE(argumentos().isEmpty()) << argumentos().join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_TRUE(texto.contains(QStringLiteral("a@x.com --utf8")));
 }
 
 TEST_F(CorreoDeEscritorio, ElComponedorRecuerdaLasVeintiunDireccionesMasNuevas)

@@ -13,11 +13,13 @@
 #include "SentenciaGrilla.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +290,36 @@ TEST_P(GrillaDeNavegacion, TheFilterBarFindsExactlyTheRowsHoldingQuotesWildcards
     EXPECT_EQ(numeros().size(), 7);
     EXPECT_EQ(grilla->FilterText(1), QString());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+// A long paste into the bar, and the same text set by code: "contains" takes at most what the
+// column holds, never the pattern SQLite refuses as too complex.
+TEST_P(GrillaDeNavegacion, ALongPasteIntoTheFilterBarFitsTheColumn)
+{
+    agregoClientes(3);
+    abro();
+    grilla->setFilterBar(true);
+    auto *barra = grilla->findChild<QLineEdit *>(QStringLiteral("Filtro1"));
+    ASSERT_NE(barra, nullptr);
+    // What the field holds (255 where the table gives no width), and the operator after it.
+    const int descrito = grilla->Modelo()->LargoCampo(QStringLiteral("NOMBRE"));
+    const int largo = descrito > 0 ? descrito : 255;
+    const QString largoTexto = QString(60000, QLatin1Char('C')) + QStringLiteral(" | LIKE [%%]");
+    QApplication::clipboard()->setText(largoTexto);
+    barra->setFocus();
+    QTest::keySequence(barra, QKeySequence::Paste);
+    EXPECT_EQ(barra->text().size(), largo + 12);
+    EXPECT_EQ(grilla->FilterText(1), barra->text());
+    RutinasGrilla::AplicoFiltroGrilla(*ventana, estado, QStringLiteral("F"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_TRUE(finales.isEmpty());
+
+    // Applying the filter opened the grid again, with a bar of its own.
+    grilla->setFilterText(1, largoTexto);
+    EXPECT_EQ(grilla->FilterText(1).size(), largo + 12);
+    barra = grilla->findChild<QLineEdit *>(QStringLiteral("Filtro1"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->text(), grilla->FilterText(1));
 }
 
 TEST_P(GrillaDeNavegacion, DateFiltersCoverWholeDaysAndBadValuesAreRefusedKeepingTheRows)

@@ -8,6 +8,7 @@
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FRMSalida.h"
+#include "ImpresionWindows.h"
 #include "ImpresorasEstacion.h"
 #include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
@@ -21,6 +22,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -184,6 +187,48 @@ TEST_P(ImpresorasDeLaEmpresa, UnRenglonMasAnchoQueLaHojaSeAngostaSinPerderColumn
     EXPECT_TRUE(leido.contains(QStringLiteral("corto")));
 }
 
+// The background picture on a 600-dpi PDF keeps its own size: as placed in the page, its dots
+// per inch are its own.
+TEST_P(ImpresorasDeLaEmpresa, LaImagenDeFondoSeImprimeASuTamano)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
+    for (const int dpi : {96, 300}) {
+        SCOPED_TRACE(dpi);
+        QImage imagen(dpi * 2, dpi, QImage::Format_RGB32);
+        imagen.fill(Qt::darkBlue);
+        imagen.setDotsPerMeterX(qRound(dpi / 0.0254));
+        imagen.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QString png = m_dir.filePath(QStringLiteral("fondo%1.png").arg(dpi));
+        ASSERT_TRUE(imagen.save(png));
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        RutinasImpresion::AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        r.PDFArchivo = QStringLiteral("fondo%1").arg(dpi);
+        RutinasImpresion::ImprimoImagenFondo(r, png, 720, 720);
+        EXPECT_TRUE(r.ImagenFondo);
+        r.LineaActual = 1;
+        r.Linea = QStringLiteral("sobre el fondo");
+        RutinasImpresion::ImprimoLinea(r);
+        RutinasImpresion::CierroListado(r);
+
+        QProcess lista;
+        lista.start(QStringLiteral("pdfimages"),
+                    {QStringLiteral("-list"), carpeta + r.PDFArchivo + QStringLiteral(".pdf")});
+        ASSERT_TRUE(lista.waitForFinished(30000));
+        const QStringList lineas = QString::fromUtf8(lista.readAllStandardOutput())
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // A heading, a rule and the one picture: its x-ppi and y-ppi are the 13th and 14th.
+        ASSERT_EQ(lineas.size(), 3) << lineas.join(QLatin1Char('\n')).toStdString();
+        const QStringList campos = lineas[2].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(campos.size(), 14) << lineas[2].toStdString();
+        EXPECT_EQ(campos[3].toInt(), dpi * 2);
+        EXPECT_EQ(campos[12].toInt(), dpi) << lineas[2].toStdString();
+        EXPECT_EQ(campos[13].toInt(), dpi) << lineas[2].toStdString();
+    }
+}
+
 TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
 {
     const QString carpeta = definoPdfAutomatico(QStringLiteral("Comprobantes PDF"));
@@ -231,7 +276,7 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
     EXPECT_EQ(e.destinatarios, QStringLiteral("cliente@sur.com.ar;archivo@;CC:jefe@otra.com"));
     EXPECT_EQ(e.asunto, QStringLiteral("Factura 0001-00000042"));
     EXPECT_EQ(e.cuerpo, QStringLiteral("Para Ferretería del Sur (C0001)"));
-    EXPECT_EQ(e.adjuntos, pdf);
+    EXPECT_EQ(e.adjuntos, QStringList{pdf});
     EXPECT_FALSE(e.mostrar);
     // Nothing is left aside in the temporary folder.
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());

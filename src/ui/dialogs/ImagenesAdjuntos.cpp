@@ -215,12 +215,12 @@ QString Destinatarios(const QStringList &cuentas)
     return para.join(QLatin1Char(';'));
 }
 
-QString Adjuntos(const QString &carpeta, const QStringList &archivos)
+QStringList Adjuntos(const QString &carpeta, const QStringList &archivos)
 {
     QStringList rutas;
     for (const QString &a : archivos)
-        rutas << QDir(carpeta).filePath(a);
-    return rutas.join(QLatin1Char(';'));
+        rutas << QDir(carpeta).absoluteFilePath(a);
+    return rutas;
 }
 
 } // namespace ImagenesAdjuntos

@@ -61,7 +61,7 @@ bool Lanzo(const Orden &orden, int &numero, QString &error);
 // The recipients of the accounts chosen: the text after each entry's first "=", trimmed, the
 // non-empty ones joined by ";".
 QString Destinatarios(const QStringList &cuentas);
-// The full paths of the files chosen, joined by ";".
-QString Adjuntos(const QString &carpeta, const QStringList &archivos);
+// The full paths of the files chosen.
+QStringList Adjuntos(const QString &carpeta, const QStringList &archivos);
 
 } // namespace ImagenesAdjuntos

@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "Dialecto.h"
 #include "ModeloGrilla.h"
+#include "SentenciaGrilla.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -317,11 +318,8 @@ void BrowseGrid::aplicoColumnas()
             m_modelo->setAlineaTitulo(c, m_extras[std::size_t(c)].alineaTitulo);
             m_modelo->setFlecha(c, m_extras[std::size_t(c)].flecha);
         }
-    if (m_conFiltro) {
-        m_barra->Reconstruyo(CantidadColumnas());
-        for (int c = 0; c < CantidadColumnas(); ++c)
-            m_barra->Texto(c)->setText(m_extras[std::size_t(c)].filtro);
-    }
+    if (m_conFiltro)
+        llenoBarra();
     m_area->Muestro(m_agrupadas);
 }
 
@@ -455,9 +453,29 @@ void BrowseGrid::setFilterText(int columna, const QString &texto)
 {
     if (columna < 0 || columna >= CantidadColumnas())
         return;
-    m_extras[std::size_t(columna)].filtro = texto;
-    if (QLineEdit *e = m_barra->Texto(columna); e != nullptr && e->text() != texto)
-        e->setText(texto);
+    const QString cabe = texto.left(LargoFiltro(columna));
+    m_extras[std::size_t(columna)].filtro = cabe;
+    if (QLineEdit *e = m_barra->Texto(columna); e != nullptr && e->text() != cabe)
+        e->setText(cabe);
+}
+
+int BrowseGrid::LargoFiltro(int columna) const
+{
+    constexpr int kSinLargo = 255;
+    const int largo = m_modelo && columna >= 0 && columna < CantidadColumnas()
+                          ? m_modelo->LargoCampo(m_columnas[std::size_t(columna)].DataField)
+                          : 0;
+    return (largo > 0 ? largo : kSinLargo) + int(QStringLiteral(" | ").size()) +
+           int(SentenciaGrilla::kContiene.size());
+}
+
+void BrowseGrid::llenoBarra()
+{
+    m_barra->Reconstruyo(CantidadColumnas());
+    for (int c = 0; c < CantidadColumnas(); ++c) {
+        m_barra->Texto(c)->setMaxLength(LargoFiltro(c));
+        m_barra->Texto(c)->setText(m_extras[std::size_t(c)].filtro);
+    }
 }
 
 Qt::Alignment BrowseGrid::AlineaTitulo(int columna) const
@@ -524,11 +542,8 @@ void BrowseGrid::soltada(int columna)
 void BrowseGrid::setFilterBar(bool visible)
 {
     m_conFiltro = visible;
-    if (visible) {
-        m_barra->Reconstruyo(CantidadColumnas());
-        for (int c = 0; c < CantidadColumnas(); ++c)
-            m_barra->Texto(c)->setText(m_extras[std::size_t(c)].filtro);
-    }
+    if (visible)
+        llenoBarra();
     m_cabecera->MuestroBarra(visible);
 }
 

@@ -62,7 +62,12 @@ public:
     void SeleccionoFilas(const QList<int> &filas);
     // Per-column state the toolkit reads and writes besides the column set.
     QString FilterText(int columna) const;
+    // Cut to LargoFiltro: a longer "begins with" or "contains" is more than the engines'
+    // patterns take.
     void setFilterText(int columna, const QString &texto);
+    // What a column's filter text may take: what its field holds (255 where the field says no
+    // width), and the operator after it.
+    int LargoFiltro(int columna) const;
     Qt::Alignment AlineaTitulo(int columna) const override;
     void setAlineaTitulo(int columna, Qt::Alignment alineacion) override;
 
@@ -103,6 +108,7 @@ protected:
 private:
     friend class AreaAgrupacion;
     void aplicoColumnas();
+    void llenoBarra();
     void registroSeleccion();
     void soltada(int columna);
 

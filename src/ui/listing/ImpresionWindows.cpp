@@ -213,11 +213,18 @@ public:
         if (m_y > 0)
             NuevaPagina();
         const double escala = m_dispositivo->logicalDpiX() / 1440.0;
+        // At the picture's own size: its dots per inch (96 when the file names none), not the
+        // printer's, which would draw a 96-dpi picture six times too small on a 600-dpi page.
+        const auto dpi = [](int puntosPorMetro) {
+            return puntosPorMetro > 0 ? puntosPorMetro * 0.0254 : 96.0;
+        };
+        const QRectF destino(
+            x * escala, y * escala * m_dispositivo->logicalDpiY() / m_dispositivo->logicalDpiX(),
+            imagen.width() * m_dispositivo->logicalDpiX() / dpi(imagen.dotsPerMeterX()),
+            imagen.height() * m_dispositivo->logicalDpiY() / dpi(imagen.dotsPerMeterY()));
         // Painted under the text, which is drawn without a background.
         m_pintor.setBackgroundMode(Qt::TransparentMode);
-        m_pintor.drawImage(QPointF(x * escala, y * escala * m_dispositivo->logicalDpiY() /
-                                                   m_dispositivo->logicalDpiX()),
-                           imagen);
+        m_pintor.drawImage(destino, imagen);
         m_y = 0;
         return true;
     }
@@ -551,9 +558,9 @@ void EnvioMailPDF(RegistroListado &r)
     }
     if (destinatarios.isEmpty())
         return;
-    QString adjuntos = r.PDFCarpeta.trimmed() + r.PDFArchivo + QStringLiteral(".pdf");
-    if (!r.AdjuntosMail.trimmed().isEmpty())
-        adjuntos += QLatin1Char(';') + r.AdjuntosMail.trimmed();
+    const QStringList adjuntos =
+        QStringList{r.PDFCarpeta.trimmed() + r.PDFArchivo + QStringLiteral(".pdf")} +
+        r.AdjuntosMail;
     QString mensaje;
     if (RutinasGenerales::EnvioMailMAPI(destinatarios, r.AsuntoMail, r.TextoMail, false, mensaje,
                                         adjuntos) != 0) {

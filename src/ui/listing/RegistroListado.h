@@ -87,7 +87,7 @@ struct RegistroListado
     std::array<QString, 21> DatosMail; // #DC#, #NC#, #EC#, #CN#, #RS#
     QString Asunto;
     QString Texto;
-    QString AdjuntosMail; // ";"-separated
+    QStringList AdjuntosMail; // absolute paths
 
     // The open destination (page files, output file, workbook, document, printer or port);
     // shared by the copies of the record that the viewer and the dialogs take.

@@ -52,9 +52,9 @@ void reinicio(RegistroListado &r)
                        &r.Texto,
                        &r.PDFCarpeta,
                        &r.PDFArchivo,
-                       &r.AdjuntosMail,
                        &r.Linea})
         t->clear();
+    r.AdjuntosMail.clear();
     r.DatosMail.fill(QString());
     r.PuntoVenta = QStringLiteral("0000");
     r.Recuadro = 0;

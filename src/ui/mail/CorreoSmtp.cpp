@@ -71,17 +71,14 @@ Opciones OpcionesDeEstacion()
     return o;
 }
 
-QString CompletoDominio(const QString &direccion)
-{
-    return direccion.endsWith(QLatin1Char('@')) ? direccion + DatosGenerales.DominioEmails.trimmed()
-                                                : direccion;
-}
-
 std::optional<QString> Envio(const QString &servidor, int puerto, const QString &de,
                              const QStringList &destinatarios, const QByteArray &mensaje,
                              const Opciones &opciones)
 {
     static Global global;
+    for (const QString &d : QStringList{de} + destinatarios)
+        if (const std::optional<QString> error = Correo::ControloDireccion(d))
+            return error;
     if (!opciones.usuario.isEmpty())
         if (const std::optional<QString> error = controloNetrc(opciones.archivoNetrc))
             return error;
@@ -164,8 +161,8 @@ std::optional<QString> Envio(const QString &servidor, int puerto, const QString 
 std::optional<QString> Transporte::enviar(const Correo::MensajeSmtp &m)
 {
     MensajeCorreo::Mensaje mensaje;
-    mensaje.de = CompletoDominio(m.de);
-    mensaje.para = {CompletoDominio(m.para)};
+    mensaje.de = RutinasSarvel::CompletoDominio(m.de);
+    mensaje.para = {RutinasSarvel::CompletoDominio(m.para)};
     mensaje.asunto = m.asunto;
     mensaje.texto = m.texto;
     mensaje.prioridad = m.prioridad;

@@ -26,13 +26,11 @@ struct Opciones
 Opciones OpcionesDeEstacion();
 
 // Sends the message to every recipient of the envelope; nothing when the server took it
-// (for at least one recipient), else the text to show, which never holds the password.
+// (for at least one recipient), else the text to show, which never holds the password. An
+// address that is not one address (Correo::ControloDireccion) sends nothing.
 std::optional<QString> Envio(const QString &servidor, int puerto, const QString &de,
                              const QStringList &destinatarios, const QByteArray &mensaje,
                              const Opciones &opciones);
-
-// Completes an address typed as a name ending in "@" with the company's mail domain.
-QString CompletoDominio(const QString &direccion);
 
 // The transport of the notification mails: one message per call.
 class Transporte final : public Correo::TransporteSmtp

@@ -5,10 +5,10 @@
 #include "Correo.h"
 #include "CorreoEventos.h"
 #include "CorreoSmtp.h"
+#include "DatosGenerales.h"
 #include "MensajeCorreo.h"
 #include "TablasFilas.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,7 +27,7 @@ Destinatarios separo(const QString &lista)
     static const QRegularExpression separadores(QStringLiteral("[;\r\n]"));
     Destinatarios d;
     for (const QString &crudo : lista.split(separadores, Qt::SkipEmptyParts)) {
-        const QString entrada = CorreoSmtp::CompletoDominio(crudo.trimmed());
+        const QString entrada = RutinasSarvel::CompletoDominio(crudo.trimmed());
         if (entrada.left(4).toUpper() == QLatin1String("CCO:"))
             d.cco << entrada.mid(4).trimmed();
         else if (entrada.left(3).toUpper() == QLatin1String("CC:"))
@@ -54,7 +54,8 @@ std::optional<Correo::Fallo> porEscritorio(const Destinatarios &d, const QString
         argumentos << QStringLiteral("--body") << texto;
     for (const QString &a : adjuntos)
         argumentos << QStringLiteral("--attach") << a;
-    argumentos << d.para;
+    // Past "--" nothing is an option, whatever a recipient's text begins with.
+    argumentos << QStringLiteral("--") << d.para;
     QProcess programa;
     programa.start(QStringLiteral("xdg-email"), argumentos);
     if (!programa.waitForStarted(10000))
@@ -72,18 +73,16 @@ std::optional<Correo::Fallo> porEscritorio(const Destinatarios &d, const QString
 std::optional<Correo::Fallo> envio(const Correo::Envio &e)
 {
     const Destinatarios d = separo(e.destinatarios);
-    QStringList adjuntos;
-    for (const QString &a : e.adjuntos.split(QLatin1Char(';'))) {
-        const QString entrada = a.trimmed();
-        if (entrada.isEmpty())
-            continue;
-        const QString ruta =
-            entrada.contains(QLatin1Char('/'))
-                ? entrada
-                : QCoreApplication::applicationDirPath() + QLatin1Char('/') + entrada;
+    for (const QString &direccion : d.para + d.cc + d.cco)
+        if (const std::optional<QString> error = Correo::ControloDireccion(direccion))
+            return Correo::Fallo{-1, *error};
+    // Only a path that names its folder says which file is meant.
+    for (const QString &ruta : e.adjuntos) {
+        if (!QFileInfo(ruta).isAbsolute())
+            return Correo::Fallo{2, QStringLiteral("El archivo adjunto ") + ruta +
+                                        QStringLiteral(" no indica su carpeta.")};
         if (!QFileInfo(ruta).isFile())
             return Correo::Fallo{2, QStringLiteral("No existe el archivo adjunto ") + ruta};
-        adjuntos << ruta;
     }
     const QString servidor =
         ConexionGestion && ConexionGestion->State() == 1
@@ -91,18 +90,20 @@ std::optional<Correo::Fallo> envio(const Correo::Envio &e)
             : QString();
     const QString de = PerfilUsuario.mid(32, 30).trimmed();
     if (e.mostrar || d.para.isEmpty() || servidor.isEmpty() || de.isEmpty())
-        return porEscritorio(d, e.asunto, e.cuerpo, adjuntos);
+        return porEscritorio(d, e.asunto, e.cuerpo, e.adjuntos);
 
     const FRMMailWinsock::Servidor s = FRMMailWinsock::LeoServidor(servidor);
     if (!s.fallo.isEmpty())
         return Correo::Fallo{-1, s.fallo};
     MensajeCorreo::Mensaje m;
-    m.de = CorreoSmtp::CompletoDominio(de);
+    m.de = RutinasSarvel::CompletoDominio(de);
+    if (const std::optional<QString> error = Correo::ControloDireccion(m.de))
+        return Correo::Fallo{-1, *error};
     m.para = d.para;
     m.conCopia = d.cc;
     m.asunto = e.asunto;
     m.texto = e.cuerpo;
-    m.adjuntos = adjuntos;
+    m.adjuntos = e.adjuntos;
     QString faltante;
     const std::optional<QByteArray> texto = MensajeCorreo::Armo(m, faltante);
     if (!texto)
@@ -125,7 +126,7 @@ public:
 namespace RutinasGenerales {
 
 qint32 EnvioMailMAPI(const QString &ListName, const QString &Subject, const QString &Body,
-                     bool ShowOutlook, QString &MsgError, const QString &Attachment)
+                     bool ShowOutlook, QString &MsgError, const QStringList &Attachment)
 {
     return Correo::Send({ListName, Subject, Body, ShowOutlook, Attachment}, MsgError);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The mail that users send: to the company's SMTP server from the user's address, or through
 // the desktop's mail program (xdg-email) when the user wants to see it first, when no
@@ -10,10 +11,10 @@ namespace RutinasGenerales {
 // 0 when the mail went out (or was handed to the mail program), else the error number;
 // MsgError gets the text to show. Recipients are joined by ";" or line breaks, "CC:" and
 // "CCO:" mark copies and blind copies, a name ending in "@" takes the company's mail domain;
-// attachments are joined by ";", a name without a folder lies in the program's folder. Goes
-// through the mail that InstaloCorreo installed.
+// every address must be one address (Correo::ControloDireccion), and each attachment an
+// absolute path. Goes through the mail that InstaloCorreo installed.
 qint32 EnvioMailMAPI(const QString &ListName, const QString &Subject, const QString &Body,
-                     bool ShowOutlook, QString &MsgError, const QString &Attachment);
+                     bool ShowOutlook, QString &MsgError, const QStringList &Attachment);
 
 } // namespace RutinasGenerales
 

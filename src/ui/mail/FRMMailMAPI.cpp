@@ -21,7 +21,7 @@ FRMMailMAPI::FRMMailMAPI(QWidget *padre) : QDialog(padre)
 }
 
 qint32 FRMMailMAPI::Send(const QString &ListName, const QString &Subject, const QString &Body,
-                         bool ShowOutlook, QString &MsgError, const QString &Attachment)
+                         bool ShowOutlook, QString &MsgError, const QStringList &Attachment)
 {
     FRMMailMAPI ventana(QApplication::activeWindow());
     ventana.show();

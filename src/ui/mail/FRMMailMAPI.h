@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 // The small window "Enviando E-Mail ......." shown while a mail goes out.
 class FRMMailMAPI final : public QDialog
@@ -12,5 +13,5 @@ public:
     // Shows the window, sends through RutinasGenerales::EnvioMailMAPI and closes it; the same
     // arguments and result.
     static qint32 Send(const QString &ListName, const QString &Subject, const QString &Body,
-                       bool ShowOutlook, QString &MsgError, const QString &Attachment);
+                       bool ShowOutlook, QString &MsgError, const QStringList &Attachment);
 };

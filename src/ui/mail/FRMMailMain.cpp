@@ -143,11 +143,18 @@ void FRMMailMain::EnvioMail()
         butCancelar->setFocus();
         if (COMEmail->currentText().trimmed().isEmpty())
             chkOutlook->setChecked(true);
-        QString adjuntos = txtAdjuntos->text().trimmed();
+        // The box holds the file chosen with "...", or the user's own list joined by ";".
+        const QString texto = txtAdjuntos->text().trimmed();
+        QStringList adjuntos;
+        if (QFileInfo(texto).isFile())
+            adjuntos << texto;
+        else
+            for (const QString &a : texto.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                if (!a.trimmed().isEmpty())
+                    adjuntos << a.trimmed();
         const auto agrego = [&adjuntos](const QString &ruta) {
-            if (ruta.isEmpty() || !QFileInfo::exists(ruta))
-                return;
-            adjuntos += (adjuntos.isEmpty() ? QString() : QStringLiteral(";")) + ruta;
+            if (!ruta.isEmpty() && QFileInfo::exists(ruta))
+                adjuntos << ruta;
         };
         // The base ini goes without its database passwords.
         QTemporaryDir copia;

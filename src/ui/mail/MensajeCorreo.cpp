@@ -36,6 +36,27 @@ QByteArray palabra(const QString &t)
     return "=?UTF-8?B?" + v.toUtf8().toBase64() + "?=";
 }
 
+// A file name as a header parameter: quoted as it stands when that is safe, else spelt out
+// as UTF-8 (RFC 2231 for "filename", an encoded word for the older "name"), so that a '"' or
+// a backslash in it cannot end the parameter early.
+bool esNombreLlano(const QString &nombre)
+{
+    for (const QChar c : nombre)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F || c == QLatin1Char('"') ||
+            c == QLatin1Char('\\'))
+            return false;
+    return true;
+}
+
+QByteArray parametroNombre(const QByteArray &parametro, const QString &nombre)
+{
+    if (esNombreLlano(nombre))
+        return parametro + "=\"" + nombre.toLatin1() + "\"";
+    if (parametro == "name")
+        return parametro + "=\"=?UTF-8?B?" + nombre.toUtf8().toBase64() + "?=\"";
+    return parametro + "*=UTF-8''" + nombre.toUtf8().toPercentEncoding("!#$&+-.^_`|~");
+}
+
 QByteArray direcciones(const QStringList &lista)
 {
     QByteArrayList partes;
@@ -134,11 +155,11 @@ std::optional<QByteArray> Armo(const Mensaje &m, QString &faltante)
             faltante = ruta;
             return std::nullopt;
         }
-        const QByteArray nombre = palabra(QFileInfo(ruta).fileName());
-        cuerpo += "--" + limite + "\r\nContent-Type: application/octet-stream; name=\"" + nombre +
-                  "\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; "
-                  "filename=\"" +
-                  nombre + "\"\r\n\r\n" + base64(archivo.readAll());
+        const QString nombre = unaLinea(QFileInfo(ruta).fileName());
+        cuerpo += "--" + limite + "\r\nContent-Type: application/octet-stream; " +
+                  parametroNombre("name", nombre) +
+                  "\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; " +
+                  parametroNombre("filename", nombre) + "\r\n\r\n" + base64(archivo.readAll());
     }
     return cuerpo + "--" + limite + "--\r\n";
 }

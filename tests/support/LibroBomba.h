@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <zip.h>
+
+#include <utility>
+#include <vector>
+
+// A workbook made to exhaust whoever reads it: a valid .xlsx package of one sheet "Hoja1" whose
+// sheet or shared-strings part unpacks to `bytes` bytes of filler, packed as tight as deflate
+// goes (about a thousand to one), so that the file takes a few hundred kilobytes.
+namespace LibroBomba {
+
+enum class Relleno {
+    Blancos,         // blanks between the sheet's elements
+    TextoDeCelda,    // blanks inside one shared text
+    ElementosVacios, // empty elements of no meaning, markup all along
+    Mayores          // ">" between the sheet's elements: text, though it looks like markup
+};
+
+inline bool escribo(const QString &ruta, Relleno relleno, qint64 bytes)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(ruta).constData(), APPEND_STATUS_CREATE);
+    if (zip == nullptr)
+        return false;
+    bool ok = true;
+    const auto parte = [&](const char *nombre, const QByteArray &inicio, const QByteArray &bloque,
+                           qint64 repetido, const QByteArray &fin) {
+        zip_fileinfo info{};
+        ok = ok && zipOpenNewFileInZip64(zip, nombre, &info, nullptr, 0, nullptr, 0, nullptr,
+                                         Z_DEFLATED, 9, 1) == ZIP_OK;
+        const auto escriboBytes = [&](const QByteArray &b) {
+            ok = ok &&
+                 zipWriteInFileInZip(zip, b.constData(), static_cast<unsigned>(b.size())) == ZIP_OK;
+        };
+        escriboBytes(inicio);
+        QByteArray trozo;
+        while (trozo.size() < (1 << 20) && !bloque.isEmpty())
+            trozo += bloque;
+        for (qint64 hecho = 0; ok && hecho < repetido; hecho += trozo.size())
+            escriboBytes(trozo);
+        escriboBytes(fin);
+        ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
+    };
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    parte("[Content_Types].xml",
+          "<?xml version=\"1.0\"?><Types "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>",
+          {}, 0, {});
+    parte("_rels/.rels",
+          "<?xml version=\"1.0\"?><Relationships "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"" +
+              rel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>",
+          {}, 0, {});
+    parte("xl/workbook.xml",
+          "<?xml version=\"1.0\"?><workbook " + ns + " xmlns:r=\"" + rel +
+              "\"><sheets><sheet name=\"Hoja1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>",
+          {}, 0, {});
+    parte("xl/_rels/workbook.xml.rels",
+          "<?xml version=\"1.0\"?><Relationships "
+          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"" +
+              rel +
+              "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+              rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>",
+          {}, 0, {});
+    const QByteArray filas = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+                             "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row>";
+    if (relleno == Relleno::TextoDeCelda) {
+        parte("xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst " + ns + "><si><t>", " ", bytes,
+              "x</t></si></sst>");
+        parte("xl/worksheets/sheet1.xml",
+              "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + filas +
+                  "</sheetData></worksheet>",
+              {}, 0, {});
+    } else {
+        parte("xl/sharedStrings.xml",
+              "<?xml version=\"1.0\"?><sst " + ns + "><si><t>x</t></si></sst>", {}, 0, {});
+        parte("xl/worksheets/sheet1.xml",
+              "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + filas,
+              relleno == Relleno::Blancos   ? QByteArray(" ")
+              : relleno == Relleno::Mayores ? QByteArray(">")
+                                            : QByteArray("<x/>"),
+              bytes, "</sheetData></worksheet>");
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+} // namespace LibroBomba
