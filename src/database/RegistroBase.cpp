@@ -380,8 +380,9 @@ bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
 {
     const QString titulo = Titulo(Operacion::Leer);
     const QStringList claves = clavesEfectivas(ids);
+    // A whole clause is no key: its warning names none.
     if (!poClausula.trimmed().isEmpty())
-        return leoFila(poClausula, nullptr, titulo, mensajeInexistente, Aviso(false, claves));
+        return leoFila(poClausula, nullptr, titulo, mensajeInexistente, Aviso(false, {}));
     QVariantList valores;
     const QString sentencia = QStringLiteral("SELECT * FROM ") + m_tabla +
                               QStringLiteral(" WHERE ") + condicion(claves, valores);
