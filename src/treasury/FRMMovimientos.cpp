@@ -1741,11 +1741,6 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
         case Qt::Key_Delete:
             proceso("E");
             return true;
-        case Qt::Key_Menu:
-            // As a right click.
-            Q_EMIT(lineas ? m_tablaI : m_tabla)
-                ->MenuPedido(tecla->modifiers().testFlag(Qt::ShiftModifier));
-            return true;
         default:
             break;
         }
