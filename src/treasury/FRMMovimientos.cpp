@@ -986,10 +986,10 @@ void FRMMovimientos::Procesar(const QString &modo)
         m_informa->setText(QStringLiteral("MODIFICAR"));
         ClsMovfdosc cabeza;
         cabeza.setConexionActiva(*ConexionGestion);
-        if (!cabeza.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra)) {
-            vuelvoALaLista();
+        // Deleted by another workstation since the list was read: the reader says so, and the
+        // user leaves with Cancelar.
+        if (!cabeza.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra, true))
             return;
-        }
         m_fecha->setValor(cabeza.Fecha());
         m_codigo->setValor(cabeza.CODIGO());
         m_casa->setText(cabeza.CASA());
