@@ -2,12 +2,11 @@
 
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
-
-#include <QLocale>
 
 #include <array>
 #include <charconv>
@@ -506,7 +505,6 @@ QString RegistroBase::textoAuditoria(int columna, const QVariant &v) const
         return QString::number(n, 'g', cifras)
             .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
     };
-    const QLocale regional = QLocale::system();
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
         return v.toString();
@@ -515,9 +513,9 @@ QString RegistroBase::textoAuditoria(int columna, const QVariant &v) const
     case Tipo::Simple:
         return numero(static_cast<double>(v.toFloat()), 7);
     case Tipo::Fecha:
-        return regional.toString(v.toDate(), QLocale::ShortFormat);
+        return FormatoFecha::Texto(v.toDate());
     case Tipo::FechaHora:
-        return regional.toString(v.toDateTime(), QLocale::ShortFormat);
+        return FormatoFecha::Texto(v.toDateTime());
     case Tipo::Entero:
         return QString::number(v.toInt());
     }
