@@ -313,8 +313,10 @@ qsizetype UltimaCeldaOcupada(bool conTextosEnBlanco)
         if (conTextosEnBlanco && c.startsWith(QLatin1Char('$')))
             return i;
         const QString valor =
-            !c.isEmpty() && (c.at(0) == QLatin1Char('#') || c.at(0) == QLatin1Char('|')) ? c.mid(1)
-                                                                                         : c;
+            !c.isEmpty() && (c.at(0) == QLatin1Char('#') || c.at(0) == QLatin1Char('|') ||
+                             c.at(0) == QLatin1Char('$'))
+                ? c.mid(1)
+                : c;
         if (!valor.trimmed().isEmpty())
             return i;
     }
