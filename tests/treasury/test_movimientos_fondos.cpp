@@ -358,13 +358,10 @@ TEST_P(VentanaMovimientos, UnMovimientoQueOtraEstacionEliminoLoDiceAlModificarlo
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Movimiento Inexistente."));
     EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Leyendo Mov. Fondos"));
-    // Nothing more: the modify step stays open on the header tab until the user cancels it.
-    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
-    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("MODIFICAR"));
-    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
-    EXPECT_TRUE(v.Panel2()->isEnabled());
-    v.CancelarMovimiento();
+    // The checks on the row find it gone: nothing more happens, the list stays as it was.
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_TRUE(v.LBLInforma()->text().isEmpty());
     EXPECT_TRUE(v.Tabla()->isEnabled());
 }
 
