@@ -2,14 +2,19 @@
 // and on the PostgreSQL server that TMOX_TEST_PG names (skipped without one), beside a
 // QSqlQueryModel under a QSortFilterProxyModel over the same rows: the time to the first screen
 // shown, to the last row made current, to a sort on a column without an index and to a filter,
-// and the peak memory of the process. Each case runs in a process of its own (the program
-// starts itself once per case, engine and size), so that the peak memory is that case's alone.
+// and the peak memory of the process; and the opening of the grid's configuration dialog over
+// 1,000,000 customers beside its opening over none, in the same run. Each case runs in a process
+// of its own (the program starts itself once per case, engine and size), so that the peak memory
+// is that case's alone.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DialogosDePrueba.h"
+#include "FRMConfigurar.h"
 #include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "ProcesoPorCaso.h"
 #include "RutinasGrilla.h"
 #include "VentanasDelSistema.h"
@@ -204,6 +209,64 @@ void QSqlQueryModelConProxy(benchmark::State &state)
     picoDeMemoria(state);
 }
 
+// The configuration dialog of the grid shown and painted, as the grid's menu opens it; the
+// milliseconds it took.
+double abroConfiguracion(BrowseGrid &grilla)
+{
+    RecordsetDialogo = grilla.Modelo();
+    GrillaDialogo = &grilla;
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("Clientes");
+    QElapsedTimer reloj;
+    reloj.start();
+    double t = 0;
+    {
+        FRMConfigurar dialogo(&grilla, grilla.window());
+        dialogo.show();
+        muestro(dialogo);
+        t = ms(reloj);
+    }
+    RutinasGenerales::ParametrosTexto[0].clear();
+    GrillaDialogo = nullptr;
+    RecordsetDialogo = nullptr;
+    return t;
+}
+
+void ConfiguracionGrilla(benchmark::State &state)
+{
+    const auto empresa = preparo(state);
+    if (!empresa)
+        return;
+    DialogosDePrueba dialogos;
+    for (auto _ : state) {
+        QWidget ventana;
+        auto *grilla = new BrowseGrid(&ventana);
+        (new QVBoxLayout(&ventana))->addWidget(grilla);
+        ventana.resize(800, 600);
+        ventana.show();
+        EstadoGrilla e{.grilla = grilla,
+                       .conexion = ConexionGestionData.get(),
+                       .select = kSelect,
+                       .where = QStringLiteral("WHERE 1=2"),
+                       .orden = QStringLiteral("ORDER BY NUMERO"),
+                       .nombre = QStringLiteral("Clientes")};
+        RutinasGrilla::AbroGrilla(ventana, e);
+        muestro(ventana);
+        // The dialog's first showing loads what every later one reuses: it is not timed.
+        abroConfiguracion(*grilla);
+        const double vacia = abroConfiguracion(*grilla);
+        e.where.clear();
+        RutinasGrilla::AbroGrilla(ventana, e);
+        muestro(ventana);
+        const double llena = abroConfiguracion(*grilla);
+        state.counters["vacia_ms"] = vacia;
+        state.counters["config_ms"] = llena;
+        state.counters["razon"] = vacia > 0 ? llena / vacia : 0;
+        if (grilla->Modelo() == nullptr || grilla->Modelo()->Cantidad() != state.range(1))
+            state.SkipWithError("la grilla no tiene todas las filas");
+    }
+    picoDeMemoria(state);
+}
+
 const char *const kCasos[] = {"GrillaPaginada", "QSqlQueryModelConProxy"};
 // Engines by number: 0 SQLite, 1 PostgreSQL.
 const int kMotores[] = {0, 1};
@@ -222,6 +285,12 @@ void casos(benchmark::internal::Benchmark *b)
 
 BENCHMARK(GrillaPaginada)->Apply(casos);
 BENCHMARK(QSqlQueryModelConProxy)->Apply(casos);
+BENCHMARK(ConfiguracionGrilla)
+    ->ArgNames({"motor", "filas"})
+    ->Args({0, 1000000})
+    ->Args({1, 1000000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char **argv)
 {
@@ -237,6 +306,8 @@ int main(int argc, char **argv)
                 for (int tamanio : kTamanios)
                     filtros << QStringLiteral("^") + QLatin1String(caso) +
                                    QStringLiteral("/motor:%1/filas:%2/").arg(motor).arg(tamanio);
+        for (int motor : kMotores)
+            filtros << QStringLiteral("^ConfiguracionGrilla/motor:%1/filas:1000000/").arg(motor);
         return CorroUnProcesoPorFiltro(filtros);
     }
     benchmark::Initialize(&argc, argv);

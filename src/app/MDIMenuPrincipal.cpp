@@ -13,6 +13,7 @@
 #include "EstadosSesion.h"
 #include "FRMLogin.h"
 #include "FRMUbicacion.h"
+#include "FormatoFecha.h"
 #include "Instalacion.h"
 #include "MenuPrincipalOpciones.h"
 #include "MenusPorDerechos.h"
@@ -386,7 +387,7 @@ void MDIMenuPrincipal::ArmoBarraDeEstado()
     const auto muestroHora = [this] {
         const QDateTime ahora = QDateTime::currentDateTime();
         const QLocale local = QLocale::system();
-        m_panelFecha->setText(local.toString(ahora.date(), QLocale::ShortFormat));
+        m_panelFecha->setText(FormatoFecha::Texto(ahora.date()));
         m_panelHora->setText(local.toString(ahora.time(), QLocale::ShortFormat));
     };
     muestroHora();

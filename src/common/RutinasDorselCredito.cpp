@@ -14,6 +14,7 @@
 #include "TablasFilas.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 ServiciosCredito::Interfaz *g_servicios = nullptr;
@@ -27,6 +28,8 @@ void ServiciosCredito::instalar(Interfaz *interfaz)
 namespace {
 
 const QString kTituloCuenta = QStringLiteral("Cuenta Corriente");
+// The error of a row read that another workstation deleted meanwhile.
+constexpr qint32 kFilaEliminada = static_cast<qint32>(0x80040E23);
 
 QString tablaCuenta(const QString &lado)
 {
@@ -34,15 +37,24 @@ QString tablaCuenta(const QString &lado)
 }
 
 // A read whose failure the caller answers itself (the change is refused) instead of the
-// wrappers' fatal end; the connection has shown why, under the accounts' title.
+// wrappers' fatal end; the user is told the row may have gone and to refresh.
 std::optional<Recordset> leoCuenta(const QString &sentencia, const QVariantList &valores)
 {
+    clsConexion &cn = Gestion();
     Recordset rst;
-    Gestion().OpenRecordset(sentencia, valores, rst, Gestion().TipoDeCursor,
-                            Gestion().UbicacionCursor, kTituloCuenta);
-    if (Gestion().Fallo() || rst.Fallo())
-        return std::nullopt;
-    return rst;
+    const bool mostrar = std::exchange(cn.MostrarErrores, false);
+    cn.OpenRecordset(sentencia, valores, rst, cn.TipoDeCursor, cn.UbicacionCursor, kTituloCuenta);
+    cn.MostrarErrores = mostrar;
+    if (!cn.Fallo() && !rst.Fallo())
+        return rst;
+    const ErrorBaseDatos &error = cn.Error();
+    Dialogos::MsgBox(error.Number == kFilaEliminada
+                         ? QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
+                                          "refresque la grilla para ver los nuevos cambios.")
+                         : QStringLiteral("Error Nº: ") + QString::number(error.Number) +
+                               QStringLiteral("\n\n") + error.Description,
+                     Dialogos::Icono::Informacion, kTituloCuenta);
+    return std::nullopt;
 }
 
 std::optional<qint64> cuento(const QString &lado, const Recordset &fila, const QString &extra)
@@ -84,10 +96,13 @@ bool VerificoSinAplicaciones(const QString &lado, const Recordset &fila)
         return false;
     if (fila.Texto(QStringLiteral("APLICADO")) != ApoyoRutinas::kSinAplicar)
         return true;
+    // The first failed read ends the check: the user is told once.
     const std::optional<qint64> aplicaciones = cuento(lado, fila, {});
+    if (!aplicaciones)
+        return false;
     const std::optional<qint64> anuladas =
         cuento(lado, fila, QStringLiteral(" AND FECANULACION IS NOT NULL"));
-    return aplicaciones && anuladas && *aplicaciones == *anuladas;
+    return anuladas && *aplicaciones == *anuladas;
 }
 
 bool VerificoComprobanteLibre(const QString &lado, const Recordset &comprobante)
@@ -154,16 +169,20 @@ bool AsignoFechaSubdiario(const AplicacionProveedor &aplicacion)
          RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA)});
     if (!Encontrado)
         return true;
+    // The months compared as "YYYYMM": two empty dates are the same month, and the voucher's
+    // subledger date is then cleared.
+    const auto mes = [](const QDate &fecha) {
+        return fecha.isValid() ? fecha.toString(QStringLiteral("yyyyMM")) : QString();
+    };
     const QDate cabeza = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
-    const bool mismoMes = cabeza.isValid() && aplicacion.FECCONTAB.isValid() &&
-                          cabeza.year() == aplicacion.FECCONTAB.year() &&
-                          cabeza.month() == aplicacion.FECCONTAB.month();
-    if (!mismoMes || RedondeoImportes(rst.Fields(QStringLiteral("SALDOML")).toDouble()) != 0)
+    if (mes(cabeza) != mes(aplicacion.FECCONTAB) ||
+        RedondeoImportes(rst.Fields(QStringLiteral("SALDOML")).toDouble()) != 0)
         return true;
     return RutinasBaseDatos::EjecutoSentencia(
         QStringLiteral("UPDATE CTAPROCOMP SET FECSUB=? WHERE PROVEEDOR=? AND NROINTERNO=? AND "
                        "CODIGO=?"),
-        {aplicacion.FECCONTAB, RutinasBaseDatos::ValorTexto(aplicacion.PROVEEDOR),
+        {aplicacion.FECCONTAB.isValid() ? QVariant(aplicacion.FECCONTAB) : QVariant(),
+         RutinasBaseDatos::ValorTexto(aplicacion.PROVEEDOR),
          RutinasBaseDatos::ValorTexto(aplicacion.CABEZA),
          RutinasBaseDatos::ValorTexto(aplicacion.CODCABEZA)},
         Gestion(), QStringLiteral("Asignacion Fecha Subdiario"));

@@ -205,11 +205,8 @@ bool Importacion::ejecuto(const QString &ruta)
         return false;
     }
     m_datos = archivo.readAll();
+    // Characters after the last whole record are no record: they are left out.
     m_registros = static_cast<int>(m_datos.size() / m_largo);
-    if (const qsizetype resto = m_datos.size() % m_largo; resto != 0)
-        informo(QStringLiteral("El archivo termina con %1 caracteres que no forman un registro "
-                               "completo; no serán incorporados.")
-                    .arg(resto));
     if (m_registros == 0)
         return true;
     if (!leoPeriodo())
@@ -308,11 +305,10 @@ bool Importacion::controlo()
     bool fueraAvisado = false;
     QString anterior;
     for (int i = 0; i < m_registros; ++i) {
+        // A record of another version is passed over here; the posting pass stops on it.
         const std::optional<LineaAsiento> l = leo(i);
-        if (!l) {
-            informo(QStringLiteral("El Formato No Coincide"));
-            return false;
-        }
+        if (!l)
+            continue;
         if (!enPeriodo(*l)) {
             if (!fueraAvisado)
                 informo(QStringLiteral("Fecha Fuera de Rango. Algunos Asientos NO serán "
@@ -671,10 +667,9 @@ bool ImportoAsientosContables(const QString &origen, const QString &version, con
     const int valor = version.trimmed().left(1).toInt();
     if (valor < 5)
         return false;
-    if (!ConexionContableConfigurada()) {
-        informo(QStringLiteral("No hay conexión con la base de datos de Contabilidad."));
+    // Without the accounting program's database there is nothing to post to: nothing is done.
+    if (!ConexionContableConfigurada())
         return false;
-    }
     return Importacion(origen, valor >= 6 ? 6 : 5, renumera).ejecuto(archivo);
 }
 

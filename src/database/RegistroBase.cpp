@@ -2,13 +2,12 @@
 
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
-
-#include <QLocale>
 
 #include <array>
 #include <charconv>
@@ -385,8 +384,9 @@ bool RegistroBase::LeerPorClave(const QStringList &ids, bool mensajeInexistente,
 {
     const QString titulo = Titulo(Operacion::Leer);
     const QStringList claves = clavesEfectivas(ids);
+    // A whole clause is no key: its warning names none.
     if (!poClausula.trimmed().isEmpty())
-        return leoFila(poClausula, nullptr, titulo, mensajeInexistente, Aviso(false, claves));
+        return leoFila(poClausula, nullptr, titulo, mensajeInexistente, Aviso(false, {}));
     QVariantList valores;
     const QString sentencia = QStringLiteral("SELECT * FROM ") + m_tabla +
                               QStringLiteral(" WHERE ") + condicion(claves, valores);
@@ -532,7 +532,6 @@ QString RegistroBase::textoAuditoria(int columna, const QVariant &v) const
         return QString::number(n, 'g', cifras)
             .replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
     };
-    const QLocale regional = QLocale::system();
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
         return v.toString();
@@ -541,9 +540,9 @@ QString RegistroBase::textoAuditoria(int columna, const QVariant &v) const
     case Tipo::Simple:
         return numero(static_cast<double>(v.toFloat()), 7);
     case Tipo::Fecha:
-        return regional.toString(v.toDate(), QLocale::ShortFormat);
+        return FormatoFecha::Texto(v.toDate());
     case Tipo::FechaHora:
-        return regional.toString(v.toDateTime(), QLocale::ShortFormat);
+        return FormatoFecha::Texto(v.toDateTime());
     case Tipo::Entero:
         return QString::number(v.toInt());
     }

@@ -2,7 +2,9 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QWidget>
 
 namespace {
@@ -10,8 +12,9 @@ namespace {
 class FiltroClicDerecho final : public QObject
 {
 public:
-    FiltroClicDerecho(QObject *padre, std::function<void(Qt::KeyboardModifiers)> accion)
-        : QObject(padre), m_accion(std::move(accion))
+    FiltroClicDerecho(QObject *padre, std::function<void(Qt::KeyboardModifiers)> accion,
+                      bool conTeclaDeMenu)
+        : QObject(padre), m_accion(std::move(accion)), m_conTeclaDeMenu(conTeclaDeMenu)
     {
     }
 
@@ -22,13 +25,34 @@ protected:
             const auto *raton = static_cast<QMouseEvent *>(evento);
             if (raton->button() == Qt::RightButton)
                 m_accion(raton->modifiers());
+        } else if (m_conTeclaDeMenu && evento->type() == QEvent::KeyPress) {
+            const auto *tecla = static_cast<QKeyEvent *>(evento);
+            if (tecla->key() == Qt::Key_Menu) {
+                m_accion(tecla->modifiers());
+                // Taken here, the key shows no second, built-in menu of the control.
+                return true;
+            }
         }
         return QObject::eventFilter(objeto, evento);
     }
 
 private:
     std::function<void(Qt::KeyboardModifiers)> m_accion;
+    bool m_conTeclaDeMenu;
 };
+
+void Instalo(QWidget *control, std::function<void(Qt::KeyboardModifiers)> accion,
+             bool conTeclaDeMenu)
+{
+    if (control == nullptr)
+        return;
+    QWidget *destino = DestinoDelRaton(control);
+    // Mouse presses reach the viewport of a list, keys the list itself.
+    auto *filtro = new FiltroClicDerecho(control, std::move(accion), conTeclaDeMenu);
+    destino->installEventFilter(filtro);
+    if (conTeclaDeMenu && destino != control)
+        control->installEventFilter(filtro);
+}
 
 } // namespace
 
@@ -41,8 +65,6 @@ QWidget *DestinoDelRaton(QWidget *control)
 
 void AlClicDerecho(QWidget *control, std::function<void(Qt::KeyboardModifiers)> accion)
 {
-    if (control == nullptr)
-        return;
-    QWidget *destino = DestinoDelRaton(control);
-    destino->installEventFilter(new FiltroClicDerecho(destino, std::move(accion)));
+    // A grid's menu opens on the context-menu key as on the right button.
+    Instalo(control, std::move(accion), qobject_cast<QTableView *>(control) != nullptr);
 }

@@ -1,11 +1,9 @@
 #include "EditFecha.h"
 
+#include "FormatoFecha.h"
+
 #include <QFocusEvent>
 #include <QTimer>
-
-namespace {
-const QString kFormato = QStringLiteral("dd/MM/yyyy");
-}
 
 EditFecha::EditFecha(QWidget *parent) : QLineEdit(parent)
 {
@@ -14,13 +12,13 @@ EditFecha::EditFecha(QWidget *parent) : QLineEdit(parent)
 
 QDate EditFecha::Valor() const
 {
-    return QDate::fromString(Texto(), kFormato);
+    return QDate::fromString(Texto(), FormatoFecha::Patron());
 }
 
 void EditFecha::setValor(const QDate &fecha)
 {
     if (fecha.isValid())
-        setText(fecha.toString(kFormato));
+        setText(FormatoFecha::Texto(fecha));
     else
         clear();
 }

@@ -175,8 +175,8 @@ void SendMail(const QString &codigo, const QString &texto)
             }
             para = usuarios ? emailEntre(*usuarios, para) : QString();
         }
-        // The user who did it knows already.
-        if (para.isEmpty() || para.compare(de, Qt::CaseInsensitive) == 0)
+        // The user who did it knows already; only the very same address is theirs.
+        if (para.isEmpty() || para == de)
             continue;
         destinatarios << para;
     }

@@ -203,7 +203,7 @@ Campos::Campo de(const char *nombre, const char *etiqueta, Tipo tipo, const char
 }
 
 // The combos of the classification: control, coded-table family, code and description widths,
-// filter mode.
+// filter mode; in the order a save checks that each has a choice.
 struct ComboDeTabla
 {
     const char *control;
@@ -215,8 +215,8 @@ struct ComboDeTabla
 const ComboDeTabla kCombos[] = {{"COMPresCompra", "01", 2, 20, ""},
                                 {"COMPresVenta", "01", 2, 20, ""},
                                 {"COMImpuestos", "02", 2, 15, "IA"},
-                                {"COMOrigen", "10", 2, 20, ""},
-                                {"COMMarca", "40", 3, 20, ""}};
+                                {"COMMarca", "40", 3, 20, ""},
+                                {"COMOrigen", "10", 2, 20, ""}};
 
 // The controls each option position from 4 to 13 locks.
 struct Bloqueo

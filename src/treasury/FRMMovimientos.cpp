@@ -986,10 +986,10 @@ void FRMMovimientos::Procesar(const QString &modo)
         m_informa->setText(QStringLiteral("MODIFICAR"));
         ClsMovfdosc cabeza;
         cabeza.setConexionActiva(*ConexionGestion);
-        if (!cabeza.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra)) {
-            vuelvoALaLista();
+        // Deleted by another workstation since the list was read: the reader says so, and the
+        // user leaves with Cancelar.
+        if (!cabeza.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra, true))
             return;
-        }
         m_fecha->setValor(cabeza.Fecha());
         m_codigo->setValor(cabeza.CODIGO());
         m_casa->setText(cabeza.CASA());
@@ -1740,11 +1740,6 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         case Qt::Key_Delete:
             proceso("E");
-            return true;
-        case Qt::Key_Menu:
-            // As a right click.
-            Q_EMIT(lineas ? m_tablaI : m_tabla)
-                ->MenuPedido(tecla->modifiers().testFlag(Qt::ShiftModifier));
             return true;
         default:
             break;

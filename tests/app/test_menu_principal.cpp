@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -135,6 +136,20 @@ TEST_F(MenuPrincipal, SinEmpresaSoloFuncionanArchivoYAyuda)
     EXPECT_TRUE(v.Panel(2)->text().isEmpty());
     EXPECT_EQ(v.windowTitle(), QStringLiteral(" BRENFOLD SOFTWARE - Ormiva Versión ") +
                                    QStringLiteral(TMOX_VERSION));
+}
+
+TEST_F(MenuPrincipal, LaBarraDeEstadoMuestraLaFechaConElDiaPrimero)
+{
+    const QDate hoy = QDate::currentDate();
+    MDIMenuPrincipal v;
+    const QDate despues = QDate::currentDate();
+    QStringList textos;
+    for (const QLabel *panel : v.statusBar()->findChildren<QLabel *>())
+        textos << panel->text();
+    // Whatever the workstation's language: "18/12/2026", never "12/18/26" or "18 Dec 2026".
+    EXPECT_TRUE(textos.contains(hoy.toString(QStringLiteral("dd/MM/yyyy"))) ||
+                textos.contains(despues.toString(QStringLiteral("dd/MM/yyyy"))))
+        << textos.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MenuPrincipal, LosArreglosDelMenuSiguenElOrdenDeSusItems)

@@ -8,6 +8,8 @@
 #include "RutinasDorselCredito.h"
 #include "TablasFilas.h"
 
+#include <QSqlError>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +194,71 @@ TEST_P(Credito, FechaDeSubdiarioDelComprobanteSaldadoEnSuMes)
     a.FECCONTAB = QDate(2024, 3, 9);
     EXPECT_TRUE(AsignoFechaSubdiario(a));
     EXPECT_FALSE(fecsub("000000000002").isValid()) << "a head row does nothing";
+}
+
+TEST_P(Credito, SinFechasContablesLaFechaDeSubdiarioQuedaVacia)
+{
+    const QString sin = QStringLiteral("000000000000");
+    cuenta(QStringLiteral("PRO"), QStringLiteral("P1"), QStringLiteral("000000000001"), sin);
+    cuenta(QStringLiteral("PRO"), QStringLiteral("P1"), QStringLiteral("000000000002"), sin, {},
+           QDate(2024, 3, 5));
+    for (const char *n : {"000000000001", "000000000002"})
+        inserto(QStringLiteral("CTAPROCOMP"),
+                {QStringLiteral("PROVEEDOR"), QStringLiteral("NROINTERNO"),
+                 QStringLiteral("CODIGO"), QStringLiteral("FECSUB")},
+                {QStringLiteral("P1"), QLatin1String(n), QStringLiteral("FC"), QDate(2024, 2, 1)});
+    const auto fecsub = [this](const char *n) {
+        return leoFila(QStringLiteral("CTAPROCOMP"),
+                       QStringLiteral("NROINTERNO='") + QLatin1String(n) + QLatin1Char('\''))
+            .Fields(QStringLiteral("FECSUB"));
+    };
+    // Two empty dates are one month: the settled voucher's date is cleared. An empty date
+    // against a dated voucher is another month.
+    AplicacionProveedor a{QStringLiteral("P1"), QStringLiteral("000000000001"),
+                          QStringLiteral("FC"), QStringLiteral("000000000009"), QDate()};
+    EXPECT_TRUE(AsignoFechaSubdiario(a));
+    EXPECT_TRUE(fecsub("000000000001").isNull());
+    a.CABEZA = QStringLiteral("000000000002");
+    EXPECT_TRUE(AsignoFechaSubdiario(a));
+    EXPECT_EQ(fecsub("000000000002").toDate(), QDate(2024, 2, 1));
+}
+
+TEST_P(Credito, UnaLecturaFallidaDeLaCuentaLoDiceYRehusaElCambio)
+{
+    const QString sin = QStringLiteral("000000000000");
+    cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QStringLiteral("000000000001"), sin);
+    Recordset cabeza = leoFila(QStringLiteral("CTACLI"), QStringLiteral("CABEZA='000000000001'"));
+    const struct
+    {
+        const char *codigo;
+        QString mensaje;
+    } casos[] = {
+        {"-2147217885", QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
+                                       "refresque la grilla para ver los nuevos cambios.")},
+        {"1205", QStringLiteral("Error Nº: 1205\n\nbloqueo de prueba")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ConexionGestion->setInterceptor([&c](const QString &s) -> std::optional<QSqlError> {
+            if (s.contains(QStringLiteral("FROM CTACLI")))
+                return QSqlError({}, QStringLiteral("bloqueo de prueba"), QSqlError::StatementError,
+                                 QLatin1String(c.codigo));
+            return std::nullopt;
+        });
+        dialogos.olvido();
+        // Treated as applied, so the caller refuses to change or delete the voucher.
+        EXPECT_TRUE(RutinasSarvel::TieneAplicaciones(QStringLiteral("C"), QStringLiteral("C1"),
+                                                     QStringLiteral("000000000001"),
+                                                     QStringLiteral("FC")));
+        EXPECT_FALSE(RutinasSarvel::VerificoSinAplicaciones(QStringLiteral("C"), cabeza));
+        ConexionGestion->setInterceptor({});
+        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        for (const auto &m : dialogos.mostrados()) {
+            EXPECT_EQ(m.texto, c.mensaje);
+            EXPECT_EQ(m.titulo, QStringLiteral("Cuenta Corriente"));
+            EXPECT_EQ(m.icono, Dialogos::Icono::Informacion);
+        }
+    }
 }
 
 TEST_P(Credito, SaldosYValoresQueCorrenRiesgo)

@@ -157,9 +157,9 @@ TEST_P(ImportacionAsientos, ArchivoVacioFaltanteOIncompleto)
     ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
     corto.write(QByteArray(100, '6'));
     corto.close();
+    // Less than a record is no record: nothing to post and nothing to say.
     EXPECT_TRUE(ImportoAsientosContables(QStringLiteral("MF"), QStringLiteral("6"), vacio, false));
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("100 caracteres")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 
     dialogos.olvido();
     EXPECT_FALSE(ImportoAsientosContables(QStringLiteral("MF"), QStringLiteral("6"),
@@ -171,7 +171,7 @@ TEST_P(ImportacionAsientos, ArchivoVacioFaltanteOIncompleto)
     dialogos.olvido();
     ConexionContabilidad->CloseDB();
     EXPECT_FALSE(ImportoAsientosContables(QStringLiteral("MF"), QStringLiteral("6"), vacio, false));
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
     EXPECT_TRUE(ProximoNumeroAsiento(kEnero, QStringLiteral("MF0001")).isEmpty());
 }
 
@@ -207,6 +207,28 @@ TEST_P(ImportacionAsientos, Version6AceptaSieteYRechazaOtroCaracter)
     EXPECT_EQ(textos(), QStringList{QStringLiteral("El Formato No Coincide")});
     EXPECT_EQ(todo(), sinAsientos);
     EXPECT_NE(antes, sinAsientos);
+}
+
+TEST_P(ImportacionAsientos, ElControlPasaPorAltoOtraVersionYElPosteoLaRechaza)
+{
+    const QString ruta = archivo(6, {renglon(kEnero, QStringLiteral("MF0001"), 1,
+                                             QStringLiteral("1101"), QStringLiteral("D"), 100),
+                                     renglon(kEnero, QStringLiteral("MF0001"), 2,
+                                             QStringLiteral("5101"), QStringLiteral("H"), 100)});
+    QByteArray datos = bytes(ruta);
+    datos[0] = '8';
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+    f.close();
+    // The checking pass goes on to the next record and asks about its account; the posting
+    // pass stops at the first record.
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(ImportoAsientosContables(QStringLiteral("MF"), QStringLiteral("6"), ruta, false));
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Cuenta 5101 No Existe. \nDesea agregar las "
+                                                    "Cuentas Inexistentes?"),
+                                     QStringLiteral("El Formato No Coincide")}));
+    EXPECT_TRUE(filas(QStringLiteral("SELECT ASIENTO FROM ASIENTOI")).isEmpty());
 }
 
 TEST_P(ImportacionAsientos, Version5AgregaSinPreguntarYDerivaLaCotizacion)

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <iomanip>
 
+#include <QSqlError>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +109,22 @@ TEST_P(Tablas, LeoFuncionTablasRellenaACienYDistingueLaFilaQueFalta)
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031CF")),
               QString(100, QLatin1Char(' ')));
     EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031XX")).isEmpty());
+
+    // A read the database refuses is no missing row: it is shown and ends the program.
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.contains(QStringLiteral("FROM TABLAS")))
+            return QSqlError({}, QStringLiteral("lectura rechazada"), QSqlError::StatementError);
+        return std::nullopt;
+    });
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031BA")).isEmpty());
+    ConexionGestion->setInterceptor({});
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("lectura rechazada")))
+        << dialogos.mostrados().first().texto.toStdString();
+    EXPECT_EQ(finales, QList<int>{1});
 }
 
 TEST_P(Tablas, GraboTablasEnCadaModo)
@@ -327,6 +345,12 @@ TEST_P(Tablas, ClsTablasLeeConClausulaInsertaEliminaYAvisa)
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leyendo Tablas"));
     EXPECT_TRUE(
         dialogos.mostrados().first().texto.endsWith(QStringLiteral("SI401ZZ Inexistente.")));
+    // Read by a whole clause, the warning names no key: the one held is not what was asked.
+    dialogos.olvido();
+    EXPECT_FALSE(c.Leer(QStringLiteral("SI401AC"), true,
+                        QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE = 'SI401NO'")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Tablas con clave  Inexistente."));
     EXPECT_TRUE(t.Existe(QStringLiteral("SI401AC"), true));
     EXPECT_TRUE(dialogos.mostrados().last().texto.endsWith(QStringLiteral(" Existente.")));
 

@@ -1,13 +1,20 @@
 // The services around the line builder: per-rate totals, cash or credit boxes, the count of
 // forms, the sizes of an item line (on SQLite and PostgreSQL), the prompts and the voucher mail.
 
+#include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "CorreoDePrueba.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
+#include "EnvioMailMAPI.h"
+#include "PerfilUsuario.h"
 #include "RegistroListado.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselImpresion.h"
+#include "ServidorSmtpDePrueba.h"
+
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +233,83 @@ TEST_P(TallesImpresion, LaCurvaDelItemConSusCantidades)
     EXPECT_TRUE(etiquetas.at(16).isEmpty());
     EXPECT_TRUE(etiquetas.at(17).isEmpty());
 }
+
+// The voucher mail through the program's own mail path to a real SMTP server: what arrives is
+// what the voucher printed, from the user's address to the recipients given.
+class CorreoDelComprobante : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("VENTAS");
+        u.Email = QStringLiteral("ventas@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES ('SI1710000000', ") +
+                RutinasBaseDatos::ComillasSQL(QStringLiteral("127.0.0.1:") +
+                                              QString::number(m_servidor.puerto())) +
+                QLatin1Char(')'));
+        CorreoUsuario::InstaloCorreo();
+    }
+    void TearDown() override
+    {
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        PerfilUsuario.clear();
+        qunsetenv("TMOX_REGISTRO");
+        EmpresaDePrueba::TearDown();
+    }
+
+    QTemporaryDir m_dir;
+    ServidorSmtp m_servidor{{}};
+};
+
+TEST_P(CorreoDelComprobante, LlegaAlServidorConSusRenglonesYSusDestinatarios)
+{
+    EnvioComprobanteMail(QStringLiteral("cliente@otra.com;compras@otra.com"),
+                         QStringLiteral("Factura A 0001-00000042\r\nBcc: espia@x.com"),
+                         {QStringLiteral("FACTURA A   "), QString(), QStringLiteral("  Total 10  "),
+                          QStringLiteral("   ")});
+    const QList<QJsonObject> r = m_servidor.recibidos();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][QStringLiteral("de")].toString(), QStringLiteral("ventas@firma.com.ar"));
+    EXPECT_EQ(r[0][QStringLiteral("para")].toArray(),
+              (QJsonArray{QStringLiteral("cliente@otra.com"), QStringLiteral("compras@otra.com")}));
+    const QString texto = r[0][QStringLiteral("texto")].toString();
+    // The subject's line break does not start a header of its own.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Subject: Factura A 0001-00000042 Bcc: espia@x.com")))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("\nBcc:")));
+    const QStringList cuerpo = r[0][QStringLiteral("cuerpo")].toString().split(QLatin1Char('\n'));
+    ASSERT_GE(cuerpo.size(), 3) << r[0][QStringLiteral("cuerpo")].toString().toStdString();
+    EXPECT_EQ(cuerpo[0], QStringLiteral("FACTURA A"));
+    EXPECT_TRUE(cuerpo[1].isEmpty());
+    EXPECT_EQ(cuerpo[2], QStringLiteral("  Total 10"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(CorreoDelComprobante, UnDestinatarioQueElServidorRechazaSeMuestra)
+{
+    ServidorSmtp rechaza({QStringLiteral("--rechazo"), QStringLiteral("malo@x.com")});
+    ASSERT_TRUE(rechaza.listo());
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = ") +
+            RutinasBaseDatos::ComillasSQL(QStringLiteral("127.0.0.1:") +
+                                          QString::number(rechaza.puerto())) +
+            QStringLiteral(" WHERE CLAVE = 'SI1710000000'"));
+    EnvioComprobanteMail(QStringLiteral("malo@x.com"), QStringLiteral("Factura"),
+                         {QStringLiteral("uno"), QStringLiteral("dos")});
+    EXPECT_TRUE(rechaza.recibidos().isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Enviar Comprobante por E-Mail"));
+    EXPECT_FALSE(dialogos.mostrados()[0].texto.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(CorreoDelComprobante);
 
 TMOX_MOTORES_DE_PRUEBA(TallesImpresion);
 

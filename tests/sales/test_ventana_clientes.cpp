@@ -557,7 +557,8 @@ TEST_P(VentanaClientes, AQuickNewCustomerWhoseSaveFailsStaysOpenWithItsFields)
     QPointer<FRMClientes> vigilada(v);
     ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
     v->Acepto();
-    FocoDePrueba::CorroPendientes();
+    // A window that closed itself would be deleted here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(vigilada.isNull());
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->Modo(), QStringLiteral("N"));

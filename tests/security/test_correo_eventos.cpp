@@ -321,6 +321,16 @@ TEST_P(CorreoDeEventos, ElMailDelLoginLlegaALosDestinatariosDeLaRegla)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(CorreoDeEventos, SoloSeSaltaLaEntradaIgualAlRemitenteLetraPorLetra)
+{
+    regla(QStringLiteral("0010101"),
+          QStringLiteral("ventas@firma.com.ar;Ventas@Firma.com.ar;VENTAS;ventas@firma.com.ar "),
+          QStringLiteral("3"));
+    FRMMailWinsock::SendMail(QStringLiteral("0010101"), QString());
+    // The user's own code and the same address trimmed are the sender; another spelling is not.
+    EXPECT_EQ(transporte.destinatarios(), QStringList{QStringLiteral("Ventas@Firma.com.ar")});
+}
+
 TEST_P(CorreoDeEventos, LaPrioridadEsElUltimoCaracterDeLaRegla)
 {
     const QList<std::pair<QString, QString>> casos{

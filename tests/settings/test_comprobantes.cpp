@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <QSqlError>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +211,53 @@ TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
               QStringList{QStringLiteral("SI631ANA     CZ9")});
     EXPECT_EQ(v.LSTDatos()->currentRow(), 0);
     EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R2"));
+}
+
+TEST_P(Comprobantes, ElCodigoSusRestriccionesYSuAuditoriaSeGrabanJuntos)
+{
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    usuarios();
+    filaTablas(QStringLiteral("SI631ANA     CZ9"), {});
+    FRMComprobantes v;
+    codigo(v, "R1", "RC");
+    // The first restriction row (the second row of TABLAS written), or the audit row after
+    // them, refused: nothing of the code is left.
+    const struct
+    {
+        const char *tabla;
+        int enesima;
+    } casos[] = {{"TABLAS", 2}, {"AUDITA", 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabla);
+        int vistas = 0;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (s.trimmed().startsWith(QStringLiteral("INSERT INTO ") + QLatin1String(c.tabla)) &&
+                ++vistas == c.enesima)
+                return QSqlError({}, QStringLiteral("escritura rechazada"),
+                                 QSqlError::StatementError);
+            return std::nullopt;
+        });
+        dialogos.olvido();
+        dialogos.respondo(Respuesta::No);
+        EXPECT_FALSE(v.Acepto());
+        ConexionGestion->setInterceptor({});
+        EXPECT_TRUE(clavesTablas(QStringLiteral("SI121")).isEmpty());
+        EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+                  QStringList{QStringLiteral("SI631ANA     CZ9")});
+        EXPECT_TRUE(columna(QStringLiteral("SELECT CLAVE FROM AUDITA")).isEmpty());
+        EXPECT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("R1")) << "what was typed stays";
+        bool dicho = false;
+        for (const auto &m : dialogos.mostrados())
+            dicho = dicho || m.texto.contains(QStringLiteral("escritura rechazada"));
+        EXPECT_TRUE(dicho) << "the refused write says why";
+    }
+    dialogos.respondo(Respuesta::No);
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121R1")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")).size(), 3);
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE FROM AUDITA")),
+              QStringList{QStringLiteral("TANSI121R1")});
 }
 
 TEST_P(Comprobantes, ReseleccionTrasEliminarYCodigoDeValor)

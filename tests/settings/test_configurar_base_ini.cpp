@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -312,6 +313,31 @@ TEST_F(EditorBaseIni, SinConexionEnCualquierLetraNoConectaYDesmarcarlaVaciaLaSec
     EXPECT_EQ(ArchivoIni::leo(baseIni(), QStringLiteral("CONTABILIDAD"), QStringLiteral("BASE")),
               QStringLiteral("Sin Conexion"));
     EXPECT_FALSE(BaseIni::LeoBaseIni(empresa())->Contabilidad.has_value());
+}
+
+// Ticking the accounting box without typing the company's password gives the accounting
+// connection the company's stored one, which no box shows; a password typed for it is its own.
+TEST_F(EditorBaseIni, LaContabilidadTildadaTomaLaClaveGuardadaDeLaEmpresa)
+{
+    escribo(baseIni(),
+            "[DATABASE]\r\nBASE=PostgreSQL\r\nSERVER=srv\r\nPWD=" +
+                RutinasBaseDatos::CodificoClave(QStringLiteral("s3creta"), true).toLatin1() +
+                "\r\n[CONTABILIDAD]\r\nBASE=Sin Conexion\r\n");
+    FRMConfigurarBaseIni v;
+    QCheckBox *conectar = control<QCheckBox>(v, "CHKConectarContabilidad");
+    conectar->click();
+    acepto(v, QStringLiteral("283716"));
+    ASSERT_TRUE(BaseIni::LeoBaseIni(empresa())->Contabilidad.has_value());
+    EXPECT_EQ(BaseIni::LeoBaseIni(empresa())->Contabilidad->Password, QStringLiteral("s3creta"));
+    EXPECT_EQ(BaseIni::LeoBaseIni(empresa())->Gestion.Password, QStringLiteral("s3creta"));
+
+    QLineEdit *contable = control<QLineEdit>(v, "TXTPasswordBD1");
+    control<QTabWidget>(v, "SSTab1")->setCurrentIndex(2);
+    contable->setFocus();
+    QTest::keyClicks(contable, QStringLiteral("propia"));
+    acepto(v, QStringLiteral("283716"));
+    EXPECT_EQ(BaseIni::LeoBaseIni(empresa())->Contabilidad->Password, QStringLiteral("propia"));
+    EXPECT_EQ(BaseIni::LeoBaseIni(empresa())->Gestion.Password, QStringLiteral("s3creta"));
 }
 
 TEST_F(EditorBaseIni, LaUltimaEmpresaVaPrimeraYUnArchivoVacioRecibeLasModelo)

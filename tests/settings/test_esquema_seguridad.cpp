@@ -302,32 +302,38 @@ TEST_F(ListadoEsquema, LaPlanillaAgrupaLasOpcionesPorProfundidadConElResumenArri
     EXPECT_EQ(celda(8, 0), QVariant(QStringLiteral("La contraseña expira")));
     EXPECT_EQ(celda(9, 0), QVariant(QStringLiteral("USUARIO INHABILITADO")));
     EXPECT_FALSE(celda(9, 3).isValid());
+    // The "$" row that ends the block is blank.
+    EXPECT_TRUE(celdas[10].isEmpty());
     // Then the options' heading once, and the tree: captions by depth, ancestors before them,
     // operations in column 4.
-    EXPECT_EQ(celda(10, 0), QVariant(QStringLiteral("Opciones Habilitadas")));
-    EXPECT_EQ(celdas[11], (QList<QVariant>{QStringLiteral("Stock")}));
-    EXPECT_EQ(celdas[12], (QList<QVariant>{QStringLiteral("Stock"), QStringLiteral("Artículos")}));
-    EXPECT_EQ(celdas[13], (QList<QVariant>{QStringLiteral("Stock"), QStringLiteral("Artículos"),
+    EXPECT_EQ(celda(11, 0), QVariant(QStringLiteral("Opciones Habilitadas")));
+    EXPECT_EQ(celdas[12], (QList<QVariant>{QStringLiteral("Stock")}));
+    EXPECT_EQ(celdas[13], (QList<QVariant>{QStringLiteral("Stock"), QStringLiteral("Artículos")}));
+    EXPECT_EQ(celdas[14], (QList<QVariant>{QStringLiteral("Stock"), QStringLiteral("Artículos"),
                                            QStringLiteral("Precios de Venta")}));
     for (int i = 0; i < kOperaciones; ++i)
-        EXPECT_EQ(celdas[std::size_t(14 + i)],
+        EXPECT_EQ(celdas[std::size_t(15 + i)],
                   (QList<QVariant>{QStringLiteral("Stock"), QStringLiteral("Artículos"), QVariant(),
                                    QStringLiteral("Operación número %1").arg(i)}));
-    const std::size_t facturacion = 14 + kOperaciones;
+    const std::size_t facturacion = 15 + kOperaciones;
     EXPECT_EQ(celdas[facturacion], (QList<QVariant>{QStringLiteral("Facturación")}));
     EXPECT_EQ(celdas[facturacion + 1],
               (QList<QVariant>{QStringLiteral("Facturación"), QStringLiteral("Facturas")}));
-    // BETO's block follows, without the heading again, and with no option.
-    EXPECT_EQ(celda(facturacion + 2, 0), QVariant(QStringLiteral("Fecha de Listado :")));
-    EXPECT_EQ(celda(facturacion + 4, 1), QVariant(QStringLiteral("BETO")));
-    EXPECT_EQ(celdas.size(), facturacion + 2 + 8) << "two of its rows are blank";
+    // BETO's block follows, without the heading again, and with no option: its rows for an
+    // unset flag keep their twenty blanks, and its "$" row closes the sheet.
+    const std::size_t beto = facturacion + 2;
+    EXPECT_EQ(celda(beto, 0), QVariant(QStringLiteral("Fecha de Listado :")));
+    EXPECT_EQ(celda(beto + 2, 1), QVariant(QStringLiteral("BETO")));
+    EXPECT_EQ(celda(beto + 6, 0), QVariant(QString(20, QLatin1Char(' '))));
+    EXPECT_EQ(celda(beto + 9, 0), QVariant(QString(20, QLatin1Char(' '))));
+    EXPECT_EQ(celdas.size(), beto + 10);
 
     const std::optional<Esquema> esquema = esquemaDe(libro);
     ASSERT_TRUE(esquema);
     EXPECT_TRUE(esquema->resumenArriba);
-    std::map<int, int> niveles{{13, 1}, {14, 2}, {30, 1}};
+    std::map<int, int> niveles{{14, 1}, {15, 2}, {31, 1}};
     for (int i = 0; i < kOperaciones; ++i)
-        niveles[15 + i] = 3;
+        niveles[16 + i] = 3;
     EXPECT_EQ(esquema->niveles, niveles);
     for (int c = 1; c <= 5; ++c)
         EXPECT_NEAR(esquema->anchos.count(c) ? esquema->anchos.at(c) : 0.0, 20.0, 0.72)
@@ -488,7 +494,7 @@ TEST_P(EsquemaDeUsuarios, ListarTodosAlPdfYALaPlanilla)
     ASSERT_EQ(bloques.size(), 2u);
     EXPECT_EQ(celdas[bloques[0] + 2].value(1), QVariant(QStringLiteral("SUPER")));
     EXPECT_EQ(celdas[bloques[1] + 2].value(1), QVariant(QStringLiteral("VENTA")));
-    EXPECT_EQ(celdas.size(), bloques[1] + 8) << "VENTA has no option";
+    EXPECT_EQ(celdas.size(), bloques[1] + 10) << "VENTA has no option";
     std::size_t cabecera = bloques[0];
     while (cabecera < bloques[1] &&
            celdas[cabecera].value(0) != QVariant(QStringLiteral("Opciones Habilitadas")))

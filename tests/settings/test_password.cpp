@@ -326,6 +326,43 @@ TEST_P(Usuarios, EliminarReglasYArchivoAjeno)
     EXPECT_TRUE(ArchivoUsuarios::CoincideClave(QStringLiteral("4321"), c.ClaveAdmin));
 }
 
+// The question on accepting guards another workstation's change to the users file: the
+// window's own writes (disabling a user) raise none, a foreign one is kept unless the user
+// answers Yes.
+TEST_P(Usuarios, SoloUnCambioDeOtraEstacionPreguntaAntesDeReemplazarElArchivo)
+{
+    FRMPassword v;
+    elijo(v, QStringLiteral("VENTA"));
+    dialogos.respondo(Respuesta::Si);
+    v.Procesar(QStringLiteral("7"));
+    ASSERT_TRUE(ArchivoUsuarios::ActualizoCabecera(
+        DirectorioEmpresaActual, [](ArchivoUsuarios::Cabecera &c) { c.IntentosPermitidos = 7; },
+        QStringLiteral("otra estación")));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    v.Aceptar();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("El archivo de usuarios fue modificado desde otra estación después "
+                             "de abrir esta ventana.\n\nDesea reemplazarlo con los datos de esta "
+                             "ventana ?"));
+    EXPECT_NE(v.result(), QDialog::Accepted);
+    ArchivoUsuarios::Cabecera c;
+    QList<ArchivoUsuarios::Usuario> usuarios;
+    ASSERT_TRUE(ArchivoUsuarios::Leo(DirectorioEmpresaActual, c, usuarios, QStringLiteral("U")));
+    EXPECT_EQ(c.IntentosPermitidos, 7) << "the other workstation's change stays";
+
+    FRMPassword otra;
+    elijo(otra, QStringLiteral("VENTA"));
+    dialogos.respondo(Respuesta::Si);
+    otra.Procesar(QStringLiteral("8"));
+    dialogos.olvido();
+    otra.Aceptar();
+    EXPECT_FALSE(ultimo().startsWith(QStringLiteral("El archivo de usuarios fue modificado")));
+    EXPECT_EQ(otra.result(), QDialog::Accepted);
+    EXPECT_FALSE(enArchivo(QStringLiteral("VENTA")).Inhabilitado);
+}
+
 // Clearing the administrator's password switches password control off, only after saying so.
 TEST_P(Usuarios, QuitarLaContraseniaDelAdminSePregunta)
 {

@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 
 #include <gtest/gtest.h>
 
@@ -531,9 +532,29 @@ TEST_P(RenumeracionComprobante, TheWindowPadsBranchAndNumber)
     p[7] = QStringLiteral("FC");
     FechaCalendario = QDate(2026, 4, 1);
     FRMRenumerar ventana;
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *cancelar = ventana.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    auto *numero = ventana.findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"));
+    // While the statements run, neither button nor the number's panel can be used; a number
+    // refused before gives them back.
+    QList<bool> habilitados;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QStringLiteral("UPDATE")))
+            habilitados << (aceptar->isEnabled() || cancelar->isEnabled() ||
+                            numero->parentWidget()->isEnabled());
+        return std::nullopt;
+    });
     ventana.findChild<QLineEdit *>(QStringLiteral("TXTSucursal"))->setText(QStringLiteral("1"));
-    ventana.findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))->setText(QStringLiteral("25"));
-    ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO) VALUES "
+                           "('C1','000100000090','F1')"));
+    numero->setText(QStringLiteral("90"));
+    aceptar->click();
+    EXPECT_TRUE(aceptar->isEnabled() && cancelar->isEnabled() && numero->isEnabled());
+    numero->setText(QStringLiteral("25"));
+    aceptar->click();
+    ConexionGestion->setInterceptor({});
+    ASSERT_FALSE(habilitados.isEmpty());
+    EXPECT_FALSE(habilitados.contains(true));
     EXPECT_TRUE(Encontrado);
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado."));
     EXPECT_EQ(valores(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),

@@ -6,6 +6,7 @@
 
 #include "ArchivoUsuarios.h"
 #include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
@@ -437,6 +438,31 @@ TEST_P(VentanaArticulos, UnaModificacionQueFallaConservaLaEdicionYSeGrabaAlReint
         1)
         << "saved again, now that the record knows the row as it stands";
     EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+}
+
+TEST_P(VentanaArticulos, UnaClasificacionSinElegirLlevaALaPrimeraEnSuOrdenSinMensaje)
+{
+    FRMArticulos v;
+    activa(v);
+    rango(v, QStringLiteral("01001"), QStringLiteral("01001"), false);
+    v.EjecutoOperacion(QStringLiteral("M"));
+    const QStringList orden{QStringLiteral("COMPresCompra"), QStringLiteral("COMPresVenta"),
+                            QStringLiteral("COMImpuestos"), QStringLiteral("COMMarca"),
+                            QStringLiteral("COMOrigen")};
+    // Each emptied from the last on: the save stops on the first of those without a choice.
+    for (qsizetype vacios = 1; vacios <= orden.size(); ++vacios) {
+        const QString primero = orden[orden.size() - vacios];
+        SCOPED_TRACE(primero.toStdString());
+        qobject_cast<ComboMultiColumna *>(v.Control(primero))->setListIndex(-1);
+        v.TABDatos()->setCurrentIndex(0);
+        dialogos.olvido();
+        v.CMDAceptar_Click();
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return v.Control(primero)->hasFocus(); }));
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("MARCA"), QStringLiteral("MAR")),
+              3);
 }
 
 TEST_P(VentanaArticulos, LasComprobacionesDelKitYDelCodigoDeBarrasEnSuOrden)

@@ -346,6 +346,25 @@ TEST_P(VentanaMovimientos, ModificarRestaElRenglonMientrasSeEditaYLoVuelveASumar
     EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("El Movimiento No Balancea."));
 }
 
+TEST_P(VentanaMovimientos, UnMovimientoQueOtraEstacionEliminoLoDiceAlModificarlo)
+{
+    guardado();
+    FRMMovimientos v;
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    ejecuto(QStringLiteral("DELETE FROM MOVFDOSI"));
+    ejecuto(QStringLiteral("DELETE FROM MOVFDOSC"));
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Movimiento Inexistente."));
+    EXPECT_EQ(dialogos.mostrados().back().titulo, QStringLiteral("Leyendo Mov. Fondos"));
+    // The checks on the row find it gone: nothing more happens, the list stays as it was.
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_TRUE(v.LBLInforma()->text().isEmpty());
+    EXPECT_TRUE(v.Tabla()->isEnabled());
+}
+
 TEST_P(VentanaMovimientos, UnCodigoQueElUsuarioNoPuedeUsarNoSeAbreParaModificar)
 {
     // "ZZ" is not a fund movement code: the combo does not hold it.

@@ -521,6 +521,23 @@ TEST(MenuDeGrillaDeLineas, TheRightButtonAndTheMenuKeyOpenItUnderTheGridsName)
     EXPECT_EQ(impresiones.Cantidad(), 3);
 }
 
+TEST(MenuDeGrillaDeLineas, TheMenuKeyAsksForTheWindowsOwnMenuAsTheRightButtonDoes)
+{
+    ArregloLineas t = tabla(2, 2);
+    QWidget ventana;
+    auto *g = new GrillaArreglo(&ventana);
+    (new QVBoxLayout(&ventana))->addWidget(g);
+    g->AgregoColumna({.DataField = QStringLiteral("A")});
+    g->Enlazo(&t);
+    int pedidos = 0;
+    QObject::connect(g, &GrillaArreglo::ClicDerecho, [&pedidos] { ++pedidos; });
+    ventana.show();
+    QTest::mouseClick(g->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(pedidos, 1);
+    QTest::keyClick(g->Vista(), Qt::Key_Menu);
+    EXPECT_EQ(pedidos, 2);
+}
+
 TEST(SeleccionDeGrillaDeLineas, KeepsTheOrderOfTheUsersClicksUntilTheLinesAreRefreshed)
 {
     ArregloLineas t = tabla(4, 2);

@@ -13,6 +13,7 @@
 #include "FRMOrdenar.h"
 #include "GrillaDePrueba.h"
 #include "ListaOpciones.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -28,6 +29,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
@@ -563,6 +565,57 @@ TEST_P(DialogosDeGrilla, TheExportDialogsOpenOnlyWhenInstalledAndReadEveryRow)
     RutinasGrilla::AbroExportacionExcel(*ventana, *grilla);
     RutinasGrilla::InstaloExportacionExcel({});
     EXPECT_EQ(filas, 12);
+}
+
+TEST_P(DialogosDeGrilla, TheRightButtonAndTheMenuKeyAskForTheMenuNotingShift)
+{
+    QList<bool> pedidos;
+    QObject::connect(grilla, &BrowseGrid::MenuPedido, [&pedidos](bool shift) { pedidos << shift; });
+    QTableView *vista = grilla->Vista();
+    const struct
+    {
+        const char *como;
+        std::function<void()> pido;
+        bool shift;
+    } casos[] = {
+        {"right button", [vista] { QTest::mouseClick(vista->viewport(), Qt::RightButton); }, false},
+        {"right button with Shift",
+         [vista] { QTest::mouseClick(vista->viewport(), Qt::RightButton, Qt::ShiftModifier); },
+         true},
+        {"menu key", [vista] { QTest::keyClick(vista, Qt::Key_Menu); }, false},
+        {"menu key with Shift",
+         [vista] { QTest::keyClick(vista, Qt::Key_Menu, Qt::ShiftModifier); }, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.como);
+        pedidos.clear();
+        c.pido();
+        EXPECT_EQ(pedidos, QList<bool>{c.shift});
+    }
+    pedidos.clear();
+    QTest::keyClick(vista, Qt::Key_Escape);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(pedidos.isEmpty()) << "other keys and buttons ask for no menu";
+}
+
+TEST_P(DialogosDeGrilla, TheGridTakesTheFocusBackAfterItsMenuChosenOrDismissed)
+{
+    auto *otro = new QLineEdit(ventana.get());
+    ventana->layout()->addWidget(otro);
+    RutinasGrilla::ConectoGrilla(*ventana, estado, false, {});
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    for (const char *eleccion : {"", "R", "V"}) {
+        SCOPED_TRACE(eleccion);
+        otro->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([otro] { return otro->hasFocus(); }));
+        QString menu;
+        // An empty choice is a menu closed without choosing.
+        EligoDelProximoMenu(*eleccion ? QString::fromLatin1(eleccion) : QStringLiteral("-"), menu);
+        QTest::keyClick(grilla->Vista(), Qt::Key_Menu);
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return grilla->Vista()->hasFocus(); }));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(DialogosDeGrilla);

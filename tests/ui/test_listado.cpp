@@ -268,6 +268,37 @@ TEST(ListadoArchivo, DestinoErroneoYCarpetaInexistente)
     RutinasImpresion::CierroListado(r);
 }
 
+// A text cell of blanks is asked for: its row is written, blank, and its blanks are kept.
+TEST(ListadoPlanilla, UnaCeldaDeTextoEnBlancoDaSuFilaYConservaSusBlancos)
+{
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionExcel;
+    VersionExcel = 1;
+    const QString destino = dir.filePath(QStringLiteral("blancos.xlsx"));
+    dialogos.respondoArchivo(destino);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    listo(r, {{QStringLiteral("$uno")},
+              {QStringLiteral("$")},
+              {QStringLiteral("$   "), QStringLiteral("#7")},
+              {QString(), QStringLiteral("|")},
+              {QStringLiteral("$  dos  ")}});
+    VersionExcel = version;
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(destino)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().first(), celdas));
+    // An empty date is no cell: that row is not written.
+    ASSERT_EQ(celdas.size(), 4u);
+    EXPECT_EQ(celdas[0], QList<QVariant>{QStringLiteral("uno")});
+    EXPECT_TRUE(celdas[1].isEmpty());
+    EXPECT_EQ(celdas[2][0], QVariant(QStringLiteral("   ")));
+    EXPECT_EQ(celdas[2][1].toDouble(), 7);
+    EXPECT_EQ(celdas[3], QList<QVariant>{QStringLiteral("dos")}) << "a text is written trimmed";
+    EXPECT_EQ(r.FilaExcel, 4);
+}
+
 TEST(ListadoPlanilla, LosTextosSiguenSiendoTexto)
 {
     QTemporaryDir dir;

@@ -281,7 +281,17 @@ bool Grabo(const QString &carpeta, const Datos &datos, const Clave &claveGestion
     if (datos.conectarContabilidad) {
         Conexion contable = datos.contabilidad;
         contable.base = datos.gestion.base;
-        agregoConexion(valores, kContabilidad, contable, claveContabilidad);
+        if (claveContabilidad.accion != Clave::Accion::ComoGestion) {
+            agregoConexion(valores, kContabilidad, contable, claveContabilidad);
+        } else if (claveGestion.accion != Clave::Accion::Conservo) {
+            agregoConexion(valores, kContabilidad, contable, claveGestion);
+        } else {
+            // The company's stored password, as the file holds it (scrambled).
+            agregoConexion(valores, kContabilidad, contable, {});
+            valores.append(
+                {kContabilidad, QStringLiteral("PWD"),
+                 ArchivoIni::leo(rutaBaseIni(carpeta), kDatabase, QStringLiteral("PWD"), {})});
+        }
     } else {
         Conexion sin;
         sin.base = kSinConexion;

@@ -85,10 +85,11 @@ struct Datos
 Datos Leo(const QString &carpeta);
 
 // What to do with a section's stored password: keep it (nothing typed), clear it (asked for
-// explicitly), or replace it with what was typed.
+// explicitly), replace it with what was typed, or (the accounting section's) take the
+// company's, as this same write leaves it.
 struct Clave
 {
-    enum class Accion { Conservo, Borro, Reemplazo };
+    enum class Accion { Conservo, Borro, Reemplazo, ComoGestion };
     Accion accion = Accion::Conservo;
     QString tecleada;
 };

@@ -176,8 +176,11 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
         lleno(0);
     });
     connect(COMBaseDatos, &QComboBox::currentTextChanged, this, [this] { alCambiarMotor(); });
-    connect(CHKConectarContabilidad, &QCheckBox::clicked, this,
-            [this] { alConectarContabilidad(); });
+    connect(CHKConectarContabilidad, &QCheckBox::clicked, this, [this] {
+        m_claveComoGestion =
+            CHKConectarContabilidad->isChecked() && m_grupos[0].clave->text().isEmpty();
+        alConectarContabilidad();
+    });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { alCambiarTab(tab); });
     connect(CMDAceptar, &QPushButton::clicked, this, [this] { aceptar(); });
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -240,11 +243,17 @@ FRMConfigurarBaseIni::Grupo FRMConfigurarBaseIni::armoGrupo(int indice, QWidget 
          g.examinarMdw);
 
     // Typing a new password and clearing the stored one exclude each other.
-    connect(g.clave, &QLineEdit::textEdited, this,
-            [this, indice] { m_grupos[indice].borroClave->setChecked(false); });
+    // A password typed or cleared for the accounting connection is its own.
+    connect(g.clave, &QLineEdit::textEdited, this, [this, indice] {
+        m_grupos[indice].borroClave->setChecked(false);
+        if (indice == 1)
+            m_claveComoGestion = false;
+    });
     connect(g.borroClave, &QCheckBox::toggled, this, [this, indice](bool borro) {
         if (borro)
             m_grupos[indice].clave->clear();
+        if (borro && indice == 1)
+            m_claveComoGestion = false;
     });
     connect(g.seguridad, &QCheckBox::toggled, this, [this, indice] { alTildarSeguridad(indice); });
     connect(g.examinar, &QPushButton::clicked, this, [this, indice] { examino(indice); });
@@ -344,6 +353,7 @@ void FRMConfigurarBaseIni::LeoBaseIni(int indice)
     } else {
         CHKConectarContabilidad->setChecked(d.conectarContabilidad);
         alConectarContabilidad();
+        m_claveComoGestion = false;
     }
     g.nombre->setText(c.archivo);
     g.server->setText(c.server);
@@ -528,6 +538,8 @@ Clave FRMConfigurarBaseIni::clave(int indice) const
     const Grupo &g = m_grupos[indice];
     if (!g.clave->text().isEmpty())
         return {Clave::Accion::Reemplazo, g.clave->text()};
+    if (indice == 1 && m_claveComoGestion)
+        return {Clave::Accion::ComoGestion, {}};
     return {g.borroClave->isChecked() ? Clave::Accion::Borro : Clave::Accion::Conservo, {}};
 }
 

@@ -103,5 +103,8 @@ private:
 
     RutinasGenerales::ListaDeEmpresas m_lista;
     bool m_archivoLeido = false;
+    // The accounting box ticked by the user with no company password typed: the accounting
+    // connection takes the company's password, which the window never shows.
+    bool m_claveComoGestion = false;
     QString m_carpeta; // the folder of the chosen company, resolved
 };

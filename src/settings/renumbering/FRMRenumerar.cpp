@@ -91,6 +91,13 @@ void FRMRenumerar::Acepto()
         return;
     }
     m_enProceso = true;
+    // Nothing can be typed or pressed while the voucher is being renumbered.
+    const auto habilito = [this](bool si) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(CMDAceptar), static_cast<QWidget *>(CMDCancelar), Panel})
+            w->setEnabled(si);
+    };
+    habilito(false);
     Renumeracion::Resultado r;
     {
         Sistema::RelojDeArena reloj;
@@ -99,6 +106,7 @@ void FRMRenumerar::Acepto()
     }
     if (r == Renumeracion::Resultado::Rechazado) {
         m_enProceso = false;
+        habilito(true);
         TXTNumeracion->setFocus();
         return;
     }

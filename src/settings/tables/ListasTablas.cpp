@@ -82,20 +82,25 @@ bool TeclaDeLista(QObject *objeto, QEvent *evento, QListWidget &lista, QAbstract
     return false;
 }
 
+bool AbiertoATodos(QWidget *ventana, const QString &tipo, const QString &pregunta,
+                   const QString &titulo)
+{
+    if (!RutinasDorsel::ExistenRestricciones(tipo))
+        return true;
+    Encontrado = false;
+    if (Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo) !=
+        Dialogos::Respuesta::Si)
+        return false;
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
+    const bool dada = FRMContrasenia::Muestro(ventana);
+    RutinasGenerales::ParametrosTexto[0].clear();
+    return dada;
+}
+
 void RestrinjoCodigoNuevo(QWidget *ventana, const QString &tipo, const QString &codigo,
                           const QString &pregunta, const QString &titulo)
 {
-    bool todos = true;
-    if (RutinasDorsel::ExistenRestricciones(tipo)) {
-        Encontrado = false;
-        todos = false;
-        if (Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, titulo,
-                             Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
-            RutinasGenerales::ParametrosTexto[0] = QStringLiteral("A");
-            todos = FRMContrasenia::Muestro(ventana);
-            RutinasGenerales::ParametrosTexto[0].clear();
-        }
-    }
+    const bool todos = AbiertoATodos(ventana, tipo, pregunta, titulo);
     RutinasDorsel::ActualizoRestriccionesUsuarios(todos ? QStringLiteral("B") : QStringLiteral("A"),
                                                   tipo, codigo);
 }

@@ -36,9 +36,14 @@ void Relleno(QListWidget &lista, const QStringList &lineas,
 bool TeclaDeLista(QObject *objeto, QEvent *evento, QListWidget &lista, QAbstractButton &eliminar,
                   QWidget *ventana);
 
-// After a new code of the restriction kind was stored: with per-user restrictions in use, asks
-// `pregunta` and, on Yes, the administrator's password; the code is open to every user when the
-// password was given or no restriction is in use, else closed to every user but SUPER.
+// Whether a new code of the restriction kind is open to every user: with per-user restrictions
+// in use, asks `pregunta` and, on Yes, the administrator's password, and answers whether it was
+// given; with none in use, true. Nothing is written.
+bool AbiertoATodos(QWidget *ventana, const QString &tipo, const QString &pregunta,
+                   const QString &titulo);
+
+// After a new code of the restriction kind was stored: open to every user when AbiertoATodos
+// says so, else closed to every user but SUPER.
 void RestrinjoCodigoNuevo(QWidget *ventana, const QString &tipo, const QString &codigo,
                           const QString &pregunta, const QString &titulo);
 

@@ -271,7 +271,8 @@ private:
                                        filas[i][2].isEmpty() ? QString() : celdaTexto(filas[i][2]),
                                        celdaFecha(historial(i))}))
                     return false;
-            return true;
+            // The block ends with a blank row.
+            return Linea(QString(), {{}, celdaTexto({})});
         }
         QString cambios[2];
         for (int i = 0; i < ArchivoUsuarios::kHistorial; ++i) {

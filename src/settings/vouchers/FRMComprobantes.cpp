@@ -7,6 +7,7 @@
 #include "CodigosEstadisticas.h"
 #include "ComboMultiColumna.h"
 #include "CondicionesVenta.h"
+#include "Conexiones.h"
 #include "ConsultaCuentasFondos.h"
 #include "CopiasComprobante.h"
 #include "DatosGenerales.h"
@@ -38,6 +39,7 @@
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "Transaccion.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>
@@ -1299,18 +1301,24 @@ bool FRMComprobantes::graboCodigo()
     v.flujoEfectivo = c.flujo->Valor();
     v.cuentaFondos = cuenta;
     v.codigoValor = valor;
-    bool nuevo = false;
-    if (!CodigosComprobante::Grabo(v, DatosGenerales.PAIS, &nuevo))
-        return false;
-    if (nuevo)
-        ListasTablas::RestrinjoCodigoNuevo(
-            this, QStringLiteral("C"), v.codigo,
+    // Whatever is asked is asked before anything is written: the code, its restriction rows and
+    // its audit row are one transaction, so that no code is left without its restrictions.
+    const QString clave = QStringLiteral("SI121") + v.codigo;
+    const bool nuevo = RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
+    const bool todos =
+        nuevo &&
+        ListasTablas::AbiertoATodos(
+            this, QStringLiteral("C"),
             QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."), kTituloCodigos);
-    RutinasSarvel::GraboAuditoria(
-        QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"),
-        QStringLiteral("SI121") + v.codigo, QStringLiteral("Opciones Codigos Comprobantes"),
-        QStringLiteral("TABLAS"));
-    return true;
+    Transaccion transaccion(*ConexionGestion);
+    return transaccion.Iniciada() && CodigosComprobante::Grabo(v, DatosGenerales.PAIS) &&
+           (!nuevo || RutinasDorsel::ActualizoRestriccionesUsuarios(
+                          todos ? QStringLiteral("B") : QStringLiteral("A"), QStringLiteral("C"),
+                          v.codigo)) &&
+           RutinasSarvel::GraboAuditoria(
+               QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave,
+               QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS")) &&
+           transaccion.commit();
 }
 
 bool FRMComprobantes::graboFormato()

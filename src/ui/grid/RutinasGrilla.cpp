@@ -255,7 +255,7 @@ std::unique_ptr<QMenu> armoMenu(QWidget &ventana, Grilla &g, const EstadoGrilla 
 
 // The entries that act on any grid: its rows to a file, to the clipboard or to the printer;
 // false for any other code.
-bool exportoPorMenu(QWidget &ventana, Grilla &g, const QString &nombre, const QString &codigo)
+void exportoPorMenu(QWidget &ventana, Grilla &g, const QString &nombre, const QString &codigo)
 {
     if (codigo == QLatin1String("T"))
         AbroExportacionArchivo(ventana, g);
@@ -263,9 +263,6 @@ bool exportoPorMenu(QWidget &ventana, Grilla &g, const QString &nombre, const QS
         ExportoGrillaPortapapeles(g);
     else if (codigo == QLatin1String("15"))
         ImprimoGrilla(g, nombre);
-    else
-        return false;
-    return true;
 }
 
 // Shows the menu and answers the code of the entry chosen (empty when it was dismissed).
@@ -399,8 +396,9 @@ void EjecutoMenuGrilla(QWidget &ventana, EstadoGrilla &e, const QString &codigo)
         ConfiguracionGrilla::GraboConfiguracionGrilla(g, e.nombre, true);
     else if (codigo == QLatin1String("E"))
         AbroExportacionExcel(ventana, g);
-    else if (!exportoPorMenu(ventana, g, e.nombre, codigo))
-        return;
+    else
+        exportoPorMenu(ventana, g, e.nombre, codigo);
+    // A dismissed menu gives the focus back as well: the user goes on in the grid.
     if (codigo != QLatin1String("E"))
         RutinasGenerales::DoyFoco(g.Vista());
 }
@@ -414,8 +412,8 @@ void EjecutoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &codigo,
         AbroConfiguracionGrilla(*configurable, nombre);
     else if (conDiseno && codigo == QLatin1String("G"))
         ConfiguracionGrilla::GraboConfiguracionGrilla(*configurable, nombre, true);
-    else if (!exportoPorMenu(ventana, grilla, nombre, codigo))
-        return;
+    else
+        exportoPorMenu(ventana, grilla, nombre, codigo);
     RutinasGenerales::DoyFoco(grilla.Vista());
 }
 

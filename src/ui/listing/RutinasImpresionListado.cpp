@@ -303,8 +303,15 @@ bool antesDeDesde(const RegistroListado &r)
 
 qsizetype UltimaCeldaOcupada()
 {
+    return UltimaCeldaOcupada(false);
+}
+
+qsizetype UltimaCeldaOcupada(bool conTextosEnBlanco)
+{
     for (qsizetype i = static_cast<qsizetype>(CeldasListado.size()) - 1; i >= 1; --i) {
         const QString &c = CeldasListado[static_cast<std::size_t>(i)];
+        if (conTextosEnBlanco && c.startsWith(QLatin1Char('$')))
+            return i;
         const QString valor =
             !c.isEmpty() && (c.at(0) == QLatin1Char('#') || c.at(0) == QLatin1Char('|') ||
                              c.at(0) == QLatin1Char('$'))
@@ -372,7 +379,7 @@ void ImprimoLinea(RegistroListado &r)
     Sistema::DejoProcesarEventos();
     r.Cancelado = false;
     if (!antesDeDesde(r) && r.salida) {
-        if (r.salida->TomaCeldas() && UltimaCeldaOcupada() == 0)
+        if (r.salida->TomaCeldas() && UltimaCeldaOcupada(r.Destino == QLatin1String("E")) == 0)
             return;
         if (r.Destino == QLatin1String("I"))
             r.Linea = QString(r.Desplazamiento, QLatin1Char(' ')) + r.Linea;

@@ -58,6 +58,12 @@ std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas 
                                                   RespuestaFallo alFallar = {},
                                                   FalloPlanilla *fallo = nullptr);
 std::shared_ptr<SalidaListado> CreoSalidaDocumento();
+
+namespace RutinasImpresion {
+// As UltimaCeldaOcupada; for a workbook a cell marked "$" counts even when its text is blank:
+// the listing asks for that cell, and so for its row, which lets it leave a blank row.
+qsizetype UltimaCeldaOcupada(bool conTextosEnBlanco);
+} // namespace RutinasImpresion
 // The screen viewer reads the page written last: its file is closed first.
 void CierroPaginaPantalla(SalidaListado *salida);
 

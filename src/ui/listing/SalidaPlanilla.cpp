@@ -69,7 +69,7 @@ public:
 
     std::optional<QString> EscriboLinea(RegistroListado &r) override
     {
-        const qsizetype ultima = RutinasImpresion::UltimaCeldaOcupada();
+        const qsizetype ultima = RutinasImpresion::UltimaCeldaOcupada(true);
         if (ultima == 0)
             return std::nullopt;
         ++r.FilaExcel;
@@ -305,8 +305,12 @@ private:
                 });
             }
         } else {
-            // A text cell is text: "=1+1" is written as the three characters it is.
-            const QString t = (marca == QLatin1Char('$') ? celda.mid(1) : celda).trimmed();
+            // A text cell is text: "=1+1" is written as the three characters it is. A text
+            // of blanks keeps them: the listing asked for that cell.
+            const QString sinMarca = marca == QLatin1Char('$') ? celda.mid(1) : celda;
+            const QString t = sinMarca.trimmed().isEmpty() && marca == QLatin1Char('$')
+                                  ? sinMarca
+                                  : sinMarca.trimmed();
             if (fila == 1 && !m_columnasTexto.contains(columna))
                 m_columnasTexto.insert(columna);
             if (!t.isEmpty()) {
