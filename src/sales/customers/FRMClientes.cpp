@@ -500,7 +500,8 @@ FRMClientes::~FRMClientes() = default;
 
 QWidget *FRMClientes::Control(const QString &nombre) const
 {
-    return m_campos->Control(nombre);
+    // The range's fields filter their events before the tabs' fields are built.
+    return m_campos != nullptr ? m_campos->Control(nombre) : nullptr;
 }
 
 void FRMClientes::showEvent(QShowEvent *evento)
