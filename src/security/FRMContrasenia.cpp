@@ -2,11 +2,11 @@
 
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
+#include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "TablaDeCampos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,19 +18,10 @@
 
 FRMContrasenia::FRMContrasenia(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_leyenda(new QLabel(this)),
-      m_campos(std::make_unique<Campos::Tabla>(
-          this, std::vector<Campos::Campo>{{.nombre = QStringLiteral("COMUsuario"),
-                                            .etiqueta = QStringLiteral("&Usuario"),
-                                            .tipo = Campos::Tipo::Combo},
-                                           {.nombre = QStringLiteral("TXTPassword"),
-                                            .etiqueta = QStringLiteral("C&ontraseña"),
-                                            .tipo = Campos::Tipo::Clave}})),
-      m_etiquetaUsuario(m_campos->Etiqueta(QStringLiteral("COMUsuario"))),
-      m_usuario(m_campos->Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))),
-      m_etiquetaClave(m_campos->Etiqueta(QStringLiteral("TXTPassword"))),
-      m_clave(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword"))),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
+      m_leyenda(new QLabel(this)), m_etiquetaUsuario(new QLabel(QStringLiteral("&Usuario"), this)),
+      m_usuario(new ComboMultiColumna(this)),
+      m_etiquetaClave(new QLabel(QStringLiteral("C&ontraseña"), this)),
+      m_clave(new EditTexto(this)), m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
 {
     const Sistema::RelojDeArena reloj;
@@ -42,6 +33,21 @@ FRMContrasenia::FRMContrasenia(QWidget *parent)
     m_leyenda->setText(m_presentacion.Leyenda);
     m_leyenda->setAlignment(Qt::AlignCenter);
 
+    // Its two fields are laid out here: the prompt comes before the window kit's library.
+    m_usuario->setObjectName(QStringLiteral("COMUsuario"));
+    m_clave->setObjectName(QStringLiteral("TXTPassword"));
+    m_clave->setEchoMode(QLineEdit::Password);
+    auto *campos = new QGridLayout;
+    int fila = 0;
+    for (const auto &[etiqueta, control] :
+         {std::pair<QLabel *, QWidget *>{m_etiquetaUsuario, m_usuario},
+          std::pair<QLabel *, QWidget *>{m_etiquetaClave, m_clave}}) {
+        etiqueta->setObjectName(QStringLiteral("LBL") + control->objectName());
+        etiqueta->setBuddy(control);
+        campos->addWidget(etiqueta, fila, 0);
+        campos->addWidget(control, fila++, 1);
+    }
+    campos->setColumnStretch(1, 1);
     m_usuario->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
     // The user shows; the entry number behind it only identifies the entry.
     m_usuario->setColumnasVisibles(1);
@@ -60,7 +66,7 @@ FRMContrasenia::FRMContrasenia(QWidget *parent)
     botones->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_leyenda);
-    todo->addLayout(m_campos->Disposicion());
+    todo->addLayout(campos);
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetFixedSize);
     m_usuario->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);

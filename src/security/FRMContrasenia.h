@@ -7,10 +7,6 @@
 
 #include <memory>
 
-namespace Campos {
-class Tabla;
-}
-
 class ComboMultiColumna;
 class QLabel;
 class QLineEdit;
@@ -57,7 +53,6 @@ private:
     Contrasenia::Presentacion m_presentacion;
     QList<Contrasenia::Entrada> m_entradas;
     QLabel *m_leyenda;
-    std::unique_ptr<Campos::Tabla> m_campos;
     QLabel *m_etiquetaUsuario;
     ComboMultiColumna *m_usuario;
     QLabel *m_etiquetaClave;

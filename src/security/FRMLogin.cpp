@@ -1,11 +1,11 @@
 #include "FRMLogin.h"
 
 #include "ComboMultiColumna.h"
+#include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "TablaDeCampos.h"
 #include "Twips.h"
 
 #include <QFocusEvent>
@@ -22,21 +22,12 @@ namespace {
 // Where the window stands while a company is being opened: 3850 twips from the top.
 constexpr int kTwipsDesdeArriba = 3850;
 
-std::vector<Campos::Campo> campos()
+EditTexto *clave(const char *nombre, QWidget *ventana)
 {
-    using Campos::Tipo;
-    return {{.nombre = QStringLiteral("COMUsuario"),
-             .etiqueta = QStringLiteral("&Usuario"),
-             .tipo = Tipo::Combo},
-            {.nombre = QStringLiteral("TXTPassword3"),
-             .etiqueta = QStringLiteral("C&ontraseña Anterior"),
-             .tipo = Tipo::Clave},
-            {.nombre = QStringLiteral("TXTPassword1"),
-             .etiqueta = QStringLiteral("Co&ntraseña"),
-             .tipo = Tipo::Clave},
-            {.nombre = QStringLiteral("TXTPassword2"),
-             .etiqueta = QStringLiteral("Con&firmar Contraseña"),
-             .tipo = Tipo::Clave}};
+    auto *caja = new EditTexto(ventana);
+    caja->setObjectName(QString::fromLatin1(nombre));
+    caja->setEchoMode(QLineEdit::Password);
+    return caja;
 }
 
 } // namespace
@@ -45,31 +36,43 @@ FRMLogin::FRMLogin(const QString &ultimoUsuario, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_login(DirectorioEmpresaActual, OperacionArchivo, Sistema::aplicacionActual().EXEName),
-      m_campos(std::make_unique<Campos::Tabla>(this, campos())),
-      m_combo(m_campos->Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))),
-      m_anterior(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword3"))),
-      m_clave(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword1"))),
-      m_confirmacion(m_campos->Control<QLineEdit>(QStringLiteral("TXTPassword2"))),
+      m_combo(new ComboMultiColumna(this)), m_anterior(clave("TXTPassword3", this)),
+      m_clave(clave("TXTPassword1", this)), m_confirmacion(clave("TXTPassword2", this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
-      m_etiquetas{m_campos->Etiqueta(QStringLiteral("TXTPassword1")),
-                  m_campos->Etiqueta(QStringLiteral("TXTPassword2")),
-                  m_campos->Etiqueta(QStringLiteral("COMUsuario")),
-                  m_campos->Etiqueta(QStringLiteral("TXTPassword3"))}
+      m_etiquetas{new QLabel(QStringLiteral("Co&ntraseña"), this),
+                  new QLabel(QStringLiteral("Con&firmar Contraseña"), this),
+                  new QLabel(QStringLiteral("&Usuario"), this),
+                  new QLabel(QStringLiteral("C&ontraseña Anterior"), this)}
 {
+    // Its fields are laid out here: the login comes before the window kit's library.
+    m_combo->setObjectName(QStringLiteral("COMUsuario"));
+    auto *campos = new QGridLayout;
+    const std::pair<QLabel *, QWidget *> filas[] = {{m_etiquetas[2], m_combo},
+                                                    {m_etiquetas[3], m_anterior},
+                                                    {m_etiquetas[0], m_clave},
+                                                    {m_etiquetas[1], m_confirmacion}};
+    int fila = 0;
+    for (const auto &[etiqueta, control] : filas) {
+        etiqueta->setObjectName(QStringLiteral("LBL") + control->objectName());
+        etiqueta->setBuddy(control);
+        campos->addWidget(etiqueta, fila, 0);
+        campos->addWidget(control, fila++, 1);
+    }
+    campos->setColumnStretch(1, 1);
     m_combo->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
     // The user shows; the entry number behind it only identifies the entry.
     m_combo->setColumnasVisibles(1);
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar2"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar2"));
 
-    m_campos->Disposicion()->setColumnMinimumWidth(1, 160);
+    campos->setColumnMinimumWidth(1, 160);
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(m_aceptar);
     botones->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
-    todo->addLayout(m_campos->Disposicion());
+    todo->addLayout(campos);
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetFixedSize);
 

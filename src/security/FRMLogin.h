@@ -7,10 +7,6 @@
 
 #include <memory>
 
-namespace Campos {
-class Tabla;
-}
-
 class ComboMultiColumna;
 class QLabel;
 class QLineEdit;
@@ -57,7 +53,6 @@ private:
     void enfoco(Login::Foco foco);
 
     Login m_login;
-    std::unique_ptr<Campos::Tabla> m_campos;
     ComboMultiColumna *m_combo;
     QLineEdit *m_anterior;
     QLineEdit *m_clave;

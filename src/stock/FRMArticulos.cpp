@@ -298,6 +298,7 @@ FRMArticulos::FRMArticulos(QWidget *padre)
     todo->addWidget(m_tabs, 1);
     todo->addLayout(pie);
     resize(980, 600);
+    Campos::AjustoAPantalla(*this);
     RutinasGenerales::InicializoFormulario(this);
 
     m_operacion.clear();
@@ -407,7 +408,12 @@ void FRMArticulos::construyoFichas()
         de("CHKModifica", "&Modifica Descripción", Tipo::Casilla, "MODIFDESCR"),
         de("CHKDobleUnidad", "Doble &Unidad", Tipo::Casilla, "DOBLEMED"),
         de("CHKRelacion", "Restringir Compra a Relación", Tipo::Casilla, "RELACION"),
-        de("OPTTipo", "&Fabricación", Tipo::Opciones, "TIPO"),
+        // Made by the company itself ("1") or by third parties ("2").
+        {.nombre = QStringLiteral("OPTTipo"),
+         .etiqueta = QStringLiteral("&Fabricación"),
+         .tipo = Tipo::Opciones,
+         .columna = QStringLiteral("TIPO"),
+         .letras = QStringLiteral("12")},
         de("TXTMinimo", "&Mínimo", Tipo::Numero, "STKMINIMO", cantidades),
         de("TXTMaximo", "&Máximo", Tipo::Numero, "STKMAXIMO", cantidades),
         de("TXTReposicion", "R&eposición", Tipo::Numero, "STKREPOSIC", cantidades),
@@ -478,16 +484,9 @@ void FRMArticulos::construyoFichas()
     o->addWidget(m_auxiliares);
     RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('A'), *m_tabla);
     // The general and other data are longer than a screen: their tabs scroll.
-    const auto desplazable = [](QWidget *ficha) {
-        auto *area = new QScrollArea;
-        area->setWidgetResizable(true);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWidget(ficha);
-        return area;
-    };
-    m_tabs->addTab(desplazable(fichaGenerales), QStringLiteral(" Datos &Generales"));
+    m_tabs->addTab(Campos::Desplazable(fichaGenerales), QStringLiteral(" Datos &Generales"));
     m_tabs->addTab(new QWidget, QStringLiteral("&Lista de Precios"));
-    m_tabs->addTab(desplazable(fichaOtros), QStringLiteral("&Otros Datos"));
+    m_tabs->addTab(Campos::Desplazable(fichaOtros), QStringLiteral("&Otros Datos"));
 
     for (const ComboDeTabla &c : kCombos)
         if (auto *combo = m_generales->Control<ComboMultiColumna>(QString::fromLatin1(c.control)))
@@ -1118,28 +1117,8 @@ void FRMArticulos::ArticuloCarga()
     // Showing an article made by third parties keeps the supplier it has.
     const QSignalBlocker tipo(m_generales->Control(QStringLiteral("OPTTipo")));
     for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
-        for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
-            if (c.columna.isEmpty())
-                continue;
-            const QVariant v = m_articulo.Propiedad(c.columna);
-            switch (c.tipo) {
-            case Tipo::Casilla:
-                t->setValor(c.nombre, v.toString() == QLatin1String("S"));
-                break;
-            case Tipo::Opciones:
-                t->setValor(c.nombre, v.toString() == QLatin1String("2") ? 1 : 0);
-                break;
-            case Tipo::Giro: {
-                // A value outside the spin's range shows its minimum.
-                auto *s = t->Control<QSpinBox>(c.nombre);
-                const int n = v.toInt();
-                s->setValue(n < s->minimum() || n > s->maximum() ? s->minimum() : n);
-                break;
-            }
-            default:
-                t->setValor(c.nombre, v);
-            }
-        }
+        if (t != nullptr)
+            t->Muestro(m_articulo);
     const QString n = m_articulo.NUMERO();
     const Cantidades stock = RutinasDorsel::SumoStockArticulo(n, {}, {}, {});
     const Cantidades comprometido = RutinasDorsel::SumoPendientePedidos(n, {});
@@ -1163,32 +1142,9 @@ void FRMArticulos::ArticuloCarga()
 
 void FRMArticulos::ArticuloDescarga()
 {
-    for (Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
-        for (const Campos::Campo &c : t ? t->Definiciones() : std::vector<Campos::Campo>{}) {
-            if (c.columna.isEmpty())
-                continue;
-            const QVariant v = t->Valor(c.nombre);
-            switch (c.tipo) {
-            case Tipo::Casilla:
-                m_articulo.setPropiedad(c.columna,
-                                        v.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
-                break;
-            case Tipo::Opciones:
-                m_articulo.setPropiedad(c.columna,
-                                        v.toInt() == 1 ? QStringLiteral("2") : QStringLiteral("1"));
-                break;
-            case Tipo::Numero:
-                // Fixed point with four decimals, as the columns keep them.
-                m_articulo.setPropiedad(
-                    c.columna, RutinasGenerales::RedondeoDecimales(v.toDouble(), qint16(4)));
-                break;
-            case Tipo::Texto:
-                m_articulo.setPropiedad(c.columna, v.toString().trimmed());
-                break;
-            default:
-                m_articulo.setPropiedad(c.columna, v);
-            }
-        }
+    for (const Campos::Tabla *t : {m_generales.get(), m_otros.get(), m_curva.get()})
+        if (t != nullptr)
+            t->Tomo(m_articulo);
     m_auxiliares->Asigno(m_articulo);
 }
 

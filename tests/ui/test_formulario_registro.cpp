@@ -1,17 +1,29 @@
 // The form kit of record windows: a field table bound to a record class, checked, saved and
 // deleted in one transaction, and moved through in key order.
 
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "FormularioRegistro.h"
+#include "ListaOpciones.h"
 #include "PuestoDePrueba.h"
 #include "Recordset.h"
 #include "RegistroBase.h"
+#include "RutinasBaseDatos.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -257,5 +269,320 @@ TEST_P(Formulario, DeletingAsksFirst)
 }
 
 TMOX_MOTORES_DE_PRUEBA(Formulario);
+
+// A record of every kind of column a window binds: a box kept as "S"/"N", an option list kept
+// by letters, a spin, a combo by its code; and a line table the window writes with it.
+class ClsFicha final : public RegistroBase
+{
+public:
+    ClsFicha()
+        : RegistroBase(QStringLiteral("FICHA"), QStringLiteral("Ficha"),
+                       {{.nombre = QStringLiteral("CODIGO"), .tipo = Tipo::Texto, .clave = true},
+                        {.nombre = QStringLiteral("NOMBRE"), .tipo = Tipo::Texto},
+                        {.nombre = QStringLiteral("PRECIO"), .tipo = Tipo::Doble},
+                        {.nombre = QStringLiteral("ALTA"), .tipo = Tipo::Fecha},
+                        {.nombre = QStringLiteral("ACTIVO"), .tipo = Tipo::Texto},
+                        {.nombre = QStringLiteral("MONEDA"), .tipo = Tipo::Texto},
+                        {.nombre = QStringLiteral("COPIAS"), .tipo = Tipo::Entero},
+                        {.nombre = QStringLiteral("PROVINCIA"), .tipo = Tipo::Texto}})
+    {
+    }
+    bool Leer(const QString &codigo) { return LeerPorClave({codigo}, false, {}); }
+};
+
+class FormularioDeTodos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral(
+            "CREATE TABLE FICHA (CODIGO VARCHAR(8) PRIMARY KEY, NOMBRE VARCHAR(30), PRECIO "
+            "DOUBLE PRECISION, ALTA DATE, ACTIVO VARCHAR(1), MONEDA VARCHAR(1), COPIAS INTEGER, "
+            "PROVINCIA VARCHAR(2))"));
+        ejecuto(QStringLiteral("CREATE TABLE FICHALIN (CODIGO VARCHAR(8), LINEA VARCHAR(4) "
+                               "NOT NULL)"));
+        ficha.setConexionActiva(*ConexionGestion);
+        using Campos::Tipo;
+        std::vector<Campos::Campo> campos{
+            {.nombre = QStringLiteral("TXTCodigo"),
+             .etiqueta = QStringLiteral("&Código"),
+             .largo = 8,
+             .columna = QStringLiteral("CODIGO"),
+             .modos = Campos::Nuevo},
+            {.nombre = QStringLiteral("TXTNombre"),
+             .etiqueta = QStringLiteral("&Nombre"),
+             .largo = 30,
+             .columna = QStringLiteral("NOMBRE"),
+             .alLado = true},
+            {.nombre = QStringLiteral("TXTPrecio"),
+             .etiqueta = QStringLiteral("&Precio"),
+             .tipo = Tipo::Numero,
+             .mascara = QStringLiteral("#####0.00"),
+             .columna = QStringLiteral("PRECIO"),
+             .marco = QStringLiteral("Venta")},
+            {.nombre = QStringLiteral("TXTAlta"),
+             .etiqueta = QStringLiteral("&Alta"),
+             .tipo = Tipo::Fecha,
+             .columna = QStringLiteral("ALTA"),
+             .marco = QStringLiteral("Venta")},
+            {.nombre = QStringLiteral("CHKActivo"),
+             .etiqueta = QStringLiteral("A&ctivo"),
+             .tipo = Tipo::Casilla,
+             .columna = QStringLiteral("ACTIVO"),
+             .pestania = QStringLiteral("&Otros")},
+            {.nombre = QStringLiteral("OPTMoneda"),
+             .etiqueta = QStringLiteral("&Moneda"),
+             .tipo = Tipo::Opciones,
+             .columna = QStringLiteral("MONEDA"),
+             .letras = QStringLiteral("LEO"),
+             .pestania = QStringLiteral("&Otros")},
+            {.nombre = QStringLiteral("SPNCopias"),
+             .etiqueta = QStringLiteral("Co&pias"),
+             .tipo = Tipo::Giro,
+             .columna = QStringLiteral("COPIAS"),
+             .pestania = QStringLiteral("&Otros")},
+            {.nombre = QStringLiteral("COMProvincia"),
+             .etiqueta = QStringLiteral("P&rovincia"),
+             .tipo = Tipo::Combo,
+             .columna = QStringLiteral("PROVINCIA"),
+             .alLado = true,
+             .pestania = QStringLiteral("&Otros")},
+            {.nombre = QStringLiteral("TBLLineas"),
+             .tipo = Tipo::Propio,
+             .pestania = QStringLiteral("&Otros"),
+             .crear = [] { return new QTableWidget(2, 1); }},
+            {.nombre = QStringLiteral("CMDCalcular"),
+             .etiqueta = QStringLiteral("Ca&lcular"),
+             .tipo = Tipo::Boton,
+             .modos = Campos::kSiempre,
+             .pestania = QStringLiteral("&Otros")},
+        };
+        FormularioRegistro::Acceso acceso{
+            &ficha,
+            QStringLiteral("FICHA"),
+            {QStringLiteral("CODIGO")},
+            [this](const QStringList &clave) { return ficha.Leer(clave.value(0)); },
+            {},
+            // The window's lines go with the record; an empty line is refused by the table.
+            [this] {
+                return RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("INSERT INTO FICHALIN (CODIGO, LINEA) VALUES (?, ?)"),
+                    {ficha.Propiedad(QStringLiteral("CODIGO")),
+                     linea.isEmpty() ? QVariant() : QVariant(linea)},
+                    *ConexionGestion, QStringLiteral("Fichas"));
+            }};
+        ventana = std::make_unique<FormularioRegistro>(QStringLiteral("Fichas"), std::move(campos),
+                                                       std::move(acceso));
+        auto *moneda = control<ListaOpciones>("OPTMoneda");
+        for (const char *m : {"Local", "Extranjera", "Origen"})
+            moneda->AddItem(QLatin1String(m));
+        auto *provincia = control<ComboMultiColumna>("COMProvincia");
+        for (const char *p : {"01;Buenos Aires", "02;Córdoba", "03;Santa Fe"})
+            provincia->AddItem(QString::fromUtf8(p));
+        control<QSpinBox>("SPNCopias")->setRange(1, 9);
+        ventana->show();
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        EmpresaDePrueba::TearDown();
+    }
+    template <class T> T *control(const char *nombre) const
+    {
+        return ventana->findChild<T *>(QLatin1String(nombre));
+    }
+    QString fila(const QString &codigo)
+    {
+        Recordset rst = LecturaDe(*ConexionGestion,
+                                  QStringLiteral("SELECT NOMBRE, PRECIO, ALTA, ACTIVO, MONEDA, "
+                                                 "COPIAS, PROVINCIA FROM FICHA WHERE CODIGO = '") +
+                                      codigo + QLatin1Char('\''));
+        if (rst.Eof())
+            return QStringLiteral("<no existe>");
+        return QStringList{rst.Texto(QStringLiteral("NOMBRE")),
+                           QString::number(rst.Fields(QStringLiteral("PRECIO")).toDouble()),
+                           rst.Fields(QStringLiteral("ALTA")).toDate().toString(Qt::ISODate),
+                           rst.Texto(QStringLiteral("ACTIVO")),
+                           rst.Texto(QStringLiteral("MONEDA")),
+                           QString::number(rst.Fields(QStringLiteral("COPIAS")).toInt()),
+                           rst.Texto(QStringLiteral("PROVINCIA"))}
+            .join(QLatin1Char('|'));
+    }
+
+    PuestoDePrueba puesto;
+    ClsFicha ficha;
+    QString linea = QStringLiteral("L1");
+    std::unique_ptr<FormularioRegistro> ventana;
+};
+
+TEST_P(FormularioDeTodos, EveryKindOfFieldIsSavedAndShownByItsRule)
+{
+    control<EditTexto>("TXTCodigo")->setText(QStringLiteral("F1"));
+    control<EditTexto>("TXTNombre")->setText(QStringLiteral("  Ficha uno  "));
+    control<EditNumero>("TXTPrecio")->setValor(12.5);
+    control<EditFecha>("TXTAlta")->setValor(QDate(2024, 5, 6));
+    control<QCheckBox>("CHKActivo")->setChecked(true);
+    control<ListaOpciones>("OPTMoneda")->setListIndex(2);
+    control<QSpinBox>("SPNCopias")->setValue(3);
+    control<ComboMultiColumna>("COMProvincia")->setValor(QStringLiteral("02"));
+    ASSERT_TRUE(ventana->Acepto());
+    EXPECT_EQ(fila(QStringLiteral("F1")), QStringLiteral("Ficha uno|12.5|2024-05-06|S|O|3|02"));
+
+    // Stored values the fields cannot hold as they stand: an unknown letter shows the first
+    // entry, a spin value out of range its minimum, a box not "S" unticked.
+    ejecuto(QStringLiteral("INSERT INTO FICHA (CODIGO, NOMBRE, PRECIO, ACTIVO, MONEDA, COPIAS, "
+                           "PROVINCIA) VALUES ('F2', 'Dos', 7.25, 'X', 'Z', 40, '03')"));
+    ASSERT_TRUE(ventana->Leo({QStringLiteral("F2")}));
+    EXPECT_EQ(control<EditTexto>("TXTNombre")->text(), QStringLiteral("Dos"));
+    EXPECT_DOUBLE_EQ(control<EditNumero>("TXTPrecio")->Valor(), 7.25);
+    EXPECT_FALSE(control<EditFecha>("TXTAlta")->Valor().isValid());
+    EXPECT_FALSE(control<QCheckBox>("CHKActivo")->isChecked());
+    EXPECT_EQ(control<ListaOpciones>("OPTMoneda")->ListIndex(), 0);
+    EXPECT_EQ(control<QSpinBox>("SPNCopias")->value(), 1);
+    EXPECT_EQ(control<ComboMultiColumna>("COMProvincia")->Valor(), QStringLiteral("03"));
+    // Saved back, every column takes what the field shows.
+    ASSERT_TRUE(ventana->Acepto());
+    EXPECT_EQ(fila(QStringLiteral("F2")), QStringLiteral("Dos|7.25||N|L|1|03"));
+    ASSERT_TRUE(ventana->Leo({QStringLiteral("F1")}));
+    EXPECT_TRUE(control<QCheckBox>("CHKActivo")->isChecked());
+    EXPECT_EQ(control<ListaOpciones>("OPTMoneda")->ListIndex(), 2);
+    EXPECT_EQ(control<QSpinBox>("SPNCopias")->value(), 3);
+    EXPECT_EQ(control<ComboMultiColumna>("COMProvincia")->Valor(), QStringLiteral("02"));
+    EXPECT_EQ(control<EditFecha>("TXTAlta")->Valor(), QDate(2024, 5, 6));
+    // Each save wrote the window's line with its record.
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO FROM FICHALIN ORDER BY CODIGO")),
+              (QStringList{"F1", "F2"}));
+}
+
+TEST_P(FormularioDeTodos, TheModeOpensTheFieldsItNames)
+{
+    const auto abierto = [this](const char *nombre) {
+        return ventana->findChild<QWidget *>(QLatin1String(nombre))->isEnabled();
+    };
+    EXPECT_EQ(ventana->Modo(), Campos::Nuevo);
+    EXPECT_TRUE(abierto("TXTCodigo"));
+    EXPECT_TRUE(abierto("TXTNombre"));
+    EXPECT_FALSE(ventana->CMDEliminar()->isEnabled());
+    ejecuto(QStringLiteral("INSERT INTO FICHA (CODIGO, NOMBRE) VALUES ('F1', 'Uno')"));
+    ASSERT_TRUE(ventana->Leo({QStringLiteral("F1")}));
+    EXPECT_EQ(ventana->Modo(), Campos::Cambio);
+    // A record read keeps its key.
+    EXPECT_FALSE(abierto("TXTCodigo"));
+    EXPECT_TRUE(abierto("TXTNombre"));
+    EXPECT_TRUE(abierto("CHKActivo"));
+    EXPECT_TRUE(ventana->CMDAceptar()->isEnabled());
+
+    ventana->setModo(Campos::Consulta);
+    for (const char *nombre : {"TXTCodigo", "TXTNombre", "TXTPrecio", "CHKActivo", "OPTMoneda",
+                               "SPNCopias", "COMProvincia", "TBLLineas"})
+        EXPECT_FALSE(abierto(nombre)) << nombre;
+    EXPECT_TRUE(abierto("CMDCalcular"));
+    EXPECT_FALSE(ventana->CMDAceptar()->isEnabled());
+    // Looked at only, the record is not written whatever the fields say.
+    control<EditTexto>("TXTNombre")->setText(QStringLiteral("Cambiado"));
+    EXPECT_FALSE(ventana->Acepto());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NOMBRE FROM FICHA")), QStringList{"Uno"});
+
+    ventana->Cancelo();
+    EXPECT_EQ(ventana->Modo(), Campos::Nuevo);
+    EXPECT_TRUE(abierto("TXTCodigo"));
+    EXPECT_TRUE(ventana->CMDAceptar()->isEnabled());
+}
+
+TEST_P(FormularioDeTodos, ARefusedLineUndoesTheRecordAndTheWindowKeepsWhatWasTyped)
+{
+    linea.clear();
+    control<EditTexto>("TXTCodigo")->setText(QStringLiteral("F1"));
+    control<EditTexto>("TXTNombre")->setText(QStringLiteral("Sin línea"));
+    control<QCheckBox>("CHKActivo")->setChecked(true);
+    EXPECT_FALSE(ventana->Acepto());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(fila(QStringLiteral("F1")), QStringLiteral("<no existe>"));
+    EXPECT_FALSE(ConexionGestion->EnTransaccion());
+    EXPECT_TRUE(ventana->Nuevo());
+    EXPECT_EQ(control<EditTexto>("TXTNombre")->text(), QStringLiteral("Sin línea"));
+    EXPECT_TRUE(control<QCheckBox>("CHKActivo")->isChecked());
+    linea = QStringLiteral("L2");
+    EXPECT_TRUE(ventana->Acepto());
+    EXPECT_EQ(columna(QStringLiteral("SELECT LINEA FROM FICHALIN")), QStringList{"L2"});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(FormularioDeTodos, PairsShareRowsFramesGroupAndTabsHoldTheirFields)
+{
+    const auto lugar = [this](const char *nombre) {
+        QWidget *w = ventana->findChild<QWidget *>(QLatin1String(nombre));
+        auto *grilla = qobject_cast<QGridLayout *>(w->parentWidget()->layout());
+        int fila = -1, columna = -1, filas = 0, columnas = 0;
+        if (grilla == nullptr) // a tab's page: the grid inside its column
+            grilla = w->parentWidget()->layout()->findChild<QGridLayout *>();
+        if (grilla != nullptr && grilla->indexOf(w) >= 0)
+            grilla->getItemPosition(grilla->indexOf(w), &fila, &columna, &filas, &columnas);
+        return std::pair{fila, columna};
+    };
+    // The name beside the code, on the code's row.
+    EXPECT_EQ(lugar("TXTCodigo"), std::pair(0, 1));
+    EXPECT_EQ(lugar("TXTNombre"), std::pair(0, 3));
+    EXPECT_EQ(lugar("LBLTXTNombre"), std::pair(0, 2));
+    // The sale fields in one frame, one to a row.
+    auto *venta = control<QGroupBox>("FRATXTPrecio");
+    ASSERT_NE(venta, nullptr);
+    EXPECT_EQ(venta->title(), QStringLiteral("Venta"));
+    EXPECT_EQ(control<QWidget>("TXTPrecio")->parentWidget(), venta);
+    EXPECT_EQ(control<QWidget>("TXTAlta")->parentWidget(), venta);
+    EXPECT_EQ(lugar("TXTAlta"), std::pair(1, 1));
+    // The other fields on their tab, the grid and the button among them.
+    auto *pestanias = control<QTabWidget>("TabCampos");
+    ASSERT_NE(pestanias, nullptr);
+    ASSERT_EQ(pestanias->count(), 1);
+    EXPECT_EQ(pestanias->tabText(0), QStringLiteral("&Otros"));
+    for (const char *nombre : {"CHKActivo", "COMProvincia", "TBLLineas", "CMDCalcular"})
+        EXPECT_TRUE(pestanias->widget(0)->isAncestorOf(control<QWidget>(nombre))) << nombre;
+    EXPECT_EQ(lugar("COMProvincia"), std::pair(2, 3));
+    EXPECT_EQ(lugar("TBLLineas"), std::pair(3, 0));
+    EXPECT_EQ(control<QPushButton>("CMDCalcular")->text(), QStringLiteral("Ca&lcular"));
+    // Tab goes through the fields in the table's order, frame included.
+    QApplication::setActiveWindow(ventana.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    control<QWidget>("TXTCodigo")->setFocus();
+    for (const char *siguiente : {"TXTNombre", "TXTPrecio", "TXTAlta"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(siguiente));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);
+
+// A record window taller than the screen: its fields scroll, its buttons stay in view.
+TEST(FormularioLargo, FieldsTallerThanTheScreenScrollAndTheButtonsStayInView)
+{
+    PuestoDePrueba puesto;
+    std::vector<Campos::Campo> campos;
+    for (int i = 0; i < 80; ++i)
+        campos.push_back({.nombre = QStringLiteral("TXTCampo%1").arg(i),
+                          .etiqueta = QStringLiteral("Campo %1").arg(i)});
+    FormularioRegistro ventana(QStringLiteral("Largo"), std::move(campos), {});
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const QRect disponible = ventana.screen()->availableGeometry();
+    EXPECT_LE(ventana.frameGeometry().height(), disponible.height());
+    EXPECT_TRUE(ventana.rect().contains(ventana.CMDAceptar()->geometry().translated(
+        ventana.CMDAceptar()->parentWidget()->mapTo(&ventana, QPoint()))));
+    auto *area = ventana.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    // Few fields ask for no more than they need.
+    FormularioRegistro corto(
+        QStringLiteral("Corto"),
+        {{.nombre = QStringLiteral("TXTUno"), .etiqueta = QStringLiteral("Uno")}}, {});
+    corto.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&corto));
+    EXPECT_LT(corto.height(), disponible.height() / 2);
+    EXPECT_EQ(corto.findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
+}
 
 } // namespace

@@ -75,18 +75,6 @@ namespace {
 using Campos::Tipo;
 using CampoGrabacion = GrabacionCliente::Campo;
 
-// The option lists saved as letters, in the order of their entries.
-const std::pair<const char *, const char *> kLetrasOpciones[] = {{"OPTMonEm", "LEO"},
-                                                                 {"OPTFacCred", "NSV"}};
-
-QString LetrasDe(const QString &nombre)
-{
-    for (const auto &[control, letras] : kLetrasOpciones)
-        if (nombre == QLatin1String(control))
-            return QString::fromLatin1(letras);
-    return {};
-}
-
 Campos::Campo T(const char *nombre, const QString &etiqueta, int largo, const char *columna)
 {
     return {.nombre = QString::fromLatin1(nombre),
@@ -182,40 +170,45 @@ FRMClientes::FRMClientes(QWidget *padre)
     const QString region = EtiquetaJurisdiccion.isEmpty() ? U("Provincia") : EtiquetaJurisdiccion;
     const QString segundo =
         EtiquetaIngresosBrutos.isEmpty() ? U("Ingresos Brutos") : EtiquetaIngresosBrutos;
-    TabDatos->addTab(
-        ArmoPestania(m_pestanias[0],
-                     {T("TXTNumero", U("&Número"), 7, "NUMERO"),
-                      T("TXTRazonSocial", U("&Razón Social"), 40, "RAZONSOC"),
-                      // The address columns hold 30 characters: the fields take no more.
-                      T("TXTDireccion", U("D&irección"), 30, "DIRECCION"),
-                      T("TXTLocalidad", U("L&ocalidad"), 30, "LOCALIDAD"),
-                      T("TXTCodPostal", U("Código &Postal"), 8, "CODPOSTAL"),
-                      C("COMProvincia", region, Tipo::Combo, "PROVINCIA"),
-                      C("COMPais", U("&País"), Tipo::Combo, "CODPAIS"),
-                      C("COMCodImpuesto", U("Código &Impuesto"), Tipo::Combo, "IMPUESTO"),
-                      T("TXTCuit", cuit, 15, "CUIT"),
-                      C("COMCodCuit", U("Código ") + cuit, Tipo::Combo, "CODIGOCUIT"),
-                      T("TXTIngrBrutos", segundo, 15, "IGRBRT"),
-                      T("TXTTelefonos", U("&Teléfono(s)"), 20, "TELEFONOS"),
-                      C("TXTDescuento", U("&Bonificación"), Tipo::Numero, "DESCUENTO", "##0.00"),
-                      C("COMCodFactura", U("Código &Factura"), Tipo::Combo, "CODFACT"),
-                      C("COMCondVenta", U("Condición &Venta"), Tipo::Combo, "CONDVTA"),
-                      C("COMTransporte", U("&Transporte"), Tipo::Combo, "TRANSPORTE"),
-                      C("TXTFechaUltVta", U("Última &Venta"), Tipo::Fecha, "FECULTVTA"),
-                      T("TXTAgrupamiento", U("A&grupamiento"), 7, "AGRUPA"),
-                      C("SPNConstancia", U("Constancia ") + cuit, Tipo::Giro, "CONSTANCIA"),
-                      C("COMVendedor", U("&Vendedor"), Tipo::Combo, "VENDEDOR"),
-                      C("COMCobrador", U("Co&brador"), Tipo::Combo, "COBRADOR"),
-                      C("TXTFecInhab", U("&Inhabilitación"), Tipo::Fecha, "FECINHAB"),
-                      C("COMPrecios", U("L&ista"), Tipo::Combo, "LISTAPREC"),
-                      C("SPNFacturas", U("Copias &Facturas"), Tipo::Giro, "COPIASFACT"),
-                      C("SPNRemitos", U("Copias &Remitos"), Tipo::Giro, "COPIASREM"),
-                      T("TXTNumeroCtaCte", U("&Número Cta.Cte."), 7, "NUMCTACTE"),
-                      T("TXTCodOtrSis", U("Código Otro &Sistema"), 12, "CODOTRSIS"),
-                      C("OPTMonEm", U("&Moneda Emisión"), Tipo::Opciones, "MONEMISION"),
-                      C("CHKFacturable", U("&Facturable"), Tipo::Casilla, "FACTURABLE"),
-                      C("CHKGeneraEst", U("&Genera Estadísticas"), Tipo::Casilla, "GENERAEST")}),
-        U("&Propiedades &1 de 4"));
+    std::vector<Campos::Campo> campos;
+    const auto en = [&campos](const QString &pestania, std::vector<Campos::Campo> pagina) {
+        for (Campos::Campo &c : pagina) {
+            c.pestania = pestania;
+            campos.push_back(std::move(c));
+        }
+    };
+    en(U("&Propiedades &1 de 4"),
+       {T("TXTNumero", U("&Número"), 7, "NUMERO"),
+        T("TXTRazonSocial", U("&Razón Social"), 40, "RAZONSOC"),
+        // The address columns hold 30 characters: the fields take no more.
+        T("TXTDireccion", U("D&irección"), 30, "DIRECCION"),
+        T("TXTLocalidad", U("L&ocalidad"), 30, "LOCALIDAD"),
+        T("TXTCodPostal", U("Código &Postal"), 8, "CODPOSTAL"),
+        C("COMProvincia", region, Tipo::Combo, "PROVINCIA"),
+        C("COMPais", U("&País"), Tipo::Combo, "CODPAIS"),
+        C("COMCodImpuesto", U("Código &Impuesto"), Tipo::Combo, "IMPUESTO"),
+        T("TXTCuit", cuit, 15, "CUIT"),
+        C("COMCodCuit", U("Código ") + cuit, Tipo::Combo, "CODIGOCUIT"),
+        T("TXTIngrBrutos", segundo, 15, "IGRBRT"),
+        T("TXTTelefonos", U("&Teléfono(s)"), 20, "TELEFONOS"),
+        C("TXTDescuento", U("&Bonificación"), Tipo::Numero, "DESCUENTO", "##0.00"),
+        C("COMCodFactura", U("Código &Factura"), Tipo::Combo, "CODFACT"),
+        C("COMCondVenta", U("Condición &Venta"), Tipo::Combo, "CONDVTA"),
+        C("COMTransporte", U("&Transporte"), Tipo::Combo, "TRANSPORTE"),
+        C("TXTFechaUltVta", U("Última &Venta"), Tipo::Fecha, "FECULTVTA"),
+        T("TXTAgrupamiento", U("A&grupamiento"), 7, "AGRUPA"),
+        C("SPNConstancia", U("Constancia ") + cuit, Tipo::Giro, "CONSTANCIA"),
+        C("COMVendedor", U("&Vendedor"), Tipo::Combo, "VENDEDOR"),
+        C("COMCobrador", U("Co&brador"), Tipo::Combo, "COBRADOR"),
+        C("TXTFecInhab", U("&Inhabilitación"), Tipo::Fecha, "FECINHAB"),
+        C("COMPrecios", U("L&ista"), Tipo::Combo, "LISTAPREC"),
+        C("SPNFacturas", U("Copias &Facturas"), Tipo::Giro, "COPIASFACT"),
+        C("SPNRemitos", U("Copias &Remitos"), Tipo::Giro, "COPIASREM"),
+        T("TXTNumeroCtaCte", U("&Número Cta.Cte."), 7, "NUMCTACTE"),
+        T("TXTCodOtrSis", U("Código Otro &Sistema"), 12, "CODOTRSIS"),
+        C("OPTMonEm", U("&Moneda Emisión"), Tipo::Opciones, "MONEMISION"),
+        C("CHKFacturable", U("&Facturable"), Tipo::Casilla, "FACTURABLE"),
+        C("CHKGeneraEst", U("&Genera Estadísticas"), Tipo::Casilla, "GENERAEST")});
 
     // Tab 2.
     std::vector<Campos::Campo> segunda = {
@@ -248,40 +241,50 @@ FRMClientes::FRMClientes(QWidget *padre)
           std::tuple{"TXTCCostosRME", "CCOSTOSRME", "Crédito M.E. Centro C&ostos"},
           std::tuple{"TXTANegocioRME", "ANEGOCIORME", "Crédito M.E. &Area Negocio"}})
         segunda.push_back(T(nombre, U(etiqueta), 12, columna));
-    QWidget *pagina2 = ArmoPestania(m_pestanias[1], std::move(segunda));
-    LBLDisponible->setObjectName(QStringLiteral("LBLDisponible"));
-    LBLDisponible->setAutoFillBackground(true);
-    pagina2->layout()->addWidget(LBLDisponible);
-    TabDatos->addTab(pagina2, U("&Propiedades &2 de 4"));
+    en(U("&Propiedades &2 de 4"), std::move(segunda));
 
     // Tab 3.
-    QWidget *pagina3 = ArmoPestania(
-        m_pestanias[2],
-        {T("TXTEMail", U("E-&Mail"), 50, "EMAIL"), T("TXTWEB", U("&WEB"), 50, "WEB"),
-         C("COMFormaCalc", U("Situación"), Tipo::Combo, "CALCPIBPR"),
-         T("TXTDireEnt", U("D&irección"), 30, "DIREENT"),
-         T("TXTlocEnt", U("L&ocalidad"), 30, "LOCENT"),
-         T("TXTCPOEnt", U("Código &Postal"), 8, "CPOENT"),
-         C("COMProEnt", region, Tipo::Combo, "PROENT"),
-         C("COMPaisEnt", U("&País"), Tipo::Combo, "PAISENT"),
-         C("CHKConfEnt", U("&Permitir Modificar en las Opciones de Facturación y Pedidos."),
-           Tipo::Casilla, "CONFENT")});
-    TBLMails->setObjectName(QStringLiteral("TBLMails"));
-    TBLProvincias->setObjectName(QStringLiteral("TBLProvincias"));
-    pagina3->layout()->addWidget(TBLMails);
-    pagina3->layout()->addWidget(TBLProvincias);
-    TabDatos->addTab(pagina3, U("&Propiedades &3 de 4"));
+    en(U("&Propiedades &3 de 4"),
+       {T("TXTEMail", U("E-&Mail"), 50, "EMAIL"), T("TXTWEB", U("&WEB"), 50, "WEB"),
+        C("COMFormaCalc", U("Situación"), Tipo::Combo, "CALCPIBPR"),
+        T("TXTDireEnt", U("D&irección"), 30, "DIREENT"),
+        T("TXTlocEnt", U("L&ocalidad"), 30, "LOCENT"),
+        T("TXTCPOEnt", U("Código &Postal"), 8, "CPOENT"),
+        C("COMProEnt", region, Tipo::Combo, "PROENT"),
+        C("COMPaisEnt", U("&País"), Tipo::Combo, "PAISENT"),
+        C("CHKConfEnt", U("&Permitir Modificar en las Opciones de Facturación y Pedidos."),
+          Tipo::Casilla, "CONFENT")});
 
     // Tab 4.
-    QWidget *pagina4 = ArmoPestania(
-        m_pestanias[3],
-        {C("COMCategoria", U("Ca&tegoría del Cliente"), Tipo::Combo, "CATEGORIA"),
-         C("COMTipoExportacion", U("&Tipo de Exportación"), Tipo::Combo, "TIPOEXPORTACION"),
-         C("COMMonedaExportacion", U("&Moneda de Exportación"), Tipo::Combo, "MONEDAEXPORTACION"),
-         C("COMIdiomaComp", U("&Idioma del Comprobante"), Tipo::Combo, "IDIOMACOMP"),
-         C("COMIncoterms", U("Cláusula de &Venta (Incoterms)"), Tipo::Combo, "INCOTERMS"),
-         T("TXTIDTributaria1", U("Identificación Tributaria 1"), 20, "IDTRIBUTARIA1"),
-         T("TXTIDTributaria2", U("Identificación Tributaria 2"), 20, "IDTRIBUTARIA2")});
+    en(U("&Propiedades &4 de 4"),
+       {C("COMCategoria", U("Ca&tegoría del Cliente"), Tipo::Combo, "CATEGORIA"),
+        C("COMTipoExportacion", U("&Tipo de Exportación"), Tipo::Combo, "TIPOEXPORTACION"),
+        C("COMMonedaExportacion", U("&Moneda de Exportación"), Tipo::Combo, "MONEDAEXPORTACION"),
+        C("COMIdiomaComp", U("&Idioma del Comprobante"), Tipo::Combo, "IDIOMACOMP"),
+        C("COMIncoterms", U("Cláusula de &Venta (Incoterms)"), Tipo::Combo, "INCOTERMS"),
+        T("TXTIDTributaria1", U("Identificación Tributaria 1"), 20, "IDTRIBUTARIA1"),
+        T("TXTIDTributaria2", U("Identificación Tributaria 2"), 20, "IDTRIBUTARIA2")});
+    for (Campos::Campo &c : campos) {
+        if (c.nombre == QLatin1String("OPTMonEm"))
+            c.letras = QStringLiteral("LEO");
+        else if (c.nombre == QLatin1String("OPTFacCred"))
+            c.letras = QStringLiteral("NSV");
+        // In Paraguay the credit-invoice option and the withholding box are not kept.
+        if (EnParaguay() &&
+            (c.nombre == QLatin1String("OPTFacCred") || c.nombre == QLatin1String("CHKAgteRet")))
+            c.columna.clear();
+    }
+    m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), TabDatos);
+    const auto debajo = [this](int pagina, QWidget *control) {
+        m_campos->Pagina(TabDatos->tabText(pagina))->layout()->addWidget(control);
+    };
+    LBLDisponible->setObjectName(QStringLiteral("LBLDisponible"));
+    LBLDisponible->setAutoFillBackground(true);
+    debajo(2, LBLDisponible);
+    TBLMails->setObjectName(QStringLiteral("TBLMails"));
+    TBLProvincias->setObjectName(QStringLiteral("TBLProvincias"));
+    debajo(3, TBLMails);
+    debajo(3, TBLProvincias);
     LSTVendedores->setObjectName(QStringLiteral("LSTVendedores"));
     LSTVendedores->setSelectionMode(QAbstractItemView::MultiSelection);
     TXTClavePersonal->setObjectName(QStringLiteral("TXTClavePersonal"));
@@ -293,15 +296,14 @@ FRMClientes::FRMClientes(QWidget *padre)
     TXTClavePersonal->installEventFilter(this);
     auto *vendedores = new QLabel(U("Vendedor Principal y Alternativos"));
     vendedores->setObjectName(QStringLiteral("LBLVendedores"));
-    pagina4->layout()->addWidget(vendedores);
-    pagina4->layout()->addWidget(LSTVendedores);
+    debajo(4, vendedores);
+    debajo(4, LSTVendedores);
     auto *clave = new QLabel(U("Clave &Personal"));
     clave->setBuddy(TXTClavePersonal);
-    pagina4->layout()->addWidget(clave);
-    pagina4->layout()->addWidget(TXTClavePersonal);
+    debajo(4, clave);
+    debajo(4, TXTClavePersonal);
     m_auxiliares = new CamposAuxiliares(QStringLiteral("C"));
-    pagina4->layout()->addWidget(m_auxiliares);
-    TabDatos->addTab(pagina4, U("&Propiedades &4 de 4"));
+    debajo(4, m_auxiliares);
 
     QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar, {CMDContinuar});
     auto *todo = new QVBoxLayout(this);
@@ -352,10 +354,10 @@ FRMClientes::FRMClientes(QWidget *padre)
     // characters.
     if (EnParaguay())
         for (const char *nombre : {"OPTFacCred", "CHKAgteRet"})
-            Oculto(nombre);
+            m_campos->Oculto(QString::fromLatin1(nombre));
     if (!GrabacionCliente::EnArgentina()) {
         for (const char *nombre : {"TXTIvaLiberado", "TXTPercIVA", "TXTFecVtoIVA", "COMFormaCalc"})
-            Oculto(nombre);
+            m_campos->Oculto(QString::fromLatin1(nombre));
         TBLProvincias->setVisible(false);
     }
     RutinasDorsel::ConfiguroCampoCUIT(
@@ -440,8 +442,7 @@ FRMClientes::FRMClientes(QWidget *padre)
          {"TXTNumero", "TXTEMail", "TXTWEB", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTDireccion",
           "TXTLocalidad", "TXTCodPostal", "COMProvincia", "COMPais", "TXTDireEnt", "TXTDescuento"})
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
-    for (Campos::Tabla *t : m_pestanias)
-        RutinasGenerales::PreparoFechasYNumeros(*this, *t, CMDCancelar);
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
     // The discount is a percentage.
     RutinasGenerales::ControloRango(
         *this, *qobject_cast<EditNumero *>(Control(QStringLiteral("TXTDescuento"))), 0, 100,
@@ -497,33 +498,10 @@ FRMClientes::FRMClientes(QWidget *padre)
 
 FRMClientes::~FRMClientes() = default;
 
-QWidget *FRMClientes::ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Campo> campos)
-{
-    auto *pagina = new QWidget;
-    auto *todo = new QVBoxLayout(pagina);
-    tabla = new Campos::Tabla(pagina, std::move(campos));
-    todo->addLayout(tabla->Disposicion());
-    return pagina;
-}
-
-void FRMClientes::Oculto(const char *nombre)
-{
-    const QString control = QString::fromLatin1(nombre);
-    for (Campos::Tabla *t : m_pestanias)
-        if (QWidget *c = t->Control(control)) {
-            c->setVisible(false);
-            if (QLabel *etiqueta = t->Etiqueta(control))
-                etiqueta->setVisible(false);
-        }
-}
-
 QWidget *FRMClientes::Control(const QString &nombre) const
 {
-    for (Campos::Tabla *t : m_pestanias)
-        if (t != nullptr)
-            if (QWidget *c = t->Control(nombre))
-                return c;
-    return nullptr;
+    // The range's fields filter their events before the tabs' fields are built.
+    return m_campos != nullptr ? m_campos->Control(nombre) : nullptr;
 }
 
 void FRMClientes::showEvent(QShowEvent *evento)
@@ -614,7 +592,7 @@ void FRMClientes::ProcesoOpcion(const QString &codigo)
         } else {
             for (const char *nombre :
                  {"TXTNumero", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTFechaUltVta", "TXTFecInhab"})
-                m_pestanias[0]->setValor(QString::fromLatin1(nombre), QVariant());
+                m_campos->setValor(QString::fromLatin1(nombre), QVariant());
             TXTClavePersonal->clear();
             TXTClavePersonal->setPlaceholderText({});
             m_claveNueva.clear();
@@ -732,20 +710,19 @@ void FRMClientes::LimpioCampos()
         "OPTFacCred",           "CHKAgteRet",    "CHKDifCambio",   "CHKConfEnt",
         "COMCodCuit",           "COMProEnt",     "COMPaisEnt",     "COMTipoExportacion",
         "COMMonedaExportacion", "COMIncoterms"};
-    for (Campos::Tabla *t : m_pestanias)
-        for (const Campos::Campo &c : t->Definiciones()) {
-            if (kSeQuedan.contains(c.nombre) || c.nombre.startsWith(QLatin1String("TXTImputac")) ||
-                c.nombre.startsWith(QLatin1String("TXTCCostos")) ||
-                c.nombre.startsWith(QLatin1String("TXTANegocio")))
-                continue;
-            if (c.tipo == Tipo::Giro)
-                t->setValor(c.nombre, 1);
-            else if (c.tipo != Tipo::Combo)
-                t->setValor(c.nombre, QVariant());
-        }
-    m_pestanias[2]->setValor(QStringLiteral("COMFormaCalc"), QStringLiteral("N"));
-    m_pestanias[3]->setValor(QStringLiteral("COMCategoria"), QStringLiteral("C"));
-    m_pestanias[3]->setValor(QStringLiteral("COMIdiomaComp"), QStringLiteral("E"));
+    for (const Campos::Campo &c : m_campos->Definiciones()) {
+        if (kSeQuedan.contains(c.nombre) || c.nombre.startsWith(QLatin1String("TXTImputac")) ||
+            c.nombre.startsWith(QLatin1String("TXTCCostos")) ||
+            c.nombre.startsWith(QLatin1String("TXTANegocio")))
+            continue;
+        if (c.tipo == Tipo::Giro)
+            m_campos->setValor(c.nombre, 1);
+        else if (c.tipo != Tipo::Combo)
+            m_campos->setValor(c.nombre, QVariant());
+    }
+    m_campos->setValor(QStringLiteral("COMFormaCalc"), QStringLiteral("N"));
+    m_campos->setValor(QStringLiteral("COMCategoria"), QStringLiteral("C"));
+    m_campos->setValor(QStringLiteral("COMIdiomaComp"), QStringLiteral("E"));
     TXTClavePersonal->clear();
     TXTClavePersonal->setPlaceholderText({});
     m_claveNueva.clear();
@@ -771,27 +748,10 @@ void FRMClientes::MuestroDatos()
     RutinasDorsel::CalculoSaldoCliente(numero, m_saldoML, m_saldoME);
     QDate hoy;
     RutinasDorsel::CalculoValoresCliente(numero, hoy, m_valoresML, m_valoresME);
-    for (Campos::Tabla *t : m_pestanias)
-        for (const Campos::Campo &c : t->Definiciones()) {
-            if (c.columna.isEmpty())
-                continue;
-            const QVariant v = m_cliente.Propiedad(c.columna);
-            if (c.tipo == Tipo::Casilla) {
-                t->setValor(c.nombre, v.toString() == QLatin1String("S"));
-            } else if (c.tipo == Tipo::Opciones) {
-                t->setValor(c.nombre, qMax(0, int(LetrasDe(c.nombre).indexOf(v.toString()))));
-            } else if (c.tipo == Tipo::Giro) {
-                auto *spin = qobject_cast<QSpinBox *>(t->Control(c.nombre));
-                t->setValor(c.nombre, RutinasGenerales::AjustoValorSpin(*spin, v.toString()));
-            } else if (c.tipo == Tipo::Texto) {
-                t->setValor(c.nombre, v.toString().trimmed());
-            } else {
-                t->setValor(c.nombre, v);
-            }
-        }
+    m_campos->Muestro(m_cliente);
     m_datos.impuestoMostrado = m_cliente.IMPUESTO();
     if (!QStringList{"C", "D", "V"}.contains(m_cliente.CATEGORIA()))
-        m_pestanias[3]->setValor(QStringLiteral("COMCategoria"), QStringLiteral("C"));
+        m_campos->setValor(QStringLiteral("COMCategoria"), QStringLiteral("C"));
     // The password stays unknown to the window: it only says that one is kept.
     m_claveNueva.clear();
     TXTClavePersonal->clear();
@@ -825,23 +785,7 @@ void FRMClientes::MuestroDatos()
 // False when a typed personal password cannot be stored: nothing is saved without it.
 bool FRMClientes::AsignoPropiedades()
 {
-    for (Campos::Tabla *t : m_pestanias)
-        for (const Campos::Campo &c : t->Definiciones()) {
-            // In Paraguay the credit-invoice option and the withholding box are not saved.
-            if (c.columna.isEmpty() || (EnParaguay() && (c.nombre == QLatin1String("OPTFacCred") ||
-                                                         c.nombre == QLatin1String("CHKAgteRet"))))
-                continue;
-            const QVariant v = t->Valor(c.nombre);
-            if (c.tipo == Tipo::Casilla)
-                m_cliente.setPropiedad(c.columna,
-                                       v.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
-            else if (c.tipo == Tipo::Opciones)
-                m_cliente.setPropiedad(c.columna, LetrasDe(c.nombre).mid(qMax(0, v.toInt()), 1));
-            else if (c.tipo == Tipo::Texto)
-                m_cliente.setPropiedad(c.columna, v.toString().trimmed());
-            else
-                m_cliente.setPropiedad(c.columna, v);
-        }
+    m_campos->Tomo(m_cliente);
     if (auto *pais = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMPais"))))
         m_cliente.setPAIS(pais->currentIndex() >= 0
                               ? pais->Columna(pais->currentIndex(), 1).trimmed().left(20)
@@ -1120,8 +1064,8 @@ void FRMClientes::PidoBonificaciones()
     }
     m_bonificaciones = BonificacionesKurvel;
     m_bonificando = false;
-    m_pestanias[0]->setValor(QStringLiteral("TXTDescuento"),
-                             GrabacionCliente::DescuentoBonificaciones(m_bonificaciones));
+    m_campos->setValor(QStringLiteral("TXTDescuento"),
+                       GrabacionCliente::DescuentoBonificaciones(m_bonificaciones));
     RutinasGenerales::DoyFoco(descuento);
     RutinasGenerales::PasoSiguienteControl(this);
     // Moved on while the window was not yet active again, the field hears no focus leaving.

@@ -58,7 +58,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    QWidget *ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Campo> campos);
     void LimpioCampos();
     void MuestroDatos();
     bool AsignoPropiedades();
@@ -87,8 +86,6 @@ private:
     void MenuGrilla();
     QWidget *Campo(GrabacionCliente::Campo campo) const;
     QWidget *Control(const QString &nombre) const;
-    // Hides a field of the tabs with its label.
-    void Oculto(const char *nombre);
 
     ClsClientes m_cliente;
     GrabacionCliente::Datos m_datos;
@@ -108,7 +105,7 @@ private:
     BrowseGrid *m_tabla;
     QLineEdit *TXTDHCliente[2];
     QPushButton *CMDContinuar;
-    Campos::Tabla *m_pestanias[4] = {};
+    std::unique_ptr<Campos::Tabla> m_campos;
     GrillaArreglo *TBLMails;
     GrillaArreglo *TBLProvincias;
     ListaDeSeleccion *LSTVendedores;

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,16 +38,20 @@ FormularioRegistro::FormularioRegistro(const QString &titulo, std::vector<Campos
                     boton(this, "CMDUltimo", QStringLiteral(">|"), QStringLiteral("Último"))}
 {
     setWindowTitle(titulo);
-    auto *botones = new QHBoxLayout;
+    m_botones = new QHBoxLayout;
     for (QPushButton *b : m_movimientos)
-        botones->addWidget(b);
-    botones->addStretch();
+        m_botones->addWidget(b);
+    m_botones->addStretch();
     for (QPushButton *b : {m_aceptar, m_cancelar, m_eliminar})
-        botones->addWidget(b);
+        m_botones->addWidget(b);
+    auto *pagina = new QWidget;
+    auto *columna = new QVBoxLayout(pagina);
+    columna->setContentsMargins({});
+    columna->addLayout(m_campos.Disposicion());
+    columna->addStretch();
     auto *todo = new QVBoxLayout(this);
-    todo->addLayout(m_campos.Disposicion());
-    todo->addStretch();
-    todo->addLayout(botones);
+    todo->addWidget(Campos::Desplazable(pagina), 1);
+    todo->addLayout(m_botones);
 
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
@@ -58,7 +63,23 @@ FormularioRegistro::FormularioRegistro(const QString &titulo, std::vector<Campos
                 [this, m = movimientos[i]] { Muevo(m); });
     QWidget::setTabOrder(m_campos.OrdenDeTabulacion().constLast(), m_aceptar);
     MuestroRegistro();
+    setModo(Campos::Nuevo);
+}
+
+void FormularioRegistro::setModo(Campos::Modo modo)
+{
+    m_modo = modo;
+    m_campos.Habilito(modo);
     actualizoBotones();
+}
+
+QPushButton *FormularioRegistro::AgregoBoton(const QString &nombre, const QString &texto)
+{
+    auto *b = new QPushButton(texto, this);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    m_botones->insertWidget(m_botones->indexOf(m_aceptar), b);
+    return b;
 }
 
 QPushButton *FormularioRegistro::Boton(Movimiento movimiento) const
@@ -68,46 +89,39 @@ QPushButton *FormularioRegistro::Boton(Movimiento movimiento) const
 
 void FormularioRegistro::MuestroRegistro()
 {
-    if (m_acceso.registro == nullptr)
-        return;
-    for (const Campos::Campo &c : m_campos.Definiciones())
-        if (!c.columna.isEmpty())
-            m_campos.setValor(c.nombre, m_acceso.registro->Propiedad(c.columna));
+    if (m_acceso.registro != nullptr)
+        m_campos.Muestro(*m_acceso.registro);
 }
 
 void FormularioRegistro::TomoRegistro()
 {
-    if (m_acceso.registro == nullptr)
-        return;
-    for (const Campos::Campo &c : m_campos.Definiciones())
-        if (!c.columna.isEmpty())
-            m_acceso.registro->setPropiedad(c.columna, m_campos.Valor(c.nombre));
+    if (m_acceso.registro != nullptr)
+        m_campos.Tomo(*m_acceso.registro);
 }
 
 bool FormularioRegistro::Leo(const QStringList &clave)
 {
     if (!m_acceso.leer || !m_acceso.leer(clave))
         return false;
-    m_nuevo = false;
     MuestroRegistro();
-    actualizoBotones();
+    setModo(Campos::Cambio);
     return true;
 }
 
 bool FormularioRegistro::Acepto()
 {
-    if (m_acceso.registro == nullptr || m_acceso.registro->ConexionActiva() == nullptr)
+    if (m_modo == Campos::Consulta || m_acceso.registro == nullptr ||
+        m_acceso.registro->ConexionActiva() == nullptr)
         return false;
     if (m_campos.Controlo() != nullptr || !ControloRegistro())
         return false;
     TomoRegistro();
     Transaccion transaccion(*m_acceso.registro->ConexionActiva());
     if (!transaccion.Iniciada() ||
-        !m_acceso.registro->Grabar(m_nuevo ? QStringLiteral("I") : QStringLiteral("U")) ||
-        !transaccion.commit())
+        !m_acceso.registro->Grabar(Nuevo() ? QStringLiteral("I") : QStringLiteral("U")) ||
+        (m_acceso.grabarRenglones && !m_acceso.grabarRenglones()) || !transaccion.commit())
         return false;
-    m_nuevo = false;
-    actualizoBotones();
+    setModo(Campos::Cambio);
     Q_EMIT Grabado();
     return true;
 }
@@ -116,16 +130,15 @@ void FormularioRegistro::Cancelo()
 {
     if (m_acceso.registro != nullptr)
         m_acceso.registro->Limpiar();
-    m_nuevo = true;
     MuestroRegistro();
-    actualizoBotones();
+    setModo(Campos::Nuevo);
     if (const QList<QWidget *> orden = m_campos.OrdenDeTabulacion(); !orden.isEmpty())
         orden.constFirst()->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormularioRegistro::Elimino()
 {
-    if (m_nuevo || !m_acceso.eliminar || m_acceso.registro == nullptr ||
+    if (Nuevo() || !m_acceso.eliminar || m_acceso.registro == nullptr ||
         m_acceso.registro->ConexionActiva() == nullptr)
         return false;
     if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el registro ?"),
@@ -150,7 +163,7 @@ bool FormularioRegistro::Muevo(Movimiento movimiento)
     for (const QString &columna : m_acceso.clave)
         actual.append(m_acceso.registro->Propiedad(columna).toString());
     const bool desdeActual =
-        (movimiento == Movimiento::Anterior || movimiento == Movimiento::Siguiente) && !m_nuevo;
+        (movimiento == Movimiento::Anterior || movimiento == Movimiento::Siguiente) && !Nuevo();
     // The keys after (or before) the one shown: the first columns equal and the next one beyond.
     QStringList alternativas;
     QVariantList valores;
@@ -188,7 +201,7 @@ bool FormularioRegistro::Muevo(Movimiento movimiento)
 EfectoEnter FormularioRegistro::AlEnter(QWidget *control)
 {
     // A field that fails its check keeps the focus; the buttons are pressed by Space.
-    return m_campos.Controlo(control) ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    return m_campos.AlEnter(control);
 }
 
 void FormularioRegistro::showEvent(QShowEvent *evento)
@@ -197,10 +210,12 @@ void FormularioRegistro::showEvent(QShowEvent *evento)
     if (m_preparado)
         return;
     m_preparado = true;
+    Campos::AjustoAPantalla(*this);
     RutinasGenerales::InicializoFormulario(this);
 }
 
 void FormularioRegistro::actualizoBotones()
 {
-    m_eliminar->setEnabled(!m_nuevo && static_cast<bool>(m_acceso.eliminar));
+    m_aceptar->setEnabled(m_modo != Campos::Consulta);
+    m_eliminar->setEnabled(!Nuevo() && static_cast<bool>(m_acceso.eliminar));
 }

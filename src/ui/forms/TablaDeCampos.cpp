@@ -1,0 +1,429 @@
+#include "TablaDeCampos.h"
+
+#include "ComboMultiColumna.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EditTexto.h"
+#include "ListaOpciones.h"
+#include "RegistroBase.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesRedondeo.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+namespace Campos {
+
+namespace {
+
+// The integer digits and the decimals of a number pattern ("#####0.00": 6 and 2).
+std::pair<int, int> digitosDe(const QString &patron)
+{
+    const qsizetype punto = patron.indexOf(QLatin1Char('.'));
+    const QString enteros = punto < 0 ? patron : patron.left(punto);
+    const QString decimales = punto < 0 ? QString() : patron.mid(punto + 1);
+    const auto cuento = [](const QString &t) {
+        return int(t.count(QLatin1Char('#')) + t.count(QLatin1Char('0')));
+    };
+    return {cuento(enteros), cuento(decimales)};
+}
+
+QString letrasDeCasilla(const Campo &c)
+{
+    return c.letras.isEmpty() ? QStringLiteral("SN") : c.letras;
+}
+
+QWidget *creo(const Campo &c, QWidget *ventana)
+{
+    switch (c.tipo) {
+    case Tipo::Texto:
+    case Tipo::Clave: {
+        auto *e = new EditTexto(ventana);
+        if (c.tipo == Tipo::Clave)
+            e->setEchoMode(QLineEdit::Password);
+        if (!c.mascara.isEmpty())
+            e->setInputMask(c.mascara);
+        if (c.largo > 0)
+            e->setMaxLength(c.largo);
+        return e;
+    }
+    case Tipo::Numero:
+    case Tipo::Moneda: {
+        EditNumero *e = c.tipo == Tipo::Moneda ? new EditMoneda(ventana) : new EditNumero(ventana);
+        if (!c.mascara.isEmpty()) {
+            const auto [enteros, decimales] = digitosDe(c.mascara);
+            e->setFmtIntDigits(enteros);
+            e->setFmtDecDigits(decimales);
+        }
+        return e;
+    }
+    case Tipo::Fecha:
+        return new EditFecha(ventana);
+    case Tipo::Combo: {
+        auto *combo = new ComboMultiColumna(ventana);
+        combo->ConfiguroColumnas(QStringLiteral(";"), 0, false, 2);
+        return combo;
+    }
+    case Tipo::Giro:
+        return new QSpinBox(ventana);
+    case Tipo::Opciones:
+        return new ListaOpciones(ventana);
+    case Tipo::Casilla:
+        return new QCheckBox(c.etiqueta, ventana);
+    case Tipo::Boton: {
+        auto *boton = new QPushButton(c.etiqueta, ventana);
+        // Enter belongs to the fields (their checks), never to a default button.
+        boton->setAutoDefault(false);
+        return boton;
+    }
+    case Tipo::Propio:
+        if (QWidget *propio = c.crear ? c.crear() : nullptr) {
+            propio->setParent(ventana);
+            return propio;
+        }
+        break;
+    }
+    return new EditTexto(ventana);
+}
+
+} // namespace
+
+Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
+    : m_campos(std::move(campos)), m_disposicion(new QGridLayout), m_pestanias(pestanias)
+{
+    // Where the next pair goes on each page: the page's grid and its next free row, the frame
+    // open there (with its grid), and the row and column of the last pair.
+    struct Lugar
+    {
+        QGridLayout *pagina;
+        int libre = 0;
+        QGroupBox *marco = nullptr;
+        QGridLayout *grilla = nullptr;
+        int fila = -1;
+        int columna = 0;
+    };
+    std::vector<std::pair<QString, Lugar>> lugares{{QString(), Lugar{m_disposicion}}};
+    const auto lugarDe = [&](const QString &pestania) -> Lugar & {
+        for (auto &[nombre, lugar] : lugares)
+            if (nombre == pestania)
+                return lugar;
+        if (m_pestanias == nullptr) {
+            m_pestanias = new QTabWidget(ventana);
+            m_pestanias->setObjectName(QStringLiteral("TabCampos"));
+            m_disposicion->addWidget(m_pestanias, 1000, 0, 1, -1);
+        }
+        auto *pagina = new QWidget;
+        auto *vertical = new QVBoxLayout(pagina);
+        auto *grilla = new QGridLayout;
+        vertical->addLayout(grilla);
+        m_pestanias->addTab(pagina, pestania);
+        m_paginas.emplace_back(pestania, pagina);
+        lugares.emplace_back(pestania, Lugar{grilla});
+        return lugares.back().second;
+    };
+    for (const Campo &c : m_campos) {
+        Lugar &lugar = lugarDe(c.pestania);
+        const QString abierto = lugar.marco != nullptr ? lugar.marco->title() : QString();
+        if (lugar.grilla == nullptr || c.marco != abierto) {
+            lugar.marco = nullptr;
+            lugar.grilla = lugar.pagina;
+            if (!c.marco.isEmpty()) {
+                lugar.marco = new QGroupBox(c.marco, ventana);
+                lugar.marco->setObjectName(QStringLiteral("FRA") + c.nombre);
+                lugar.grilla = new QGridLayout(lugar.marco);
+                lugar.pagina->addWidget(lugar.marco, lugar.libre++, 0, 1, -1);
+                m_marcos.emplace_back(c.marco, lugar.marco);
+            }
+            lugar.fila = -1;
+        }
+        if (!c.alLado || lugar.fila < 0) {
+            lugar.fila = lugar.marco != nullptr ? lugar.fila + 1 : lugar.libre++;
+            lugar.columna = 0;
+        } else {
+            lugar.columna += 2;
+        }
+        QWidget *control = creo(c, ventana);
+        control->setObjectName(c.nombre);
+        QLabel *etiqueta = nullptr;
+        const bool sinRotulo =
+            c.tipo == Tipo::Casilla || c.tipo == Tipo::Boton || c.tipo == Tipo::Propio;
+        if (!c.etiqueta.isEmpty() && !sinRotulo) {
+            etiqueta = new QLabel(c.etiqueta, ventana);
+            etiqueta->setObjectName(QStringLiteral("LBL") + c.nombre);
+            etiqueta->setBuddy(control);
+            lugar.grilla->addWidget(etiqueta, lugar.fila, lugar.columna);
+        }
+        if (c.tipo == Tipo::Propio)
+            lugar.grilla->addWidget(control, lugar.fila, lugar.columna, 1, 2);
+        else
+            lugar.grilla->addWidget(control, lugar.fila, lugar.columna + 1);
+        lugar.grilla->setColumnStretch(lugar.columna + 1, 1);
+        m_controles.push_back(control);
+        m_etiquetas.push_back(etiqueta);
+    }
+    const QList<QWidget *> orden = OrdenDeTabulacion();
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
+}
+
+QWidget *Tabla::Control(const QString &nombre) const
+{
+    for (std::size_t i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].nombre == nombre)
+            return m_controles[i];
+    return nullptr;
+}
+
+QLabel *Tabla::Etiqueta(const QString &nombre) const
+{
+    for (std::size_t i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].nombre == nombre)
+            return m_etiquetas[i];
+    return nullptr;
+}
+
+const Campo *Tabla::Definicion(const QWidget *control) const
+{
+    for (const QWidget *w = control; w != nullptr; w = w->parentWidget())
+        for (std::size_t i = 0; i < m_controles.size(); ++i)
+            if (m_controles[i] == w)
+                return &m_campos[i];
+    return nullptr;
+}
+
+QWidget *Tabla::Pagina(const QString &pestania) const
+{
+    for (const auto &[nombre, pagina] : m_paginas)
+        if (nombre == pestania)
+            return pagina;
+    return nullptr;
+}
+
+QGroupBox *Tabla::Marco(const QString &marco) const
+{
+    for (const auto &[nombre, caja] : m_marcos)
+        if (nombre == marco)
+            return caja;
+    return nullptr;
+}
+
+QList<QWidget *> Tabla::OrdenDeTabulacion() const
+{
+    std::vector<std::size_t> indices(m_campos.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    // Fields without a place keep the table's order, after those that have one.
+    std::stable_sort(indices.begin(), indices.end(), [this](std::size_t a, std::size_t b) {
+        const int oa = m_campos[a].orden > 0 ? m_campos[a].orden : INT_MAX;
+        const int ob = m_campos[b].orden > 0 ? m_campos[b].orden : INT_MAX;
+        return oa < ob;
+    });
+    QList<QWidget *> orden;
+    for (std::size_t i : indices)
+        orden.append(m_controles[i]);
+    return orden;
+}
+
+QVariant Tabla::Valor(const QString &nombre) const
+{
+    QWidget *w = Control(nombre);
+    if (auto *n = qobject_cast<EditNumero *>(w))
+        return n->Valor();
+    if (auto *f = qobject_cast<EditFecha *>(w))
+        return f->Valor();
+    if (auto *t = qobject_cast<QLineEdit *>(w))
+        return t->text();
+    if (auto *c = qobject_cast<ComboMultiColumna *>(w))
+        return c->Valor();
+    if (auto *g = qobject_cast<QSpinBox *>(w))
+        return g->value();
+    if (auto *o = qobject_cast<ListaOpciones *>(w))
+        return o->ListIndex();
+    if (auto *b = qobject_cast<QCheckBox *>(w))
+        return b->isChecked();
+    return {};
+}
+
+void Tabla::setValor(const QString &nombre, const QVariant &valor)
+{
+    QWidget *w = Control(nombre);
+    if (auto *n = qobject_cast<EditNumero *>(w))
+        n->setValor(valor.toDouble());
+    else if (auto *f = qobject_cast<EditFecha *>(w))
+        f->setValor(valor.toDate());
+    else if (auto *t = qobject_cast<QLineEdit *>(w))
+        t->setText(valor.toString());
+    else if (auto *c = qobject_cast<ComboMultiColumna *>(w))
+        c->setValor(valor.toString());
+    else if (auto *g = qobject_cast<QSpinBox *>(w))
+        g->setValue(valor.toInt());
+    else if (auto *o = qobject_cast<ListaOpciones *>(w))
+        o->setListIndex(valor.isNull() ? -1 : valor.toInt());
+    else if (auto *b = qobject_cast<QCheckBox *>(w))
+        b->setChecked(valor.toBool());
+}
+
+bool Tabla::Controlo(QWidget *control) const
+{
+    const Campo *c = Definicion(control);
+    if (c == nullptr || !c->control)
+        return true;
+    return c->control(*Control(c->nombre));
+}
+
+QWidget *Tabla::Controlo() const
+{
+    for (QWidget *w : OrdenDeTabulacion())
+        if (!Controlo(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return w;
+        }
+    return nullptr;
+}
+
+void Tabla::Muestro(const RegistroBase &registro)
+{
+    for (std::size_t i = 0; i < m_campos.size(); ++i) {
+        const Campo &c = m_campos[i];
+        if (c.columna.isEmpty())
+            continue;
+        const QVariant v = registro.Propiedad(c.columna);
+        switch (c.tipo) {
+        case Tipo::Casilla:
+            setValor(c.nombre, v.toString() == letrasDeCasilla(c).left(1));
+            break;
+        case Tipo::Opciones:
+            setValor(c.nombre, c.letras.isEmpty()
+                                   ? v.toInt()
+                                   : qMax(0, int(c.letras.indexOf(v.toString().left(1)))));
+            break;
+        case Tipo::Giro:
+            setValor(c.nombre, RutinasGenerales::AjustoValorSpin(
+                                   *qobject_cast<QSpinBox *>(m_controles[i]), v.toString()));
+            break;
+        case Tipo::Texto:
+            setValor(c.nombre, v.toString().trimmed());
+            break;
+        default:
+            setValor(c.nombre, v);
+        }
+    }
+}
+
+void Tabla::Tomo(RegistroBase &registro) const
+{
+    for (std::size_t i = 0; i < m_campos.size(); ++i) {
+        const Campo &c = m_campos[i];
+        if (c.columna.isEmpty())
+            continue;
+        const QVariant v = Valor(c.nombre);
+        switch (c.tipo) {
+        case Tipo::Casilla:
+            registro.setPropiedad(c.columna, letrasDeCasilla(c).mid(v.toBool() ? 0 : 1, 1));
+            break;
+        case Tipo::Opciones:
+            registro.setPropiedad(c.columna, c.letras.isEmpty()
+                                                 ? QVariant(v.toInt())
+                                                 : QVariant(c.letras.mid(qMax(0, v.toInt()), 1)));
+            break;
+        case Tipo::Numero:
+        case Tipo::Moneda: {
+            // The columns keep four decimals; a box of more keeps its own.
+            const int decimales =
+                qMax(4, qobject_cast<EditNumero *>(m_controles[i])->FmtDecDigits());
+            registro.setPropiedad(
+                c.columna, RutinasGenerales::RedondeoDecimales(v.toDouble(), qint16(decimales)));
+            break;
+        }
+        case Tipo::Texto:
+            registro.setPropiedad(c.columna, v.toString().trimmed());
+            break;
+        default:
+            registro.setPropiedad(c.columna, v);
+        }
+    }
+}
+
+void Tabla::Habilito(Modo modo)
+{
+    for (std::size_t i = 0; i < m_campos.size(); ++i)
+        m_controles[i]->setEnabled((m_campos[i].modos & modo) != 0);
+}
+
+void Tabla::Oculto(const QString &nombre)
+{
+    if (QWidget *c = Control(nombre))
+        c->setVisible(false);
+    if (QLabel *etiqueta = Etiqueta(nombre))
+        etiqueta->setVisible(false);
+}
+
+EfectoEnter Tabla::AlEnter(QWidget *control) const
+{
+    if (!Controlo(control))
+        return EfectoEnter::Queda;
+    const Campo *c = Definicion(control);
+    return c != nullptr && c->alEnter ? c->alEnter(*Control(c->nombre)) : EfectoEnter::Siguiente;
+}
+
+namespace {
+
+// An area that asks for the whole of its content, unlike a plain scroll area (which caps its
+// wish at a few dozen lines), and can be given much less.
+class AreaDeCampos final : public QScrollArea
+{
+public:
+    QSize sizeHint() const override
+    {
+        const QSize contenido = widget() != nullptr ? widget()->sizeHint() : QSize();
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return contenido + QSize(2 * frameWidth() + barra, 2 * frameWidth());
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize contenido = widget() != nullptr ? widget()->minimumSizeHint() : QSize();
+        return {contenido.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                qMin(contenido.height(), 6 * fontMetrics().height())};
+    }
+};
+
+} // namespace
+
+QScrollArea *Desplazable(QWidget *contenido)
+{
+    auto *area = new AreaDeCampos;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(contenido);
+    return area;
+}
+
+void AjustoAPantalla(QWidget &ventana)
+{
+    const QScreen *pantalla = ventana.screen();
+    if (pantalla == nullptr)
+        return;
+    const QRect disponible = pantalla->availableGeometry();
+    // What the window system adds around the window (its title bar and borders).
+    const QSize marco = ventana.frameGeometry().size() - ventana.geometry().size();
+    const QSize maximo = disponible.size() - marco;
+    // A window given its size keeps it while it fits; else it opens at the size it asks for.
+    const QSize tamanio = ventana.isVisible() || ventana.testAttribute(Qt::WA_Resized)
+                              ? ventana.size()
+                              : ventana.sizeHint();
+    if (tamanio.height() <= maximo.height() && tamanio.width() <= maximo.width())
+        return;
+    ventana.resize(tamanio.boundedTo(maximo));
+}
+
+} // namespace Campos

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "RutinasGeneralesFormularios.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+class RegistroBase;
+
+// A window's fields declared in one table and laid out from it. Each row holds one or several
+// label-and-field pairs (a field declared `alLado` goes beside the one before it); fields that
+// name a frame are grouped in it, and fields that name a tab go on that page. The controls
+// carry the names given, so that the window's code and the tests find them by name. The table
+// shows a record in its fields and takes them back, by each kind's rule, and enables them by
+// the window's mode. The form kit of record windows builds on it; windows without a record use
+// it for their label-and-field grids alone.
+namespace Campos {
+
+enum class Tipo {
+    Texto,    // EditTexto
+    Clave,    // EditTexto that never shows what is typed
+    Numero,   // EditNumero
+    Moneda,   // EditMoneda
+    Fecha,    // EditFecha
+    Combo,    // ComboMultiColumna, bound by its code column
+    Giro,     // QSpinBox
+    Opciones, // ListaOpciones
+    Casilla,  // QCheckBox, captioned with the label's text (no label beside it)
+    Boton,    // QPushButton among the fields, captioned with the label's text
+    Propio,   // the window's own control (a grid, a list), made by `crear`
+};
+
+// The modes of a record window, as flags: the fields a mode leaves open to typing.
+enum Modo : int {
+    Nuevo = 1,    // a record being created
+    Cambio = 2,   // a record read, being changed
+    Consulta = 4, // a record only looked at
+};
+constexpr int kEdicion = Nuevo | Cambio;
+constexpr int kSiempre = Nuevo | Cambio | Consulta;
+
+struct Campo
+{
+    QString nombre{};   // the control's object name ("TXTCodigo")
+    QString etiqueta{}; // the label's caption with its mnemonic ("&Código"); empty: no label
+    Tipo tipo = Tipo::Texto;
+    // Texto and Clave: an input mask (">AAAA"); Numero and Moneda: the digits as a number
+    // pattern, the integer digits before "." and the decimals after it ("#####0.00").
+    QString mascara{};
+    int largo = 0;     // Texto and Clave: the most characters typed (0: no limit)
+    QString columna{}; // the record's column it shows and writes; empty: not bound
+    // The field's check, run when Enter leaves it and before the record is saved; false keeps
+    // the focus there (the check shows its own message).
+    std::function<bool(QWidget &)> control{};
+    int orden = 0; // place in the tab order; 0 keeps the table's order
+    // Opciones: the letter the record keeps for each entry, in order ("LEO"); empty: the
+    // entry's number. Casilla: the letters for ticked and not; empty: "S" and "N".
+    QString letras{};
+    int modos = kEdicion;               // the modes in which the field takes typing
+    bool alLado = false;                // in the row of the field before it, after that one's pair
+    QString marco{};                    // the caption of the frame that holds it; empty: none
+    QString pestania{};                 // the caption of the tab it is on; empty: above the tabs
+    std::function<QWidget *()> crear{}; // Propio: makes the control
+    // What Enter does once the check has passed; empty: on to the next field.
+    std::function<EfectoEnter(QWidget &)> alEnter{};
+};
+
+class Tabla final
+{
+public:
+    // Builds the labels and controls as children of the window and lays them out. The pages
+    // of fields that name a tab go into `pestanias` when given (after the pages it has), or
+    // into a tab control of the table's own below the other fields.
+    Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias = nullptr);
+    Tabla(const Tabla &) = delete;
+    Tabla &operator=(const Tabla &) = delete;
+
+    // The labels and fields (and the table's own tab control); the caller puts it into the
+    // window's own layout.
+    QGridLayout *Disposicion() const { return m_disposicion; }
+    const std::vector<Campo> &Definiciones() const { return m_campos; }
+
+    QWidget *Control(const QString &nombre) const;
+    template <class T> T *Control(const QString &nombre) const
+    {
+        return qobject_cast<T *>(Control(nombre));
+    }
+    QLabel *Etiqueta(const QString &nombre) const;
+    // The field's definition by its control; nullptr when it is not one of the table's.
+    const Campo *Definicion(const QWidget *control) const;
+    // The page of a tab, and the frame, by their captions; nullptr when none has it.
+    QWidget *Pagina(const QString &pestania) const;
+    QGroupBox *Marco(const QString &marco) const;
+    QTabWidget *Pestanias() const { return m_pestanias; }
+
+    // The controls in their tab order.
+    QList<QWidget *> OrdenDeTabulacion() const;
+
+    // The value by kind: text, number (double), date (QDate), the combo's value column (text),
+    // the spin's number (int), the option chosen (int), whether the box is ticked (bool).
+    QVariant Valor(const QString &nombre) const;
+    void setValor(const QString &nombre, const QVariant &valor);
+
+    // The record's columns into the bound fields, and the bound fields into the record: texts
+    // trimmed, boxes and options by their letters, a spin's value outside its range as its
+    // minimum, numbers with at most the decimals the columns keep.
+    void Muestro(const RegistroBase &registro);
+    void Tomo(RegistroBase &registro) const;
+    // Each field open to typing only in the modes it names.
+    void Habilito(Modo modo);
+    // Hides a field with its label.
+    void Oculto(const QString &nombre);
+
+    // Runs the check of the field that holds the control (or of a control inside it); true when
+    // it has none or it passes.
+    bool Controlo(QWidget *control) const;
+    // Runs every check in tab order; the first field that fails takes the focus and is
+    // answered, nullptr when all pass.
+    QWidget *Controlo() const;
+    // What Enter does on the control: stays when its check fails, else the field's own effect.
+    EfectoEnter AlEnter(QWidget *control) const;
+
+private:
+    std::vector<Campo> m_campos;
+    std::vector<QWidget *> m_controles;
+    std::vector<QLabel *> m_etiquetas;
+    std::vector<std::pair<QString, QWidget *>> m_paginas;
+    std::vector<std::pair<QString, QGroupBox *>> m_marcos;
+    QGridLayout *m_disposicion;
+    QTabWidget *m_pestanias = nullptr;
+};
+
+// Fields taller than the screen scroll: the area asks for all its content's height, and gives
+// it up when its window is fitted to the screen (`AjustoAPantalla`), the rest of the window
+// (its buttons) staying in view.
+QScrollArea *Desplazable(QWidget *contenido);
+// Makes the window no larger than the available part of its screen.
+void AjustoAPantalla(QWidget &ventana);
+
+} // namespace Campos
