@@ -10,6 +10,7 @@
 #include "ConfiguracionGrilla.h"
 #include "ConsultasTablas.h"
 #include "DatosGenerales.h"
+#include "Desplazable.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
@@ -64,6 +65,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -183,38 +185,39 @@ FRMClientes::FRMClientes(QWidget *padre)
     const QString segundo =
         EtiquetaIngresosBrutos.isEmpty() ? U("Ingresos Brutos") : EtiquetaIngresosBrutos;
     TabDatos->addTab(
-        ArmoPestania(m_pestanias[0],
-                     {T("TXTNumero", U("&Número"), 7, "NUMERO"),
-                      T("TXTRazonSocial", U("&Razón Social"), 40, "RAZONSOC"),
-                      // The address columns hold 30 characters: the fields take no more.
-                      T("TXTDireccion", U("D&irección"), 30, "DIRECCION"),
-                      T("TXTLocalidad", U("L&ocalidad"), 30, "LOCALIDAD"),
-                      T("TXTCodPostal", U("Código &Postal"), 8, "CODPOSTAL"),
-                      C("COMProvincia", region, Tipo::Combo, "PROVINCIA"),
-                      C("COMPais", U("&País"), Tipo::Combo, "CODPAIS"),
-                      C("COMCodImpuesto", U("Código &Impuesto"), Tipo::Combo, "IMPUESTO"),
-                      T("TXTCuit", cuit, 15, "CUIT"),
-                      C("COMCodCuit", U("Código ") + cuit, Tipo::Combo, "CODIGOCUIT"),
-                      T("TXTIngrBrutos", segundo, 15, "IGRBRT"),
-                      T("TXTTelefonos", U("&Teléfono(s)"), 20, "TELEFONOS"),
-                      C("TXTDescuento", U("&Bonificación"), Tipo::Numero, "DESCUENTO", "##0.00"),
-                      C("COMCodFactura", U("Código &Factura"), Tipo::Combo, "CODFACT"),
-                      C("COMCondVenta", U("Condición &Venta"), Tipo::Combo, "CONDVTA"),
-                      C("COMTransporte", U("&Transporte"), Tipo::Combo, "TRANSPORTE"),
-                      C("TXTFechaUltVta", U("Última &Venta"), Tipo::Fecha, "FECULTVTA"),
-                      T("TXTAgrupamiento", U("A&grupamiento"), 7, "AGRUPA"),
-                      C("SPNConstancia", U("Constancia ") + cuit, Tipo::Giro, "CONSTANCIA"),
-                      C("COMVendedor", U("&Vendedor"), Tipo::Combo, "VENDEDOR"),
-                      C("COMCobrador", U("Co&brador"), Tipo::Combo, "COBRADOR"),
-                      C("TXTFecInhab", U("&Inhabilitación"), Tipo::Fecha, "FECINHAB"),
-                      C("COMPrecios", U("L&ista"), Tipo::Combo, "LISTAPREC"),
-                      C("SPNFacturas", U("Copias &Facturas"), Tipo::Giro, "COPIASFACT"),
-                      C("SPNRemitos", U("Copias &Remitos"), Tipo::Giro, "COPIASREM"),
-                      T("TXTNumeroCtaCte", U("&Número Cta.Cte."), 7, "NUMCTACTE"),
-                      T("TXTCodOtrSis", U("Código Otro &Sistema"), 12, "CODOTRSIS"),
-                      C("OPTMonEm", U("&Moneda Emisión"), Tipo::Opciones, "MONEMISION"),
-                      C("CHKFacturable", U("&Facturable"), Tipo::Casilla, "FACTURABLE"),
-                      C("CHKGeneraEst", U("&Genera Estadísticas"), Tipo::Casilla, "GENERAEST")}),
+        Desplazable(ArmoPestania(
+            m_pestanias[0],
+            {T("TXTNumero", U("&Número"), 7, "NUMERO"),
+             T("TXTRazonSocial", U("&Razón Social"), 40, "RAZONSOC"),
+             // The address columns hold 30 characters: the fields take no more.
+             T("TXTDireccion", U("D&irección"), 30, "DIRECCION"),
+             T("TXTLocalidad", U("L&ocalidad"), 30, "LOCALIDAD"),
+             T("TXTCodPostal", U("Código &Postal"), 8, "CODPOSTAL"),
+             C("COMProvincia", region, Tipo::Combo, "PROVINCIA"),
+             C("COMPais", U("&País"), Tipo::Combo, "CODPAIS"),
+             C("COMCodImpuesto", U("Código &Impuesto"), Tipo::Combo, "IMPUESTO"),
+             T("TXTCuit", cuit, 15, "CUIT"),
+             C("COMCodCuit", U("Código ") + cuit, Tipo::Combo, "CODIGOCUIT"),
+             T("TXTIngrBrutos", segundo, 15, "IGRBRT"),
+             T("TXTTelefonos", U("&Teléfono(s)"), 20, "TELEFONOS"),
+             C("TXTDescuento", U("&Bonificación"), Tipo::Numero, "DESCUENTO", "##0.00"),
+             C("COMCodFactura", U("Código &Factura"), Tipo::Combo, "CODFACT"),
+             C("COMCondVenta", U("Condición &Venta"), Tipo::Combo, "CONDVTA"),
+             C("COMTransporte", U("&Transporte"), Tipo::Combo, "TRANSPORTE"),
+             C("TXTFechaUltVta", U("Última &Venta"), Tipo::Fecha, "FECULTVTA"),
+             T("TXTAgrupamiento", U("A&grupamiento"), 7, "AGRUPA"),
+             C("SPNConstancia", U("Constancia ") + cuit, Tipo::Giro, "CONSTANCIA"),
+             C("COMVendedor", U("&Vendedor"), Tipo::Combo, "VENDEDOR"),
+             C("COMCobrador", U("Co&brador"), Tipo::Combo, "COBRADOR"),
+             C("TXTFecInhab", U("&Inhabilitación"), Tipo::Fecha, "FECINHAB"),
+             C("COMPrecios", U("L&ista"), Tipo::Combo, "LISTAPREC"),
+             C("SPNFacturas", U("Copias &Facturas"), Tipo::Giro, "COPIASFACT"),
+             C("SPNRemitos", U("Copias &Remitos"), Tipo::Giro, "COPIASREM"),
+             T("TXTNumeroCtaCte", U("&Número Cta.Cte."), 7, "NUMCTACTE"),
+             T("TXTCodOtrSis", U("Código Otro &Sistema"), 12, "CODOTRSIS"),
+             C("OPTMonEm", U("&Moneda Emisión"), Tipo::Opciones, "MONEMISION"),
+             C("CHKFacturable", U("&Facturable"), Tipo::Casilla, "FACTURABLE"),
+             C("CHKGeneraEst", U("&Genera Estadísticas"), Tipo::Casilla, "GENERAEST")})),
         U("&Propiedades &1 de 4"));
 
     // Tab 2.
@@ -252,7 +255,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     LBLDisponible->setObjectName(QStringLiteral("LBLDisponible"));
     LBLDisponible->setAutoFillBackground(true);
     pagina2->layout()->addWidget(LBLDisponible);
-    TabDatos->addTab(pagina2, U("&Propiedades &2 de 4"));
+    TabDatos->addTab(Desplazable(pagina2), U("&Propiedades &2 de 4"));
 
     // Tab 3.
     QWidget *pagina3 = ArmoPestania(
@@ -270,7 +273,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     TBLProvincias->setObjectName(QStringLiteral("TBLProvincias"));
     pagina3->layout()->addWidget(TBLMails);
     pagina3->layout()->addWidget(TBLProvincias);
-    TabDatos->addTab(pagina3, U("&Propiedades &3 de 4"));
+    TabDatos->addTab(Desplazable(pagina3), U("&Propiedades &3 de 4"));
 
     // Tab 4.
     QWidget *pagina4 = ArmoPestania(
@@ -301,7 +304,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     pagina4->layout()->addWidget(TXTClavePersonal);
     m_auxiliares = new CamposAuxiliares(QStringLiteral("C"));
     pagina4->layout()->addWidget(m_auxiliares);
-    TabDatos->addTab(pagina4, U("&Propiedades &4 de 4"));
+    TabDatos->addTab(Desplazable(pagina4), U("&Propiedades &4 de 4"));
 
     QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar, {CMDContinuar});
     auto *todo = new QVBoxLayout(this);
@@ -502,6 +505,7 @@ QWidget *FRMClientes::ArmoPestania(Campos::Tabla *&tabla, std::vector<Campos::Ca
     auto *pagina = new QWidget;
     auto *todo = new QVBoxLayout(pagina);
     tabla = new Campos::Tabla(pagina, std::move(campos));
+    RutinasGenerales::LimitoAColumnas(*tabla, QStringLiteral("CLIENTES"));
     todo->addLayout(tabla->Disposicion());
     return pagina;
 }
