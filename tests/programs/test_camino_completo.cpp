@@ -5,8 +5,10 @@
 #include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
+#include "ConstantesPrograma.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
 #include "EmpresaDemo.h"
 #include "FRMSeleccionEmpresa.h"
 #include "GrillaArreglo.h"
@@ -222,20 +224,41 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     cierre.start(20);
     // "Editar Conexión" tells what a change of the connection needs, as it always does.
     const QString editarConexion = QStringLiteral("&Editar Conexión a la Base de Datos");
+    // A company that has worked has its log of errors, to be read in the text editor.
+    {
+        QFile log(DirectorioEmpresaActual + ConstantesInicio::ArchivoLog);
+        ASSERT_TRUE(log.open(QIODevice::Append)) << log.fileName().toStdString();
+    }
+    const auto sueltas = [] {
+        QList<QWidget *> abiertas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<MDIMenuPrincipal *>(w) == nullptr)
+                abiertas << w;
+        return abiertas;
+    };
     for (const auto &[nombre, item] : items) {
         if (item->text() == editarConexion)
             dialogos.respondo(Dialogos::Respuesta::Aceptar);
         const int antes = modales;
+        const QList<QWidget *> previas = sueltas();
         nombreActual = nombre;
         item->trigger();
         QCoreApplication::processEvents();
+        // A window of its own (the text editor) opens beside the main window.
+        bool suelta = false;
+        for (QWidget *w : sueltas())
+            if (!previas.contains(w)) {
+                suelta = true;
+                EXPECT_EQ(botonesFueraDeVista(w, pantalla), QStringList()) << nombre.toStdString();
+                w->close();
+            }
         const QWidget *vista = ventana->Area()->viewport();
         for (QMdiSubWindow *hija : ventana->Area()->subWindowList())
             EXPECT_EQ(
                 botonesFueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
                 QStringList())
                 << nombre.toStdString();
-        EXPECT_TRUE(modales > antes || !ventana->Area()->subWindowList().isEmpty() ||
+        EXPECT_TRUE(modales > antes || suelta || !ventana->Area()->subWindowList().isEmpty() ||
                     item->text() == editarConexion)
             << nombre.toStdString() << ": no window opened";
         const bool esperado = item->text() == editarConexion;
@@ -243,8 +266,8 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
             << nombre.toStdString() << ": "
             << (dialogos.mostrados().isEmpty()
                     ? std::string()
-                    : (dialogos.mostrados().first().titulo + QStringLiteral(": ") +
-                       dialogos.mostrados().first().texto)
+                    : QString(dialogos.mostrados().first().titulo + QStringLiteral(": ") +
+                              dialogos.mostrados().first().texto)
                           .toStdString());
         ventana->Area()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,6 +4,7 @@
 #include "CodigosComprobante.h"
 #include "CondicionesVenta.h"
 #include "FRMArticulosTabla.h"
+#include "FRMCompras.h"
 #include "FRMContabilidad.h"
 #include "FRMImpuestos.h"
 #include "FRMProvincias.h"
@@ -107,6 +108,16 @@ bool articulos(const Familias &f)
                             {"TXTLPDesc", QStringLiteral("Lista General")}});
 }
 
+// A purchasing department, and the administrator as the buyer of every article.
+bool compras(const Familias &f)
+{
+    return f.Entrada("78", {{"TXTCodigoDep", QStringLiteral("00001")},
+                            {"TXTDescDep", QStringLiteral("Compras")}}) &&
+           f.Entrada("81", {{"COMUsuario", QStringLiteral("ADMIN")},
+                            {"TXTNombre", QStringLiteral("Administrador")},
+                            {"CHKArticulos", QStringLiteral("S")}});
+}
+
 bool provincias(const Familias &f)
 {
     static const std::pair<const char *, const char *> kProvincias[] = {
@@ -169,7 +180,13 @@ bool impuestos(const Familias &f)
                       f.Entrada("21", {{"TXTCodigoCUIT", QStringLiteral("96")},
                                        {"TXTDescripcionCUIT", QStringLiteral("D.N.I.")},
                                        {"COMTipoCUIT", QStringLiteral("2")}});
-    if (!cuit)
+    // The retention regimes most purchases fall under.
+    const bool regimenes =
+        f.Entrada("52", {{"TXTCodRegimen", QStringLiteral("078")},
+                         {"TXTDescRegimen", QStringLiteral("Enajenación de Bienes Muebles")}}) &&
+        f.Entrada("52", {{"TXTCodRegimen", QStringLiteral("094")},
+                         {"TXTDescRegimen", QStringLiteral("Locaciones de Obras y Servicios")}});
+    if (!cuit || !regimenes)
         return false;
     struct Codigo
     {
@@ -253,7 +270,8 @@ bool comprobantes()
     static const Codigo kCodigos[] = {
         {"FA", "FC", "Factura", 1},           {"NC", "NC", "Nota de Crédito", 1},
         {"ND", "ND", "Nota de Débito", 1},    {"RC", "RC", "Recibo", 1},
-        {"CF", "CF", "Crédito de Fondos", 1}, {"DF", "DF", "Débito de Fondos", 1}};
+        {"CF", "CF", "Crédito de Fondos", 1}, {"DF", "DF", "Débito de Fondos", 1},
+        {"FP", "FP", "Factura de Proveedor", 1}};
     for (const Codigo &c : kCodigos) {
         if (!RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + QLatin1String(c.codigo))
                  .isEmpty())
@@ -374,8 +392,9 @@ bool Grabo(clsConexion &cn)
     const Familias tablasImpuestos(FRMImpuestos::Familias(pais));
     const Familias tablasValores(FRMValores::Familias());
     const Familias tablasContabilidad(FRMContabilidad::Familias(pais));
+    const Familias tablasCompras(FRMCompras::Familias());
     return articulos(tablasArticulos) && provincias(tablasProvincias) &&
-           impuestos(tablasImpuestos) && fondos(tablasValores, tablasContabilidad) &&
+           impuestos(tablasImpuestos) && compras(tablasCompras) && fondos(tablasValores, tablasContabilidad) &&
            comprobantes() && condiciones() && opciones() && periodos() && impresoraPdf() &&
            cuentasFondos(cn) && t.commit();
 }
