@@ -34,6 +34,8 @@ QScrollArea *Desplazable(QWidget *contenido)
 {
     auto *area = new AreaDesplazable;
     area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the area itself is no stop.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(contenido);
     return area;

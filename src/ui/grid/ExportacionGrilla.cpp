@@ -165,17 +165,29 @@ bool ImprimoGrilla(Grilla &grilla, const QString &nombre, QPrinter &impresora)
     // neighbour's.
     QList<int> anchos;
     {
+        // Measured as the painter will draw them: the printer's own metrics come out narrower
+        // and the texts would be cut with room to spare.
         QFont negrita = letra;
         negrita.setBold(true);
-        const QFontMetrics titulos(negrita, &impresora);
-        const QFontMetrics textos(letra, &impresora);
+        p.setFont(negrita);
+        const QFontMetrics titulos = p.fontMetrics();
+        p.setFont(letra);
+        const QFontMetrics textos = p.fontMetrics();
+        // The first rows are read before measuring, as far as a sample of them.
+        while (modelo != nullptr && modelo->rowCount() < 500 && modelo->canFetchMore({})) {
+            const int leidas = modelo->rowCount();
+            modelo->fetchMore({});
+            if (modelo->rowCount() == leidas)
+                break;
+        }
         const int muestra = modelo != nullptr ? std::min(modelo->rowCount(), 500) : 0;
         for (int c : columnas) {
             int ancho = titulos.horizontalAdvance(grilla.Columna(c).Caption);
             for (int f = 0; f < muestra; ++f)
                 ancho = std::max(ancho,
                                  textos.horizontalAdvance(modelo->index(f, c).data().toString()));
-            anchos << ancho + 2 * margen;
+            // A tenth more: the PDF engine lays text out a little wider than it measures.
+            anchos << ancho + ancho / 10 + 2 * margen;
         }
     }
     const int anchoTotal = std::accumulate(anchos.cbegin(), anchos.cend(), 0);
