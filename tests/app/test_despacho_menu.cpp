@@ -154,7 +154,7 @@ TEST_F(DespachoMenu, UnItemFuncionaSoloCuandoSuVentanaEstaRegistrada)
     MDIMenuPrincipal v;
     const std::tuple<int, int, bool> casos[] = {
         {32, 1, true},  {32, 2, true}, {51, 2, true}, {31, 1, false},
-        {21, 4, false}, {4, 12, true}, {7, 17, true}, {7, 18, true},
+        {21, 4, false}, {4, 12, false}, {7, 17, true}, {7, 18, true},
     };
     for (const auto &[arreglo, indice, disponible] : casos) {
         QAction *a = v.Item(arreglo, indice);

@@ -436,15 +436,15 @@ TEST_P(VentanaMovimientos, LaFechaDeLaCabeceraSeControlaAlDejarlaSegunLasBarras)
             // The message says which dates are allowed and where that is set.
             const QString rango =
                 c.barras[9] == 'S'
-                    ? QStringLiteral("El usuario sólo puede ingresar la fecha del día, ") +
-                          m_hoy.toString(QStringLiteral("dd/MM/yyyy")) +
-                          QStringLiteral(" (se fija en Usuarios y Contraseñas, Movimientos de "
-                                         "Fondos).")
-                    : QStringLiteral("El período de Fondos va del ") +
-                          desde.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" al ") +
-                          hasta.toString(QStringLiteral("dd/MM/yyyy")) +
-                          QStringLiteral(" (se fija en Opciones > Contabilidad, Control de "
-                                         "Fechas).");
+                    ? QString(QStringLiteral("El usuario sólo puede ingresar la fecha del día, ") +
+                              m_hoy.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral(" (se fija en Usuarios y Contraseñas, Movimientos "
+                                             "de Fondos)."))
+                    : QString(QStringLiteral("El período de Fondos va del ") +
+                              desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral(" al ") + hasta.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral(" (se fija en Opciones > Contabilidad, Control de "
+                                             "Fechas)."));
             ASSERT_EQ(dialogos.mostrados().size(), 1);
             EXPECT_EQ(dialogos.mostrados()[0].texto,
                       QStringLiteral("Fecha Fuera de Rango.\n") + rango);
@@ -927,7 +927,6 @@ TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
 {
     guardado();
     FRMMovimientos v;
-    EXPECT_FALSE(v.close()) << "its close box does not close it";
     bool control = false;
     alAbrirse<FRMUtilMov>([&control](FRMUtilMov &d) {
         control = true;

@@ -114,12 +114,13 @@ TEST(Controles, UnNumeroEscritoSeTomaComoSeEscribioOSeRechaza)
         double valor;      // after it is left; 7 is what it held
     } casos[] = {
         {",", ".", "12,5", "12,5", 12.5},
-        {",", ".", "1.234,5", "1.234,5", 1234.5},
-        {",", ".", "12.5", "12.5", 7},        // on its way to 12.500, and left there
+        // A full stop typed is the decimal mark here; a second one is not taken.
+        {",", ".", "1.234,5", "1,23", 1.23},
+        {",", ".", "12.5", "12,5", 12.5},
         {",", ".", "12,5,3", "12,53", 12.53}, // a second decimal mark is not taken
         {",", ".", "12;5", "125", 125},
         {",", ".", "1a2", "12", 12},
-        {",", ".", "1234.5", "12345", 12345}, // no thousands mark after four digits
+        {",", ".", "1234.5", "1234,5", 1234.5},
         {",", ".", "", "", 0},
         {".", ",", "12,5", "12,5", 7}, // never 125
         {".", ",", "12.5", "12.5", 12.5},
