@@ -180,7 +180,6 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     ventana->Item(1, 1)->trigger();
     ASSERT_TRUE(ConexionGestion && ConexionGestion->State());
     ASSERT_TRUE(dialogos.mostrados().isEmpty());
-    Sistema::reemplazoEditorDeTexto([](const QString &) {});
 
     // The File menu changes the session and the add-on commands run other programs: the
     // business and settings menus are what a user of the demo walks.
@@ -236,7 +235,11 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
                 abiertas << w;
         return abiertas;
     };
+    // The files a user edits (the connection, the log) go to the text editor, recorded here.
+    QStringList editados;
+    Sistema::reemplazoEditorDeTexto([&editados](const QString &a) { editados << a; });
     for (const auto &[nombre, item] : items) {
+        const qsizetype editadosAntes = editados.size();
         if (item->text() == editarConexion)
             dialogos.respondo(Dialogos::Respuesta::Aceptar);
         const int antes = modales;
@@ -258,8 +261,8 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
                 botonesFueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
                 QStringList())
                 << nombre.toStdString();
-        EXPECT_TRUE(modales > antes || suelta || !ventana->Area()->subWindowList().isEmpty() ||
-                    item->text() == editarConexion)
+        EXPECT_TRUE(modales > antes || suelta || editados.size() > editadosAntes ||
+                    !ventana->Area()->subWindowList().isEmpty())
             << nombre.toStdString() << ": no window opened";
         const bool esperado = item->text() == editarConexion;
         EXPECT_EQ(dialogos.mostrados().size(), esperado ? 1 : 0)
