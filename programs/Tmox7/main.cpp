@@ -27,14 +27,19 @@ int muestroPendientes()
 
 int main(int argc, char *argv[])
 {
+    // The list is read where there may be no display at all: no window system is asked for.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--ventanas-pendientes") == 0) {
+            QCoreApplication app(argc, argv);
+            RegistroVentanas();
+            return muestroPendientes();
+        }
     QApplication app(argc, argv);
     VentanasDelSistema::Instalo();
     QApplication::setApplicationName(ConstantesInicio::CodigoProducto);
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
     Traducciones::InstaloQt();
     RegistroVentanas();
-    if (QApplication::arguments().contains(QStringLiteral("--ventanas-pendientes")))
-        return muestroPendientes();
     // The mail goes out from the start: the error mail may come before any window.
     CorreoUsuario::InstaloCorreo();
     RegistroInterfaz();

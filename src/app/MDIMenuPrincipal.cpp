@@ -29,7 +29,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLocale>
 #include <QLockFile>
@@ -40,7 +39,6 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUrl>
 
 #include <optional>
 
@@ -316,12 +314,8 @@ void MDIMenuPrincipal::CargoMenuComplementos()
 
 void MDIMenuPrincipal::ArmoMenuAyuda(QMenu *menu)
 {
-    QAction *buscar = menu->addAction(QStringLiteral("&Buscar ayuda sobre ..."));
-    connect(buscar, &QAction::triggered, this, [] {
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                ConstantesInicio::CodigoProducto + QStringLiteral(".HLP")));
-    });
+    // The program has no help to search yet.
+    noDisponible(menu->addAction(QStringLiteral("&Buscar ayuda sobre ...")));
     menu->addSeparator();
     QAction *acerca = menu->addAction(QStringLiteral("&Acerca de ..."));
     if (!Ventanas::Registrado(QStringLiteral("FRMAbout")))

@@ -426,6 +426,8 @@ bool Disponible(const FilaMenu &fila)
     case Accion::Dialogo:
         return Ventanas::Registrado(QString::fromLatin1(fila.apertura.formulario));
     case Accion::Ninguna:
+        // An item that opens nothing is not offered: chosen, it would do nothing.
+        return false;
     case Accion::EditoConexion:
     case Accion::VeoLogDeErrores:
         break;

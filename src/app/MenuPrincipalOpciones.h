@@ -56,8 +56,9 @@ std::span<const FilaMenu> Filas();
 // The opening in force for the open company: the variant when its condition holds.
 Apertura AperturaVigente(const FilaMenu &fila);
 
-// True when the item can work: it acts by itself, or its design window is registered. The
-// menus are built before any company is open, so the variant a company selects cannot count.
+// True when the item can work: it acts by itself, or its design window is registered; an item
+// that opens nothing is not. The menus are built before any company is open, so the variant a
+// company selects cannot count.
 bool Disponible(const FilaMenu &fila);
 
 // Does what the item is for: children in `area`, dialogs over `padre`. False when the window

@@ -254,6 +254,17 @@ const Tabla *Busco(const QString &nombre)
     return nullptr;
 }
 
+int LargoDe(const QString &tabla, const QString &columna)
+{
+    const Tabla *t = Busco(tabla);
+    if (t == nullptr)
+        return 0;
+    for (const Columna &c : t->columnas)
+        if (c.nombre.compare(columna, Qt::CaseInsensitive) == 0)
+            return c.tipo == Tipo::Texto ? c.largo : 0;
+    return 0;
+}
+
 QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase)
 {
     const QString motor = Dialecto::Motor(tipoDeBase);

@@ -50,6 +50,9 @@ void Registro(const std::vector<Tabla> &tablas);
 
 const std::vector<Tabla> &Tablas();
 const Tabla *Busco(const QString &nombre);
+// The characters a text column holds as described, without regard to case of either name; 0
+// for a column not described or not a text.
+int LargoDe(const QString &tabla, const QString &columna);
 
 // The statements that create the table, its indexes and (where the engine needs them) the
 // sequence or generator of its generated column, for the engine named as in the base ini.

@@ -25,8 +25,7 @@ void LimpioParametros()
 
 Marcas &MarcasRegionales()
 {
-    static Marcas marcas{QLocale::system().decimalPoint().front(),
-                         QLocale::system().groupSeparator().front()};
+    static Marcas marcas = kMarcasDelPais;
     return marcas;
 }
 

@@ -21,13 +21,16 @@ extern std::array<qint32, kParametros> ParametrosEntero;
 // Empties every text and zeroes every number of the four arrays.
 void LimpioParametros();
 
-// The workstation's decimal and thousands marks, taken from its regional settings when first
-// asked for; the start-up check may set them again.
+// The workstation's decimal and thousands marks, the home country's until the start-up check
+// reads the workstation's settings.
 struct Marcas
 {
     QChar decimal;
     QChar miles;
 };
+// The marks of the program's home country: a workstation uses them, whatever the machine's
+// locale, unless its settings name others.
+inline constexpr Marcas kMarcasDelPais{QLatin1Char(','), QLatin1Char('.')};
 Marcas &MarcasRegionales();
 
 // A number typed or stored under the regional settings: marks, a sign before or after, a

@@ -2,6 +2,7 @@
 
 #include "NumerosConMarcas.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QTimer>
 #include <QValidator>
@@ -18,24 +19,14 @@ public:
     State validate(QString &texto, int &) const override
     {
         const EditNumero &c = *m_campo;
-        int enteros = 0;
-        int decimales = 0;
-        bool enDecimales = false;
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            const QChar ch = texto.at(i);
-            if (ch.isDigit())
-                ++(enDecimales ? decimales : enteros);
-            else if (ch == c.FmtDecimal() && !enDecimales && c.FmtDecDigits() > 0)
-                enDecimales = true;
-            else if (ch == c.FmtThousands() && !enDecimales)
-                continue;
-            else if (!(i == 0 && (ch == QLatin1Char('-') || ch == QLatin1Char('+'))) &&
-                     !ch.isSpace())
-                return Invalid;
-        }
-        if ((c.FmtIntDigits() > 0 && enteros > c.FmtIntDigits()) || decimales > c.FmtDecDigits())
+        const QChar decimal = c.FmtDecDigits() > 0 ? c.FmtDecimal() : QChar();
+        const NumerosConMarcas::Revision r =
+            NumerosConMarcas::Reviso(texto, decimal, c.FmtThousands());
+        if (r.estado == NumerosConMarcas::Revision::Estado::Invalido ||
+            (c.FmtIntDigits() > 0 && r.enteros > c.FmtIntDigits()) ||
+            r.decimales > c.FmtDecDigits())
             return Invalid;
-        return Acceptable;
+        return r.estado == NumerosConMarcas::Revision::Estado::Numero ? Acceptable : Intermediate;
     }
 
 private:
@@ -86,12 +77,18 @@ void EditNumero::setFmtThousands(QChar marca)
 
 void EditNumero::reescribo()
 {
-    setValor(Valor());
+    // A text left half-way ("12.5" under a "." thousands mark) is no number: the field goes back
+    // to what it held rather than take a value nobody typed.
+    const std::optional<double> leido = NumerosConMarcas::Leo(text(), m_decimal, m_miles);
+    if (!leido && !text().trimmed().isEmpty())
+        QApplication::beep();
+    setValor(leido.value_or(text().trimmed().isEmpty() ? 0 : m_valorAlEntrar));
 }
 
 void EditNumero::focusInEvent(QFocusEvent *evento)
 {
     QLineEdit::focusInEvent(evento);
+    m_valorAlEntrar = Valor();
     if (m_seleccionaAlEntrar)
         // After the line edit has placed its cursor, which a mouse click does on release.
         QTimer::singleShot(0, this, [this] { selectAll(); });

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 
 // The numeric entry field: its value is a number, shown with a fixed count of decimals and the
-// thousands mark between groups of digits, read back whatever marks the user typed as long as
-// they are the field's own. An empty or unreadable text is the value 0.
+// thousands mark between groups of digits. What is typed is taken as typed or refused: a mark
+// that is not the field's own, or a thousands mark out of its place, is not taken; a text left
+// unfinished gives the field back the value it had. An empty text is the value 0.
 class EditNumero : public QLineEdit
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ protected:
 private:
     void reescribo();
 
+    double m_valorAlEntrar = 0;
     int m_decimales = 2;
     int m_enteros = 0;
     QChar m_decimal = QLatin1Char(',');

@@ -81,30 +81,60 @@ QString Escribo(double valor, int decimales, QChar decimal, QChar miles, int ent
     return texto;
 }
 
-std::optional<double> Leo(const QString &texto, QChar decimal, QChar miles)
+Revision Reviso(const QString &texto, QChar decimal, QChar miles)
 {
     const QString t = texto.trimmed();
-    QByteArray c;
+    Revision r;
     bool enDecimales = false;
-    bool digitos = false;
+    bool conMiles = false;
+    int grupo = 0; // integer digits since the last thousands mark, or since the start
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar ch = t.at(i);
         if (ch.isDigit()) {
-            c += static_cast<char>(ch.unicode());
-            digitos = true;
+            ++(enDecimales ? r.decimales : r.enteros);
+            if (!enDecimales)
+                ++grupo;
         } else if (i == 0 && (ch == QLatin1Char('-') || ch == QLatin1Char('+'))) {
-            c += static_cast<char>(ch.unicode());
+            continue;
         } else if (ch == decimal && !enDecimales) {
-            c += '.';
+            // "1.23,5" cannot become a number by typing on.
+            if (conMiles && grupo != 3)
+                return {Revision::Estado::Invalido};
             enDecimales = true;
         } else if (ch == miles && !enDecimales) {
-            continue;
+            // A thousands mark only between groups of three: "12,5" under a "," thousands mark
+            // is no number, never 125.
+            if (grupo == 0 || grupo > 3 || (conMiles && grupo != 3))
+                return {Revision::Estado::Invalido};
+            conMiles = true;
+            grupo = 0;
         } else {
-            return std::nullopt;
+            return {Revision::Estado::Invalido};
         }
     }
-    if (!digitos)
+    const bool gruposAbiertos = conMiles && !enDecimales;
+    if (gruposAbiertos && grupo > 3)
+        return {Revision::Estado::Invalido};
+    // No digit yet, or a group of thousands still short: typing on may complete it.
+    if (r.enteros + r.decimales == 0 || (gruposAbiertos && grupo < 3)) {
+        r.estado = Revision::Estado::Incompleto;
+        return r;
+    }
+    r.estado = Revision::Estado::Numero;
+    return r;
+}
+
+std::optional<double> Leo(const QString &texto, QChar decimal, QChar miles)
+{
+    if (Reviso(texto, decimal, miles).estado != Revision::Estado::Numero)
         return std::nullopt;
+    QByteArray c;
+    for (const QChar ch : texto.trimmed()) {
+        if (ch.isDigit() || ch == QLatin1Char('-') || ch == QLatin1Char('+'))
+            c += static_cast<char>(ch.unicode());
+        else if (ch == decimal)
+            c += '.';
+    }
     // Read in the C form, which does not depend on the process locale.
     bool ok = false;
     const double v = QLocale::c().toDouble(QString::fromLatin1(c), &ok);

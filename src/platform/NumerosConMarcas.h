@@ -26,8 +26,19 @@ Partes Descompongo(double valor, int decimales);
 QString Escribo(double valor, int decimales, QChar decimal, QChar miles = {},
                 int enterosMinimos = 1);
 
-// A number written with these marks: thousands marks are skipped, the decimal mark separates
-// the decimals, a sign may lead. Nothing when the text is not such a number.
+// What a text written with these marks is: a number; the start of one ("", "-", "12.5" on its
+// way to "12.500"); or no number however it goes on. A sign may lead, the decimal mark
+// separates the decimals, and a thousands mark stands only between groups of three digits.
+struct Revision
+{
+    enum class Estado { Numero, Incompleto, Invalido };
+    Estado estado = Estado::Invalido;
+    int enteros = 0;   // integer digits
+    int decimales = 0; // digits after the decimal mark
+};
+Revision Reviso(const QString &texto, QChar decimal, QChar miles);
+
+// A number written with these marks (above); nothing when the text is not one.
 std::optional<double> Leo(const QString &texto, QChar decimal, QChar miles);
 
 } // namespace NumerosConMarcas

@@ -100,10 +100,11 @@ void AbroEnEditorDeTexto(const QString &archivo)
         editorDeTexto()(archivo);
         return;
     }
-    // The desktop's own choice for the file comes first; the editor the user names in the
-    // environment is the fall-back. Either starts straight, never through a shell, so a path
-    // with blanks or quotes stays one argument.
-    if (g_escritorio != nullptr && g_escritorio->abrirArchivo(archivo))
+    // The program's own editor comes first: a desktop's choice for an ini or log file may be
+    // nothing at all, and then the item would do nothing. The editor the user names in the
+    // environment is the fall-back of a program without windows; it starts straight, never
+    // through a shell, so a path with blanks or quotes stays one argument.
+    if (g_escritorio != nullptr && g_escritorio->editarTexto(archivo))
         return;
     for (const char *variable : {"VISUAL", "EDITOR"}) {
         QStringList orden = QProcess::splitCommand(qEnvironmentVariable(variable));

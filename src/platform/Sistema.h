@@ -14,18 +14,18 @@ QString nombreUsuario();
 // Lets pending window events run (clicks, repaints, timers).
 void DejoProcesarEventos();
 
-// What the desktop does for a program with windows: the pointer and the desktop's own opening
-// of a file. The window library installs it when such a program starts
-// (VentanasDelSistema::Instalo); without it there is no pointer to change, and a file opens in
-// the editor the environment names.
+// What the desktop does for a program with windows: the pointer and the editing of a text file.
+// The window library installs it when such a program starts (VentanasDelSistema::Instalo);
+// without it there is no pointer to change, and a file opens in the editor the environment
+// names.
 class Escritorio
 {
 public:
     virtual ~Escritorio() = default;
     virtual void ponerRelojDeArena() = 0;
     virtual void quitarRelojDeArena() = 0;
-    // Whether the desktop opened the file with the program it chooses for it.
-    virtual bool abrirArchivo(const QString &archivo) = 0;
+    // Whether the file opened in the program's own text editor window.
+    virtual bool editarTexto(const QString &archivo) = 0;
 };
 void instalarEscritorio(Escritorio *escritorio);
 

@@ -1,16 +1,15 @@
 #include "VentanasDelSistema.h"
 
+#include "EditorDeTexto.h"
 #include "Sistema.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace Dialogos {
 
@@ -149,7 +148,7 @@ public:
     }
 };
 
-// The pointer and the desktop's opening of files, while a window system runs.
+// The pointer and the editing of text files, while a window system runs.
 class EscritorioDelSistema final : public Sistema::Escritorio
 {
 public:
@@ -163,9 +162,9 @@ public:
         if (conVentanas())
             QGuiApplication::restoreOverrideCursor();
     }
-    bool abrirArchivo(const QString &archivo) override
+    bool editarTexto(const QString &archivo) override
     {
-        return conVentanas() && QDesktopServices::openUrl(QUrl::fromLocalFile(archivo));
+        return conVentanas() && EditorDeTexto::Abro(archivo, QApplication::activeWindow());
     }
 
 private:

@@ -475,6 +475,8 @@ void FRMArticulos::construyoFichas()
     auto *fichaOtros = new QWidget;
     m_generales = std::make_unique<Campos::Tabla>(fichaGenerales, std::move(generales));
     m_otros = std::make_unique<Campos::Tabla>(fichaOtros, std::move(otros));
+    for (const Campos::Tabla *t : {m_generales.get(), m_otros.get()})
+        RutinasGenerales::LimitoAColumnas(*t, QStringLiteral("ARTICULO"));
     auto *g = new QVBoxLayout(fichaGenerales);
     g->addLayout(m_generales->Disposicion());
     g->addWidget(m_disponible);

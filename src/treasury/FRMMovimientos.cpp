@@ -1039,13 +1039,17 @@ void FRMMovimientos::dejoFecha()
         }
         return;
     }
+    const bool soloHoy = f != QDate::currentDate() && m_bloqueos.mid(9, 1) != QLatin1String("N");
     const bool fuera =
-        (f != QDate::currentDate() && m_bloqueos.mid(9, 1) != QLatin1String("N")) ||
-        (m_bloqueos.mid(4, 1) == QLatin1String("N") && !MovimientoFondos::EnPeriodo(f));
-    if (fuera)
-        Dialogos::MsgBox(QStringLiteral("Fecha Fuera de Rango."), Dialogos::Icono::Exclamacion,
-                         QStringLiteral("Fecha del Movimiento"));
+        soloHoy || (m_bloqueos.mid(4, 1) == QLatin1String("N") && !MovimientoFondos::EnPeriodo(f));
     m_continuar->setEnabled(!fuera);
+    if (!fuera)
+        return;
+    Dialogos::MsgBox(QStringLiteral("Fecha Fuera de Rango.\n") +
+                         MovimientoFondos::RangoPermitido(soloHoy),
+                     Dialogos::Icono::Exclamacion, QStringLiteral("Fecha del Movimiento"));
+    // The user corrects the date where it is, or leaves the header with Esc or the close box.
+    RutinasGenerales::DoyFoco(m_fecha);
 }
 
 void FRMMovimientos::proponoNumero()
@@ -1884,10 +1888,15 @@ void FRMMovimientos::cerrar()
 
 void FRMMovimientos::closeEvent(QCloseEvent *evento)
 {
-    // Only "&Cancelar" of the list closes the window, never its close box.
-    if (!m_puedoCerrar) {
-        evento->ignore();
+    // The close box does what Esc does where the user is: from the list it closes the window,
+    // from a header not yet accepted it goes back to the list (nothing is stored before), and
+    // lines being entered keep the window open until the movement is accepted or cancelled.
+    const bool enLista = m_tabs->currentIndex() == 0 && !m_panel1->isEnabled();
+    if (m_puedoCerrar || enLista) {
+        QWidget::closeEvent(evento);
         return;
     }
-    QWidget::closeEvent(evento);
+    evento->ignore();
+    if (m_panel1->isEnabled())
+        vuelvoALaLista();
 }

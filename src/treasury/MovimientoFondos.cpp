@@ -97,6 +97,21 @@ bool EnPeriodo(const QDate &fecha)
            fecha <= DatosGenerales.PeriodoFondos.IngresoHasta;
 }
 
+QString RangoPermitido(bool soloHoy)
+{
+    const auto fecha = [](const QDate &f) {
+        return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("(vacía)");
+    };
+    if (soloHoy)
+        return QStringLiteral("El usuario sólo puede ingresar la fecha del día, ") +
+               fecha(QDate::currentDate()) +
+               QStringLiteral(" (se fija en Usuarios y Contraseñas, Movimientos de Fondos).");
+    const PeriodoFondosArea &p = DatosGenerales.PeriodoFondos;
+    return QStringLiteral("El período de Fondos va del ") + fecha(p.IngresoDesde) +
+           QStringLiteral(" al ") + fecha(p.IngresoHasta) +
+           QStringLiteral(" (se fija en Opciones > Contabilidad, Control de Fechas).");
+}
+
 Codigo LeoCodigo(const QString &codigo)
 {
     Codigo c;

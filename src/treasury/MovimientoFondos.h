@@ -37,6 +37,9 @@ Totales TotalesDe(const Clave &clave);
 
 // Whether the date lies within the company's funds period (both ends inside).
 bool EnPeriodo(const QDate &fecha);
+// The line that follows "Fecha Fuera de Rango.": the dates a movement may take and where they
+// are set, the funds period of the date control or, for a user held to today, today alone.
+QString RangoPermitido(bool soloHoy);
 
 // The voucher code's settings that the movement uses.
 struct Codigo

@@ -10,6 +10,7 @@
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "MovimientoFondos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -127,7 +128,8 @@ bool dentroDelPeriodo(const Clave &c, const QString &opciones)
     if (c.fecha >= desde && c.fecha <= hasta)
         return true;
     if (posicion(opciones, kFechaFueraDePeriodo) == QLatin1String("N")) {
-        informo(QStringLiteral("Fecha Fuera de Rango."));
+        informo(QStringLiteral("Fecha Fuera de Rango.\n") +
+                MovimientoFondos::RangoPermitido(false));
         return false;
     }
     FRMMailWinsock::SendMail(QStringLiteral("6030109"),

@@ -1,5 +1,7 @@
 #include "RutinasGeneralesCampos.h"
 
+#include "Esquema.h"
+
 #include "ClicDerecho.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -13,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -221,6 +224,19 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
         } else if (c.tipo == Campos::Tipo::Numero || c.tipo == Campos::Tipo::Moneda) {
             CalculadoraConClicDerecho({control});
         }
+    }
+}
+
+void LimitoAColumnas(const Campos::Tabla &campos, const QString &tabla)
+{
+    for (const Campos::Campo &c : campos.Definiciones()) {
+        auto *texto = campos.Control<QLineEdit>(c.nombre);
+        if (c.columna.isEmpty() || texto == nullptr || !texto->inputMask().isEmpty() ||
+            qobject_cast<EditNumero *>(texto) != nullptr)
+            continue;
+        const int largo = Esquema::LargoDe(tabla, c.columna);
+        if (largo > 0 && texto->maxLength() > largo)
+            texto->setMaxLength(largo);
     }
 }
 

@@ -19,6 +19,11 @@ namespace RutinasGenerales {
 // and takes the focus back, unless the focus went to the window's cancel button.
 void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar);
 
+// The text fields of the table bound to a column of that database table take no more
+// characters than the column holds, as they are typed: a longer text would be cut when saved,
+// and nobody would know. A field's own lower limit stays.
+void LimitoAColumnas(const Campos::Tabla &campos, const QString &tabla);
+
 // The pages of the tab control follow the keyboard: Tab, Shift+Tab and Enter go on to the
 // controls of the other pages as if all were on one page, and the page of a control that takes
 // the focus comes forward. `permitida` (every page when empty) says which pages the keyboard

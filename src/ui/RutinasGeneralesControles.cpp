@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -111,9 +110,7 @@ void formateo(QWidget *w, const Marcas &marcas)
 
 Marcas LeoMarcasDelPuesto()
 {
-    const QLocale local = QLocale::system();
-    Marcas marcas{local.decimalPoint().front(),
-                  local.groupSeparator().isEmpty() ? QChar() : local.groupSeparator().front()};
+    Marcas marcas = kMarcasDelPais;
     const QString decimal =
         Registry::LeoRegistro(QStringLiteral("Varios"), QStringLiteral("SimboloDecimal"));
     const QString miles =

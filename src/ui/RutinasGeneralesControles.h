@@ -21,8 +21,9 @@ namespace RutinasGenerales {
 // control a label shows the "&" as it is.
 QLabel *Rotulo(const QString &texto, QWidget *control, QWidget *padre = nullptr);
 
-// The workstation's decimal and thousands marks: the system locale's, unless the workstation's
-// settings name others (section "Varios", values "SimboloDecimal" and "SimboloMiles").
+// The workstation's decimal and thousands marks: the home country's ("," and "."), unless the
+// workstation's settings name others (section "Varios", values "SimboloDecimal" and
+// "SimboloMiles"); the machine's locale does not count.
 Marcas LeoMarcasDelPuesto();
 
 // Takes the regional marks again and formats every control of the window by its kind: number

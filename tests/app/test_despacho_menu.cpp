@@ -154,7 +154,7 @@ TEST_F(DespachoMenu, UnItemFuncionaSoloCuandoSuVentanaEstaRegistrada)
     MDIMenuPrincipal v;
     const std::tuple<int, int, bool> casos[] = {
         {32, 1, true},  {32, 2, true}, {51, 2, true}, {31, 1, false},
-        {21, 4, false}, {4, 12, true}, {7, 17, true}, {7, 18, true},
+        {21, 4, false}, {4, 12, false}, {7, 17, true}, {7, 18, true},
     };
     for (const auto &[arreglo, indice, disponible] : casos) {
         QAction *a = v.Item(arreglo, indice);
@@ -360,17 +360,21 @@ TEST_F(DespachoMenu, SinLaVentanaDeLaVarianteSeAvisaYNoSeAbreNada)
     EXPECT_EQ(dialogos.mostrados().first().texto, kNoDisponible);
 }
 
-TEST_F(DespachoMenu, DistribucionNoHaceNada)
+// Items that would open nothing are not offered, even by the rights that enable their menu,
+// and their tip says why.
+TEST_F(DespachoMenu, LosItemsQueNoAbrenNadaQuedanDeshabilitadosConSuAviso)
 {
     MDIMenuPrincipal v;
     v.show();
     QAction *distribucion = v.Item(4, 12);
-    ASSERT_TRUE(distribucion->isEnabled());
-    ParametroFormulario = QStringLiteral("?");
-    distribucion->trigger();
-    EXPECT_TRUE(dialogos.mostrados().isEmpty());
-    EXPECT_TRUE(v.Area()->subWindowList().isEmpty());
-    EXPECT_EQ(ParametroFormulario, QStringLiteral("?"));
+    QAction *ayuda = v.MenuSuperior(QStringLiteral("MNUAyuda"))->actions().constFirst();
+    ASSERT_EQ(distribucion->text(), QStringLiteral("&Distribución"));
+    ASSERT_EQ(ayuda->text(), QStringLiteral("&Buscar ayuda sobre ..."));
+    for (QAction *item : {distribucion, ayuda}) {
+        v.Habilito(item, true);
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+        EXPECT_EQ(item->statusTip(), kNoDisponible) << item->text().toStdString();
+    }
 }
 
 TEST_F(DespachoMenu, OpcionesVaciaLosParametrosAntesDeCadaItem)

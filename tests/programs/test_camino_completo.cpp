@@ -5,8 +5,10 @@
 #include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
+#include "ConstantesPrograma.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
 #include "EmpresaDemo.h"
 #include "FRMSeleccionEmpresa.h"
 #include "GrillaArreglo.h"
@@ -24,13 +26,40 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
+
+// The buttons of a window that a user cannot reach: shown by the window (on its current page),
+// yet cut by the window, by a frame of it, or by the view the window lies in.
+QStringList botonesFueraDeVista(QWidget *ventana, const QRect &vista)
+{
+    QStringList fuera;
+    for (QPushButton *b : ventana->findChildren<QPushButton *>()) {
+        if (!b->isVisibleTo(ventana))
+            continue;
+        const QRect boton(b->mapToGlobal(QPoint(0, 0)), b->size());
+        bool visible = vista.contains(boton);
+        for (QWidget *w = b->parentWidget(); visible && w != nullptr; w = w->parentWidget()) {
+            visible = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(boton);
+            if (w == ventana)
+                break;
+        }
+        if (!visible)
+            fuera << b->text();
+    }
+    return fuera;
+}
 
 class CaminoCompletoSqlite : public ::testing::Test
 {
@@ -137,6 +166,120 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
     EXPECT_EQ(ConexionContabilidad, nullptr);
     EXPECT_EQ(ConexionContabilidadData, nullptr);
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// Every item that DEMO's menus enable opens its window on the demo as it is created, with no
+// message box: the demo holds the tables and records that the windows read as they load.
+TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
+{
+    ConstantesInicio::Main();
+    QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
+    ASSERT_NE(ventana, nullptr);
+    eligoLaDemo();
+    entroComo(EmpresaDemo::kUsuario, EmpresaDemo::kClaveUsuario);
+    ventana->Item(1, 1)->trigger();
+    ASSERT_TRUE(ConexionGestion && ConexionGestion->State());
+    ASSERT_TRUE(dialogos.mostrados().isEmpty());
+
+    // The File menu changes the session and the add-on commands run other programs: the
+    // business and settings menus are what a user of the demo walks.
+    QList<QPair<QString, QAction *>> items;
+    std::function<void(QMenu *, const QString &)> recorro = [&](QMenu *menu,
+                                                                const QString &camino) {
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
+                continue;
+            const QString nombre = camino + QStringLiteral(" > ") + a->text();
+            if (a->menu() != nullptr)
+                recorro(a->menu(), nombre);
+            else
+                items.append({nombre, a});
+        }
+    };
+    for (const char *menu : {"MNUStock", "MNUCtasCtes", "MNUFacturacion", "MNUProveedores",
+                             "MNUFondos", "MNUImportacion", "MNUOpciones"}) {
+        QMenu *m = ventana->MenuSuperior(QString::fromLatin1(menu));
+        ASSERT_NE(m, nullptr) << menu;
+        recorro(m, m->title());
+    }
+    ASSERT_FALSE(items.isEmpty());
+
+    // The program runs on a laptop's screen: every window shows its buttons within it.
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(pantalla.size(), QSize(1366, 768)) << "the tests run on a 1366 x 768 screen";
+    ventana->showMaximized();
+    QString nombreActual;
+    // A window that waits modally is closed as soon as it shows, as a user would.
+    QTimer cierre;
+    int modales = 0;
+    QObject::connect(&cierre, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            ++modales;
+            EXPECT_EQ(botonesFueraDeVista(modal, pantalla), QStringList())
+                << nombreActual.toStdString();
+            modal->close();
+        }
+    });
+    cierre.start(20);
+    // "Editar Conexión" tells what a change of the connection needs, as it always does.
+    const QString editarConexion = QStringLiteral("&Editar Conexión a la Base de Datos");
+    // A company that has worked has its log of errors, to be read in the text editor.
+    {
+        QFile log(DirectorioEmpresaActual + ConstantesInicio::ArchivoLog);
+        ASSERT_TRUE(log.open(QIODevice::Append)) << log.fileName().toStdString();
+    }
+    const auto sueltas = [] {
+        QList<QWidget *> abiertas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<MDIMenuPrincipal *>(w) == nullptr)
+                abiertas << w;
+        return abiertas;
+    };
+    // The files a user edits (the connection, the log) go to the text editor, recorded here.
+    QStringList editados;
+    Sistema::reemplazoEditorDeTexto([&editados](const QString &a) { editados << a; });
+    for (const auto &[nombre, item] : items) {
+        const qsizetype editadosAntes = editados.size();
+        if (item->text() == editarConexion)
+            dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        const int antes = modales;
+        const QList<QWidget *> previas = sueltas();
+        nombreActual = nombre;
+        item->trigger();
+        QCoreApplication::processEvents();
+        // A window of its own (the text editor) opens beside the main window.
+        bool suelta = false;
+        for (QWidget *w : sueltas())
+            if (!previas.contains(w)) {
+                suelta = true;
+                EXPECT_EQ(botonesFueraDeVista(w, pantalla), QStringList()) << nombre.toStdString();
+                w->close();
+            }
+        const QWidget *vista = ventana->Area()->viewport();
+        for (QMdiSubWindow *hija : ventana->Area()->subWindowList())
+            EXPECT_EQ(
+                botonesFueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
+                QStringList())
+                << nombre.toStdString();
+        EXPECT_TRUE(modales > antes || suelta || editados.size() > editadosAntes ||
+                    !ventana->Area()->subWindowList().isEmpty())
+            << nombre.toStdString() << ": no window opened";
+        const bool esperado = item->text() == editarConexion;
+        EXPECT_EQ(dialogos.mostrados().size(), esperado ? 1 : 0)
+            << nombre.toStdString() << ": "
+            << (dialogos.mostrados().isEmpty()
+                    ? std::string()
+                    : QString(dialogos.mostrados().first().titulo + QStringLiteral(": ") +
+                              dialogos.mostrados().first().texto)
+                          .toStdString());
+        ventana->Area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogos.olvido();
+    }
+    cierre.stop();
+    Sistema::reemplazoEditorDeTexto({});
+    ventana->Item(1, 12)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The demo's users file overwritten with random bytes of its own length: choosing the company

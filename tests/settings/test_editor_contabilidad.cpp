@@ -264,6 +264,34 @@ TEST_P(Contabilidad, ControlDeFechasCincoFilasPorClaveEnUnaTransaccion)
     EXPECT_TRUE(clavesTablas(QStringLiteral("SI0015")).isEmpty());
 }
 
+// Saving the funds period leaves the periods of the other modules as they were: a module
+// without its row, or with its dates blank, keeps no period at all.
+TEST_P(Contabilidad, ControlDeFechasConservaLosPeriodosQueNoSeCambiaron)
+{
+    fila(QStringLiteral("SI00151"), QStringLiteral("PR").leftJustified(40) + QStringLiteral("S"));
+    fila(QStringLiteral("SI00152"), QStringLiteral("FO20260101202612312026010120260131C S N S"));
+    FRMContabilidad ventana;
+    ventana.SeleccionoTab(5);
+    for (int m : {0, 1, 3, 4})
+        for (const char *n : {"TXTIngresoDesde", "TXTIngresoHasta"})
+            EXPECT_FALSE(ventana.Control<EditFecha>(QString::fromLatin1(n) + QString::number(m))
+                             ->Valor()
+                             .isValid())
+                << n << m;
+    ventana.Control<EditFecha>(QStringLiteral("TXTIngresoHasta2"))->setValor(QDate(2026, 6, 30));
+
+    ASSERT_TRUE(ventana.Acepto());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00152")).mid(2, 16),
+              QStringLiteral("2026010120260630"));
+    for (const char *clave : {"SI00150", "SI00151", "SI00153", "SI00154"})
+        EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QString::fromLatin1(clave)).mid(2, 32).trimmed(),
+                  QString())
+            << clave;
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00151")).left(2),
+              QStringLiteral("PR"));
+}
+
 TEST_P(Contabilidad, DerechosPorPestaniaYNivelParaElControlDeFechas)
 {
     PerfilUsuario = QStringLiteral("PEPE    5");

@@ -6,6 +6,8 @@
 #include "DialogosDePrueba.h"
 #include "NuevaEmpresa.h"
 #include "Registro.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        // A company made empty is completed from the tables described.
+        TablasRegistros::Registro();
+        TablasComunes::Registro();
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("config/Tmox7.ini")).toLocal8Bit());
         m_lista = m_dir.path() + QStringLiteral("/lista/");
         ASSERT_TRUE(QDir().mkpath(modelo()));
@@ -117,11 +122,16 @@ protected:
 
 TEST_F(NuevaEmpresaModelo, CadaOpcionCopiaYVaciaLoSuyoYRegistraUnaVez)
 {
+    // A company made empty is given the tables every new company starts with (the price list
+    // "01" among them, and its funds accounts), and no record; the copies keep the source's.
     const struct
     {
         Opcion opcion;
-        int ctacli, clientes, tablas;
-    } casos[] = {{Opcion::Vacios, 0, 0, 1}, {Opcion::Maestros, 0, 1, 1}, {Opcion::Exacta, 1, 1, 1}};
+        int ctacli, clientes;
+        bool iniciales;
+    } casos[] = {{Opcion::Vacios, 0, 0, true},
+                 {Opcion::Maestros, 0, 1, false},
+                 {Opcion::Exacta, 1, 1, false}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(int(caso.opcion));
         QDir(nueva()).removeRecursively();
@@ -136,7 +146,13 @@ TEST_F(NuevaEmpresaModelo, CadaOpcionCopiaYVaciaLoSuyoYRegistraUnaVez)
         const QString db = nueva() + QStringLiteral("empresa.db");
         EXPECT_EQ(filas(db, "CTACLI"), caso.ctacli);
         EXPECT_EQ(filas(db, "CLIENTES"), caso.clientes);
-        EXPECT_EQ(filas(db, "TABLAS"), caso.tablas);
+        if (caso.iniciales) {
+            EXPECT_GT(filas(db, "TABLAS"), 100);
+            EXPECT_EQ(filas(db, "TABLAS WHERE CLAVE = 'SI20101'"), 1);
+            EXPECT_EQ(filas(db, "PLANCTAS"), 3);
+        } else {
+            EXPECT_EQ(filas(db, "TABLAS"), 1);
+        }
         // The source is untouched, and the copy takes no companion of the open database.
         EXPECT_EQ(filas(modelo() + QStringLiteral("empresa.db"), "CTACLI"), 1);
         EXPECT_EQ(lee(nueva() + QStringLiteral("Tmo7Pas.dat")), QByteArray("usuarios"));

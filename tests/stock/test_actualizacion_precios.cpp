@@ -387,7 +387,7 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     alVerLaPagina(pagina, ventana, *grilla, [&] {
         EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
         QAbstractItemModel *m = grilla->Vista()->model();
-        m->setData(m->index(0, 6), QStringLiteral("9.25"));
+        m->setData(m->index(0, 6), QStringLiteral("9,25"));
         aceptar->click();
     });
     QTest::mouseClick(aceptar, Qt::LeftButton);

@@ -1502,7 +1502,7 @@ TEST_P(VentanaArticulos, LosCamposAuxiliaresSeMuestranYGuardanSegunSuClase)
                                    rst, 3, 2);
     ASSERT_FALSE(rst.Eof());
     EXPECT_EQ(rst.Fields(0).toString().trimmed(), QStringLiteral("05032026"));
-    EXPECT_EQ(RutinasGenerales::ConviertoNumero(rst.Fields(1).toString()), 12.5);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumeroPunto(rst.Fields(1).toString()), 12.5);
     EXPECT_EQ(rst.Fields(2).toString().trimmed(), QStringLiteral("ROJO"));
 
     v.EjecutoOperacion(QStringLiteral("N"));

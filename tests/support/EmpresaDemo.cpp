@@ -1,16 +1,22 @@
 #include "EmpresaDemo.h"
 
 #include "ArchivoUsuarios.h"
+#include "ClsArticulo.h"
+#include "ClsClientes.h"
+#include "ClsVendedor.h"
 #include "CodePage.h"
 #include "Conexiones.h"
 #include "Esquema.h"
+#include "GrabacionArticulo.h"
 #include "Permisos.h"
 #include "TablasCabeceras.h"
 #include "TablasComunes.h"
 #include "TablasFilas.h"
+#include "TablasIniciales.h"
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -38,6 +44,84 @@ bool creoBaseIni(const QString &carpeta, QString &error)
                         QStringLiteral("USARDAO=N"), QStringLiteral("TRANSACCIONES=S"), QString(),
                         QStringLiteral("[CONTABILIDAD]"), QStringLiteral("BASE=Sin Conexion")}),
                    error);
+}
+
+bool graboRegistro(RegistroBase &registro, clsConexion &cn,
+                   std::initializer_list<std::pair<const char *, const char *>> valores)
+{
+    registro.setConexionActiva(cn);
+    registro.Limpiar();
+    for (const auto &[columna, valor] : valores)
+        registro.setPropiedad(QString::fromLatin1(columna), QString::fromUtf8(valor));
+    return registro.Grabar(QStringLiteral("I"));
+}
+
+// A few records to work on: sellers, customers with valid tax ids, articles with the price
+// of the general list.
+bool creoRegistros(clsConexion &cn)
+{
+    ClsVendedor vendedor;
+    ClsClientes cliente;
+    ClsArticulo articulo;
+    const bool personas =
+        graboRegistro(vendedor, cn, {{"NUMERO", "001"}, {"APEYNOM", "María Gómez"}}) &&
+        graboRegistro(vendedor, cn, {{"NUMERO", "002"}, {"APEYNOM", "Juan Pérez"}});
+    if (!personas)
+        return false;
+    struct Cliente
+    {
+        const char *numero, *razon, *cuit, *impuesto, *letra;
+    };
+    for (const Cliente &c :
+         {Cliente{"0000001", "Ferretería del Centro S.A.", "30712345671", "RI", "FA"},
+          Cliente{"0000002", "Juan Carlos Fernández", "20123456786", "CF", "FA"},
+          Cliente{"0000003", "Librería Los Andes", "27234567891", "MO", "FA"}})
+        if (!graboRegistro(cliente, cn,
+                           {{"NUMERO", c.numero},
+                            {"RAZONSOC", c.razon},
+                            {"CUIT", c.cuit},
+                            {"IMPUESTO", c.impuesto},
+                            {"NUMCTACTE", c.numero},
+                            {"TRANSPORTE", "001"},
+                            {"PROVINCIA", "00"},
+                            {"CODPAIS", "200"},
+                            {"PAIS", "Argentina"},
+                            {"CODFACT", c.letra},
+                            {"CONDVTA", "01"},
+                            {"LISTAPREC", "01"},
+                            {"VENDEDOR", "001"},
+                            {"COBRADOR", "001"},
+                            {"CODIGOCUIT", "80"},
+                            {"CATEGORIA", "D"},
+                            {"DIRECCION", "Av. Corrientes 1234"}}))
+            return false;
+    struct Articulo
+    {
+        const char *numero, *descripcion;
+        double precio;
+    };
+    for (const Articulo &a : {Articulo{"000000001", "Tornillo 6 x 40", 12.5},
+                              Articulo{"000000002", "Martillo de carpintero", 8350},
+                              Articulo{"000000003", "Pintura látex 4 litros", 15999.9}}) {
+        if (!graboRegistro(articulo, cn,
+                           {{"NUMERO", a.numero},
+                            {"DESCRIP", a.descripcion},
+                            {"ORIGEN", "NA"},
+                            {"MARCA", "001"},
+                            {"PRESVENTA", "UN"},
+                            {"PRESCOMPRA", "UN"},
+                            {"IMPUESTOS", "01"}}))
+            return false;
+        std::vector<GrabacionArticulo::PrecioLista> precios{
+            {.lista = QStringLiteral("01"),
+             .moneda = QStringLiteral("L"),
+             .incluyeImpuestos = QStringLiteral("N"),
+             .precio = a.precio}};
+        if (!GrabacionArticulo::ListasGraba(cn, QString::fromLatin1(a.numero), precios,
+                                            QDate::currentDate()))
+            return false;
+    }
+    return true;
 }
 
 bool creoTablas(const QString &carpeta, QString &error)
@@ -74,7 +158,8 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00109"),
                                           QStringLiteral("17")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
-                                          QStringLiteral("17"));
+                                          QStringLiteral("17")) &&
+               TablasIniciales::Grabo(cn) && creoRegistros(cn);
     }
     if (!bien)
         error = cn.ErrDescription();

@@ -32,6 +32,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -395,6 +396,31 @@ TEST_P(VentanaMovimientos, LasBarrasDelUsuarioYLasColumnasDeAuditoria)
     EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "position 3 is not barred";
 }
 
+// After a date out of range the window stays usable: its close box leaves the header for the
+// list, storing nothing, and from the list it closes the window.
+TEST_P(VentanaMovimientos, LaCajaDeCierreDejaLaCabeceraYLuegoCierra)
+{
+    const QDate hasta = DatosGenerales.PeriodoFondos.IngresoHasta;
+    filaTablas(QStringLiteral("SI051ANA     MF"), QStringLiteral("NNNNNNNNNN"));
+    QMdiArea area;
+    auto *v = new FRMMovimientos;
+    QMdiSubWindow *marco = area.addSubWindow(v);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    ASSERT_TRUE(FocoDePrueba::Activa(area));
+    const auto antes = filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC"));
+    v->Procesar(QStringLiteral("N"));
+    v->TXTFecha()->setValor(hasta.addDays(1));
+    FocoDePrueba::PasoConTab(*v->TXTFecha());
+    ASSERT_FALSE(v->CMDContinuar()->isEnabled());
+
+    QPointer<QMdiSubWindow> vigilado(marco);
+    EXPECT_FALSE(marco->close());
+    EXPECT_TRUE(v->Modo().isEmpty()) << "back at the list";
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), antes);
+    EXPECT_TRUE(marco->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vigilado.isNull(); }));
+}
+
 TEST_P(VentanaMovimientos, LaFechaDeLaCabeceraSeControlaAlDejarlaSegunLasBarras)
 {
     const QDate desde = DatosGenerales.PeriodoFondos.IngresoDesde;
@@ -426,9 +452,23 @@ TEST_P(VentanaMovimientos, LaFechaDeLaCabeceraSeControlaAlDejarlaSegunLasBarras)
         FocoDePrueba::PasoConTab(*v.TXTFecha());
         EXPECT_EQ(v.CMDContinuar()->isEnabled(), !c.fuera);
         if (c.fuera) {
+            // The message says which dates are allowed and where that is set.
+            const QString rango =
+                c.barras[9] == 'S'
+                    ? QString(QStringLiteral("El usuario sólo puede ingresar la fecha del día, ") +
+                              m_hoy.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral(" (se fija en Usuarios y Contraseñas, Movimientos "
+                                             "de Fondos)."))
+                    : QString(QStringLiteral("El período de Fondos va del ") +
+                              desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral(" al ") + hasta.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral(" (se fija en Opciones > Contabilidad, Control de "
+                                             "Fechas)."));
             ASSERT_EQ(dialogos.mostrados().size(), 1);
-            EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Fuera de Rango."));
+            EXPECT_EQ(dialogos.mostrados()[0].texto,
+                      QStringLiteral("Fecha Fuera de Rango.\n") + rango);
             EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Fecha del Movimiento"));
+            EXPECT_TRUE(v.TXTFecha()->hasFocus()) << "the date is corrected where it is";
         } else {
             EXPECT_TRUE(dialogos.mostrados().isEmpty());
         }
@@ -908,7 +948,6 @@ TEST_P(VentanaMovimientos, ElTecladoYElCierreDeLaVentana)
 {
     guardado();
     FRMMovimientos v;
-    EXPECT_FALSE(v.close()) << "its close box does not close it";
     bool control = false;
     alAbrirse<FRMUtilMov>([&control](FRMUtilMov &d) {
         control = true;

@@ -12,6 +12,7 @@
 #include "CorreoSmtp.h"
 #include "CuentasFondos.h"
 #include "MantenimientoValores.h"
+#include "MovimientoFondos.h"
 #include "OperacionesMovimientos.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
@@ -292,7 +293,7 @@ TEST_P(Operaciones, CadaRechazoDiceSuMotivoYNoCambiaNada)
          kLibre,
          QStringLiteral("N"),
          {},
-         QStringLiteral("Fecha Fuera de Rango.")},
+         QStringLiteral("Fecha Fuera de Rango.\n") + MovimientoFondos::RangoPermitido(false)},
         {"otro origen bajo control",
          ajeno,
          con(kLibre, 6, "S"),

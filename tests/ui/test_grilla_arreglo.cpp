@@ -487,7 +487,7 @@ TEST(MenuDeGrillaDeLineas, OffersTheExportsOfTheLinesAndUnderANameTheirLayoutAnd
     impresora.setOutputFileName(pdf);
     ASSERT_TRUE(RutinasGrilla::ImprimoGrilla(*g, {}, impresora));
     const QString leido = TextoDePdf(pdf);
-    for (const char *visto : {"Código", "Nombre", "00", "31", "Page: 1"})
+    for (const char *visto : {"Código", "Nombre", "00", "31", "Página 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();
 }

@@ -33,8 +33,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -546,9 +548,29 @@ TEST_P(DialogosDeGrilla, TheGridPrintsEveryRowWithItsHeaderAndPageNumbers)
     ASSERT_TRUE(RutinasGrilla::ImprimoGrilla(*grilla, estado.nombre, impresora));
     const QString leido = TextoDePdf(pdf);
     for (const char *visto :
-         {"Clientes", "Número", "Saldo ML", "C00001", "Cliente 12", "13/01/2024", "Page: 1"})
+         {"Clientes", "Número", "Saldo ML", "C00001", "Cliente 12", "13/01/2024", "Página 1"})
         EXPECT_TRUE(leido.contains(QString::fromUtf8(visto))) << visto << "\n"
                                                               << leido.toStdString();
+    // Each heading stands apart from the next, in the order of the columns.
+    EXPECT_TRUE(leido.contains(
+        QRegularExpression(QStringLiteral("Número +Nombre +Alta +Última +Saldo ML +Zona"))))
+        << leido.toStdString();
+}
+
+// A workstation without any printer prints the grid in a PDF file that the user names.
+TEST_P(DialogosDeGrilla, SinImpresorasLaGrillaSeImprimeEnUnArchivoPdf)
+{
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty())
+        << "the test machine has no printer";
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("listado"));
+    dialogos.respondoArchivo(pdf);
+    RutinasGrilla::ImprimoGrilla(*grilla, estado.nombre);
+    ASSERT_EQ(dialogos.archivosPedidos().size(), 1);
+    EXPECT_TRUE(dialogos.archivosPedidos().first().grabar);
+    const QString leido = TextoDePdf(pdf + QStringLiteral(".pdf"));
+    EXPECT_TRUE(leido.contains(QStringLiteral("C00001"))) << leido.toStdString();
+    EXPECT_TRUE(leido.contains(QStringLiteral("Página 1"))) << leido.toStdString();
 }
 
 TEST_P(DialogosDeGrilla, TheExportDialogsOpenOnlyWhenInstalledAndReadEveryRow)

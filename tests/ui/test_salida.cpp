@@ -141,6 +141,24 @@ TEST_P(OpcionesDeSalida, LasSalidasSegunElModoYLosDerechos)
     }
 }
 
+// The program's PDF printer is offered by a workstation that has no printer of its own and has
+// marked none; a Windows printer that the workstation lacks is not.
+TEST_P(OpcionesDeSalida, LaImpresoraPdfSeOfreceSinImpresorasEnLaEstacion)
+{
+    defino(QStringLiteral("03"), 0,
+           {{1, QStringLiteral("Archivo PDF")},
+            {36, QStringLiteral("9")},
+            {37, QStringLiteral("PDF")}});
+    defino(
+        QStringLiteral("04"), 0,
+        {{1, QStringLiteral("Laser")}, {36, QStringLiteral("9")}, {37, QStringLiteral("Laser")}});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("04"), QStringLiteral("Laser"), {});
+    const auto v = abro(QStringLiteral("I"));
+    EXPECT_EQ(valores(*v), (QStringList{QStringLiteral("I01"), QStringLiteral("I03")}));
+    auto *combo = hijo<QComboBox>(*v, "COMImpresoras");
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("03 WIN Archivo PDF"));
+}
+
 TEST_P(OpcionesDeSalida, LoQueRecuerdaLaEstacion)
 {
     struct Caso

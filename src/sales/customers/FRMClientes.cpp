@@ -64,6 +64,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -275,6 +276,7 @@ FRMClientes::FRMClientes(QWidget *padre)
             c.columna.clear();
     }
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), TabDatos);
+    RutinasGenerales::LimitoAColumnas(*m_campos, QStringLiteral("CLIENTES"));
     const auto debajo = [this](int pagina, QWidget *control) {
         m_campos->Pagina(TabDatos->tabText(pagina))->layout()->addWidget(control);
     };

@@ -3,15 +3,21 @@
 #include "AperturaEmpresa.h"
 #include "ArchivoEmpresas.h"
 #include "ArchivoIni.h"
+#include "Conexiones.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
+#include "Esquema.h"
 #include "RutinasBaseDatos.h"
+#include "TablasIniciales.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <memory>
+#include <utility>
 
 namespace NuevaEmpresa {
 
@@ -130,12 +136,14 @@ public:
         return true;
     }
 
-    // Empties the tables in one transaction: all of them, or none.
+    // Empties the tables in one transaction: all of them, or none. A company made empty is
+    // given the tables every new company starts with, in the same transaction.
     bool Vacio()
     {
         const QStringList tablas = TablasAVaciar(m_pedido.opcion);
         avanzo(QStringLiteral("Abriendo Base de datos"), 0, int(tablas.size()) - 1);
-        clsConexion cn;
+        auto nueva = std::make_unique<clsConexion>();
+        clsConexion &cn = *nueva;
         if (!ConstantesInicio::AbroBaseDeCarpeta(cn, m_destino))
             return false;
         cn.Transacciones = true;
@@ -151,6 +159,14 @@ public:
                     bien =
                         RutinasBaseDatos::EjecutoSentencia(cn.DeleteFrom + QLatin1Char(' ') + tabla,
                                                            cn, QStringLiteral("Blanquear Tabla"));
+            }
+            if (bien && m_pedido.opcion == Opcion::Vacios) {
+                // The coded-table routines write on the main connection, which no company holds
+                // while one is added: the new database stands in for it meanwhile.
+                std::unique_ptr<clsConexion> principal =
+                    std::exchange(ConexionGestion, std::move(nueva));
+                bien = Esquema::CreoTablasFaltantes(cn) && TablasIniciales::Grabo(cn);
+                nueva = std::exchange(ConexionGestion, std::move(principal));
             }
             bien = bien && t.commit();
         }

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -201,7 +202,7 @@ void EditorTablas::armoPagina(int tab)
     auto *columna = new QVBoxLayout(hoja);
     if (familia.paginaPropia) {
         columna->addWidget(familia.paginaPropia(*this));
-        m_tabs->addTab(hoja, familia.titulo);
+        m_tabs->addTab(Campos::Desplazable(hoja), familia.titulo);
         m_paginas.push_back(std::move(pagina));
         return;
     }
@@ -263,7 +264,8 @@ void EditorTablas::armoPagina(int tab)
             disposicion->addStretch();
     }
     columna->addStretch();
-    m_tabs->addTab(hoja, familia.titulo);
+    // The fields of a long family scroll while the list and the buttons stay in view.
+    m_tabs->addTab(Campos::Desplazable(hoja), familia.titulo);
     m_paginas.push_back(std::move(pagina));
     for (const Campo &c : familia.campos)
         preparoControl(tab, c, Control(c.nombre));

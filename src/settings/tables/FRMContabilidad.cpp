@@ -233,8 +233,8 @@ Familia asientos(const QString &pais)
         e.Control<QLineEdit>(QStringLiteral("TXTNumeroCta"))->setMaxLength(12);
         ConsultasTablas::ConConsultaContable(e.Control<QLineEdit>(QStringLiteral("TXTNumeroCta")),
                                              QStringLiteral("CTA"));
-        QObject::connect(e.Control<ListaOpciones>(CuentasDeAsiento::kTipo), &ListaOpciones::Cambio, &e,
-                         [&e] { cambioTipoCuentaAsiento(e); });
+        QObject::connect(e.Control<ListaOpciones>(CuentasDeAsiento::kTipo), &ListaOpciones::Cambio,
+                         &e, [&e] { cambioTipoCuentaAsiento(e); });
     };
     f.alLimpiar = [](EditorTablas &e) { cambioTipoCuentaAsiento(e); };
     f.alMostrar = [](EditorTablas &e) {
@@ -482,13 +482,17 @@ Familia controlFechas()
                 e.PongoValor(nombreControl(n, m), ValorFecha(QDate::currentDate()));
         cambioContabilidad(e);
     };
-    // Each module shows its own row, found by its key: a row missing leaves its module's
-    // fields as cleared. The shared options come from the funds row.
+    // Each module shows its own row, found by its key. A module without its row has no period
+    // and shows none: the cleared fields' today would be saved into it as a period of one day,
+    // closing the module to every other date. The shared options come from the funds row.
     f.cargoSinLista = [](EditorTablas &e) {
         for (int m = 0; m < kModulos.size(); ++m) {
             const QString almacenada = RutinasPemrin::LeoFuncionTablas(claveControl(m));
-            if (almacenada.isEmpty())
+            if (almacenada.isEmpty()) {
+                for (const char *n : kFechasControl)
+                    e.PongoValor(nombreControl(n, m), ValorFecha(QDate()));
                 continue;
+            }
             const QString fila = FuncionTablas::Completo(almacenada);
             e.PongoValor(nombreControl("TXTPrefijo", m), ValorTexto(fila.left(2).trimmed()));
             for (int k = 0; k < 4; ++k)

@@ -12,10 +12,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -127,7 +129,7 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         auto *vertical = new QVBoxLayout(pagina);
         auto *grilla = new QGridLayout;
         vertical->addLayout(grilla);
-        m_pestanias->addTab(pagina, pestania);
+        m_pestanias->addTab(Desplazable(pagina), pestania);
         m_paginas.emplace_back(pestania, pagina);
         lugares.emplace_back(pestania, Lugar{grilla});
         return lugares.back().second;
@@ -378,16 +380,26 @@ EfectoEnter Tabla::AlEnter(QWidget *control) const
 
 namespace {
 
-// An area that asks for the whole of its content, unlike a plain scroll area (which caps its
-// wish at a few dozen lines), and can be given much less.
+// An area that asks for the whole of its content while the screen has room for it, unlike a
+// plain scroll area (which caps its wish at a few dozen lines), and no more than the screen
+// leaves, so that its window keeps its buttons in view and scrolls its fields.
 class AreaDeCampos final : public QScrollArea
 {
 public:
     QSize sizeHint() const override
     {
-        const QSize contenido = widget() != nullptr ? widget()->sizeHint() : QSize();
+        QSize tamanio = widget() != nullptr ? widget()->sizeHint() : QSize();
+        const QScreen *pantalla = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        if (pantalla == nullptr)
+            return tamanio;
+        // What a main window's menu, status bar and frames leave of the screen, about.
+        const QSize disponible = pantalla->availableSize() * 3 / 4;
         const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        return contenido + QSize(2 * frameWidth() + barra, 2 * frameWidth());
+        if (tamanio.height() > disponible.height())
+            tamanio.rwidth() += barra;
+        if (tamanio.width() > disponible.width())
+            tamanio.rheight() += barra;
+        return tamanio.boundedTo(disponible);
     }
     QSize minimumSizeHint() const override
     {
@@ -404,6 +416,8 @@ QScrollArea *Desplazable(QWidget *contenido)
     auto *area = new AreaDeCampos;
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the area itself is no stop.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(contenido);
     return area;
 }

@@ -2,15 +2,20 @@
 
 #include "BrowseGrid.h"
 #include "Dialogos.h"
+#include "EmpresaActual.h"
 #include "ModeloGrilla.h"
 #include "Sistema.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTableView>
+
+#include <numeric>
 
 namespace RutinasGrilla {
 
@@ -30,10 +35,28 @@ DialogoExportacion &archivo()
     return d;
 }
 
+// The workstation's printers in the system's dialog; with no printer at all, a PDF file.
 EleccionImpresora &eleccion()
 {
     static EleccionImpresora e = [](QWidget *padre) -> std::unique_ptr<QPrinter> {
         auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            Dialogos::Eleccion eleccion;
+            eleccion.titulo = QStringLiteral("Imprimir en un archivo PDF");
+            eleccion.carpeta = DirectorioEmpresaActual;
+            eleccion.nombre = QStringLiteral("Grilla.pdf");
+            eleccion.filtro = QStringLiteral("Archivos PDF (*.pdf)");
+            eleccion.grabar = true;
+            const std::optional<QString> archivo = Dialogos::ElijoArchivo(eleccion);
+            if (!archivo)
+                return nullptr;
+            impresora->setOutputFormat(QPrinter::PdfFormat);
+            impresora->setOutputFileName(
+                archivo->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+                    ? *archivo
+                    : *archivo + QStringLiteral(".pdf"));
+            return impresora;
+        }
         QPrintDialog dialogo(impresora.get(), padre);
         if (dialogo.exec() != QDialog::Accepted)
             return nullptr;
@@ -136,14 +159,54 @@ bool ImprimoGrilla(Grilla &grilla, const QString &nombre, QPrinter &impresora)
     letra.setPointSizeF(9);
     p.setFont(letra);
     const int alto = p.fontMetrics().height() * 13 / 10;
-    // The columns keep the proportions of their widths on the screen, fitted to the page.
-    int anchoTotal = 0;
-    for (int c : columnas)
-        anchoTotal += std::max(grilla.Columna(c).Width, 1);
+    const int margen = p.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    // Each column as wide as its heading and the texts of the rows read so far, plus a blank
+    // each side; fitted to the page when they add up to more, so that no text runs into its
+    // neighbour's.
     QList<int> anchos;
-    for (int c : columnas)
-        anchos << int(double(std::max(grilla.Columna(c).Width, 1)) * area.width() /
-                      std::max(anchoTotal, 1));
+    {
+        // Measured as the painter will draw them: the printer's own metrics come out narrower
+        // and the texts would be cut with room to spare.
+        QFont negrita = letra;
+        negrita.setBold(true);
+        p.setFont(negrita);
+        const QFontMetrics titulos = p.fontMetrics();
+        p.setFont(letra);
+        const QFontMetrics textos = p.fontMetrics();
+        // The first rows are read before measuring, as far as a sample of them.
+        while (modelo != nullptr && modelo->rowCount() < 500 && modelo->canFetchMore({})) {
+            const int leidas = modelo->rowCount();
+            modelo->fetchMore({});
+            if (modelo->rowCount() == leidas)
+                break;
+        }
+        const int muestra = modelo != nullptr ? std::min(modelo->rowCount(), 500) : 0;
+        for (int c : columnas) {
+            int ancho = titulos.horizontalAdvance(grilla.Columna(c).Caption);
+            for (int f = 0; f < muestra; ++f)
+                ancho = std::max(ancho,
+                                 textos.horizontalAdvance(modelo->index(f, c).data().toString()));
+            // A tenth more: the PDF engine lays text out a little wider than it measures.
+            anchos << ancho + ancho / 10 + 2 * margen;
+        }
+    }
+    const int anchoTotal = std::accumulate(anchos.cbegin(), anchos.cend(), 0);
+    if (anchoTotal > area.width())
+        for (int &a : anchos)
+            a = int(qint64(a) * area.width() / anchoTotal);
+    // A text is cut where its column ends, with an ellipsis; a number too wide is shown whole
+    // within its own column's edges rather than by halves.
+    const auto escribo = [&p, margen](const QRect &celda, Qt::Alignment alineacion,
+                                      const QString &texto) {
+        const QRect dentro = celda.adjusted(margen, 0, -margen, 0);
+        p.save();
+        p.setClipRect(celda);
+        p.drawText(dentro, int(alineacion | Qt::AlignVCenter),
+                   alineacion.testFlag(Qt::AlignRight)
+                       ? texto
+                       : p.fontMetrics().elidedText(texto, Qt::ElideRight, dentro.width()));
+        p.restore();
+    };
 
     int pagina = 1;
     int y = 0;
@@ -157,16 +220,14 @@ bool ImprimoGrilla(Grilla &grilla, const QString &nombre, QPrinter &impresora)
         p.setFont(negrita);
         int x = 0;
         for (int i = 0; i < columnas.size(); ++i) {
-            const QRect celda(x, alto * 2, anchos[i], alto);
             const QVariant alineacion =
                 modelo != nullptr
                     ? modelo->headerData(columnas[i], Qt::Horizontal, Qt::TextAlignmentRole)
                     : QVariant();
-            p.drawText(celda.adjusted(2, 0, -2, 0),
-                       int((alineacion.isValid() ? Qt::Alignment(alineacion.toInt())
-                                                 : Qt::Alignment(Qt::AlignLeft)) |
-                           Qt::AlignVCenter),
-                       grilla.Columna(columnas[i]).Caption);
+            escribo(QRect(x, alto * 2, anchos[i], alto),
+                    alineacion.isValid() ? Qt::Alignment(alineacion.toInt())
+                                         : Qt::Alignment(Qt::AlignLeft),
+                    grilla.Columna(columnas[i]).Caption);
             x += anchos[i];
         }
         p.drawLine(0, alto * 3, area.width(), alto * 3);
@@ -175,7 +236,7 @@ bool ImprimoGrilla(Grilla &grilla, const QString &nombre, QPrinter &impresora)
     };
     const auto pie = [&] {
         p.drawText(QRect(0, area.height() - alto, area.width(), alto), Qt::AlignCenter,
-                   QStringLiteral("Page: ") + QString::number(pagina));
+                   QStringLiteral("Página ") + QString::number(pagina));
     };
     cabecera();
     for (int f = 0; modelo != nullptr; ++f) {
@@ -199,10 +260,8 @@ bool ImprimoGrilla(Grilla &grilla, const QString &nombre, QPrinter &impresora)
         }
         int x = 0;
         for (int i = 0; i < columnas.size(); ++i) {
-            const QModelIndex celda = modelo->index(f, columnas[i]);
-            p.drawText(QRect(x, y, anchos[i], alto).adjusted(2, 0, -2, 0),
-                       int(grilla.Columna(columnas[i]).Alignment | Qt::AlignVCenter),
-                       celda.data().toString());
+            escribo(QRect(x, y, anchos[i], alto), grilla.Columna(columnas[i]).Alignment,
+                    modelo->index(f, columnas[i]).data().toString());
             x += anchos[i];
         }
         y += alto;

@@ -197,10 +197,16 @@ QStringList FRMSalida::EntradasImpresoras()
     QStringList entradas;
     const QStringList instaladas = RutinasImpresion::ImpresorasInstaladas();
     for (const RutinasImpresion::ImpresoraLogica &i : RutinasImpresion::LeoImpresorasLogicas()) {
-        const QString marca = RutinasImpresion::LeoRegistroImpresora(i.codigo, {});
+        const QString tipo = i.funcion.mid(35, 1);
+        QString marca = RutinasImpresion::LeoRegistroImpresora(i.codigo, {});
+        // The program's PDF printer needs nothing of the workstation: every one offers it,
+        // under the printer's name, even one without any printer.
+        if (marca.isEmpty() && tipo == QLatin1String("9") &&
+            RutinasImpresion::DispositivoDe(i).compare(QLatin1String("PDF"), Qt::CaseInsensitive) ==
+                0)
+            marca = i.funcion.left(30).trimmed();
         if (marca.isEmpty())
             continue;
-        const QString tipo = i.funcion.mid(35, 1);
         if (tipo == QLatin1String("1"))
             entradas << i.codigo + QStringLiteral(" DOS ") + marca + QStringLiteral(";I") +
                             i.codigo;
