@@ -116,9 +116,12 @@ bool creoRegistros(clsConexion &cn)
             {.lista = QStringLiteral("01"),
              .moneda = QStringLiteral("L"),
              .incluyeImpuestos = QStringLiteral("N"),
+             .fecha = {},
              .precio = a.precio}};
+        // A new article has no lists read before.
+        FilasHijas leidas = GrabacionArticulo::FilasListas();
         if (!GrabacionArticulo::ListasGraba(cn, QString::fromLatin1(a.numero), precios,
-                                            QDate::currentDate()))
+                                            QDate::currentDate(), leidas))
             return false;
     }
     return true;

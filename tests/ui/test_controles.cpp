@@ -165,7 +165,8 @@ TEST(Controles, UnCampoNoTomaMasDeLoQueGuardaSuColumna)
     Esquema::Registro({{QStringLiteral("PRUEBALARGOS"),
                         {Esquema::Texto("ORIGEN", 3), Esquema::Texto("NOMBRE", 30),
                          Esquema::De("PRECIO", Esquema::Tipo::Doble)},
-                        Esquema::Nombres({"ORIGEN"})}});
+                        Esquema::Nombres({"ORIGEN"}),
+                        {}}});
     QWidget ventana;
     const Campos::Tabla campos(
         &ventana,
