@@ -130,31 +130,9 @@ QString FilasHijas::comoEra(const Fila &fila, QVariantList &valores) const
     QString condiciones;
     for (qsizetype i = m_claves; i < qsizetype(m_columnas.size()); ++i) {
         const Columna &c = columna(i);
-        const QVariant &v = fila.value(i);
-        switch (c.tipo) {
-        case Tipo::Texto:
-            condiciones += QStringLiteral(" AND COALESCE(TRIM(%1),'') = ?").arg(c.nombre);
-            valores << v.toString();
-            break;
-        case Tipo::Doble:
-        case Tipo::Simple:
-        case Tipo::Entero:
-            condiciones += QStringLiteral(" AND COALESCE(%1,0) = ?").arg(c.nombre);
-            valores << v;
-            break;
-        case Tipo::Fecha:
-        case Tipo::FechaHora: {
-            const bool vacia =
-                c.tipo == Tipo::Fecha ? !v.toDate().isValid() : !v.toDateTime().isValid();
-            if (vacia) {
-                condiciones += QStringLiteral(" AND %1 IS NULL").arg(c.nombre);
-            } else {
-                condiciones += QStringLiteral(" AND %1 = ?").arg(c.nombre);
-                valores << v;
-            }
-            break;
-        }
-        }
+        condiciones +=
+            QStringLiteral(" AND ") +
+            RegistroBase::ComoSeLeyo({.nombre = c.nombre, .tipo = c.tipo}, fila.value(i), valores);
     }
     return condiciones;
 }

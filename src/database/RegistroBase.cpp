@@ -612,6 +612,51 @@ bool RegistroBase::inserto()
     return true;
 }
 
+QString RegistroBase::ComoSeLeyo(const Columna &c, const QVariant &v, QVariantList &enlazados)
+{
+    switch (c.tipo) {
+    case Tipo::Texto: {
+        // Texts were read trimmed (the record's leading blanks kept), and NULL as empty;
+        // a text cut when written is in the database as cut.
+        const QString t = c.largoAlGrabar > 0 ? v.toString().left(c.largoAlGrabar) : v.toString();
+        enlazados << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t) : t.trimmed());
+        return QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
+            .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM") : QStringLiteral("TRIM"),
+                 c.nombre);
+    }
+    case Tipo::Doble:
+        enlazados << v.toDouble();
+        return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
+    case Tipo::Simple: {
+        // Any double that reads as the same single is that value, however it was written
+        // (widened, or as its shortest decimal): those between the midpoints to its
+        // neighbouring singles, which a double holds exactly. A neighbour is another value.
+        const float f = v.toFloat();
+        const auto mitadHacia = [f](float hacia) {
+            const float vecino = std::nextafter(f, hacia);
+            return std::isfinite(vecino)
+                       ? (static_cast<double>(f) + static_cast<double>(vecino)) / 2
+                       : static_cast<double>(f);
+        };
+        enlazados << mitadHacia(-HUGE_VALF) << mitadHacia(HUGE_VALF);
+        return QStringLiteral("COALESCE(%1,0) BETWEEN ? AND ?").arg(c.nombre);
+    }
+    case Tipo::Entero:
+        enlazados << v.toInt();
+        return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
+    case Tipo::Fecha:
+    case Tipo::FechaHora: {
+        const bool vacia =
+            c.tipo == Tipo::Fecha ? !v.toDate().isValid() : !v.toDateTime().isValid();
+        if (vacia)
+            return c.nombre + QStringLiteral(" IS NULL");
+        enlazados << v;
+        return c.nombre + QStringLiteral(" = ?");
+    }
+    }
+    return {};
+}
+
 bool RegistroBase::actualizo()
 {
     const QString titulo = Titulo(Operacion::Actualizar);
@@ -657,56 +702,11 @@ bool RegistroBase::actualizo()
     // as this write leaves it (another workstation that wrote the same value changed nothing
     // this one would undo).
     QStringList condiciones{condicion(leida, valores)};
-    const auto tal = [this](int col, const QVariant &v, QVariantList &enlazados) -> QString {
-        const Columna &c = m_columnas[static_cast<std::size_t>(col)];
-        switch (c.tipo) {
-        case Tipo::Texto: {
-            // Texts were read trimmed (the record's leading blanks kept), and NULL as empty;
-            // a text cut when written is in the database as cut.
-            const QString t =
-                c.largoAlGrabar > 0 ? v.toString().left(c.largoAlGrabar) : v.toString();
-            enlazados << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t)
-                                                     : t.trimmed());
-            return QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
-                .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM") : QStringLiteral("TRIM"),
-                     c.nombre);
-        }
-        case Tipo::Doble:
-            enlazados << v.toDouble();
-            return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
-        case Tipo::Simple: {
-            // Any double that reads as the same single is that value, however it was written
-            // (widened, or as its shortest decimal): those between the midpoints to its
-            // neighbouring singles, which a double holds exactly. A neighbour is another value.
-            const float f = v.toFloat();
-            const auto mitadHacia = [f](float hacia) {
-                const float vecino = std::nextafter(f, hacia);
-                return std::isfinite(vecino)
-                           ? (static_cast<double>(f) + static_cast<double>(vecino)) / 2
-                           : static_cast<double>(f);
-            };
-            enlazados << mitadHacia(-HUGE_VALF) << mitadHacia(HUGE_VALF);
-            return QStringLiteral("COALESCE(%1,0) BETWEEN ? AND ?").arg(c.nombre);
-        }
-        case Tipo::Entero:
-            enlazados << v.toInt();
-            return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
-        case Tipo::Fecha:
-        case Tipo::FechaHora: {
-            const bool vacia =
-                c.tipo == Tipo::Fecha ? !v.toDate().isValid() : !v.toDateTime().isValid();
-            if (vacia)
-                return c.nombre + QStringLiteral(" IS NULL");
-            enlazados << v;
-            return c.nombre + QStringLiteral(" = ?");
-        }
-        }
-        return {};
-    };
     for (const int col : escritas) {
         const QVariant antes = m_textosEnBase.value(col, m_enBase[static_cast<std::size_t>(col)]);
-        const QString leido = tal(col, antes, valores);
-        const QString escrito = tal(col, m_valores[static_cast<std::size_t>(col)], valores);
+        const Columna &c = m_columnas[static_cast<std::size_t>(col)];
+        const QString leido = ComoSeLeyo(c, antes, valores);
+        const QString escrito = ComoSeLeyo(c, m_valores[static_cast<std::size_t>(col)], valores);
         condiciones << QLatin1Char('(') + leido + QStringLiteral(" OR ") + escrito +
                            QLatin1Char(')');
     }

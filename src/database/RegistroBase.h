@@ -107,6 +107,10 @@ public:
     // nothing carried, when a column it changed was changed by another workstation too.
     bool TomoCambios(const RegistroBase &mostrado, const RegistroBase &tipeado);
 
+    // The condition that a column still holds the value `v` as it was read, its values added to
+    // `enlazados`: the one comparison every write that refuses another workstation's change uses.
+    static QString ComoSeLeyo(const Columna &c, const QVariant &v, QVariantList &enlazados);
+
 protected:
     enum class Operacion { Leer, Insertar, Actualizar, Eliminar, Clausula };
 

@@ -3,6 +3,7 @@
 #include "Conexiones.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
@@ -141,9 +142,11 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
     // An update that finds no row met one another workstation deleted meanwhile: nothing was
     // written, and the caller's transaction must not go on as if it was. A deletion that finds
     // none leaves the row absent, as asked (entries delete their unused rows that way).
+    // Inside a record's save the save tells the user, once, naming the record.
     if (ok && afectadas == 0 && opcion == QLatin1String("U")) {
-        Dialogos::MsgBox(QStringLiteral("El registro ya no existe"), Dialogos::Icono::Exclamacion,
-                         titulo);
+        if (!GrabacionRegistro::AvisoCambioAjeno(Gestion(), titulo, sentencia))
+            Dialogos::MsgBox(QStringLiteral("El registro ya no existe"),
+                             Dialogos::Icono::Exclamacion, titulo);
         ok = false;
     }
     return ok;

@@ -64,7 +64,7 @@ protected:
                     QStringLiteral("02"),
                     QStringLiteral("01"),
                     QStringLiteral("3"),
-                    QStringLiteral("12.345")},
+                    QStringLiteral("12,345")},
                    {{},
                     QStringLiteral("O1"),
                     {},

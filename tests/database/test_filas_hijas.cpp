@@ -148,6 +148,38 @@ TEST_P(FilasHijasDosPuestos, EachSaveWritesItsOwnChangesOrIsRefused)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// A text column the program stores empty (as NULL) is still the row as it was read: changing its
+// price alone saves, and removing it deletes it, with no word of another workstation.
+TEST_P(FilasHijasDosPuestos, ARowWithAnEmptyTextColumnIsChangedAndRemovedAsRead)
+{
+    const auto conMoneda = [] {
+        return FilasHijas(
+            QStringLiteral("LISTAS"), {{QStringLiteral("ARTICULO")}, {QStringLiteral("CLIENTE")}},
+            {{QStringLiteral("LISTA")}},
+            {{QStringLiteral("MONEDA")}, {QStringLiteral("PRECIO"), FilasHijas::Tipo::Doble}});
+    };
+    ejecuto(QStringLiteral("DELETE FROM LISTAS"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,PRECIO) VALUES "
+                           "('A1','0','01',NULL,10)"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,PRECIO) VALUES "
+                           "('A1','0','02','',20)"));
+    const QVariantList padre{QStringLiteral("A1"), QStringLiteral("0")};
+    FilasHijas filas = conMoneda();
+    ASSERT_TRUE(filas.Leo(*ConexionGestion, padre));
+    QList<Fila> nuevas = filas.Leidas();
+    ASSERT_EQ(nuevas.size(), 2);
+    nuevas[0][2] = 11.0;
+    nuevas.removeLast();
+    dialogos.olvido();
+    GrabacionRegistro g(*ConexionGestion, QStringLiteral("el Artículo A1"),
+                        QStringLiteral("Artículos"));
+    g.Sigo(filas);
+    EXPECT_TRUE(bool(g.Termino(filas.Grabo(*ConexionGestion, padre, nuevas, {}))));
+    EXPECT_EQ(estado(), QStringList{"01:11"});
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(FilasHijasDosPuestos);
 
 } // namespace

@@ -681,6 +681,34 @@ TEST_P(Familias, DosPuestosEditandoLaMismaEntradaNoPierdenNingunCambio)
     EXPECT_EQ(quedo.value(QStringLiteral("TXTDirTransporte")).texto, QStringLiteral("Calle 2"));
 }
 
+// An entry that another workstation deleted while it was on screen is not made again by its
+// save: the save says so, once, and writes nothing.
+TEST_P(Familias, UnaEntradaQueOtroPuestoEliminoNoSeVuelveACrearAlGrabarla)
+{
+    const TablasCodificadas::Familia transportes = familia(QStringLiteral("07"));
+    ASSERT_TRUE(
+        TablasCodificadas::Grabo(
+            transportes, {{QStringLiteral("TXTCodTransporte"), texto(QStringLiteral("12"))},
+                          {QStringLiteral("TXTDescTransporte"), texto(QStringLiteral("Flete"))}})
+            .grabada);
+    TablasCodificadas::Valores mio = leido(transportes, QStringLiteral("012"));
+    const TablasCodificadas::Leida leida = TablasCodificadas::LeoEntrada(transportes, mio);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    otro.actuo([&] { ASSERT_TRUE(TablasCodificadas::Elimino(transportes, mio)); });
+    const int filas = CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM TABLAS"));
+    mio[QStringLiteral("TXTDescTransporte")] = texto(QStringLiteral("Flete Rapido"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    const TablasCodificadas::Grabacion g = TablasCodificadas::Grabo(transportes, mio, &leida);
+    EXPECT_FALSE(g.grabada);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+        QStringLiteral("Otro puesto modificó la entrada 012 de ")))
+        << dialogos.mostrados().first().texto.toStdString();
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM TABLAS")), filas);
+}
+
 TMOX_MOTORES_DE_PRUEBA(Familias);
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "Auditoria.h"
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "FuncionTablas.h"
 #include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 
@@ -295,7 +297,34 @@ Grabacion Grabo(const Familia &familia, const Valores &tipeados, const Leida *le
     // What another workstation changed since the entry was shown stays: the fields the user
     // left as shown take what is stored now; one that both changed cannot be chosen between.
     Valores valores = tipeados;
+    // The entry's rows are held from here to the commit, so that no other workstation writes
+    // them between this reading and the write (SQLite's transaction holds the whole database).
+    if (const QString bloqueo = Dialecto::Bloqueando(Gestion().TipoDeBase); !bloqueo.isEmpty()) {
+        QVariantList claves;
+        for (const QString &sufijo : familia.sufijos)
+            claves << QString(clave + sufijo);
+        const QString marcas = QStringList(claves.size(), QStringLiteral("?")).join(',');
+        Recordset rst;
+        if (RutinasBaseDatos::AbroRecordset(
+                rst,
+                QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE IN (") + marcas +
+                    QLatin1Char(')') + bloqueo,
+                claves, Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion()) == 0 &&
+            Gestion().Fallo()) {
+            grabacion.Termino(false);
+            return {};
+        }
+    }
     const QStringList ahora = filasGuardadas(familia, clave);
+    const auto vacias = [](const QStringList &filas) {
+        return std::all_of(filas.cbegin(), filas.cend(),
+                           [](const QString &f) { return f.isEmpty(); });
+    };
+    // An entry another workstation deleted since it was shown is not made again unasked.
+    if (leida != nullptr && leida->clave == clave && !vacias(leida->filas) && vacias(ahora)) {
+        GrabacionRegistro::AvisoCambioAjeno(Gestion(), familia.titulo, clave);
+        return {false, false, grabacion.Termino(false).releer()};
+    }
     if (leida != nullptr && leida->clave == clave && ahora != leida->filas) {
         Valores antes;
         Valores guardados;
@@ -335,7 +364,9 @@ Grabacion Grabo(const Familia &familia, const Valores &tipeados, const Leida *le
     for (int r = 0; r < filas.size(); ++r) {
         LlenoRanuras(familia, r, valores);
         if (!RutinasDorsel::GraboTablas(operaciones.at(r), claves.at(r), filas.at(r))) {
-            grabacion.Termino(false);
+            const auto resultado = grabacion.Termino(false);
+            if (resultado.porOtroPuesto())
+                return {false, false, resultado.releer()};
             avisoFallo(familia, QStringLiteral("No se grabó \"") + claves.first().trimmed() +
                                     QStringLiteral("\": ninguna de sus filas quedó escrita."));
             return {};

@@ -279,13 +279,16 @@ std::optional<QString> RechazoCodigoValor(const QString &codigoValor)
     return std::nullopt;
 }
 
-bool Grabo(const Codigo &c, const QString &pais, bool *esNuevo)
+bool Existe(const QString &codigo)
+{
+    return !RutinasPemrin::LeoFuncionTablas(kPrefijo + codigo).isEmpty();
+}
+
+bool Grabo(const Codigo &c, const QString &pais)
 {
     const QString clave = kPrefijo + c.codigo;
     const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
     const bool nuevo = almacenada.isEmpty();
-    if (esNuevo != nullptr)
-        *esNuevo = nuevo;
     const QString f = ArmoFuncion(c, almacenada, pais);
     const auto en = [&f](int posicion, int ancho) { return f.mid(posicion - 1, ancho); };
 

@@ -86,9 +86,11 @@ Codigo LeoFuncion(const QString &codigo, const QString &funcion);
 // it is accepted.
 std::optional<QString> RechazoCodigoValor(const QString &codigoValor);
 
+// Whether the code's row is stored.
+bool Existe(const QString &codigo);
 // Writes the row ("I" for a new code, "U" for an existing one) with its ALFA and NUME copies;
-// false when the write failed (the writer has said why). `nuevo` tells which it was.
-bool Grabo(const Codigo &codigo, const QString &pais, bool *nuevo = nullptr);
+// false when the write failed (the writer has said why).
+bool Grabo(const Codigo &codigo, const QString &pais);
 
 // Deletes the code unless a voucher uses it (then the message of the check says so).
 bool Elimino(const QString &codigo);

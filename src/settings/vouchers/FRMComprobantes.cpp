@@ -1304,7 +1304,7 @@ bool FRMComprobantes::graboCodigo()
     // Whatever is asked is asked before anything is written: the code, its restriction rows and
     // its audit row are one transaction, so that no code is left without its restrictions.
     const QString clave = QStringLiteral("SI121") + v.codigo;
-    const bool nuevo = RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
+    const bool nuevo = !CodigosComprobante::Existe(v.codigo);
     const bool todos =
         nuevo &&
         ListasTablas::AbiertoATodos(
