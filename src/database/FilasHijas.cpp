@@ -146,7 +146,7 @@ bool FilasHijas::cambioAjeno(clsConexion &cn, const QString &titulo, const QStri
 }
 
 std::optional<FilasHijas::Fila> FilasHijas::hallada(clsConexion &cn, const QVariantList &padre,
-                                                    const Fila &fila) const
+                                                    const Fila &fila, const QString &titulo) const
 {
     QStringList nombres;
     for (const Columna &c : m_columnas)
@@ -156,8 +156,7 @@ std::optional<FilasHijas::Fila> FilasHijas::hallada(clsConexion &cn, const QVari
                              QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" WHERE ") +
                              donde(padre, fila, valores);
     Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(rst, consulta, valores, cn.TipoDeCursor, cn.UbicacionCursor,
-                                        cn) == 0)
+    if (RutinasBaseDatos::LeoEnGrabacion(rst, consulta, valores, cn, titulo) == 0)
         return std::nullopt;
     Fila leida;
     for (const Columna &c : m_columnas)
@@ -193,7 +192,7 @@ bool FilasHijas::Grabo(clsConexion &cn, const QVariantList &padre, const QList<F
         if (!RutinasBaseDatos::EjecutoContando(sentencia, valores, cn, titulo, afectados))
             return false;
         // Gone already is what the window wanted; still there with other values is not.
-        if (afectados == 0 && hallada(cn, padre, f))
+        if (afectados == 0 && hallada(cn, padre, f, titulo))
             return cambioAjeno(cn, titulo, sentencia);
         if (cn.Fallo())
             return false;
@@ -219,7 +218,7 @@ bool FilasHijas::Grabo(clsConexion &cn, const QVariantList &padre, const QList<F
                 return false;
             // Another workstation that left it as this one would is no change undone.
             if (afectados == 0) {
-                const auto ahora = hallada(cn, padre, n);
+                const auto ahora = hallada(cn, padre, n, titulo);
                 if (cn.Fallo())
                     return false;
                 if (!ahora || !mismosDatos(*ahora, n))
@@ -229,7 +228,7 @@ bool FilasHijas::Grabo(clsConexion &cn, const QVariantList &padre, const QList<F
         }
         // A row the window added: another workstation may have added it meanwhile; with the
         // same values both meant the same, with others the save cannot choose between them.
-        if (const auto otra = hallada(cn, padre, n)) {
+        if (const auto otra = hallada(cn, padre, n, titulo)) {
             if (mismosDatos(*otra, n))
                 continue;
             return cambioAjeno(cn, titulo, m_tabla);

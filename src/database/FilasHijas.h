@@ -63,8 +63,11 @@ private:
     QString donde(const QVariantList &padre, const Fila &fila, QVariantList &valores) const;
     // The row's other columns as they were: each compared as the database keeps it.
     QString comoEra(const Fila &fila, QVariantList &valores) const;
-    // The record's row of the same distinguishing columns as the database holds it now.
-    std::optional<Fila> hallada(clsConexion &cn, const QVariantList &padre, const Fila &fila) const;
+    // The record's row of the same distinguishing columns as the database holds it now. Read
+    // between the save's writes: a failed read is reported under `titulo` and leaves Fallo()
+    // set, so that the save stops and is rolled back rather than the program ending.
+    std::optional<Fila> hallada(clsConexion &cn, const QVariantList &padre, const Fila &fila,
+                                const QString &titulo) const;
     bool cambioAjeno(clsConexion &cn, const QString &titulo, const QString &sentencia) const;
 
     QString m_tabla;

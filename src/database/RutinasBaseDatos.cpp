@@ -63,6 +63,14 @@ void finFatal(clsConexion &cn, const QString &titulo)
     FinPorErrorFatal();
 }
 
+// A failed statement that is not fatal: the error shown and offered by mail.
+void informoFalla(clsConexion &cn, const QString &titulo, const QString &tituloCorreo)
+{
+    const QString texto = muestroMensaje(cn, titulo);
+    if (!enConsolaSql() && !cn.ClaseServidora)
+        EnvioErrorPorMail(tituloCorreo, texto);
+}
+
 qint16 abro(Recordset &rst, const QString &sentencia, const QVariantList *valores, qint16 tipo,
             qint16 ubicacion, clsConexion &cn, const QString &titulo)
 {
@@ -98,9 +106,7 @@ bool ejecuto(const QString &sentencia, const QVariantList *valores, clsConexion 
     cn.ConvertirSentencia = true;
     if (ok)
         return true;
-    const QString texto = muestroMensaje(cn, titulo);
-    if (!enConsolaSql() && !cn.ClaseServidora)
-        EnvioErrorPorMail(tituloCorreo, texto);
+    informoFalla(cn, titulo, tituloCorreo);
     return false;
 }
 
@@ -223,6 +229,20 @@ qint16 AbroRecordset(Recordset &rst, const QString &sentencia, const QVariantLis
 {
     return abro(rst, sentencia, &valores, tipoCursor, ubicacionCursor, cn,
                 QStringLiteral("Abrir Recordset"));
+}
+
+qint16 LeoEnGrabacion(Recordset &rst, const QString &sentencia, const QVariantList &valores,
+                      clsConexion &cn, const QString &titulo)
+{
+    const bool conFilas =
+        cn.OpenRecordset(sentencia, valores, rst, cn.TipoDeCursor, cn.UbicacionCursor, titulo);
+    const auto alFallar = [&cn, titulo] { informoFalla(cn, titulo, titulo); };
+    if (!cn.Fallo()) {
+        rst.setAlFallar(alFallar);
+        return conFilas ? 1 : 0;
+    }
+    alFallar();
+    return 0;
 }
 
 qint16 AbroRecordsetAsincronico(Recordset &rst, const QString &sentencia, qint16 tipoCursor,

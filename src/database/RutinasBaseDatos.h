@@ -59,6 +59,12 @@ qint16 AbroRecordsetAsincronico(Recordset &rst, const QString &sentencia,
 qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, const QVariantList &valores,
                              qint16 tipoCursor, qint16 ubicacionCursor, clsConexion &cn);
 
+// A read that a save makes between its writes: 1 when the query has rows, else 0. A failure is
+// not fatal but reported as a failed statement is (shown and offered by mail), with Fallo() set
+// on the connection, so that the save stops and rolls back what it wrote.
+qint16 LeoEnGrabacion(Recordset &rst, const QString &sentencia, const QVariantList &valores,
+                      clsConexion &cn, const QString &titulo);
+
 // True when the statement ran; a failure is shown and offered by mail, and answers False.
 bool EjecutoSentencia(const QString &sentencia, clsConexion &cn, const QString &titulo);
 bool EjecutoContando(const QString &sentencia, clsConexion &cn, const QString &titulo,

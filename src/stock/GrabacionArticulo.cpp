@@ -175,14 +175,15 @@ bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList
         return false;
     const QString inserto =
         QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES (?,?)");
+    const QString titulo = QStringLiteral("Grabando Sustituto Reciproco");
     const auto agrego = [&](const QString &de, const QString &a2) {
-        if (hayFila(cn,
-                    QStringLiteral("SELECT ARTICULO FROM SUSTITUTOS WHERE ARTICULO = ? AND "
-                                   "SUSTITUTO = ?"),
-                    {texto(de), texto(a2)}))
+        Recordset rst;
+        if (RutinasBaseDatos::LeoEnGrabacion(rst,
+                                             QStringLiteral("SELECT ARTICULO FROM SUSTITUTOS WHERE "
+                                                            "ARTICULO = ? AND SUSTITUTO = ?"),
+                                             {texto(de), texto(a2)}, cn, titulo) != 0)
             return true;
-        return ejecuto(cn, inserto, {texto(de), texto(a2)},
-                       QStringLiteral("Grabando Sustituto Reciproco"));
+        return !cn.Fallo() && ejecuto(cn, inserto, {texto(de), texto(a2)}, titulo);
     };
     for (const QString &si : nuevos) {
         if (!agrego(si, a))

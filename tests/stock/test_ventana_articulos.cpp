@@ -423,19 +423,32 @@ TEST_P(VentanaArticulos, UnaModificacionQueFallaConservaLaEdicionYSeGrabaAlReint
     rango(v, {}, {}, false);
     v.EjecutoOperacion(QStringLiteral("M"));
     escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
-    // Another workstation changes the description meanwhile: the update is refused.
+    const auto descripcion = [this](const char *d) {
+        return cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"),
+                      QString::fromLatin1(d));
+    };
+    // Another workstation changes the description meanwhile: the update is refused, and the
+    // user keeps what they typed.
     ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP = 'DE OTRA TERMINAL' WHERE NUMERO = "
                            "'01001'"));
     dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
     v.CMDAceptar_Click();
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Artículos")));
     EXPECT_EQ(v.Operacion(), QStringLiteral("M")) << "the edit stays";
     EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
     EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("CAMBIADA"));
+    EXPECT_EQ(descripcion("DE OTRA TERMINAL"), 1) << "the other workstation's change stays";
+    // Saved again as it stands, the same change is refused again; asked to read the article
+    // again, the window shows it as the other workstation left it, still in the edit.
+    dialogos.respondo(Respuesta::Si);
     v.CMDAceptar_Click();
-    EXPECT_EQ(
-        cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
-        1)
+    EXPECT_EQ(descripcion("CAMBIADA"), 0);
+    EXPECT_EQ(v.Operacion(), QStringLiteral("M"));
+    EXPECT_EQ(texto(v, "TXTDescripcion"), QStringLiteral("DE OTRA TERMINAL"));
+    escribo(v, "TXTDescripcion", QStringLiteral("CAMBIADA"));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(descripcion("CAMBIADA"), 1)
         << "saved again, now that the record knows the row as it stands";
     EXPECT_TRUE(v.TABDatos()->isTabEnabled(0));
 }
@@ -800,6 +813,7 @@ TEST_P(VentanaArticulos, UnaFallaAlGrabarLosDepositosNoCambiaNingunaTablaYConser
     d->setData(d->index(0, 3), QStringLiteral("5"));
     ejecuto(QStringLiteral("ALTER TABLE DEPOSITOS RENAME TO DEPOSITOS_FUERA"));
     v.CMDAceptar_Click();
+    EXPECT_TRUE(finales.isEmpty()) << "a failed read inside the save ends nothing but the save";
     EXPECT_EQ(
         cuenta(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"), QStringLiteral("CAMBIADA")),
         0);
