@@ -148,6 +148,14 @@ protected:
         lleno(*v, QStringLiteral("0000007"));
         return v;
     }
+    // The sellers' table made one that reads as before but refuses seller 001, so that the
+    // save's insert of that seller fails on both engines.
+    void rechazoVendedor()
+    {
+        ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
+        ejecuto(QStringLiteral("CREATE TABLE CLTEVEND (CLIENTE VARCHAR(7), VENDEDOR VARCHAR(3) "
+                               "CHECK (VENDEDOR <> '001'))"));
+    }
     QTemporaryDir m_dir;
 };
 
@@ -524,9 +532,11 @@ TEST_P(VentanaClientes, AFailedSaveKeepsTheFieldsAndTheMode)
     v.show();
     v.ProcesoOpcion(QStringLiteral("N"));
     lleno(v, QStringLiteral("0000001"));
-    // The sellers' table missing makes the last of the four writes, a seller's, fail.
+    // A sellers' table that refuses seller 001 makes the last of the four writes, a seller's,
+    // fail: a seller marked for a category that has sellers is a row the save must write.
+    combo(&v, "COMCategoria", "V");
     control<ListaDeSeleccion>(&v, "LSTVendedores")->setSelected(0, true);
-    ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
+    rechazoVendedor();
     v.Acepto();
     EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES")).isEmpty());
     EXPECT_TRUE(filas(QStringLiteral("SELECT OPERACION FROM AUDITA")).isEmpty());
@@ -555,7 +565,10 @@ TEST_P(VentanaClientes, AQuickNewCustomerWhoseSaveFailsStaysOpenWithItsFields)
     FRMClientes *v = ventanaDeUnCliente();
     ASSERT_NE(v, nullptr);
     QPointer<FRMClientes> vigilada(v);
-    ejecuto(QStringLiteral("DROP TABLE CLTEVEND"));
+    // A seller marked for a seller's category is a row the save writes, and the table refuses.
+    combo(v, "COMCategoria", "V");
+    control<ListaDeSeleccion>(v, "LSTVendedores")->setSelected(0, true);
+    rechazoVendedor();
     v->Acepto();
     // A window that closed itself would be deleted here.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -650,7 +663,8 @@ TEST_P(VentanaClientes, TheMailOptionWritesToTheCustomerAndTheWebAddressOpensInT
     EXPECT_EQ(mails->Texto(0, 0).trimmed(), QStringLiteral("PD"));
     EXPECT_EQ(mails->Texto(0, 1).trimmed(), QStringLiteral("pedidos@uno.com.ar"));
     v.ProcesoOpcion(QStringLiteral("7"));
-    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    EXPECT_EQ(programa.argumentos(),
+              (QStringList{QStringLiteral("--"), QStringLiteral("pagos@uno.com.ar")}));
     // A double click on the web address opens it in the browser.
     NavegadorDePrueba navegador;
     QTest::mouseDClick(control<QLineEdit>(&v, "TXTWEB"), Qt::LeftButton);
@@ -742,7 +756,8 @@ TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
     EXPECT_TRUE(renumerando);
     EXPECT_TRUE(programa.argumentos().isEmpty()) << "no mail for a renumbering";
     eligo(QStringLiteral("Enviar mail"));
-    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
+    EXPECT_EQ(programa.argumentos(),
+              (QStringList{QStringLiteral("--"), QStringLiteral("pagos@uno.com.ar")}));
     // The menu is as the other windows find it.
     EXPECT_EQ(menu->actions().size(), 6);
     EXPECT_TRUE(menu->actions().at(5)->isSeparator());
