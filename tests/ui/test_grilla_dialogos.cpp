@@ -629,14 +629,16 @@ TEST_P(DialogosDeGrilla, TheGridTakesTheFocusBackAfterItsMenuChosenOrDismissed)
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     for (const char *eleccion : {"", "R", "V"}) {
         SCOPED_TRACE(eleccion);
+        // The window's own focus is what the grid takes back: which window the window system
+        // makes active after a menu closes is its business, and a loaded machine takes its time.
         otro->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([otro] { return otro->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ventana->focusWidget() == otro; }));
         QString menu;
         // An empty choice is a menu closed without choosing.
         EligoDelProximoMenu(*eleccion ? QString::fromLatin1(eleccion) : QStringLiteral("-"), menu);
         QTest::keyClick(grilla->Vista(), Qt::Key_Menu);
         EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return grilla->Vista()->hasFocus(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return ventana->focusWidget() == grilla->Vista(); }));
     }
 }
 
