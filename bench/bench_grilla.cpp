@@ -129,6 +129,26 @@ std::unique_ptr<EmpresaDeClientes> preparo(benchmark::State &state)
     return empresa;
 }
 
+// The customers' browse grid filling a shown window of 800 x 600, as a list window holds it.
+struct VentanaDeGrilla
+{
+    explicit VentanaDeGrilla(QString where = {})
+        : e{.grilla = grilla,
+            .conexion = ConexionGestionData.get(),
+            .select = kSelect,
+            .where = std::move(where),
+            .orden = QStringLiteral("ORDER BY NUMERO"),
+            .nombre = QStringLiteral("Clientes")}
+    {
+        (new QVBoxLayout(&ventana))->addWidget(grilla);
+        ventana.resize(800, 600);
+        ventana.show();
+    }
+    QWidget ventana;
+    BrowseGrid *grilla = new BrowseGrid(&ventana);
+    EstadoGrilla e;
+};
+
 void GrillaPaginada(benchmark::State &state)
 {
     const auto empresa = preparo(state);
@@ -136,16 +156,10 @@ void GrillaPaginada(benchmark::State &state)
         return;
     DialogosDePrueba dialogos;
     for (auto _ : state) {
-        QWidget ventana;
-        auto *grilla = new BrowseGrid(&ventana);
-        (new QVBoxLayout(&ventana))->addWidget(grilla);
-        ventana.resize(800, 600);
-        ventana.show();
-        EstadoGrilla e{.grilla = grilla,
-                       .conexion = ConexionGestionData.get(),
-                       .select = kSelect,
-                       .orden = QStringLiteral("ORDER BY NUMERO"),
-                       .nombre = QStringLiteral("Clientes")};
+        VentanaDeGrilla v;
+        QWidget &ventana = v.ventana;
+        BrowseGrid *grilla = v.grilla;
+        EstadoGrilla &e = v.e;
         grilla->setFilterBar(true);
         QElapsedTimer reloj;
         reloj.start();
@@ -238,17 +252,10 @@ void ConfiguracionGrilla(benchmark::State &state)
         return;
     DialogosDePrueba dialogos;
     for (auto _ : state) {
-        QWidget ventana;
-        auto *grilla = new BrowseGrid(&ventana);
-        (new QVBoxLayout(&ventana))->addWidget(grilla);
-        ventana.resize(800, 600);
-        ventana.show();
-        EstadoGrilla e{.grilla = grilla,
-                       .conexion = ConexionGestionData.get(),
-                       .select = kSelect,
-                       .where = QStringLiteral("WHERE 1=2"),
-                       .orden = QStringLiteral("ORDER BY NUMERO"),
-                       .nombre = QStringLiteral("Clientes")};
+        VentanaDeGrilla v(QStringLiteral("WHERE 1=2"));
+        QWidget &ventana = v.ventana;
+        BrowseGrid *grilla = v.grilla;
+        EstadoGrilla &e = v.e;
         RutinasGrilla::AbroGrilla(ventana, e);
         muestro(ventana);
         // The dialog's first showing loads what every later one reuses: it is not timed.
