@@ -118,27 +118,29 @@ const QString kTipoTextos = QStringLiteral("/sharedStrings");
 const QString kTipoEstilos = QStringLiteral("/styles");
 
 // One part of an .xlsx package, unpacked as the XML reader asks for it: no part is ever held
-// whole. A part stops (as a read error) when it unpacks to more than it could for the bytes
-// it takes in the package, when the parts of one read together pass what a real sheet needs,
-// or when it runs on without markup, or inside one tag, for longer than a real part could (the
-// XML reader would hold all of it as one text); a damaged part
-// (a checksum that does not match) fails too.
+// whole. The package refuses a part too large before it is opened (Paquete::parte); a part
+// stops (as a read error) when it runs on without markup, or inside one tag, for longer than a
+// real part could (the XML reader would hold all of it as one text), or when the parts of one
+// read pass the elements they may hold; a damaged part (a checksum that does not match)
+// fails too.
 class Parte final : public QIODevice
 {
 public:
     enum class Estado { Leyendo, Completa, Excedida, Danada };
 
-    // What the parts of one read have unpacked together, and the first that stopped.
+    // What the parts of one read may unpack to together, the elements they have held and may
+    // hold, and the first part that was too large.
     struct Cuenta
     {
         qint64 total = 0;
+        qint64 elementos = 0;
+        qint64 elementosPermitidos = LibroDeCalculo::kElementosLibres;
         QString excedida;
     };
 
-    Parte(unzFile zip, const QString &nombre, qint64 comprimido, Cuenta &cuenta)
+    Parte(unzFile zip, const QString &nombre, Cuenta &cuenta)
         : m_zip(zip), m_nombre(nombre), m_cuenta(cuenta)
     {
-        m_permitidos = std::max(kLibre, comprimido * LibroDeCalculo::kRazonMaxima);
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     ~Parte() override
@@ -152,6 +154,24 @@ public:
     bool isSequential() const override { return true; }
     bool atEnd() const override { return m_estado != Estado::Leyendo; }
     Estado estado() const { return m_estado; }
+
+    // Counts an element read from the part; false, with the part stopped as too large, when
+    // it takes the read past the elements its parts may hold.
+    bool cuentoElemento()
+    {
+        if (++m_cuenta.elementos <= m_cuenta.elementosPermitidos)
+            return true;
+        excedo();
+        return false;
+    }
+    // Stops the part as holding more than a real workbook's part could.
+    void excedo()
+    {
+        if (m_estado == Estado::Leyendo)
+            m_estado = Estado::Excedida;
+        if (m_cuenta.excedida.isEmpty())
+            m_cuenta.excedida = m_nombre;
+    }
 
 protected:
     qint64 readData(char *datos, qint64 maximo) override
@@ -168,8 +188,6 @@ protected:
                 unzCloseCurrentFile(m_zip);
             return -1;
         }
-        m_leidos += leidos;
-        m_cuenta.total += leidos;
         // A ">" outside a tag is text like any other.
         for (int i = 0; i < leidos; ++i) {
             if (datos[i] == '<' || (datos[i] == '>' && m_enMarca)) {
@@ -179,11 +197,8 @@ protected:
                 ++m_tramo;
             }
         }
-        if (m_leidos > m_permitidos || m_cuenta.total > LibroDeCalculo::kTotalMaximo ||
-            m_tramo > (m_enMarca ? kMarcaMaxima : kTextoMaximo)) {
-            m_estado = Estado::Excedida;
-            if (m_cuenta.excedida.isEmpty())
-                m_cuenta.excedida = m_nombre;
+        if (m_tramo > (m_enMarca ? kMarcaMaxima : kTextoMaximo)) {
+            excedo();
             return -1;
         }
         return leidos;
@@ -191,9 +206,6 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    // Small parts are never held to the ratio: a style sheet of one long format repeated
-    // packs far tighter than any sheet, and is still small.
-    static constexpr qint64 kLibre = 4LL * 1024 * 1024;
     // More than a cell's text of 32,767 characters written with entities, between two
     // elements; and inside one element's tag, more than a number format a megabyte long. Held
     // tight: the XML reader keeps a token that is still coming whole and copies it again with
@@ -204,8 +216,6 @@ private:
     unzFile m_zip;
     QString m_nombre;
     Cuenta &m_cuenta;
-    qint64 m_permitidos = 0;
-    qint64 m_leidos = 0;
     qint64 m_tramo = 0;     // bytes since the last "<" or ">"
     bool m_enMarca = false; // inside a tag
     Estado m_estado = Estado::Leyendo;
@@ -221,12 +231,22 @@ public:
     QXmlStreamReader::TokenType siguiente()
     {
         const QXmlStreamReader::TokenType token = m_x.readNext();
-        if (token == QXmlStreamReader::StartElement && ++m_profundidad > kProfundidadMaxima)
-            m_x.raiseError(QStringLiteral("sus elementos se anidan más de %1 niveles")
-                               .arg(kProfundidadMaxima));
-        else if (token == QXmlStreamReader::EndElement)
+        if (token == QXmlStreamReader::StartElement) {
+            if (!m_parte.cuentoElemento())
+                m_x.raiseError(QStringLiteral("tiene más elementos de los que caben"));
+            else if (++m_profundidad > kProfundidadMaxima)
+                m_x.raiseError(QStringLiteral("sus elementos se anidan más de %1 niveles")
+                                   .arg(kProfundidadMaxima));
+        } else if (token == QXmlStreamReader::EndElement) {
             --m_profundidad;
+        }
         return token;
+    }
+    // Stops the read here, the part being larger than a real workbook's.
+    void excedo()
+    {
+        m_parte.excedo();
+        m_x.raiseError(QStringLiteral("tiene más de lo que cabe"));
     }
     // The next element inside the current one; false at the current one's end.
     bool siguienteHijo()
@@ -340,25 +360,47 @@ public:
     }
 
     // A part to read, unpacked as it is read; nothing when the package has no such part. One
-    // part at a time. A part that stops as too large names itself in excedida().
+    // part at a time. A part too large to unpack names itself in excedida(): refused from the
+    // size the package gives it, before any of it is unpacked, as the zip library unpacks no
+    // more than that size (what a part holds beyond it is never read).
     std::unique_ptr<Parte> parte(const QString &nombre)
     {
         unz_file_info64 info{};
         if (!tiene(nombre) ||
-            unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            unzOpenCurrentFile(m_zip) != UNZ_OK)
+            unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return nullptr;
-        return std::make_unique<Parte>(m_zip, nombre, static_cast<qint64>(info.compressed_size),
-                                       m_cuenta);
+        const auto desempacada = static_cast<quint64>(info.uncompressed_size);
+        const auto permitida = static_cast<quint64>(
+            std::max(kLibre, static_cast<qint64>(std::min<quint64>(info.compressed_size,
+                                                                   LibroDeCalculo::kTotalMaximo)) *
+                                 LibroDeCalculo::kRazonMaxima));
+        if (desempacada > permitida ||
+            desempacada > static_cast<quint64>(LibroDeCalculo::kTotalMaximo - m_cuenta.total)) {
+            if (m_cuenta.excedida.isEmpty())
+                m_cuenta.excedida = nombre;
+            return nullptr;
+        }
+        if (unzOpenCurrentFile(m_zip) != UNZ_OK)
+            return nullptr;
+        m_cuenta.total += static_cast<qint64>(desempacada);
+        m_cuenta.elementosPermitidos += static_cast<qint64>(std::min<quint64>(
+                                            info.compressed_size, LibroDeCalculo::kTotalMaximo)) *
+                                        LibroDeCalculo::kElementosPorByte;
+        return std::make_unique<Parte>(m_zip, nombre, m_cuenta);
     }
 
     // The part that was too large to unpack, if one was.
     const QString &excedida() const { return m_cuenta.excedida; }
-    // The bytes this read has unpacked so far, over all its parts.
-    qint64 desempacado() const { return m_cuenta.total; }
-    void vuelvoA(qint64 desempacado) { m_cuenta.total = desempacado; }
+    // What the parts this read has opened may unpack to and have held, to read a part again
+    // as if it had not been read.
+    Parte::Cuenta gastado() const { return m_cuenta; }
+    void vuelvoA(const Parte::Cuenta &gastado) { m_cuenta = gastado; }
 
 private:
+    // Small parts are never held to the ratio: a style sheet of one long format repeated
+    // packs far tighter than any sheet, and is still small.
+    static constexpr qint64 kLibre = 4LL * 1024 * 1024;
+
     unzFile m_zip;
     Parte::Cuenta m_cuenta;
 };
@@ -517,9 +559,15 @@ std::optional<QStringList> textosCompartidos(Paquete &paquete, const QString &pa
     if (!datos)
         return std::nullopt;
     Xml x(*datos);
-    while (!x.atEnd())
-        if (x.siguiente() == QXmlStreamReader::StartElement && x.name() == u"si")
+    while (!x.atEnd()) {
+        if (x.siguiente() != QXmlStreamReader::StartElement || x.name() != u"si")
+            continue;
+        // No sheet that can be read names more texts than the cells it may hold.
+        if (salida.size() == LibroDeCalculo::kCeldasMaximas)
+            x.excedo();
+        else
             salida << textoEnriquecido(x);
+    }
     if (x.hasError())
         return std::nullopt;
     return salida;
@@ -983,7 +1031,7 @@ bool LibroDeCalculo::abroXlsx()
         }
     }
     if (x.hasError())
-        return danado(x.errorString());
+        return ilegible(x.errorString());
     return true;
 }
 
@@ -1020,7 +1068,7 @@ bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
         }
         return ilegible(detalle);
     };
-    const qint64 antes = paquete.desempacado();
+    const Parte::Cuenta antes = paquete.gastado();
     Medida medida;
     if (!recorro([&](qsizetype fila, qsizetype columna, const QVariant &valor) {
             return !valor.isValid() || medida.cuento(fila, columna);

@@ -15,7 +15,8 @@ class LibroDeCalculo final
 {
 public:
     // DemasiadoGrande: the sheet would take more cells than kCeldasMaximas, or the package's
-    // parts would unpack to more than kRazonMaxima or kTotalMaximo allow.
+    // parts would unpack to more than kRazonMaxima or kTotalMaximo allow or hold more elements
+    // than kElementosPorByte and kElementosLibres allow.
     enum class Fallo {
         Ninguno,
         ArchivoInexistente,
@@ -34,14 +35,22 @@ public:
     // of each row holding a value: a sheet beyond it is refused rather than read into memory
     // a few values scattered far apart would fill.
     static constexpr qsizetype kCeldasMaximas = 4'000'000;
-    // An .xlsx part is unpacked as it is read, and stops (as too large) past kRazonMaxima
-    // bytes unpacked for each byte it takes in the package (beyond its first 4 MB): real
-    // sheets pack ten or fifteen to one, a part packed a thousand to one is made to exhaust the
-    // reader, and every byte let through costs reading time. And the parts of one read stop when
-    // together they pass kTotalMaximo bytes, about twice what a sheet of kCeldasMaximas cells takes
-    // in XML.
+    // An .xlsx part is unpacked as it is read, and is refused (as too large) before any of it
+    // is unpacked when the package says it unpacks to more than kRazonMaxima bytes for each
+    // byte it takes there (beyond its first 4 MB): real sheets pack ten or fifteen to one, a
+    // part packed a thousand to one is made to exhaust the reader, and every byte let through
+    // costs reading time. And the parts of one read are refused when together they would pass
+    // kTotalMaximo bytes, about twice what a sheet of kCeldasMaximas cells takes in XML.
     static constexpr qint64 kRazonMaxima = 30;
     static constexpr qint64 kTotalMaximo = 256LL * 1024 * 1024;
+    // Reading time goes by the elements a part holds (some 170 ns each) more than by its
+    // bytes, so the parts of one read are also refused when they hold more elements than
+    // kElementosPorByte for each byte they take in the package, plus kElementosLibres: the densest
+    // real sheets (rows of small numbers) hold about one for each packed byte, and a workbook of a
+    // few kilobytes may still hold a hundred thousand cell formats; a part of empty elements packed
+    // thirty to one holds seven.
+    static constexpr qint64 kElementosPorByte = 3;
+    static constexpr qint64 kElementosLibres = 256 * 1024;
 
     // Legacy .xls workbooks are read by a program of its own (LectorXls), started for each
     // read with a limit on its time and its memory, so that whatever the .xls library does

@@ -338,19 +338,30 @@ long picoDeMemoriaMb()
 }
 
 // A few hundred kilobytes that unpack to 300 MB: blanks between elements, inside a text, empty
-// elements, and ">" between elements (which once ran on for tens of seconds). Each is refused as
-// too large, quickly and without taking memory.
+// elements, empty shared texts, and ">" between elements (which once ran on for tens of
+// seconds); and a few kilobytes of empty elements, within what a small part may unpack to,
+// that hold more elements than a real part would. Each is refused as too large, quickly and
+// without taking memory.
 TEST(LibroHostil, UnaBombaDeDescompresionSeRechazaSinAgotarLaMemoria)
 {
     QTemporaryDir dir;
     ASSERT_LT(picoDeMemoriaMb(), 150) << "the process already took too much to measure";
-    for (const auto relleno :
-         {LibroBomba::Relleno::Blancos, LibroBomba::Relleno::TextoDeCelda,
-          LibroBomba::Relleno::ElementosVacios, LibroBomba::Relleno::Mayores}) {
-        SCOPED_TRACE(static_cast<int>(relleno));
-        const QString ruta =
-            dir.filePath(QStringLiteral("bomba%1.xlsx").arg(static_cast<int>(relleno)));
-        ASSERT_TRUE(LibroBomba::escribo(ruta, relleno, 300LL * 1024 * 1024));
+    using R = LibroBomba::Relleno;
+    constexpr qint64 kMb = 1024 * 1024;
+    const struct
+    {
+        R relleno;
+        qint64 bytes;
+    } casos[] = {
+        {R::Blancos, 300 * kMb},      {R::TextoDeCelda, 300 * kMb}, {R::ElementosVacios, 300 * kMb},
+        {R::TextosVacios, 300 * kMb}, {R::Mayores, 300 * kMb},      {R::ElementosVacios, 3 * kMb},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(caso.relleno) << ", " << caso.bytes / kMb << " MB");
+        const QString ruta = dir.filePath(
+            QStringLiteral("bomba%1_%2.xlsx").arg(static_cast<int>(caso.relleno)).arg(caso.bytes));
+        ASSERT_TRUE(LibroBomba::escribo(ruta, caso.relleno, caso.bytes));
         EXPECT_LT(QFileInfo(ruta).size(), 1024 * 1024);
         QElapsedTimer reloj;
         reloj.start();
@@ -367,6 +378,44 @@ TEST(LibroHostil, UnaBombaDeDescompresionSeRechazaSinAgotarLaMemoria)
         EXPECT_TRUE(c.empty());
     }
     EXPECT_LT(picoDeMemoriaMb(), 200);
+}
+
+// The zip library unpacks a part no further than the package says it goes: the whole sheet
+// before 300 MB of filler the package leaves out is read, and the filler is never reached (the
+// XML reader would refuse anything after the sheet's end).
+TEST(LibroHostil, UnaParteSeLeeHastaDondeDiceElPaquete)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("miente.xlsx"));
+    ASSERT_TRUE(LibroBomba::escribo(ruta, LibroBomba::Relleno::TrasElFin, 300LL * 1024 * 1024));
+    QElapsedTimer reloj;
+    reloj.start();
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+    Celdas c;
+    ASSERT_TRUE(libro.leoHoja(QStringLiteral("Hoja1"), c)) << libro.error().toStdString();
+    EXPECT_LT(reloj.elapsed(), 2000);
+    ASSERT_EQ(c.size(), 2U);
+    EXPECT_EQ(c[1].value(0).toString(), QStringLiteral("x"));
+}
+
+// Shared texts stored as they are, so that no ratio stops them: one more than the cells a
+// sheet may hold is refused before the reader keeps them all.
+TEST(LibroHostil, MasTextosCompartidosQueCeldasSeRechazan)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("textos.xlsx"));
+    ASSERT_TRUE(LibroBomba::escribo(ruta, LibroBomba::Relleno::TextosVacios,
+                                    5 * (LibroDeCalculo::kCeldasMaximas + 1),
+                                    LibroBomba::Empaque::Guardado));
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+    Celdas c;
+    EXPECT_FALSE(libro.leoHoja(QStringLiteral("Hoja1"), c));
+    EXPECT_EQ(libro.fallo(), LibroDeCalculo::Fallo::DemasiadoGrande) << libro.error().toStdString();
+    EXPECT_TRUE(libro.error().contains(QStringLiteral("xl/sharedStrings.xml")))
+        << libro.error().toStdString();
+    EXPECT_TRUE(c.empty());
 }
 
 // Legacy workbooks are read by the reader program: whatever becomes of it, this program goes
