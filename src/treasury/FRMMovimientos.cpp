@@ -954,8 +954,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         m_numero->clear();
         m_letra->setText(QStringLiteral("F"));
         m_fecha->setValor(hoy);
-        m_texto->clear();
-        m_codTex->setValor(QStringLiteral("   "));
+        muestroTexto({});
         if (m_bloqueos.mid(9, 1) == QLatin1String("N") &&
             m_bloqueos.mid(4, 1) == QLatin1String("N") && !MovimientoFondos::EnPeriodo(hoy))
             m_fecha->setValor(DatosGenerales.PeriodoFondos.IngresoHasta);
@@ -995,8 +994,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         m_casa->setText(cabeza.CASA());
         m_numero->setText(cabeza.NUMERO());
         m_letra->setText(cabeza.Letra());
-        m_codTex->setValor(cabeza.Cod().leftJustified(3, u' '));
-        m_texto->setText(cabeza.Texto());
+        muestroTexto({cabeza.Texto(), cabeza.Cod()});
         if (m_codigo->Valor().trimmed() != cabeza.CODIGO().trimmed()) {
             Dialogos::MsgBox(QStringLiteral("No se puede usar este Código de Comprobante."),
                              Dialogos::Icono::Informacion, kTitulo);
@@ -1103,8 +1101,7 @@ void FRMMovimientos::Continuar()
     m_casa->setText(clave.casa);
     m_numero->setText(clave.numero);
     m_numeroPropuesto = clave.numero;
-    m_texto->setText(QString::fromLatin1(MovimientoFondos::kEnProceso));
-    m_codTex->setValor(QStringLiteral("   "));
+    muestroTexto({QString::fromLatin1(MovimientoFondos::kEnProceso), {}});
     m_codigoMov = MovimientoFondos::LeoCodigo(clave.codigo);
     pasoALineas();
     presetEfe(true);
@@ -1138,11 +1135,17 @@ void FRMMovimientos::pasoALineas()
 void FRMMovimientos::Aceptar()
 {
     const MovimientoFondos::Clave clave = claveCabecera();
-    const MovimientoFondos::Aceptacion r = MovimientoFondos::AceptoMovimiento(
-        clave, m_texto->text().trimmed(), m_codTex->Valor().trimmed(), m_modo);
+    const MovimientoFondos::Aceptacion r =
+        MovimientoFondos::AceptoMovimiento(clave, m_textoMostrado, textoTipeado(), m_modo);
     if (r != MovimientoFondos::Aceptacion::Aceptada) {
         if (r == MovimientoFondos::Aceptacion::NoBalancea)
             RecalculoSaldos();
+        if (r == MovimientoFondos::Aceptacion::Releer) {
+            ClsMovfdosc cabeza;
+            cabeza.setConexionActiva(*ConexionGestion);
+            if (cabeza.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra, true))
+                muestroTexto({cabeza.Texto(), cabeza.Cod()});
+        }
         RutinasGenerales::DoyFoco(m_rAcepta);
         return;
     }
@@ -1159,6 +1162,18 @@ void FRMMovimientos::Aceptar()
         ImpresionMovimiento::ListaOPRC({clave.fecha, clave.codigo, clave.casa, clave.numero,
                                         clave.letra, m_texto->text().trimmed()});
     vuelvoALaLista();
+}
+
+void FRMMovimientos::muestroTexto(const MovimientoFondos::Texto &texto)
+{
+    m_texto->setText(texto.texto);
+    m_codTex->setValor(texto.cod.leftJustified(3, u' '));
+    m_textoMostrado = textoTipeado();
+}
+
+MovimientoFondos::Texto FRMMovimientos::textoTipeado() const
+{
+    return {m_texto->text().trimmed(), m_codTex->Valor().trimmed()};
 }
 
 void FRMMovimientos::CancelarMovimiento()

@@ -159,6 +159,10 @@ private:
     // What entering a line field fills in.
     void alEntrar(QObject *objeto);
     QList<QLineEdit *> camposQueRecuerdan() const;
+    // The header's text and text code into their fields, remembered as shown; and as the user
+    // leaves them.
+    void muestroTexto(const MovimientoFondos::Texto &texto);
+    MovimientoFondos::Texto textoTipeado() const;
 
     QString m_modo;
     QString m_modoRenglon;
@@ -174,6 +178,8 @@ private:
     MovimientoFondos::Totales m_totales;
     MovimientoFondos::Codigo m_codigoMov;
     MovimientoFondos::Clave m_origenOperacion;
+    // The header's text as shown, which the acceptance tells the user's change from.
+    MovimientoFondos::Texto m_textoMostrado;
     RenglonFondos::Leido m_leido;
     ClsPlanctas m_cuenta;
     EstadoGrilla m_estadoTabla;
