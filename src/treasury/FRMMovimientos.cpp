@@ -43,6 +43,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasPemrinFondos.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
@@ -302,31 +303,36 @@ void FRMMovimientos::armoPestanaMovimiento()
     auto *pagina = new QWidget(m_tabs);
     m_panel1 = new QWidget(pagina);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_fecha = campoFecha(m_panel1, "TXTFecha");
-    m_codigo = campoCombo(m_panel1, "COMCodigo");
-    m_casa = campoTexto(m_panel1, "TXTCasa", 4);
-    m_numero = campoTexto(m_panel1, "TXTNumero", 8);
-    m_letra = campoTexto(m_panel1, "TXTLetra", 1);
+    // The header's key in one row, the lookup and "Continuar" beside it.
+    using Campos::Tipo;
+    const auto clave = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo = 0) {
+        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .largo = largo,
+                             .alLado = true};
+    };
+    m_cabecera = std::make_unique<Campos::Tabla>(
+        m_panel1, std::vector<Campos::Campo>{clave("TXTFecha", "&Fecha", Tipo::Fecha),
+                                             clave("COMCodigo", "Códi&go", Tipo::Combo),
+                                             clave("TXTCasa", "Ca&sa", Tipo::Texto, 4),
+                                             clave("TXTNumero", "&Número", Tipo::Texto, 8),
+                                             clave("TXTLetra", "&Letra", Tipo::Texto, 1),
+                                             clave("CMDLupaC", "....", Tipo::Boton),
+                                             clave("CMDContinuar", "&Continuar", Tipo::Boton)});
+    m_panel1->setLayout(m_cabecera->Disposicion());
+    m_fecha = m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecha"));
+    m_codigo = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodigo"));
+    m_casa = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTCasa"));
+    m_numero = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTNumero"));
+    m_letra = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTLetra"));
     m_letra->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[ABCEFRXM]?")), m_letra));
-    m_lupa = botonMov(m_panel1, "CMDLupaC", "....");
+    m_lupa = m_cabecera->Control<QPushButton>(QStringLiteral("CMDLupaC"));
     m_lupa->setToolTip(QStringLiteral("Ver Movimientos"));
-    m_continuar = botonMov(m_panel1, "CMDContinuar", "&Continuar");
-    auto *h = new QHBoxLayout(m_panel1);
-    const auto par = [&](QWidget *padre, QBoxLayout *l, const char *caption, QWidget *campo) {
-        auto *r = new QLabel(QString::fromUtf8(caption), padre);
-        r->setBuddy(campo);
-        l->addWidget(r);
-        l->addWidget(campo);
-    };
-    par(m_panel1, h, "&Fecha", m_fecha);
-    par(m_panel1, h, "Códi&go", m_codigo);
-    par(m_panel1, h, "Ca&sa", m_casa);
-    par(m_panel1, h, "&Número", m_numero);
-    par(m_panel1, h, "&Letra", m_letra);
-    h->addWidget(m_lupa);
-    h->addWidget(m_continuar);
+    m_continuar = m_cabecera->Control<QPushButton>(QStringLiteral("CMDContinuar"));
 
+    // The lines panel stays by hand: its grid and its totals (labels) are not a record's fields.
     m_panel2 = new QWidget(pagina);
     m_panel2->setObjectName(QStringLiteral("Panel2"));
     columnasRenglon(*m_tablaI, 29);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class BrowseGrid;
 class ClsMovfdosi;
@@ -21,6 +22,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+namespace Campos {
+class Tabla;
+}
 
 // "Movimientos de Fondos": fund movements browsed by date range, entered by hand (the header
 // first, stored with its marker text; then each line with its value as it is accepted) and
@@ -195,6 +199,7 @@ private:
     EditFecha *m_hasta = nullptr;
     QPushButton *m_cancelar = nullptr;
     QWidget *m_panel1 = nullptr;
+    std::unique_ptr<Campos::Tabla> m_cabecera;
     QWidget *m_panel2 = nullptr;
     QWidget *m_panel3 = nullptr;
     EditFecha *m_fecha = nullptr;
