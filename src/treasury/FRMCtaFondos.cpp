@@ -25,14 +25,13 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasImpresionImportes.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -44,21 +43,6 @@ namespace {
 
 const QString kTipos = QStringLiteral("BEVTRWY");
 const QString kMonedas = QStringLiteral("LE");
-
-QLineEdit *texto(QWidget *padre, const char *nombre, int largo)
-{
-    auto *t = new QLineEdit(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setMaxLength(largo);
-    return t;
-}
-
-QCheckBox *casilla(QWidget *padre, const char *nombre, const char *caption)
-{
-    auto *c = new QCheckBox(QString::fromUtf8(caption), padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
 
 } // namespace
 
@@ -76,65 +60,70 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
 
     PestanaCuentas::Armo(*m_tabs, *m_cuentas, *m_saldos);
 
-    auto *propiedades = new QWidget(m_tabs);
-    m_numero = texto(propiedades, "TXTNumero", 12);
-    m_nombre = texto(propiedades, "TXTNombre", 30);
-    m_contable = texto(propiedades, "TXTCtaContable", 12);
-    m_equivalencia = texto(propiedades, "TXTEquivalencia", 9);
-    m_centro = texto(propiedades, "TXTCHKCCosto", 12);
-    m_area = texto(propiedades, "TXTCHKANegoc", 12);
-    m_datanet = texto(propiedades, "TXTDataNet", 5);
-    m_local = texto(propiedades, "TXTLocal", 25);
-    m_extr = texto(propiedades, "TXTExtr", 25);
+    // The properties: the account's fields in a first block, its cheque model, code and
+    // balances beside them; the tab order is the window's own.
+    using Campos::Tipo;
+    const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo, int orden,
+                          int bloque = 0) {
+        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .largo = largo,
+                             .orden = orden,
+                             .alLado = tipo == Tipo::Boton,
+                             .bloque = bloque};
+    };
+    m_campos = std::make_unique<Campos::Tabla>(
+        this,
+        std::vector<Campos::Campo>{campo("TXTNumero", "&Número", Tipo::Texto, 12, 1),
+                                   campo("CMDLupaC", "....", Tipo::Boton, 0, 17),
+                                   campo("TXTNombre", "N&ombre", Tipo::Texto, 30, 2),
+                                   campo("TXTCtaContable", "Cuenta Conta&ble", Tipo::Texto, 12, 3),
+                                   campo("TXTEquivalencia", "Equi&valencia", Tipo::Texto, 9, 4),
+                                   campo("OPTTipo", "&Tipo", Tipo::Opciones, 0, 10),
+                                   campo("OPTMoneda", "&Moneda", Tipo::Opciones, 0, 11),
+                                   campo("CHKCtaImput", "Cuenta &Imputable", Tipo::Casilla, 0, 12),
+                                   campo("CHKCCosto", "&Gen. Centro Costo", Tipo::Casilla, 0, 13),
+                                   campo("TXTCHKCCosto", "C&entro de Costo", Tipo::Texto, 12, 5),
+                                   campo("CHKANegoc", "&Gen. Area Negocio", Tipo::Casilla, 0, 14),
+                                   campo("TXTCHKANegoc", "A&rea de Negocio", Tipo::Texto, 12, 6),
+                                   campo("CHKCtaEFE", "Cuenta para E.&F.E.", Tipo::Casilla, 0, 15),
+                                   campo("COMModelo", "Modelo de C&heque", Tipo::Combo, 0, 16, 1),
+                                   campo("TXTDataNet", "Código &Datanet", Tipo::Texto, 5, 7, 1),
+                                   campo("TXTLocal", "Saldo Mon. &Local", Tipo::Texto, 25, 8, 1),
+                                   campo("TXTExtr", "&Saldo Mon. Extr.", Tipo::Texto, 25, 9, 1)});
+    const Campos::Tabla &c = *m_campos;
+    m_numero = c.Control<QLineEdit>(QStringLiteral("TXTNumero"));
+    m_nombre = c.Control<QLineEdit>(QStringLiteral("TXTNombre"));
+    m_contable = c.Control<QLineEdit>(QStringLiteral("TXTCtaContable"));
+    m_equivalencia = c.Control<QLineEdit>(QStringLiteral("TXTEquivalencia"));
+    m_centro = c.Control<QLineEdit>(QStringLiteral("TXTCHKCCosto"));
+    m_area = c.Control<QLineEdit>(QStringLiteral("TXTCHKANegoc"));
+    m_datanet = c.Control<QLineEdit>(QStringLiteral("TXTDataNet"));
+    m_local = c.Control<QLineEdit>(QStringLiteral("TXTLocal"));
+    m_extr = c.Control<QLineEdit>(QStringLiteral("TXTExtr"));
     for (QLineEdit *s : {m_local, m_extr}) {
         s->setReadOnly(true);
         s->setAlignment(Qt::AlignRight);
     }
-    m_tipo = new ListaOpciones(propiedades);
-    m_tipo->setObjectName(QStringLiteral("OPTTipo"));
+    m_tipo = c.Control<ListaOpciones>(QStringLiteral("OPTTipo"));
     for (const char *t : {"Banco", "Efectivo", "Valores", "Tarjeta", "Retenciones", "Otros Fondos",
                           "Contrapartidas"})
         m_tipo->AddItem(QString::fromLatin1(t));
-    m_moneda = new ListaOpciones(propiedades);
-    m_moneda->setObjectName(QStringLiteral("OPTMoneda"));
+    m_moneda = c.Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
     m_moneda->AddItem(QStringLiteral("Local"));
     m_moneda->AddItem(QStringLiteral("Extranjera"));
-    m_imputable = casilla(propiedades, "CHKCtaImput", "Cuenta &Imputable");
-    m_genCentro = casilla(propiedades, "CHKCCosto", "&Gen. Centro Costo");
-    m_genArea = casilla(propiedades, "CHKANegoc", "&Gen. Area Negocio");
-    m_efe = casilla(propiedades, "CHKCtaEFE", "Cuenta para E.&F.E.");
-    m_modelo = new ComboMultiColumna(propiedades);
-    m_modelo->setObjectName(QStringLiteral("COMModelo"));
-    m_lupa = new QPushButton(QStringLiteral("...."), propiedades);
-    m_lupa->setObjectName(QStringLiteral("CMDLupaC"));
+    m_imputable = c.Control<QCheckBox>(QStringLiteral("CHKCtaImput"));
+    m_genCentro = c.Control<QCheckBox>(QStringLiteral("CHKCCosto"));
+    m_genArea = c.Control<QCheckBox>(QStringLiteral("CHKANegoc"));
+    m_efe = c.Control<QCheckBox>(QStringLiteral("CHKCtaEFE"));
+    m_modelo = c.Control<ComboMultiColumna>(QStringLiteral("COMModelo"));
+    m_lupa = c.Control<QPushButton>(QStringLiteral("CMDLupaC"));
     m_lupa->setToolTip(QStringLiteral("Copiar Cuenta Contable"));
-    m_lupa->setAutoDefault(false);
-
-    auto *g = new QGridLayout(propiedades);
-    const auto fila = [&](int f, int c, const char *caption, QWidget *campo) {
-        auto *rotulo = new QLabel(QString::fromUtf8(caption), propiedades);
-        rotulo->setBuddy(campo);
-        g->addWidget(rotulo, f, c);
-        g->addWidget(campo, f, c + 1);
-    };
-    fila(0, 0, "&Número", m_numero);
-    g->addWidget(m_lupa, 0, 2);
-    fila(1, 0, "N&ombre", m_nombre);
-    fila(2, 0, "Cuenta Conta&ble", m_contable);
-    fila(3, 0, "Equi&valencia", m_equivalencia);
-    fila(4, 0, "&Tipo", m_tipo);
-    fila(5, 0, "&Moneda", m_moneda);
-    g->addWidget(m_imputable, 6, 1);
-    g->addWidget(m_genCentro, 7, 1);
-    fila(8, 0, "C&entro de Costo", m_centro);
-    g->addWidget(m_genArea, 9, 1);
-    fila(10, 0, "A&rea de Negocio", m_area);
-    g->addWidget(m_efe, 11, 1);
-    fila(0, 3, "Modelo de C&heque", m_modelo);
-    fila(1, 3, "Código &Datanet", m_datanet);
-    fila(2, 3, "Saldo Mon. &Local", m_local);
-    fila(3, 3, "&Saldo Mon. Extr.", m_extr);
-    g->setRowStretch(12, 1);
+    auto *propiedades = new QWidget(m_tabs);
+    auto *enPropiedades = new QVBoxLayout(propiedades);
+    enPropiedades->addLayout(c.Disposicion());
+    enPropiedades->addStretch();
     m_tabs->addTab(propiedades, QStringLiteral("&Propiedades"));
 
     m_aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);

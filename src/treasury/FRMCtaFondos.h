@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class BrowseGrid;
 class ComboMultiColumna;
 class ListaOpciones;
@@ -12,6 +14,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+namespace Campos {
+class Tabla;
+}
 
 // "Cuentas": the chart of funds accounts with the balances of the current one; accounts are
 // created, copied, modified, deleted and renumbered on the second tab ("N", "C", "M", "E",
@@ -82,6 +87,7 @@ private:
     CuentasFondos::Saldos m_saldosCuenta;
     EstadoGrilla m_estadoCuentas;
     EstadoGrilla m_estadoSaldos;
+    std::unique_ptr<Campos::Tabla> m_campos;
     QTabWidget *m_tabs;
     BrowseGrid *m_cuentas;
     BrowseGrid *m_saldos;

@@ -43,6 +43,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasPemrinFondos.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
@@ -302,31 +303,36 @@ void FRMMovimientos::armoPestanaMovimiento()
     auto *pagina = new QWidget(m_tabs);
     m_panel1 = new QWidget(pagina);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_fecha = campoFecha(m_panel1, "TXTFecha");
-    m_codigo = campoCombo(m_panel1, "COMCodigo");
-    m_casa = campoTexto(m_panel1, "TXTCasa", 4);
-    m_numero = campoTexto(m_panel1, "TXTNumero", 8);
-    m_letra = campoTexto(m_panel1, "TXTLetra", 1);
+    // The header's key in one row, the lookup and "Continuar" beside it.
+    using Campos::Tipo;
+    const auto clave = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo = 0) {
+        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .largo = largo,
+                             .alLado = true};
+    };
+    m_cabecera = std::make_unique<Campos::Tabla>(
+        m_panel1, std::vector<Campos::Campo>{clave("TXTFecha", "&Fecha", Tipo::Fecha),
+                                             clave("COMCodigo", "Códi&go", Tipo::Combo),
+                                             clave("TXTCasa", "Ca&sa", Tipo::Texto, 4),
+                                             clave("TXTNumero", "&Número", Tipo::Texto, 8),
+                                             clave("TXTLetra", "&Letra", Tipo::Texto, 1),
+                                             clave("CMDLupaC", "....", Tipo::Boton),
+                                             clave("CMDContinuar", "&Continuar", Tipo::Boton)});
+    m_panel1->setLayout(m_cabecera->Disposicion());
+    m_fecha = m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecha"));
+    m_codigo = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodigo"));
+    m_casa = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTCasa"));
+    m_numero = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTNumero"));
+    m_letra = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTLetra"));
     m_letra->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[ABCEFRXM]?")), m_letra));
-    m_lupa = botonMov(m_panel1, "CMDLupaC", "....");
+    m_lupa = m_cabecera->Control<QPushButton>(QStringLiteral("CMDLupaC"));
     m_lupa->setToolTip(QStringLiteral("Ver Movimientos"));
-    m_continuar = botonMov(m_panel1, "CMDContinuar", "&Continuar");
-    auto *h = new QHBoxLayout(m_panel1);
-    const auto par = [&](QWidget *padre, QBoxLayout *l, const char *caption, QWidget *campo) {
-        auto *r = new QLabel(QString::fromUtf8(caption), padre);
-        r->setBuddy(campo);
-        l->addWidget(r);
-        l->addWidget(campo);
-    };
-    par(m_panel1, h, "&Fecha", m_fecha);
-    par(m_panel1, h, "Códi&go", m_codigo);
-    par(m_panel1, h, "Ca&sa", m_casa);
-    par(m_panel1, h, "&Número", m_numero);
-    par(m_panel1, h, "&Letra", m_letra);
-    h->addWidget(m_lupa);
-    h->addWidget(m_continuar);
+    m_continuar = m_cabecera->Control<QPushButton>(QStringLiteral("CMDContinuar"));
 
+    // The lines panel stays by hand: its grid and its totals (labels) are not a record's fields.
     m_panel2 = new QWidget(pagina);
     m_panel2->setObjectName(QStringLiteral("Panel2"));
     columnasRenglon(*m_tablaI, 29);
@@ -954,8 +960,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         m_numero->clear();
         m_letra->setText(QStringLiteral("F"));
         m_fecha->setValor(hoy);
-        m_texto->clear();
-        m_codTex->setValor(QStringLiteral("   "));
+        muestroTexto({});
         if (m_bloqueos.mid(9, 1) == QLatin1String("N") &&
             m_bloqueos.mid(4, 1) == QLatin1String("N") && !MovimientoFondos::EnPeriodo(hoy))
             m_fecha->setValor(DatosGenerales.PeriodoFondos.IngresoHasta);
@@ -995,8 +1000,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         m_casa->setText(cabeza.CASA());
         m_numero->setText(cabeza.NUMERO());
         m_letra->setText(cabeza.Letra());
-        m_codTex->setValor(cabeza.Cod().leftJustified(3, u' '));
-        m_texto->setText(cabeza.Texto());
+        muestroTexto({cabeza.Texto(), cabeza.Cod()});
         if (m_codigo->Valor().trimmed() != cabeza.CODIGO().trimmed()) {
             Dialogos::MsgBox(QStringLiteral("No se puede usar este Código de Comprobante."),
                              Dialogos::Icono::Informacion, kTitulo);
@@ -1103,8 +1107,7 @@ void FRMMovimientos::Continuar()
     m_casa->setText(clave.casa);
     m_numero->setText(clave.numero);
     m_numeroPropuesto = clave.numero;
-    m_texto->setText(QString::fromLatin1(MovimientoFondos::kEnProceso));
-    m_codTex->setValor(QStringLiteral("   "));
+    muestroTexto({QString::fromLatin1(MovimientoFondos::kEnProceso), {}});
     m_codigoMov = MovimientoFondos::LeoCodigo(clave.codigo);
     pasoALineas();
     presetEfe(true);
@@ -1138,11 +1141,17 @@ void FRMMovimientos::pasoALineas()
 void FRMMovimientos::Aceptar()
 {
     const MovimientoFondos::Clave clave = claveCabecera();
-    const MovimientoFondos::Aceptacion r = MovimientoFondos::AceptoMovimiento(
-        clave, m_texto->text().trimmed(), m_codTex->Valor().trimmed(), m_modo);
+    const MovimientoFondos::Aceptacion r =
+        MovimientoFondos::AceptoMovimiento(clave, m_textoMostrado, textoTipeado(), m_modo);
     if (r != MovimientoFondos::Aceptacion::Aceptada) {
         if (r == MovimientoFondos::Aceptacion::NoBalancea)
             RecalculoSaldos();
+        if (r == MovimientoFondos::Aceptacion::Releer) {
+            ClsMovfdosc cabeza;
+            cabeza.setConexionActiva(*ConexionGestion);
+            if (cabeza.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra, true))
+                muestroTexto({cabeza.Texto(), cabeza.Cod()});
+        }
         RutinasGenerales::DoyFoco(m_rAcepta);
         return;
     }
@@ -1159,6 +1168,18 @@ void FRMMovimientos::Aceptar()
         ImpresionMovimiento::ListaOPRC({clave.fecha, clave.codigo, clave.casa, clave.numero,
                                         clave.letra, m_texto->text().trimmed()});
     vuelvoALaLista();
+}
+
+void FRMMovimientos::muestroTexto(const MovimientoFondos::Texto &texto)
+{
+    m_texto->setText(texto.texto);
+    m_codTex->setValor(texto.cod.leftJustified(3, u' '));
+    m_textoMostrado = textoTipeado();
+}
+
+MovimientoFondos::Texto FRMMovimientos::textoTipeado() const
+{
+    return {m_texto->text().trimmed(), m_codTex->Valor().trimmed()};
 }
 
 void FRMMovimientos::CancelarMovimiento()

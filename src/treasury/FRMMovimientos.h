@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class BrowseGrid;
 class ClsMovfdosi;
@@ -21,6 +22,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+namespace Campos {
+class Tabla;
+}
 
 // "Movimientos de Fondos": fund movements browsed by date range, entered by hand (the header
 // first, stored with its marker text; then each line with its value as it is accepted) and
@@ -159,6 +163,10 @@ private:
     // What entering a line field fills in.
     void alEntrar(QObject *objeto);
     QList<QLineEdit *> camposQueRecuerdan() const;
+    // The header's text and text code into their fields, remembered as shown; and as the user
+    // leaves them.
+    void muestroTexto(const MovimientoFondos::Texto &texto);
+    MovimientoFondos::Texto textoTipeado() const;
 
     QString m_modo;
     QString m_modoRenglon;
@@ -174,6 +182,8 @@ private:
     MovimientoFondos::Totales m_totales;
     MovimientoFondos::Codigo m_codigoMov;
     MovimientoFondos::Clave m_origenOperacion;
+    // The header's text as shown, which the acceptance tells the user's change from.
+    MovimientoFondos::Texto m_textoMostrado;
     RenglonFondos::Leido m_leido;
     ClsPlanctas m_cuenta;
     EstadoGrilla m_estadoTabla;
@@ -189,6 +199,7 @@ private:
     EditFecha *m_hasta = nullptr;
     QPushButton *m_cancelar = nullptr;
     QWidget *m_panel1 = nullptr;
+    std::unique_ptr<Campos::Tabla> m_cabecera;
     QWidget *m_panel2 = nullptr;
     QWidget *m_panel3 = nullptr;
     EditFecha *m_fecha = nullptr;

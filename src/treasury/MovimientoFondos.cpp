@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "GrabacionRegistro.h"
 #include "MantenimientoValores.h"
 #include "NumeracionSugerida.h"
 #include "Recordset.h"
@@ -188,7 +189,7 @@ Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto)
     return Cabecera::Grabada;
 }
 
-Aceptacion AceptoMovimiento(const Clave &clave, const QString &texto, const QString &codTexto,
+Aceptacion AceptoMovimiento(const Clave &clave, const Texto &mostrado, const Texto &tipeado,
                             const QString &modo)
 {
     // The window's running totals can be stale after a failed write; the stored lines decide.
@@ -196,16 +197,32 @@ Aceptacion AceptoMovimiento(const Clave &clave, const QString &texto, const QStr
         informo(QStringLiteral("El Movimiento No Balancea."));
         return Aceptacion::NoBalancea;
     }
+    GrabacionRegistro grabacion(*ConexionGestion,
+                                QStringLiteral("el Movimiento ") + clave.codigo + QLatin1Char(' ') +
+                                    clave.casa + QLatin1Char('-') + clave.numero,
+                                kTituloMovimientos);
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
     if (!cabeza.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra, true))
         return Aceptacion::Fallo;
-    cabeza.setTexto(texto);
-    cabeza.setCod(codTexto);
+    ClsMovfdosc mostrada;
+    ClsMovfdosc tipeada;
+    mostrada.setTexto(mostrado.texto);
+    mostrada.setCod(mostrado.cod);
+    tipeada.setTexto(tipeado.texto);
+    tipeada.setCod(tipeado.cod);
+    if (!cabeza.TomoCambios(mostrada, tipeada)) {
+        GrabacionRegistro::AvisoCambioAjeno(*ConexionGestion, kTituloMovimientos,
+                                            QStringLiteral("MOVFDOSC ") + ClaveAuditoria(clave));
+        return grabacion.Termino(false).releer() ? Aceptacion::Releer : Aceptacion::CambioAjeno;
+    }
     cabeza.setFILLER(QStringLiteral("NOMOD"));
-    Transaccion transaccion(*ConexionGestion);
-    if (!transaccion.Iniciada() || !cabeza.Grabar(QStringLiteral("U")) || !transaccion.commit())
-        return Aceptacion::Fallo;
+    if (const auto r =
+            grabacion.Termino(grabacion.Iniciada() && cabeza.Grabar(QStringLiteral("U")));
+        !r)
+        return r.releer()          ? Aceptacion::Releer
+               : r.porOtroPuesto() ? Aceptacion::CambioAjeno
+                                   : Aceptacion::Fallo;
     RutinasSarvel::GraboAuditoria(QStringLiteral("MF"), modo, ClaveAuditoria(clave), {},
                                   QStringLiteral("MOVFDOSC"));
     return Aceptacion::Aceptada;

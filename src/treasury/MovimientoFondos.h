@@ -76,10 +76,22 @@ Cabecera VerificoCabecera(Clave &clave);
 // be taken writes no header, and a header that cannot be written gives its number back.
 Cabecera GraboCabecera(Clave &clave, const QString &numeroPropuesto);
 
-enum class Aceptacion { Aceptada, NoBalancea, Fallo };
+// The header's text and text code, as the window showed them or as the user left them.
+struct Texto
+{
+    QString texto;
+    QString cod;
+};
+
+// `CambioAjeno` and `Releer`: another workstation changed the header meanwhile and the user has
+// been told; nothing written, and with `Releer` the user asked to read it again.
+enum class Aceptacion { Aceptada, NoBalancea, Fallo, CambioAjeno, Releer };
 // The final step: the stored lines must balance in both currencies (read again, whatever the
-// window shows); the header's text and text code rewritten, then the audit row of the mode.
-Aceptacion AceptoMovimiento(const Clave &clave, const QString &texto, const QString &codTexto,
+// window shows); the header read again and, in one save, the text and text code the user
+// changed from those shown carried over it, then the audit row of the mode. A text another
+// workstation wrote meanwhile stays when the user left the one shown, and refuses the save
+// when the user changed it too.
+Aceptacion AceptoMovimiento(const Clave &clave, const Texto &mostrado, const Texto &tipeado,
                             const QString &modo);
 
 } // namespace MovimientoFondos

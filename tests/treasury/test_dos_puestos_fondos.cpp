@@ -1,12 +1,15 @@
-// The funds-account and value saves when two workstations edit one record at once, on each
-// engine: each changes another field, both save, and neither change is lost.
+// The funds-account, value and fund-movement saves when two workstations edit one record at
+// once, on each engine: each changes another field, both save, and neither change is lost.
 
+#include "ClsMovfdosc.h"
 #include "ClsPlanctas.h"
 #include "ClsValor.h"
 #include "CuentasFondos.h"
 #include "DosPuestos.h"
 #include "MantenimientoValores.h"
+#include "MovimientoFondos.h"
 #include "PruebaFondos.h"
+#include "PruebaMovimientos.h"
 
 #include <memory>
 
@@ -117,5 +120,71 @@ TEST_P(DosPuestosFondos, NeitherWorkstationsChangeOfTheAccountOrTheValueIsLost)
 }
 
 TMOX_MOTORES_DE_PRUEBA(DosPuestosFondos);
+
+// The movement's header accepted at two workstations, each as its window leaves the text it
+// showed: the text and the text code another workstation wrote meanwhile stay unless this one
+// changed the same, which is then refused.
+class DosPuestosMovimiento : public PruebaMovimientos
+{
+protected:
+    bool hay(const QString &consulta, const QString &valor)
+    {
+        return !ValorDe(*ConexionGestion, consulta, {valor}).isNull();
+    }
+};
+
+TEST_P(DosPuestosMovimiento, NeitherWorkstationsTextOfTheHeaderIsLost)
+{
+    cabecera(m_clave);
+    using MovimientoFondos::Texto;
+    const auto abro = [this](std::function<void(Texto &, int)> cambios) {
+        ClsMovfdosc cabeza;
+        cabeza.setConexionActiva(*ConexionGestion);
+        EXPECT_TRUE(cabeza.Leer(m_clave.fecha, m_clave.codigo, m_clave.casa, m_clave.numero,
+                                m_clave.letra));
+        const Texto mostrado{cabeza.Texto(), cabeza.Cod()};
+        auto tipeado = std::make_shared<Texto>(mostrado);
+        return DosPuestos::Edicion{[tipeado, cambios](int cual) { cambios(*tipeado, cual); },
+                                   [this, mostrado, tipeado] {
+                                       return MovimientoFondos::AceptoMovimiento(
+                                                  m_clave, mostrado, *tipeado,
+                                                  QStringLiteral("M")) ==
+                                              MovimientoFondos::Aceptacion::Aceptada;
+                                   }};
+    };
+    const QString texto = QStringLiteral("SELECT NUMERO FROM MOVFDOSC WHERE TEXTO = ?");
+    const QString codigo = QStringLiteral("SELECT NUMERO FROM MOVFDOSC WHERE COD = ?");
+    const DosPuestos::Caso casos[] = {
+        {"texto y codigo de texto",
+         [abro] {
+             return abro([](Texto &t, int cual) {
+                 if (cual == 0)
+                     t.texto = QStringLiteral("Pago a proveedor");
+                 else
+                     t.cod = QStringLiteral("002");
+             });
+         },
+         [=, this](int cual) {
+             return cual == 0 ? hay(texto, QStringLiteral("Pago a proveedor"))
+                              : hay(codigo, QStringLiteral("002"));
+         }},
+        {"el mismo texto",
+         [abro] {
+             return abro([](Texto &t, int cual) {
+                 t.texto = cual == 0 ? QStringLiteral("Pago A") : QStringLiteral("Pago B");
+             });
+         },
+         [=, this](int cual) {
+             return hay(texto, cual == 0 ? QStringLiteral("Pago A") : QStringLiteral("Pago B"));
+         }},
+    };
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    for (const DosPuestos::Caso &caso : casos)
+        DosPuestos::Pruebo(caso, otro, dialogos);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(DosPuestosMovimiento);
 
 } // namespace

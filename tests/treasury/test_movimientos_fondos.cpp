@@ -366,6 +366,35 @@ TEST_P(VentanaMovimientos, UnMovimientoQueOtraEstacionEliminoLoDiceAlModificarlo
     EXPECT_TRUE(v.Tabla()->isEnabled());
 }
 
+// Another workstation rewrote the text while this one changed it too: the acceptance is
+// refused with the message naming the movement, and reading it again shows the other text;
+// typed again over what the database holds, the text is accepted.
+TEST_P(VentanaMovimientos, UnTextoQueOtraEstacionCambioSeOfreceReleerAlAceptar)
+{
+    guardado();
+    FRMMovimientos v;
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSC SET TEXTO = 'Del otro puesto'"));
+    v.TXTTexto()->setText(QStringLiteral("Mio"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Aceptar();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().back().texto.startsWith(
+        QStringLiteral("Otro puesto modificó el Movimiento OP 0003-00000009")))
+        << dialogos.mostrados().back().texto.toStdString();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Del otro puesto"));
+    EXPECT_EQ(v.Modo(), QStringLiteral("M")) << "the window stays on the movement";
+    EXPECT_EQ(v.TXTTexto()->text().trimmed(), QStringLiteral("Del otro puesto"));
+
+    v.TXTTexto()->setText(QStringLiteral("Mio"));
+    v.Aceptar();
+    EXPECT_EQ(textoCabeza(), QStringLiteral("Mio"));
+    EXPECT_TRUE(v.Modo().isEmpty()) << "accepted, the window is back on the list";
+}
+
 TEST_P(VentanaMovimientos, UnCodigoQueElUsuarioNoPuedeUsarNoSeAbreParaModificar)
 {
     // "ZZ" is not a fund movement code: the combo does not hold it.
@@ -461,7 +490,8 @@ TEST_P(VentanaMovimientos, LaFechaDeLaCabeceraSeControlaAlDejarlaSegunLasBarras)
                                              "de Fondos)."))
                     : QString(QStringLiteral("El período de Fondos va del ") +
                               desde.toString(QStringLiteral("dd/MM/yyyy")) +
-                              QStringLiteral(" al ") + hasta.toString(QStringLiteral("dd/MM/yyyy")) +
+                              QStringLiteral(" al ") +
+                              hasta.toString(QStringLiteral("dd/MM/yyyy")) +
                               QStringLiteral(" (se fija en Opciones > Contabilidad, Control de "
                                              "Fechas)."));
             ASSERT_EQ(dialogos.mostrados().size(), 1);

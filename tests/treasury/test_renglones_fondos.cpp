@@ -25,6 +25,12 @@ namespace {
 using MovimientoFondos::Clave;
 using RenglonFondos::Campo;
 
+// The header's text as the window shows it once the header step has written it.
+MovimientoFondos::Texto enProceso()
+{
+    return {QString::fromLatin1(MovimientoFondos::kEnProceso), {}};
+}
+
 // The company's transaction switch off, as a base ini may have it, while it lives.
 struct SinTransacciones
 {
@@ -189,7 +195,7 @@ TEST_P(RenglonesDeFondos, ElMovimientoSeAceptaSoloBalanceadoEnAmbasMonedas)
     otro.cuenta = QStringLiteral("CONTRA");
     otro.extranjero = 1;
     ASSERT_TRUE(RenglonFondos::Grabar(m_clave, otro, QStringLiteral("N"), {}));
-    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Pago"), {},
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, enProceso(), {QStringLiteral("Pago"), {}},
                                                  QStringLiteral("N")),
               MovimientoFondos::Aceptacion::NoBalancea)
         << "0,00 in local currency but not in foreign";
@@ -197,8 +203,9 @@ TEST_P(RenglonesDeFondos, ElMovimientoSeAceptaSoloBalanceadoEnAmbasMonedas)
 
     otro.extranjero = 0;
     ASSERT_TRUE(RenglonFondos::Grabar(m_clave, otro, QStringLiteral("M"), {}));
-    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Pago a proveedor"),
-                                                 QStringLiteral("001"), QStringLiteral("N")),
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(
+                  m_clave, enProceso(), {QStringLiteral("Pago a proveedor"), QStringLiteral("001")},
+                  QStringLiteral("N")),
               MovimientoFondos::Aceptacion::Aceptada);
     EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
               QStringLiteral("Pago a proveedor"));
@@ -215,7 +222,7 @@ TEST_P(RenglonesDeFondos, ElMovimientoSeAceptaSoloBalanceadoEnAmbasMonedas)
 TEST_P(RenglonesDeFondos, UnMovimientoSinRenglonesBalanceaYGuardaSuTexto)
 {
     cabecera(m_clave);
-    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Nada"), {},
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, enProceso(), {QStringLiteral("Nada"), {}},
                                                  QStringLiteral("N")),
               MovimientoFondos::Aceptacion::Aceptada);
     EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
@@ -248,8 +255,8 @@ TEST_P(RenglonesDeFondos, ElTercerValorQueFallaNoDejaNiRenglonNiValor)
     EXPECT_DOUBLE_EQ(t.saldoML, 150);
     EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
               QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
-    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(m_clave, QStringLiteral("Cheques"), {},
-                                                 QStringLiteral("N")),
+    EXPECT_EQ(MovimientoFondos::AceptoMovimiento(
+                  m_clave, enProceso(), {QStringLiteral("Cheques"), {}}, QStringLiteral("N")),
               MovimientoFondos::Aceptacion::NoBalancea);
 
     // The integrity check sees the movement as it stands.

@@ -555,6 +555,80 @@ TEST_P(FormularioDeTodos, PairsShareRowsFramesGroupAndTabsHoldTheirFields)
     }
 }
 
+// Pairs in blocks of columns side by side, a button in the one cell beside its field, and a
+// frame below the longest block: each control in its cell, and the fields still bound.
+TEST_P(FormularioDeTodos, BlocksStandSideBySideAndAButtonBesideItsFieldTakesOneCell)
+{
+    using Campos::Tipo;
+    const auto en = [](const char *nombre, const char *etiqueta, Tipo tipo, const char *columna,
+                       int bloque, bool alLado = false, const char *marco = "") {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .columna = QLatin1String(columna),
+                             .alLado = alLado,
+                             .bloque = bloque,
+                             .marco = QString::fromUtf8(marco)};
+    };
+    FormularioRegistro bloques(
+        QStringLiteral("Bloques"),
+        {en("TXTCodigo", "&Código", Tipo::Texto, "CODIGO", 0),
+         en("CMDLupa", "....", Tipo::Boton, "", 0, true),
+         en("TXTNombre", "&Nombre", Tipo::Texto, "NOMBRE", 0),
+         en("CHKActivo", "A&ctivo", Tipo::Casilla, "ACTIVO", 0),
+         en("TXTPrecio", "&Precio", Tipo::Moneda, "PRECIO", 1),
+         en("TXTAlta", "&Alta", Tipo::Fecha, "ALTA", 1),
+         en("TXTFin", "Alta &2", Tipo::Fecha, "", 1), en("TXTOtra", "&Otra", Tipo::Fecha, "", 1),
+         en("TXTMarcado", "&Marcado", Tipo::Texto, "", 0, false, "Marco")},
+        {&ficha,
+         QStringLiteral("FICHA"),
+         {QStringLiteral("CODIGO")},
+         [this](const QStringList &clave) { return ficha.Leer(clave.value(0)); },
+         {}});
+    bloques.show();
+    const auto lugar = [&bloques](const char *nombre) {
+        QWidget *w = bloques.findChild<QWidget *>(QLatin1String(nombre));
+        const QGridLayout *grilla = bloques.TablaCampos().Disposicion();
+        int fila = -1, columna = -1, filas = 0, columnas = 0;
+        if (w != nullptr && grilla->indexOf(w) >= 0)
+            grilla->getItemPosition(grilla->indexOf(w), &fila, &columna, &filas, &columnas);
+        return std::tuple{fila, columna, columnas};
+    };
+    const std::pair<const char *, std::tuple<int, int, int>> lugares[] = {
+        {"TXTCodigo", {0, 1, 1}}, {"CMDLupa", {0, 2, 1}},      {"TXTNombre", {1, 1, 1}},
+        {"CHKActivo", {2, 1, 1}}, {"LBLTXTPrecio", {0, 3, 1}}, {"TXTPrecio", {0, 4, 1}},
+        {"TXTAlta", {1, 4, 1}},   {"TXTOtra", {3, 4, 1}},      {"FRATXTMarcado", {4, 0, -1}}};
+    for (const auto &[nombre, donde] : lugares) {
+        const auto [fila, columna, columnas] = donde;
+        const auto [f, c, n] = lugar(nombre);
+        EXPECT_EQ(std::pair(f, c), std::pair(fila, columna)) << nombre;
+        if (columnas > 0) {
+            EXPECT_EQ(n, columnas) << nombre;
+        }
+    }
+    // The field of the button's row keeps the room; the button's cell is as wide as it needs.
+    const QGridLayout *grilla = bloques.TablaCampos().Disposicion();
+    EXPECT_EQ(grilla->columnStretch(2), 0);
+    EXPECT_GT(grilla->columnStretch(1), 0);
+    EXPECT_GT(grilla->columnStretch(4), 0);
+    // Tab keeps the table's order across the blocks.
+    const QList<QWidget *> orden = bloques.TablaCampos().OrdenDeTabulacion();
+    ASSERT_EQ(orden.size(), 9);
+    EXPECT_EQ(orden.at(4)->objectName(), QStringLiteral("TXTPrecio"));
+    // Bound in blocks as in rows: saved and read back on the engine.
+    static_cast<EditTexto *>(bloques.Control(QStringLiteral("TXTCodigo")))
+        ->setText(QStringLiteral("B1"));
+    static_cast<EditTexto *>(bloques.Control(QStringLiteral("TXTNombre")))
+        ->setText(QStringLiteral("En bloques"));
+    static_cast<QCheckBox *>(bloques.Control(QStringLiteral("CHKActivo")))->setChecked(true);
+    static_cast<EditNumero *>(bloques.Control(QStringLiteral("TXTPrecio")))->setValor(12.5);
+    static_cast<EditFecha *>(bloques.Control(QStringLiteral("TXTAlta")))
+        ->setValor(QDate(2026, 5, 4));
+    ASSERT_TRUE(bloques.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("B1")).section(QLatin1Char('|'), 0, 3),
+              QStringLiteral("En bloques|12.5|2026-05-04|S"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);
 
 // A record window taller than the screen: its fields scroll, its buttons stay in view.

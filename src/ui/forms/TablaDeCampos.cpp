@@ -17,12 +17,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace Campos {
@@ -105,7 +106,8 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
     : m_campos(std::move(campos)), m_disposicion(new QGridLayout), m_pestanias(pestanias)
 {
     // Where the next pair goes on each page: the page's grid and its next free row, the frame
-    // open there (with its grid), and the row and column of the last pair.
+    // open there (with its grid), the row and column of the last pair, and the first row of
+    // the grid's blocks with the rows each block has taken.
     struct Lugar
     {
         QGridLayout *pagina;
@@ -114,7 +116,11 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         QGridLayout *grilla = nullptr;
         int fila = -1;
         int columna = 0;
+        int inicio = 0;
+        std::map<int, int> bloques{};
     };
+    // A block's columns: its label, its field and a button beside the field.
+    constexpr int kColumnasDeBloque = 3;
     std::vector<std::pair<QString, Lugar>> lugares{{QString(), Lugar{m_disposicion}}};
     const auto lugarDe = [&](const QString &pestania) -> Lugar & {
         for (auto &[nombre, lugar] : lugares)
@@ -138,6 +144,10 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         Lugar &lugar = lugarDe(c.pestania);
         const QString abierto = lugar.marco != nullptr ? lugar.marco->title() : QString();
         if (lugar.grilla == nullptr || c.marco != abierto) {
+            // Whatever follows goes below the rows every block of the page has taken.
+            if (lugar.marco == nullptr)
+                for (const auto &[bloque, filas] : lugar.bloques)
+                    lugar.libre = qMax(lugar.libre, lugar.inicio + filas);
             lugar.marco = nullptr;
             lugar.grilla = lugar.pagina;
             if (!c.marco.isEmpty()) {
@@ -147,13 +157,19 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
                 lugar.pagina->addWidget(lugar.marco, lugar.libre++, 0, 1, -1);
                 m_marcos.emplace_back(c.marco, lugar.marco);
             }
+            lugar.inicio = lugar.marco != nullptr ? 0 : lugar.libre;
+            lugar.bloques.clear();
             lugar.fila = -1;
         }
+        // A button beside the field before it takes the one cell after that field.
+        const bool enCelda = c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0;
         if (!c.alLado || lugar.fila < 0) {
-            lugar.fila = lugar.marco != nullptr ? lugar.fila + 1 : lugar.libre++;
-            lugar.columna = 0;
+            lugar.fila = lugar.marco == nullptr && c.bloque == 0
+                             ? lugar.libre++
+                             : lugar.inicio + lugar.bloques[c.bloque]++;
+            lugar.columna = c.bloque * kColumnasDeBloque;
         } else {
-            lugar.columna += 2;
+            lugar.columna += enCelda ? 1 : 2;
         }
         QWidget *control = creo(c, ventana);
         control->setObjectName(c.nombre);
@@ -170,7 +186,8 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             lugar.grilla->addWidget(control, lugar.fila, lugar.columna, 1, 2);
         else
             lugar.grilla->addWidget(control, lugar.fila, lugar.columna + 1);
-        lugar.grilla->setColumnStretch(lugar.columna + 1, 1);
+        if (!enCelda)
+            lugar.grilla->setColumnStretch(lugar.columna + 1, 1);
         m_controles.push_back(control);
         m_etiquetas.push_back(etiqueta);
     }

@@ -17,12 +17,12 @@ class QWidget;
 class RegistroBase;
 
 // A window's fields declared in one table and laid out from it. Each row holds one or several
-// label-and-field pairs (a field declared `alLado` goes beside the one before it); fields that
-// name a frame are grouped in it, and fields that name a tab go on that page. The controls
-// carry the names given, so that the window's code and the tests find them by name. The table
-// shows a record in its fields and takes them back, by each kind's rule, and enables them by
-// the window's mode. The form kit of record windows builds on it; windows without a record use
-// it for their label-and-field grids alone.
+// label-and-field pairs (a field declared `alLado` goes beside the one before it), in one or
+// several blocks of columns side by side; fields that name a frame are grouped in it, and fields
+// that name a tab go on that page. The controls carry the names given, so that the window's code
+// and the tests find them by name. The table shows a record in its fields and takes them back, by
+// each kind's rule, and enables them by the window's mode. The form kit of record windows builds on
+// it; windows without a record use it for their label-and-field grids alone.
 namespace Campos {
 
 enum class Tipo {
@@ -65,8 +65,14 @@ struct Campo
     // Opciones: the letter the record keeps for each entry, in order ("LEO"); empty: the
     // entry's number. Casilla: the letters for ticked and not; empty: "S" and "N".
     QString letras{};
-    int modos = kEdicion;               // the modes in which the field takes typing
-    bool alLado = false;                // in the row of the field before it, after that one's pair
+    int modos = kEdicion; // the modes in which the field takes typing
+    // In the row of the field before it, after that one's pair; a button so placed takes one
+    // cell, beside the field before it.
+    bool alLado = false;
+    // The block of columns its pair goes in: 0 the first; each block (a label, a field and a
+    // button beside it) stands to the right of the one before, its rows counted from the top
+    // of the page or frame.
+    int bloque = 0;
     QString marco{};                    // the caption of the frame that holds it; empty: none
     QString pestania{};                 // the caption of the tab it is on; empty: above the tabs
     std::function<QWidget *()> crear{}; // Propio: makes the control
