@@ -450,6 +450,9 @@ TEST_P(Credito, CuotasMonedasDeLosValoresYCombos)
     CargoComboMonedas(combo, QStringLiteral("20240315"), 2, 2);
     ASSERT_EQ(combo.ListCount(), 1);
     EXPECT_EQ(combo.List(0), QStringLiteral("DOLAR  (852,0000 - 1704,0000);D"));
+    EXPECT_EQ(combo.ColWidths(), QStringLiteral("15;1"));
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("DOLAR  (852,0000 - 1704,0000)  D"));
+    EXPECT_EQ(combo.Valor(), QStringLiteral("D"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Credito);

@@ -339,6 +339,7 @@ void CargoComboMonedas(ControlDeLista &combo, const QString &fecha, double facto
 {
     combo.Clear();
     combo.ConfiguroColumnas(QStringLiteral(";"), 1, true, 0);
+    combo.setColWidths(QStringLiteral("15;1"));
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI771"));
     for (; !rst.Eof(); rst.MoveNext()) {
