@@ -4,6 +4,7 @@
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
 #include "GrillaArreglo.h"
+#include "GrillaEmpresas.h"
 #include "Instalacion.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrillaArreglo.h"
@@ -76,18 +77,8 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
 
     // Companies.
     auto *empresas = new QWidget(SSTab1);
-    Tabla->AgregoColumna({.DataField = QStringLiteral("Empresa"),
-                          .Caption = QStringLiteral("Empresa"),
-                          .Width = 3000});
-    Tabla->AgregoColumna({.DataField = QStringLiteral("Carpeta"),
-                          .Caption = QStringLiteral("Carpeta o Directorio"),
-                          .Width = 4500});
-    Tabla->setSoloLectura(true);
-    Tabla->Enlazo(&m_filas);
+    GrillaEmpresas::Armo(*Tabla, m_filas);
     QTableView *vista = Tabla->Vista();
-    vista->setSelectionMode(QAbstractItemView::SingleSelection);
-    vista->verticalHeader()->hide();
-    vista->horizontalHeader()->setSectionsClickable(true);
     vista->installEventFilter(this);
     // The user's layout, and the grid toolkit's menu on the right button and the context-menu
     // key.
@@ -317,11 +308,7 @@ FRMConfigurarBaseIni::GrupoDialecto FRMConfigurarBaseIni::armoDialecto(const QSt
 void FRMConfigurarBaseIni::lleno(int fila)
 {
     const QList<RutinasGenerales::Empresa> &empresas = m_lista.Empresas();
-    m_filas.Redimensiono(int(empresas.size()), 2);
-    for (int i = 0; i < empresas.size(); ++i) {
-        m_filas(i, 0) = empresas.at(i).Nombre;
-        m_filas(i, 1) = empresas.at(i).Carpeta;
-    }
+    GrillaEmpresas::Lleno(m_filas, empresas);
     // The row is chosen anew even when it keeps its number: a sort puts another company there.
     {
         const QSignalBlocker bloqueo(Tabla->Vista()->selectionModel());
