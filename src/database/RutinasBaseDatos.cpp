@@ -8,6 +8,7 @@
 #include "Correo.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "Instalacion.h"
 #include "Sistema.h"
 
@@ -406,12 +407,11 @@ QDate ControloFechaServidor(clsConexion &cn)
     const QDate servidor = cn.FechaDelServidor();
     const QDate hoy = QDate::currentDate();
     if (servidor != hoy)
-        Dialogos::MsgBox(
-            QStringLiteral("La Fecha del Servidor ") +
-                servidor.toString(QStringLiteral("dd/MM/yyyy")) +
-                QStringLiteral(", esta Descincronizada con la Fecha ") +
-                hoy.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" de esta Terminal."),
-            Dialogos::Icono::Critico, QStringLiteral("Sincronización de la Fecha del Servidor"));
+        Dialogos::MsgBox(QStringLiteral("La Fecha del Servidor ") + FormatoFecha::Texto(servidor) +
+                             QStringLiteral(", esta Descincronizada con la Fecha ") +
+                             FormatoFecha::Texto(hoy) + QStringLiteral(" de esta Terminal."),
+                         Dialogos::Icono::Critico,
+                         QStringLiteral("Sincronización de la Fecha del Servidor"));
     return servidor;
 }
 

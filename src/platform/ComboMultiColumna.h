@@ -32,7 +32,7 @@ public:
     // The widths of the columns as a text ("1;2"), as the designed combos give them; a column
     // of width 0 is not shown in the items added from now on.
     QString ColWidths() const { return m_anchos; }
-    void setColWidths(const QString &anchos) { m_anchos = anchos; }
+    void setColWidths(const QString &anchos) override { m_anchos = anchos; }
 
     QString Delimitador() const { return m_delimitador; }
     int ColumnaValor() const { return m_columnaValor; }

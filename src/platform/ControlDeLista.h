@@ -24,4 +24,7 @@ public:
     // incremental search (ignored by list boxes).
     virtual void ConfiguroColumnas(const QString &delimitador, int columnaValor, bool ordenado,
                                    int modoBusqueda) = 0;
+    // Drop-downs: the widths of the columns as a text, split by ";" ("15;1"), for the items
+    // added from then on; a column of width 0 is not shown (ignored by list boxes).
+    virtual void setColWidths(const QString &anchos) = 0;
 };

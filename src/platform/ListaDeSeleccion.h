@@ -22,4 +22,5 @@ public:
     bool Selected(int indice) const override;
     void setSelected(int indice, bool seleccionado) override;
     void ConfiguroColumnas(const QString &, int, bool, int) override {}
+    void setColWidths(const QString &) override {}
 };

@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "FormatoFecha.h"
 #include "RutinasBaseDatos.h"
 #include "TablaEventos.h"
 #include "TablasFilas.h"
@@ -186,12 +187,12 @@ void SendMail(const QString &codigo, const QString &texto)
     const QString crlf = QStringLiteral("\r\n");
     const QString cuerpo =
         crlf + QStringLiteral("Fecha y Hora: ") +
-        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + crlf +
-        QStringLiteral("Empresa: ") + DatosGenerales.NombreEmpresa.trimmed().left(40) + crlf +
-        QStringLiteral("Usuario: ") + ArchivoUsuarios::UsuarioConectado().trimmed() + crlf +
-        QStringLiteral("Usuario Windows: ") + RutinasBaseDatos::NombreUsuarioRed() + crlf +
-        QStringLiteral("Nombre PC: ") + RutinasBaseDatos::NombreComputadora() + crlf +
-        QStringLiteral("Codigo de Accion: ") + codigo + crlf + crlf + texto;
+        FormatoFecha::Texto(QDateTime::currentDateTime()) + crlf + QStringLiteral("Empresa: ") +
+        DatosGenerales.NombreEmpresa.trimmed().left(40) + crlf + QStringLiteral("Usuario: ") +
+        ArchivoUsuarios::UsuarioConectado().trimmed() + crlf + QStringLiteral("Usuario Windows: ") +
+        RutinasBaseDatos::NombreUsuarioRed() + crlf + QStringLiteral("Nombre PC: ") +
+        RutinasBaseDatos::NombreComputadora() + crlf + QStringLiteral("Codigo de Accion: ") +
+        codigo + crlf + crlf + texto;
     envio(de, destinatarios, *asunto, cuerpo, servidor, prioridad, false);
 }
 

@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "FichasArticulo.h"
+#include "FormatoFecha.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
 #include "TablasBusquedas.h"
@@ -340,7 +341,7 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
             const PrecioLista l = leoPrecio(a.numero, cli, p.lista);
             if (l.existe) {
                 actual = l.precio;
-                f.actualizacion = l.actualizacion.toString(QStringLiteral("dd/MM/yyyy"));
+                f.actualizacion = FormatoFecha::Texto(l.actualizacion);
                 extranjera = l.moneda == QLatin1String("E");
             } else if (cli != QLatin1String("0") && !p.generar) {
                 continue;

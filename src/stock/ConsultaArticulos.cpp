@@ -3,6 +3,7 @@
 #include "ClsDespacho.h"
 #include "DatosGenerales.h"
 #include "FichasArticulo.h"
+#include "FormatoFecha.h"
 #include "NavegacionArticulos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -321,8 +322,7 @@ void PreciosCarga(clsConexion &cn, const QString &articulo, const QString &clien
             if (f.lista.lista != lista)
                 continue;
             const QDate fecha = rst.Fields(QStringLiteral("FECULTACT")).toDate();
-            f.actualizacion =
-                fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            f.actualizacion = FormatoFecha::Texto(fecha);
             const double precio = rst.Fields(QStringLiteral("PRECIO")).toDouble();
             // The row was found without regard to case, and is told apart the same way.
             if (rst.Texto(QStringLiteral("CLIENTE"))

@@ -1,6 +1,7 @@
 #include "FichasArticulo.h"
 
 #include "DatosGenerales.h"
+#include "FormatoFecha.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -76,8 +77,7 @@ void ListasCarga(clsConexion &cn, const QString &articulo,
             if (l.lista == f.value(0).toString()) {
                 l.precio = l.precioLeido = f.value(3).toDouble();
                 const QDate fecha = f.value(4).toDate();
-                l.fecha =
-                    fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+                l.fecha = FormatoFecha::Texto(fecha);
             }
 }
 

@@ -3,6 +3,7 @@
 #include "Auditoria.h"
 #include "ClsArticulo.h"
 #include "CorreoEventos.h"
+#include "FormatoFecha.h"
 #include "ModificacionesServicioWeb.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -94,7 +95,7 @@ bool ListasGraba(clsConexion &cn, const QString &articulo, std::vector<PrecioLis
         if (l.precio == 0)
             continue;
         if (l.precio != l.precioLeido || l.fecha.trimmed().isEmpty())
-            l.fecha = hoy.toString(QStringLiteral("dd/MM/yyyy"));
+            l.fecha = FormatoFecha::Texto(hoy);
         filas.append({l.lista, l.moneda, l.incluyeImpuestos, l.precio,
                       RutinasGenerales::ConviertoFecha(l.fecha, QStringLiteral("D"))});
     }

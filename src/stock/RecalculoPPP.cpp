@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
@@ -33,11 +34,6 @@ QString mesDe(const QDate &fecha)
 QDate primerDia(const QString &mes)
 {
     return QDate::fromString(mes + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
-}
-
-QString textoFecha(const QDate &fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 double numero(const QVariant &v)
@@ -145,7 +141,7 @@ bool RecalculoPPP::Procesar(const QString &desde, const QString &hasta, const QD
     AvisosDeEventos::Aviso(QStringLiteral("2010109"),
                            QStringLiteral("Desde Artículo: ") + de + crlf +
                                QStringLiteral("Hasta Artículo: ") + a + crlf +
-                               QStringLiteral("Hasta Fecha: ") + textoFecha(hastaFecha));
+                               QStringLiteral("Hasta Fecha: ") + FormatoFecha::Texto(hastaFecha));
     {
         // Always a real transaction, whatever the base ini says: the message promises that a
         // cancelled run discards everything.
@@ -155,7 +151,8 @@ bool RecalculoPPP::Procesar(const QString &desde, const QString &hasta, const QD
         } else {
             if (!RutinasSarvel::GraboAuditoria(
                     QStringLiteral("AR"), QStringLiteral("P"),
-                    de + QStringLiteral(" - ") + a + QStringLiteral(" - ") + textoFecha(hastaFecha),
+                    de + QStringLiteral(" - ") + a + QStringLiteral(" - ") +
+                        FormatoFecha::Texto(hastaFecha),
                     QStringLiteral("Recalculo P.P.P."), QStringLiteral("ARTICULO")))
                 m_fallo = true;
             if (!m_fallo) {
@@ -284,7 +281,7 @@ std::vector<RecalculoPPP::Item> RecalculoPPP::leoItems(const QString &articulo, 
 
 QString RecalculoPPP::movimiento(const Item &i)
 {
-    return textoFecha(i.fecha) + QStringLiteral(" - ") + i.codmov.toString().trimmed() +
+    return FormatoFecha::Texto(i.fecha) + QStringLiteral(" - ") + i.codmov.toString().trimmed() +
            QStringLiteral(" - ") + i.nrocomp.toString().trimmed();
 }
 

@@ -3,6 +3,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -137,7 +138,7 @@ private:
     void encabezado()
     {
         const auto fecha = [](const QDate &d) {
-            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+            return d.isValid() ? FormatoFecha::Texto(d) : QString(10, u' ');
         };
         linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40).leftJustified(63) +
               QStringLiteral("Pag.N.: ") +

@@ -22,6 +22,7 @@
 #include "FRMCtaFondos.h"
 #include "FRMUtilMov.h"
 #include "FilasGrilla.h"
+#include "FormatoFecha.h"
 #include "ImpresionMovimiento.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
@@ -968,7 +969,7 @@ void FRMMovimientos::Procesar(const QString &modo)
             m_bloqueos.mid(4, 1) != QLatin1String("N"))
             FRMMailWinsock::SendMail(QStringLiteral("6030109"),
                                      QStringLiteral("Fecha Fuera de Rango: ") +
-                                         m_fecha->Valor().toString(QStringLiteral("dd/MM/yyyy")));
+                                         FormatoFecha::Texto(m_fecha->Valor()));
         m_continuar->setEnabled(true);
         RutinasGenerales::DoyFoco(m_fecha);
         m_dh->setListIndex(0);

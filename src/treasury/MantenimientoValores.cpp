@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "GrabacionRegistro.h"
 #include "NumeracionSugerida.h"
 #include "PerfilUsuario.h"
@@ -241,10 +242,10 @@ Eliminacion Eliminar(const QString &codigo, const QString &sucursal, const QStri
 
 Depuracion Depurar(const QDate &desde, const QDate &hasta)
 {
-    const QString textoDesde = desde.isValid() ? desde.toString(QStringLiteral("dd/MM/yyyy"))
-                                               : QStringLiteral("__/__/____");
-    const QString textoHasta = hasta.isValid() ? hasta.toString(QStringLiteral("dd/MM/yyyy"))
-                                               : QStringLiteral("__/__/____");
+    const QString textoDesde =
+        desde.isValid() ? FormatoFecha::Texto(desde) : QStringLiteral("__/__/____");
+    const QString textoHasta =
+        hasta.isValid() ? FormatoFecha::Texto(hasta) : QStringLiteral("__/__/____");
     if (Dialogos::MsgBox(QStringLiteral("Esta Opción elimina todos los Valores Depositados o "
                                         "Entregados\ndel Período Desde Fecha-Hasta Fecha\nEstá "
                                         "Seguro?"),

@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "GrabacionRegistro.h"
 #include "MantenimientoValores.h"
 #include "NumeracionSugerida.h"
@@ -101,7 +102,7 @@ bool EnPeriodo(const QDate &fecha)
 QString RangoPermitido(bool soloHoy)
 {
     const auto fecha = [](const QDate &f) {
-        return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("(vacía)");
+        return f.isValid() ? FormatoFecha::Texto(f) : QStringLiteral("(vacía)");
     };
     if (soloHoy)
         return QStringLiteral("El usuario sólo puede ingresar la fecha del día, ") +

@@ -10,6 +10,7 @@
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "MovimientoFondos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
@@ -53,11 +54,6 @@ bool confirmo(const QString &pregunta)
 {
     return Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-}
-
-QString fechaLarga(const QDate &fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // The key of the audit rows: the date as YYYYMMDD, code, branch, number and letter.
@@ -132,8 +128,8 @@ bool dentroDelPeriodo(const Clave &c, const QString &opciones)
                 MovimientoFondos::RangoPermitido(false));
         return false;
     }
-    FRMMailWinsock::SendMail(QStringLiteral("6030109"),
-                             QStringLiteral("Fecha Fuera de Rango: ") + fechaLarga(c.fecha));
+    FRMMailWinsock::SendMail(QStringLiteral("6030109"), QStringLiteral("Fecha Fuera de Rango: ") +
+                                                            FormatoFecha::Texto(c.fecha));
     return true;
 }
 
@@ -163,7 +159,7 @@ Resultado borro(const std::vector<Clave> &claves, ClsMovfdosc &cabeza, bool baja
 // The new key against the old one and the table, as the header step's acceptance asks.
 std::optional<Aceptacion> rechazoNuevaClave(const Clave &anterior, const Clave &nueva)
 {
-    const bool igual = fechaLarga(anterior.fecha) == fechaLarga(nueva.fecha) &&
+    const bool igual = anterior.fecha == nueva.fecha &&
                        anterior.codigo.trimmed() == nueva.codigo.trimmed() &&
                        anterior.casa.trimmed() == nueva.casa.trimmed() &&
                        anterior.numero.trimmed() == nueva.numero.trimmed() &&
@@ -258,10 +254,10 @@ bool VerificoOrigen(const Clave &c, const QString &opciones)
         informo(QStringLiteral("Este Movimiento NO fue generado por Movimientos de Fondos."));
         return false;
     }
-    FRMMailWinsock::SendMail(QStringLiteral("6030113"), QStringLiteral("Movimiento: ") +
-                                                            fechaLarga(c.fecha) + QLatin1Char('-') +
-                                                            c.codigo + QLatin1Char('-') + c.casa +
-                                                            QLatin1Char('-') + c.numero + c.letra);
+    FRMMailWinsock::SendMail(QStringLiteral("6030113"),
+                             QStringLiteral("Movimiento: ") + FormatoFecha::Texto(c.fecha) +
+                                 QLatin1Char('-') + c.codigo + QLatin1Char('-') + c.casa +
+                                 QLatin1Char('-') + c.numero + c.letra);
     return confirmo(QStringLiteral("ADVERTENCIA: Este Movto NO fue generado por Movimientos de "
                                    "Fondos.\nSu modificación o eliminación puede traer problemas "
                                    "de integridad de la información.\nEstá Seguro que desea "
@@ -355,7 +351,7 @@ Resultado Anular(const Clave &c, const QString &opciones, const QDate &hoy)
     ClsMovfdosc cabeza;
     cabeza.setConexionActiva(*ConexionGestion);
     cabeza.setFILLER(QStringLiteral("**ANULAR**"));
-    cabeza.setTexto(QStringLiteral("Movimiento Anulado el ") + fechaLarga(hoy));
+    cabeza.setTexto(QStringLiteral("Movimiento Anulado el ") + FormatoFecha::Texto(hoy));
     return borro({c}, cabeza, false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ComboMultiColumna.h"
 #include "EmpresaConImpuestos.h"
+#include "OtroPuesto.h"
 #include "Recordset.h"
 #include "RutinasDorselCredito.h"
 #include "TablasFilas.h"
@@ -228,36 +229,63 @@ TEST_P(Credito, UnaLecturaFallidaDeLaCuentaLoDiceYRehusaElCambio)
     const QString sin = QStringLiteral("000000000000");
     cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QStringLiteral("000000000001"), sin);
     Recordset cabeza = leoFila(QStringLiteral("CTACLI"), QStringLiteral("CABEZA='000000000001'"));
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.contains(QStringLiteral("FROM CTACLI")))
+            return QSqlError({}, QStringLiteral("bloqueo de prueba"), QSqlError::StatementError,
+                             QStringLiteral("1205"));
+        return std::nullopt;
+    });
+    // Treated as applied, so the caller refuses to change or delete the voucher.
+    EXPECT_TRUE(RutinasSarvel::TieneAplicaciones(QStringLiteral("C"), QStringLiteral("C1"),
+                                                 QStringLiteral("000000000001"),
+                                                 QStringLiteral("FC")));
+    EXPECT_FALSE(RutinasSarvel::VerificoSinAplicaciones(QStringLiteral("C"), cabeza));
+    ConexionGestion->setInterceptor({});
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    for (const auto &m : dialogos.mostrados()) {
+        EXPECT_EQ(m.texto, QStringLiteral("Error Nº: 1205\n\nbloqueo de prueba"));
+        EXPECT_EQ(m.titulo, QStringLiteral("Cuenta Corriente"));
+        EXPECT_EQ(m.icono, Dialogos::Icono::Informacion);
+    }
+}
+
+// The row the caller read is checked as it stands now: deleted by another workstation it says
+// so and refuses the change; cancelled there it is not free any more, and nothing is said.
+TEST_P(Credito, UnMovimientoQueOtroPuestoCambioSeVerificaComoEstaAhora)
+{
+    const QString sin = QStringLiteral("000000000000");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     const struct
     {
-        const char *codigo;
-        QString mensaje;
+        const char *cabeza;
+        const char *cambio;
+        QStringList mensajes;
     } casos[] = {
-        {"-2147217885", QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
-                                       "refresque la grilla para ver los nuevos cambios.")},
-        {"1205", QStringLiteral("Error Nº: 1205\n\nbloqueo de prueba")},
+        {"000000000001",
+         "DELETE FROM CTACLI WHERE CABEZA='000000000001'",
+         {QStringLiteral("El movimiento fue eliminado o no puede ser leido, refresque la grilla "
+                         "para ver los nuevos cambios.")}},
+        {"000000000002",
+         "UPDATE CTACLI SET FECANULACION=CURRENT_DATE WHERE CABEZA='000000000002'",
+         {}},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.codigo);
-        ConexionGestion->setInterceptor([&c](const QString &s) -> std::optional<QSqlError> {
-            if (s.contains(QStringLiteral("FROM CTACLI")))
-                return QSqlError({}, QStringLiteral("bloqueo de prueba"), QSqlError::StatementError,
-                                 QLatin1String(c.codigo));
-            return std::nullopt;
-        });
+        SCOPED_TRACE(c.cabeza);
+        cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QLatin1String(c.cabeza), sin);
+        const Recordset cabeza =
+            leoFila(QStringLiteral("CTACLI"),
+                    QStringLiteral("CABEZA='") + QLatin1String(c.cabeza) + QLatin1Char('\''));
+        ASSERT_TRUE(otro.conexion().Execute(QLatin1String(c.cambio)));
         dialogos.olvido();
-        // Treated as applied, so the caller refuses to change or delete the voucher.
-        EXPECT_TRUE(RutinasSarvel::TieneAplicaciones(QStringLiteral("C"), QStringLiteral("C1"),
-                                                     QStringLiteral("000000000001"),
-                                                     QStringLiteral("FC")));
         EXPECT_FALSE(RutinasSarvel::VerificoSinAplicaciones(QStringLiteral("C"), cabeza));
-        ConexionGestion->setInterceptor({});
-        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        QStringList mensajes;
         for (const auto &m : dialogos.mostrados()) {
-            EXPECT_EQ(m.texto, c.mensaje);
+            mensajes << m.texto;
             EXPECT_EQ(m.titulo, QStringLiteral("Cuenta Corriente"));
             EXPECT_EQ(m.icono, Dialogos::Icono::Informacion);
         }
+        EXPECT_EQ(mensajes, c.mensajes);
     }
 }
 
@@ -450,6 +478,9 @@ TEST_P(Credito, CuotasMonedasDeLosValoresYCombos)
     CargoComboMonedas(combo, QStringLiteral("20240315"), 2, 2);
     ASSERT_EQ(combo.ListCount(), 1);
     EXPECT_EQ(combo.List(0), QStringLiteral("DOLAR  (852,0000 - 1704,0000);D"));
+    EXPECT_EQ(combo.ColWidths(), QStringLiteral("15;1"));
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("DOLAR  (852,0000 - 1704,0000)  D"));
+    EXPECT_EQ(combo.Valor(), QStringLiteral("D"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Credito);

@@ -106,6 +106,10 @@ TEST_P(Retenciones, ListasYCombosPorPais)
         EXPECT_EQ(combo.ListCount(), c.tipos + 1) << c.pais;
         CargoComboRetencionesSufridas(combo);
         EXPECT_EQ(combo.ListCount(), c.lista.size()) << c.pais;
+        // The codes are hidden behind the names.
+        EXPECT_EQ(combo.ColWidths(), QStringLiteral("0;15"));
+        EXPECT_EQ(combo.itemText(0), c.lista.first()) << c.pais;
+        EXPECT_EQ(combo.Columna(0, 0), QStringLiteral("G")) << c.pais;
     }
     DatosGenerales.PAIS.clear();
     DatosGenerales.NMOD = QStringLiteral("KALV");

@@ -16,12 +16,15 @@
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "RutinasDorselNumeracion.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "TextoDePdf.h"
 #include "TextosDePrueba.h"
 #include "VentanasDePrueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -345,6 +348,45 @@ TEST_P(Comprobantes, CargaAutomaticaDeCuotas)
     EXPECT_EQ(funcionTablas(QStringLiteral("SI161T3")),
               QStringLiteral(" 30 33.33 60 33.33 90 33.34") +
                   QStringLiteral("        0").repeated(4));
+}
+
+// The keyboard goes on from the basic data to the instalments and between their two pages: each
+// page comes forward as the focus reaches one of its fields.
+TEST_P(Comprobantes, ElTecladoRecorreLasPaginasDeCuotas)
+{
+    FRMComprobantes v;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto *paginas = v.Control<QTabWidget>(QStringLiteral("SSTabCuotas"));
+    QWidget *ejecutar = v.Control<QPushButton>(QStringLiteral("CMDEjecutar"));
+    const struct
+    {
+        QWidget *desde;
+        bool atras;
+        int pagina;
+        QWidget *llega;
+    } casos[] = {
+        {campo(v, "TXTDescuentoAlt", 2), false, 1, campo(v, "TXTDias", 0)},
+        {campo(v, "TXTDias", 0), true, 0, campo(v, "TXTDescuentoAlt", 2)},
+        {ejecutar, false, 2, campo(v, "TXTDias", 24)},
+        {campo(v, "TXTDias", 24), true, 1, ejecutar},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.llega->objectName().toStdString());
+        RutinasGenerales::MuestroPaginaDe(c.desde);
+        c.desde->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return QApplication::focusWidget() == c.desde; }));
+        QTest::keyClick(c.desde, Qt::Key_Tab, c.atras ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(paginas->currentIndex(), c.pagina);
+        EXPECT_EQ(QApplication::focusWidget(), c.llega);
+    }
+    // Enter goes on as Tab does.
+    RutinasGenerales::MuestroPaginaDe(campo(v, "TXTDescuentoAlt", 2));
+    campo(v, "TXTDescuentoAlt", 2)->setFocus();
+    RutinasGenerales::PasoSiguienteControl(&v);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), campo(v, "TXTDias", 0));
 }
 
 TEST_P(Comprobantes, PestaniasDeFilasSimples)

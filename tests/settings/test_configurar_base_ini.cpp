@@ -8,7 +8,9 @@
 #include "ConfiguracionBaseIni.h"
 #include "DialogosDePrueba.h"
 #include "FRMConfigurarBaseIni.h"
+#include "GrillaArreglo.h"
 #include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "NombresDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "UltimaEmpresaUsuario.h"
@@ -23,7 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -344,9 +346,9 @@ TEST_F(EditorBaseIni, LaUltimaEmpresaVaPrimeraYUnArchivoVacioRecibeLasModelo)
 {
     {
         FRMConfigurarBaseIni v;
-        QTableWidget *tabla = control<QTableWidget>(v, "Tabla");
-        ASSERT_EQ(tabla->rowCount(), 2);
-        EXPECT_EQ(tabla->item(0, 0)->text(), QStringLiteral("Uno"));
+        GrillaArreglo *tabla = control<GrillaArreglo>(v, "Tabla");
+        ASSERT_EQ(tabla->CantidadFilas(), 2);
+        EXPECT_EQ(tabla->Texto(0, 0), QStringLiteral("Uno"));
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Configurar Conexión a la Base de Datos [Uno]"));
         // A missing base ini shows Access with its defaults.
         EXPECT_EQ(control<QComboBox>(v, "COMBaseDatos0")->currentText(), QStringLiteral("Access"));
@@ -355,10 +357,54 @@ TEST_F(EditorBaseIni, LaUltimaEmpresaVaPrimeraYUnArchivoVacioRecibeLasModelo)
     }
     escribo(m_lista + QStringLiteral("Tmo7Emp.dat"), {});
     FRMConfigurarBaseIni v;
-    QTableWidget *tabla = control<QTableWidget>(v, "Tabla");
-    ASSERT_EQ(tabla->rowCount(), 2);
-    EXPECT_EQ(tabla->item(0, 0)->text(), QStringLiteral("Empresa Modelo"));
-    EXPECT_EQ(tabla->item(1, 0)->text(), QStringLiteral("Empresa Modelo Con Talle"));
+    GrillaArreglo *tabla = control<GrillaArreglo>(v, "Tabla");
+    ASSERT_EQ(tabla->CantidadFilas(), 2);
+    EXPECT_EQ(tabla->Texto(0, 0), QStringLiteral("Empresa Modelo"));
+    EXPECT_EQ(tabla->Texto(1, 0), QStringLiteral("Empresa Modelo Con Talle"));
+}
+
+// The company list is the grid toolkit's: sorted by a heading, searched by a first letter,
+// entered by a double click, with the toolkit's menu and the layout its user saved.
+TEST_F(EditorBaseIni, LaListaDeEmpresasEsUnaGrillaConSuMenuYSuDisenio)
+{
+    const QString titulo = QStringLiteral("Configurar Conexión a la Base de Datos [");
+    const int ancho = 5400;
+    int disenado = 0;
+    {
+        FRMConfigurarBaseIni v;
+        v.show();
+        GrillaArreglo *tabla = control<GrillaArreglo>(v, "Tabla");
+        QTableView *vista = tabla->Vista();
+        disenado = tabla->Columna(1).Width;
+
+        // Every sort chooses the first row again, though it keeps its number.
+        QHeaderView *titulos = vista->horizontalHeader();
+        const QPoint empresa(titulos->sectionViewportPosition(0) + 5, titulos->height() / 2);
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, empresa);
+        EXPECT_EQ(tabla->Texto(0, 0), QStringLiteral("Otra"));
+        EXPECT_EQ(v.windowTitle(), titulo + QStringLiteral("Otra]"));
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, empresa);
+        EXPECT_EQ(tabla->Texto(0, 0), QStringLiteral("Uno"));
+        EXPECT_EQ(v.windowTitle(), titulo + QStringLiteral("Uno]"));
+
+        vista->setFocus();
+        QTest::keyClick(vista, Qt::Key_O);
+        EXPECT_EQ(tabla->FilaActual(), 1);
+        EXPECT_EQ(v.windowTitle(), titulo + QStringLiteral("Otra]"));
+
+        // The context-menu key opens the toolkit's menu, as the right button does.
+        QString menu;
+        EligoDelProximoMenu(QStringLiteral("ninguna"), menu);
+        QTest::keyClick(vista, Qt::Key_Menu);
+        EXPECT_EQ(menu, QStringLiteral("PopUpGrilla"));
+        GuardoAnchoDesdeSuMenu(*tabla, 1, ancho, QStringLiteral("ConfigurarBaseIni"), dialogos);
+
+        vista->doubleClicked(vista->model()->index(0, 0));
+        EXPECT_EQ(control<QTabWidget>(v, "SSTab1")->currentIndex(), 1);
+    }
+    FRMConfigurarBaseIni v;
+    EXPECT_NE(disenado, ancho);
+    EXPECT_EQ(control<GrillaArreglo>(v, "Tabla")->Columna(1).Width, ancho);
 }
 
 TEST_F(EditorBaseIni, MySQLQuitaTransaccionesYAccessVuelveATildarDAO)

@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FormatoFecha.h"
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
@@ -217,7 +218,7 @@ void LeoUltimaEntradaViruta(const QString &cliente, const QDate &fecha, double &
             {cliente.trimmed(), fecha}))
         return;
     cantidad = rst.Fields(QStringLiteral("U")).toDouble();
-    dia = rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    dia = FormatoFecha::Texto(rst.Fields(QStringLiteral("FECEMISION")).toDate());
 }
 
 void CalculoSaldoViruta(const QString &cliente, const QDate &fecha, double &bultos,

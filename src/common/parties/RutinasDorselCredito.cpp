@@ -28,8 +28,6 @@ void ServiciosCredito::instalar(Interfaz *interfaz)
 namespace {
 
 const QString kTituloCuenta = QStringLiteral("Cuenta Corriente");
-// The error of a row read that another workstation deleted meanwhile.
-constexpr qint32 kFilaEliminada = static_cast<qint32>(0x80040E23);
 
 QString tablaCuenta(const QString &lado)
 {
@@ -37,7 +35,7 @@ QString tablaCuenta(const QString &lado)
 }
 
 // A read whose failure the caller answers itself (the change is refused) instead of the
-// wrappers' fatal end; the user is told the row may have gone and to refresh.
+// wrappers' fatal end; the user is told the engine's error.
 std::optional<Recordset> leoCuenta(const QString &sentencia, const QVariantList &valores)
 {
     clsConexion &cn = Gestion();
@@ -48,11 +46,32 @@ std::optional<Recordset> leoCuenta(const QString &sentencia, const QVariantList 
     if (!cn.Fallo() && !rst.Fallo())
         return rst;
     const ErrorBaseDatos &error = cn.Error();
-    Dialogos::MsgBox(error.Number == kFilaEliminada
-                         ? QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
-                                          "refresque la grilla para ver los nuevos cambios.")
-                         : QStringLiteral("Error Nº: ") + QString::number(error.Number) +
-                               QStringLiteral("\n\n") + error.Description,
+    Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(error.Number) +
+                         QStringLiteral("\n\n") + error.Description,
+                     Dialogos::Icono::Informacion, kTituloCuenta);
+    return std::nullopt;
+}
+
+// The caller's row as it stands now, read again by its whole key: another workstation may have
+// deleted it (the user is told to refresh; no row) or cancelled it since the caller read it.
+std::optional<Recordset> releoFila(const QString &lado, const Recordset &fila)
+{
+    const QString columna = ApoyoRutinas::ColumnaTercero(lado);
+    QVariantList clave;
+    for (const QString &c : {columna, QStringLiteral("CABEZA"), QStringLiteral("CODCABEZA"),
+                             QStringLiteral("APLICADO"), QStringLiteral("CODAPLICAD")})
+        clave << RutinasBaseDatos::ValorTexto(fila.Texto(c));
+    std::optional<Recordset> rst =
+        leoCuenta(QStringLiteral("SELECT ") + columna +
+                      QStringLiteral(",CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECANULACION FROM ") +
+                      tablaCuenta(lado) + QStringLiteral(" WHERE ") + columna +
+                      QStringLiteral("=? AND CABEZA=? AND CODCABEZA=? AND APLICADO=? AND "
+                                     "CODAPLICAD=?"),
+                  clave);
+    if (!rst || !rst->Eof())
+        return rst;
+    Dialogos::MsgBox(QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
+                                    "refresque la grilla para ver los nuevos cambios."),
                      Dialogos::Icono::Informacion, kTituloCuenta);
     return std::nullopt;
 }
@@ -90,18 +109,19 @@ bool TieneAplicaciones(const QString &lado, const QString &tercero, const QStrin
     return !rst || !rst->Eof();
 }
 
-bool VerificoSinAplicaciones(const QString &lado, const Recordset &fila)
+bool VerificoSinAplicaciones(const QString &lado, const Recordset &leida)
 {
-    if (!fila.Fields(QStringLiteral("FECANULACION")).isNull())
-        return false;
-    if (fila.Texto(QStringLiteral("APLICADO")) != ApoyoRutinas::kSinAplicar)
-        return true;
     // The first failed read ends the check: the user is told once.
-    const std::optional<qint64> aplicaciones = cuento(lado, fila, {});
+    const std::optional<Recordset> fila = releoFila(lado, leida);
+    if (!fila || !fila->Fields(QStringLiteral("FECANULACION")).isNull())
+        return false;
+    if (fila->Texto(QStringLiteral("APLICADO")) != ApoyoRutinas::kSinAplicar)
+        return true;
+    const std::optional<qint64> aplicaciones = cuento(lado, *fila, {});
     if (!aplicaciones)
         return false;
     const std::optional<qint64> anuladas =
-        cuento(lado, fila, QStringLiteral(" AND FECANULACION IS NOT NULL"));
+        cuento(lado, *fila, QStringLiteral(" AND FECANULACION IS NOT NULL"));
     return anuladas && *aplicaciones == *anuladas;
 }
 
@@ -339,6 +359,7 @@ void CargoComboMonedas(ControlDeLista &combo, const QString &fecha, double facto
 {
     combo.Clear();
     combo.ConfiguroColumnas(QStringLiteral(";"), 1, true, 0);
+    combo.setColWidths(QStringLiteral("15;1"));
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI771"));
     for (; !rst.Eof(); rst.MoveNext()) {

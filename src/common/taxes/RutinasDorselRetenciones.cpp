@@ -193,6 +193,8 @@ void CargoComboRetencionesSufridas(ControlDeLista &combo)
 {
     combo.Clear();
     combo.ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
+    // The names are shown, the codes are the value.
+    combo.setColWidths(QStringLiteral("0;15"));
     for (const Tipo &t : tiposConOtras())
         combo.AddItem(QLatin1String(t.first) + QLatin1Char(';') + QString::fromUtf8(t.second));
 }

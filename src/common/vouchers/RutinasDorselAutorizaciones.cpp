@@ -275,6 +275,7 @@ QString ArmoCodigoBarrasFiscal(const QString &codigo, const QString &letra, cons
     // never built from it.
     const bool codigoImprimible =
         !bolivia ? soloDigitos(autorizacion) == autorizacion && autorizacion.size() <= 14 : true;
+    // The expiry as the authorisation rows keep it, day first.
     const QDate fechaExpira = QDate::fromString(expira, QStringLiteral("dd/MM/yyyy"));
     QString motivo;
     if (autorizacion.isEmpty() || !codigoImprimible)

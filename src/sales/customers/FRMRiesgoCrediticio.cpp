@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
+#include "FormatoFecha.h"
 #include "GrillaArreglo.h"
 #include "MenuABM.h"
 #include "NumerosYParametros.h"
@@ -342,9 +343,7 @@ void FRMRiesgoCrediticio::CambioCliente()
         };
         const auto fecha = [&rst](const char *c) {
             return rst.Eof() ? QString()
-                             : rst.Fields(QString::fromLatin1(c))
-                                   .toDate()
-                                   .toString(QStringLiteral("dd/MM/yyyy"));
+                             : FormatoFecha::Texto(rst.Fields(QString::fromLatin1(c)).toDate());
         };
         LBLTexto[0]->setText(texto("RAZONSOC").left(35));
         LBLTexto[1]->setText(texto("DIRECCION"));

@@ -2,6 +2,7 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FormatoFecha.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -31,11 +32,6 @@ QString TituloTipo(const QString &tipo)
     if (tipo == QLatin1String("C"))
         return QStringLiteral("Comisiones por Cobranzas");
     return QStringLiteral("Listado Maestro");
-}
-
-QString Fecha(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString Numero(double v, int decimales)
@@ -203,8 +199,8 @@ private:
     {
         if (primera) {
             m_pag.linea(RangoTexto(m_p));
-            m_pag.linea(QStringLiteral("Periodo: ") + Fecha(m_p.desde) + QStringLiteral(" - ") +
-                        Fecha(m_p.hasta));
+            m_pag.linea(QStringLiteral("Periodo: ") + FormatoFecha::Texto(m_p.desde) +
+                        QStringLiteral(" - ") + FormatoFecha::Texto(m_p.hasta));
             m_pag.linea(QStringLiteral("Moneda: ") + (m_p.moneda == 2
                                                           ? QStringLiteral("Moneda Extranjera")
                                                           : QStringLiteral("Moneda Local")));
@@ -444,21 +440,26 @@ bool Comisiones::imprimo(const std::function<bool()> &cancelo)
         const QString linea =
             CompletoEspacios((cliente + QLatin1Char(' ') + texto("RAZONSOC")), 26) +
             QLatin1Char(' ') + CompletoEspacios(numeroReal, 13) + QLatin1Char(' ') +
-            Fecha(rst.Fields(QStringLiteral("FECEMISION")).toDate()).leftJustified(10) +
+            FormatoFecha::Texto(rst.Fields(QStringLiteral("FECEMISION")).toDate())
+                .leftJustified(10) +
             QLatin1Char(' ') +
-            Fecha(rst.Fields(QStringLiteral("FECVENC")).toDate()).leftJustified(10) +
+            FormatoFecha::Texto(rst.Fields(QStringLiteral("FECVENC")).toDate()).leftJustified(10) +
             QLatin1Char(' ') +
-            Fecha(rst.Fields(QStringLiteral("FECLIQCOM")).toDate()).leftJustified(10) +
+            FormatoFecha::Texto(rst.Fields(QStringLiteral("FECLIQCOM")).toDate())
+                .leftJustified(10) +
             QLatin1Char(' ') + texto("ALFA01");
-        Celdas({QLatin1Char('$') + m_vendedor, QLatin1Char('$') + m_nombreVendedor,
-                QLatin1Char('$') + cliente, QLatin1Char('$') + texto("RAZONSOC"),
-                QLatin1Char('$') + numeroReal,
-                QLatin1Char('$') + Fecha(rst.Fields(QStringLiteral("FECEMISION")).toDate()),
-                QLatin1Char('$') + Fecha(rst.Fields(QStringLiteral("FECVENC")).toDate()),
-                QLatin1Char('$') + Fecha(rst.Fields(QStringLiteral("FECLIQCOM")).toDate()),
-                QLatin1Char('$') + texto("CODIGO"), QLatin1Char('$') + texto("ALFA01"),
-                Numero(fila.total, m_decimales), Numero(fila.bruto, m_decimales),
-                Numero(fila.comision, m_decimales)});
+        Celdas(
+            {QLatin1Char('$') + m_vendedor, QLatin1Char('$') + m_nombreVendedor,
+             QLatin1Char('$') + cliente, QLatin1Char('$') + texto("RAZONSOC"),
+             QLatin1Char('$') + numeroReal,
+             QLatin1Char('$') +
+                 FormatoFecha::Texto(rst.Fields(QStringLiteral("FECEMISION")).toDate()),
+             QLatin1Char('$') + FormatoFecha::Texto(rst.Fields(QStringLiteral("FECVENC")).toDate()),
+             QLatin1Char('$') +
+                 FormatoFecha::Texto(rst.Fields(QStringLiteral("FECLIQCOM")).toDate()),
+             QLatin1Char('$') + texto("CODIGO"), QLatin1Char('$') + texto("ALFA01"),
+             Numero(fila.total, m_decimales), Numero(fila.bruto, m_decimales),
+             Numero(fila.comision, m_decimales)});
         if (!(m_pag.lugar() && m_pag.linea(CompletoEspacios(linea, 91) + importes(fila))))
             return false;
     }

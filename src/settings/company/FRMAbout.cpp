@@ -3,6 +3,7 @@
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
 #include "FRMMailMAPI.h"
+#include "FormatoFecha.h"
 #include "Instalacion.h"
 #include "Registro.h"
 #include "RutinasGeneralesFormularios.h"
@@ -116,9 +117,7 @@ QString FRMAbout::LineaVersion()
 {
     return QStringLiteral("Nº de Versión: ") + Sistema::aplicacionActual().Version() +
            QStringLiteral("  del  ") +
-           QFileInfo(QCoreApplication::applicationFilePath())
-               .lastModified()
-               .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+           FormatoFecha::Texto(QFileInfo(QCoreApplication::applicationFilePath()).lastModified());
 }
 
 void FRMAbout::StartSysInfo()

@@ -1,9 +1,13 @@
 #include "FRMConfigurarBaseIni.h"
 
+#include "ConfiguracionGrilla.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
+#include "GrillaArreglo.h"
+#include "GrillaEmpresas.h"
 #include "Instalacion.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "UltimaEmpresaUsuario.h"
 
@@ -21,7 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using ConfiguracionBaseIni::Clave;
@@ -31,6 +35,7 @@ using ConfiguracionBaseIni::Dialecto;
 namespace {
 
 const QString kTitulo = QStringLiteral("Configurar Conexión a la Base de Datos");
+const QString kDiseno = QStringLiteral("ConfigurarBaseIni");
 
 QLineEdit *caja(const QString &nombre, int indice, QWidget *padre)
 {
@@ -42,7 +47,7 @@ QLineEdit *caja(const QString &nombre, int indice, QWidget *padre)
 } // namespace
 
 FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
-    : QDialog(padre), SSTab1(new QTabWidget(this)), Tabla(new QTableWidget(0, 2, this)),
+    : QDialog(padre), SSTab1(new QTabWidget(this)), Tabla(new GrillaArreglo(this)),
       COMBaseDatos(new QComboBox(this)), TXTVersionBase(new QLineEdit(this)),
       CHKUsarDAO(new QCheckBox(QStringLiteral("&Usar DAO"), this)),
       TXTDeleteFrom(new QLineEdit(this)),
@@ -72,14 +77,13 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
 
     // Companies.
     auto *empresas = new QWidget(SSTab1);
-    Tabla->setHorizontalHeaderLabels(
-        {QStringLiteral("Empresa"), QStringLiteral("Carpeta o Directorio")});
-    Tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabla->verticalHeader()->hide();
-    Tabla->horizontalHeader()->setStretchLastSection(true);
-    Tabla->installEventFilter(this);
+    GrillaEmpresas::Armo(*Tabla, m_filas);
+    QTableView *vista = Tabla->Vista();
+    vista->installEventFilter(this);
+    // The user's layout, and the grid toolkit's menu on the right button and the context-menu
+    // key.
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, kDiseno);
+    RutinasGrilla::ConectoMenuGrilla(*this, *Tabla, kDiseno);
     (new QVBoxLayout(empresas))->addWidget(Tabla);
     SSTab1->addTab(empresas, QStringLiteral("&Empresas"));
 
@@ -166,12 +170,13 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
     resize(720, 600);
     RutinasGenerales::InicializoFormulario(this);
 
-    connect(Tabla, &QTableWidget::currentCellChanged, this, [this] { alElegirEmpresa(); });
-    connect(Tabla, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { alElegirEmpresa(); });
+    connect(vista, &QTableView::doubleClicked, this, [this] {
         SSTab1->setCurrentIndex(1);
         COMBaseDatos->setFocus();
     });
-    connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+    connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
         m_lista.OrdenoPorColumna(columna);
         lleno(0);
     });
@@ -190,8 +195,10 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
     alConectarContabilidad();
     lleno(0);
     // An unreadable company file leaves one empty row and nothing to write to.
-    if (!m_archivoLeido)
-        Tabla->setRowCount(1);
+    if (!m_archivoLeido) {
+        m_filas.Redimensiono(1, 2);
+        Tabla->Refresco();
+    }
     alCambiarTab(0);
 }
 
@@ -301,21 +308,22 @@ FRMConfigurarBaseIni::GrupoDialecto FRMConfigurarBaseIni::armoDialecto(const QSt
 void FRMConfigurarBaseIni::lleno(int fila)
 {
     const QList<RutinasGenerales::Empresa> &empresas = m_lista.Empresas();
+    GrillaEmpresas::Lleno(m_filas, empresas);
+    // The row is chosen anew even when it keeps its number: a sort puts another company there.
     {
-        const QSignalBlocker bloqueo(Tabla);
-        Tabla->setRowCount(int(empresas.size()));
-        for (int i = 0; i < empresas.size(); ++i) {
-            Tabla->setItem(i, 0, new QTableWidgetItem(empresas.at(i).Nombre));
-            Tabla->setItem(i, 1, new QTableWidgetItem(empresas.at(i).Carpeta));
+        const QSignalBlocker bloqueo(Tabla->Vista()->selectionModel());
+        Tabla->Refresco();
+        if (fila >= 0 && fila < empresas.size()) {
+            Tabla->setCeldaActual(fila, Tabla->ColumnaActual());
+            Tabla->Vista()->selectRow(fila);
         }
     }
-    if (fila >= 0 && fila < empresas.size())
-        Tabla->setCurrentCell(fila, std::max(Tabla->currentColumn(), 0));
+    alElegirEmpresa();
 }
 
 void FRMConfigurarBaseIni::alElegirEmpresa()
 {
-    const int fila = Tabla->currentRow();
+    const int fila = Tabla->FilaActual();
     const QList<RutinasGenerales::Empresa> &empresas = m_lista.Empresas();
     if (fila < 0 || fila >= empresas.size())
         return;
@@ -596,7 +604,7 @@ void FRMConfigurarBaseIni::aceptar()
 
 EfectoEnter FRMConfigurarBaseIni::AlEnter(QWidget *control)
 {
-    if (control == Tabla) {
+    if (control == Tabla || control == Tabla->Vista()) {
         SSTab1->setCurrentIndex(1);
         COMBaseDatos->setFocus();
         return EfectoEnter::Queda;
@@ -606,13 +614,13 @@ EfectoEnter FRMConfigurarBaseIni::AlEnter(QWidget *control)
 
 bool FRMConfigurarBaseIni::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::KeyPress && objeto == Tabla) {
+    if (evento->type() == QEvent::KeyPress && objeto == Tabla->Vista()) {
         const QString texto = static_cast<QKeyEvent *>(evento)->text();
         if (texto.size() == 1 && texto.at(0).isLetterOrNumber()) {
-            const int columna = std::max(Tabla->currentColumn(), 0);
-            const int fila = m_lista.SiguientePorInicial(columna, Tabla->currentRow(), texto.at(0));
+            const int columna = Tabla->ColumnaActual();
+            const int fila = m_lista.SiguientePorInicial(columna, Tabla->FilaActual(), texto.at(0));
             if (fila >= 0)
-                Tabla->setCurrentCell(fila, columna);
+                Tabla->setCeldaActual(fila, columna);
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivoEmpresas.h"
+#include "ArregloLineas.h"
 #include "ConfiguracionBaseIni.h"
 #include "RutinasGeneralesFormularios.h"
 
@@ -8,6 +9,7 @@
 
 #include <array>
 
+class GrillaArreglo;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -16,7 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
 
 // Writes the base ini of any listed company without opening it: the company database's
 // connection, dialect and trace switches and the accounting database's connection, once the
@@ -86,7 +87,7 @@ private:
     ConfiguracionBaseIni::Clave clave(int indice) const;
 
     QTabWidget *SSTab1;
-    QTableWidget *Tabla;
+    GrillaArreglo *Tabla;
     QComboBox *COMBaseDatos;
     std::array<Grupo, 2> m_grupos;
     QLineEdit *TXTVersionBase;
@@ -102,6 +103,7 @@ private:
     QPushButton *CMDCancelar;
 
     RutinasGenerales::ListaDeEmpresas m_lista;
+    ArregloLineas m_filas{0, 2}; // name and folder of each company, in the list's order
     bool m_archivoLeido = false;
     // The accounting box ticked by the user with no company password typed: the accounting
     // connection takes the company's password, which the window never shows.

@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 #include "GrillaArreglo.h"
+#include "GrillaEmpresas.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
@@ -39,19 +40,9 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     setWindowTitle(seleccion ? QStringLiteral("Seleccionar Empresa")
                              : QStringLiteral("Eliminar Empresa"));
 
-    m_grilla->AgregoColumna({.DataField = QStringLiteral("Empresa"),
-                             .Caption = QStringLiteral("Empresa"),
-                             .Width = 3000});
-    m_grilla->AgregoColumna({.DataField = QStringLiteral("Carpeta"),
-                             .Caption = QStringLiteral("Carpeta o Directorio"),
-                             .Width = 4500});
-    m_grilla->setSoloLectura(true);
-    m_grilla->Enlazo(&m_filas);
+    GrillaEmpresas::Armo(*m_grilla, m_filas);
     QTableView *vista = m_grilla->Vista();
-    vista->setSelectionMode(QAbstractItemView::SingleSelection);
-    vista->verticalHeader()->hide();
     vista->horizontalHeader()->setStretchLastSection(true);
-    vista->horizontalHeader()->setSectionsClickable(true);
     vista->installEventFilter(this);
 
     m_sube->setArrowType(Qt::UpArrow);
@@ -194,11 +185,7 @@ FRMSeleccionEmpresa::~FRMSeleccionEmpresa() = default;
 void FRMSeleccionEmpresa::lleno(int fila)
 {
     const QList<Empresa> &empresas = m_lista.Empresas();
-    m_filas.Redimensiono(int(empresas.size()), 2);
-    for (int i = 0; i < empresas.size(); ++i) {
-        m_filas(i, 0) = empresas.at(i).Nombre;
-        m_filas(i, 1) = empresas.at(i).Carpeta;
-    }
+    GrillaEmpresas::Lleno(m_filas, empresas);
     {
         const QSignalBlocker bloqueo(m_grilla->Vista()->selectionModel());
         m_grilla->Refresco();

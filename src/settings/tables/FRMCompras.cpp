@@ -2,6 +2,7 @@
 
 #include "ArchivoUsuarios.h"
 #include "ComboMultiColumna.h"
+#include "FormatoFecha.h"
 #include "FuncionTablas.h"
 #include "RutinasGeneralesControles.h"
 #include "TablasCombos.h"
@@ -122,11 +123,11 @@ Familia cotizaciones()
     f.codigoEnLista = [](const QString &codigo) -> QString {
         const QDate d =
             FuncionTablas::FechaDeTexto(codigo.mid(1, 8), FuncionTablas::OrdenFecha::AnioPrimero);
-        return codigo.left(1) + (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy"))
-                                             : codigo.mid(1, 8).leftJustified(10));
+        return codigo.left(1) +
+               (d.isValid() ? FormatoFecha::Texto(d) : codigo.mid(1, 8).leftJustified(10));
     };
     f.codigoDeLista = [](const QString &linea) -> QString {
-        const QDate d = QDate::fromString(linea.mid(1, 10), QStringLiteral("dd/MM/yyyy"));
+        const QDate d = QDate::fromString(linea.mid(1, 10), FormatoFecha::Patron());
         return linea.left(1) + FuncionTablas::TextoFecha(d, FuncionTablas::OrdenFecha::AnioPrimero);
     };
     f.alCargar = [hint](EditorTablas &e) {

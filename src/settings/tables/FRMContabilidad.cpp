@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "FormatoFecha.h"
 #include "FuncionTablas.h"
 #include "GrabacionFilas.h"
 #include "ListaOpciones.h"
@@ -310,10 +311,10 @@ Familia cotizaciones()
     f.blancos = {{0, 11, 1}};
     f.codigoEnLista = [](const QString &codigo) -> QString {
         const QDate d = FuncionTablas::FechaDeTexto(codigo, FuncionTablas::OrdenFecha::AnioPrimero);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : codigo;
+        return d.isValid() ? FormatoFecha::Texto(d) : codigo;
     };
     f.codigoDeLista = [](const QString &linea) -> QString {
-        const QDate d = QDate::fromString(linea.left(10), QStringLiteral("dd/MM/yyyy"));
+        const QDate d = QDate::fromString(linea.left(10), FormatoFecha::Patron());
         return FuncionTablas::TextoFecha(d, FuncionTablas::OrdenFecha::AnioPrimero);
     };
     f.alLimpiar = [](EditorTablas &e) {

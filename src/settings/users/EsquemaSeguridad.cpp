@@ -2,6 +2,7 @@
 
 #include "DatosGenerales.h"
 #include "Dialecto.h"
+#include "FormatoFecha.h"
 #include "ParametrosConsulta.h"
 #include "Permisos.h"
 #include "RegistroListado.h"
@@ -26,8 +27,7 @@ const QString kSinFecha = QStringLiteral("--/--/----");
 
 QString fechaEsquema(double serial)
 {
-    return serial > 0 ? Dialecto::DesdeNumeroSerial(serial).toString(QStringLiteral("dd/MM/yyyy"))
-                      : QString();
+    return serial > 0 ? FormatoFecha::Texto(Dialecto::DesdeNumeroSerial(serial).date()) : QString();
 }
 
 // A date for the spreadsheet: a date cell, or a text with its time when it is not midnight.
@@ -38,7 +38,7 @@ QString celdaFecha(double serial)
     const QDateTime d = Dialecto::DesdeNumeroSerial(serial);
     if (d.time() == QTime(0, 0))
         return QLatin1Char('|') + d.toString(QStringLiteral("ddMMyyyy"));
-    return QLatin1Char('$') + d.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return QLatin1Char('$') + d.toString(FormatoFecha::Patron() + QStringLiteral(" HH:mm"));
 }
 
 QString celdaTexto(const QString &t)

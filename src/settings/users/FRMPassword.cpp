@@ -10,6 +10,7 @@
 #include "EmpresaActual.h"
 #include "EsquemaSeguridad.h"
 #include "FRMSalida.h"
+#include "FormatoFecha.h"
 #include "GrillaArreglo.h"
 #include "ListaDeSeleccion.h"
 #include "MDIMenuPrincipal.h"
@@ -65,15 +66,14 @@ constexpr ReglaCabecera kReglasCabecera[] = {
 
 QString fechaHoraUsuario(double serial)
 {
-    return serial > 0
-               ? Dialecto::DesdeNumeroSerial(serial).toString(QStringLiteral("dd/MM/yyyy HH:mm"))
-               : QString();
+    return serial > 0 ? Dialecto::DesdeNumeroSerial(serial).toString(FormatoFecha::Patron() +
+                                                                     QStringLiteral(" HH:mm"))
+                      : QString();
 }
 
 QString fechaUsuario(double serial)
 {
-    return serial > 0 ? Dialecto::DesdeNumeroSerial(serial).toString(QStringLiteral("dd/MM/yyyy"))
-                      : QString();
+    return serial > 0 ? FormatoFecha::Texto(Dialecto::DesdeNumeroSerial(serial).date()) : QString();
 }
 
 double ahoraSerial()

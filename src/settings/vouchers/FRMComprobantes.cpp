@@ -32,6 +32,7 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
@@ -303,6 +304,9 @@ QWidget *FRMComprobantes::armoCondiciones()
     c.paginas->addTab(cuotas(24, 36, false), QStringLiteral("Cuotas 2 de 2"));
     auto *v = new QVBoxLayout(p);
     v->addWidget(c.paginas);
+    // The keyboard goes through the instalments as if the three pages were one: Tab alone
+    // would pass over the fields of the pages behind.
+    RutinasGenerales::PestaniasSiguenAlFoco(*c.paginas);
 
     connect(c.documentacion, &QComboBox::currentIndexChanged, this, [&c] {
         const bool documentado = c.documentacion->Valor() != QLatin1String(" ");

@@ -177,9 +177,11 @@ private:
     }
 
     // The next control of the window's focus chain that could take the focus if its page were
-    // in front: the window's own, enabled, taking Tab, shown but for the page it lies on.
+    // in front: the window's own, enabled, taking Tab, shown but for the page it lies on. The
+    // pages of a tab control that lies on a hidden page of another are passed over.
     QWidget *Siguiente(QWidget &ventana, QWidget *desde, bool adelante) const
     {
+        const bool paginasAlcanzables = m_pestanias.isVisibleTo(&ventana);
         QWidget *w = desde;
         for (int vueltas = 0; vueltas < 10000; ++vueltas) {
             w = adelante ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -194,8 +196,8 @@ private:
                     return w;
                 continue;
             }
-            if (Permitida(pagina) && w->isVisibleTo(m_pestanias.widget(pagina)) &&
-                m_pestanias.isTabEnabled(pagina))
+            if (paginasAlcanzables && Permitida(pagina) &&
+                w->isVisibleTo(m_pestanias.widget(pagina)) && m_pestanias.isTabEnabled(pagina))
                 return w;
         }
         return nullptr;

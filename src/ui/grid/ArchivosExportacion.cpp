@@ -103,6 +103,7 @@ QString TextoRegional(const QVariant &valor)
         t.replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
         return t;
     }
+    // Files keep one fixed form of date, whatever the screens show: other programs read them.
     case QMetaType::QDate:
         return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QDateTime: {

@@ -64,6 +64,7 @@ QString celda(const QVariant &valor)
         return QLatin1Char('#') + QString::number(valor.toDouble(), 'g', 15);
     case QMetaType::QDate:
     case QMetaType::QDateTime:
+        // Marked as a date and written day first, the form the workbook's writer reads back.
         return QLatin1Char('|') + valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     default:
         return QLatin1Char('$') + valor.toString();

@@ -6,6 +6,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
+#include "FormatoFecha.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -266,8 +267,8 @@ void FRMFiltro::acepto()
                 return;
             }
         }
-        const QString desde = m_desdeF->Valor().toString(QStringLiteral("dd/MM/yyyy"));
-        const QString hasta = m_hastaF->Valor().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString desde = FormatoFecha::Texto(m_desdeF->Valor());
+        const QString hasta = FormatoFecha::Texto(m_hastaF->Valor());
         texto = desde != hasta ? desde + QStringLiteral(" | ") + hasta : desde;
         break;
     }

@@ -3,6 +3,7 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "Esquema.h"
+#include "FormatoFecha.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -442,8 +443,7 @@ QString ModeloGrilla::mostrado(int fila, int columna) const
         const QDateTime dt = fechaDelValor(v);
         if (!dt.isValid())
             return v.toString();
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        return dt.time() == QTime(0, 0) ? FormatoFecha::Texto(dt.date()) : FormatoFecha::Texto(dt);
     }
     case Tipo::Numero:
         if (c.ValueItems.isEmpty() && !c.NumberFormat.isEmpty() &&

@@ -4,6 +4,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "FormatoFecha.h"
 #include "ImpresorasEstacion.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -149,7 +150,7 @@ FRMSalida::FRMSalida(QWidget *padre) : QDialog(padre)
         if (perfil.at(31) == QLatin1Char('N'))
             m_letras.remove(QLatin1Char('I'));
     }
-    TXTFechaListado->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    TXTFechaListado->setText(FormatoFecha::Texto(QDate::currentDate()));
 
     connect(COMImpresoras, &QComboBox::currentIndexChanged, this, [this] { CambioSeleccion(); });
     CargoCombo();

@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "FRMPantalla.h"
 #include "FRMSalida.h"
+#include "FormatoFecha.h"
 #include "ImpresionWindows.h"
 #include "ImpresorasEstacion.h"
 #include "NumerosYParametros.h"
@@ -368,7 +369,7 @@ void ImprimoEncabezado(RegistroListado &r)
     }
     if (r.FechaHoraUsuario == 1) {
         r.Linea = QStringLiteral("Fecha y Hora Actual : ") +
-                  QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+                  FormatoFecha::Texto(QDateTime::currentDateTime()) +
                   QStringLiteral(" Usuario : ") + PerfilUsuario.left(8);
         ImprimoLinea(r);
     }

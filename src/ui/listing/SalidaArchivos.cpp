@@ -124,6 +124,8 @@ private:
             } else if (marca == QLatin1Char('|')) {
                 const QDate d =
                     RutinasGenerales::ConviertoFecha(celda.mid(1).trimmed(), QStringLiteral("D"));
+                // Files keep one fixed form of date, whatever the screens show: other programs
+                // read them.
                 valores << (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             } else {
                 valores << Entrecomillo(
