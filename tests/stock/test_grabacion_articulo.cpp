@@ -375,6 +375,47 @@ TEST_P(GrabacionDeArticulos, LosSustitutosSonReciprocosYLasFilasFueraDelGrupoQue
     EXPECT_EQ(filas(), QStringLiteral("B>Y C>X D>Z"));
 }
 
+// Two workstations change one group of substitutes: a pair the second took apart while the
+// first had the article open is not put back by the first's save, and a substitute the second
+// added meanwhile stays.
+TEST_P(GrabacionDeArticulos, UnParDeSustitutosQueOtroPuestoSeparoNoVuelve)
+{
+    const auto filas = [this] {
+        QStringList f;
+        Recordset rst = LecturaDe(
+            *ConexionGestion, QStringLiteral("SELECT ARTICULO || '>' || SUSTITUTO FROM SUSTITUTOS "
+                                             "ORDER BY ARTICULO, SUSTITUTO"));
+        for (; !rst.Eof(); rst.MoveNext())
+            f << rst.Fields(0).toString();
+        return f.join(QLatin1Char(' '));
+    };
+    FilasHijas alta = GrabacionArticulo::FilasSustitutos();
+    ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(
+        *ConexionGestion, QStringLiteral("A"), {QStringLiteral("B"), QStringLiteral("C")}, alta));
+    ASSERT_EQ(filas(), QStringLiteral("A>B A>C B>A B>C C>A C>B"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+
+    // This workstation opens A; the other opens C, takes B out of its group and adds E.
+    FilasHijas mios = GrabacionArticulo::FilasSustitutos();
+    ASSERT_TRUE(mios.Leo(*ConexionGestion, {QStringLiteral("A")}));
+    otro.actuo([] {
+        FilasHijas suyos = GrabacionArticulo::FilasSustitutos();
+        ASSERT_TRUE(suyos.Leo(*ConexionGestion, {QStringLiteral("C")}));
+        ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("C"),
+                                                       {QStringLiteral("A"), QStringLiteral("E")},
+                                                       suyos));
+    });
+    ASSERT_EQ(filas(), QStringLiteral("A>C A>E C>A C>E E>A E>C"));
+
+    // This one adds D to A's group as it read it: D joins every member it knew, B stays apart
+    // from A and C, and E stays where the other left it.
+    ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(
+        *ConexionGestion, QStringLiteral("A"),
+        {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, mios));
+    EXPECT_EQ(filas(), QStringLiteral("A>C A>D A>E B>D C>A C>D C>E D>A D>B D>C E>A E>C"));
+}
+
 TEST_P(GrabacionDeArticulos, ElFinalDeSeisCaracteresYElCodigoDeBarrasSeComparanComoValores)
 {
     for (const char *n : {"AB123456", "CD000001"}) {
