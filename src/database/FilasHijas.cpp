@@ -110,6 +110,13 @@ bool FilasHijas::Leo(clsConexion &cn, const QVariantList &padre)
     return true;
 }
 
+void FilasHijas::Supongo(const QList<Fila> &filas)
+{
+    m_leidas.clear();
+    for (const Fila &f : filas)
+        m_leidas << normalizada(f);
+}
+
 QString FilasHijas::donde(const QVariantList &padre, const Fila &fila, QVariantList &valores) const
 {
     QStringList condiciones;

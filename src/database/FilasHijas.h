@@ -45,6 +45,9 @@ public:
     const QList<Fila> &Leidas() const { return m_leidas; }
     // A record new to the database: the window knows no row of it.
     void Olvido() { m_leidas.clear(); }
+    // Rows the window knows without reading them, because they follow from rows it read of
+    // another record (the rows that point back to it): the save writes what differs from them.
+    void Supongo(const QList<Fila> &filas);
 
     // Makes the record's rows those given, inside the caller's transaction, writing only the
     // differences with the rows read (a row repeated by its distinguishing columns counts

@@ -9,6 +9,7 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "FormatoFecha.h"
+#include "GrabacionRegistro.h"
 #include "Instalacion.h"
 #include "Sistema.h"
 
@@ -311,6 +312,20 @@ bool EjecutoContando(const QString &sentencia, const QVariantList &valores, clsC
     registrosAfectados = 0;
     return ejecuto(sentencia, &valores, cn, titulo, QStringLiteral("ExecuteCR"),
                    &registrosAfectados);
+}
+
+bool EjecutoUnRegistro(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                       const QString &titulo)
+{
+    qint32 afectados = 0;
+    if (!EjecutoContando(sentencia, valores, cn, titulo, afectados))
+        return false;
+    if (afectados > 0)
+        return true;
+    if (!GrabacionRegistro::AvisoCambioAjeno(cn, titulo, sentencia))
+        Dialogos::MsgBox(QStringLiteral("El registro ya no existe"), Dialogos::Icono::Exclamacion,
+                         titulo);
+    return false;
 }
 
 void ManejoTransaccion(clsConexion &cn, const QString &accion, bool forzar)

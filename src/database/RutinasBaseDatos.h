@@ -74,6 +74,12 @@ bool EjecutoSentencia(const QString &sentencia, const QVariantList &valores, cls
                       const QString &titulo);
 bool EjecutoContando(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
                      const QString &titulo, qint32 &registrosAfectados);
+// A statement that writes one record found by its key. False when it failed (reported) or
+// found no row: another workstation deleted the record meanwhile, and nothing was written; the
+// save under way on the connection is told (see GrabacionRegistro), else the user is told
+// "El registro ya no existe". Either way the caller rolls its transaction back.
+bool EjecutoUnRegistro(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
+                       const QString &titulo);
 
 // "B" begin, "C" commit, "R" roll back. A forced begin is a real transaction whatever the
 // base ini says; a begin that opens none still takes a level, so that its commit or roll back

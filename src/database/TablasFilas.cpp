@@ -3,7 +3,6 @@
 #include "Conexiones.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
-#include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
@@ -136,19 +135,13 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
         RutinasGenerales::LimpioParametros();
         return true;
     }
-    qint32 afectadas = 0;
-    bool ok = RutinasBaseDatos::EjecutoContando(sentencia, valores, Gestion(), titulo, afectadas);
-    RutinasGenerales::LimpioParametros();
     // An update that finds no row met one another workstation deleted meanwhile: nothing was
     // written, and the caller's transaction must not go on as if it was. A deletion that finds
     // none leaves the row absent, as asked (entries delete their unused rows that way).
-    // Inside a record's save the save tells the user, once, naming the record.
-    if (ok && afectadas == 0 && opcion == QLatin1String("U")) {
-        if (!GrabacionRegistro::AvisoCambioAjeno(Gestion(), titulo, sentencia))
-            Dialogos::MsgBox(QStringLiteral("El registro ya no existe"),
-                             Dialogos::Icono::Exclamacion, titulo);
-        ok = false;
-    }
+    const bool ok = opcion == QLatin1String("U")
+                        ? RutinasBaseDatos::EjecutoUnRegistro(sentencia, valores, Gestion(), titulo)
+                        : RutinasBaseDatos::EjecutoSentencia(sentencia, valores, Gestion(), titulo);
+    RutinasGenerales::LimpioParametros();
     return ok;
 }
 

@@ -134,6 +134,37 @@ PrecioLista leoPrecio(const QString &articulo, const QString &cli, const QString
     return r;
 }
 
+QString columnaArticulo(const QString &lista)
+{
+    if (lista == QLatin1String("A"))
+        return QStringLiteral("PRULTCPAML");
+    if (lista == QLatin1String("B"))
+        return QStringLiteral("PRULTCPAME");
+    if (lista == QLatin1String("C"))
+        return QStringLiteral("PRECIOREP");
+    return QStringLiteral("PRECIOSTD");
+}
+
+// The price to update of the article as it stands: its list row, or the article's field (not
+// there when the article is gone). `bloqueando` holds it until the caller's transaction ends.
+PrecioLista leoDestino(const Parametros &p, const QString &articulo, bool bloqueando)
+{
+    if (!EsCampoArticulo(p.lista))
+        return leoPrecio(articulo, cliente(p), p.lista, bloqueando);
+    PrecioLista r;
+    Recordset rst;
+    if (RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT ") + columnaArticulo(p.lista) +
+                QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?") +
+                (bloqueando ? Dialecto::Bloqueando(cn().TipoDeBase) : QString()),
+            {articulo}, cn().TipoDeCursor, cn().UbicacionCursor, cn()) != 0) {
+        r.existe = true;
+        r.precio = rst.Fields(0).toDouble();
+    }
+    return r;
+}
+
 // The base price b of the article; a list base comes in its own list's currency. `bloqueando`
 // holds a list row read until the caller's transaction ends.
 double precioBase(const Parametros &p, const Articulo &a, double tc, bool bloqueando)
@@ -185,17 +216,6 @@ double redondeo(double n, const Redondeo &r)
     return RedondeoPaso(n, r.paso, r.direccion, r.decimales);
 }
 
-QString columnaArticulo(const QString &lista)
-{
-    if (lista == QLatin1String("A"))
-        return QStringLiteral("PRULTCPAML");
-    if (lista == QLatin1String("B"))
-        return QStringLiteral("PRULTCPAME");
-    if (lista == QLatin1String("C"))
-        return QStringLiteral("PRECIOREP");
-    return QStringLiteral("PRECIOSTD");
-}
-
 const QString kTitulo = QStringLiteral("Actualización Precios");
 
 // Writes one new price: the article's field, or the list row (updated when it exists; inserted
@@ -205,13 +225,13 @@ bool escribo(const Parametros &p, const QString &articulo, const QString &moneda
              const QString &incluyeImp, double precio)
 {
     if (EsCampoArticulo(p.lista))
-        return RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ARTICULO SET ") +
-                                                      columnaArticulo(p.lista) +
-                                                      QStringLiteral(" = ? WHERE NUMERO = ?"),
-                                                  {precio, articulo}, cn(), kTitulo);
+        return RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("UPDATE ARTICULO SET ") +
+                                                       columnaArticulo(p.lista) +
+                                                       QStringLiteral(" = ? WHERE NUMERO = ?"),
+                                                   {precio, articulo}, cn(), kTitulo);
     const QString cli = cliente(p);
     if (leoPrecio(articulo, cli, p.lista).existe)
-        return RutinasBaseDatos::EjecutoSentencia(
+        return RutinasBaseDatos::EjecutoUnRegistro(
             QStringLiteral("UPDATE LISTAS SET MONEDA = ?, INCLUYEIMP = ?, FECULTACT = ?, "
                            "PRECIO = ? WHERE ARTICULO = ? AND CLIENTE = ? AND LISTA = ?"),
             {moneda, incluyeImp, p.fecha, precio, articulo, cli, p.lista}, cn(), kTitulo);
@@ -335,10 +355,11 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
             avisos.progreso(a.numero, a.descripcion);
         const double b = precioBase(p, a, tc, false);
         bool extranjera = p.lista == QLatin1String("B");
-        Fila f{a.numero, a.descripcion, base.moneda, destino.incluyeImp, {}, 0, 0};
+        const PrecioLista l = leoDestino(p, a.numero, false);
+        Fila f{a.numero, a.descripcion, base.moneda, destino.incluyeImp, {}, 0, 0,
+               l.existe, l.precio,      l.moneda};
         double actual = 0;
         if (!EsCampoArticulo(p.lista)) {
-            const PrecioLista l = leoPrecio(a.numero, cli, p.lista);
             if (l.existe) {
                 actual = l.precio;
                 f.actualizacion = FormatoFecha::Texto(l.actualizacion);
@@ -378,15 +399,23 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
         pagina(filas);
 }
 
-bool GrabarPagina(const Parametros &p, const std::vector<Fila> &filas)
+bool GrabarPagina(const Parametros &p, const std::vector<Fila> &filas, QStringList &cambiadas)
 {
+    cambiadas.clear();
     Transaccion transaccion(cn());
     bool ok = transaccion.Iniciada();
     for (const Fila &f : filas) {
         if (!ok)
             break;
-        if (!f.articulo.isEmpty())
-            ok = escribo(p, f.articulo, f.moneda, f.incluyeImp, f.nuevo);
+        if (f.articulo.isEmpty())
+            continue;
+        // Held from here to the commit, so that no other workstation changes it in between.
+        const PrecioLista ahora = leoDestino(p, f.articulo, true);
+        if (ahora.existe != f.existia || ahora.precio != f.leido || ahora.moneda != f.monedaLeida) {
+            cambiadas << f.articulo;
+            continue;
+        }
+        ok = escribo(p, f.articulo, f.moneda, f.incluyeImp, f.nuevo);
     }
     return ok && transaccion.commit();
 }

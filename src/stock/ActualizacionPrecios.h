@@ -70,6 +70,11 @@ struct Fila
     QString actualizacion; // the row's previous update, "DD/MM/YYYY"
     double anterior = 0;
     double nuevo = 0; // what the user may correct before accepting
+    // The price to update as the page read it: whether its list row was there, its price and
+    // currency. The page writes the row only while it is still so.
+    bool existia = false;
+    double leido = 0;
+    QString monedaLeida;
 };
 
 inline constexpr int kFilasPorPagina = 19;
@@ -85,7 +90,9 @@ void Manual(const Parametros &p, const std::function<bool(std::vector<Fila> &)> 
             const Avisos &avisos = {});
 
 // Writes an accepted page in one transaction: true when committed; false when a statement failed
-// and the whole page was rolled back.
-bool GrabarPagina(const Parametros &p, const std::vector<Fila> &filas);
+// and the whole page was rolled back. A row whose price another workstation changed, added or
+// removed since the page was read is not written (the user's price was decided over the one
+// shown, and is the very value the other changed): its article goes to `cambiadas`.
+bool GrabarPagina(const Parametros &p, const std::vector<Fila> &filas, QStringList &cambiadas);
 
 } // namespace ActualizacionPrecios

@@ -358,9 +358,15 @@ bool FRMActualizacionPrecios::muestroPagina(std::vector<AP::Fila> &filas, const 
     for (int n = 0; n < static_cast<int>(filas.size()); ++n)
         filas[static_cast<std::size_t>(n)].nuevo =
             RutinasGenerales::ConviertoNumero(m_precios(n, 6));
-    if (!AP::GrabarPagina(p, filas))
+    QStringList cambiadas;
+    if (!AP::GrabarPagina(p, filas, cambiadas))
         Dialogos::MsgBox(QStringLiteral("Proceso Interrumpido, las actualizaciones de esta "
                                         "pantalla no fueron realizadas"),
+                         Dialogos::Icono::Exclamacion, windowTitle());
+    else if (!cambiadas.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("Otro puesto modificó el precio de %1 mientras revisaba "
+                                        "esta pantalla; esos precios no fueron actualizados.")
+                             .arg(cambiadas.join(QStringLiteral(", "))),
                          Dialogos::Icono::Exclamacion, windowTitle());
     return true;
 }

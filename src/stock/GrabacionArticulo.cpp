@@ -23,12 +23,6 @@ QVariant texto(const QString &t)
     return RutinasBaseDatos::ValorTexto(t);
 }
 
-bool ejecuto(clsConexion &cn, const QString &sentencia, const QVariantList &valores,
-             const QString &titulo)
-{
-    return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn, titulo);
-}
-
 // A failed query is fatal.
 bool abro(clsConexion &cn, Recordset &rst, const QString &sentencia, const QVariantList &valores)
 {
@@ -45,11 +39,6 @@ bool hayFila(clsConexion &cn, const QString &sentencia, const QVariantList &valo
     if (primera)
         *primera = rst.Fields(0).toString().trimmed();
     return true;
-}
-
-QString borro(const clsConexion &cn, const char *resto)
-{
-    return cn.DeleteFrom + QLatin1Char(' ') + QLatin1String(resto);
 }
 
 } // namespace
@@ -149,49 +138,75 @@ bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList
                      FilasHijas &leidos)
 {
     const QString a = articulo.trimmed();
+    const QString titulo = QStringLiteral("Grabando Sustitutos");
+    // Codes are compared as the database compares them, without regard to case.
+    const auto igual = [](const QString &x, const QString &y) {
+        return x.compare(y, Qt::CaseInsensitive) == 0;
+    };
     QStringList anteriores;
     for (const FilasHijas::Fila &f : leidos.Leidas())
         anteriores << f.value(0).toString();
-    // The former group is A with its former substitutes: only the rows among them go, so that
-    // a former substitute keeps what it has with articles outside the group.
-    QVariantList grupo{texto(a)};
-    for (const QString &f : anteriores)
-        grupo << texto(f);
-    const QString marcas = QStringList(grupo.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    for (const QString &f : anteriores)
-        if (!ejecuto(cn,
-                     borro(cn, "SUSTITUTOS WHERE ARTICULO = ? AND SUSTITUTO IN (") + marcas +
-                         QLatin1Char(')'),
-                     QVariantList{texto(f)} + grupo,
-                     QStringLiteral("Eliminando Sustitutos Reciprocos")))
-            return false;
     QStringList nuevos;
     QList<FilasHijas::Fila> filas;
     for (const QString &s : sustitutos)
-        if (!s.trimmed().isEmpty() && !nuevos.contains(s.trimmed())) {
+        if (!s.trimmed().isEmpty() && !nuevos.contains(s.trimmed(), Qt::CaseInsensitive)) {
             nuevos << s.trimmed();
             filas.append({s.trimmed()});
         }
-    if (!leidos.Grabo(cn, {a}, filas, QStringLiteral("Grabando Sustitutos")))
+    // The former members the article still lists: another workstation that took a member out
+    // of the group meanwhile took away the article's row to it as well.
+    QStringList siguen{a};
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst, QStringLiteral("SELECT SUSTITUTO FROM SUSTITUTOS WHERE ARTICULO = ?"), {texto(a)},
+            cn, titulo) == 0 &&
+        cn.Fallo())
         return false;
-    const QString inserto =
-        QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES (?,?)");
-    const QString titulo = QStringLiteral("Grabando Sustituto Reciproco");
-    const auto agrego = [&](const QString &de, const QString &a2) {
-        Recordset rst;
-        if (RutinasBaseDatos::LeoEnGrabacion(rst,
-                                             QStringLiteral("SELECT ARTICULO FROM SUSTITUTOS WHERE "
-                                                            "ARTICULO = ? AND SUSTITUTO = ?"),
-                                             {texto(de), texto(a2)}, cn, titulo) != 0)
-            return true;
-        return !cn.Fallo() && ejecuto(cn, inserto, {texto(de), texto(a2)}, titulo);
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        siguen << rst.Texto(QStringLiteral("SUSTITUTO")).trimmed();
+    if (!leidos.Grabo(cn, {a}, filas, titulo))
+        return false;
+
+    // A member of a group lists the article and the other members. Each member's rows are
+    // written as differences from the former group: a row to a member dropped is deleted, a
+    // row to a member added is inserted, and a pair of members both still in the group gets
+    // back a row that is missing, as the group asks. A pair with a member that another
+    // workstation took out meanwhile stays as it left it, and a member's rows outside the
+    // group are never touched.
+    const auto grupo = [&](const QStringList &miembros, const QString &de) {
+        QStringList g;
+        if (!miembros.contains(de, Qt::CaseInsensitive))
+            return g;
+        g << a;
+        for (const QString &m : miembros)
+            if (!igual(m, de) && !igual(m, a))
+                g << m;
+        return g;
     };
-    for (const QString &si : nuevos) {
-        if (!agrego(si, a))
+    QStringList miembros = nuevos;
+    for (const QString &f : anteriores)
+        if (!miembros.contains(f, Qt::CaseInsensitive))
+            miembros << f;
+    for (const QString &m : miembros) {
+        if (igual(m, a))
+            continue;
+        const QStringList ahora = grupo(nuevos, m);
+        QList<FilasHijas::Fila> sabidas;
+        for (const QString &x : grupo(anteriores, m))
+            if (!ahora.contains(x, Qt::CaseInsensitive) ||
+                !siguen.contains(m, Qt::CaseInsensitive) ||
+                !siguen.contains(x, Qt::CaseInsensitive))
+                sabidas.append({x});
+        QList<FilasHijas::Fila> quedan;
+        for (const QString &x : ahora)
+            quedan.append({x});
+        FilasHijas reciprocos = FilasSustitutos();
+        reciprocos.Supongo(sabidas);
+        if (!reciprocos.Grabo(cn, {m}, quedan,
+                              nuevos.contains(m, Qt::CaseInsensitive)
+                                  ? QStringLiteral("Grabando Sustituto Reciproco")
+                                  : QStringLiteral("Eliminando Sustitutos Reciprocos")))
             return false;
-        for (const QString &sj : nuevos)
-            if (sj != si && !agrego(si, sj))
-                return false;
     }
     return true;
 }

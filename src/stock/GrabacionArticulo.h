@@ -95,7 +95,9 @@ bool NrosProveedorGraba(clsConexion &cn, const QString &articulo, const QStringL
                         FilasHijas &leidos);
 // Keeps the substitutes reciprocal: the article's own rows become those given (written as they
 // changed since they were read into `leidos`), each of them lists the article and the others;
-// rows of its former substitutes to articles outside the group stay.
+// each member's rows are written as they differ from the group as read (a missing row between
+// members still in the group is put back; a member another workstation took out meanwhile
+// stays out), and rows of its former substitutes to articles outside the group stay.
 bool SustitutosGraba(clsConexion &cn, const QString &articulo, const QStringList &sustitutos,
                      FilasHijas &leidos);
 

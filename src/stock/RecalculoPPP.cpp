@@ -300,7 +300,7 @@ bool RecalculoPPP::escriboPromedio(const Corrida &c, const Item &i)
 {
     QVariantList valores{c.pppML, c.pppME};
     valores << i.clave();
-    if (RutinasBaseDatos::EjecutoSentencia(
+    if (RutinasBaseDatos::EjecutoUnRegistro(
             QStringLiteral("UPDATE ITITEMS SET PPPML = ?, PPPME = ? WHERE FECEMISION = ? AND "
                            "CODMOV = ? AND NROCOMP = ? AND LETRA = ? AND ITEM = ?"),
             valores, cn(), QStringLiteral("Actualizando Items")))
@@ -311,7 +311,7 @@ bool RecalculoPPP::escriboPromedio(const Corrida &c, const Item &i)
 
 bool RecalculoPPP::escriboArticulo(const Corrida &c, const QDate &cierre)
 {
-    if (RutinasBaseDatos::EjecutoSentencia(
+    if (RutinasBaseDatos::EjecutoUnRegistro(
             QStringLiteral("UPDATE ARTICULO SET PPPLBATCH = ?, PPPEBATCH = ?, FECPPBATCH = ?, "
                            "PPPML = ?, PPPME = ? WHERE NUMERO = ?"),
             {c.pppML, c.pppME, cierre, c.pppML, c.pppME, c.codigo}, cn(),
@@ -488,7 +488,7 @@ bool RecalculoPPP::reescriboProducto(const Corrida &c, const Item &i, double pre
     QVariantList valores{precioML, precioME, c.pppML, c.pppME, precioML, precioME,
                          precioML, precioME, totalML, totalME, totalML,  totalME};
     valores << i.clave();
-    if (RutinasBaseDatos::EjecutoSentencia(
+    if (RutinasBaseDatos::EjecutoUnRegistro(
             QStringLiteral("UPDATE ITITEMS SET PUCML = ?, PUCME = ?, PPPML = ?, PPPME = ?, "
                            "PRECIOML = ?, PRECIOME = ?, PRECIOIMML = ?, PRECIOIMME = ?, "
                            "TOTALML = ?, TOTALME = ?, NOGRAVT1ML = ?, NOGRAVT1ME = ?, "

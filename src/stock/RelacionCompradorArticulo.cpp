@@ -48,17 +48,21 @@ bool Elimino(const QString &comprador, const QString &articulo)
 {
     QString sql = QStringLiteral("DELETE FROM RCAITEMS WHERE COMPRADOR=?");
     QVariantList valores{RutinasBaseDatos::ValorTexto(comprador.trimmed())};
-    if (!articulo.trimmed().isEmpty()) {
+    // One relation is a record that must still be there; a buyer's whole list is whatever it
+    // holds, none included.
+    const bool una = !articulo.trimmed().isEmpty();
+    if (una) {
         sql += QStringLiteral(" AND ARTICULO=?");
         valores << RutinasBaseDatos::ValorTexto(articulo.trimmed());
     }
+    const QString titulo = QStringLiteral("Eliminación Item");
     Transaccion transaccion(Gestion());
     return transaccion.Iniciada() &&
            RutinasSarvel::GraboAuditoria(kMenuRelacion, QStringLiteral("E"),
                                          comprador.trimmed() + articulo.trimmed(), {},
                                          kTablaRelacion) &&
-           RutinasBaseDatos::EjecutoSentencia(sql, valores, Gestion(),
-                                              QStringLiteral("Eliminación Item")) &&
+           (una ? RutinasBaseDatos::EjecutoUnRegistro(sql, valores, Gestion(), titulo)
+                : RutinasBaseDatos::EjecutoSentencia(sql, valores, Gestion(), titulo)) &&
            transaccion.commit();
 }
 

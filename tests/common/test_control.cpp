@@ -108,6 +108,18 @@ TEST_P(Control, CompletaYBorraPorSuNumero)
     EXPECT_EQ(filas(), 0);
 }
 
+TEST_P(Control, CompletarUnNumeroQueYaNoEstaLoDiceYNoEsUnExito)
+{
+    const QString control = registro();
+    ASSERT_FALSE(control.isEmpty());
+    ASSERT_TRUE(BorroControl(control));
+    dialogos.olvido();
+    EXPECT_FALSE(ActualizoControl(control, QStringLiteral("1"), QStringLiteral("2")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("El registro ya no existe"));
+    EXPECT_EQ(filas(), 0);
+}
+
 TEST_P(Control, ElInterruptorNoApagaLaTablaSalvoConN)
 {
     interruptor(QStringLiteral(" "));

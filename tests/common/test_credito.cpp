@@ -195,6 +195,18 @@ TEST_P(Credito, FechaDeSubdiarioDelComprobanteSaldadoEnSuMes)
     a.FECCONTAB = QDate(2024, 3, 9);
     EXPECT_TRUE(AsignoFechaSubdiario(a));
     EXPECT_FALSE(fecsub("000000000002").isValid()) << "a head row does nothing";
+
+    // A voucher another workstation deleted meanwhile is told as gone, never dated as saved.
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    ASSERT_TRUE(otro.conexion().Execute(
+        QStringLiteral("DELETE FROM CTAPROCOMP WHERE NROINTERNO = '000000000001'")));
+    a = {QStringLiteral("P1"), QStringLiteral("000000000001"), QStringLiteral("FC"),
+         QStringLiteral("000000000009"), QDate(2024, 3, 30)};
+    dialogos.olvido();
+    EXPECT_FALSE(AsignoFechaSubdiario(a));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("El registro ya no existe"));
 }
 
 TEST_P(Credito, SinFechasContablesLaFechaDeSubdiarioQuedaVacia)

@@ -8,6 +8,7 @@
 #include "ModificacionesShopping.h"
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "PosteoDePrueba.h"
 #include "TablasFilas.h"
@@ -93,6 +94,33 @@ TEST_P(Instalaciones, LosTextosDeUnDocumentoIdaYVuelta)
 
 // The delete and the inserts of a replacement are one transaction: an insert that fails leaves
 // the document's texts as they were.
+
+// The item's text another workstation deletes between this one's read and its update is told
+// as gone: nothing is written, and the item is not reported saved.
+TEST_P(Instalaciones, ElTextoDeUnItemQueOtroPuestoBorraAlGrabarLoDice)
+{
+    claves(QStringLiteral("O"), QStringLiteral("P01"), QStringLiteral("000100000007"),
+           QStringLiteral("07"));
+    LineasTexto[0] = QStringLiteral("Primera");
+    GraboTextosItem();
+    ASSERT_EQ(textos(), 1);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    ConexionGestion->setInterceptor([&otro](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QStringLiteral("UPDATE SULD"))) {
+            EXPECT_TRUE(otro.conexion().Execute(QStringLiteral("DELETE FROM SULD")));
+        }
+        return std::nullopt;
+    });
+    LineasTexto[0] = QStringLiteral("Corregida");
+    dialogos.olvido();
+    GraboTextosItem();
+    ConexionGestion->setInterceptor({});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("El registro ya no existe"));
+    EXPECT_EQ(textos(), 0);
+}
+
 TEST_P(Instalaciones, UnReemplazoQueFallaNoPierdeLosTextos)
 {
     claves(QStringLiteral("O"), QStringLiteral("P01"), QStringLiteral("000100000007"),

@@ -75,6 +75,19 @@ TEST_P(NumerosDeControl, AFailingAuditRollsTheDeletesBack)
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 3);
 }
 
+// A selected number another workstation deleted meanwhile is told as gone: the deletions and
+// audit rows written before it are rolled back.
+TEST_P(NumerosDeControl, ANumberDeletedMeanwhileIsToldAndTheOthersStay)
+{
+    ejecuto(QStringLiteral("DELETE FROM CONTROL WHERE CONTROL = 2"));
+    dialogos.olvido();
+    EXPECT_FALSE(NumerosControl::Elimino({1, 2, 3}));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("El registro ya no existe"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 2);
+    EXPECT_TRUE(claves().isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(NumerosDeControl);
 
 } // namespace

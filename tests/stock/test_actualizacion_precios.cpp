@@ -13,6 +13,7 @@
 #include "ListaOpciones.h"
 #include "MarcasDePrueba.h"
 #include "MenuDePrueba.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "Registro.h"
@@ -325,7 +326,9 @@ TEST_P(ActualizacionPreciosPrueba, LaCorridaManualPorPaginasConservaLasAceptadas
         EXPECT_DOUBLE_EQ(filas[0].anterior, 80);
         EXPECT_DOUBLE_EQ(filas[0].nuevo, 100);
         filas[0].nuevo = 123; // corrected by the user
-        EXPECT_TRUE(AP::GrabarPagina(p, filas));
+        QStringList cambiadas;
+        EXPECT_TRUE(AP::GrabarPagina(p, filas, cambiadas));
+        EXPECT_TRUE(cambiadas.isEmpty());
         return true;
     });
     EXPECT_EQ(paginas, (std::vector<int>{19, 19}));
@@ -334,15 +337,96 @@ TEST_P(ActualizacionPreciosPrueba, LaCorridaManualPorPaginasConservaLasAceptadas
     EXPECT_FALSE(leo(QStringLiteral("M020"), QStringLiteral("01")));
 }
 
+// A page is reviewed over the prices it read: a price another workstation changed, added or
+// removed before the page is accepted, or holds uncommitted while it is written, is kept as that
+// workstation left it and named; the other rows are written.
+TEST_P(ActualizacionPreciosPrueba, UnaPaginaNoPisaLoQueOtroPuestoCambioMientrasSeRevisaba)
+{
+    for (const char *n : {"R1", "R2", "R3", "R4", "R5"})
+        articulo(QString::fromLatin1(n));
+    for (const char *n : {"R1", "R2", "R4", "R5"})
+        precio(QString::fromLatin1(n), QStringLiteral("0"), QStringLiteral("01"), 100);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const AP::Parametros p =
+        parametros(QStringLiteral("01"), QStringLiteral("02"), QLatin1Char('I'), 50);
+    QStringList cambiadas;
+    bool grabada = false;
+    AP::Manual(p, [&](std::vector<AP::Fila> &filas) {
+        EXPECT_EQ(filas.size(), 5u);
+        EXPECT_TRUE(otro.conexion().Execute(
+            QStringLiteral("UPDATE LISTAS SET PRECIO = 200 WHERE ARTICULO = 'R1'")));
+        EXPECT_TRUE(
+            otro.conexion().Execute(QStringLiteral("DELETE FROM LISTAS WHERE ARTICULO = 'R5'")));
+        // R2 changed and R3 added by a workstation that commits only once the page waits for it.
+        Bloqueador bloqueo(*base, *ConexionGestion, [](clsConexion &otra) {
+            return otra.Execute(QStringLiteral("UPDATE LISTAS SET PRECIO = 300 WHERE ARTICULO = "
+                                               "'R2'")) &&
+                   otra.Execute(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,MONEDA,"
+                                               "INCLUYEIMP,PRECIO) VALUES ('R3','0','01','L','N',"
+                                               "7)"));
+        });
+        EXPECT_TRUE(bloqueo.bloquea());
+        grabada = AP::GrabarPagina(p, filas, cambiadas);
+        EXPECT_TRUE(bloqueo.confirmo());
+        return true;
+    });
+    EXPECT_TRUE(grabada);
+    EXPECT_EQ(cambiadas, (QStringList{QStringLiteral("R1"), QStringLiteral("R2"),
+                                      QStringLiteral("R3"), QStringLiteral("R5")}));
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("R1"), QStringLiteral("01")).value_or(-1), 200);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("R2"), QStringLiteral("01")).value_or(-1), 300);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("R3"), QStringLiteral("01")).value_or(-1), 7);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("R4"), QStringLiteral("01")).value_or(-1), 50);
+    EXPECT_FALSE(leo(QStringLiteral("R5"), QStringLiteral("01")));
+
+    // An article's own price field is held to the value read the same way.
+    AP::Parametros campo = p;
+    campo.lista = QStringLiteral("D");
+    AP::Manual(campo, [&](std::vector<AP::Fila> &filas) {
+        EXPECT_TRUE(otro.conexion().Execute(
+            QStringLiteral("UPDATE ARTICULO SET PRECIOSTD = 9 WHERE NUMERO = 'R4'")));
+        grabada = AP::GrabarPagina(campo, filas, cambiadas);
+        return true;
+    });
+    EXPECT_TRUE(grabada);
+    EXPECT_EQ(cambiadas, QStringList{QStringLiteral("R4")});
+    EXPECT_DOUBLE_EQ(ValorDe(*ConexionGestion,
+                             QStringLiteral("SELECT PRECIOSTD FROM ARTICULO WHERE NUMERO = 'R4'"))
+                         .toDouble(),
+                     9);
+    EXPECT_DOUBLE_EQ(ValorDe(*ConexionGestion,
+                             QStringLiteral("SELECT PRECIOSTD FROM ARTICULO WHERE NUMERO = 'R1'"))
+                         .toDouble(),
+                     50);
+}
+
 TEST_P(ActualizacionPreciosPrueba, UnaPaginaQueFallaSeDeshaceEntera)
 {
     articulo(QStringLiteral("G1"));
     articulo(QStringLiteral("G2"));
     const AP::Parametros p =
         parametros(QStringLiteral("01"), QStringLiteral("02"), QLatin1Char('I'), 3);
-    std::vector<AP::Fila> filas{
-        {QStringLiteral("G1"), {}, QStringLiteral("L"), QStringLiteral("N"), {}, 0, 3},
-        {QStringLiteral("G2"), {}, QStringLiteral("L"), QStringLiteral("N"), {}, 0, 4}};
+    std::vector<AP::Fila> filas{{QStringLiteral("G1"),
+                                 {},
+                                 QStringLiteral("L"),
+                                 QStringLiteral("N"),
+                                 {},
+                                 0,
+                                 3,
+                                 false,
+                                 0,
+                                 {}},
+                                {QStringLiteral("G2"),
+                                 {},
+                                 QStringLiteral("L"),
+                                 QStringLiteral("N"),
+                                 {},
+                                 0,
+                                 4,
+                                 false,
+                                 0,
+                                 {}}};
     int inserts = 0;
     ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
         if (s.startsWith(QStringLiteral("INSERT INTO LISTAS")) && ++inserts == 2)
@@ -350,7 +434,8 @@ TEST_P(ActualizacionPreciosPrueba, UnaPaginaQueFallaSeDeshaceEntera)
                              QSqlError::StatementError, QStringLiteral("99999"));
         return std::nullopt;
     });
-    EXPECT_FALSE(AP::GrabarPagina(p, filas));
+    QStringList cambiadas;
+    EXPECT_FALSE(AP::GrabarPagina(p, filas, cambiadas));
     ConexionGestion->setInterceptor({});
     EXPECT_FALSE(leo(QStringLiteral("G1"), QStringLiteral("01")));
 }
@@ -379,20 +464,30 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     lista->setValor(QStringLiteral("D"));
     EXPECT_TRUE(cliente->text().isEmpty());
     EXPECT_FALSE(cliente->isEnabled());
-    // Manual: the page waits; the user types another price in the first row and accepts.
+    // Manual: the page waits; the user types another price in the first row and accepts, while
+    // another workstation changes the second row's price: that one is kept, and named.
     lista->setValor(QStringLiteral("01"));
     proceso->setListIndex(1);
+    OtroPuesto otro(*this->base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     // The page is answered once it is on screen.
     QTimer pagina;
     alVerLaPagina(pagina, ventana, *grilla, [&] {
         EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
         QAbstractItemModel *m = grilla->Vista()->model();
         m->setData(m->index(0, 6), QStringLiteral("9,25"));
+        EXPECT_TRUE(otro.conexion().Execute(
+            QStringLiteral("UPDATE LISTAS SET PRECIO = 33 WHERE ARTICULO = 'V2'")));
+        dialogos.olvido();
         aceptar->click();
     });
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(leo(QStringLiteral("V1"), QStringLiteral("01")).value_or(-1), 9.25);
-    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 7.5);
+    EXPECT_DOUBLE_EQ(leo(QStringLiteral("V2"), QStringLiteral("01")).value_or(-1), 33);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Otro puesto modificó el precio de V2 mientras revisaba esta "
+                             "pantalla; esos precios no fueron actualizados."));
     EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
 }
 

@@ -25,6 +25,17 @@ using GrabacionArticulo::Edicion;
 class GrabacionDeArticulos : public FilasDeArticulo
 {
 protected:
+    // Every substitute row, "ARTICULO>SUSTITUTO" in order.
+    QString sustitutos() const
+    {
+        QStringList f;
+        Recordset rst = LecturaDe(
+            *ConexionGestion, QStringLiteral("SELECT ARTICULO || '>' || SUSTITUTO FROM SUSTITUTOS "
+                                             "ORDER BY ARTICULO, SUSTITUTO"));
+        for (; !rst.Eof(); rst.MoveNext())
+            f << rst.Fields(0).toString();
+        return f.join(QLatin1Char(' '));
+    }
     void SetUp() override
     {
         FilasDeArticulo::SetUp();
@@ -350,29 +361,52 @@ TEST_P(GrabacionDeArticulos, LosNumerosDeProveedorSonUnicosEntreArticulos)
 
 TEST_P(GrabacionDeArticulos, LosSustitutosSonReciprocosYLasFilasFueraDelGrupoQuedan)
 {
-    const auto filas = [this] {
-        QStringList f;
-        Recordset rst = LecturaDe(
-            *ConexionGestion, QStringLiteral("SELECT ARTICULO || '>' || SUSTITUTO FROM SUSTITUTOS "
-                                             "ORDER BY ARTICULO, SUSTITUTO"));
-        for (; !rst.Eof(); rst.MoveNext())
-            f << rst.Fields(0).toString();
-        return f.join(QLatin1Char(' '));
-    };
     // C and B already replace articles outside the group, and D too.
     ejecuto(QStringLiteral("INSERT INTO SUSTITUTOS (ARTICULO,SUSTITUTO) VALUES ('C','X'),"
                            "('B','Y'),('D','Z')"));
     FilasHijas leidos = GrabacionArticulo::FilasSustitutos();
     ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(
         *ConexionGestion, QStringLiteral("A"), {QStringLiteral("B"), QStringLiteral("C")}, leidos));
-    EXPECT_EQ(filas(), QStringLiteral("A>B A>C B>A B>C B>Y C>A C>B C>X D>Z"));
+    EXPECT_EQ(sustitutos(), QStringLiteral("A>B A>C B>A B>C B>Y C>A C>B C>X D>Z"));
     ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("A"),
                                                    {QStringLiteral("B"), {}, QStringLiteral("D")},
                                                    leidos));
-    EXPECT_EQ(filas(), QStringLiteral("A>B A>D B>A B>D B>Y C>X D>A D>B D>Z"));
+    EXPECT_EQ(sustitutos(), QStringLiteral("A>B A>D B>A B>D B>Y C>X D>A D>B D>Z"));
     ASSERT_TRUE(
         GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("A"), {}, leidos));
-    EXPECT_EQ(filas(), QStringLiteral("B>Y C>X D>Z"));
+    EXPECT_EQ(sustitutos(), QStringLiteral("B>Y C>X D>Z"));
+}
+
+// Two workstations change one group of substitutes: a pair the second took apart while the
+// first had the article open is not put back by the first's save, and a substitute the second
+// added meanwhile stays.
+TEST_P(GrabacionDeArticulos, UnParDeSustitutosQueOtroPuestoSeparoNoVuelve)
+{
+    FilasHijas alta = GrabacionArticulo::FilasSustitutos();
+    ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(
+        *ConexionGestion, QStringLiteral("A"), {QStringLiteral("B"), QStringLiteral("C")}, alta));
+    ASSERT_EQ(sustitutos(), QStringLiteral("A>B A>C B>A B>C C>A C>B"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+
+    // This workstation opens A; the other opens C, takes B out of its group and adds E.
+    FilasHijas mios = GrabacionArticulo::FilasSustitutos();
+    ASSERT_TRUE(mios.Leo(*ConexionGestion, {QStringLiteral("A")}));
+    otro.actuo([] {
+        FilasHijas suyos = GrabacionArticulo::FilasSustitutos();
+        ASSERT_TRUE(suyos.Leo(*ConexionGestion, {QStringLiteral("C")}));
+        ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(*ConexionGestion, QStringLiteral("C"),
+                                                       {QStringLiteral("A"), QStringLiteral("E")},
+                                                       suyos));
+    });
+    ASSERT_EQ(sustitutos(), QStringLiteral("A>C A>E C>A C>E E>A E>C"));
+
+    // This one adds D to A's group as it read it: D joins every member it knew, B stays apart
+    // from A and C, and E stays where the other left it.
+    ASSERT_TRUE(GrabacionArticulo::SustitutosGraba(
+        *ConexionGestion, QStringLiteral("A"),
+        {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, mios));
+    EXPECT_EQ(sustitutos(), QStringLiteral("A>C A>D A>E B>D C>A C>D C>E D>A D>B D>C E>A E>C"));
 }
 
 TEST_P(GrabacionDeArticulos, ElFinalDeSeisCaracteresYElCodigoDeBarrasSeComparanComoValores)

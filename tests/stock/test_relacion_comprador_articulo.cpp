@@ -106,6 +106,20 @@ TEST_P(RelacionComprador, BajaPorCompradorDejaLosDemas)
     EXPECT_EQ(auditoria().last(), QStringLiteral("EC'1"));
 }
 
+// A pair another workstation deleted meanwhile is told as gone, and its audit row is undone;
+// a buyer's whole list is whatever it holds, none included.
+TEST_P(RelacionComprador, LaBajaDeUnParQueYaNoEstaLoDiceYNoAudita)
+{
+    ASSERT_TRUE(Grabo(QStringLiteral("C1"), QStringLiteral("A1"), {}));
+    ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM RCAITEMS")));
+    dialogos.olvido();
+    EXPECT_FALSE(Elimino(QStringLiteral("C1"), QStringLiteral("A1")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("El registro ya no existe"));
+    EXPECT_TRUE(auditoria().isEmpty());
+    EXPECT_TRUE(Elimino(QStringLiteral("C1"), QString()));
+}
+
 TEST_P(RelacionComprador, UnaSentenciaRechazadaNoDejaNada)
 {
     for (int n = 1; n <= 3; ++n) {

@@ -169,10 +169,10 @@ void GraboTextosItem()
         valores << RutinasBaseDatos::ValorTexto(LineasTexto[static_cast<std::size_t>(n - 1)]);
     }
     valores << valoresDe(d) << RutinasBaseDatos::ValorTexto(item);
-    RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE SULD SET ") +
-                                           asignaciones.join(QLatin1Char(',')) + kCondicion +
-                                           QStringLiteral(" AND ITEM = ?"),
-                                       valores, Gestion(), QStringLiteral("Actualizando Texto"));
+    RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("UPDATE SULD SET ") +
+                                            asignaciones.join(QLatin1Char(',')) + kCondicion +
+                                            QStringLiteral(" AND ITEM = ?"),
+                                        valores, Gestion(), QStringLiteral("Actualizando Texto"));
 }
 
 void BorroTextos()

@@ -198,7 +198,7 @@ bool AsignoFechaSubdiario(const AplicacionProveedor &aplicacion)
     if (mes(cabeza) != mes(aplicacion.FECCONTAB) ||
         RedondeoImportes(rst.Fields(QStringLiteral("SALDOML")).toDouble()) != 0)
         return true;
-    return RutinasBaseDatos::EjecutoSentencia(
+    return RutinasBaseDatos::EjecutoUnRegistro(
         QStringLiteral("UPDATE CTAPROCOMP SET FECSUB=? WHERE PROVEEDOR=? AND NROINTERNO=? AND "
                        "CODIGO=?"),
         {aplicacion.FECCONTAB.isValid() ? QVariant(aplicacion.FECCONTAB) : QVariant(),

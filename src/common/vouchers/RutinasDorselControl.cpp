@@ -109,7 +109,7 @@ bool ActualizoControl(const QString &control, const QString &comprobante, const 
 {
     if (control.trimmed().isEmpty())
         return true;
-    return RutinasBaseDatos::EjecutoSentencia(
+    return RutinasBaseDatos::EjecutoUnRegistro(
         QStringLiteral("UPDATE CONTROL SET COMPROBANTE=?,HASTA=? WHERE CONTROL=?"),
         {ValorTexto(comprobante), ValorTexto(hasta.right(8)), numeroControl(control)},
         *ConexionGestion, QStringLiteral("Actualizando Control"));

@@ -91,7 +91,7 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
             avance.cliente(codigo, rst.Texto(QStringLiteral("RAZONSOC")).trimmed());
         const double nuevo = NuevoImporte(rst.Fields(QStringLiteral("IMPCREDITO")).toDouble(),
                                           pedido.tipo, pedido.valor);
-        bien = RutinasBaseDatos::EjecutoSentencia(
+        bien = RutinasBaseDatos::EjecutoUnRegistro(
             QStringLiteral("UPDATE CLIENTES SET IMPCREDITO = ?, FECCREDITO = ? WHERE NUMERO = ?"),
             {nuevo, hoy, RutinasBaseDatos::ValorTexto(codigo)}, *ConexionGestion,
             QStringLiteral("Importe Credito"));

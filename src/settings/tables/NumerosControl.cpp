@@ -22,8 +22,8 @@ bool Elimino(const QList<qint64> &numeros)
 {
     Transaccion transaccion(*ConexionGestion);
     for (const qint64 numero : numeros) {
-        if (!RutinasBaseDatos::EjecutoSentencia(borro() + QStringLiteral(" WHERE CONTROL=?"),
-                                                QVariantList{numero}, *ConexionGestion, kTitulo) ||
+        if (!RutinasBaseDatos::EjecutoUnRegistro(borro() + QStringLiteral(" WHERE CONTROL=?"),
+                                                 QVariantList{numero}, *ConexionGestion, kTitulo) ||
             !RutinasSarvel::GraboAuditoria(QStringLiteral("NC"), QStringLiteral("E"),
                                            QString::number(numero), {},
                                            QStringLiteral("CONTROL"))) {
