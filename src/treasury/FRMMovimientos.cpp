@@ -43,6 +43,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasPemrinFondos.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
@@ -62,6 +63,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -201,6 +203,7 @@ FRMMovimientos::FRMMovimientos(QWidget *padre)
     todo->addWidget(m_informa);
     todo->addWidget(m_tabs, 1);
     resize(1000, 640);
+    Campos::AjustoAPantalla(*this);
 
     // Load.
     RutinasGenerales::InicializoFormulario(this);
@@ -454,7 +457,9 @@ void FRMMovimientos::armoPestanaRenglon()
          m_cuit);
     fila(gv, 4, 0, QStringLiteral("&F.Emisión"), m_emision);
 
-    auto *g = new QGridLayout(p);
+    // The line's fields scroll on a short screen; its buttons stay in view below them.
+    auto *campos = new QWidget(p);
+    auto *g = new QGridLayout(campos);
     auto *cabeza = new QHBoxLayout;
     cabeza->addWidget(m_lblFecha);
     cabeza->addWidget(m_lblAsiento, 1);
@@ -486,8 +491,10 @@ void FRMMovimientos::armoPestanaRenglon()
     botones->addStretch();
     botones->addWidget(m_wAcepta);
     botones->addWidget(m_wCancela);
-    g->addLayout(botones, 14, 0, 1, 5);
-    g->setRowStretch(15, 1);
+    g->setRowStretch(14, 1);
+    auto *pagina = new QVBoxLayout(p);
+    pagina->addWidget(Campos::Desplazable(campos), 1);
+    pagina->addLayout(botones);
     m_tabs->addTab(m_panel3, QStringLiteral("&Renglón"));
     LimpiaCampos();
     for (QWidget *w : std::initializer_list<QWidget *>{
