@@ -156,8 +156,11 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
         c.Locked = n != 6;
         // The price columns as wide as their captions.
         c.Width = n == 1 ? 3600 : n >= 5 ? 1800 : n < 2 || n > 3 ? 1400 : 300;
-        if (n >= 5)
+        if (n >= 5) {
             c.Alignment = Qt::AlignRight;
+            // The prices are numbers: a typed one is taken as typed under the marks in force.
+            c.NumberFormat = DatosGenerales.FormatoPreciosMayor;
+        }
         TBLPrecios->AgregoColumna(c);
     }
     TBLPrecios->Enlazo(&m_precios);

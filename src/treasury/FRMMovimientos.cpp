@@ -64,6 +64,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -203,6 +204,7 @@ FRMMovimientos::FRMMovimientos(QWidget *padre)
     todo->addWidget(m_informa);
     todo->addWidget(m_tabs, 1);
     resize(1000, 640);
+    Campos::AjustoAPantalla(*this);
 
     // Load.
     RutinasGenerales::InicializoFormulario(this);
@@ -461,7 +463,9 @@ void FRMMovimientos::armoPestanaRenglon()
          m_cuit);
     fila(gv, 4, 0, QStringLiteral("&F.Emisión"), m_emision);
 
-    auto *g = new QGridLayout(p);
+    // The line's fields scroll on a short screen; its buttons stay in view below them.
+    auto *campos = new QWidget(p);
+    auto *g = new QGridLayout(campos);
     auto *cabeza = new QHBoxLayout;
     cabeza->addWidget(m_lblFecha);
     cabeza->addWidget(m_lblAsiento, 1);
@@ -493,8 +497,10 @@ void FRMMovimientos::armoPestanaRenglon()
     botones->addStretch();
     botones->addWidget(m_wAcepta);
     botones->addWidget(m_wCancela);
-    g->addLayout(botones, 14, 0, 1, 5);
-    g->setRowStretch(15, 1);
+    g->setRowStretch(14, 1);
+    auto *pagina = new QVBoxLayout(p);
+    pagina->addWidget(Campos::Desplazable(campos), 1);
+    pagina->addLayout(botones);
     m_tabs->addTab(m_panel3, QStringLiteral("&Renglón"));
     LimpiaCampos();
     for (QWidget *w : std::initializer_list<QWidget *>{

@@ -40,11 +40,40 @@
 
 namespace {
 
-// The buttons of a window that a user cannot reach: shown by the window (on its current page),
-// yet cut by the window, by a frame of it, or by the view the window lies in.
-QStringList botonesFueraDeVista(QWidget *ventana, const QRect &vista)
+// What of a window a user cannot reach: the window itself where the view it lies in cuts it;
+// each frame of it given less room than its own layout needs, whose content is then cut at
+// its edge (a page of tabs asks for its tallest page, so the pages not shown count too); and
+// each button shown by the window (on its current page) yet cut by the window, by a frame of
+// it, or by the view.
+QStringList fueraDeVista(QWidget *ventana, const QRect &vista)
 {
+    const auto nombre = [](const QWidget *w) {
+        return !w->objectName().isEmpty()    ? w->objectName()
+               : !w->windowTitle().isEmpty() ? w->windowTitle()
+                                             : QString::fromLatin1(w->metaObject()->className());
+    };
     QStringList fuera;
+    if (!vista.contains(QRect(ventana->mapToGlobal(QPoint(0, 0)), ventana->size())))
+        fuera << QStringLiteral("%1 (%2 x %3) fuera de %4 x %5")
+                     .arg(nombre(ventana))
+                     .arg(ventana->width())
+                     .arg(ventana->height())
+                     .arg(vista.width())
+                     .arg(vista.height());
+    QList<QWidget *> marcos{ventana};
+    marcos << ventana->findChildren<QWidget *>();
+    for (QWidget *w : marcos) {
+        if (w->layout() == nullptr || !w->isVisibleTo(ventana))
+            continue;
+        const QSize necesita = w->layout()->totalMinimumSize();
+        if (w->width() < necesita.width() || w->height() < necesita.height())
+            fuera << QStringLiteral("%1 (%2 x %3 < %4 x %5)")
+                         .arg(nombre(w))
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(necesita.width())
+                         .arg(necesita.height());
+    }
     for (QPushButton *b : ventana->findChildren<QPushButton *>()) {
         if (!b->isVisibleTo(ventana))
             continue;
@@ -215,8 +244,7 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     QObject::connect(&cierre, &QTimer::timeout, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             ++modales;
-            EXPECT_EQ(botonesFueraDeVista(modal, pantalla), QStringList())
-                << nombreActual.toStdString();
+            EXPECT_EQ(fueraDeVista(modal, pantalla), QStringList()) << nombreActual.toStdString();
             modal->close();
         }
     });
@@ -252,14 +280,13 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
         for (QWidget *w : sueltas())
             if (!previas.contains(w)) {
                 suelta = true;
-                EXPECT_EQ(botonesFueraDeVista(w, pantalla), QStringList()) << nombre.toStdString();
+                EXPECT_EQ(fueraDeVista(w, pantalla), QStringList()) << nombre.toStdString();
                 w->close();
             }
         const QWidget *vista = ventana->Area()->viewport();
         for (QMdiSubWindow *hija : ventana->Area()->subWindowList())
-            EXPECT_EQ(
-                botonesFueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
-                QStringList())
+            EXPECT_EQ(fueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
+                      QStringList())
                 << nombre.toStdString();
         EXPECT_TRUE(modales > antes || suelta || editados.size() > editadosAntes ||
                     !ventana->Area()->subWindowList().isEmpty())

@@ -42,6 +42,8 @@ protected:
         m_datos = DatosGenerales;
         DatosGenerales.DecimalPrecios = 2;
         DatosGenerales.DecimalPreciosME = 2;
+        // The price pattern the company's loading builds from those decimals.
+        DatosGenerales.FormatoPreciosMayor = QStringLiteral("#########,##0.00");
         DatosGenerales.URML = 0;
         DatosGenerales.FRML = QStringLiteral("+");
         DatosGenerales.URME = 0;
@@ -475,7 +477,17 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     alVerLaPagina(pagina, ventana, *grilla, [&] {
         EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
         QAbstractItemModel *m = grilla->Vista()->model();
-        m->setData(m->index(0, 6), QStringLiteral("9,25"));
+        const QModelIndex precio = m->index(0, 6);
+        const QString calculado = precio.data(Qt::EditRole).toString();
+        // Under "," decimals a loose text is refused and the price stays; the one written
+        // with the marks in force is taken as it is.
+        for (const auto &[texto, tomado] : {std::pair{"9.25", false}, std::pair{"9,2,5", false},
+                                            std::pair{"9,25x", false}, std::pair{"9,25", true}}) {
+            EXPECT_EQ(m->setData(precio, QString::fromLatin1(texto)), tomado) << texto;
+            EXPECT_EQ(precio.data(Qt::EditRole).toString(),
+                      tomado ? QString::fromLatin1(texto) : calculado)
+                << texto;
+        }
         EXPECT_TRUE(otro.conexion().Execute(
             QStringLiteral("UPDATE LISTAS SET PRECIO = 33 WHERE ARTICULO = 'V2'")));
         dialogos.olvido();

@@ -9,6 +9,7 @@
 #include "GrillaArreglo.h"
 #include "ImpresionesEnPdf.h"
 #include "ListaOpciones.h"
+#include "MarcasDePrueba.h"
 #include "MenuDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -264,6 +265,82 @@ TEST_F(TeclasDeGrilla, TheNumericFilterTypesOnlyWhatANumberTakesIntoEditedCells)
     QTest::keyClick(g->Vista(), Qt::Key_Q);
     EXPECT_TRUE(vista);
     delete espia;
+}
+
+// A cell of a column of numbers takes a number written with the marks in force, as it was
+// typed, or nothing: a text set into it (as a paste does) that is no number is refused with a
+// message naming the marks and the cell keeps its value, and keys that can make no number are
+// refused as they are typed. Under "," decimals "9.25" is never 925.
+TEST_F(TeclasDeGrilla, ACellOfNumbersTakesANumberAsTypedOrRefusesIt)
+{
+    DialogosDePrueba dialogos;
+    ventana.setWindowTitle(QStringLiteral("Precios"));
+    ColumnaGrilla cantidad = g->Columna(2);
+    cantidad.NumberFormat = QStringLiteral("#########,##0.00");
+    g->setColumna(2, cantidad);
+    QAbstractItemModel *m = g->Vista()->model();
+    const struct
+    {
+        char decimal;
+        const char *texto;
+        bool tomado;
+    } casos[] = {
+        {',', "9,25", true},  {',', "9.25", false},   {',', "1.234,5", true},
+        {',', "-3,5", true},  {',', "9,2,5", false},  {',', "9,255", false},
+        {',', "12a", false},  {',', "1.23,5", false}, {',', "", true},
+        {'.', "9.25", true},  {'.', "9,25", false},   {'.', "1,234.5", true},
+        {'.', "12,5", false}, {'.', "1.2.3", false},  {'.', " 7.5 ", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.decimal << " " << c.texto);
+        MarcasDePrueba marcas{QLatin1Char(c.decimal)};
+        dialogos.olvido();
+        t(0, 2) = QStringLiteral("ANTES");
+        const QString texto = QString::fromLatin1(c.texto);
+        EXPECT_EQ(m->setData(m->index(0, 2), texto), c.tomado);
+        EXPECT_EQ(t(0, 2), c.tomado ? texto : QStringLiteral("ANTES"));
+        if (c.tomado) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        const QString miles = c.decimal == ',' ? QStringLiteral(".") : QStringLiteral(",");
+        EXPECT_EQ(dialogos.mostrados().front().texto,
+                  QStringLiteral("El valor '") + texto +
+                      QStringLiteral("' no es un número válido: los decimales van después de '") +
+                      QLatin1Char(c.decimal) + QStringLiteral("' y los miles se separan con '") +
+                      miles + QStringLiteral("'."));
+        EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Precios"));
+    }
+    // A column of texts takes any text.
+    EXPECT_TRUE(m->setData(m->index(0, 1), QStringLiteral("9.25")));
+
+    // Typed in the cell's editor: a key that makes no number types nothing, and a number left
+    // half-way is not taken by Enter.
+    MarcasDePrueba marcas{QLatin1Char(',')};
+    t(1, 2) = QStringLiteral("1,00");
+    g->setCeldaActual(1, 2);
+    g->Vista()->edit(m->index(1, 2));
+    QLineEdit *celda = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QLineEdit *e : g->Vista()->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                celda = e;
+        return celda != nullptr;
+    }));
+    celda->clear();
+    QTest::keyClicks(celda, QStringLiteral("9,2,5x7"));
+    EXPECT_EQ(celda->text(), QStringLiteral("9,25"));
+    dialogos.olvido();
+    celda->setText(QStringLiteral("9.25"));
+    QTest::keyClick(celda, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(t(1, 2), QStringLiteral("1,00"));
+    EXPECT_TRUE(celda->isVisible()) << "still in editing";
+    EXPECT_EQ(dialogos.mostrados().size(), 1) << "told once, not again as the editor loses focus";
+    celda->setText(QStringLiteral("9,25"));
+    QTest::keyClick(celda, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t(1, 2) == QLatin1String("9,25"); }));
 }
 
 TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)

@@ -21,6 +21,7 @@
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasSarvelIdentificadores.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasCabeceras.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -39,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -188,13 +190,15 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
-    m_paginas->addTab(armoEmpresa(), QStringLiteral("Empresa"));
-    m_paginas->addTab(armoOpciones(), QStringLiteral("Opciones"));
-    m_paginas->addTab(armoControles(), QStringLiteral("Controles"));
-    m_paginas->addTab(armoNiveles(), QStringLiteral("Niveles"));
-    m_paginas->addTab(armoMinimos(), QStringLiteral("Mínimos y Otros"));
-    m_paginas->addTab(armoDiferencias(), QStringLiteral("Diferencias de Cambio"));
-    m_paginas->addTab(armoRegistro(), QStringLiteral("Registro"));
+    // Each page scrolls its fields on a screen too short for them, the buttons staying in view.
+    m_paginas->addTab(Campos::Desplazable(armoEmpresa()), QStringLiteral("Empresa"));
+    m_paginas->addTab(Campos::Desplazable(armoOpciones()), QStringLiteral("Opciones"));
+    m_paginas->addTab(Campos::Desplazable(armoControles()), QStringLiteral("Controles"));
+    m_paginas->addTab(Campos::Desplazable(armoNiveles()), QStringLiteral("Niveles"));
+    m_paginas->addTab(Campos::Desplazable(armoMinimos()), QStringLiteral("Mínimos y Otros"));
+    m_paginas->addTab(Campos::Desplazable(armoDiferencias()),
+                      QStringLiteral("Diferencias de Cambio"));
+    m_paginas->addTab(Campos::Desplazable(armoRegistro()), QStringLiteral("Registro"));
 
     auto *botones = new QHBoxLayout;
     botones->addStretch();

@@ -23,6 +23,32 @@ QString TextoMostrado(const ColumnaGrilla &columna, const QString &valor)
                                             columna.NumberFormat);
 }
 
+bool EsColumnaDeNumeros(const ColumnaGrilla &columna)
+{
+    return !columna.NumberFormat.isEmpty() && columna.ValueItems.isEmpty() &&
+           !RutinasGenerales::EsMascaraDeTexto(columna.NumberFormat);
+}
+
+NumerosConMarcas::Revision::Estado RevisoEnColumna(const ColumnaGrilla &columna,
+                                                   const QString &texto)
+{
+    using Estado = NumerosConMarcas::Revision::Estado;
+    const QString &patron = columna.NumberFormat;
+    if (!EsColumnaDeNumeros(columna) || texto.trimmed().isEmpty())
+        return Estado::Numero;
+    const qsizetype punto = patron.indexOf(QLatin1Char('.'));
+    const auto cifras = [](QStringView parte) {
+        return int(parte.count(QLatin1Char('0')) + parte.count(QLatin1Char('#')));
+    };
+    const int decimales = punto < 0 ? 0 : cifras(QStringView(patron).mid(punto + 1));
+    const RutinasGenerales::Marcas marcas = RutinasGenerales::MarcasRegionales();
+    const NumerosConMarcas::Revision r = NumerosConMarcas::Reviso(
+        texto.trimmed(), decimales > 0 ? marcas.decimal : QChar(), marcas.miles);
+    if (r.decimales > decimales)
+        return Estado::Invalido;
+    return r.estado;
+}
+
 int Grilla::CantidadFilas() const
 {
     return Vista()->model() == nullptr ? 0 : Vista()->model()->rowCount();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NumerosConMarcas.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -38,6 +40,16 @@ struct ColumnaGrilla
 // A stored value as the column shows it: the text of its code in a value list, or formatted by
 // its number pattern or character mask.
 QString TextoMostrado(const ColumnaGrilla &columna, const QString &valor);
+
+// A column of numbers: one shown by a number pattern, neither a character mask nor a value list.
+bool EsColumnaDeNumeros(const ColumnaGrilla &columna);
+// What a text typed into a cell of the column is, under the regional marks. A column of numbers
+// takes an empty text or a number written with the marks in force,
+// with no more decimals than its pattern shows; the start of such a number is
+// incomplete; any other text is none, and is refused rather than read loosely ("9.25" is no
+// 925 under a "," decimal mark). A column of anything else takes every text.
+NumerosConMarcas::Revision::Estado RevisoEnColumna(const ColumnaGrilla &columna,
+                                                   const QString &texto);
 
 // The column set and the rows that every grid of the program offers the shared routines: the
 // columns by position from 0, the rows in the grid's own order (its sort and filter), the current

@@ -1,6 +1,7 @@
 #include "GrillaArreglo.h"
 
 #include "ClicDerecho.h"
+#include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaArreglo.h"
@@ -10,12 +11,15 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <optional>
 #include <set>
@@ -91,17 +95,22 @@ public:
     {
         if (!i.isValid() || rol != Qt::EditRole || arreglo == nullptr)
             return false;
-        if (control) {
-            // The check's message takes the focus from the cell's editor, which then offers
-            // its text again: that second offer is refused unheard.
+        // A number column takes a number as typed or nothing: what the cell's editor lets
+        // through half-way, and also a text set or pasted by other ways.
+        const QString texto = v.toString();
+        const bool numero = RevisoEnColumna(columnas[std::size_t(i.column())], texto) ==
+                            NumerosConMarcas::Revision::Estado::Numero;
+        if (!numero || control) {
+            // The message takes the focus from the cell's editor, which then offers its text
+            // again: that second offer is refused unheard.
             if (controlando)
                 return false;
             controlando = true;
-            const bool acepta = control(i.row(), i.column(), v.toString());
+            const bool acepta = numero ? control(i.row(), i.column(), texto) : noEsNumero(texto);
             controlando = false;
             if (!acepta) {
                 if (alRechazar)
-                    alRechazar(i, v.toString());
+                    alRechazar(i, texto);
                 return false;
             }
         }
@@ -132,6 +141,20 @@ public:
     }
 
 private:
+    // Tells the user that a text is no number under the marks in force; false, as it is refused.
+    bool noEsNumero(const QString &texto) const
+    {
+        const RutinasGenerales::Marcas marcas = RutinasGenerales::MarcasRegionales();
+        Dialogos::MsgBox(QStringLiteral("El valor '") + texto +
+                             QStringLiteral("' no es un número válido: los decimales van "
+                                            "después de '") +
+                             marcas.decimal + QStringLiteral("' y los miles se separan con '") +
+                             marcas.miles + QStringLiteral("'."),
+                         Dialogos::Icono::Exclamacion,
+                         static_cast<QWidget *>(QObject::parent())->window()->windowTitle());
+        return false;
+    }
+
     bool controlando = false;
 };
 
@@ -178,7 +201,35 @@ private:
 
 namespace {
 
-// Cells of a column with a drop-down value list are edited by choosing a text.
+// What may be typed into a cell of a column of numbers: as in a number field, a text that is no
+// number however it goes on is refused as it is typed, and one left half-way is not taken.
+class ValidadorCelda final : public QValidator
+{
+public:
+    ValidadorCelda(ColumnaGrilla columna, QObject *padre)
+        : QValidator(padre), m_columna(std::move(columna))
+    {
+    }
+
+    State validate(QString &texto, int &) const override
+    {
+        switch (RevisoEnColumna(m_columna, texto)) {
+        case NumerosConMarcas::Revision::Estado::Numero:
+            return Acceptable;
+        case NumerosConMarcas::Revision::Estado::Incompleto:
+            return Intermediate;
+        case NumerosConMarcas::Revision::Estado::Invalido:
+            break;
+        }
+        return Invalid;
+    }
+
+private:
+    ColumnaGrilla m_columna;
+};
+
+// Cells of a column with a drop-down value list are edited by choosing a text; cells of a
+// column of numbers take only numbers.
 class DelegadoLista final : public QStyledItemDelegate
 {
 public:
@@ -191,8 +242,12 @@ public:
                           const QModelIndex &i) const override
     {
         const ColumnaGrilla &c = m_modelo->columnas[std::size_t(i.column())];
-        if (!c.ListaDesplegable || c.ValueItems.isEmpty())
-            return QStyledItemDelegate::createEditor(padre, opcion, i);
+        if (!c.ListaDesplegable || c.ValueItems.isEmpty()) {
+            QWidget *editor = QStyledItemDelegate::createEditor(padre, opcion, i);
+            if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && EsColumnaDeNumeros(c))
+                linea->setValidator(new ValidadorCelda(c, linea));
+            return editor;
+        }
         auto *combo = new QComboBox(padre);
         combo->setMaxVisibleItems(c.FilasDesplegables);
         for (const auto &[codigo, texto] : c.ValueItems)
@@ -227,6 +282,23 @@ public:
             return;
         }
         QStyledItemDelegate::setModelData(editor, modelo, i);
+    }
+
+protected:
+    // Enter on a number left half-way is offered to the cell as any other text, to be refused
+    // there with its message, instead of being swallowed unheard by the editor.
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            auto *linea = qobject_cast<QLineEdit *>(objeto);
+            if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && linea != nullptr &&
+                linea->validator() != nullptr && !linea->hasAcceptableInput()) {
+                Q_EMIT commitData(linea);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
     }
 
 private:
