@@ -3,6 +3,7 @@
 
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "CodigosComprobante.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
@@ -13,6 +14,7 @@
 #include "FRMComprobantes.h"
 #include "FRMContrasenia.h"
 #include "FRMSalida.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "RutinasDorselNumeracion.h"
@@ -27,6 +29,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -167,6 +170,50 @@ TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
               QStringLiteral("El Código N1 está en uso, NO puede ser Eliminado"));
     EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121N1")});
     EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA")).size(), 2);
+}
+
+// Another workstation changes the voucher code shown in the window: the window's save of it is
+// refused with the message, writing nothing and keeping what was typed; read again, it shows
+// the other workstation's code, and the next save keeps that change with the window's own.
+TEST_P(Comprobantes, UnCodigoQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
+{
+    filaTablas(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("F1"));
+    otro.actuo([] {
+        CodigosComprobante::Codigo c = CodigosComprobante::LeoFuncion(
+            QStringLiteral("F1"), RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121F1")));
+        c.numeracion = 3;
+        ASSERT_TRUE(CodigosComprobante::Grabo(c, {}));
+    });
+    const auto guardada = [] { return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121F1")); };
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Factura B"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcion")->text(), QStringLiteral("Factura B"));
+    EXPECT_EQ(guardada().left(15).trimmed(), QStringLiteral("Factura A"));
+    EXPECT_EQ(guardada().mid(18, 1), QStringLiteral("3"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó el Código de Comprobante F1 mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcion")->text(), QStringLiteral("Factura A"));
+    EXPECT_EQ(v.Control<QSpinBox>(QStringLiteral("SPNNumeracion"))->value(), 3);
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Factura B"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(guardada().left(15).trimmed(), QStringLiteral("Factura B"));
+    EXPECT_EQ(guardada().mid(18, 1), QStringLiteral("3"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE='SI121F1'")),
+              QStringList{QStringLiteral("Factura B")});
 }
 
 TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)

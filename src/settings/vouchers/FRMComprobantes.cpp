@@ -1310,15 +1310,43 @@ bool FRMComprobantes::graboCodigo()
         ListasTablas::AbiertoATodos(
             this, QStringLiteral("C"),
             QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."), kTituloCodigos);
+    // The code is written over its row as the list showed it, so that another workstation's
+    // change of it since then is not undone.
+    const int listada = filaListada(clave);
+    const QString leida =
+        listada < 0 ? QString() : RutinasPemrin::CompletoEspacios(m_filas[listada].second, 100);
+    bool releer = false;
     Transaccion transaccion(*ConexionGestion);
-    return transaccion.Iniciada() && CodigosComprobante::Grabo(v, DatosGenerales.PAIS) &&
-           (!nuevo || RutinasDorsel::ActualizoRestriccionesUsuarios(
-                          todos ? QStringLiteral("B") : QStringLiteral("A"), QStringLiteral("C"),
-                          v.codigo)) &&
-           RutinasSarvel::GraboAuditoria(
-               QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave,
-               QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS")) &&
-           transaccion.commit();
+    const bool grabado =
+        transaccion.Iniciada() &&
+        CodigosComprobante::Grabo(v, DatosGenerales.PAIS, &leida, titulo(), &releer) &&
+        (!nuevo ||
+         RutinasDorsel::ActualizoRestriccionesUsuarios(
+             todos ? QStringLiteral("B") : QStringLiteral("A"), QStringLiteral("C"), v.codigo)) &&
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave,
+            QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS")) &&
+        transaccion.commit();
+    if (releer) {
+        transaccion.rollback();
+        CargoLista();
+        if (const int fila = filaListada(clave); fila >= 0) {
+            {
+                const QSignalBlocker quieto(m_lista);
+                m_lista->setCurrentRow(fila);
+            }
+            muestroFila(fila);
+        }
+    }
+    return grabado;
+}
+
+int FRMComprobantes::filaListada(const QString &clave) const
+{
+    for (int i = 0; i < m_filas.size(); ++i)
+        if (Dialecto::SinBlancosFinales(m_filas[i].first) == clave)
+            return i;
+    return -1;
 }
 
 bool FRMComprobantes::graboFormato()

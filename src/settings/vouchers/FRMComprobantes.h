@@ -129,6 +129,8 @@ private:
     bool grabo();
     bool graboCondicion();
     bool graboCodigo();
+    // The index in m_filas of the listed row of that key; -1 when it is not listed.
+    int filaListada(const QString &clave) const;
     bool graboFormato();
     void imprimoPrueba(RegistroListado &listado);
 
