@@ -5,6 +5,7 @@
 #include "Auditoria.h"
 #include "CodigosComprobante.h"
 #include "ComboMultiColumna.h"
+#include "CondicionesVenta.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -214,6 +215,50 @@ TEST_P(Comprobantes, UnCodigoQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
     EXPECT_EQ(guardada().mid(18, 1), QStringLiteral("3"));
     EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE='SI121F1'")),
               QStringList{QStringLiteral("Factura B")});
+}
+
+// The same for a sale condition, whose seven rows the window read when it showed it.
+TEST_P(Comprobantes, UnaCondicionQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
+{
+    CondicionesVenta::Condicion c;
+    c.codigo = QStringLiteral("CT");
+    c.descripcion = QStringLiteral("Contado");
+    c.tipo = QStringLiteral("V");
+    c.cuotas[0] = {0, 100};
+    ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones")));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Condiciones);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Contado"));
+    otro.actuo([&c] {
+        c.descripcion = QStringLiteral("Contado Suyo");
+        ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones")));
+    });
+    const auto guardada = [] {
+        CondicionesVenta::Condicion g;
+        EXPECT_TRUE(CondicionesVenta::Leo(QStringLiteral("CT"), g));
+        return g.descripcion;
+    };
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Contado Mío"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Contado Mío"));
+    EXPECT_EQ(guardada(), QStringLiteral("Contado Suyo"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó la Condición de Venta CT mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Contado Suyo"));
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Contado Mío"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(guardada(), QStringLiteral("Contado Mío"));
 }
 
 TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)

@@ -836,7 +836,7 @@ void FRMComprobantes::muestroFila(int fila)
     switch (tab()) {
     case Condiciones: {
         CondicionesVenta::Condicion v;
-        CondicionesVenta::Leo(codigo, v);
+        CondicionesVenta::Leo(codigo, v, &m_condicionLeida);
         Condicion &c = m_cond;
         c.codigo->setText(v.codigo);
         c.descripcion->setText(v.descripcion);
@@ -1232,8 +1232,11 @@ bool FRMComprobantes::graboCondicion()
             v.cuotas[i].dias = c.dias[i]->text().toInt();
         v.cuotas[i].porcentaje = numero(c.porcentaje[i]);
     }
-    if (!CondicionesVenta::Grabo(v, titulo())) {
-        if (CondicionesVenta::UltimoPorcentaje(v.cuotas) != 0) {
+    bool releer = false;
+    if (!CondicionesVenta::Grabo(v, titulo(), &m_condicionLeida, &releer)) {
+        if (releer)
+            releoFila(QStringLiteral("SI081") + v.codigo);
+        else if (CondicionesVenta::UltimoPorcentaje(v.cuotas) != 0) {
             c.paginas->setCurrentIndex(1);
             RutinasGenerales::DoyFoco(c.porcentaje[0]);
         }
@@ -1329,16 +1332,21 @@ bool FRMComprobantes::graboCodigo()
         transaccion.commit();
     if (releer) {
         transaccion.rollback();
-        CargoLista();
-        if (const int fila = filaListada(clave); fila >= 0) {
-            {
-                const QSignalBlocker quieto(m_lista);
-                m_lista->setCurrentRow(fila);
-            }
-            muestroFila(fila);
-        }
+        releoFila(clave);
     }
     return grabado;
+}
+
+void FRMComprobantes::releoFila(const QString &clave)
+{
+    CargoLista();
+    if (const int fila = filaListada(clave); fila >= 0) {
+        {
+            const QSignalBlocker quieto(m_lista);
+            m_lista->setCurrentRow(fila);
+        }
+        muestroFila(fila);
+    }
 }
 
 int FRMComprobantes::filaListada(const QString &clave) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlPorNombre.h"
+#include "GrabacionFilas.h"
 #include "ListasTablas.h"
 #include "RegistroListado.h"
 
@@ -131,6 +132,8 @@ private:
     bool graboCodigo();
     // The index in m_filas of the listed row of that key; -1 when it is not listed.
     int filaListada(const QString &clave) const;
+    // After another workstation's change: the list read again and the row of that key shown.
+    void releoFila(const QString &clave);
     bool graboFormato();
     void imprimoPrueba(RegistroListado &listado);
 
@@ -139,6 +142,8 @@ private:
     QPushButton *m_aceptar, *m_eliminar, *m_cancelar;
     QPushButton *m_probar, *m_copiar, *m_asistente;
     Condicion m_cond{};
+    // The rows of the condition shown, as read.
+    GrabacionFilas::Leidas m_condicionLeida;
     Codigo m_cod{};
     EditTexto *m_codEst, *m_numSucursal;
     ComboMultiColumna *m_tipoEst, *m_periodicidad, *m_estadistica;
