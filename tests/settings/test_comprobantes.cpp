@@ -15,6 +15,7 @@
 #include "FRMComprobantes.h"
 #include "FRMContrasenia.h"
 #include "FRMSalida.h"
+#include "LineasFormato.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
@@ -530,6 +531,61 @@ TEST_P(Comprobantes, LineaDeFormato)
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Confirma la eliminación de todo el formato ?"));
     EXPECT_TRUE(clavesTablas(QStringLiteral("SI641")).isEmpty());
+}
+
+// A format line another workstation changed while the window showed it is not overwritten:
+// the save is refused with the message; read again, the window shows the other's line.
+TEST_P(Comprobantes, UnaLineaDeFormatoQueOtroPuestoCambioNoSePisa)
+{
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    lista(v, "COMTipoFormato")->setValor(QStringLiteral("OP"));
+    lista(v, "COMSector")->setValor(QStringLiteral("I"));
+    campo(v, "TXTFormato")->setText(QStringLiteral("1"));
+    campo(v, "TXTSecuencia")->setText(QStringLiteral("4"));
+    v.Continuo();
+    lista(v, "COMDato")->setCurrentIndex(1);
+    campo(v, "TXTLinea")->setText(QStringLiteral("1"));
+    campo(v, "TXTColumna")->setText(QStringLiteral("010"));
+    campo(v, "TXTLongitud")->setText(QStringLiteral("10"));
+    ASSERT_TRUE(v.Acepto());
+    v.LSTDatos()->setCurrentRow(1);
+    ASSERT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("010"));
+
+    const QString clave = QStringLiteral("SI6411I004");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    otro.actuo([&clave] {
+        const QString guardada = RutinasPemrin::LeoFuncionTablas(clave);
+        LineasFormato::Linea l = LineasFormato::LeoFuncion(clave, guardada);
+        l.columna = 20;
+        LineasFormato::Rechazo rechazo;
+        const std::optional<QString> f =
+            LineasFormato::ArmoFuncion(l, QStringLiteral("OP"), guardada, rechazo);
+        ASSERT_TRUE(f.has_value());
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"), {*f, clave}));
+    });
+    const auto columnaGuardada = [&clave] {
+        return LineasFormato::LeoFuncion(clave, RutinasPemrin::LeoFuncionTablas(clave)).columna;
+    };
+    campo(v, "TXTColumna")->setText(QStringLiteral("030"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("030"));
+    EXPECT_EQ(columnaGuardada(), 20);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó la línea 1I004 del formato mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("020"));
+    campo(v, "TXTColumna")->setText(QStringLiteral("030"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(columnaGuardada(), 30);
 }
 
 TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)

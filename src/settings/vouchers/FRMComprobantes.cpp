@@ -1379,8 +1379,17 @@ bool FRMComprobantes::graboFormato()
     const QString nombre = m_fmtTipo->currentIndex() < 0
                                ? QString()
                                : m_fmtTipo->Columna(m_fmtTipo->currentIndex(), 0);
-    if (LineasFormato::Grabo(l, tipo, nombre, titulo(), rechazo))
+    const QString clave = LineasFormato::ClaveLinea(l.formato, l.sector, l.secuencia);
+    const int listada = filaListada(clave);
+    const QString leida =
+        listada < 0 ? QString() : RutinasPemrin::CompletoEspacios(m_filas[listada].second, 100);
+    bool releer = false;
+    if (LineasFormato::Grabo(l, tipo, nombre, titulo(), rechazo, &leida, &releer))
         return true;
+    if (releer) {
+        releoFila(clave);
+        return false;
+    }
     switch (rechazo.campo) {
     case LineasFormato::Campo::Columna:
         RutinasGenerales::DoyFoco(m_columna);
