@@ -1315,9 +1315,7 @@ bool FRMComprobantes::graboCodigo()
             QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."), kTituloCodigos);
     // The code is written over its row as the list showed it, so that another workstation's
     // change of it since then is not undone.
-    const int listada = filaListada(clave);
-    const QString leida =
-        listada < 0 ? QString() : RutinasPemrin::CompletoEspacios(m_filas[listada].second, 100);
+    const QString leida = ListasTablas::Leida(m_filas, clave);
     bool releer = false;
     Transaccion transaccion(*ConexionGestion);
     const bool grabado =
@@ -1340,21 +1338,7 @@ bool FRMComprobantes::graboCodigo()
 void FRMComprobantes::releoFila(const QString &clave)
 {
     CargoLista();
-    if (const int fila = filaListada(clave); fila >= 0) {
-        {
-            const QSignalBlocker quieto(m_lista);
-            m_lista->setCurrentRow(fila);
-        }
-        muestroFila(fila);
-    }
-}
-
-int FRMComprobantes::filaListada(const QString &clave) const
-{
-    for (int i = 0; i < m_filas.size(); ++i)
-        if (Dialecto::SinBlancosFinales(m_filas[i].first) == clave)
-            return i;
-    return -1;
+    ListasTablas::MuestroClave(*m_lista, m_filas, clave, [this](int fila) { muestroFila(fila); });
 }
 
 bool FRMComprobantes::graboFormato()
@@ -1380,9 +1364,7 @@ bool FRMComprobantes::graboFormato()
                                ? QString()
                                : m_fmtTipo->Columna(m_fmtTipo->currentIndex(), 0);
     const QString clave = LineasFormato::ClaveLinea(l.formato, l.sector, l.secuencia);
-    const int listada = filaListada(clave);
-    const QString leida =
-        listada < 0 ? QString() : RutinasPemrin::CompletoEspacios(m_filas[listada].second, 100);
+    const QString leida = ListasTablas::Leida(m_filas, clave);
     bool releer = false;
     if (LineasFormato::Grabo(l, tipo, nombre, titulo(), rechazo, &leida, &releer))
         return true;

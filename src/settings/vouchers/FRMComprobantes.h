@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ControlPorNombre.h"
-#include "GrabacionFilas.h"
 #include "ListasTablas.h"
 #include "RegistroListado.h"
 
@@ -130,8 +129,6 @@ private:
     bool grabo();
     bool graboCondicion();
     bool graboCodigo();
-    // The index in m_filas of the listed row of that key; -1 when it is not listed.
-    int filaListada(const QString &clave) const;
     // After another workstation's change: the list read again and the row of that key shown.
     void releoFila(const QString &clave);
     bool graboFormato();
