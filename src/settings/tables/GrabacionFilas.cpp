@@ -71,8 +71,9 @@ std::optional<Leidas> releo(const QList<Fila> &filas, const Leidas &leidas, cons
 bool escribo(const Fila &f, const QString &operacion, const QString &funcion)
 {
     RutinasGenerales::LimpioParametros();
-    for (int n = 0; n < f.alfa.size(); ++n)
-        RutinasGenerales::ParametrosTexto[n + 1] = f.alfa[n];
+    const QStringList alfa = f.alfaDe ? f.alfaDe(funcion) : f.alfa;
+    for (int n = 0; n < alfa.size(); ++n)
+        RutinasGenerales::ParametrosTexto[n + 1] = alfa[n];
     for (int n = 0; n < f.nume.size(); ++n)
         RutinasGenerales::ParametrosNumero[n + 1] = f.nume[n];
     return RutinasDorsel::GraboTablas(operacion, f.clave, Dialecto::SinBlancosFinales(funcion));

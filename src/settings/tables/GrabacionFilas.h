@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The writes of one entry that spans several rows of the coded table, made all or none.
@@ -29,6 +30,9 @@ struct Fila
     // changed does, the others being taken from whichever side changed them. The texts and
     // numbers given are written as given, so a row that derives them from FUNCION has none.
     QList<Tramo> tramos{};
+    // For a row whose texts repeat fields of FUNCION: ALFA01 onwards made from the FUNCION
+    // written (as combined), in place of `alfa`.
+    std::function<QStringList(const QString &)> alfaDe{};
 };
 
 // The FUNCION of rows as a window showed them, by key (a missing row as empty).

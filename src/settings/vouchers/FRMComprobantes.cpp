@@ -1411,9 +1411,17 @@ bool FRMComprobantes::grabo()
         std::array<qint64, 8> contadores{};
         for (int n = 0; n < 8; ++n)
             contadores[n] = m_contadores[n]->text().toLongLong();
+        const QString clave = Numeraciones::ArmoClave(m_numTipo->Valor(), m_numSucursal->text(),
+                                                      m_letra->Valor(), m_jurisdiccion->Valor());
+        const QString leida = ListasTablas::Leida(m_filas, clave);
+        bool releer = false;
         if (Numeraciones::Grabo(m_numTipo->Valor(), m_numSucursal->text(), m_letra->Valor(),
-                                m_jurisdiccion->Valor(), contadores, titulo()))
+                                m_jurisdiccion->Valor(), contadores, titulo(), &leida, &releer))
             return true;
+        if (releer) {
+            releoFila(clave);
+            return false;
+        }
         RutinasGenerales::DoyFoco(m_lista);
         return false;
     }
