@@ -26,8 +26,13 @@ struct Estadistica
 QString ArmoFuncion(const Estadistica &e, const QString &almacenada);
 // The code as its row holds it (a short row reads padded).
 Estadistica LeoFuncion(const QString &codigo, const QString &funcion);
-// Writes the row ("I" or "U") with ALFA01-ALFA03; nothing for a blank code.
-bool Grabo(const Estadistica &e);
+// Writes the row ("I" or "U") with ALFA01-ALFA03; nothing for a blank code. Given the row as
+// the window showed it (`leida`, empty for a code it did not list), the code is written over
+// it and another workstation's change or deletion of the row since refuses the save with the
+// message under `titulo` (`releer`, when given, tells whether the user asked to read it again).
+bool Grabo(const Estadistica &e, const QString *leida = nullptr,
+           const QString &titulo = QStringLiteral("Actualización de Estadísticas"),
+           bool *releer = nullptr);
 bool Elimino(const QString &codigo);
 
 // "SI241" for sales, "SI251" for purchases.

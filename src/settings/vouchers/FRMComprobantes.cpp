@@ -1402,10 +1402,20 @@ bool FRMComprobantes::grabo()
         if (m_codEst->text().trimmed().isEmpty())
             return false;
         const int ip = m_periodicidad->currentIndex(), ie = m_estadistica->currentIndex();
-        return CodigosEstadisticas::Grabo({m_codEst->text(), m_tipoEst->Valor(),
-                                           m_periodicidad->Valor(), m_estadistica->Valor(),
-                                           ip < 0 ? QString() : m_periodicidad->Columna(ip, 0),
-                                           ie < 0 ? QString() : m_estadistica->Columna(ie, 0)});
+        const CodigosEstadisticas::Estadistica e{
+            m_codEst->text(),
+            m_tipoEst->Valor(),
+            m_periodicidad->Valor(),
+            m_estadistica->Valor(),
+            ip < 0 ? QString() : m_periodicidad->Columna(ip, 0),
+            ie < 0 ? QString() : m_estadistica->Columna(ie, 0)};
+        const QString clave = QLatin1String(kFamilias[Estadisticas].prefijo) + e.codigo;
+        const QString leida = ListasTablas::Leida(m_filas, clave);
+        bool releer = false;
+        const bool grabado = CodigosEstadisticas::Grabo(e, &leida, titulo(), &releer);
+        if (releer)
+            releoFila(clave);
+        return grabado;
     }
     case Numeraciones: {
         std::array<qint64, 8> contadores{};
@@ -1447,9 +1457,14 @@ bool FRMComprobantes::grabo()
             v->leyenda = m->leyenda->text();
             v->itemsIngresar = m->ingresar->text().toInt();
         }
-        if (CopiasComprobante::Grabo(c, titulo()))
+        const QString clave = CopiasComprobante::Clave(c.tipo, c.impresion, c.secuencia);
+        const QString leida = ListasTablas::Leida(m_filas, clave);
+        bool releer = false;
+        if (CopiasComprobante::Grabo(c, titulo(), &leida, &releer))
             return true;
-        if (c.mail)
+        if (releer)
+            releoFila(clave);
+        else if (c.mail)
             RutinasGenerales::DoyFoco(m_mail);
         return false;
     }
