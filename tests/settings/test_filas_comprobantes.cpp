@@ -375,10 +375,10 @@ TEST_P(FilasComprobantes, CodigoDeValorDeUnaBoleta)
               QStringLiteral("Codigo de Valor Inexistente"));
 }
 
-// The statistics code and the copy rows as two workstations save them from what each read:
+// The statistics code, copy and operation rows as two workstations save them from what each read:
 // the row is one field, so the second save is refused with the message instead of putting
 // back what the first wrote.
-TEST_P(FilasComprobantes, DosPuestosQueGrabanElMismoCodigoOCopiaNoPisanAlOtro)
+TEST_P(FilasComprobantes, DosPuestosQueGrabanLaMismaFilaNoPisanAlOtro)
 {
     CodigosEstadisticas::Estadistica estadistica;
     estadistica.codigo = QStringLiteral("VE1");
@@ -390,6 +390,8 @@ TEST_P(FilasComprobantes, DosPuestosQueGrabanElMismoCodigoOCopiaNoPisanAlOtro)
     copia.descripcion = QStringLiteral("Duplicado");
     const QString titulo = QStringLiteral("Copias de Comprobantes");
     ASSERT_TRUE(CopiasComprobante::Grabo(copia, titulo));
+    filaTablas(QStringLiteral("SI24107"),
+               QStringLiteral("Venta local").leftJustified(20) + QStringLiteral("510200"));
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     const DosPuestos::Caso casos[] = {
@@ -433,6 +435,31 @@ TEST_P(FilasComprobantes, DosPuestosQueGrabanElMismoCodigoOCopiaNoPisanAlOtro)
              const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI141FC12"));
              return cual == 0 ? f.startsWith(QStringLiteral("Triplicado"))
                               : f.mid(15, 1) == QStringLiteral("S");
+         }},
+        {"operacion: descripcion y codigo fiscal",
+         [] {
+             const QString clave = QStringLiteral("SI24107");
+             auto leidas = std::make_shared<GrabacionFilas::Leidas>(
+                 GrabacionFilas::Leidas{{clave, RutinasPemrin::LeoFuncionTablas(clave)}});
+             auto o =
+                 std::make_shared<CodigosEstadisticas::Operacion>(CodigosEstadisticas::LeoOperacion(
+                     QStringLiteral("07"), leidas->value(clave), true));
+             return DosPuestos::Edicion{
+                 [o](int cual) {
+                     if (cual == 0)
+                         o->descripcion = QStringLiteral("Venta externa");
+                     else
+                         o->cfop = QStringLiteral("610200");
+                 },
+                 [o, leidas] {
+                     return CodigosEstadisticas::GraboOperacion(
+                         true, *o, true, QStringLiteral("Tipo de Operación Venta"), leidas.get());
+                 }};
+         },
+         [](int cual) {
+             const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI24107"));
+             return cual == 0 ? f.startsWith(QStringLiteral("Venta externa"))
+                              : f.mid(20, 6) == QStringLiteral("610200");
          }},
     };
     for (const DosPuestos::Caso &c : casos)

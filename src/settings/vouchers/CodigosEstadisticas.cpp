@@ -104,7 +104,8 @@ Operacion LeoOperacion(const QString &codigo, const QString &funcion, bool conCf
     return o;
 }
 
-bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo)
+bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo,
+                    const GrabacionFilas::Leidas *leidas, bool *releer)
 {
     if (o.codigo.trimmed().isEmpty())
         return false;
@@ -115,13 +116,16 @@ bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString
         return false;
     }
     const QString clave = PrefijoOperacion(ventas) + *codigo;
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
-    const QString f = ArmoFuncionOperacion(o, almacenada, conCfop);
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[1] = o.descripcion;
+    const QString almacenada =
+        leidas != nullptr ? leidas->value(clave) : RutinasPemrin::LeoFuncionTablas(clave);
+    QStringList alfa{o.descripcion};
     if (conCfop)
-        RutinasGenerales::ParametrosTexto[2] = o.cfop;
-    return RutinasDorsel::GraboTablas(operacion(almacenada), clave, f);
+        alfa << o.cfop;
+    const GrabacionFilas::Leidas leida{{clave, almacenada}};
+    return GrabacionFilas::Grabo(
+        {{operacion(almacenada), clave, ArmoFuncionOperacion(o, almacenada, conCfop), alfa}},
+        titulo, QStringLiteral("No se grabó la operación ") + *codigo + QLatin1Char('.'),
+        leidas != nullptr ? &leida : nullptr, QStringLiteral("la operación ") + *codigo, releer);
 }
 
 bool EliminoOperacion(bool ventas, const QString &codigo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionFilas.h"
+
 #include <QString>
 
 #include <optional>
@@ -53,8 +55,12 @@ struct Operacion
 QString ArmoFuncionOperacion(const Operacion &o, const QString &almacenada, bool conCfop);
 Operacion LeoOperacion(const QString &codigo, const QString &funcion, bool conCfop);
 // Writes the row; false with a message under `titulo` when the code does not fit its two
-// digits, false without one for a blank code.
-bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo);
+// digits, false without one for a blank code. Given the rows as the window's list read them
+// (ListasTablas::Leidas), the row is written over what it read and another workstation's change
+// of it since refuses the save with the message (`releer`, when given, tells whether the user
+// asked to read it again).
+bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo,
+                    const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
 bool EliminoOperacion(bool ventas, const QString &codigo);
 
 } // namespace CodigosEstadisticas

@@ -1474,9 +1474,14 @@ bool FRMComprobantes::grabo()
         const Operacion &o = ventas ? m_venta : m_compra;
         if (const auto codigo = CodigosEstadisticas::CodigoOperacion(o.codigo->text()))
             o.codigo->setText(*codigo);
-        return CodigosEstadisticas::GraboOperacion(
+        const GrabacionFilas::Leidas leidas = ListasTablas::Leidas(m_filas);
+        bool releer = false;
+        const bool grabado = CodigosEstadisticas::GraboOperacion(
             ventas, {o.codigo->text(), o.descripcion->text(), o.cfop->text()},
-            DatosGenerales.PAIS == QLatin1String("Z"), titulo());
+            DatosGenerales.PAIS == QLatin1String("Z"), titulo(), &leidas, &releer);
+        if (releer)
+            releoFila(CodigosEstadisticas::PrefijoOperacion(ventas) + o.codigo->text());
+        return grabado;
     }
     }
     return false;
