@@ -1,5 +1,6 @@
 #include "GrabacionPermisos.h"
 
+#include "ArchivoCompartido.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
@@ -118,8 +119,19 @@ void EstadoUsuarios::MarcoCambiado(qsizetype indice)
 }
 
 bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBloqueos &tabla,
-                   const QString &titulo)
+                   const QString &titulo, const ArchivoUsuarios::Contenido *esperado)
 {
+    // The file is held from the check to its write, so that no other workstation's save comes
+    // between them.
+    const ArchivoCompartido::Cerrojo cerrojo(ArchivoUsuarios::Ruta(carpeta), titulo);
+    if (!cerrojo.Tomado())
+        return false;
+    if (esperado != nullptr && ArchivoUsuarios::LeoContenido(carpeta) != *esperado) {
+        Dialogos::MsgBox(QStringLiteral("Otro puesto modificó el archivo de usuarios mientras lo "
+                                        "editaba: no se grabó nada."),
+                         Dialogos::Icono::Exclamacion, titulo);
+        return false;
+    }
     Transaccion transaccion(Gestion());
     if (!transaccion.Iniciada())
         return false;

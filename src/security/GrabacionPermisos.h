@@ -57,8 +57,10 @@ struct EstadoUsuarios
 // company connection. A failed statement or a failed write of the file rolls the rows back; a
 // failed commit puts the file back as it was before. Every failure is told under the title and
 // answers False with the state untouched, so that the window keeps its changes; on success the
-// lists of changes are emptied.
+// lists of changes are emptied. Given the users file as the window last saw it (`esperado`),
+// the file is held from before the first write and a file another workstation wrote since
+// refuses the save with the message, nothing written.
 bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBloqueos &tabla,
-                   const QString &titulo);
+                   const QString &titulo, const ArchivoUsuarios::Contenido *esperado = nullptr);
 
 } // namespace MantenimientoUsuarios

@@ -161,6 +161,33 @@ TEST_P(GrabacionPermisos, UnaSentenciaRechazadaDejaArchivoYFilasComoEstaban)
     EXPECT_FALSE(dialogos.mostrados().isEmpty());
 }
 
+// The file as the window last saw it: one another workstation wrote since refuses the save,
+// nothing written; the same file as seen saves.
+TEST_P(GrabacionPermisos, UnArchivoQueOtroPuestoGraboDespuesDeVerloNoSePisa)
+{
+    eliminoVenta();
+    QList<ArchivoUsuarios::Usuario> suyos;
+    ArchivoUsuarios::Cabecera cabecera;
+    ASSERT_TRUE(ArchivoUsuarios::Leo(carpeta, cabecera, suyos, QStringLiteral("U")));
+    suyos[2].NombreCompleto = QStringLiteral("Jefe de otro puesto");
+    ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(carpeta, cabecera, suyos, QStringLiteral("U")));
+    const ArchivoUsuarios::Contenido suyo = ArchivoUsuarios::LeoContenido(carpeta);
+    dialogos.olvido();
+    EXPECT_FALSE(MantenimientoUsuarios::GrabaPermisos(carpeta, estado, tabla, QStringLiteral("U"),
+                                                      &archivo));
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(ArchivoUsuarios::LeoContenido(carpeta), suyo);
+    EXPECT_EQ(estado.eliminados, QStringList{QStringLiteral("VENTA")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Otro puesto modificó el archivo de usuarios mientras lo editaba: no "
+                             "se grabó nada."));
+
+    ASSERT_TRUE(
+        MantenimientoUsuarios::GrabaPermisos(carpeta, estado, tabla, QStringLiteral("U"), &suyo));
+    EXPECT_EQ(nombresEnArchivo(), (QStringList{QStringLiteral("VENTAS"), QStringLiteral("JEFE")}));
+}
+
 TEST_P(GrabacionPermisos, UnArchivoQueNoSePuedeGrabarDevuelveLasFilas)
 {
     eliminoVenta();

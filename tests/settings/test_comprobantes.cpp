@@ -3,7 +3,9 @@
 
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "CodigosComprobante.h"
 #include "ComboMultiColumna.h"
+#include "CondicionesVenta.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -13,6 +15,8 @@
 #include "FRMComprobantes.h"
 #include "FRMContrasenia.h"
 #include "FRMSalida.h"
+#include "LineasFormato.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "RutinasDorselNumeracion.h"
@@ -30,6 +34,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -170,6 +175,94 @@ TEST_P(Comprobantes, CodigoNuevoAuditadoYCodigoEnUsoNoSeElimina)
               QStringLiteral("El Código N1 está en uso, NO puede ser Eliminado"));
     EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121N1")});
     EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA")).size(), 2);
+}
+
+// Another workstation changes the voucher code shown in the window: the window's save of it is
+// refused with the message, writing nothing and keeping what was typed; read again, it shows
+// the other workstation's code, and the next save keeps that change with the window's own.
+TEST_P(Comprobantes, UnCodigoQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
+{
+    filaTablas(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("F1"));
+    otro.actuo([] {
+        CodigosComprobante::Codigo c = CodigosComprobante::LeoFuncion(
+            QStringLiteral("F1"), RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121F1")));
+        c.numeracion = 3;
+        ASSERT_TRUE(CodigosComprobante::Grabo(c, {}));
+    });
+    const auto guardada = [] { return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121F1")); };
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Factura B"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcion")->text(), QStringLiteral("Factura B"));
+    EXPECT_EQ(guardada().left(15).trimmed(), QStringLiteral("Factura A"));
+    EXPECT_EQ(guardada().mid(18, 1), QStringLiteral("3"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó el Código de Comprobante F1 mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcion")->text(), QStringLiteral("Factura A"));
+    EXPECT_EQ(v.Control<QSpinBox>(QStringLiteral("SPNNumeracion"))->value(), 3);
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Factura B"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(guardada().left(15).trimmed(), QStringLiteral("Factura B"));
+    EXPECT_EQ(guardada().mid(18, 1), QStringLiteral("3"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE='SI121F1'")),
+              QStringList{QStringLiteral("Factura B")});
+}
+
+// The same for a sale condition, whose seven rows the window read when it showed it.
+TEST_P(Comprobantes, UnaCondicionQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
+{
+    CondicionesVenta::Condicion c;
+    c.codigo = QStringLiteral("CT");
+    c.descripcion = QStringLiteral("Contado");
+    c.tipo = QStringLiteral("V");
+    c.cuotas[0] = {0, 100};
+    ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones")));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Condiciones);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Contado"));
+    otro.actuo([&c] {
+        c.descripcion = QStringLiteral("Contado Suyo");
+        ASSERT_TRUE(CondicionesVenta::Grabo(c, QStringLiteral("Condiciones")));
+    });
+    const auto guardada = [] {
+        CondicionesVenta::Condicion g;
+        EXPECT_TRUE(CondicionesVenta::Leo(QStringLiteral("CT"), g));
+        return g.descripcion;
+    };
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Contado Mío"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Contado Mío"));
+    EXPECT_EQ(guardada(), QStringLiteral("Contado Suyo"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó la Condición de Venta CT mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcionCond")->text(), QStringLiteral("Contado Suyo"));
+    campo(v, "TXTDescripcionCond")->setText(QStringLiteral("Contado Mío"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(guardada(), QStringLiteral("Contado Mío"));
 }
 
 TEST_P(Comprobantes, RestriccionesDeUnCodigoNuevo)
@@ -480,6 +573,61 @@ TEST_P(Comprobantes, LineaDeFormato)
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("Confirma la eliminación de todo el formato ?"));
     EXPECT_TRUE(clavesTablas(QStringLiteral("SI641")).isEmpty());
+}
+
+// A format line another workstation changed while the window showed it is not overwritten:
+// the save is refused with the message; read again, the window shows the other's line.
+TEST_P(Comprobantes, UnaLineaDeFormatoQueOtroPuestoCambioNoSePisa)
+{
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Formatos);
+    lista(v, "COMTipoFormato")->setValor(QStringLiteral("OP"));
+    lista(v, "COMSector")->setValor(QStringLiteral("I"));
+    campo(v, "TXTFormato")->setText(QStringLiteral("1"));
+    campo(v, "TXTSecuencia")->setText(QStringLiteral("4"));
+    v.Continuo();
+    lista(v, "COMDato")->setCurrentIndex(1);
+    campo(v, "TXTLinea")->setText(QStringLiteral("1"));
+    campo(v, "TXTColumna")->setText(QStringLiteral("010"));
+    campo(v, "TXTLongitud")->setText(QStringLiteral("10"));
+    ASSERT_TRUE(v.Acepto());
+    v.LSTDatos()->setCurrentRow(1);
+    ASSERT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("010"));
+
+    const QString clave = QStringLiteral("SI6411I004");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    otro.actuo([&clave] {
+        const QString guardada = RutinasPemrin::LeoFuncionTablas(clave);
+        LineasFormato::Linea l = LineasFormato::LeoFuncion(clave, guardada);
+        l.columna = 20;
+        LineasFormato::Rechazo rechazo;
+        const std::optional<QString> f =
+            LineasFormato::ArmoFuncion(l, QStringLiteral("OP"), guardada, rechazo);
+        ASSERT_TRUE(f.has_value());
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"), {*f, clave}));
+    });
+    const auto columnaGuardada = [&clave] {
+        return LineasFormato::LeoFuncion(clave, RutinasPemrin::LeoFuncionTablas(clave)).columna;
+    };
+    campo(v, "TXTColumna")->setText(QStringLiteral("030"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("030"));
+    EXPECT_EQ(columnaGuardada(), 20);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó la línea 1I004 del formato mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTColumna")->text(), QStringLiteral("020"));
+    campo(v, "TXTColumna")->setText(QStringLiteral("030"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(columnaGuardada(), 30);
 }
 
 TEST_P(Comprobantes, PruebaDelFormatoLeidaDelPdf)

@@ -4,9 +4,13 @@
 #include "CondicionesVenta.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "DosPuestos.h"
 #include "EmpresaDePrueba.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -192,6 +196,61 @@ TEST_P(CondicionesEnBase, GrabaLasSieteFilasOninguna)
     ASSERT_TRUE(CondicionesVenta::Elimino(QStringLiteral("CT"),
                                           QStringLiteral("Condiciones Compra-Venta")));
     EXPECT_EQ(cuentaTablas(QStringLiteral("SI081CT")) + cuentaTablas(QStringLiteral("SI161CT")), 0);
+}
+
+// Two workstations save the condition each has open: a change of the main row and one of an
+// instalment row are both kept; two changes of the same instalment row refuse the second save.
+TEST_P(CondicionesEnBase, DosPuestosQueGrabanLaMismaCondicionNoPierdenElCambioDelOtro)
+{
+    const QString titulo = QStringLiteral("Condiciones Compra-Venta");
+    CondicionesVenta::Condicion c;
+    c.codigo = QStringLiteral("CT");
+    c.descripcion = QStringLiteral("Contado");
+    c.tipo = QStringLiteral("V");
+    c.cuotas = cuotas({{0, 50}, {30, 50}});
+    ASSERT_TRUE(CondicionesVenta::Grabo(c, titulo));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    using Cambio = std::function<void(CondicionesVenta::Condicion &, int)>;
+    const auto abro = [titulo](Cambio cambio) {
+        auto c = std::make_shared<CondicionesVenta::Condicion>();
+        auto leidas = std::make_shared<GrabacionFilas::Leidas>();
+        EXPECT_TRUE(CondicionesVenta::Leo(QStringLiteral("CT"), *c, leidas.get()));
+        return DosPuestos::Edicion{
+            [c, cambio](int cual) { cambio(*c, cual); },
+            [c, leidas, titulo] { return CondicionesVenta::Grabo(*c, titulo, leidas.get()); }};
+    };
+    const auto guardada = [] {
+        CondicionesVenta::Condicion g;
+        EXPECT_TRUE(CondicionesVenta::Leo(QStringLiteral("CT"), g));
+        return g;
+    };
+    const DosPuestos::Caso casos[] = {
+        {"la descripcion y una cuota",
+         [abro] {
+             return abro([](CondicionesVenta::Condicion &c, int cual) {
+                 if (cual == 0)
+                     c.descripcion = QStringLiteral("Contado Nuevo");
+                 else
+                     c.cuotas[1].dias = 45;
+             });
+         },
+         [guardada](int cual) {
+             return cual == 0 ? guardada().descripcion == QStringLiteral("Contado Nuevo")
+                              : guardada().cuotas[1].dias == 45;
+         }},
+        {"dos cuotas de la misma fila",
+         [abro] {
+             return abro([](CondicionesVenta::Condicion &c, int cual) {
+                 c.cuotas[cual].dias = cual == 0 ? 10 : 60;
+             });
+         },
+         [guardada](int cual) { return guardada().cuotas[cual].dias == (cual == 0 ? 10 : 60); }},
+    };
+    for (const DosPuestos::Caso &caso : casos)
+        DosPuestos::Pruebo(caso, otro, dialogos);
+    EXPECT_EQ(guardada().cuotas[1].dias, 60);
+    EXPECT_EQ(guardada().cuotas[0].dias, 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(CondicionesEnBase);

@@ -6,6 +6,8 @@
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DosPuestos.h"
+#include "EdicionDatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
@@ -14,6 +16,7 @@
 #include "FilasDatosGenerales.h"
 #include "GrabacionDatosGenerales.h"
 #include "ListaOpciones.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
 #include "TablasFilas.h"
@@ -31,6 +34,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -137,6 +143,13 @@ protected:
                 {QStringLiteral("TXTFechaCierreIVA"), QDate(2024, 12, 31)},
                 {QStringLiteral("TXTNombreRL"), QStringLiteral("Pérez")}};
     }
+    // What the control of that name shows of the rows as stored now.
+    static QString enTablas(const char *control)
+    {
+        return EdicionDatosGenerales::TextoCampo(EdicionDatosGenerales::LeoFilas(),
+                                                 QLatin1String(control))
+            .trimmed();
+    }
 };
 
 TEST_P(DatosGeneralesEnTablas, LasFilasSeGrabanYElCargadorLasLee)
@@ -185,6 +198,58 @@ TEST_P(DatosGeneralesEnTablas, UnaFilaQueFallaDejaLasDiecisieteComoEstaban)
     EXPECT_EQ(filas(), antes);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("TXTMinimoFC")));
+}
+
+// Two workstations save the general data at once, each with every text field as it showed
+// them and one of them changed: a field of the same row, of another row, or the same field.
+TEST_P(DatosGeneralesEnTablas, DosPuestosQueGrabanALaVezNoPierdenElCambioDelOtro)
+{
+    ASSERT_TRUE(GrabacionDatosGenerales::GraboDatosGenerales(valores()));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    struct Cambio
+    {
+        const char *control;
+        const char *valor;
+    };
+    const auto caso = [](const char *nombre, Cambio mio, Cambio suyo) {
+        const std::array<Cambio, 2> cambios{mio, suyo};
+        return DosPuestos::Caso{
+            nombre,
+            [cambios] {
+                auto leidas = std::make_shared<GrabacionDatosGenerales::Filas>(
+                    EdicionDatosGenerales::LeoFilas());
+                auto mostrados = std::make_shared<Valores>();
+                for (const FilasDatosGenerales::Fila &fila : FilasDatosGenerales::Filas())
+                    for (const FilasDatosGenerales::Campo &c : fila.campos)
+                        if (c.codificacion == FilasDatosGenerales::Codificacion::Texto)
+                            (*mostrados)[QString(c.control)] =
+                                EdicionDatosGenerales::TextoCampo(*leidas, QString(c.control))
+                                    .trimmed();
+                return DosPuestos::Edicion{[cambios, mostrados](int cual) {
+                                               (*mostrados)[QLatin1String(cambios[cual].control)] =
+                                                   QString::fromUtf8(cambios[cual].valor);
+                                           },
+                                           [leidas, mostrados] {
+                                               return GrabacionDatosGenerales::GraboDatosGenerales(
+                                                   *mostrados, {}, leidas.get());
+                                           }};
+            },
+            [cambios](int cual) {
+                return enTablas(cambios[cual].control) == QString::fromUtf8(cambios[cual].valor);
+            }};
+    };
+    const DosPuestos::Caso casos[] = {
+        caso("la misma fila", {"TXTDireccion", "Belgrano 10"}, {"TXTDominioEmails", "sur.com"}),
+        caso("otra fila", {"TXTNombreEmpresa", "Ferretería Norte"}, {"TXTLocalidad", "Rosario"}),
+        caso("el mismo campo", {"TXTNombreRL", "Gómez"}, {"TXTNombreRL", "Ruiz"}),
+    };
+    for (const DosPuestos::Caso &c : casos)
+        DosPuestos::Pruebo(c, otro, dialogos);
+    EXPECT_EQ(enTablas("TXTDireccion"), QStringLiteral("Belgrano 10"));
+    EXPECT_EQ(enTablas("TXTDominioEmails"), QStringLiteral("sur.com"));
+    EXPECT_EQ(enTablas("TXTNombreRL"), QStringLiteral("Ruiz"));
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(DatosGeneralesEnTablas);
@@ -398,6 +463,61 @@ TEST_P(EditorDatosGenerales, UnaFilaRechazadaDejaLaVentanaConLoEscrito)
     ASSERT_TRUE(v.Acepto());
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00100")).left(7),
               QStringLiteral("Después"));
+}
+
+// Another workstation saves while the window is open: what it changed and the window left as
+// shown stays; the same field changed by both refuses the window's save with the message,
+// keeping what was typed, and reading again shows what the other workstation saved.
+TEST_P(EditorDatosGenerales, LoQueOtroPuestoGraboMientrasSeEditabaNoSePierde)
+{
+    ASSERT_TRUE(GrabacionDatosGenerales::GraboDatosGenerales(
+        {{QStringLiteral("TXTNombreEmpresa"), QStringLiteral("Antes")},
+         {QStringLiteral("TXTLocalidad"), QStringLiteral("Córdoba")}}));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto graboComoOtro = [&otro](const char *control, const QString &valor) {
+        otro.actuo([&] {
+            ASSERT_TRUE(
+                GrabacionDatosGenerales::GraboDatosGenerales({{QLatin1String(control), valor}}));
+        });
+    };
+    {
+        FRMDatosGenerales v;
+        v.show();
+        completo(v);
+        campo(v, "TXTNombreEmpresa")->setText(QStringLiteral("Mía"));
+        graboComoOtro("TXTLocalidad", QStringLiteral("Rosario"));
+        ASSERT_TRUE(v.Acepto());
+        EXPECT_EQ(enTablas("TXTNombreEmpresa"), QStringLiteral("Mía"));
+        EXPECT_EQ(enTablas("TXTLocalidad"), QStringLiteral("Rosario"));
+    }
+
+    FRMDatosGenerales v;
+    v.show();
+    completo(v);
+    campo(v, "TXTNombreEmpresa")->setText(QStringLiteral("Otra vez mía"));
+    graboComoOtro("TXTNombreEmpresa", QStringLiteral("Suya"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(campo(v, "TXTNombreEmpresa")->text(), QStringLiteral("Otra vez mía"));
+    EXPECT_EQ(enTablas("TXTNombreEmpresa"), QStringLiteral("Suya"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó los datos generales mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTNombreEmpresa")->text(), QStringLiteral("Suya"));
+    EXPECT_EQ(campo(v, "TXTLocalidad")->text(), QStringLiteral("Rosario"));
+    // The fixture's tax-code list does not hold the code the window stores: it is chosen again.
+    eligoProvinciaEImpuesto(v);
+    campo(v, "TXTNombreEmpresa")->setText(QStringLiteral("Al fin mía"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(enTablas("TXTNombreEmpresa"), QStringLiteral("Al fin mía"));
+    EXPECT_EQ(enTablas("TXTLocalidad"), QStringLiteral("Rosario"));
 }
 
 TEST_P(EditorDatosGenerales, NumerosQueNoCabenOLetrasSeRechazan)

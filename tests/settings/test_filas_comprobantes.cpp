@@ -7,10 +7,14 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "CopiasComprobante.h"
+#include "DosPuestos.h"
 #include "EmpresaDePrueba.h"
 #include "LineasFormato.h"
+#include "TablasFilas.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -369,6 +373,97 @@ TEST_P(FilasComprobantes, CodigoDeValorDeUnaBoleta)
               QStringLiteral("Codigo de Valor Erroneo"));
     EXPECT_EQ(CodigosComprobante::RechazoCodigoValor(QStringLiteral("ZZ")),
               QStringLiteral("Codigo de Valor Inexistente"));
+}
+
+// The statistics code, copy and operation rows as two workstations save them from what each read:
+// the row is one field, so the second save is refused with the message instead of putting
+// back what the first wrote.
+TEST_P(FilasComprobantes, DosPuestosQueGrabanLaMismaFilaNoPisanAlOtro)
+{
+    CodigosEstadisticas::Estadistica estadistica;
+    estadistica.codigo = QStringLiteral("VE1");
+    ASSERT_TRUE(CodigosEstadisticas::Grabo(estadistica));
+    CopiasComprobante::Copia copia;
+    copia.tipo = QStringLiteral("FC");
+    copia.impresion = QStringLiteral("1");
+    copia.secuencia = QStringLiteral("2");
+    copia.descripcion = QStringLiteral("Duplicado");
+    const QString titulo = QStringLiteral("Copias de Comprobantes");
+    ASSERT_TRUE(CopiasComprobante::Grabo(copia, titulo));
+    filaTablas(QStringLiteral("SI24107"),
+               QStringLiteral("Venta local").leftJustified(20) + QStringLiteral("510200"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const DosPuestos::Caso casos[] = {
+        {"estadistica: periodicidad y tipo",
+         [] {
+             const QString clave = QStringLiteral("SI181VE1");
+             auto leida = std::make_shared<QString>(RutinasPemrin::LeoFuncionTablas(clave));
+             auto e = std::make_shared<CodigosEstadisticas::Estadistica>(
+                 CodigosEstadisticas::LeoFuncion(QStringLiteral("VE1"), *leida));
+             return DosPuestos::Edicion{
+                 [e](int cual) {
+                     if (cual == 0)
+                         e->periodicidad = QStringLiteral("D");
+                     else
+                         e->tipo = QStringLiteral("C");
+                 },
+                 [e, leida] { return CodigosEstadisticas::Grabo(*e, leida.get()); }};
+         },
+         [](int cual) {
+             const CodigosEstadisticas::Estadistica g = CodigosEstadisticas::LeoFuncion(
+                 QStringLiteral("VE1"),
+                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI181VE1")));
+             return cual == 0 ? g.periodicidad == QStringLiteral("D")
+                              : g.tipo == QStringLiteral("C");
+         }},
+        {"copia: descripcion y valorizado",
+         [copia, titulo] {
+             auto leida = std::make_shared<QString>(
+                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI141FC12")));
+             auto c = std::make_shared<CopiasComprobante::Copia>(copia);
+             return DosPuestos::Edicion{
+                 [c](int cual) {
+                     if (cual == 0)
+                         c->descripcion = QStringLiteral("Triplicado");
+                     else
+                         c->valorizado = true;
+                 },
+                 [c, leida, titulo] { return CopiasComprobante::Grabo(*c, titulo, leida.get()); }};
+         },
+         [](int cual) {
+             const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI141FC12"));
+             return cual == 0 ? f.startsWith(QStringLiteral("Triplicado"))
+                              : f.mid(15, 1) == QStringLiteral("S");
+         }},
+        {"operacion: descripcion y codigo fiscal",
+         [] {
+             const QString clave = QStringLiteral("SI24107");
+             auto leidas = std::make_shared<GrabacionFilas::Leidas>(
+                 GrabacionFilas::Leidas{{clave, RutinasPemrin::LeoFuncionTablas(clave)}});
+             auto o =
+                 std::make_shared<CodigosEstadisticas::Operacion>(CodigosEstadisticas::LeoOperacion(
+                     QStringLiteral("07"), leidas->value(clave), true));
+             return DosPuestos::Edicion{
+                 [o](int cual) {
+                     if (cual == 0)
+                         o->descripcion = QStringLiteral("Venta externa");
+                     else
+                         o->cfop = QStringLiteral("610200");
+                 },
+                 [o, leidas] {
+                     return CodigosEstadisticas::GraboOperacion(
+                         true, *o, true, QStringLiteral("Tipo de Operación Venta"), leidas.get());
+                 }};
+         },
+         [](int cual) {
+             const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI24107"));
+             return cual == 0 ? f.startsWith(QStringLiteral("Venta externa"))
+                              : f.mid(20, 6) == QStringLiteral("610200");
+         }},
+    };
+    for (const DosPuestos::Caso &c : casos)
+        DosPuestos::Pruebo(c, otro, dialogos);
 }
 
 TMOX_MOTORES_DE_PRUEBA(FilasComprobantes);

@@ -2,12 +2,15 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DosPuestos.h"
 #include "EmpresaDePrueba.h"
 #include "Numeraciones.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -99,6 +102,60 @@ TEST_P(NumeracionesEnTablas, GuardaDeLaNumeracionDelPrograma)
     EXPECT_TRUE(Numeraciones::Elimino(QStringLiteral("SI091FC0001A"), titulo));
     EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091FC0001A")).isEmpty());
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// Two workstations save the numbering row each has open: different counters are both kept
+// (the numbers another workstation issued are not put back), the same counter refuses the
+// second save.
+TEST_P(NumeracionesEnTablas, DosPuestosQueGrabanLaMismaNumeracionNoPierdenSusContadores)
+{
+    const QString titulo = QStringLiteral("Numeraciones");
+    DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    const QString clave = QStringLiteral("SI091FC0001A");
+    ASSERT_TRUE(Numeraciones::Grabo(QStringLiteral("FC"), QStringLiteral("1"), QStringLiteral("A"),
+                                    {}, {100, 200, 300, 0, 0, 0, 0, 0}, titulo));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto contador = [clave](int n) {
+        return RutinasPemrin::LeoFuncionTablas(clave).mid(n * 8, 8).toLongLong();
+    };
+    const auto caso = [&](const char *nombre, std::array<std::pair<int, qint64>, 2> cambios) {
+        return DosPuestos::Caso{
+            nombre,
+            [clave, titulo, contador, cambios] {
+                auto leida = std::make_shared<QString>(RutinasPemrin::LeoFuncionTablas(clave));
+                auto contadores = std::make_shared<std::array<qint64, 8>>();
+                for (int n = 0; n < 8; ++n)
+                    (*contadores)[n] = contador(n);
+                return DosPuestos::Edicion{
+                    [contadores, cambios](int cual) {
+                        (*contadores)[cambios[cual].first] = cambios[cual].second;
+                    },
+                    [leida, contadores, titulo] {
+                        return Numeraciones::Grabo(QStringLiteral("FC"), QStringLiteral("1"),
+                                                   QStringLiteral("A"), {}, *contadores, titulo,
+                                                   leida.get());
+                    }};
+            },
+            [contador, cambios](int cual) {
+                return contador(cambios[cual].first) == cambios[cual].second;
+            }};
+    };
+    const DosPuestos::Caso casos[] = {
+        caso("contadores distintos", {{{1, 250}, {0, 101}}}),
+        caso("el mismo contador", {{{2, 350}, {2, 301}}}),
+    };
+    for (const DosPuestos::Caso &c : casos)
+        DosPuestos::Pruebo(c, otro, dialogos);
+    EXPECT_EQ(contador(0), 101);
+    EXPECT_EQ(contador(1), 250);
+    EXPECT_EQ(contador(2), 301);
+    Recordset rst;
+    ASSERT_TRUE(Gestion().OpenRecordset(
+        QStringLiteral("SELECT ALFA01, ALFA02 FROM TABLAS WHERE CLAVE = 'SI091FC0001A'"), rst, 3,
+        2));
+    EXPECT_EQ(rst.Texto(QStringLiteral("ALFA01")), QStringLiteral("00000101"));
+    EXPECT_EQ(rst.Texto(QStringLiteral("ALFA02")), QStringLiteral("00000250"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(NumeracionesEnTablas);

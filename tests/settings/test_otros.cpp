@@ -12,6 +12,8 @@
 #include "EmpresaDePrueba.h"
 #include "FRMContrasenia.h"
 #include "FRMOtros.h"
+#include "OtrasTablas.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "TablasFilas.h"
 #include "VentanasDePrueba.h"
@@ -187,6 +189,53 @@ TEST_P(Otros, SucursalNuevaConYSinControlDeClaves)
     ASSERT_TRUE(v.Elimino());
     EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
               QStringList{QStringLiteral("SI631ANA     S0009")});
+}
+
+// A branch another workstation changed while the window showed it is not overwritten: the
+// save is refused with the message, keeping what was typed; read again, the window shows the
+// other workstation's branch, and the next save keeps that with the window's change.
+TEST_P(Otros, UnaSucursalQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
+{
+    PerfilUsuario = QStringLiteral("SUPER   9");
+    bool insertada = false;
+    ASSERT_TRUE(OtrasTablas::GraboSucursal({QStringLiteral("1"), QStringLiteral("Central")},
+                                           QStringLiteral("Sucursales"), insertada));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    FRMOtros v;
+    v.SSIndexTab1()->setCurrentIndex(FRMOtros::Sucursales);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTDescripcion")->text(), QStringLiteral("Central"));
+    otro.actuo([] {
+        bool nueva = false;
+        ASSERT_TRUE(OtrasTablas::GraboSucursal(
+            {QStringLiteral("1"), QStringLiteral("Central"), true, false},
+            QStringLiteral("Sucursales"), nueva));
+    });
+    const auto guardada = [] {
+        return OtrasTablas::LeoSucursal(
+            QStringLiteral("0001"), RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI2610001")));
+    };
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Casa Central"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_EQ(campo(v, "TXTDescripcion")->text(), QStringLiteral("Casa Central"));
+    EXPECT_EQ(guardada().descripcion, QStringLiteral("Central"));
+    EXPECT_TRUE(guardada().claseAyB);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó el código 0001 de Sucursales mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    EXPECT_TRUE(v.Control<QCheckBox>(QStringLiteral("CHKFEAyB"))->isChecked());
+    campo(v, "TXTDescripcion")->setText(QStringLiteral("Casa Central"));
+    ASSERT_TRUE(v.Acepto());
+    EXPECT_EQ(guardada().descripcion, QStringLiteral("Casa Central"));
+    EXPECT_TRUE(guardada().claseAyB);
 }
 
 TEST_P(Otros, UnaEstadisticaSeListaCuatroVecesYSeCargaUnaVez)

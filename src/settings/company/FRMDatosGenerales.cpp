@@ -257,15 +257,6 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
             Control<QGroupBox>(QLatin1String(f))->setEnabled(false);
     llenoCombos();
     leoDatosGenerales();
-    // The flags that depend on another read after it: the row order must not undo the rule.
-    if (!audit->isChecked()) {
-        datosAudit->setChecked(false);
-        datosAudit->setEnabled(false);
-    }
-    if (pre->isChecked()) {
-        autoimpresor->setChecked(false);
-        autoimpresor->setEnabled(false);
-    }
     aplicoPais();
     int bandera = 0;
     for (int i = 0; i < 8; ++i)
@@ -273,13 +264,6 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
             bandera = i;
     MuestraBandera(bandera);
 
-    // Without an accounting database imputations are checked against the parameters only.
-    if (!(ConexionContabilidad && ConexionContabilidad->State() == 1)) {
-        auto *imputaciones = Control<ListaOpciones>(QStringLiteral("OPTImpProv"));
-        if (imputaciones->ListIndex() == 2)
-            imputaciones->setListIndex(1);
-        imputaciones->setItemEnabled(2, false);
-    }
     m_paisInicial = DatosGenerales.PAIS;
 
     QString usuario;
@@ -938,7 +922,8 @@ void FRMDatosGenerales::llenoCombos()
 
 void FRMDatosGenerales::leoDatosGenerales()
 {
-    const std::map<QString, QString> filas = LeoFilas();
+    m_leidas = LeoFilas();
+    const std::map<QString, QString> &filas = m_leidas;
     const auto campo = [&filas](const QString &control) { return TextoCampo(filas, control); };
     for (const FilasDatosGenerales::Fila &fila : FilasDatosGenerales::Filas())
         for (const FilasDatosGenerales::Campo &c : fila.campos) {
@@ -989,6 +974,24 @@ void FRMDatosGenerales::leoDatosGenerales()
     auto *comodin = Control<QLineEdit>(QStringLiteral("TXTComodin"));
     if (comodin->text().isEmpty())
         comodin->setText(QStringLiteral("*"));
+    // The flags that depend on another read after it: the row order must not undo the rule.
+    if (auto *audit = Control<QCheckBox>(QStringLiteral("CHKAudit")); !audit->isChecked()) {
+        auto *datosAudit = Control<QCheckBox>(QStringLiteral("CHKDatosAudit"));
+        datosAudit->setChecked(false);
+        datosAudit->setEnabled(false);
+    }
+    if (Control<QCheckBox>(QStringLiteral("CHKVariosPre"))->isChecked()) {
+        auto *autoimpresor = Control<QCheckBox>(QStringLiteral("CHKAutoimpresor"));
+        autoimpresor->setChecked(false);
+        autoimpresor->setEnabled(false);
+    }
+    // Without an accounting database imputations are checked against the parameters only.
+    if (!(ConexionContabilidad && ConexionContabilidad->State() == 1)) {
+        auto *imputaciones = Control<ListaOpciones>(QStringLiteral("OPTImpProv"));
+        if (imputaciones->ListIndex() == 2)
+            imputaciones->setListIndex(1);
+        imputaciones->setItemEnabled(2, false);
+    }
     m_niveles[Articulos].Cargo(filas.contains(QStringLiteral("SI00108"))
                                    ? filas.at(QStringLiteral("SI00108"))
                                    : QString());
@@ -1253,8 +1256,12 @@ bool FRMDatosGenerales::Acepto()
         m_cancelar->setEnabled(true);
     };
     // The rows go in one transaction; the workstation's values only once they are in.
+    bool releer = false;
     if (!GrabacionDatosGenerales::GraboDatosGenerales(
-            valores(), [this](const QString &control) { return tituloDe(control); })) {
+            valores(), [this](const QString &control) { return tituloDe(control); }, &m_leidas,
+            &releer)) {
+        if (releer)
+            leoDatosGenerales();
         habilito();
         return false;
     }

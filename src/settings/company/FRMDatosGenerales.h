@@ -90,6 +90,8 @@ private:
     std::map<QString, QStringList> m_valoresOpciones;
     QList<EdicionDatosGenerales::SucursalSugerida> m_grilla;
     QStringList m_valorizaciones;
+    // The rows as the window showed them, which its save is composed over.
+    std::map<QString, QString> m_leidas;
     QString m_paisInicial;
     bool m_grabado = false;
     bool m_puestoVenta = false;

@@ -1,10 +1,10 @@
 #include "GrabacionDatosGenerales.h"
 
-#include "ClsTablas.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
+#include "EdicionDatosGenerales.h"
 #include "FilasDatosGenerales.h"
-#include "Transaccion.h"
+#include "GrabacionFilas.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -122,49 +122,42 @@ QString ArmoFila(const QString &clave, const QString &almacenada, const Valores 
 }
 
 bool GraboDatosGenerales(const Valores &valores,
-                         const std::function<QString(const QString &)> &nombreCampo)
+                         const std::function<QString(const QString &)> &nombreCampo,
+                         const Filas *leidas, bool *releer)
 {
     const QString titulo = QStringLiteral("Datos Generales");
     // Every row is composed first, so that a value that does not fit stops the save before
     // anything is written.
-    struct Escritura
-    {
-        QString clave;
-        QString funcion;
-        bool existe;
-    };
-    QList<Escritura> escrituras;
-    ClsTablas tabla;
-    tabla.setConexionActiva(Gestion());
+    // Without the rows as an editor showed them, they are composed over what they hold now,
+    // which the save still checks when it writes.
+    const Filas leidasAhora = leidas != nullptr ? Filas() : EdicionDatosGenerales::LeoFilas();
+    const Filas &vistas = leidas != nullptr ? *leidas : leidasAhora;
+    QList<GrabacionFilas::Fila> escrituras;
+    GrabacionFilas::Leidas mostradas;
     for (const FilasDatosGenerales::Fila &fila : FilasDatosGenerales::Filas()) {
-        tabla.Limpiar();
-        const bool existe = tabla.Leer(QString(fila.clave), false);
+        const QString clave(fila.clave);
+        const auto l = vistas.find(clave);
+        const QString base = l != vistas.end() ? l->second : QString();
+        mostradas.insert(clave, base);
         QString fuera;
-        const QString f =
-            ArmoFila(QString(fila.clave), existe ? tabla.Funcion() : QString(), valores, fuera);
+        const QString f = ArmoFila(clave, base, valores, fuera);
         if (!fuera.isEmpty()) {
-            Dialogos::MsgBox(
-                QStringLiteral("El valor de ") + (nombreCampo ? nombreCampo(fuera) : fuera) +
-                    QStringLiteral(" no cabe en su campo de la fila ") + QString(fila.clave) +
-                    QStringLiteral(".\n\nNo se grabó ningún dato."),
-                Dialogos::Icono::Exclamacion, titulo);
+            Dialogos::MsgBox(QStringLiteral("El valor de ") +
+                                 (nombreCampo ? nombreCampo(fuera) : fuera) +
+                                 QStringLiteral(" no cabe en su campo de la fila ") + clave +
+                                 QStringLiteral(".\n\nNo se grabó ningún dato."),
+                             Dialogos::Icono::Exclamacion, titulo);
             return false;
         }
-        escrituras.append({QString(fila.clave), f, existe});
+        QList<GrabacionFilas::Tramo> tramos;
+        for (const Campo &c : fila.campos)
+            tramos.append({c.posicion, c.ancho});
+        escrituras.append({GrabacionFilas::OperacionPara(base), clave, f, {}, {}, tramos});
     }
-
-    Transaccion transaccion(Gestion());
-    if (!transaccion.Iniciada())
-        return false;
-    for (const Escritura &e : std::as_const(escrituras)) {
-        tabla.Limpiar();
-        tabla.Leer(e.clave, false);
-        tabla.setClave(e.clave);
-        tabla.setFuncion(e.funcion);
-        if (!tabla.Grabar(e.existe ? QStringLiteral("U") : QStringLiteral("I")))
-            return false; // the transaction rolls back as it goes
-    }
-    return transaccion.commit();
+    return GrabacionFilas::Grabo(escrituras, titulo,
+                                 QStringLiteral("No se grabaron los datos generales: ninguna de "
+                                                "sus filas quedó escrita."),
+                                 &mostradas, QStringLiteral("los datos generales"), releer);
 }
 
 } // namespace GrabacionDatosGenerales

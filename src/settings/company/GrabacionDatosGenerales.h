@@ -26,13 +26,23 @@ struct EstructuraNiveles
 // positions as stored.
 using Valores = std::map<QString, QVariant>;
 
-// Reads each row, replaces the positions of the values given and writes it back ("U", or "I"
-// from 100 blanks for a missing row), all in one transaction: when a value does not fit its
-// field (a number too wide, a digit out of range) nothing is written and the message names the
-// field (as `nombreCampo` calls its control, when given); when a row cannot be written every row
-// stays as it was. True when all were written.
+// The rows as the editor showed them, by key, each FUNCION as read (a missing row is absent).
+using Filas = std::map<QString, QString>;
+
+// Replaces the positions of the values given in each row and writes it back ("U", or "I" from
+// 100 blanks for a missing row), all in one transaction: when a value does not fit its field (a
+// number too wide, a digit out of range) nothing is written and the message names the field (as
+// `nombreCampo` calls its control, when given); when a row cannot be written every row stays as
+// it was. True when all were written.
+//
+// Each row is composed over the rows as the editor showed them (`leidas`; without them, as they
+// are read now) and only the rows it changed are written: a field it left as shown keeps what
+// another workstation wrote meanwhile, and a field both changed refuses the save with the
+// message that another workstation changed the general data, writing nothing (`releer`, when
+// given, tells whether the user asked to read them again).
 bool GraboDatosGenerales(const Valores &valores,
-                         const std::function<QString(const QString &)> &nombreCampo = {});
+                         const std::function<QString(const QString &)> &nombreCampo = {},
+                         const Filas *leidas = nullptr, bool *releer = nullptr);
 
 // The FUNCION of one row with the values placed over the stored text; empty, with the
 // control's name in `fuera`, when a value does not fit.

@@ -686,6 +686,16 @@ void FRMOtros::muestroFila(int fila)
 bool FRMOtros::grabo()
 {
     const QString titulo = m_tabs->tabText(tab());
+    // The single-row tables are written over their row as the list read it.
+    OtrasTablas::Lectura lectura{ListasTablas::Leidas(m_filas)};
+    const auto releido = [this, &lectura](bool grabado, const QString &clave) {
+        if (!grabado && lectura.releer) {
+            CargoLista();
+            ListasTablas::MuestroClave(*m_lista, m_filas, clave,
+                                       [this](int fila) { muestroFila(fila); });
+        }
+        return grabado;
+    };
     switch (tab()) {
     case Estadisticas: {
         DefinicionesOtros::Estadistica e;
@@ -725,21 +735,25 @@ bool FRMOtros::grabo()
         return GraboCamposAuxiliares(m_aux.entidad->Valor(), campos, titulo);
     }
     case Estados:
-        return GraboEstado({m_codPed->text(), m_descPed->text(), m_fact->Valor(), m_rem->Valor(),
-                            m_dep->Valor(), m_incon->Valor(), m_depFact->Valor(),
-                            m_blqMod->isChecked(), m_blqEli->isChecked()},
-                           titulo);
+        return releido(
+            GraboEstado({m_codPed->text(), m_descPed->text(), m_fact->Valor(), m_rem->Valor(),
+                         m_dep->Valor(), m_incon->Valor(), m_depFact->Valor(),
+                         m_blqMod->isChecked(), m_blqEli->isChecked()},
+                        titulo, &lectura),
+            ClaveEstado(m_codPed->text()));
     case Complementos:
         if (m_secuencia->text().trimmed().isEmpty())
             return false;
         m_rehagoComplementos = true;
-        return GraboComplemento({m_secuencia->text(), m_complemento->text(), m_programa->text()},
-                                titulo);
+        return releido(
+            GraboComplemento({m_secuencia->text(), m_complemento->text(), m_programa->text()},
+                             titulo, &lectura),
+            ClaveComplemento(m_secuencia->text()));
     case Sucursales: {
         bool insertada = false;
         const Sucursal s{m_sucursal->text(), m_descSucursal->text(), m_claseAyB->isChecked(),
                          m_claseE->isChecked()};
-        if (!GraboSucursal(s, titulo, insertada)) {
+        if (!releido(GraboSucursal(s, titulo, insertada, &lectura), ClaveSucursal(s.codigo))) {
             if (s.claseAyB && s.claseE)
                 RutinasGenerales::DoyFoco(m_claseAyB);
             return false;
@@ -757,11 +771,12 @@ bool FRMOtros::grabo()
             RutinasGenerales::DoyFoco(m_vencimiento);
             return false;
         }
-        return GraboAutorizacion({m_tipoCai->Valor(), m_sucuCai->text(), m_letra->Valor(),
-                                  m_secuenciaCai->text(), m_numeracion[0]->text(),
-                                  m_numeracion[1]->text(), m_numeracion[2]->text(),
-                                  m_vencimiento->Valor()},
-                                 DatosGenerales.PAIS, titulo);
+        const Autorizacion a{m_tipoCai->Valor(),      m_sucuCai->text(),
+                             m_letra->Valor(),        m_secuenciaCai->text(),
+                             m_numeracion[0]->text(), m_numeracion[1]->text(),
+                             m_numeracion[2]->text(), m_vencimiento->Valor()};
+        return releido(GraboAutorizacion(a, DatosGenerales.PAIS, titulo, &lectura),
+                       ClaveAutorizacion(a));
     }
     }
     return false;

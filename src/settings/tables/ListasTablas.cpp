@@ -1,5 +1,6 @@
 #include "ListasTablas.h"
 
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "FRMContrasenia.h"
 #include "NumerosYParametros.h"
@@ -8,6 +9,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
+#include "TablasFilas.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -57,6 +59,34 @@ void Relleno(QListWidget &lista, const QStringList &lineas, const std::function<
         muestro(elegida);
     }
     RutinasGenerales::DoyFoco(&lista);
+}
+
+GrabacionFilas::Leidas Leidas(const QList<std::pair<QString, QString>> &filas)
+{
+    GrabacionFilas::Leidas leidas;
+    for (const auto &[clave, funcion] : filas)
+        leidas.insert(Dialecto::SinBlancosFinales(clave),
+                      RutinasPemrin::CompletoEspacios(funcion, 100));
+    return leidas;
+}
+
+QString Leida(const QList<std::pair<QString, QString>> &filas, const QString &clave)
+{
+    return Leidas(filas).value(Dialecto::SinBlancosFinales(clave));
+}
+
+void MuestroClave(QListWidget &lista, const QList<std::pair<QString, QString>> &filas,
+                  const QString &clave, const std::function<void(int)> &muestro)
+{
+    for (int i = 0; i < filas.size(); ++i)
+        if (Dialecto::SinBlancosFinales(filas[i].first) == Dialecto::SinBlancosFinales(clave)) {
+            {
+                const QSignalBlocker quieto(&lista);
+                lista.setCurrentRow(i);
+            }
+            muestro(i);
+            return;
+        }
 }
 
 bool TeclaDeLista(QObject *objeto, QEvent *evento, QListWidget &lista, QAbstractButton &eliminar,

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "GrabacionFilas.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QAbstractButton;
 class QEvent;
@@ -30,6 +34,17 @@ void ArmoVentana(QWidget &ventana, QWidget &tabs, QListWidget &lista,
 // was, and gives the list the focus.
 void Relleno(QListWidget &lista, const QStringList &lineas,
              const std::function<void(int)> &muestro);
+
+// The listed rows (CLAVE and FUNCION as the list read them) as the rows a save composes over,
+// by right-trimmed key, so that another workstation's change since is not undone.
+GrabacionFilas::Leidas Leidas(const QList<std::pair<QString, QString>> &filas);
+// What the list read of the row of that key: its FUNCION, empty when it was not listed.
+QString Leida(const QList<std::pair<QString, QString>> &filas, const QString &clave);
+
+// Makes the listed row of that key (`filas` as the list was filled) the list's current one and
+// shows it through `muestro`; nothing when it is not listed.
+void MuestroClave(QListWidget &lista, const QList<std::pair<QString, QString>> &filas,
+                  const QString &clave, const std::function<void(int)> &muestro);
 
 // On the list, Delete and the right button press `eliminar`, Insert moves to the next control
 // of `ventana`. True when the event was one of them.

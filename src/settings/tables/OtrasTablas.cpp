@@ -1,5 +1,6 @@
 #include "OtrasTablas.h"
 
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "FuncionTablas.h"
 #include "GrabacionFilas.h"
@@ -24,15 +25,26 @@ QString letraDe(const QString &valor, const QString &si)
     return valor == si ? si : QStringLiteral("N");
 }
 
-bool grabo(const QString &clave, const QString &funcion, const QStringList &alfa,
-           const QString &titulo, bool *insertada = nullptr)
+// What the row is composed over: as the window read it when it says, else as stored now.
+QString base(const QString &clave, const Lectura *lectura)
 {
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    return lectura != nullptr ? lectura->leidas.value(Dialecto::SinBlancosFinales(clave))
+                              : RutinasPemrin::LeoFuncionTablas(clave);
+}
+
+bool grabo(const QString &clave, const QString &almacenada, const QString &funcion,
+           const QStringList &alfa, const QString &titulo, Lectura *lectura,
+           bool *insertada = nullptr)
+{
     if (insertada)
         *insertada = almacenada.isEmpty();
-    return GrabacionFilas::Grabo({{OperacionPara(almacenada), clave, funcion, alfa}}, titulo,
-                                 QStringLiteral("No se grabó \"") + clave.trimmed() +
-                                     QStringLiteral("\"."));
+    const GrabacionFilas::Leidas leida{{clave, almacenada}};
+    return GrabacionFilas::Grabo(
+        {{OperacionPara(almacenada), clave, funcion, alfa}}, titulo,
+        QStringLiteral("No se grabó \"") + clave.trimmed() + QStringLiteral("\"."),
+        lectura != nullptr ? &leida : nullptr,
+        QStringLiteral("el código ") + clave.mid(5).trimmed() + QStringLiteral(" de ") + titulo,
+        lectura != nullptr ? &lectura->releer : nullptr);
 }
 
 // The leading numeric value of what was typed ("12x" is 12), in `cifras` digits; empty when
@@ -87,16 +99,17 @@ EstadoPedido LeoEstado(const QString &codigo, const QString &funcion)
     return e;
 }
 
-bool GraboEstado(const EstadoPedido &e, const QString &titulo)
+bool GraboEstado(const EstadoPedido &e, const QString &titulo, Lectura *lectura)
 {
     if (e.codigo.trimmed().isEmpty())
         return false;
     const QString clave = ClaveEstado(e.codigo);
-    const QString f = ArmoEstado(e, RutinasPemrin::LeoFuncionTablas(clave));
+    const QString almacenada = base(clave, lectura);
+    const QString f = ArmoEstado(e, almacenada);
     QStringList alfa{e.descripcion};
     for (int p = 31; p <= 37; ++p)
         alfa << f.mid(p - 1, 1);
-    return grabo(clave, f, alfa, titulo);
+    return grabo(clave, almacenada, f, alfa, titulo, lectura);
 }
 
 // ---- add-on commands ----
@@ -120,12 +133,13 @@ Complemento LeoComplemento(const QString &secuencia, const QString &funcion)
     return {secuencia, Leo(f, 1, 30).trimmed(), Leo(f, 31, 70).trimmed()};
 }
 
-bool GraboComplemento(const Complemento &c, const QString &titulo)
+bool GraboComplemento(const Complemento &c, const QString &titulo, Lectura *lectura)
 {
     if (c.secuencia.trimmed().isEmpty())
         return false;
     const QString clave = ClaveComplemento(c.secuencia);
-    return grabo(clave, ArmoComplemento(c, RutinasPemrin::LeoFuncionTablas(clave)), {}, titulo);
+    const QString almacenada = base(clave, lectura);
+    return grabo(clave, almacenada, ArmoComplemento(c, almacenada), {}, titulo, lectura);
 }
 
 // ---- branches ----
@@ -155,7 +169,7 @@ Sucursal LeoSucursal(const QString &codigo, const QString &funcion)
     return {codigo, Leo(f, 1, 30).trimmed(), LeoCasilla(f, 35), LeoCasilla(f, 36)};
 }
 
-bool GraboSucursal(const Sucursal &s, const QString &titulo, bool &insertada)
+bool GraboSucursal(const Sucursal &s, const QString &titulo, bool &insertada, Lectura *lectura)
 {
     insertada = false;
     if (s.codigo.trimmed().isEmpty())
@@ -167,8 +181,8 @@ bool GraboSucursal(const Sucursal &s, const QString &titulo, bool &insertada)
         return false;
     }
     const QString clave = ClaveSucursal(s.codigo);
-    return grabo(clave, ArmoSucursal(s, RutinasPemrin::LeoFuncionTablas(clave)), {}, titulo,
-                 &insertada);
+    const QString almacenada = base(clave, lectura);
+    return grabo(clave, almacenada, ArmoSucursal(s, almacenada), {}, titulo, lectura, &insertada);
 }
 
 // ---- printing authorisation codes ----
@@ -231,17 +245,18 @@ Autorizacion LeoAutorizacion(const QString &clave, const QString &funcion, const
     return a;
 }
 
-bool GraboAutorizacion(const Autorizacion &a, const QString &pais, const QString &titulo)
+bool GraboAutorizacion(const Autorizacion &a, const QString &pais, const QString &titulo,
+                       Lectura *lectura)
 {
     const QString clave = ClaveAutorizacion(a);
+    const QString almacenada = base(clave, lectura);
     QString error;
-    const std::optional<QString> f =
-        ArmoAutorizacion(a, RutinasPemrin::LeoFuncionTablas(clave), pais, error);
+    const std::optional<QString> f = ArmoAutorizacion(a, almacenada, pais, error);
     if (!f) {
         Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
-    return grabo(clave, *f, {}, titulo);
+    return grabo(clave, almacenada, *f, {}, titulo, lectura);
 }
 
 bool Elimino(const QString &clave, const QString &titulo)

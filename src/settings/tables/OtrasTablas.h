@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionFilas.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,6 +11,16 @@
 // commands ("SI461"), branches ("SI261") and printing authorisation codes ("SI271"). Keys are
 // made from what the user types and reach the database only as bound values.
 namespace OtrasTablas {
+
+// For a save from the window: the rows as its list read them (ListasTablas::Leidas), which the
+// row is composed over, so that another workstation's change of it since refuses the save with
+// the message (see GrabacionFilas::Grabo), and whether the user then asked to read it again.
+// Without it the row is composed over what it holds now.
+struct Lectura
+{
+    GrabacionFilas::Leidas leidas;
+    bool releer = false;
+};
 
 // ---- order states ----
 
@@ -29,7 +41,7 @@ QString ClaveEstado(const QString &codigo);
 QString ArmoEstado(const EstadoPedido &e, const QString &almacenada);
 EstadoPedido LeoEstado(const QString &codigo, const QString &funcion);
 // With ALFA01-ALFA08 the eight values, the rest blank.
-bool GraboEstado(const EstadoPedido &e, const QString &titulo);
+bool GraboEstado(const EstadoPedido &e, const QString &titulo, Lectura *lectura = nullptr);
 
 // ---- add-on commands ----
 
@@ -42,7 +54,7 @@ struct Complemento
 QString ClaveComplemento(const QString &secuencia);
 QString ArmoComplemento(const Complemento &c, const QString &almacenada);
 Complemento LeoComplemento(const QString &secuencia, const QString &funcion);
-bool GraboComplemento(const Complemento &c, const QString &titulo);
+bool GraboComplemento(const Complemento &c, const QString &titulo, Lectura *lectura = nullptr);
 
 // ---- branches ----
 
@@ -60,7 +72,8 @@ QString ArmoSucursal(const Sucursal &s, const QString &almacenada);
 Sucursal LeoSucursal(const QString &codigo, const QString &funcion);
 // Refused with its message when both classes are marked. `insertada` tells a new branch,
 // whose per-user restrictions the window then settles.
-bool GraboSucursal(const Sucursal &s, const QString &titulo, bool &insertada);
+bool GraboSucursal(const Sucursal &s, const QString &titulo, bool &insertada,
+                   Lectura *lectura = nullptr);
 
 // ---- printing authorisation codes ----
 
@@ -81,7 +94,8 @@ QString ClaveAutorizacion(const Autorizacion &a);
 std::optional<QString> ArmoAutorizacion(const Autorizacion &a, const QString &almacenada,
                                         const QString &pais, QString &error);
 Autorizacion LeoAutorizacion(const QString &clave, const QString &funcion, const QString &pais);
-bool GraboAutorizacion(const Autorizacion &a, const QString &pais, const QString &titulo);
+bool GraboAutorizacion(const Autorizacion &a, const QString &pais, const QString &titulo,
+                       Lectura *lectura = nullptr);
 
 // Deletes one row by its exact key.
 bool Elimino(const QString &clave, const QString &titulo);

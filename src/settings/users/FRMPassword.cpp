@@ -1095,7 +1095,9 @@ void FRMPassword::Aceptar()
         foco(m_claveAdmin);
         return;
     }
-    if (ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual) != m_contenidoCargado &&
+    // The file as this window last saw it, or as the user agreed to replace it.
+    const ArchivoUsuarios::Contenido visto = ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual);
+    if (visto != m_contenidoCargado &&
         Dialogos::MsgBox(QStringLiteral("El archivo de usuarios fue modificado desde otra estación "
                                         "después de abrir esta ventana.\n\nDesea reemplazarlo "
                                         "con los datos de esta ventana ?"),
@@ -1125,7 +1127,7 @@ void FRMPassword::Aceptar()
     const ArchivoUsuarios::Cabecera anterior = m_estado.cabecera;
     m_estado.cabecera = cabecera;
     if (!MantenimientoUsuarios::GrabaPermisos(DirectorioEmpresaActual, m_estado, m_bloqueos,
-                                              kTituloUsuarios)) {
+                                              kTituloUsuarios, &visto)) {
         m_estado.cabecera = anterior;
         Dialogos::MsgBox(QStringLiteral("No se grabaron los cambios; siguen en esta ventana."),
                          Dialogos::Icono::Exclamacion, kTituloUsuarios);

@@ -1,6 +1,6 @@
 #include "CodigosComprobante.h"
 
-#include "NumerosYParametros.h"
+#include "GrabacionFilas.h"
 #include "RutinasDorselDuplicados.h"
 #include "TablasFilas.h"
 
@@ -284,36 +284,32 @@ bool Existe(const QString &codigo)
     return !RutinasPemrin::LeoFuncionTablas(kPrefijo + codigo).isEmpty();
 }
 
-bool Grabo(const Codigo &c, const QString &pais)
+bool Grabo(const Codigo &c, const QString &pais, const QString *leida, const QString &titulo,
+           bool *releer)
 {
     const QString clave = kPrefijo + c.codigo;
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
-    const bool nuevo = almacenada.isEmpty();
+    const QString almacenada = leida != nullptr ? *leida : RutinasPemrin::LeoFuncionTablas(clave);
     const QString f = ArmoFuncion(c, almacenada, pais);
     const auto en = [&f](int posicion, int ancho) { return f.mid(posicion - 1, ancho); };
-
-    RutinasGenerales::LimpioParametros();
-    auto &alfa = RutinasGenerales::ParametrosTexto;
-    alfa[1] = c.descripcion;
-    alfa[2] = en(16, 2);
-    alfa[3] = en(22, 1);
-    alfa[4] = en(25, 1);
-    alfa[5] = en(26, 1);
-    alfa[6] = en(27, 1);
-    alfa[7] = en(28, 1);
-    alfa[8] = en(43, 1);
-    alfa[9] = en(50, 1);
-    alfa[10] = en(51, 2);
-    alfa[11] = en(60, 1);
-    alfa[12] = en(71, 12);
-    alfa[13] = en(65, 1);
-    alfa[14] = en(29, 2);
     const QString direccion = en(43, 1);
-    RutinasGenerales::ParametrosNumero[1] = direccion == QLatin1String("+")   ? 1
-                                            : direccion == QLatin1String("-") ? -1
-                                                                              : 0;
-    RutinasGenerales::ParametrosNumero[2] = en(60, 1) == QLatin1String("-") ? -1 : 1;
-    return RutinasDorsel::GraboTablas(nuevo ? QStringLiteral("I") : QStringLiteral("U"), clave, f);
+    GrabacionFilas::Fila fila{GrabacionFilas::OperacionPara(almacenada),
+                              clave,
+                              f,
+                              {c.descripcion, en(16, 2), en(22, 1), en(25, 1), en(26, 1), en(27, 1),
+                               en(28, 1), en(43, 1), en(50, 1), en(51, 2), en(60, 1), en(71, 12),
+                               en(65, 1), en(29, 2)},
+                              {direccion == QLatin1String("+")   ? 1.0
+                               : direccion == QLatin1String("-") ? -1.0
+                                                                 : 0.0,
+                               en(60, 1) == QLatin1String("-") ? -1.0 : 1.0}};
+    // The copies in ALFA and NUME follow FUNCION, so the row is written whole: another
+    // workstation's change of it since the window read it refuses the save.
+    const GrabacionFilas::Leidas leidas{{clave, almacenada}};
+    return GrabacionFilas::Grabo(
+        {fila}, titulo,
+        QStringLiteral("No se grabó el Código ") + c.codigo.trimmed() + QLatin1Char('.'),
+        leida != nullptr ? &leidas : nullptr,
+        QStringLiteral("el Código de Comprobante ") + c.codigo.trimmed(), releer);
 }
 
 bool Elimino(const QString &codigo)

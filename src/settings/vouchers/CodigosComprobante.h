@@ -89,9 +89,13 @@ std::optional<QString> RechazoCodigoValor(const QString &codigoValor);
 // Whether the code's row is stored.
 bool Existe(const QString &codigo);
 // Writes the row ("I" for a new code, "U" for an existing one) with its ALFA and NUME copies;
-// false when the write failed (the writer has said why).
-bool Grabo(const Codigo &codigo, const QString &pais);
-
+// false when the write failed (told under `titulo`). Given the row as the window showed it
+// (`leida`, empty for a code it did not list), the code is composed over it and the save is
+// refused when another workstation wrote or deleted the row since (the message offers to read
+// the code again; `releer`, when given, tells the answer); otherwise over the row as it is.
+bool Grabo(const Codigo &codigo, const QString &pais, const QString *leida = nullptr,
+           const QString &titulo = QStringLiteral("Códigos de Comprobantes"),
+           bool *releer = nullptr);
 // Deletes the code unless a voucher uses it (then the message of the check says so).
 bool Elimino(const QString &codigo);
 

@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 #include "FuncionTablas.h"
+#include "GrabacionFilas.h"
 #include "NumerosYParametros.h"
 #include "TablasFilas.h"
 
@@ -46,18 +47,21 @@ Estadistica LeoFuncion(const QString &codigo, const QString &funcion)
     return e;
 }
 
-bool Grabo(const Estadistica &e)
+bool Grabo(const Estadistica &e, const QString *leida, const QString &titulo, bool *releer)
 {
     if (e.codigo.trimmed().isEmpty())
         return false;
     const QString clave = kPrefijo + e.codigo;
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
-    const QString f = ArmoFuncion(e, almacenada);
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[1] = e.tipo;
-    RutinasGenerales::ParametrosTexto[2] = e.periodicidad;
-    RutinasGenerales::ParametrosTexto[3] = e.estadistica;
-    return RutinasDorsel::GraboTablas(operacion(almacenada), clave, f);
+    const QString almacenada = leida != nullptr ? *leida : RutinasPemrin::LeoFuncionTablas(clave);
+    const GrabacionFilas::Leidas leidas{{clave, almacenada}};
+    return GrabacionFilas::Grabo(
+        {{operacion(almacenada),
+          clave,
+          ArmoFuncion(e, almacenada),
+          {e.tipo, e.periodicidad, e.estadistica}}},
+        titulo, QStringLiteral("No se grabó el código ") + e.codigo.trimmed() + QLatin1Char('.'),
+        leida != nullptr ? &leidas : nullptr,
+        QStringLiteral("el código de estadística ") + e.codigo.trimmed(), releer);
 }
 
 bool Elimino(const QString &codigo)
@@ -100,7 +104,8 @@ Operacion LeoOperacion(const QString &codigo, const QString &funcion, bool conCf
     return o;
 }
 
-bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo)
+bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo,
+                    const GrabacionFilas::Leidas *leidas, bool *releer)
 {
     if (o.codigo.trimmed().isEmpty())
         return false;
@@ -111,13 +116,16 @@ bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString
         return false;
     }
     const QString clave = PrefijoOperacion(ventas) + *codigo;
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
-    const QString f = ArmoFuncionOperacion(o, almacenada, conCfop);
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[1] = o.descripcion;
+    const QString almacenada =
+        leidas != nullptr ? leidas->value(clave) : RutinasPemrin::LeoFuncionTablas(clave);
+    QStringList alfa{o.descripcion};
     if (conCfop)
-        RutinasGenerales::ParametrosTexto[2] = o.cfop;
-    return RutinasDorsel::GraboTablas(operacion(almacenada), clave, f);
+        alfa << o.cfop;
+    const GrabacionFilas::Leidas leida{{clave, almacenada}};
+    return GrabacionFilas::Grabo(
+        {{operacion(almacenada), clave, ArmoFuncionOperacion(o, almacenada, conCfop), alfa}},
+        titulo, QStringLiteral("No se grabó la operación ") + *codigo + QLatin1Char('.'),
+        leidas != nullptr ? &leida : nullptr, QStringLiteral("la operación ") + *codigo, releer);
 }
 
 bool EliminoOperacion(bool ventas, const QString &codigo)

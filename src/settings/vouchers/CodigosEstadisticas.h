@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionFilas.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,8 +28,13 @@ struct Estadistica
 QString ArmoFuncion(const Estadistica &e, const QString &almacenada);
 // The code as its row holds it (a short row reads padded).
 Estadistica LeoFuncion(const QString &codigo, const QString &funcion);
-// Writes the row ("I" or "U") with ALFA01-ALFA03; nothing for a blank code.
-bool Grabo(const Estadistica &e);
+// Writes the row ("I" or "U") with ALFA01-ALFA03; nothing for a blank code. Given the row as
+// the window showed it (`leida`, empty for a code it did not list), the code is written over
+// it and another workstation's change or deletion of the row since refuses the save with the
+// message under `titulo` (`releer`, when given, tells whether the user asked to read it again).
+bool Grabo(const Estadistica &e, const QString *leida = nullptr,
+           const QString &titulo = QStringLiteral("Actualización de Estadísticas"),
+           bool *releer = nullptr);
 bool Elimino(const QString &codigo);
 
 // "SI241" for sales, "SI251" for purchases.
@@ -48,8 +55,12 @@ struct Operacion
 QString ArmoFuncionOperacion(const Operacion &o, const QString &almacenada, bool conCfop);
 Operacion LeoOperacion(const QString &codigo, const QString &funcion, bool conCfop);
 // Writes the row; false with a message under `titulo` when the code does not fit its two
-// digits, false without one for a blank code.
-bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo);
+// digits, false without one for a blank code. Given the rows as the window's list read them
+// (ListasTablas::Leidas), the row is written over what it read and another workstation's change
+// of it since refuses the save with the message (`releer`, when given, tells whether the user
+// asked to read it again).
+bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo,
+                    const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
 bool EliminoOperacion(bool ventas, const QString &codigo);
 
 } // namespace CodigosEstadisticas

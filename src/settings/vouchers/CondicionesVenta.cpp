@@ -160,20 +160,27 @@ Condicion LeoFilas(const QString &codigo, const QString &principal,
     return c;
 }
 
-bool Leo(const QString &codigo, Condicion &c)
+bool Leo(const QString &codigo, Condicion &c, GrabacionFilas::Leidas *leidas)
 {
-    const QString principal = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + codigo);
-    if (principal.isEmpty())
-        return false;
+    const QString clave = QStringLiteral("SI081") + codigo;
+    const QString principal = RutinasPemrin::LeoFuncionTablas(clave);
     std::array<QString, 6> cuotas;
     const std::array<QString, 6> claves = ClavesCuotas(codigo);
     for (int r = 0; r < 6; ++r)
         cuotas[r] = RutinasPemrin::LeoFuncionTablas(claves[r]);
+    if (leidas != nullptr) {
+        *leidas = {{clave, principal}};
+        for (int r = 0; r < 6; ++r)
+            leidas->insert(claves[r], cuotas[r]);
+    }
+    if (principal.isEmpty())
+        return false;
     c = LeoFilas(codigo, principal, cuotas);
     return true;
 }
 
-bool Grabo(const Condicion &c, const QString &titulo)
+bool Grabo(const Condicion &c, const QString &titulo, const GrabacionFilas::Leidas *leidas,
+           bool *releer)
 {
     if (c.codigo.trimmed().isEmpty())
         return false;
@@ -184,10 +191,17 @@ bool Grabo(const Condicion &c, const QString &titulo)
     }
     const QString clave = QStringLiteral("SI081") + c.codigo;
     const std::array<QString, 6> claves = ClavesCuotas(c.codigo);
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    // A row of the condition that the window did not read counts as read missing.
+    GrabacionFilas::Leidas vistas;
+    const auto base = [leidas, &vistas](const QString &k) {
+        if (leidas == nullptr)
+            return RutinasPemrin::LeoFuncionTablas(k);
+        return vistas.insert(k, leidas->value(k)).value();
+    };
+    const QString almacenada = base(clave);
     std::array<QString, 6> cuotasAlmacenadas;
     for (int r = 0; r < 6; ++r)
-        cuotasAlmacenadas[r] = RutinasPemrin::LeoFuncionTablas(claves[r]);
+        cuotasAlmacenadas[r] = base(claves[r]);
     QString error;
     const std::optional<Filas> filas = ArmoFilas(c, almacenada, cuotasAlmacenadas, error);
     if (!filas) {
@@ -209,7 +223,10 @@ bool Grabo(const Condicion &c, const QString &titulo)
         escritura.append({OperacionPara(cuotasAlmacenadas[r]), claves[r], filas->cuotas[r]});
     return GrabacionFilas::Grabo(escritura, titulo,
                                  QStringLiteral("No se grabó la condición ") + c.codigo.trimmed() +
-                                     QStringLiteral(": ninguna de sus filas quedó escrita."));
+                                     QStringLiteral(": ninguna de sus filas quedó escrita."),
+                                 leidas != nullptr ? &vistas : nullptr,
+                                 QStringLiteral("la Condición de Venta ") + c.codigo.trimmed(),
+                                 releer);
 }
 
 bool Elimino(const QString &codigo, const QString &titulo)

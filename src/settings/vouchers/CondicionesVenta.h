@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionFilas.h"
+
 #include <QString>
 
 #include <array>
@@ -68,13 +70,18 @@ std::optional<Filas> ArmoFilas(const Condicion &c, const QString &almacenada,
 Condicion LeoFilas(const QString &codigo, const QString &principal,
                    const std::array<QString, 6> &cuotas);
 
-// Reads the condition's seven rows; false when the main row is missing.
-bool Leo(const QString &codigo, Condicion &c);
+// Reads the condition's seven rows; false when the main row is missing. `leidas`, when given,
+// gets the rows as read (a missing one empty), for the save to compose over.
+bool Leo(const QString &codigo, Condicion &c, GrabacionFilas::Leidas *leidas = nullptr);
 
 // Writes the seven rows in one transaction: the shares must add up to 100 and every value fit
 // its width, else the message says why; a row the database refuses leaves all seven as they
-// were. False when nothing was written.
-bool Grabo(const Condicion &c, const QString &titulo);
+// were. False when nothing was written. Given the rows as the window read them (for a code it
+// did not read, none of them), they are composed over those, and another workstation's change
+// of one of them since refuses the save (see GrabacionFilas::Grabo; `releer` tells whether the
+// user asked to read the condition again); otherwise over the rows as they are.
+bool Grabo(const Condicion &c, const QString &titulo,
+           const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
 // Deletes the main row and the six instalment rows, all or none.
 bool Elimino(const QString &codigo, const QString &titulo);
 

@@ -2,7 +2,7 @@
 
 #include "Dialogos.h"
 #include "FuncionTablas.h"
-#include "NumerosYParametros.h"
+#include "GrabacionFilas.h"
 #include "TablasFilas.h"
 
 #include <QStringList>
@@ -114,7 +114,7 @@ Copia LeoFuncion(const QString &clave, const QString &funcion)
     return c;
 }
 
-bool Grabo(const Copia &c, const QString &titulo)
+bool Grabo(const Copia &c, const QString &titulo, const QString *leida, bool *releer)
 {
     if (c.impresion.trimmed().isEmpty() || c.secuencia.trimmed().isEmpty())
         return false;
@@ -127,16 +127,19 @@ bool Grabo(const Copia &c, const QString &titulo)
         return false;
     }
     const QString clave = Clave(c.tipo, c.impresion, c.secuencia);
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    const QString almacenada = leida != nullptr ? *leida : RutinasPemrin::LeoFuncionTablas(clave);
     QString error;
     const std::optional<QString> f = ArmoFuncion(c, almacenada, error);
     if (!f) {
         Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
-    RutinasGenerales::LimpioParametros();
-    return RutinasDorsel::GraboTablas(
-        almacenada.isEmpty() ? QStringLiteral("I") : QStringLiteral("U"), clave, *f);
+    const GrabacionFilas::Leidas leidas{{clave, almacenada}};
+    return GrabacionFilas::Grabo({{GrabacionFilas::OperacionPara(almacenada), clave, *f}}, titulo,
+                                 QStringLiteral("No se grabó la copia ") + clave.mid(5).trimmed() +
+                                     QLatin1Char('.'),
+                                 leida != nullptr ? &leidas : nullptr,
+                                 QStringLiteral("la copia ") + clave.mid(5).trimmed(), releer);
 }
 
 bool Elimino(const QString &tipo, const QString &impresion, const QString &secuencia)

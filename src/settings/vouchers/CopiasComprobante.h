@@ -49,8 +49,12 @@ Copia LeoFuncion(const QString &clave, const QString &funcion);
 
 // Writes the row. Nothing for a blank print code or sequence; refused with the tab's message
 // under `titulo` when a copy by mail names a printer, or with a message when a value does not
-// fit. False when nothing was written.
-bool Grabo(const Copia &c, const QString &titulo);
+// fit. False when nothing was written. Given the row as the window showed it (`leida`, empty
+// for a row it did not list), the copy is written over it and another workstation's change or
+// deletion of the row since refuses the save with the message (`releer`, when given, tells
+// whether the user asked to read it again).
+bool Grabo(const Copia &c, const QString &titulo, const QString *leida = nullptr,
+           bool *releer = nullptr);
 bool Elimino(const QString &tipo, const QString &impresion, const QString &secuencia);
 
 } // namespace CopiasComprobante

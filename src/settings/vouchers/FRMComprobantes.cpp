@@ -840,7 +840,7 @@ void FRMComprobantes::muestroFila(int fila)
     switch (tab()) {
     case Condiciones: {
         CondicionesVenta::Condicion v;
-        CondicionesVenta::Leo(codigo, v);
+        CondicionesVenta::Leo(codigo, v, &m_condicionLeida);
         Condicion &c = m_cond;
         c.codigo->setText(v.codigo);
         c.descripcion->setText(v.descripcion);
@@ -1236,8 +1236,11 @@ bool FRMComprobantes::graboCondicion()
             v.cuotas[i].dias = c.dias[i]->text().toInt();
         v.cuotas[i].porcentaje = numero(c.porcentaje[i]);
     }
-    if (!CondicionesVenta::Grabo(v, titulo())) {
-        if (CondicionesVenta::UltimoPorcentaje(v.cuotas) != 0) {
+    bool releer = false;
+    if (!CondicionesVenta::Grabo(v, titulo(), &m_condicionLeida, &releer)) {
+        if (releer)
+            releoFila(QStringLiteral("SI081") + v.codigo);
+        else if (CondicionesVenta::UltimoPorcentaje(v.cuotas) != 0) {
             c.paginas->setCurrentIndex(1);
             RutinasGenerales::DoyFoco(c.porcentaje[0]);
         }
@@ -1314,15 +1317,32 @@ bool FRMComprobantes::graboCodigo()
         ListasTablas::AbiertoATodos(
             this, QStringLiteral("C"),
             QStringLiteral("Desea Habilitar este Código para TODOS los usuarios."), kTituloCodigos);
+    // The code is written over its row as the list showed it, so that another workstation's
+    // change of it since then is not undone.
+    const QString leida = ListasTablas::Leida(m_filas, clave);
+    bool releer = false;
     Transaccion transaccion(*ConexionGestion);
-    return transaccion.Iniciada() && CodigosComprobante::Grabo(v, DatosGenerales.PAIS) &&
-           (!nuevo || RutinasDorsel::ActualizoRestriccionesUsuarios(
-                          todos ? QStringLiteral("B") : QStringLiteral("A"), QStringLiteral("C"),
-                          v.codigo)) &&
-           RutinasSarvel::GraboAuditoria(
-               QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave,
-               QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS")) &&
-           transaccion.commit();
+    const bool grabado =
+        transaccion.Iniciada() &&
+        CodigosComprobante::Grabo(v, DatosGenerales.PAIS, &leida, titulo(), &releer) &&
+        (!nuevo ||
+         RutinasDorsel::ActualizoRestriccionesUsuarios(
+             todos ? QStringLiteral("B") : QStringLiteral("A"), QStringLiteral("C"), v.codigo)) &&
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("TA"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave,
+            QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS")) &&
+        transaccion.commit();
+    if (releer) {
+        transaccion.rollback();
+        releoFila(clave);
+    }
+    return grabado;
+}
+
+void FRMComprobantes::releoFila(const QString &clave)
+{
+    CargoLista();
+    ListasTablas::MuestroClave(*m_lista, m_filas, clave, [this](int fila) { muestroFila(fila); });
 }
 
 bool FRMComprobantes::graboFormato()
@@ -1347,8 +1367,15 @@ bool FRMComprobantes::graboFormato()
     const QString nombre = m_fmtTipo->currentIndex() < 0
                                ? QString()
                                : m_fmtTipo->Columna(m_fmtTipo->currentIndex(), 0);
-    if (LineasFormato::Grabo(l, tipo, nombre, titulo(), rechazo))
+    const QString clave = LineasFormato::ClaveLinea(l.formato, l.sector, l.secuencia);
+    const QString leida = ListasTablas::Leida(m_filas, clave);
+    bool releer = false;
+    if (LineasFormato::Grabo(l, tipo, nombre, titulo(), rechazo, &leida, &releer))
         return true;
+    if (releer) {
+        releoFila(clave);
+        return false;
+    }
     switch (rechazo.campo) {
     case LineasFormato::Campo::Columna:
         RutinasGenerales::DoyFoco(m_columna);
@@ -1379,18 +1406,36 @@ bool FRMComprobantes::grabo()
         if (m_codEst->text().trimmed().isEmpty())
             return false;
         const int ip = m_periodicidad->currentIndex(), ie = m_estadistica->currentIndex();
-        return CodigosEstadisticas::Grabo({m_codEst->text(), m_tipoEst->Valor(),
-                                           m_periodicidad->Valor(), m_estadistica->Valor(),
-                                           ip < 0 ? QString() : m_periodicidad->Columna(ip, 0),
-                                           ie < 0 ? QString() : m_estadistica->Columna(ie, 0)});
+        const CodigosEstadisticas::Estadistica e{
+            m_codEst->text(),
+            m_tipoEst->Valor(),
+            m_periodicidad->Valor(),
+            m_estadistica->Valor(),
+            ip < 0 ? QString() : m_periodicidad->Columna(ip, 0),
+            ie < 0 ? QString() : m_estadistica->Columna(ie, 0)};
+        const QString clave = QLatin1String(kFamilias[Estadisticas].prefijo) + e.codigo;
+        const QString leida = ListasTablas::Leida(m_filas, clave);
+        bool releer = false;
+        const bool grabado = CodigosEstadisticas::Grabo(e, &leida, titulo(), &releer);
+        if (releer)
+            releoFila(clave);
+        return grabado;
     }
     case Numeraciones: {
         std::array<qint64, 8> contadores{};
         for (int n = 0; n < 8; ++n)
             contadores[n] = m_contadores[n]->text().toLongLong();
+        const QString clave = Numeraciones::ArmoClave(m_numTipo->Valor(), m_numSucursal->text(),
+                                                      m_letra->Valor(), m_jurisdiccion->Valor());
+        const QString leida = ListasTablas::Leida(m_filas, clave);
+        bool releer = false;
         if (Numeraciones::Grabo(m_numTipo->Valor(), m_numSucursal->text(), m_letra->Valor(),
-                                m_jurisdiccion->Valor(), contadores, titulo()))
+                                m_jurisdiccion->Valor(), contadores, titulo(), &leida, &releer))
             return true;
+        if (releer) {
+            releoFila(clave);
+            return false;
+        }
         RutinasGenerales::DoyFoco(m_lista);
         return false;
     }
@@ -1416,9 +1461,14 @@ bool FRMComprobantes::grabo()
             v->leyenda = m->leyenda->text();
             v->itemsIngresar = m->ingresar->text().toInt();
         }
-        if (CopiasComprobante::Grabo(c, titulo()))
+        const QString clave = CopiasComprobante::Clave(c.tipo, c.impresion, c.secuencia);
+        const QString leida = ListasTablas::Leida(m_filas, clave);
+        bool releer = false;
+        if (CopiasComprobante::Grabo(c, titulo(), &leida, &releer))
             return true;
-        if (c.mail)
+        if (releer)
+            releoFila(clave);
+        else if (c.mail)
             RutinasGenerales::DoyFoco(m_mail);
         return false;
     }
@@ -1428,9 +1478,14 @@ bool FRMComprobantes::grabo()
         const Operacion &o = ventas ? m_venta : m_compra;
         if (const auto codigo = CodigosEstadisticas::CodigoOperacion(o.codigo->text()))
             o.codigo->setText(*codigo);
-        return CodigosEstadisticas::GraboOperacion(
+        const GrabacionFilas::Leidas leidas = ListasTablas::Leidas(m_filas);
+        bool releer = false;
+        const bool grabado = CodigosEstadisticas::GraboOperacion(
             ventas, {o.codigo->text(), o.descripcion->text(), o.cfop->text()},
-            DatosGenerales.PAIS == QLatin1String("Z"), titulo());
+            DatosGenerales.PAIS == QLatin1String("Z"), titulo(), &leidas, &releer);
+        if (releer)
+            releoFila(CodigosEstadisticas::PrefijoOperacion(ventas) + o.codigo->text());
+        return grabado;
     }
     }
     return false;

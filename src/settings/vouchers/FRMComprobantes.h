@@ -129,6 +129,8 @@ private:
     bool grabo();
     bool graboCondicion();
     bool graboCodigo();
+    // After another workstation's change: the list read again and the row of that key shown.
+    void releoFila(const QString &clave);
     bool graboFormato();
     void imprimoPrueba(RegistroListado &listado);
 
@@ -137,6 +139,8 @@ private:
     QPushButton *m_aceptar, *m_eliminar, *m_cancelar;
     QPushButton *m_probar, *m_copiar, *m_asistente;
     Condicion m_cond{};
+    // The rows of the condition shown, as read.
+    GrabacionFilas::Leidas m_condicionLeida;
     Codigo m_cod{};
     EditTexto *m_codEst, *m_numSucursal;
     ComboMultiColumna *m_tipoEst, *m_periodicidad, *m_estadistica;

@@ -149,27 +149,33 @@ QString TipoDelFormato(const QString &formato)
 }
 
 bool Grabo(Linea &l, const QString &tipo, const QString &nombreTipo, const QString &titulo,
-           Rechazo &rechazo)
+           Rechazo &rechazo, const QString *leida, bool *releer)
 {
     rechazo = {};
     if (l.dato.trimmed().isEmpty() || l.linea.trimmed().isEmpty() ||
         l.formato.trimmed().isEmpty() || l.secuencia.trimmed().isEmpty())
         return false;
     const QString clave = ClaveLinea(l.formato, l.sector, l.secuencia);
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    const QString almacenada = leida != nullptr ? *leida : RutinasPemrin::LeoFuncionTablas(clave);
     const std::optional<QString> f = ArmoFuncion(l, tipo, almacenada, rechazo);
     if (!f) {
         Dialogos::MsgBox(rechazo.mensaje, Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
     const QString cabeza = ClaveCabeza(l.formato);
+    // The header row takes the kind and its name as the window has them; only the line is
+    // checked against what the window read.
+    const GrabacionFilas::Leidas leidas{{clave, almacenada}};
     return GrabacionFilas::Grabo(
         {{GrabacionFilas::OperacionPara(RutinasPemrin::LeoFuncionTablas(cabeza)),
           cabeza,
           FuncionCabeza(tipo, nombreTipo),
           {tipo}},
          {GrabacionFilas::OperacionPara(almacenada), clave, *f}},
-        titulo, QStringLiteral("La línea del formato no fue grabada."));
+        titulo, QStringLiteral("La línea del formato no fue grabada."),
+        leida != nullptr ? &leidas : nullptr,
+        QStringLiteral("la línea ") + clave.mid(5).trimmed() + QStringLiteral(" del formato"),
+        releer);
 }
 
 bool Elimino(const QString &clave, bool todo, const QString &titulo)

@@ -60,9 +60,12 @@ QString TipoDelFormato(const QString &formato);
 
 // Writes the format's header row and the line in one transaction. Nothing (and no message)
 // while a datum, line, column, format or sequence is missing; a refusal shows its message
-// under `titulo` and leaves `rechazo.campo` to go back to.
+// under `titulo` and leaves `rechazo.campo` to go back to. Given the line's row as the window
+// showed it (`leida`, empty for a line it did not list), the line is composed over it and
+// another workstation's change or deletion of that row since refuses the save (the message
+// offers to read it again; `releer`, when given, tells the answer).
 bool Grabo(Linea &l, const QString &tipo, const QString &nombreTipo, const QString &titulo,
-           Rechazo &rechazo);
+           Rechazo &rechazo, const QString *leida = nullptr, bool *releer = nullptr);
 // One line, or with `todo` every row of the format.
 bool Elimino(const QString &clave, bool todo, const QString &titulo);
 

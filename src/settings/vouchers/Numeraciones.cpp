@@ -2,7 +2,7 @@
 
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "NumerosYParametros.h"
+#include "GrabacionFilas.h"
 #include "RutinasDorselNumeracion.h"
 #include "TablasFilas.h"
 
@@ -71,10 +71,10 @@ std::optional<QString> ArmoFuncion(const std::array<qint64, 8> &contadores,
 
 bool Grabo(const QString &tipo, const QString &sucursal, const QString &letra,
            const QString &jurisdiccion, const std::array<qint64, 8> &contadores,
-           const QString &titulo)
+           const QString &titulo, const QString *leida, bool *releer)
 {
     const QString clave = ArmoClave(tipo, sucursal, letra, jurisdiccion);
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    const QString almacenada = leida != nullptr ? *leida : RutinasPemrin::LeoFuncionTablas(clave);
     const bool nuevo = almacenada.isEmpty();
     const QString rama = clave.mid(7, 4);
     if (nuevo && numeraElPrograma(tipo) && DatosGenerales.PAIS.trimmed().isEmpty() &&
@@ -89,11 +89,24 @@ bool Grabo(const QString &tipo, const QString &sucursal, const QString &letra,
             Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
-    RutinasGenerales::LimpioParametros();
-    for (int n = 1; n <= 8; ++n)
-        RutinasGenerales::ParametrosTexto[static_cast<std::size_t>(n)] =
-            f->mid((n - 1) * kCifras, kCifras);
-    return RutinasDorsel::GraboTablas(nuevo ? QStringLiteral("I") : QStringLiteral("U"), clave, *f);
+    // Each counter is a field of its own: one the window left as shown keeps the numbers
+    // another workstation issued meanwhile.
+    QList<GrabacionFilas::Tramo> contadoresEnFila;
+    for (int n = 0; n < 8; ++n)
+        contadoresEnFila.append({n * kCifras + 1, kCifras});
+    const auto copias = [](const QString &funcion) {
+        QStringList alfa;
+        for (int n = 0; n < 8; ++n)
+            alfa << funcion.mid(n * kCifras, kCifras);
+        return alfa;
+    };
+    const GrabacionFilas::Leidas leidas{{clave, almacenada}};
+    return GrabacionFilas::Grabo(
+        {{GrabacionFilas::OperacionPara(almacenada), clave, *f, {}, {}, contadoresEnFila, copias}},
+        titulo,
+        QStringLiteral("No se grabó la numeración ") + clave.mid(5).trimmed() + QLatin1Char('.'),
+        leida != nullptr ? &leidas : nullptr,
+        QStringLiteral("la numeración ") + clave.mid(5).trimmed(), releer);
 }
 
 bool PuedoEliminar(const QString &clave, const QString &titulo)

@@ -27,10 +27,14 @@ std::optional<QString> ArmoFuncion(const std::array<qint64, 8> &contadores,
 // Writes the row. Refused with "Opción Inhabilitada" (title `titulo`) when the program numbers
 // invoices and notes itself in Argentina and a new row of "FC", "NC" or "ND" is asked for a
 // branch not enabled for electronic vouchers of that letter; refused with a message when a
-// counter has more than eight digits. False when nothing was written.
+// counter has more than eight digits. False when nothing was written. Given the row as the
+// window showed it (`leida`, empty for a row it did not list), the counters are written over
+// it: a counter the window left as shown keeps what another workstation issued meanwhile, and a
+// counter both changed refuses the save with the message (`releer`, when given, tells whether
+// the user asked to read the row again).
 bool Grabo(const QString &tipo, const QString &sucursal, const QString &letra,
            const QString &jurisdiccion, const std::array<qint64, 8> &contadores,
-           const QString &titulo);
+           const QString &titulo, const QString *leida = nullptr, bool *releer = nullptr);
 
 // Whether the row of the key may be deleted: not for the invoice and note kinds while the
 // program numbers them ("Opción Inhabilitada" under `titulo`).
