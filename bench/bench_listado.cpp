@@ -48,11 +48,11 @@ QString linea(int n)
 // The cells of line n: a code and a description as texts, a quantity, a price and a date.
 void celdas(int n)
 {
-    CeldasListado.assign(6, QString());
+    CeldasListado.assign(6, CeldaListado());
     CeldasListado[1] = QStringLiteral("$%1").arg(n, 8, 10, QLatin1Char('0'));
     CeldasListado[2] = QStringLiteral("$Tornillo hexagonal %1 x 2\"").arg(n % 7);
-    CeldasListado[3] = QStringLiteral("#") + QString::number(n % 500);
-    CeldasListado[4] = QStringLiteral("#") + QString::number(n * 1.25, 'f', 2);
+    CeldasListado[3] = CeldaListado::Numero(n % 500);
+    CeldasListado[4] = CeldaListado::Numero(n * 1.25);
     CeldasListado[5] = QStringLiteral("|%1032024").arg(1 + n % 28, 2, 10, QLatin1Char('0'));
 }
 

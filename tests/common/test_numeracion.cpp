@@ -69,6 +69,49 @@ TEST_P(Numeracion, UnContadorAgotadoNoVuelveACero)
     EXPECT_EQ(dialogos.mostrados().first().icono, Dialogos::Icono::Critico);
 }
 
+TEST_P(Numeracion, CadaCasillaDaElSiguienteComoSeaQueEsteEscrita)
+{
+    // A missing row and a slot of eight digits are taken by one statement; anything else is read
+    // first: each way gives the number and the row that the counters' rules give.
+    const struct
+    {
+        const char *funcion; // no row when null
+        int casilla;
+        const char *numero;
+        const char *queda;
+    } casos[] = {
+        {nullptr, 1, "00000001", "00000001"},
+        {nullptr, 3, "00000001", "                00000001"},
+        {"00000041", 1, "00000042", "00000042"},
+        {"00000000", 1, "00000001", "00000001"},
+        {"99999998", 1, "99999999", "99999999"},
+        {"0000000100000009", 2, "00000010", "0000000100000010"},
+        {"00000007AB", 1, "00000008", "00000008AB"},
+        {"0000003", 1, "00000004", "00000004"},
+        {"0000001A", 1, "00000001", "00000001"},
+        {"-0000003", 1, "00000002", "00000002"},
+        {"00000005   ", 1, "00000006", "00000006"},
+        {"00000005", 3, "00000001", "00000005        00000001"},
+        {"  000012", 1, "00000013", "00000013"},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        const QString clave = QStringLiteral("SI091FC%1A").arg(++n, 4, 10, QLatin1Char('0'));
+        if (c.funcion)
+            fila(clave, QLatin1String(c.funcion));
+        EXPECT_EQ(tomo(clave, c.casilla), QLatin1String(c.numero)) << n;
+        EXPECT_EQ(funcion(clave), QString(QLatin1String(c.queda)).leftJustified(100)) << n;
+        // The row as the first take left it is raised where it lies by the next one.
+        const int siguiente = QString::fromLatin1(c.numero).toInt() + 1;
+        if (siguiente <= 99999999) {
+            EXPECT_EQ(tomo(clave, c.casilla),
+                      QStringLiteral("%1").arg(siguiente, 8, 10, QLatin1Char('0')))
+                << n;
+        }
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(Numeracion, CadaTipoResuelveSuClave)
 {
     // Notes numbered with the invoices.

@@ -186,8 +186,11 @@ protected:
         QList<int> posiciones;
         for (int n = 1; n <= sentencias.size(); ++n) {
             const QString s = sentencias[n - 1].trimmed().toUpper();
+            // A counter is moved by an insert that updates the row already there.
             if (s.startsWith(QLatin1String("DELETE")) || s.startsWith(QLatin1String("UPDATE")) ||
-                s.startsWith(QLatin1String("INSERT INTO MOVF")))
+                s.startsWith(QLatin1String("INSERT INTO MOVF")) ||
+                (s.startsWith(QLatin1String("INSERT INTO TABLAS")) &&
+                 s.contains(QLatin1String("DO UPDATE"))))
                 posiciones << n;
         }
         return posiciones;

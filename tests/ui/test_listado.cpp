@@ -13,10 +13,12 @@
 #include "SalidaListado.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -38,11 +40,11 @@ void empiezo(RegistroListado &r)
 }
 
 // Writes the rows as cells of a listing to the destination; one page.
-void listo(RegistroListado &r, const std::vector<std::vector<QString>> &filas)
+void listo(RegistroListado &r, const std::vector<std::vector<CeldaListado>> &filas)
 {
     empiezo(r);
     for (const auto &fila : filas) {
-        CeldasListado.assign(fila.size() + 1, QString());
+        CeldasListado.assign(fila.size() + 1, CeldaListado());
         for (std::size_t i = 0; i < fila.size(); ++i)
             CeldasListado[i + 1] = fila[i];
         RutinasImpresion::ImprimoLinea(r);
@@ -234,10 +236,34 @@ TEST(ListadoArchivo, LineaEnBlancoNoCuentaYFinBorraElArchivo)
     CeldasListado[3] = QStringLiteral("c");
     RutinasImpresion::ImprimoLinea(r);
     EXPECT_EQ(r.LineaActual, 2);
-    EXPECT_TRUE(CeldasListado[1].isEmpty());
+    EXPECT_TRUE(CeldasListado[1].vacia());
     CodigoConsulta = QStringLiteral("FIN");
     RutinasImpresion::CierroListado(r);
     EXPECT_FALSE(QFile::exists(r.Ruta));
+}
+
+TEST(ListadoArchivo, UnListadoLargoAtiendeLosEventosMientrasEscribe)
+{
+    // The window repaints and takes a cancel while the lines go out, though not on every line.
+    QTemporaryDir dir;
+    RegistroListado r;
+    r.Destino = QStringLiteral("C");
+    r.Ruta = dir.filePath(QStringLiteral("largo.csv"));
+    empiezo(r);
+    bool atendido = false;
+    QTimer::singleShot(0, [&atendido] { atendido = true; });
+    QElapsedTimer desde;
+    desde.start();
+    int lineas = 0;
+    while (!atendido && desde.elapsed() < 10000) {
+        CeldasListado.assign(2, CeldaListado());
+        CeldasListado[1] = CeldaListado::Numero(++lineas);
+        RutinasImpresion::ImprimoLinea(r);
+    }
+    EXPECT_TRUE(atendido) << lineas << " lines";
+    CodigoConsulta.clear();
+    RutinasImpresion::CierroListado(r);
+    EXPECT_EQ(contenido(r.Ruta).count('\n'), lineas);
 }
 
 TEST(ListadoArchivo, DestinoErroneoYCarpetaInexistente)
@@ -326,6 +352,45 @@ TEST(ListadoPlanilla, LosTextosSiguenSiendoTexto)
     EXPECT_EQ(celdas[0][2].toDate(), QDate(2024, 3, 3));
     EXPECT_EQ(celdas[1][0], QVariant(QStringLiteral("texto")));
     EXPECT_EQ(r.FilaExcel, 2);
+}
+
+TEST(ListadoPlanilla, UnNumeroDadoComoNumeroLlegaSinPasarPorTexto)
+{
+    // Sixteen digits, one more than a number's text keeps, and a row whose only cell is a number.
+    const double preciso = 1234567.891234567;
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    const qint32 version = VersionExcel;
+    VersionExcel = 1;
+    const QString destino = dir.filePath(QStringLiteral("numeros.xlsx"));
+    dialogos.respondoArchivo(destino);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    listo(r, {{QStringLiteral("$Total"), CeldaListado::Numero(preciso)},
+              {QString(), CeldaListado::Numero(0)},
+              {CeldaListado::Numero(-2.5), QStringLiteral("#3")}});
+    VersionExcel = version;
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(destino)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().first(), celdas));
+    ASSERT_EQ(celdas.size(), 3u);
+    EXPECT_EQ(celdas[0][1].toDouble(), preciso);
+    EXPECT_EQ(celdas[1].value(1).toDouble(), 0.0);
+    EXPECT_FALSE(celdas[1].value(1).isNull()) << "a zero is a cell";
+    EXPECT_EQ(celdas[2][0].toDouble(), -2.5);
+    EXPECT_EQ(celdas[2][1].toDouble(), 3.0);
+
+    // A delimited file writes it as the marked number's text.
+    RutinasGenerales::Marcas &marcas = RutinasGenerales::MarcasRegionales();
+    const RutinasGenerales::Marcas antes = marcas;
+    marcas.decimal = QLatin1Char(',');
+    RegistroListado csv;
+    csv.Destino = QStringLiteral("C");
+    csv.Ruta = dir.filePath(QStringLiteral("numeros.csv"));
+    listo(csv, {{CeldaListado::Numero(-2.5), QStringLiteral("#-2.5"), CeldaListado::Numero(0)}});
+    marcas = antes;
+    EXPECT_EQ(contenido(csv.Ruta), QByteArray("-2,5;-2,5;0\r\n"));
 }
 
 // A table sent to a workbook whose sender ends it at a failed cell: that one question ends it.

@@ -130,6 +130,53 @@ bool resuelvo(QString &clave)
     return true;
 }
 
+// The next number taken by one statement, on the engines that insert a missing row or update
+// the one there and return it in one statement: the engine is reached once and holds the row no
+// longer than that statement, the first take on a new row as every later one. A missing row is
+// written with the first number; a slot of eight digits below the last is raised where the row
+// lies. Nothing when the row is there but does not qualify (a slot blank, short, not all digits
+// or at the last number, a text ending in blanks, which the counter's write would trim): those
+// go the way that reads the row first, with its checks and messages. A statement that failed is
+// reported as a failed write is (shown and offered by mail) and counts as one.
+struct TomaDeUnaVez
+{
+    std::optional<QString> numero;
+    bool fallo = false;
+};
+
+TomaDeUnaVez tomoDeUnaVez(const QString &clave, int casilla)
+{
+    clsConexion &cn = Gestion();
+    const QString motor = Dialecto::Motor(cn.TipoDeBase);
+    if (motor != QLatin1String("POSTGRESQL") && motor != QLatin1String("SQLITE"))
+        return {};
+    const int desde = 8 * (casilla - 1) + 1;
+    const int hasta = desde + 7;
+    // An eight-digit number plus 100000001 has nine digits: the last eight are the next number,
+    // zeros ahead.
+    static const QString sql = QStringLiteral(
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?) ON CONFLICT (CLAVE) DO UPDATE SET "
+        "FUNCION = substr(TABLAS.FUNCION, 1, ?) || "
+        "substr(CAST(CAST(substr(TABLAS.FUNCION, ?, 8) AS INTEGER) + 100000001 AS VARCHAR(9)), 2) "
+        "|| substr(TABLAS.FUNCION, ?) "
+        "WHERE length(TABLAS.FUNCION) BETWEEN ? AND 100 "
+        "AND trim(substr(TABLAS.FUNCION, ?, 8), '0123456789') = '' "
+        "AND substr(TABLAS.FUNCION, ?, 8) <> '99999999' "
+        "AND substr(TABLAS.FUNCION, length(TABLAS.FUNCION), 1) <> ' ' "
+        "RETURNING substr(FUNCION, ?, 8) AS NUMERO");
+    Recordset rst;
+    const qint16 tomado = RutinasBaseDatos::LeoEnGrabacion(
+        rst, sql,
+        {ValorTexto(clave.trimmed()), conCasilla({}, casilla, ochoCifrasNumero(1)), desde - 1,
+         desde, hasta + 1, hasta, desde, desde, desde},
+        cn, QStringLiteral("Actualización Numeración"));
+    if (cn.Fallo())
+        return {std::nullopt, true};
+    if (tomado == 0)
+        return {};
+    return {rst.Texto(QStringLiteral("NUMERO")), false};
+}
+
 void limitoCasilla(int &casilla)
 {
     if (casilla < 1 || casilla > 9)
@@ -146,35 +193,43 @@ QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
     if (!resuelvo(clave))
         return {};
     int fallos = 0;
+    const QString titulo = QStringLiteral("Actualización Numeración");
     for (;;) {
-        Recordset rst;
-        qint64 valor = 1;
-        QString funcion;
-        if (abroFila(clave, rst)) {
-            funcion = rst.Texto(QStringLiteral("FUNCION"));
-            valor = valorNumeracion(casillaNumeracion(funcion, casilla)) + 1;
-        } else {
-            rst.AddNew();
-            rst.setField(QStringLiteral("CLAVE"), clave);
+        const TomaDeUnaVez deUnaVez = tomoDeUnaVez(clave, casilla);
+        if (deUnaVez.numero)
+            return *deUnaVez.numero;
+        if (!deUnaVez.fallo) {
+            Recordset rst;
+            qint64 valor = 1;
+            QString funcion;
+            if (abroFila(clave, rst)) {
+                funcion = rst.Texto(QStringLiteral("FUNCION"));
+                valor = valorNumeracion(casillaNumeracion(funcion, casilla)) + 1;
+            } else {
+                rst.AddNew();
+                rst.setField(QStringLiteral("CLAVE"), clave);
+            }
+            valor = std::llabs(valor);
+            if (valor == 0)
+                valor = 1;
+            // Past the last eight-digit number the counter would start again from zero and
+            // issue numbers that vouchers already carry.
+            if (valor > kUltimoNumero) {
+                Dialogos::MsgBox(QStringLiteral("La numeración ") + clave +
+                                     QStringLiteral(" (contador ") + QString::number(casilla) +
+                                     QStringLiteral(") llegó al número 99999999: no quedan "
+                                                    "números para emitir. Habilite otra "
+                                                    "numeración."),
+                                 Dialogos::Icono::Critico, titulo);
+                return {};
+            }
+            const QString numero = ochoCifrasNumero(valor);
+            rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, numero));
+            QString tituloGrabacion = titulo;
+            if (RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, tituloGrabacion,
+                                                 Gestion()))
+                return numero;
         }
-        valor = std::llabs(valor);
-        if (valor == 0)
-            valor = 1;
-        // Past the last eight-digit number the counter would start again from zero and issue
-        // numbers that vouchers already carry.
-        if (valor > kUltimoNumero) {
-            Dialogos::MsgBox(QStringLiteral("La numeración ") + clave +
-                                 QStringLiteral(" (contador ") + QString::number(casilla) +
-                                 QStringLiteral(") llegó al número 99999999: no quedan números "
-                                                "para emitir. Habilite otra numeración."),
-                             Dialogos::Icono::Critico, QStringLiteral("Actualización Numeración"));
-            return {};
-        }
-        const QString numero = ochoCifrasNumero(valor);
-        rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, numero));
-        QString titulo = QStringLiteral("Actualización Numeración");
-        if (RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion()))
-            return numero;
         if (Gestion().ErrNumber() != NumeroError::kFilaCambiada && ++fallos >= kIntentosPorFallo) {
             Dialogos::MsgBox(QStringLiteral("No se pudo tomar un número de la numeración ") +
                                  clave + QStringLiteral(": el comprobante no se emite."),

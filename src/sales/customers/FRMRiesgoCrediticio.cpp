@@ -500,25 +500,23 @@ void FRMRiesgoCrediticio::EnviarExcel()
     if (libro) {
         RegistroListado r;
         bool terminado = false;
-        const auto escribo = [&](const QStringList &celdas) {
-            CeldasListado.assign(std::size_t(celdas.size()) + 1, QString());
-            for (qsizetype i = 0; i < celdas.size(); ++i)
-                CeldasListado[std::size_t(i) + 1] = celdas[i];
+        const auto escribo = [&](std::vector<CeldaListado> celdas) {
+            celdas.insert(celdas.begin(), CeldaListado());
+            CeldasListado = std::move(celdas);
             terminado = terminado || libro->EscriboLinea(r).has_value();
         };
-        QStringList titulos;
+        std::vector<CeldaListado> titulos;
         for (const QString &t : Titulos())
-            titulos << QLatin1Char('$') + t;
-        escribo(titulos);
+            titulos.emplace_back(QLatin1Char('$') + t);
+        escribo(std::move(titulos));
         for (int f = 0; f < kFilas && !terminado; ++f) {
-            QStringList celdas{QLatin1Char('$') + m_arreglo(f, 0)};
+            std::vector<CeldaListado> celdas{QString(QLatin1Char('$') + m_arreglo(f, 0))};
             // The numbers as the table shows them: the mode may have changed since they were
             // computed, and with it the decimals.
             for (int c = 1; c < kColumnas; ++c)
-                celdas << QLatin1Char('#') +
-                              QString::number(RutinasGenerales::ConviertoNumero(m_arreglo(f, c)),
-                                              'g', 15);
-            escribo(celdas);
+                celdas.push_back(
+                    CeldaListado::Numero(RutinasGenerales::ConviertoNumero(m_arreglo(f, c))));
+            escribo(std::move(celdas));
         }
         libro->Cierro(r, terminado);
     }

@@ -187,7 +187,7 @@ private:
         m_r.Linea = linea;
         m_r.NivelFila = static_cast<qint16>(nivel);
         celdas.resize(std::max<std::size_t>(celdas.size(), 2));
-        CeldasListado = std::move(celdas);
+        CeldasListado.assign(celdas.begin(), celdas.end());
         RutinasImpresion::ImprimoLinea(m_r);
         return !m_r.Cancelado || Detengo();
     }

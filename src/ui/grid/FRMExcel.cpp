@@ -49,8 +49,9 @@ QPushButton *botonNombrado(QWidget *padre, const char *nombre, const QString &te
     return b;
 }
 
-// A value as a cell of the listing's spreadsheet output: "#" a number, "|" a date, "$" a text.
-QString celda(const QVariant &valor)
+// A value as a cell of the listing's spreadsheet output: a number as it is, "|" a date, "$" a
+// text.
+CeldaListado celda(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())
         return {};
@@ -61,7 +62,7 @@ QString celda(const QVariant &valor)
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return QLatin1Char('#') + QString::number(valor.toDouble(), 'g', 15);
+        return CeldaListado::Numero(valor.toDouble());
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         // Marked as a date and written day first, the form the workbook's writer reads back.
@@ -409,25 +410,24 @@ void FRMExcel::ProcesoExcel(int cantidad)
         m_estado->setText(QStringLiteral("Creando un objeto Microsoft Excel"));
         const std::shared_ptr<SalidaListado> libro = CreoSalidaPlanilla(qsizetype(campos.size()));
         RegistroListado r;
-        const auto escribo = [&](const QStringList &celdas) {
-            CeldasListado.assign(std::size_t(celdas.size()) + 1, QString());
-            for (qsizetype i = 0; i < celdas.size(); ++i)
-                CeldasListado[std::size_t(i) + 1] = celdas[i];
+        const auto escribo = [&](std::vector<CeldaListado> celdas) {
+            celdas.insert(celdas.begin(), CeldaListado());
+            CeldasListado = std::move(celdas);
             return libro->EscriboLinea(r);
         };
         std::optional<QString> error;
         if (libro) {
             m_estado->setText(QStringLiteral("Encabezando Columnas"));
-            QStringList encabezados;
+            std::vector<CeldaListado> encabezados;
             for (const QString &t : titulos)
-                encabezados << QLatin1Char('$') + t;
-            error = escribo(encabezados);
+                encabezados.emplace_back(QLatin1Char('$') + t);
+            error = escribo(std::move(encabezados));
             ArchivosExportacion::RecorroFilas(m_filas, filas, [&](int fila) {
                 avance(++procesadas, cantidad);
-                QStringList celdas;
+                std::vector<CeldaListado> celdas;
                 for (const int c : campos)
-                    celdas << celda(ArchivosExportacion::Valor(m_filas, fila, c));
-                error = error ? error : escribo(celdas);
+                    celdas.push_back(celda(ArchivosExportacion::Valor(m_filas, fila, c)));
+                error = error ? error : escribo(std::move(celdas));
                 return !error && siguiente();
             });
             libro->Cierro(r, m_interrupcion == QLatin1String("C") || error.has_value());

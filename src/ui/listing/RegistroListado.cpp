@@ -3,4 +3,4 @@
 #include "SalidaListado.h"
 
 RegistroListado ListadoGlobal;
-std::vector<QString> CeldasListado;
+std::vector<CeldaListado> CeldasListado;

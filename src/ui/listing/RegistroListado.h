@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
+#include <concepts>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SalidaListado;
@@ -97,7 +100,38 @@ struct RegistroListado
 // Filled by the output options, read by the screen viewer.
 extern RegistroListado ListadoGlobal;
 
-// The cells of the current spreadsheet or delimited-file line, from 1 (element 0 unused):
-// "#" a number after the mark with "." before the decimals, "|" a day-first date, "$" or no
-// mark a text. Each listing sizes it before its first line; output empties every cell.
-extern std::vector<QString> CeldasListado;
+// A cell of a spreadsheet or delimited-file line: a marked text ("#" a number after the mark
+// with "." before the decimals, "|" a day-first date, "$" or no mark a text), or a number held
+// as one, which reaches the workbook as it is, never through a text.
+class CeldaListado
+{
+public:
+    CeldaListado() = default;
+    // Any text, a QString or one still being built.
+    template <typename Texto>
+    requires std::convertible_to<Texto, QString> CeldaListado(Texto &&texto)
+        : m_texto(std::forward<Texto>(texto))
+    {
+    }
+    // Not a finite number is a zero, as its text read back always was.
+    static CeldaListado Numero(double valor)
+    {
+        CeldaListado c;
+        c.m_numero = std::isfinite(valor) ? valor : 0.0;
+        return c;
+    }
+
+    // The number given as one; nothing for a marked text, "#" ones included.
+    const std::optional<double> &numero() const { return m_numero; }
+    // The marked text; empty for a number given as one.
+    const QString &texto() const { return m_texto; }
+    bool vacia() const { return !m_numero && m_texto.isEmpty(); }
+
+private:
+    QString m_texto;
+    std::optional<double> m_numero;
+};
+
+// The cells of the current spreadsheet or delimited-file line, from 1 (element 0 unused). Each
+// listing sizes it before its first line; output empties every cell.
+extern std::vector<CeldaListado> CeldasListado;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 
 namespace RutinasImpresion {
 
@@ -300,6 +301,19 @@ bool antesDeDesde(const RegistroListado &r)
     return r.HojaActual < r.DesdeHoja;
 }
 
+// While a listing is written the event loop gets a turn now and then, to repaint the window and
+// take a cancel: a turn on every line cost a sixth of a long listing to the spreadsheet, and a
+// turn every few tens of milliseconds keeps the window as responsive.
+void turnoDeEventos()
+{
+    constexpr qint64 kMsEntreTurnos = 30;
+    static QElapsedTimer desdeElUltimo;
+    if (desdeElUltimo.isValid() && desdeElUltimo.elapsed() < kMsEntreTurnos)
+        return;
+    Sistema::DejoProcesarEventos();
+    desdeElUltimo.start();
+}
+
 } // namespace
 
 qsizetype UltimaCeldaOcupada()
@@ -310,7 +324,10 @@ qsizetype UltimaCeldaOcupada()
 qsizetype UltimaCeldaOcupada(bool conTextosEnBlanco)
 {
     for (qsizetype i = static_cast<qsizetype>(CeldasListado.size()) - 1; i >= 1; --i) {
-        const QString &c = CeldasListado[static_cast<std::size_t>(i)];
+        const CeldaListado &celda = CeldasListado[static_cast<std::size_t>(i)];
+        if (celda.numero())
+            return i;
+        const QString &c = celda.texto();
         if (conTextosEnBlanco && c.startsWith(QLatin1Char('$')))
             return i;
         const QString valor =
@@ -356,7 +373,7 @@ void AbroListado(RegistroListado &r)
 
 void ImprimoEncabezado(RegistroListado &r)
 {
-    Sistema::DejoProcesarEventos();
+    turnoDeEventos();
     r.Cancelado = false;
     ++r.HojaActual;
     r.LineaActual = 1;
@@ -377,7 +394,7 @@ void ImprimoEncabezado(RegistroListado &r)
 
 void ImprimoLinea(RegistroListado &r)
 {
-    Sistema::DejoProcesarEventos();
+    turnoDeEventos();
     r.Cancelado = false;
     if (!antesDeDesde(r) && r.salida) {
         if (r.salida->TomaCeldas() && UltimaCeldaOcupada(r.Destino == QLatin1String("E")) == 0)
@@ -397,16 +414,16 @@ void ImprimoLinea(RegistroListado &r)
                                  Dialogos::Respuesta::Cancelar) !=
                 Dialogos::Respuesta::Reintentar) {
                 r.Cancelado = true;
-                std::fill(CeldasListado.begin(), CeldasListado.end(), QString());
+                std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
                 return;
             }
         }
         if (r.salida->TomaCeldas())
-            std::fill(CeldasListado.begin(), CeldasListado.end(), QString());
+            std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
     } else if (antesDeDesde(r) && r.salida && r.salida->TomaCeldas()) {
         if (UltimaCeldaOcupada() == 0)
             return;
-        std::fill(CeldasListado.begin(), CeldasListado.end(), QString());
+        std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
     }
     ++r.LineaActual;
 }

@@ -114,10 +114,13 @@ private:
         const qsizetype ultima = RutinasImpresion::UltimaCeldaOcupada();
         QStringList valores;
         for (qsizetype i = 1; i <= ultima; ++i) {
-            const QString &celda = CeldasListado[static_cast<std::size_t>(i)];
+            const CeldaListado &enLinea = CeldasListado[static_cast<std::size_t>(i)];
+            const QString &celda = enLinea.texto();
             const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
-            if (marca == QLatin1Char('#')) {
-                const double n = RutinasGenerales::ConviertoNumeroPunto(celda.mid(1));
+            if (enLinea.numero() || marca == QLatin1Char('#')) {
+                const double n = enLinea.numero()
+                                     ? *enLinea.numero()
+                                     : RutinasGenerales::ConviertoNumeroPunto(celda.mid(1));
                 QString t = QLocale::c().toString(n, 'g', 15);
                 t.replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
                 valores << t;

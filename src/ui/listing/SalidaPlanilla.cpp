@@ -18,6 +18,8 @@
 
 #include <xlsxwriter.h>
 
+#include <array>
+#include <charconv>
 #include <map>
 
 namespace {
@@ -96,9 +98,9 @@ public:
             error = escriboFilaRecuadrada(false);
         m_pendiente = Pendiente{fila, {}};
         for (qsizetype i = 1; i <= m_recuadro; ++i)
-            m_pendiente->celdas << (i < qsizetype(CeldasListado.size())
-                                        ? CeldasListado[std::size_t(i)]
-                                        : QString());
+            m_pendiente->celdas.push_back(i < qsizetype(CeldasListado.size())
+                                              ? CeldasListado[std::size_t(i)]
+                                              : CeldaListado());
         return error;
     }
 
@@ -167,7 +169,7 @@ private:
     struct Pendiente
     {
         lxw_row_t fila;
-        QStringList celdas;
+        std::vector<CeldaListado> celdas;
     };
 
     // Runs a step of the library; a failure is answered by whoever sends the table: the step
@@ -268,30 +270,40 @@ private:
     std::optional<QString> escriboFilaRecuadrada(bool ultima)
     {
         const Pendiente p = *std::exchange(m_pendiente, std::nullopt);
-        for (qsizetype i = 0; i < p.celdas.size(); ++i) {
+        const auto columnas = static_cast<qsizetype>(p.celdas.size());
+        for (qsizetype i = 0; i < columnas; ++i) {
             const int bordes = (p.fila == 0 ? Arriba : 0) | (ultima ? Abajo : 0) |
-                               (i == 0 ? Izquierda : 0) | (i == p.celdas.size() - 1 ? Derecha : 0);
-            if (const auto error =
-                    escriboCelda(p.fila, static_cast<lxw_col_t>(i), p.celdas[i], bordes))
+                               (i == 0 ? Izquierda : 0) | (i == columnas - 1 ? Derecha : 0);
+            if (const auto error = escriboCelda(p.fila, static_cast<lxw_col_t>(i),
+                                                p.celdas[std::size_t(i)], bordes))
                 return error;
         }
         return std::nullopt;
     }
 
-    // A cell as the listing marks it: "#" a number, "|" a date, "$" (or no mark) a text. The
-    // first row of a framed sheet holds the headings.
-    std::optional<QString> escriboCelda(lxw_row_t fila, lxw_col_t columna, const QString &celda,
-                                        int bordes)
+    // A cell as the listing gives it: a number, or a text marked "#" a number, "|" a date, "$"
+    // (or no mark) a text. The first row of a framed sheet holds the headings.
+    std::optional<QString> escriboCelda(lxw_row_t fila, lxw_col_t columna,
+                                        const CeldaListado &enLinea, int bordes)
     {
         const bool titulo = m_recuadro > 0 && fila == 0;
+        if (const std::optional<double> &numero = enLinea.numero(); numero && !titulo) {
+            // As wide as its text of fifteen significant digits, as a marked number is.
+            std::array<char, 32> cifras{};
+            const auto hasta =
+                std::to_chars(cifras.begin(), cifras.end(), *numero, std::chars_format::general, 15)
+                    .ptr;
+            anoto(columna, hasta - cifras.begin());
+            return escriboNumero(fila, columna, *numero, bordes);
+        }
+        // A heading is a text, whatever it was given as.
+        const QString celda =
+            enLinea.numero() ? QString::number(*enLinea.numero(), 'g', 15) : enLinea.texto();
         const QChar marca = celda.isEmpty() ? QChar() : celda.at(0);
         if (marca == QLatin1Char('#') && !titulo) {
             anoto(columna, celda.size() - 1);
-            return resuelvo([&] {
-                return worksheet_write_number(m_hoja, fila, columna,
-                                              RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)),
-                                              formato(Clase::General, bordes));
-            });
+            return escriboNumero(fila, columna,
+                                 RutinasGenerales::ConviertoNumeroPunto(celda.mid(1)), bordes);
         }
         if (marca == QLatin1Char('|') && !titulo) {
             const QDate d =
@@ -331,6 +343,15 @@ private:
                     formato(titulo ? Clase::Titulo : Clase::General, bordes));
             });
         return std::nullopt;
+    }
+
+    std::optional<QString> escriboNumero(lxw_row_t fila, lxw_col_t columna, double numero,
+                                         int bordes)
+    {
+        return resuelvo([&] {
+            return worksheet_write_number(m_hoja, fila, columna, numero,
+                                          formato(Clase::General, bordes));
+        });
     }
 
     void anoto(lxw_col_t columna, qsizetype largo)

@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <cstring>
+#include <memory>
 
 namespace CorreoSmtp {
 
@@ -51,11 +53,73 @@ std::optional<QString> controloNetrc(const QString &archivo)
     return std::nullopt;
 }
 
-struct Global
+// libcurl, and the twenty-odd libraries under it (TLS, Kerberos, LDAP, SSH...), are loaded by
+// the first message sent instead of by the program's start, where they doubled the dynamic
+// loader's work for a mail that most sessions never send. Loaded once and kept to the end.
+struct Curl
 {
-    Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~Global() { curl_global_cleanup(); }
+    CURLcode (*global_init)(long);
+    void (*global_cleanup)();
+    CURL *(*easy_init)();
+    CURLcode (*easy_setopt)(CURL *, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL *, CURLINFO, ...);
+    void (*easy_cleanup)(CURL *);
+    const char *(*easy_strerror)(CURLcode);
+    curl_slist *(*slist_append)(curl_slist *, const char *);
+    void (*slist_free_all)(curl_slist *);
+    CURLM *(*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM *, CURL *);
+    CURLMcode (*multi_perform)(CURLM *, int *);
+    CURLMcode (*multi_poll)(CURLM *, curl_waitfd[], unsigned int, int, int *);
+    CURLMsg *(*multi_info_read)(CURLM *, int *);
+    CURLMcode (*multi_remove_handle)(CURLM *, CURL *);
+    CURLMcode (*multi_cleanup)(CURLM *);
+
+    ~Curl()
+    {
+        if (global_cleanup != nullptr)
+            global_cleanup();
+    }
 };
+
+template <typename Funcion> bool resuelvo(QLibrary &biblioteca, const char *nombre, Funcion &f)
+{
+    f = reinterpret_cast<Funcion>(biblioteca.resolve(nombre));
+    return f != nullptr;
+}
+
+// Nothing when the library or one of its functions is missing.
+const Curl *curl()
+{
+    static const std::unique_ptr<Curl> cargada = [] {
+        QLibrary biblioteca(QStringLiteral("curl"), 4);
+        auto c = std::make_unique<Curl>();
+        void (*globalCleanup)() = nullptr;
+        const bool lista =
+            biblioteca.load() && resuelvo(biblioteca, "curl_global_init", c->global_init) &&
+            resuelvo(biblioteca, "curl_global_cleanup", globalCleanup) &&
+            resuelvo(biblioteca, "curl_easy_init", c->easy_init) &&
+            resuelvo(biblioteca, "curl_easy_setopt", c->easy_setopt) &&
+            resuelvo(biblioteca, "curl_easy_getinfo", c->easy_getinfo) &&
+            resuelvo(biblioteca, "curl_easy_cleanup", c->easy_cleanup) &&
+            resuelvo(biblioteca, "curl_easy_strerror", c->easy_strerror) &&
+            resuelvo(biblioteca, "curl_slist_append", c->slist_append) &&
+            resuelvo(biblioteca, "curl_slist_free_all", c->slist_free_all) &&
+            resuelvo(biblioteca, "curl_multi_init", c->multi_init) &&
+            resuelvo(biblioteca, "curl_multi_add_handle", c->multi_add_handle) &&
+            resuelvo(biblioteca, "curl_multi_perform", c->multi_perform) &&
+            resuelvo(biblioteca, "curl_multi_poll", c->multi_poll) &&
+            resuelvo(biblioteca, "curl_multi_info_read", c->multi_info_read) &&
+            resuelvo(biblioteca, "curl_multi_remove_handle", c->multi_remove_handle) &&
+            resuelvo(biblioteca, "curl_multi_cleanup", c->multi_cleanup) &&
+            c->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!lista)
+            return std::unique_ptr<Curl>();
+        c->global_cleanup = globalCleanup;
+        return c;
+    }();
+    return cargada.get();
+}
 
 } // namespace
 
@@ -75,7 +139,6 @@ std::optional<QString> Envio(const QString &servidor, int puerto, const QString 
                              const QStringList &destinatarios, const QByteArray &mensaje,
                              const Opciones &opciones)
 {
-    static Global global;
     for (const QString &d : QStringList{de} + destinatarios)
         if (const std::optional<QString> error = Correo::ControloDireccion(d))
             return error;
@@ -83,7 +146,10 @@ std::optional<QString> Envio(const QString &servidor, int puerto, const QString 
         if (const std::optional<QString> error = controloNetrc(opciones.archivoNetrc))
             return error;
 
-    CURL *curl = curl_easy_init();
+    const Curl *api = curl();
+    if (api == nullptr)
+        return QStringLiteral("SMTP Error: no se pudo cargar la biblioteca de correo (libcurl).");
+    CURL *curl = api->easy_init();
     if (curl == nullptr)
         return QStringLiteral("SMTP Error: no se pudo preparar la conexión.");
     char error[CURL_ERROR_SIZE] = {};
@@ -98,61 +164,61 @@ std::optional<QString> Envio(const QString &servidor, int puerto, const QString 
     const QByteArray desde = "<" + de.toUtf8() + ">";
     curl_slist *para = nullptr;
     for (const QString &d : destinatarios)
-        para = curl_slist_append(para, QByteArray("<" + d.toUtf8() + ">").constData());
+        para = api->slist_append(para, QByteArray("<" + d.toUtf8() + ">").constData());
     Lectura lectura{&mensaje};
     const QByteArray netrc = QFile::encodeName(opciones.archivoNetrc);
     const QByteArray certificados = QFile::encodeName(opciones.certificados);
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, desde.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, para);
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, leo);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &lectura);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mensaje.size()));
+    api->easy_setopt(curl, CURLOPT_URL, url.constData());
+    api->easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    api->easy_setopt(curl, CURLOPT_MAIL_FROM, desde.constData());
+    api->easy_setopt(curl, CURLOPT_MAIL_RCPT, para);
+    api->easy_setopt(curl, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+    api->easy_setopt(curl, CURLOPT_READFUNCTION, leo);
+    api->easy_setopt(curl, CURLOPT_READDATA, &lectura);
+    api->easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    api->easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mensaje.size()));
     // A password never crosses the network in the clear; without one, TLS whenever offered.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+    api->easy_setopt(curl, CURLOPT_USE_SSL,
                      opciones.usuario.isEmpty() ? static_cast<long>(CURLUSESSL_TRY)
                                                 : static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!opciones.certificados.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, certificados.constData());
+        api->easy_setopt(curl, CURLOPT_CAINFO, certificados.constData());
     if (!opciones.usuario.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_REQUIRED));
-        curl_easy_setopt(curl, CURLOPT_NETRC_FILE, netrc.constData());
+        api->easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_REQUIRED));
+        api->easy_setopt(curl, CURLOPT_NETRC_FILE, netrc.constData());
     }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(opciones.segundos));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(opciones.segundos));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(opciones.segundos));
+    api->easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(opciones.segundos));
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 
     // The conversation runs in steps, so that windows repaint while the server answers.
-    CURLM *multi = curl_multi_init();
-    curl_multi_add_handle(multi, curl);
+    CURLM *multi = api->multi_init();
+    api->multi_add_handle(multi, curl);
     int activos = 1;
     while (activos > 0) {
-        curl_multi_perform(multi, &activos);
+        api->multi_perform(multi, &activos);
         if (activos > 0)
-            curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+            api->multi_poll(multi, nullptr, 0, 50, nullptr);
         Sistema::DejoProcesarEventos();
     }
     CURLcode resultado = CURLE_OK;
     int pendientes = 0;
-    while (CURLMsg *m = curl_multi_info_read(multi, &pendientes))
+    while (CURLMsg *m = api->multi_info_read(multi, &pendientes))
         if (m->msg == CURLMSG_DONE)
             resultado = m->data.result;
     long respuesta = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta);
-    curl_multi_remove_handle(multi, curl);
-    curl_multi_cleanup(multi);
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(para);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta);
+    api->multi_remove_handle(multi, curl);
+    api->multi_cleanup(multi);
+    api->easy_cleanup(curl);
+    api->slist_free_all(para);
     if (resultado == CURLE_OK)
         return std::nullopt;
     QString texto = QStringLiteral("SMTP Error: ") +
-                    QString::fromUtf8(error[0] != 0 ? error : curl_easy_strerror(resultado));
+                    QString::fromUtf8(error[0] != 0 ? error : api->easy_strerror(resultado));
     if (respuesta != 0)
         texto += QStringLiteral(" (") + QString::number(respuesta) + QLatin1Char(')');
     return texto;
