@@ -77,89 +77,57 @@ protected:
 
 TEST_P(Comprobantes, UnaModificacionSinCambiosNoEscribeSalvoLasColumnasDeSuInstalacion)
 {
+    // Each inserts a row, reads it into a fresh record and saves that unchanged.
+    using Grabacion = std::function<bool(const QString &)>;
+    const Grabacion cabezas = [this](const QString &n) {
+        ClsItcabeza a, b;
+        cabeza(a, n);
+        cabeza(b, n);
+        return a.Grabar(QStringLiteral("I")) && b.Leer(kEmision) && b.Grabar(QStringLiteral("U"));
+    };
+    const Grabacion items = [this](const QString &n) {
+        ClsItitems a, b;
+        item(a, n.right(4));
+        item(b, n.right(4));
+        return a.Grabar(QStringLiteral("I")) && b.Leer(kEmision) && b.Grabar(QStringLiteral("U"));
+    };
+    const Grabacion pedidos = [this](const QString &n) {
+        ClsPdcabeza a, b;
+        pedido(a, n);
+        pedido(b, n);
+        return a.Grabar(QStringLiteral("I")) && b.Leer() && b.Grabar(QStringLiteral("U"));
+    };
+    const Grabacion renglones = [this](const QString &n) {
+        ClsPditems a, b;
+        renglon(a, n);
+        renglon(b, n);
+        return a.Grabar(QStringLiteral("I")) && b.Leer() && b.Grabar(QStringLiteral("U"));
+    };
     struct Caso
     {
         const char *instalacion;
-        // Inserts a row, reads it into a fresh record and saves that unchanged.
-        std::function<bool(QString)> grabo;
+        const Grabacion &grabo;
         const char *escritas; // the columns the update writes; empty: none runs
     };
     const Caso casos[] = {
-        {"",
-         [this](QString n) {
-             ClsItcabeza a, b;
-             cabeza(a, n);
-             cabeza(b, n);
-             return a.Grabar(QStringLiteral("I")) && b.Leer(kEmision) &&
-                    b.Grabar(QStringLiteral("U"));
-         },
-         ""},
-        {"DAST",
-         [this](QString n) {
-             ClsItcabeza a, b;
-             cabeza(a, n);
-             a.setFECHACONTROL(kEmision);
-             cabeza(b, n);
-             return a.Grabar(QStringLiteral("I")) && b.Leer(kEmision) &&
-                    b.Grabar(QStringLiteral("U"));
-         },
-         ""},
-        {"DULI",
-         [this](QString n) {
-             ClsItitems a, b;
-             item(a, n.right(4));
-             item(b, n.right(4));
-             return a.Grabar(QStringLiteral("I")) && b.Leer(kEmision) &&
-                    b.Grabar(QStringLiteral("U"));
-         },
-         "HUMEDAD DIFPESO USRMOD FECMOD"},
-        {"",
-         [this](QString n) {
-             ClsItitems a, b;
-             item(a, n.right(4));
-             item(b, n.right(4));
-             return a.Grabar(QStringLiteral("I")) && b.Leer(kEmision) &&
-                    b.Grabar(QStringLiteral("U"));
-         },
-         ""},
-        {"KURV",
-         [this](QString n) {
-             ClsPdcabeza a, b;
-             pedido(a, n);
-             pedido(b, n);
-             return a.Grabar(QStringLiteral("I")) && b.Leer() && b.Grabar(QStringLiteral("U"));
-         },
-         "KURVELCOMEN KURVELBON01 KURVELBON06 USRMOD FECMOD"},
-        {"GISP",
-         [this](QString n) {
-             ClsPdcabeza a, b;
-             pedido(a, n);
-             pedido(b, n);
-             return a.Grabar(QStringLiteral("I")) && b.Leer() && b.Grabar(QStringLiteral("U"));
-         },
-         ""},
-        {"SARP",
-         [this](QString n) {
-             ClsPditems a, b;
-             renglon(a, n);
-             renglon(b, n);
-             return a.Grabar(QStringLiteral("I")) && b.Leer() && b.Grabar(QStringLiteral("U"));
-         },
-         "NUMEROGUIA FECHAGUIA ORIGENGUIA DESTINOGUIA USRMOD FECMOD"},
+        {"", cabezas, ""},
+        {"DAST", cabezas, ""},
+        {"", items, ""},
+        {"DULI", items, "HUMEDAD DIFPESO USRMOD FECMOD"},
+        {"", pedidos, ""},
+        {"KURV", pedidos, "KURVELCOMEN KURVELBON01 KURVELBON06 USRMOD FECMOD"},
+        {"GISP", pedidos, ""},
+        {"", renglones, ""},
+        {"SARP", renglones, "NUMEROGUIA FECHAGUIA ORIGENGUIA DESTINOGUIA USRMOD FECMOD"},
     };
     int n = 0;
     for (const Caso &k : casos) {
         ConexionGestion->NMOD = QString::fromLatin1(k.instalacion);
         const QString numero =
             QStringLiteral("00010000") + QString::number(++n).rightJustified(4, u'0');
-        QStringList sentencias;
-        {
-            ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-            EXPECT_TRUE(k.grabo(numero)) << k.instalacion;
-            sentencias = cuenta.sentencias();
-        }
         // The insert and the read run always; an update only when something is written.
-        const QStringList actualizaciones = sentencias.filter(QStringLiteral("UPDATE"));
+        const QStringList actualizaciones =
+            sentenciasDe([&] { return k.grabo(numero); }).filter(QStringLiteral("UPDATE"));
         const QStringList escritas =
             QString::fromLatin1(k.escritas).split(u' ', Qt::SkipEmptyParts);
         if (escritas.isEmpty()) {
