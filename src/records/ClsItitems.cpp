@@ -227,8 +227,8 @@ bool ClsItitems::Eliminar(const QDate &IDFecemision, const QString &IDCodmov,
 
 bool ClsItitems::Grabar(const QString &opcion, const QString &poClausula)
 {
-    // Pro-formas and devolutions of delivery notes move no stock, whatever sign the caller set;
-    // an update keeps what is stored.
+    // Items of the operations "FR" and "DPR" move no stock, whatever sign the caller set; an
+    // update keeps what is stored.
     if (poClausula.trimmed().isEmpty() && opcion == QLatin1String("I")) {
         const QString operacion = OPERACION().trimmed();
         if (operacion == QLatin1String("FR") || operacion == QLatin1String("DPR"))

@@ -8,7 +8,7 @@ class Recordset;
 // One item of a goods voucher (table ITITEMS): what every document that moves goods writes per
 // article, and what the stock and cost postings read of it and write back onto it. SIGNO is the
 // sign stock applies to its quantities: setting ES to "E" makes it 1 and "S" makes it -1, and an
-// item of a pro-forma ("FR") or of a delivery-note devolution ("DPR") is stored with 0. The
+// item whose operation is "FR" or "DPR", which moves no stock, is inserted with 0. The
 // columns of one installation are written there by every update, whether they changed or not,
 // and never listed among the changes.
 class ClsItitems final : public RegistroBase
