@@ -190,8 +190,10 @@ bool RegistroBase::setPropiedad(const QString &nombre, const QVariant &v)
 
 bool RegistroBase::presente(int columna) const
 {
-    const QString &instalacion = m_columnas[static_cast<std::size_t>(columna)].instalacion;
-    return instalacion.isEmpty() || (m_conexion != nullptr && m_conexion->NMOD == instalacion);
+    const Columna &c = m_columnas[static_cast<std::size_t>(columna)];
+    if (c.porTalle && (m_conexion == nullptr || !m_conexion->Talle))
+        return false;
+    return c.instalacion.isEmpty() || (m_conexion != nullptr && m_conexion->NMOD == c.instalacion);
 }
 
 bool RegistroBase::esSello(const QString &nombre) const
@@ -408,6 +410,12 @@ bool RegistroBase::leoFila(const QString &sentencia, const QVariantList *valores
             Dialogos::MsgBox(aviso, Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
+    CargoDe(rst);
+    return true;
+}
+
+void RegistroBase::CargoDe(const Recordset &rst)
+{
     Limpiar();
     m_textosEnBase.clear();
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
@@ -431,7 +439,6 @@ bool RegistroBase::leoFila(const QString &sentencia, const QVariantList *valores
     }
     tomoFoto();
     m_enLaBase = true;
-    return true;
 }
 
 bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)
@@ -555,7 +562,8 @@ QString RegistroBase::Diferencias() const
     for (const int c : m_ordenDeTabla) {
         const auto i = static_cast<std::size_t>(c);
         const Columna &col = m_columnas[i];
-        if (col.auditoria == Auditoria::Fuera || !distinto(c))
+        // Sizes the company does not work with are not its data.
+        if (col.auditoria == Auditoria::Fuera || !distinto(c) || (col.porTalle && !presente(c)))
             continue;
         texto += QStringLiteral(" ; ") + (col.etiqueta.isEmpty() ? col.nombre : col.etiqueta);
         // A secret's change is told without its values.
@@ -579,9 +587,11 @@ bool RegistroBase::Grabar(const QString &opcion, const QString &poClausula)
 
 bool RegistroBase::inserto()
 {
+    // A table may keep its change stamps without the class holding them.
     if (m_sellos) {
-        setPropiedad(m_sellos->modificacion, QVariant());
-        setPropiedad(m_sellos->usuarioModificacion, QString());
+        for (const QString *sello : {&m_sellos->modificacion, &m_sellos->usuarioModificacion})
+            if (const int i = indiceDe(*sello); i >= 0)
+                asigno(i, QVariant());
     }
     QStringList nombres;
     QVariantList valores;
@@ -667,8 +677,9 @@ bool RegistroBase::actualizo()
         const Columna &c = m_columnas[static_cast<std::size_t>(col)];
         if (c.clave || esSello(c.nombre) || !presente(col) || !EscriboEnActualizacion(col))
             continue;
-        // A column of the installation is rewritten whether it changed or not.
-        const bool siempre = !c.instalacion.isEmpty();
+        // A column of the installation is rewritten whether it changed or not, unless it is one
+        // written only when it changed.
+        const bool siempre = !c.instalacion.isEmpty() && c.siempreEnActualizacion;
         if (!siempre && !distinto(col) && !distintoDe(col, m_enBase))
             continue;
         asignaciones << c.nombre + QStringLiteral("=?");

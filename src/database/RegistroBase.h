@@ -13,6 +13,7 @@
 #include <vector>
 
 class clsConexion;
+class Recordset;
 
 // What every record class of the program is: one row of its table held as current values and
 // as the values read (the snapshot), read by key, checked, deleted, written (insert of every
@@ -44,8 +45,13 @@ public:
         // The value of a cleared record; invalid for the type's own (empty, 0, no date).
         QVariant porDefecto = {};
         // A column that only the databases of one installation have (the connection's NMOD):
-        // read and inserted only there, and rewritten by every update there.
+        // read and inserted only there, and there rewritten by every update unless it is
+        // written, as the others, only when it changed.
         QString instalacion = {};
+        bool siempreEnActualizacion = true;
+        // A per-size quantity: read and written only while the connection works with sizes
+        // (its Talle), and only then in the audit text.
+        bool porTalle = false;
         // What the audit text calls it (its name when empty), and whether with its values.
         QString etiqueta = {};
         Auditoria auditoria = Auditoria::ConValores;
@@ -127,6 +133,11 @@ protected:
     bool LeerPorClave(const QStringList &ids, bool mensajeInexistente, const QString &poClausula);
     bool ExistePorClave(const QStringList &ids, bool mensajeExistente);
     bool EliminarPorClave(const QStringList &ids);
+
+    // Loads the current row of an open recordset: every column it carries, the others at their
+    // defaults; the values loaded become the ones read. The recordset is neither moved nor
+    // closed.
+    void CargoDe(const Recordset &rst);
 
     // Reads the first row of a query of the class's own making (its values bound): false,
     // with the warning given when asked, when there is none; the values then stay as they were.

@@ -5,50 +5,175 @@
 namespace {
 
 using DescripcionTabla::Campo;
+using A = RegistroBase::Auditoria;
 using T = RegistroBase::Tipo;
 
+// In the order of the audit text; the insert names them in the table's.
 std::vector<Campo> camposItcabeza()
 {
-    return {{QStringLiteral("FECEMISION"), T::Fecha, 0, true},
-            {QStringLiteral("CODMOV"), T::Texto, 2, true},
-            {QStringLiteral("NROCOMP"), T::Texto, 12, true},
-            {QStringLiteral("LETRA"), T::Texto, 1, true},
-            {QStringLiteral("TRANSPORTE"), T::Texto, 3},
-            {QStringLiteral("COTIZACION"), T::Doble},
-            {QStringLiteral("MONEDAORIG"), T::Texto, 1},
-            {QStringLiteral("MONEDAIMP"), T::Texto, 1},
-            {QStringLiteral("FECVENC"), T::Fecha},
-            {QStringLiteral("NROREF"), T::Texto, 8},
-            {QStringLiteral("PROVINCIA"), T::Texto, 2},
-            {QStringLiteral("CLIENTE"), T::Texto, 6},
-            {QStringLiteral("NROREMITO"), T::Texto, 12},
-            {QStringLiteral("PEDREM"), T::Texto, 1},
-            {QStringLiteral("CUIT"), T::Texto, 15},
-            {QStringLiteral("RAZONSOC"), T::Texto, 60},
-            {QStringLiteral("DIRECCION"), T::Texto, 40},
-            {QStringLiteral("CODPOSTAL"), T::Texto, 8},
-            {QStringLiteral("LOCALIDAD"), T::Texto, 50},
-            {QStringLiteral("VENDEDOR"), T::Texto, 3},
-            {QStringLiteral("FILLER"), T::Texto, 20},
-            {QStringLiteral("FECANULACION"), T::Fecha}};
+    return {
+        {.nombre = QStringLiteral("FECEMISION"), .tipo = T::Fecha, .clave = true},
+        {.nombre = QStringLiteral("CODMOV"), .largo = 2, .clave = true},
+        {.nombre = QStringLiteral("NROCOMP"), .largo = 12, .clave = true},
+        {.nombre = QStringLiteral("LETRA"), .largo = 1, .clave = true},
+        {.nombre = QStringLiteral("CLIENTE"), .largo = 7},
+        {.nombre = QStringLiteral("VENDEDOR"), .largo = 3},
+        {.nombre = QStringLiteral("TRANSPORTE"), .largo = 3},
+        {.nombre = QStringLiteral("FECVENC"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("CONDVENTA"), .largo = 3},
+        {.nombre = QStringLiteral("ACTUALIZA"), .tipo = T::Simple},
+        {.nombre = QStringLiteral("BONIFICA"), .tipo = T::Simple},
+        {.nombre = QStringLiteral("RECFINAN"), .tipo = T::Simple},
+        {.nombre = QStringLiteral("NROREF"), .largo = 8},
+        {.nombre = QStringLiteral("COMENTARIO"), .largo = 60},
+        {.nombre = QStringLiteral("ORDENIMP"), .largo = 20},
+        {.nombre = QStringLiteral("APLICADO"), .largo = 12},
+        {.nombre = QStringLiteral("COTIZACION"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("NROORDPRO"), .largo = 12},
+        {.nombre = QStringLiteral("NROPEDIDO"), .largo = 12},
+        {.nombre = QStringLiteral("NROREMITO"), .largo = 12},
+        {.nombre = QStringLiteral("PEDREM"), .largo = 1},
+        {.nombre = QStringLiteral("USUARIO"), .largo = 8},
+        {.nombre = QStringLiteral("OPERACION"), .largo = 3},
+        {.nombre = QStringLiteral("MONEDAORIG"), .largo = 1, .porDefecto = QStringLiteral("L")},
+        {.nombre = QStringLiteral("MONEDAIMP"), .largo = 1, .porDefecto = QStringLiteral("L")},
+        {.nombre = QStringLiteral("LEYENDA"), .largo = 40},
+        {.nombre = QStringLiteral("NROCOMPROV"), .largo = 12},
+        {.nombre = QStringLiteral("CUENTA"), .largo = 12},
+        {.nombre = QStringLiteral("CCOSTOS"), .largo = 12},
+        {.nombre = QStringLiteral("ANEGOCIO"), .largo = 12},
+        {.nombre = QStringLiteral("FECTRANS"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("FECANULACION"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("FECEMIORIG"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("CODMOVORIG"), .largo = 2},
+        {.nombre = QStringLiteral("NROCOMORIG"), .largo = 12},
+        {.nombre = QStringLiteral("LETRAORIG"), .largo = 1},
+        {.nombre = QStringLiteral("FILLER"), .largo = 20},
+        {.nombre = QStringLiteral("RAZONSOC"), .largo = 40},
+        {.nombre = QStringLiteral("DIRECCION"), .largo = 30},
+        {.nombre = QStringLiteral("LOCALIDAD"), .largo = 30},
+        {.nombre = QStringLiteral("CODPOSTAL"), .largo = 8},
+        {.nombre = QStringLiteral("PROVINCIA"), .largo = 2},
+        {.nombre = QStringLiteral("PAIS"), .largo = 20},
+        {.nombre = QStringLiteral("CUIT"), .largo = 15},
+        {.nombre = QStringLiteral("IGRBRT"), .largo = 15},
+        {.nombre = QStringLiteral("FECHACONTROL"),
+         .tipo = T::Fecha,
+         .instalacion = QStringLiteral("DAST"),
+         .siempreEnActualizacion = false},
+        {.nombre = QStringLiteral("NOMBRE"),
+         .largo = 40,
+         .instalacion = QStringLiteral("DEZU"),
+         .siempreEnActualizacion = false},
+        {.nombre = QStringLiteral("DOCUMENTO"),
+         .largo = 20,
+         .instalacion = QStringLiteral("DEZU"),
+         .siempreEnActualizacion = false},
+        {.nombre = QStringLiteral("CHASIS"),
+         .largo = 30,
+         .instalacion = QStringLiteral("DEZU"),
+         .siempreEnActualizacion = false},
+        {.nombre = QStringLiteral("SEMI"),
+         .largo = 30,
+         .instalacion = QStringLiteral("DEZU"),
+         .siempreEnActualizacion = false},
+        {.nombre = QStringLiteral("NROMOVMAT"),
+         .largo = 20,
+         .instalacion = QStringLiteral("GISP"),
+         .siempreEnActualizacion = false},
+        {.nombre = QStringLiteral("XMLFILE"),
+         .largo = 100,
+         .instalacion = QStringLiteral("GISP"),
+         .siempreEnActualizacion = false,
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora, .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("FECMOD"), .tipo = T::FechaHora, .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("USRMOD"), .largo = 8, .auditoria = A::Fuera},
+
+    };
 }
+
+constexpr int kComentario = 13;
 
 } // namespace
 
 ClsItcabeza::ClsItcabeza()
-    : RegistroBase(QStringLiteral("ITCABEZA"), QStringLiteral("Comprobante"),
-                   DescripcionTabla::Columnas(camposItcabeza()))
+    : RegistroBase(QStringLiteral("ITCABEZA"), QStringLiteral("Cabeza Items"),
+                   DescripcionTabla::Columnas(camposItcabeza()), Sellos{})
 {
+    setOrdenDeInsercion(
+        {QStringLiteral("FECEMISION"),   QStringLiteral("CODMOV"),     QStringLiteral("NROCOMP"),
+         QStringLiteral("LETRA"),        QStringLiteral("CLIENTE"),    QStringLiteral("VENDEDOR"),
+         QStringLiteral("TRANSPORTE"),   QStringLiteral("FECVENC"),    QStringLiteral("CONDVENTA"),
+         QStringLiteral("ACTUALIZA"),    QStringLiteral("BONIFICA"),   QStringLiteral("RECFINAN"),
+         QStringLiteral("NROREF"),       QStringLiteral("COMENTARIO"), QStringLiteral("APLICADO"),
+         QStringLiteral("COTIZACION"),   QStringLiteral("NROORDPRO"),  QStringLiteral("NROPEDIDO"),
+         QStringLiteral("NROREMITO"),    QStringLiteral("PEDREM"),     QStringLiteral("FECALTA"),
+         QStringLiteral("USUARIO"),      QStringLiteral("FECMOD"),     QStringLiteral("USRMOD"),
+         QStringLiteral("OPERACION"),    QStringLiteral("MONEDAORIG"), QStringLiteral("MONEDAIMP"),
+         QStringLiteral("LEYENDA"),      QStringLiteral("NROCOMPROV"), QStringLiteral("CUENTA"),
+         QStringLiteral("CCOSTOS"),      QStringLiteral("ANEGOCIO"),   QStringLiteral("FECTRANS"),
+         QStringLiteral("FECANULACION"), QStringLiteral("FECEMIORIG"), QStringLiteral("CODMOVORIG"),
+         QStringLiteral("NROCOMORIG"),   QStringLiteral("LETRAORIG"),  QStringLiteral("ORDENIMP"),
+         QStringLiteral("FILLER"),       QStringLiteral("RAZONSOC"),   QStringLiteral("DIRECCION"),
+         QStringLiteral("LOCALIDAD"),    QStringLiteral("CODPOSTAL"),  QStringLiteral("PROVINCIA"),
+         QStringLiteral("PAIS"),         QStringLiteral("CUIT"),       QStringLiteral("IGRBRT"),
+         QStringLiteral("FECHACONTROL"), QStringLiteral("NOMBRE"),     QStringLiteral("DOCUMENTO"),
+         QStringLiteral("CHASIS"),       QStringLiteral("SEMI"),       QStringLiteral("NROMOVMAT"),
+         QStringLiteral("XMLFILE")});
 }
 
 Esquema::Tabla ClsItcabeza::Descripcion()
 {
-    return DescripcionTabla::Tabla(QStringLiteral("ITCABEZA"), camposItcabeza(), false);
+    // The accounting export marks the vouchers whose entry it generated.
+    Esquema::Tabla t = DescripcionTabla::Tabla(QStringLiteral("ITCABEZA"), camposItcabeza(), false);
+    t.columnas.push_back(Esquema::Texto("GENERADO", 1));
+    return t;
 }
 
-bool ClsItcabeza::Leer(const QDate &IDFecha, const QString &IDCodMov, const QString &IDNroComp,
-                       const QString &IDLetra, bool MensajeInexistente)
+QString ClsItcabeza::Aviso(bool existente, const QStringList &claves) const
 {
-    return LeerPorClave({IDFecha.toString(Qt::ISODate), IDCodMov, IDNroComp, IDLetra},
-                        MensajeInexistente, {});
+    return QStringLiteral("Itcabeza ") + TextoDeClave(claves) +
+           (existente ? QStringLiteral(" Existente.") : QStringLiteral(" Inexistente."));
+}
+
+QString ClsItcabeza::Titulo(Operacion operacion) const
+{
+    return m_soloComentario ? QStringLiteral("Actualizando Comentario")
+                            : RegistroBase::Titulo(operacion);
+}
+
+bool ClsItcabeza::EscriboEnActualizacion(int columna) const
+{
+    if (m_soloComentario)
+        return columna == kComentario;
+    return RegistroBase::EscriboEnActualizacion(columna);
+}
+
+bool ClsItcabeza::Leer(const QDate &IDFecemision, const QString &IDCodmov, const QString &IDNrocomp,
+                       const QString &IDLetra, bool MensajeInexistente, const QString &poClausula)
+{
+    return LeerPorClave({IDFecemision.toString(Qt::ISODate), IDCodmov, IDNrocomp, IDLetra},
+                        MensajeInexistente, poClausula);
+}
+
+bool ClsItcabeza::Existe(const QDate &IDFecemision, const QString &IDCodmov,
+                         const QString &IDNrocomp, const QString &IDLetra, bool MensajeExistente)
+{
+    return ExistePorClave({IDFecemision.toString(Qt::ISODate), IDCodmov, IDNrocomp, IDLetra},
+                          MensajeExistente);
+}
+
+bool ClsItcabeza::Eliminar(const QDate &IDFecemision, const QString &IDCodmov,
+                           const QString &IDNrocomp, const QString &IDLetra)
+{
+    return EliminarPorClave({IDFecemision.toString(Qt::ISODate), IDCodmov, IDNrocomp, IDLetra});
+}
+
+bool ClsItcabeza::ActualizarComentario()
+{
+    m_soloComentario = true;
+    const bool grabado = Grabar(QStringLiteral("U"));
+    m_soloComentario = false;
+    return grabado;
 }

@@ -2,45 +2,156 @@
 
 #include "DescripcionTabla.h"
 
+#include <stdexcept>
+
 namespace {
 
 using DescripcionTabla::Campo;
+using A = RegistroBase::Auditoria;
 using T = RegistroBase::Tipo;
 
+// In the table's order, which the audit text follows too.
 std::vector<Campo> camposItitems()
 {
-    std::vector<Campo> c{{QStringLiteral("FECEMISION"), T::Fecha, 0, true},
-                         {QStringLiteral("CODMOV"), T::Texto, 2, true},
-                         {QStringLiteral("NROCOMP"), T::Texto, 12, true},
-                         {QStringLiteral("LETRA"), T::Texto, 1, true},
-                         {QStringLiteral("ITEM"), T::Texto, 4, true},
-                         {QStringLiteral("ARTICULO"), T::Texto, 20},
-                         {QStringLiteral("DESCART"), T::Texto, 50},
-                         {QStringLiteral("REGISTRO"), T::Texto, 2},
-                         {QStringLiteral("DESPACHO"), T::Texto, 12},
-                         {QStringLiteral("PARTIDA"), T::Texto, 12},
-                         {QStringLiteral("SIGNO"), T::Doble},
-                         {QStringLiteral("ES"), T::Texto, 1},
-                         {QStringLiteral("UNIDADES"), T::Doble},
-                         {QStringLiteral("PIEZAS"), T::Doble},
-                         {QStringLiteral("BULTOS"), T::Doble}};
-    DescripcionTabla::AgregoNumerados(c, "CANTALLE", 0, 14, 2, T::Doble);
-    for (const char *texto : {"LISTAPRE", "PRESENTA", "FILLER", "OPERACION", "TASA"})
-        c.push_back({QString::fromLatin1(texto), T::Texto, 20});
-    c.push_back({QStringLiteral("CONDVENTA"), T::Texto, 2});
-    for (const char *importe :
-         {"GRAVT1", "NOGRAVT1", "IVAT1", "IMPINT", "PRECIO", "PRECIOIM", "TOTAL", "PUC", "PPP",
-          "IVANOIT1", "PERCIB", "PERCIVA", "RECFIN", "DESCART", "BONIFIC"})
-        for (const char *moneda : {"ML", "ME"})
-            c.push_back({QString::fromLatin1(importe) + QString::fromLatin1(moneda), T::Doble});
-    return c;
+    return {
+        {.nombre = QStringLiteral("FECEMISION"), .tipo = T::Fecha, .clave = true},
+        {.nombre = QStringLiteral("CODMOV"), .largo = 2, .clave = true},
+        {.nombre = QStringLiteral("NROCOMP"), .largo = 12, .clave = true},
+        {.nombre = QStringLiteral("LETRA"), .largo = 1, .clave = true},
+        {.nombre = QStringLiteral("ITEM"), .largo = 4, .clave = true},
+        {.nombre = QStringLiteral("ARTICULO"), .largo = 20},
+        {.nombre = QStringLiteral("REGISTRO"), .largo = 2},
+        {.nombre = QStringLiteral("ES"), .largo = 1, .porDefecto = QStringLiteral("S")},
+        {.nombre = QStringLiteral("SIGNO"), .tipo = T::Entero, .porDefecto = -1},
+        {.nombre = QStringLiteral("PRESENTA"), .largo = 3},
+        {.nombre = QStringLiteral("DESCUENTO"), .tipo = T::Simple},
+        {.nombre = QStringLiteral("LISTAPRE"), .largo = 5},
+        {.nombre = QStringLiteral("COMISION"), .tipo = T::Simple},
+        {.nombre = QStringLiteral("BULTOS"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("UNIDADES"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PIEZAS"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("OPERACION"), .largo = 3},
+        {.nombre = QStringLiteral("DESPACHO"), .largo = 12},
+        {.nombre = QStringLiteral("TASA"), .largo = 1, .porDefecto = 1},
+        {.nombre = QStringLiteral("PRECIOML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PRECIOIMML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("TOTALML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("GRAVT1ML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("NOGRAVT1ML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("IVAT1ML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("IVANOIT1ML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("BONIFICML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PPPML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PUCML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("COMISIONML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PERCIBML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PERCIVAML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("IMPINTML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("DESCARTML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PRECVTAML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("RECFINML"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("FILLER1"), .largo = 20},
+        {.nombre = QStringLiteral("PRECIOME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PRECIOIMME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("TOTALME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("GRAVT1ME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("NOGRAVT1ME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("IVAT1ME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("IVANOIT1ME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("BONIFICME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PPPME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PUCME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("COMISIONME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PERCIBME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PERCIVAME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("IMPINTME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("DESCARTME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("PRECVTAME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("RECFINME"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("ITEMPED"), .largo = 4},
+        {.nombre = QStringLiteral("PARTIDA"), .largo = 12},
+        {.nombre = QStringLiteral("FECTRANS"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("DESCART"), .largo = 50},
+        {.nombre = QStringLiteral("FECANULACION"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("DEPARTAMENTO"), .largo = 8},
+        {.nombre = QStringLiteral("NROREQ"), .largo = 12},
+        {.nombre = QStringLiteral("ITEMREQ"), .largo = 4},
+        {.nombre = QStringLiteral("PLANILLA"), .largo = 12},
+        {.nombre = QStringLiteral("FILLER"), .largo = 20},
+        {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora, .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("USUARIO"), .largo = 8, .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("FACTURA"), .largo = 12},
+        {.nombre = QStringLiteral("CANTALLE00"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE01"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE02"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE03"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE04"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE05"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE06"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE07"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE08"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE09"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE10"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE11"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE12"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE13"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("CANTALLE14"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("RUBRO"),
+         .largo = 10,
+         .instalacion = QStringLiteral("NANS"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("SECCION"),
+         .largo = 10,
+         .instalacion = QStringLiteral("NANS"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("HUMEDAD"),
+         .tipo = T::Simple,
+         .instalacion = QStringLiteral("DULI"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("DIFPESO"),
+         .tipo = T::Simple,
+         .instalacion = QStringLiteral("DULI"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("NUMEROGUIA"),
+         .largo = 20,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("FECHAGUIA"),
+         .tipo = T::Fecha,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("ORIGENGUIA"),
+         .largo = 30,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("DESTINOGUIA"),
+         .largo = 30,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("NROMOVMAT"),
+         .largo = 20,
+         .instalacion = QStringLiteral("GISP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("NPI"),
+         .largo = 15,
+         .instalacion = QStringLiteral("ZAPU"),
+         .auditoria = A::Fuera},
+
+    };
+}
+
+int talle(int indice)
+{
+    if (indice < 0 || indice >= ClsItitems::kTalles)
+        throw std::out_of_range("talle fuera de 0 a 14");
+    return indice;
 }
 
 } // namespace
 
 ClsItitems::ClsItitems()
-    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Item"),
-                   DescripcionTabla::Columnas(camposItitems()))
+    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"),
+                   DescripcionTabla::Columnas(camposItitems()), Sellos{})
 {
 }
 
@@ -48,22 +159,80 @@ Esquema::Tabla ClsItitems::Descripcion()
 {
     // The stock at a date, the average-cost date control and the lot proposals look items up
     // by article.
-    return DescripcionTabla::Tabla(QStringLiteral("ITITEMS"), camposItitems(), false,
-                                   {{QStringLiteral("ARTICULO"), QStringLiteral("FECEMISION")}});
+    Esquema::Tabla t =
+        DescripcionTabla::Tabla(QStringLiteral("ITITEMS"), camposItitems(), false,
+                                {{QStringLiteral("ARTICULO"), QStringLiteral("FECEMISION")}});
+    // An update stamps its change; the class holds no value of the stamps.
+    t.columnas.push_back(Esquema::De("FECMOD", Esquema::Tipo::FechaHora));
+    t.columnas.push_back(Esquema::Texto("USRMOD", 8));
+    return t;
 }
 
 void ClsItitems::setES(const QString &v)
 {
-    asigno(11, v);
+    asigno(kEs, v);
     if (v == QLatin1String("E"))
         setSIGNO(1);
     else if (v == QLatin1String("S"))
         setSIGNO(-1);
 }
 
-bool ClsItitems::Leer(const QDate &IDFecha, const QString &IDCodMov, const QString &IDNroComp,
-                      const QString &IDLetra, const QString &IDItem, bool MensajeInexistente)
+double ClsItitems::CANTALLE(int indice) const
 {
-    return LeerPorClave({IDFecha.toString(Qt::ISODate), IDCodMov, IDNroComp, IDLetra, IDItem},
-                        MensajeInexistente, {});
+    return numeroDe(kPrimerTalle + talle(indice));
+}
+
+void ClsItitems::setCANTALLE(int indice, double v)
+{
+    asigno(kPrimerTalle + talle(indice), v);
+}
+
+bool ClsItitems::setPropiedad(const QString &nombre, const QVariant &valor)
+{
+    if (nombre.trimmed().compare(QLatin1String("ES"), Qt::CaseInsensitive) == 0) {
+        setES(valor.toString());
+        return true;
+    }
+    return RegistroBase::setPropiedad(nombre, valor);
+}
+
+QString ClsItitems::Aviso(bool existente, const QStringList & /*claves*/) const
+{
+    return existente ? QStringLiteral("Item Existente.") : QStringLiteral("Item Inexistente.");
+}
+
+bool ClsItitems::Leer(const QDate &IDFecemision, const QString &IDCodmov, const QString &IDNrocomp,
+                      const QString &IDLetra, const QString &IDItem, bool MensajeInexistente,
+                      const QString &poClausula)
+{
+    return LeerPorClave({IDFecemision.toString(Qt::ISODate), IDCodmov, IDNrocomp, IDLetra, IDItem},
+                        MensajeInexistente, poClausula);
+}
+
+bool ClsItitems::Existe(const QDate &IDFecemision, const QString &IDCodmov,
+                        const QString &IDNrocomp, const QString &IDLetra, const QString &IDItem,
+                        bool MensajeExistente)
+{
+    return ExistePorClave(
+        {IDFecemision.toString(Qt::ISODate), IDCodmov, IDNrocomp, IDLetra, IDItem},
+        MensajeExistente);
+}
+
+bool ClsItitems::Eliminar(const QDate &IDFecemision, const QString &IDCodmov,
+                          const QString &IDNrocomp, const QString &IDLetra, const QString &IDItem)
+{
+    return EliminarPorClave(
+        {IDFecemision.toString(Qt::ISODate), IDCodmov, IDNrocomp, IDLetra, IDItem});
+}
+
+bool ClsItitems::Grabar(const QString &opcion, const QString &poClausula)
+{
+    // Items of the operations "FR" and "DPR" move no stock, whatever sign the caller set; an
+    // update keeps what is stored.
+    if (poClausula.trimmed().isEmpty() && opcion == QLatin1String("I")) {
+        const QString operacion = OPERACION().trimmed();
+        if (operacion == QLatin1String("FR") || operacion == QLatin1String("DPR"))
+            setSIGNO(0);
+    }
+    return RegistroBase::Grabar(opcion, poClausula);
 }

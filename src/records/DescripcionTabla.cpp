@@ -30,7 +30,15 @@ std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos)
     std::vector<RegistroBase::Columna> columnas;
     columnas.reserve(campos.size());
     for (const Campo &c : campos)
-        columnas.push_back({c.nombre, c.tipo, c.clave, false, c.porDefecto});
+        columnas.push_back({.nombre = c.nombre,
+                            .tipo = c.tipo,
+                            .clave = c.clave,
+                            .porDefecto = c.porDefecto,
+                            .instalacion = c.instalacion,
+                            .siempreEnActualizacion = c.siempreEnActualizacion,
+                            .porTalle = c.porTalle,
+                            .etiqueta = c.etiqueta,
+                            .auditoria = c.auditoria});
     return columnas;
 }
 

@@ -18,6 +18,12 @@ struct Campo
     bool clave = false;
     // The value of a cleared record; invalid for the type's own.
     QVariant porDefecto = {};
+    // As in RegistroBase::Columna.
+    QString instalacion = {};
+    bool siempreEnActualizacion = true;
+    bool porTalle = false;
+    QString etiqueta = {};
+    RegistroBase::Auditoria auditoria = RegistroBase::Auditoria::ConValores;
 };
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);

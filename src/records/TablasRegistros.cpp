@@ -7,6 +7,8 @@
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsNroserie.h"
+#include "ClsPdcabeza.h"
+#include "ClsPditems.h"
 #include "ClsProveedo.h"
 #include "ClsStock.h"
 #include "Esquema.h"
@@ -245,10 +247,6 @@ void Registro()
          Nombres({"CODVALOR", "SUCVALOR", "NROVALOR"}),
          {Nombres({"COPORIGEN", "CTAORIGEN"})}},
         // Tables of other folders, with the columns that these records read or rewrite.
-        {QStringLiteral("PDCABEZA"),
-         {Texto("TIPO", 1), Texto("CLIENTE", 7), Texto("VENDEDOR", 3)},
-         {},
-         {}},
         {QStringLiteral("CLTESPERCEP"), {Texto("CLIENTE", 7)}, {}, {}},
         {QStringLiteral("EXTRACTC"),
          {De("FECHA", Tipo::Fecha), Texto("CUENTA", 12), De("SALDOANT", Tipo::Doble),
@@ -300,7 +298,8 @@ void RegistroStock()
 {
     Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
                        ClsItitems::Descripcion(), ClsStock::Descripcion(),
-                       ClsDespacho::Descripcion(), ClsNroserie::Descripcion()});
+                       ClsDespacho::Descripcion(), ClsNroserie::Descripcion(),
+                       ClsPdcabeza::Descripcion(), ClsPditems::Descripcion()});
     Esquema::Registro(ClsArticulo::TablasPropias());
 }
 

@@ -3,6 +3,7 @@
 #include "FRMActCredito.h"
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
+#include "FRMConsultaItems.h"
 #include "FRMListadosVendedores.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
@@ -26,6 +27,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());

@@ -197,8 +197,11 @@ TEST_P(PosteoStock, SignoCeroSoloCambiaCostosYUnSaldoEnCeroSeBorra)
     articulo(QStringLiteral("S0"), {{QStringLiteral("PPPML"), 100.0}});
     stock(QStringLiteral("S0"), QStringLiteral("01"), 10);
     ClsItitems sinStock;
-    escriboItem(sinStock, {QStringLiteral("S0"), 10, QStringLiteral("X"), 1200});
-    ASSERT_EQ(sinStock.SIGNO(), 0);
+    // Neither an entry nor an exit: the sign a cleared item has stays unless it is set.
+    preparoItem(sinStock, {QStringLiteral("S0"), 10, QStringLiteral("X"), 1200});
+    EXPECT_EQ(sinStock.SIGNO(), -1);
+    sinStock.setSIGNO(0);
+    ASSERT_TRUE(sinStock.Grabar(QStringLiteral("I")));
     ASSERT_TRUE(posteo(QStringLiteral("A"), sinStock));
     EXPECT_DOUBLE_EQ(unidades(QStringLiteral("S0")), 10) << "no stock effect";
     EXPECT_DOUBLE_EQ(leoArticulo(QStringLiteral("S0"))->PPPML(), 120)

@@ -84,14 +84,14 @@ TEST_P(SaldosStock, ElStockAUnaFechaDevuelveLosMovimientosPosteriores)
 TEST_P(SaldosStock, SoloCuentanLosPedidosAbiertosYNuncaNegativos)
 {
     articulo(QStringLiteral("A1"));
-    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0001"), QStringLiteral("01"), 10, 4, 10, 4);
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("001"), QStringLiteral("01"), 10, 4, 10, 4);
     // Packages complete: not pending, whatever the units.
-    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0002"), QStringLiteral("01"), 10, 4, 5, 5);
-    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0003"), QStringLiteral("01"), 10, 0, 10, 0,
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("002"), QStringLiteral("01"), 10, 4, 5, 5);
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("003"), QStringLiteral("01"), 10, 0, 10, 0,
            QStringLiteral("S"));
-    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0004"), QStringLiteral("01"), 10, 0, 10, 0,
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("004"), QStringLiteral("01"), 10, 0, 10, 0,
            QStringLiteral("N"), QStringLiteral("JUAN"));
-    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0005"), QStringLiteral("02"), 7, 0, 7, 0,
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("005"), QStringLiteral("02"), 7, 0, 7, 0,
            QStringLiteral("N"));
     EXPECT_DOUBLE_EQ(SumoPendientePedidos(QStringLiteral("A1"), {}).unidades, 13);
     EXPECT_DOUBLE_EQ(SumoPendientePedidos(QStringLiteral("A1"), QStringLiteral("01")).unidades, 6);
@@ -195,7 +195,7 @@ TEST_P(SaldosStock, ContraMinimoSoloPorDepositoYPedidosPendientes)
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Excede Stock Mínimo en el Depósito del Artículo A1 en: 1"));
 
-    pedido(QStringLiteral("PDITEMS"), QStringLiteral("0001"), QStringLiteral("01"), 4, 0, 4, 0);
+    pedido(QStringLiteral("PDITEMS"), QStringLiteral("001"), QStringLiteral("01"), 4, 0, 4, 0);
     EXPECT_FALSE(controlo(QStringLiteral("P"), 2)) << "an order counts what is promised";
     EXPECT_TRUE(controlo(QStringLiteral("M"), 2)) << "a movement does not";
 }

@@ -2,6 +2,7 @@
 // of the item dialogs. On SQLite and on PostgreSQL.
 
 #include "ClsNroserie.h"
+#include "DatosGenerales.h"
 #include "PosteoDePrueba.h"
 #include "RutinasDorselSeries.h"
 
@@ -110,6 +111,34 @@ TEST_P(Series, LaHistoriaGuardaCadaNumeroAunDesconocido)
     EXPECT_EQ(serie(QStringLiteral("N1"))->Propiedad(QStringLiteral("PROVEEDOR")).toString(),
               QStringLiteral("C1"))
         << "a returned serial without a row comes in with the customer as supplier";
+}
+
+TEST_P(Series, LaHistoriaSoloConSuInterruptorYSeReleeEnRanurasDeQuince)
+{
+    DatosGenerales.HistorialSerie = QStringLiteral("N");
+    ASSERT_TRUE(grabo(QStringLiteral("R"), QStringLiteral("E"), {QStringLiteral("H1")}));
+    EXPECT_TRUE(serie(QStringLiteral("H1"))->Leer(QStringLiteral("S1"), QStringLiteral("H1")))
+        << "the master follows the unit";
+    EXPECT_EQ(historia(), 0) << "without the history nothing of it is kept";
+
+    DatosGenerales.HistorialSerie = QStringLiteral("S");
+    const QString quince = QStringLiteral("ABCDEFGHIJKLMNO");
+    ASSERT_TRUE(grabo(QStringLiteral("R"), QStringLiteral("E"), {QStringLiteral("H3"), {}, quince},
+                      {}, QStringLiteral("P9"), QStringLiteral("000100000002")));
+    EXPECT_EQ(historia(), 2) << "a blank slot is no serial";
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT NROSERIE FROM ITSERIE WHERE NROSERIE LIKE 'A%'")).toString(),
+        quince)
+        << "fifteen characters are stored whole";
+    EXPECT_EQ(LeoNumerosSerie(QDate(2026, 8, 3), QStringLiteral("EN"),
+                              QStringLiteral("000100000002"), QStringLiteral("X"),
+                              QStringLiteral("0001")),
+              ranuras({quince, QStringLiteral("H3")}))
+        << "read back in serial order, each slot filled to fifteen";
+    EXPECT_TRUE(LeoNumerosSerie(QDate(2026, 8, 3), QStringLiteral("EN"),
+                                QStringLiteral("000100000002"), QStringLiteral("X"),
+                                QStringLiteral("0002"))
+                    .isEmpty());
 }
 
 TEST_P(Series, SePoneElDespachoQueVenceAntesYTieneTodo)

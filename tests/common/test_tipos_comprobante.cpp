@@ -134,7 +134,8 @@ protected:
         PerfilUsuario.clear();
         // The columns these checks read of tables that other modules own, in tables of their
         // own in place of any the schema describes.
-        for (const char *tabla : {"ITCABEZA", "ITITEMS", "ARTICULO", "CLIENTES", "PROVEEDO"})
+        for (const char *tabla :
+             {"ITCABEZA", "ITITEMS", "PDCABEZA", "ARTICULO", "CLIENTES", "PROVEEDO"})
             ejecuto(QStringLiteral("DROP TABLE IF EXISTS ") + QString::fromLatin1(tabla));
         const QString t = QStringLiteral(" VARCHAR(30)");
         for (const QString &parte : {QStringLiteral("CLIENTE"), QStringLiteral("PROVEEDOR")}) {

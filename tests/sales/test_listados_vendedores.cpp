@@ -3,6 +3,7 @@
 // collections by level, the commission scale, and the window's refusals.
 
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"

@@ -292,7 +292,7 @@ TEST_P(Riesgo, PendingDeliveriesAndOrdersAreValuedButQuotationsAreNot)
                     .arg(QLatin1String(tipo)));
         ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRECIO,"
                                "DESCUENTO,CANTPED,CANTFAC,CUMPLIDO) VALUES ('%1','0000001',"
-                               "'000100000001','0001','A1',50,0,5,1,'N')")
+                               "'000100000001','001','A1',50,0,5,1,'N')")
                     .arg(QLatin1String(tipo)));
     }
     const Tabla t = calculo({false, false, false, false, true, true});
@@ -322,7 +322,7 @@ TEST_P(Riesgo, PendingLinesTakeTheListPriceWithoutTaxesAndTheFrozenRateInEachMod
                            "'0000001','000100000001',0,0,10,'N','N',0,'L')"));
     ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,PRECIO,"
                            "DESCUENTO,CANTPED,CANTFAC,CANTFRE,CUMPLIDO) VALUES ('R','0000001',"
-                           "'000100000001','0001','A1','1',999,10,3,1,0,'N')"));
+                           "'000100000001','001','A1','1',999,10,3,1,0,'N')"));
     // An order in foreign currency at its own frozen price and rate of 50, with bonuses of 10
     // and 5 % (14.5 together), and 4 to deliver of 10 ordered, on a list without taxes.
     ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,BONIFICA1,BONIFICA2,"
@@ -330,7 +330,7 @@ TEST_P(Riesgo, PendingLinesTakeTheListPriceWithoutTaxesAndTheFrozenRateInEachMod
                            "'0000001','000100000002',10,5,0,'S','S',50,'E')"));
     ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,PRECIO,"
                            "DESCUENTO,CANTPED,CANTFAC,CANTFRE,CUMPLIDO) VALUES ('P','0000001',"
-                           "'000100000002','0001','A1','2',2,0,10,0,4,'N')"));
+                           "'000100000002','001','A1','2',2,0,10,0,4,'N')"));
     const std::array<bool, 6> ambos{false, false, false, false, true, true};
     // 121 without its 21 % is 100, × 1.1 × 0.9 × 2 pending; 2 × 50 × 0.855 × 4.
     const Tabla local = calculo(ambos);

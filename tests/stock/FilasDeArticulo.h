@@ -41,7 +41,7 @@ protected:
                                                  valores.keys().join(',') + ") VALUES (" +
                                                  marcas.join(',') + ")",
                                              valores.values()))
-            << tabla.toStdString();
+            << tabla.toStdString() << ": " << ConexionGestion->Error().Description.toStdString();
     }
     int cuenta(const QString &tabla, const QString &columna, const QString &articulo)
     {

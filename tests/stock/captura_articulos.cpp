@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
                            "('010001','02','','',5,0,5,0)"));
     ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,DEPSALIDA,"
                            "CANTPED,CANTREM,BULTPED,BULTREM,CANTPEDT01,CANTREMT01,CUMPLIDO) VALUES "
-                           "('P','000001','000100000001','0001','010001','01',3,0,1,0,3,0,'N')"));
+                           "('P','000001','000100000001','001','010001','01',3,0,1,0,3,0,'N')"));
 
     int estado = 0;
     {

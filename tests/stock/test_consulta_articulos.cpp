@@ -569,8 +569,8 @@ TEST_P(ConsultasArticulos, ElStockPorDepositoConComprometidoPendienteYReservadoP
             v.insert(QStringLiteral("TIPO"), QStringLiteral("P"));
         fila(QString::fromLatin1(tabla), QStringLiteral("ARTICULO"), QStringLiteral("A1"), v);
     };
-    pedido("PDITEMS", "0001", 5, 1, 2, 1, 3);
-    pedido("PDITEMS", "0002", 9, 1, 2, 2, 0); // every package delivered: not committed
+    pedido("PDITEMS", "001", 5, 1, 2, 1, 3);
+    pedido("PDITEMS", "002", 9, 1, 2, 2, 0); // every package delivered: not committed
     pedido("OCITEMS", "0001", 7, 0, 1, 0, 0);
     const auto orden = [this](const char *item, double aProducir, double utilizado) {
         fila(QStringLiteral("ORDPROD"), QStringLiteral("ARTICULO"), QStringLiteral("A1"),

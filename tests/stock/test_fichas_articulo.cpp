@@ -90,19 +90,19 @@ TEST_P(FichasDeArticulo, LosDepositosSumanSoloPedidosYOrdenesAbiertosPorDeposito
                               {QStringLiteral("CANTREMT00"), 0},
                               {QStringLiteral("CANTPEDT02"), 1},
                               {QStringLiteral("CANTREMT02"), 0}};
-    pedido("PDITEMS", "0001", QStringLiteral("01"), abierto);
+    pedido("PDITEMS", "001", QStringLiteral("01"), abierto);
     // Not committed: fulfilled, cancelled, a quotation, every package delivered.
     for (const auto &[item, cambio] :
-         {std::pair{"0002", QVariantMap{{QStringLiteral("CUMPLIDO"), QStringLiteral("S")}}},
-          std::pair{"0003", QVariantMap{{QStringLiteral("USRANULACION"), QStringLiteral("ANA")}}},
-          std::pair{"0004", QVariantMap{{QStringLiteral("TIPO"), QStringLiteral("C")}}},
-          std::pair{"0005", QVariantMap{{QStringLiteral("BULTREM"), 4}}}}) {
+         {std::pair{"002", QVariantMap{{QStringLiteral("CUMPLIDO"), QStringLiteral("S")}}},
+          std::pair{"003", QVariantMap{{QStringLiteral("USRANULACION"), QStringLiteral("ANA")}}},
+          std::pair{"004", QVariantMap{{QStringLiteral("TIPO"), QStringLiteral("C")}}},
+          std::pair{"005", QVariantMap{{QStringLiteral("BULTREM"), 4}}}}) {
         QVariantMap v = abierto;
         v.insert(cambio);
         pedido("PDITEMS", item, QStringLiteral("01"), v);
     }
     // More delivered than ordered adds up negative, and stays so.
-    pedido("PDITEMS", "0006", QStringLiteral("02"),
+    pedido("PDITEMS", "006", QStringLiteral("02"),
            {{QStringLiteral("BULTPED"), 2},
             {QStringLiteral("BULTREM"), 1},
             {ped, 1},

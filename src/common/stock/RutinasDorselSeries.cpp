@@ -104,6 +104,39 @@ bool GraboNumerosSerie(const QString &modo, const QString &series, const QString
     return true;
 }
 
+Esquema::Tabla TablaHistorialSeries()
+{
+    using Esquema::De;
+    using Esquema::Texto;
+    return {QStringLiteral("ITSERIE"),
+            {De("FECEMISION", Esquema::Tipo::Fecha), Texto("CODMOV", 2), Texto("NROCOMP", 12),
+             Texto("LETRA", 1), Texto("ITEM", 4), Texto("NROSERIE", kLargoSerie),
+             Texto("ARTICULO", 20), Texto("ITEMPED", 20)},
+            Esquema::Nombres({"FECEMISION", "CODMOV", "NROCOMP", "LETRA", "ITEM", "NROSERIE"}),
+            {}};
+}
+
+QString LeoNumerosSerie(const QDate &fecha, const QString &codigo, const QString &numero,
+                        const QString &letra, const QString &item)
+{
+    clsConexion &cn = Gestion();
+    using RutinasBaseDatos::ValorTexto;
+    Recordset rst;
+    QString series;
+    if (RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT NROSERIE FROM ITSERIE WHERE FECEMISION = ? AND CODMOV = ? AND "
+                           "NROCOMP = ? AND LETRA = ? AND ITEM = ? ORDER BY NROSERIE"),
+            {fecha, ValorTexto(codigo.trimmed()), ValorTexto(numero.trimmed()),
+             ValorTexto(letra.trimmed()), ValorTexto(item.trimmed())},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn))
+        for (; !rst.Eof(); rst.MoveNext())
+            series += rst.Texto(QStringLiteral("NROSERIE"))
+                          .left(kLargoSerie)
+                          .leftJustified(kLargoSerie, QLatin1Char(' '));
+    return series;
+}
+
 bool ControloStockDespacho(const QString &articulo, const QString &deposito,
                            const QString &despacho, const QString &partida, int filaPropia,
                            double pedida, const QString &opcionUsuario)

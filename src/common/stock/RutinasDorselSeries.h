@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Esquema.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -20,6 +22,13 @@ namespace RutinasDorsel {
 bool GraboNumerosSerie(const QString &modo, const QString &series, const QString &vencimientos,
                        const QString &itemPedido, const QString &parte, const QString &nombre,
                        const ClsArticulo &articulo, const ClsItitems &item);
+
+// The history of the serials each goods voucher item moved (ITSERIE), kept while the company's
+// "Historial Nros de Serie" is "S": the table, and the serials of one item as GraboNumerosSerie
+// took them, packed again into 15-character slots in serial order.
+Esquema::Tabla TablaHistorialSeries();
+QString LeoNumerosSerie(const QDate &fecha, const QString &codigo, const QString &numero,
+                        const QString &letra, const QString &item);
 
 // Whether the dispatch and lot hold the quantity with what the voucher's other rows already
 // take of them; the user option as for the availability control.

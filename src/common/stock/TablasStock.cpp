@@ -1,6 +1,8 @@
 #include "TablasStock.h"
 
+#include "ClsPditems.h"
 #include "Esquema.h"
+#include "RutinasDorselSeries.h"
 
 namespace TablasStock {
 
@@ -63,13 +65,7 @@ void Registro()
     for (int n = 1; n <= 30; ++n)
         suld.push_back(Texto(numerado(QStringLiteral("TEXTO"), n, 2), 100));
     Esquema::Registro(
-        {{QStringLiteral("PDITEMS"),
-          Con({Texto(QStringLiteral("TIPO"), 1), Texto(QStringLiteral("CLIENTE"), 7),
-               Texto(QStringLiteral("NROPED"), 12), Texto(QStringLiteral("ITEM"), 4)},
-              pendientes(QStringLiteral("REM"), QStringLiteral("DEPSALIDA"))),
-          {QStringLiteral("TIPO"), QStringLiteral("CLIENTE"), QStringLiteral("NROPED"),
-           QStringLiteral("ITEM")},
-          {{QStringLiteral("ARTICULO")}}},
+        {ClsPditems::Descripcion(),
          {QStringLiteral("OCITEMS"),
           Con({Texto(QStringLiteral("PROVEEDOR"), 6), Texto(QStringLiteral("NUMERO"), 12),
                Texto(QStringLiteral("ITEM"), 4)},
@@ -87,26 +83,12 @@ void Registro()
            De(QStringLiteral("UNIDADES"), Tipo::Doble), Texto(QStringLiteral("SUSTITUTO"), 20)},
           {QStringLiteral("PRODUCTO"), QStringLiteral("MATPRIMA")},
           {}},
-         {QStringLiteral("ITSERIE"),
-          {De(QStringLiteral("FECEMISION"), Tipo::Fecha), Texto(QStringLiteral("CODMOV"), 2),
-           Texto(QStringLiteral("NROCOMP"), 12), Texto(QStringLiteral("LETRA"), 1),
-           Texto(QStringLiteral("ITEM"), 4), Texto(QStringLiteral("NROSERIE"), 15),
-           Texto(QStringLiteral("ARTICULO"), 20), Texto(QStringLiteral("ITEMPED"), 20)},
-          {QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"), QStringLiteral("NROCOMP"),
-           QStringLiteral("LETRA"), QStringLiteral("ITEM"), QStringLiteral("NROSERIE")},
-          {}},
+         RutinasDorsel::TablaHistorialSeries(),
          // What the installation features read: contracts, the values order and
          // requisition items carry, and the installation's own texts of purchase items.
          {QStringLiteral("CONTRATOS"),
           {Texto(QStringLiteral("NUMERO"), 20)},
           {QStringLiteral("NUMERO")},
-          {}},
-         {QStringLiteral("PDITEMS"),
-          {Texto(QStringLiteral("NPI"), 20), Texto(QStringLiteral("NROMOVMAT"), 20),
-           Texto(QStringLiteral("RUBRO"), 10), Texto(QStringLiteral("SECCION"), 10),
-           Texto(QStringLiteral("NUMEROGUIA"), 20), De(QStringLiteral("FECHAGUIA"), Tipo::Fecha),
-           Texto(QStringLiteral("ORIGENGUIA"), 30), Texto(QStringLiteral("DESTINOGUIA"), 30)},
-          {},
           {}},
          // The remarks the article window shows of a serial number.
          {QStringLiteral("NROSERIE"), {Texto(QStringLiteral("OBSER"), 60)}, {}, {}},

@@ -1,5 +1,6 @@
 #include "RiesgoCrediticio.h"
 
+#include "ClsPditems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Esquema.h"
@@ -368,11 +369,7 @@ void RegistroTablas()
     using Esquema::Texto;
     using Esquema::Tipo;
     Esquema::Registro(
-        {{QStringLiteral("PDITEMS"),
-          {Texto("LISTA", 5), De("PRECIO", Tipo::Doble), De("DESCUENTO", Tipo::Doble),
-           De("CANTFAC", Tipo::Doble), De("CANTFRE", Tipo::Doble)},
-          {},
-          {}},
+        {ClsPditems::Descripcion(),
          // The sale condition of each voucher's instalments, and the commission
          // of what each application collected.
          {QStringLiteral("CTACLI"),

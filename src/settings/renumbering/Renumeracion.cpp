@@ -1,6 +1,10 @@
 #include "Renumeracion.h"
 
+#include "ClsItcabeza.h"
+#include "ClsItitems.h"
 #include "ClsMovfdosc.h"
+#include "ClsPdcabeza.h"
+#include "ClsPditems.h"
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
@@ -10,6 +14,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
+#include "RutinasDorselSeries.h"
 #include "Transaccion.h"
 
 #include <QDir>
@@ -480,6 +485,10 @@ void RegistroTablas()
     using Esquema::De;
     using Esquema::Texto;
     using Esquema::Tipo;
+    // The goods vouchers and order documents whose codes and numbers it rewrites, whole.
+    Esquema::Registro({ClsItcabeza::Descripcion(), ClsItitems::Descripcion(),
+                       RutinasDorsel::TablaHistorialSeries(), ClsPdcabeza::Descripcion(),
+                       ClsPditems::Descripcion()});
     std::vector<Esquema::Tabla> tablas;
     const auto agrego = [&tablas](const QString &tabla, Esquema::Columna columna) {
         for (Esquema::Tabla &t : tablas) {
@@ -505,7 +514,6 @@ void RegistroTablas()
                 agrego(col.tabla, Texto("VENDEDOR", 3));
         }
     agrego(QStringLiteral("NROSERIE"), Texto("ARTICULO", 20));
-    agrego(QStringLiteral("ITSERIE"), Texto("ARTICULO", 20));
     // The voucher's columns.
     for (const char *col : {"APLICADO", "NROINTERNO", "NROREAL", "CABEZA"})
         agrego(QStringLiteral("CTACLI"), Texto(col, 12));
@@ -517,16 +525,8 @@ void RegistroTablas()
     }
     agrego(QStringLiteral("CTACLICOMP"), Texto("NROREAL", 12));
     agrego(QStringLiteral("CTACLICOMP"), Texto("HASTAFAC", 8));
-    for (const char *tabla : {"ITCABEZA", "ITITEMS", "ITSERIE"}) {
-        agrego(QString::fromLatin1(tabla), Texto("NROCOMP", 12));
-        agrego(QString::fromLatin1(tabla), De("FECEMISION", Tipo::Fecha));
-        agrego(QString::fromLatin1(tabla), Texto("CODMOV", 2));
-        agrego(QString::fromLatin1(tabla), Texto("LETRA", 1));
-    }
     agrego(QStringLiteral("NROSERIE"), Texto("COMSALIDA", 12));
     agrego(QStringLiteral("NROSERIE"), De("FECSALIDA", Tipo::Fecha));
-    agrego(QStringLiteral("PDCABEZA"), Texto("FACTURA", 12));
-    agrego(QStringLiteral("PDCABEZA"), Texto("TIPO", 1));
     for (const char *tabla : {"MOVFDOSI", "MOVFDOSC"}) {
         agrego(QString::fromLatin1(tabla), De("FECHA", Tipo::Fecha));
         agrego(QString::fromLatin1(tabla), Texto("CODIGO", 2));

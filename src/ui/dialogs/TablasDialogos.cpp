@@ -1,5 +1,7 @@
 #include "TablasDialogos.h"
 
+#include "ClsPdcabeza.h"
+#include "ClsPditems.h"
 #include "Esquema.h"
 
 namespace TablasDialogos {
@@ -11,7 +13,7 @@ void Registro()
     using Esquema::Nombres;
     using Esquema::Texto;
     using Esquema::Tipo;
-    // The header columns that orders and purchase orders share.
+    // The header columns that purchase orders share with orders.
     const auto cabecera = [](std::vector<Columna> propias) {
         return Esquema::Con(std::move(propias),
                             {Texto("RAZONSOC", 50), Texto("CODIGO", 2),
@@ -24,18 +26,8 @@ void Registro()
                              Texto("USRANULACION", 8), De("FECANULACION", Tipo::Fecha)});
     };
     Esquema::Registro({
-        {QStringLiteral("PDCABEZA"),
-         cabecera({Texto("TIPO", 1), Texto("CLIENTE", 7), Texto("NROPED", 12),
-                   Texto("CONDVENTA", 3), Texto("VENDEDOR", 3), Texto("ESTADO", 2),
-                   Texto("PEDREM", 12)}),
-         {},
-         {Nombres({"TIPO", "CLIENTE", "NROPED"})}},
-        {QStringLiteral("PDITEMS"),
-         {Texto("TIPO", 1), Texto("CLIENTE", 7), Texto("NROPED", 12), De("BULTPED", Tipo::Doble),
-          De("BULTFAC", Tipo::Doble), De("BULTREM", Tipo::Doble), De("BULTFRE", Tipo::Doble),
-          Texto("CUMPLIDO", 1)},
-         {},
-         {Nombres({"TIPO", "CLIENTE", "NROPED"})}},
+        ClsPdcabeza::Descripcion(),
+        ClsPditems::Descripcion(),
         {QStringLiteral("OCCABEZA"),
          cabecera({Texto("PROVEEDOR", 7), Texto("NUMERO", 12), Texto("CONDCOMPRA", 3),
                    Texto("REMITO", 12), Texto("USRAPROB", 8), De("FECAPROB", Tipo::Fecha)}),

@@ -4,3 +4,4 @@ QString CodigoConsulta;
 QString SubtipoConsulta;
 QString AccionConsulta;
 QString SalidaPreseleccionada;
+QDate ParametroFecha;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The hand-off texts of the modal windows: the caller clears and fills them, shows the window
@@ -17,3 +18,6 @@ extern QString SubtipoConsulta;
 extern QString AccionConsulta;
 // The output entry a listing wants preselected ("EE"), or "CR" for the certificates' memory.
 extern QString SalidaPreseleccionada;
+// The date a modal window is handed beside the parameter texts (RutinasGenerales::ParametrosTexto):
+// the issue date of the voucher whose items the items lookup shows.
+extern QDate ParametroFecha;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+// What the wholesale invoice window knows of the voucher in hand, apart from its widgets: the
+// voucher kinds the user may issue, the voucher code read into the form state, and what a code
+// of each kind does to the boxes of the documents a voucher may follow.
+namespace SesionFacturacion {
+
+// The kinds a user whose barred operations of area "FC" are `opciones` may issue, as
+// "FC/FO/NC/ND/RE/RP/DR/TQ/" with the barred ones left out; an invoice-receipt goes with the
+// invoice.
+QString TiposPermitidos(const QString &opciones);
+
+// A voucher code of the coded table as the window works with it.
+struct CodigoMovimiento
+{
+    QString nombre;        // 15
+    QString tipo;          // "FC", "FO", "NC", "ND", "TQ", "RE", "RP", "DR"
+    QString tipoImpresion; // the kind, but "RE" for the deliveries of an order and the returns
+    QString formato;       // the print-format letter; empty when the code prints none
+    int numerador = 0;
+    QString entradaSalida;
+    QString comisionVentas;
+    QString diferenciaPrecio; // "S": the note corrects prices only
+    QString grupoFacturas;
+    QString estado;          // the order state the code sets
+    QString noDiscriminaIva; // "B": VAT not shown apart
+    QString signo;
+    QString
+        monedaOrigen; // "L" or "E" fixes the currency of the amounts; other values leave it free
+    QString deposito;
+    QString condicionVenta; // more than one character: the sale condition the code fixes
+};
+
+// Reads the code's row; false, with "Código de Movimiento Inexistente" shown under the window's
+// caption, when the code has none (the code given then stays as it was).
+bool LeoCodigoMovimiento(const QString &codigo, CodigoMovimiento &leido);
+
+// The boxes of the order, the delivery note and the voucher applied, as a code change leaves
+// them: each enabled or not, and emptied or keeping what it holds.
+struct Caja
+{
+    bool habilitada = true;
+    bool vaciada = false;
+};
+struct Cajas
+{
+    Caja pedido;
+    Caja remito;
+    Caja aplicacion;
+};
+// `antes` the boxes as they stand; `contraPedidos` the general data's "Facturar Contra Pedidos".
+Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const QString &opciones,
+                     bool contraPedidos);
+
+} // namespace SesionFacturacion

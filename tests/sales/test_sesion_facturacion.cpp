@@ -1,0 +1,150 @@
+// The wholesale invoice's state apart from its window: the kinds a user may issue, the voucher
+// code read from the coded table (on each engine) and the document boxes a code leaves.
+
+#include "EmpresaDePrueba.h"
+#include "SesionFacturacion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SesionFacturacion;
+
+// Options with "S" at the positions given (from 1), "N" elsewhere.
+QString barradas(std::initializer_list<int> posiciones)
+{
+    QString o(100, QLatin1Char('N'));
+    for (int p : posiciones)
+        o[p - 1] = QLatin1Char('S');
+    return o;
+}
+
+TEST(SesionFacturacion, LosTiposQueElUsuarioPuedeEmitir)
+{
+    struct Caso
+    {
+        std::initializer_list<int> barradas;
+        const char *tipos;
+    };
+    const Caso casos[] = {
+        {{}, "FC/FO/NC/ND/RE/RP/DR/TQ/"},
+        {{9, 12, 13, 14, 15, 16, 18}, ""},
+        {{12}, "FC/FO/ND/RE/RP/DR/TQ/"},
+        {{9}, "NC/ND/RE/RP/DR/TQ/"},
+        {{10, 11, 17, 33}, "FC/FO/NC/ND/RE/RP/DR/TQ/"},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(TiposPermitidos(barradas(k.barradas)), QLatin1String(k.tipos)) << k.tipos;
+    EXPECT_EQ(TiposPermitidos({}), QStringLiteral("FC/FO/NC/ND/RE/RP/DR/TQ/"))
+        << "a user without options row bars nothing";
+}
+
+TEST(SesionFacturacion, LasCajasDeDocumentosSiguenAlTipo)
+{
+    const auto codigo = [](const char *tipo, const char *diferencia = "N") {
+        CodigoMovimiento c;
+        c.tipo = QString::fromLatin1(tipo);
+        c.diferenciaPrecio = QString::fromLatin1(diferencia);
+        return c;
+    };
+    const QString libre = barradas({});
+    const Cajas abiertas;
+    const auto como = [](const Caja &c) -> QString {
+        return QString::fromLatin1(c.habilitada ? "+" : "-") + (c.vaciada ? "v" : "");
+    };
+    const auto todas = [&](const Cajas &c) -> QString {
+        return como(c.pedido) + QLatin1Char(' ') + como(c.remito) + QLatin1Char(' ') +
+               como(c.aplicacion);
+    };
+    struct Caso
+    {
+        const char *tipo;
+        const char *diferencia;
+        QString opciones;
+        bool contraPedidos;
+        const char *cajas; // order, delivery note, applied voucher
+    };
+    const Caso casos[] = {
+        {"FC", "N", libre, false, "+ + +"},
+        {"FC", "N", libre, true, "+ - +"},
+        {"FO", "N", barradas({10, 11, 26}), false, "- - -"},
+        {"NC", "N", libre, true, "+ - +"},
+        {"NC", "S", libre, false, "-v -v +"},
+        {"ND", "S", libre, false, "-v -v +"},
+        {"RE", "N", libre, false, "-v -v -v"},
+        {"RP", "N", barradas({15}), false, "- -v -v"},
+        {"DR", "N", libre, true, "+v -v -v"},
+        {"DR", "N", libre, false, "-v +v -v"},
+        {"TQ", "N", libre, false, "+ -v +"},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(todas(CajasDelCodigo(abiertas, codigo(k.tipo, k.diferencia), k.opciones,
+                                       k.contraPedidos)),
+                  QLatin1String(k.cajas))
+            << k.tipo << " " << k.contraPedidos;
+
+    // A debit note leaves the boxes a delivery note closed as they were.
+    const Cajas trasRemito = CajasDelCodigo(abiertas, codigo("RE"), libre, false);
+    const Cajas nota = CajasDelCodigo(trasRemito, codigo("ND"), libre, false);
+    EXPECT_EQ(todas(nota), QStringLiteral("-v -v +"));
+}
+
+class CodigosFacturacion : public EmpresaDePrueba
+{
+protected:
+    void codigo(const QString &clave, const QMap<int, QString> &partes)
+    {
+        QString f(100, QLatin1Char(' '));
+        for (auto it = partes.begin(); it != partes.end(); ++it)
+            f.replace(it.key() - 1, it.value().size(), it.value());
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, f}));
+    }
+};
+
+TEST_P(CodigosFacturacion, ElCodigoSeLeeDeSuFilaYUnoInexistenteSeAvisa)
+{
+    codigo(QStringLiteral("SI121RP"), {{1, QStringLiteral("REMITO PEDIDO")},
+                                       {16, QStringLiteral("RP")},
+                                       {19, QStringLiteral("3")},
+                                       {21, QStringLiteral("R")},
+                                       {22, QStringLiteral("S")},
+                                       {45, QStringLiteral("05")},
+                                       {48, QStringLiteral("E")},
+                                       {54, QStringLiteral("0102")},
+                                       {60, QStringLiteral("-")},
+                                       {62, QStringLiteral("01")}});
+    codigo(QStringLiteral("SI121DV"), {{16, QStringLiteral("DR")},
+                                       {22, QStringLiteral("E")},
+                                       {54, QStringLiteral("0102")},
+                                       {62, QStringLiteral("1")}});
+    CodigoMovimiento c;
+    ASSERT_TRUE(LeoCodigoMovimiento(QStringLiteral("RP"), c));
+    EXPECT_EQ(c.nombre.trimmed(), QStringLiteral("REMITO PEDIDO"));
+    EXPECT_EQ(c.tipo, QStringLiteral("RP"));
+    EXPECT_EQ(c.tipoImpresion, QStringLiteral("RE"));
+    EXPECT_EQ(c.numerador, 3);
+    EXPECT_EQ(c.formato, QStringLiteral("R"));
+    EXPECT_EQ(c.estado, QStringLiteral("05"));
+    EXPECT_EQ(c.monedaOrigen, QStringLiteral("E"));
+    EXPECT_EQ(c.deposito, QStringLiteral("02")) << "an exit takes the second deposit";
+    EXPECT_EQ(c.signo, QStringLiteral("-"));
+    EXPECT_EQ(c.condicionVenta, QStringLiteral("01"));
+
+    ASSERT_TRUE(LeoCodigoMovimiento(QStringLiteral("DV"), c));
+    EXPECT_EQ(c.tipoImpresion, QStringLiteral("RE"));
+    EXPECT_EQ(c.deposito, QStringLiteral("01")) << "an entry takes the first";
+    EXPECT_EQ(c.condicionVenta, QStringLiteral("1"));
+    EXPECT_TRUE(c.formato.isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    EXPECT_FALSE(LeoCodigoMovimiento(QStringLiteral("ZZ"), c));
+    EXPECT_EQ(c.tipo, QStringLiteral("DR")) << "a missing code leaves the one read";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Código de Movimiento Inexistente"));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Facturación Mayorista"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(CodigosFacturacion);
+
+} // namespace
