@@ -14,13 +14,13 @@
 #include <memory>
 
 // While it lives, each grid printed goes to a new PDF file of a temporary folder instead of the
-// printer the user would choose; afterwards printing is refused again, as the tests expect.
+// printer the user would choose; afterwards the program's own choice is back.
 class ImpresionesEnPdf
 {
 public:
     ImpresionesEnPdf()
     {
-        RutinasGrilla::ReemplazoEleccionImpresora([this](QWidget *) {
+        m_anterior = RutinasGrilla::ReemplazoEleccionImpresora([this](QWidget *) {
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
             p->setOutputFormat(QPrinter::PdfFormat);
             m_archivos << m_carpeta.filePath(QStringLiteral("%1.pdf").arg(m_archivos.size()));
@@ -28,11 +28,7 @@ public:
             return p;
         });
     }
-    ~ImpresionesEnPdf()
-    {
-        RutinasGrilla::ReemplazoEleccionImpresora(
-            [](QWidget *) { return std::unique_ptr<QPrinter>(); });
-    }
+    ~ImpresionesEnPdf() { RutinasGrilla::ReemplazoEleccionImpresora(std::move(m_anterior)); }
     ImpresionesEnPdf(const ImpresionesEnPdf &) = delete;
     ImpresionesEnPdf &operator=(const ImpresionesEnPdf &) = delete;
 
@@ -57,6 +53,7 @@ public:
     }
 
 private:
+    RutinasGrilla::EleccionImpresora m_anterior;
     QTemporaryDir m_carpeta;
     QStringList m_archivos;
 };

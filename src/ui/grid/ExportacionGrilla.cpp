@@ -10,12 +10,14 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QPainter>
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTableView>
 
 #include <numeric>
+#include <utility>
 
 namespace RutinasGrilla {
 
@@ -130,9 +132,9 @@ void ExportoGrillaPortapapeles(Grilla &grilla)
                      Dialogos::Icono::Informacion, kClipboard);
 }
 
-void ReemplazoEleccionImpresora(EleccionImpresora nueva)
+EleccionImpresora ReemplazoEleccionImpresora(EleccionImpresora nueva)
 {
-    eleccion() = std::move(nueva);
+    return std::exchange(eleccion(), std::move(nueva));
 }
 
 void ImprimoGrilla(Grilla &grilla, const QString &nombre)

@@ -33,9 +33,10 @@ void ExportoGrillaPortapapeles(Grilla &grilla);
 void ImprimoGrilla(Grilla &grilla, const QString &nombre);
 // The same on a printer already set up; false after reporting what failed.
 bool ImprimoGrilla(Grilla &grilla, const QString &nombre, QPrinter &impresora);
-// How the printer is chosen (the print dialog); nothing when the user cancels. Tests replace it.
+// How the printer is chosen (the print dialog); nothing when the user cancels. Tests replace it
+// and put back the choice it answers.
 using EleccionImpresora = std::function<std::unique_ptr<QPrinter>(QWidget *padre)>;
-void ReemplazoEleccionImpresora(EleccionImpresora eleccion);
+EleccionImpresora ReemplazoEleccionImpresora(EleccionImpresora eleccion);
 
 // The spreadsheet and file export dialogs, installed by the module that holds them; until then
 // their menu entries are off.
