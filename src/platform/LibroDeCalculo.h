@@ -46,11 +46,12 @@ public:
     // Reading time goes by the elements a part holds (some 170 ns each) more than by its
     // bytes, so the parts of one read are also refused when they hold more elements than
     // kElementosPorByte for each byte they take in the package, plus kElementosLibres: the densest
-    // real sheets (rows of small numbers) hold about one for each packed byte, and a workbook of a
-    // few kilobytes may still hold a hundred thousand cell formats; a part of empty elements packed
-    // thirty to one holds seven.
+    // real sheets (rows of small numbers) hold about one for each packed byte, a part of empty
+    // elements packed thirty to one holds seven; but a sheet a program writes, of a hundred
+    // thousand rows alike, packs them forty to one, so the first million elements (under 200 ms
+    // of reading) are free of that rule.
     static constexpr qint64 kElementosPorByte = 3;
-    static constexpr qint64 kElementosLibres = 256 * 1024;
+    static constexpr qint64 kElementosLibres = 1024 * 1024;
 
     // Legacy .xls workbooks are read by a program of its own (LectorXls), started for each
     // read with a limit on its time and its memory, so that whatever the .xls library does

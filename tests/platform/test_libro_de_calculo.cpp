@@ -354,7 +354,7 @@ TEST(LibroHostil, UnaBombaDeDescompresionSeRechazaSinAgotarLaMemoria)
         qint64 bytes;
     } casos[] = {
         {R::Blancos, 300 * kMb},      {R::TextoDeCelda, 300 * kMb}, {R::ElementosVacios, 300 * kMb},
-        {R::TextosVacios, 300 * kMb}, {R::Mayores, 300 * kMb},      {R::ElementosVacios, 3 * kMb},
+        {R::TextosVacios, 300 * kMb}, {R::Mayores, 300 * kMb},      {R::ElementosVacios, 8 * kMb},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(testing::Message()
