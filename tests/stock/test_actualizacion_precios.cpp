@@ -6,6 +6,7 @@
 #include "Bloqueador.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
+#include "EmpresaActual.h"
 #include "FRMActualizacionPrecios.h"
 #include "FilasDeArticulo.h"
 #include "GrillaArreglo.h"
@@ -671,6 +672,9 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionAbreConElDisenioDeSuUsuario)
 {
     QTemporaryDir puesto;
     qputenv("TMOX_REGISTRO", puesto.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+    // Saving a width reads the company's users file: it must be this test's, not one made in
+    // whatever folder the test runs from.
+    const QString carpeta = std::exchange(DirectorioEmpresaActual, puesto.path() + u'/');
     const QString usuario = std::exchange(PerfilUsuario, QStringLiteral("ANA"));
     const auto revision = [](FRMActualizacionPrecios &v) {
         return v.findChild<GrillaArreglo *>(QStringLiteral("TBLPrecios"));
@@ -695,6 +699,7 @@ TEST_P(ActualizacionPreciosPrueba, LaRevisionAbreConElDisenioDeSuUsuario)
             << quien;
     }
     PerfilUsuario = usuario;
+    DirectorioEmpresaActual = carpeta;
     qunsetenv("TMOX_REGISTRO");
 }
 
