@@ -118,30 +118,20 @@ inline bool escribo(const QString &ruta, Relleno relleno, qint64 bytes,
           {}, 0, {});
     const QByteArray filas = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
                              "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row>";
-    if (relleno == Relleno::TextosVacios) {
-        parte("xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst " + ns + ">", "<si/>", bytes,
-              "</sst>");
-        parte("xl/worksheets/sheet1.xml",
-              "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + filas +
-                  "</sheetData></worksheet>",
-              {}, 0, {});
+    const QByteArray hoja = "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + filas +
+                            "</sheetData></worksheet>";
+    const QByteArray unTexto = "<?xml version=\"1.0\"?><sst " + ns + "><si><t>x</t></si></sst>";
+    if (relleno == Relleno::TextosVacios || relleno == Relleno::TextoDeCelda) {
+        const bool vacios = relleno == Relleno::TextosVacios;
+        parte("xl/sharedStrings.xml",
+              "<?xml version=\"1.0\"?><sst " + ns + (vacios ? ">" : "><si><t>"),
+              vacios ? "<si/>" : " ", bytes, vacios ? "</sst>" : "x</t></si></sst>");
+        parte("xl/worksheets/sheet1.xml", hoja, {}, 0, {});
     } else if (relleno == Relleno::TrasElFin) {
-        parte("xl/sharedStrings.xml",
-              "<?xml version=\"1.0\"?><sst " + ns + "><si><t>x</t></si></sst>", {}, 0, {});
-        parteQueMiente("xl/worksheets/sheet1.xml",
-                       "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + filas +
-                           "</sheetData></worksheet>",
-                       "<x/>", bytes);
-    } else if (relleno == Relleno::TextoDeCelda) {
-        parte("xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst " + ns + "><si><t>", " ", bytes,
-              "x</t></si></sst>");
-        parte("xl/worksheets/sheet1.xml",
-              "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + filas +
-                  "</sheetData></worksheet>",
-              {}, 0, {});
+        parte("xl/sharedStrings.xml", unTexto, {}, 0, {});
+        parteQueMiente("xl/worksheets/sheet1.xml", hoja, "<x/>", bytes);
     } else {
-        parte("xl/sharedStrings.xml",
-              "<?xml version=\"1.0\"?><sst " + ns + "><si><t>x</t></si></sst>", {}, 0, {});
+        parte("xl/sharedStrings.xml", unTexto, {}, 0, {});
         parte("xl/worksheets/sheet1.xml",
               "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + filas,
               relleno == Relleno::Blancos   ? QByteArray(" ")
