@@ -15,24 +15,8 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-bool Guardo(QWidget &ventana, const QString &archivo)
-{
-    bool bien = false;
-    QTimer::singleShot(300, &ventana, [&] {
-        bien = ventana.grab().save(archivo, "PNG");
-        QApplication::quit();
-    });
-    QApplication::exec();
-    return bien;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -92,14 +76,14 @@ int main(int argc, char *argv[])
                                                std::pair{3, "FRMClientes-Propiedades3.png"},
                                                std::pair{4, "FRMClientes-Propiedades4.png"}}) {
             pestanias->setCurrentIndex(pestana);
-            if (!Guardo(ventana, carpeta + QString::fromLatin1(archivo)))
+            if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
                 estado = 1;
         }
     }
     BonificacionesKurvel = {10, 5, 0, 2.5, 0, 0};
     MODBonificacionesKurvel bonificaciones;
     bonificaciones.show();
-    if (!Guardo(bonificaciones, carpeta + QStringLiteral("MODBonificacionesKurvel.png")))
+    if (!GuardoCaptura(bonificaciones, carpeta + QStringLiteral("MODBonificacionesKurvel.png")))
         estado = 1;
     ConstantesInicio::CierroConexiones();
     return estado;

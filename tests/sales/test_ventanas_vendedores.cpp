@@ -17,6 +17,7 @@
 #include "RotulosDePrueba.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -155,6 +156,40 @@ TEST_P(VentanasVendedores, ModifyingShowsTheSellerAndCancelGoesBackToTheGrid)
     EXPECT_TRUE(tabs->isTabEnabled(0));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(control<QPushButton>(&ventana, "CMDAceptar")->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// Every kind of field shows the seller's column and writes it back: options by their letters,
+// the box as "S"/"N", the nine groups by their own columns.
+TEST_P(VentanasVendedores, ASellerIsShownInEveryFieldAndWrittenBackFromThem)
+{
+    ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM,MAXDESC,MODIFPREC,CALCVTAS,"
+                           "CALCCOB,COMISCOB,GRUPO1,GRUPO9,DEPOSITO) VALUES ('003','Tres',12.5,"
+                           "'S','S','F',2.25,1,4,'01')"));
+    FRMVendedores ventana;
+    ventana.show();
+    ventana.Tabla()->setFilaActual(2);
+    ventana.ProcesoOpcion(QStringLiteral("M"));
+    EXPECT_EQ(control<QLineEdit>(&ventana, "TXTApellido")->text(), QStringLiteral("Tres"));
+    EXPECT_DOUBLE_EQ(control<EditNumero>(&ventana, "TXTMaxDescuento")->Valor(), 12.5);
+    EXPECT_TRUE(control<QCheckBox>(&ventana, "CHKModPrecios")->isChecked());
+    EXPECT_EQ(control<ListaOpciones>(&ventana, "OPTVentas")->ListIndex(), 1);
+    EXPECT_EQ(control<ListaOpciones>(&ventana, "OPTCobranzas")->ListIndex(), 2);
+    // "Según Factura" leaves no percentage to type, but the one kept is shown.
+    EXPECT_FALSE(control<EditNumero>(&ventana, "TXTCobranzas")->isEnabled());
+    EXPECT_DOUBLE_EQ(control<EditNumero>(&ventana, "TXTCobranzas")->Valor(), 2.25);
+    EXPECT_DOUBLE_EQ(control<EditNumero>(&ventana, "TXTGrupo_0")->Valor(), 1);
+    EXPECT_DOUBLE_EQ(control<EditNumero>(&ventana, "TXTGrupo_8")->Valor(), 4);
+    EXPECT_EQ(control<ComboMultiColumna>(&ventana, "COMDeposito")->Valor(), QStringLiteral("01"));
+
+    control<QCheckBox>(&ventana, "CHKModPrecios")->setChecked(false);
+    control<ListaOpciones>(&ventana, "OPTCobranzas")->setListIndex(3);
+    control<EditNumero>(&ventana, "TXTGrupo_0")->setValor(1.5);
+    control<EditNumero>(&ventana, "TXTGrupo_4")->setValor(0.25);
+    QTest::mouseClick(control<QPushButton>(&ventana, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(filas(QStringLiteral("SELECT MODIFPREC,CALCVTAS,CALCCOB,GRUPO1,GRUPO5,GRUPO9,"
+                                   "MAXDESC FROM VENDEDOR WHERE NUMERO='003'")),
+              QStringList{QStringLiteral("N|S|N|1.5|0.25|4|12.5")});
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -10,8 +10,11 @@
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -49,4 +52,17 @@ inline bool AbroEmpresaDeCaptura(const QTemporaryDir &empresa)
     RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
     RutinasGenerales::InstaloComportamientoVentanas();
     return true;
+}
+
+// Draws the window once the event loop has laid it out and painted it, and saves the drawing as
+// a PNG image; false when the image could not be saved.
+inline bool GuardoCaptura(QWidget &ventana, const QString &archivo)
+{
+    bool bien = false;
+    QTimer::singleShot(300, &ventana, [&] {
+        bien = ventana.grab().save(archivo, "PNG");
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return bien;
 }

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -630,6 +631,75 @@ TEST_P(FormularioDeTodos, BlocksStandSideBySideAndAButtonBesideItsFieldTakesOneC
 }
 
 TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);
+
+// A frame whose first field goes beside stands beside the frame before it, sharing its row, its
+// fields at its top; a frame not so declared goes below them, and one after plain fields has
+// none to stand beside. A field of several rows takes them in its block.
+TEST(TablaDeCampos, AFrameBesideTheOneBeforeSharesItsRowAndAFieldTakesItsRows)
+{
+    PuestoDePrueba puesto;
+    const auto en = [](const char *nombre, const char *marco, bool alLado = false, int bloque = 0,
+                       int filas = 1) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .alLado = alLado,
+                             .bloque = bloque,
+                             .filas = filas,
+                             .marco = QLatin1String(marco)};
+    };
+    QWidget ventana;
+    Campos::Tabla tabla(&ventana,
+                        {en("TXTArriba", ""), en("TXTVentas", "Ventas", false, 0, 3),
+                         en("TXTGrupo", "Ventas"), en("TXTUno", "Ventas", false, 1),
+                         en("TXTDos", "Ventas", false, 1), en("TXTTres", "Ventas", false, 1),
+                         en("TXTCuatro", "Ventas", false, 1), en("TXTCobros", "Cobros", true),
+                         en("TXTPagos", "Pagos", true), en("TXTAbajo", "Abajo"), en("TXTMedio", ""),
+                         en("TXTSolo", "Solo", true)});
+    auto *todo = new QVBoxLayout(&ventana);
+    todo->addLayout(tabla.Disposicion());
+    ventana.resize(600, 400);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const auto lugar = [&](const char *marco) {
+        QGroupBox *caja = tabla.Marco(QLatin1String(marco));
+        return caja != nullptr ? caja->geometry() : QRect();
+    };
+    const auto campo = [&](const char *nombre) {
+        QWidget *w = tabla.Control(QLatin1String(nombre));
+        return w != nullptr ? QRect(w->mapTo(&ventana, QPoint()), w->size()) : QRect();
+    };
+    const QRect ventas = lugar("Ventas"), cobros = lugar("Cobros"), pagos = lugar("Pagos");
+    EXPECT_LT(campo("TXTArriba").bottom(), ventas.top());
+    EXPECT_EQ(cobros.top(), ventas.top());
+    EXPECT_EQ(pagos.top(), ventas.top());
+    EXPECT_GT(cobros.left(), ventas.right());
+    EXPECT_GT(pagos.left(), cobros.right());
+    // The field of three rows spans those of the other block's first three fields; the next
+    // field of its block goes below them.
+    const auto grilla = static_cast<QGridLayout *>(tabla.Marco(QStringLiteral("Ventas"))->layout());
+    const auto celda = [grilla, &tabla](const char *nombre) {
+        int fila = -1, columna = -1, filas = 0, columnas = 0;
+        if (const int i = grilla->indexOf(tabla.Control(QLatin1String(nombre))); i >= 0)
+            grilla->getItemPosition(i, &fila, &columna, &filas, &columnas);
+        return std::tuple{fila, columna, filas};
+    };
+    EXPECT_EQ(celda("TXTVentas"), std::tuple(0, 1, 3));
+    EXPECT_EQ(celda("TXTGrupo"), std::tuple(3, 1, 1));
+    EXPECT_EQ(celda("TXTTres"), std::tuple(2, 4, 1));
+    EXPECT_EQ(campo("TXTGrupo").top(), campo("TXTCuatro").top());
+    // Each frame holds its own fields, the shorter ones at their top.
+    EXPECT_EQ(campo("TXTCobros").top(), campo("TXTUno").top());
+    EXPECT_EQ(campo("TXTPagos").top(), campo("TXTUno").top());
+    EXPECT_TRUE(ventas.contains(campo("TXTGrupo")));
+    EXPECT_TRUE(cobros.contains(campo("TXTCobros")));
+    EXPECT_TRUE(pagos.contains(campo("TXTPagos")));
+    EXPECT_GT(lugar("Abajo").top(), ventas.bottom());
+    // The frames beside each other share the width one frame alone takes.
+    EXPECT_EQ(lugar("Abajo").left(), ventas.left());
+    EXPECT_EQ(lugar("Abajo").right(), pagos.right());
+    EXPECT_GT(campo("TXTMedio").top(), lugar("Abajo").bottom());
+    EXPECT_GT(lugar("Solo").top(), campo("TXTMedio").bottom());
+}
 
 // A record window taller than the screen: its fields scroll, its buttons stay in view.
 TEST(FormularioLargo, FieldsTallerThanTheScreenScrollAndTheButtonsStayInView)

@@ -21,12 +21,11 @@
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesTeclado.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QCheckBox>
 #include <QCursor>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -40,40 +39,91 @@
 
 namespace {
 
-using MantenimientoVendedores::Campo;
-
-const char *const kCalculoVentas[] = {"C", "S", "N"};
-const char *const kCalculoCobranzas[] = {"C", "S", "F", "N"};
-
-int IndiceDe(const QString &letra, const char *const *letras, int cantidad)
+// The seller's fields, the sales and collection ways each in its frame, side by side: their
+// captions stand above the options and the percentage, the groups' heading above the nine
+// groups beside them.
+std::vector<Campos::Campo> CamposDelVendedor()
 {
-    for (int i = 0; i < cantidad; ++i)
-        if (letra == QLatin1String(letras[i]))
-            return i;
-    return 0;
-}
-
-EditNumero *Porcentaje(const QString &nombre, int decimales)
-{
-    auto *campo = new EditNumero;
-    campo->setObjectName(nombre);
-    campo->setFmtDecDigits(decimales);
-    campo->setFmtIntDigits(3);
-    return campo;
+    using Campos::Tipo;
+    const QString ventas = QStringLiteral("Ventas");
+    const QString cobranzas = QStringLiteral("Cobranzas");
+    const auto campo = [](const QString &nombre, const QString &etiqueta, Tipo tipo,
+                          const QString &columna, const QString &marco = {}, int bloque = 0) {
+        return Campos::Campo{.nombre = nombre,
+                             .etiqueta = etiqueta,
+                             .tipo = tipo,
+                             .columna = columna,
+                             .bloque = bloque,
+                             .marco = marco};
+    };
+    // A commission or a group's share, of four decimals, unless a mask is given.
+    const auto porcentaje = [&](const QString &nombre, const QString &etiqueta,
+                                const QString &columna, const QString &marco, int bloque = 0,
+                                const QString &mascara = QStringLiteral("##0.0000")) {
+        Campos::Campo c = campo(nombre, etiqueta, Tipo::Numero, columna, marco, bloque);
+        c.mascara = mascara;
+        return c;
+    };
+    const auto texto = [&](const QString &nombre, const QString &etiqueta, const QString &columna,
+                           int largo) {
+        Campos::Campo c = campo(nombre, etiqueta, Tipo::Texto, columna);
+        c.largo = largo;
+        return c;
+    };
+    const auto opciones = [&](const QString &nombre, const QString &columna, const QString &letras,
+                              const QString &marco, int filas = 1) {
+        Campos::Campo c = campo(nombre, {}, Tipo::Opciones, columna, marco);
+        c.letras = letras;
+        c.filas = filas;
+        return c;
+    };
+    const auto rotulo = [](const QString &nombre, const QString &leyenda, const QString &marco,
+                           int bloque = 0, bool alLado = false) {
+        return Campos::Campo{.nombre = nombre,
+                             .tipo = Tipo::Propio,
+                             .alLado = alLado,
+                             .bloque = bloque,
+                             .marco = marco,
+                             .crear = [leyenda] { return new QLabel(leyenda); }};
+    };
+    std::vector<Campos::Campo> campos{
+        texto(QStringLiteral("TXTNumero"), QStringLiteral("&Número"), QStringLiteral("NUMERO"), 3),
+        texto(QStringLiteral("TXTApellido"), QStringLiteral("Apellido y &Nombre"),
+              QStringLiteral("APEYNOM"), 30),
+        porcentaje(QStringLiteral("TXTMaxDescuento"), QStringLiteral("&Máximo Descuento"),
+                   QStringLiteral("MAXDESC"), {}, 0, QStringLiteral("##0.00")),
+        campo(QStringLiteral("CHKModPrecios"),
+              QStringLiteral("&Modifica Precios en Facturación, Pedidos y Remitos."), Tipo::Casilla,
+              QStringLiteral("MODIFPREC")),
+        rotulo(QStringLiteral("LBLFormaVentas"), QStringLiteral("&Forma de Cálculo"), ventas),
+        opciones(QStringLiteral("OPTVentas"), QStringLiteral("CALCVTAS"), QStringLiteral("CSN"),
+                 ventas, 3),
+        rotulo(QStringLiteral("LBLPorcentajeVentas"), QStringLiteral("P&orcentaje"), ventas),
+        porcentaje(QStringLiteral("TXTVentas"), {}, QStringLiteral("COMISVTA"), ventas),
+        rotulo(QStringLiteral("LBLGrupos"), QStringLiteral("&Grupo           Porcentaje"), ventas,
+               1)};
+    for (int g = 0; g < 9; ++g)
+        campos.push_back(porcentaje(QStringLiteral("TXTGrupo_") + QString::number(g),
+                                    QString::number(g + 1) + QStringLiteral("º"),
+                                    QStringLiteral("GRUPO") + QString::number(g + 1), ventas, 1));
+    campos.push_back(rotulo(QStringLiteral("LBLFormaCobranzas"),
+                            QStringLiteral("&Forma de Cálculo"), cobranzas, 0, true));
+    campos.push_back(opciones(QStringLiteral("OPTCobranzas"), QStringLiteral("CALCCOB"),
+                              QStringLiteral("CSFN"), cobranzas));
+    campos.push_back(
+        rotulo(QStringLiteral("LBLPorcentajeCobranzas"), QStringLiteral("P&orcentaje"), cobranzas));
+    campos.push_back(
+        porcentaje(QStringLiteral("TXTCobranzas"), {}, QStringLiteral("COMISCOB"), cobranzas));
+    campos.push_back(campo(QStringLiteral("COMDeposito"), QStringLiteral("&Depósito Asignado"),
+                           Tipo::Combo, QStringLiteral("DEPOSITO")));
+    return campos;
 }
 
 } // namespace
 
 FRMVendedores::FRMVendedores(QWidget *padre)
-    : QWidget(padre), TabDatos(new QTabWidget), m_tabla(new BrowseGrid), TXTNumero(new QLineEdit),
-      TXTApellido(new QLineEdit), TXTMaxDescuento(Porcentaje(QStringLiteral("TXTMaxDescuento"), 2)),
-      CHKModPrecios(
-          new QCheckBox(QStringLiteral("&Modifica Precios en Facturación, Pedidos y Remitos."))),
-      FRAVentas(new QGroupBox(QStringLiteral("Ventas"))), OPTVentas(new ListaOpciones),
-      TXTVentas(Porcentaje(QStringLiteral("TXTVentas"), 4)),
-      FRACobranzas(new QGroupBox(QStringLiteral("Cobranzas"))), OPTCobranzas(new ListaOpciones),
-      TXTCobranzas(Porcentaje(QStringLiteral("TXTCobranzas"), 4)),
-      COMDeposito(new ComboMultiColumna), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+    : QWidget(padre), TabDatos(new QTabWidget), m_tabla(new BrowseGrid),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMVendedores"));
@@ -163,60 +213,40 @@ FRMVendedores::~FRMVendedores() = default;
 QWidget *FRMVendedores::ArmoPropiedades()
 {
     auto *pagina = new QWidget;
-    TXTNumero->setObjectName(QStringLiteral("TXTNumero"));
-    TXTNumero->setMaxLength(3);
-    TXTApellido->setObjectName(QStringLiteral("TXTApellido"));
-    TXTApellido->setMaxLength(30);
-    CHKModPrecios->setObjectName(QStringLiteral("CHKModPrecios"));
-    OPTVentas->setObjectName(QStringLiteral("OPTVentas"));
+    m_campos = std::make_unique<Campos::Tabla>(pagina, CamposDelVendedor());
+    const Campos::Tabla &c = *m_campos;
+    TXTNumero = c.Control<QLineEdit>(QStringLiteral("TXTNumero"));
+    TXTApellido = c.Control<QLineEdit>(QStringLiteral("TXTApellido"));
+    TXTMaxDescuento = c.Control<EditNumero>(QStringLiteral("TXTMaxDescuento"));
+    CHKModPrecios = c.Control<QCheckBox>(QStringLiteral("CHKModPrecios"));
+    FRAVentas = c.Marco(QStringLiteral("Ventas"));
+    OPTVentas = c.Control<ListaOpciones>(QStringLiteral("OPTVentas"));
+    TXTVentas = c.Control<EditNumero>(QStringLiteral("TXTVentas"));
+    for (int g = 0; g < 9; ++g)
+        TXTGrupo[g] = c.Control<EditNumero>(QStringLiteral("TXTGrupo_") + QString::number(g));
+    FRACobranzas = c.Marco(QStringLiteral("Cobranzas"));
+    OPTCobranzas = c.Control<ListaOpciones>(QStringLiteral("OPTCobranzas"));
+    TXTCobranzas = c.Control<EditNumero>(QStringLiteral("TXTCobranzas"));
+    COMDeposito = c.Control<ComboMultiColumna>(QStringLiteral("COMDeposito"));
+    for (const auto &[rotulo, campo] :
+         {std::pair{"LBLFormaVentas", static_cast<QWidget *>(OPTVentas)},
+          std::pair{"LBLPorcentajeVentas", static_cast<QWidget *>(TXTVentas)},
+          std::pair{"LBLGrupos", static_cast<QWidget *>(TXTGrupo[0])},
+          std::pair{"LBLFormaCobranzas", static_cast<QWidget *>(OPTCobranzas)},
+          std::pair{"LBLPorcentajeCobranzas", static_cast<QWidget *>(TXTCobranzas)}})
+        c.Control<QLabel>(QString::fromLatin1(rotulo))->setBuddy(campo);
     for (const char *texto : {"Con Impuestos", "Sin Impuestos", "No Calcula"})
         OPTVentas->AddItem(QString::fromLatin1(texto));
-    OPTCobranzas->setObjectName(QStringLiteral("OPTCobranzas"));
     for (const char *texto : {"Con Impuestos", "Sin Impuestos", "Según Factura", "No Calcula"})
         OPTCobranzas->AddItem(QString::fromUtf8(texto));
-    COMDeposito->setObjectName(QStringLiteral("COMDeposito"));
-
-    auto *datos = new QFormLayout;
-    datos->addRow(QStringLiteral("&Número"), TXTNumero);
-    datos->addRow(QStringLiteral("Apellido y &Nombre"), TXTApellido);
-    datos->addRow(QStringLiteral("&Máximo Descuento"), TXTMaxDescuento);
-    datos->addRow(CHKModPrecios);
-
-    auto *ventas = new QGridLayout(FRAVentas);
-    ventas->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Forma de Cálculo"), OPTVentas), 0,
-                      0);
-    ventas->addWidget(OPTVentas, 1, 0, 3, 1);
-    ventas->addWidget(RutinasGenerales::Rotulo(QStringLiteral("P&orcentaje"), TXTVentas), 4, 0);
-    ventas->addWidget(TXTVentas, 5, 0);
-    for (int g = 0; g < 9; ++g) {
-        TXTGrupo[g] = Porcentaje(QStringLiteral("TXTGrupo_") + QString::number(g), 4);
-        ventas->addWidget(new QLabel(QString::number(g + 1) + QStringLiteral("º")), g + 1, 1);
-        ventas->addWidget(TXTGrupo[g], g + 1, 2);
-        TXTGrupo[g]->installEventFilter(this);
-    }
-    ventas->addWidget(
-        RutinasGenerales::Rotulo(QStringLiteral("&Grupo           Porcentaje"), TXTGrupo[0]), 0, 1,
-        1, 2);
-    auto *cobranzas = new QVBoxLayout(FRACobranzas);
-    cobranzas->addWidget(
-        RutinasGenerales::Rotulo(QStringLiteral("&Forma de Cálculo"), OPTCobranzas));
-    cobranzas->addWidget(OPTCobranzas);
-    cobranzas->addWidget(RutinasGenerales::Rotulo(QStringLiteral("P&orcentaje"), TXTCobranzas));
-    cobranzas->addWidget(TXTCobranzas);
-    cobranzas->addStretch();
-    auto *marcos = new QHBoxLayout;
-    marcos->addWidget(FRAVentas);
-    marcos->addWidget(FRACobranzas);
-    auto *deposito = new QFormLayout;
-    deposito->addRow(QStringLiteral("&Depósito Asignado"), COMDeposito);
 
     auto *todo = new QVBoxLayout(pagina);
-    todo->addLayout(datos);
-    todo->addLayout(marcos);
-    todo->addLayout(deposito);
+    todo->addLayout(c.Disposicion());
     todo->addStretch();
     for (QWidget *campo : {static_cast<QWidget *>(TXTNumero), static_cast<QWidget *>(TXTCobranzas)})
         campo->installEventFilter(this);
+    for (EditNumero *grupo : TXTGrupo)
+        grupo->installEventFilter(this);
     return pagina;
 }
 
@@ -306,41 +336,19 @@ void FRMVendedores::LimpioCampos()
 
 void FRMVendedores::MuestroDatos()
 {
-    TXTNumero->setText(m_vendedor.NUMERO().trimmed());
-    TXTApellido->setText(m_vendedor.APEYNOM().trimmed());
-    TXTMaxDescuento->setValor(m_vendedor.MAXDESC());
-    CHKModPrecios->setChecked(m_vendedor.MODIFPREC() == QLatin1String("S"));
-    OPTVentas->setListIndex(IndiceDe(m_vendedor.CALCVTAS(), kCalculoVentas, 3));
-    OPTCobranzas->setListIndex(IndiceDe(m_vendedor.CALCCOB(), kCalculoCobranzas, 4));
-    TXTVentas->setValor(m_vendedor.COMISVTA());
-    TXTCobranzas->setValor(m_vendedor.COMISCOB());
-    for (int g = 0; g < 9; ++g)
-        TXTGrupo[g]->setValor(
-            m_vendedor.Propiedad(QStringLiteral("GRUPO") + QString::number(g + 1)).toDouble());
-    COMDeposito->setValor(m_vendedor.Deposito());
+    m_campos->Muestro(m_vendedor);
     HabilitoPorcentajes();
 }
 
 void FRMVendedores::AsignoPropiedades()
 {
+    m_campos->Tomo(m_vendedor);
     m_vendedor.setNUMERO(MantenimientoVendedores::CompletoCodigo(TXTNumero->text()));
-    m_vendedor.setAPEYNOM(TXTApellido->text().trimmed());
-    m_vendedor.setMAXDESC(float(TXTMaxDescuento->Valor()));
-    m_vendedor.setMODIFPREC(CHKModPrecios->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
-    m_vendedor.setCALCVTAS(
-        QString::fromLatin1(kCalculoVentas[qBound(0, OPTVentas->ListIndex(), 2)]));
-    m_vendedor.setCALCCOB(
-        QString::fromLatin1(kCalculoCobranzas[qBound(0, OPTCobranzas->ListIndex(), 3)]));
-    m_vendedor.setCOMISVTA(float(TXTVentas->Valor()));
-    m_vendedor.setCOMISCOB(float(TXTCobranzas->Valor()));
-    for (int g = 0; g < 9; ++g)
-        m_vendedor.setPropiedad(QStringLiteral("GRUPO") + QString::number(g + 1),
-                                float(TXTGrupo[g]->Valor()));
-    m_vendedor.setDeposito(COMDeposito->Valor());
 }
 
 QWidget *FRMVendedores::CampoDeFoco(const MantenimientoVendedores::Foco &foco) const
 {
+    using MantenimientoVendedores::Campo;
     switch (foco.campo) {
     case Campo::Ventas:
         return TXTVentas;

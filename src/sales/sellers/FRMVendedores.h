@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class BrowseGrid;
 class ComboMultiColumna;
 class EditNumero;
@@ -16,6 +18,9 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+namespace Campos {
+class Tabla;
+}
 
 // "Vendedores y Cobradores": the sellers and collectors in a browse grid, and the properties
 // of the one shown, created, copied or modified. The checks and writes are
@@ -54,20 +59,21 @@ private:
     QString m_modo;
     QString m_bloqueos;
     EstadoGrilla m_estado;
+    std::unique_ptr<Campos::Tabla> m_campos;
     QTabWidget *TabDatos;
     BrowseGrid *m_tabla;
-    QLineEdit *TXTNumero;
-    QLineEdit *TXTApellido;
-    EditNumero *TXTMaxDescuento;
-    QCheckBox *CHKModPrecios;
-    QGroupBox *FRAVentas;
-    ListaOpciones *OPTVentas;
-    EditNumero *TXTVentas;
-    EditNumero *TXTGrupo[9];
-    QGroupBox *FRACobranzas;
-    ListaOpciones *OPTCobranzas;
-    EditNumero *TXTCobranzas;
-    ComboMultiColumna *COMDeposito;
+    QLineEdit *TXTNumero = nullptr;
+    QLineEdit *TXTApellido = nullptr;
+    EditNumero *TXTMaxDescuento = nullptr;
+    QCheckBox *CHKModPrecios = nullptr;
+    QGroupBox *FRAVentas = nullptr;
+    ListaOpciones *OPTVentas = nullptr;
+    EditNumero *TXTVentas = nullptr;
+    EditNumero *TXTGrupo[9] = {};
+    QGroupBox *FRACobranzas = nullptr;
+    ListaOpciones *OPTCobranzas = nullptr;
+    EditNumero *TXTCobranzas = nullptr;
+    ComboMultiColumna *COMDeposito = nullptr;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <utility>
 
 namespace Campos {
 
@@ -106,14 +108,16 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
     : m_campos(std::move(campos)), m_disposicion(new QGridLayout), m_pestanias(pestanias)
 {
     // Where the next pair goes on each page: the page's grid and its next free row, the frame
-    // open there (with its grid), the row and column of the last pair, and the first row of
-    // the grid's blocks with the rows each block has taken.
+    // open there (with its grid) and the row of frames side by side it stands in, the row and
+    // column of the last pair, and the first row of the grid's blocks with the rows each block
+    // has taken.
     struct Lugar
     {
         QGridLayout *pagina;
         int libre = 0;
         QGroupBox *marco = nullptr;
         QGridLayout *grilla = nullptr;
+        QHBoxLayout *marcos = nullptr;
         int fila = -1;
         int columna = 0;
         int inicio = 0;
@@ -140,6 +144,8 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         lugares.emplace_back(pestania, Lugar{grilla});
         return lugares.back().second;
     };
+    // The grids of the frames that share a row, as tall as the tallest of them.
+    std::vector<QGridLayout *> juntos;
     for (const Campo &c : m_campos) {
         Lugar &lugar = lugarDe(c.pestania);
         const QString abierto = lugar.marco != nullptr ? lugar.marco->title() : QString();
@@ -148,13 +154,32 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             if (lugar.marco == nullptr)
                 for (const auto &[bloque, filas] : lugar.bloques)
                     lugar.libre = qMax(lugar.libre, lugar.inicio + filas);
-            lugar.marco = nullptr;
+            QGroupBox *anterior = std::exchange(lugar.marco, nullptr);
             lugar.grilla = lugar.pagina;
-            if (!c.marco.isEmpty()) {
+            if (c.marco.isEmpty()) {
+                lugar.marcos = nullptr;
+            } else {
                 lugar.marco = new QGroupBox(c.marco, ventana);
                 lugar.marco->setObjectName(QStringLiteral("FRA") + c.nombre);
                 lugar.grilla = new QGridLayout(lugar.marco);
-                lugar.pagina->addWidget(lugar.marco, lugar.libre++, 0, 1, -1);
+                if (c.alLado && anterior != nullptr) {
+                    // Beside the frame before it: the two (or more) share that frame's row.
+                    if (lugar.marcos == nullptr) {
+                        int fila = 0, columna = 0, filas = 0, columnas = 0;
+                        lugar.pagina->getItemPosition(lugar.pagina->indexOf(anterior), &fila,
+                                                      &columna, &filas, &columnas);
+                        lugar.pagina->removeWidget(anterior);
+                        lugar.marcos = new QHBoxLayout;
+                        lugar.marcos->addWidget(anterior);
+                        lugar.pagina->addLayout(lugar.marcos, fila, 0, 1, -1);
+                        juntos.push_back(static_cast<QGridLayout *>(anterior->layout()));
+                    }
+                    lugar.marcos->addWidget(lugar.marco);
+                    juntos.push_back(lugar.grilla);
+                } else {
+                    lugar.marcos = nullptr;
+                    lugar.pagina->addWidget(lugar.marco, lugar.libre++, 0, 1, -1);
+                }
                 m_marcos.emplace_back(c.marco, lugar.marco);
             }
             lugar.inicio = lugar.marco != nullptr ? 0 : lugar.libre;
@@ -163,10 +188,16 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         }
         // A button beside the field before it takes the one cell after that field.
         const bool enCelda = c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0;
-        if (!c.alLado || lugar.fila < 0) {
-            lugar.fila = lugar.marco == nullptr && c.bloque == 0
-                             ? lugar.libre++
-                             : lugar.inicio + lugar.bloques[c.bloque]++;
+        const bool nuevaFila = !c.alLado || lugar.fila < 0;
+        const int alto = nuevaFila ? qMax(1, c.filas) : 1;
+        if (nuevaFila) {
+            if (lugar.marco == nullptr && c.bloque == 0) {
+                lugar.fila = lugar.libre;
+                lugar.libre += alto;
+            } else {
+                lugar.fila = lugar.inicio + lugar.bloques[c.bloque];
+                lugar.bloques[c.bloque] += alto;
+            }
             lugar.columna = c.bloque * kColumnasDeBloque;
         } else {
             lugar.columna += enCelda ? 1 : 2;
@@ -183,14 +214,17 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             lugar.grilla->addWidget(etiqueta, lugar.fila, lugar.columna);
         }
         if (c.tipo == Tipo::Propio)
-            lugar.grilla->addWidget(control, lugar.fila, lugar.columna, 1, 2);
+            lugar.grilla->addWidget(control, lugar.fila, lugar.columna, alto, 2);
         else
-            lugar.grilla->addWidget(control, lugar.fila, lugar.columna + 1);
+            lugar.grilla->addWidget(control, lugar.fila, lugar.columna + 1, alto, 1);
         if (!enCelda)
             lugar.grilla->setColumnStretch(lugar.columna + 1, 1);
         m_controles.push_back(control);
         m_etiquetas.push_back(etiqueta);
     }
+    // A frame beside a taller one keeps its fields at its top.
+    for (QGridLayout *grilla : juntos)
+        grilla->setRowStretch(grilla->rowCount(), 1);
     const QList<QWidget *> orden = OrdenDeTabulacion();
     for (qsizetype i = 1; i < orden.size(); ++i)
         QWidget::setTabOrder(orden.at(i - 1), orden.at(i));

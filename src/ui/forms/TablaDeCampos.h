@@ -67,12 +67,16 @@ struct Campo
     QString letras{};
     int modos = kEdicion; // the modes in which the field takes typing
     // In the row of the field before it, after that one's pair; a button so placed takes one
-    // cell, beside the field before it.
+    // cell, beside the field before it. The first field of a frame so placed puts its frame
+    // beside the frame before it, the frames sharing the width of the row.
     bool alLado = false;
     // The block of columns its pair goes in: 0 the first; each block (a label, a field and a
     // button beside it) stands to the right of the one before, its rows counted from the top
     // of the page or frame.
     int bloque = 0;
+    // The rows of its block it takes, its label beside the first (a list of options beside
+    // three fields of the block next to it).
+    int filas = 1;
     QString marco{};                    // the caption of the frame that holds it; empty: none
     QString pestania{};                 // the caption of the tab it is on; empty: above the tabs
     std::function<QWidget *()> crear{}; // Propio: makes the control
