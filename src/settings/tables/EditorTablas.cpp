@@ -524,8 +524,12 @@ bool EditorTablas::Elimino()
     }
     if (familia.antesDeEliminar && !familia.antesDeEliminar(*this, valores))
         return false;
-    if (!TablasCodificadas::Elimino(familia, valores))
+    bool releer = false;
+    if (!TablasCodificadas::Elimino(familia, valores, &m_leida, &releer)) {
+        if (releer)
+            CargoLista();
         return false;
+    }
     if (familia.alEliminar)
         familia.alEliminar(*this, valores);
     CargoLista();
