@@ -92,6 +92,11 @@ public:
     // For a family that shows and saves its rows by itself: the rows as it showed them, by
     // key, which its save and delete are composed over (see GrabacionFilas::Grabo).
     GrabacionFilas::Leidas &FilasMostradas() { return m_filasMostradas; }
+    // Writes such a family's rows over those it showed (GrabacionFilas::Grabo with `registro`);
+    // when written, or refused after the user asked to read them again, the family shows them
+    // as stored.
+    bool GraboSobreMostradas(const QList<GrabacionFilas::Fila> &filas, const QString &titulo,
+                             const QString &aviso, const QString &registro);
 
     EfectoEnter AlEnter(QWidget *control) override;
 

@@ -431,24 +431,6 @@ void cambioContabilidad(EditorTablas &e)
     e.Control(QStringLiteral("CHKTransitorio"))->setEnabled(con);
 }
 
-// Writes or deletes the date-control rows over what the window showed; after another
-// workstation's change the user may ask to see them as stored.
-bool grabacionControl(EditorTablas &e, const QList<GrabacionFilas::Fila> &filas,
-                      const QString &aviso)
-{
-    bool releer = false;
-    if (!GrabacionFilas::Grabo(filas, QStringLiteral("Control de Fechas"), aviso,
-                               &e.FilasMostradas(), QStringLiteral("el control de fechas"),
-                               &releer)) {
-        if (releer)
-            e.CargoLista();
-        return false;
-    }
-    e.LimpioCampos();
-    e.CargoLista();
-    return true;
-}
-
 Familia controlFechas()
 {
     Familia f;
@@ -572,9 +554,10 @@ Familia controlFechas()
                           campos,
                           alfaDe});
         }
-        return grabacionControl(e, filas,
-                                QStringLiteral("No se grabó el control de fechas: las cinco "
-                                               "filas quedaron como estaban."));
+        return e.GraboSobreMostradas(filas, QStringLiteral("Control de Fechas"),
+                                     QStringLiteral("No se grabó el control de fechas: las "
+                                                    "cinco filas quedaron como estaban."),
+                                     QStringLiteral("el control de fechas"));
     };
     // A row another workstation changed since it was shown is not deleted.
     f.elimino = [](EditorTablas &e) {
@@ -585,9 +568,10 @@ Familia controlFechas()
         QList<GrabacionFilas::Fila> filas;
         for (int m = 0; m < kModulos.size(); ++m)
             filas.append({QStringLiteral("D"), claveControl(m), {}});
-        return grabacionControl(e, filas,
-                                QStringLiteral("No se eliminó el control de fechas: las cinco "
-                                               "filas se conservan."));
+        return e.GraboSobreMostradas(filas, QStringLiteral("Control de Fechas"),
+                                     QStringLiteral("No se eliminó el control de fechas: las "
+                                                    "cinco filas se conservan."),
+                                     QStringLiteral("el control de fechas"));
     };
     return f;
 }

@@ -292,32 +292,23 @@ Familia datosGenerales()
         }
         opciones[6] = e.ValorDe(QStringLiteral("CHKArtSinDesp")).marcado ? QLatin1Char('S')
                                                                          : QLatin1Char('N');
-        bool releer = false;
-        if (!GrabacionFilas::Grabo(
-                {{GrabacionFilas::OperacionPara(mostradaDecimales),
-                  kDecimales,
-                  decimales,
-                  {},
-                  {},
-                  {{14, 1}, {16, 1}, {17, 1}}},
-                 {GrabacionFilas::OperacionPara(mostradaOpciones),
-                  kOpciones,
-                  opciones,
-                  {},
-                  {},
-                  {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}}},
-                QStringLiteral("Datos Generales"),
-                QStringLiteral("No se grabaron los datos generales de importación: las dos filas "
-                               "quedaron como estaban."),
-                &e.FilasMostradas(), QStringLiteral("los datos generales de importación"),
-                &releer)) {
-            if (releer)
-                e.CargoLista();
-            return false;
-        }
-        e.LimpioCampos();
-        e.CargoLista();
-        return true;
+        return e.GraboSobreMostradas(
+            {{GrabacionFilas::OperacionPara(mostradaDecimales),
+              kDecimales,
+              decimales,
+              {},
+              {},
+              {{14, 1}, {16, 1}, {17, 1}}},
+             {GrabacionFilas::OperacionPara(mostradaOpciones),
+              kOpciones,
+              opciones,
+              {},
+              {},
+              {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}}},
+            QStringLiteral("Datos Generales"),
+            QStringLiteral("No se grabaron los datos generales de importación: las dos filas "
+                           "quedaron como estaban."),
+            QStringLiteral("los datos generales de importación"));
     };
     return f;
 }
