@@ -6,6 +6,7 @@
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "FRMCodigosOtrosSist.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 
@@ -104,7 +105,8 @@ TEST_P(CodigosOtrosSistemasEnBase, GrabaActualizaYBorraExacto)
 {
     const CodigosOtrosSistemas::Equivalencia e{QStringLiteral("A'"), QStringLiteral("X%_9"),
                                                QStringLiteral("Rara")};
-    ASSERT_TRUE(CodigosOtrosSistemas::Grabo(CodigosOtrosSistemas::Sentido::HaciaOtros, e));
+    const QString titulo = QStringLiteral("Códigos");
+    ASSERT_TRUE(CodigosOtrosSistemas::Grabo(CodigosOtrosSistemas::Sentido::HaciaOtros, e, titulo));
     fila(QStringLiteral("SI321CWA'B"), QStringLiteral("OTRA"));
     EXPECT_EQ(columnas(QStringLiteral("SI321CWA'")),
               (QStringList{QStringLiteral("X%_9      Rara"), QStringLiteral("X%_9"),
@@ -115,12 +117,13 @@ TEST_P(CodigosOtrosSistemasEnBase, GrabaActualizaYBorraExacto)
         {QString(QStringLiteral("X%_9      Rara").leftJustified(30) + QStringLiteral("EXTRA")),
          QStringLiteral("SI321CWA'")}));
     ASSERT_TRUE(CodigosOtrosSistemas::Grabo(CodigosOtrosSistemas::Sentido::HaciaOtros,
-                                            {e.codigoPropio, QStringLiteral("Y"), e.descripcion}));
+                                            {e.codigoPropio, QStringLiteral("Y"), e.descripcion},
+                                            titulo));
     EXPECT_EQ(
         columnas(QStringLiteral("SI321CWA'")).first(),
         QString(QStringLiteral("Y         Rara").leftJustified(30) + QStringLiteral("EXTRA")));
     ASSERT_EQ(CodigosOtrosSistemas::Filas(CodigosOtrosSistemas::Sentido::HaciaOtros).size(), 2);
-    EXPECT_TRUE(CodigosOtrosSistemas::Elimino(QStringLiteral("SI321CWA'")));
+    EXPECT_TRUE(CodigosOtrosSistemas::Elimino(QStringLiteral("SI321CWA'"), titulo));
     const QList<CodigosOtrosSistemas::Fila> quedan =
         CodigosOtrosSistemas::Filas(CodigosOtrosSistemas::Sentido::HaciaOtros);
     ASSERT_EQ(quedan.size(), 1);
@@ -165,6 +168,56 @@ TEST_P(CodigosOtrosSistemasEnBase, LaVentanaCargaAmbosCodigosDeLaFila)
     ASSERT_EQ(dialogos.mostrados().size(), 2);
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("De Otros Sistemas a Brenfold"));
     EXPECT_EQ(dialogos.mostrados()[0].porDefecto, Respuesta::Si);
+}
+
+// Two workstations on one translation: the description another workstation changed while
+// this one changed the other code stays; the same field changed by both refuses the save with
+// the message, keeping what was typed, and reading again shows the other's; a row the other
+// changed since it was listed is not deleted.
+TEST_P(CodigosOtrosSistemasEnBase, UnCodigoQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
+{
+    codigosDeComprobante();
+    fila(QStringLiteral("SI321CWFA"), QStringLiteral("FACTURA-A1Facturas A"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto otroGraba = [&otro](const QString &descripcion) {
+        otro.actuo([&descripcion] {
+            FRMCodigosOtrosSist v;
+            v.TXTDescripcion(0)->setText(descripcion);
+            v.CMDAceptar()->click();
+        });
+    };
+    const auto guardada = [this] { return columnas(QStringLiteral("SI321CWFA")).first(); };
+    FRMCodigosOtrosSist v;
+    ASSERT_EQ(v.TXTCodigoOtroSist(0)->text(), QStringLiteral("FACTURA-A1"));
+    v.TXTCodigoOtroSist(0)->setText(QStringLiteral("FCA"));
+    otroGraba(QStringLiteral("Facturas tipo A"));
+    ASSERT_EQ(guardada(), QStringLiteral("FACTURA-A1Facturas tipo A"));
+    v.CMDAceptar()->click();
+    EXPECT_EQ(guardada(), QStringLiteral("FCA       Facturas tipo A"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    v.TXTDescripcion(0)->setText(QStringLiteral("Mias"));
+    otroGraba(QStringLiteral("Suyas"));
+    dialogos.respondo(Respuesta::No);
+    v.CMDAceptar()->click();
+    EXPECT_EQ(guardada(), QStringLiteral("FCA       Suyas"));
+    EXPECT_EQ(v.TXTDescripcion(0)->text(), QStringLiteral("Mias"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó el código FA de ")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    dialogos.respondo(Respuesta::Si);
+    v.CMDAceptar()->click();
+    EXPECT_EQ(v.TXTDescripcion(0)->text(), QStringLiteral("Suyas")) << "read again";
+
+    otroGraba(QStringLiteral("Otras"));
+    dialogos.respondo(Respuesta::Si);
+    dialogos.respondo(Respuesta::No);
+    v.CMDEliminar()->click();
+    EXPECT_EQ(guardada(), QStringLiteral("FCA       Otras"));
 }
 
 TEST_P(CodigosOtrosSistemasEnBase, LaPosicionDosInhabilitaGrabarYEliminar)

@@ -12,6 +12,7 @@
 #include "EditoresDePrueba.h"
 #include "EmpresaActual.h"
 #include "FRMContabilidad.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
@@ -290,6 +291,67 @@ TEST_P(Contabilidad, ControlDeFechasConservaLosPeriodosQueNoSeCambiaron)
             << clave;
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00151")).left(2),
               QStringLiteral("PR"));
+}
+
+// Two workstations on the date control: a field only the other changed stays, a field both
+// changed refuses the save with the message and nothing written, keeping what was typed, and
+// reading it again shows the other's; a row the other changed since it was shown is not
+// deleted.
+TEST_P(Contabilidad, ElControlDeFechasQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
+{
+    fila(QStringLiteral("SI00152"), QStringLiteral("FO20260101202612312026010120260131C S N S"));
+    fila(QStringLiteral("SI00153"), QStringLiteral("ST2026010120261231"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto otroGraba = [&otro](const std::function<void(FRMContabilidad &)> &cambio) {
+        otro.actuo([&cambio] {
+            FRMContabilidad ventana;
+            ventana.SeleccionoTab(5);
+            cambio(ventana);
+            ASSERT_TRUE(ventana.Acepto());
+        });
+    };
+    const auto hasta = [](const FRMContabilidad &v) {
+        return v.Control<EditFecha>(QStringLiteral("TXTIngresoHasta2"));
+    };
+    FRMContabilidad ventana;
+    ventana.SeleccionoTab(5);
+    hasta(ventana)->setValor(QDate(2026, 6, 30));
+    otroGraba([](FRMContabilidad &v) {
+        escribo(v, QStringLiteral("TXTPrefijo3"), QStringLiteral("SK"));
+    });
+    ASSERT_TRUE(ventana.Acepto());
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00153")).left(2),
+              QStringLiteral("SK"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00152")).mid(10, 8),
+              QStringLiteral("20260630"));
+    EXPECT_EQ(texto(ventana, QStringLiteral("TXTPrefijo3")), QStringLiteral("SK"));
+
+    hasta(ventana)->setValor(QDate(2026, 9, 30));
+    otroGraba([&hasta](FRMContabilidad &v) { hasta(v)->setValor(QDate(2026, 3, 31)); });
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(ventana.Acepto());
+    EXPECT_EQ(hasta(ventana)->Valor(), QDate(2026, 9, 30));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00152")).mid(10, 8),
+              QStringLiteral("20260331"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó el control de fechas mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(ventana.Acepto());
+    EXPECT_EQ(hasta(ventana)->Valor(), QDate(2026, 3, 31)) << "read again";
+
+    otroGraba([](FRMContabilidad &v) {
+        escribo(v, QStringLiteral("TXTPrefijo0"), QStringLiteral("VX"));
+    });
+    dialogos.respondo(Respuesta::Si);
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(ventana.Elimino());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI0015")).size(), 5);
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00150")).left(2),
+              QStringLiteral("VX"));
 }
 
 TEST_P(Contabilidad, DerechosPorPestaniaYNivelParaElControlDeFechas)

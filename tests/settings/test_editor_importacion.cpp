@@ -10,6 +10,7 @@
 #include "EmpresaActual.h"
 #include "FRMOtrosImp.h"
 #include "ListaOpciones.h"
+#include "OtroPuesto.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
 
@@ -153,6 +154,65 @@ TEST_P(Importacion, DatosGeneralesEscribenSoloSusPosicionesYAlCerrarSeRecargan)
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00120")).left(10),
               QStringLiteral("ab1 24Nqqq"));
     EXPECT_EQ(DatosGenerales.DecimalCantidadesImp, 3) << "closing reloads the general data";
+}
+
+// Two workstations on the import settings: another workstation's change of a position this
+// window left as shown, or of the general data around them, stays; a position both changed
+// refuses the save with the message and writes neither row, and reading again shows the other's.
+TEST_P(Importacion, LosDatosGeneralesQueOtroPuestoCambioMientrasSeEditabanNoSePisan)
+{
+    fila(QStringLiteral("SI00106"), QString(13, QLatin1Char('x')) + QStringLiteral("2y22z"));
+    fila(QStringLiteral("SI00120"), QStringLiteral("ab1 2 S"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto otroGraba = [&otro](const std::function<void(FRMOtrosImp &)> &cambio) {
+        otro.actuo([&cambio] {
+            FRMOtrosImp ventana;
+            ventana.SeleccionoTab(4);
+            cambio(ventana);
+            ASSERT_TRUE(ventana.Acepto());
+        });
+    };
+    const auto giro = [](const FRMOtrosImp &v, const char *nombre) {
+        return v.Control<QSpinBox>(QString::fromLatin1(nombre));
+    };
+    FRMOtrosImp ventana;
+    ventana.SeleccionoTab(4);
+    giro(ventana, "SPNDecimalCantidades")->setValue(3);
+    ventana.Control<QCheckBox>(QStringLiteral("CHKArtSinDesp"))->setChecked(false);
+    otroGraba([](FRMOtrosImp &v) {
+        v.PongoValor(QStringLiteral("OPTValorAtribuible1"), ValorTexto(QStringLiteral("3")));
+    });
+    otro.actuo([] {
+        RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI00106"),
+                                          QStringLiteral("G") + QString(12, QLatin1Char('x')) +
+                                              QStringLiteral("2y22z"));
+    });
+    ASSERT_TRUE(ventana.Acepto()) << textosMostrados().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).left(18),
+              QStringLiteral("G") + QString(12, QLatin1Char('x')) + QStringLiteral("3y22z"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00120")).left(7),
+              QStringLiteral("ab132 N"));
+
+    giro(ventana, "SPNDecimalImporte")->setValue(1);
+    ventana.PongoValor(QStringLiteral("OPTValorAtribuible3"), ValorTexto(QStringLiteral("4")));
+    otroGraba([&giro](FRMOtrosImp &v) { giro(v, "SPNDecimalImporte")->setValue(4); });
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(ventana.Acepto());
+    EXPECT_EQ(giro(ventana, "SPNDecimalImporte")->value(), 1);
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(15, 1),
+              QStringLiteral("4"));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00120")).mid(5, 1),
+              QStringLiteral(" "))
+        << "neither row written";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral(
+        "Otro puesto modificó los datos generales de importación mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(ventana.Acepto());
+    EXPECT_EQ(giro(ventana, "SPNDecimalImporte")->value(), 4) << "read again";
 }
 
 TMOX_MOTORES_DE_PRUEBA(Importacion);

@@ -709,6 +709,57 @@ TEST_P(Familias, UnaEntradaQueOtroPuestoEliminoNoSeVuelveACrearAlGrabarla)
     EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM TABLAS")), filas);
 }
 
+// Deleting an entry as it was shown: a row another workstation changed since refuses the
+// delete with the message, every row kept, and says whether the user asked to read it again;
+// read again, it is deleted; an entry the other already deleted is no obstacle.
+TEST_P(Familias, UnaEntradaQueOtroPuestoCambioNoSeEliminaSinVerla)
+{
+    const TablasCodificadas::Familia transportes = familia(QStringLiteral("07"));
+    const auto grabo = [&transportes](const QString &direccion) {
+        return TablasCodificadas::Grabo(
+                   transportes,
+                   {{QStringLiteral("TXTCodTransporte"), texto(QStringLiteral("12"))},
+                    {QStringLiteral("TXTDescTransporte"), texto(QStringLiteral("Flete"))},
+                    {QStringLiteral("TXTDirTransporte"), texto(direccion)}})
+            .grabada;
+    };
+    ASSERT_TRUE(grabo(QStringLiteral("Calle 1")));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    TablasCodificadas::Valores mio = leido(transportes, QStringLiteral("012"));
+    TablasCodificadas::Leida leida = TablasCodificadas::LeoEntrada(transportes, mio);
+    otro.actuo([&] { ASSERT_TRUE(grabo(QStringLiteral("Calle 2"))); });
+
+    for (const Dialogos::Respuesta respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        bool releer = respuesta == Dialogos::Respuesta::No;
+        EXPECT_FALSE(TablasCodificadas::Elimino(transportes, mio, &leida, &releer));
+        EXPECT_EQ(releer, respuesta == Dialogos::Respuesta::Si);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+            QStringLiteral("Otro puesto modificó la entrada 012 de ")))
+            << dialogos.mostrados().first().texto.toStdString();
+        EXPECT_EQ(cuentaTablas(QStringLiteral("SI071")), 2) << "every row kept";
+    }
+    EXPECT_EQ(
+        leido(transportes, QStringLiteral("012")).value(QStringLiteral("TXTDirTransporte")).texto,
+        QStringLiteral("Calle 2"));
+
+    mio = leido(transportes, QStringLiteral("012"));
+    leida = TablasCodificadas::LeoEntrada(transportes, mio);
+    dialogos.olvido();
+    ASSERT_TRUE(TablasCodificadas::Elimino(transportes, mio, &leida));
+    EXPECT_EQ(cuentaTablas(QStringLiteral("SI071")), 0);
+
+    ASSERT_TRUE(grabo(QStringLiteral("Calle 3")));
+    mio = leido(transportes, QStringLiteral("012"));
+    leida = TablasCodificadas::LeoEntrada(transportes, mio);
+    otro.actuo([&] { ASSERT_TRUE(TablasCodificadas::Elimino(transportes, mio)); });
+    EXPECT_TRUE(TablasCodificadas::Elimino(transportes, mio, &leida));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(Familias);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CodigosOtrosSistemas.h"
 
 #include "Dialecto.h"
+#include "GrabacionFilas.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
@@ -67,23 +68,44 @@ QList<Fila> Filas(Sentido sentido)
     return filas;
 }
 
-bool Grabo(Sentido sentido, const Equivalencia &e)
+bool Grabo(Sentido sentido, const Equivalencia &e, const QString &titulo,
+           const GrabacionFilas::Leidas *leidas, bool *releer)
 {
     const QString clave = Clave(sentido, e);
-    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[1] =
-        (sentido == Sentido::HaciaOtros ? e.codigoOtro : e.codigoPropio).trimmed();
-    RutinasGenerales::ParametrosTexto[2] = e.descripcion;
-    return RutinasDorsel::GraboTablas(almacenada.isEmpty() ? QStringLiteral("I")
-                                                           : QStringLiteral("U"),
-                                      clave, ArmoFuncion(sentido, e, almacenada));
+    const QString almacenada =
+        leidas != nullptr ? leidas->value(clave) : RutinasPemrin::LeoFuncionTablas(clave);
+    const GrabacionFilas::Leidas leida{{clave, almacenada}};
+    // The texts repeat the code and the description as written, whichever side they came from.
+    const auto alfaDe = [](const QString &f) {
+        return QStringList{f.left(10).trimmed(), Dialecto::SinBlancosFinales(f.mid(10, 20))};
+    };
+    return GrabacionFilas::Grabo(
+        {{GrabacionFilas::OperacionPara(almacenada),
+          clave,
+          ArmoFuncion(sentido, e, almacenada),
+          {},
+          {},
+          {{1, 10}, {11, 20}},
+          alfaDe}},
+        titulo, QStringLiteral("No se grabó \"") + clave + QStringLiteral("\"."),
+        leidas != nullptr ? &leida : nullptr,
+        QStringLiteral("el código ") + clave.mid(kLargoPrefijo) + QStringLiteral(" de ") + titulo,
+        releer);
 }
 
-bool Elimino(const QString &clave)
+bool Elimino(const QString &clave, const QString &titulo, const GrabacionFilas::Leidas *leidas,
+             bool *releer)
 {
-    RutinasGenerales::LimpioParametros();
-    return RutinasDorsel::GraboTablas(QStringLiteral("D"), clave, {});
+    const QString sinBlancos = Dialecto::SinBlancosFinales(clave);
+    const GrabacionFilas::Leidas leida{
+        {sinBlancos, leidas != nullptr ? leidas->value(sinBlancos) : QString()}};
+    return GrabacionFilas::Grabo({{QStringLiteral("D"), sinBlancos, {}}}, titulo,
+                                 QStringLiteral("No se eliminó \"") + sinBlancos +
+                                     QStringLiteral("\"."),
+                                 leidas != nullptr ? &leida : nullptr,
+                                 QStringLiteral("el código ") + sinBlancos.mid(kLargoPrefijo) +
+                                     QStringLiteral(" de ") + titulo,
+                                 releer);
 }
 
 } // namespace CodigosOtrosSistemas

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionFilas.h"
+
 #include <QList>
 #include <QString>
 
@@ -39,8 +41,15 @@ struct Fila
 QList<Fila> Filas(Sentido sentido);
 
 // Writes the row, "U" over the stored one or "I" when it is new; false when nothing was
-// written (the writer has said why).
-bool Grabo(Sentido sentido, const Equivalencia &e);
-bool Elimino(const QString &clave);
+// written (the user has been told why, under `titulo`). Given the rows as a window listed
+// them (ListasTablas::Leidas), the row is composed over what it showed: another workstation's
+// change of the code or the description this save left as shown stays, a change of what it changed
+// too, or of a row it deleted, refuses the save with the message, and `releer` says whether the
+// user asked to read the list again.
+bool Grabo(Sentido sentido, const Equivalencia &e, const QString &titulo,
+           const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
+// Deletes the row; given the listed rows, only while it is as listed (else as for Grabo).
+bool Elimino(const QString &clave, const QString &titulo,
+             const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
 
 } // namespace CodigosOtrosSistemas

@@ -504,6 +504,20 @@ bool EditorTablas::Acepto()
     return true;
 }
 
+bool EditorTablas::GraboSobreMostradas(const QList<GrabacionFilas::Fila> &filas,
+                                       const QString &titulo, const QString &aviso,
+                                       const QString &registro)
+{
+    bool releer = false;
+    const bool grabado =
+        GrabacionFilas::Grabo(filas, titulo, aviso, &m_filasMostradas, registro, &releer);
+    if (grabado)
+        LimpioCampos();
+    if (grabado || releer)
+        CargoLista();
+    return grabado;
+}
+
 bool EditorTablas::Elimino()
 {
     if (RutinasGenerales::VerificoInhabilitacion(posicionDerecho(2), m_bloqueos))
@@ -524,8 +538,12 @@ bool EditorTablas::Elimino()
     }
     if (familia.antesDeEliminar && !familia.antesDeEliminar(*this, valores))
         return false;
-    if (!TablasCodificadas::Elimino(familia, valores))
+    bool releer = false;
+    if (!TablasCodificadas::Elimino(familia, valores, &m_leida, &releer)) {
+        if (releer)
+            CargoLista();
         return false;
+    }
     if (familia.alEliminar)
         familia.alEliminar(*this, valores);
     CargoLista();

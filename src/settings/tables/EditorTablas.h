@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DescripcionTablas.h"
+#include "GrabacionFilas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablasCodificadas.h"
 
@@ -88,6 +89,14 @@ public:
     QPushButton *CMDCancelar() const { return m_cancelar; }
     QPushButton *CMDEliminar() const { return m_eliminar; }
     const QString &Bloqueos() const { return m_bloqueos; }
+    // For a family that shows and saves its rows by itself: the rows as it showed them, by
+    // key, which its save and delete are composed over (see GrabacionFilas::Grabo).
+    GrabacionFilas::Leidas &FilasMostradas() { return m_filasMostradas; }
+    // Writes such a family's rows over those it showed (GrabacionFilas::Grabo with `registro`);
+    // when written, or refused after the user asked to read them again, the family shows them
+    // as stored.
+    bool GraboSobreMostradas(const QList<GrabacionFilas::Fila> &filas, const QString &titulo,
+                             const QString &aviso, const QString &registro);
 
     EfectoEnter AlEnter(QWidget *control) override;
 
@@ -120,6 +129,7 @@ private:
     int m_tab = 0;
     // The entry shown, as it was stored and shown, which its save compares with.
     TablasCodificadas::Leida m_leida;
+    GrabacionFilas::Leidas m_filasMostradas;
     bool m_preparada = false;
     bool m_cargando = false;
     QTabWidget *m_tabs;

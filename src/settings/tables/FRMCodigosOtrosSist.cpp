@@ -105,6 +105,21 @@ void FRMCodigosOtrosSist::CargoLista()
     ListasTablas::Relleno(*m_lista, lineas, [this](int fila) { muestroFila(fila); });
 }
 
+QList<std::pair<QString, QString>> FRMCodigosOtrosSist::listadas() const
+{
+    QList<std::pair<QString, QString>> filas;
+    for (const Fila &f : m_filas)
+        filas.append({f.clave, f.funcion});
+    return filas;
+}
+
+void FRMCodigosOtrosSist::muestroClave(const QString &clave)
+{
+    CargoLista();
+    ListasTablas::MuestroClave(*m_lista, listadas(), clave,
+                               [this](int fila) { muestroFila(fila); });
+}
+
 void FRMCodigosOtrosSist::muestroFila(int fila)
 {
     if (fila < 0 || fila >= m_filas.size())
@@ -130,9 +145,16 @@ void FRMCodigosOtrosSist::acepto()
         RutinasGenerales::DoyFoco(m_otro[i]);
         return;
     }
-    // A write the database refused keeps what was typed, for another try.
-    if (!Grabo(sentido(), {m_codigo[i]->Valor(), m_otro[i]->text(), m_descripcion[i]->text()}))
+    // A write refused keeps what was typed, for another try; after another workstation's
+    // change the user may ask to see the list as stored.
+    const Equivalencia e{m_codigo[i]->Valor(), m_otro[i]->text(), m_descripcion[i]->text()};
+    const GrabacionFilas::Leidas leidas = ListasTablas::Leidas(listadas());
+    bool releer = false;
+    if (!Grabo(sentido(), e, m_tabs->tabText(i), &leidas, &releer)) {
+        if (releer)
+            muestroClave(Clave(sentido(), e));
         return;
+    }
     LimpioDatos();
     CargoLista();
 }
@@ -147,7 +169,14 @@ void FRMCodigosOtrosSist::elimino()
                          Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si) {
         if (m_codigo[i]->Valor().trimmed().isEmpty())
             return;
-        Elimino(Clave(sentido(), {m_codigo[i]->Valor(), m_otro[i]->text(), {}}));
+        const QString clave = Clave(sentido(), {m_codigo[i]->Valor(), m_otro[i]->text(), {}});
+        const GrabacionFilas::Leidas leidas = ListasTablas::Leidas(listadas());
+        bool releer = false;
+        if (!Elimino(clave, m_tabs->tabText(i), &leidas, &releer)) {
+            if (releer)
+                muestroClave(clave);
+            return;
+        }
     }
     CargoLista();
 }

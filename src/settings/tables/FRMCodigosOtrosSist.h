@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <utility>
 
 class ComboMultiColumna;
 class EditTexto;
@@ -40,6 +41,10 @@ protected:
 private:
     CodigosOtrosSistemas::Sentido sentido() const;
     void muestroFila(int fila);
+    // The listed rows as the list routines take them.
+    QList<std::pair<QString, QString>> listadas() const;
+    // The list read again, showing the row of that key.
+    void muestroClave(const QString &clave);
     void acepto();
     void elimino();
 

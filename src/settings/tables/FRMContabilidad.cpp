@@ -5,6 +5,7 @@
 #include "ConsultasTablas.h"
 #include "CuentasDeAsiento.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "FormatoFecha.h"
@@ -487,8 +488,10 @@ Familia controlFechas()
     // and shows none: the cleared fields' today would be saved into it as a period of one day,
     // closing the module to every other date. The shared options come from the funds row.
     f.cargoSinLista = [](EditorTablas &e) {
+        e.FilasMostradas().clear();
         for (int m = 0; m < kModulos.size(); ++m) {
             const QString almacenada = RutinasPemrin::LeoFuncionTablas(claveControl(m));
+            e.FilasMostradas().insert(claveControl(m), almacenada);
             if (almacenada.isEmpty()) {
                 for (const char *n : kFechasControl)
                     e.PongoValor(nombreControl(n, m), ValorFecha(QDate()));
@@ -510,9 +513,19 @@ Familia controlFechas()
         }
         cambioContabilidad(e);
     };
-    // The five rows in one transaction, each over what it held (position 41 belongs to the
-    // accounting export).
+    // The five rows in one transaction, each composed over what the window showed: a field
+    // left as shown keeps what another workstation wrote meanwhile, one both changed refuses
+    // the save (position 41 belongs to the accounting export).
     f.grabo = [](EditorTablas &e) {
+        static const QList<GrabacionFilas::Tramo> campos = {{1, 2},  {3, 8},  {11, 8}, {19, 8},
+                                                            {27, 8}, {35, 1}, {37, 1}, {39, 1}};
+        // The row's texts repeat its fields as written, whichever side they came from.
+        const auto alfaDe = [](const QString &fila) {
+            QStringList alfa{Dialecto::SinBlancosFinales(fila.left(2))};
+            for (int k = 0; k < 4; ++k)
+                alfa << fila.mid(2 + 8 * k, 8).trimmed();
+            return alfa << fila.mid(34, 1) << fila.mid(36, 1) << fila.mid(38, 1);
+        };
         QList<GrabacionFilas::Fila> filas;
         const QString opcion = e.ValorDe(QStringLiteral("OPTContab")).texto.left(1);
         const QString directo = e.ValorDe(QStringLiteral("CHKAstoDir")).marcado
@@ -522,31 +535,31 @@ Familia controlFechas()
                                         ? QStringLiteral("S")
                                         : QStringLiteral("N");
         for (int m = 0; m < kModulos.size(); ++m) {
-            const QString almacenada = RutinasPemrin::LeoFuncionTablas(claveControl(m));
-            QString fila = FuncionTablas::Completo(almacenada);
-            const QString prefijo = e.ValorDe(nombreControl("TXTPrefijo", m)).texto;
-            QStringList alfa{prefijo};
-            FuncionTablas::EscriboTexto(fila, 1, 2, prefijo);
-            for (int k = 0; k < 4; ++k) {
-                const QDate fecha = e.ValorDe(nombreControl(kFechasControl[k], m)).fecha;
-                FuncionTablas::EscriboFecha(fila, 3 + 8 * k, fecha,
+            const QString mostrada = e.FilasMostradas().value(claveControl(m));
+            QString fila = FuncionTablas::Completo(mostrada);
+            FuncionTablas::EscriboTexto(fila, 1, 2,
+                                        e.ValorDe(nombreControl("TXTPrefijo", m)).texto);
+            for (int k = 0; k < 4; ++k)
+                FuncionTablas::EscriboFecha(fila, 3 + 8 * k,
+                                            e.ValorDe(nombreControl(kFechasControl[k], m)).fecha,
                                             FuncionTablas::OrdenFecha::AnioPrimero);
-                alfa << FuncionTablas::TextoFecha(fecha, FuncionTablas::OrdenFecha::AnioPrimero);
-            }
             FuncionTablas::EscriboTexto(fila, 35, 1, opcion);
             FuncionTablas::EscriboTexto(fila, 37, 1, directo);
             FuncionTablas::EscriboTexto(fila, 39, 1, transitorio);
-            alfa << opcion << directo << transitorio;
-            filas.append({GrabacionFilas::OperacionPara(almacenada), claveControl(m), fila, alfa});
+            filas.append({GrabacionFilas::OperacionPara(mostrada),
+                          claveControl(m),
+                          fila,
+                          {},
+                          {},
+                          campos,
+                          alfaDe});
         }
-        if (!GrabacionFilas::Grabo(filas, QStringLiteral("Control de Fechas"),
-                                   QStringLiteral("No se grabó el control de fechas: las cinco "
-                                                  "filas quedaron como estaban.")))
-            return false;
-        e.LimpioCampos();
-        e.CargoLista();
-        return true;
+        return e.GraboSobreMostradas(filas, QStringLiteral("Control de Fechas"),
+                                     QStringLiteral("No se grabó el control de fechas: las "
+                                                    "cinco filas quedaron como estaban."),
+                                     QStringLiteral("el control de fechas"));
     };
+    // A row another workstation changed since it was shown is not deleted.
     f.elimino = [](EditorTablas &e) {
         if (!e.ConfirmoEliminacion()) {
             e.CargoLista();
@@ -555,13 +568,10 @@ Familia controlFechas()
         QList<GrabacionFilas::Fila> filas;
         for (int m = 0; m < kModulos.size(); ++m)
             filas.append({QStringLiteral("D"), claveControl(m), {}});
-        if (!GrabacionFilas::Grabo(filas, QStringLiteral("Control de Fechas"),
-                                   QStringLiteral("No se eliminó el control de fechas: las cinco "
-                                                  "filas se conservan.")))
-            return false;
-        e.LimpioCampos();
-        e.CargoLista();
-        return true;
+        return e.GraboSobreMostradas(filas, QStringLiteral("Control de Fechas"),
+                                     QStringLiteral("No se eliminó el control de fechas: las "
+                                                    "cinco filas se conservan."),
+                                     QStringLiteral("el control de fechas"));
     };
     return f;
 }

@@ -184,8 +184,8 @@ Familia asiento()
             e.Control<QLineEdit>(QString::fromLatin1(n))->setMaxLength(2);
         QObject::connect(e.Control<QLineEdit>(QStringLiteral("TXTSecCon")), &QLineEdit::textEdited,
                          &e, [&e] { cambioSecuencia(e); });
-        QObject::connect(e.Control<ListaOpciones>(CuentasDeAsiento::kTipo), &ListaOpciones::Cambio, &e,
-                         [&e] { cambioTipoCuentaImportacion(e); });
+        QObject::connect(e.Control<ListaOpciones>(CuentasDeAsiento::kTipo), &ListaOpciones::Cambio,
+                         &e, [&e] { cambioTipoCuentaImportacion(e); });
     };
     f.alEntrar = [](EditorTablas &e) {
         e.LlenoElementos(QStringLiteral("COMValorCon"), valoresAsiento());
@@ -216,10 +216,13 @@ Familia asiento()
     return f;
 }
 
-// The two general-data rows of the import settings, over what they hold.
-QString filaGeneral(const QString &clave)
+// A general-data row of the import settings as the window shows it, kept as it was read for
+// the save to be composed over.
+QString filaGeneral(EditorTablas &e, const QString &clave)
 {
-    return FuncionTablas::Completo(RutinasPemrin::LeoFuncionTablas(clave));
+    const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+    e.FilasMostradas().insert(clave, almacenada);
+    return FuncionTablas::Completo(almacenada);
 }
 
 Familia datosGenerales()
@@ -259,8 +262,9 @@ Familia datosGenerales()
                         .empaque = Empaque::Ninguno,
                         .conserva = true});
     f.cargoSinLista = [](EditorTablas &e) {
-        const QString decimales = filaGeneral(kDecimales);
-        const QString opciones = filaGeneral(kOpciones);
+        e.FilasMostradas().clear();
+        const QString decimales = filaGeneral(e, kDecimales);
+        const QString opciones = filaGeneral(e, kOpciones);
         e.PongoValor(QStringLiteral("SPNDecimalCantidades"), ValorTexto(decimales.mid(13, 1)));
         e.PongoValor(QStringLiteral("SPNDecimalImporte"), ValorTexto(decimales.mid(15, 1)));
         e.PongoValor(QStringLiteral("SPNDecimalPrecios"), ValorTexto(decimales.mid(16, 1)));
@@ -271,13 +275,14 @@ Familia datosGenerales()
                      ValorMarca(opciones.at(6) == QLatin1Char('S')));
         e.FocoEn(QStringLiteral("OPTValorAtribuible0"));
     };
-    // Both rows in one transaction, each inserted or updated by itself; only these positions
-    // change.
+    // Both rows in one transaction, composed over what the window showed: only these
+    // positions are the window's, the rest of the rows and a position it left as shown keep
+    // what another workstation wrote meanwhile, and one both changed refuses the save.
     f.grabo = [](EditorTablas &e) {
-        const QString almacenadaDecimales = RutinasPemrin::LeoFuncionTablas(kDecimales);
-        const QString almacenadaOpciones = RutinasPemrin::LeoFuncionTablas(kOpciones);
-        QString decimales = FuncionTablas::Completo(almacenadaDecimales);
-        QString opciones = FuncionTablas::Completo(almacenadaOpciones);
+        const QString mostradaDecimales = e.FilasMostradas().value(kDecimales);
+        const QString mostradaOpciones = e.FilasMostradas().value(kOpciones);
+        QString decimales = FuncionTablas::Completo(mostradaDecimales);
+        QString opciones = FuncionTablas::Completo(mostradaOpciones);
         decimales[13] = e.ValorDe(QStringLiteral("SPNDecimalCantidades")).texto.at(0);
         decimales[15] = e.ValorDe(QStringLiteral("SPNDecimalImporte")).texto.at(0);
         decimales[16] = e.ValorDe(QStringLiteral("SPNDecimalPrecios")).texto.at(0);
@@ -287,16 +292,23 @@ Familia datosGenerales()
         }
         opciones[6] = e.ValorDe(QStringLiteral("CHKArtSinDesp")).marcado ? QLatin1Char('S')
                                                                          : QLatin1Char('N');
-        if (!GrabacionFilas::Grabo(
-                {{GrabacionFilas::OperacionPara(almacenadaDecimales), kDecimales, decimales},
-                 {GrabacionFilas::OperacionPara(almacenadaOpciones), kOpciones, opciones}},
-                QStringLiteral("Datos Generales"),
-                QStringLiteral("No se grabaron los datos generales de importación: las dos filas "
-                               "quedaron como estaban.")))
-            return false;
-        e.LimpioCampos();
-        e.CargoLista();
-        return true;
+        return e.GraboSobreMostradas(
+            {{GrabacionFilas::OperacionPara(mostradaDecimales),
+              kDecimales,
+              decimales,
+              {},
+              {},
+              {{14, 1}, {16, 1}, {17, 1}}},
+             {GrabacionFilas::OperacionPara(mostradaOpciones),
+              kOpciones,
+              opciones,
+              {},
+              {},
+              {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}}},
+            QStringLiteral("Datos Generales"),
+            QStringLiteral("No se grabaron los datos generales de importación: las dos filas "
+                           "quedaron como estaban."),
+            QStringLiteral("los datos generales de importación"));
     };
     return f;
 }

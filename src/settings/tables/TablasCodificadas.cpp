@@ -5,12 +5,12 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "FuncionTablas.h"
+#include "GrabacionFilas.h"
 #include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
-#include "Transaccion.h"
 
 #include <algorithm>
 
@@ -78,6 +78,13 @@ QString codigoEnBlanco(const QString &columna)
 void avisoFallo(const Familia &familia, const QString &texto)
 {
     Dialogos::MsgBox(texto, Dialogos::Icono::Critico, familia.titulo);
+}
+
+// The entry as the message of another workstation's change names it.
+QString nombreDe(const Familia &familia, const QString &clave)
+{
+    return QStringLiteral("la entrada ") + clave.mid(Prefijo(familia).size()).trimmed() +
+           QStringLiteral(" de ") + familia.titulo;
 }
 
 } // namespace
@@ -289,11 +296,7 @@ Grabacion Grabo(const Familia &familia, const Valores &tipeados, const Leida *le
     if (clave.isEmpty())
         return {};
 
-    GrabacionRegistro grabacion(Gestion(),
-                                QStringLiteral("la entrada ") +
-                                    clave.mid(Prefijo(familia).size()).trimmed() +
-                                    QStringLiteral(" de ") + familia.titulo,
-                                familia.titulo);
+    GrabacionRegistro grabacion(Gestion(), nombreDe(familia, clave), familia.titulo);
     // What another workstation changed since the entry was shown stays: the fields the user
     // left as shown take what is stored now; one that both changed cannot be chosen between.
     Valores valores = tipeados;
@@ -385,32 +388,35 @@ Grabacion Grabo(const Familia &familia, const Valores &tipeados, const Leida *le
     return {true, insertada};
 }
 
-bool Elimino(const Familia &familia, const Valores &valores)
+bool Elimino(const Familia &familia, const Valores &valores, const Leida *leida, bool *releer)
 {
+    if (releer != nullptr)
+        *releer = false;
     QString error;
     const QString clave = ClaveDe(familia, valores, error);
     if (!error.isEmpty())
         Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, familia.titulo);
     if (clave.isEmpty())
         return false;
-    Transaccion transaccion(Gestion());
-    const QStringList sufijos =
-        familia.eliminoPorPrefijo ? QStringList{QString()} : familia.sufijos;
-    for (const QString &sufijo : sufijos) {
-        if (!RutinasDorsel::GraboTablas(familia.eliminoPorPrefijo ? QStringLiteral("L")
-                                                                  : QStringLiteral("D"),
-                                        clave + sufijo, {})) {
-            transaccion.rollback();
-            avisoFallo(familia, QStringLiteral("No se eliminó \"") + clave.trimmed() +
-                                    QStringLiteral("\": todas sus filas se conservan."));
-            return false;
+    // The rows as shown are deleted only while they are still so; a family deleted by prefix
+    // then takes whatever else begins with the key.
+    const bool comoSeMostro = leida != nullptr && leida->clave == clave;
+    QList<GrabacionFilas::Fila> filas;
+    GrabacionFilas::Leidas mostradas;
+    if (comoSeMostro || !familia.eliminoPorPrefijo)
+        for (int r = 0; r < familia.sufijos.size(); ++r) {
+            filas.append({QStringLiteral("D"), clave + familia.sufijos.at(r), {}});
+            if (comoSeMostro)
+                mostradas.insert(filas.last().clave, leida->filas.value(r));
         }
-    }
-    if (!transaccion.commit()) {
-        avisoFallo(familia, QStringLiteral("No se eliminó \"") + clave.trimmed() +
-                                QStringLiteral("\": la base de datos no confirmó el borrado."));
+    if (familia.eliminoPorPrefijo)
+        filas.append({QStringLiteral("L"), clave, {}});
+    if (!GrabacionFilas::Grabo(filas, familia.titulo,
+                               QStringLiteral("No se eliminó \"") + clave.trimmed() +
+                                   QStringLiteral("\": todas sus filas se conservan."),
+                               comoSeMostro ? &mostradas : nullptr, nombreDe(familia, clave),
+                               releer))
         return false;
-    }
     if (!familia.detalleAuditoria.isEmpty())
         RutinasSarvel::GraboAuditoria(QStringLiteral("TA"), QStringLiteral("E"), clave.trimmed(),
                                       familia.detalleAuditoria, QStringLiteral("TABLAS"));

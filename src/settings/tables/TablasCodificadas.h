@@ -54,8 +54,12 @@ struct Grabacion
 // entry, and nothing is written.
 Grabacion Grabo(const Familia &familia, const Valores &valores, const Leida *leida = nullptr);
 // Deletes every row of the entry, keyed as the save keys it, in one transaction; false when
-// the key is empty or a delete failed (its rows are then all kept, and the user told).
-bool Elimino(const Familia &familia, const Valores &valores);
+// the key is empty or a delete failed (its rows are then all kept, and the user told). Given
+// the entry as the window showed it, a row another workstation changed or made since refuses
+// the delete with the message that names the entry, and `releer` says whether the user asked
+// to read it again; a row it deleted meanwhile is no obstacle.
+bool Elimino(const Familia &familia, const Valores &valores, const Leida *leida = nullptr,
+             bool *releer = nullptr);
 
 // The list lines of the family: the code, a blank and FUNCION without trailing blanks.
 QStringList Lineas(const Familia &familia);
