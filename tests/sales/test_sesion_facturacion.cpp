@@ -1,6 +1,7 @@
 // The wholesale invoice's state apart from its window: the kinds a user may issue, the voucher
 // code read from the coded table (on each engine) and the document boxes a code leaves.
 
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "SesionFacturacion.h"
 
@@ -87,6 +88,65 @@ TEST(SesionFacturacion, LasCajasDeDocumentosSiguenAlTipo)
     const Cajas trasRemito = CajasDelCodigo(abiertas, codigo("RE"), libre, false);
     const Cajas nota = CajasDelCodigo(trasRemito, codigo("ND"), libre, false);
     EXPECT_EQ(todas(nota), QStringLiteral("-v -v +"));
+}
+
+TEST(SesionFacturacion, TheCloseBoxAsksConsentOnlyForAPrintedVoucherWithItemsOfABarredUser)
+{
+    struct Caso
+    {
+        const char *cliente;
+        int ultimoItem;
+        const char *formato;
+        std::initializer_list<int> barradas;
+        bool pide;
+    };
+    const Caso casos[] = {
+        {"0000001", 0, "A", {33}, true},  {"", 0, "A", {33}, false},
+        {"  ", 0, "A", {33}, false},      {"0000001", -1, "A", {33}, false},
+        {"0000001", 0, "", {33}, false},  {"0000001", 0, "A", {}, false},
+        {"0000001", 0, "A", {32}, false},
+    };
+    for (const Caso &k : casos) {
+        Comprobante c;
+        c.opciones = barradas(k.barradas);
+        c.ultimoItem = k.ultimoItem;
+        c.codigo.formato = QString::fromLatin1(k.formato);
+        EXPECT_EQ(CierrePideAprobacion(c, QString::fromLatin1(k.cliente)), k.pide)
+            << k.cliente << " " << k.ultimoItem << " " << k.formato;
+    }
+}
+
+TEST(SesionFacturacion, TheResetEmptiesTheVoucherAndKeepsTheOptionsAndTheCode)
+{
+    Comprobante c;
+    c.opciones = barradas({33});
+    c.codigo.tipo = QStringLiteral("NC");
+    c.ultimoItem = 4;
+    c.estadoCargaItems = 2;
+    c.estadoDatosCabeza = 1;
+    c.codigoAplicado = QStringLiteral("FA");
+    c.tipoPedido = QStringLiteral("C");
+    c.congelaPrecios = QStringLiteral("S");
+    c.numeroPedido = QStringLiteral("000100000001");
+    c.percepcionIibbAplicada = 12.5;
+    const auto decimales = std::pair{DatosGenerales.DecimalImporte, DatosGenerales.DecimalPrecios};
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 4;
+    LimpioComprobante(c);
+    DatosGenerales.DecimalImporte = decimales.first;
+    DatosGenerales.DecimalPrecios = decimales.second;
+    EXPECT_EQ(c.opciones, barradas({33}));
+    EXPECT_EQ(c.codigo.tipo, QStringLiteral("NC"));
+    EXPECT_EQ(c.ultimoItem, -1);
+    EXPECT_EQ(c.estadoCargaItems, 0);
+    EXPECT_EQ(c.estadoDatosCabeza, 0);
+    EXPECT_EQ(c.codigoAplicado, QStringLiteral("00"));
+    EXPECT_EQ(c.tipoPedido, QStringLiteral("P"));
+    EXPECT_EQ(c.congelaPrecios, QStringLiteral("N"));
+    EXPECT_TRUE(c.numeroPedido.isEmpty());
+    EXPECT_EQ(c.percepcionIibbAplicada, 0);
+    EXPECT_EQ(c.decimalesImporte, 2);
+    EXPECT_EQ(c.decimalesPrecio, 4);
 }
 
 class CodigosFacturacion : public EmpresaDePrueba
