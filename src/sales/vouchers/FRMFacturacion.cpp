@@ -200,8 +200,11 @@ FRMFacturacion::FRMFacturacion(QWidget *padre)
     RutinasDorsel::QuitoItemsRestringidos(*codigo, QStringLiteral("C"), 2);
     RespuestaConsulta.clear();
 
-    RutinasDorsel::CargoComboTipoFiscal(*control<ComboMultiColumna>("COMFiscal"), false,
-                                        DatosGenerales.PAIS);
+    // The fiscal kind is kept by its letter, after the caption; the whole list, since the
+    // voucher may be a non-fiscal or an electronic one.
+    auto *tipoFiscal = control<ComboMultiColumna>("COMFiscal");
+    tipoFiscal->ConfiguroColumnas(QStringLiteral(";"), 1, false, 2);
+    RutinasDorsel::CargoComboTipoFiscal(*tipoFiscal, true, DatosGenerales.PAIS);
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMPaisEnt"), QStringLiteral("28"),
                                     3, 30, QString());
 
