@@ -3,6 +3,7 @@
 
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "OpcionesDePrueba.h"
 #include "SesionFacturacion.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,6 @@
 namespace {
 
 using namespace SesionFacturacion;
-
-// Options with "S" at the positions given (from 1), "N" elsewhere.
-QString barradas(std::initializer_list<int> posiciones)
-{
-    QString o(100, QLatin1Char('N'));
-    for (int p : posiciones)
-        o[p - 1] = QLatin1Char('S');
-    return o;
-}
 
 TEST(SesionFacturacion, LosTiposQueElUsuarioPuedeEmitir)
 {
@@ -35,7 +27,7 @@ TEST(SesionFacturacion, LosTiposQueElUsuarioPuedeEmitir)
         {{10, 11, 17, 33}, "FC/FO/NC/ND/RE/RP/DR/TQ/"},
     };
     for (const Caso &k : casos)
-        EXPECT_EQ(TiposPermitidos(barradas(k.barradas)), QLatin1String(k.tipos)) << k.tipos;
+        EXPECT_EQ(TiposPermitidos(OpcionesBarradas(k.barradas)), QLatin1String(k.tipos)) << k.tipos;
     EXPECT_EQ(TiposPermitidos({}), QStringLiteral("FC/FO/NC/ND/RE/RP/DR/TQ/"))
         << "a user without options row bars nothing";
 }
@@ -48,7 +40,7 @@ TEST(SesionFacturacion, LasCajasDeDocumentosSiguenAlTipo)
         c.diferenciaPrecio = QString::fromLatin1(diferencia);
         return c;
     };
-    const QString libre = barradas({});
+    const QString libre = OpcionesBarradas({});
     const Cajas abiertas;
     const auto como = [](const Caja &c) -> QString {
         return QString::fromLatin1(c.habilitada ? "+" : "-") + (c.vaciada ? "v" : "");
@@ -68,12 +60,12 @@ TEST(SesionFacturacion, LasCajasDeDocumentosSiguenAlTipo)
     const Caso casos[] = {
         {"FC", "N", libre, false, "+ + +"},
         {"FC", "N", libre, true, "+ - +"},
-        {"FO", "N", barradas({10, 11, 26}), false, "- - -"},
+        {"FO", "N", OpcionesBarradas({10, 11, 26}), false, "- - -"},
         {"NC", "N", libre, true, "+ - +"},
         {"NC", "S", libre, false, "-v -v +"},
         {"ND", "S", libre, false, "-v -v +"},
         {"RE", "N", libre, false, "-v -v -v"},
-        {"RP", "N", barradas({15}), false, "- -v -v"},
+        {"RP", "N", OpcionesBarradas({15}), false, "- -v -v"},
         {"DR", "N", libre, true, "+v -v -v"},
         {"DR", "N", libre, false, "-v +v -v"},
         {"TQ", "N", libre, false, "+ -v +"},
@@ -108,7 +100,7 @@ TEST(SesionFacturacion, TheCloseBoxAsksConsentOnlyForAPrintedVoucherWithItemsOfA
     };
     for (const Caso &k : casos) {
         Comprobante c;
-        c.opciones = barradas(k.barradas);
+        c.opciones = OpcionesBarradas(k.barradas);
         c.ultimoItem = k.ultimoItem;
         c.codigo.formato = QString::fromLatin1(k.formato);
         EXPECT_EQ(CierrePideAprobacion(c, QString::fromLatin1(k.cliente)), k.pide)
@@ -119,7 +111,7 @@ TEST(SesionFacturacion, TheCloseBoxAsksConsentOnlyForAPrintedVoucherWithItemsOfA
 TEST(SesionFacturacion, TheResetEmptiesTheVoucherAndKeepsTheOptionsAndTheCode)
 {
     Comprobante c;
-    c.opciones = barradas({33});
+    c.opciones = OpcionesBarradas({33});
     c.codigo.tipo = QStringLiteral("NC");
     c.ultimoItem = 4;
     c.estadoCargaItems = 2;
@@ -135,7 +127,7 @@ TEST(SesionFacturacion, TheResetEmptiesTheVoucherAndKeepsTheOptionsAndTheCode)
     LimpioComprobante(c);
     DatosGenerales.DecimalImporte = decimales.first;
     DatosGenerales.DecimalPrecios = decimales.second;
-    EXPECT_EQ(c.opciones, barradas({33}));
+    EXPECT_EQ(c.opciones, OpcionesBarradas({33}));
     EXPECT_EQ(c.codigo.tipo, QStringLiteral("NC"));
     EXPECT_EQ(c.ultimoItem, -1);
     EXPECT_EQ(c.estadoCargaItems, 0);

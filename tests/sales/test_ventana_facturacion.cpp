@@ -8,6 +8,7 @@
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "FRMFacturacion.h"
+#include "OpcionesDePrueba.h"
 #include "PerfilUsuario.h"
 
 #include <QLineEdit>
@@ -69,12 +70,9 @@ protected:
     // The user's options of area "FC": "S" at the positions given (from 1).
     void barro(std::initializer_list<int> posiciones)
     {
-        QString o(100, QLatin1Char('N'));
-        for (int p : posiciones)
-            o[p - 1] = QLatin1Char('S');
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051VENTAS  FC'"));
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051VENTAS  FC','%1')")
-                    .arg(o));
+                    .arg(OpcionesBarradas(posiciones)));
     }
     template <class T> static T *control(FRMFacturacion &v, const char *nombre)
     {
