@@ -1,11 +1,9 @@
 #include "FRMFacturacion.h"
 
-#include "ArchivoIni.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
-#include "EditTexto.h"
 #include "FRMContrasenia.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
@@ -379,16 +377,10 @@ void FRMFacturacion::CaptionsDeLaInstalacion()
     }
 }
 
-void FRMFacturacion::Descargo()
-{
-    m_descarga = true;
-    close();
-}
-
 void FRMFacturacion::closeEvent(QCloseEvent *evento)
 {
-    if (!m_descarga && SesionFacturacion::CierrePideAprobacion(
-                           m_comprobante, control<QLineEdit>("TXTProveedor")->text())) {
+    if (SesionFacturacion::CierrePideAprobacion(m_comprobante,
+                                                control<QLineEdit>("TXTProveedor")->text())) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
         RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
         if (!FRMContrasenia::Muestro(this)) {
@@ -396,6 +388,5 @@ void FRMFacturacion::closeEvent(QCloseEvent *evento)
             return;
         }
     }
-    m_descarga = false;
     QWidget::closeEvent(evento);
 }

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class ComboMultiColumna;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -26,8 +25,6 @@ public:
     // Prepares the window for the next voucher; the code, the branch, both dates and the
     // exchange rate stay as they are.
     void LimpioComprobante();
-    // Closes the window from code: never held, unlike the close box.
-    void Descargo();
 
     const SesionFacturacion::Comprobante &Comprobante() const { return m_comprobante; }
     QWidget *Control(const QString &nombre) const;
@@ -55,5 +52,4 @@ private:
     QLabel *LabelX;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
-    bool m_descarga = false;
 };
