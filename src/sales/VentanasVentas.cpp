@@ -4,6 +4,7 @@
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMConsultaItems.h"
+#include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
@@ -28,6 +29,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
+    Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());

@@ -55,7 +55,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMEmisionCertificados",
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
-    "FRMFacturacion",
     "FRMFacturacionBatch",
     "FRMFacturacionMostrador",
     "FRMFacturacionServicios",

@@ -1,7 +1,9 @@
 // The wholesale invoice's state apart from its window: the kinds a user may issue, the voucher
 // code read from the coded table (on each engine) and the document boxes a code leaves.
 
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "OpcionesDePrueba.h"
 #include "SesionFacturacion.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +11,6 @@
 namespace {
 
 using namespace SesionFacturacion;
-
-// Options with "S" at the positions given (from 1), "N" elsewhere.
-QString barradas(std::initializer_list<int> posiciones)
-{
-    QString o(100, QLatin1Char('N'));
-    for (int p : posiciones)
-        o[p - 1] = QLatin1Char('S');
-    return o;
-}
 
 TEST(SesionFacturacion, LosTiposQueElUsuarioPuedeEmitir)
 {
@@ -34,7 +27,7 @@ TEST(SesionFacturacion, LosTiposQueElUsuarioPuedeEmitir)
         {{10, 11, 17, 33}, "FC/FO/NC/ND/RE/RP/DR/TQ/"},
     };
     for (const Caso &k : casos)
-        EXPECT_EQ(TiposPermitidos(barradas(k.barradas)), QLatin1String(k.tipos)) << k.tipos;
+        EXPECT_EQ(TiposPermitidos(OpcionesBarradas(k.barradas)), QLatin1String(k.tipos)) << k.tipos;
     EXPECT_EQ(TiposPermitidos({}), QStringLiteral("FC/FO/NC/ND/RE/RP/DR/TQ/"))
         << "a user without options row bars nothing";
 }
@@ -47,7 +40,7 @@ TEST(SesionFacturacion, LasCajasDeDocumentosSiguenAlTipo)
         c.diferenciaPrecio = QString::fromLatin1(diferencia);
         return c;
     };
-    const QString libre = barradas({});
+    const QString libre = OpcionesBarradas({});
     const Cajas abiertas;
     const auto como = [](const Caja &c) -> QString {
         return QString::fromLatin1(c.habilitada ? "+" : "-") + (c.vaciada ? "v" : "");
@@ -67,12 +60,12 @@ TEST(SesionFacturacion, LasCajasDeDocumentosSiguenAlTipo)
     const Caso casos[] = {
         {"FC", "N", libre, false, "+ + +"},
         {"FC", "N", libre, true, "+ - +"},
-        {"FO", "N", barradas({10, 11, 26}), false, "- - -"},
+        {"FO", "N", OpcionesBarradas({10, 11, 26}), false, "- - -"},
         {"NC", "N", libre, true, "+ - +"},
         {"NC", "S", libre, false, "-v -v +"},
         {"ND", "S", libre, false, "-v -v +"},
         {"RE", "N", libre, false, "-v -v -v"},
-        {"RP", "N", barradas({15}), false, "- -v -v"},
+        {"RP", "N", OpcionesBarradas({15}), false, "- -v -v"},
         {"DR", "N", libre, true, "+v -v -v"},
         {"DR", "N", libre, false, "-v +v -v"},
         {"TQ", "N", libre, false, "+ -v +"},
@@ -87,6 +80,65 @@ TEST(SesionFacturacion, LasCajasDeDocumentosSiguenAlTipo)
     const Cajas trasRemito = CajasDelCodigo(abiertas, codigo("RE"), libre, false);
     const Cajas nota = CajasDelCodigo(trasRemito, codigo("ND"), libre, false);
     EXPECT_EQ(todas(nota), QStringLiteral("-v -v +"));
+}
+
+TEST(SesionFacturacion, TheCloseBoxAsksConsentOnlyForAPrintedVoucherWithItemsOfABarredUser)
+{
+    struct Caso
+    {
+        const char *cliente;
+        int ultimoItem;
+        const char *formato;
+        std::initializer_list<int> barradas;
+        bool pide;
+    };
+    const Caso casos[] = {
+        {"0000001", 0, "A", {33}, true},  {"", 0, "A", {33}, false},
+        {"  ", 0, "A", {33}, false},      {"0000001", -1, "A", {33}, false},
+        {"0000001", 0, "", {33}, false},  {"0000001", 0, "A", {}, false},
+        {"0000001", 0, "A", {32}, false},
+    };
+    for (const Caso &k : casos) {
+        Comprobante c;
+        c.opciones = OpcionesBarradas(k.barradas);
+        c.ultimoItem = k.ultimoItem;
+        c.codigo.formato = QString::fromLatin1(k.formato);
+        EXPECT_EQ(CierrePideAprobacion(c, QString::fromLatin1(k.cliente)), k.pide)
+            << k.cliente << " " << k.ultimoItem << " " << k.formato;
+    }
+}
+
+TEST(SesionFacturacion, TheResetEmptiesTheVoucherAndKeepsTheOptionsAndTheCode)
+{
+    Comprobante c;
+    c.opciones = OpcionesBarradas({33});
+    c.codigo.tipo = QStringLiteral("NC");
+    c.ultimoItem = 4;
+    c.estadoCargaItems = 2;
+    c.estadoDatosCabeza = 1;
+    c.codigoAplicado = QStringLiteral("FA");
+    c.tipoPedido = QStringLiteral("C");
+    c.congelaPrecios = QStringLiteral("S");
+    c.numeroPedido = QStringLiteral("000100000001");
+    c.percepcionIibbAplicada = 12.5;
+    const auto decimales = std::pair{DatosGenerales.DecimalImporte, DatosGenerales.DecimalPrecios};
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 4;
+    LimpioComprobante(c);
+    DatosGenerales.DecimalImporte = decimales.first;
+    DatosGenerales.DecimalPrecios = decimales.second;
+    EXPECT_EQ(c.opciones, OpcionesBarradas({33}));
+    EXPECT_EQ(c.codigo.tipo, QStringLiteral("NC"));
+    EXPECT_EQ(c.ultimoItem, -1);
+    EXPECT_EQ(c.estadoCargaItems, 0);
+    EXPECT_EQ(c.estadoDatosCabeza, 0);
+    EXPECT_EQ(c.codigoAplicado, QStringLiteral("00"));
+    EXPECT_EQ(c.tipoPedido, QStringLiteral("P"));
+    EXPECT_EQ(c.congelaPrecios, QStringLiteral("N"));
+    EXPECT_TRUE(c.numeroPedido.isEmpty());
+    EXPECT_EQ(c.percepcionIibbAplicada, 0);
+    EXPECT_EQ(c.decimalesImporte, 2);
+    EXPECT_EQ(c.decimalesPrecio, 4);
 }
 
 class CodigosFacturacion : public EmpresaDePrueba

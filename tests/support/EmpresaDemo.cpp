@@ -5,6 +5,7 @@
 #include "ClsClientes.h"
 #include "ClsVendedor.h"
 #include "CodePage.h"
+#include "CodigosComprobante.h"
 #include "Conexiones.h"
 #include "Esquema.h"
 #include "GrabacionArticulo.h"
@@ -127,6 +128,22 @@ bool creoRegistros(clsConexion &cn)
     return true;
 }
 
+// What the wholesale invoice window offers as it opens: a branch, a sales operation and an
+// invoice code that takes the goods out of stock.
+bool creoFacturacion()
+{
+    CodigosComprobante::Codigo factura;
+    factura.codigo = QStringLiteral("FM");
+    factura.tipo = QStringLiteral("FC");
+    factura.descripcion = QStringLiteral("Factura Mayor.");
+    factura.movimientoStock = QStringLiteral("S");
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI2610001"),
+                                      QStringLiteral("Casa Central")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI24101"),
+                                      QStringLiteral("Venta en Plaza")) &&
+           CodigosComprobante::Grabo(factura, QString());
+}
+
 bool creoTablas(const QString &carpeta, QString &error)
 {
     const QString base = carpeta + QStringLiteral("Tmox7.db");
@@ -162,7 +179,7 @@ bool creoTablas(const QString &carpeta, QString &error)
                                           QStringLiteral("17")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
-               TablasIniciales::Grabo(cn) && creoRegistros(cn);
+               TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion();
     }
     if (!bien)
         error = cn.ErrDescription();

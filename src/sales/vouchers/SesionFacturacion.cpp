@@ -1,5 +1,6 @@
 #include "SesionFacturacion.h"
 
+#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "TablasFilas.h"
 
@@ -104,6 +105,22 @@ Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const Q
         c.remito = kCerrada;
     }
     return c;
+}
+
+void LimpioComprobante(Comprobante &comprobante)
+{
+    Comprobante limpio;
+    limpio.opciones = comprobante.opciones;
+    limpio.codigo = comprobante.codigo;
+    limpio.decimalesImporte = DatosGenerales.DecimalImporte;
+    limpio.decimalesPrecio = DatosGenerales.DecimalPrecios;
+    comprobante = limpio;
+}
+
+bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente)
+{
+    return !cliente.trimmed().isEmpty() && comprobante.ultimoItem >= 0 &&
+           !comprobante.codigo.formato.isEmpty() && barrada(comprobante.opciones, 33);
 }
 
 } // namespace SesionFacturacion

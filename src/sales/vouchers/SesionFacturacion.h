@@ -54,4 +54,33 @@ struct Cajas
 Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const QString &opciones,
                      bool contraPedidos);
 
+// The voucher in hand, as the window keeps it from one step to the next.
+struct Comprobante
+{
+    QString opciones; // the user's barred operations of area "FC", read once at load
+    CodigoMovimiento codigo;
+    int estadoCargaItems = 0;
+    int estadoDatosCabeza = 0;
+    int ultimoItem = -1; // -1: no items
+    QString codigoAplicado = QStringLiteral("00");
+    QString tipoPedido = QStringLiteral("P");
+    QString depuraPedido = QStringLiteral("N");
+    QString congelaPrecios = QStringLiteral("N");
+    QString congelaCotizacion = QStringLiteral("N");
+    QString numeroPedido, numeroRemito, pedidoDelRemito, numeroAplicado;
+    QString comentario, comentarioCliente, fillerPedido;
+    double percepcionIvaAplicada = 0;
+    double percepcionIibbAplicada = 0;
+    int decimalesImporte = 0;
+    int decimalesPrecio = 0;
+};
+
+// Prepares the next voucher: what the last one brought is emptied and the decimals are read
+// again from the general data; the options, the code read and the customer's data stay.
+void LimpioComprobante(Comprobante &comprobante);
+
+// Whether closing the window with its close box needs a supervisor's consent: a customer typed,
+// items entered, a code that prints a format and the user barred from cancelling vouchers.
+bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente);
+
 } // namespace SesionFacturacion
