@@ -33,6 +33,18 @@ QDateTime fechaHoraDe(const QVariant &v)
     return dt;
 }
 
+// A date column's value: anything that is no date (0, empty, null) is the empty date. A text
+// is read by its date alone, never through a local date-time, whose time-zone work would cost
+// more than the rest of a row's read.
+QDate soloFecha(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
+}
+
 // A single-precision value as the double-precision column keeps it: the shortest decimal that
 // reads back as the same single (5.55, not 5.55000019 widened), so that what the user typed is
 // what the database holds, and what another program wrote as 5.55 compares equal to it.
@@ -61,15 +73,28 @@ RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> 
 
 void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
 {
+    // Records are built by the thousand in batch runs: the names are matched through one
+    // lookup, not each against every column.
+    QHash<QString, int> porNombre;
+    porNombre.reserve(static_cast<qsizetype>(m_columnas.size()));
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        porNombre.insert(m_columnas[i].nombre.toUpper(), static_cast<int>(i));
     m_ordenInsercion.clear();
+    m_ordenInsercion.reserve(static_cast<std::size_t>(nombres.size()));
     for (const QString &nombre : nombres)
-        m_ordenInsercion.push_back(indiceDe(nombre));
+        m_ordenInsercion.push_back(porNombre.value(nombre.trimmed().toUpper(), -1));
 }
 
 void RegistroBase::setOrdenDeTabla(const QStringList &nombres)
 {
     setOrdenDeInsercion(nombres);
     m_ordenDeTabla = m_ordenInsercion;
+}
+
+void RegistroBase::setOrdenDeTabla(const std::vector<int> &columnas)
+{
+    m_ordenInsercion = columnas;
+    m_ordenDeTabla = columnas;
 }
 
 RegistroBase::~RegistroBase() = default;
@@ -105,11 +130,8 @@ QVariant RegistroBase::convertido(int columna, const QVariant &v) const
         return v.toDouble();
     case Tipo::Simple:
         return v.toFloat();
-    case Tipo::Fecha: {
-        // Anything that is no date (0, empty, null) is the empty date.
-        const QDateTime dt = fechaHoraDe(v);
-        return dt.isValid() ? dt.date() : QDate();
-    }
+    case Tipo::Fecha:
+        return soloFecha(v);
     case Tipo::FechaHora:
         return fechaHoraDe(v);
     case Tipo::Entero:
@@ -155,8 +177,9 @@ void RegistroBase::tomoFoto()
 
 int RegistroBase::indiceDe(const QString &nombre) const
 {
+    const QString buscado = nombre.trimmed();
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].nombre.compare(nombre.trimmed(), Qt::CaseInsensitive) == 0)
+        if (m_columnas[i].nombre.compare(buscado, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -418,27 +441,52 @@ void RegistroBase::CargoDe(const Recordset &rst)
 {
     Limpiar();
     m_textosEnBase.clear();
-    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-        const Columna &c = m_columnas[i];
-        if (!presente(static_cast<int>(i)))
-            continue;
-        const QVariant leido = rst.Fields(c.nombre);
-        // A column the statement did not select, or a NULL number or date, keeps its default.
-        if (!leido.isValid() || (leido.isNull() && c.tipo != Tipo::Texto))
-            continue;
-        if (c.tipo == Tipo::Texto) {
-            const QString leidoTal = leido.toString();
-            const QString t = c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(leidoTal)
-                                                         : leidoTal.trimmed();
-            m_valores[i] = TextoLeido(static_cast<int>(i), t);
-            if (m_valores[i].toString() != t)
-                m_textosEnBase.insert(static_cast<int>(i), t);
-        } else {
-            m_valores[i] = convertido(static_cast<int>(i), leido);
-        }
-    }
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        if (presente(static_cast<int>(i)))
+            cargoLeido(i, rst.Fields(m_columnas[i].nombre));
     tomoFoto();
     m_enLaBase = true;
+}
+
+void RegistroBase::cargoLeido(std::size_t i, const QVariant &leido)
+{
+    const Columna &c = m_columnas[i];
+    // A column the statement did not select, or a NULL number or date, keeps its default.
+    if (!leido.isValid() || (leido.isNull() && c.tipo != Tipo::Texto))
+        return;
+    if (c.tipo == Tipo::Texto) {
+        const QString leidoTal = leido.toString();
+        const QString t =
+            c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(leidoTal) : leidoTal.trimmed();
+        m_valores[i] = TextoLeido(static_cast<int>(i), t);
+        if (m_valores[i].toString() != t)
+            m_textosEnBase.insert(static_cast<int>(i), t);
+    } else {
+        m_valores[i] = convertido(static_cast<int>(i), leido);
+    }
+}
+
+bool RegistroBase::ReleoColumnas(const QString &sentencia, const QVariantList &valores,
+                                 const std::vector<int> &columnas)
+{
+    Recordset rst;
+    if (!abro(sentencia, &valores, Titulo(Operacion::Leer), rst))
+        return false;
+    // The columns not read stand as this instance knows the database holds them, as a read of
+    // the whole row would leave them: changes not written are dropped.
+    m_valores = m_enBase;
+    m_leidos = m_enBase;
+    for (std::size_t k = 0; k < columnas.size(); ++k) {
+        const auto i = static_cast<std::size_t>(columnas[k]);
+        m_valores[i] = porDefecto(columnas[k]);
+        m_textosEnBase.remove(columnas[k]);
+        if (presente(columnas[k]))
+            cargoLeido(i, rst.Fields(static_cast<int>(k)));
+        m_leidos[i] = m_valores[i];
+        m_enBase[i] = m_valores[i];
+    }
+    m_enLaBase = true;
+    return true;
 }
 
 bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)

@@ -128,6 +128,8 @@ protected:
     // The table's own order, when the class holds its columns in another: the INSERT names
     // them, the UPDATE sets them and the audit text lists them in it (every column named once).
     void setOrdenDeTabla(const QStringList &nombres);
+    // The same by the columns' indexes, for a class that finds them once.
+    void setOrdenDeTabla(const std::vector<int> &columnas);
 
     // Key arguments, one per key column; a blank one stands for the current value.
     bool LeerPorClave(const QStringList &ids, bool mensajeInexistente, const QString &poClausula);
@@ -138,6 +140,12 @@ protected:
     // defaults; the values loaded become the ones read. The recordset is neither moved nor
     // closed.
     void CargoDe(const Recordset &rst);
+
+    // Reads again the first row of a query of the class's own making (its values bound) that
+    // selects, in that order, only the columns given: those are loaded as read, the others
+    // stay as this instance last knew the database held them. False when there is no row.
+    bool ReleoColumnas(const QString &sentencia, const QVariantList &valores,
+                       const std::vector<int> &columnas);
 
     // Reads the first row of a query of the class's own making (its values bound): false,
     // with the warning given when asked, when there is none; the values then stay as they were.
@@ -199,6 +207,8 @@ protected:
 private:
     int indiceDe(const QString &nombre) const;
     void tomoFoto();
+    // Loads one column's value as a read gave it.
+    void cargoLeido(std::size_t columna, const QVariant &leido);
     QVariant porDefecto(int columna) const;
     // Whether the column is one of this database's (see Columna::instalacion).
     bool presente(int columna) const;

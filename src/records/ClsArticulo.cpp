@@ -115,13 +115,57 @@ QStringList ordenDeTabla()
         "VOLUMEN",    "DECBULTOS",   "DECUNIDADES",  "NOMMERCOSUR",  "CODOTRSIS",  "CATALOGO"};
 }
 
+// Described once: postings build an article per item.
+const std::vector<RegistroBase::Columna> &columnasArticulo()
+{
+    static const std::vector<RegistroBase::Columna> columnas =
+        DescripcionTabla::Columnas(camposArticulo());
+    return columnas;
+}
+
+// The table's order as the accessors' indexes, found once.
+const std::vector<int> &ordenArticulo()
+{
+    static const std::vector<int> orden = [] {
+        const std::vector<RegistroBase::Columna> &columnas = columnasArticulo();
+        std::vector<int> indices;
+        for (const QString &nombre : ordenDeTabla())
+            for (std::size_t i = 0; i < columnas.size(); ++i)
+                if (columnas[i].nombre == nombre)
+                    indices.push_back(static_cast<int>(i));
+        return indices;
+    }();
+    return orden;
+}
+
+// The columns a stock posting reads and writes, by their accessors' indexes: the number, the
+// inventory switch, the average and last-purchase costs, the internal tax, the dispatch and lot
+// switches and the origin.
+const std::vector<int> &columnasDelPosteo()
+{
+    static const std::vector<int> columnas{0, 2, 5, 6, 7, 8, 9, 10, 12, 18, 19, 20, 21};
+    return columnas;
+}
+
+const QString &lecturaDelPosteo()
+{
+    static const QString sentencia = []() -> QString {
+        QStringList nombres;
+        for (const int i : columnasDelPosteo())
+            nombres << columnasArticulo()[static_cast<std::size_t>(i)].nombre;
+        return QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
+               QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
+    }();
+    return sentencia;
+}
+
 } // namespace
 
 ClsArticulo::ClsArticulo()
-    : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"),
-                   DescripcionTabla::Columnas(camposArticulo()), Sellos{})
+    : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"), columnasArticulo(),
+                   Sellos{})
 {
-    setOrdenDeTabla(ordenDeTabla());
+    setOrdenDeTabla(ordenArticulo());
 }
 
 Esquema::Tabla ClsArticulo::Descripcion()
@@ -174,11 +218,10 @@ bool ClsArticulo::Existe(const QString &IDArticulo, bool MensajeExistente)
 
 bool ClsArticulo::LeerBloqueando(const QString &IDArticulo)
 {
-    clsConexion &cn = *ConexionActiva();
-    const QString sentencia = QStringLiteral("SELECT * FROM ARTICULO WHERE NUMERO = ") +
-                              cn.Comillas(IDArticulo.trimmed()) +
-                              Dialecto::Bloqueando(cn.TipoDeBase);
-    return LeerPorClave({IDArticulo}, false, sentencia);
+    // The statement stays the same from one article to the next, so the connection keeps it
+    // prepared; the value is bound.
+    return ReleoColumnas(lecturaDelPosteo() + Dialecto::Bloqueando(ConexionActiva()->TipoDeBase),
+                         {RutinasBaseDatos::ValorTexto(IDArticulo.trimmed())}, columnasDelPosteo());
 }
 
 double ClsArticulo::limiteDeposito(const QString &columna, const QString &depositos, double propio,

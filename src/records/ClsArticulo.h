@@ -190,7 +190,7 @@ public:
     // Reads the article again inside the caller's transaction, holding its row until the
     // transaction ends (PostgreSQL locks it; SQLite's transaction already holds the database),
     // so that no other workstation changes its costs between this read and the write that
-    // follows.
+    // follows. Only the columns a stock posting uses are read; the others stay as last read.
     bool LeerBloqueando(const QString &IDArticulo);
     // Finds the article by a code other than its number and reads it: the customer's or
     // supplier's own code (kind "C" or "P" with the party), the supplier numbers ("MEGO"),

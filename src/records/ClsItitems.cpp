@@ -147,11 +147,18 @@ int talle(int indice)
     return indice;
 }
 
+// Described once: postings build an item per line.
+const std::vector<RegistroBase::Columna> &columnasItitems()
+{
+    static const std::vector<RegistroBase::Columna> columnas =
+        DescripcionTabla::Columnas(camposItitems());
+    return columnas;
+}
+
 } // namespace
 
 ClsItitems::ClsItitems()
-    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"),
-                   DescripcionTabla::Columnas(camposItitems()), Sellos{})
+    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"), columnasItitems(), Sellos{})
 {
 }
 

@@ -41,11 +41,6 @@ QString usuario()
     return cn->AppUserLoggin.left(8);
 }
 
-QDate hoySiFalta(const QDate &fecha)
-{
-    return fecha.isValid() ? fecha : QDate::currentDate();
-}
-
 QString textoFecha(const QDate &fecha)
 {
     return fecha.isValid() ? fecha.toString(QStringLiteral("yyyyMMdd"))
@@ -126,7 +121,12 @@ private:
     bool grabo(const LineaAsiento &l, const QString &numero);
     bool graboCabecera(const LineaAsiento &l, const QString &numero);
     bool rechazo(int indice);
+    QDate hoySiFalta(const QDate &fecha) const { return fecha.isValid() ? fecha : m_hoy; }
 
+    // The day and user the rows are stamped with, taken once per import: the clock and the
+    // login are no business of each line.
+    QDate m_hoy = QDate::currentDate();
+    QString m_usuario = usuario();
     QString m_origen;
     int m_version;
     bool m_renumera;
@@ -366,8 +366,8 @@ bool Importacion::grabo(const QString &sentencia, const QVariantList &valores,
 
 bool Importacion::agregoMaestros()
 {
-    const QVariant hoy = QDate::currentDate();
-    const QString quien = usuario();
+    const QVariant hoy = m_hoy;
+    const QString &quien = m_usuario;
     for (const auto &[cuenta, exige] : m_cuentasNuevas)
         if (!grabo(QStringLiteral(
                        "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,CODAJUSTE,SALDOLOCAL,SALDOEXTR,"
@@ -402,7 +402,7 @@ bool Importacion::agregoMaestros()
 bool Importacion::graboCabecera(const LineaAsiento &l, const QString &numero)
 {
     using RutinasBaseDatos::ValorTexto;
-    const QString quien = usuario();
+    const QString &quien = m_usuario;
     return grabo(QStringLiteral("INSERT INTO ") + m_cabecera +
                      QStringLiteral(" (FECHA,ASIENTO,CODIGO,CASA,NUMERO,TEXTO,CODTEXT,REVERSION,"
                                     "REPETICION,ORIGEN,FECHAMOV,LETRA,CLTEPROV,FECALTA,USUARIO,"
@@ -436,7 +436,7 @@ bool Importacion::grabo(const LineaAsiento &l, const QString &numero)
     const auto impuesto = [conSubdiario](const std::optional<double> &valor) {
         return conSubdiario ? QVariant(valor.value_or(0)) : QVariant();
     };
-    const QString quien = usuario();
+    const QString &quien = m_usuario;
     return grabo(
         QStringLiteral("INSERT INTO ") + m_renglones +
             QStringLiteral(" (FECHA,ASIENTO,RNG,CUENTA,CCOSTO,ANEGOC,CODIGO,CASA,NUMERO,DH,"
