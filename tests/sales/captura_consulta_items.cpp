@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -65,13 +64,8 @@ int main(int argc, char *argv[])
 
     FRMConsultaItems ventana;
     ventana.show();
-    int estado = 0;
-    QTimer::singleShot(300, &ventana, [&] {
-        if (!ventana.grab().save(carpeta + QStringLiteral("FRMConsultaItems.png"), "PNG"))
-            estado = 1;
-        QApplication::quit();
-    });
-    QApplication::exec();
+    const int estado =
+        GuardoCaptura(ventana, carpeta + QStringLiteral("FRMConsultaItems.png")) ? 0 : 1;
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();

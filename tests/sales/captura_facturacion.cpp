@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -65,13 +64,8 @@ int main(int argc, char *argv[])
         ->setText(QStringLiteral("0000001"));
     ventana.show();
     Campos::AjustoAPantalla(ventana);
-    int estado = 0;
-    QTimer::singleShot(300, &ventana, [&] {
-        if (!ventana.grab().save(carpeta + QStringLiteral("FRMFacturacion.png"), "PNG"))
-            estado = 1;
-        QApplication::quit();
-    });
-    QApplication::exec();
+    const int estado =
+        GuardoCaptura(ventana, carpeta + QStringLiteral("FRMFacturacion.png")) ? 0 : 1;
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();

@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -76,13 +75,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 6; ++i)
         ventana.Casilla(i)->setChecked(true);
     ventana.ActualizoRiesgo();
-    int estado = 0;
-    QTimer::singleShot(300, &ventana, [&] {
-        if (!ventana.grab().save(carpeta + QStringLiteral("FRMRiesgoCrediticio-Riesgo.png"), "PNG"))
-            estado = 1;
-        QApplication::quit();
-    });
-    QApplication::exec();
+    const int estado =
+        GuardoCaptura(ventana, carpeta + QStringLiteral("FRMRiesgoCrediticio-Riesgo.png")) ? 0 : 1;
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();
