@@ -166,6 +166,8 @@ TEST(SentenciaDeGrilla, FilterTextsBecomeBoundConditionsOrAreRefused)
         {SentenciaGrilla::Tipo::Numero, "1.234,5", "F = ?", {1234.5}},
         {SentenciaGrilla::Tipo::Numero, "-3 | 7,25", "(F>=? AND F<=?)", {-3.0, 7.25}},
         {SentenciaGrilla::Tipo::Numero, "abc", "", {}},
+        {SentenciaGrilla::Tipo::Numero, "9.25", "", {}},
+        {SentenciaGrilla::Tipo::Numero, "1.2.3,5", "", {}},
         {SentenciaGrilla::Tipo::Texto, "O'Neil", "F = ?", {QStringLiteral("O'Neil")}},
         {SentenciaGrilla::Tipo::Texto,
          "A | M",

@@ -1,6 +1,7 @@
 #include "SentenciaGrilla.h"
 
 #include "Dialecto.h"
+#include "NumerosConMarcas.h"
 #include "NumerosYParametros.h"
 #include "RutinasBaseDatos.h"
 
@@ -190,18 +191,12 @@ std::optional<QDate> LeoFecha(const QString &texto)
 
 std::optional<double> LeoNumero(const QString &texto)
 {
+    // The fields' own reading: a thousands mark only between groups of three, so that "9.25"
+    // under "," decimals is refused rather than searched for as 925.
     const auto marcas = RutinasGenerales::MarcasRegionales();
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.remove(marcas.miles);
-    t.replace(marcas.decimal, QLatin1Char('.'));
-    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!forma.match(t).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double valor = t.toDouble(&ok);
-    if (!ok || !std::isfinite(valor))
+    const std::optional<double> valor =
+        NumerosConMarcas::Leo(texto.trimmed(), marcas.decimal, marcas.miles);
+    if (!valor || !std::isfinite(*valor))
         return std::nullopt;
     return valor;
 }
