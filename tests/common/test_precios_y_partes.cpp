@@ -127,6 +127,15 @@ TEST_P(PreciosYPartes, ElPrecioDelClienteDeSuTitularODeLaLista)
                      valor);
     EXPECT_EQ(descuento, 5);
 
+    // Prices and discounts with decimals read as stored, whatever the regional marks (the general
+    // row gives its discount under this installation).
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,DESCTO) "
+                           "VALUES ('ART3','0','01',2.5,12.5)"));
+    BuscoPrecioLista(QStringLiteral("ART3"), QStringLiteral("C3"), QStringLiteral("01"), descuento,
+                     valor);
+    EXPECT_EQ(valor, 2.5);
+    EXPECT_EQ(descuento, 12.5);
+
     // Nothing in the list: price 0.
     BuscoPrecioLista(QStringLiteral("ART2"), QStringLiteral("C1"), QStringLiteral("01"), descuento,
                      valor);
@@ -234,6 +243,7 @@ TEST_P(PreciosYPartes, LosIntegrantesSeGuardanTodosYSinParticipacionNoQuedan)
         integrantes.append({codigo, QString(), QString::number(i)});
     }
     integrantes[2][2] = QStringLiteral("0");                         // P03: no share
+    integrantes[3][2] = QStringLiteral("33,33");                     // as the grid writes it
     integrantes.append({QString(), QString(), QStringLiteral("5")}); // no member
     proveedor(QStringLiteral("S1"), QStringLiteral("Sociedad"));
     ASSERT_TRUE(GraboIntegrantesSociedad(QStringLiteral("S1"), integrantes));
@@ -245,6 +255,7 @@ TEST_P(PreciosYPartes, LosIntegrantesSeGuardanTodosYSinParticipacionNoQuedan)
               (std::array<QString, 3>{QStringLiteral("P01"), QStringLiteral("Socio 1"),
                                       QStringLiteral("1")}));
     EXPECT_EQ(leidos.at(2)[0], QStringLiteral("P04"));
+    EXPECT_EQ(leidos.at(2)[2], QStringLiteral("33,33")) << "a share with decimals reads as stored";
     EXPECT_EQ(leidos.last()[0], QStringLiteral("P25"));
 
     // Read and written back as they are, the 24 stay.

@@ -2,6 +2,7 @@
 // the document boxes a code change leaves, the reset for the next voucher and the close box.
 
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"

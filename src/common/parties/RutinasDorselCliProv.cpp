@@ -87,8 +87,7 @@ void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integ
                        "WHERE S.PROVEEDOR = ? ORDER BY S.INTEGRANTE"),
         {proveedor.trimmed()});
     for (; !rst.Eof(); rst.MoveNext()) {
-        const double participacion =
-            RutinasGenerales::ConviertoNumero(rst.Texto(QStringLiteral("PARTICIPACION")));
+        const double participacion = rst.Fields(QStringLiteral("PARTICIPACION")).toDouble();
         if (participacion > 0)
             integrantes.append({rst.Texto(QStringLiteral("INTEGRANTE")).trimmed(),
                                 rst.Texto(QStringLiteral("RAZONSOC")).trimmed(),

@@ -24,8 +24,9 @@ bool filaDePrecio(const QString &articulo, const QString &cliente, const QString
                            "AND LISTA = ?"),
             {articulo, cliente, lista}))
         return false;
-    precio = RutinasGenerales::ConviertoNumero(rst.Texto(QStringLiteral("PRECIO")));
-    descuento = RutinasGenerales::ConviertoNumero(rst.Texto(QStringLiteral("DESCTO")));
+    // Numbers as the engine gives them: their text has the engine's point, not the regional mark.
+    precio = rst.Fields(QStringLiteral("PRECIO")).toDouble();
+    descuento = rst.Fields(QStringLiteral("DESCTO")).toDouble();
     return true;
 }
 

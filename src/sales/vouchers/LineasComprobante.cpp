@@ -1,0 +1,94 @@
+#include "LineasComprobante.h"
+
+#include "Dialogos.h"
+#include "RutinasDorselStock.h"
+#include "RutinasGeneralesRedondeo.h"
+
+namespace SesionFacturacion {
+
+namespace {
+
+// The stock-check list holds one entry per row the grid can hold, and one more.
+ItemComprobante &entradaDe(int fila)
+{
+    if (ItemsComprobante.size() < std::size_t(kFilasItems + 1))
+        ItemsComprobante.resize(std::size_t(kFilasItems + 1));
+    return ItemsComprobante[std::size_t(fila)];
+}
+
+} // namespace
+
+bool LineasComprobante::EnUso(int fila) const
+{
+    return fila >= 0 && fila < kFilasItems && !MatrizItems(fila, kItemArticulo).trimmed().isEmpty();
+}
+
+void LineasComprobante::Limpio()
+{
+    MatrizItems.Redimensiono(kFilasItems, kColumnasItems);
+    DatosItems.Redimensiono(kFilasItems, kColumnasDatosItems);
+    FilasItems.fill(FilaItem{});
+    UltimoItem = -1;
+    ItemsComprobante.assign(std::size_t(kFilasItems + 1), ItemComprobante{});
+}
+
+std::optional<int> LineasComprobante::FilaNueva(const QString &titulo) const
+{
+    const int fila = UltimoItem + 1;
+    if (fila < kFilasItems)
+        return fila;
+    Dialogos::MsgBox(QStringLiteral("La cantidad de items ha superado el màximo de ") +
+                         QString::number(kFilasItems),
+                     Dialogos::Icono::Critico, titulo);
+    return std::nullopt;
+}
+
+bool LineasComprobante::ControloItems(const QString &modo, int maximoItems,
+                                      const QString &titulo) const
+{
+    if (maximoItems > 998)
+        return true;
+    int cuenta = 0;
+    for (int fila = 0; fila < kFilasItems; ++fila)
+        if (EnUso(fila) && (FilasItems[std::size_t(fila)].Unidades != 0 ||
+                            DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N")))
+            ++cuenta;
+    const bool excedido = modo == QLatin1String("A") ? cuenta == maximoItems : cuenta > maximoItems;
+    if (!excedido)
+        return true;
+    Dialogos::MsgBox(QStringLiteral("No se pueden ingresar mas de ") +
+                         QString::number(maximoItems) + QStringLiteral(" Items."),
+                     Dialogos::Icono::Informacion, titulo);
+    return false;
+}
+
+void LineasComprobante::GuardoFila(int fila, const ItemActual &item, qint16 decimalesImporte,
+                                   const QString &origenItems)
+{
+    GuardoItemActual(item, decimalesImporte, FilasItems[std::size_t(fila)]);
+    if (origenItems == QLatin1String("FR") && !item.ItemPed.trimmed().isEmpty())
+        return;
+    ItemComprobante &entrada = entradaDe(fila);
+    entrada.articulo = MatrizItems(fila, kItemArticulo);
+    entrada.deposito = MatrizItems(fila, kItemDeposito);
+    entrada.despacho = item.Despacho;
+    entrada.partida = item.Partida;
+    entrada.cantidad = item.Unidades;
+}
+
+void LineasComprobante::BlanqueoFila(int fila)
+{
+    MatrizItems.VacioFila(fila);
+    DatosItems.VacioFila(fila);
+    entradaDe(fila) = ItemComprobante{};
+    FilasItems[std::size_t(fila)].TextoItem1.clear();
+}
+
+double ImporteFila(double precio, double unidades, double tasaBonificacion, double descuento,
+                   qint16 decimalesImporte)
+{
+    return RutinasGenerales::RedondeoDecimales(
+        precio * unidades * (1 - tasaBonificacion) * (1 - descuento / 100), decimalesImporte);
+}
+
+} // namespace SesionFacturacion

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ArregloLineas.h"
+#include "TotalesComprobante.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The item rows of a wholesale voucher behind its grid, apart from the window: the grid's text
+// matrix and the extra texts beside it, the values each row keeps, the last row in use, the item
+// limit, and a row stored or blanked with its entry of the voucher's stock-check list. New items
+// always go after the last row in use; a deleted row is blanked in place and never reused.
+namespace SesionFacturacion {
+
+inline constexpr int kFilasItems = 400;
+
+// The columns of the grid's matrix.
+enum ColumnaItem : int {
+    kItemNumero = 0, // the row index + 1 as "000"
+    kItemArticulo = 1,
+    kItemDescripcion = 2,
+    kItemPresentacion = 3,
+    kItemDeposito = 4,
+    kItemDescuento = 5,
+    kItemCantidad = 6,
+    kItemPrecio = 7, // as typed: with the taxes when the list includes them
+    kItemImporte = 8
+};
+inline constexpr int kColumnasItems = 9;
+
+// The texts kept beside each row.
+enum ColumnaDatosItem : int {
+    kDatoEquivalencia = 0,
+    kDatoModificaDescripcion = 1,
+    kDatoNumeroGuia = 2,
+    kDatoFechaGuia = 3, // a day number as text, "0" when none
+    kDatoOrigenGuia = 4,
+    kDatoDestinoGuia = 5
+};
+inline constexpr int kColumnasDatosItems = 6;
+
+struct LineasComprobante
+{
+    ArregloLineas MatrizItems{kFilasItems, kColumnasItems};
+    ArregloLineas DatosItems{kFilasItems, kColumnasDatosItems};
+    std::array<FilaItem, kFilasItems + 1> FilasItems{};
+    int UltimoItem = -1; // -1: no row in use
+
+    // A row is in use while its article is not blank.
+    bool EnUso(int fila) const;
+
+    // Empties every row, the stock-check list included, for the next voucher.
+    void Limpio();
+
+    // The row a new item goes to: after the last one in use. None, with "La cantidad de items ha
+    // superado el màximo de 400" under the window's caption, when the grid has no row left.
+    std::optional<int> FilaNueva(const QString &titulo) const;
+
+    // The item limit: "A" for an item to add, "M" for one changed. Rows without units of an
+    // article whose description cannot be changed do not count; a limit above 998 is none.
+    // False, with "No se pueden ingresar mas de " + the limit + " Items.", when it is passed.
+    bool ControloItems(const QString &modo, int maximoItems, const QString &titulo) const;
+
+    // Stores the item in the row and, unless the line is an invoiced delivery note's (its items
+    // are in the stock of the note already), in the row's entry of the stock-check list.
+    void GuardoFila(int fila, const ItemActual &item, qint16 decimalesImporte,
+                    const QString &origenItems);
+
+    // A row deleted: blanked in the matrices, its stock-check entry emptied and its item text
+    // cleared; the other values it keeps are of no use while its article is blank.
+    void BlanqueoFila(int fila);
+};
+
+// The line amount the grid shows: price x units with the voucher's and the line's discounts.
+double ImporteFila(double precio, double unidades, double tasaBonificacion, double descuento,
+                   qint16 decimalesImporte);
+
+} // namespace SesionFacturacion
