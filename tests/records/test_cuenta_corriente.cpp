@@ -5,6 +5,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "NumerosYParametros.h"
 #include "PruebaRegistros.h"
 #include "RutasDePrueba.h"
 #include "Transaccion.h"
@@ -641,6 +642,90 @@ TEST_P(CuentaCorriente, UnaAplicacionEsperaALaDeOtroPuestoSobreLaMismaCabeza)
                      QStringLiteral("000100000001")));
     ASSERT_TRUE(otro.confirmo());
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 50);
+}
+
+TEST_P(CuentaCorriente, TasasYRetencionesDelComprobante)
+{
+    ClsCtaclitasas t;
+    t.setConexionActiva(*ConexionGestion);
+    t.setCLIENTE(kTitular);
+    t.setNROINTERNO(QStringLiteral("000100000001"));
+    t.setCODIGO(QStringLiteral("FC"));
+    t.setTASA(QStringLiteral("1"));
+    t.setAlicuota(10.5f);
+    t.setGRAVADOML(100);
+    t.setIVAML(10.5);
+    ASSERT_TRUE(t.Grabar(QStringLiteral("I")));
+    ClsCtaclitasas l;
+    l.setConexionActiva(*ConexionGestion);
+    l.setIVAME(9);
+    EXPECT_FALSE(l.Leer(kTitular, QStringLiteral("000100000001"), QStringLiteral("FC"),
+                        QStringLiteral("2")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no warning unless asked";
+    EXPECT_DOUBLE_EQ(l.IVAME(), 9);
+    EXPECT_FALSE(l.Leer(kTitular, QStringLiteral("000100000001"), QStringLiteral("FC"),
+                        QStringLiteral("2"), true));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Tasa Inexistente."));
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Leyendo Tasas"));
+    ASSERT_TRUE(l.Leer(kTitular, QStringLiteral("000100000001"), QStringLiteral("FC"),
+                       QStringLiteral("1")));
+    EXPECT_FLOAT_EQ(l.Alicuota(), 10.5f);
+    EXPECT_DOUBLE_EQ(l.Propiedad(QStringLiteral("ivaml")).toDouble(), 10.5);
+    EXPECT_FALSE(l.Propiedad(QStringLiteral("XYZ")).isValid());
+    EXPECT_EQ(l.Error().Number, RegistroBase::kPropiedadInexistente);
+    // A key changed alone is never written by an update: nothing to run.
+    l.setTASA(QStringLiteral("3"));
+    EXPECT_TRUE(sentenciasDe([&] { return l.Grabar(QStringLiteral("U")); }).isEmpty());
+    l.setTASA(QStringLiteral("1"));
+    l.setIVAML(11);
+    const QStringList u = sentenciasDe([&] { return l.Grabar(QStringLiteral("U")); });
+    ASSERT_EQ(u.size(), 1);
+    EXPECT_TRUE(u[0].startsWith(QStringLiteral("UPDATE CTACLITASAS SET IVAML=? WHERE")));
+    EXPECT_EQ(l.Diferencias(), QStringLiteral("IVAML = 10") +
+                                   RutinasGenerales::MarcasRegionales().decimal +
+                                   QStringLiteral("5 - 11"));
+
+    ClsCtaclireten r;
+    r.setConexionActiva(*ConexionGestion);
+    const auto retencion = [&](const char *tipo, const char *jurisdiccion, double importe) {
+        r.Limpiar();
+        r.setCLIENTE(kTitular);
+        r.setNROINTERNO(QStringLiteral("000200000001"));
+        r.setCODIGO(QStringLiteral("RC"));
+        r.setTIPO(QLatin1String(tipo));
+        r.setJurisdiccion(QLatin1String(jurisdiccion));
+        r.setCARTA(QStringLiteral("C-1"));
+        r.setIMPRETEN(importe);
+        r.setPropiedad(QStringLiteral("FECRETEN"), 0);
+        return r.Grabar(QStringLiteral("I"));
+    };
+    const QStringList alta = sentenciasDe([&] { return retencion("B", "BA", 10); });
+    ASSERT_EQ(alta.size(), 1);
+    EXPECT_TRUE(alta[0].startsWith(
+        QStringLiteral("INSERT INTO CTACLIRETEN (CLIENTE,NROINTERNO,CODIGO,TIPO,JURISDICCION,"
+                       "FECRETEN,NROOP,IMPRETEN,CARTA,REGIMEN)")));
+    ASSERT_TRUE(retencion("B", "CF", 5));
+    ASSERT_TRUE(retencion("G", "00", 7));
+    EXPECT_TRUE(campo(QStringLiteral("SELECT FECRETEN FROM CTACLIRETEN WHERE TIPO='G'")).isNull());
+    EXPECT_TRUE(r.Existe({}, {}, {}, {}, {}, true));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Retención  Existente."));
+    ClsCtaclireten otra;
+    otra.setConexionActiva(*ConexionGestion);
+    EXPECT_FALSE(otra.Leer(kTitular, QStringLiteral("000200000001"), QStringLiteral("RC"),
+                           QStringLiteral("I"), QStringLiteral("00"), true));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral(" Retención  Inexistente."));
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Leyendo Retenciones Clientes"));
+    ASSERT_TRUE(otra.Leer(kTitular, QStringLiteral("000200000001"), QStringLiteral("RC"),
+                          QStringLiteral("B"), QStringLiteral("CF")));
+    otra.setJurisdiccion(QStringLiteral("SF"));
+    otra.setNROOP(QStringLiteral("000100000009"));
+    EXPECT_EQ(otra.Diferencias(),
+              QStringLiteral("NROOP =  - 000100000009 ; JURISDICCION = CF - SF"))
+        << "the jurisdiction comes last";
+
+    ASSERT_TRUE(r.Eliminar(kTitular, QStringLiteral("000200000001"), QStringLiteral("RC")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLIRETEN")), 0)
+        << "every kind and jurisdiction of the voucher";
 }
 
 TMOX_MOTORES_DE_PRUEBA(CuentaCorriente);
