@@ -341,12 +341,14 @@ std::vector<Campo> camposCtapro()
                {"RAZSOCIAL", 60},
                {"USOINTERNO", 14},
                {"REFERENCIA", 30},
-               {"MONEDAORIG", 1}});
+               {"MONEDAORIG", 1},
+               {"CONDCOMPRA", 3}});
     fechas(c, {"FECEMISION", "FECVENC", "FECANULACION"});
     for (const char *numero : {"SIGNO", "SIGNOSALDO", "COTIZACION"})
         c.push_back(doble(numero));
     importes(c, {"TOTAL", "SALDO"});
-    fechas(c, {"FECCONTAB"});
+    // The approval date: the payment orders' picker lists only approved vouchers.
+    fechas(c, {"FECCONTAB", "FECAPROB"});
     return c;
 }
 
