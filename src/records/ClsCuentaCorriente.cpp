@@ -693,28 +693,36 @@ bool ClsCtacli::bloqueoCabeza(const QString &cliente, const QString &cabeza,
 bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
                                 const QString &codCabeza)
 {
-    clsConexion &cn = *ConexionActiva();
     const QString titulo = QStringLiteral("Actualizando el Saldo en Cuenta Corriente");
-    Transaccion t(cn);
+    Transaccion t(*ConexionActiva());
     if (!t.Iniciada()) {
         MuestroError(titulo);
         return false;
     }
-    // The head row first, so that the sum below sees every row another workstation applied to
-    // the head before this one and none can be applied until this one's transaction ends.
+    // The head row first, so that the sum sees every row another workstation applied to the
+    // head before this one and none can be applied until this one's transaction ends.
     bool hayCabeza = false;
-    if (!bloqueoCabeza(cliente, cabeza, codCabeza, hayCabeza))
+    if (!bloqueoCabeza(cliente, cabeza, codCabeza, hayCabeza) ||
+        (hayCabeza && !recalculo(cliente, cabeza, codCabeza)))
         return false;
-    if (!hayCabeza)
-        return t.commit();
+    if (!t.commit()) {
+        MuestroError(titulo);
+        return false;
+    }
+    return true;
+}
+
+bool ClsCtacli::recalculo(const QString &cliente, const QString &cabeza, const QString &codCabeza)
+{
+    clsConexion &cn = *ConexionActiva();
+    const QString titulo = QStringLiteral("Actualizando el Saldo en Cuenta Corriente");
     Recordset rst;
-    const QVariantList delaCabeza = textosEnlazados({cliente, cabeza, codCabeza});
     const bool conSuma =
         cn.OpenRecordset(QStringLiteral("SELECT SUM(TOTALML * SIGNO * SIGNOSALDO) AS SALML, "
                                         "SUM(TOTALME * SIGNO * SIGNOSALDO) AS SALME FROM CTACLI "
                                         "WHERE CLIENTE = ? AND CABEZA = ? AND CODCABEZA = ?"),
-                         delaCabeza, rst, cn.TipoDeCursor, cn.UbicacionCursor,
-                         QStringLiteral("Leyendo Cuenta Corriente"));
+                         textosEnlazados({cliente, cabeza, codCabeza}), rst, cn.TipoDeCursor,
+                         cn.UbicacionCursor, QStringLiteral("Leyendo Cuenta Corriente"));
     if (cn.Fallo()) {
         MuestroError(titulo);
         return false;
@@ -731,8 +739,7 @@ bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
                                    "CODAPLICAD = ?"),
                     QVariantList{ml, me} +
                         textosEnlazados({cliente, cabeza, codCabeza, kSinAplicar, codCabeza}),
-                    titulo) ||
-        !t.commit()) {
+                    titulo)) {
         MuestroError(titulo);
         return false;
     }
@@ -757,8 +764,12 @@ bool ClsCtacli::Grabar(const QString &opcion, const QString &clausula)
     bool hayCabeza = false;
     if (!bloqueoCabeza(CLIENTE(), Cabeza(), CODCABEZA(), hayCabeza))
         return vuelvo();
-    if (!grabo(opcion, clausula) || !ActualizarSaldo(CLIENTE(), Cabeza(), CODCABEZA()) ||
-        !t.commit())
+    if (!grabo(opcion, clausula))
+        return vuelvo();
+    // A head written just now is this transaction's, and so already held.
+    if (!hayCabeza && !bloqueoCabeza(CLIENTE(), Cabeza(), CODCABEZA(), hayCabeza))
+        return vuelvo();
+    if ((hayCabeza && !recalculo(CLIENTE(), Cabeza(), CODCABEZA())) || !t.commit())
         return vuelvo();
     return true;
 }
@@ -795,7 +806,7 @@ bool ClsCtacli::Eliminar(const QString &cliente, const QString &cabeza, const QS
     const bool aplicacion = k[3] != kSinAplicar;
     bool hayCabeza = false;
     if ((aplicacion && !bloqueoCabeza(k[0], k[1], k[2], hayCabeza)) || !EliminarPorClave(k) ||
-        (aplicacion && !ActualizarSaldo(k[0], k[1], k[2])) || !t.commit()) {
+        (hayCabeza && !recalculo(k[0], k[1], k[2])) || !t.commit()) {
         VuelvoA(antes);
         return false;
     }
@@ -832,7 +843,7 @@ bool ClsCtacli::Anular(const QString &cliente, const QString &cabeza, const QStr
         aviso(QStringLiteral("Cuenta Corriente  Inexistente."), titulo);
         return false;
     }
-    if (aplicacion && !ActualizarSaldo(k[0], k[1], k[2]))
+    if (hayCabeza && !recalculo(k[0], k[1], k[2]))
         return false;
     if (!t.commit()) {
         MuestroError(titulo);

@@ -351,6 +351,8 @@ private:
     bool bloqueoCabeza(const QString &cliente, const QString &cabeza, const QString &codCabeza,
                        bool &existe);
     bool grabo(const QString &opcion, const QString &clausula);
+    // The sum of a head already locked, stored on its head row.
+    bool recalculo(const QString &cliente, const QString &cabeza, const QString &codCabeza);
 };
 
 // A customer voucher's amounts at one tax rate (CTACLITASAS), in both currencies. No stamps.

@@ -596,7 +596,7 @@ TEST_P(CuentaCorriente, UnaModificacionRecalculaLaCabezaYUnaFallaNoDejaNada)
 
     // A row whose head cannot be recomputed is not written either.
     const QStringList antes = todo();
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         ConexionQueFalla falla(*ConexionGestion, n);
         ClsCtacli g;
