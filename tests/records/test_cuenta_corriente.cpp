@@ -280,6 +280,21 @@ TEST_P(CuentaCorriente, LecturasPropiedadesYUnaModificacionDeClaveRechazada)
     ASSERT_TRUE(r.setPropiedad(QStringLiteral("Signo"), -1));
     EXPECT_EQ(r.Propiedad(QStringLiteral("SIGNO")).toInt(), -1);
 
+    // A row written by another program with only its key: a NULL number keeps its reset value,
+    // a NULL text reads empty.
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO) VALUES "
+                           "('C1','000100000002','ND')"));
+    ClsCtaclicomp nulos;
+    nulos.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(nulos.Leer(kTitular, QStringLiteral("000100000002"), QStringLiteral("ND")));
+    EXPECT_EQ(nulos.Letra(), QString());
+    EXPECT_EQ(nulos.Signo(), 1);
+    EXPECT_EQ(nulos.SIGNOSALDO(), 1);
+    EXPECT_EQ(nulos.ESTADOFC(), QString());
+    EXPECT_FALSE(nulos.FECEMISION().isValid());
+    EXPECT_DOUBLE_EQ(nulos.TOTALML(), 0);
+    EXPECT_TRUE(finales.isEmpty());
+
     // A key changed since the read would update another voucher or none: refused.
     r.setCODIGO(QStringLiteral("ND"));
     EXPECT_EQ(r.Diferencias(), QStringLiteral("CODIGO = FC - ND ; SIGNO = 1 - -1"));
@@ -287,6 +302,18 @@ TEST_P(CuentaCorriente, LecturasPropiedadesYUnaModificacionDeClaveRechazada)
     EXPECT_FALSE(r.Grabar(QStringLiteral("U")));
     EXPECT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE SIGNO = -1")), 0);
+
+    // A read the database refuses ends the program; a refused write answers false.
+    {
+        ConexionQueFalla falla(*ConexionGestion, 1);
+        EXPECT_FALSE(r.Anular());
+    }
+    EXPECT_TRUE(finales.isEmpty());
+    {
+        ConexionQueFalla falla(*ConexionGestion, 1);
+        EXPECT_FALSE(nulos.Leer({}, {}, {}));
+    }
+    EXPECT_EQ(finales, QList<int>{1}) << "a failed read is fatal";
 }
 
 TEST_P(CuentaCorriente, AnularYControlDelComprobante)
