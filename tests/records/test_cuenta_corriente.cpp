@@ -583,6 +583,10 @@ TEST_P(CuentaCorriente, LaFilaDelLibroSeGrabaYLeeComoSuComprobante)
         l.setConexionActiva(*ConexionGestion);
         ASSERT_TRUE(l.LeerPorInterno(kTitular, c.APLICADO(), QStringLiteral("RC")));
         EXPECT_DOUBLE_EQ(l.COMISIONME(), 4.5);
+        l.setCOMISIONME(5);
+        l.setXFILLER(QStringLiteral("x"));
+        EXPECT_EQ(l.Diferencias(), QStringLiteral("XFILLER =  - x"))
+            << "the commissions are not audited";
     }
     ConexionGestion->NMOD = QStringLiteral("KURV");
     ClsCtacli k;

@@ -141,6 +141,8 @@ FRMMovProvCli::FRMMovProvCli(QWidget *padre)
 
     m_estado.grilla = grilla;
     m_estado.conexion = ConexionGestionData.get();
+    // The toolkit's menu starts with no descending sort pending.
+    connect(grilla, &BrowseGrid::MenuPedido, this, [] { ModoOperacion.clear(); });
     RutinasGrilla::ConectoGrilla(*this, m_estado);
     for (EditFecha *campo : {m_desde, m_hasta}) {
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
