@@ -6,6 +6,7 @@
 #include "EditFecha.h"
 #include "EmpresaDePrueba.h"
 #include "FRMMovProvCli.h"
+#include "FocoDePrueba.h"
 #include "ModeloGrilla.h"
 #include "MovimientosCuenta.h"
 #include "NumerosYParametros.h"
@@ -278,6 +279,34 @@ TEST_P(SelectorMovimientos, UnaListaVaciaYLaCancelacion)
     otra.CMDCancelar()->click();
     EXPECT_FALSE(Encontrado);
     EXPECT_TRUE(CodigoConsulta.isEmpty());
+}
+
+TEST_P(SelectorMovimientos, LasFechasVuelvenALaInicialYSeControlanAlDejarlas)
+{
+    pido(QStringLiteral("C"), QStringLiteral("C1"), 1);
+    FRMMovProvCli v;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.TXTHasta()->setValor(QDate(2026, 6, 30));
+    v.TXTHasta()->setFocus();
+    QTest::mouseDClick(v.TXTHasta(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTHasta()->Valor(), kHasta) << "the date the window was opened with";
+    EXPECT_NE(QApplication::focusWidget(), v.TXTHasta()) << "and on to the next control";
+
+    dialogos.olvido();
+    v.TXTDesde()->setFocus();
+    v.TXTDesde()->setText(QStringLiteral("31/02/2026"));
+    v.TXTHasta()->setFocus();
+    FocoDePrueba::CorroPendientes();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Consulta"));
+    EXPECT_EQ(QApplication::focusWidget(), v.TXTDesde());
+    // Towards the cancel button the date is not checked.
+    v.CMDCancelar()->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
 }
 
 TEST_P(SelectorMovimientos, SeAbrePorSuNombreDeFormulario)
