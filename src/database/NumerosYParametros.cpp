@@ -5,6 +5,8 @@
 #include <cmath>
 
 bool Encontrado = false;
+QDate FechaDesdeParametro;
+QDate FechaHastaParametro;
 QString ParametroFormulario;
 int OperacionArchivo = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -47,6 +48,12 @@ double ConviertoNumeroComa(const QString &texto);
 // The found flag: every coded-table lookup and many validators write it, and their callers test
 // it right after the call.
 extern bool Encontrado;
+
+// The date range a picker opens on, beside the shared texts: due dates for the value picker,
+// movement dates for the movement browser (which gives the accepted movement's date back in the
+// first), issue dates for the account movement picker.
+extern QDate FechaDesdeParametro;
+extern QDate FechaHastaParametro;
 
 // The variant letters a menu item hands to the window it opens ("C" customers, "P" suppliers,
 // ...): set just before the window opens, read while it loads.

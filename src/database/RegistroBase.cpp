@@ -216,7 +216,14 @@ bool RegistroBase::presente(int columna) const
     const Columna &c = m_columnas[static_cast<std::size_t>(columna)];
     if (c.porTalle && (m_conexion == nullptr || !m_conexion->Talle))
         return false;
-    return c.instalacion.isEmpty() || (m_conexion != nullptr && m_conexion->NMOD == c.instalacion);
+    if (c.instalacion.isEmpty())
+        return true;
+    if (m_conexion == nullptr)
+        return false;
+    for (const QStringView codigo : QStringView(c.instalacion).tokenize(u','))
+        if (codigo == m_conexion->NMOD)
+            return true;
+    return false;
 }
 
 bool RegistroBase::esSello(const QString &nombre) const

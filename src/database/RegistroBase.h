@@ -44,9 +44,9 @@ public:
         bool conservaBlancosIniciales = false;
         // The value of a cleared record; invalid for the type's own (empty, 0, no date).
         QVariant porDefecto = {};
-        // A column that only the databases of one installation have (the connection's NMOD):
-        // read and inserted only there, and there rewritten by every update unless it is
-        // written, as the others, only when it changed.
+        // A column that only the databases of one installation have (the connection's NMOD;
+        // several installations separated by commas): read and inserted only there, and there
+        // rewritten by every update unless it is written, as the others, only when it changed.
         QString instalacion = {};
         bool siempreEnActualizacion = true;
         // A per-size quantity: read and written only while the connection works with sizes

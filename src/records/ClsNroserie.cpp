@@ -1,6 +1,7 @@
 #include "ClsNroserie.h"
 
 #include "DescripcionTabla.h"
+#include "RutinasBaseDatos.h"
 
 namespace {
 
@@ -13,22 +14,28 @@ std::vector<Campo> camposNroserie()
             {QStringLiteral("NUMERO"), T::Texto, 15, true},
             {QStringLiteral("FECENTRADA"), T::Fecha},
             {QStringLiteral("COMENTRADA"), T::Texto, 12},
-            {QStringLiteral("PROVEEDOR"), T::Texto, 6},
+            {QStringLiteral("PROVEEDOR"), T::Texto, 15},
             {QStringLiteral("RAZSOCPROV"), T::Texto, 60},
+            {QStringLiteral("FECSALIDA"), T::Fecha},
+            {QStringLiteral("COMSALIDA"), T::Texto, 12},
+            {QStringLiteral("CLIENTE"), T::Texto, 15},
+            {QStringLiteral("RAZSOCCLI"), T::Texto, 60},
             {QStringLiteral("DEPOSITO"), T::Texto, 2},
             {QStringLiteral("FECHAVTO"), T::Fecha},
             {QStringLiteral("DESPACHO"), T::Texto, 12},
             {QStringLiteral("PARTIDA"), T::Texto, 12},
-            {QStringLiteral("FECSALIDA"), T::Fecha},
-            {QStringLiteral("COMSALIDA"), T::Texto, 12},
-            {QStringLiteral("CLIENTE"), T::Texto, 6},
-            {QStringLiteral("RAZSOCCLI"), T::Texto, 60}};
+            {QStringLiteral("OBSER"), T::Texto, 100}};
+}
+
+QString numeroAviso(const QString &id, const QString &propio)
+{
+    return id.trimmed().isEmpty() ? propio : id;
 }
 
 } // namespace
 
 ClsNroserie::ClsNroserie()
-    : RegistroBase(QStringLiteral("NROSERIE"), QStringLiteral("Número de Serie"),
+    : RegistroBase(QStringLiteral("NROSERIE"), QStringLiteral("Numero de Serie"),
                    DescripcionTabla::Columnas(camposNroserie()))
 {
 }
@@ -38,12 +45,40 @@ Esquema::Tabla ClsNroserie::Descripcion()
     return DescripcionTabla::Tabla(QStringLiteral("NROSERIE"), camposNroserie(), false);
 }
 
-bool ClsNroserie::Leer(const QString &IDArticulo, const QString &IDNumero, bool MensajeInexistente)
+QString ClsNroserie::Aviso(bool existente, const QStringList &claves) const
 {
-    return LeerPorClave({IDArticulo, IDNumero}, MensajeInexistente, {});
+    return QStringLiteral("Nroserie ") + claves.value(1) +
+           (existente ? QStringLiteral(" Existente.") : QStringLiteral(" Inexistente."));
 }
 
-bool ClsNroserie::Eliminar()
+bool ClsNroserie::Leer(const QString &IDArticulo, const QString &IDNumero, bool MensajeInexistente,
+                       const QString &Clausula)
 {
-    return EliminarPorClave({});
+    if (Clausula.trimmed().isEmpty())
+        return LeerPorClave({IDArticulo, IDNumero}, MensajeInexistente, {});
+    // A statement of the caller's own: the warning still names the number asked for.
+    return LeerConsulta(Clausula, {}, MensajeInexistente,
+                        Aviso(false, {QString(), numeroAviso(IDNumero, NUMERO())}));
+}
+
+bool ClsNroserie::Existe(const QString &IDArticulo, const QString &IDNumero, bool MensajeExistente)
+{
+    return ExistePorClave({IDArticulo, IDNumero}, MensajeExistente);
+}
+
+bool ClsNroserie::VerificarEliminacion(const QString &IDArticulo, const QString &IDNumero,
+                                       bool MensajeEliminacion)
+{
+    const QStringList clave = clavesEfectivas({IDArticulo, IDNumero});
+    return NadaImpide(
+        {{QStringLiteral("SELECT * FROM ITSERIE WHERE ARTICULO = ? AND NROSERIE = ?"),
+          {RutinasBaseDatos::ValorTexto(clave[0]), RutinasBaseDatos::ValorTexto(clave[1])},
+          QStringLiteral("Numero de Serie Con Movimientos en Items. No puede ser "
+                         "Eliminado.")}},
+        MensajeEliminacion, {});
+}
+
+bool ClsNroserie::Eliminar(const QString &IDArticulo, const QString &IDNumero)
+{
+    return EliminarPorClave({IDArticulo, IDNumero});
 }

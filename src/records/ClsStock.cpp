@@ -23,6 +23,8 @@ std::vector<Campo> camposStock()
                          {QStringLiteral("UNIDADES"), T::Doble},
                          {QStringLiteral("BULTOS"), T::Doble}};
     DescripcionTabla::AgregoNumerados(c, "TALLE", 0, 14, 2, T::Doble);
+    for (std::size_t i = 6; i < c.size(); ++i)
+        c[i].porTalle = true;
     return c;
 }
 
@@ -62,23 +64,48 @@ QStringList ClsStock::ClaveDe(const ClsItitems &item)
             oCero(item.PARTIDA())};
 }
 
+QString ClsStock::Aviso(bool existente, const QStringList & /*claves*/) const
+{
+    return existente ? QStringLiteral("Stock Existente.") : QStringLiteral("Stock Inexistente.");
+}
+
+bool ClsStock::Leer(const QString &IDArticulo, const QString &IDDeposito, const QString &IDDespacho,
+                    const QString &IDPartida, bool MensajeInexistente, const QString &Sentencia)
+{
+    return LeerPorClave({IDArticulo, IDDeposito, IDDespacho, IDPartida}, MensajeInexistente,
+                        Sentencia);
+}
+
+bool ClsStock::Existe(const QString &IDArticulo, const QString &IDDeposito,
+                      const QString &IDDespacho, const QString &IDPartida, bool MensajeExistente)
+{
+    return ExistePorClave({IDArticulo, IDDeposito, IDDespacho, IDPartida}, MensajeExistente);
+}
+
 bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qint16 decimales)
 {
     const int signo = opcion == QLatin1String("A") ? item.SIGNO() : -item.SIGNO();
     if (signo == 0)
         return true;
+    // Sizes are the installation's data only while it works with them: otherwise no statement
+    // names them.
+    const bool talles = ConexionActiva()->Talle;
+    const int cantidadTalles = talles ? 15 : 0;
     const QStringList clave = ClaveDe(item);
     QVariantList cantidades{signo * item.UNIDADES(), signo * item.PIEZAS()};
-    for (int n = 0; n < 15; ++n)
+    for (int n = 0; n < cantidadTalles; ++n)
         cantidades << signo * item.CANTALLE(n);
 
     // The decimals are the company's own number, never outside input.
     const QString d = QString::number(decimales);
     QStringList sumas{QStringLiteral("UNIDADES = ROUND(UNIDADES + ?, ") + d + QLatin1Char(')'),
                       QStringLiteral("BULTOS = ROUND(BULTOS + ?, ") + d + QLatin1Char(')')};
-    for (int n = 0; n < 15; ++n)
-        sumas << talle(n) + QStringLiteral(" = ROUND(") + talle(n) + QStringLiteral(" + ?, ") + d +
-                     QLatin1Char(')');
+    // A size column of a row written before sizes were kept is empty: it counts as 0 (no comma
+    // inside the ROUND, which the dialect rewrites up to its first one).
+    for (int n = 0; n < cantidadTalles; ++n)
+        sumas << talle(n) + QStringLiteral(" = ROUND((CASE WHEN ") + talle(n) +
+                     QStringLiteral(" IS NULL THEN 0 ELSE ") + talle(n) +
+                     QStringLiteral(" END) + ?, ") + d + QLatin1Char(')');
     const QString actualizacion =
         QStringLiteral("UPDATE STOCK SET ") + sumas.join(QStringLiteral(", ")) + kCondicion;
     const QVariantList valoresActualizacion = cantidades + valoresDeClave(clave);
@@ -86,19 +113,19 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
     qint32 afectadas = 0;
     if (!ejecuto(actualizacion, valoresActualizacion, kTituloStock, &afectadas))
         return false;
+    // No row, or one that another workstation's clean-up deleted since: the quantities go in as
+    // the item gives them.
     if (afectadas == 0) {
         QStringList columnas{QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO"),
                              QStringLiteral("DESPACHO"), QStringLiteral("PARTIDA"),
                              QStringLiteral("UNIDADES"), QStringLiteral("BULTOS")};
-        QStringList marcas{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
-                           QStringLiteral("?")};
-        for (int n = 0; n < 15; ++n)
+        for (int n = 0; n < cantidadTalles; ++n)
             columnas << talle(n);
-        for (int n = 0; n < 17; ++n)
-            marcas << QStringLiteral("ROUND(?, ") + d + QLatin1Char(')');
-        QString insercion = QStringLiteral("INSERT INTO STOCK (") +
-                            columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                            marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+        QString insercion =
+            QStringLiteral("INSERT INTO STOCK (") + columnas.join(QLatin1Char(',')) +
+            QStringLiteral(") VALUES (") +
+            QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+            QLatin1Char(')');
         // Where the engine can say so, a row that another workstation inserted meanwhile is
         // left to the update below instead of failing the posting.
         const QString motor = Dialecto::Motor(ConexionActiva()->TipoDeBase);
@@ -114,7 +141,10 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
             !ejecuto(actualizacion, valoresActualizacion, kTituloStock))
             return false;
     }
-    return ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" STOCK") + kCondicion +
-                       QStringLiteral(" AND UNIDADES = 0 AND BULTOS = 0"),
-                   valoresDeClave(clave), kTituloStock);
+    // A row is kept while it holds anything: with sizes, a quantity left in one size keeps it.
+    QString limpieza = ConexionActiva()->DeleteFrom + QStringLiteral(" STOCK") + kCondicion +
+                       QStringLiteral(" AND UNIDADES = 0 AND BULTOS = 0");
+    for (int n = 0; n < cantidadTalles; ++n)
+        limpieza += QStringLiteral(" AND COALESCE(") + talle(n) + QStringLiteral(", 0) = 0");
+    return ejecuto(limpieza, valoresDeClave(clave), kTituloStock);
 }

@@ -33,6 +33,7 @@ std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos)
         columnas.push_back({.nombre = c.nombre,
                             .tipo = c.tipo,
                             .clave = c.clave,
+                            .conservaBlancosIniciales = c.conservaBlancosIniciales,
                             .porDefecto = c.porDefecto,
                             .instalacion = c.instalacion,
                             .siempreEnActualizacion = c.siempreEnActualizacion,

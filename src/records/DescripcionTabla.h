@@ -24,6 +24,8 @@ struct Campo
     bool porTalle = false;
     QString etiqueta = {};
     RegistroBase::Auditoria auditoria = RegistroBase::Auditoria::ConValores;
+    // As in RegistroBase::Columna: a text read that keeps its leading blanks.
+    bool conservaBlancosIniciales = false;
 };
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);

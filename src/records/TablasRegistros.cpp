@@ -290,7 +290,9 @@ void Registro()
     // The current accounts of both sides: the posting, the exchange difference and the
     // deletion checks of customers, suppliers and sellers read them.
     Esquema::Registro({ClsCtaclicomp::Descripcion(), ClsCtacli::Descripcion(),
-                       ClsCtaprocomp::Descripcion(), ClsCtapro::Descripcion()});
+                       ClsCtaclicomp::TablaPercepciones(), ClsCtaclitasas::Descripcion(),
+                       ClsCtaclireten::Descripcion(), ClsCtaprocomp::Descripcion(),
+                       ClsCtapro::Descripcion()});
     RegistroStock();
 }
 

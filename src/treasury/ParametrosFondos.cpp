@@ -1,5 +1,3 @@
 #include "ParametrosFondos.h"
 
-QDate FechaDesdeParametro;
-QDate FechaHastaParametro;
 QString ContextoConsultaMov;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDate>
+#include "NumerosYParametros.h"
+
 #include <QString>
 
-// The hand-over of the funds pickers besides the shared texts: the date range a picker opens
-// on (due dates for the value picker, movement dates for the movement browser, which gives the
-// accepted movement's date back in the first) and the browser's context ("MOV" fund movements,
-// "EXT" bank statements).
-extern QDate FechaDesdeParametro;
-extern QDate FechaHastaParametro;
+// The hand-over of the funds pickers besides the shared texts and the date range of every
+// picker (FechaDesdeParametro, FechaHastaParametro): the movement browser's context ("MOV" fund
+// movements, "EXT" bank statements).
 extern QString ContextoConsultaMov;

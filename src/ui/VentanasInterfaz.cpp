@@ -9,6 +9,7 @@
 #include "FRMGrafico.h"
 #include "FRMLeyenda.h"
 #include "FRMMailMain.h"
+#include "FRMMovProvCli.h"
 #include "FRMOrdenar.h"
 #include "FRMSeleccion.h"
 #include "FRMSeleccionarImagen.h"
@@ -39,6 +40,8 @@ void Registro()
                        [](QWidget *padre) { return new FRMLeyenda(padre); });
     Ventanas::Registro(QStringLiteral("FRMMailMain"),
                        [](QWidget *padre) { return new FRMMailMain(padre); });
+    Ventanas::Registro(QStringLiteral("FRMMovProvCli"),
+                       [](QWidget *padre) { return new FRMMovProvCli(padre); });
     Ventanas::Registro(QStringLiteral("FRMOrdenar"),
                        [](QWidget *padre) { return new FRMOrdenar(padre); });
     Ventanas::Registro(QStringLiteral("FRMSeleccion"),

@@ -1,5 +1,6 @@
 #include "TablasComunes.h"
 
+#include "ClsCuentaCorriente.h"
 #include "Esquema.h"
 #include "TablasContabilidad.h"
 #include "TablasRegistros.h"
@@ -51,18 +52,25 @@ void Registro()
                                                   Texto("CODIGO", 2)};
         const QStringList claveComprobante = {parte, QStringLiteral("NROINTERNO"),
                                               QStringLiteral("CODIGO")};
+        // The customer's rate and perception rows are described with their record classes.
         Esquema::Registro(
-            {{cta + QStringLiteral("TASAS"),
-              Con(Con(comprobante, {Texto("TASA", 1)}),
-                  importes({"ALICUOTA", "GRAVADOML", "NOGRAVADOML", "IVAML", "IVANOIML",
-                            "GRAVADOME", "NOGRAVADOME", "IVAME", "IVANOIME"})),
-              claveComprobante + QStringList{QStringLiteral("TASA")},
-              {}},
-             {cta + QStringLiteral("PERCEP"),
-              Con(Con(comprobante, {Texto("JURISDICCION", 2), Texto("SITUACION", 1)}),
-                  importes({"ALICUOTA", "IMPORTEML", "IMPORTEME", "COEFICIENTE"})),
-              claveComprobante + QStringList{QStringLiteral("JURISDICCION")},
-              {}},
+            {cliente ? ClsCtaclitasas::Descripcion()
+                     : Esquema::Tabla{cta + QStringLiteral("TASAS"),
+                                      Con(Con(comprobante, {Texto("TASA", 1)}),
+                                          importes({"ALICUOTA", "GRAVADOML", "NOGRAVADOML", "IVAML",
+                                                    "IVANOIML", "GRAVADOME", "NOGRAVADOME", "IVAME",
+                                                    "IVANOIME"})),
+                                      claveComprobante + QStringList{QStringLiteral("TASA")},
+                                      {}},
+             cliente
+                 ? ClsCtaclicomp::TablaPercepciones()
+                 : Esquema::Tabla{cta + QStringLiteral("PERCEP"),
+                                  Con(Con(comprobante,
+                                          {Texto("JURISDICCION", 2), Texto("SITUACION", 1)}),
+                                      importes(
+                                          {"ALICUOTA", "IMPORTEML", "IMPORTEME", "COEFICIENTE"})),
+                                  claveComprobante + QStringList{QStringLiteral("JURISDICCION")},
+                                  {}},
              {cliente ? QStringLiteral("CLTESPERCEP") : QStringLiteral("PROVPERCEP"),
               Con({Texto(lado, 15), Texto("JURISDICCION", 2), Texto("SITUACION", 1)},
                   importes({"ALICUOTALOCAL", "ALICUOTAMULTI", "COEFICIENTE"})),
@@ -70,13 +78,7 @@ void Registro()
               {}}});
     }
     Esquema::Registro(
-        {{QStringLiteral("CTACLIRETEN"),
-          {Texto("CLIENTE", 15), Texto("NROINTERNO", 12), Texto("CODIGO", 2), Texto("TIPO", 1),
-           Texto("JURISDICCION", 2), Texto("CARTA", 20), Texto("REGIMEN", 3),
-           De("IMPRETEN", Tipo::Doble), Texto("NROOP", 12), De("FECRETEN", Tipo::Fecha)},
-          {QStringLiteral("CLIENTE"), QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO"),
-           QStringLiteral("TIPO"), QStringLiteral("JURISDICCION")},
-          {}},
+        {ClsCtaclireten::Descripcion(),
          {QStringLiteral("RETENCIO"),
           {De("RETENCIO", Tipo::Autonumerico), Texto("PROVEEDOR", 15), De("FECRETEN", Tipo::Fecha),
            Texto("NROOP", 12), Texto("TIPO", 1), De("IMPRETEN", Tipo::Doble)},
