@@ -31,6 +31,18 @@
 
 namespace {
 
+// Where a control of the window sits in the grid given: its row, column and the columns it
+// takes; -1 when it is not there.
+std::tuple<int, int, int> celdaDe(const QGridLayout *grilla, const QWidget &ventana,
+                                  const char *nombre)
+{
+    int fila = -1, columna = -1, filas = 0, columnas = 0;
+    const QWidget *w = ventana.findChild<QWidget *>(QLatin1String(nombre));
+    if (const int i = w != nullptr ? grilla->indexOf(w) : -1; i >= 0)
+        grilla->getItemPosition(i, &fila, &columna, &filas, &columnas);
+    return {fila, columna, columnas};
+}
+
 // A small master table of the tests' own.
 class ClsMaestro final : public RegistroBase
 {
@@ -628,6 +640,51 @@ TEST_P(FormularioDeTodos, BlocksStandSideBySideAndAButtonBesideItsFieldTakesOneC
     ASSERT_TRUE(bloques.Acepto());
     EXPECT_EQ(fila(QStringLiteral("B1")).section(QLatin1Char('|'), 0, 3),
               QStringLiteral("En bloques|12.5|2026-05-04|S"));
+}
+
+// A field as wide as several columns of the row above: its label keeps one cell, what goes
+// beside it starts after its last, and it is bound as any other.
+TEST_P(FormularioDeTodos, AFieldTakesTheColumnsItNamesAndTheNextStartsAfterThem)
+{
+    const auto en = [](const char *nombre, const char *columna, int celdas, bool alLado) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .columna = QLatin1String(columna),
+                             .alLado = alLado,
+                             .celdas = celdas};
+    };
+    FormularioRegistro anchos(
+        QStringLiteral("Anchos"),
+        {en("TXTCodigo", "CODIGO", 1, false), en("TXTProvincia", "PROVINCIA", 1, true),
+         en("TXTActivo", "ACTIVO", 1, true), en("TXTNombre", "NOMBRE", 3, false),
+         en("TXTMoneda", "MONEDA", 1, true)},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    anchos.resize(700, 200);
+    anchos.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anchos));
+    const QGridLayout *grilla = anchos.TablaCampos().Disposicion();
+    const auto lugar = [&](const char *nombre) { return celdaDe(grilla, anchos, nombre); };
+    EXPECT_EQ(lugar("TXTNombre"), std::tuple(1, 1, 3));
+    EXPECT_EQ(lugar("LBLTXTMoneda"), std::tuple(1, 4, 1));
+    EXPECT_EQ(lugar("TXTMoneda"), std::tuple(1, 5, 1));
+    // Every column the wide field takes shares the row's room, so that it reaches as far as
+    // the fields of the row above.
+    for (int columna : {1, 2, 3, 5})
+        EXPECT_GT(grilla->columnStretch(columna), 0) << columna;
+    const auto borde = [&](const char *nombre) {
+        const QWidget *w = anchos.Control(QLatin1String(nombre));
+        return w->mapTo(&anchos, QPoint(w->width(), 0)).x();
+    };
+    EXPECT_EQ(borde("TXTNombre"), borde("TXTProvincia"));
+    static_cast<EditTexto *>(anchos.Control(QStringLiteral("TXTCodigo")))
+        ->setText(QStringLiteral("A1"));
+    static_cast<EditTexto *>(anchos.Control(QStringLiteral("TXTNombre")))
+        ->setText(QStringLiteral("Ancho"));
+    static_cast<EditTexto *>(anchos.Control(QStringLiteral("TXTMoneda")))
+        ->setText(QStringLiteral("E"));
+    ASSERT_TRUE(anchos.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("A1")).section(QLatin1Char('|'), 0, 0), QStringLiteral("Ancho"));
+    EXPECT_EQ(fila(QStringLiteral("A1")).section(QLatin1Char('|'), 4, 4), QStringLiteral("E"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);

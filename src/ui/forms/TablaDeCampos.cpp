@@ -108,9 +108,9 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
     : m_campos(std::move(campos)), m_disposicion(new QGridLayout), m_pestanias(pestanias)
 {
     // Where the next pair goes on each page: the page's grid and its next free row, the frame
-    // open there (with its grid) and the row of frames side by side it stands in, the row and
-    // column of the last pair, and the first row of the grid's blocks with the rows each block
-    // has taken.
+    // open there (with its grid) and the row of frames side by side it stands in, the row of
+    // the last pair and the first column after its field, and the first row of the grid's
+    // blocks with the rows each block has taken.
     struct Lugar
     {
         QGridLayout *pagina;
@@ -119,7 +119,7 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         QGridLayout *grilla = nullptr;
         QHBoxLayout *marcos = nullptr;
         int fila = -1;
-        int columna = 0;
+        int siguiente = 0;
         int inicio = 0;
         std::map<int, int> bloques{};
     };
@@ -198,10 +198,13 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
                 lugar.fila = lugar.inicio + lugar.bloques[c.bloque];
                 lugar.bloques[c.bloque] += alto;
             }
-            lugar.columna = c.bloque * kColumnasDeBloque;
-        } else {
-            lugar.columna += enCelda ? 1 : 2;
+            lugar.siguiente = c.bloque * kColumnasDeBloque;
         }
+        // The label's cell (none for a field in a cell of its own), then the field's.
+        const int columna = lugar.siguiente;
+        const int campoEn = enCelda ? columna : columna + 1;
+        const int ancho = qMax(1, c.celdas);
+        lugar.siguiente = campoEn + ancho;
         QWidget *control = creo(c, ventana);
         control->setObjectName(c.nombre);
         QLabel *etiqueta = nullptr;
@@ -211,14 +214,17 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             etiqueta = new QLabel(c.etiqueta, ventana);
             etiqueta->setObjectName(QStringLiteral("LBL") + c.nombre);
             etiqueta->setBuddy(control);
-            lugar.grilla->addWidget(etiqueta, lugar.fila, lugar.columna);
+            lugar.grilla->addWidget(etiqueta, lugar.fila, columna);
         }
-        if (c.tipo == Tipo::Propio)
-            lugar.grilla->addWidget(control, lugar.fila, lugar.columna, alto, 2);
+        // The window's own control takes its label's cell too.
+        if (c.tipo == Tipo::Propio && !enCelda)
+            lugar.grilla->addWidget(control, lugar.fila, columna, alto, ancho + 1);
         else
-            lugar.grilla->addWidget(control, lugar.fila, lugar.columna + 1, alto, 1);
+            lugar.grilla->addWidget(control, lugar.fila, campoEn, alto, ancho);
+        // The fields share the row's room; a button in its cell is as wide as it needs.
         if (!enCelda)
-            lugar.grilla->setColumnStretch(lugar.columna + 1, 1);
+            for (int i = campoEn; i < campoEn + ancho; ++i)
+                lugar.grilla->setColumnStretch(i, 1);
         m_controles.push_back(control);
         m_etiquetas.push_back(etiqueta);
     }

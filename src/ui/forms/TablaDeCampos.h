@@ -82,6 +82,9 @@ struct Campo
     std::function<QWidget *()> crear{}; // Propio: makes the control
     // What Enter does once the check has passed; empty: on to the next field.
     std::function<EfectoEnter(QWidget &)> alEnter{};
+    // The columns of its row its field takes, its label keeping one (a field as wide as two or
+    // three of the row above); whatever goes beside it starts after them.
+    int celdas = 1;
 };
 
 class Tabla final
