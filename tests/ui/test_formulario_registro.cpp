@@ -687,6 +687,52 @@ TEST_P(FormularioDeTodos, AFieldTakesTheColumnsItNamesAndTheNextStartsAfterThem)
     EXPECT_EQ(fila(QStringLiteral("A1")).section(QLatin1Char('|'), 4, 4), QStringLiteral("E"));
 }
 
+// Pairs at the columns they name stand under those of a row above, beside the field before
+// them or starting a row; the fields stay bound.
+TEST_P(FormularioDeTodos, APairAtTheColumnItNamesStandsUnderThatColumn)
+{
+    const auto en = [](const char *nombre, const char *columna, bool alLado, int enColumna = -1) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .columna = QLatin1String(columna),
+                             .alLado = alLado,
+                             .enColumna = enColumna};
+    };
+    FormularioRegistro columnas(
+        QStringLiteral("Columnas"),
+        {en("TXTCodigo", "CODIGO", false), en("TXTNombre", "NOMBRE", true),
+         en("TXTMoneda", "MONEDA", true), en("TXTProvincia", "PROVINCIA", false),
+         en("TXTActivo", "ACTIVO", true, 4), en("TXTOtro", "", false, 2)},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    columnas.resize(700, 200);
+    columnas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&columnas));
+    const QGridLayout *grilla = columnas.TablaCampos().Disposicion();
+    const std::pair<const char *, std::tuple<int, int, int>> lugares[] = {
+        {"LBLTXTActivo", {1, 4, 1}},
+        {"TXTActivo", {1, 5, 1}},
+        {"LBLTXTOtro", {2, 2, 1}},
+        {"TXTOtro", {2, 3, 1}}};
+    for (const auto &[nombre, donde] : lugares)
+        EXPECT_EQ(celdaDe(grilla, columnas, nombre), donde) << nombre;
+    const auto izquierda = [&](const char *nombre) {
+        const QWidget *w = columnas.Control(QLatin1String(nombre));
+        return w->mapTo(&columnas, QPoint()).x();
+    };
+    EXPECT_EQ(izquierda("TXTActivo"), izquierda("TXTMoneda"));
+    EXPECT_EQ(izquierda("TXTOtro"), izquierda("TXTNombre"));
+    // The tab order stays the table's.
+    const QList<QWidget *> orden = columnas.TablaCampos().OrdenDeTabulacion();
+    ASSERT_EQ(orden.size(), 6);
+    EXPECT_EQ(orden.at(4)->objectName(), QStringLiteral("TXTActivo"));
+    static_cast<EditTexto *>(columnas.Control(QStringLiteral("TXTCodigo")))
+        ->setText(QStringLiteral("C1"));
+    static_cast<EditTexto *>(columnas.Control(QStringLiteral("TXTActivo")))
+        ->setText(QStringLiteral("S"));
+    ASSERT_TRUE(columnas.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("C1")).section(QLatin1Char('|'), 3, 3), QStringLiteral("S"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);
 
 // A frame whose first field goes beside stands beside the frame before it, sharing its row, its

@@ -200,6 +200,8 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             }
             lugar.siguiente = c.bloque * kColumnasDeBloque;
         }
+        if (c.enColumna >= 0)
+            lugar.siguiente = c.enColumna;
         // The label's cell (none for a field in a cell of its own), then the field's.
         const int columna = lugar.siguiente;
         const int campoEn = enCelda ? columna : columna + 1;

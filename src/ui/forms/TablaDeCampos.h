@@ -85,6 +85,10 @@ struct Campo
     // The columns of its row its field takes, its label keeping one (a field as wide as two or
     // three of the row above); whatever goes beside it starts after them.
     int celdas = 1;
+    // The column of its row its pair starts at, its label there and its field in the next, so
+    // that pairs stand under the columns of a row above, a row's first one too; -1: after the
+    // field before it, or at its block's first column.
+    int enColumna = -1;
 };
 
 class Tabla final
