@@ -14,9 +14,11 @@
 #include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -731,6 +733,69 @@ TEST_P(FormularioDeTodos, APairAtTheColumnItNamesStandsUnderThatColumn)
         ->setText(QStringLiteral("S"));
     ASSERT_TRUE(columnas.Acepto());
     EXPECT_EQ(fila(QStringLiteral("C1")).section(QLatin1Char('|'), 3, 3), QStringLiteral("S"));
+}
+
+// A heading row: captions at the columns of the fields below them, each in its cell, passed
+// over by Tab; the fields under them stay bound.
+TEST_P(FormularioDeTodos, AHeadingRowStandsOverTheFieldsAndTabPassesItBy)
+{
+    using Campos::Tipo;
+    FormularioRegistro encabezado(
+        QStringLiteral("Encabezado"),
+        {{.nombre = QStringLiteral("LBLFecha"),
+          .etiqueta = QStringLiteral("Fecha"),
+          .tipo = Tipo::Rotulo,
+          .enColumna = 1},
+         {.nombre = QStringLiteral("LBLNombre"),
+          .etiqueta = QStringLiteral("Nombre"),
+          .tipo = Tipo::Rotulo,
+          .alLado = true,
+          .enColumna = 3},
+         {.nombre = QStringLiteral("TXTAlta"),
+          .etiqueta = QStringLiteral("&Entrada"),
+          .tipo = Tipo::Fecha,
+          .columna = QStringLiteral("ALTA")},
+         {.nombre = QStringLiteral("TXTNombre"),
+          .etiqueta = QStringLiteral("&De"),
+          .columna = QStringLiteral("NOMBRE"),
+          .alLado = true},
+         {.nombre = QStringLiteral("TXTCodigo"),
+          .etiqueta = QStringLiteral("&Código"),
+          .columna = QStringLiteral("CODIGO")}},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    encabezado.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&encabezado));
+    const QGridLayout *grilla = encabezado.TablaCampos().Disposicion();
+    EXPECT_EQ(celdaDe(grilla, encabezado, "LBLFecha"), std::tuple(0, 1, 1));
+    EXPECT_EQ(celdaDe(grilla, encabezado, "LBLNombre"), std::tuple(0, 3, 1));
+    EXPECT_EQ(celdaDe(grilla, encabezado, "TXTAlta"), std::tuple(1, 1, 1));
+    auto *fecha = qobject_cast<QLabel *>(encabezado.Control(QStringLiteral("LBLFecha")));
+    ASSERT_NE(fecha, nullptr);
+    EXPECT_EQ(fecha->text(), QStringLiteral("Fecha"));
+    const auto izquierda = [&](const char *nombre) {
+        const QWidget *w = encabezado.Control(QLatin1String(nombre));
+        return w->mapTo(&encabezado, QPoint()).x();
+    };
+    EXPECT_EQ(izquierda("LBLFecha"), izquierda("TXTAlta"));
+    EXPECT_EQ(izquierda("LBLNombre"), izquierda("TXTNombre"));
+    // Tab goes from field to field, and a new record starts at the first field.
+    QStringList orden;
+    for (const QWidget *w : encabezado.TablaCampos().OrdenDeTabulacion())
+        orden.append(w->objectName());
+    EXPECT_EQ(orden, (QStringList{"TXTAlta", "TXTNombre", "TXTCodigo"}));
+    QApplication::setActiveWindow(&encabezado);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&encabezado));
+    encabezado.Cancelo();
+    EXPECT_TRUE(encabezado.Control(QStringLiteral("TXTAlta"))->hasFocus());
+    static_cast<EditFecha *>(encabezado.Control(QStringLiteral("TXTAlta")))
+        ->setValor(QDate(2026, 7, 1));
+    static_cast<EditTexto *>(encabezado.Control(QStringLiteral("TXTNombre")))
+        ->setText(QStringLiteral("Bajo el encabezado"));
+    static_cast<EditTexto *>(encabezado.Control(QStringLiteral("TXTCodigo")))
+        ->setText(QStringLiteral("E1"));
+    ASSERT_TRUE(encabezado.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("E1")).section(QLatin1Char('|'), 0, 2),
+              QStringLiteral("Bajo el encabezado|0|2026-07-01"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);

@@ -92,6 +92,8 @@ QWidget *creo(const Campo &c, QWidget *ventana)
         boton->setAutoDefault(false);
         return boton;
     }
+    case Tipo::Rotulo:
+        return new QLabel(c.etiqueta, ventana);
     case Tipo::Propio:
         if (QWidget *propio = c.crear ? c.crear() : nullptr) {
             propio->setParent(ventana);
@@ -186,8 +188,10 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             lugar.bloques.clear();
             lugar.fila = -1;
         }
-        // A button beside the field before it takes the one cell after that field.
-        const bool enCelda = c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0;
+        // A button beside the field before it takes the one cell after that field; a caption
+        // takes one cell wherever it goes.
+        const bool enCelda =
+            c.tipo == Tipo::Rotulo || (c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0);
         const bool nuevaFila = !c.alLado || lugar.fila < 0;
         const int alto = nuevaFila ? qMax(1, c.filas) : 1;
         if (nuevaFila) {
@@ -210,8 +214,8 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         QWidget *control = creo(c, ventana);
         control->setObjectName(c.nombre);
         QLabel *etiqueta = nullptr;
-        const bool sinRotulo =
-            c.tipo == Tipo::Casilla || c.tipo == Tipo::Boton || c.tipo == Tipo::Propio;
+        const bool sinRotulo = c.tipo == Tipo::Casilla || c.tipo == Tipo::Boton ||
+                               c.tipo == Tipo::Propio || c.tipo == Tipo::Rotulo;
         if (!c.etiqueta.isEmpty() && !sinRotulo) {
             etiqueta = new QLabel(c.etiqueta, ventana);
             etiqueta->setObjectName(QStringLiteral("LBL") + c.nombre);
@@ -291,7 +295,8 @@ QList<QWidget *> Tabla::OrdenDeTabulacion() const
     });
     QList<QWidget *> orden;
     for (std::size_t i : indices)
-        orden.append(m_controles[i]);
+        if (m_campos[i].tipo != Tipo::Rotulo)
+            orden.append(m_controles[i]);
     return orden;
 }
 

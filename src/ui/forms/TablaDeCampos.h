@@ -37,6 +37,9 @@ enum class Tipo {
     Casilla,  // QCheckBox, captioned with the label's text (no label beside it)
     Boton,    // QPushButton among the fields, captioned with the label's text
     Propio,   // the window's own control (a grid, a list), made by `crear`
+    // A caption of its own in one cell, the label's text (a row of them heads the columns of
+    // the rows below); no stop of the tab order.
+    Rotulo,
 };
 
 // The modes of a record window, as flags: the fields a mode leaves open to typing.
