@@ -798,6 +798,75 @@ TEST_P(FormularioDeTodos, AHeadingRowStandsOverTheFieldsAndTabPassesItBy)
               QStringLiteral("Bajo el encabezado|0|2026-07-01"));
 }
 
+// Fields without a label, one to a cell beside a pair, under the captions that head them: no
+// label's cell between them, each sharing the row's room but the button's, and all bound.
+TEST_P(FormularioDeTodos, FieldsInCellsOfTheirOwnStandOneToAColumnUnderTheirHeading)
+{
+    using Campos::Tipo;
+    const auto rotulo = [](const char *nombre, int enColumna) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .tipo = Tipo::Rotulo,
+                             .alLado = enColumna > 1,
+                             .enColumna = enColumna};
+    };
+    const auto suelto = [](const char *nombre, const char *columna) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .columna = QLatin1String(columna),
+                             .alLado = true,
+                             .enCelda = true};
+    };
+    FormularioRegistro celdas(
+        QStringLiteral("Celdas"),
+        {rotulo("Codigo", 1),
+         rotulo("Nombre", 2),
+         rotulo("Moneda", 3),
+         {.nombre = QStringLiteral("TXTCodigo"),
+          .etiqueta = QStringLiteral("&Entrada"),
+          .columna = QStringLiteral("CODIGO")},
+         suelto("TXTNombre", "NOMBRE"),
+         suelto("TXTMoneda", "MONEDA"),
+         {.nombre = QStringLiteral("CMDLupa"),
+          .etiqueta = QStringLiteral("...."),
+          .tipo = Tipo::Boton,
+          .alLado = true},
+         {.nombre = QStringLiteral("TXTProvincia"),
+          .etiqueta = QStringLiteral("&Salida"),
+          .columna = QStringLiteral("PROVINCIA")},
+         suelto("TXTActivo", "ACTIVO")},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    celdas.resize(600, 150);
+    celdas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&celdas));
+    const QGridLayout *grilla = celdas.TablaCampos().Disposicion();
+    const std::pair<const char *, std::tuple<int, int, int>> lugares[] = {
+        {"TXTCodigo", {1, 1, 1}}, {"TXTNombre", {1, 2, 1}},    {"TXTMoneda", {1, 3, 1}},
+        {"CMDLupa", {1, 4, 1}},   {"TXTProvincia", {2, 1, 1}}, {"TXTActivo", {2, 2, 1}}};
+    for (const auto &[nombre, donde] : lugares)
+        EXPECT_EQ(celdaDe(grilla, celdas, nombre), donde) << nombre;
+    EXPECT_EQ(celdas.TablaCampos().Etiqueta(QStringLiteral("TXTNombre")), nullptr);
+    const auto izquierda = [&](const char *nombre) {
+        const QWidget *w = celdas.Control(QLatin1String(nombre));
+        return w->mapTo(&celdas, QPoint()).x();
+    };
+    EXPECT_EQ(izquierda("Nombre"), izquierda("TXTNombre"));
+    EXPECT_EQ(izquierda("Moneda"), izquierda("TXTMoneda"));
+    for (int columna : {1, 2, 3})
+        EXPECT_GT(grilla->columnStretch(columna), 0) << columna;
+    EXPECT_EQ(grilla->columnStretch(4), 0);
+    const auto escribo = [&](const char *nombre, const char *texto) {
+        static_cast<EditTexto *>(celdas.Control(QLatin1String(nombre)))
+            ->setText(QLatin1String(texto));
+    };
+    escribo("TXTCodigo", "K1");
+    escribo("TXTNombre", "Suelto");
+    escribo("TXTMoneda", "E");
+    escribo("TXTProvincia", "02");
+    escribo("TXTActivo", "S");
+    ASSERT_TRUE(celdas.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("K1")), QStringLiteral("Suelto|0||S|E|0|02"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);
 
 // A frame whose first field goes beside stands beside the frame before it, sharing its row, its

@@ -189,9 +189,9 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             lugar.fila = -1;
         }
         // A button beside the field before it takes the one cell after that field; a caption
-        // takes one cell wherever it goes.
-        const bool enCelda =
-            c.tipo == Tipo::Rotulo || (c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0);
+        // and a field so declared take one cell wherever they go.
+        const bool enCelda = c.tipo == Tipo::Rotulo || c.enCelda ||
+                             (c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0);
         const bool nuevaFila = !c.alLado || lugar.fila < 0;
         const int alto = nuevaFila ? qMax(1, c.filas) : 1;
         if (nuevaFila) {
@@ -216,7 +216,7 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         QLabel *etiqueta = nullptr;
         const bool sinRotulo = c.tipo == Tipo::Casilla || c.tipo == Tipo::Boton ||
                                c.tipo == Tipo::Propio || c.tipo == Tipo::Rotulo;
-        if (!c.etiqueta.isEmpty() && !sinRotulo) {
+        if (!c.etiqueta.isEmpty() && !sinRotulo && !enCelda) {
             etiqueta = new QLabel(c.etiqueta, ventana);
             etiqueta->setObjectName(QStringLiteral("LBL") + c.nombre);
             etiqueta->setBuddy(control);
@@ -227,8 +227,9 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             lugar.grilla->addWidget(control, lugar.fila, columna, alto, ancho + 1);
         else
             lugar.grilla->addWidget(control, lugar.fila, campoEn, alto, ancho);
-        // The fields share the row's room; a button in its cell is as wide as it needs.
-        if (!enCelda)
+        // The fields share the row's room; a button or a caption in its cell is as wide as it
+        // needs.
+        if (!enCelda || c.enCelda)
             for (int i = campoEn; i < campoEn + ancho; ++i)
                 lugar.grilla->setColumnStretch(i, 1);
         m_controles.push_back(control);

@@ -92,6 +92,10 @@ struct Campo
     // that pairs stand under the columns of a row above, a row's first one too; -1: after the
     // field before it, or at its block's first column.
     int enColumna = -1;
+    // A field without a label in a cell of its own, no label's cell before it: beside the field
+    // before it, the cell after that field, as a button so placed (a row of fields under a
+    // heading row, one to a column).
+    bool enCelda = false;
 };
 
 class Tabla final
