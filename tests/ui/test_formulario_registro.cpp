@@ -669,10 +669,11 @@ TEST_P(FormularioDeTodos, AFieldTakesTheColumnsItNamesAndTheNextStartsAfterThem)
     EXPECT_EQ(lugar("TXTNombre"), std::tuple(1, 1, 3));
     EXPECT_EQ(lugar("LBLTXTMoneda"), std::tuple(1, 4, 1));
     EXPECT_EQ(lugar("TXTMoneda"), std::tuple(1, 5, 1));
-    // Every column the wide field takes shares the row's room, so that it reaches as far as
-    // the fields of the row above.
-    for (int columna : {1, 2, 3, 5})
+    // The wide field reaches as far as the fields of the row above; a column it spans that
+    // holds only labels or buttons keeps their width.
+    for (int columna : {1, 3, 5})
         EXPECT_GT(grilla->columnStretch(columna), 0) << columna;
+    EXPECT_EQ(grilla->columnStretch(2), 0) << "the label's column above stays as it needs";
     const auto borde = [&](const char *nombre) {
         const QWidget *w = anchos.Control(QLatin1String(nombre));
         return w->mapTo(&anchos, QPoint(w->width(), 0)).x();

@@ -227,11 +227,11 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             lugar.grilla->addWidget(control, lugar.fila, columna, alto, ancho + 1);
         else
             lugar.grilla->addWidget(control, lugar.fila, campoEn, alto, ancho);
-        // The fields share the row's room; a button or a caption in its cell is as wide as it
-        // needs.
+        // The fields share the row's room, a field over several columns through its first, so
+        // that a column it spans that holds only buttons stays as wide as they need; a button or
+        // a caption in its cell is as wide as it needs.
         if (!enCelda || c.enCelda)
-            for (int i = campoEn; i < campoEn + ancho; ++i)
-                lugar.grilla->setColumnStretch(i, 1);
+            lugar.grilla->setColumnStretch(campoEn, 1);
         m_controles.push_back(control);
         m_etiquetas.push_back(etiqueta);
     }
