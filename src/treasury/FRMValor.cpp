@@ -301,12 +301,12 @@ FRMValor::FRMValor(QWidget *padre)
     m_moneda = d.Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
     m_cde = d.Control<ListaOpciones>(QStringLiteral("OPTWCDE"));
     m_cdt = d.Control<ListaOpciones>(QStringLiteral("OPTWCDT"));
-    for (const auto &[lista, textos] :
+    for (const auto &[opciones, textos] :
          {std::pair{m_moneda, QStringList{u"Local"_s, u"Extranjera"_s}},
           std::pair{m_cde, QStringList{u"Cartera"_s, u"Depositado"_s, u"Entregado"_s}},
           std::pair{m_cdt, QStringList{u"Cheque"_s, u"Documento"_s, u"Tarjeta"_s}}})
         for (const QString &t : textos)
-            lista->AddItem(t);
+            opciones->AddItem(t);
     const Campos::Tabla &k = *m_camposClave;
     m_lupaC = k.Control<QPushButton>(QStringLiteral("CMDWLupaC"));
     m_lupaN = k.Control<QPushButton>(QStringLiteral("CMDWLupaN"));
