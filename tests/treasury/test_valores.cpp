@@ -979,6 +979,20 @@ TEST_P(Valores, UnValorSeMuestraEnCadaCampoYSeGrabaDesdeEllos)
               QStringLiteral("|06|Otro proveedor|L"));
 }
 
+TEST_P(Valores, InicioVaciaUnCampoDeTextoComoEnCadaVentana)
+{
+    FRMValor v;
+    completoNuevo(v, QStringLiteral("CH"), QStringLiteral("1"));
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    QLineEdit *banco = v.Campo(QStringLiteral("TXTWBco"));
+    banco->setText(QStringLiteral("011"));
+    banco->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(banco, Qt::Key_Home);
+    EXPECT_TRUE(banco->text().isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(Valores);
 
 } // namespace
