@@ -32,7 +32,29 @@ bool hayFila(clsConexion &cn, const QString &sentencia, const QVariantList &valo
                                            cn.UbicacionCursor, cn) != 0;
 }
 
-void tomoDatos(ClsPlanctas &c, const Datos &d)
+} // namespace
+
+Datos DatosDe(const ClsPlanctas &c)
+{
+    Datos d;
+    d.numero = c.NroCuenta().trimmed();
+    d.nombre = c.NOMCUENTA().trimmed();
+    d.ctaContable = c.CTCONTABLE().trimmed();
+    d.equivalencia = c.EQUIVALENC().trimmed();
+    d.modeloCheque = c.MODELOCHEQ().trimmed();
+    d.centroCosto = c.CHKCCosto().trimmed();
+    d.areaNegocio = c.CHKANegoc().trimmed();
+    d.datanet = c.DATANET().trimmed();
+    d.moneda = c.CODMONEDA();
+    d.tipo = c.TIPOCUENTA();
+    d.imputable = c.IMPUTABLE() == QLatin1String("S");
+    d.generaCentro = c.GENCCOSTO() == QLatin1String("S");
+    d.generaArea = c.GENANEGOC() == QLatin1String("S");
+    d.efe = c.CTAEFE() == QLatin1String("S");
+    return d;
+}
+
+void PongoDatos(ClsPlanctas &c, const Datos &d)
 {
     c.setNroCuenta(d.numero);
     c.setNOMCUENTA(d.nombre);
@@ -50,8 +72,6 @@ void tomoDatos(ClsPlanctas &c, const Datos &d)
     c.setCODMONEDA(d.moneda);
     c.setTIPOCUENTA(d.tipo);
 }
-
-} // namespace
 
 Saldos SaldosDe(const QString &cuenta, const QString &tipo)
 {
@@ -117,14 +137,14 @@ Resultado Grabar(Modo modo, const Datos &datos, const QString &anterior, const D
     if (modo != Modo::Nuevo && !cuenta.Leer(anterior, true))
         return Resultado::Fallo;
     if (modo == Modo::Nuevo) {
-        tomoDatos(cuenta, datos);
+        PongoDatos(cuenta, datos);
     } else if (modo == Modo::Modificacion) {
         // The account as it was shown and as the user left it (the columns the window does
         // not hold alike in both), carried over the row as it is now.
         ClsPlanctas mostrada;
         ClsPlanctas tipeada;
-        tomoDatos(mostrada, mostrados);
-        tomoDatos(tipeada, datos);
+        PongoDatos(mostrada, mostrados);
+        PongoDatos(tipeada, datos);
         if (!cuenta.TomoCambios(mostrada, tipeada)) {
             GrabacionRegistro::AvisoCambioAjeno(*ConexionGestion, kTituloCuentas,
                                                 QStringLiteral("PLANCTAS ") + anterior);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ClsPlanctas;
+
 // The work of the funds-accounts window, without the window: the checks of its fields, the
 // balances shown, the save of a new, changed or renumbered account and the deletion, each write
 // in one transaction with its audit row. Messages go through the platform's dialogs; the
@@ -17,6 +19,11 @@ struct Datos
     QString tipo = QStringLiteral("B");
     bool imputable = true, generaCentro = false, generaArea = false, efe = false;
 };
+
+// The account's columns that the window holds, from its record (texts trimmed, boxes "S") and
+// into it (the other columns untouched, the filler cleared).
+Datos DatosDe(const ClsPlanctas &cuenta);
+void PongoDatos(ClsPlanctas &cuenta, const Datos &datos);
 
 enum class Modo { Nuevo, Modificacion, Renumeracion };
 

@@ -61,37 +61,40 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
     PestanaCuentas::Armo(*m_tabs, *m_cuentas, *m_saldos);
 
     // The properties: the account's fields in a first block, its cheque model, code and
-    // balances beside them; the tab order is the window's own.
+    // balances beside them, each bound to its column; the tab order is the window's own.
     using Campos::Tipo;
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo, int orden,
-                          int bloque = 0) {
+                          const char *columna, int bloque = 0, const QString &letras = {}) {
         return Campos::Campo{.nombre = QString::fromLatin1(nombre),
                              .etiqueta = QString::fromUtf8(etiqueta),
                              .tipo = tipo,
                              .largo = largo,
+                             .columna = QString::fromLatin1(columna),
                              .orden = orden,
+                             .letras = letras,
                              .alLado = tipo == Tipo::Boton,
                              .bloque = bloque};
     };
     m_campos = std::make_unique<Campos::Tabla>(
-        this,
-        std::vector<Campos::Campo>{campo("TXTNumero", "&Número", Tipo::Texto, 12, 1),
-                                   campo("CMDLupaC", "....", Tipo::Boton, 0, 17),
-                                   campo("TXTNombre", "N&ombre", Tipo::Texto, 30, 2),
-                                   campo("TXTCtaContable", "Cuenta Conta&ble", Tipo::Texto, 12, 3),
-                                   campo("TXTEquivalencia", "Equi&valencia", Tipo::Texto, 9, 4),
-                                   campo("OPTTipo", "&Tipo", Tipo::Opciones, 0, 10),
-                                   campo("OPTMoneda", "&Moneda", Tipo::Opciones, 0, 11),
-                                   campo("CHKCtaImput", "Cuenta &Imputable", Tipo::Casilla, 0, 12),
-                                   campo("CHKCCosto", "&Gen. Centro Costo", Tipo::Casilla, 0, 13),
-                                   campo("TXTCHKCCosto", "C&entro de Costo", Tipo::Texto, 12, 5),
-                                   campo("CHKANegoc", "&Gen. Area Negocio", Tipo::Casilla, 0, 14),
-                                   campo("TXTCHKANegoc", "A&rea de Negocio", Tipo::Texto, 12, 6),
-                                   campo("CHKCtaEFE", "Cuenta para E.&F.E.", Tipo::Casilla, 0, 15),
-                                   campo("COMModelo", "Modelo de C&heque", Tipo::Combo, 0, 16, 1),
-                                   campo("TXTDataNet", "Código &Datanet", Tipo::Texto, 5, 7, 1),
-                                   campo("TXTLocal", "Saldo Mon. &Local", Tipo::Texto, 25, 8, 1),
-                                   campo("TXTExtr", "&Saldo Mon. Extr.", Tipo::Texto, 25, 9, 1)});
+        this, std::vector<Campos::Campo>{
+                  campo("TXTNumero", "&Número", Tipo::Texto, 12, 1, "NROCUENTA"),
+                  campo("CMDLupaC", "....", Tipo::Boton, 0, 17, ""),
+                  campo("TXTNombre", "N&ombre", Tipo::Texto, 30, 2, "NOMCUENTA"),
+                  campo("TXTCtaContable", "Cuenta Conta&ble", Tipo::Texto, 12, 3, "CTCONTABLE"),
+                  campo("TXTEquivalencia", "Equi&valencia", Tipo::Texto, 9, 4, "EQUIVALENC"),
+                  campo("OPTTipo", "&Tipo", Tipo::Opciones, 0, 10, "TIPOCUENTA", 0, kTipos),
+                  campo("OPTMoneda", "&Moneda", Tipo::Opciones, 0, 11, "CODMONEDA", 0, kMonedas),
+                  campo("CHKCtaImput", "Cuenta &Imputable", Tipo::Casilla, 0, 12, "IMPUTABLE"),
+                  campo("CHKCCosto", "&Gen. Centro Costo", Tipo::Casilla, 0, 13, "GENCCOSTO"),
+                  campo("TXTCHKCCosto", "C&entro de Costo", Tipo::Texto, 12, 5, "CHKCCOSTO"),
+                  campo("CHKANegoc", "&Gen. Area Negocio", Tipo::Casilla, 0, 14, "GENANEGOC"),
+                  campo("TXTCHKANegoc", "A&rea de Negocio", Tipo::Texto, 12, 6, "CHKANEGOC"),
+                  campo("CHKCtaEFE", "Cuenta para E.&F.E.", Tipo::Casilla, 0, 15, "CTAEFE"),
+                  campo("COMModelo", "Modelo de C&heque", Tipo::Combo, 0, 16, "MODELOCHEQ", 1),
+                  campo("TXTDataNet", "Código &Datanet", Tipo::Texto, 5, 7, "DATANET", 1),
+                  // The balances are the lines', not the account's.
+                  campo("TXTLocal", "Saldo Mon. &Local", Tipo::Texto, 25, 8, "", 1),
+                  campo("TXTExtr", "&Saldo Mon. Extr.", Tipo::Texto, 25, 9, "", 1)});
     const Campos::Tabla &c = *m_campos;
     m_numero = c.Control<QLineEdit>(QStringLiteral("TXTNumero"));
     m_nombre = c.Control<QLineEdit>(QStringLiteral("TXTNombre"));
@@ -228,12 +231,6 @@ QString FRMCtaFondos::tipo() const
     return i >= 0 && i < kTipos.size() ? QString(kTipos.at(i)) : QStringLiteral("B");
 }
 
-void FRMCtaFondos::setTipo(const QString &letra)
-{
-    const qsizetype i = letra.isEmpty() ? -1 : kTipos.indexOf(letra.at(0));
-    m_tipo->setListIndex(int(std::max<qsizetype>(i, 0)));
-}
-
 void FRMCtaFondos::cambioTipo()
 {
     const bool banco = tipo() == QLatin1String("B");
@@ -278,22 +275,7 @@ void FRMCtaFondos::CamposPone()
     c.setConexionActiva(*ConexionGestion);
     if (!c.Leer(numeroActual()))
         return;
-    CuentasFondos::Datos d;
-    d.numero = c.NroCuenta();
-    d.nombre = c.NOMCUENTA();
-    d.ctaContable = c.CTCONTABLE();
-    d.equivalencia = c.EQUIVALENC();
-    d.modeloCheque = c.MODELOCHEQ();
-    d.centroCosto = c.CHKCCosto();
-    d.areaNegocio = c.CHKANegoc();
-    d.datanet = c.DATANET();
-    d.moneda = c.CODMONEDA();
-    d.tipo = c.TIPOCUENTA();
-    d.imputable = c.IMPUTABLE() == QLatin1String("S");
-    d.generaCentro = c.GENCCOSTO() == QLatin1String("S");
-    d.generaArea = c.GENANEGOC() == QLatin1String("S");
-    d.efe = c.CTAEFE() == QLatin1String("S");
-    muestroDatos(d);
+    muestro(c);
     // What the save tells the user's changes from.
     m_mostrados = datos();
     m_saldosCuenta = {};
@@ -307,42 +289,19 @@ void FRMCtaFondos::CamposPone()
         RutinasImpresion::FormateoImporte(2, m_saldosCuenta.extranjero, 25, 0, true).trimmed());
 }
 
-void FRMCtaFondos::muestroDatos(const CuentasFondos::Datos &d)
+void FRMCtaFondos::muestro(const ClsPlanctas &cuenta)
 {
-    m_numero->setText(d.numero);
-    m_nombre->setText(d.nombre);
-    m_contable->setText(d.ctaContable);
-    m_equivalencia->setText(d.equivalencia);
-    m_modelo->setValor(d.modeloCheque.isEmpty() ? QStringLiteral("  ") : d.modeloCheque);
-    m_centro->setText(d.centroCosto);
-    m_area->setText(d.areaNegocio);
-    m_datanet->setText(d.datanet);
-    m_moneda->setListIndex(d.moneda == QLatin1String("E") ? 1 : 0);
-    setTipo(d.tipo);
-    m_imputable->setChecked(d.imputable);
-    m_genCentro->setChecked(d.generaCentro);
-    m_genArea->setChecked(d.generaArea);
-    m_efe->setChecked(d.efe);
+    m_campos->Muestro(cuenta);
+    // An account without a model shows the blank entry of the list.
+    if (cuenta.MODELOCHEQ().isEmpty())
+        m_modelo->setValor(QStringLiteral("  "));
 }
 
 CuentasFondos::Datos FRMCtaFondos::datos() const
 {
-    CuentasFondos::Datos d;
-    d.numero = m_numero->text().trimmed();
-    d.nombre = m_nombre->text().trimmed();
-    d.ctaContable = m_contable->text().trimmed();
-    d.equivalencia = m_equivalencia->text().trimmed();
-    d.modeloCheque = m_modelo->Valor().trimmed();
-    d.centroCosto = m_centro->text().trimmed();
-    d.areaNegocio = m_area->text().trimmed();
-    d.datanet = m_datanet->text().trimmed();
-    d.moneda = QString(kMonedas.at(std::clamp(m_moneda->ListIndex(), 0, 1)));
-    d.tipo = tipo();
-    d.imputable = m_imputable->isChecked();
-    d.generaCentro = m_genCentro->isChecked();
-    d.generaArea = m_genArea->isChecked();
-    d.efe = m_efe->isChecked();
-    return d;
+    ClsPlanctas tipeada;
+    m_campos->Tomo(tipeada);
+    return CuentasFondos::DatosDe(tipeada);
 }
 
 void FRMCtaFondos::CamposHabilita(bool h)
@@ -371,7 +330,9 @@ void FRMCtaFondos::Procesar(const QString &modo)
         if (barrada(1))
             return;
         if (modo == QLatin1String("N")) {
-            muestroDatos({});
+            ClsPlanctas nueva;
+            CuentasFondos::PongoDatos(nueva, {});
+            muestro(nueva);
             m_saldosCuenta = {};
             m_local->setText(
                 RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, 0, 25, 0, true)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class BrowseGrid;
+class ClsPlanctas;
 class ComboMultiColumna;
 class ListaOpciones;
 class QCheckBox;
@@ -68,12 +69,12 @@ protected:
 
 private:
     QString tipo() const;
-    void setTipo(const QString &letra);
     void cambioTipo();
     void cambioFila();
     QString numeroActual() const;
+    // The fields as the save takes them, and an account shown in them.
     CuentasFondos::Datos datos() const;
-    void muestroDatos(const CuentasFondos::Datos &d);
+    void muestro(const ClsPlanctas &cuenta);
     void vuelvoALaLista();
     void menuDeLaLista();
     bool dejoCampo(QLineEdit *campo);

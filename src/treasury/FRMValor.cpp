@@ -29,6 +29,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 
 #include <QApplication>
@@ -46,12 +47,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kTituloValores = QStringLiteral("Valores");
 const QString kMonedasValor = QStringLiteral("LE");
 const QString kEstadosValor = QStringLiteral("CDE");
 const QString kTiposValor = QStringLiteral("CDT");
+// The key's "Continuar" and "Cancelar" stand at the row's end, after a column of room.
+constexpr int kColumnaBotonesClave = 8;
 
 QString letraDeOpcion(const ListaOpciones *lista, const QString &letras)
 {
@@ -83,32 +88,120 @@ QPushButton *botonValor(QWidget *padre, const char *nombre, const char *caption,
     return b;
 }
 
-ListaOpciones *opcionesValor(QWidget *padre, const char *nombre,
-                             std::initializer_list<const char *> textos)
-{
-    auto *l = new ListaOpciones(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    for (const char *t : textos)
-        l->AddItem(QString::fromUtf8(t));
-    return l;
-}
-
-// The detail fields that are plain texts: object name, column and limit.
-struct TextoValor
-{
-    const char *nombre;
-    int largo;
-};
-constexpr TextoValor kTextosValor[] = {
-    {"TXTWCodValor", 2}, {"TXTWSucValor", 4}, {"TXTWNroValor", 8}, {"TXTCodigo", 2},
-    {"TXTCasa", 4},      {"TXTLetra", 1},     {"TXTNumero", 8},    {"TXTWRng", 4},
-    {"TXTCodigoSal", 2}, {"TXTCasaSal", 4},   {"TXTLetraSal", 1},  {"TXTNumeroSal", 8},
-    {"TXTWRngSal", 4},   {"TXTWTalon", 12},   {"TXTWBco", 3},      {"TXTWCLCU", 2},
-    {"TXTWAutor", 6},    {"TXTWTarjeta", 16}, {"TXTCuit", 15},     {"TXTWCOR", 1},
-    {"TXTWNOR", 7},      {"TXTWDOR", 20},     {"TXTWCCA", 1},      {"TXTWNCA", 7},
-    {"TXTWDCA", 20},     {"TXTWDH", 1}};
 constexpr const char *kFechasValor[] = {"TXTFecha", "TXTFechaSal", "TXTFecEmision", "TXTWFVto",
                                         "TXTWFDEN"};
+
+using Campos::Tipo;
+
+Campos::Campo campoValor(const QString &nombre, const QString &etiqueta, Tipo tipo, int largo = 0,
+                         const QString &columna = {})
+{
+    return {
+        .nombre = nombre, .etiqueta = etiqueta, .tipo = tipo, .largo = largo, .columna = columna};
+}
+
+// Beside the field before it: over `celdas` columns, at the column given; or a field without a
+// label in the cell after it.
+Campos::Campo alLado(Campos::Campo c, int celdas = 1, int enColumna = -1)
+{
+    c.alLado = true;
+    c.celdas = celdas;
+    c.enColumna = enColumna;
+    return c;
+}
+Campos::Campo enCelda(Campos::Campo c)
+{
+    c.enCelda = true;
+    return alLado(std::move(c));
+}
+
+// The key: the code and its lookup, the branch and the number with theirs, and the panel's
+// buttons at the row's end.
+std::vector<Campos::Campo> camposClave()
+{
+    return {
+        campoValor(u"TXTWCodValor"_s, u"&Cód."_s, Tipo::Texto, 2, u"CODVALOR"_s),
+        alLado(campoValor(u"CMDWLupaC"_s, u"...."_s, Tipo::Boton)),
+        enCelda(campoValor(u"TXTWSucValor"_s, {}, Tipo::Texto, 4, u"SUCVALOR"_s)),
+        alLado(campoValor(u"TXTWNroValor"_s, u"&Nro."_s, Tipo::Texto, 8, u"NROVALOR"_s)),
+        alLado(campoValor(u"CMDWLupaN"_s, u"...."_s, Tipo::Boton)),
+        alLado(campoValor(u"CMDWCont"_s, u"&Continuar"_s, Tipo::Boton), 1, kColumnaBotonesClave),
+        alLado(campoValor(u"CMDWCancel"_s, u"&Cancelar"_s, Tipo::Boton))};
+}
+
+// The details: the entry and exit vouchers under the heading of their columns, the value's
+// data in two columns of pairs, its origin and destination.
+std::vector<Campos::Campo> camposDetalle()
+{
+    std::vector<Campos::Campo> c;
+    const std::pair<QString, QString> encabezado[] = {
+        {u"LBLFecha"_s, u"Fecha"_s},       {u"LBLCodigo"_s, u"Código"_s},
+        {u"LBLSucursal"_s, u"Sucursal"_s}, {u"LBLLetra"_s, u"Letra"_s},
+        {u"LBLNumero"_s, u"Número"_s},     {u"LBLReng"_s, u"Reng."_s}};
+    for (const auto &[nombre, caption] : encabezado)
+        c.push_back(c.empty() ? Campos::Campo{.nombre = nombre,
+                                              .etiqueta = caption,
+                                              .tipo = Tipo::Rotulo,
+                                              .enColumna = 1}
+                              : alLado(campoValor(nombre, caption, Tipo::Rotulo)));
+    for (const QString &s : {QString(), u"Sal"_s}) {
+        const QString columna = s.toUpper();
+        c.push_back(campoValor(u"TXTFecha"_s + s, s.isEmpty() ? u"&Entrada"_s : u"&Salida"_s,
+                               Tipo::Fecha, 0, u"FECHA"_s + columna));
+        const std::tuple<QString, int, QString> comprobante[] = {{u"TXTCodigo"_s, 2, u"CODIGO"_s},
+                                                                 {u"TXTCasa"_s, 4, u"CASA"_s},
+                                                                 {u"TXTLetra"_s, 1, u"LETRA"_s},
+                                                                 {u"TXTNumero"_s, 8, u"NUMERO"_s},
+                                                                 {u"TXTWRng"_s, 4, u"RNG"_s}};
+        for (const auto &[nombre, largo, de] : comprobante)
+            c.push_back(enCelda(campoValor(nombre + s, {}, Tipo::Texto, largo, de + columna)));
+        c.push_back(alLado(campoValor(u"CMDLupaC"_s + s, u"...."_s, Tipo::Boton)));
+    }
+    // The value's data, a pair over two columns at the left and one over three at the right.
+    const auto par = [&c](Campos::Campo izquierda, Campos::Campo derecha) {
+        izquierda.celdas = 2;
+        c.push_back(std::move(izquierda));
+        c.push_back(alLado(std::move(derecha), 3, 4));
+    };
+    const auto opciones = [](const QString &nombre, const QString &etiqueta, const QString &columna,
+                             const QString &letras) {
+        Campos::Campo o = campoValor(nombre, etiqueta, Tipo::Opciones, 0, columna);
+        o.letras = letras;
+        return o;
+    };
+    par(campoValor(u"TXTFecEmision"_s, u"F.&Emisión"_s, Tipo::Fecha, 0, u"FECEMISION"_s),
+        campoValor(u"TXTWTalon"_s, u"&Talón/Cupón"_s, Tipo::Texto, 12, u"TALON"_s));
+    par(campoValor(u"TXTWLocal"_s, u"&Importe M. Local"_s, Tipo::Moneda, 0, u"IMPLOCAL"_s),
+        campoValor(u"TXTWBco"_s, u"&Bco/Tarjeta"_s, Tipo::Texto, 3, u"BANCO"_s));
+    // The clearing or the instalments, by the kind: the window's own.
+    par(campoValor(u"TXTWExtr"_s, u"&Importe M. Extr."_s, Tipo::Moneda, 0, u"IMPEXTR"_s),
+        campoValor(u"TXTWCLCU"_s, u"&Clear./Cuot."_s, Tipo::Texto, 2));
+    par(campoValor(u"TXTWCotiz"_s, u"&Cotización"_s, Tipo::Numero),
+        campoValor(u"TXTWFVto"_s, u"&F.Vto./Present."_s, Tipo::Fecha, 0, u"FVTO"_s));
+    par(opciones(u"OPTMoneda"_s, u"&Moneda"_s, u"MONEDA"_s, kMonedasValor),
+        campoValor(u"TXTWAutor"_s, u"&Autorización"_s, Tipo::Texto, 6, u"AUTORIZ"_s));
+    par(opciones(u"OPTWCDE"_s, u"&Cart/Dep/Ent."_s, u"CDE"_s, kEstadosValor),
+        campoValor(u"TXTWTarjeta"_s, u"&Nro.Tarj./Firm."_s, Tipo::Texto, 16, u"NUMTARJ"_s));
+    par(opciones(u"OPTWCDT"_s, u"&Ch/Doc/Tarj."_s, u"CDT"_s, kTiposValor),
+        campoValor(u"TXTCuit"_s,
+                   (EtiquetaIdTributaria.isEmpty() ? u"CUIT"_s : EtiquetaIdTributaria) +
+                       u" &Firm."_s,
+                   Tipo::Texto, 15, u"CUITFIRM"_s));
+    // The origin and the destination: party kind, account, name.
+    for (const bool destino : {false, true}) {
+        const QString cual = destino ? u"Destino"_s : u"Orígen"_s;
+        c.push_back(campoValor(destino ? u"TXTWCCA"_s : u"TXTWCOR"_s, cual, Tipo::Texto, 1,
+                               destino ? u"COPDESTINO"_s : u"COPORIGEN"_s));
+        c.push_back(alLado(campoValor(destino ? u"TXTWNCA"_s : u"TXTWNOR"_s, u"&Cta.Asoc."_s,
+                                      Tipo::Texto, 7, destino ? u"CTADESTINO"_s : u"CTAORIGEN"_s)));
+        c.push_back(alLado(campoValor(destino ? u"TXTWDCA"_s : u"TXTWDOR"_s, u"&"_s + cual,
+                                      Tipo::Texto, 20, destino ? u"DESTINO"_s : u"ORIGEN"_s),
+                           3));
+    }
+    par(campoValor(u"TXTWDH"_s, u"&Rech."_s, Tipo::Texto, 1, u"CODRECH"_s),
+        campoValor(u"TXTWFDEN"_s, u"&F.Depos./Ent."_s, Tipo::Fecha, 0, u"FECDEN"_s));
+    return c;
+}
 
 // The fields whose last accepted value a double-click takes back.
 constexpr const char *kRecuperablesValor[] = {
@@ -117,6 +210,18 @@ constexpr const char *kRecuperablesValor[] = {
     "TXTCuit",      "TXTWCOR",   "TXTWNOR",   "TXTWDOR",     "TXTWCCA",       "TXTWNCA",
     "TXTWDCA",      "TXTWDH",    "TXTFecha",  "TXTFechaSal", "TXTFecEmision", "TXTWFVto",
     "TXTWFDEN",     "TXTWLocal", "TXTWExtr"};
+
+// The tab order: the texts (key and details), the dates, the amounts and options, the
+// buttons.
+constexpr const char *kOrdenValor[] = {
+    "TXTWCodValor", "TXTWSucValor", "TXTWNroValor", "TXTCodigo",   "TXTCasa",       "TXTLetra",
+    "TXTNumero",    "TXTWRng",      "TXTCodigoSal", "TXTCasaSal",  "TXTLetraSal",   "TXTNumeroSal",
+    "TXTWRngSal",   "TXTWTalon",    "TXTWBco",      "TXTWCLCU",    "TXTWAutor",     "TXTWTarjeta",
+    "TXTCuit",      "TXTWCOR",      "TXTWNOR",      "TXTWDOR",     "TXTWCCA",       "TXTWNCA",
+    "TXTWDCA",      "TXTWDH",       "TXTFecha",     "TXTFechaSal", "TXTFecEmision", "TXTWFVto",
+    "TXTWFDEN",     "TXTWLocal",    "TXTWExtr",     "TXTWCotiz",   "OPTMoneda",     "OPTWCDE",
+    "OPTWCDT",      "CMDWLupaC",    "CMDWLupaN",    "CMDWCont",    "CMDWCancel",    "CMDLupaC",
+    "CMDLupaCSal",  "CMDWAcepta",   "CMDWCancela"};
 
 } // namespace
 
@@ -134,7 +239,7 @@ FRMValor::FRMValor(QWidget *padre)
     m_desde->setObjectName(QStringLiteral("TXTDesde"));
     m_hasta->setObjectName(QStringLiteral("TXTHasta"));
 
-    // The list.
+    // The list. Its filter bar stays by hand: the grid's filters side by side, no record's fields.
     auto *lista = new QWidget(m_tabs);
     auto *filtros = new QHBoxLayout;
     for (const auto &[caption, campo] :
@@ -167,26 +272,20 @@ FRMValor::FRMValor(QWidget *padre)
     enLista->addLayout(pieLista);
     m_tabs->addTab(lista, QStringLiteral("&Valores"));
 
-    // One value.
+    // One value: the key and the details, each panel a table of fields.
     auto *propiedades = new QWidget(m_tabs);
     m_clave = new QGroupBox(propiedades);
     m_clave->setObjectName(QStringLiteral("PNLClave"));
     m_detalles = new QGroupBox(propiedades);
     m_detalles->setObjectName(QStringLiteral("FRADetalles"));
-    for (const TextoValor &t : kTextosValor) {
-        const QString nombre = QString::fromLatin1(t.nombre);
-        const bool deClave =
-            nombre.startsWith(QLatin1String("TXTW")) && nombre.endsWith(QLatin1String("Valor"));
-        auto *campo = new QLineEdit(deClave ? m_clave : m_detalles);
-        campo->setObjectName(nombre);
-        campo->setMaxLength(t.largo);
-        m_campos.insert(nombre, campo);
-    }
-    for (const char *f : kFechasValor) {
-        auto *campo = new EditFecha(m_detalles);
-        campo->setObjectName(QString::fromLatin1(f));
-        m_campos.insert(campo->objectName(), campo);
-    }
+    m_camposClave = std::make_unique<Campos::Tabla>(m_clave, camposClave());
+    m_camposDetalle = std::make_unique<Campos::Tabla>(m_detalles, camposDetalle());
+    m_clave->setLayout(m_camposClave->Disposicion());
+    m_camposClave->Disposicion()->setColumnStretch(kColumnaBotonesClave - 1, 1);
+    for (const Campos::Tabla *t : {m_camposClave.get(), m_camposDetalle.get()})
+        for (const Campos::Campo &c : t->Definiciones())
+            if (c.tipo == Campos::Tipo::Texto || c.tipo == Campos::Tipo::Fecha)
+                m_textos.append(t->Control<QLineEdit>(c.nombre));
     static const QRegularExpression letras(QStringLiteral("[ABCEFRXabcefrx]?"));
     for (const char *l : {"TXTLetra", "TXTLetraSal"}) {
         QLineEdit *campo = Campo(QString::fromLatin1(l));
@@ -194,106 +293,53 @@ FRMValor::FRMValor(QWidget *padre)
         connect(campo, &QLineEdit::textEdited, campo,
                 [campo](const QString &t) { campo->setText(t.toUpper()); });
     }
-    m_local = new EditMoneda(m_detalles);
-    m_local->setObjectName(QStringLiteral("TXTWLocal"));
-    m_extr = new EditMoneda(m_detalles);
-    m_extr->setObjectName(QStringLiteral("TXTWExtr"));
-    m_cotiz = new EditNumero(m_detalles);
-    m_cotiz->setObjectName(QStringLiteral("TXTWCotiz"));
+    const Campos::Tabla &d = *m_camposDetalle;
+    m_local = d.Control<EditMoneda>(QStringLiteral("TXTWLocal"));
+    m_extr = d.Control<EditMoneda>(QStringLiteral("TXTWExtr"));
+    m_cotiz = d.Control<EditNumero>(QStringLiteral("TXTWCotiz"));
     m_cotiz->setFmtDecDigits(4);
-    m_moneda = opcionesValor(m_detalles, "OPTMoneda", {"Local", "Extranjera"});
-    m_cde = opcionesValor(m_detalles, "OPTWCDE", {"Cartera", "Depositado", "Entregado"});
-    m_cdt = opcionesValor(m_detalles, "OPTWCDT", {"Cheque", "Documento", "Tarjeta"});
-    m_lupaC = botonValor(m_clave, "CMDWLupaC", "....", true);
-    m_lupaN = botonValor(m_clave, "CMDWLupaN", "....", true);
+    m_moneda = d.Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
+    m_cde = d.Control<ListaOpciones>(QStringLiteral("OPTWCDE"));
+    m_cdt = d.Control<ListaOpciones>(QStringLiteral("OPTWCDT"));
+    for (const auto &[opciones, textos] :
+         {std::pair{m_moneda, QStringList{u"Local"_s, u"Extranjera"_s}},
+          std::pair{m_cde, QStringList{u"Cartera"_s, u"Depositado"_s, u"Entregado"_s}},
+          std::pair{m_cdt, QStringList{u"Cheque"_s, u"Documento"_s, u"Tarjeta"_s}}})
+        for (const QString &t : textos)
+            opciones->AddItem(t);
+    const Campos::Tabla &k = *m_camposClave;
+    m_lupaC = k.Control<QPushButton>(QStringLiteral("CMDWLupaC"));
+    m_lupaN = k.Control<QPushButton>(QStringLiteral("CMDWLupaN"));
     for (QPushButton *b : {m_lupaC, m_lupaN})
         b->setToolTip(QStringLiteral("Consulta Valores"));
-    m_continuar = botonValor(m_clave, "CMDWCont", "&Continuar");
-    m_cancelClave = botonValor(m_clave, "CMDWCancel", "&Cancelar", true);
-    m_lupaEntrada = botonValor(m_detalles, "CMDLupaC", "....", true);
-    m_lupaSalida = botonValor(m_detalles, "CMDLupaCSal", "....", true);
+    m_continuar = k.Control<QPushButton>(QStringLiteral("CMDWCont"));
+    m_cancelClave = k.Control<QPushButton>(QStringLiteral("CMDWCancel"));
+    m_lupaEntrada = d.Control<QPushButton>(QStringLiteral("CMDLupaC"));
+    m_lupaSalida = d.Control<QPushButton>(QStringLiteral("CMDLupaCSal"));
     for (QPushButton *b : {m_lupaEntrada, m_lupaSalida})
         b->setToolTip(QStringLiteral("Consulta Movimientos"));
     m_acepta = botonValor(m_detalles, "CMDWAcepta", "&Aceptar");
     m_cancela = botonValor(m_detalles, "CMDWCancela", "&Cancelar", true);
-
-    const auto rotulo = [](QWidget *padre, const QString &texto, QWidget *campo) {
-        auto *r = new QLabel(texto, padre);
-        r->setBuddy(campo);
-        return r;
-    };
-    auto *gc = new QHBoxLayout(m_clave);
-    gc->addWidget(rotulo(m_clave, QStringLiteral("&Cód."), Campo(QStringLiteral("TXTWCodValor"))));
-    gc->addWidget(Campo(QStringLiteral("TXTWCodValor")));
-    gc->addWidget(m_lupaC);
-    gc->addWidget(Campo(QStringLiteral("TXTWSucValor")));
-    gc->addWidget(rotulo(m_clave, QStringLiteral("&Nro."), Campo(QStringLiteral("TXTWNroValor"))));
-    gc->addWidget(Campo(QStringLiteral("TXTWNroValor")));
-    gc->addWidget(m_lupaN);
-    gc->addStretch();
-    gc->addWidget(m_continuar);
-    gc->addWidget(m_cancelClave);
-
-    auto *g = new QGridLayout(m_detalles);
-    const char *const comprobante[] = {"Fecha", "Código", "Sucursal", "Letra", "Número", "Reng."};
-    for (int c = 0; c < 6; ++c)
-        g->addWidget(new QLabel(QString::fromUtf8(comprobante[c]), m_detalles), 0, c + 1);
-    const char *const entrada[] = {"TXTFecha", "TXTCodigo", "TXTCasa",
-                                   "TXTLetra", "TXTNumero", "TXTWRng"};
-    const char *const salida[] = {"TXTFechaSal", "TXTCodigoSal", "TXTCasaSal",
-                                  "TXTLetraSal", "TXTNumeroSal", "TXTWRngSal"};
-    g->addWidget(rotulo(m_detalles, QStringLiteral("&Entrada"), Campo(QStringLiteral("TXTFecha"))),
-                 1, 0);
-    g->addWidget(
-        rotulo(m_detalles, QStringLiteral("&Salida"), Campo(QStringLiteral("TXTFechaSal"))), 2, 0);
-    for (int c = 0; c < 6; ++c) {
-        g->addWidget(Campo(QString::fromLatin1(entrada[c])), 1, c + 1);
-        g->addWidget(Campo(QString::fromLatin1(salida[c])), 2, c + 1);
-    }
-    g->addWidget(m_lupaEntrada, 1, 7);
-    g->addWidget(m_lupaSalida, 2, 7);
-    const auto fila = [&](int f, int c, const QString &caption, QWidget *campo) {
-        g->addWidget(rotulo(m_detalles, caption, campo), f, c);
-        g->addWidget(campo, f, c + 1, 1, c == 0 ? 2 : 3);
-    };
-    fila(3, 0, QStringLiteral("F.&Emisión"), Campo(QStringLiteral("TXTFecEmision")));
-    fila(4, 0, QStringLiteral("&Importe M. Local"), m_local);
-    fila(5, 0, QStringLiteral("&Importe M. Extr."), m_extr);
-    fila(6, 0, QStringLiteral("&Cotización"), m_cotiz);
-    fila(7, 0, QStringLiteral("&Moneda"), m_moneda);
-    fila(8, 0, QStringLiteral("&Cart/Dep/Ent."), m_cde);
-    fila(9, 0, QStringLiteral("&Ch/Doc/Tarj."), m_cdt);
-    fila(3, 4, QStringLiteral("&Talón/Cupón"), Campo(QStringLiteral("TXTWTalon")));
-    fila(4, 4, QStringLiteral("&Bco/Tarjeta"), Campo(QStringLiteral("TXTWBco")));
-    fila(5, 4, QStringLiteral("&Clear./Cuot."), Campo(QStringLiteral("TXTWCLCU")));
-    fila(6, 4, QStringLiteral("&F.Vto./Present."), Campo(QStringLiteral("TXTWFVto")));
-    fila(7, 4, QStringLiteral("&Autorización"), Campo(QStringLiteral("TXTWAutor")));
-    fila(8, 4, QStringLiteral("&Nro.Tarj./Firm."), Campo(QStringLiteral("TXTWTarjeta")));
-    fila(9, 4,
-         (EtiquetaIdTributaria.isEmpty() ? QStringLiteral("CUIT") : EtiquetaIdTributaria) +
-             QStringLiteral(" &Firm."),
-         Campo(QStringLiteral("TXTCuit")));
-    const auto parte = [&](int f, const QString &titulo, const char *tipo, const char *cuenta,
-                           const char *nombre, const QString &rotuloNombre) {
-        g->addWidget(new QLabel(titulo, m_detalles), f, 0);
-        g->addWidget(Campo(QString::fromLatin1(tipo)), f, 1);
-        g->addWidget(
-            rotulo(m_detalles, QStringLiteral("&Cta.Asoc."), Campo(QString::fromLatin1(cuenta))), f,
-            2);
-        g->addWidget(Campo(QString::fromLatin1(cuenta)), f, 3);
-        g->addWidget(rotulo(m_detalles, rotuloNombre, Campo(QString::fromLatin1(nombre))), f, 4);
-        g->addWidget(Campo(QString::fromLatin1(nombre)), f, 5, 1, 3);
-    };
-    parte(10, QStringLiteral("Orígen"), "TXTWCOR", "TXTWNOR", "TXTWDOR", QStringLiteral("&Orígen"));
-    parte(11, QStringLiteral("Destino"), "TXTWCCA", "TXTWNCA", "TXTWDCA",
-          QStringLiteral("&Destino"));
-    fila(12, 0, QStringLiteral("&Rech."), Campo(QStringLiteral("TXTWDH")));
-    fila(12, 4, QStringLiteral("&F.Depos./Ent."), Campo(QStringLiteral("TXTWFDEN")));
+    // What moves the focus to another panel or out of the window needs no check of the field.
+    for (QPushButton *b : {m_lupaC, m_lupaN, m_cancelClave, m_lupaEntrada, m_lupaSalida})
+        b->setProperty("Tag", QStringLiteral("EXIT"));
     auto *pieDetalles = new QHBoxLayout;
     pieDetalles->addStretch();
     pieDetalles->addWidget(m_acepta);
     pieDetalles->addWidget(m_cancela);
-    g->addLayout(pieDetalles, 13, 0, 1, 8);
+    auto *enDetalles = new QVBoxLayout(m_detalles);
+    enDetalles->addLayout(m_camposDetalle->Disposicion());
+    enDetalles->addLayout(pieDetalles);
+    // The tab order is the window's own, across both panels.
+    QWidget *anterior = nullptr;
+    for (const char *n : kOrdenValor) {
+        QWidget *w = Control(QString::fromLatin1(n));
+        if (w == nullptr)
+            w = m_detalles->findChild<QPushButton *>(QString::fromLatin1(n));
+        if (anterior != nullptr)
+            QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
     auto *enPropiedades = new QVBoxLayout(propiedades);
     enPropiedades->addWidget(m_clave);
     enPropiedades->addWidget(m_detalles, 1);
@@ -400,12 +446,12 @@ FRMValor::FRMValor(QWidget *padre)
     }
 
     // The fields of one value.
-    for (QLineEdit *campo : std::as_const(m_campos))
+    for (QLineEdit *campo : std::as_const(m_textos))
         campo->installEventFilter(this);
     for (QWidget *w : std::initializer_list<QWidget *>{m_local, m_extr, m_cotiz, m_cdt}) {
         w->installEventFilter(this);
     }
-    for (QLineEdit *campo : m_campos.values() + QList<QLineEdit *>{m_desde, m_hasta, m_cotiz})
+    for (QLineEdit *campo : m_textos + QList<QLineEdit *>{m_desde, m_hasta, m_cotiz})
         RutinasGenerales::AlDejarCampo(*campo, [this, campo] { DejoCampo(campo); });
     const auto consultoTabla = [this](const char *nombre, const char *prefijo, int codigo,
                                       int texto) {
@@ -485,14 +531,21 @@ FRMValor::FRMValor(QWidget *padre)
 
 FRMValor::~FRMValor() = default;
 
+QWidget *FRMValor::Control(const QString &nombre) const
+{
+    QWidget *w = m_camposClave->Control(nombre);
+    return w != nullptr ? w : m_camposDetalle->Control(nombre);
+}
+
 QLineEdit *FRMValor::Campo(const QString &nombre) const
 {
-    return m_campos.value(nombre);
+    auto *campo = qobject_cast<QLineEdit *>(Control(nombre));
+    return m_textos.contains(campo) ? campo : nullptr;
 }
 
 EditFecha *FRMValor::Fecha(const QString &nombre) const
 {
-    return qobject_cast<EditFecha *>(m_campos.value(nombre));
+    return qobject_cast<EditFecha *>(Control(nombre));
 }
 
 QString FRMValor::codigoActual() const
@@ -555,96 +608,20 @@ bool FRMValor::valorDeLaFila()
 
 void FRMValor::CamposPone()
 {
-    const ClsValor &v = m_valor;
-    const std::pair<const char *, QString> textos[] = {
-        {"TXTWCodValor", v.CodValor()},
-        {"TXTWSucValor", v.SucValor()},
-        {"TXTWNroValor", v.NroValor()},
-        {"TXTCodigo", v.CODIGO()},
-        {"TXTCasa", v.CASA()},
-        {"TXTLetra", v.Letra()},
-        {"TXTNumero", v.NUMERO()},
-        {"TXTWRng", v.RNG()},
-        {"TXTCodigoSal", v.CODIGOSAL()},
-        {"TXTCasaSal", v.CASASAL()},
-        {"TXTLetraSal", v.LETRASAL()},
-        {"TXTNumeroSal", v.NUMEROSAL()},
-        {"TXTWRngSal", v.RNGSAL()},
-        {"TXTWTalon", v.TALON()},
-        {"TXTWBco", v.BANCO()},
-        {"TXTWAutor", v.AUTORIZ()},
-        {"TXTWTarjeta", v.NUMTARJ()},
-        {"TXTCuit", v.CUITFIRM()},
-        {"TXTWCOR", v.COPORIGEN()},
-        {"TXTWNOR", v.CTAORIGEN()},
-        {"TXTWDOR", v.Origen()},
-        {"TXTWCCA", v.COPDESTINO()},
-        {"TXTWNCA", v.CTADESTINO()},
-        {"TXTWDCA", v.Destino()},
-        {"TXTWDH", v.CODRECH()},
-        {"TXTWCLCU", v.CDT() == QLatin1String("T") ? v.CANTCUOTAS() : v.CLEARING()}};
-    for (const auto &[nombre, texto] : textos)
-        Campo(QString::fromLatin1(nombre))->setText(texto);
-    const std::pair<const char *, QDate> fechas[] = {{"TXTFecha", v.Fecha()},
-                                                     {"TXTFechaSal", v.FECHASAL()},
-                                                     {"TXTFecEmision", v.FECEMISION()},
-                                                     {"TXTWFVto", v.FVto()},
-                                                     {"TXTWFDEN", v.FECDEN()}};
-    for (const auto &[nombre, fecha] : fechas)
-        Fecha(QString::fromLatin1(nombre))->setValor(fecha);
-    m_local->setValor(v.IMPLOCAL());
-    m_extr->setValor(v.IMPEXTR());
-    pongoLetraOpcion(m_moneda, kMonedasValor, v.MONEDA());
-    pongoLetraOpcion(m_cde, kEstadosValor, v.CDE());
-    pongoLetraOpcion(m_cdt, kTiposValor, v.CDT());
+    m_camposClave->Muestro(m_valor);
+    m_camposDetalle->Muestro(m_valor);
+    Campo(QStringLiteral("TXTWCLCU"))
+        ->setText(m_valor.CDT() == QLatin1String("T") ? m_valor.CANTCUOTAS() : m_valor.CLEARING());
 }
 
 void FRMValor::tomoCampos(ClsValor &v) const
 {
-    const auto t = [this](const char *nombre) {
-        return Campo(QString::fromLatin1(nombre))->text().trimmed();
-    };
-    const auto f = [this](const char *nombre) {
-        return Fecha(QString::fromLatin1(nombre))->Valor();
-    };
-    v.setCodValor(t("TXTWCodValor"));
-    v.setSucValor(t("TXTWSucValor"));
-    v.setNroValor(t("TXTWNroValor"));
-    v.setFECEMISION(f("TXTFecEmision"));
-    v.setFecha(f("TXTFecha"));
-    v.setCODIGO(t("TXTCodigo"));
-    v.setCASA(t("TXTCasa"));
-    v.setNUMERO(t("TXTNumero"));
-    v.setLetra(t("TXTLetra"));
-    v.setRNG(t("TXTWRng"));
-    v.setFECHASAL(f("TXTFechaSal"));
-    v.setCODIGOSAL(t("TXTCodigoSal"));
-    v.setCASASAL(t("TXTCasaSal"));
-    v.setNUMEROSAL(t("TXTNumeroSal"));
-    v.setLETRASAL(t("TXTLetraSal"));
-    v.setRNGSAL(t("TXTWRngSal"));
-    v.setTALON(t("TXTWTalon"));
-    v.setBANCO(t("TXTWBco"));
-    const QString tipo = letraDeOpcion(m_cdt, kTiposValor);
-    v.setCLEARING(tipo == QLatin1String("T") ? QString() : t("TXTWCLCU"));
-    v.setCANTCUOTAS(tipo == QLatin1String("T") ? t("TXTWCLCU") : QString());
-    v.setFVto(f("TXTWFVto"));
-    v.setAUTORIZ(t("TXTWAutor"));
-    v.setIMPLOCAL(m_local->Valor());
-    v.setIMPEXTR(m_extr->Valor());
-    v.setCOPORIGEN(t("TXTWCOR"));
-    v.setCTAORIGEN(t("TXTWNOR"));
-    v.setOrigen(t("TXTWDOR"));
-    v.setCOPDESTINO(t("TXTWCCA"));
-    v.setCTADESTINO(t("TXTWNCA"));
-    v.setDestino(t("TXTWDCA"));
-    v.setFECDEN(f("TXTWFDEN"));
-    v.setCDE(letraDeOpcion(m_cde, kEstadosValor));
-    v.setCODRECH(t("TXTWDH"));
-    v.setCDT(tipo);
-    v.setMONEDA(letraDeOpcion(m_moneda, kMonedasValor));
-    v.setNUMTARJ(t("TXTWTarjeta"));
-    v.setCUITFIRM(t("TXTCuit"));
+    m_camposClave->Tomo(v);
+    m_camposDetalle->Tomo(v);
+    const QString cuotas = Campo(QStringLiteral("TXTWCLCU"))->text().trimmed();
+    const bool tarjeta = v.CDT() == QLatin1String("T");
+    v.setCLEARING(tarjeta ? QString() : cuotas);
+    v.setCANTCUOTAS(tarjeta ? cuotas : QString());
 }
 
 void FRMValor::HabilitoPaneles(bool clave, bool detalles)
@@ -676,7 +653,7 @@ void FRMValor::Procesar(const QString &GWKMenu)
         if (barrada(1) || (accion == QLatin1String("C") && !valorDeLaFila()))
             return;
         if (accion == QLatin1String("N")) {
-            for (QLineEdit *campo : std::as_const(m_campos)) {
+            for (QLineEdit *campo : std::as_const(m_textos)) {
                 const QString n = campo->objectName();
                 if (n != QLatin1String("TXTWTarjeta") && n != QLatin1String("TXTCuit"))
                     campo->clear();
@@ -862,10 +839,7 @@ void FRMValor::guardoUltimos()
 {
     for (const char *n : kRecuperablesValor) {
         const QString nombre = QString::fromLatin1(n);
-        QLineEdit *campo = m_campos.value(nombre);
-        if (campo == nullptr)
-            campo =
-                nombre == QLatin1String("TXTWLocal") ? static_cast<QLineEdit *>(m_local) : m_extr;
+        auto *campo = qobject_cast<QLineEdit *>(Control(nombre));
         const auto *fecha = qobject_cast<const EditFecha *>(campo);
         if (fecha == nullptr || fecha->Valor().isValid())
             m_ultimos.insert(nombre, campo->text());

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
+
 class BrowseGrid;
 class EditFecha;
 class EditMoneda;
@@ -16,6 +18,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+namespace Campos {
+class Tabla;
+}
 
 // "Valores": the values of a date range by state and kind; a value entered by hand, copied,
 // corrected, deleted while in portfolio, and the purge of the deposited and delivered values
@@ -50,6 +55,9 @@ public:
     QCheckBox *Casilla(int i) const { return m_casillas[i]; }
     QWidget *Clave() const { return m_clave; }
     QWidget *Detalles() const { return m_detalles; }
+    // A field of one value by its name (the key's or the details'); Campo only its texts and
+    // dates.
+    QWidget *Control(const QString &nombre) const;
     QLineEdit *Campo(const QString &nombre) const;
     EditFecha *Fecha(const QString &nombre) const;
     EditMoneda *TXTWLocal() const { return m_local; }
@@ -104,7 +112,10 @@ private:
     QPushButton *m_cancelar;
     QWidget *m_clave;
     QWidget *m_detalles;
-    QHash<QString, QLineEdit *> m_campos;
+    std::unique_ptr<Campos::Tabla> m_camposClave;
+    std::unique_ptr<Campos::Tabla> m_camposDetalle;
+    // The texts and dates of both panels, in their tables' order.
+    QList<QLineEdit *> m_textos;
     EditMoneda *m_local;
     EditMoneda *m_extr;
     EditNumero *m_cotiz;

@@ -3,6 +3,7 @@
 // to look at the real drawing.
 
 #include "ArchivoEmpresas.h"
+#include "EmpresaDeCaptura.h"
 #include "FRMAbout.h"
 #include "FRMConfigurarBaseIni.h"
 #include "RutinasGeneralesVentanas.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -51,12 +51,8 @@ int main(int argc, char *argv[])
     int estado = 0;
     const auto capturo = [&](QWidget &ventana, const QString &archivo) {
         ventana.show();
-        QTimer::singleShot(300, &ventana, [&] {
-            if (!ventana.grab().save(carpeta + archivo, "PNG"))
-                estado = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
+        if (!GuardoCaptura(ventana, carpeta + archivo))
+            estado = 1;
     };
     {
         FRMConfigurarBaseIni editor;

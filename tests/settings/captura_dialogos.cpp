@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -100,12 +99,8 @@ int main(int argc, char *argv[])
     const auto capturo = [&](QWidget &ventana, QSize tamanio, const char *archivo) {
         ventana.resize(tamanio);
         ventana.show();
-        QTimer::singleShot(400, &ventana, [&] {
-            if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG"))
-                estado = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
+        if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo), 400))
+            estado = 1;
     };
     {
         SubtipoConsulta = QStringLiteral("PEDREM");

@@ -39,7 +39,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -103,12 +102,8 @@ int main(int argc, char *argv[])
                 internas->setCurrentIndex(v.pagina);
             if (v.fila < ventana.Lista()->count())
                 ventana.Lista()->setCurrentRow(v.fila);
-            QTimer::singleShot(300, &ventana, [&] {
-                if (!ventana.grab().save(carpeta + QString::fromLatin1(v.archivo), "PNG"))
-                    estado = 1;
-                QApplication::quit();
-            });
-            QApplication::exec();
+            if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(v.archivo)))
+                estado = 1;
         }
     };
     {
@@ -132,12 +127,8 @@ int main(int argc, char *argv[])
     // voucher-type editor opens it.
     const auto dibujo = [&](QWidget &ventana, const char *archivo) {
         ventana.show();
-        QTimer::singleShot(300, &ventana, [&] {
-            if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG"))
-                estado = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
+        if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
+            estado = 1;
     };
     // A cheque model and two banks of Datanet codes for the funds tables.
     fila(QStringLiteral("SI911AC1"), QStringLiteral("Cobranzas"));
@@ -389,12 +380,8 @@ int main(int argc, char *argv[])
         usuarios.TABDatos()->setCurrentIndex(1);
         usuarios.TreeView()->topLevelItem(1)->setExpanded(true);
         usuarios.TreeView()->topLevelItem(1)->child(1)->setExpanded(true);
-        QTimer::singleShot(300, &usuarios, [&] {
-            if (!usuarios.grab().save(carpeta + QStringLiteral("FRMPassword-Opciones.png"), "PNG"))
-                estado = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
+        if (!GuardoCaptura(usuarios, carpeta + QStringLiteral("FRMPassword-Opciones.png")))
+            estado = 1;
     }
     ConexionGestionData.reset();
     ConexionGestion.reset();

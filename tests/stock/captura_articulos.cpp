@@ -114,14 +114,10 @@ int main(int argc, char *argv[])
               std::pair{4, "FRMArticulos-Talles.png"},
               std::pair{5, "FRMArticulos-Depositos.png"}}) {
             ventana.TABDatos()->setCurrentIndex(tab);
-            QTimer::singleShot(300, &ventana, [&, archivo = archivo] {
-                if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG")) {
-                    std::fprintf(stderr, "no se grabó %s\n", archivo);
-                    estado = 1;
-                }
-                QApplication::quit();
-            });
-            QApplication::exec();
+            if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo))) {
+                std::fprintf(stderr, "no se grabó %s\n", archivo);
+                estado = 1;
+            }
         }
     }
     // The article lookup over the same company: its list and the stock tab of the first article.
@@ -133,14 +129,10 @@ int main(int argc, char *argv[])
         for (const auto &[tab, archivo] : {std::pair{0, "FRMConsultaArticulos-Articulos.png"},
                                            std::pair{2, "FRMConsultaArticulos-Stock.png"}}) {
             consulta.TabDatos()->setCurrentIndex(tab);
-            QTimer::singleShot(300, &consulta, [&, archivo = archivo] {
-                if (!consulta.grab().save(carpeta + QString::fromLatin1(archivo), "PNG")) {
-                    std::fprintf(stderr, "no se grabó %s\n", archivo);
-                    estado = 1;
-                }
-                QApplication::quit();
-            });
-            QApplication::exec();
+            if (!GuardoCaptura(consulta, carpeta + QString::fromLatin1(archivo))) {
+                std::fprintf(stderr, "no se grabó %s\n", archivo);
+                estado = 1;
+            }
         }
     }
     // A manual price update of list 01 from the average cost plus 10%: its first page, drawn
@@ -166,6 +158,8 @@ int main(int argc, char *argv[])
         porcentaje->setText(QStringLiteral("10"));
         proceso->setListIndex(1);
         bool grabada = false;
+        // Drawn inside the window's own wait for the user, which the shared routine's loop
+        // cannot be: the drawing is saved here and the wait cancelled.
         QTimer::singleShot(300, &precios, [&] {
             grabada = precios.grab().save(carpeta + QStringLiteral("FRMActualizacionPrecios-"
                                                                    "Revision.png"),

@@ -54,14 +54,16 @@ inline bool AbroEmpresaDeCaptura(const QTemporaryDir &empresa)
     return true;
 }
 
-// Draws the window once the event loop has laid it out and painted it, and saves the drawing as
-// a PNG image; false when the image could not be saved.
-inline bool GuardoCaptura(QWidget &ventana, const QString &archivo)
+// Draws the window once the event loop has laid it out and painted it (after `espera`
+// milliseconds), and saves the drawing as a PNG image; false when the image could not be saved.
+// The loop ends without asking the windows to close, so that a window that refuses its close
+// box, or one drawn again on another tab, stays as it is.
+inline bool GuardoCaptura(QWidget &ventana, const QString &archivo, int espera = 300)
 {
     bool bien = false;
-    QTimer::singleShot(300, &ventana, [&] {
+    QTimer::singleShot(espera, &ventana, [&] {
         bien = ventana.grab().save(archivo, "PNG");
-        QApplication::quit();
+        QCoreApplication::exit(0);
     });
     QApplication::exec();
     return bien;

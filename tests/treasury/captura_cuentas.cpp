@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -59,12 +58,8 @@ int main(int argc, char *argv[])
     int estado = 0;
     const auto capturo = [&](int pestana, const char *archivo) {
         ventana.SSTab1()->setCurrentIndex(pestana);
-        QTimer::singleShot(300, &ventana, [&] {
-            if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG"))
-                estado = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
+        if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
+            estado = 1;
     };
     capturo(0, "FRMCtaFondos-Cuentas.png");
     ventana.Procesar(QStringLiteral("M"));

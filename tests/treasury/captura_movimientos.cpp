@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -79,13 +78,8 @@ int main(int argc, char *argv[])
     ventana.show();
     int estado = 0;
     const auto capturo = [&](const char *archivo) {
-        QTimer::singleShot(300, &ventana, [&] {
-            if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG"))
-                estado = 1;
-            // exit, not quit: quit asks the windows to close, and this one refuses its close box.
-            QCoreApplication::exit(0);
-        });
-        QApplication::exec();
+        if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
+            estado = 1;
     };
     ventana.Procesar(QStringLiteral("M"));
     capturo("FRMMovimientos-Detalles.png");

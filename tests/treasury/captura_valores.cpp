@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -51,12 +50,8 @@ int main(int argc, char *argv[])
     ventana.show();
     int estado = 0;
     const auto capturo = [&](const char *archivo) {
-        QTimer::singleShot(300, &ventana, [&] {
-            if (!ventana.grab().save(carpeta + QString::fromLatin1(archivo), "PNG"))
-                estado = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
+        if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
+            estado = 1;
     };
     capturo("FRMValor-Valores.png");
     ventana.Procesar(QStringLiteral("M"));

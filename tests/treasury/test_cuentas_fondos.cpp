@@ -202,6 +202,67 @@ TEST_P(CuentasDeFondos, UnaEscrituraFallidaVuelveAtrasSinAuditoria)
     EXPECT_EQ(v.SSTab1()->currentIndex(), 0);
 }
 
+TEST_P(CuentasDeFondos, UnaCuentaSeMuestraEnCadaCampoYSeGrabaDesdeEllos)
+{
+    DatosGenerales.ImpProv = QStringLiteral("N");
+    filaTablas(QStringLiteral("SI741001"), QStringLiteral("Cheque Uno"));
+    filaTablas(QStringLiteral("SI741002"), QStringLiteral("Cheque Dos"));
+    inserto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CTCONTABLE,"
+                           "CODMONEDA,GENCCOSTO,MODELOCHEQ,EQUIVALENC,IMPUTABLE,CHKCCOSTO,DATANET,"
+                           "GENANEGOC,CHKANEGOC,CTAEFE) VALUES ('BCO7','B','Banco Siete','1110107',"
+                           "'E','S','002','EQ7','N','CC7','00777','S','AN7','S')"),
+            {});
+    const QString columnas = QStringLiteral(
+        "SELECT TIPOCUENTA||'|'||NOMCUENTA||'|'||CTCONTABLE||'|'||CODMONEDA||'|'||GENCCOSTO||'|'||"
+        "MODELOCHEQ||'|'||EQUIVALENC||'|'||IMPUTABLE||'|'||CHKCCOSTO||'|'||DATANET||'|'||"
+        "GENANEGOC||'|'||CHKANEGOC||'|'||CTAEFE FROM PLANCTAS WHERE NROCUENTA='BCO7'");
+    const QString antes = campo(columnas).toString();
+    FRMCtaFondos v;
+    voyA(v, QStringLiteral("BCO7"));
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    const std::pair<QLineEdit *, const char *> textos[] = {
+        {v.TXTNumero(), "BCO7"},         {v.TXTNombre(), "Banco Siete"},
+        {v.TXTCtaContable(), "1110107"}, {v.TXTEquivalencia(), "EQ7"},
+        {v.TXTCHKCCosto(), "CC7"},       {v.TXTCHKANegoc(), "AN7"},
+        {v.TXTDataNet(), "00777"}};
+    for (const auto &[control, texto] : textos)
+        EXPECT_EQ(control->text(), QString::fromLatin1(texto))
+            << control->objectName().toStdString();
+    EXPECT_EQ(v.OPTTipo()->ListIndex(), 0);
+    EXPECT_EQ(v.OPTMoneda()->ListIndex(), 1);
+    EXPECT_FALSE(v.CHKCtaImput()->isChecked());
+    EXPECT_TRUE(v.CHKCCosto()->isChecked());
+    EXPECT_TRUE(v.CHKANegoc()->isChecked());
+    EXPECT_TRUE(v.CHKCtaEFE()->isChecked());
+    EXPECT_EQ(v.COMModelo()->Valor(), QStringLiteral("002"));
+    // Accepted as shown, nothing changes; each field changed reaches its own column.
+    v.Aceptar();
+    EXPECT_EQ(campo(columnas).toString(), antes);
+    voyA(v, QStringLiteral("BCO7"));
+    v.Procesar(QStringLiteral("M"));
+    v.TXTNombre()->setText(QStringLiteral(" Banco Siete Bis "));
+    v.TXTCtaContable()->setText(QStringLiteral("1110108"));
+    v.TXTEquivalencia()->setText(QStringLiteral("EQ8"));
+    v.TXTCHKCCosto()->setText(QStringLiteral("CC8"));
+    v.TXTCHKANegoc()->setText(QStringLiteral("AN8"));
+    v.TXTDataNet()->setText(QStringLiteral("00888"));
+    v.OPTMoneda()->setListIndex(0);
+    v.CHKCtaImput()->setChecked(true);
+    v.CHKCtaEFE()->setChecked(false);
+    v.COMModelo()->setValor(QStringLiteral("001"));
+    v.Aceptar();
+    EXPECT_EQ(campo(columnas).toString(),
+              QStringLiteral("B|Banco Siete Bis|1110108|L|S|001|EQ8|S|CC8|00888|S|AN8|N"));
+    // A new account starts as a local, imputable bank account without a cheque model.
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_TRUE(v.TXTNombre()->text().isEmpty());
+    EXPECT_EQ(v.OPTMoneda()->ListIndex(), 0);
+    EXPECT_TRUE(v.CHKCtaImput()->isChecked());
+    EXPECT_FALSE(v.CHKCCosto()->isChecked());
+    EXPECT_EQ(v.COMModelo()->Valor(), QStringLiteral("  "));
+}
+
 TEST_P(CuentasDeFondos, ElTipoYLasCasillasVacianLoQueYaNoCorresponde)
 {
     FRMCtaFondos v;

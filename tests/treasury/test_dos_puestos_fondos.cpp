@@ -26,22 +26,7 @@ protected:
         ClsPlanctas c;
         c.setConexionActiva(*ConexionGestion);
         EXPECT_TRUE(c.Leer(numero));
-        CuentasFondos::Datos d;
-        d.numero = c.NroCuenta();
-        d.nombre = c.NOMCUENTA();
-        d.ctaContable = c.CTCONTABLE();
-        d.equivalencia = c.EQUIVALENC();
-        d.modeloCheque = c.MODELOCHEQ();
-        d.centroCosto = c.CHKCCosto();
-        d.areaNegocio = c.CHKANegoc();
-        d.datanet = c.DATANET();
-        d.moneda = c.CODMONEDA();
-        d.tipo = c.TIPOCUENTA();
-        d.imputable = c.IMPUTABLE() == QLatin1String("S");
-        d.generaCentro = c.GENCCOSTO() == QLatin1String("S");
-        d.generaArea = c.GENANEGOC() == QLatin1String("S");
-        d.efe = c.CTAEFE() == QLatin1String("S");
-        return d;
+        return CuentasFondos::DatosDe(c);
     }
 };
 

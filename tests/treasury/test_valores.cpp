@@ -18,6 +18,7 @@
 #include "PerfilUsuario.h"
 #include "PreguntaConAccion.h"
 #include "PruebaFondos.h"
+#include "Recordset.h"
 #include "TablasBusquedas.h"
 #include "Ventanas.h"
 
@@ -885,6 +886,111 @@ TEST_P(Valores, UnValorBorradoEnOtroPuestoNoSeCorrigeNiCopiaEnLugarDelAnterior)
         EXPECT_TRUE(v.Modo().isEmpty()) << accion << ": the value read before is not taken for it";
         EXPECT_TRUE(ultimoMensaje().contains(QStringLiteral("Inexistente"))) << accion;
     }
+}
+
+TEST_P(Valores, UnValorSeMuestraEnCadaCampoYSeGrabaDesdeEllos)
+{
+    // A delivered card coupon, every column of its own.
+    inserto(QStringLiteral(
+                "INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,FECEMISION,FECHA,CODIGO,CASA,NUMERO,"
+                "LETRA,RNG,FECHASAL,CODIGOSAL,CASASAL,NUMEROSAL,LETRASAL,RNGSAL,TALON,BANCO,"
+                "CLEARING,FVTO,CANTCUOTAS,AUTORIZ,IMPLOCAL,IMPEXTR,COPORIGEN,CTAORIGEN,ORIGEN,"
+                "COPDESTINO,CTADESTINO,DESTINO,FECDEN,CDE,CODRECH,CDT,MONEDA,NUMTARJ,CUITFIRM) "
+                "VALUES ('TJ','0001','00000007',?,?,'RC','0002','00000123','X','0003',?,'OP',"
+                "'0005','00000456','B','0002','000000456789','011','',?,'03','123456',1500.5,"
+                "10.25,'C','0000001','Mostrador','P','0000002','Proveedor',?,'E','R','T','E',"
+                "'4500123412341234','20123456786')"),
+            {QDate(2026, 3, 1), QDate(2026, 3, 2), QDate(2026, 3, 20), QDate(2026, 4, 15),
+             QDate(2026, 3, 21)});
+    const QString columnas = QStringLiteral(
+        "SELECT CODVALOR||SUCVALOR||NROVALOR||CODIGO||CASA||NUMERO||LETRA||RNG||CODIGOSAL||"
+        "CASASAL||NUMEROSAL||LETRASAL||RNGSAL||TALON||BANCO||COALESCE(CLEARING,'')||'|'||"
+        "CANTCUOTAS||AUTORIZ||COPORIGEN||CTAORIGEN||ORIGEN||COPDESTINO||CTADESTINO||DESTINO||CDE||"
+        "CODRECH||CDT||MONEDA||NUMTARJ||CUITFIRM, FECEMISION, FECHA, FECHASAL, FVTO, FECDEN, "
+        "IMPLOCAL, IMPEXTR FROM VALOR");
+    const auto fila = [&] {
+        Recordset rst = LecturaDe(*ConexionGestion, columnas);
+        QStringList f;
+        for (int i = 0; i < 8; ++i)
+            f << (i >= 1 && i <= 5 ? rst.Fields(i).toDate().toString(Qt::ISODate)
+                                   : rst.Fields(i).toString());
+        return f;
+    };
+    const QStringList antes = fila();
+    FRMValor v;
+    todosLosEstados(v);
+    voyA(v, QStringLiteral("00000007"));
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    const std::pair<const char *, const char *> textos[] = {{"TXTWCodValor", "TJ"},
+                                                            {"TXTWSucValor", "0001"},
+                                                            {"TXTWNroValor", "00000007"},
+                                                            {"TXTCodigo", "RC"},
+                                                            {"TXTCasa", "0002"},
+                                                            {"TXTLetra", "X"},
+                                                            {"TXTNumero", "00000123"},
+                                                            {"TXTWRng", "0003"},
+                                                            {"TXTCodigoSal", "OP"},
+                                                            {"TXTCasaSal", "0005"},
+                                                            {"TXTLetraSal", "B"},
+                                                            {"TXTNumeroSal", "00000456"},
+                                                            {"TXTWRngSal", "0002"},
+                                                            {"TXTWTalon", "000000456789"},
+                                                            {"TXTWBco", "011"},
+                                                            {"TXTWCLCU", "03"},
+                                                            {"TXTWAutor", "123456"},
+                                                            {"TXTWTarjeta", "4500123412341234"},
+                                                            {"TXTCuit", "20123456786"},
+                                                            {"TXTWCOR", "C"},
+                                                            {"TXTWNOR", "0000001"},
+                                                            {"TXTWDOR", "Mostrador"},
+                                                            {"TXTWCCA", "P"},
+                                                            {"TXTWNCA", "0000002"},
+                                                            {"TXTWDCA", "Proveedor"},
+                                                            {"TXTWDH", "R"}};
+    for (const auto &[nombre, texto] : textos)
+        EXPECT_EQ(v.Campo(QString::fromLatin1(nombre))->text(), QString::fromLatin1(texto))
+            << nombre;
+    const std::pair<const char *, QDate> fechas[] = {{"TXTFecEmision", QDate(2026, 3, 1)},
+                                                     {"TXTFecha", QDate(2026, 3, 2)},
+                                                     {"TXTFechaSal", QDate(2026, 3, 20)},
+                                                     {"TXTWFVto", QDate(2026, 4, 15)},
+                                                     {"TXTWFDEN", QDate(2026, 3, 21)}};
+    for (const auto &[nombre, fecha] : fechas)
+        EXPECT_EQ(v.Fecha(QString::fromLatin1(nombre))->Valor(), fecha) << nombre;
+    EXPECT_DOUBLE_EQ(v.TXTWLocal()->Valor(), 1500.5);
+    EXPECT_DOUBLE_EQ(v.TXTWExtr()->Valor(), 10.25);
+    EXPECT_EQ(v.OPTMoneda()->ListIndex(), 1);
+    EXPECT_EQ(v.OPTWCDE()->ListIndex(), 2);
+    EXPECT_EQ(v.OPTWCDT()->ListIndex(), 2);
+    // Accepted as shown, every column stays as it was.
+    v.Aceptar();
+    EXPECT_EQ(fila(), antes);
+    // The instalments go to their own column, the clearing stays empty; an option by its letter.
+    voyA(v, QStringLiteral("00000007"));
+    v.Procesar(QStringLiteral("M"));
+    v.Campo(QStringLiteral("TXTWCLCU"))->setText(QStringLiteral("06"));
+    v.Campo(QStringLiteral("TXTWDCA"))->setText(QStringLiteral("  Otro proveedor "));
+    v.OPTMoneda()->setListIndex(0);
+    v.Aceptar();
+    EXPECT_EQ(campo(QStringLiteral("SELECT COALESCE(CLEARING,'')||'|'||CANTCUOTAS||'|'||DESTINO||"
+                                   "'|'||MONEDA FROM VALOR"))
+                  .toString(),
+              QStringLiteral("|06|Otro proveedor|L"));
+}
+
+TEST_P(Valores, InicioVaciaUnCampoDeTextoComoEnCadaVentana)
+{
+    FRMValor v;
+    completoNuevo(v, QStringLiteral("CH"), QStringLiteral("1"));
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    QLineEdit *banco = v.Campo(QStringLiteral("TXTWBco"));
+    banco->setText(QStringLiteral("011"));
+    banco->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(banco, Qt::Key_Home);
+    EXPECT_TRUE(banco->text().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(Valores);

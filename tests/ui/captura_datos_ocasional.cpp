@@ -5,6 +5,7 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaDeCaptura.h"
 #include "Esquema.h"
 #include "FRMDatos99.h"
 #include "RutinasGeneralesVentanas.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -51,16 +51,12 @@ int main(int argc, char *argv[])
         ContextoOcasional = QStringLiteral("CE");
         FRMDatos99 dialogo;
         dialogo.show();
-        QTimer::singleShot(300, &dialogo, [&] {
-            const QString archivo = QDir(QString::fromLocal8Bit(argv[1]))
-                                        .filePath(QStringLiteral("datos99_%1.png")
-                                                      .arg(*pais ? QStringLiteral("paraguay")
-                                                                 : QStringLiteral("argentina")));
-            if (!dialogo.grab().save(archivo, "PNG"))
-                estado = 1;
-            dialogo.close();
-        });
-        dialogo.exec();
+        const QString archivo = QDir(QString::fromLocal8Bit(argv[1]))
+                                    .filePath(QStringLiteral("datos99_%1.png")
+                                                  .arg(*pais ? QStringLiteral("paraguay")
+                                                             : QStringLiteral("argentina")));
+        if (!GuardoCaptura(dialogo, archivo))
+            estado = 1;
     }
     ConstantesInicio::CierroConexiones();
     return estado;

@@ -6,6 +6,7 @@
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
+#include "EmpresaDeCaptura.h"
 #include "Esquema.h"
 #include "FRMBuscar.h"
 #include "FRMConfigurar.h"
@@ -22,20 +23,9 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
-
-namespace {
-
-bool guardo(QWidget &w, const QString &carpeta, const char *nombre)
-{
-    QApplication::processEvents();
-    return w.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)), "PNG");
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -114,36 +104,33 @@ int main(int argc, char *argv[])
     grilla->SeleccionoFilas({2});
     grilla->VoyAFila(2);
 
-    int estadoFinal = 1;
-    QTimer::singleShot(300, &ventana, [&] {
-        bool ok = guardo(ventana, carpeta, "grilla.png");
-        GrillaDialogo = grilla;
-        RecordsetDialogo = grilla->Modelo();
-        RutinasGenerales::ParametrosTexto[0] = estado.nombre;
-        {
-            FRMConfigurar configurar(&ventana);
-            configurar.show();
-            ok = guardo(configurar, carpeta, "configurar.png") && ok;
-            configurar.TABDatos()->setCurrentIndex(1);
-            ok = guardo(configurar, carpeta, "configurar_letras.png") && ok;
-        }
-        {
-            FRMBuscar buscar(&ventana);
-            buscar.show();
-            ok = guardo(buscar, carpeta, "buscar.png") && ok;
-        }
-        {
-            CodigoConsulta = QStringLiteral("A");
-            FRMConsulta consulta(&ventana);
-            consulta.show();
-            ok = guardo(consulta, carpeta, "consulta.png") && ok;
-        }
-        estadoFinal = ok ? 0 : 1;
-        QApplication::quit();
-    });
-    QApplication::exec();
+    const auto guardo = [&carpeta](QWidget &w, const char *nombre) {
+        return GuardoCaptura(w, QDir(carpeta).filePath(QString::fromLatin1(nombre)));
+    };
+    bool ok = guardo(ventana, "grilla.png");
+    GrillaDialogo = grilla;
+    RecordsetDialogo = grilla->Modelo();
+    RutinasGenerales::ParametrosTexto[0] = estado.nombre;
+    {
+        FRMConfigurar configurar(&ventana);
+        configurar.show();
+        ok = guardo(configurar, "configurar.png") && ok;
+        configurar.TABDatos()->setCurrentIndex(1);
+        ok = guardo(configurar, "configurar_letras.png") && ok;
+    }
+    {
+        FRMBuscar buscar(&ventana);
+        buscar.show();
+        ok = guardo(buscar, "buscar.png") && ok;
+    }
+    {
+        CodigoConsulta = QStringLiteral("A");
+        FRMConsulta consulta(&ventana);
+        consulta.show();
+        ok = guardo(consulta, "consulta.png") && ok;
+    }
     GrillaDialogo = nullptr;
     RecordsetDialogo = nullptr;
     ConstantesInicio::CierroConexiones();
-    return estadoFinal;
+    return ok ? 0 : 1;
 }

@@ -2,11 +2,11 @@
 // saves it as a PNG image: captura_servicio_web <file.png>. Run it under a display (Xvfb) to
 // look at the real drawing.
 
+#include "EmpresaDeCaptura.h"
 #include "FRMWebServiceInet.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -21,11 +21,5 @@ int main(int argc, char *argv[])
     FRMWebServiceInet ventana;
     ventana.Estado(QStringLiteral("Enviando información al Web-Service ...."));
     ventana.show();
-    int estado = 1;
-    QTimer::singleShot(300, &ventana, [&] {
-        estado = ventana.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
-        QApplication::quit();
-    });
-    QApplication::exec();
-    return estado;
+    return GuardoCaptura(ventana, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

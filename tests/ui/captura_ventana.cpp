@@ -5,6 +5,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
+#include "EmpresaDeCaptura.h"
 #include "Registro.h"
 #include "RutinasGeneralesVentanas.h"
 #include "VentanaDePrueba.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -40,11 +40,5 @@ int main(int argc, char *argv[])
     ventana.cantidad->setValor(1234.5);
     ventana.importe->setValor(-98765.43);
     ventana.fecha->setValor(QDate(2025, 3, 14));
-    int estado = 1;
-    QTimer::singleShot(300, &ventana, [&] {
-        estado = ventana.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
-        QApplication::quit();
-    });
-    QApplication::exec();
-    return estado;
+    return GuardoCaptura(ventana, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -14,9 +14,11 @@
 #include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,6 +32,18 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Where a control of the window sits in the grid given: its row, column and the columns it
+// takes; -1 when it is not there.
+std::tuple<int, int, int> celdaDe(const QGridLayout *grilla, const QWidget &ventana,
+                                  const char *nombre)
+{
+    int fila = -1, columna = -1, filas = 0, columnas = 0;
+    const QWidget *w = ventana.findChild<QWidget *>(QLatin1String(nombre));
+    if (const int i = w != nullptr ? grilla->indexOf(w) : -1; i >= 0)
+        grilla->getItemPosition(i, &fila, &columna, &filas, &columnas);
+    return {fila, columna, columnas};
+}
 
 // A small master table of the tests' own.
 class ClsMaestro final : public RegistroBase
@@ -628,6 +642,230 @@ TEST_P(FormularioDeTodos, BlocksStandSideBySideAndAButtonBesideItsFieldTakesOneC
     ASSERT_TRUE(bloques.Acepto());
     EXPECT_EQ(fila(QStringLiteral("B1")).section(QLatin1Char('|'), 0, 3),
               QStringLiteral("En bloques|12.5|2026-05-04|S"));
+}
+
+// A field as wide as several columns of the row above: its label keeps one cell, what goes
+// beside it starts after its last, and it is bound as any other.
+TEST_P(FormularioDeTodos, AFieldTakesTheColumnsItNamesAndTheNextStartsAfterThem)
+{
+    const auto en = [](const char *nombre, const char *columna, int celdas, bool alLado) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .columna = QLatin1String(columna),
+                             .alLado = alLado,
+                             .celdas = celdas};
+    };
+    FormularioRegistro anchos(
+        QStringLiteral("Anchos"),
+        {en("TXTCodigo", "CODIGO", 1, false), en("TXTProvincia", "PROVINCIA", 1, true),
+         en("TXTActivo", "ACTIVO", 1, true), en("TXTNombre", "NOMBRE", 3, false),
+         en("TXTMoneda", "MONEDA", 1, true)},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    anchos.resize(700, 200);
+    anchos.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anchos));
+    const QGridLayout *grilla = anchos.TablaCampos().Disposicion();
+    const auto lugar = [&](const char *nombre) { return celdaDe(grilla, anchos, nombre); };
+    EXPECT_EQ(lugar("TXTNombre"), std::tuple(1, 1, 3));
+    EXPECT_EQ(lugar("LBLTXTMoneda"), std::tuple(1, 4, 1));
+    EXPECT_EQ(lugar("TXTMoneda"), std::tuple(1, 5, 1));
+    // The wide field reaches as far as the fields of the row above; a column it spans that
+    // holds only labels or buttons keeps their width.
+    for (int columna : {1, 3, 5})
+        EXPECT_GT(grilla->columnStretch(columna), 0) << columna;
+    EXPECT_EQ(grilla->columnStretch(2), 0) << "the label's column above stays as it needs";
+    const auto borde = [&](const char *nombre) {
+        const QWidget *w = anchos.Control(QLatin1String(nombre));
+        return w->mapTo(&anchos, QPoint(w->width(), 0)).x();
+    };
+    EXPECT_EQ(borde("TXTNombre"), borde("TXTProvincia"));
+    static_cast<EditTexto *>(anchos.Control(QStringLiteral("TXTCodigo")))
+        ->setText(QStringLiteral("A1"));
+    static_cast<EditTexto *>(anchos.Control(QStringLiteral("TXTNombre")))
+        ->setText(QStringLiteral("Ancho"));
+    static_cast<EditTexto *>(anchos.Control(QStringLiteral("TXTMoneda")))
+        ->setText(QStringLiteral("E"));
+    ASSERT_TRUE(anchos.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("A1")).section(QLatin1Char('|'), 0, 0), QStringLiteral("Ancho"));
+    EXPECT_EQ(fila(QStringLiteral("A1")).section(QLatin1Char('|'), 4, 4), QStringLiteral("E"));
+}
+
+// Pairs at the columns they name stand under those of a row above, beside the field before
+// them or starting a row; the fields stay bound.
+TEST_P(FormularioDeTodos, APairAtTheColumnItNamesStandsUnderThatColumn)
+{
+    const auto en = [](const char *nombre, const char *columna, bool alLado, int enColumna = -1) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .columna = QLatin1String(columna),
+                             .alLado = alLado,
+                             .enColumna = enColumna};
+    };
+    FormularioRegistro columnas(
+        QStringLiteral("Columnas"),
+        {en("TXTCodigo", "CODIGO", false), en("TXTNombre", "NOMBRE", true),
+         en("TXTMoneda", "MONEDA", true), en("TXTProvincia", "PROVINCIA", false),
+         en("TXTActivo", "ACTIVO", true, 4), en("TXTOtro", "", false, 2)},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    columnas.resize(700, 200);
+    columnas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&columnas));
+    const QGridLayout *grilla = columnas.TablaCampos().Disposicion();
+    const std::pair<const char *, std::tuple<int, int, int>> lugares[] = {
+        {"LBLTXTActivo", {1, 4, 1}},
+        {"TXTActivo", {1, 5, 1}},
+        {"LBLTXTOtro", {2, 2, 1}},
+        {"TXTOtro", {2, 3, 1}}};
+    for (const auto &[nombre, donde] : lugares)
+        EXPECT_EQ(celdaDe(grilla, columnas, nombre), donde) << nombre;
+    const auto izquierda = [&](const char *nombre) {
+        const QWidget *w = columnas.Control(QLatin1String(nombre));
+        return w->mapTo(&columnas, QPoint()).x();
+    };
+    EXPECT_EQ(izquierda("TXTActivo"), izquierda("TXTMoneda"));
+    EXPECT_EQ(izquierda("TXTOtro"), izquierda("TXTNombre"));
+    // The tab order stays the table's.
+    const QList<QWidget *> orden = columnas.TablaCampos().OrdenDeTabulacion();
+    ASSERT_EQ(orden.size(), 6);
+    EXPECT_EQ(orden.at(4)->objectName(), QStringLiteral("TXTActivo"));
+    static_cast<EditTexto *>(columnas.Control(QStringLiteral("TXTCodigo")))
+        ->setText(QStringLiteral("C1"));
+    static_cast<EditTexto *>(columnas.Control(QStringLiteral("TXTActivo")))
+        ->setText(QStringLiteral("S"));
+    ASSERT_TRUE(columnas.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("C1")).section(QLatin1Char('|'), 3, 3), QStringLiteral("S"));
+}
+
+// A heading row: captions at the columns of the fields below them, each in its cell, passed
+// over by Tab; the fields under them stay bound.
+TEST_P(FormularioDeTodos, AHeadingRowStandsOverTheFieldsAndTabPassesItBy)
+{
+    using Campos::Tipo;
+    FormularioRegistro encabezado(
+        QStringLiteral("Encabezado"),
+        {{.nombre = QStringLiteral("LBLFecha"),
+          .etiqueta = QStringLiteral("Fecha"),
+          .tipo = Tipo::Rotulo,
+          .enColumna = 1},
+         {.nombre = QStringLiteral("LBLNombre"),
+          .etiqueta = QStringLiteral("Nombre"),
+          .tipo = Tipo::Rotulo,
+          .alLado = true,
+          .enColumna = 3},
+         {.nombre = QStringLiteral("TXTAlta"),
+          .etiqueta = QStringLiteral("&Entrada"),
+          .tipo = Tipo::Fecha,
+          .columna = QStringLiteral("ALTA")},
+         {.nombre = QStringLiteral("TXTNombre"),
+          .etiqueta = QStringLiteral("&De"),
+          .columna = QStringLiteral("NOMBRE"),
+          .alLado = true},
+         {.nombre = QStringLiteral("TXTCodigo"),
+          .etiqueta = QStringLiteral("&Código"),
+          .columna = QStringLiteral("CODIGO")}},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    encabezado.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&encabezado));
+    const QGridLayout *grilla = encabezado.TablaCampos().Disposicion();
+    EXPECT_EQ(celdaDe(grilla, encabezado, "LBLFecha"), std::tuple(0, 1, 1));
+    EXPECT_EQ(celdaDe(grilla, encabezado, "LBLNombre"), std::tuple(0, 3, 1));
+    EXPECT_EQ(celdaDe(grilla, encabezado, "TXTAlta"), std::tuple(1, 1, 1));
+    auto *fecha = qobject_cast<QLabel *>(encabezado.Control(QStringLiteral("LBLFecha")));
+    ASSERT_NE(fecha, nullptr);
+    EXPECT_EQ(fecha->text(), QStringLiteral("Fecha"));
+    const auto izquierda = [&](const char *nombre) {
+        const QWidget *w = encabezado.Control(QLatin1String(nombre));
+        return w->mapTo(&encabezado, QPoint()).x();
+    };
+    EXPECT_EQ(izquierda("LBLFecha"), izquierda("TXTAlta"));
+    EXPECT_EQ(izquierda("LBLNombre"), izquierda("TXTNombre"));
+    // Tab goes from field to field, and a new record starts at the first field.
+    QStringList orden;
+    for (const QWidget *w : encabezado.TablaCampos().OrdenDeTabulacion())
+        orden.append(w->objectName());
+    EXPECT_EQ(orden, (QStringList{"TXTAlta", "TXTNombre", "TXTCodigo"}));
+    QApplication::setActiveWindow(&encabezado);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&encabezado));
+    encabezado.Cancelo();
+    EXPECT_TRUE(encabezado.Control(QStringLiteral("TXTAlta"))->hasFocus());
+    static_cast<EditFecha *>(encabezado.Control(QStringLiteral("TXTAlta")))
+        ->setValor(QDate(2026, 7, 1));
+    static_cast<EditTexto *>(encabezado.Control(QStringLiteral("TXTNombre")))
+        ->setText(QStringLiteral("Bajo el encabezado"));
+    static_cast<EditTexto *>(encabezado.Control(QStringLiteral("TXTCodigo")))
+        ->setText(QStringLiteral("E1"));
+    ASSERT_TRUE(encabezado.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("E1")).section(QLatin1Char('|'), 0, 2),
+              QStringLiteral("Bajo el encabezado|0|2026-07-01"));
+}
+
+// Fields without a label, one to a cell beside a pair, under the captions that head them: no
+// label's cell between them, each sharing the row's room but the button's, and all bound.
+TEST_P(FormularioDeTodos, FieldsInCellsOfTheirOwnStandOneToAColumnUnderTheirHeading)
+{
+    using Campos::Tipo;
+    const auto rotulo = [](const char *nombre, int enColumna) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .tipo = Tipo::Rotulo,
+                             .alLado = enColumna > 1,
+                             .enColumna = enColumna};
+    };
+    const auto suelto = [](const char *nombre, const char *columna) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .columna = QLatin1String(columna),
+                             .alLado = true,
+                             .enCelda = true};
+    };
+    FormularioRegistro celdas(
+        QStringLiteral("Celdas"),
+        {rotulo("Codigo", 1),
+         rotulo("Nombre", 2),
+         rotulo("Moneda", 3),
+         {.nombre = QStringLiteral("TXTCodigo"),
+          .etiqueta = QStringLiteral("&Entrada"),
+          .columna = QStringLiteral("CODIGO")},
+         suelto("TXTNombre", "NOMBRE"),
+         suelto("TXTMoneda", "MONEDA"),
+         {.nombre = QStringLiteral("CMDLupa"),
+          .etiqueta = QStringLiteral("...."),
+          .tipo = Tipo::Boton,
+          .alLado = true},
+         {.nombre = QStringLiteral("TXTProvincia"),
+          .etiqueta = QStringLiteral("&Salida"),
+          .columna = QStringLiteral("PROVINCIA")},
+         suelto("TXTActivo", "ACTIVO")},
+        {&ficha, QStringLiteral("FICHA"), {QStringLiteral("CODIGO")}, {}, {}});
+    celdas.resize(600, 150);
+    celdas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&celdas));
+    const QGridLayout *grilla = celdas.TablaCampos().Disposicion();
+    const std::pair<const char *, std::tuple<int, int, int>> lugares[] = {
+        {"TXTCodigo", {1, 1, 1}}, {"TXTNombre", {1, 2, 1}},    {"TXTMoneda", {1, 3, 1}},
+        {"CMDLupa", {1, 4, 1}},   {"TXTProvincia", {2, 1, 1}}, {"TXTActivo", {2, 2, 1}}};
+    for (const auto &[nombre, donde] : lugares)
+        EXPECT_EQ(celdaDe(grilla, celdas, nombre), donde) << nombre;
+    EXPECT_EQ(celdas.TablaCampos().Etiqueta(QStringLiteral("TXTNombre")), nullptr);
+    const auto izquierda = [&](const char *nombre) {
+        const QWidget *w = celdas.Control(QLatin1String(nombre));
+        return w->mapTo(&celdas, QPoint()).x();
+    };
+    EXPECT_EQ(izquierda("Nombre"), izquierda("TXTNombre"));
+    EXPECT_EQ(izquierda("Moneda"), izquierda("TXTMoneda"));
+    for (int columna : {1, 2, 3})
+        EXPECT_GT(grilla->columnStretch(columna), 0) << columna;
+    EXPECT_EQ(grilla->columnStretch(4), 0);
+    const auto escribo = [&](const char *nombre, const char *texto) {
+        static_cast<EditTexto *>(celdas.Control(QLatin1String(nombre)))
+            ->setText(QLatin1String(texto));
+    };
+    escribo("TXTCodigo", "K1");
+    escribo("TXTNombre", "Suelto");
+    escribo("TXTMoneda", "E");
+    escribo("TXTProvincia", "02");
+    escribo("TXTActivo", "S");
+    ASSERT_TRUE(celdas.Acepto());
+    EXPECT_EQ(fila(QStringLiteral("K1")), QStringLiteral("Suelto|0||S|E|0|02"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(FormularioDeTodos);

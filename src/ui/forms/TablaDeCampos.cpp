@@ -92,6 +92,8 @@ QWidget *creo(const Campo &c, QWidget *ventana)
         boton->setAutoDefault(false);
         return boton;
     }
+    case Tipo::Rotulo:
+        return new QLabel(c.etiqueta, ventana);
     case Tipo::Propio:
         if (QWidget *propio = c.crear ? c.crear() : nullptr) {
             propio->setParent(ventana);
@@ -108,9 +110,9 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
     : m_campos(std::move(campos)), m_disposicion(new QGridLayout), m_pestanias(pestanias)
 {
     // Where the next pair goes on each page: the page's grid and its next free row, the frame
-    // open there (with its grid) and the row of frames side by side it stands in, the row and
-    // column of the last pair, and the first row of the grid's blocks with the rows each block
-    // has taken.
+    // open there (with its grid) and the row of frames side by side it stands in, the row of
+    // the last pair and the first column after its field, and the first row of the grid's
+    // blocks with the rows each block has taken.
     struct Lugar
     {
         QGridLayout *pagina;
@@ -119,7 +121,7 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
         QGridLayout *grilla = nullptr;
         QHBoxLayout *marcos = nullptr;
         int fila = -1;
-        int columna = 0;
+        int siguiente = 0;
         int inicio = 0;
         std::map<int, int> bloques{};
     };
@@ -186,8 +188,10 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
             lugar.bloques.clear();
             lugar.fila = -1;
         }
-        // A button beside the field before it takes the one cell after that field.
-        const bool enCelda = c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0;
+        // A button beside the field before it takes the one cell after that field; a caption
+        // and a field so declared take one cell wherever they go.
+        const bool enCelda = c.tipo == Tipo::Rotulo || c.enCelda ||
+                             (c.tipo == Tipo::Boton && c.alLado && lugar.fila >= 0);
         const bool nuevaFila = !c.alLado || lugar.fila < 0;
         const int alto = nuevaFila ? qMax(1, c.filas) : 1;
         if (nuevaFila) {
@@ -198,27 +202,36 @@ Tabla::Tabla(QWidget *ventana, std::vector<Campo> campos, QTabWidget *pestanias)
                 lugar.fila = lugar.inicio + lugar.bloques[c.bloque];
                 lugar.bloques[c.bloque] += alto;
             }
-            lugar.columna = c.bloque * kColumnasDeBloque;
-        } else {
-            lugar.columna += enCelda ? 1 : 2;
+            lugar.siguiente = c.bloque * kColumnasDeBloque;
         }
+        if (c.enColumna >= 0)
+            lugar.siguiente = c.enColumna;
+        // The label's cell (none for a field in a cell of its own), then the field's.
+        const int columna = lugar.siguiente;
+        const int campoEn = enCelda ? columna : columna + 1;
+        const int ancho = qMax(1, c.celdas);
+        lugar.siguiente = campoEn + ancho;
         QWidget *control = creo(c, ventana);
         control->setObjectName(c.nombre);
         QLabel *etiqueta = nullptr;
-        const bool sinRotulo =
-            c.tipo == Tipo::Casilla || c.tipo == Tipo::Boton || c.tipo == Tipo::Propio;
-        if (!c.etiqueta.isEmpty() && !sinRotulo) {
+        const bool sinRotulo = c.tipo == Tipo::Casilla || c.tipo == Tipo::Boton ||
+                               c.tipo == Tipo::Propio || c.tipo == Tipo::Rotulo;
+        if (!c.etiqueta.isEmpty() && !sinRotulo && !enCelda) {
             etiqueta = new QLabel(c.etiqueta, ventana);
             etiqueta->setObjectName(QStringLiteral("LBL") + c.nombre);
             etiqueta->setBuddy(control);
-            lugar.grilla->addWidget(etiqueta, lugar.fila, lugar.columna);
+            lugar.grilla->addWidget(etiqueta, lugar.fila, columna);
         }
-        if (c.tipo == Tipo::Propio)
-            lugar.grilla->addWidget(control, lugar.fila, lugar.columna, alto, 2);
+        // The window's own control takes its label's cell too.
+        if (c.tipo == Tipo::Propio && !enCelda)
+            lugar.grilla->addWidget(control, lugar.fila, columna, alto, ancho + 1);
         else
-            lugar.grilla->addWidget(control, lugar.fila, lugar.columna + 1, alto, 1);
-        if (!enCelda)
-            lugar.grilla->setColumnStretch(lugar.columna + 1, 1);
+            lugar.grilla->addWidget(control, lugar.fila, campoEn, alto, ancho);
+        // The fields share the row's room, a field over several columns through its first, so
+        // that a column it spans that holds only buttons stays as wide as they need; a button or
+        // a caption in its cell is as wide as it needs.
+        if (!enCelda || c.enCelda)
+            lugar.grilla->setColumnStretch(campoEn, 1);
         m_controles.push_back(control);
         m_etiquetas.push_back(etiqueta);
     }
@@ -283,7 +296,8 @@ QList<QWidget *> Tabla::OrdenDeTabulacion() const
     });
     QList<QWidget *> orden;
     for (std::size_t i : indices)
-        orden.append(m_controles[i]);
+        if (m_campos[i].tipo != Tipo::Rotulo)
+            orden.append(m_controles[i]);
     return orden;
 }
 

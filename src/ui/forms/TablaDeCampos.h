@@ -37,6 +37,9 @@ enum class Tipo {
     Casilla,  // QCheckBox, captioned with the label's text (no label beside it)
     Boton,    // QPushButton among the fields, captioned with the label's text
     Propio,   // the window's own control (a grid, a list), made by `crear`
+    // A caption of its own in one cell, the label's text (a row of them heads the columns of
+    // the rows below); no stop of the tab order.
+    Rotulo,
 };
 
 // The modes of a record window, as flags: the fields a mode leaves open to typing.
@@ -82,6 +85,17 @@ struct Campo
     std::function<QWidget *()> crear{}; // Propio: makes the control
     // What Enter does once the check has passed; empty: on to the next field.
     std::function<EfectoEnter(QWidget &)> alEnter{};
+    // The columns of its row its field takes, its label keeping one (a field as wide as two or
+    // three of the row above); whatever goes beside it starts after them.
+    int celdas = 1;
+    // The column of its row its pair starts at, its label there and its field in the next, so
+    // that pairs stand under the columns of a row above, a row's first one too; -1: after the
+    // field before it, or at its block's first column.
+    int enColumna = -1;
+    // A field without a label in a cell of its own, no label's cell before it: beside the field
+    // before it, the cell after that field, as a button so placed (a row of fields under a
+    // heading row, one to a column).
+    bool enCelda = false;
 };
 
 class Tabla final
