@@ -36,7 +36,7 @@ bool igual(const QString &a, const QString &b)
 
 bool consultada(const Fila &f, const Leidas &leidas)
 {
-    return f.operacion != QLatin1String("L") && leidas.contains(f.clave);
+    return f.operacion != QLatin1String("L") && leidas.contains(claveDe(f.clave));
 }
 
 // The rows the window read as the database holds them now, by key, read between the save's
@@ -153,7 +153,7 @@ bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso
         QString operacion = f.operacion;
         QString funcion = f.funcion;
         if (consultada(f, *leidas)) {
-            const QString leida = leidas->value(f.clave);
+            const QString leida = leidas->value(claveDe(f.clave));
             const QString hoy = ahora->value(claveDe(f.clave));
             const bool baja = operacion == QLatin1String("D");
             // A row another workstation deleted is not made again unasked, and one it

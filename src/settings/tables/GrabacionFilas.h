@@ -35,7 +35,8 @@ struct Fila
     std::function<QStringList(const QString &)> alfaDe{};
 };
 
-// The FUNCION of rows as a window showed them, by key (a missing row as empty).
+// The FUNCION of rows as a window showed them, by key without its trailing blanks, as the
+// row writer stores it (a missing row as empty).
 using Leidas = QHash<QString, QString>;
 
 // "I" when the stored text is empty (no row), else "U".
