@@ -129,6 +129,13 @@ std::optional<QString> Combino(const QString &leida, const QString &tipeada, con
 bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso,
            const Leidas *leidas, const QString &registro, bool *releer)
 {
+    return Grabo(
+        filas, titulo, [&aviso] { return aviso; }, leidas, registro, releer);
+}
+
+bool Grabo(const QList<Fila> &filas, const QString &titulo, const std::function<QString()> &aviso,
+           const Leidas *leidas, const QString &registro, bool *releer)
+{
     if (releer != nullptr)
         *releer = false;
     if (leidas == nullptr) {
@@ -137,8 +144,9 @@ bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso
             return escribo(f, f.operacion, f.funcion);
         });
         if (!escrito || !transaccion.commit()) {
+            const QString texto = aviso();
             transaccion.rollback();
-            Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, titulo);
+            Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
             return false;
         }
         return true;
@@ -180,9 +188,10 @@ bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso
         }
         escrito = escribo(f, operacion, funcion);
     }
+    const QString texto = escrito ? QString() : aviso();
     const GrabacionRegistro::Resultado resultado = grabacion.Termino(escrito);
     if (!resultado && !resultado.porOtroPuesto())
-        Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, titulo);
+        Dialogos::MsgBox(escrito ? aviso() : texto, Dialogos::Icono::Critico, titulo);
     if (releer != nullptr)
         *releer = resultado.releer();
     return static_cast<bool>(resultado);

@@ -62,5 +62,9 @@ std::optional<QString> Combino(const QString &leida, const QString &tipeada, con
 // given.
 bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso,
            const Leidas *leidas = nullptr, const QString &registro = {}, bool *releer = nullptr);
+// The same, the warning made when the write failed, before anything is undone, so that it can
+// tell the connection's error.
+bool Grabo(const QList<Fila> &filas, const QString &titulo, const std::function<QString()> &aviso,
+           const Leidas *leidas = nullptr, const QString &registro = {}, bool *releer = nullptr);
 
 } // namespace GrabacionFilas
