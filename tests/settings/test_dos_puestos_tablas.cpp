@@ -3,10 +3,12 @@
 // workstation first. Both changes stay, or the first workstation's save is refused with the
 // message that names the entry; never one change silently undone.
 
+#include "ClsDescripciones.h"
 #include "CodigosComprobante.h"
 #include "ComboMultiColumna.h"
 #include "DatanetFondos.h"
 #include "DefinicionesOtros.h"
+#include "DescripcionesArticulos.h"
 #include "DosPuestos.h"
 #include "EditoresDePrueba.h"
 #include "FRMImpuestos.h"
@@ -58,6 +60,8 @@ protected:
         fila(QStringLiteral("SI351001"), QStringLiteral("Banco Uno"));
         fila(QStringLiteral("SI791007....."), QStringLiteral("Banco Siete"));
         fila(QStringLiteral("SI791007012"), QStringLiteral("05"));
+        ejecuto(QStringLiteral("INSERT INTO DESCRIPCIONES (ARTICULO,TIPO,CLIPROV,NUMERO,"
+                               "DESCRIPCION) VALUES ('A-10','C','0000007','N-1','Tornillo')"));
         fila(QStringLiteral("SI521001"), QStringLiteral("Regimen general"));
         {
             FRMImpuestos v;
@@ -112,6 +116,19 @@ protected:
         dialogos.respondo(Dialogos::Respuesta::No);
     }
 
+    // A workstation's save in its window, or the first workstation's delete when the case
+    // deletes.
+    template <class Ventana>
+    std::function<bool()> guardo(std::shared_ptr<Ventana> v, std::shared_ptr<bool> borra)
+    {
+        return [this, v, borra] {
+            if (!*borra)
+                return v->Acepto();
+            confirmoEliminacion();
+            return v->Elimino();
+        };
+    }
+
     // An entry of a master-table editor: the window on the tab, the list line that begins with
     // `linea` clicked (a family without a list shows its entry as it opens). Each workstation
     // makes its change and saves; `borra` makes the first workstation's save a delete, and
@@ -140,12 +157,7 @@ protected:
                                                        QString::fromLatin1(cambios[cual].campo),
                                                        cambios[cual].valor);
                                            },
-                                           [this, v, borra] {
-                                               if (!*borra)
-                                                   return v->Acepto();
-                                               confirmoEliminacion();
-                                               return v->Elimino();
-                                           }};
+                                           guardo(v, borra)};
             },
             [abro, cambios, borrada](int cual) {
                 if (cual == 0 && borrada != nullptr)
@@ -180,18 +192,45 @@ protected:
                         if (!*borra)
                             campo(*v, cambios[cual])->setText(cambios[cual].valor.texto);
                     },
-                    [this, v, borra] {
-                        if (!*borra)
-                            return v->Acepto();
-                        confirmoEliminacion();
-                        return v->Elimino();
-                    }};
+                    guardo(v, borra)};
             },
             [abro, cambios, borrada, campo](int cual) {
                 if (cual == 0 && borrada != nullptr)
                     return RutinasPemrin::LeoFuncionTablas(QString::fromLatin1(borrada)).isEmpty();
                 return campo(*abro(), cambios[cual])->text().trimmed() == cambios[cual].valor.texto;
             }};
+    }
+
+    // A customer's number and description of an article, as its window reads and saves it:
+    // `numero` or the description is each workstation's change.
+    static DosPuestos::Caso descripcion(const char *nombre, std::array<bool, 2> numero,
+                                        std::array<const char *, 2> valores)
+    {
+        const auto leo = [] {
+            auto d = std::make_shared<ClsDescripciones>();
+            d->setConexionActiva(*ConexionGestion);
+            EXPECT_TRUE(
+                d->Leer(QStringLiteral("A-10"), QStringLiteral("C"), QStringLiteral("0000007")));
+            return d;
+        };
+        return {nombre,
+                [leo, numero, valores] {
+                    auto d = leo();
+                    return DosPuestos::Edicion{
+                        [d, numero, valores](int cual) {
+                            const QString v = QString::fromLatin1(valores[cual]);
+                            if (numero[cual])
+                                d->setNUMERO(v);
+                            else
+                                d->setDescripcion(v);
+                        },
+                        [d] { return bool(DescripcionesArticulos::Grabo(*d, false)); }};
+                },
+                [leo, numero, valores](int cual) {
+                    auto d = leo();
+                    return (numero[cual] ? d->NUMERO() : d->Descripcion()) ==
+                           QString::fromLatin1(valores[cual]);
+                }};
     }
 
     // The Datanet bank 007 or its code 012 as the funds window shows them: each workstation
@@ -220,12 +259,7 @@ protected:
                             DatanetFondos &d = *v->Datanet();
                             (codigo ? d.TXTDNExtracto() : d.TXTDNDesc())->setText(valores[cual]);
                         },
-                        [this, v, elimina] {
-                            if (!*elimina)
-                                return v->Acepto();
-                            confirmoEliminacion();
-                            return v->Elimino();
-                        }};
+                        guardo(v, elimina)};
                 },
                 [clave, borra, valores](int cual) {
                     const QString f = RutinasPemrin::LeoFuncionTablas(clave);
@@ -297,6 +331,12 @@ TEST_P(DosPuestosTablas, NoWorkstationsChangeOfAnEntryIsLostInAnyTableEditor)
          kUno},
         {otros("sucursal borrada y cambiada", FRMOtros::Sucursales, "0001", {"TXTDescripcion", {}},
                {"TXTDescripcion", ValorTexto(QStringLiteral("Casa Central"))}, "SI2610001"),
+         kUno},
+        {descripcion("descripcion de cliente: numero y descripcion", {true, false},
+                     {"N-2", "Tornillo largo"}),
+         kAmbos},
+        {descripcion("descripcion de cliente: la misma descripcion", {false, false},
+                     {"Tornillo mio", "Tornillo suyo"}),
          kUno},
         {datanet("codigo de datanet: el mismo extracto", true, false, "11", "22"), kUno},
         {datanet("codigo de datanet borrado y cambiado", true, true, "", "33"), kUno},
