@@ -15,6 +15,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMDescripcionesArticulosClientesProveedores.h"
 #include "MDIMenuPrincipal.h"
+#include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -363,6 +364,43 @@ TEST_P(VentanaDescripcionesArticulos, AFailedSaveKeepsWhatWasTyped)
     v.Aceptar();
     EXPECT_EQ(filas(), QStringList{QStringLiteral("A-10/C/0000007/N'1")});
     EXPECT_EQ(auditoria().size(), 1);
+}
+
+// A row another workstation changed while it was being modified: the save says so and keeps
+// what was typed; asked to read it again, the window shows the other's number.
+TEST_P(VentanaDescripcionesArticulos, ARowAnotherWorkstationChangedMeanwhileIsNotOverwritten)
+{
+    alta("A-10", "C", "0000007");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    Ventana v;
+    ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0000007")));
+    v.Procesar(QStringLiteral("M"));
+    otro.actuo([] {
+        ClsDescripciones d;
+        d.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(d.Leer(QStringLiteral("A-10"), QStringLiteral("C"), QStringLiteral("0000007")));
+        d.setNUMERO(QStringLiteral("SUYO"));
+        ASSERT_TRUE(DescripcionesArticulos::Grabo(d, false));
+    });
+    v.TXTNumero()->setText(QStringLiteral("MIO"));
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        v.Aceptar();
+        EXPECT_EQ(filas(), QStringList{QStringLiteral("A-10/C/0000007/SUYO")});
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral(
+            "Otro puesto modificó la descripción del artículo A-10 del cliente 0000007")))
+            << dialogos.mostrados()[0].texto.toStdString();
+        EXPECT_EQ(v.TXTNumero()->text(),
+                  respuesta == Respuesta::No ? QStringLiteral("MIO") : QStringLiteral("SUYO"));
+    }
+    v.TXTNumero()->setText(QStringLiteral("MIO"));
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_EQ(filas(), QStringList{QStringLiteral("A-10/C/0000007/MIO")});
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(VentanaDescripcionesArticulos, LookupsAndAttachments)

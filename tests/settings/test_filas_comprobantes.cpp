@@ -375,9 +375,9 @@ TEST_P(FilasComprobantes, CodigoDeValorDeUnaBoleta)
               QStringLiteral("Codigo de Valor Inexistente"));
 }
 
-// The statistics code, copy and operation rows as two workstations save them from what each read:
-// the row is one field, so the second save is refused with the message instead of putting
-// back what the first wrote.
+// The voucher code and its statistics code, copy and operation rows as two workstations save
+// them from what each read: the row is one field, so the second save is refused with the
+// message instead of putting back what the first wrote.
 TEST_P(FilasComprobantes, DosPuestosQueGrabanLaMismaFilaNoPisanAlOtro)
 {
     CodigosEstadisticas::Estadistica estadistica;
@@ -392,9 +392,31 @@ TEST_P(FilasComprobantes, DosPuestosQueGrabanLaMismaFilaNoPisanAlOtro)
     ASSERT_TRUE(CopiasComprobante::Grabo(copia, titulo));
     filaTablas(QStringLiteral("SI24107"),
                QStringLiteral("Venta local").leftJustified(20) + QStringLiteral("510200"));
+    filaTablas(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     const DosPuestos::Caso casos[] = {
+        {"codigo de comprobante: descripcion y numeracion",
+         [] {
+             auto leida = std::make_shared<QString>(
+                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121F1")));
+             auto c = std::make_shared<CodigosComprobante::Codigo>(
+                 CodigosComprobante::LeoFuncion(QStringLiteral("F1"), *leida));
+             return DosPuestos::Edicion{
+                 [c](int cual) {
+                     if (cual == 0)
+                         c->descripcion = QStringLiteral("Factura B");
+                     else
+                         c->numeracion = 3;
+                 },
+                 [c, leida] { return CodigosComprobante::Grabo(*c, {}, leida.get()); }};
+         },
+         [](int cual) {
+             const CodigosComprobante::Codigo g = CodigosComprobante::LeoFuncion(
+                 QStringLiteral("F1"), RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121F1")));
+             return cual == 0 ? g.descripcion.trimmed() == QStringLiteral("Factura B")
+                              : g.numeracion == 3;
+         }},
         {"estadistica: periodicidad y tipo",
          [] {
              const QString clave = QStringLiteral("SI181VE1");

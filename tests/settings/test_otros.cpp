@@ -7,6 +7,7 @@
 #include "Complementos.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DefinicionesOtros.h"
 #include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
@@ -19,6 +20,7 @@
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -236,6 +238,44 @@ TEST_P(Otros, UnaSucursalQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
     ASSERT_TRUE(v.Acepto());
     EXPECT_EQ(guardada().descripcion, QStringLiteral("Casa Central"));
     EXPECT_TRUE(guardada().claseAyB);
+}
+
+// A statistic whose title another workstation changed while it was shown: the save says so
+// and keeps what was typed; asked to read it again, the window shows the other's title and the
+// next save keeps it where it was left as shown.
+TEST_P(Otros, UnaEstadisticaQueOtroPuestoCambioSeLeeDeNuevoSiSePide)
+{
+    DefinicionesOtros::Estadistica e;
+    e.titulo = QStringLiteral("Por cliente");
+    ASSERT_TRUE(DefinicionesOtros::GraboEstadistica(e, QStringLiteral("Estadísticas")));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    FRMOtros v;
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTTitulo")->text(), QStringLiteral("Por cliente"));
+    otro.actuo([e]() mutable {
+        e.titulo = QStringLiteral("Por zona");
+        ASSERT_TRUE(DefinicionesOtros::GraboEstadistica(e, QStringLiteral("Estadísticas")));
+    });
+    campo(v, "TXTTitulo")->setText(QStringLiteral("Por vendedor"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(v.Acepto());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó la estadística VMA de Estadísticas")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(campo(v, "TXTTitulo")->text(), QStringLiteral("Por zona")) << "read again";
+    v.Control<QLineEdit>(QStringLiteral("TXTTitCampo"), 0)->setText(QStringLiteral("Total"));
+    dialogos.olvido();
+    EXPECT_TRUE(v.Acepto());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    DefinicionesOtros::Estadistica leida;
+    ASSERT_TRUE(DefinicionesOtros::LeoEstadistica(QStringLiteral("V"), QStringLiteral("M"),
+                                                  QStringLiteral("A"), leida));
+    EXPECT_EQ(leida.titulo, QStringLiteral("Por zona"));
+    EXPECT_EQ(leida.campos[0].titulo, QStringLiteral("Total"));
 }
 
 TEST_P(Otros, UnaEstadisticaSeListaCuatroVecesYSeCargaUnaVez)

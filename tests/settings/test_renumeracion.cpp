@@ -17,6 +17,7 @@
 #include "FRMRenumera.h"
 #include "FRMRenumerar.h"
 #include "NumerosYParametros.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "Renumeracion.h"
@@ -418,6 +419,31 @@ TEST_P(RenumeracionComprobante, UsedOrZeroNumbersAndAMissingTableChangeNothing)
               (QStringList{QStringLiteral("000100000005"), QStringLiteral("000100000005")}));
 }
 
+// Two workstations renumber the same invoice from the account as both showed it: the second to
+// run finds the voucher's own row gone from the number it knew, and does nothing, instead of
+// reporting a renumbering that touched no row.
+TEST_P(RenumeracionComprobante, AVoucherAnotherWorkstationRenumberedMeanwhileIsNotRenumberedAgain)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    Resultado suyo = Resultado::Rechazado;
+    otro.actuo([&] {
+        suyo =
+            Renumeracion::RenumeroComprobante(factura(), QStringLiteral("2"), QStringLiteral("25"));
+    });
+    ASSERT_EQ(suyo, Resultado::Terminado);
+    const QStringList antes = cuenta();
+    dialogos.olvido();
+    EXPECT_EQ(
+        Renumeracion::RenumeroComprobante(factura(), QStringLiteral("3"), QStringLiteral("30")),
+        Resultado::Cancelado);
+    EXPECT_EQ(cuenta(), antes);
+    EXPECT_EQ(valores(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")),
+              QStringList{QStringLiteral("000200000025")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("El registro ya no existe"));
+}
+
 // Vouchers whose fund movement moved a cheque: a receipt that brought it in on a line without a
 // branch of its own, and a credit note that gave it back to the customer.
 class RenumeracionConValores : public Renumeraciones
@@ -438,9 +464,14 @@ protected:
         fila(QStringLiteral("SI341CH"), QString(15, QLatin1Char(' ')) + QStringLiteral("C C"));
     }
     // The movement of a voucher of C1 with one line on the values account, applied to its
-    // cheque as the entry window applies it.
+    // cheque as the entry window applies it; the voucher has its row in the account, as every
+    // voucher of a customer has.
     void movimiento(const QString &codigo, const QString &numero, const QString &dh)
     {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL) VALUES "
+                           "('C1',?,?,?)"),
+            {numero, codigo, numero}));
         ClsMovfdosc c;
         c.setConexionActiva(*ConexionGestion);
         c.setFecha(kFecha);

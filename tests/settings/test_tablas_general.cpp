@@ -2,7 +2,9 @@
 // numbering family's guards, a typed family that holds LIKE wildcards, and the master listing
 // read back from its text file and from the PDF of the program's PDF printer.
 
+#include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DosPuestos.h"
 #include "EstacionDePrueba.h"
 #include "FRMTablasGeneral.h"
 #include "ImpresorasEstacion.h"
@@ -18,10 +20,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -34,21 +39,21 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.PAIS.clear();
-        ASSERT_EQ(
-            TablasGeneral::GraboFamilia(QStringLiteral("SI09"), 8, QStringLiteral("Numeraciones")),
-            QString());
-        ASSERT_EQ(
-            TablasGeneral::GraboFamilia(QStringLiteral("SI5%"), 3, QStringLiteral("Con comodin")),
-            QString());
-        ASSERT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
-                                              QStringLiteral("00000010"), {}),
-                  QString());
-        ASSERT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"),
-                                              QStringLiteral("x"), {}),
-                  QString());
-        ASSERT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI5%"), QStringLiteral("ABC"),
-                                              QStringLiteral("y"), QStringLiteral("z")),
-                  QString());
+        ASSERT_TRUE(
+            TablasGeneral::GraboFamilia(QStringLiteral("SI09"), 8, QStringLiteral("Numeraciones"))
+                .hecho);
+        ASSERT_TRUE(
+            TablasGeneral::GraboFamilia(QStringLiteral("SI5%"), 3, QStringLiteral("Con comodin"))
+                .hecho);
+        ASSERT_TRUE(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
+                                                QStringLiteral("00000010"), {})
+                        .hecho);
+        ASSERT_TRUE(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"),
+                                                QStringLiteral("x"), {})
+                        .hecho);
+        ASSERT_TRUE(TablasGeneral::GraboEntrada(QStringLiteral("SI5%"), QStringLiteral("ABC"),
+                                                QStringLiteral("y"), QStringLiteral("z"))
+                        .hecho);
     }
     void TearDown() override
     {
@@ -78,7 +83,8 @@ TEST_P(TablasGenerales, FamiliesAndEntriesWithTheirChecks)
           Caso{"SI10", 19, "x", "Longitud de Argumento erroneo"},
           Caso{"SI10", 18, "  ", "Descripcion erronea"}})
         EXPECT_EQ(TablasGeneral::GraboFamilia(QString::fromLatin1(c.tabla), c.largo,
-                                              QString::fromLatin1(c.descripcion)),
+                                              QString::fromLatin1(c.descripcion))
+                      .error,
                   QString::fromLatin1(c.error))
             << c.tabla << c.largo;
     const std::vector<TablasGeneral::Familia> familias = TablasGeneral::Familias();
@@ -97,22 +103,23 @@ TEST_P(TablasGenerales, TheNumberingEntriesAreGuardedWithoutPrePrintedForms)
 {
     preImpresa(false);
     EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
-                                          QStringLiteral("9"), {}),
+                                          QStringLiteral("9"), {})
+                  .error,
               QStringLiteral("Argumento inhabilitado para Modificar"));
     // Creating one is never refused; another kind's entry is free.
-    EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("NDB00001"),
-                                          QStringLiteral("1"), {}),
-              QString());
-    EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"),
-                                          QStringLiteral("2"), {}),
-              QString());
+    EXPECT_TRUE(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("NDB00001"),
+                                            QStringLiteral("1"), {})
+                    .hecho);
+    EXPECT_TRUE(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("RE"),
+                                            QStringLiteral("2"), {})
+                    .hecho);
     EXPECT_TRUE(
         TablasGeneral::EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
     EXPECT_TRUE(TablasGeneral::FamiliaProtegida(QStringLiteral("SI09")));
     DatosGenerales.PAIS = QStringLiteral("P");
-    EXPECT_EQ(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
-                                          QStringLiteral("9"), {}),
-              QString());
+    EXPECT_TRUE(TablasGeneral::GraboEntrada(QStringLiteral("SI09"), QStringLiteral("FCA00001"),
+                                            QStringLiteral("9"), {})
+                    .hecho);
     EXPECT_TRUE(
         TablasGeneral::EntradaProtegida(QStringLiteral("SI09"), QStringLiteral("FCA00001"), false));
     preImpresa(true);
@@ -137,6 +144,149 @@ TEST_P(TablasGenerales, TheWindowDeletesAFamilyWithItsEntries)
     EXPECT_EQ(tablas->count(), 1);
     EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI5%1ABC")).isEmpty());
     EXPECT_FALSE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091RE")).isEmpty());
+}
+
+// The window on a family or an entry, as the user picks them: the family's line, then on the
+// arguments' tab the entry's line.
+struct VentanaEn
+{
+    std::shared_ptr<FRMTablasGeneral> v = std::make_shared<FRMTablasGeneral>();
+    VentanaEn(const QString &tabla, int tab, const QString &argumento = {})
+    {
+        auto *tablas = v->findChild<QListWidget *>(QStringLiteral("LSTTablas"));
+        for (int i = 0; i < tablas->count(); ++i)
+            if (tablas->item(i)->text().startsWith(tabla))
+                tablas->setCurrentRow(i);
+        v->findChild<QTabWidget *>(QStringLiteral("SSIndexTab1"))->setCurrentIndex(tab);
+        auto *argumentos = v->findChild<QListWidget *>(QStringLiteral("LSTArgumentos"));
+        for (int i = 0; !argumento.isEmpty() && i < argumentos->count(); ++i)
+            if (argumentos->item(i)->text().startsWith(argumento + QLatin1Char(' ')))
+                argumentos->setCurrentRow(i);
+    }
+    QLineEdit *campo(const char *nombre) const
+    {
+        return v->findChild<QLineEdit *>(QString::fromLatin1(nombre));
+    }
+};
+
+// A row the database refuses is not a save: the user is told, the window keeps what was typed
+// and the row stays as it was, for the family's header and for an entry alike.
+TEST_P(TablasGenerales, ARowTheDatabaseRefusesIsReportedAndKeepsWhatWasTyped)
+{
+    struct Caso
+    {
+        const char *nombre;
+        int tab;
+        const char *argumento;
+        const char *campo;
+        const char *clave;
+    };
+    for (const Caso &c : {Caso{"cabecera", 0, "", "TXTDescripcion", "SI09000000000"},
+                          Caso{"entrada", 1, "RE", "TXTFuncion", "SI091RE"}}) {
+        SCOPED_TRACE(c.nombre);
+        const QString antes = RutinasPemrin::LeoFuncionTablas(QString::fromLatin1(c.clave));
+        VentanaEn en(QStringLiteral("SI09"), c.tab, QString::fromLatin1(c.argumento));
+        en.campo(c.campo)->setText(QStringLiteral("Otra cosa"));
+        ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (sentencia.contains(QStringLiteral("UPDATE TABLAS")))
+                return QSqlError(QStringLiteral("inyectado"), QStringLiteral("rechazado"),
+                                 QSqlError::StatementError);
+            return std::nullopt;
+        });
+        dialogos.olvido();
+        en.v->Acepto();
+        ConexionGestion->setInterceptor({});
+        EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QString::fromLatin1(c.clave)), antes);
+        EXPECT_EQ(en.campo(c.campo)->text(), QStringLiteral("Otra cosa"));
+        bool avisado = false;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            avisado = avisado || m.texto.startsWith(QStringLiteral("No se grabó"));
+        EXPECT_TRUE(avisado) << "a refused write was taken for a save";
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// Two workstations on the same family or entry, each changing its own field: both changes
+// stay, or the second save is refused with the message, never one undone. Deleting what the
+// other changed meanwhile is refused the same way.
+TEST_P(TablasGenerales, TwoWorkstationsOnOneFamilyOrEntryLoseNeitherChange)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    struct Cambio
+    {
+        const char *campo;
+        const char *valor;
+    };
+    // The stored row, whose FUNCION positions `desde` onwards hold the value of the field.
+    struct Lugar
+    {
+        const char *clave;
+        int desde;
+    };
+    // `nuevo`, when given, is the argument each workstation types first, for an entry new to
+    // both.
+    const auto caso = [this](const char *nombre, int tab, const char *argumento, Cambio mio,
+                             Cambio suyo, Lugar mioEn, Lugar suyoEn, const char *nuevo = "") {
+        const std::array<Cambio, 2> cambios{mio, suyo};
+        const std::array<Lugar, 2> lugares{mioEn, suyoEn};
+        return DosPuestos::Caso{
+            nombre,
+            [this, tab, argumento, cambios, nuevo] {
+                auto en = std::make_shared<VentanaEn>(QStringLiteral("SI09"), tab,
+                                                      QString::fromLatin1(argumento));
+                return DosPuestos::Edicion{
+                    [en, cambios, nuevo](int cual) {
+                        if (*nuevo != 0)
+                            en->campo("TXTArgumento")->setText(QString::fromLatin1(nuevo));
+                        en->campo(cambios[cual].campo)
+                            ->setText(QString::fromLatin1(cambios[cual].valor));
+                    },
+                    [this, en] {
+                        const qsizetype antes = dialogos.mostrados().size();
+                        en->v->Acepto();
+                        return dialogos.mostrados().size() == antes;
+                    }};
+            },
+            [cambios, lugares](int cual) {
+                const QString valor = QString::fromLatin1(cambios[cual].valor);
+                return RutinasPemrin::LeoFuncionTablas(QString::fromLatin1(lugares[cual].clave))
+                           .mid(lugares[cual].desde - 1, valor.size()) == valor;
+            }};
+    };
+    const DosPuestos::Caso casos[] = {
+        caso("el nombre y la longitud de la tabla", 0, "", {"TXTDescripcion", "Numeros"},
+             {"TXTLongArgumento", "09"}, {"SI09000000000", 1}, {"SI09000000000", 21}),
+        caso("las dos mitades de una entrada", 1, "FCA00001", {"TXTFuncion", "00000011"},
+             {"TXTFuncion2", "Segunda"}, {"SI091FCA00001", 1}, {"SI091FCA00001", 51}),
+        caso("la misma mitad de una entrada", 1, "RE", {"TXTFuncion", "mia"},
+             {"TXTFuncion", "suya"}, {"SI091RE", 1}, {"SI091RE", 1}),
+        caso("una entrada que ambos crean", 1, "", {"TXTFuncion", "mia"}, {"TXTFuncion2", "suya"},
+             {"SI091NUEVA", 1}, {"SI091NUEVA", 51}, "NUEVA"),
+    };
+    for (const DosPuestos::Caso &c : casos)
+        DosPuestos::Pruebo(c, otro, dialogos);
+
+    // An entry the other workstation changed since it was listed is not deleted; asked to
+    // read it again, the window shows the other's.
+    VentanaEn en(QStringLiteral("SI09"), 1, QStringLiteral("RE"));
+    otro.actuo([] {
+        VentanaEn suya(QStringLiteral("SI09"), 1, QStringLiteral("RE"));
+        suya.campo("TXTFuncion")->setText(QStringLiteral("cambiada"));
+        suya.v->Acepto();
+    });
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    en.v->Elimino();
+    EXPECT_TRUE(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091RE"))
+                    .startsWith(QStringLiteral("cambiada")));
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_TRUE(dialogos.mostrados()[1].texto.startsWith(
+        QStringLiteral("Otro puesto modificó el Argumento RE de la Tabla SI09")))
+        << dialogos.mostrados()[1].texto.toStdString();
+    EXPECT_EQ(en.campo("TXTFuncion")->text().trimmed(), QStringLiteral("cambiada"));
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TEST_P(TablasGenerales, TheMasterListingOfTheTickedFamilies)

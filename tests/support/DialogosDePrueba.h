@@ -38,6 +38,8 @@ public:
     // The font the next font choice answers; with none queued it is cancelled.
     void respondoFuente(const QFont &fuente) { m_fuentes.append(fuente); }
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
+    // The answers given and not asked for are dropped.
+    void sinRespuestas() { m_respuestas.clear(); }
     // From now on every message is one the test expects, with its answer queued: any other
     // fails the test, even one that its default button would have answered.
     void soloLosEsperados() { m_soloEsperados = true; }

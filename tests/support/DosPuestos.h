@@ -44,7 +44,10 @@ inline void Pruebo(const Caso &caso, OtroPuesto &otro, DialogosDePrueba &dialogo
     ASSERT_TRUE(caso.tiene(1));
     dialogos.olvido();
     dialogos.respondo(Dialogos::Respuesta::No);
-    if (mia.grabo()) {
+    const bool miaGrabada = mia.grabo();
+    // A save that asked nothing leaves the answer for no later question.
+    dialogos.sinRespuestas();
+    if (miaGrabada) {
         EXPECT_TRUE(caso.tiene(0)) << "the first workstation's change was not written";
         EXPECT_TRUE(caso.tiene(1)) << "the second workstation's change was undone";
         return;

@@ -338,7 +338,9 @@ Resultado Ejecuto(const std::vector<Sentencia> &sentencias, const QString &titul
     for (const Sentencia &s : sentencias) {
         if (progreso)
             progreso(s.texto.section(QLatin1Char(' '), 1, 1));
-        if (!RutinasBaseDatos::EjecutoSentencia(s.texto, s.valores, conexion(), titulo) ||
+        if (!(s.unRegistro
+                  ? RutinasBaseDatos::EjecutoUnRegistro(s.texto, s.valores, conexion(), titulo)
+                  : RutinasBaseDatos::EjecutoSentencia(s.texto, s.valores, conexion(), titulo)) ||
             (conRegistro && !Renumeraciones(s.registro))) {
             transaccion.rollback();
             return Resultado::Cancelado;
@@ -431,6 +433,12 @@ std::vector<Sentencia> SentenciasComprobante(const Comprobante &c, const QString
                                  "CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
                   {nue, nue, nroNuevo, cli, vie, cod}),
     };
+    // Every voucher that reaches the customer's account, whatever its kind (invoices, notes,
+    // receipts), has its one row of CTACLICOMP: finding none, the voucher was renumbered or
+    // deleted by another workstation since the account showed it, and nothing is done. The
+    // other statements may rightly find none: a voucher without rates, perceptions,
+    // retentions, goods, serial numbers, orders or a fund movement, or not applied to any.
+    s.back().unRegistro = true;
     for (const char *tabla : {"CTACLITASAS", "CTACLIPERCEP", "CTACLIRETEN"})
         s.push_back(sentencia(QStringLiteral("UPDATE ") + QLatin1String(tabla) +
                                   QStringLiteral(" SET NROINTERNO=? WHERE CLIENTE=? AND "

@@ -33,12 +33,14 @@ const std::vector<Columna> &Lista(const QString &tipo);
 QString Etiqueta(const QString &tipo);
 QString Titulo(const QString &tipo);
 
-// A statement with its bound values, and the same as the log keeps it.
+// A statement with its bound values, and the same as the log keeps it. `unRegistro`: it writes
+// one record that must be there (found by its key), so that finding none fails the run.
 struct Sentencia
 {
     QString texto;
     QVariantList valores;
     QString registro;
+    bool unRegistro = false;
 };
 
 // The statements that renumber the code, in order, for the open company's installation.
@@ -54,8 +56,9 @@ bool CodigoUsado(const QString &tipo, const QString &nuevo, const QString &artic
 enum class Resultado { Terminado, Cancelado, Rechazado };
 
 // Runs a renumbering's statements in one transaction, each successful one logged in RENUMERAR
-// when `conRegistro`; the first failure (shown by the execute wrapper under the title) rolls
-// back everything. `progreso` hears each table before its statement runs.
+// when `conRegistro`; the first failure (shown by the execute wrapper under the title, or a
+// record of its own no longer there: "El registro ya no existe") rolls back everything. `progreso`
+// hears each table before its statement runs.
 Resultado Ejecuto(const std::vector<Sentencia> &sentencias, const QString &titulo, bool conRegistro,
                   const std::function<void(const QString &)> &progreso = {});
 

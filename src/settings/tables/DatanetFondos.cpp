@@ -3,6 +3,7 @@
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "FuncionTablas.h"
 #include "NumerosYParametros.h"
@@ -72,11 +73,32 @@ void muevoA(BrowseGrid &g, int columna, const QString &codigo)
 }
 
 // The failure of a statement of the tab's transaction, as the connection reported it.
+QString textoError(const QString &operacion)
+{
+    return operacion + QLatin1Char('\n') + QString::number(Gestion().ErrNumber()) +
+           QStringLiteral(" : ") + Gestion().ErrDescription();
+}
+
 void avisoError(const QString &operacion)
 {
-    Dialogos::MsgBox(operacion + QLatin1Char('\n') + QString::number(Gestion().ErrNumber()) +
-                         QStringLiteral(" : ") + Gestion().ErrDescription(),
-                     Dialogos::Icono::Critico, kTitulo);
+    Dialogos::MsgBox(textoError(operacion), Dialogos::Icono::Critico, kTitulo);
+}
+
+// The rows written in one transaction over those shown (when given); a failure is told as the
+// operation's error, another workstation's change with the message that names the row.
+bool escriboFilas(const QList<GrabacionFilas::Fila> &filas, const QString &operacion,
+                  const std::optional<GrabacionFilas::Leidas> &leidas, const QString &registro,
+                  bool &releer)
+{
+    RutinasGenerales::LimpioParametros();
+    return GrabacionFilas::Grabo(
+        filas, kTitulo, [&operacion] { return textoError(operacion); }, leidas ? &*leidas : nullptr,
+        registro, &releer);
+}
+
+QString nombreBanco(const QString &banco)
+{
+    return QStringLiteral("el banco ") + banco + QStringLiteral(" de ") + kTitulo;
 }
 
 } // namespace
@@ -239,6 +261,8 @@ void DatanetFondos::cambioBanco()
     const QString descripcion = conFilas ? g.Texto(g.FilaActual(), 1).trimmed() : QString();
     m_codigo->setText(codigo);
     m_descripcion->setText(descripcion);
+    m_bancoMostrado = conFilas ? std::pair{kPrefijo + codigo + kPuntos, descripcion}
+                               : std::pair<QString, QString>{};
     m_etiquetaCodigo->setText(codigo);
     m_etiquetaDesc->setText(descripcion);
     m_paginas->setTabEnabled(1, conFilas);
@@ -249,8 +273,19 @@ void DatanetFondos::cambioCodigo()
 {
     const BrowseGrid &g = *m_codigos.grilla;
     const QString datanet = datanetActual();
+    const QString extracto = datanet.isEmpty() ? QString() : g.Texto(g.FilaActual(), 1).trimmed();
     m_datanet->setText(datanet);
-    m_extracto->setText(datanet.isEmpty() ? QString() : g.Texto(g.FilaActual(), 1).trimmed());
+    m_extracto->setText(extracto);
+    m_codigoMostrado = datanet.isEmpty() ? std::pair<QString, QString>{}
+                                         : std::pair{kPrefijo + bancoActual() + datanet, extracto};
+}
+
+std::optional<GrabacionFilas::Leidas>
+DatanetFondos::comoSeMostro(const std::pair<QString, QString> &fila, const QString &clave) const
+{
+    if (fila.first.isEmpty() || Dialecto::SinBlancosFinales(fila.first) != clave)
+        return std::nullopt;
+    return GrabacionFilas::Leidas{{clave, RutinasPemrin::CompletoEspacios(fila.second, 100)}};
 }
 
 QString DatanetFondos::bancoDeCaja()
@@ -280,15 +315,17 @@ bool DatanetFondos::graboBanco()
     if (banco.isEmpty())
         return false;
     const QString clave = kPrefijo + banco + kPuntos;
-    const QString operacion = RutinasPemrin::LeoFuncionTablas(clave).isEmpty()
-                                  ? QStringLiteral("I")
-                                  : QStringLiteral("U");
-    Transaccion transaccion(Gestion());
-    RutinasGenerales::LimpioParametros();
-    if (!RutinasDorsel::GraboTablas(operacion, clave, m_descripcion->text().trimmed().left(30)) ||
-        !transaccion.commit()) {
-        avisoError(QStringLiteral("Error al Grabar Banco"));
-        transaccion.rollback();
+    bool releer = false;
+    if (!escriboFilas({{GrabacionFilas::OperacionPara(RutinasPemrin::LeoFuncionTablas(clave)),
+                        clave,
+                        m_descripcion->text().trimmed().left(30),
+                        {},
+                        {},
+                        {{1, 30}}}},
+                      QStringLiteral("Error al Grabar Banco"), comoSeMostro(m_bancoMostrado, clave),
+                      nombreBanco(banco), releer)) {
+        if (releer)
+            HabilitaGrilla(banco);
         return false;
     }
     HabilitaGrilla(banco);
@@ -313,15 +350,19 @@ bool DatanetFondos::graboCodigo()
         return false;
     }
     const QString clave = kPrefijo + banco + datanet;
-    const QString operacion = RutinasPemrin::LeoFuncionTablas(clave).isEmpty()
-                                  ? QStringLiteral("I")
-                                  : QStringLiteral("U");
-    Transaccion transaccion(Gestion());
-    RutinasGenerales::LimpioParametros();
-    if (!RutinasDorsel::GraboTablas(operacion, clave, m_extracto->text().trimmed().left(2)) ||
-        !transaccion.commit()) {
-        avisoError(QStringLiteral("Error al Grabar Item Datanet"));
-        transaccion.rollback();
+    bool releer = false;
+    if (!escriboFilas(
+            {{GrabacionFilas::OperacionPara(RutinasPemrin::LeoFuncionTablas(clave)),
+              clave,
+              m_extracto->text().trimmed().left(2),
+              {},
+              {},
+              {{1, 2}}}},
+            QStringLiteral("Error al Grabar Item Datanet"), comoSeMostro(m_codigoMostrado, clave),
+            QStringLiteral("el código ") + datanet + QStringLiteral(" del ") + nombreBanco(banco),
+            releer)) {
+        if (releer)
+            HabilitaGrillaI(datanet);
         return false;
     }
     HabilitaGrillaI(datanet);
@@ -346,15 +387,17 @@ bool DatanetFondos::Procesar()
                              Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return false;
         Sistema::RelojDeArena reloj;
-        Transaccion transaccion(Gestion());
-        if (!RutinasDorsel::GraboTablas(QStringLiteral("L"), kPrefijo + banco, {}) ||
-            !transaccion.commit()) {
-            avisoError(QStringLiteral("Error al Eliminar Codificación de Banco"));
-            transaccion.rollback();
-            return false;
-        }
-        HabilitaGrilla(banco);
-        return true;
+        // The bank's row only while it is as shown; its codes go with it whatever they hold,
+        // as the user asked for the bank's whole coding, which this page does not show.
+        const QString fila = kPrefijo + banco + kPuntos;
+        bool releer = false;
+        const bool eliminado = escriboFilas(
+            {{QStringLiteral("D"), fila, {}}, {QStringLiteral("L"), kPrefijo + banco, {}}},
+            QStringLiteral("Error al Eliminar Codificación de Banco"),
+            comoSeMostro(m_bancoMostrado, fila), nombreBanco(banco), releer);
+        if (eliminado || releer)
+            HabilitaGrilla(banco);
+        return eliminado;
     }();
     m_bancos.grilla->setFocus();
     return hecho;
@@ -374,15 +417,16 @@ bool DatanetFondos::ProcesarI()
                              Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return false;
-        Transaccion transaccion(Gestion());
-        if (!RutinasDorsel::GraboTablas(QStringLiteral("D"), kPrefijo + banco + datanet, {}) ||
-            !transaccion.commit()) {
-            avisoError(QStringLiteral("Error al Eliminar Item Datanet"));
-            transaccion.rollback();
-            return false;
-        }
-        HabilitaGrillaI(datanet);
-        return true;
+        const QString fila = kPrefijo + banco + datanet;
+        bool releer = false;
+        const bool eliminado = escriboFilas(
+            {{QStringLiteral("D"), fila, {}}}, QStringLiteral("Error al Eliminar Item Datanet"),
+            comoSeMostro(m_codigoMostrado, fila),
+            QStringLiteral("el código ") + datanet + QStringLiteral(" del ") + nombreBanco(banco),
+            releer);
+        if (eliminado || releer)
+            HabilitaGrillaI(datanet);
+        return eliminado;
     }();
     m_codigos.grilla->setFocus();
     return hecho;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "GrabacionFilas.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 class BrowseGrid;
 class QLabel;
@@ -13,7 +17,10 @@ class QTabWidget;
 // The Datanet tab of the funds tables: for each bank, the table that turns the movement codes
 // of its cash-management files into the statement codes of the system. The banks and the
 // codes of the bank chosen are two browse grids; every save, delete and copy is one
-// transaction, undone and reported when a statement of it fails.
+// transaction, undone and reported when a statement of it fails. The bank and the code the
+// grids show are saved and deleted over their rows as shown: another workstation's change of
+// them meanwhile refuses with the message that offers to read them again, keeping what was
+// typed.
 class DatanetFondos final : public QWidget
 {
     Q_OBJECT
@@ -63,6 +70,10 @@ private:
     bool graboCodigo();
     bool Procesar();
     bool ProcesarI();
+    // The rows as shown (its key, its FUNCION as the grid showed it) which a write of that key
+    // is made over; nothing for another key.
+    std::optional<GrabacionFilas::Leidas> comoSeMostro(const std::pair<QString, QString> &fila,
+                                                       const QString &clave) const;
 
     QTabWidget *m_paginas;
     EstadoGrilla m_bancos;
@@ -74,6 +85,9 @@ private:
     QLabel *m_etiquetaCodigo;
     QLabel *m_etiquetaDesc;
     QPushButton *m_copiar;
+    // The bank and the code the grids show, as shown.
+    std::pair<QString, QString> m_bancoMostrado;
+    std::pair<QString, QString> m_codigoMostrado;
     QMetaObject::Connection m_filaBanco;
     QMetaObject::Connection m_filaCodigo;
     bool m_moviendo = false;

@@ -1,5 +1,6 @@
 #include "DefinicionesOtros.h"
 
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "FuncionTablas.h"
 #include "GrabacionFilas.h"
@@ -38,20 +39,138 @@ bool esOperacion(const QString &o)
            o == QLatin1String("/");
 }
 
+using GrabacionFilas::Tramo;
+
+// The rows an entry is written over: as the window read them (a row it did not read as read
+// missing), or as they are now.
+struct Base
+{
+    QStringList almacenadas;
+    std::optional<GrabacionFilas::Leidas> vistas;
+};
+
+Base baseDe(const QStringList &claves, const GrabacionFilas::Leidas *leidas)
+{
+    Base b;
+    if (leidas != nullptr)
+        b.vistas.emplace();
+    for (const QString &clave : claves) {
+        const QString k = Dialecto::SinBlancosFinales(clave);
+        if (leidas == nullptr) {
+            b.almacenadas << RutinasPemrin::LeoFuncionTablas(k);
+            continue;
+        }
+        b.almacenadas << leidas->value(k);
+        b.vistas->insert(k, b.almacenadas.last());
+    }
+    return b;
+}
+
 QList<GrabacionFilas::Fila> filasPara(const QStringList &claves, const QStringList &almacenadas,
-                                      const QStringList &funciones)
+                                      const QStringList &funciones,
+                                      const QList<QList<Tramo>> &tramos)
 {
     QList<GrabacionFilas::Fila> filas;
     for (int r = 0; r < claves.size(); ++r)
-        filas.append({OperacionPara(almacenadas[r]), claves[r], funciones[r]});
+        filas.append(
+            {OperacionPara(almacenadas[r]), claves[r], funciones[r], {}, {}, tramos.value(r)});
     return filas;
 }
 
-bool eliminoPrefijo(const QString &prefijo, const QString &titulo)
+bool grabo(const QList<GrabacionFilas::Fila> &filas, const Base &b, const QString &titulo,
+           const QString &aviso, const QString &registro, bool *releer)
 {
-    return GrabacionFilas::Grabo({{QStringLiteral("L"), prefijo, {}}}, titulo,
-                                 QStringLiteral("No se eliminó \"") + prefijo.trimmed() +
-                                     QStringLiteral("\": todas sus filas se conservan."));
+    return GrabacionFilas::Grabo(filas, titulo, aviso, b.vistas ? &*b.vistas : nullptr, registro,
+                                 releer);
+}
+
+// The entry's rows, and whatever else begins with its prefix. Given the rows as read, those
+// the window read are deleted only while they are still so, and one another workstation made
+// meanwhile refuses the delete.
+bool eliminoPrefijo(const QString &prefijo, const QStringList &claves, const QString &titulo,
+                    const QString &registro, const GrabacionFilas::Leidas *leidas, bool *releer)
+{
+    QList<GrabacionFilas::Fila> filas;
+    const Base b = baseDe(leidas != nullptr ? claves : QStringList(), leidas);
+    if (leidas != nullptr)
+        for (const QString &clave : claves)
+            filas.append({QStringLiteral("D"), clave, {}});
+    filas.append({QStringLiteral("L"), prefijo, {}});
+    return grabo(filas, b, titulo,
+                 QStringLiteral("No se eliminó \"") + prefijo.trimmed() +
+                     QStringLiteral("\": todas sus filas se conservan."),
+                 registro, releer);
+}
+
+// The positions of the fields of each row of a statistic and of a group.
+QList<QList<Tramo>> tramosEstadistica()
+{
+    QList<Tramo> campos, niveles{{61, 40}}, formulas{{26, 75}};
+    for (int k = 0; k < 5; ++k) {
+        campos << Tramo{12 * k + 1, 1} << Tramo{12 * k + 2, 11};
+        formulas << Tramo{5 * k + 1, 5};
+    }
+    for (int k = 0; k < 6; ++k)
+        niveles << Tramo{10 * k + 1, 2} << Tramo{10 * k + 3, 8};
+    return {{{1, 30}}, campos, niveles, formulas};
+}
+
+QList<QList<Tramo>> tramosGrupo()
+{
+    QList<QList<Tramo>> tramos{{{1, 30}, {31, 1}}};
+    for (int n = 1; n <= 6; ++n)
+        tramos.append({{1, 3}, {5, 16}});
+    return tramos;
+}
+
+QStringList clavesEstadistica(const Estadistica &e)
+{
+    QStringList claves;
+    for (int r = 0; r < 4; ++r)
+        claves << PrefijoEstadistica(e) + QString::number(r);
+    return claves;
+}
+
+QStringList clavesGrupo(const QString &prefijo)
+{
+    QStringList claves;
+    for (int r = 0; r <= 6; ++r)
+        claves << prefijo + QString::number(r);
+    return claves;
+}
+
+QStringList clavesAuxiliares(const QString &entidad)
+{
+    QStringList claves;
+    for (int k = 0; k < 4; ++k)
+        claves << QStringLiteral("SI511") + entidad + dosCifras(k + 1);
+    return claves;
+}
+
+QString nombreEstadistica(const Estadistica &e, const QString &titulo)
+{
+    return QStringLiteral("la estadística ") + PrefijoEstadistica(e).mid(5) +
+           QStringLiteral(" de ") + titulo;
+}
+
+QString nombreGrupo(const QString &codigo, const QString &titulo)
+{
+    return QStringLiteral("el grupo ") + codigo.trimmed() + QStringLiteral(" de ") + titulo;
+}
+
+QString nombreAuxiliares(const QString &entidad, const QString &titulo)
+{
+    return QStringLiteral("los campos auxiliares ") + entidad + QStringLiteral(" de ") + titulo;
+}
+
+// The rows read, by key, for a window to keep.
+void recuerdo(GrabacionFilas::Leidas *leidas, const QStringList &claves, const QStringList &filas)
+{
+    if (leidas == nullptr)
+        return;
+    leidas->clear();
+    for (int r = 0; r < claves.size(); ++r)
+        leidas->insert(Dialecto::SinBlancosFinales(claves[r]), filas.value(r));
 }
 
 } // namespace
@@ -190,40 +309,44 @@ Estadistica LeoEstadistica(const QString &tipo, const QString &periodicidad,
 }
 
 bool LeoEstadistica(const QString &tipo, const QString &periodicidad, const QString &agrupacion,
-                    Estadistica &e)
+                    Estadistica &e, GrabacionFilas::Leidas *leidas)
 {
     Estadistica clave;
     clave.tipo = tipo;
     clave.periodicidad = periodicidad;
     clave.agrupacion = agrupacion;
+    const QStringList claves = clavesEstadistica(clave);
     std::array<QString, 4> filas;
     bool alguna = false;
     for (int r = 0; r < 4; ++r) {
-        filas[r] = RutinasPemrin::LeoFuncionTablas(PrefijoEstadistica(clave) + QString::number(r));
+        filas[r] = RutinasPemrin::LeoFuncionTablas(claves[r]);
         alguna = alguna || !filas[r].isEmpty();
     }
+    recuerdo(leidas, claves, QStringList(filas.begin(), filas.end()));
     e = LeoEstadistica(tipo, periodicidad, agrupacion, filas);
     return alguna;
 }
 
-bool GraboEstadistica(const Estadistica &e, const QString &titulo)
+bool GraboEstadistica(const Estadistica &e, const QString &titulo,
+                      const GrabacionFilas::Leidas *leidas, bool *releer)
 {
-    QStringList claves, almacenadas;
+    const QStringList claves = clavesEstadistica(e);
+    const Base b = baseDe(claves, leidas);
     std::array<QString, 4> guardadas;
-    for (int r = 0; r < 4; ++r) {
-        claves << PrefijoEstadistica(e) + QString::number(r);
-        guardadas[r] = RutinasPemrin::LeoFuncionTablas(claves.last());
-        almacenadas << guardadas[r];
-    }
+    for (int r = 0; r < 4; ++r)
+        guardadas[r] = b.almacenadas[r];
     const std::array<QString, 4> f = ArmoEstadistica(e, guardadas);
-    return GrabacionFilas::Grabo(filasPara(claves, almacenadas, {f[0], f[1], f[2], f[3]}), titulo,
-                                 QStringLiteral("No se grabó la estadística: ninguna de sus "
-                                                "filas quedó escrita."));
+    return grabo(filasPara(claves, b.almacenadas, {f[0], f[1], f[2], f[3]}, tramosEstadistica()), b,
+                 titulo,
+                 QStringLiteral("No se grabó la estadística: ninguna de sus filas quedó escrita."),
+                 nombreEstadistica(e, titulo), releer);
 }
 
-bool EliminoEstadistica(const Estadistica &e, const QString &titulo)
+bool EliminoEstadistica(const Estadistica &e, const QString &titulo,
+                        const GrabacionFilas::Leidas *leidas, bool *releer)
 {
-    return eliminoPrefijo(PrefijoEstadistica(e), titulo);
+    return eliminoPrefijo(PrefijoEstadistica(e), clavesEstadistica(e), titulo,
+                          nombreEstadistica(e, titulo), leidas, releer);
 }
 
 // ---- projection and aging groups ----
@@ -258,51 +381,56 @@ bool ArmoGrupo(const Grupo &g, const std::array<QString, 7> &almacenadas,
     return true;
 }
 
-bool LeoGrupo(const QString &familia, const QString &codigo, Grupo &g)
+bool LeoGrupo(const QString &familia, const QString &codigo, Grupo &g,
+              GrabacionFilas::Leidas *leidas)
 {
-    const QString prefijo = PrefijoGrupo(familia, codigo);
-    const QString cabecera = RutinasPemrin::LeoFuncionTablas(prefijo + QLatin1Char('0'));
+    const QStringList claves = clavesGrupo(PrefijoGrupo(familia, codigo));
+    QStringList filas;
+    for (const QString &clave : claves)
+        filas << RutinasPemrin::LeoFuncionTablas(clave);
+    recuerdo(leidas, claves, filas);
+    const QString &cabecera = filas[0];
     g = {};
     g.codigo = codigo.trimmed();
     g.descripcion = Leo(Completo(cabecera), 1, 30).trimmed();
     g.calendario = LeoCasilla(Completo(cabecera), 31);
-    for (int n = 1; n <= 6; ++n) {
-        const QString f = RutinasPemrin::LeoFuncionTablas(prefijo + QString::number(n));
-        if (!f.isEmpty())
+    for (int n = 1; n <= 6; ++n)
+        if (const QString &f = filas[n]; !f.isEmpty())
             g.columnas[n - 1] = {Leo(f, 1, 3).trimmed(), Leo(f, 5, 16).trimmed()};
-    }
     return !cabecera.isEmpty();
 }
 
-bool GraboGrupo(const QString &familia, const Grupo &g, const QString &titulo)
+bool GraboGrupo(const QString &familia, const Grupo &g, const QString &titulo,
+                const GrabacionFilas::Leidas *leidas, bool *releer)
 {
     if (g.codigo.trimmed().isEmpty())
         return false;
-    const QString prefijo = PrefijoGrupo(familia, g.codigo);
-    QStringList claves, almacenadas;
+    const QStringList claves = clavesGrupo(PrefijoGrupo(familia, g.codigo));
+    const Base b = baseDe(claves, leidas);
     std::array<QString, 7> guardadas;
-    for (int r = 0; r <= 6; ++r) {
-        claves << prefijo + QString::number(r);
-        guardadas[r] = RutinasPemrin::LeoFuncionTablas(claves.last());
-        almacenadas << guardadas[r];
-    }
+    for (int r = 0; r <= 6; ++r)
+        guardadas[r] = b.almacenadas[r];
     std::array<QString, 7> f;
     QString error;
     if (!ArmoGrupo(g, guardadas, f, error)) {
         Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, titulo);
         return false;
     }
-    return GrabacionFilas::Grabo(filasPara(claves, almacenadas, QStringList(f.begin(), f.end())),
-                                 titulo,
-                                 QStringLiteral("No se grabó el grupo ") + g.codigo.trimmed() +
-                                     QStringLiteral(": ninguna de sus filas quedó escrita."));
+    return grabo(filasPara(claves, b.almacenadas, QStringList(f.begin(), f.end()), tramosGrupo()),
+                 b, titulo,
+                 QStringLiteral("No se grabó el grupo ") + g.codigo.trimmed() +
+                     QStringLiteral(": ninguna de sus filas quedó escrita."),
+                 nombreGrupo(g.codigo, titulo), releer);
 }
 
-bool EliminoGrupo(const QString &familia, const QString &codigo, const QString &titulo)
+bool EliminoGrupo(const QString &familia, const QString &codigo, const QString &titulo,
+                  const GrabacionFilas::Leidas *leidas, bool *releer)
 {
     if (codigo.trimmed().isEmpty())
         return false;
-    return eliminoPrefijo(PrefijoGrupo(familia, codigo), titulo);
+    const QString prefijo = PrefijoGrupo(familia, codigo);
+    return eliminoPrefijo(prefijo, clavesGrupo(prefijo), titulo, nombreGrupo(codigo, titulo),
+                          leidas, releer);
 }
 
 // ---- auxiliary fields ----
@@ -321,12 +449,17 @@ ReglaTipo AplicoReglaTipo(CampoAuxiliar &c)
     return {false, false, false};
 }
 
-std::array<CampoAuxiliar, 4> LeoCamposAuxiliares(const QString &entidad)
+std::array<CampoAuxiliar, 4> LeoCamposAuxiliares(const QString &entidad,
+                                                 GrabacionFilas::Leidas *leidas)
 {
+    const QStringList claves = clavesAuxiliares(entidad);
+    QStringList filas;
+    for (const QString &clave : claves)
+        filas << RutinasPemrin::LeoFuncionTablas(clave);
+    recuerdo(leidas, claves, filas);
     std::array<CampoAuxiliar, 4> campos{};
     for (int k = 0; k < 4; ++k) {
-        const QString f =
-            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI511") + entidad + dosCifras(k + 1));
+        const QString &f = filas[k];
         if (f.isEmpty())
             continue;
         CampoAuxiliar &c = campos[k];
@@ -341,7 +474,8 @@ std::array<CampoAuxiliar, 4> LeoCamposAuxiliares(const QString &entidad)
 }
 
 bool GraboCamposAuxiliares(const QString &entidad, const std::array<CampoAuxiliar, 4> &campos,
-                           const QString &titulo)
+                           const QString &titulo, const GrabacionFilas::Leidas *leidas,
+                           bool *releer)
 {
     for (const CampoAuxiliar &c : campos) {
         if (c.leyenda.trimmed().isEmpty() || c.tipo != QLatin1String("A"))
@@ -358,10 +492,12 @@ bool GraboCamposAuxiliares(const QString &entidad, const std::array<CampoAuxilia
                                             "originalmente con 20 caracteres."),
                              Dialogos::Icono::Exclamacion, titulo);
     }
+    const QStringList claves = clavesAuxiliares(entidad);
+    const Base b = baseDe(claves, leidas);
     QList<GrabacionFilas::Fila> filas;
     for (int k = 0; k < 4; ++k) {
         const CampoAuxiliar &c = campos[k];
-        const QString clave = QStringLiteral("SI511") + entidad + dosCifras(k + 1);
+        const QString &clave = claves[k];
         if (c.leyenda.trimmed().isEmpty()) {
             filas.append({QStringLiteral("D"), clave, {}});
             continue;
@@ -373,23 +509,30 @@ bool GraboCamposAuxiliares(const QString &entidad, const std::array<CampoAuxilia
                              Dialogos::Icono::Exclamacion, titulo);
             return false;
         }
-        const QString almacenada = RutinasPemrin::LeoFuncionTablas(clave);
+        const QString &almacenada = b.almacenadas[k];
         QString f = Completo(almacenada);
         EscriboTexto(f, 1, 14, c.leyenda);
         EscriboTexto(f, 21, 1, c.tipo);
         EscriboTexto(f, 22, 2, dosCifras(c.digitos));
         EscriboTexto(f, 24, 1, QString::number(c.decimales));
         EscriboTexto(f, 25, 2, c.tabla);
-        filas.append({OperacionPara(almacenada), clave, f});
+        filas.append({OperacionPara(almacenada),
+                      clave,
+                      f,
+                      {},
+                      {},
+                      {{1, 14}, {21, 1}, {22, 2}, {24, 1}, {25, 2}}});
     }
-    return GrabacionFilas::Grabo(filas, titulo,
-                                 QStringLiteral("No se grabaron los campos auxiliares: ninguno "
-                                                "quedó escrito."));
+    return grabo(filas, b, titulo,
+                 QStringLiteral("No se grabaron los campos auxiliares: ninguno quedó escrito."),
+                 nombreAuxiliares(entidad, titulo), releer);
 }
 
-bool EliminoCamposAuxiliares(const QString &entidad, const QString &titulo)
+bool EliminoCamposAuxiliares(const QString &entidad, const QString &titulo,
+                             const GrabacionFilas::Leidas *leidas, bool *releer)
 {
-    return eliminoPrefijo(QStringLiteral("SI511") + entidad, titulo);
+    return eliminoPrefijo(QStringLiteral("SI511") + entidad, clavesAuxiliares(entidad), titulo,
+                          nombreAuxiliares(entidad, titulo), leidas, releer);
 }
 
 } // namespace DefinicionesOtros

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionFilas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,15 @@
 // statistics ("SI301" + type + periodicity + grouping + row 0-3), projection and aging groups
 // ("SI221"/"SI231" + code in 2 + row 0-6) and the auxiliary fields of articles, customers and
 // suppliers ("SI511" + entity + field 01-04). Each entry's rows are written all or none.
+//
+// The reads give, when asked, the entry's rows as read (`leidas`, a missing row empty), and the
+// saves and deletes of a window take the rows as it read them (its list's and those of the
+// entry it shows, see ListasTablas::Leidas) with `releer`: each row is written over what the
+// window read, a row it did not read counting as read missing, so that a field another
+// workstation changed meanwhile that the window left as shown stays, and one both changed, a
+// row made meanwhile or a row deleted over another workstation's change refuses the save with
+// the message that names the entry, writing nothing; `releer` then says whether the user asked
+// to read it again. Without them the rows are written over what they hold now.
 namespace DefinicionesOtros {
 
 // ---- statistics ----
@@ -58,9 +69,11 @@ std::array<QString, 4> ArmoEstadistica(const Estadistica &e,
 Estadistica LeoEstadistica(const QString &tipo, const QString &periodicidad,
                            const QString &agrupacion, const std::array<QString, 4> &filas);
 bool LeoEstadistica(const QString &tipo, const QString &periodicidad, const QString &agrupacion,
-                    Estadistica &e);
-bool GraboEstadistica(const Estadistica &e, const QString &titulo);
-bool EliminoEstadistica(const Estadistica &e, const QString &titulo);
+                    Estadistica &e, GrabacionFilas::Leidas *leidas = nullptr);
+bool GraboEstadistica(const Estadistica &e, const QString &titulo,
+                      const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
+bool EliminoEstadistica(const Estadistica &e, const QString &titulo,
+                        const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
 
 // ---- projection and aging groups ----
 
@@ -83,9 +96,12 @@ QString PrefijoGrupo(const QString &familia, const QString &codigo);
 // of up to three digits.
 bool ArmoGrupo(const Grupo &g, const std::array<QString, 7> &almacenadas,
                std::array<QString, 7> &filas, QString &error);
-bool LeoGrupo(const QString &familia, const QString &codigo, Grupo &g);
-bool GraboGrupo(const QString &familia, const Grupo &g, const QString &titulo);
-bool EliminoGrupo(const QString &familia, const QString &codigo, const QString &titulo);
+bool LeoGrupo(const QString &familia, const QString &codigo, Grupo &g,
+              GrabacionFilas::Leidas *leidas = nullptr);
+bool GraboGrupo(const QString &familia, const Grupo &g, const QString &titulo,
+                const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
+bool EliminoGrupo(const QString &familia, const QString &codigo, const QString &titulo,
+                  const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
 
 // ---- auxiliary fields ----
 
@@ -106,12 +122,16 @@ struct ReglaTipo
 ReglaTipo AplicoReglaTipo(CampoAuxiliar &c);
 
 // The entity's four fields, each in the place of its own number ("01" to "04").
-std::array<CampoAuxiliar, 4> LeoCamposAuxiliares(const QString &entidad);
+std::array<CampoAuxiliar, 4> LeoCamposAuxiliares(const QString &entidad,
+                                                 GrabacionFilas::Leidas *leidas = nullptr);
 // Checks the lengths (a text field of more than 30 characters stops with its message; more
 // than 20 warns, once per field) and writes the four fields at their numbers, deleting those
 // left without a name. False when nothing was written.
 bool GraboCamposAuxiliares(const QString &entidad, const std::array<CampoAuxiliar, 4> &campos,
-                           const QString &titulo);
-bool EliminoCamposAuxiliares(const QString &entidad, const QString &titulo);
+                           const QString &titulo, const GrabacionFilas::Leidas *leidas = nullptr,
+                           bool *releer = nullptr);
+bool EliminoCamposAuxiliares(const QString &entidad, const QString &titulo,
+                             const GrabacionFilas::Leidas *leidas = nullptr,
+                             bool *releer = nullptr);
 
 } // namespace DefinicionesOtros

@@ -57,18 +57,26 @@ QString ControloLineas(const QString &descripcion)
     return {};
 }
 
-bool Grabo(ClsDescripciones &descripcion, bool nueva)
+GrabacionRegistro::Resultado Grabo(ClsDescripciones &descripcion, bool nueva)
 {
     // The differences against the row as read; the write makes the written row the new one.
     const QString detalles = descripcion.Diferencias();
     const QString clave = descripcion.Articulo() + descripcion.TIPO() + descripcion.CLIPROV();
-    Transaccion transaccion(*descripcion.ConexionActiva());
-    if (!transaccion.Iniciada() ||
-        !descripcion.Grabar(nueva ? QStringLiteral("I") : QStringLiteral("U")) ||
-        !transaccion.commit())
-        return false;
-    audito(nueva ? QStringLiteral("N") : QStringLiteral("M"), clave, detalles);
-    return true;
+    GrabacionRegistro grabacion(
+        *descripcion.ConexionActiva(),
+        QStringLiteral("la descripción del artículo ") + descripcion.Articulo().trimmed() +
+            (descripcion.TIPO() == QLatin1String(ClsDescripciones::kProveedor)
+                 ? QStringLiteral(" del proveedor ")
+                 : QStringLiteral(" del cliente ")) +
+            descripcion.CLIPROV().trimmed(),
+        QStringLiteral("Descripciones Artículos/Clientes-Proveedores"));
+    grabacion.Sigo(descripcion);
+    const GrabacionRegistro::Resultado resultado =
+        grabacion.Termino(grabacion.Iniciada() &&
+                          descripcion.Grabar(nueva ? QStringLiteral("I") : QStringLiteral("U")));
+    if (resultado)
+        audito(nueva ? QStringLiteral("N") : QStringLiteral("M"), clave, detalles);
+    return resultado;
 }
 
 bool Elimino(ClsDescripciones &descripcion, const QString &articulo, const QString &tipo,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionRegistro.h"
+
 #include <QString>
 
 class ClsDescripciones;
@@ -23,9 +25,11 @@ SentenciaGrilla Grilla(const QString &tipoDeBase);
 // counts as one more): empty when the text passes, else the message that says why not.
 QString ControloLineas(const QString &descripcion);
 
-// Writes the record ("I" for a new row, else "U" of the columns changed) and audits it with its
-// differences once committed. A failure rolls back and answers false.
-bool Grabo(ClsDescripciones &descripcion, bool nueva);
+// Writes the record ("I" for a new row, else "U" of the columns changed, over the row as read)
+// and audits it with its differences once committed. A failure rolls back and answers false;
+// a row another workstation changed or deleted meanwhile is refused with the message that names
+// the row and offers to read it again (the answer in the result).
+GrabacionRegistro::Resultado Grabo(ClsDescripciones &descripcion, bool nueva);
 // Deletes one row and records it ("E") in the same transaction: either both stay or neither.
 bool Elimino(ClsDescripciones &descripcion, const QString &articulo, const QString &tipo,
              const QString &parte);
@@ -34,6 +38,5 @@ bool Elimino(ClsDescripciones &descripcion, const QString &articulo, const QStri
 bool EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo, const QString &parte);
 // Deletes every party's row of one article, audited ("7") in the same transaction.
 bool EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo);
-
 
 } // namespace DescripcionesArticulos

@@ -453,6 +453,20 @@ void EditorTablas::MuestroFila(int fila)
     m_leida = TablasCodificadas::LeoEntrada(FamiliaActual(), valoresEnPantalla());
 }
 
+void EditorTablas::MuestroEntrada()
+{
+    const TablasCodificadas::Familia &familia = FamiliaActual();
+    // One reading of the rows, both for the fields and for what the save compares with.
+    m_leida = TablasCodificadas::LeoEntrada(familia, valoresEnPantalla());
+    Valores valores;
+    LeoFilas(familia, m_leida.filas, valores);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        PongoValor(it.key(), it.value());
+    if (familia.alMostrar)
+        familia.alMostrar(*this);
+    m_leida.mostrados = valoresEnPantalla();
+}
+
 bool EditorTablas::Acepto()
 {
     if (RutinasGenerales::VerificoInhabilitacion(posicionDerecho(1), m_bloqueos))

@@ -55,6 +55,10 @@ public:
     void LimpioCampos();
     // Shows the entry of the list's row (the list click).
     void MuestroFila(int fila);
+    // For a family without a list: reads the entry that the fields' key names and shows it,
+    // remembering it as shown, so that its save tells the user's changes from another
+    // workstation's as a list click does.
+    void MuestroEntrada();
     // "&Aceptar" and "&Eliminar"; true when the entry was written or deleted.
     bool Acepto();
     bool Elimino();

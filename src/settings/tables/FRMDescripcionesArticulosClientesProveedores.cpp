@@ -425,7 +425,12 @@ void FRMDescripcionesArticulosClientesProveedores::Aceptar()
         m_registro->setCLIPROV(m_cliente->text().trimmed());
         m_registro->setNUMERO(m_numero->text().trimmed());
         m_registro->setDescripcion(deCaja(*m_descripcion));
-        grabada = DescripcionesArticulos::Grabo(*m_registro, nueva);
+        const GrabacionRegistro::Resultado r = DescripcionesArticulos::Grabo(*m_registro, nueva);
+        grabada = bool(r);
+        // After another workstation's change, asked to, the row is shown as it is now.
+        if (r.releer() && m_registro->Leer(m_registro->Articulo(), m_registro->TIPO(),
+                                           m_registro->CLIPROV(), true))
+            lleno();
     }
     // A save that failed has been reported and rolled back: what was typed stays, to be saved
     // again or cancelled.

@@ -621,17 +621,8 @@ Familia monotributistas()
                               : QStringLiteral("Retención de I.V.A.");
     f.constantes = {{0, 1, QStringLiteral("Minimos Anuales")}, {1, 1, QStringLiteral("I.V.A.")}};
     f.blancos = {{1, 1, 10}};
-    // The two fixed rows are shown without a list.
-    f.cargoSinLista = [](EditorTablas &e) {
-        Valores v;
-        const QString prefijo = Prefijo(e.FamiliaActual());
-        LeoFilas(e.FamiliaActual(),
-                 {RutinasPemrin::LeoFuncionTablas(prefijo + QStringLiteral("01")),
-                  RutinasPemrin::LeoFuncionTablas(prefijo + QStringLiteral("02"))},
-                 v);
-        for (auto it = v.cbegin(); it != v.cend(); ++it)
-            e.PongoValor(it.key(), it.value());
-    };
+    // The two fixed rows are shown without a list, as the save compares them.
+    f.cargoSinLista = [](EditorTablas &e) { e.MuestroEntrada(); };
     f.alEliminar = [](EditorTablas &e, const Valores &) {
         for (const QString &n : {QStringLiteral("TXTAlicIVA0"), QStringLiteral("TXTAlicIVA1"),
                                  QStringLiteral("TXTAlicRet")})

@@ -549,6 +549,27 @@ void FRMOtros::LimpioDatos()
         break;
     }
     m_ultimoCodigo.clear();
+    m_mostradas.clear();
+}
+
+GrabacionFilas::Leidas FRMOtros::leidas() const
+{
+    GrabacionFilas::Leidas filas = ListasTablas::Leidas(m_filas);
+    for (auto it = m_mostradas.cbegin(); it != m_mostradas.cend(); ++it)
+        filas.insert(it.key(), it.value());
+    return filas;
+}
+
+void FRMOtros::muestroDeNuevo(const QString &prefijo)
+{
+    m_ultimoCodigo.clear();
+    CargoLista();
+    for (const auto &[clave, funcion] : m_filas)
+        if (clave.startsWith(prefijo)) {
+            ListasTablas::MuestroClave(*m_lista, m_filas, clave,
+                                       [this](int fila) { muestroFila(fila); });
+            return;
+        }
 }
 
 void FRMOtros::CargoLista()
@@ -588,7 +609,7 @@ void FRMOtros::muestroFila(int fila)
         m_est.periodicidad->setValor(codigo.mid(1, 1));
         m_est.agrupacion->setValor(codigo.mid(2, 1));
         DefinicionesOtros::Estadistica e;
-        LeoEstadistica(codigo.mid(0, 1), codigo.mid(1, 1), codigo.mid(2, 1), e);
+        LeoEstadistica(codigo.mid(0, 1), codigo.mid(1, 1), codigo.mid(2, 1), e, &m_mostradas);
         m_est.titulo->setText(e.titulo);
         for (int k = 0; k < 5; ++k) {
             m_est.codigo[k]->setValor(e.campos[k].codigo);
@@ -610,7 +631,7 @@ void FRMOtros::muestroFila(int fila)
     case Proyeccion:
     case Antiguedad: {
         DefinicionesOtros::Grupo g;
-        LeoGrupo(familiaGrupo(), codigo.left(2), g);
+        LeoGrupo(familiaGrupo(), codigo.left(2), g, &m_mostradas);
         Grupo &v = grupoActual();
         v.codigo->setText(g.codigo);
         v.descripcion->setText(g.descripcion);
@@ -626,7 +647,8 @@ void FRMOtros::muestroFila(int fila)
             return;
         m_ultimoCodigo = codigo.left(1);
         m_aux.entidad->setValor(m_ultimoCodigo);
-        const std::array<CampoAuxiliar, 4> campos = LeoCamposAuxiliares(m_ultimoCodigo);
+        const std::array<CampoAuxiliar, 4> campos =
+            LeoCamposAuxiliares(m_ultimoCodigo, &m_mostradas);
         for (int k = 0; k < 4; ++k) {
             m_aux.leyenda[k]->setText(campos[k].leyenda);
             m_aux.tipo[k]->setValor(campos[k].tipo);
@@ -686,8 +708,15 @@ void FRMOtros::muestroFila(int fila)
 bool FRMOtros::grabo()
 {
     const QString titulo = m_tabs->tabText(tab());
-    // The single-row tables are written over their row as the list read it.
-    OtrasTablas::Lectura lectura{ListasTablas::Leidas(m_filas)};
+    // Every entry is written over its rows as the window read them.
+    const GrabacionFilas::Leidas filas = leidas();
+    OtrasTablas::Lectura lectura{filas};
+    bool releer = false;
+    const auto releidas = [this, &releer](bool grabado, const QString &prefijo) {
+        if (!grabado && releer)
+            muestroDeNuevo(prefijo);
+        return grabado;
+    };
     const auto releido = [this, &lectura](bool grabado, const QString &clave) {
         if (!grabado && lectura.releer) {
             CargoLista();
@@ -713,7 +742,7 @@ bool FRMOtros::grabo()
         }
         for (int k = 0; k < 6; ++k)
             e.niveles[k] = {m_est.digitos[k]->value(), m_est.tituloNivel[k]->text()};
-        return GraboEstadistica(e, titulo);
+        return releidas(GraboEstadistica(e, titulo, &filas, &releer), PrefijoEstadistica(e));
     }
     case Proyeccion:
     case Antiguedad: {
@@ -724,7 +753,8 @@ bool FRMOtros::grabo()
         g.calendario = v.calendario->isChecked();
         for (int n = 0; n < 6; ++n)
             g.columnas[n] = {v.dias[n]->text(), v.titulo[n]->text()};
-        return GraboGrupo(familiaGrupo(), g, titulo);
+        return releidas(GraboGrupo(familiaGrupo(), g, titulo, &filas, &releer),
+                        PrefijoGrupo(familiaGrupo(), g.codigo));
     }
     case Auxiliares: {
         std::array<CampoAuxiliar, 4> campos;
@@ -732,7 +762,9 @@ bool FRMOtros::grabo()
             campos[k] = {m_aux.leyenda[k]->text(), m_aux.tipo[k]->Valor(),
                          m_aux.digitos[k]->text().toInt(), m_aux.decimales[k]->text().toInt(),
                          m_aux.tabla[k]->text().trimmed()};
-        return GraboCamposAuxiliares(m_aux.entidad->Valor(), campos, titulo);
+        return releidas(
+            GraboCamposAuxiliares(m_aux.entidad->Valor(), campos, titulo, &filas, &releer),
+            QStringLiteral("SI511") + m_aux.entidad->Valor());
     }
     case Estados:
         return releido(
@@ -812,6 +844,11 @@ bool FRMOtros::Elimino()
         return false;
     }
     bool eliminado = false;
+    // Deleted only while as the window read it.
+    const GrabacionFilas::Leidas filas = leidas();
+    OtrasTablas::Lectura lectura{filas};
+    bool releer = false;
+    QString prefijo;
     if (Dialogos::MsgBox(QStringLiteral("Confirma la eliminación ?"), Dialogos::Icono::Pregunta,
                          titulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
@@ -821,49 +858,60 @@ bool FRMOtros::Elimino()
             e.tipo = m_est.tipo->Valor();
             e.periodicidad = m_est.periodicidad->Valor();
             e.agrupacion = m_est.agrupacion->Valor();
-            eliminado = EliminoEstadistica(e, titulo);
+            eliminado = EliminoEstadistica(e, titulo, &filas, &releer);
+            prefijo = PrefijoEstadistica(e);
             break;
         }
         case Proyeccion:
         case Antiguedad:
             if (grupoActual().codigo->text().trimmed().isEmpty())
                 return false;
-            eliminado = EliminoGrupo(familiaGrupo(), grupoActual().codigo->text(), titulo);
+            eliminado =
+                EliminoGrupo(familiaGrupo(), grupoActual().codigo->text(), titulo, &filas, &releer);
+            prefijo = PrefijoGrupo(familiaGrupo(), grupoActual().codigo->text());
             break;
         case Auxiliares:
-            eliminado = EliminoCamposAuxiliares(m_aux.entidad->Valor(), titulo);
+            eliminado = EliminoCamposAuxiliares(m_aux.entidad->Valor(), titulo, &filas, &releer);
+            prefijo = QStringLiteral("SI511") + m_aux.entidad->Valor();
             break;
         case Estados:
             if (m_codPed->text().trimmed().isEmpty())
                 return false;
-            eliminado = OtrasTablas::Elimino(ClaveEstado(m_codPed->text()), titulo);
+            prefijo = ClaveEstado(m_codPed->text());
+            eliminado = OtrasTablas::Elimino(prefijo, titulo, &lectura);
             break;
         case Complementos:
             if (m_secuencia->text().trimmed().isEmpty())
                 return false;
             m_rehagoComplementos = true;
-            eliminado = OtrasTablas::Elimino(ClaveComplemento(m_secuencia->text()), titulo);
+            prefijo = ClaveComplemento(m_secuencia->text());
+            eliminado = OtrasTablas::Elimino(prefijo, titulo, &lectura);
             break;
         case Sucursales:
             if (m_sucursal->text().trimmed().isEmpty())
                 return false;
-            eliminado = OtrasTablas::Elimino(ClaveSucursal(m_sucursal->text()), titulo);
+            prefijo = ClaveSucursal(m_sucursal->text());
+            eliminado = OtrasTablas::Elimino(prefijo, titulo, &lectura);
             if (eliminado)
                 RutinasDorsel::ActualizoRestriccionesUsuarios(
                     QStringLiteral("B"), QStringLiteral("S"), CodigoSucursal(m_sucursal->text()));
             break;
         case Autorizaciones:
-            eliminado = OtrasTablas::Elimino(ClaveAutorizacion({m_tipoCai->Valor(),
-                                                                m_sucuCai->text(),
-                                                                m_letra->Valor(),
-                                                                m_secuenciaCai->text(),
-                                                                {},
-                                                                {},
-                                                                {},
-                                                                {}}),
-                                             titulo);
+            prefijo = ClaveAutorizacion({m_tipoCai->Valor(),
+                                         m_sucuCai->text(),
+                                         m_letra->Valor(),
+                                         m_secuenciaCai->text(),
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
+            eliminado = OtrasTablas::Elimino(prefijo, titulo, &lectura);
             break;
         }
+    }
+    if (!eliminado && (releer || lectura.releer)) {
+        muestroDeNuevo(prefijo);
+        return false;
     }
     CargoLista();
     return eliminado;

@@ -122,8 +122,16 @@ private:
     std::array<EditTexto *, 3> m_numeracion{};
     EditFecha *m_vencimiento;
 
+    // The rows as the window read them, which the saves and deletes are made over: those of the
+    // list, and those of the entry shown as they were read to show it.
+    GrabacionFilas::Leidas leidas() const;
+    // After another workstation's change, when the user asked: the list read again, showing the
+    // first listed row that begins with the prefix.
+    void muestroDeNuevo(const QString &prefijo);
+
     QList<std::pair<QString, QString>> m_filas; // CLAVE and FUNCION of the listed rows
-    QString m_ultimoCodigo;                     // statistic or auxiliary entity last loaded
+    GrabacionFilas::Leidas m_mostradas;
+    QString m_ultimoCodigo; // statistic or auxiliary entity last loaded
     QString m_bloqueos;
     bool m_rehagoComplementos = false;
 };

@@ -4,6 +4,7 @@
 #include "CargaDatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMSalida.h"
+#include "ListasTablas.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
@@ -155,7 +156,9 @@ void FRMTablasGeneral::CargoTablas()
     const QSignalBlocker bloqueo(LSTTablas);
     LSTTablas->clear();
     LSTLTablas->clear();
+    m_familias.clear();
     for (const TablasGeneral::Familia &f : TablasGeneral::Familias()) {
+        m_familias.append({f.clave, f.funcion});
         LSTTablas->addItem(TablasGeneral::LineaFamilia(f));
         auto *item = new QListWidgetItem(f.prefijo + QLatin1Char(' ') + f.nombre.trimmed());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -193,7 +196,8 @@ void FRMTablasGeneral::CargoArgumentos()
     TXTArgumento->clear();
     TXTFuncion->clear();
     TXTFuncion2->clear();
-    LSTArgumentos->addItems(TablasGeneral::LineasArgumentos(TXTTabla->text(), Largo()));
+    LSTArgumentos->addItems(
+        TablasGeneral::LineasArgumentos(TXTTabla->text(), Largo(), &m_argumentos));
     if (LSTArgumentos->count() > 0) {
         LSTArgumentos->setCurrentRow(0);
         EligoArgumento();
@@ -215,6 +219,29 @@ void FRMTablasGeneral::EligoArgumento()
     TXTFuncion2->setText(linea.mid(largo + 51, 50));
 }
 
+QList<std::pair<QString, QString>> FRMTablasGeneral::listadas() const
+{
+    return m_familias + m_argumentos;
+}
+
+void FRMTablasGeneral::releo(const QString &tabla, const QString &argumento)
+{
+    CargoTablas();
+    for (int i = 0; i < LSTTablas->count(); ++i)
+        if (LSTTablas->item(i)->text().left(4) == tabla) {
+            LSTTablas->setCurrentRow(i);
+            break;
+        }
+    if (argumento.isNull())
+        return;
+    const int largo = Largo();
+    for (int i = 0; i < LSTArgumentos->count(); ++i)
+        if (LSTArgumentos->item(i)->text().left(largo) == argumento.leftJustified(largo)) {
+            LSTArgumentos->setCurrentRow(i);
+            break;
+        }
+}
+
 void FRMTablasGeneral::MarcoTablas(bool marcar)
 {
     for (int i = 0; i < LSTLTablas->count(); ++i)
@@ -227,32 +254,45 @@ void FRMTablasGeneral::Acepto()
         Dialogos::MsgBox(mensaje, Dialogos::Icono::Critico, windowTitle());
         campo->setFocus();
     };
+    const GrabacionFilas::Leidas leidas = ListasTablas::Leidas(listadas());
     switch (SSIndexTab1->currentIndex()) {
     case 0: {
         if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
             return;
-        const QString mensaje =
-            TablasGeneral::GraboFamilia(TXTTabla->text(), Largo(), TXTDescripcion->text());
-        if (mensaje.isEmpty()) {
+        const QString tabla = TXTTabla->text();
+        const TablasGeneral::Resultado r =
+            TablasGeneral::GraboFamilia(tabla, Largo(), TXTDescripcion->text(), &leidas);
+        if (r.hecho) {
             CargoTablas();
             return;
         }
-        error(mensaje, mensaje.startsWith(QStringLiteral("Tabla"))      ? TXTTabla
-                       : mensaje.startsWith(QStringLiteral("Longitud")) ? TXTLongArgumento
+        // A write refused keeps what was typed, unless the user asked to see the rows as
+        // another workstation left them.
+        if (r.releer)
+            releo(tabla, {});
+        if (r.error.isEmpty())
+            return;
+        error(r.error, r.error.startsWith(QStringLiteral("Tabla"))      ? TXTTabla
+                       : r.error.startsWith(QStringLiteral("Longitud")) ? TXTLongArgumento
                                                                         : TXTDescripcion);
         return;
     }
     case 1: {
         if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
             return;
-        const QString mensaje = TablasGeneral::GraboEntrada(
-            TXTTabla->text(), TXTArgumento->text(), TXTFuncion->text(), TXTFuncion2->text());
-        if (!mensaje.isEmpty()) {
-            error(mensaje, TXTArgumento);
+        const QString tabla = TXTTabla->text();
+        const QString argumento = TXTArgumento->text();
+        const TablasGeneral::Resultado r = TablasGeneral::GraboEntrada(
+            tabla, argumento, TXTFuncion->text(), TXTFuncion2->text(), &leidas);
+        if (!r.hecho) {
+            if (r.releer)
+                releo(tabla, argumento);
+            if (!r.error.isEmpty())
+                error(r.error, TXTArgumento);
             return;
         }
         CargoArgumentos();
-        if (TXTTabla->text() == QLatin1String("SI00"))
+        if (tabla == QLatin1String("SI00"))
             RutinasSarvel::CargoDatosGenerales();
         return;
     }
@@ -313,7 +353,13 @@ void FRMTablasGeneral::Elimino()
                              Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return;
-        TablasGeneral::BorroFamilia(tabla);
+        const GrabacionFilas::Leidas leidas = ListasTablas::Leidas(listadas());
+        const TablasGeneral::Resultado r = TablasGeneral::BorroFamilia(tabla, &leidas);
+        if (!r.hecho) {
+            if (r.releer)
+                releo(tabla, {});
+            return;
+        }
         delete LSTTablas->takeItem(LSTTablas->currentRow());
     } else if (SSIndexTab1->currentIndex() == 1 && LSTArgumentos->currentItem() != nullptr) {
         const QString argumento = LSTArgumentos->currentItem()->text().left(Largo());
@@ -328,7 +374,13 @@ void FRMTablasGeneral::Elimino()
                              Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return;
-        TablasGeneral::BorroEntrada(tabla, argumento);
+        const GrabacionFilas::Leidas leidas = ListasTablas::Leidas(listadas());
+        const TablasGeneral::Resultado r = TablasGeneral::BorroEntrada(tabla, argumento, &leidas);
+        if (!r.hecho) {
+            if (r.releer)
+                releo(tabla, argumento);
+            return;
+        }
         const QSignalBlocker bloqueo(LSTArgumentos);
         delete LSTArgumentos->takeItem(LSTArgumentos->currentRow());
     }

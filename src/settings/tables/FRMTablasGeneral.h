@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+#include <utility>
 
 class EditNumero;
 class QLineEdit;
@@ -34,8 +37,15 @@ private:
     void EligoArgumento();
     void Listo();
     int Largo() const;
+    // The rows as the two lists read them, which the save and the delete are made over.
+    QList<std::pair<QString, QString>> listadas() const;
+    // After another workstation's change, when the user asked: the lists read again, showing
+    // the family and the argument of the row refused.
+    void releo(const QString &tabla, const QString &argumento);
 
     QString m_bloqueos;
+    QList<std::pair<QString, QString>> m_familias;
+    QList<std::pair<QString, QString>> m_argumentos;
     bool m_cancelar = false;
     QTabWidget *SSIndexTab1;
     QListWidget *LSTTablas;

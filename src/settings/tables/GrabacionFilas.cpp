@@ -36,7 +36,7 @@ bool igual(const QString &a, const QString &b)
 
 bool consultada(const Fila &f, const Leidas &leidas)
 {
-    return f.operacion != QLatin1String("L") && leidas.contains(f.clave);
+    return f.operacion != QLatin1String("L") && leidas.contains(claveDe(f.clave));
 }
 
 // The rows the window read as the database holds them now, by key, read between the save's
@@ -129,6 +129,13 @@ std::optional<QString> Combino(const QString &leida, const QString &tipeada, con
 bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso,
            const Leidas *leidas, const QString &registro, bool *releer)
 {
+    return Grabo(
+        filas, titulo, [&aviso] { return aviso; }, leidas, registro, releer);
+}
+
+bool Grabo(const QList<Fila> &filas, const QString &titulo, const std::function<QString()> &aviso,
+           const Leidas *leidas, const QString &registro, bool *releer)
+{
     if (releer != nullptr)
         *releer = false;
     if (leidas == nullptr) {
@@ -137,8 +144,9 @@ bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso
             return escribo(f, f.operacion, f.funcion);
         });
         if (!escrito || !transaccion.commit()) {
+            const QString texto = aviso();
             transaccion.rollback();
-            Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, titulo);
+            Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
             return false;
         }
         return true;
@@ -153,7 +161,7 @@ bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso
         QString operacion = f.operacion;
         QString funcion = f.funcion;
         if (consultada(f, *leidas)) {
-            const QString leida = leidas->value(f.clave);
+            const QString leida = leidas->value(claveDe(f.clave));
             const QString hoy = ahora->value(claveDe(f.clave));
             const bool baja = operacion == QLatin1String("D");
             // A row another workstation deleted is not made again unasked, and one it
@@ -180,9 +188,10 @@ bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso
         }
         escrito = escribo(f, operacion, funcion);
     }
+    const QString texto = escrito ? QString() : aviso();
     const GrabacionRegistro::Resultado resultado = grabacion.Termino(escrito);
     if (!resultado && !resultado.porOtroPuesto())
-        Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, titulo);
+        Dialogos::MsgBox(escrito ? aviso() : texto, Dialogos::Icono::Critico, titulo);
     if (releer != nullptr)
         *releer = resultado.releer();
     return static_cast<bool>(resultado);

@@ -35,7 +35,8 @@ struct Fila
     std::function<QStringList(const QString &)> alfaDe{};
 };
 
-// The FUNCION of rows as a window showed them, by key (a missing row as empty).
+// The FUNCION of rows as a window showed them, by key without its trailing blanks, as the
+// row writer stores it (a missing row as empty).
 using Leidas = QHash<QString, QString>;
 
 // "I" when the stored text is empty (no row), else "U".
@@ -60,6 +61,10 @@ std::optional<QString> Combino(const QString &leida, const QString &tipeada, con
 // says so. A deletion by prefix ("L") is made as given. Without them the rows are written as
 // given.
 bool Grabo(const QList<Fila> &filas, const QString &titulo, const QString &aviso,
+           const Leidas *leidas = nullptr, const QString &registro = {}, bool *releer = nullptr);
+// The same, the warning made when the write failed, before anything is undone, so that it can
+// tell the connection's error.
+bool Grabo(const QList<Fila> &filas, const QString &titulo, const std::function<QString()> &aviso,
            const Leidas *leidas = nullptr, const QString &registro = {}, bool *releer = nullptr);
 
 } // namespace GrabacionFilas

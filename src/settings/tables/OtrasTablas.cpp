@@ -259,11 +259,16 @@ bool GraboAutorizacion(const Autorizacion &a, const QString &pais, const QString
     return grabo(clave, almacenada, *f, {}, titulo, lectura);
 }
 
-bool Elimino(const QString &clave, const QString &titulo)
+bool Elimino(const QString &clave, const QString &titulo, Lectura *lectura)
 {
-    return GrabacionFilas::Grabo({{QStringLiteral("D"), clave, {}}}, titulo,
-                                 QStringLiteral("No se eliminó \"") + clave.trimmed() +
-                                     QStringLiteral("\"."));
+    const QString sinBlancos = Dialecto::SinBlancosFinales(clave);
+    const GrabacionFilas::Leidas leida{{sinBlancos, base(clave, lectura)}};
+    return GrabacionFilas::Grabo(
+        {{QStringLiteral("D"), sinBlancos, {}}}, titulo,
+        QStringLiteral("No se eliminó \"") + clave.trimmed() + QStringLiteral("\"."),
+        lectura != nullptr ? &leida : nullptr,
+        QStringLiteral("el código ") + clave.mid(5).trimmed() + QStringLiteral(" de ") + titulo,
+        lectura != nullptr ? &lectura->releer : nullptr);
 }
 
 } // namespace OtrasTablas

@@ -97,7 +97,9 @@ Autorizacion LeoAutorizacion(const QString &clave, const QString &funcion, const
 bool GraboAutorizacion(const Autorizacion &a, const QString &pais, const QString &titulo,
                        Lectura *lectura = nullptr);
 
-// Deletes one row by its exact key.
-bool Elimino(const QString &clave, const QString &titulo);
+// Deletes one row by its exact key; given the rows as the window listed them, only while it is
+// as listed (another workstation's change of it since refuses the delete with the message, as
+// for the saves).
+bool Elimino(const QString &clave, const QString &titulo, Lectura *lectura = nullptr);
 
 } // namespace OtrasTablas

@@ -1,6 +1,7 @@
 #include "TablasGeneral.h"
 
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
@@ -18,6 +19,36 @@ QString rtrim(const QString &texto)
     while (n > 0 && texto.at(n - 1).isSpace())
         --n;
     return texto.left(n);
+}
+
+// The listed rows that a write is made over: the row written counts as read missing when it was
+// not listed (nothing without the listed rows).
+std::optional<GrabacionFilas::Leidas> sobre(const GrabacionFilas::Leidas *leidas,
+                                            const QStringList &claves)
+{
+    if (leidas == nullptr)
+        return std::nullopt;
+    GrabacionFilas::Leidas vistas;
+    for (const QString &clave : claves) {
+        const QString k = Dialecto::SinBlancosFinales(clave);
+        vistas.insert(k, leidas->value(k));
+    }
+    return vistas;
+}
+
+QString nombreFamilia(const QString &prefijo)
+{
+    return QStringLiteral("la Tabla ") + prefijo;
+}
+
+Resultado escribo(const QList<GrabacionFilas::Fila> &filas, const QString &aviso,
+                  const std::optional<GrabacionFilas::Leidas> &leidas, const QString &registro)
+{
+    // The writer of the rows tells the user why a write was refused, under the window's title.
+    Resultado r;
+    r.hecho = GrabacionFilas::Grabo(filas, QStringLiteral("Tablas Generales"), aviso,
+                                    leidas ? &*leidas : nullptr, registro, &r.releer);
+    return r;
 }
 
 bool deNumeracion(const QString &prefijo, const QString &argumento)
@@ -38,8 +69,10 @@ std::vector<Familia> Familias()
         const QString clave = rst.Texto(QStringLiteral("CLAVE"));
         if (clave.mid(4, 1) != QLatin1String("0"))
             continue;
-        const QString funcion = rst.Texto(QStringLiteral("FUNCION")).leftJustified(22);
-        familias.push_back({clave.left(4), funcion.left(20), funcion.mid(20, 2).toInt()});
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        const QString campos = funcion.leftJustified(22);
+        familias.push_back(
+            {clave.left(4), campos.left(20), campos.mid(20, 2).toInt(), clave, funcion});
     }
     return familias;
 }
@@ -50,15 +83,22 @@ QString LineaFamilia(const Familia &f)
            QLatin1Char(' ') + QStringLiteral("%1").arg(f.largo, 2, 10, QLatin1Char('0'));
 }
 
-QStringList LineasArgumentos(const QString &prefijo, int largo)
+QStringList LineasArgumentos(const QString &prefijo, int largo,
+                             QList<std::pair<QString, QString>> *filas)
 {
     QStringList lineas;
+    if (filas != nullptr)
+        filas->clear();
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
                                    prefijo + QLatin1Char('1'));
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-        lineas << rst.Texto(QStringLiteral("CLAVE")).mid(5, largo).leftJustified(largo) +
-                      QLatin1Char(' ') + rtrim(rst.Texto(QStringLiteral("FUNCION")));
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        const QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        lineas << clave.mid(5, largo).leftJustified(largo) + QLatin1Char(' ') + rtrim(funcion);
+        if (filas != nullptr)
+            filas->append({clave, funcion});
+    }
     return lineas;
 }
 
@@ -79,50 +119,87 @@ bool FamiliaProtegida(const QString &prefijo)
     return prefijo == QLatin1String("SI09") && SinNumeracionPreImpresa();
 }
 
-QString GraboFamilia(const QString &prefijo, int largo, const QString &descripcion)
+Resultado GraboFamilia(const QString &prefijo, int largo, const QString &descripcion,
+                       const GrabacionFilas::Leidas *leidas)
 {
     if (prefijo.size() != 4)
-        return QStringLiteral("Tabla erronea");
+        return {false, QStringLiteral("Tabla erronea")};
     if (largo < 1 || largo > 18)
-        return QStringLiteral("Longitud de Argumento erroneo");
+        return {false, QStringLiteral("Longitud de Argumento erroneo")};
     if (descripcion.trimmed().isEmpty())
-        return QStringLiteral("Descripcion erronea");
+        return {false, QStringLiteral("Descripcion erronea")};
     const QString clave = prefijo + QStringLiteral("000000000");
-    const bool existe = !RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
+    const std::optional<GrabacionFilas::Leidas> vistas = sobre(leidas, {clave});
+    const QString almacenada =
+        vistas ? vistas->value(clave) : RutinasPemrin::LeoFuncionTablas(clave);
     RutinasGenerales::LimpioParametros();
-    RutinasDorsel::GraboTablas(existe ? QStringLiteral("U") : QStringLiteral("I"), clave,
-                               descripcion.leftJustified(20, u' ', true) +
-                                   QStringLiteral("%1").arg(largo, 2, 10, QLatin1Char('0')));
-    return {};
+    return escribo({{GrabacionFilas::OperacionPara(almacenada),
+                     clave,
+                     descripcion.leftJustified(20, u' ', true) +
+                         QStringLiteral("%1").arg(largo, 2, 10, QLatin1Char('0')),
+                     {},
+                     {},
+                     {{1, 20}, {21, 2}}}},
+                   QStringLiteral("No se grabó la Tabla ") + prefijo + QLatin1Char('.'), vistas,
+                   nombreFamilia(prefijo));
 }
 
-QString GraboEntrada(const QString &prefijo, const QString &argumento, const QString &funcion1,
-                     const QString &funcion2)
+Resultado GraboEntrada(const QString &prefijo, const QString &argumento, const QString &funcion1,
+                       const QString &funcion2, const GrabacionFilas::Leidas *leidas)
 {
-    const QString clave = prefijo + QLatin1Char('1') + argumento;
+    // The key as the row writer stores it: a short argument typed with its blanks.
+    const QString clave = Dialecto::SinBlancosFinales(prefijo + QLatin1Char('1') + argumento);
     const bool existe = !RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
     if (existe && EntradaProtegida(prefijo, argumento, true))
-        return QStringLiteral("Argumento inhabilitado para Modificar");
+        return {false, QStringLiteral("Argumento inhabilitado para Modificar")};
+    const std::optional<GrabacionFilas::Leidas> vistas = sobre(leidas, {clave});
     RutinasGenerales::LimpioParametros();
-    RutinasDorsel::GraboTablas(existe ? QStringLiteral("U") : QStringLiteral("I"), clave,
-                               funcion1.leftJustified(50, u' ', true) +
-                                   funcion2.leftJustified(50, u' ', true));
-    return {};
+    return escribo(
+        {{existe ? QStringLiteral("U") : QStringLiteral("I"),
+          clave,
+          funcion1.leftJustified(50, u' ', true) + funcion2.leftJustified(50, u' ', true),
+          {},
+          {},
+          {{1, 50}, {51, 50}}}},
+        QStringLiteral("No se grabó el Argumento ") + argumento.trimmed() + QLatin1Char('.'),
+        vistas,
+        QStringLiteral("el Argumento ") + argumento.trimmed() + QStringLiteral(" de ") +
+            nombreFamilia(prefijo));
 }
 
-void BorroFamilia(const QString &prefijo)
+Resultado BorroFamilia(const QString &prefijo, const GrabacionFilas::Leidas *leidas)
 {
-    // The header row and the entry rows, each by a key of its own: the row writer deletes by a
-    // prefix only when it is longer than a family's.
+    // The header row and the entry rows as listed, each by a key of its own (the row writer
+    // deletes by a prefix only when it is longer than a family's); then whatever else the
+    // family holds.
+    const QString cabecera = prefijo + QStringLiteral("000000000");
+    QStringList claves{cabecera};
+    QList<GrabacionFilas::Fila> filas{{QStringLiteral("D"), cabecera, {}}};
+    if (leidas != nullptr)
+        for (auto it = leidas->cbegin(); it != leidas->cend(); ++it)
+            if (it.key().startsWith(prefijo + QLatin1Char('1'))) {
+                claves << it.key();
+                filas.append({QStringLiteral("D"), it.key(), {}});
+            }
+    filas.append({QStringLiteral("L"), prefijo + QLatin1Char('1'), {}});
     RutinasGenerales::LimpioParametros();
-    RutinasDorsel::GraboTablas(QStringLiteral("D"), prefijo + QStringLiteral("000000000"), {});
-    RutinasDorsel::GraboTablas(QStringLiteral("L"), prefijo + QLatin1Char('1'), {});
+    return escribo(filas,
+                   QStringLiteral("No se eliminó la Tabla ") + prefijo +
+                       QStringLiteral(": todas sus filas se conservan."),
+                   sobre(leidas, claves), nombreFamilia(prefijo));
 }
 
-void BorroEntrada(const QString &prefijo, const QString &argumento)
+Resultado BorroEntrada(const QString &prefijo, const QString &argumento,
+                       const GrabacionFilas::Leidas *leidas)
 {
+    const QString clave = Dialecto::SinBlancosFinales(prefijo + QLatin1Char('1') + argumento);
     RutinasGenerales::LimpioParametros();
-    RutinasDorsel::GraboTablas(QStringLiteral("D"), prefijo + QLatin1Char('1') + argumento, {});
+    return escribo({{QStringLiteral("D"), clave, {}}},
+                   QStringLiteral("No se eliminó el Argumento ") + argumento.trimmed() +
+                       QLatin1Char('.'),
+                   sobre(leidas, {clave}),
+                   QStringLiteral("el Argumento ") + argumento.trimmed() + QStringLiteral(" de ") +
+                       nombreFamilia(prefijo));
 }
 
 bool ImprimoListado(RegistroListado &r, const QStringList &prefijos,
