@@ -68,7 +68,9 @@ std::vector<Campo> camposComprobante(Lado lado)
                    {"PEDIDO", 12},
                    {"NROREALCLI", 15},
                    {"TIPOEXPORTACION", 1},
-                   {"INCOTERMS", 3}});
+                   {"INCOTERMS", 3},
+                   {"CONDCOMPRA", 3},
+                   {"CAI", 14}});
         fechas(c, {"FECENTREGA", "FECLIQCOM"});
         importes(c, {"COMISION"});
     } else {
@@ -129,6 +131,12 @@ Esquema::Tabla ClsCtaclicomp::Descripcion()
     // A seller's deletion asks whether any voucher names the seller.
     return DescripcionTabla::Tabla(kCtaclicomp, camposComprobante(Lado::Cliente), false,
                                    {{QStringLiteral("VENDEDOR")}});
+}
+
+bool ClsCtaclicomp::Leer(const QString &IDCliente, const QString &IDNroInterno,
+                         const QString &IDCodigo, bool MensajeInexistente, const QString &Clausula)
+{
+    return LeerPorClave({IDCliente, IDNroInterno, IDCodigo}, MensajeInexistente, Clausula);
 }
 
 bool ClsCtaclicomp::Existe(const QString &IDCliente, const QString &IDNroInterno,

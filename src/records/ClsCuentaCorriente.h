@@ -15,6 +15,10 @@ class ClsCtaclicomp final : public RegistroBase
 public:
     ClsCtaclicomp();
     static Esquema::Tabla Descripcion();
+    // The voucher by its key; a blank key part takes the record's own value. Every column
+    // held is read.
+    bool Leer(const QString &IDCliente, const QString &IDNroInterno, const QString &IDCodigo,
+              bool MensajeInexistente = false, const QString &Clausula = {});
     bool Existe(const QString &IDCliente, const QString &IDNroInterno, const QString &IDCodigo,
                 bool MensajeExistente = false);
 };
