@@ -631,6 +631,52 @@ TEST_P(CabeceraFacturacionPrueba, ADeliveryNoteAsksWhetherItFreezesPricesAsTheSe
     }
 }
 
+TEST_P(CabeceraFacturacionPrueba, ACreditNoteHasItsGrossIncomePerceptionsConfirmed)
+{
+    cliente(QStringLiteral("0000001"), {{"CALCPIBPR", QStringLiteral("S")}});
+    filaTablas(QStringLiteral("SI03101"), fila({{1, "Buenos Aires"}}));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CLTESPERCEP (CLIENTE,JURISDICCION,SITUACION,ALICUOTALOCAL,"
+                       "COEFICIENTE) VALUES (?,?,?,?,?)"),
+        {QStringLiteral("0000001"), QStringLiteral("01"), QStringLiteral("1"), 2.5, 100.0}));
+    struct Caso
+    {
+        const char *codigo;
+        bool confirma;
+        int preguntas;
+        const char *foco; // empty: accepted
+    };
+    const Caso casos[] = {
+        {"CR", true, 1, ""},
+        {"CR", false, 1, "CMDContinuar"},
+        {"FA", false, 0, ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + (k.confirma ? " confirmed" : " not confirmed"));
+        int preguntas = 0;
+        QString jurisdiccion;
+        Servicios servicios;
+        servicios.confirmoPercepciones = [&](ArregloLineas &lineas) {
+            ++preguntas;
+            jurisdiccion = lineas(0, 0);
+            return k.confirma;
+        };
+        Comprobante comprobante;
+        CabeceraFacturacion h(comprobante, servicios);
+        Cabecera c = cabecera(k.codigo);
+        elijo(h, c);
+        const Resultado r = h.Acepto(c);
+        EXPECT_EQ(r.aceptada, *k.foco == '\0') << mensajes().toStdString();
+        if (!r.aceptada) {
+            EXPECT_EQ(r.foco, QLatin1String(k.foco));
+        }
+        EXPECT_EQ(preguntas, k.preguntas);
+        if (preguntas > 0) {
+            EXPECT_EQ(jurisdiccion, QStringLiteral("01"));
+        }
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(CabeceraFacturacionPrueba);
 
 } // namespace

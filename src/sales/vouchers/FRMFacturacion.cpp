@@ -8,6 +8,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMContrasenia.h"
+#include "FRMPercepcionIIBBConfirma.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
@@ -75,6 +76,10 @@ bool EnParaguay()
 // The services this window reaches itself, where the caller gave none.
 SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidget *ventana)
 {
+    if (!s.confirmoPercepciones)
+        s.confirmoPercepciones = [ventana](ArregloLineas &lineas) {
+            return FRMPercepcionIIBBConfirma::CargoPercepciones(lineas, ventana);
+        };
     if (!s.vendedorConContrasenia)
         s.vendedorConContrasenia = [ventana] {
             RutinasGenerales::ParametrosTexto[0] = QStringLiteral("V");
