@@ -677,6 +677,81 @@ TEST_P(CabeceraFacturacionPrueba, ACreditNoteHasItsGrossIncomePerceptionsConfirm
     }
 }
 
+TEST_P(CabeceraFacturacionPrueba, AFiscalPrinterChecksItsCopiesOpensAndGivesTheVoucherItsKind)
+{
+    filaTablas(QStringLiteral("SI141FCA1"), fila({{1, "Original"}, {16, "S"}, {42, "25"}}));
+    // The customer's vouchers print in foreign currency, but for a fiscal printer.
+    cliente(QStringLiteral("0000001"), {{"MONEMISION", QStringLiteral("E")}});
+    struct Caso
+    {
+        const char *nombre;
+        bool impresora;
+        bool copias;
+        bool abre;
+        bool primerGrupo;
+        const char *foco; // empty: accepted
+        const char *fiscal;
+        int maximo;
+    };
+    const Caso casos[] = {
+        {"no printer", false, true, true, false, "", "N", 25},
+        {"copies refused", true, false, true, false, "TXTProveedor", "", 0},
+        {"printer refuses to open", true, true, false, false, "TXTProveedor", "", 0},
+        {"printer opened", true, true, true, false, "", "F", 999},
+        {"first-group printer opened", true, true, true, true, "", "F", 25},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ImpresoraFiscalTerminal = k.impresora;
+        QStringList pedidos;
+        Servicios servicios;
+        servicios.controloCopias = [&](const QString &tipo, const QString &formato,
+                                       const QString &letra) {
+            pedidos << tipo + formato + letra;
+            return k.copias;
+        };
+        servicios.abroImpresoraFiscal = [&](QString &tipo) {
+            pedidos << QStringLiteral("S");
+            tipo = QStringLiteral("F");
+            return k.abre;
+        };
+        servicios.impresoraPrimerGrupo = [&] { return k.primerGrupo; };
+        Comprobante comprobante;
+        CabeceraFacturacion h(comprobante, servicios);
+        Cabecera c = cabecera();
+        elijo(h, c);
+        const Resultado r = h.Acepto(c);
+        EXPECT_EQ(r.aceptada, *k.foco == '\0');
+        EXPECT_EQ(pedidos.value(0), QStringLiteral("FCAA")) << "kind, format and letter";
+        if (!r.aceptada) {
+            EXPECT_EQ(r.foco, QLatin1String(k.foco));
+            continue;
+        }
+        EXPECT_EQ(c.fiscal, QLatin1String(k.fiscal));
+        EXPECT_EQ(comprobante.maximoItems, k.maximo);
+        EXPECT_EQ(c.monedaImpresion, QLatin1String(k.impresora ? "L" : "E"))
+            << "a fiscal printer prints in local currency";
+        if (k.impresora) {
+            EXPECT_EQ(comprobante.datosFiscales[1] + comprobante.datosFiscales[2] +
+                          comprobante.datosFiscales[4],
+                      QStringLiteral("A01FC"));
+        }
+    }
+    ImpresoraFiscalTerminal = false;
+
+    // A second press while the header is being accepted does nothing.
+    Comprobante comprobante;
+    comprobante.procesando = true;
+    CabeceraFacturacion h(comprobante);
+    Cabecera c = cabecera();
+    c.cliente = QStringLiteral("0000002"); // not there: it would be said
+    dialogos.olvido();
+    const Resultado r = h.Acepto(c);
+    EXPECT_FALSE(r.aceptada);
+    EXPECT_TRUE(r.foco.isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(CabeceraFacturacionPrueba);
 
 } // namespace

@@ -466,6 +466,37 @@ TEST_P(VentanaFacturacion, TheDatesAndTheRateFillThemselvesOnADoubleClick)
     EXPECT_FALSE(verificar->isEnabled());
     despacho->setText(QStringLiteral("26001EC01000123X"));
     EXPECT_TRUE(verificar->isEnabled());
+
+    // A rate left at 0 is refused where it was typed.
+    auto *cotizacion = control<EditNumero>(v, "TXTCotizacion");
+    cotizacion->setFocus();
+    cotizacion->setValor(0);
+    dialogos.olvido();
+    FocoDePrueba::DejoConTab(*cotizacion);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("La cotizacion no puede ser cero"));
+    EXPECT_EQ(dialogos.mostrados().front().icono, Dialogos::Icono::Exclamacion);
+    EXPECT_EQ(QApplication::focusWidget(), cotizacion);
+}
+
+TEST_P(VentanaFacturacion, F2OpensTheArticleLookupWithTheVouchersRate)
+{
+    barro({});
+    FRMFacturacion v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    double cotizacion = -1;
+    QString modo;
+    reemplazo("FRMConsultaArticulos", [&] {
+        cotizacion = RutinasGenerales::ParametrosNumero[0];
+        modo = SubtipoConsulta;
+    });
+    control<EditNumero>(v, "TXTCotizacion")->setValor(1012.5);
+    auto *cliente = control<QLineEdit>(v, "TXTProveedor");
+    cliente->setFocus();
+    QTest::keyClick(cliente, Qt::Key_F2);
+    EXPECT_EQ(cotizacion, 1012.5);
+    EXPECT_EQ(modo, QStringLiteral("F"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaFacturacion);

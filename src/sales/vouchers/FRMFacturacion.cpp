@@ -804,10 +804,6 @@ bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
             m_tablaConsulta->hide();
         return false;
     }
-    if (tipo == QEvent::FocusIn && objeto == Control(QStringLiteral("COMTipoExportacion"))) {
-        RutinasGenerales::MuestroPaginaDe(static_cast<QWidget *>(objeto));
-        return false;
-    }
     if (tipo != QEvent::MouseButtonDblClick)
         return false;
     // The quick fills: the working date, today and the day's rate.
