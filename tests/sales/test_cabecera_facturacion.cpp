@@ -86,17 +86,12 @@ public:
         ImpresoraFiscalTerminal = false;
         EmpresaDePrueba::TearDown();
     }
-    // A customer that may be invoiced, of tax condition "01", with the columns given.
     using Columnas = std::vector<std::pair<const char *, QVariant>>;
-    void cliente(const QString &numero, const Columnas &columnas = {})
+    // A row of the table: the columns named with their values, the others given replacing
+    // them or added.
+    void inserto(const char *tabla, QStringList nombres, QVariantList valores,
+                 const Columnas &columnas)
     {
-        ejecuto(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO = '%1'").arg(numero));
-        QStringList nombres{QStringLiteral("NUMERO"), QStringLiteral("RAZONSOC"),
-                            QStringLiteral("IMPUESTO"), QStringLiteral("FACTURABLE"),
-                            QStringLiteral("CALCPIBPR")};
-        QVariantList valores{QVariant(numero), QVariant(QStringLiteral("Cliente ") + numero),
-                             QVariant(QStringLiteral("01")), QVariant(QStringLiteral("S")),
-                             QVariant(QStringLiteral("N"))};
         for (const auto &[columna, valor] : columnas) {
             const int i = int(nombres.indexOf(QString::fromLatin1(columna)));
             if (i >= 0) {
@@ -107,10 +102,22 @@ public:
             valores << valor;
         }
         ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
-                .arg(nombres.join(QLatin1Char(',')),
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(QLatin1String(tabla), nombres.join(QLatin1Char(',')),
                      QStringList(nombres.size(), QStringLiteral("?")).join(QLatin1Char(','))),
             valores));
+    }
+    // A customer that may be invoiced, of tax condition "01", with the columns given.
+    void cliente(const QString &numero, const Columnas &columnas = {})
+    {
+        ejecuto(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO = '%1'").arg(numero));
+        inserto("CLIENTES",
+                {QStringLiteral("NUMERO"), QStringLiteral("RAZONSOC"), QStringLiteral("IMPUESTO"),
+                 QStringLiteral("FACTURABLE"), QStringLiteral("CALCPIBPR")},
+                {QVariant(numero), QVariant(QStringLiteral("Cliente ") + numero),
+                 QVariant(QStringLiteral("01")), QVariant(QStringLiteral("S")),
+                 QVariant(QStringLiteral("N"))},
+                columnas);
     }
     void email(const QString &numero, const char *tipo, const char *direccion)
     {
@@ -119,27 +126,14 @@ public:
             {numero, QString::fromLatin1(tipo), QString::fromLatin1(direccion)}));
     }
     // An order document of the customer 0000001.
-    void documento(const char *tipo, const char *numero,
-                   std::initializer_list<std::pair<const char *, QVariant>> columnas = {})
+    void documento(const char *tipo, const char *numero, const Columnas &columnas = {})
     {
-        QStringList nombres{QStringLiteral("TIPO"), QStringLiteral("CLIENTE"),
-                            QStringLiteral("NROPED"), QStringLiteral("ESTADO")};
-        QVariantList valores{QString::fromLatin1(tipo), QStringLiteral("0000001"),
-                             QString::fromLatin1(numero), QStringLiteral("01")};
-        for (const auto &[columna, valor] : columnas) {
-            const int i = int(nombres.indexOf(QString::fromLatin1(columna)));
-            if (i >= 0) {
-                valores[i] = valor;
-                continue;
-            }
-            nombres << QString::fromLatin1(columna);
-            valores << valor;
-        }
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO PDCABEZA (%1) VALUES (%2)")
-                .arg(nombres.join(QLatin1Char(',')),
-                     QStringList(nombres.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-            valores));
+        inserto("PDCABEZA",
+                {QStringLiteral("TIPO"), QStringLiteral("CLIENTE"), QStringLiteral("NROPED"),
+                 QStringLiteral("ESTADO")},
+                {QString::fromLatin1(tipo), QStringLiteral("0000001"), QString::fromLatin1(numero),
+                 QStringLiteral("01")},
+                columnas);
     }
     // The voucher 0001-00000042 of code FA in the customer's account, with its head row.
     void aplicado(bool conComprobante = true, const QDate &anulado = {})
@@ -629,6 +623,44 @@ TEST_P(CabeceraFacturacionPrueba, ADeliveryNoteAsksWhetherItFreezesPricesAsTheSe
                   QLatin1String(k.congela));
         EXPECT_EQ(comprobante.origenItems, QStringLiteral("RE"));
     }
+}
+
+TEST_P(CabeceraFacturacionPrueba, TheSaleConditionGivesTheDueDateOfItsLongestInstalment)
+{
+    filaTablas(QStringLiteral("SI08102"), fila({{1, "Treinta y sesenta"}}));
+    filaTablas(QStringLiteral("SI16102"), fila({{1, "030050.00060050.00"}}));
+    filaTablas(QStringLiteral("SI08103"),
+               fila({{1, "Contado"}, {31, "S"}, {37, "S"}, {46, "010"}, {49, "05.50"}}));
+    filaTablas(QStringLiteral("SI16103"), fila({{1, "090100.00"}}));
+    struct Caso
+    {
+        const char *condicion;
+        QDate vencimiento;
+        const char *saldoCero;
+    };
+    const QDate antes(2026, 1, 1);
+    const Caso casos[] = {
+        {"02", kEmision.addDays(60), "N"},
+        {"03", antes, "S"}, // the due date is the instalments' base: left as typed
+        {"09", kEmision, "N"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.condicion);
+        Comprobante comprobante;
+        CabeceraFacturacion h(comprobante);
+        Cabecera c = cabecera();
+        c.fechaVencimiento = antes;
+        c.condicion = QString::fromLatin1(k.condicion);
+        h.CambioCondicion(c);
+        EXPECT_EQ(c.fechaVencimiento, k.vencimiento);
+        EXPECT_EQ(h.Condicion().saldoCero, QLatin1String(k.saldoCero));
+    }
+    Comprobante comprobante;
+    CabeceraFacturacion h(comprobante);
+    h.LeoCondicionVenta(QStringLiteral("03"));
+    EXPECT_DOUBLE_EQ(h.Condicion().diasAlternativos[0], 10);
+    EXPECT_DOUBLE_EQ(h.Condicion().descuentosAlternativos[0], 5.5);
+    EXPECT_EQ(h.Condicion().nombre, QStringLiteral("Contado"));
 }
 
 TEST_P(CabeceraFacturacionPrueba, ACreditNoteHasItsGrossIncomePerceptionsConfirmed)

@@ -289,6 +289,27 @@ TEST_P(VentanaFacturacion, AnAcceptedHeaderLocksThePanelAndOpensTheTabs)
     EXPECT_FALSE(tabs->isTabEnabled(1)) << "no export data for letter A";
 }
 
+TEST_P(VentanaFacturacion, EnterOnTheCustomerTakesItsOwnVoucherCode)
+{
+    barro({});
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET CODFACT = 'RM' WHERE NUMERO = '0000001'"));
+    FRMFacturacion v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    elijo(v, "FA");
+    lleno(v);
+    auto *cliente = control<QLineEdit>(v, "TXTProveedor");
+    cliente->setFocus();
+    cliente->setText(QStringLiteral("1"));
+    QTest::keyClick(cliente, Qt::Key_Return);
+    EXPECT_EQ(control<ComboMultiColumna>(v, "COMCodMovimiento")->Valor().trimmed(),
+              QStringLiteral("RM"));
+    EXPECT_EQ(v.Comprobante().codigo.tipo, QStringLiteral("RE"));
+    EXPECT_EQ(cajas(v), QStringLiteral("-v -v -v")) << "the boxes of the code taken";
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto0"))->text(),
+              QString::fromUtf8("Ferretería del Puerto"));
+    sinMensajes();
+}
+
 TEST_P(VentanaFacturacion, ARefusedHeaderFocusesTheBoxToMend)
 {
     barro({});

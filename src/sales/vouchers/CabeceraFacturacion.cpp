@@ -271,9 +271,26 @@ bool CabeceraFacturacion::VerificoFecha(Cabecera &c)
 }
 
 bool CabeceraFacturacion::leoDocumento(Cabecera &c, const QString &tipo, const QString &sucursal,
-                                       const QString &numero)
+                                       const QString &numero, const char *inexistente,
+                                       const char *anulado, EstadoDocumento &estado)
 {
-    return m_pedido.Leer(tipo, c.cliente.trimmed(), sucursal + numero, false);
+    if (!m_pedido.Leer(tipo, c.cliente.trimmed(), sucursal + numero, false)) {
+        aviso(inexistente, kError);
+        return false;
+    }
+    if (!m_pedido.USRANULACION().trimmed().isEmpty()) {
+        aviso(anulado, kInformacion);
+        return false;
+    }
+    if (tipo == QLatin1String("E") && valida(m_pedido.FECRECEP()) &&
+        m_pedido.FECRECEP() < DatosGenerales.FechaTrabajo) {
+        aviso("Presupuesto vencido, NO se puede Facturar.", kError);
+        return false;
+    }
+    QString nombre, marca33, funcion;
+    RutinasSarvel::LeoEstadoPedido(m_pedido.ESTADO().trimmed(), nombre, estado.factura,
+                                   estado.remite, marca33, estado.depura, true, funcion);
+    return Encontrado;
 }
 
 // What an order, quotation or delivery note brings into the header.
@@ -339,33 +356,20 @@ bool CabeceraFacturacion::LeoPedido(Cabecera &c)
     }
     c.pedidoS = completo(c.pedidoS.isEmpty() ? QStringLiteral("0") : c.pedidoS, 4);
     c.pedido = completo(c.pedido, 8);
-    if (!leoDocumento(c, m_comprobante.tipoPedido, c.pedidoS, c.pedido)) {
-        aviso("Pedido/Presupuesto Inexistente", kError);
+    EstadoDocumento estado;
+    if (!leoDocumento(c, m_comprobante.tipoPedido, c.pedidoS, c.pedido,
+                      "Pedido/Presupuesto Inexistente", "El Pedido/Presupuesto está Anulado",
+                      estado))
         return false;
-    }
-    if (!m_pedido.USRANULACION().trimmed().isEmpty()) {
-        aviso("El Pedido/Presupuesto está Anulado", kInformacion);
-        return false;
-    }
-    if (m_comprobante.tipoPedido == QLatin1String("E") && valida(m_pedido.FECRECEP()) &&
-        m_pedido.FECRECEP() < DatosGenerales.FechaTrabajo) {
-        aviso("Presupuesto vencido, NO se puede Facturar.", kError);
-        return false;
-    }
-    QString nombre, m31, m32, m33, m35, funcion;
-    RutinasSarvel::LeoEstadoPedido(m_pedido.ESTADO().trimmed(), nombre, m31, m32, m33, m35, true,
-                                   funcion);
-    if (!Encontrado)
-        return false;
-    if (es(tipo, {"FC", "TQ", "FO"}) && m31 != QLatin1String("F")) {
+    if (es(tipo, {"FC", "TQ", "FO"}) && estado.factura != QLatin1String("F")) {
         aviso("Pedido/Presupuesto No Aprobado para Facturar", kError);
         return false;
     }
-    if (tipo == QLatin1String("RP") && m32 != QLatin1String("R")) {
+    if (tipo == QLatin1String("RP") && estado.remite != QLatin1String("R")) {
         aviso("Pedido/Presupuesto No Aprobado para Remitir", kError);
         return false;
     }
-    m_comprobante.depuraPedido = m35;
+    m_comprobante.depuraPedido = estado.depura;
     copioDocumento(c);
     const QString &mod = DatosGenerales.NMOD;
     if (mod == QLatin1String("KURV")) {
@@ -398,24 +402,15 @@ bool CabeceraFacturacion::LeoRemito(Cabecera &c)
     c.pedido.clear();
     c.remitoS = completo(c.remitoS.isEmpty() ? QStringLiteral("0") : c.remitoS, 4);
     c.remito = completo(c.remito, 8);
-    if (!leoDocumento(c, QStringLiteral("R"), c.remitoS, c.remito)) {
-        aviso("Remito Inexistente", kError);
+    EstadoDocumento estado;
+    if (!leoDocumento(c, QStringLiteral("R"), c.remitoS, c.remito, "Remito Inexistente",
+                      "El Remito está Anulado", estado))
         return false;
-    }
-    if (!m_pedido.USRANULACION().trimmed().isEmpty()) {
-        aviso("El Remito está Anulado", kInformacion);
-        return false;
-    }
-    QString nombre, m31, m32, m33, m35, funcion;
-    RutinasSarvel::LeoEstadoPedido(m_pedido.ESTADO().trimmed(), nombre, m31, m32, m33, m35, true,
-                                   funcion);
-    if (!Encontrado)
-        return false;
-    if (es(tipo, {"FC", "FO"}) && m31 != QLatin1String("F")) {
+    if (es(tipo, {"FC", "FO"}) && estado.factura != QLatin1String("F")) {
         aviso("Remito No Aprobado para Facturar", kError);
         return false;
     }
-    m_comprobante.depuraPedido = m35;
+    m_comprobante.depuraPedido = estado.depura;
     copioDocumento(c);
     m_comprobante.pedidoDelRemito = m_pedido.PEDREM().trimmed();
     return true;

@@ -155,8 +155,17 @@ public:
     ClsClientes &RegistroCliente() { return m_clientes; }
 
 private:
+    // What the state of a document allows: invoicing ("F"), delivery ("R"), and the mark the
+    // posting purges the order by.
+    struct EstadoDocumento
+    {
+        QString factura, remite, depura;
+    };
+    // The order document of the customer typed, refused (with the message given) when it is
+    // missing or voided, or is a quotation out of date, and its state read.
     bool leoDocumento(Cabecera &c, const QString &tipo, const QString &sucursal,
-                      const QString &numero);
+                      const QString &numero, const char *inexistente, const char *anulado,
+                      EstadoDocumento &estado);
     void copioDocumento(Cabecera &c);
     void limpioAplicacion(Cabecera &c);
     bool leoCredito(const QString &cliente);

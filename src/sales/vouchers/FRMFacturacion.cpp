@@ -352,7 +352,14 @@ void FRMFacturacion::LimpioComprobante()
     RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMFiscal"), QStringLiteral("N"));
     RutinasDorsel::FijoVendedorUsuario(*control<ComboMultiColumna>("COMVendedor"));
     SesionFacturacion::RestauroNumeracion();
+    CierroTablaConsulta();
+}
+
+void FRMFacturacion::CierroTablaConsulta()
+{
+    // Its rows are closed with it; the next search reads them again.
     m_tablaConsulta->hide();
+    m_tablaConsulta->TomoModelo();
 }
 
 void FRMFacturacion::CaptionsDelPais()
@@ -786,7 +793,7 @@ void FRMFacturacion::EligoDeTablaConsulta()
     auto *cliente = control<QLineEdit>("TXTProveedor");
     cliente->setEnabled(true);
     cliente->setText(numero);
-    m_tablaConsulta->hide();
+    CierroTablaConsulta();
     cliente->setFocus(Qt::OtherFocusReason);
     if (AlEnter(cliente) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
@@ -801,7 +808,7 @@ bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         if (tipo == QEvent::FocusOut && !m_tablaConsulta->isAncestorOf(QApplication::focusWidget()))
-            m_tablaConsulta->hide();
+            CierroTablaConsulta();
         return false;
     }
     if (tipo != QEvent::MouseButtonDblClick)

@@ -57,6 +57,7 @@ private:
     void ConsultaAplicacion();
     void ConsultaClientes(Qt::KeyboardModifiers teclas);
     void EligoDeTablaConsulta();
+    void CierroTablaConsulta();
     // The code chosen: its suggested branch, its row read and the document boxes it leaves.
     void CambioCodigo();
     void AplicoCajas(const SesionFacturacion::Cajas &cajas);
