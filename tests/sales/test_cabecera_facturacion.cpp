@@ -6,8 +6,7 @@
 #include "CabeceraFacturacion.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
+#include "FacturacionDePrueba.h"
 #include "ImpresoraFiscal.h"
 #include "OpcionesDePrueba.h"
 #include "PerfilUsuario.h"
@@ -20,6 +19,7 @@ namespace {
 
 using namespace SesionFacturacion;
 
+// The working date of the company, the day the vouchers are issued.
 const QDate kEmision(2026, 3, 10);
 
 // A coded row of the width the readers cut: the text given at each position (from 1).
@@ -33,18 +33,14 @@ QString fila(std::initializer_list<std::pair<int, const char *>> campos, int anc
     return f;
 }
 
-class CabeceraDePrueba : public EmpresaDePrueba
+class CabeceraDePrueba : public FacturacionDePrueba
 {
 public:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        FacturacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_directorio = std::exchange(DirectorioEmpresaActual, m_dir.path() + QLatin1Char('/'));
-        PerfilUsuario = QStringLiteral("VENTAS");
-        DatosGenerales.FechaTrabajo = kEmision;
-        DatosGenerales.EstructuraClientes = QStringLiteral("17");
         DatosGenerales.MontoCred = 2;
         DatosGenerales.VariosPreDefecto = QStringLiteral("N");
         DatosGenerales.VariosUnicaDefecto = QStringLiteral("S");
@@ -72,11 +68,6 @@ public:
     }
     void TearDown() override
     {
-        PerfilUsuario.clear();
-        if (!m_directorio.isNull())
-            DirectorioEmpresaActual = m_directorio;
-        DatosGenerales.FechaTrabajo = {};
-        DatosGenerales.EstructuraClientes.clear();
         DatosGenerales.MontoCred = 0;
         DatosGenerales.NMOD.clear();
         DatosGenerales.HabilitarFE.clear();
@@ -84,7 +75,7 @@ public:
         DatosGenerales.CongelaPrecios.clear();
         DatosGenerales.CongelaCotizacion.clear();
         ImpresoraFiscalTerminal = false;
-        EmpresaDePrueba::TearDown();
+        FacturacionDePrueba::TearDown();
     }
     using Columnas = std::vector<std::pair<const char *, QVariant>>;
     // A row of the table: the columns named with their values, the others given replacing
@@ -178,9 +169,6 @@ public:
             m << d.texto;
         return m.join(QStringLiteral(" | "));
     }
-
-    QTemporaryDir m_dir;
-    QString m_directorio;
 };
 
 class CabeceraFacturacionPrueba : public CabeceraDePrueba

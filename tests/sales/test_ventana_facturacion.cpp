@@ -7,15 +7,15 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "FRMClientes.h"
 #include "FRMFacturacion.h"
+#include "FacturacionDePrueba.h"
 #include "FocoDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "ParametrosConsulta.h"
-#include "PerfilUsuario.h"
+#include "PuestoDePrueba.h"
 #include "Ventanas.h"
 #include "VentanasVentas.h"
 
@@ -25,7 +25,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -35,19 +34,14 @@
 
 namespace {
 
-class VentanaFacturacion : public EmpresaDePrueba
+class VentanaFacturacion : public FacturacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        FacturacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The user's barred operations are looked up in the company's folder.
-        m_directorio = std::exchange(DirectorioEmpresaActual, m_dir.path() + QLatin1Char('/'));
-        PerfilUsuario = QStringLiteral("VENTAS");
-        DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
-        DatosGenerales.EstructuraClientes = QStringLiteral("17");
         DatosGenerales.Comodin = QStringLiteral("*");
         // One row in each family the header's combos show, so that none is reported empty.
         for (const char *fila :
@@ -86,17 +80,12 @@ protected:
     }
     void TearDown() override
     {
-        PerfilUsuario.clear();
-        if (!m_directorio.isNull())
-            DirectorioEmpresaActual = m_directorio;
         DatosGenerales.FacSoloPedidos.clear();
         DatosGenerales.PAIS.clear();
-        DatosGenerales.FechaTrabajo = {};
-        DatosGenerales.EstructuraClientes.clear();
         DatosGenerales.Comodin.clear();
         // Forms a test replaced are registered again as the program has them.
         VentanasVentas::Registro();
-        EmpresaDePrueba::TearDown();
+        FacturacionDePrueba::TearDown();
     }
     // The user's options of area "FC": "S" at the positions given (from 1).
     void barro(std::initializer_list<int> posiciones)
@@ -153,8 +142,6 @@ protected:
         for (const auto &m : dialogos.mostrados())
             ADD_FAILURE() << m.texto.toStdString();
     }
-    QTemporaryDir m_dir;
-    QString m_directorio;
 };
 
 TEST_P(VentanaFacturacion, TheCodesListedAreThoseOfTheKindsTheUserMayIssue)
@@ -287,6 +274,8 @@ TEST_P(VentanaFacturacion, AnAcceptedHeaderLocksThePanelAndOpensTheTabs)
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LabelX"))->text(), QStringLiteral("A"));
     EXPECT_EQ(v.Comprobante().estadoDatosCabeza, 1);
     EXPECT_FALSE(tabs->isTabEnabled(1)) << "no export data for letter A";
+    EXPECT_TRUE(v.Control(QStringLiteral("OPTMonedaO"))->isEnabled())
+        << "a code that fixes no currency leaves it free";
 }
 
 TEST_P(VentanaFacturacion, EnterOnTheCustomerTakesItsOwnVoucherCode)
@@ -364,6 +353,8 @@ TEST_P(VentanaFacturacion, EnterReadsTheCustomerAndAWildcardOpensTheListInstead)
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto0"))->text(),
               QString::fromUtf8("Ferretería del Puerto"));
     EXPECT_NE(QApplication::focusWidget(), cliente) << "a customer read moves on";
+    EXPECT_FALSE(v.Control(QStringLiteral("OPTMonedaO"))->testAttribute(Qt::WA_ForceDisabled))
+        << "reading the customer leaves the currency as free as the code left it";
     sinMensajes();
 
     // While a confirmation or a cancellation runs, Enter reads nothing.
@@ -436,11 +427,8 @@ TEST_P(VentanaFacturacion, TheRightButtonOpensTheLookupOfEachBox)
 TEST_P(VentanaFacturacion, ShiftAndTheRightButtonOnTheCustomerOpensANewCustomer)
 {
     barro({});
-    // The main window takes the workstation's one instance: a run-time folder of the test's own.
-    QTemporaryDir puesto;
-    ASSERT_TRUE(puesto.isValid());
-    qputenv("XDG_RUNTIME_DIR", puesto.path().toLocal8Bit());
-    const auto restauro = qScopeGuard([] { qunsetenv("XDG_RUNTIME_DIR"); });
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
     MDIMenuPrincipal principal;
     ASSERT_TRUE(principal.Cargada());
     QAction *maestro = principal.Item(32, 1);

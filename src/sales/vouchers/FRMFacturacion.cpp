@@ -475,7 +475,9 @@ SesionFacturacion::Cabecera FRMFacturacion::Leo() const
     c.lugParami = texto("TXTLugParami");
     c.monedaOrigen = moneda("OPTMonedaO");
     c.monedaImpresion = moneda("OPTMonedaImp");
-    c.monedaOrigenLibre = Control(QStringLiteral("OPTMonedaO"))->isEnabled();
+    // Its own state, whatever the tab around it: the header data stay disabled until accepted.
+    c.monedaOrigenLibre =
+        !Control(QStringLiteral("OPTMonedaO"))->testAttribute(Qt::WA_ForceDisabled);
     c.nombreCliente = findChild<QLabel *>(QStringLiteral("LBLTexto0"))->text();
     c.letraMostrada = LabelX->text();
     return c;
