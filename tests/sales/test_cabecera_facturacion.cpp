@@ -651,6 +651,52 @@ TEST_P(CabeceraFacturacionPrueba, TheSaleConditionGivesTheDueDateOfItsLongestIns
     EXPECT_EQ(h.Condicion().nombre, QStringLiteral("Contado"));
 }
 
+TEST_P(CabeceraFacturacionPrueba, TheSellerIsTheOneWhoIdentifiesWhereTheInstallationAsksForIt)
+{
+    ejecuto(
+        QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM,GRUPO1) VALUES ('005','Cinco',7.5)"));
+    struct Caso
+    {
+        const char *instalacion;
+        const char *identificado; // the seller of the user who gave his password; empty: none
+        const char *foco;         // empty: accepted
+        const char *vendedor;
+        double comision;
+    };
+    const Caso casos[] = {
+        {"VORP", "", "CMDContinuar", "", 0},
+        {"VORP", "005", "", "005", 0},
+        {"QOTU", "", "", "005", 7.5},
+    };
+    cliente(QStringLiteral("0000001"), {{"VENDEDOR", QStringLiteral("005")}});
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.instalacion) + " " + k.identificado);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        Servicios servicios;
+        int pedidos = 0;
+        servicios.vendedorConContrasenia = [&] {
+            ++pedidos;
+            return QString::fromLatin1(k.identificado);
+        };
+        Comprobante comprobante;
+        CabeceraFacturacion h(comprobante, servicios);
+        Cabecera c = cabecera();
+        elijo(h, c);
+        const Resultado r = h.Acepto(c);
+        EXPECT_EQ(r.aceptada, *k.foco == '\0');
+        EXPECT_EQ(pedidos, QLatin1String(k.instalacion) == QLatin1String("VORP") ? 1 : 0);
+        if (!r.aceptada) {
+            EXPECT_EQ(r.foco, QLatin1String(k.foco));
+            continue;
+        }
+        EXPECT_EQ(c.vendedor, QLatin1String(k.vendedor));
+        EXPECT_DOUBLE_EQ(c.comision, k.comision);
+        if (pedidos > 0) {
+            EXPECT_FALSE(c.habilitados.value(QStringLiteral("COMVendedor"), true));
+        }
+    }
+}
+
 TEST_P(CabeceraFacturacionPrueba, ACreditNoteHasItsGrossIncomePerceptionsConfirmed)
 {
     cliente(QStringLiteral("0000001"), {{"CALCPIBPR", QStringLiteral("S")}});

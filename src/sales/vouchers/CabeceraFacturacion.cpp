@@ -257,9 +257,7 @@ void CabeceraFacturacion::CambioVendedor(Cabecera &c)
 {
     if (DatosGenerales.NMOD != QLatin1String("QOTU"))
         return;
-    c.comision = m_vendedor.Leer(c.vendedor, false)
-                     ? m_vendedor.Propiedad(QStringLiteral("Grupo1")).toDouble()
-                     : 0;
+    c.comision = m_vendedor.Leer(c.vendedor, false) ? m_vendedor.GRUPO1() : 0;
 }
 
 bool CabeceraFacturacion::VerificoFecha(Cabecera &c)
