@@ -11,6 +11,7 @@
 #include "FRMFacturacion.h"
 #include "FacturacionDePrueba.h"
 #include "FocoDePrueba.h"
+#include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
@@ -243,12 +244,21 @@ TEST_P(VentanaFacturacion, TheResetEmptiesTheVoucherButKeepsCodeBranchDatesAndRa
 TEST_P(VentanaFacturacion, TheCloseBoxClosesAVoucherWithoutItemsWithoutAsking)
 {
     barro({33});
+    DatosGenerales.VariosPreDefecto = QStringLiteral("N");
     for (const char *cliente : {"", "0000001"}) {
-        FRMFacturacion v;
+        int cierres = 0;
+        SesionFacturacion::Servicios servicios;
+        servicios.cierroImpresoraFiscal = [&cierres] { ++cierres; };
+        FRMFacturacion v(nullptr, servicios);
         v.show();
         control<QLineEdit>(v, "TXTProveedor")->setText(QString::fromLatin1(cliente));
+        DatosGenerales.VariosPre = QStringLiteral("S"); // as an electronic branch leaves it
         EXPECT_TRUE(v.close()) << cliente;
+        EXPECT_EQ(cierres, 1) << "the fiscal printer's port is closed";
+        EXPECT_EQ(DatosGenerales.VariosPre, QStringLiteral("N")) << "the company's numbering";
     }
+    DatosGenerales.VariosPreDefecto.clear();
+    DatosGenerales.VariosPre.clear();
     sinMensajes();
 }
 
@@ -297,6 +307,28 @@ TEST_P(VentanaFacturacion, EnterOnTheCustomerTakesItsOwnVoucherCode)
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto0"))->text(),
               QString::fromUtf8("Ferretería del Puerto"));
     sinMensajes();
+}
+
+TEST_P(VentanaFacturacion, AnInvoiceOfLetterEOpensItsExportDataInForeignCurrency)
+{
+    barro({});
+    QString exterior(30, QLatin1Char(' '));
+    exterior.replace(0, 8, QStringLiteral("Exterior"));
+    exterior.replace(15, 3, QStringLiteral("05E"));
+    filaTablas(QStringLiteral("SI021C05"), exterior);
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUESTO = '05' WHERE NUMERO = '0000001'"));
+    FRMFacturacion v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    elijo(v, "FA");
+    control<QLineEdit>(v, "TXTProveedor")->setText(QStringLiteral("1"));
+    v.Continuo();
+    sinMensajes();
+    auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+    EXPECT_TRUE(tabs->isTabEnabled(1));
+    EXPECT_TRUE(v.Control(QStringLiteral("COMIncoterms"))->isEnabled());
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LabelX"))->text(), QStringLiteral("E"));
+    EXPECT_EQ(control<ListaOpciones>(v, "OPTMonedaO")->ListIndex(), 1)
+        << "a voucher of letter E is in foreign currency where the code leaves it free";
 }
 
 TEST_P(VentanaFacturacion, ARefusedHeaderFocusesTheBoxToMend)

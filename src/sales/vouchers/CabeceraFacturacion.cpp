@@ -805,6 +805,14 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
     return {true, QStringLiteral("TBLDatos")};
 }
 
+void CabeceraFacturacion::Descargo()
+{
+    RestauroNumeracion();
+    m_comprobante.datosFiscales = {};
+    if (m_servicios.cierroImpresoraFiscal)
+        m_servicios.cierroImpresoraFiscal();
+}
+
 void RestauroNumeracion()
 {
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto;

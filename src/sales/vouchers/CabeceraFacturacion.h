@@ -109,6 +109,8 @@ struct Servicios
     // The printer is one of the first model group (four free comment lines, one serialised
     // unit per line). Empty: it is not.
     std::function<bool()> impresoraPrimerGrupo;
+    // Closes the fiscal printer's port when it is open; errors are the printer's own.
+    std::function<void()> cierroImpresoraFiscal;
 };
 
 // The company's numbering switches back in force after an electronic branch replaced them.
@@ -146,6 +148,9 @@ public:
     void PreparoComprobante(Cabecera &c);
     // Every check of the header in order; the first refusal ends it.
     Resultado Acepto(Cabecera &c);
+    // What the window's unload leaves: the company's numbering switches back, the fiscal
+    // buffers empty and the fiscal printer's port closed.
+    void Descargo();
 
     const DatosCliente &Cliente() const { return m_cliente; }
     const CondicionVenta &Condicion() const { return m_condicion; }

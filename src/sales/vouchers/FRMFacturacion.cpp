@@ -430,7 +430,7 @@ void FRMFacturacion::closeEvent(QCloseEvent *evento)
             return;
         }
     }
-    SesionFacturacion::RestauroNumeracion();
+    m_lectura.Descargo();
     QWidget::closeEvent(evento);
 }
 
