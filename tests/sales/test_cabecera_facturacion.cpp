@@ -446,6 +446,44 @@ TEST_P(CabeceraFacturacionPrueba, AnOrderOrQuotationIsReadCompletedCheckedAndCop
     EXPECT_EQ(comprobante.congelaPrecios, QStringLiteral("S"));
 }
 
+TEST_P(CabeceraFacturacionPrueba, AnOccasionalCustomersDataAndTheDeliveryAddressAreTheOrders)
+{
+    cliente(QStringLiteral("9900001"), {{"RAZONSOC", QStringLiteral("Ocasional")},
+                                        {"DIREENT", QStringLiteral("Depósito del cliente")}});
+    inserto("PDCABEZA",
+            {QStringLiteral("TIPO"), QStringLiteral("CLIENTE"), QStringLiteral("NROPED"),
+             QStringLiteral("ESTADO"), QStringLiteral("RAZONSOC"), QStringLiteral("CUIT"),
+             QStringLiteral("DIREENT")},
+            {QStringLiteral("P"), QStringLiteral("9900001"), QStringLiteral("000100000050"),
+             QStringLiteral("01"), QString::fromUtf8("Juan Pérez"), QStringLiteral("20123456789"),
+             QStringLiteral("Ruta 8 km 50")},
+            {});
+    struct Caso
+    {
+        const char *opcion; // the general data's delivery-address option
+        const char *entrega;
+    };
+    const Caso casos[] = {{"S", "Ruta 8 km 50"}, {"C", "Depósito del cliente"}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.opcion);
+        DatosGenerales.DomEntrega = QString::fromLatin1(k.opcion);
+        Comprobante comprobante;
+        CabeceraFacturacion h(comprobante);
+        Cabecera c = cabecera();
+        c.cliente = QStringLiteral("9900001");
+        ASSERT_TRUE(h.LeoCliente(c, false));
+        elijo(h, c);
+        c.pedidoS = QStringLiteral("1");
+        c.pedido = QStringLiteral("50");
+        ASSERT_TRUE(h.LeoPedido(c)) << mensajes().toStdString();
+        EXPECT_EQ(h.Cliente().razonSocial, QString::fromUtf8("Juan Pérez"));
+        EXPECT_EQ(h.Cliente().cuit, QStringLiteral("20123456789"));
+        EXPECT_EQ(h.Cliente().direccionEntrega, QString::fromUtf8(k.entrega))
+            << "option C takes the order's only for a customer who asks for it";
+    }
+    DatosGenerales.DomEntrega.clear();
+}
+
 TEST_P(CabeceraFacturacionPrueba, ADeliveryNoteIsCheckedAndAReturnMayGoWithoutOne)
 {
     documento("R", "000100000030", {{"PEDREM", QStringLiteral("000100000012")}});
