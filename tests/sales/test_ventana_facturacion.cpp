@@ -456,6 +456,30 @@ TEST_P(VentanaFacturacion, TheRightButtonOpensTheLookupOfEachBox)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_P(VentanaFacturacion, TheReferenceIsChosenFromTheCodedTableWhereTheInstallationHasIt)
+{
+    barro({});
+    QString pedido;
+    reemplazo("FRMConsulta", [&pedido] {
+        pedido = CodigoConsulta;
+        CodigoConsulta = QStringLiteral("OBRA-17");
+    });
+    for (const char *instalacion : {"", "PELN"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        pedido.clear();
+        FRMFacturacion v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"))->setEnabled(true);
+        auto *referencia = control<QLineEdit>(v, "TXTNroReferencia");
+        QTest::mousePress(referencia, Qt::RightButton);
+        const bool conConsulta = *instalacion != '\0';
+        EXPECT_EQ(pedido, QLatin1String(conConsulta ? "K" : ""));
+        EXPECT_EQ(referencia->text(), QLatin1String(conConsulta ? "OBRA-17" : ""));
+    }
+    DatosGenerales.NMOD.clear();
+}
+
 TEST_P(VentanaFacturacion, ShiftAndTheRightButtonOnTheCustomerOpensANewCustomer)
 {
     barro({});

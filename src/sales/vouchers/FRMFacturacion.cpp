@@ -23,6 +23,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -690,17 +691,10 @@ void FRMFacturacion::PreparoConsultas()
     if (DatosGenerales.NMOD == QLatin1String("PELN")) {
         auto *referencia = control<QLineEdit>("TXTNroReferencia");
         AlClicDerecho(referencia, [this, referencia](Qt::KeyboardModifiers) {
-            SubtipoConsulta = QStringLiteral("K");
-            CodigoConsulta.clear();
-            referencia->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-            referencia->setEnabled(true);
-            const QString valor = std::exchange(CodigoConsulta, QString()).trimmed();
+            const bool elegido = RutinasPemrin::ConsultoGeneral(*referencia, QStringLiteral("K"));
             referencia->setFocus(Qt::OtherFocusReason);
-            if (valor.isEmpty())
-                return;
-            referencia->setText(valor);
-            RutinasGenerales::PasoSiguienteControl(this);
+            if (elegido)
+                RutinasGenerales::PasoSiguienteControl(this);
         });
     }
 }
