@@ -335,6 +335,36 @@ TEST_P(CabeceraFacturacionPrueba, AnAcceptedHeaderTakesTheCustomerAndTheCreditOf
     EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
 }
 
+TEST_P(CabeceraFacturacionPrueba, TheKindTheCountryAndTheInstallationDecideWhatIsAccepted)
+{
+    struct Caso
+    {
+        const char *codigo;
+        const char *pais;
+        const char *instalacion;
+        bool aceptada;
+        const char *formato; // of the code once accepted
+    };
+    const Caso casos[] = {
+        {"TI", "", "", true, ""},      // a ticket prints no format outside Paraguay
+        {"TI", "P", "", true, "T"},    // in Paraguay it keeps its own
+        {"FO", "", "VORO", true, "A"}, // only an invoice must follow a delivery note
+        {"FA", "", "VORO", false, "A"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + " " + k.pais + " " + k.instalacion);
+        DatosGenerales.PAIS = QString::fromLatin1(k.pais);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        Comprobante comprobante;
+        CabeceraFacturacion h(comprobante);
+        Cabecera c = cabecera(k.codigo);
+        elijo(h, c);
+        EXPECT_EQ(h.Acepto(c).aceptada, k.aceptada) << mensajes().toStdString();
+        EXPECT_EQ(comprobante.codigo.formato, QLatin1String(k.formato));
+    }
+    DatosGenerales.PAIS.clear();
+}
+
 TEST_P(CabeceraFacturacionPrueba, AnElectronicBranchNumbersAsPrePrintedUntilTheReset)
 {
     cliente(QStringLiteral("0000001"), {{"IMPUESTO", QStringLiteral("05")}});
