@@ -1,6 +1,7 @@
 #include "RegistroVentanas.h"
 
 #include "VentanasConfiguracion.h"
+#include "VentanasImpuestos.h"
 #include "VentanasInterfaz.h"
 #include "VentanasStock.h"
 #include "VentanasTesoreria.h"
@@ -13,4 +14,5 @@ void RegistroVentanas()
     VentanasStock::Registro();
     VentanasTesoreria::Registro();
     VentanasVentas::Registro();
+    VentanasImpuestos::Registro();
 }

@@ -71,6 +71,9 @@ bool AbroHija(QMdiArea *area, const QString &formulario, ComoHija como)
     if (formularioNuevo == nullptr)
         return false;
     formularioNuevo->setAttribute(Qt::WA_DeleteOnClose);
+    // The form learns the variant it was asked for, as its tag, before it first shows.
+    if (!como.variante.isEmpty())
+        formularioNuevo->setProperty("Tag", como.variante);
     QMdiSubWindow *ventana = area->addSubWindow(formularioNuevo);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setProperty(kFormulario, formulario);

@@ -32,7 +32,8 @@ struct ComoHija
     bool restauroMinimizada = true;
 };
 
-// Shows the form non-modally as a child of the area and returns at once. A form already open
+// Shows the form non-modally as a child of the area and returns at once; a variant given is
+// the new form's "Tag" property when it first shows. A form already open
 // in the same variant is brought forward instead of built again; one opened in another variant
 // is another window (the same form serves orders, delivery notes and quotations). False when
 // the form is not registered or could not be built.

@@ -1,6 +1,7 @@
 // Draws the wholesale invoice window of a small SQLite company, with a delivery-note code chosen
-// after an invoice, and saves it as a PNG image: captura_facturacion <folder>. Run it under a
-// 1366 x 768 display (Xvfb) to look at the real drawing.
+// after an invoice, then an invoice whose header was accepted, and the export data of an
+// invoice of letter E, and saves them as PNG images: captura_facturacion <folder>. Run it under
+// a 1366 x 768 display (Xvfb) to look at the real drawing.
 
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -49,13 +51,27 @@ int main(int argc, char *argv[])
         {"SI071001", "Retira el cliente"},
         {"SI24101", "Venta en plaza"},
         {"SI281200", "Argentina"},
+        {"SI281212", "Uruguay"},
+        {"SI021C01", "Resp. Inscripto01A"},
+        {"SI021C05", "Exterior       05E"},
     };
     for (const auto &[clave, funcion] : filas)
         ConexionGestion->Execute(
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-            QVariantList{QString::fromUtf8(clave), QString::fromUtf8(funcion)});
+            QVariantList{QString::fromUtf8(clave), QString::fromUtf8(funcion).leftJustified(100)});
     ConexionGestion->Execute(
         QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','Gómez, Ana')"));
+    DatosGenerales.EstructuraClientes = QStringLiteral("17");
+    for (const auto &[numero, nombre, impuesto, pais] :
+         {std::tuple{"0000001", "Ferretería del Puerto S.A.", "01", ""},
+          std::tuple{"0000002", "Importadora Montevideo S.R.L.", "05", "212"}})
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CALCPIBPR,"
+                           "CONDVTA,VENDEDOR,TRANSPORTE,PAISENT,INCOTERMS,"
+                           "TIPOEXPORTACION) VALUES (?,?,?,'S','N','02','001','001',?,?,?)"),
+            QVariantList{QString::fromUtf8(numero), QString::fromUtf8(nombre),
+                         QString::fromUtf8(impuesto), QString::fromUtf8(pais),
+                         QStringLiteral("CIF"), QStringLiteral("1")});
 
     FRMFacturacion ventana;
     qobject_cast<ComboMultiColumna *>(ventana.Control(QStringLiteral("COMCodMovimiento")))
@@ -64,8 +80,24 @@ int main(int argc, char *argv[])
         ->setText(QStringLiteral("0000001"));
     ventana.show();
     Campos::AjustoAPantalla(ventana);
-    const int estado =
-        GuardoCaptura(ventana, carpeta + QStringLiteral("FRMFacturacion.png")) ? 0 : 1;
+    int estado = GuardoCaptura(ventana, carpeta + QStringLiteral("FRMFacturacion.png")) ? 0 : 1;
+
+    // The header of an invoice accepted, then the export data of one of letter E.
+    for (const auto &[cliente, archivo] : {std::pair{"1", "FRMFacturacionAceptada.png"},
+                                           std::pair{"2", "FRMFacturacionExportacion.png"}}) {
+        FRMFacturacion factura;
+        qobject_cast<ComboMultiColumna *>(factura.Control(QStringLiteral("COMCodMovimiento")))
+            ->setValor(QStringLiteral("FA"));
+        qobject_cast<QLineEdit *>(factura.Control(QStringLiteral("TXTProveedor")))
+            ->setText(QString::fromLatin1(cliente));
+        factura.show();
+        Campos::AjustoAPantalla(factura);
+        factura.Continuo();
+        if (*cliente == '2')
+            factura.findChild<QTabWidget *>(QStringLiteral("TBLDatos"))->setCurrentIndex(1);
+        if (!GuardoCaptura(factura, carpeta + QString::fromLatin1(archivo)))
+            estado = 1;
+    }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();

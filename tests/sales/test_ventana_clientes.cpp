@@ -30,6 +30,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
+#include "PuestoDePrueba.h"
 #include "Recordset.h"
 #include "RotulosDePrueba.h"
 #include "RutinasGeneralesCampos.h"
@@ -43,7 +44,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -708,12 +708,8 @@ TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
     CorreoUsuario::InstaloCorreo();
     ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,EMAIL) VALUES "
                            "('0000001','Uno','pagos@uno.com.ar')"));
-    // The main window takes the workstation's one instance: a run-time folder of the test's own
-    // keeps another program of the machine that holds it from refusing this one.
-    QTemporaryDir puesto;
-    ASSERT_TRUE(puesto.isValid());
-    qputenv("XDG_RUNTIME_DIR", puesto.path().toLocal8Bit());
-    const auto restauro = qScopeGuard([] { qunsetenv("XDG_RUNTIME_DIR"); });
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
     MDIMenuPrincipal principal;
     ASSERT_TRUE(principal.Cargada());
     QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));

@@ -1,12 +1,18 @@
 #include "FRMFacturacion.h"
 
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMContrasenia.h"
+#include "FRMPercepcionIIBBConfirma.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
@@ -14,18 +20,26 @@
 #include "RutinasDorselListas.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "Ventanas.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,11 +74,33 @@ bool EnParaguay()
     return DatosGenerales.PAIS == QLatin1String("P");
 }
 
+// The services this window reaches itself, where the caller gave none.
+SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidget *ventana)
+{
+    if (!s.confirmoPercepciones)
+        s.confirmoPercepciones = [ventana](ArregloLineas &lineas) {
+            return FRMPercepcionIIBBConfirma::CargoPercepciones(lineas, ventana);
+        };
+    if (!s.vendedorConContrasenia)
+        s.vendedorConContrasenia = [ventana] {
+            RutinasGenerales::ParametrosTexto[0] = QStringLiteral("V");
+            RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
+            Encontrado = false;
+            const bool aprobado = FRMContrasenia::Muestro(ventana);
+            const QString vendedor =
+                aprobado ? RutinasGenerales::ParametrosTexto[0].trimmed() : QString();
+            RutinasGenerales::ParametrosTexto[0].clear();
+            return vendedor;
+        };
+    return s;
+}
+
 } // namespace
 
-FRMFacturacion::FRMFacturacion(QWidget *padre)
-    : QWidget(padre), PNLCabeza(new QFrame), TBLDatos(new QTabWidget), LabelX(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
+    : QWidget(padre), m_lectura(m_comprobante, conServicios(std::move(servicios), this)),
+      m_tablaConsulta(new BrowseGrid(this)), PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
+      LabelX(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;
@@ -225,6 +261,12 @@ FRMFacturacion::FRMFacturacion(QWidget *padre)
     connect(codigo, &QComboBox::currentIndexChanged, this, [this] { CambioCodigo(); });
     if (codigo->ListIndex() >= 0)
         CambioCodigo();
+    m_lectura.alCambiarCodigo = [this](SesionFacturacion::Cabecera &c) {
+        Muestro(c);
+        CambioCodigo();
+        c = Leo();
+    };
+    PreparoConsultas();
     resize(1000, 600);
 }
 
@@ -245,21 +287,13 @@ void FRMFacturacion::CambioCodigo()
         return;
     RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMSucursal"),
                                   RutinasDorsel::LeoSucursalSugerida(valor));
-    SesionFacturacion::CodigoMovimiento leido;
-    if (!SesionFacturacion::LeoCodigoMovimiento(valor, leido))
+    SesionFacturacion::Cabecera c = Leo();
+    if (!m_lectura.LeoCodigoMovimiento(c))
         return;
-    m_comprobante.codigo = leido;
-    if (leido.condicionVenta.size() > 1)
-        RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMCondCompra"),
-                                      leido.condicionVenta);
-    auto *moneda = control<ListaOpciones>("OPTMonedaO");
-    const bool fija =
-        leido.monedaOrigen == QLatin1String("L") || leido.monedaOrigen == QLatin1String("E");
-    moneda->setListIndex(leido.monedaOrigen == QLatin1String("E") ? 1 : 0);
-    moneda->setEnabled(!fija);
-    AplicoCajas(
-        SesionFacturacion::CajasDelCodigo(CajasActuales(), leido, m_comprobante.opciones,
-                                          DatosGenerales.FacSoloPedidos == QLatin1String("S")));
+    Muestro(c);
+    AplicoCajas(SesionFacturacion::CajasDelCodigo(
+        CajasActuales(), m_comprobante.codigo, m_comprobante.opciones,
+        DatosGenerales.FacSoloPedidos == QLatin1String("S")));
 }
 
 SesionFacturacion::Cajas FRMFacturacion::CajasActuales() const
@@ -318,6 +352,15 @@ void FRMFacturacion::LimpioComprobante()
     control<EditFecha>("TXTFecVencimiento")->setEnabled(o.mid(22, 1) != QLatin1String("S"));
     RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMFiscal"), QStringLiteral("N"));
     RutinasDorsel::FijoVendedorUsuario(*control<ComboMultiColumna>("COMVendedor"));
+    SesionFacturacion::RestauroNumeracion();
+    CierroTablaConsulta();
+}
+
+void FRMFacturacion::CierroTablaConsulta()
+{
+    // Its rows are closed with it; the next search reads them again.
+    m_tablaConsulta->hide();
+    m_tablaConsulta->TomoModelo();
 }
 
 void FRMFacturacion::CaptionsDelPais()
@@ -388,5 +431,404 @@ void FRMFacturacion::closeEvent(QCloseEvent *evento)
             return;
         }
     }
+    m_lectura.Descargo();
     QWidget::closeEvent(evento);
+}
+
+SesionFacturacion::Cabecera FRMFacturacion::Leo() const
+{
+    SesionFacturacion::Cabecera c;
+    const auto combo = [this](const char *nombre) {
+        return control<ComboMultiColumna>(nombre)->Valor().trimmed();
+    };
+    const auto texto = [this](const char *nombre) { return control<QLineEdit>(nombre)->text(); };
+    const auto numero = [this](const char *nombre) { return control<EditNumero>(nombre)->Valor(); };
+    const auto moneda = [this](const char *nombre) {
+        return control<ListaOpciones>(nombre)->ListIndex() == 1 ? QStringLiteral("E")
+                                                                : QStringLiteral("L");
+    };
+    c.codigo = combo("COMCodMovimiento");
+    c.sucursal = combo("COMSucursal");
+    c.cliente = texto("TXTProveedor");
+    c.fechaEmision = control<EditFecha>("TXTFecEmision")->Valor();
+    c.fechaVencimiento = control<EditFecha>("TXTFecVencimiento")->Valor();
+    c.pedidoS = texto("TXTNumeroS");
+    c.pedido = texto("TXTNumero");
+    c.remitoS = texto("TXTRemitoS");
+    c.remito = texto("TXTRemito");
+    c.aplicacionS = texto("TXTAplicacionS");
+    c.aplicacion = texto("TXTAplicacion");
+    c.condicion = combo("COMCondCompra");
+    c.vendedor = combo("COMVendedor");
+    c.transporte = combo("COMTransporte");
+    c.operacion = combo("COMOperacion");
+    c.fiscal = combo("COMFiscal");
+    c.tipoExportacion = combo("COMTipoExportacion");
+    c.incoterms = combo("COMIncoterms");
+    c.paisEntrega = combo("COMPaisEnt");
+    c.pmp = numero("TXTPMP");
+    c.bonif1 = numero("TXTBonif1");
+    c.bonif2 = numero("TXTBonif2");
+    c.cotizacion = numero("TXTCotizacion");
+    c.comision = numero("TXTComision");
+    c.referencia = texto("TXTNroReferencia");
+    c.lugarEntrega = texto("TXTLugarEnt");
+    c.lugParami = texto("TXTLugParami");
+    c.monedaOrigen = moneda("OPTMonedaO");
+    c.monedaImpresion = moneda("OPTMonedaImp");
+    // Its own state, whatever the tab around it: the header data stay disabled until accepted.
+    c.monedaOrigenLibre =
+        !Control(QStringLiteral("OPTMonedaO"))->testAttribute(Qt::WA_ForceDisabled);
+    c.nombreCliente = findChild<QLabel *>(QStringLiteral("LBLTexto0"))->text();
+    c.letraMostrada = LabelX->text();
+    return c;
+}
+
+void FRMFacturacion::Muestro(const SesionFacturacion::Cabecera &c)
+{
+    // What the work set is shown as it stands; the change handlers of the lists run only when
+    // the user chooses.
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueos;
+    const auto combo = [&](const char *nombre, const QString &valor) {
+        auto *lista = control<ComboMultiColumna>(nombre);
+        bloqueos.push_back(std::make_unique<QSignalBlocker>(lista));
+        if (lista->Valor().trimmed() != valor.trimmed())
+            RutinasGenerales::AsignoCombo(*lista, valor);
+    };
+    const auto texto = [this](const char *nombre, const QString &valor) {
+        auto *campo = control<QLineEdit>(nombre);
+        if (campo->text() != valor)
+            campo->setText(valor);
+    };
+    const auto numero = [this](const char *nombre, double valor) {
+        control<EditNumero>(nombre)->setValor(valor);
+    };
+    const auto moneda = [this](const char *nombre, const QString &valor) {
+        control<ListaOpciones>(nombre)->setListIndex(valor == QLatin1String("E") ? 1 : 0);
+    };
+    combo("COMCodMovimiento", c.codigo);
+    combo("COMSucursal", c.sucursal);
+    texto("TXTProveedor", c.cliente);
+    control<EditFecha>("TXTFecEmision")->setValor(c.fechaEmision);
+    control<EditFecha>("TXTFecVencimiento")->setValor(c.fechaVencimiento);
+    texto("TXTNumeroS", c.pedidoS);
+    texto("TXTNumero", c.pedido);
+    texto("TXTRemitoS", c.remitoS);
+    texto("TXTRemito", c.remito);
+    texto("TXTAplicacionS", c.aplicacionS);
+    texto("TXTAplicacion", c.aplicacion);
+    combo("COMCondCompra", c.condicion);
+    combo("COMVendedor", c.vendedor);
+    combo("COMTransporte", c.transporte);
+    combo("COMOperacion", c.operacion);
+    combo("COMFiscal", c.fiscal);
+    combo("COMTipoExportacion", c.tipoExportacion);
+    combo("COMIncoterms", c.incoterms);
+    combo("COMPaisEnt", c.paisEntrega);
+    numero("TXTPMP", c.pmp);
+    numero("TXTBonif1", c.bonif1);
+    numero("TXTBonif2", c.bonif2);
+    numero("TXTCotizacion", c.cotizacion);
+    numero("TXTComision", c.comision);
+    texto("TXTNroReferencia", c.referencia);
+    texto("TXTLugarEnt", c.lugarEntrega);
+    texto("TXTLugParami", c.lugParami);
+    moneda("OPTMonedaO", c.monedaOrigen);
+    moneda("OPTMonedaImp", c.monedaImpresion);
+    Control(QStringLiteral("OPTMonedaO"))->setEnabled(c.monedaOrigenLibre);
+    findChild<QLabel *>(QStringLiteral("LBLTexto0"))->setText(c.nombreCliente);
+    LabelX->setText(c.letraMostrada);
+    for (auto it = c.habilitados.cbegin(); it != c.habilitados.cend(); ++it) {
+        if (it.key() == QLatin1String("TabExportacion")) {
+            for (int i = 0; i < TBLDatos->count(); ++i)
+                if (TBLDatos->tabText(i) == U("E&xportación"))
+                    TBLDatos->setTabEnabled(i, it.value());
+        } else if (QWidget *w = Control(it.key())) {
+            w->setEnabled(it.value());
+        }
+    }
+}
+
+bool FRMFacturacion::Corro(const std::function<bool(SesionFacturacion::Cabecera &)> &lectura)
+{
+    SesionFacturacion::Cabecera c = Leo();
+    const bool paso = lectura(c);
+    Muestro(c);
+    return paso;
+}
+
+void FRMFacturacion::Enfoco(const QString &nombre)
+{
+    QWidget *w = Control(nombre);
+    if (w == nullptr)
+        w = findChild<QWidget *>(nombre);
+    if (w == nullptr)
+        return;
+    RutinasGenerales::MuestroPaginaDe(w);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMFacturacion::Continuo()
+{
+    SesionFacturacion::Cabecera c = Leo();
+    const SesionFacturacion::Resultado r = m_lectura.Acepto(c);
+    Muestro(c);
+    if (!r.aceptada) {
+        if (!r.foco.isEmpty())
+            Enfoco(r.foco);
+        return;
+    }
+    PNLCabeza->setEnabled(false);
+    TBLDatos->setEnabled(true);
+    TBLDatos->setCurrentIndex(0);
+    TBLDatos->setFocus(Qt::OtherFocusReason);
+    RutinasGenerales::PasoSiguienteControl(this);
+}
+
+EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
+{
+    // While a confirmation or a cancellation runs, Enter is the control's own.
+    if (!CMDCancelar->isEnabled())
+        return EfectoEnter::DelControl;
+    if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control))
+        return EfectoEnter::DelControl;
+    using SesionFacturacion::Cabecera;
+    auto *cliente = this->control<QLineEdit>("TXTProveedor");
+    if (control == cliente) {
+        const QPoint abajo = cliente->mapTo(this, QPoint(0, cliente->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_consulta, QLatin1Char('C'), *cliente,
+                                               QStringLiteral("FC"), abajo.x(), abajo.y()))
+            return EfectoEnter::Queda;
+        return Corro([this](Cabecera &c) { return m_lectura.LeoCliente(c, true); })
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
+    }
+    if (control == Control(QStringLiteral("TXTNumero")))
+        return Corro([this](Cabecera &c) { return m_lectura.LeoPedido(c); })
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
+    if (control == Control(QStringLiteral("TXTFecEmision")))
+        return Corro([this](Cabecera &c) { return m_lectura.VerificoFecha(c); })
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
+    if (control == Control(QStringLiteral("TXTRemito")))
+        return Corro([this](Cabecera &c) { return m_lectura.LeoRemito(c); })
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
+    if (control == Control(QStringLiteral("CMDContinuar"))) {
+        Continuo();
+        return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+void FRMFacturacion::PreparoConsultas()
+{
+    using SesionFacturacion::Cabecera;
+    m_tablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
+    m_tablaConsulta->hide();
+    m_tablaConsulta->resize(520, 220);
+    m_consulta.grilla = m_tablaConsulta;
+    m_consulta.conexion = &Gestion();
+    m_tablaConsulta->Vista()->installEventFilter(this);
+    connect(m_tablaConsulta->Vista(), &QAbstractItemView::doubleClicked, this,
+            [this] { EligoDeTablaConsulta(); });
+
+    connect(qobject_cast<QPushButton *>(Control(QStringLiteral("CMDContinuar"))),
+            &QPushButton::clicked, this, [this] { Continuo(); });
+    connect(control<ComboMultiColumna>("COMCondCompra"), &QComboBox::currentIndexChanged, this,
+            [this] {
+                Corro([this](Cabecera &c) {
+                    m_lectura.CambioCondicion(c);
+                    return true;
+                });
+            });
+    connect(control<ComboMultiColumna>("COMVendedor"), &QComboBox::currentIndexChanged, this,
+            [this] {
+                Corro([this](Cabecera &c) {
+                    m_lectura.CambioVendedor(c);
+                    return true;
+                });
+            });
+    auto *despacho = control<QLineEdit>("TXTDespacho");
+    auto *verificar = Control(QStringLiteral("CMDVerificarPermiso"));
+    verificar->setEnabled(false);
+    connect(despacho, &QLineEdit::textChanged, this, [verificar](const QString &texto) {
+        verificar->setEnabled(!texto.trimmed().isEmpty());
+    });
+    connect(control<ListaOpciones>("OPTMonedaO"), &ListaOpciones::Cambio, this, [this] {
+        if (m_lectura.Cliente().monedaEmision == QLatin1String("O"))
+            control<ListaOpciones>("OPTMonedaImp")
+                ->setListIndex(control<ListaOpciones>("OPTMonedaO")->ListIndex());
+    });
+
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_cabeza, CMDCancelar);
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_datos, CMDCancelar);
+    for (const char *nombre :
+         {"TXTFecEmision", "TXTFecVencimiento", "TXTCotizacion", "COMTipoExportacion"})
+        Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    auto *cotizacion = control<EditNumero>("TXTCotizacion");
+    RutinasGenerales::AlDejarCampo(*cotizacion, [this, cotizacion] {
+        if (cotizacion->Valor() != 0 || CMDCancelar->hasFocus())
+            return;
+        Dialogos::MsgBox(QStringLiteral("La cotizacion no puede ser cero"),
+                         Dialogos::Icono::Exclamacion, windowTitle());
+        TBLDatos->setCurrentIndex(0);
+        cotizacion->setFocus(Qt::OtherFocusReason);
+    });
+
+    AlClicDerecho(control<QLineEdit>("TXTProveedor"),
+                  [this](Qt::KeyboardModifiers teclas) { ConsultaClientes(teclas); });
+    for (const char *nombre : {"TXTNumeroS", "TXTNumero"})
+        AlClicDerecho(control<QLineEdit>(nombre),
+                      [this](Qt::KeyboardModifiers) { ConsultaPedidos("P"); });
+    for (const char *nombre : {"TXTRemitoS", "TXTRemito"})
+        AlClicDerecho(control<QLineEdit>(nombre),
+                      [this](Qt::KeyboardModifiers) { ConsultaPedidos("R"); });
+    for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
+        AlClicDerecho(control<QLineEdit>(nombre),
+                      [this](Qt::KeyboardModifiers) { ConsultaAplicacion(); });
+    if (DatosGenerales.NMOD == QLatin1String("PELN")) {
+        auto *referencia = control<QLineEdit>("TXTNroReferencia");
+        AlClicDerecho(referencia, [this, referencia](Qt::KeyboardModifiers) {
+            const bool elegido = RutinasPemrin::ConsultoGeneral(*referencia, QStringLiteral("K"));
+            referencia->setFocus(Qt::OtherFocusReason);
+            if (elegido)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+}
+
+void FRMFacturacion::ConsultaClientes(Qt::KeyboardModifiers teclas)
+{
+    auto *cliente = control<QLineEdit>("TXTProveedor");
+    if (teclas & Qt::ShiftModifier) {
+        // A quick new customer, when the user may open the customer master from the menu.
+        MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+        QAction *maestro = principal != nullptr ? principal->Item(32, 1) : nullptr;
+        if (maestro != nullptr && maestro->isEnabled())
+            Ventanas::AbroHija(principal->Area(), QStringLiteral("FRMClientes"),
+                               {.variante = QStringLiteral("NUEVO")});
+        return;
+    }
+    CodigoConsulta = QStringLiteral("C");
+    SubtipoConsulta = QStringLiteral("F");
+    cliente->setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
+    cliente->setEnabled(true);
+    SubtipoConsulta.clear();
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    cliente->setFocus(Qt::OtherFocusReason);
+    if (codigo.isEmpty() || codigo == QLatin1String("C"))
+        return;
+    cliente->setText(codigo);
+    if (AlEnter(cliente) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMFacturacion::ConsultaPedidos(const char *tipo)
+{
+    const bool esPedido = *tipo == 'P';
+    auto *sucursal = control<QLineEdit>(esPedido ? "TXTNumeroS" : "TXTRemitoS");
+    auto *numero = control<QLineEdit>(esPedido ? "TXTNumero" : "TXTRemito");
+    const QString &t = m_comprobante.codigo.tipo;
+    const bool pendientes = t == QLatin1String("FC") || t == QLatin1String("FO") ||
+                            t == QLatin1String("RP") || t == QLatin1String("TQ");
+    SubtipoConsulta = pendientes ? QStringLiteral("PEDREMCS") : QStringLiteral("PEDREM");
+    CodigoConsulta = control<QLineEdit>("TXTProveedor")->text().trimmed() + QLatin1String(tipo);
+    sucursal->setEnabled(false);
+    numero->setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
+    sucursal->setEnabled(true);
+    numero->setEnabled(true);
+    SubtipoConsulta.clear();
+    const QString respuesta = std::exchange(CodigoConsulta, QString());
+    numero->setFocus(Qt::OtherFocusReason);
+    if (respuesta.trimmed().isEmpty())
+        return;
+    if (esPedido)
+        m_comprobante.tipoPedido = respuesta.left(1);
+    sucursal->setText(respuesta.mid(1, 4));
+    numero->setText(respuesta.mid(5).trimmed());
+    if (AlEnter(numero) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMFacturacion::ConsultaAplicacion()
+{
+    auto *sucursal = control<QLineEdit>("TXTAplicacionS");
+    auto *numero = control<QLineEdit>("TXTAplicacion");
+    // The customer-account lookup lives with the current account; without it nothing opens.
+    if (!Ventanas::Registrado(QStringLiteral("FRMMovProvCli")))
+        return;
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
+    RutinasGenerales::ParametrosTexto[1] = m_lectura.Cliente().cuenta;
+    CodigoConsulta.clear();
+    sucursal->setEnabled(false);
+    numero->setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMMovProvCli"));
+    sucursal->setEnabled(true);
+    numero->setEnabled(true);
+    const QString respuesta = std::exchange(CodigoConsulta, QString());
+    numero->setFocus(Qt::OtherFocusReason);
+    if (respuesta.trimmed().isEmpty())
+        return;
+    sucursal->setText(respuesta.left(4));
+    numero->setText(respuesta.mid(4, 8));
+    m_comprobante.codigoAplicado = respuesta.mid(12, 2);
+    RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMFacturacion::EligoDeTablaConsulta()
+{
+    const int fila = m_tablaConsulta->FilaActual();
+    const QString numero = fila >= 0 ? m_tablaConsulta->Texto(fila, 0).trimmed() : QString();
+    if (numero.isEmpty())
+        return;
+    auto *cliente = control<QLineEdit>("TXTProveedor");
+    cliente->setEnabled(true);
+    cliente->setText(numero);
+    CierroTablaConsulta();
+    cliente->setFocus(Qt::OtherFocusReason);
+    if (AlEnter(cliente) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (objeto == m_tablaConsulta->Vista()) {
+        if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
+            EligoDeTablaConsulta();
+            return true;
+        }
+        if (tipo == QEvent::FocusOut && !m_tablaConsulta->isAncestorOf(QApplication::focusWidget()))
+            CierroTablaConsulta();
+        return false;
+    }
+    if (tipo != QEvent::MouseButtonDblClick)
+        return false;
+    // The quick fills: the working date, today and the day's rate.
+    if (objeto == Control(QStringLiteral("TXTFecEmision"))) {
+        control<EditFecha>("TXTFecEmision")->setValor(DatosGenerales.FechaTrabajo);
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    if (objeto == Control(QStringLiteral("TXTFecVencimiento"))) {
+        control<EditFecha>("TXTFecVencimiento")->setValor(QDate::currentDate());
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    if (objeto == Control(QStringLiteral("TXTCotizacion"))) {
+        double primera = 0;
+        double segunda = 0;
+        QString funcion;
+        RutinasSarvel::BuscoCotizacionFecha(
+            control<EditFecha>("TXTFecEmision")->Valor().toString(QStringLiteral("yyyyMMdd")),
+            primera, segunda, funcion);
+        control<EditNumero>("TXTCotizacion")->setValor(primera);
+        return true;
+    }
+    return false;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CabeceraFacturacion.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGrilla.h"
 #include "SesionFacturacion.h"
 #include "TablaDeCampos.h"
 
@@ -7,6 +10,7 @@
 
 #include <memory>
 
+class BrowseGrid;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -15,11 +19,13 @@ class QTabWidget;
 // takes the voucher code, branch, customer, issue date and the documents the voucher follows;
 // the tabs below hold the header data. The voucher's state is SesionFacturacion's; the window
 // shows it and hands it what is typed.
-class FRMFacturacion final : public QWidget
+class FRMFacturacion final : public QWidget, public VentanaConEnter
 {
     Q_OBJECT
 public:
-    explicit FRMFacturacion(QWidget *padre = nullptr);
+    // The services of other subsystems the acceptance asks for; the window gives those it can
+    // reach itself (the perception confirmation, the seller's password) unless told others.
+    explicit FRMFacturacion(QWidget *padre = nullptr, SesionFacturacion::Servicios servicios = {});
     ~FRMFacturacion() override;
 
     // Prepares the window for the next voucher; the code, the branch, both dates and the
@@ -27,12 +33,31 @@ public:
     void LimpioComprobante();
 
     const SesionFacturacion::Comprobante &Comprobante() const { return m_comprobante; }
+    const SesionFacturacion::CabeceraFacturacion &Cabecera() const { return m_lectura; }
     QWidget *Control(const QString &nombre) const;
+    BrowseGrid *TablaConsulta() const { return m_tablaConsulta; }
+
+    // The header's acceptance ("Ac&eptar"): every check in order, the body opened when all pass.
+    void Continuo();
+    EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The header's boxes as values, and back.
+    SesionFacturacion::Cabecera Leo() const;
+    void Muestro(const SesionFacturacion::Cabecera &c);
+    // Runs a read of the session over the boxes and shows what it changed.
+    bool Corro(const std::function<bool(SesionFacturacion::Cabecera &)> &lectura);
+    void Enfoco(const QString &nombre);
+    void PreparoConsultas();
+    void ConsultaPedidos(const char *tipo);
+    void ConsultaAplicacion();
+    void ConsultaClientes(Qt::KeyboardModifiers teclas);
+    void EligoDeTablaConsulta();
+    void CierroTablaConsulta();
     // The code chosen: its suggested branch, its row read and the document boxes it leaves.
     void CambioCodigo();
     void AplicoCajas(const SesionFacturacion::Cajas &cajas);
@@ -45,6 +70,9 @@ private:
     }
 
     SesionFacturacion::Comprobante m_comprobante;
+    SesionFacturacion::CabeceraFacturacion m_lectura;
+    EstadoGrilla m_consulta;
+    BrowseGrid *m_tablaConsulta;
     QWidget *PNLCabeza;
     QTabWidget *TBLDatos;
     std::unique_ptr<Campos::Tabla> m_cabeza;

@@ -8,20 +8,19 @@ namespace SesionFacturacion {
 
 namespace {
 
-// Position 1 upward of the user's options: "S" bars the operation.
-bool barrada(const QString &opciones, int posicion)
+constexpr Caja kCerrada{false, true};
+
+} // namespace
+
+bool Barrada(const QString &opciones, int posicion)
 {
     return opciones.mid(posicion - 1, 1) == QLatin1String("S");
 }
 
-QString en(const QString &funcion, int posicion, int largo = 1)
+QString En(const QString &funcion, int posicion, int largo)
 {
     return funcion.mid(posicion - 1, largo);
 }
-
-constexpr Caja kCerrada{false, true};
-
-} // namespace
 
 QString TiposPermitidos(const QString &opciones)
 {
@@ -34,7 +33,7 @@ QString TiposPermitidos(const QString &opciones)
                                       {"RP/", 15},   {"DR/", 16}, {"TQ/", 18}};
     QString permitidos;
     for (const Tipo &t : kTipos)
-        if (!barrada(opciones, t.posicion))
+        if (!Barrada(opciones, t.posicion))
             permitidos += QLatin1String(t.tipos);
     return permitidos;
 }
@@ -48,23 +47,23 @@ bool LeoCodigoMovimiento(const QString &codigo, CodigoMovimiento &leido)
         return false;
     }
     CodigoMovimiento c;
-    c.nombre = en(f, 1, 15);
-    c.tipo = en(f, 16, 2);
+    c.nombre = En(f, 1, 15);
+    c.tipo = En(f, 16, 2);
     c.tipoImpresion = c.tipo == QLatin1String("RP") || c.tipo == QLatin1String("DR")
                           ? QStringLiteral("RE")
                           : c.tipo;
-    c.formato = en(f, 21).trimmed();
-    c.numerador = en(f, 19).toInt();
-    c.entradaSalida = en(f, 22);
-    c.comisionVentas = en(f, 27);
-    c.diferenciaPrecio = en(f, 39);
-    c.grupoFacturas = en(f, 40);
-    c.estado = en(f, 45, 2);
-    c.monedaOrigen = en(f, 48);
-    c.noDiscriminaIva = en(f, 49);
-    c.deposito = c.entradaSalida == QLatin1String("E") ? en(f, 54, 2) : en(f, 56, 2);
-    c.signo = en(f, 60);
-    c.condicionVenta = en(f, 62, 2).trimmed();
+    c.formato = En(f, 21).trimmed();
+    c.numerador = En(f, 19).toInt();
+    c.entradaSalida = En(f, 22);
+    c.comisionVentas = En(f, 27);
+    c.diferenciaPrecio = En(f, 39);
+    c.grupoFacturas = En(f, 40);
+    c.estado = En(f, 45, 2);
+    c.monedaOrigen = En(f, 48);
+    c.noDiscriminaIva = En(f, 49);
+    c.deposito = c.entradaSalida == QLatin1String("E") ? En(f, 54, 2) : En(f, 56, 2);
+    c.signo = En(f, 60);
+    c.condicionVenta = En(f, 62, 2).trimmed();
     leido = c;
     return true;
 }
@@ -76,8 +75,8 @@ Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const Q
     const QString &t = codigo.tipo;
     const auto abierta = [](bool habilitada) { return Caja{habilitada, false}; };
     if (t == QLatin1String("FC") || t == QLatin1String("FO")) {
-        c.pedido = abierta(!barrada(opciones, 10));
-        c.remito = abierta(!barrada(opciones, 11) && !contraPedidos);
+        c.pedido = abierta(!Barrada(opciones, 10));
+        c.remito = abierta(!Barrada(opciones, 11) && !contraPedidos);
     } else if (t == QLatin1String("NC")) {
         c.pedido = abierta(true);
         c.remito = abierta(!contraPedidos);
@@ -85,20 +84,20 @@ Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const Q
         c.pedido = kCerrada;
         c.remito = kCerrada;
     } else if (t == QLatin1String("RP")) {
-        c.pedido = abierta(!barrada(opciones, 15));
+        c.pedido = abierta(!Barrada(opciones, 15));
         c.remito = kCerrada;
     } else if (t == QLatin1String("DR")) {
         c.pedido = {contraPedidos, true};
         c.remito = {!contraPedidos, true};
     } else if (t == QLatin1String("TQ")) {
-        c.pedido = abierta(!barrada(opciones, 10));
+        c.pedido = abierta(!Barrada(opciones, 10));
         c.remito = kCerrada;
     }
     // A debit note, and any other kind, leaves the order and delivery-note boxes as they were.
     const bool aplica = t == QLatin1String("FC") || t == QLatin1String("NC") ||
                         t == QLatin1String("ND") || t == QLatin1String("TQ") ||
                         t == QLatin1String("FO");
-    c.aplicacion = aplica ? abierta(!barrada(opciones, 26)) : kCerrada;
+    c.aplicacion = aplica ? abierta(!Barrada(opciones, 26)) : kCerrada;
     if ((t == QLatin1String("NC") || t == QLatin1String("ND")) &&
         codigo.diferenciaPrecio == QLatin1String("S")) {
         c.pedido = kCerrada;
@@ -120,7 +119,7 @@ void LimpioComprobante(Comprobante &comprobante)
 bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente)
 {
     return !cliente.trimmed().isEmpty() && comprobante.ultimoItem >= 0 &&
-           !comprobante.codigo.formato.isEmpty() && barrada(comprobante.opciones, 33);
+           !comprobante.codigo.formato.isEmpty() && Barrada(comprobante.opciones, 33);
 }
 
 } // namespace SesionFacturacion

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+
+#include <array>
 
 // What the wholesale invoice window knows of the voucher in hand, apart from its widgets: the
 // voucher kinds the user may issue, the voucher code read into the form state, and what a code
 // of each kind does to the boxes of the documents a voucher may follow.
 namespace SesionFacturacion {
+
+// Whether the user's options bar the operation at that position (from 1): "S" bars it.
+bool Barrada(const QString &opciones, int posicion);
+// The characters of a coded row from a position counted from 1.
+QString En(const QString &funcion, int posicion, int largo = 1);
 
 // The kinds a user whose barred operations of area "FC" are `opciones` may issue, as
 // "FC/FO/NC/ND/RE/RP/DR/TQ/" with the barred ones left out; an invoice-receipt goes with the
@@ -73,6 +81,21 @@ struct Comprobante
     double percepcionIibbAplicada = 0;
     int decimalesImporte = 0;
     int decimalesPrecio = 0;
+    bool procesando = false; // the header is being accepted
+    bool comprobanteElectronico = false;
+    bool datosOcasionalPedidos = false;
+    bool comentarioPedido = false;
+    QString origenItems; // "FP", "FR", "DPF", "DRF", "RP", "RE", "DR" or empty
+    QDate fechaPedido;
+    QString codigoPedido;
+    QString tipoAplicado;
+    QDate fechaAplicado;
+    QString caiAplicado;
+    int cabezaAplicadaLeida = 0;
+    int maximoItems = 999;
+    // What the fiscal printer is handed of the voucher: 1 the letter, 2 the customer's VAT
+    // condition, 4 the kind.
+    std::array<QString, 6> datosFiscales{};
 };
 
 // Prepares the next voucher: what the last one brought is emptied and the decimals are read
