@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BaseDePrueba.h"
+#include "Conexiones.h"
 #include "DialogosDePrueba.h"
 
 #include <QList>
 #include <QStringList>
 
-// A company database for a test: the program's connections opened on the test database, its
+// A company database for a test: the program's connections opened on the test database (their
+// header comes with this one, since every test of the fixture runs statements on them), its
 // tables created from the schema, the main database's settings as the company opening leaves
 // them, message boxes answered and the end of the program recorded instead of run. What the
 // helpers read back fails the test when the read fails, as LecturaDe.
