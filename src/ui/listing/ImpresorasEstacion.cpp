@@ -138,8 +138,14 @@ QString DispositivoDePuerto(const QString &puerto)
     };
     if (mayus.startsWith(QLatin1String("LPT")))
         return QStringLiteral("/dev/lp") + QString::number(numero(3));
-    if (mayus.startsWith(QLatin1String("COM")))
+    if (mayus.startsWith(QLatin1String("COM"))) {
+        // The workstation says which device each serial port is (a USB adapter, say).
+        const QString propio =
+            Registry::LeoRegistro(QStringLiteral("Puertos"), mayus.left(4)).trimmed();
+        if (!propio.isEmpty())
+            return propio;
         return QStringLiteral("/dev/ttyS") + QString::number(numero(3));
+    }
     if (p.startsWith(QLatin1Char('/')))
         return p;
     return {};

@@ -29,8 +29,9 @@ void BorroRegistroImpresora(const QString &codigo);
 // and "DDHHMMSS", unique while a page file ".001" of that name exists.
 QString ArmoNombreTemporal();
 
-// The device file a port names: "LPT1" (or "LPT1:") is /dev/lp0, "COM1" /dev/ttyS0, a path is
-// itself; empty for a print queue's name.
+// The device file a port names: "LPT1" (or "LPT1:") is /dev/lp0, "COM1" the device the
+// workstation's setting "Puertos" "COM1" names, else /dev/ttyS0, a path is itself; empty for a
+// print queue's name.
 QString DispositivoDePuerto(const QString &puerto);
 
 // The flag word of a parallel port as the error messages number it (16 generic error, 512
