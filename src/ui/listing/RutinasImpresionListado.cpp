@@ -243,7 +243,7 @@ bool cargoImpresora(RegistroListado &r)
         const QString destino = r.Destino;
         reinicio(r);
         r.Destino = destino;
-        while (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
+        if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
             const QString mensaje = QStringLiteral("La impresora [") + r.Impresora +
                                     QStringLiteral("] que desea utilizar no esta habilitada para "
                                                    "esta terminal.\n\nSeleccione una impresora "
@@ -255,6 +255,12 @@ bool cargoImpresora(RegistroListado &r)
             }
             Dialogos::MsgBox(mensaje, Dialogos::Icono::Informacion, QStringLiteral("Impresoras"));
             Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMImpresoras"));
+            // Closed with the printer still off: the listing ends rather than ask again
+            // without end.
+            if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
+                r.Cancelado = true;
+                return false;
+            }
         }
         bool definida = false;
         for (const ImpresoraLogica &i : LeoImpresorasLogicas())
