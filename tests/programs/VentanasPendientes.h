@@ -66,7 +66,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMGraficacion",
     "FRMImpresionFacturas",
     "FRMImpresionNCND",
-    "FRMImpresoras",
     "FRMIngresoCotizaciones",
     "FRMInstantaneas",
     "FRMListCostos",
