@@ -30,7 +30,9 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,6 +55,13 @@ Campo C(const char *nombre, const QString &etiqueta, Tipo tipo, int largo = 0,
     c.largo = largo;
     c.modos = Campos::kSiempre;
     c.marco = marco;
+    return c;
+}
+
+// The same in the second block of columns.
+Campo derecha(Campo c)
+{
+    c.bloque = 1;
     return c;
 }
 
@@ -105,6 +114,14 @@ QString textoTamano(double tamano)
     return t;
 }
 
+// The stored value chosen in the list, else its first entry.
+void eligoOPrimero(ComboMultiColumna *c, const QString &valor)
+{
+    c->setValor(valor);
+    if (c->ListIndex() < 0 && c->ListCount() > 0)
+        c->setListIndex(0);
+}
+
 QString usuario()
 {
     return PerfilUsuario.left(8).trimmed();
@@ -152,6 +169,8 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
     m_panelCodigo->setLayout(m_codigo->Disposicion());
     vertical->addWidget(m_panelCodigo);
 
+    // One kind's panel at a time.
+    m_paneles = new QStackedWidget;
     m_panelWindows = new QWidget(propiedades);
     m_windows = std::make_unique<Campos::Tabla>(
         m_panelWindows,
@@ -168,14 +187,14 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
             C("COMAlimentacion", QStringLiteral("&Alimentación"), Tipo::Combo),
             C("COMTamanos", QStringLiteral("Tamaño de &Hoja"), Tipo::Combo),
             numero("TXTLineas0", QStringLiteral("&Cantidad Líneas")),
-            C("COMFontNormal", QStringLiteral("Font &Normal"), Tipo::Combo),
-            C("COMSizeNormal", QStringLiteral("Font Size &Normal"), Tipo::Combo),
-            C("COMFontComprimida", QStringLiteral("Font &Comprimida"), Tipo::Combo),
-            C("COMSizeComprimida", QStringLiteral("Font Size &Comprimida"), Tipo::Combo),
-            opciones("OPTTipo", QStringLiteral("Tipo"), "MT"),
-            opciones("OPTOrientacion", QStringLiteral("&Orientación"), "PL"),
-            opciones("OPTCarro0", QStringLiteral("&Carro"), "AL"),
-            opciones("OPTSalto", QStringLiteral("&Salto Renglón"), "68"),
+            derecha(C("COMFontNormal", QStringLiteral("Font &Normal"), Tipo::Combo)),
+            derecha(C("COMSizeNormal", QStringLiteral("Font Size &Normal"), Tipo::Combo)),
+            derecha(C("COMFontComprimida", QStringLiteral("Font &Comprimida"), Tipo::Combo)),
+            derecha(C("COMSizeComprimida", QStringLiteral("Font Size &Comprimida"), Tipo::Combo)),
+            derecha(opciones("OPTTipo", QStringLiteral("Tipo"), "MT")),
+            derecha(opciones("OPTOrientacion", QStringLiteral("&Orientación"), "PL")),
+            derecha(opciones("OPTCarro0", QStringLiteral("&Carro"), "AL")),
+            derecha(opciones("OPTSalto", QStringLiteral("&Salto Renglón"), "68")),
             propio("LBLDriver", {},
                    [this] {
                        LBLDriver = new QLabel;
@@ -183,7 +202,7 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
                    }),
             C("CHKHabilitar2", kHabilitar, Tipo::Casilla)});
     m_panelWindows->setLayout(m_windows->Disposicion());
-    vertical->addWidget(m_panelWindows);
+    m_paneles->addWidget(m_panelWindows);
 
     const QString ascii = QStringLiteral("Códigos &ASCII");
     m_panelDirecta = new QWidget(propiedades);
@@ -202,7 +221,7 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
             C("TXTSalto1", QStringLiteral("Salto 1/6"), Tipo::Texto, 35, ascii),
             C("CHKHabilitar1", kHabilitar, Tipo::Casilla)});
     m_panelDirecta->setLayout(m_directa->Disposicion());
-    vertical->addWidget(m_panelDirecta);
+    m_paneles->addWidget(m_panelDirecta);
 
     const QString marcoOpciones = QStringLiteral("Opciones");
     const QString marcoCopias = QStringLiteral("Cantidad Máxima de Copias");
@@ -216,20 +235,20 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
             C("COMPort0", QStringLiteral("&Port"), Tipo::Combo),
             C("COMFiscal", QStringLiteral("&Tipo de Comprobante"), Tipo::Combo),
             C("COMCPI", QStringLiteral("Caracteres por Pulgada (CPI)"), Tipo::Combo),
-            C("TXTLeyendaAlPie", QStringLiteral("Leyenda Fija al Pie"), Tipo::Texto, 50),
-            C("SPNLinea", QStringLiteral("Número de Linea"), Tipo::Giro),
-            C("CHKLeyendaAC", QStringLiteral("Comprobantes A o C"), Tipo::Casilla),
-            C("CHKLeyendaB", QStringLiteral("Comprobantes B"), Tipo::Casilla),
+            derecha(C("TXTLeyendaAlPie", QStringLiteral("Leyenda Fija al Pie"), Tipo::Texto, 50)),
+            derecha(C("SPNLinea", QStringLiteral("Número de Linea"), Tipo::Giro)),
+            derecha(C("CHKLeyendaAC", QStringLiteral("Comprobantes A o C"), Tipo::Casilla)),
+            derecha(C("CHKLeyendaB", QStringLiteral("Comprobantes B"), Tipo::Casilla)),
             C("CHKRecuadro", QStringLiteral("Imprimir Recuadro"), Tipo::Casilla, 0, marcoOpciones),
             C("CMDCargarLogo", QStringLiteral("Cargar Logo"), Tipo::Boton, 0, marcoOpciones),
             C("CMDBorrarLogo", QStringLiteral("Borrar Logo"), Tipo::Boton, 0, marcoOpciones),
             C("SPNCopias", QStringLiteral("Cantidad"), Tipo::Giro, 0, marcoCopias),
             C("CMDActualizar", QStringLiteral("Actualizar"), Tipo::Boton, 0, marcoCopias),
-            C("CMDProbar", QStringLiteral("Probar Impresora"), Tipo::Boton),
+            derecha(C("CMDProbar", QStringLiteral("Probar Impresora"), Tipo::Boton)),
             C("CHKHabilitar0", kHabilitar, Tipo::Casilla)});
     m_panelFiscal->setLayout(m_fiscal->Disposicion());
-    vertical->addWidget(m_panelFiscal);
-    vertical->addStretch();
+    m_paneles->addWidget(m_panelFiscal);
+    vertical->addWidget(Campos::Desplazable(m_paneles), 1);
     TABDatos->addTab(propiedades, QStringLiteral("&Propiedades"));
 
     m_paginaPdf = new QWidget;
@@ -427,7 +446,8 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
     TABDatos->setTabEnabled(2, false);
     CargaGrilla();
     Navego(false);
-    resize(760, 560);
+    resize(820, 600);
+    Campos::AjustoAPantalla(*this);
 }
 
 FRMImpresoras::~FRMImpresoras() = default;
@@ -560,9 +580,9 @@ void FRMImpresoras::CambioModelo()
 void FRMImpresoras::CambioTipo()
 {
     const QString t = tipoElegido();
-    m_panelWindows->setVisible(t == QLatin1String("W"));
-    m_panelDirecta->setVisible(t == QLatin1String("D"));
-    m_panelFiscal->setVisible(t == QLatin1String("F"));
+    m_paneles->setCurrentWidget(t == QLatin1String("D")   ? m_panelDirecta
+                                : t == QLatin1String("F") ? m_panelFiscal
+                                                          : m_panelWindows);
     const bool editando = !m_modo.isEmpty();
     m_panelWindows->setEnabled(editando && t == QLatin1String("W"));
     m_panelDirecta->setEnabled(editando && t == QLatin1String("D"));
@@ -627,10 +647,10 @@ void FRMImpresoras::CargaImpresora(const QString &dispositivo)
     }
     const bool t = letraDe(m_windows->Control<ListaOpciones>(QStringLiteral("OPTTipo")),
                            QStringLiteral("MT")) == QLatin1String("T");
-    m_windows->Control<ComboMultiColumna>(QStringLiteral("COMFontNormal"))
-        ->setValor(t ? QStringLiteral("Courier New") : QStringLiteral("Courier 10cpi"));
-    m_windows->Control<ComboMultiColumna>(QStringLiteral("COMFontComprimida"))
-        ->setValor(t ? QStringLiteral("Courier New") : QStringLiteral("Courier 17cpi"));
+    eligoOPrimero(m_windows->Control<ComboMultiColumna>(QStringLiteral("COMFontNormal")),
+                  t ? QStringLiteral("Courier New") : QStringLiteral("Courier 10cpi"));
+    eligoOPrimero(m_windows->Control<ComboMultiColumna>(QStringLiteral("COMFontComprimida")),
+                  t ? QStringLiteral("Courier New") : QStringLiteral("Courier 17cpi"));
     CargaFontSize(QStringLiteral("COMSizeNormal"),
                   m_windows->Valor(QStringLiteral("COMFontNormal")).toString());
     CargaFontSize(QStringLiteral("COMSizeComprimida"),
@@ -666,15 +686,26 @@ void FRMImpresoras::PoneDatos()
                        QStringLiteral("PL"), d.orientacion);
             pongoLetra(m_windows->Control<ListaOpciones>(QStringLiteral("OPTSalto")),
                        QStringLiteral("68"), d.saltoRenglon);
-            m_windows->setValor(QStringLiteral("COMAlimentacion"), d.alimentacion);
-            m_windows->setValor(QStringLiteral("COMTamanos"), d.hoja);
-            m_windows->setValor(QStringLiteral("COMFontComprimida"), d.fuenteComprimida);
-            m_windows->setValor(QStringLiteral("COMFontNormal"), d.fuenteNormal);
-            CargaFontSize(QStringLiteral("COMSizeNormal"), d.fuenteNormal);
-            CargaFontSize(QStringLiteral("COMSizeComprimida"), d.fuenteComprimida);
+            eligoOPrimero(m_windows->Control<ComboMultiColumna>(QStringLiteral("COMAlimentacion")),
+                          d.alimentacion);
+            eligoOPrimero(m_windows->Control<ComboMultiColumna>(QStringLiteral("COMTamanos")),
+                          d.hoja);
+            eligoOPrimero(
+                m_windows->Control<ComboMultiColumna>(QStringLiteral("COMFontComprimida")),
+                d.fuenteComprimida);
+            eligoOPrimero(m_windows->Control<ComboMultiColumna>(QStringLiteral("COMFontNormal")),
+                          d.fuenteNormal);
+            CargaFontSize(QStringLiteral("COMSizeNormal"),
+                          m_windows->Valor(QStringLiteral("COMFontNormal")).toString());
+            CargaFontSize(QStringLiteral("COMSizeComprimida"),
+                          m_windows->Valor(QStringLiteral("COMFontComprimida")).toString());
             if (d.forma == QLatin1String("T")) {
-                m_windows->setValor(QStringLiteral("COMSizeNormal"), d.tamanoNormal);
-                m_windows->setValor(QStringLiteral("COMSizeComprimida"), d.tamanoComprimida);
+                eligoOPrimero(
+                    m_windows->Control<ComboMultiColumna>(QStringLiteral("COMSizeNormal")),
+                    d.tamanoNormal);
+                eligoOPrimero(
+                    m_windows->Control<ComboMultiColumna>(QStringLiteral("COMSizeComprimida")),
+                    d.tamanoComprimida);
             }
         } else {
             // Not installed here: nothing of its lists can be offered.

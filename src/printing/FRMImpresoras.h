@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 namespace Campos {
@@ -74,6 +75,7 @@ private:
     QLabel *LBLDriver = nullptr;
     QLabel *LBLPuerto = nullptr;
     QWidget *m_panelCodigo = nullptr;
+    QStackedWidget *m_paneles = nullptr;
     QWidget *m_panelWindows = nullptr;
     QWidget *m_panelDirecta = nullptr;
     QWidget *m_panelFiscal = nullptr;
