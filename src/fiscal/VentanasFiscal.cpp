@@ -2,6 +2,7 @@
 
 #include "BusquedaFiscal.h"
 #include "ComandosFiscales.h"
+#include "FRMCierreFiscal.h"
 #include "FRMImpresoras.h"
 #include "ImpresoraFiscal.h"
 #include "ProcesoFiscal.h"
@@ -35,6 +36,8 @@ void Registro()
 {
     FISCAL::InstaloBuscador(FISCAL::BuscadorImpresoraFiscal);
     ComandosFiscales::Instalo(comandoDelPanel);
+    Ventanas::Registro(QStringLiteral("FRMCierreFiscal"),
+                       [](QWidget *padre) { return new FRMCierreFiscal(padre); });
     Ventanas::Registro(QStringLiteral("FRMImpresoras"),
                        [](QWidget *padre) { return new FRMImpresoras(padre); });
 }

@@ -27,7 +27,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCITI",
     "FRMCITIVentas",
     "FRMCashFlow",
-    "FRMCierreFiscal",
     "FRMCierreOrdenes",
     "FRMCierres",
     "FRMClasificacionABC",
