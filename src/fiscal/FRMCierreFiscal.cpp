@@ -89,7 +89,9 @@ FRMCierreFiscal::FRMCierreFiscal(QWidget *padre) : QDialog(padre)
     botones->addWidget(CMDCancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
+    todo->addWidget(SSTab1, 1);
     todo->addLayout(botones);
+    resize(560, 360);
 
     auto *impresoras = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMDesdeDeposito"));
     auto *procesos = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMHastaDeposito"));
