@@ -624,15 +624,12 @@ void FRMImpresoras::CargaImpresora(const QString &dispositivo)
     auto *bandejas = m_windows->Control<ComboMultiColumna>(QStringLiteral("COMAlimentacion"));
     LBLPie->setText(QStringLiteral("Cargando Alimentación"));
     bandejas->Clear();
-    bandejas->AddItem(QStringLiteral("Otra (No reconocido);000"));
+    for (const QString &b : RutinasImpresion::BandejasImpresora(dispositivo))
+        bandejas->AddItem(b);
     LBLPie->setText(QStringLiteral("Cargando Tipos de Hojas"));
     tamanos->Clear();
-    if (!info.isNull())
-        for (const QPageSize &p : info.supportedPageSizes())
-            tamanos->AddItem(p.name() + QLatin1Char(';') +
-                             QString::number(p.windowsId()).rightJustified(3, QLatin1Char('0')));
-    if (tamanos->ListCount() == 0)
-        tamanos->AddItem(QStringLiteral("Otra (No reconocido);000"));
+    for (const QString &t : RutinasImpresion::TamanosImpresora(dispositivo))
+        tamanos->AddItem(t);
     for (auto *c : {tamanos, bandejas}) {
         c->setValor(QStringLiteral("000"));
         if (c->ListIndex() < 0)

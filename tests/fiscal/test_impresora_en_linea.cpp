@@ -131,6 +131,24 @@ TEST_P(ImpresoraEnLinea, APrinterStillWorkingKeepsTheExchangeAlivePastTwentySeco
     EXPECT_GT(reloj.elapsed(), 21000);
 }
 
+TEST_P(ImpresoraEnLinea, APrinterThatNeverFinishesIsGivenUpAtTheUpperBound)
+{
+    Registry::GraboRegistro(QStringLiteral("Impresora Fiscal"), QStringLiteral("Espera"),
+                            QStringLiteral("0.5"));
+    Registry::GraboRegistro(QStringLiteral("Impresora Fiscal"), QStringLiteral("EsperaMaxima"),
+                            QStringLiteral("1.5"));
+    ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("dc2 4")));
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(llamo("S"));
+    EXPECT_LT(reloj.elapsed(), 3500);
+    EXPECT_EQ(m_llamada->r.ManejadorFiscal, -1);
+    if (epson()) {
+        EXPECT_TRUE(
+            textos().contains(QStringLiteral(" Hay error de Comunicacion. Puede ser un Time OUT")));
+    }
+}
+
 TEST_P(ImpresoraEnLinea, PaperOutInAnItemLeavesTheVoucherOpenUntilItIsCancelled)
 {
     ASSERT_TRUE(llamo("S") && llamo("O")) << unidos().toStdString();

@@ -11,10 +11,13 @@
 #include "ListaOpciones.h"
 #include "PerfilUsuario.h"
 
+#include "Registro.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -193,5 +196,34 @@ TEST_P(VentanaImpresoras, ClosingLooksForTheFiscalPrinterAgain)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaImpresoras);
+
+} // namespace
+
+namespace {
+
+TEST(ListasDeImpresora, APrinterThatNamesNothingOffersTheUnrecognisedEntry)
+{
+    for (const QString &d : {QString(), QStringLiteral("No existe en esta terminal")}) {
+        EXPECT_EQ(RutinasImpresion::TamanosImpresora(d),
+                  QStringList{QStringLiteral("Otra (No reconocido);000")});
+        EXPECT_EQ(RutinasImpresion::BandejasImpresora(d),
+                  QStringList{QStringLiteral("Otra (No reconocido);000")});
+    }
+}
+
+TEST(ListasDeImpresora, ASerialPortIsTheDeviceTheWorkstationMapsItTo)
+{
+    QTemporaryDir dir;
+    qputenv("TMOX_REGISTRO", dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("COM3")),
+              QStringLiteral("/dev/ttyS2"));
+    Registry::GraboRegistro(QStringLiteral("Puertos"), QStringLiteral("COM3"),
+                            QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("com3")),
+              QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("COM4")),
+              QStringLiteral("/dev/ttyS3"));
+    qunsetenv("TMOX_REGISTRO");
+}
 
 } // namespace

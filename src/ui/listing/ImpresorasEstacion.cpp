@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QThread>
 
+#include <cups/cups.h>
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
@@ -201,6 +202,46 @@ QStringList ImpresorasInstaladas()
     QStringList nombres = QPrinterInfo::availablePrinterNames();
     nombres << QStringLiteral("PDF");
     return nombres;
+}
+
+QStringList TamanosImpresora(const QString &dispositivo)
+{
+    QStringList t;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(dispositivo.trimmed());
+    if (!info.isNull())
+        for (const QPageSize &p : info.supportedPageSizes())
+            t << p.name() + QLatin1Char(';') +
+                     QString::number(p.windowsId()).rightJustified(3, QLatin1Char('0'));
+    if (t.isEmpty())
+        t << QStringLiteral("Otra (No reconocido);000");
+    return t;
+}
+
+QStringList BandejasImpresora(const QString &dispositivo)
+{
+    QStringList b;
+    const QByteArray nombre = dispositivo.trimmed().toUtf8();
+    if (!nombre.isEmpty()) {
+        cups_dest_t *destino = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nombre.constData(), nullptr);
+        if (destino != nullptr) {
+            cups_dinfo_t *detalle = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destino);
+            if (detalle != nullptr) {
+                ipp_attribute_t *fuentes =
+                    cupsFindDestSupported(CUPS_HTTP_DEFAULT, destino, detalle, "media-source");
+                const int cuantas = fuentes != nullptr ? ippGetCount(fuentes) : 0;
+                // Numbered in the queue's order: the number is what the definition keeps.
+                for (int i = 0; i < cuantas && i < 999; ++i)
+                    if (const char *f = ippGetString(fuentes, i, nullptr))
+                        b << QString::fromUtf8(f) + QLatin1Char(';') +
+                                 QString::number(i + 1).rightJustified(3, QLatin1Char('0'));
+                cupsFreeDestInfo(detalle);
+            }
+            cupsFreeDests(1, destino);
+        }
+    }
+    if (b.isEmpty())
+        b << QStringLiteral("Otra (No reconocido);000");
+    return b;
 }
 
 bool EsImpresoraPDF(const QString &dispositivo)

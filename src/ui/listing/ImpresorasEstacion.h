@@ -48,6 +48,12 @@ bool ControloPuertoImpresora(RegistroListado &r);
 
 // The device names of the installed printers, and "PDF", the program's own PDF printer.
 QStringList ImpresorasInstaladas();
+// What an installed printer offers, as the printers window lists it: its paper sizes and its
+// paper bins (the queue's media sources), each "name;number" with the number in three digits;
+// "Otra (No reconocido);000" when the printer names none.
+QStringList TamanosImpresora(const QString &dispositivo);
+QStringList BandejasImpresora(const QString &dispositivo);
+
 // A PDF printer: the device "PDF", a driver whose name begins with "ADOBE" or a device whose
 // name begins with "PDFCREATOR".
 bool EsImpresoraPDF(const QString &dispositivo);
