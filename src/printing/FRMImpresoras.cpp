@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -539,6 +540,20 @@ void FRMImpresoras::FilaElegida()
         return;
     PoneDatos();
     Navego(false);
+    // A definition made for another driver may not suit this one.
+    if (m_definicion && m_definicion->tipo == QLatin1String("W")) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(m_definicion->dispositivo);
+        if (!info.isNull() && !m_driverGuardado.isEmpty() &&
+            !info.makeAndModel().trimmed().startsWith(m_driverGuardado)) {
+            Dialogos::MsgBox(
+                QStringLiteral("          !!! Atención !!!\n\nLos datos definidos (Font "
+                               "Name,Font Size,Etc) para esta Impresora\ncorresponden a "
+                               "un Driver diferente al que usted tiene instalado.\nPuede "
+                               "ser que estos datos no sean compatibles con su Driver."),
+                Dialogos::Icono::Critico, kTitulo);
+            Tabla->setFocus();
+        }
+    }
 }
 
 void FRMImpresoras::CargaModelos()
@@ -994,6 +1009,26 @@ void FRMImpresoras::Acepto()
             return falta(m_windows->Control(QStringLiteral("OPTOrientacion")));
         if (d.forma == QLatin1String("T") && d.saltoRenglon.isEmpty())
             return falta(m_windows->Control(QStringLiteral("OPTSalto")));
+        // TrueType fonts must fit the line spacing, or the user says so.
+        if (d.forma == QLatin1String("T")) {
+            const double salto = 1440.0 / (d.saltoRenglon == QLatin1String("8") ? 8 : 6);
+            const std::pair<const char *, std::pair<QString, QString>> letras[] = {
+                {"normal", {d.fuenteNormal, d.tamanoNormal}},
+                {"comprimida", {d.fuenteComprimida, d.tamanoComprimida}}};
+            for (const auto &[cual, fuente] : letras)
+                if (RutinasImpresion::AlturaEnTwips(fuente.first,
+                                                    QLocale::c().toDouble(fuente.second)) > salto &&
+                    Dialogos::MsgBox(
+                        QStringLiteral("El tamaño (Font Size) para la letra ") +
+                            QLatin1String(cual) +
+                            QStringLiteral(" excede el salto del renglón.\nSi opta por "
+                                           "este valor puede ser que el salto de hoja "
+                                           "no se realice correctamente.\nDesea "
+                                           "seleccionar este valor?."),
+                        Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
+                        Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+                    return;
+        }
         habilitar = m_windows->Valor(QStringLiteral("CHKHabilitar2")).toBool();
     } else if (d.tipo == QLatin1String("F")) {
         if (d.marca.isEmpty())

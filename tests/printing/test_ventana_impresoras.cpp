@@ -14,6 +14,7 @@
 #include "Registro.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -195,8 +196,6 @@ TEST_P(VentanaImpresoras, ClosingLooksForTheFiscalPrinterAgain)
     EXPECT_TRUE(ImpresoraFiscalTerminal);
 }
 
-TMOX_MOTORES_DE_PRUEBA(VentanaImpresoras);
-
 } // namespace
 
 namespace {
@@ -226,4 +225,50 @@ TEST(ListasDeImpresora, ASerialPortIsTheDeviceTheWorkstationMapsItTo)
     qunsetenv("TMOX_REGISTRO");
 }
 
+} // namespace
+
+namespace {
+
+TEST_P(VentanaImpresoras, ATrueTypeSizeTallerThanTheLineIsSavedOnlyWhenTheUserAccepts)
+{
+    const QString fuente = QFontDatabase::families().value(0);
+    ASSERT_FALSE(fuente.isEmpty());
+    EXPECT_LT(RutinasImpresion::AlturaEnTwips(fuente, 8), 240);
+    EXPECT_GT(RutinasImpresion::AlturaEnTwips(fuente, 20), 240);
+    DefinicionImpresora w;
+    w.codigo = QStringLiteral("02");
+    w.tipo = QStringLiteral("W");
+    w.descripcion = QStringLiteral("PDF");
+    w.dispositivo = QStringLiteral("PDF");
+    w.forma = QStringLiteral("T");
+    w.orientacion = QStringLiteral("P");
+    w.saltoRenglon = QStringLiteral("6");
+    w.carro = QStringLiteral("A");
+    w.lineas = QStringLiteral("66");
+    w.fuenteNormal = w.fuenteComprimida = fuente;
+    w.tamanoNormal = QStringLiteral("10");
+    w.tamanoComprimida = QStringLiteral("8");
+    ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("02"));
+    QTest::keyClick(control<QTableWidget>(&v, "Tabla"), Qt::Key_Return);
+    control<ComboMultiColumna>(&v, "COMSizeNormal")->setValor(QStringLiteral("20"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("El tamaño (Font Size) para la letra normal excede el salto del renglón.")));
+    EXPECT_EQ(RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("02"))->tamanoNormal,
+              QStringLiteral("10"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("02"))->tamanoNormal,
+              QStringLiteral("20"));
+}
+
+} // namespace
+
+namespace {
+TMOX_MOTORES_DE_PRUEBA(VentanaImpresoras);
 } // namespace

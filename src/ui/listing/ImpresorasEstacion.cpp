@@ -11,6 +11,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QThread>
 
@@ -242,6 +245,19 @@ QStringList BandejasImpresora(const QString &dispositivo)
     if (b.isEmpty())
         b << QStringLiteral("Otra (No reconocido);000");
     return b;
+}
+
+double AlturaEnTwips(const QString &fuente, double tamano)
+{
+    QFont f(fuente);
+    f.setPointSizeF(tamano > 0 ? tamano : 1);
+    // Measured as a printer of 1440 dots an inch would: one dot a twip.
+    QImage lienzo(1, 1, QImage::Format_Mono);
+    lienzo.setDotsPerMeterX(56693);
+    lienzo.setDotsPerMeterY(56693);
+    return QFontMetricsF(f, &lienzo)
+        .boundingRect(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        .height();
 }
 
 bool EsImpresoraPDF(const QString &dispositivo)

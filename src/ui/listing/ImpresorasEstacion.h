@@ -54,6 +54,10 @@ QStringList ImpresorasInstaladas();
 QStringList TamanosImpresora(const QString &dispositivo);
 QStringList BandejasImpresora(const QString &dispositivo);
 
+// The height in twips of the capitals "A" to "Z" in the font at the size (points), as a page
+// of 1440 twips an inch draws them.
+double AlturaEnTwips(const QString &fuente, double tamano);
+
 // A PDF printer: the device "PDF", a driver whose name begins with "ADOBE" or a device whose
 // name begins with "PDFCREATOR".
 bool EsImpresoraPDF(const QString &dispositivo);
