@@ -232,7 +232,12 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
         std::vector<Campo>{
             C("COMMarca", QStringLiteral("&Marca"), Tipo::Combo),
             C("COMModelo", QStringLiteral("M&odelo"), Tipo::Combo),
-            C("TXTPV", QStringLiteral("Punto de &Venta"), Tipo::Texto, 4),
+            [] {
+                // Digits alone: the point of sale heads every number the printer gives.
+                Campo c = C("TXTPV", QStringLiteral("Punto de &Venta"), Tipo::Texto, 4);
+                c.mascara = QStringLiteral("0000");
+                return c;
+            }(),
             C("COMPort0", QStringLiteral("&Port"), Tipo::Combo),
             C("COMFiscal", QStringLiteral("&Tipo de Comprobante"), Tipo::Combo),
             C("COMCPI", QStringLiteral("Caracteres por Pulgada (CPI)"), Tipo::Combo),
