@@ -448,6 +448,9 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
                     m_pdf->setValor(QStringLiteral("TXTPathPDF"), *carpeta);
             });
 
+    // However the window ends (its button, Escape, the frame's close).
+    connect(this, &QDialog::finished, this, [this](int) { alTerminar(); });
+
     RutinasGenerales::InicializoFormulario(this);
     TABDatos->setTabEnabled(2, false);
     CargaGrilla();
@@ -1208,11 +1211,10 @@ bool FRMImpresoras::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-void FRMImpresoras::closeEvent(QCloseEvent *evento)
+void FRMImpresoras::alTerminar()
 {
     // What this workstation can print on may have changed: the fiscal printer is looked for
     // again and the menus follow.
     ImpresoraFiscalTerminal = FISCAL::BuscoImpresoraFiscal();
     ConstantesInicio::HabilitoMenus(usuario());
-    QDialog::closeEvent(evento);
 }

@@ -39,7 +39,6 @@ public:
     const QList<Fila> &Filas() const { return m_filas; }
 
 protected:
-    void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -61,6 +60,7 @@ private:
     void ComandoFiscal(const QString &comando);
     bool CodigoValido();
     void Navego(bool editando);
+    void alTerminar();
 
     QString tipoElegido() const;
     QString codigoActual() const;

@@ -194,6 +194,12 @@ TEST_P(VentanaImpresoras, ClosingLooksForTheFiscalPrinterAgain)
     }
     EXPECT_EQ(buscadas, 1);
     EXPECT_TRUE(ImpresoraFiscalTerminal);
+    {
+        FRMImpresoras v;
+        v.show();
+        v.reject(); // Escape, or the frame's close
+    }
+    EXPECT_EQ(buscadas, 2);
 }
 
 } // namespace
