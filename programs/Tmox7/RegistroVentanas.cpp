@@ -1,6 +1,7 @@
 #include "RegistroVentanas.h"
 
 #include "VentanasConfiguracion.h"
+#include "VentanasFiscal.h"
 #include "VentanasImpuestos.h"
 #include "VentanasInterfaz.h"
 #include "VentanasStock.h"
@@ -11,6 +12,7 @@ void RegistroVentanas()
 {
     VentanasInterfaz::Registro();
     VentanasConfiguracion::Registro();
+    VentanasFiscal::Registro();
     VentanasStock::Registro();
     VentanasTesoreria::Registro();
     VentanasVentas::Registro();

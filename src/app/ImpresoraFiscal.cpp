@@ -3,6 +3,8 @@
 #include <utility>
 
 bool ImpresoraFiscalTerminal = false;
+bool ImpresoraFiscalHojaSuelta = false;
+bool ImpresoraFiscalNotasCredito = false;
 
 namespace FISCAL {
 

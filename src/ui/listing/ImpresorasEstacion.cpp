@@ -11,9 +11,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QThread>
 
+#include <cups/cups.h>
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
@@ -138,8 +142,14 @@ QString DispositivoDePuerto(const QString &puerto)
     };
     if (mayus.startsWith(QLatin1String("LPT")))
         return QStringLiteral("/dev/lp") + QString::number(numero(3));
-    if (mayus.startsWith(QLatin1String("COM")))
+    if (mayus.startsWith(QLatin1String("COM"))) {
+        // The workstation says which device each serial port is (a USB adapter, say).
+        const QString propio =
+            Registry::LeoRegistro(QStringLiteral("Puertos"), mayus.left(4)).trimmed();
+        if (!propio.isEmpty())
+            return propio;
         return QStringLiteral("/dev/ttyS") + QString::number(numero(3));
+    }
     if (p.startsWith(QLatin1Char('/')))
         return p;
     return {};
@@ -195,6 +205,59 @@ QStringList ImpresorasInstaladas()
     QStringList nombres = QPrinterInfo::availablePrinterNames();
     nombres << QStringLiteral("PDF");
     return nombres;
+}
+
+QStringList TamanosImpresora(const QString &dispositivo)
+{
+    QStringList t;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(dispositivo.trimmed());
+    if (!info.isNull())
+        for (const QPageSize &p : info.supportedPageSizes())
+            t << p.name() + QLatin1Char(';') +
+                     QString::number(p.windowsId()).rightJustified(3, QLatin1Char('0'));
+    if (t.isEmpty())
+        t << QStringLiteral("Otra (No reconocido);000");
+    return t;
+}
+
+QStringList BandejasImpresora(const QString &dispositivo)
+{
+    QStringList b;
+    const QByteArray nombre = dispositivo.trimmed().toUtf8();
+    if (!nombre.isEmpty()) {
+        cups_dest_t *destino = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nombre.constData(), nullptr);
+        if (destino != nullptr) {
+            cups_dinfo_t *detalle = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destino);
+            if (detalle != nullptr) {
+                ipp_attribute_t *fuentes =
+                    cupsFindDestSupported(CUPS_HTTP_DEFAULT, destino, detalle, "media-source");
+                const int cuantas = fuentes != nullptr ? ippGetCount(fuentes) : 0;
+                // Numbered in the queue's order: the number is what the definition keeps.
+                for (int i = 0; i < cuantas && i < 999; ++i)
+                    if (const char *f = ippGetString(fuentes, i, nullptr))
+                        b << QString::fromUtf8(f) + QLatin1Char(';') +
+                                 QString::number(i + 1).rightJustified(3, QLatin1Char('0'));
+                cupsFreeDestInfo(detalle);
+            }
+            cupsFreeDests(1, destino);
+        }
+    }
+    if (b.isEmpty())
+        b << QStringLiteral("Otra (No reconocido);000");
+    return b;
+}
+
+double AlturaEnTwips(const QString &fuente, double tamano)
+{
+    QFont f(fuente);
+    f.setPointSizeF(tamano > 0 ? tamano : 1);
+    // Measured as a printer of 1440 dots an inch would: one dot a twip.
+    QImage lienzo(1, 1, QImage::Format_Mono);
+    lienzo.setDotsPerMeterX(56693);
+    lienzo.setDotsPerMeterY(56693);
+    return QFontMetricsF(f, &lienzo)
+        .boundingRect(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        .height();
 }
 
 bool EsImpresoraPDF(const QString &dispositivo)

@@ -29,8 +29,9 @@ void BorroRegistroImpresora(const QString &codigo);
 // and "DDHHMMSS", unique while a page file ".001" of that name exists.
 QString ArmoNombreTemporal();
 
-// The device file a port names: "LPT1" (or "LPT1:") is /dev/lp0, "COM1" /dev/ttyS0, a path is
-// itself; empty for a print queue's name.
+// The device file a port names: "LPT1" (or "LPT1:") is /dev/lp0, "COM1" the device the
+// workstation's setting "Puertos" "COM1" names, else /dev/ttyS0, a path is itself; empty for a
+// print queue's name.
 QString DispositivoDePuerto(const QString &puerto);
 
 // The flag word of a parallel port as the error messages number it (16 generic error, 512
@@ -47,6 +48,16 @@ bool ControloPuertoImpresora(RegistroListado &r);
 
 // The device names of the installed printers, and "PDF", the program's own PDF printer.
 QStringList ImpresorasInstaladas();
+// What an installed printer offers, as the printers window lists it: its paper sizes and its
+// paper bins (the queue's media sources), each "name;number" with the number in three digits;
+// "Otra (No reconocido);000" when the printer names none.
+QStringList TamanosImpresora(const QString &dispositivo);
+QStringList BandejasImpresora(const QString &dispositivo);
+
+// The height in twips of the capitals "A" to "Z" in the font at the size (points), as a page
+// of 1440 twips an inch draws them.
+double AlturaEnTwips(const QString &fuente, double tamano);
+
 // A PDF printer: the device "PDF", a driver whose name begins with "ADOBE" or a device whose
 // name begins with "PDFCREATOR".
 bool EsImpresoraPDF(const QString &dispositivo);

@@ -65,7 +65,7 @@ struct RegistroListado
     QString Modelo;
     QString PuntoVenta = QStringLiteral("0000");
     QString ComprobanteFiscal;
-    qint32 ManejadorFiscal = 0;
+    qint32 ManejadorFiscal = -1; // the open fiscal port, -1 none
     qint32 PuertoCOM = 0;
     qint32 PuertoCOMAbierto = 0;
     qint16 Recuadro = 0;

@@ -1,6 +1,7 @@
 #include "RutinasImpresionListado.h"
 
 #include "ArchivoUsuarios.h"
+#include "DefinicionImpresora.h"
 #include "Dialogos.h"
 #include "FRMPantalla.h"
 #include "FRMSalida.h"
@@ -74,133 +75,84 @@ void reinicio(RegistroListado &r)
     r.salida.reset();
 }
 
-QString campo(const QString &f, int desde, int ancho)
+// What the definition says, as the listing keeps it. A row that is missing leaves what the
+// record held.
+void pasoDefinicion(const DefinicionImpresora &d, RegistroListado &r)
 {
-    return f.mid(desde - 1, ancho);
-}
-
-QString registro(const RegistroListado &r, const char *valor)
-{
-    return LeoRegistroImpresora(r.Impresora, QString::fromLatin1(valor));
-}
-
-void siNoVacio(QString &destino, const QString &valor)
-{
-    if (!valor.trimmed().isEmpty())
-        destino = valor.trimmed();
-}
-
-void siNoVacio(qint16 &destino, const QString &valor)
-{
-    if (!valor.trimmed().isEmpty())
-        destino = static_cast<qint16>(valor.trimmed().toInt());
-}
-
-// The definition row and the workstation's values of the printer.
-void leoDefinicion(RegistroListado &r, const QString &f)
-{
-    r.NombreImpresora = r.Dispositivo = campo(f, 1, 30).trimmed();
-    r.Forma = campo(f, 31, 1);
-    r.Alimentacion = static_cast<qint16>(
-        (campo(f, 84, 3).trimmed().isEmpty() ? campo(f, 60, 2) : campo(f, 84, 3))
-            .trimmed()
-            .toInt());
-    r.Orientacion = campo(f, 62, 1);
-    r.Salto = campo(f, 32, 1);
-    r.Carro = campo(f, 33, 1);
-    r.Lineas = static_cast<qint16>(campo(f, 34, 2).trimmed().toInt());
-    r.SaltoRenglon = campo(f, 80, 1);
-    r.Hoja = static_cast<qint16>(campo(f, 81, 3).trimmed().toInt());
-    const QString tipo = campo(f, 36, 1);
-    r.TipoImpresora = tipo == QLatin1String("1")   ? QStringLiteral("D")
-                      : tipo == QLatin1String("5") ? QStringLiteral("F")
-                                                   : QStringLiteral("W");
-    r.Puerto = registro(r, "Port");
-    if (r.TipoImpresora == QLatin1String("W")) {
-        const QString nombre = registro(r, "Nombre");
-        r.Dispositivo = !nombre.isEmpty() ? nombre : campo(f, 37, 23).trimmed();
-        siNoVacio(r.Lineas, registro(r, "Lineas"));
-        siNoVacio(r.Alimentacion, registro(r, "Alimentacion"));
-        siNoVacio(r.Hoja, registro(r, "Hoja"));
-        siNoVacio(r.Carro, registro(r, "Carro").left(1));
-        siNoVacio(r.Orientacion, registro(r, "Orientacion").left(1));
-        siNoVacio(r.Forma, registro(r, "Forma").left(1));
-        siNoVacio(r.SaltoRenglon, registro(r, "Salto Renglon").left(1));
-        r.PDFAutomatico = registro(r, "PDFAutomatico") == QLatin1String("S");
+    r.NombreImpresora = r.Dispositivo = d.descripcion;
+    r.Forma = d.forma;
+    r.Alimentacion = static_cast<qint16>(d.alimentacion.toInt());
+    r.Orientacion = d.orientacion;
+    r.Salto = d.saltoAutomatico;
+    r.Carro = d.carro;
+    r.Lineas = static_cast<qint16>(d.lineas.toInt());
+    r.SaltoRenglon = d.saltoRenglon;
+    r.Hoja = static_cast<qint16>(d.hoja.toInt());
+    r.TipoImpresora = d.tipo;
+    r.Puerto = d.puerto;
+    const bool windows = d.tipo == QLatin1String("W");
+    const bool directa = d.tipo == QLatin1String("D");
+    if (windows) {
+        r.Dispositivo = d.dispositivo;
+        r.PDFAutomatico = d.pdfAutomatico;
         if (r.PDFAutomatico) {
-            r.PDFCarpeta = registro(r, "PDFCarpeta");
-            r.EnviarMail = registro(r, "EnviarMail") == QLatin1String("S");
+            r.PDFCarpeta = d.pdfCarpeta;
+            r.EnviarMail = d.enviarMail;
         }
         if (r.EnviarMail) {
-            r.Para = registro(r, "Para");
-            r.Asunto = registro(r, "Asunto");
-            r.UsarServicioPDF = registro(r, "UsarServicioPDF") == QLatin1String("S");
+            r.Para = d.para;
+            r.Asunto = d.asunto;
+            r.UsarServicioPDF = d.usarServicioPDF;
             if (!r.UsarServicioPDF) {
-                r.ConCopia = registro(r, "Con Copia");
-                r.ConCopiaOculta = registro(r, "Con Copia Oculta");
-                r.Texto = registro(r, "Texto");
+                r.ConCopia = d.conCopia;
+                r.ConCopiaOculta = d.conCopiaOculta;
+                r.Texto = d.texto;
             }
         }
-    } else if (r.TipoImpresora == QLatin1String("D")) {
-        siNoVacio(r.Salto, registro(r, "Salto"));
-        siNoVacio(r.Lineas, registro(r, "Lineas"));
-        siNoVacio(r.Carro, registro(r, "Carro"));
     }
-}
-
-QString codigoDe(const RegistroListado &r, const char *valor, const QString &f, int desde)
-{
-    const QString propio = registro(r, valor);
-    return DecodificoCodigos(!propio.isEmpty() ? propio : campo(f, desde, 35));
-}
-
-void leoFila(RegistroListado &r, int digito, const QString &f)
-{
-    const bool windows = r.TipoImpresora == QLatin1String("W");
-    const bool directa = r.TipoImpresora == QLatin1String("D");
-    if (digito == 1 && windows) {
-        const QString comprimida = registro(r, "FontComprimida");
-        r.FuenteComprimida = !comprimida.isEmpty() ? comprimida : campo(f, 1, 35).trimmed();
-        const QString normal = registro(r, "FontNormal");
-        r.FuenteNormal = !normal.isEmpty() ? normal : campo(f, 36, 35).trimmed();
-        if (r.Forma == QLatin1String("T")) {
-            const QString n = registro(r, "FontSizeNormal");
-            const QString c = registro(r, "FontSizeComprimida");
-            if (!n.isEmpty())
-                r.TamanoNormal = static_cast<float>(RutinasGenerales::ConviertoNumeroPunto(n));
-            if (!c.isEmpty())
-                r.TamanoComprimida = static_cast<float>(RutinasGenerales::ConviertoNumeroPunto(c));
-        } else {
+    if (!d.filas[1].isEmpty()) {
+        if (windows) {
+            r.FuenteComprimida = d.fuenteComprimida;
+            r.FuenteNormal = d.fuenteNormal;
             r.TamanoNormal = r.TamanoComprimida = 0;
+            if (r.Forma == QLatin1String("T")) {
+                r.TamanoNormal =
+                    static_cast<float>(RutinasGenerales::ConviertoNumeroPunto(d.tamanoNormal));
+                r.TamanoComprimida =
+                    static_cast<float>(RutinasGenerales::ConviertoNumeroPunto(d.tamanoComprimida));
+            }
+        } else if (directa) {
+            r.FuenteComprimida = DecodificoCodigos(d.reducidaOn);
+            r.FuenteNormal = DecodificoCodigos(d.reducidaOff);
         }
-    } else if (digito == 1 && directa) {
-        r.FuenteComprimida = codigoDe(r, "ReducidaON", f, 1);
-        r.FuenteNormal = codigoDe(r, "ReducidaOFF", f, 36);
-    } else if (digito == 2 && directa) {
-        r.ResaltadaOn = codigoDe(r, "ResaltadaON", f, 1);
-        r.ResaltadaOff = codigoDe(r, "ResaltadaOFF", f, 36);
-    } else if (digito == 2 && r.TipoImpresora == QLatin1String("F")) {
-        r.Marca = registro(r, "Marca");
-        r.Modelo = registro(r, "Modelo");
-        r.PuntoVenta = registro(r, "PV");
-        r.Recuadro =
-            static_cast<qint16>(QString(QStringLiteral("0") + registro(r, "Recuadro")).toInt());
-        r.PuertoCOM = r.Puerto.mid(3, 1).toInt();
-        r.CPIFiscal = registro(r, "CPI Fiscal");
-        if (r.CPIFiscal.isEmpty())
-            r.CPIFiscal =
-                r.Modelo == QLatin1String("LX-300F") || r.Modelo == QLatin1String("LX-300F+")
-                    ? QStringLiteral("12")
-                    : QStringLiteral("17");
-        r.ComprobanteFiscal = registro(r, "Comprobante");
-        if (r.ComprobanteFiscal.isEmpty())
-            r.ComprobanteFiscal = QStringLiteral("C");
-        r.LeyendaFijaAlPie = registro(r, "LeyendaFijaAlPie");
-        r.LineaLeyendaFijaAlPie = registro(r, "LineaLeyendaFijaAlPie");
-        r.ComprobantesLeyendaFijaAlPie = registro(r, "ComprobantesLeyendaFijaAlPie");
-    } else if (digito == 3 && directa) {
-        r.Salto18 = codigoDe(r, "Salto 1/8", f, 1);
-        r.Salto16 = codigoDe(r, "Salto 1/6", f, 36);
+    }
+    if (!d.filas[2].isEmpty()) {
+        if (directa) {
+            r.ResaltadaOn = DecodificoCodigos(d.resaltadaOn);
+            r.ResaltadaOff = DecodificoCodigos(d.resaltadaOff);
+        } else if (d.tipo == QLatin1String("F")) {
+            r.Marca = d.marca;
+            r.Modelo = d.modelo;
+            if (!d.puntoVenta.isEmpty())
+                r.PuntoVenta = d.puntoVenta;
+            r.Recuadro = static_cast<qint16>(QString(QStringLiteral("0") + d.recuadro).toInt());
+            r.PuertoCOM = r.Puerto.mid(3, 1).toInt();
+            r.CPIFiscal = d.cpi;
+            if (r.CPIFiscal.isEmpty())
+                r.CPIFiscal =
+                    r.Modelo == QLatin1String("LX-300F") || r.Modelo == QLatin1String("LX-300F+")
+                        ? QStringLiteral("12")
+                        : QStringLiteral("17");
+            r.ComprobanteFiscal = d.comprobante.isEmpty() ? QStringLiteral("C") : d.comprobante;
+            r.LeyendaFijaAlPie = d.leyenda;
+            if (!d.lineaLeyenda.isEmpty())
+                r.LineaLeyendaFijaAlPie = d.lineaLeyenda;
+            r.ComprobantesLeyendaFijaAlPie = d.letrasLeyenda;
+        }
+    }
+    if (!d.filas[3].isEmpty() && directa) {
+        r.Salto18 = DecodificoCodigos(d.salto18);
+        r.Salto16 = DecodificoCodigos(d.salto16);
     }
 }
 
@@ -243,7 +195,7 @@ bool cargoImpresora(RegistroListado &r)
         const QString destino = r.Destino;
         reinicio(r);
         r.Destino = destino;
-        while (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
+        if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
             const QString mensaje = QStringLiteral("La impresora [") + r.Impresora +
                                     QStringLiteral("] que desea utilizar no esta habilitada para "
                                                    "esta terminal.\n\nSeleccione una impresora "
@@ -255,24 +207,20 @@ bool cargoImpresora(RegistroListado &r)
             }
             Dialogos::MsgBox(mensaje, Dialogos::Icono::Informacion, QStringLiteral("Impresoras"));
             Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMImpresoras"));
-        }
-        bool definida = false;
-        for (const ImpresoraLogica &i : LeoImpresorasLogicas())
-            if (i.codigo == r.Impresora) {
-                leoDefinicion(r, i.funcion);
-                definida = true;
+            // Closed with the printer still off: the listing ends rather than ask again
+            // without end.
+            if (LeoRegistroImpresora(r.Impresora, {}).isEmpty()) {
+                r.Cancelado = true;
+                return false;
             }
-        if (!definida) {
+        }
+        const std::optional<DefinicionImpresora> definicion = LeoDefinicionImpresora(r.Impresora);
+        if (!definicion) {
             cancelo(r, QStringLiteral("La impresora [") + r.Impresora +
                            QStringLiteral("] no está definida."));
             return false;
         }
-        for (int digito = 1; digito <= 3; ++digito) {
-            const QString fila = RutinasPemrin::LeoFuncionTablas(
-                QStringLiteral("LPTS1") + r.Impresora + QString::number(digito));
-            if (!fila.isEmpty())
-                leoFila(r, digito, fila);
-        }
+        pasoDefinicion(*definicion, r);
         if (r.TipoImpresora == QLatin1String("W") &&
             !ImpresorasInstaladas().contains(r.Dispositivo.trimmed())) {
             Dialogos::MsgBox(QStringLiteral("La impresora [ ") + r.Impresora +

@@ -1,0 +1,280 @@
+// "Impresoras Lógicas" offscreen on each engine: the list with its states, a new printer that
+// starts from the selected one, the supervisor's delete, disabling, and no fiscal kind abroad.
+
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "DefinicionImpresora.h"
+#include "EstacionDePrueba.h"
+#include "FRMImpresoras.h"
+#include "ImpresoraFiscal.h"
+#include "ImpresorasEstacion.h"
+#include "ListaOpciones.h"
+#include "PerfilUsuario.h"
+
+#include "Registro.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaImpresoras : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        PerfilUsuario = QStringLiteral("VENTAS");
+        DefinicionImpresora f;
+        f.codigo = QStringLiteral("03");
+        f.tipo = QStringLiteral("F");
+        f.descripcion = QStringLiteral("Fiscal caja");
+        f.marca = QStringLiteral("HASAR");
+        f.modelo = QStringLiteral("SMH/P-320F");
+        f.puntoVenta = QStringLiteral("0004");
+        f.recuadro = QStringLiteral("1");
+        f.puerto = QStringLiteral("COM3");
+        f.comprobante = QStringLiteral("C");
+        f.leyenda = QStringLiteral("Gracias por su compra");
+        f.lineaLeyenda = QStringLiteral("9");
+        f.letrasLeyenda = QStringLiteral("ACB");
+        ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(f, true, true));
+        definoMatricial(); // "01", not enabled here
+    }
+    void TearDown() override
+    {
+        PerfilUsuario.clear();
+        DatosGenerales.PAIS.clear();
+        ImpresoraFiscalTerminal = false;
+        FISCAL::InstaloBuscador({});
+        EstacionDePrueba::TearDown();
+    }
+    template <class T> static T *control(QWidget *v, const char *nombre)
+    {
+        T *c = v->findChild<T *>(QLatin1String(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    static void elijo(FRMImpresoras &v, const QString &codigo)
+    {
+        auto *tabla = control<QTableWidget>(&v, "Tabla");
+        for (int r = 0; r < v.Filas().size(); ++r)
+            if (v.Filas().at(r).codigo == codigo)
+                tabla->setCurrentCell(r, 0);
+    }
+    static QStringList estados(const FRMImpresoras &v)
+    {
+        QStringList e;
+        for (const FRMImpresoras::Fila &f : v.Filas())
+            e << f.codigo + QLatin1Char(':') + f.tipo + QLatin1Char(':') + f.estado;
+        return e;
+    }
+};
+
+TEST_P(VentanaImpresoras, TheListShowsEveryPrinterWithItsStateHere)
+{
+    // More printers than the list once held.
+    QStringList codigos;
+    for (int i = 10; i < 100; ++i)
+        codigos << QString::number(i);
+    for (const QChar letra : QStringLiteral("ABCD"))
+        for (int i = 0; i < 10; ++i)
+            codigos << letra + QString::number(i);
+    for (const QString &c : codigos)
+        defino(c, 0, {{1, QStringLiteral("Otra")}, {36, QStringLiteral("1")}});
+    FRMImpresoras v;
+    ASSERT_EQ(v.Filas().size(), 132);
+    EXPECT_EQ(estados(v).mid(0, 2), (QStringList{QStringLiteral("01:DOS:No Habilitada"),
+                                                 QStringLiteral("03:Fiscal:HASAR / SMH/P-320F")}));
+    EXPECT_EQ(v.Filas().last().codigo, QStringLiteral("D9"));
+    auto *tabla = control<QTableWidget>(&v, "Tabla");
+    EXPECT_EQ(tabla->rowCount(), 132);
+    EXPECT_EQ(tabla->item(0, 3)->foreground().color(), QColor(Qt::red));
+}
+
+TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
+{
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("03"));
+    auto *tabla = control<QTableWidget>(&v, "Tabla");
+    tabla->setFocus();
+    QTest::keyClick(tabla, Qt::Key_Insert);
+    auto *codigo = control<QLineEdit>(&v, "TXTCodigo");
+    EXPECT_TRUE(codigo->isEnabled());
+    EXPECT_TRUE(codigo->text().isEmpty());
+    EXPECT_FALSE(control<QCheckBox>(&v, "CHKHabilitar0")->isChecked());
+    EXPECT_EQ(control<ComboMultiColumna>(&v, "COMModelo")->Valor(), QStringLiteral("SMH/P-320F"));
+    // A code taken is refused before anything is written.
+    codigo->setText(QStringLiteral("03"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(
+        dialogos.mostrados()[0].texto,
+        QStringLiteral("Ya existe una impresora con el código elegido. Seleccione otro código."));
+    codigo->setText(QStringLiteral("7"));
+    control<QCheckBox>(&v, "CHKHabilitar0")->setChecked(true);
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS17 ")), 4);
+    const std::optional<DefinicionImpresora> d =
+        RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("7"));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->habilitada);
+    EXPECT_EQ(d->modelo, QStringLiteral("SMH/P-320F"));
+    EXPECT_EQ(d->puntoVenta, QStringLiteral("0004"));
+    EXPECT_EQ(d->recuadro, QStringLiteral("1"));
+    EXPECT_EQ(d->puerto, QStringLiteral("COM3"));
+    EXPECT_EQ(d->leyenda, QStringLiteral("Gracias por su compra"));
+    EXPECT_EQ(d->letrasLeyenda, QStringLiteral("ACB"));
+    EXPECT_TRUE(control<QTableWidget>(&v, "Tabla")->isEnabled());
+    EXPECT_EQ(v.Filas().size(), 3);
+}
+
+TEST_P(VentanaImpresoras, OnlyTheSupervisorDeletesAndAnyoneDisables)
+{
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("03"));
+    auto *tabla = control<QTableWidget>(&v, "Tabla");
+    QTest::keyClick(tabla, Qt::Key_Delete);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(
+        dialogos.mostrados()[0].texto,
+        QStringLiteral("Esta opción sólo está habilitada para el Supervisor (Usuario SUPER)."));
+    EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS103")), 4);
+
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    QTest::mouseClick(control<QPushButton>(&v, "CMDDesinstalar"), Qt::LeftButton);
+    EXPECT_TRUE(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), {}).isEmpty());
+    EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS103")), 4);
+    EXPECT_TRUE(estados(v).contains(QStringLiteral("03:Fiscal:No Habilitada")));
+
+    PerfilUsuario = QStringLiteral("SUPER");
+    dialogos.olvido();
+    elijo(v, QStringLiteral("03"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    QTest::keyClick(tabla, Qt::Key_Delete);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS103")), 4);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(tabla, Qt::Key_Delete);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS103")), 0);
+    EXPECT_EQ(v.Filas().size(), 1);
+}
+
+TEST_P(VentanaImpresoras, AbroadTheKindsAreWindowsAndDirectYetAFiscalPrinterStillLoads)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    FRMImpresoras v;
+    EXPECT_EQ(control<ListaOpciones>(&v, "OPTImpresora")->ListCount(), 2);
+    elijo(v, QStringLiteral("03"));
+    EXPECT_EQ(control<ComboMultiColumna>(&v, "COMMarca")->Valor(), QStringLiteral("HASAR"));
+}
+
+TEST_P(VentanaImpresoras, ClosingLooksForTheFiscalPrinterAgain)
+{
+    int buscadas = 0;
+    FISCAL::InstaloBuscador([&] {
+        ++buscadas;
+        return true;
+    });
+    {
+        FRMImpresoras v;
+        v.show();
+        QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
+    }
+    EXPECT_EQ(buscadas, 1);
+    EXPECT_TRUE(ImpresoraFiscalTerminal);
+    {
+        FRMImpresoras v;
+        v.show();
+        v.reject(); // Escape, or the frame's close
+    }
+    EXPECT_EQ(buscadas, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ListasDeImpresora, APrinterThatNamesNothingOffersTheUnrecognisedEntry)
+{
+    for (const QString &d : {QString(), QStringLiteral("No existe en esta terminal")}) {
+        EXPECT_EQ(RutinasImpresion::TamanosImpresora(d),
+                  QStringList{QStringLiteral("Otra (No reconocido);000")});
+        EXPECT_EQ(RutinasImpresion::BandejasImpresora(d),
+                  QStringList{QStringLiteral("Otra (No reconocido);000")});
+    }
+}
+
+TEST(ListasDeImpresora, ASerialPortIsTheDeviceTheWorkstationMapsItTo)
+{
+    QTemporaryDir dir;
+    qputenv("TMOX_REGISTRO", dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("COM3")),
+              QStringLiteral("/dev/ttyS2"));
+    Registry::GraboRegistro(QStringLiteral("Puertos"), QStringLiteral("COM3"),
+                            QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("com3")),
+              QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(RutinasImpresion::DispositivoDePuerto(QStringLiteral("COM4")),
+              QStringLiteral("/dev/ttyS3"));
+    qunsetenv("TMOX_REGISTRO");
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(VentanaImpresoras, ATrueTypeSizeTallerThanTheLineIsSavedOnlyWhenTheUserAccepts)
+{
+    const QString fuente = QFontDatabase::families().value(0);
+    ASSERT_FALSE(fuente.isEmpty());
+    EXPECT_LT(RutinasImpresion::AlturaEnTwips(fuente, 8), 240);
+    EXPECT_GT(RutinasImpresion::AlturaEnTwips(fuente, 20), 240);
+    DefinicionImpresora w;
+    w.codigo = QStringLiteral("02");
+    w.tipo = QStringLiteral("W");
+    w.descripcion = QStringLiteral("PDF");
+    w.dispositivo = QStringLiteral("PDF");
+    w.forma = QStringLiteral("T");
+    w.orientacion = QStringLiteral("P");
+    w.saltoRenglon = QStringLiteral("6");
+    w.carro = QStringLiteral("A");
+    w.lineas = QStringLiteral("66");
+    w.fuenteNormal = w.fuenteComprimida = fuente;
+    w.tamanoNormal = QStringLiteral("10");
+    w.tamanoComprimida = QStringLiteral("8");
+    ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("02"));
+    QTest::keyClick(control<QTableWidget>(&v, "Tabla"), Qt::Key_Return);
+    control<ComboMultiColumna>(&v, "COMSizeNormal")->setValor(QStringLiteral("20"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("El tamaño (Font Size) para la letra normal excede el salto del renglón.")));
+    EXPECT_EQ(RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("02"))->tamanoNormal,
+              QStringLiteral("10"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("02"))->tamanoNormal,
+              QStringLiteral("20"));
+}
+
+} // namespace
+
+namespace {
+TMOX_MOTORES_DE_PRUEBA(VentanaImpresoras);
+} // namespace
