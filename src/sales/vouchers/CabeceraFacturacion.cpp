@@ -791,7 +791,9 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
             QString tipoFiscal;
             if (!m_servicios.abroImpresoraFiscal || !m_servicios.abroImpresoraFiscal(tipoFiscal))
                 return rechazo("TXTProveedor");
-            c.fiscal = tipoFiscal;
+            // A printer that reports no kind leaves the one the voucher has.
+            if (!tipoFiscal.isEmpty())
+                c.fiscal = tipoFiscal;
         }
     }
 

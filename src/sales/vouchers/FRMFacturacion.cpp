@@ -1,6 +1,7 @@
 #include "FRMFacturacion.h"
 
 #include "BrowseGrid.h"
+#include "BusquedaFiscal.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -9,11 +10,13 @@
 #include "EditNumero.h"
 #include "FRMContrasenia.h"
 #include "FRMPercepcionIIBBConfirma.h"
+#include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "ProcesoFiscal.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCodigosAfip.h"
@@ -75,8 +78,44 @@ bool EnParaguay()
 }
 
 // The services this window reaches itself, where the caller gave none.
-SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidget *ventana)
+// One operation of the fiscal printer over the voucher's fiscal data, with empty print arrays.
+bool OperacionFiscal(const char *operacion, const SesionFacturacion::Comprobante &comprobante,
+                     RegistroListado &salida)
 {
+    QList<double> totales;
+    QList<double> valores;
+    QStringList textos;
+    QStringList datos(comprobante.datosFiscales.begin(), comprobante.datosFiscales.end());
+    bool resultado = false;
+    return FISCAL::ProcesoImpresoraFiscal(QLatin1String(operacion), totales, valores, textos, datos,
+                                          resultado, salida) &&
+           resultado;
+}
+
+SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidget *ventana,
+                                          const SesionFacturacion::Comprobante &comprobante,
+                                          RegistroListado &salida)
+{
+    if (!s.controloCopias)
+        s.controloCopias = [&salida](const QString &tipoImpresion, const QString &formato,
+                                     const QString &letra) {
+            return FISCAL::ControloCopiasFiscal(tipoImpresion, formato, letra, salida);
+        };
+    if (!s.abroImpresoraFiscal)
+        s.abroImpresoraFiscal = [&comprobante, &salida](QString &tipoFiscal) {
+            Sistema::RelojDeArena reloj;
+            if (!OperacionFiscal("S", comprobante, salida))
+                return false;
+            tipoFiscal = salida.ComprobanteFiscal;
+            return true;
+        };
+    if (!s.impresoraPrimerGrupo)
+        s.impresoraPrimerGrupo = [] { return ImpresoraFiscalHojaSuelta; };
+    if (!s.cierroImpresoraFiscal)
+        s.cierroImpresoraFiscal = [&comprobante, &salida] {
+            if (salida.ManejadorFiscal != -1)
+                OperacionFiscal("P", comprobante, salida);
+        };
     if (!s.confirmoPercepciones)
         s.confirmoPercepciones = [ventana](ArregloLineas &lineas) {
             return FRMPercepcionIIBBConfirma::CargoPercepciones(lineas, ventana);
@@ -98,7 +137,8 @@ SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidge
 } // namespace
 
 FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
-    : QWidget(padre), m_lectura(m_comprobante, conServicios(std::move(servicios), this)),
+    : QWidget(padre),
+      m_lectura(m_comprobante, conServicios(std::move(servicios), this, m_comprobante, m_salida)),
       m_tablaConsulta(new BrowseGrid(this)), PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
       LabelX(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CabeceraFacturacion.h"
+#include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "SesionFacturacion.h"
@@ -70,6 +71,9 @@ private:
     }
 
     SesionFacturacion::Comprobante m_comprobante;
+    // The output record of the voucher's print, which also holds the fiscal printer's port
+    // from the copies check of the header on.
+    RegistroListado m_salida;
     SesionFacturacion::CabeceraFacturacion m_lectura;
     EstadoGrilla m_consulta;
     BrowseGrid *m_tablaConsulta;
