@@ -268,6 +268,31 @@ protected:
                     return f.trimmed() == valores[cual];
                 }};
     }
+
+    // A Datanet bank the window did not show, typed by both workstations: the first to save
+    // makes it, and the other meets that row.
+    DosPuestos::Caso datanetNuevo(const char *nombre)
+    {
+        const std::array<QString, 2> valores{QStringLiteral("Banco Ocho"),
+                                             QStringLiteral("Banco 8 SA")};
+        return {
+            nombre,
+            [this, valores] {
+                auto v = std::make_shared<FRMValores>();
+                v->SeleccionoTab(8);
+                auto elimina = std::make_shared<bool>(false);
+                return DosPuestos::Edicion{[v, valores](int cual) {
+                                               DatanetFondos &d = *v->Datanet();
+                                               d.TXTDNCodigo()->setText(QStringLiteral("008"));
+                                               d.TXTDNDesc()->setText(valores[cual]);
+                                           },
+                                           guardo(v, elimina)};
+            },
+            [valores](int cual) {
+                return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI791008.....")).trimmed() ==
+                       valores[cual];
+            }};
+    }
 };
 
 TEST_P(DosPuestosTablas, NoWorkstationsChangeOfAnEntryIsLostInAnyTableEditor)
@@ -344,6 +369,7 @@ TEST_P(DosPuestosTablas, NoWorkstationsChangeOfAnEntryIsLostInAnyTableEditor)
                  "Banco Siete SA"),
          kUno},
         {datanet("banco de datanet borrado y cambiado", false, true, "", "Banco Siete SRL"), kUno},
+        {datanetNuevo("banco de datanet nuevo en los dos puestos"), kUno},
     };
     for (const auto &[caso, ambos] : casos) {
         DosPuestos::Pruebo(caso, otro, dialogos);

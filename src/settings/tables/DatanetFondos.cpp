@@ -283,9 +283,11 @@ void DatanetFondos::cambioCodigo()
 std::optional<GrabacionFilas::Leidas>
 DatanetFondos::comoSeMostro(const std::pair<QString, QString> &fila, const QString &clave) const
 {
-    if (fila.first.isEmpty() || Dialecto::SinBlancosFinales(fila.first) != clave)
-        return std::nullopt;
-    return GrabacionFilas::Leidas{{clave, RutinasPemrin::CompletoEspacios(fila.second, 100)}};
+    // A bank or code typed in place of the one shown was read as missing: one that another
+    // workstation made meanwhile, or one the window never showed, is not written over.
+    const bool mostrada = !fila.first.isEmpty() && Dialecto::SinBlancosFinales(fila.first) == clave;
+    return GrabacionFilas::Leidas{
+        {clave, mostrada ? RutinasPemrin::CompletoEspacios(fila.second, 100) : QString()}};
 }
 
 QString DatanetFondos::bancoDeCaja()
