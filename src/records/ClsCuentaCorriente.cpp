@@ -485,6 +485,48 @@ bool ClsCtaclicomp::Eliminar(const QString &cliente, const QString &nroInterno,
     return true;
 }
 
+std::vector<ClsCtaclicomp::Sentencia> ClsCtaclicomp::SentenciasRenumerar(const QString &cliente,
+                                                                         const QString &nroInterno,
+                                                                         const QString &codigo,
+                                                                         const QString &nuevoNumero)
+{
+    const QString enCuenta = QStringLiteral("Actualizando Numero Real en Cuenta Corriente");
+    std::vector<Sentencia> s = {
+        {QStringLiteral("UPDATE CTACLICOMP SET NROINTERNO=?,NROREAL=?,HASTAFAC=? WHERE CLIENTE=? "
+                        "AND NROINTERNO=? AND CODIGO=?"),
+         textosEnlazados(
+             {nuevoNumero, nuevoNumero, nuevoNumero.right(8), cliente, nroInterno, codigo}),
+         QStringLiteral("Actualizando Numero Real del Comprobante"), true}};
+    const std::pair<const char *, const char *> dependientes[] = {
+        {"CTACLITASAS", "Actualizando Numero Real de las Tasas"},
+        {"CTACLIPERCEP", "Actualizando Numero Real de las Percepciones"},
+        {"CTACLIRETEN", "Actualizando Numero Real de las Retenciones"}};
+    for (const auto &[tabla, titulo] : dependientes)
+        s.push_back({QStringLiteral("UPDATE ") + QLatin1String(tabla) +
+                         QStringLiteral(" SET NROINTERNO=? WHERE CLIENTE=? AND NROINTERNO=? AND "
+                                        "CODIGO=?"),
+                     textosEnlazados({nuevoNumero, cliente, nroInterno, codigo}),
+                     QString::fromLatin1(titulo)});
+    // In the ledger a row's own voucher is named by NROINTERNO and CODAPLICAD: the rows of
+    // other vouchers under this head (a receipt applied to it) keep theirs and only follow the
+    // head; the head row itself is this voucher's and takes its new number.
+    s.push_back({QStringLiteral("UPDATE CTACLI SET CABEZA=?,NROINTERNO=?,NROREAL=? WHERE "
+                                "CLIENTE=? AND CABEZA=? AND CODCABEZA=? AND APLICADO=?"),
+                 textosEnlazados({nuevoNumero, nuevoNumero, nuevoNumero, cliente, nroInterno,
+                                  codigo, kSinAplicar}),
+                 enCuenta});
+    s.push_back({QStringLiteral("UPDATE CTACLI SET CABEZA=? WHERE CLIENTE=? AND CABEZA=? AND "
+                                "CODCABEZA=? AND APLICADO<>?"),
+                 textosEnlazados({nuevoNumero, cliente, nroInterno, codigo, kSinAplicar}),
+                 enCuenta});
+    s.push_back(
+        {QStringLiteral("UPDATE CTACLI SET NROINTERNO=?,NROREAL=?,APLICADO=? WHERE "
+                        "CLIENTE=? AND APLICADO=? AND CODAPLICAD=?"),
+         textosEnlazados({nuevoNumero, nuevoNumero, nuevoNumero, cliente, nroInterno, codigo}),
+         enCuenta});
+    return s;
+}
+
 bool ClsCtaclicomp::ActualizaNroreal(const QString &cliente, const QString &nroInterno,
                                      const QString &codigo, const QString &nuevoNumero,
                                      const QString &concepto)
@@ -500,70 +542,31 @@ bool ClsCtaclicomp::ActualizaNroreal(const QString &cliente, const QString &nroI
         MuestroError(informe);
         return false;
     }
-    const auto corro = [&](const QString &sentencia, const QVariantList &valores,
-                           const QString &titulo, bool unaFila) {
+    const auto corro = [&](const Sentencia &s) {
         qint32 afectados = 0;
-        if (!cn.Execute(sentencia, valores, titulo, &afectados)) {
+        if (!cn.Execute(s.texto, s.valores, s.titulo, &afectados)) {
             MuestroError(informe);
             return false;
         }
-        if (unaFila && afectados == 0) {
+        if (s.unaFila && afectados == 0) {
             aviso(QStringLiteral("Comprobante  Inexistente."), informe);
             return false;
         }
         return true;
     };
-
-    QStringList asignaciones;
-    QVariantList valores;
-    if (conConcepto) {
-        asignaciones << QStringLiteral("CONCEPTO=?");
-        valores << ValorTexto(concepto);
-    }
-    if (renumera) {
-        asignaciones << QStringLiteral("NROINTERNO=?") << QStringLiteral("NROREAL=?")
-                     << QStringLiteral("HASTAFAC=?");
-        valores << ValorTexto(nuevoNumero) << ValorTexto(nuevoNumero)
-                << ValorTexto(nuevoNumero.right(8));
-    }
-    valores += textosEnlazados({cliente, nroInterno, codigo});
-    if (!corro(QStringLiteral("UPDATE CTACLICOMP SET ") + asignaciones.join(QLatin1Char(',')) +
-                   QStringLiteral(" WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
-               valores, QStringLiteral("Actualizando Numero Real del Comprobante"), true))
+    // The concept goes on the row before it takes its new number.
+    if (conConcepto &&
+        !corro({QStringLiteral("UPDATE CTACLICOMP SET CONCEPTO=? WHERE CLIENTE=? AND "
+                               "NROINTERNO=? AND CODIGO=?"),
+                {ValorTexto(concepto), ValorTexto(cliente), ValorTexto(nroInterno),
+                 ValorTexto(codigo)},
+                QStringLiteral("Actualizando Numero Real del Comprobante"),
+                true}))
         return false;
-    if (renumera) {
-        const QVariantList porComprobante =
-            textosEnlazados({nuevoNumero, cliente, nroInterno, codigo});
-        const std::pair<const char *, const char *> dependientes[] = {
-            {"CTACLITASAS", "Actualizando Numero Real de las Tasas"},
-            {"CTACLIPERCEP", "Actualizando Numero Real de las Percepciones"},
-            {"CTACLIRETEN", "Actualizando Numero Real de las Retenciones"}};
-        for (const auto &[tabla, titulo] : dependientes)
-            if (!corro(QStringLiteral("UPDATE ") + QLatin1String(tabla) +
-                           QStringLiteral(" SET NROINTERNO=? WHERE CLIENTE=? AND NROINTERNO=? AND "
-                                          "CODIGO=?"),
-                       porComprobante, QString::fromLatin1(titulo), false))
+    if (renumera)
+        for (const Sentencia &s : SentenciasRenumerar(cliente, nroInterno, codigo, nuevoNumero))
+            if (!corro(s))
                 return false;
-        // In the ledger a row's own voucher is named by NROINTERNO and CODAPLICAD: the rows of
-        // other vouchers under this head (a receipt applied to it) keep theirs and only follow
-        // the head; the head row itself is this voucher's and takes its new number.
-        const QString enCuenta = QStringLiteral("Actualizando Numero Real en Cuenta Corriente");
-        if (!corro(QStringLiteral("UPDATE CTACLI SET CABEZA=?,NROINTERNO=?,NROREAL=? WHERE "
-                                  "CLIENTE=? AND CABEZA=? AND CODCABEZA=? AND APLICADO=?"),
-                   textosEnlazados({nuevoNumero, nuevoNumero, nuevoNumero, cliente, nroInterno,
-                                    codigo, kSinAplicar}),
-                   enCuenta, false) ||
-            !corro(QStringLiteral("UPDATE CTACLI SET CABEZA=? WHERE CLIENTE=? AND CABEZA=? AND "
-                                  "CODCABEZA=? AND APLICADO<>?"),
-                   textosEnlazados({nuevoNumero, cliente, nroInterno, codigo, kSinAplicar}),
-                   enCuenta, false) ||
-            !corro(QStringLiteral("UPDATE CTACLI SET NROINTERNO=?,NROREAL=?,APLICADO=? WHERE "
-                                  "CLIENTE=? AND APLICADO=? AND CODAPLICAD=?"),
-                   textosEnlazados(
-                       {nuevoNumero, nuevoNumero, nuevoNumero, cliente, nroInterno, codigo}),
-                   enCuenta, false))
-            return false;
-    }
     if (!t.commit()) {
         MuestroError(informe);
         return false;

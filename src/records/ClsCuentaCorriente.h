@@ -46,6 +46,20 @@ public:
     // follows.
     bool ActualizaNroreal(const QString &cliente, const QString &nroInterno, const QString &codigo,
                           const QString &nuevoNumero, const QString &concepto);
+    // Those statements of the new number, in order, with their values and titles, for the
+    // renumbering that runs them among its own in one transaction: the voucher's own row must
+    // be touched once (`unaFila`); the others may rightly find none.
+    struct Sentencia
+    {
+        QString texto;
+        QVariantList valores;
+        QString titulo;
+        bool unaFila = false;
+    };
+    static std::vector<Sentencia> SentenciasRenumerar(const QString &cliente,
+                                                      const QString &nroInterno,
+                                                      const QString &codigo,
+                                                      const QString &nuevoNumero);
     // Stores the control code (country "B" only; elsewhere nothing, and true).
     bool ActualizaControl(const QString &cliente, const QString &nroInterno, const QString &codigo,
                           const QString &control);

@@ -1,5 +1,6 @@
 #include "Renumeracion.h"
 
+#include "ClsCuentaCorriente.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsMovfdosc.h"
@@ -413,37 +414,21 @@ std::vector<Sentencia> SentenciasComprobante(const Comprobante &c, const QString
     const QVariant cli = texto(c.cliente);
     const QVariant cod = texto(c.codigo);
     const QVariant let = texto(c.letra);
-    const QVariant cero = QStringLiteral("000000000000");
     const QVariant sucNueva = nuevo.left(4);
     const QVariant nroNuevo = nuevo.mid(4, 8);
     const QVariant sucVieja = viejo.left(4);
     const QVariant nroViejo = viejo.mid(4, 8);
-    std::vector<Sentencia> s = {
-        sentencia(QStringLiteral("UPDATE CTACLI SET APLICADO=?,NROINTERNO=?,NROREAL=? WHERE "
-                                 "CLIENTE=? AND APLICADO=? AND CODAPLICAD=?"),
-                  {nue, nue, nue, cli, vie, cod}),
-        sentencia(QStringLiteral("UPDATE CTACLI SET CABEZA=?,NROINTERNO=?,NROREAL=? WHERE "
-                                 "CLIENTE=? AND CABEZA=? AND CODCABEZA=? AND APLICADO=? AND "
-                                 "CODAPLICAD=?"),
-                  {nue, nue, nue, cli, vie, cod, cero, cod}),
-        sentencia(QStringLiteral("UPDATE CTACLI SET CABEZA=? WHERE CLIENTE=? AND CABEZA=? AND "
-                                 "CODCABEZA=? AND APLICADO<>?"),
-                  {nue, cli, vie, cod, cero}),
-        sentencia(QStringLiteral("UPDATE CTACLICOMP SET NROINTERNO=?,NROREAL=?,HASTAFAC=? WHERE "
-                                 "CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
-                  {nue, nue, nroNuevo, cli, vie, cod}),
-    };
     // Every voucher that reaches the customer's account, whatever its kind (invoices, notes,
     // receipts), has its one row of CTACLICOMP: finding none, the voucher was renumbered or
     // deleted by another workstation since the account showed it, and nothing is done. The
     // other statements may rightly find none: a voucher without rates, perceptions,
     // retentions, goods, serial numbers, orders or a fund movement, or not applied to any.
-    s.back().unRegistro = true;
-    for (const char *tabla : {"CTACLITASAS", "CTACLIPERCEP", "CTACLIRETEN"})
-        s.push_back(sentencia(QStringLiteral("UPDATE ") + QLatin1String(tabla) +
-                                  QStringLiteral(" SET NROINTERNO=? WHERE CLIENTE=? AND "
-                                                 "NROINTERNO=? AND CODIGO=?"),
-                              {nue, cli, vie, cod}));
+    std::vector<Sentencia> s;
+    for (const ClsCtaclicomp::Sentencia &m :
+         ClsCtaclicomp::SentenciasRenumerar(c.cliente, viejo, c.codigo, nuevo)) {
+        s.push_back(sentencia(m.texto, m.valores));
+        s.back().unRegistro = m.unaFila;
+    }
     QStringList mercaderia{QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS")};
     if (historialSerie)
         mercaderia << QStringLiteral("ITSERIE");
