@@ -7,3 +7,6 @@
 // export of listings, printer), 33-62 the e-mail. Empty while nobody is logged in. The login
 // sets it; the voucher routines read whose options apply, the audit trail who acted.
 extern QString PerfilUsuario;
+
+// The seller the logged-in user is fixed to (positions 18-20), trimmed; empty when none.
+QString VendedorDelUsuario();

@@ -107,7 +107,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     RutinasSarvel::CargoComboVendedores(*COMHastaVendedor);
     COMHastaVendedor->setListIndex(COMHastaVendedor->ListCount() - 1);
     // A user bound to a seller lists that seller only.
-    const QString propio = PerfilUsuario.mid(17, 3).trimmed();
+    const QString propio = VendedorDelUsuario();
     if (!propio.isEmpty()) {
         COMDesdeVendedor->setValor(propio);
         COMHastaVendedor->setValor(propio);

@@ -752,7 +752,7 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
     }
     LeoCabezaItems(c);
 
-    const QString propio = PerfilUsuario.mid(17, 3).trimmed();
+    const QString propio = VendedorDelUsuario();
     if (!propio.isEmpty()) {
         c.vendedor = propio;
         c.Habilito(QStringLiteral("COMVendedor"), false);

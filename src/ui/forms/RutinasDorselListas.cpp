@@ -146,7 +146,7 @@ void CopioCombo(const ComboMultiColumna &origen, ComboMultiColumna &destino)
 
 void FijoVendedorUsuario(ComboMultiColumna &combo)
 {
-    const QString vendedor = PerfilUsuario.mid(17, 3).trimmed();
+    const QString vendedor = VendedorDelUsuario();
     if (vendedor.isEmpty())
         return;
     combo.setValor(vendedor);
