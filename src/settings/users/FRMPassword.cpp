@@ -174,26 +174,7 @@ FRMPassword::FRMPassword(QWidget *parent) : QDialog(parent)
         Marcar(k, true);
     }
     CargaUsuariosX();
-    if (m_cargado) {
-        const ArchivoUsuarios::Cabecera &c = m_estado.cabecera;
-        m_flagAdmin = Permisos::FlagAdmin(PerfilUsuario, c.ClaveAdmin.isEmpty());
-        const qint16 reglas[] = {c.LargoMinimo, c.DiasVencimiento, c.ClavesNoRepetibles,
-                                 c.IntentosPermitidos};
-        for (int i = 0; i < 4; ++i)
-            m_reglasTexto[i]->setText(QString::number(reglas[i]));
-        if (!m_flagAdmin)
-            m_etiquetaAdmin->setText(QStringLiteral("Contraseña del ADMINP"));
-        const bool tiene = m_flagAdmin ? !c.ClaveAdmin.isEmpty() : !c.ClaveAdminP.isEmpty();
-        m_claveAdmin->setText(tiene ? kMarcadorClave : QString());
-        m_confirmaAdmin->setText(m_claveAdmin->text());
-        m_fechaAdmin->setText(fechaUsuario(m_flagAdmin ? c.FechaClaveAdmin : c.FechaClaveAdminP));
-        m_inhabilitoAdminP->setChecked(c.AdminPInhabilitado);
-        m_inhabilitoTodos->setChecked(c.SistemaBloqueado);
-    }
-    for (QLineEdit *r : m_reglasTexto)
-        r->setEnabled(m_flagAdmin);
-    m_inhabilitoAdminP->setEnabled(m_flagAdmin);
-    m_inhabilitoTodos->setEnabled(m_flagAdmin);
+    muestroCabecera();
     // A file that could not be read is never written over from here.
     m_aceptar->setEnabled(m_cargado);
     HabilitarCampos(false);
@@ -439,15 +420,42 @@ void FRMPassword::armoVentana()
     m_vencimiento->installEventFilter(this);
 }
 
+// The header's rules and the administrator's password boxes, as the file read holds them.
+void FRMPassword::muestroCabecera()
+{
+    if (m_cargado) {
+        const ArchivoUsuarios::Cabecera &c = m_estado.cabecera;
+        m_flagAdmin = Permisos::FlagAdmin(PerfilUsuario, c.ClaveAdmin.isEmpty());
+        const qint16 reglas[] = {c.LargoMinimo, c.DiasVencimiento, c.ClavesNoRepetibles,
+                                 c.IntentosPermitidos};
+        for (int i = 0; i < 4; ++i)
+            m_reglasTexto[i]->setText(QString::number(reglas[i]));
+        if (!m_flagAdmin)
+            m_etiquetaAdmin->setText(QStringLiteral("Contraseña del ADMINP"));
+        const bool tiene = m_flagAdmin ? !c.ClaveAdmin.isEmpty() : !c.ClaveAdminP.isEmpty();
+        m_claveAdmin->setText(tiene ? kMarcadorClave : QString());
+        m_confirmaAdmin->setText(m_claveAdmin->text());
+        m_fechaAdmin->setText(fechaUsuario(m_flagAdmin ? c.FechaClaveAdmin : c.FechaClaveAdminP));
+        m_inhabilitoAdminP->setChecked(c.AdminPInhabilitado);
+        m_inhabilitoTodos->setChecked(c.SistemaBloqueado);
+    }
+    for (QLineEdit *r : m_reglasTexto)
+        r->setEnabled(m_flagAdmin);
+    m_inhabilitoAdminP->setEnabled(m_flagAdmin);
+    m_inhabilitoTodos->setEnabled(m_flagAdmin);
+}
+
 void FRMPassword::CargaUsuariosX()
 {
     m_estado = {};
     QList<ArchivoUsuarios::Usuario> usuarios;
-    m_contenidoCargado = ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual);
     m_cargado = ArchivoUsuarios::Leo(DirectorioEmpresaActual, m_estado.cabecera, usuarios,
                                      QStringLiteral("Cargando Usuarios"));
     if (!m_cargado)
         return;
+    // As read, before SUPER is completed below: completing it is this window's change.
+    m_estado.cabeceraLeida = m_estado.cabecera;
+    m_estado.leidos = usuarios;
     bool conSuper = false;
     for (ArchivoUsuarios::Usuario u : std::as_const(usuarios)) {
         if (u.Nombre == kUsuarioSuper) {
@@ -1008,10 +1016,6 @@ void FRMPassword::CambioInhabilitacion(bool inhabilito)
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return;
     const Sistema::RelojDeArena reloj;
-    // What the file held at load may change only by these writes: the check at accept compares
-    // with the file as they leave it.
-    const bool sinCambiosAjenos =
-        ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual) == m_contenidoCargado;
     for (const QString &nombre : nombresSeleccionados()) {
         const qsizetype i = m_estado.Indice(nombre);
         if (i < 0)
@@ -1027,9 +1031,12 @@ void FRMPassword::CambioInhabilitacion(bool inhabilito)
                                                cambio, kTituloUsuarios))
             break;
         cambio(u);
+        // The file has this change already: at accept it is not this window's to write, and
+        // another workstation's change of the user meanwhile still counts as theirs.
+        for (ArchivoUsuarios::Usuario &leido : m_estado.leidos)
+            if (leido.Nombre.trimmed() == u.Nombre.trimmed())
+                cambio(leido);
     }
-    if (sinCambiosAjenos)
-        m_contenidoCargado = ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual);
     PonePermisos();
 }
 
@@ -1095,15 +1102,6 @@ void FRMPassword::Aceptar()
         foco(m_claveAdmin);
         return;
     }
-    // The file as this window last saw it, or as the user agreed to replace it.
-    const ArchivoUsuarios::Contenido visto = ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual);
-    if (visto != m_contenidoCargado &&
-        Dialogos::MsgBox(QStringLiteral("El archivo de usuarios fue modificado desde otra estación "
-                                        "después de abrir esta ventana.\n\nDesea reemplazarlo "
-                                        "con los datos de esta ventana ?"),
-                         Dialogos::Icono::Pregunta, kTituloUsuarios, Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
-        return;
     m_aceptar->setEnabled(false);
     const Sistema::RelojDeArena reloj;
     ArchivoUsuarios::Cabecera cabecera = m_estado.cabecera;
@@ -1126,9 +1124,18 @@ void FRMPassword::Aceptar()
     }
     const ArchivoUsuarios::Cabecera anterior = m_estado.cabecera;
     m_estado.cabecera = cabecera;
+    bool releer = false;
     if (!MantenimientoUsuarios::GrabaPermisos(DirectorioEmpresaActual, m_estado, m_bloqueos,
-                                              kTituloUsuarios, &visto)) {
+                                              kTituloUsuarios, &releer)) {
         m_estado.cabecera = anterior;
+        if (releer) {
+            // The file as it is now, in place of what was typed.
+            CargaUsuariosX();
+            muestroCabecera();
+            m_aceptar->setEnabled(m_cargado);
+            PonePermisos();
+            return;
+        }
         Dialogos::MsgBox(QStringLiteral("No se grabaron los cambios; siguen en esta ventana."),
                          Dialogos::Icono::Exclamacion, kTituloUsuarios);
         m_aceptar->setEnabled(true);

@@ -69,6 +69,7 @@ private:
 
     void armoVentana();
     void CargaUsuariosX();
+    void muestroCabecera();
     void armoFilas();
     void PonePermisos();
     void LimpiaPermisos();
@@ -93,7 +94,6 @@ private:
     MantenimientoUsuarios::EstadoUsuarios m_estado;
     TablaBloqueos m_bloqueos;
     ArbolOpciones m_arbol;
-    ArchivoUsuarios::Contenido m_contenidoCargado;
     ArregloLineas m_filas;
     Modo m_modo = Modo::Ninguno;
     QString m_comando;
