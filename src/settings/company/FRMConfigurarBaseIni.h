@@ -73,6 +73,9 @@ private:
     Grupo armoGrupo(int indice, QWidget *pagina);
     GrupoDialecto armoDialecto(const QString &titulo, int indice, QWidget *pagina);
     void lleno(int fila);
+    // Reads the chosen company's base ini once and shows both databases from it.
+    void leo();
+    void muestro(int indice);
     void alElegirEmpresa();
     void alCambiarMotor();
     void alConectarContabilidad();
@@ -109,4 +112,6 @@ private:
     // connection takes the company's password, which the window never shows.
     bool m_claveComoGestion = false;
     QString m_carpeta; // the folder of the chosen company, resolved
+    // The base ini as last read, which a save is composed over.
+    ConfiguracionBaseIni::Datos m_leidos;
 };
