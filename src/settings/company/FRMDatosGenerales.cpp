@@ -222,8 +222,7 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
             pagina[i].orden = desde + (pagina[i].orden > 0 ? pagina[i].orden : int(i) + 1);
         std::move(pagina.begin(), pagina.end(), std::back_inserter(campos));
     }
-    m_tablas.insert(m_tablas.begin(),
-                    std::make_unique<Campos::Tabla>(this, std::move(campos), m_paginas));
+    m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), m_paginas);
     preparoCampos();
 
     auto *botones = new QHBoxLayout;
@@ -236,7 +235,7 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
     todo->addWidget(m_paginas);
     todo->addLayout(botones);
     // Every field is on a page: the table's own grid stays empty.
-    todo->addLayout(m_tablas.front()->Disposicion());
+    todo->addLayout(m_campos->Disposicion());
 
     RutinasGenerales::InicializoFormulario(this);
     armoGrilla();
@@ -354,7 +353,7 @@ QWidget *FRMDatosGenerales::armoIdentificacion()
     const QString ib = QStringLiteral("Nº de Ingresos Brutos");
     const QString agente = QStringLiteral("Nº Agente de Retención Ingresos Brutos");
     const QString representante = QStringLiteral("Representante Legal");
-    return anidada({
+    return new Campos::Panel({
         propio(QStringLiteral("PNLPais"), {}, [this] { return armoPais(); }),
         campo("TXTInscAgenteRetIB", QStringLiteral("Provincia"), Tipo::Texto, {}, agente, false, 0,
               15),
@@ -476,25 +475,15 @@ std::vector<Campos::Campo> FRMDatosGenerales::camposOpciones()
     return c;
 }
 
-// A column of frames beside the others, in a table of its own: the kit puts frames below its
+// A column of frames beside the others, on a panel of its own: the kit puts frames below its
 // blocks of fields, so that frames side by side over rows of their own heights need a table
 // each.
 Campos::Campo FRMDatosGenerales::columna(const QString &nombre, const QString &pestania,
                                          std::vector<Campos::Campo> campos, int bloque, int filas)
 {
     return propio(
-        nombre, pestania, [this, campos = std::move(campos)] { return anidada(campos); }, bloque,
-        filas);
-}
-
-QWidget *FRMDatosGenerales::anidada(std::vector<Campos::Campo> campos)
-{
-    auto *panel = new QWidget;
-    auto &t = *m_tablas.emplace_back(std::make_unique<Campos::Tabla>(panel, std::move(campos)));
-    t.Disposicion()->setContentsMargins(0, 0, 0, 0);
-    t.Disposicion()->setRowStretch(t.Disposicion()->rowCount(), 1);
-    panel->setLayout(t.Disposicion());
-    return panel;
+        nombre, pestania, [campos = std::move(campos)] { return new Campos::Panel(campos); },
+        bloque, filas);
 }
 
 std::vector<Campos::Campo> FRMDatosGenerales::camposControles()
@@ -705,13 +694,11 @@ QWidget *FRMDatosGenerales::armoNotas(bool credito)
         combo(credito ? QStringLiteral("TXTMPVNCR") : QStringLiteral("TXTMPVNDR"),
               "Máximo Porcentaje de variación", recibo);
     variacion.tipo = Tipo::Numero;
-    auto &t = *m_tablas.emplace_back(std::make_unique<Campos::Tabla>(
-        externo,
-        std::vector<Campos::Campo>{combo(nombre("R", "Local"), "Local", recibo),
-                                   combo(nombre("R", "Ext"), "Extranjera", recibo), variacion,
-                                   combo(nombre("O", "Local"), "Local", orden, true),
-                                   combo(nombre("O", "Ext"), "Extranjera", orden)}));
-    externo->setLayout(t.Disposicion());
+    auto *notas = new Campos::Panel({combo(nombre("R", "Local"), "Local", recibo),
+                                     combo(nombre("R", "Ext"), "Extranjera", recibo), variacion,
+                                     combo(nombre("O", "Local"), "Local", orden, true),
+                                     combo(nombre("O", "Ext"), "Extranjera", orden)});
+    (new QVBoxLayout(externo))->addWidget(notas);
     return externo;
 }
 
@@ -746,7 +733,7 @@ QWidget *FRMDatosGenerales::armoRegistro()
     const auto boton = [&r1](const char *nombre) {
         return campo(nombre, QStringLiteral("...."), Tipo::Boton, r1, {}, true);
     };
-    auto &t = *m_tablas.emplace_back(std::make_unique<Campos::Tabla>(
+    m_camposRegistro = std::make_unique<Campos::Tabla>(
         this,
         std::vector<Campos::Campo>{
             campo("TXTEmpresas",
@@ -776,8 +763,7 @@ QWidget *FRMDatosGenerales::armoRegistro()
                     r3),
             casilla("CHKMaximizado", "Iniciar la Aplicación Maximizada", r3),
         },
-        m_registro));
-    Q_UNUSED(t);
+        m_registro);
     connect(m_registro, &QTabWidget::currentChanged, this,
             [] { QCoreApplication::processEvents(); });
     return m_registro;
@@ -872,8 +858,8 @@ void FRMDatosGenerales::preparoCampos()
     Control<EditFecha>(QStringLiteral("TXTFechaCierreIVA"))->installEventFilter(this);
 
     // Each page's fields stand at its top; the workstation's pages fill theirs.
-    const Campos::Tabla &t = *m_tablas.front();
-    for (const auto &tabla : m_tablas)
+    const Campos::Tabla &t = *m_campos;
+    for (const Campos::Tabla *tabla : {m_campos.get(), m_camposRegistro.get()})
         for (QTabWidget *pestanias : {m_paginas, m_registro})
             for (int i = 0; i < pestanias->count(); ++i)
                 if (QWidget *pagina = tabla->Pagina(pestanias->tabText(i));
@@ -889,7 +875,7 @@ void FRMDatosGenerales::preparoCampos()
           std::pair{"Nº Agente de Retención Ingresos Brutos", "FRAAgenteRetencion"},
           std::pair{"Nº de Ingresos Brutos", "FRAIngresosBrutos"},
           std::pair{"Representante Legal", "FRARepresentante"}})
-        for (const auto &tabla : m_tablas)
+        for (const Campos::Tabla *tabla : tablas())
             if (QGroupBox *marco = tabla->Marco(QString::fromUtf8(titulo)))
                 marco->setObjectName(QLatin1String(nombre));
     // The order the options' fields were always visited in, across their columns.
@@ -977,9 +963,17 @@ void FRMDatosGenerales::preparoCampos()
     });
 }
 
+QList<const Campos::Tabla *> FRMDatosGenerales::tablas() const
+{
+    QList<const Campos::Tabla *> todas{m_campos.get(), m_camposRegistro.get()};
+    for (const Campos::Panel *p : findChildren<Campos::Panel *>())
+        todas << &p->TablaCampos();
+    return todas;
+}
+
 QLabel *FRMDatosGenerales::etiquetaDe(const QString &nombre) const
 {
-    for (const auto &t : m_tablas)
+    for (const Campos::Tabla *t : tablas())
         if (QLabel *l = t->Etiqueta(nombre))
             return l;
     return nullptr;

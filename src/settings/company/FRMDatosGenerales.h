@@ -72,8 +72,6 @@ private:
     std::vector<Campos::Campo> camposRegistro();
     Campos::Campo columna(const QString &nombre, const QString &pestania,
                           std::vector<Campos::Campo> campos, int bloque, int filas = 1);
-    // The fields in a table of their own, on a panel placed among the window's fields.
-    QWidget *anidada(std::vector<Campos::Campo> campos);
     QWidget *armoIdentificacion();
     QWidget *armoPais();
     static QWidget *armoLlave();
@@ -82,6 +80,8 @@ private:
     QWidget *armoRegistro();
     QWidget *armoTabla2();
     void preparoCampos();
+    // The window's tables: the pages', this workstation's pages' and the panels' among them.
+    QList<const Campos::Tabla *> tablas() const;
     // A field's label, in whichever of the window's tables holds it.
     QLabel *etiquetaDe(const QString &nombre) const;
     // Shows or hides a field with its label.
@@ -97,9 +97,9 @@ private:
     QString tituloDe(const QString &control) const;
     EdicionDatosGenerales::Puesto puesto() const;
 
-    // The pages' fields; the tables nested in some of them (the identification beside the
-    // company's data, the exchange-difference notes, this workstation's pages) after it.
-    std::vector<std::unique_ptr<Campos::Tabla>> m_tablas;
+    // The pages' fields, and those of this workstation's pages.
+    std::unique_ptr<Campos::Tabla> m_campos;
+    std::unique_ptr<Campos::Tabla> m_camposRegistro;
     QTabWidget *m_paginas;
     QTabWidget *m_registro = nullptr;
     QTableWidget *m_tabla = nullptr;
