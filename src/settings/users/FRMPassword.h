@@ -68,6 +68,7 @@ private:
     enum class Modo { Ninguno, Nuevo, Modifico };
 
     void armoVentana();
+    QWidget *armoVendedor();
     void CargaUsuariosX();
     void muestroCabecera();
     void armoFilas();
