@@ -24,6 +24,9 @@ class QTabWidget;
 // administrator password of that company (or the master password) is given. Stored database
 // passwords are never shown: each password box starts empty and writes only what is typed, or
 // clears the stored one when that is asked for.
+// Laid out by hand, not on the window kit: its pages are a company grid, caption-less frames
+// with a box in the buttons' column, and dialects with captions above their fields and a pair
+// of option buttons, none of which the kit's rows place.
 class FRMConfigurarBaseIni final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT

@@ -216,6 +216,8 @@ void FRMPassword::armoVentana()
     m_inhabilitoTodos = c.Control<QCheckBox>(QStringLiteral("ChkInhabilitadoTodos"));
     m_reglas = c.Control<QPushButton>(QStringLiteral("CMDReglas"));
 
+    // The users' grid, the option tree and the lists of codes are placed by hand: each spans
+    // the columns of the switches or buttons around it, which a control of the kit cannot.
     auto *izquierda = new QVBoxLayout;
     auto *titulo = new QHBoxLayout;
     m_cantidad = new QLabel(this);
