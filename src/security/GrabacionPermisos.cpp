@@ -6,12 +6,12 @@
 #include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
+#include "RutinasDorselOpcionesUsuario.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 
 namespace {
 
-const QString kPrefijoBloqueos = QStringLiteral("SI051");
 const QString kPrefijoRestricciones = QStringLiteral("SI631");
 
 QString nombreDeClave(const QString &usuario)
@@ -185,6 +185,20 @@ CodigosRestringidos CargoCodigosUsuarios(const QString &usuario)
     return codigos;
 }
 
+QStringList FilasDe(const QString &usuario)
+{
+    QStringList filas;
+    for (const QString &prefijo : {kPrefijoBloqueos, kPrefijoRestricciones}) {
+        Recordset rst;
+        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"),
+                                       prefijo + nombreDeClave(usuario));
+        for (; !rst.Eof(); rst.MoveNext())
+            filas << rst.Texto(QStringLiteral("CLAVE")) + QLatin1Char('=') +
+                         rst.Texto(QStringLiteral("FUNCION")).trimmed();
+    }
+    return filas;
+}
+
 void EstadoUsuarios::Agrego(const ArchivoUsuarios::Usuario &usuario,
                             const std::array<QString, kEntradasBloqueo> &bloqueosUsuario,
                             const CodigosRestringidos &codigosUsuario)
@@ -239,6 +253,21 @@ bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBl
         ajenos << QStringLiteral("las reglas y las claves de los administradores");
     const QList<Usuario> usuarios =
         compongoUsuarios(estado.leidos, estado.usuarios, actuales, ajenos);
+    // The rows of the users this save rewrites, as the window read them: every save of them
+    // holds the users file's lock, so that they cannot change between this reading and the
+    // writes below.
+    QStringList reescritos = estado.eliminados;
+    if (estado.cambiado)
+        for (const QString &c : std::as_const(estado.cambiados))
+            if (!c.isEmpty())
+                reescritos << c;
+    for (const QString &nombre : std::as_const(reescritos)) {
+        const auto leidas = estado.filasLeidas.constFind(nombre.trimmed());
+        const QString ajeno = QStringLiteral("el usuario ") + nombre.trimmed();
+        if (leidas != estado.filasLeidas.cend() && FilasDe(nombre) != *leidas &&
+            !ajenos.contains(ajeno))
+            ajenos << ajeno;
+    }
     if (!ajenos.isEmpty()) {
         const bool otraVez = GrabacionRegistro::OfrezcoReleer(enumero(ajenos), titulo);
         if (releer != nullptr)
@@ -279,6 +308,9 @@ bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBl
     // users) counts as unchanged at a later save, so that their version stays.
     estado.cabeceraLeida = estado.cabecera;
     estado.leidos = estado.usuarios;
+    for (const QString &nombre : std::as_const(reescritos))
+        if (estado.filasLeidas.contains(nombre.trimmed()))
+            estado.filasLeidas.insert(nombre.trimmed(), FilasDe(nombre));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ArchivoUsuarios.h"
 #include "Bloqueos.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ using CodigosRestringidos = std::array<QString, 3>;
 // with blanks to the kind's width.
 CodigosRestringidos CargoCodigosUsuarios(const QString &usuario);
 
+// The user's lock and restriction rows, each as its key and text, in key order.
+QStringList FilasDe(const QString &usuario);
+
 struct EstadoUsuarios
 {
     ArchivoUsuarios::Cabecera cabecera;
@@ -46,6 +50,9 @@ struct EstadoUsuarios
     // as it is then.
     ArchivoUsuarios::Cabecera cabeceraLeida;
     QList<ArchivoUsuarios::Usuario> leidos;
+    // Each user's lock and restriction rows as the window read them (`FilasDe`), by trimmed
+    // name: the save rewrites a changed user's rows only while they are still so.
+    QHash<QString, QStringList> filasLeidas;
 
     // Appends a user with its locks and codes, not marked as changed.
     void Agrego(const ArchivoUsuarios::Usuario &usuario,
@@ -67,7 +74,8 @@ struct EstadoUsuarios
 // only what the window changed over what it read (each user by name, each field of the
 // header): what another workstation wrote meanwhile stays. A user or header field that
 // another workstation changed too refuses the save with the message that offers to read it
-// again, nothing written; `releer` tells whether the user asked for that.
+// again, nothing written; `releer` tells whether the user asked for that. So does a changed
+// user whose rows, read with the window, another workstation has rewritten since.
 bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBloqueos &tabla,
                    const QString &titulo, bool *releer = nullptr);
 

@@ -267,8 +267,16 @@ TEST_P(GrabacionPermisos, DosPuestosQueGrabanLosUsuariosALaVezNoPierdenElCambioD
         EXPECT_TRUE(ArchivoUsuarios::Leo(carpeta, e->cabecera, usuarios, QStringLiteral("U")));
         e->cabeceraLeida = e->cabecera;
         e->leidos = usuarios;
-        for (const ArchivoUsuarios::Usuario &u : std::as_const(usuarios))
-            e->Agrego(u, {}, MantenimientoUsuarios::CargoCodigosUsuarios(u.Nombre));
+        for (const ArchivoUsuarios::Usuario &u : std::as_const(usuarios)) {
+            std::array<QString, kEntradasBloqueo> bloqueos;
+            for (int i = 0; i < kEntradasBloqueo; ++i)
+                bloqueos[i] = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI051") +
+                                                              u.Nombre.leftJustified(8) +
+                                                              tabla.Entradas()[i].forma)
+                                  .trimmed();
+            e->Agrego(u, bloqueos, MantenimientoUsuarios::CargoCodigosUsuarios(u.Nombre));
+            e->filasLeidas.insert(u.Nombre, MantenimientoUsuarios::FilasDe(u.Nombre));
+        }
         return e;
     };
     const auto usuario = [this](const char *nombre) {
@@ -325,7 +333,39 @@ TEST_P(GrabacionPermisos, DosPuestosQueGrabanLosUsuariosALaVezNoPierdenElCambioD
                            : usuario("JEFE").second.Perfil == QLatin1String("VENTAS");
          }},
     };
+    // A user's restricted codes are rows beside the file: changed by both, the file's record
+    // of the user may be the same for both, its rows are not.
+    using MantenimientoUsuarios::CodigosRestringidos;
+    // Each case's codes differ from what the case before left, so that every change shows.
+    const CodigosRestringidos codigos[2][2] = {
+        {CodigosRestringidos{QStringLiteral("05"), QString(), QString()},
+         CodigosRestringidos{QString(), QStringLiteral("0002"), QStringLiteral("03")}},
+        {CodigosRestringidos{QStringLiteral("07"), QString(), QString()},
+         CodigosRestringidos{QString(), QStringLiteral("0003"), QStringLiteral("04")}}};
+    const auto restrinjo = [&codigos](int k, const char *a, const char *b) {
+        return [&codigos, k, a, b](EstadoUsuarios &e, int p) {
+            const qsizetype i = e.Indice(QLatin1String(p == 0 ? a : b));
+            e.codigos[i] = codigos[k][p];
+            e.MarcoCambiado(i);
+        };
+    };
+    const DosPuestos::Caso filas[] = {
+        {"los códigos de cada usuario", edicion(restrinjo(0, "VENTAS", "JEFE")),
+         [&](int p) {
+             return MantenimientoUsuarios::CargoCodigosUsuarios(
+                        QLatin1String(p == 0 ? "VENTAS" : "JEFE")) == codigos[0][p];
+         }},
+        {"los códigos del mismo usuario", edicion(restrinjo(1, "JEFE", "JEFE")),
+         [&](int p) {
+             return MantenimientoUsuarios::CargoCodigosUsuarios(QStringLiteral("JEFE")) ==
+                    codigos[1][p];
+         }},
+    };
     for (const DosPuestos::Caso &caso : casos) {
+        ASSERT_TRUE(ArchivoUsuarios::RestauroContenido(carpeta, archivo, QStringLiteral("U")));
+        DosPuestos::Pruebo(caso, otro, dialogos);
+    }
+    for (const DosPuestos::Caso &caso : filas) {
         ASSERT_TRUE(ArchivoUsuarios::RestauroContenido(carpeta, archivo, QStringLiteral("U")));
         DosPuestos::Pruebo(caso, otro, dialogos);
     }

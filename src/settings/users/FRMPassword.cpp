@@ -471,6 +471,7 @@ void FRMPassword::CargaUsuariosX()
         }
         m_estado.Agrego(u, MantenimientoUsuarios::LeeTablaBloqueos(u.Nombre, m_arbol, m_bloqueos),
                         MantenimientoUsuarios::CargoCodigosUsuarios(u.Nombre));
+        m_estado.filasLeidas.insert(u.Nombre.trimmed(), MantenimientoUsuarios::FilasDe(u.Nombre));
     }
     if (!conSuper) {
         ArchivoUsuarios::Usuario s;
