@@ -187,8 +187,8 @@ void FRMPassword::armoVentana()
                              .alLado = alLado,
                              .bloque = bloque};
     };
-    // The header: the administrator's password beside the rules, in a frame without caption
-    // (the kit's frames have one), and its switches below.
+    // The header: the administrator's password and its switches beside the rules and their
+    // button, in a frame without caption (the kit's frames have one).
     auto *cabeza = new QGroupBox(this);
     m_cabeza = cabeza;
     std::vector<Campos::Campo> campos = {
@@ -201,7 +201,7 @@ void FRMPassword::armoVentana()
     campos.push_back(en(Tipo::Casilla, "ChkInhabilitadoTodos",
                         "Inhabilitar momentáneamente el ingreso al sistema para todos los "
                         "usuarios"));
-    campos.push_back(en(Tipo::Boton, "CMDReglas", "&Reglas de Seguridad ...", 0, 0, true));
+    campos.push_back(en(Tipo::Boton, "CMDReglas", "&Reglas de Seguridad ...", 0, 1));
     auto *panelCabeza = new Campos::Panel(std::move(campos));
     (new QVBoxLayout(cabeza))->addWidget(panelCabeza);
     const Campos::Tabla &c = panelCabeza->TablaCampos();
