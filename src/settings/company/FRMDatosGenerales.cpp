@@ -93,10 +93,14 @@ Campos::Campo giro(const char *nombre, const char *etiqueta, const QString &pest
     return campo(nombre, QString::fromUtf8(etiqueta), Tipo::Giro, pestania, marco, alLado);
 }
 
+// A number of `decimales` decimals and as many integer digits as its box takes.
 Campos::Campo numero(const char *nombre, const char *etiqueta, const QString &pestania,
-                     const QString &marco = {}, bool alLado = false)
+                     const QString &marco = {}, bool alLado = false, int decimales = 2)
 {
-    return campo(nombre, QString::fromUtf8(etiqueta), Tipo::Numero, pestania, marco, alLado);
+    Campos::Campo c =
+        campo(nombre, QString::fromUtf8(etiqueta), Tipo::Numero, pestania, marco, alLado);
+    c.mascara = QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    return c;
 }
 
 // A control of the window's own among the fields, over `filas` rows of its block.
@@ -587,8 +591,7 @@ std::vector<Campos::Campo> FRMDatosGenerales::camposMinimos()
     const QString redondeo = QStringLiteral("Redondeo Actualización de Precios");
     const QString rg1769 = QStringLiteral("RG 1769/04 Emp.Seguridad");
     const QString rg1784 = QStringLiteral("RG 1784/04 S.U.S.S.");
-    Campos::Campo monto = numero("TXTMontoCred", "", p, credito);
-    monto.alLado = true;
+    const Campos::Campo monto = numero("TXTMontoCred", "", p, credito, true, 4);
     std::vector<Campos::Campo> c = {
         numero("TXTRecargoFin", "", p, recargo),
         casilla("CHKCotizacion", "Cotización", p, credito, true),
@@ -602,10 +605,10 @@ std::vector<Campos::Campo> FRMDatosGenerales::camposMinimos()
         campo("TXTFechaCierreIVA", QStringLiteral("Fecha Cierre del Período Fiscal"), Tipo::Fecha,
               p, fc),
         campo("COMCodDoc", QStringLiteral("Generar en Facturación"), Tipo::Combo, p, fc),
-        numero("TXTURML", "Unidad de Redondeo en Moneda Local", p, redondeo, true),
+        numero("TXTURML", "Unidad de Redondeo en Moneda Local", p, redondeo, true, 4),
         campo("COMFRML", QStringLiteral("Forma de Redondeo en Moneda Local"), Tipo::Combo, p,
               redondeo),
-        numero("TXTURME", "Unidad de Redondeo en Moneda Extranjera", p, redondeo),
+        numero("TXTURME", "Unidad de Redondeo en Moneda Extranjera", p, redondeo, false, 4),
         campo("COMFRME", QStringLiteral("Forma de Redondeo en Moneda Extranjera"), Tipo::Combo, p,
               redondeo),
         numero("TXTMinimoRG1769", "Mín. Base de Cálculo", p, rg1769),
@@ -694,6 +697,7 @@ QWidget *FRMDatosGenerales::armoNotas(bool credito)
         combo(credito ? QStringLiteral("TXTMPVNCR") : QStringLiteral("TXTMPVNDR"),
               "Máximo Porcentaje de variación", recibo);
     variacion.tipo = Tipo::Numero;
+    variacion.mascara = QStringLiteral(".00");
     auto *notas = new Campos::Panel({combo(nombre("R", "Local"), "Local", recibo),
                                      combo(nombre("R", "Ext"), "Extranjera", recibo), variacion,
                                      combo(nombre("O", "Local"), "Local", orden, true),
@@ -837,15 +841,6 @@ void FRMDatosGenerales::preparoCampos()
     lista("OPTExcelVersion", versiones);
     lista("OPTWordVersion", versiones);
 
-    for (auto [nombre, decimales] :
-         {std::pair{"TXTRecargoFin", 2}, std::pair{"TXTMontoCred", 4},
-          std::pair{"TXTMinimoPerc", 2}, std::pair{"TXTMinimoIVARG212", 2},
-          std::pair{"TXTMinimoFACRG615", 2}, std::pair{"TXTMinimoFC", 2}, std::pair{"TXTURML", 4},
-          std::pair{"TXTURME", 4}, std::pair{"TXTMinimoFACRG1575", 2},
-          std::pair{"TXTMinimoRG1769", 2}, std::pair{"TXTPorcentajeRG1769", 2},
-          std::pair{"TXTMinimoRG1784", 2}, std::pair{"TXTPorcentajeRG1784", 2},
-          std::pair{"TXTMPVNCR", 2}, std::pair{"TXTMPVNDR", 2}})
-        Control<EditNumero>(QLatin1String(nombre))->setFmtDecDigits(decimales);
     for (auto [nombre, minimo, maximo] :
          {std::tuple{"SPNDecimalImporte", 0, 3}, std::tuple{"SPNDecimalPrecios", 0, 4},
           std::tuple{"SPNDecimalPreciosME", 0, 4}, std::tuple{"SPNDecimalCantidades", 0, 4},
