@@ -77,6 +77,7 @@ struct Usuario
     QString ListadosPantalla = QStringLiteral("S");
     QString ListadosImpresora = QStringLiteral("S");
     QString ExportaListados = QStringLiteral("S");
+    bool operator==(const Usuario &) const = default;
 };
 
 // The users file and its companion in a company folder ending in a separator.

@@ -3,14 +3,15 @@
 #include "ArchivoCompartido.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
+#include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
+#include "RutinasDorselOpcionesUsuario.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 
 namespace {
 
-const QString kPrefijoBloqueos = QStringLiteral("SI051");
 const QString kPrefijoRestricciones = QStringLiteral("SI631");
 
 QString nombreDeClave(const QString &usuario)
@@ -66,6 +67,104 @@ bool reescriboUsuario(const QString &usuario, const std::array<QString, kEntrada
     return true;
 }
 
+using ArchivoUsuarios::Cabecera;
+using ArchivoUsuarios::Usuario;
+
+const Usuario *llamado(const QList<Usuario> &lista, const QString &nombre)
+{
+    for (const Usuario &u : lista)
+        if (u.Nombre.trimmed() == nombre.trimmed())
+            return &u;
+    return nullptr;
+}
+
+// The same user's data, wherever the file keeps its record.
+bool mismo(const Usuario &a, const Usuario &b)
+{
+    Usuario c = a;
+    c.Registro = b.Registro;
+    return c == b;
+}
+
+// The header this save writes: the file's, with each field the window changed over what it
+// read; a field that another workstation changed too (to another value) is named.
+Cabecera compongoCabecera(const Cabecera &leida, const Cabecera &mia, const Cabecera &actual,
+                          bool &ajena)
+{
+    Cabecera resultado = actual;
+    const auto tomo = [&](auto Cabecera::*campo) {
+        if (mia.*campo == leida.*campo)
+            return;
+        if (actual.*campo != leida.*campo && actual.*campo != mia.*campo)
+            ajena = true;
+        resultado.*campo = mia.*campo;
+    };
+    tomo(&Cabecera::ClaveAdmin);
+    tomo(&Cabecera::FechaClaveAdmin);
+    tomo(&Cabecera::LargoMinimo);
+    tomo(&Cabecera::DiasVencimiento);
+    tomo(&Cabecera::ClavesNoRepetibles);
+    tomo(&Cabecera::IntentosPermitidos);
+    tomo(&Cabecera::SistemaBloqueado);
+    tomo(&Cabecera::ClaveAdminP);
+    tomo(&Cabecera::FechaClaveAdminP);
+    tomo(&Cabecera::AdminPInhabilitado);
+    return resultado;
+}
+
+// The users this save writes: the file's as they are now, in its order, with each user the
+// window changed, added or deleted over what it read; a user that another workstation
+// changed, added or deleted too (otherwise than this window) is named.
+QList<Usuario> compongoUsuarios(const QList<Usuario> &leidos, const QList<Usuario> &mios,
+                                const QList<Usuario> &actuales, QStringList &ajenos)
+{
+    QList<Usuario> resultado = actuales;
+    const auto indiceEn = [&resultado](const QString &nombre) -> qsizetype {
+        for (qsizetype i = 0; i < resultado.size(); ++i)
+            if (resultado[i].Nombre.trimmed() == nombre.trimmed())
+                return i;
+        return -1;
+    };
+    for (const Usuario &leido : leidos) {
+        const Usuario *mio = llamado(mios, leido.Nombre);
+        if (mio != nullptr && mismo(*mio, leido))
+            continue;
+        const qsizetype i = indiceEn(leido.Nombre);
+        const bool comoLoLei = i >= 0 && mismo(resultado[i], leido);
+        const bool comoLoDejo = mio != nullptr ? i >= 0 && mismo(resultado[i], *mio) : i < 0;
+        if (!comoLoLei && !comoLoDejo) {
+            ajenos << QStringLiteral("el usuario ") + leido.Nombre.trimmed();
+            continue;
+        }
+        if (mio == nullptr) {
+            if (i >= 0)
+                resultado.removeAt(i);
+        } else {
+            const int registro = resultado[i].Registro;
+            resultado[i] = *mio;
+            resultado[i].Registro = registro;
+        }
+    }
+    for (const Usuario &mio : mios) {
+        if (llamado(leidos, mio.Nombre) != nullptr)
+            continue;
+        const qsizetype i = indiceEn(mio.Nombre);
+        if (i < 0)
+            resultado.append(mio);
+        else if (!mismo(resultado[i], mio))
+            ajenos << QStringLiteral("el usuario ") + mio.Nombre.trimmed();
+    }
+    return resultado;
+}
+
+QString enumero(const QStringList &nombres)
+{
+    if (nombres.size() < 2)
+        return nombres.value(0);
+    return nombres.mid(0, nombres.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
+           nombres.last();
+}
+
 } // namespace
 
 namespace MantenimientoUsuarios {
@@ -84,6 +183,20 @@ CodigosRestringidos CargoCodigosUsuarios(const QString &usuario)
                     RutinasPemrin::CompletoEspacios(clave.mid(14), kClasesRestriccion[k].ancho);
     }
     return codigos;
+}
+
+QStringList FilasDe(const QString &usuario)
+{
+    QStringList filas;
+    for (const QString &prefijo : {kPrefijoBloqueos, kPrefijoRestricciones}) {
+        Recordset rst;
+        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"),
+                                       prefijo + nombreDeClave(usuario));
+        for (; !rst.Eof(); rst.MoveNext())
+            filas << rst.Texto(QStringLiteral("CLAVE")) + QLatin1Char('=') +
+                         rst.Texto(QStringLiteral("FUNCION")).trimmed();
+    }
+    return filas;
 }
 
 void EstadoUsuarios::Agrego(const ArchivoUsuarios::Usuario &usuario,
@@ -119,17 +232,46 @@ void EstadoUsuarios::MarcoCambiado(qsizetype indice)
 }
 
 bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBloqueos &tabla,
-                   const QString &titulo, const ArchivoUsuarios::Contenido *esperado)
+                   const QString &titulo, bool *releer)
 {
-    // The file is held from the check to its write, so that no other workstation's save comes
-    // between them.
+    if (releer != nullptr)
+        *releer = false;
+    // The file is held from its reading to its write, so that no other workstation's save
+    // comes between them.
     const ArchivoCompartido::Cerrojo cerrojo(ArchivoUsuarios::Ruta(carpeta), titulo);
     if (!cerrojo.Tomado())
         return false;
-    if (esperado != nullptr && ArchivoUsuarios::LeoContenido(carpeta) != *esperado) {
-        Dialogos::MsgBox(QStringLiteral("Otro puesto modificó el archivo de usuarios mientras lo "
-                                        "editaba: no se grabó nada."),
-                         Dialogos::Icono::Exclamacion, titulo);
+    Cabecera cabeceraActual;
+    QList<Usuario> actuales;
+    if (!ArchivoUsuarios::Leo(carpeta, cabeceraActual, actuales, titulo))
+        return false;
+    bool cabeceraAjena = false;
+    const Cabecera cabecera =
+        compongoCabecera(estado.cabeceraLeida, estado.cabecera, cabeceraActual, cabeceraAjena);
+    QStringList ajenos;
+    if (cabeceraAjena)
+        ajenos << QStringLiteral("las reglas y las claves de los administradores");
+    const QList<Usuario> usuarios =
+        compongoUsuarios(estado.leidos, estado.usuarios, actuales, ajenos);
+    // The rows of the users this save rewrites, as the window read them: every save of them
+    // holds the users file's lock, so that they cannot change between this reading and the
+    // writes below.
+    QStringList reescritos = estado.eliminados;
+    if (estado.cambiado)
+        for (const QString &c : std::as_const(estado.cambiados))
+            if (!c.isEmpty())
+                reescritos << c;
+    for (const QString &nombre : std::as_const(reescritos)) {
+        const auto leidas = estado.filasLeidas.constFind(nombre.trimmed());
+        const QString ajeno = QStringLiteral("el usuario ") + nombre.trimmed();
+        if (leidas != estado.filasLeidas.cend() && FilasDe(nombre) != *leidas &&
+            !ajenos.contains(ajeno))
+            ajenos << ajeno;
+    }
+    if (!ajenos.isEmpty()) {
+        const bool otraVez = GrabacionRegistro::OfrezcoReleer(enumero(ajenos), titulo);
+        if (releer != nullptr)
+            *releer = otraVez;
         return false;
     }
     Transaccion transaccion(Gestion());
@@ -146,7 +288,7 @@ bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBl
                 return false;
     // The file goes last before the commit: a rollback then leaves rows and file as they were.
     const ArchivoUsuarios::Contenido anterior = ArchivoUsuarios::LeoContenido(carpeta);
-    if (!ArchivoUsuarios::GraboArchivo(carpeta, estado.cabecera, estado.usuarios, titulo))
+    if (!ArchivoUsuarios::GraboArchivo(carpeta, cabecera, usuarios, titulo))
         return false;
     if (!transaccion.commit()) {
         const bool restaurado = ArchivoUsuarios::RestauroContenido(carpeta, anterior, titulo);
@@ -162,6 +304,13 @@ bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBl
     for (QString &c : estado.cambiados)
         c.clear();
     estado.cambiado = false;
+    // What the window holds is what it wrote; what it did not change (another workstation's
+    // users) counts as unchanged at a later save, so that their version stays.
+    estado.cabeceraLeida = estado.cabecera;
+    estado.leidos = estado.usuarios;
+    for (const QString &nombre : std::as_const(reescritos))
+        if (estado.filasLeidas.contains(nombre.trimmed()))
+            estado.filasLeidas.insert(nombre.trimmed(), FilasDe(nombre));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ArchivoUsuarios.h"
 #include "Bloqueos.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ using CodigosRestringidos = std::array<QString, 3>;
 // with blanks to the kind's width.
 CodigosRestringidos CargoCodigosUsuarios(const QString &usuario);
 
+// The user's lock and restriction rows, each as its key and text, in key order.
+QStringList FilasDe(const QString &usuario);
+
 struct EstadoUsuarios
 {
     ArchivoUsuarios::Cabecera cabecera;
@@ -41,6 +45,14 @@ struct EstadoUsuarios
     QStringList cambiados;
     QStringList eliminados;
     bool cambiado = false;
+    // The header and the users as the file held them when the window read them: what the
+    // window changed is what differs from them, and a save writes only that, over the file
+    // as it is then.
+    ArchivoUsuarios::Cabecera cabeceraLeida;
+    QList<ArchivoUsuarios::Usuario> leidos;
+    // Each user's lock and restriction rows as the window read them (`FilasDe`), by trimmed
+    // name: the save rewrites a changed user's rows only while they are still so.
+    QHash<QString, QStringList> filasLeidas;
 
     // Appends a user with its locks and codes, not marked as changed.
     void Agrego(const ArchivoUsuarios::Usuario &usuario,
@@ -57,10 +69,14 @@ struct EstadoUsuarios
 // company connection. A failed statement or a failed write of the file rolls the rows back; a
 // failed commit puts the file back as it was before. Every failure is told under the title and
 // answers False with the state untouched, so that the window keeps its changes; on success the
-// lists of changes are emptied. Given the users file as the window last saw it (`esperado`),
-// the file is held from before the first write and a file another workstation wrote since
-// refuses the save with the message, nothing written.
+// lists of changes are emptied and what was written becomes what was read.
+// The file is held from before it is read again to its write, and written as it is then with
+// only what the window changed over what it read (each user by name, each field of the
+// header): what another workstation wrote meanwhile stays. A user or header field that
+// another workstation changed too refuses the save with the message that offers to read it
+// again, nothing written; `releer` tells whether the user asked for that. So does a changed
+// user whose rows, read with the window, another workstation has rewritten since.
 bool GrabaPermisos(const QString &carpeta, EstadoUsuarios &estado, const TablaBloqueos &tabla,
-                   const QString &titulo, const ArchivoUsuarios::Contenido *esperado = nullptr);
+                   const QString &titulo, bool *releer = nullptr);
 
 } // namespace MantenimientoUsuarios

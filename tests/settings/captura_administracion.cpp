@@ -60,6 +60,8 @@ int main(int argc, char *argv[])
         capturo(editor, QStringLiteral("FRMConfigurarBaseIni-Empresas.png"));
         tabs->setCurrentIndex(1);
         capturo(editor, QStringLiteral("FRMConfigurarBaseIni-Gestion.png"));
+        tabs->setCurrentIndex(2);
+        capturo(editor, QStringLiteral("FRMConfigurarBaseIni-Contabilidad.png"));
         tabs->setCurrentIndex(3);
         capturo(editor, QStringLiteral("FRMConfigurarBaseIni-Seguimiento.png"));
     }

@@ -377,11 +377,16 @@ int main(int argc, char *argv[])
         for (int f = 0; f < usuarios.Tabla()->CantidadFilas(); ++f)
             if (usuarios.Tabla()->Texto(f, 0) == QLatin1String("VENTA"))
                 usuarios.Tabla()->setFilaActual(f);
-        usuarios.TABDatos()->setCurrentIndex(1);
         usuarios.TreeView()->topLevelItem(1)->setExpanded(true);
         usuarios.TreeView()->topLevelItem(1)->child(1)->setExpanded(true);
-        if (!GuardoCaptura(usuarios, carpeta + QStringLiteral("FRMPassword-Opciones.png")))
-            estado = 1;
+        // Every tab: the properties, the option tree and the three lists of restricted codes.
+        for (int tab = 0; tab < usuarios.TABDatos()->count(); ++tab) {
+            usuarios.TABDatos()->setCurrentIndex(tab);
+            const QString archivo = tab == 1 ? QStringLiteral("FRMPassword-Opciones.png")
+                                             : QStringLiteral("FRMPassword-%1.png").arg(tab);
+            if (!GuardoCaptura(usuarios, carpeta + archivo))
+                estado = 1;
+        }
     }
     ConexionGestionData.reset();
     ConexionGestion.reset();

@@ -285,6 +285,74 @@ TEST_F(EditorBaseIni, UnArchivoQueNoSePuedeEscribirSeInforma)
     EXPECT_EQ(f.readAll(), QByteArray("x"));
 }
 
+// --- Two workstations -----------------------------------------------------------------------
+
+// Two workstations edit the same base ini at once, each in its editor; the second saves
+// first. A key only one of them changed is kept from each; the same key changed by both
+// refuses the first's save with the message, nothing written, and the editor keeps what was
+// typed, or on Yes shows the file as it is now.
+TEST_F(EditorBaseIni, DosPuestosQueGrabanLaBaseIniALaVezNoPierdenElCambioDelOtro)
+{
+    const struct
+    {
+        const char *nombre;
+        const char *mio; // the box this workstation changes, its section and key
+        const char *seccion;
+        const char *clave;
+        const char *suyo; // and the other's
+        const char *suSeccion;
+        const char *suClave;
+    } casos[] = {
+        {"cada uno otro valor", "TXTServer0", "DATABASE", "SERVER", "TXTUsuario0", "DATABASE",
+         "USUARIO"},
+        {"el de la contabilidad y el de la empresa", "TXTDSN1", "CONTABILIDAD", "CONEXION",
+         "TXTServer0", "DATABASE", "SERVER"},
+        {"el mismo valor", "TXTServer0", "DATABASE", "SERVER", "TXTServer0", "DATABASE", "SERVER"},
+    };
+    const auto valor = [this](const char *seccion, const char *clave) {
+        return ArchivoIni::leo(baseIni(), QLatin1String(seccion), QLatin1String(clave), QString());
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        escribo(baseIni(), "[DATABASE]\r\nBASE=PostgreSQL\r\nSERVER=srv\r\nUSUARIO=tmox\r\n"
+                           "[CONTABILIDAD]\r\nBASE=PostgreSQL\r\nCONEXION=dsn\r\n");
+        FRMConfigurarBaseIni mio;
+        FRMConfigurarBaseIni suyo;
+        control<QLineEdit>(mio, caso.mio)->setText(QStringLiteral("mio"));
+        control<QLineEdit>(suyo, caso.suyo)->setText(QStringLiteral("suyo"));
+        acepto(suyo, QStringLiteral("283716"));
+        ASSERT_EQ(valor(caso.suSeccion, caso.suClave), QStringLiteral("suyo"));
+        const bool mismo = QLatin1String(caso.mio) == QLatin1String(caso.suyo);
+        dialogos.olvido();
+        if (mismo)
+            dialogos.respondo(Dialogos::Respuesta::No);
+        acepto(mio, QStringLiteral("283716"));
+        EXPECT_EQ(valor(caso.suSeccion, caso.suClave), QStringLiteral("suyo"))
+            << "the other's change was undone";
+        if (!mismo) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(valor(caso.seccion, caso.clave), QStringLiteral("mio"));
+            continue;
+        }
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto,
+                  QStringLiteral("Otro puesto modificó el valor SERVER de la sección DATABASE del "
+                                 "archivo Tmo7Base.ini mientras lo editaba: no se grabó nada.\n\n"
+                                 "¿Desea leerlo de nuevo? Lo que escribió se descarta."));
+        EXPECT_EQ(control<QLineEdit>(mio, caso.mio)->text(), QStringLiteral("mio"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        acepto(mio, QStringLiteral("283716"));
+        EXPECT_EQ(control<QLineEdit>(mio, caso.mio)->text(), QStringLiteral("suyo"));
+        EXPECT_EQ(valor(caso.seccion, caso.clave), QStringLiteral("suyo"));
+        // Read again, the editor saves over the file as it is now.
+        control<QLineEdit>(mio, caso.mio)->setText(QStringLiteral("mio"));
+        dialogos.olvido();
+        acepto(mio, QStringLiteral("283716"));
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(valor(caso.seccion, caso.clave), QStringLiteral("mio"));
+    }
+}
+
 // --- The accounting section and the list ---------------------------------------------------
 
 TEST_F(EditorBaseIni, SinConexionEnCualquierLetraNoConectaYDesmarcarlaVaciaLaSeccion)

@@ -304,32 +304,54 @@ TEST_P(Usuarios, EliminarReglasYArchivoAjeno)
 
     escribo(v, "TxtPassAdmin", QStringLiteral("00000000"));
     escribo(v, "TxtConfirmAdmin", QStringLiteral("00000000"));
+    // The same rule changed by another workstation meanwhile: nothing is written; read again,
+    // the window shows the file as it is now.
     ASSERT_TRUE(ArchivoUsuarios::ActualizoCabecera(
         DirectorioEmpresaActual, [](ArchivoUsuarios::Cabecera &c) { c.IntentosPermitidos = 7; },
         QStringLiteral("otra estación")));
+    dialogos.olvido();
     dialogos.respondo(Respuesta::No);
     v.Aceptar();
-    EXPECT_TRUE(ultimo().startsWith(QStringLiteral("El archivo de usuarios fue modificado")));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral(
+        "Otro puesto modificó las reglas y las claves de los administradores mientras lo "
+        "editaba: no se grabó nada.")))
+        << dialogos.mostrados()[0].texto.toStdString();
     EXPECT_NE(v.result(), QDialog::Accepted);
     EXPECT_EQ(enArchivo(QStringLiteral("VENTA")).Nombre, QStringLiteral("VENTA"));
+    EXPECT_FALSE(clavesTablas(QStringLiteral("SI051VENTA")).isEmpty());
+    EXPECT_EQ(filasGrilla(v), QStringList{QStringLiteral("SUPER")}) << "what was typed stays";
 
     dialogos.respondo(Respuesta::Si);
     v.Aceptar();
-    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_NE(v.result(), QDialog::Accepted);
+    EXPECT_EQ(control<QLineEdit>(v, "TxtCantidadReintentos")->text(), QStringLiteral("7"));
+    EXPECT_TRUE(filasGrilla(v).contains(QStringLiteral("VENTA")));
+
+    v.Tabla()->Vista()->selectAll();
+    dialogos.respondo(Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    escribo(v, "TxtCantHistPass", QStringLiteral("3"));
+    escribo(v, "TxtPassAdmin", QStringLiteral("00004321"));
+    escribo(v, "TxtConfirmAdmin", QStringLiteral("00004321"));
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_EQ(v.result(), QDialog::Accepted) << ultimo().toStdString();
     EXPECT_TRUE(enArchivo(QStringLiteral("VENTA")).Nombre.isEmpty());
     EXPECT_TRUE(clavesTablas(QStringLiteral("SI051VENTA")).isEmpty());
     ArchivoUsuarios::Cabecera c;
     QList<ArchivoUsuarios::Usuario> usuarios;
     ASSERT_TRUE(ArchivoUsuarios::Leo(DirectorioEmpresaActual, c, usuarios, QStringLiteral("U")));
     EXPECT_EQ(c.ClavesNoRepetibles, 3);
-    EXPECT_EQ(c.IntentosPermitidos, 3);
+    EXPECT_EQ(c.IntentosPermitidos, 7);
     EXPECT_TRUE(ArchivoUsuarios::CoincideClave(QStringLiteral("4321"), c.ClaveAdmin));
 }
 
-// The question on accepting guards another workstation's change to the users file: the
-// window's own writes (disabling a user) raise none, a foreign one is kept unless the user
-// answers Yes.
-TEST_P(Usuarios, SoloUnCambioDeOtraEstacionPreguntaAntesDeReemplazarElArchivo)
+// Accepting writes only what the window changed over the users file as it is then: the
+// window's own writes (disabling a user) and another workstation's change to something else
+// stay without a question; the same user changed by both refuses the save, and read again the
+// window shows the other workstation's version.
+TEST_P(Usuarios, LoQueOtraEstacionCambioSeConservaYLoMismoCambiadoSeOfreceReleer)
 {
     FRMPassword v;
     elijo(v, QStringLiteral("VENTA"));
@@ -339,28 +361,41 @@ TEST_P(Usuarios, SoloUnCambioDeOtraEstacionPreguntaAntesDeReemplazarElArchivo)
         DirectorioEmpresaActual, [](ArchivoUsuarios::Cabecera &c) { c.IntentosPermitidos = 7; },
         QStringLiteral("otra estación")));
     dialogos.olvido();
-    dialogos.respondo(Respuesta::No);
     v.Aceptar();
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(dialogos.mostrados()[0].texto,
-              QStringLiteral("El archivo de usuarios fue modificado desde otra estación después "
-                             "de abrir esta ventana.\n\nDesea reemplazarlo con los datos de esta "
-                             "ventana ?"));
-    EXPECT_NE(v.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << ultimo().toStdString();
+    EXPECT_EQ(v.result(), QDialog::Accepted);
     ArchivoUsuarios::Cabecera c;
     QList<ArchivoUsuarios::Usuario> usuarios;
     ASSERT_TRUE(ArchivoUsuarios::Leo(DirectorioEmpresaActual, c, usuarios, QStringLiteral("U")));
     EXPECT_EQ(c.IntentosPermitidos, 7) << "the other workstation's change stays";
+    EXPECT_TRUE(enArchivo(QStringLiteral("VENTA")).Inhabilitado);
 
     FRMPassword otra;
     elijo(otra, QStringLiteral("VENTA"));
-    dialogos.respondo(Respuesta::Si);
-    otra.Procesar(QStringLiteral("8"));
-    dialogos.olvido();
-    otra.Aceptar();
-    EXPECT_FALSE(ultimo().startsWith(QStringLiteral("El archivo de usuarios fue modificado")));
-    EXPECT_EQ(otra.result(), QDialog::Accepted);
-    EXPECT_FALSE(enArchivo(QStringLiteral("VENTA")).Inhabilitado);
+    otra.Procesar(QStringLiteral("M"));
+    ASSERT_TRUE(otra.Editando());
+    escribo(otra, "TXTEMail", QStringLiteral("venta@aqui"));
+    otra.Aplicar();
+    ASSERT_FALSE(otra.Editando());
+    ASSERT_TRUE(ArchivoUsuarios::ActualizoUsuario(
+        DirectorioEmpresaActual, enArchivo(QStringLiteral("VENTA")).Registro,
+        QStringLiteral("VENTA"),
+        [](ArchivoUsuarios::Usuario &u) { u.Email = QStringLiteral("venta@otra"); },
+        QStringLiteral("otra estación")));
+    for (const auto respuesta : {Respuesta::No, Respuesta::Si}) {
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        otra.Aceptar();
+        EXPECT_NE(otra.result(), QDialog::Accepted);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+            QStringLiteral("Otro puesto modificó el usuario VENTA mientras lo editaba: no se "
+                           "grabó nada.")))
+            << dialogos.mostrados()[0].texto.toStdString();
+        EXPECT_EQ(enArchivo(QStringLiteral("VENTA")).Email, QStringLiteral("venta@otra"));
+    }
+    elijo(otra, QStringLiteral("VENTA"));
+    EXPECT_EQ(control<QLineEdit>(otra, "TXTEMail")->text(), QStringLiteral("venta@otra"));
 }
 
 // Clearing the administrator's password switches password control off, only after saying so.

@@ -939,6 +939,74 @@ TEST(TablaDeCampos, AFrameBesideTheOneBeforeSharesItsRowAndAFieldTakesItsRows)
     EXPECT_GT(lugar("Solo").top(), campo("TXTMedio").bottom());
 }
 
+// Panels of fields placed as controls among the fields: a column of frames beside another,
+// each frame as tall as its own fields, and frames inside a frame.
+TEST(TablaDeCampos, APanelPlacesATableOfItsOwnAmongTheFields)
+{
+    PuestoDePrueba puesto;
+    const auto en = [](const char *nombre, const char *marco, bool alLado = false) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QLatin1String(nombre),
+                             .alLado = alLado,
+                             .marco = QLatin1String(marco)};
+    };
+    const auto panel = [](const char *nombre, std::vector<Campos::Campo> campos, int bloque) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .tipo = Campos::Tipo::Propio,
+                             .bloque = bloque,
+                             .crear = [campos] { return new Campos::Panel(campos); }};
+    };
+    QWidget ventana;
+    Campos::Tabla tabla(
+        &ventana, {panel("PNLIzquierda",
+                         {en("TXTUno", "Alto"), en("TXTDos", "Alto"), en("TXTTres", "Alto"),
+                          en("TXTBajo", "Bajo")},
+                         0),
+                   panel("PNLDerecha", {en("TXTCorto", "Corto"), en("TXTOtro", "Otro")}, 1),
+                   panel("PNLDentro", {en("TXTA", "Adentro"), en("TXTB", "Al lado", true)}, 0),
+                   en("TXTFinal", "")});
+    (new QVBoxLayout(&ventana))->addLayout(tabla.Disposicion());
+    ventana.resize(700, 500);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const auto donde = [&ventana](const char *nombre) {
+        auto *w = ventana.findChild<QWidget *>(QLatin1String(nombre));
+        return w != nullptr ? QRect(w->mapTo(&ventana, QPoint()), w->size()) : QRect();
+    };
+    const auto *izquierda =
+        static_cast<Campos::Panel *>(tabla.Control(QStringLiteral("PNLIzquierda")));
+    const auto *derecha = static_cast<Campos::Panel *>(tabla.Control(QStringLiteral("PNLDerecha")));
+    ASSERT_NE(izquierda, nullptr);
+    ASSERT_NE(derecha, nullptr);
+    // Each panel's table holds its own fields and frames, named as declared.
+    EXPECT_EQ(izquierda->TablaCampos().Control(QStringLiteral("TXTBajo")),
+              ventana.findChild<QWidget *>(QStringLiteral("TXTBajo")));
+    EXPECT_EQ(izquierda->TablaCampos().Control(QStringLiteral("TXTCorto")), nullptr);
+    ASSERT_NE(derecha->TablaCampos().Marco(QStringLiteral("Otro")), nullptr);
+    // The right column's frames stand one under the other from the top, each as tall as its
+    // fields, beside the left column's taller first frame.
+    const QRect alto = donde("FRATXTUno"), corto = donde("FRATXTCorto"), otro = donde("FRATXTOtro");
+    EXPECT_GT(corto.left(), alto.right());
+    EXPECT_EQ(corto.top(), alto.top());
+    EXPECT_LT(otro.top(), alto.bottom()) << "the frames of a column keep their heights";
+    EXPECT_GT(donde("TXTBajo").top(), alto.bottom());
+    // The frames inside the third panel stand side by side, under both columns.
+    EXPECT_EQ(donde("TXTB").top(), donde("TXTA").top());
+    EXPECT_GT(donde("TXTB").left(), donde("TXTA").right());
+    EXPECT_GT(donde("TXTA").top(), donde("TXTBajo").bottom());
+    EXPECT_GT(donde("TXTFinal").top(), donde("TXTA").bottom());
+    // Tab goes through each panel's fields in the panel's place.
+    QStringList orden;
+    for (QWidget *w = donde("TXTUno").isValid()
+                          ? ventana.findChild<QWidget *>(QStringLiteral("TXTUno"))
+                          : nullptr;
+         w != nullptr && orden.size() < 9; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            orden << w->objectName();
+    EXPECT_EQ(orden, (QStringList{"TXTUno", "TXTDos", "TXTTres", "TXTBajo", "TXTCorto", "TXTOtro",
+                                  "TXTA", "TXTB", "TXTFinal"}));
+}
+
 // A record window taller than the screen: its fields scroll, its buttons stay in view.
 TEST(FormularioLargo, FieldsTallerThanTheScreenScrollAndTheButtonsStayInView)
 {

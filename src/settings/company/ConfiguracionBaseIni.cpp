@@ -1,9 +1,11 @@
 #include "ConfiguracionBaseIni.h"
 
+#include "ArchivoCompartido.h"
 #include "ArchivoEmpresas.h"
 #include "ArchivoIni.h"
 #include "ArchivoUsuarios.h"
 #include "ConstantesPrograma.h"
+#include "GrabacionRegistro.h"
 #include "RutinasBaseDatos.h"
 
 #include <QFileInfo>
@@ -72,6 +74,15 @@ public:
             if (c.compare(QLatin1String(clave), Qt::CaseInsensitive) == 0)
                 return v;
         return {};
+    }
+    // Each key's first value, as the file holds it, by "SECTION/KEY".
+    void Anoto(const QString &seccion, QHash<QString, QString> &valores) const
+    {
+        for (const auto &[c, v] : m_valores) {
+            const QString clave = (seccion + QLatin1Char('/') + c).toUpper();
+            if (!valores.contains(clave))
+                valores.insert(clave, v);
+        }
     }
 
 private:
@@ -261,11 +272,16 @@ Datos Leo(const QString &carpeta)
     d.version = base("VERSIONBASE");
     d.trazas = {esS(base("TRAZASELECT")), esS(base("TRAZAINSERT")), esS(base("TRAZAUPDATE")),
                 esS(base("TRAZADELETE"))};
+    base.Anoto(kDatabase, d.comoSeLeyo);
+    contable.Anoto(kContabilidad, d.comoSeLeyo);
     return d;
 }
 
-bool Grabo(const QString &carpeta, const Datos &datos, const Clave &claveGestion,
-           const Clave &claveContabilidad)
+namespace {
+
+// Every key the editor writes for these values, in the file's key order.
+QList<ArchivoIni::Valor> valoresDe(const QString &carpeta, const Datos &datos,
+                                   const Clave &claveGestion, const Clave &claveContabilidad)
 {
     QList<ArchivoIni::Valor> valores;
     agregoConexion(valores, kDatabase, datos.gestion, claveGestion);
@@ -297,7 +313,65 @@ bool Grabo(const QString &carpeta, const Datos &datos, const Clave &claveGestion
         sin.base = kSinConexion;
         agregoConexion(valores, kContabilidad, sin, {Clave::Accion::Borro, {}});
     }
-    return ArchivoIni::grabo(rutaBaseIni(carpeta), valores);
+    return valores;
+}
+
+QString nombreDe(const ArchivoIni::Valor &v)
+{
+    return QStringLiteral("el valor ") + v.clave + QStringLiteral(" de la sección ") + v.seccion;
+}
+
+} // namespace
+
+Grabacion Grabo(const QString &carpeta, const Datos &leidos, const Datos &datos,
+                const Clave &claveGestion, const Clave &claveContabilidad, const QString &titulo)
+{
+    const QString ruta = rutaBaseIni(carpeta);
+    const ArchivoCompartido::Cerrojo cerrojo(ruta, titulo);
+    if (!cerrojo.Tomado())
+        return Grabacion::NoGrabado;
+    const Datos actual = Leo(carpeta);
+    // What the editor would write for what it read: a key whose value is the same the user
+    // left alone, though the file may hold it otherwise (a missing key, another spelling).
+    QHash<QString, QString> sinCambios;
+    for (const ArchivoIni::Valor &v : valoresDe(carpeta, leidos, {}, {}))
+        sinCambios.insert((v.seccion + QLatin1Char('/') + v.clave).toUpper(), v.valor);
+    QList<ArchivoIni::Valor> escribo;
+    QStringList ajenos;
+    for (const ArchivoIni::Valor &v : valoresDe(carpeta, datos, claveGestion, claveContabilidad)) {
+        const QString clave = (v.seccion + QLatin1Char('/') + v.clave).toUpper();
+        const std::optional<QString> ahora = actual.comoSeLeyo.contains(clave)
+                                                 ? std::optional(actual.comoSeLeyo.value(clave))
+                                                 : std::nullopt;
+        const std::optional<QString> antes = leidos.comoSeLeyo.contains(clave)
+                                                 ? std::optional(leidos.comoSeLeyo.value(clave))
+                                                 : std::nullopt;
+        if (ahora == antes) {
+            if (ahora != v.valor)
+                escribo.append(v);
+            continue;
+        }
+        // Another workstation wrote the key since: its value stays unless this editor changed
+        // it too, which is refused.
+        const bool cambiado = v.clave == QLatin1String("PWD") || !sinCambios.contains(clave) ||
+                              sinCambios.value(clave) != v.valor;
+        if (cambiado && ahora != v.valor)
+            ajenos << nombreDe(v);
+    }
+    if (!ajenos.isEmpty()) {
+        const QString lista = ajenos.size() < 2
+                                  ? ajenos.first()
+                                  : ajenos.mid(0, ajenos.size() - 1).join(QStringLiteral(", ")) +
+                                        QStringLiteral(" y ") + ajenos.last();
+        return GrabacionRegistro::OfrezcoReleer(lista + QStringLiteral(" del archivo ") +
+                                                    ConstantesInicio::ArchivoBaseIni,
+                                                titulo)
+                   ? Grabacion::Releer
+                   : Grabacion::Ajeno;
+    }
+    if (escribo.isEmpty())
+        return Grabacion::Grabado;
+    return ArchivoIni::grabo(ruta, escribo) ? Grabacion::Grabado : Grabacion::NoGrabado;
 }
 
 bool ClaveAceptada(const QString &carpeta, const QString &tecleada)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -78,6 +79,10 @@ struct Datos
     bool usarDao = false;
     QString version;
     std::array<bool, 4> trazas{}; // SELECT, INSERT, UPDATE, DELETE
+    // Filled by the reading: both sections' keys as the file held them then ("SECTION/KEY" in
+    // upper case; a key missing is not there), so that a save tells what another workstation
+    // wrote since.
+    QHash<QString, QString> comoSeLeyo;
 };
 
 // The two sections of the base ini in that company folder. A missing file or key reads empty;
@@ -94,12 +99,23 @@ struct Clave
     QString tecleada;
 };
 
-// Writes both sections in the file's key order, the other keys of the file kept, in one write
-// under the file's lock. The accounting section without a connection is "Sin Conexion" with
-// its connection keys and password emptied. False when the file cannot be written: nothing is
-// written then.
-bool Grabo(const QString &carpeta, const Datos &datos, const Clave &claveGestion,
-           const Clave &claveContabilidad);
+// How a save of the editor ended.
+enum class Grabacion {
+    Grabado,
+    NoGrabado, // the file could not be written or its lock did not come: nothing written
+    Ajeno,     // another workstation changed a key this save changes: nothing written
+    Releer,    // the same, and the user asked to read the file again
+};
+
+// Writes into the file, in its key order and keeping every other key, what the editor changed
+// over what it read (`leidos`, as `Leo` gave them): a key it left as read is not written, so
+// that what another workstation wrote there meanwhile stays. Held under the file's lock from
+// its reading to its write, in one write. A key that another workstation changed too (to
+// another value) refuses the save with the message that offers to read it again, under the
+// title. The accounting section without a connection is "Sin Conexion" with its connection
+// keys and password emptied.
+Grabacion Grabo(const QString &carpeta, const Datos &leidos, const Datos &datos,
+                const Clave &claveGestion, const Clave &claveContabilidad, const QString &titulo);
 
 // Whether the typed password lets the base ini of that company be written: the ADMIN password
 // of its users file (or none stored and nothing typed) or the master password; a company

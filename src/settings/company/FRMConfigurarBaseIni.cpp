@@ -333,13 +333,25 @@ void FRMConfigurarBaseIni::alElegirEmpresa()
     m_carpeta = RutinasGenerales::ResuelvoCarpetaEmpresa(e.Carpeta.trimmed());
     if (m_carpeta.isEmpty())
         return;
-    LeoBaseIni(0);
-    LeoBaseIni(1);
+    leo();
+}
+
+void FRMConfigurarBaseIni::leo()
+{
+    m_leidos = ConfiguracionBaseIni::Leo(m_carpeta);
+    muestro(0);
+    muestro(1);
 }
 
 void FRMConfigurarBaseIni::LeoBaseIni(int indice)
 {
-    const ConfiguracionBaseIni::Datos d = ConfiguracionBaseIni::Leo(m_carpeta);
+    m_leidos = ConfiguracionBaseIni::Leo(m_carpeta);
+    muestro(indice);
+}
+
+void FRMConfigurarBaseIni::muestro(int indice)
+{
+    const ConfiguracionBaseIni::Datos &d = m_leidos;
     const Conexion &c = indice == 0 ? d.gestion : d.contabilidad;
     Grupo &g = m_grupos[indice];
     if (indice == 0) {
@@ -585,9 +597,17 @@ void FRMConfigurarBaseIni::aceptar()
     {
         const Sistema::RelojDeArena reloj;
         CMDAceptar->setEnabled(false);
-        const bool grabado = ConfiguracionBaseIni::Grabo(m_carpeta, Datos(), clave(0), clave(1));
+        const ConfiguracionBaseIni::Grabacion grabado = ConfiguracionBaseIni::Grabo(
+            m_carpeta, m_leidos, Datos(), clave(0), clave(1), windowTitle());
         CMDAceptar->setEnabled(m_archivoLeido);
-        if (!grabado) {
+        // Another workstation's change refused it, as the message said; read again, the
+        // boxes show the file as it is now, else they keep what was typed.
+        if (grabado == ConfiguracionBaseIni::Grabacion::Releer)
+            leo();
+        if (grabado == ConfiguracionBaseIni::Grabacion::Ajeno ||
+            grabado == ConfiguracionBaseIni::Grabacion::Releer)
+            return;
+        if (grabado == ConfiguracionBaseIni::Grabacion::NoGrabado) {
             Dialogos::MsgBox(QStringLiteral("No se pudo grabar el archivo ") + m_carpeta +
                                  ConstantesInicio::ArchivoBaseIni +
                                  QStringLiteral(", verifique que la carpeta exista y que tenga "
@@ -597,8 +617,7 @@ void FRMConfigurarBaseIni::aceptar()
         }
     }
     // What was written is what the boxes now stand for: the typed passwords are stored.
-    LeoBaseIni(0);
-    LeoBaseIni(1);
+    leo();
     SSTab1->setCurrentIndex(0);
 }
 

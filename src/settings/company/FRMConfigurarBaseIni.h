@@ -24,6 +24,9 @@ class QTabWidget;
 // administrator password of that company (or the master password) is given. Stored database
 // passwords are never shown: each password box starts empty and writes only what is typed, or
 // clears the stored one when that is asked for.
+// Laid out by hand, not on the window kit: its pages are a company grid, caption-less frames
+// with a box in the buttons' column, and dialects with captions above their fields and a pair
+// of option buttons, none of which the kit's rows place.
 class FRMConfigurarBaseIni final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
@@ -73,6 +76,9 @@ private:
     Grupo armoGrupo(int indice, QWidget *pagina);
     GrupoDialecto armoDialecto(const QString &titulo, int indice, QWidget *pagina);
     void lleno(int fila);
+    // Reads the chosen company's base ini once and shows both databases from it.
+    void leo();
+    void muestro(int indice);
     void alElegirEmpresa();
     void alCambiarMotor();
     void alConectarContabilidad();
@@ -109,4 +115,6 @@ private:
     // connection takes the company's password, which the window never shows.
     bool m_claveComoGestion = false;
     QString m_carpeta; // the folder of the chosen company, resolved
+    // The base ini as last read, which a save is composed over.
+    ConfiguracionBaseIni::Datos m_leidos;
 };

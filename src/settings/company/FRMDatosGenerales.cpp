@@ -30,7 +30,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,7 +39,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -61,47 +59,88 @@ template <class T> T *nombrado(T *control, const QString &nombre)
     return control;
 }
 
-// A text field; with `cifras`, one that takes digits only, refusing anything else as typed.
-EditTexto *texto(QWidget *padre, const QString &nombre, int largo, bool cifras = false)
+using Campos::Tipo;
+
+Campos::Campo campo(const char *nombre, const QString &etiqueta, Tipo tipo, const QString &pestania,
+                    const QString &marco = {}, bool alLado = false, int bloque = 0, int largo = 0)
 {
-    auto *t = nombrado(new EditTexto(padre), nombre);
-    t->setMaxLength(largo);
-    if (cifras)
-        t->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(largo)), t));
-    return t;
+    return Campos::Campo{.nombre = QLatin1String(nombre),
+                         .etiqueta = etiqueta,
+                         .tipo = tipo,
+                         .largo = largo,
+                         .alLado = alLado,
+                         .bloque = bloque,
+                         .marco = marco,
+                         .pestania = pestania};
 }
 
-EditNumero *numero(QWidget *padre, const QString &nombre, int decimales)
+Campos::Campo texto(const char *nombre, const char *etiqueta, const QString &pestania, int largo,
+                    const QString &marco = {}, bool alLado = false)
 {
-    auto *n = nombrado(new EditNumero(padre), nombre);
-    n->setFmtDecDigits(decimales);
-    return n;
+    return campo(nombre, QString::fromUtf8(etiqueta), Tipo::Texto, pestania, marco, alLado, 0,
+                 largo);
 }
 
-QCheckBox *casilla(QWidget *padre, const QString &nombre, const QString &titulo)
+Campos::Campo casilla(const char *nombre, const char *titulo, const QString &pestania,
+                      const QString &marco = {}, bool alLado = false)
 {
-    return nombrado(new QCheckBox(titulo, padre), nombre);
+    return campo(nombre, QString::fromUtf8(titulo), Tipo::Casilla, pestania, marco, alLado);
 }
 
-QSpinBox *giro(QWidget *padre, const QString &nombre, int minimo, int maximo)
+Campos::Campo giro(const char *nombre, const char *etiqueta, const QString &pestania,
+                   const QString &marco = {}, bool alLado = false)
 {
-    auto *s = nombrado(new QSpinBox(padre), nombre);
-    s->setRange(minimo, maximo);
-    return s;
+    return campo(nombre, QString::fromUtf8(etiqueta), Tipo::Giro, pestania, marco, alLado);
+}
+
+// A number of `decimales` decimals and as many integer digits as its box takes.
+Campos::Campo numero(const char *nombre, const char *etiqueta, const QString &pestania,
+                     const QString &marco = {}, bool alLado = false, int decimales = 2)
+{
+    Campos::Campo c =
+        campo(nombre, QString::fromUtf8(etiqueta), Tipo::Numero, pestania, marco, alLado);
+    c.mascara = QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    return c;
+}
+
+// A control of the window's own among the fields, over `filas` rows of its block.
+Campos::Campo propio(const QString &nombre, const QString &pestania,
+                     std::function<QWidget *()> crear, int bloque = 0, int filas = 1)
+{
+    return Campos::Campo{.nombre = nombre,
+                         .tipo = Tipo::Propio,
+                         .bloque = bloque,
+                         .filas = filas,
+                         .pestania = pestania,
+                         .crear = std::move(crear)};
+}
+
+// The page's tab order by the fields' names, when it is not the order they are declared in.
+void enTabulacion(std::vector<Campos::Campo> &campos, std::initializer_list<const char *> orden)
+{
+    int lugar = 0;
+    for (const char *nombre : orden)
+        for (Campos::Campo &c : campos)
+            if (c.nombre == QLatin1String(nombre))
+                c.orden = ++lugar;
+    Q_ASSERT(lugar == int(campos.size()));
+}
+
+// A text that takes digits only, refusing anything else as typed.
+void cifras(QLineEdit *t)
+{
+    t->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(t->maxLength())), t));
 }
 
 // A combo of "text;value" items (value column 1) or, with `columnaValor` 0, "code;name" ones.
-ComboMultiColumna *combo(QWidget *padre, const QString &nombre, const QStringList &elementos,
-                         int columnaValor = 1)
+void configuroCombo(ComboMultiColumna *c, const QStringList &elementos, int columnaValor = 1)
 {
-    auto *c = nombrado(new ComboMultiColumna(padre), nombre);
     c->ConfiguroColumnas(QStringLiteral(";"), columnaValor, false, 0);
     c->setColumnasVisibles(columnaValor == 1 ? 1 : 2);
     for (const QString &e : elementos)
         c->AddItem(e);
     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-    return c;
 }
 
 // The voucher codes of a kind, the "none" item first and chosen.
@@ -116,20 +155,6 @@ void llenoCodigos(ComboMultiColumna *c, const QString &tipo, std::optional<QChar
     for (const QString &codigo : CodigosDeTipo(tipo, movimiento))
         c->AddItem(codigo);
     c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-}
-
-QGroupBox *marco(QWidget *padre, const QString &titulo, const QString &nombre = {})
-{
-    auto *g = new QGroupBox(titulo, padre);
-    if (!nombre.isEmpty())
-        g->setObjectName(nombre);
-    new QFormLayout(g);
-    return g;
-}
-
-QFormLayout *formaDe(QGroupBox *g)
-{
-    return static_cast<QFormLayout *>(g->layout());
 }
 
 const QStringList kSolicita = {
@@ -190,15 +215,19 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
-    // Each page scrolls its fields on a screen too short for them, the buttons staying in view.
-    m_paginas->addTab(Campos::Desplazable(armoEmpresa()), QStringLiteral("Empresa"));
-    m_paginas->addTab(Campos::Desplazable(armoOpciones()), QStringLiteral("Opciones"));
-    m_paginas->addTab(Campos::Desplazable(armoControles()), QStringLiteral("Controles"));
-    m_paginas->addTab(Campos::Desplazable(armoNiveles()), QStringLiteral("Niveles"));
-    m_paginas->addTab(Campos::Desplazable(armoMinimos()), QStringLiteral("Mínimos y Otros"));
-    m_paginas->addTab(Campos::Desplazable(armoDiferencias()),
-                      QStringLiteral("Diferencias de Cambio"));
-    m_paginas->addTab(Campos::Desplazable(armoRegistro()), QStringLiteral("Registro"));
+    // The pages' fields in one table, each page scrolling its fields on a screen too short
+    // for them, the buttons staying in view; the tab order is the one each page always had.
+    std::vector<Campos::Campo> campos;
+    for (std::vector<Campos::Campo> pagina :
+         {camposEmpresa(), camposOpciones(), camposControles(), camposNiveles(), camposMinimos(),
+          camposDiferencias(), camposRegistro()}) {
+        const int desde = int(campos.size());
+        for (std::size_t i = 0; i < pagina.size(); ++i)
+            pagina[i].orden = desde + (pagina[i].orden > 0 ? pagina[i].orden : int(i) + 1);
+        std::move(pagina.begin(), pagina.end(), std::back_inserter(campos));
+    }
+    m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), m_paginas);
+    preparoCampos();
 
     auto *botones = new QHBoxLayout;
     botones->addStretch();
@@ -209,6 +238,8 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_paginas);
     todo->addLayout(botones);
+    // Every field is on a page: the table's own grid stays empty.
+    todo->addLayout(m_campos->Disposicion());
 
     RutinasGenerales::InicializoFormulario(this);
     armoGrilla();
@@ -278,7 +309,7 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
         autoimpresor->hide();
     }
     m_puestoVenta = DatosGenerales.NMOD.trimmed() == QLatin1String("LURV");
-    Control<QWidget>(QStringLiteral("FRAPuestoVenta"))->setVisible(m_puestoVenta);
+    muestro(QStringLiteral("TXTPuestoVenta"), m_puestoVenta);
     m_paginas->setCurrentIndex(Empresa);
     m_registro->setCurrentIndex(0);
 
@@ -295,45 +326,67 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
     connect(m_cancelar, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QWidget *FRMDatosGenerales::armoEmpresa()
+std::vector<Campos::Campo> FRMDatosGenerales::camposEmpresa()
 {
-    auto *p = new QWidget(m_paginas);
-    auto *izquierda = new QFormLayout;
-    izquierda->addRow(QStringLiteral("Nombre de la Empresa"),
-                      texto(p, QStringLiteral("TXTNombreEmpresa"), 40));
-    izquierda->addRow(QStringLiteral("Dirección"), texto(p, QStringLiteral("TXTDireccion"), 35));
-    izquierda->addRow(QStringLiteral("Localidad"), texto(p, QStringLiteral("TXTLocalidad"), 20));
-    izquierda->addRow(QStringLiteral("Código Postal"), texto(p, QStringLiteral("TXTCp"), 8));
-    auto *provincia = combo(p, QStringLiteral("COMProvincia"), {}, 0);
-    izquierda->addRow(EtiquetaJurisdiccion, provincia);
-    izquierda->addRow(QStringLiteral("Teléfono(s)"), texto(p, QStringLiteral("TXTTelefonos"), 20));
-    izquierda->addRow(QStringLiteral("Código de Impuesto"),
-                      combo(p, QStringLiteral("COMCodImpuesto"), {}, 0));
-    izquierda->addRow(QStringLiteral("Nº de ") + EtiquetaIdTributaria,
-                      texto(p, QStringLiteral("TXTCuit"), 15));
-    izquierda->addRow(QStringLiteral("Actividad"), texto(p, QStringLiteral("TXTActividad"), 20));
-    izquierda->addRow(QStringLiteral("Tipo de Casa"),
-                      combo(p, QStringLiteral("COMCentralSucursal"),
-                            {QStringLiteral("Central;C"), QStringLiteral("Sucursal;S")}));
-    izquierda->addRow(QStringLiteral("Código de Instalación"),
-                      texto(p, QStringLiteral("TXTNmod"), 4));
-    izquierda->addRow(QStringLiteral("Dominio E-Mails"),
-                      texto(p, QStringLiteral("TXTDominioEmails"), 30));
-    auto *firmante = nombrado(new QWidget(p), QStringLiteral("FRAFirmante"));
-    auto *ff = new QFormLayout(firmante);
-    ff->setContentsMargins(0, 0, 0, 0);
-    ff->addRow(QStringLiteral("Firmante Certificados"),
-               texto(firmante, QStringLiteral("TXTFirmante"), 40));
-    ff->addRow(QStringLiteral("Cargo"), texto(firmante, QStringLiteral("TXTCargo"), 40));
+    // The company's own data on the left, one field to a row; its country and tax numbers on
+    // the right, in a table of their own over as many rows.
+    const QString p = QStringLiteral("Empresa");
+    return {
+        texto("TXTNombreEmpresa", "Nombre de la Empresa", p, 40),
+        texto("TXTDireccion", "Dirección", p, 35),
+        texto("TXTLocalidad", "Localidad", p, 20),
+        texto("TXTCp", "Código Postal", p, 8),
+        campo("COMProvincia", EtiquetaJurisdiccion, Tipo::Combo, p),
+        texto("TXTTelefonos", "Teléfono(s)", p, 20),
+        campo("COMCodImpuesto", QStringLiteral("Código de Impuesto"), Tipo::Combo, p),
+        campo("TXTCuit", QStringLiteral("Nº de ") + EtiquetaIdTributaria, Tipo::Texto, p, {}, false,
+              0, 15),
+        texto("TXTActividad", "Actividad", p, 20),
+        campo("COMCentralSucursal", QStringLiteral("Tipo de Casa"), Tipo::Combo, p),
+        texto("TXTNmod", "Código de Instalación", p, 4),
+        texto("TXTDominioEmails", "Dominio E-Mails", p, 30),
+        texto("TXTFirmante", "Firmante Certificados", p, 40),
+        texto("TXTCargo", "Cargo", p, 40),
+        propio(
+            QStringLiteral("PNLIdentificacion"), p, [this] { return armoIdentificacion(); }, 1, 14),
+    };
+}
 
-    auto *derecha = new QVBoxLayout;
-    auto *pais = new QHBoxLayout;
-    pais->addWidget(new QLabel(QStringLiteral("País"), p));
+QWidget *FRMDatosGenerales::armoIdentificacion()
+{
+    const QString ib = QStringLiteral("Nº de Ingresos Brutos");
+    const QString agente = QStringLiteral("Nº Agente de Retención Ingresos Brutos");
+    const QString representante = QStringLiteral("Representante Legal");
+    return new Campos::Panel({
+        propio(QStringLiteral("PNLPais"), {}, [this] { return armoPais(); }),
+        campo("TXTInscAgenteRetIB", QStringLiteral("Provincia"), Tipo::Texto, {}, agente, false, 0,
+              15),
+        campo("TXTInscAgenteRetIBP", QStringLiteral("Capital"), Tipo::Texto, {}, agente, false, 0,
+              15),
+        campo("TXTIngBrutos", QStringLiteral("Provincia"), Tipo::Texto, {}, ib, false, 0, 15),
+        campo("TXTIngBrutosP", QStringLiteral("Capital"), Tipo::Texto, {}, ib, false, 0, 15),
+        campo("TXTNombreRL", QStringLiteral("Apellidos y Nombres"), Tipo::Texto, {}, representante,
+              false, 0, 50),
+        campo("TXTCUITRL", QStringLiteral("Nº de R.U.C."), Tipo::Texto, {}, representante, false, 0,
+              20),
+        casilla("CHKExportador", "Libro de Compras Exportadores", {}, representante),
+        propio(QStringLiteral("FRALlave"), {}, [] { return armoLlave(); }),
+    });
+}
+
+// The flags: one label per country, only the current one shown; a double-click on it (the
+// super user's) switches the country. Labels, not fields: the kit has no place for them.
+QWidget *FRMDatosGenerales::armoPais()
+{
+    auto *panel = new QWidget;
+    auto *pais = new QHBoxLayout(panel);
+    pais->setContentsMargins(0, 0, 0, 0);
+    pais->addWidget(new QLabel(QStringLiteral("País"), panel));
     QString letra;
     for (int i = 0; i < 8; ++i) {
         if (i > 0)
             letra = PaisSiguiente(letra);
-        auto *b = nombrado(new QLabel(p), NombreIndice(QStringLiteral("IMGBandera"), i));
+        auto *b = nombrado(new QLabel(panel), NombreIndice(QStringLiteral("IMGBandera"), i));
         b->setProperty("pais", letra);
         b->setText(NombrePais(letra));
         b->setToolTip(NombrePais(letra));
@@ -346,525 +399,586 @@ QWidget *FRMDatosGenerales::armoEmpresa()
         m_banderas[i] = b;
     }
     pais->addStretch();
-    derecha->addLayout(pais);
-    auto *agente = marco(p, QStringLiteral("Nº Agente de Retención Ingresos Brutos"),
-                         QStringLiteral("FRAAgenteRetencion"));
-    formaDe(agente)->addRow(QStringLiteral("Provincia"),
-                            texto(agente, QStringLiteral("TXTInscAgenteRetIB"), 15));
-    formaDe(agente)->addRow(QStringLiteral("Capital"),
-                            texto(agente, QStringLiteral("TXTInscAgenteRetIBP"), 15));
-    auto *brutos =
-        marco(p, QStringLiteral("Nº de Ingresos Brutos"), QStringLiteral("FRAIngresosBrutos"));
-    formaDe(brutos)->addRow(QStringLiteral("Provincia"),
-                            texto(brutos, QStringLiteral("TXTIngBrutos"), 15));
-    formaDe(brutos)->addRow(QStringLiteral("Capital"),
-                            texto(brutos, QStringLiteral("TXTIngBrutosP"), 15));
-    auto *representante =
-        marco(p, QStringLiteral("Representante Legal"), QStringLiteral("FRARepresentante"));
-    formaDe(representante)
-        ->addRow(QStringLiteral("Apellidos y Nombres"),
-                 texto(representante, QStringLiteral("TXTNombreRL"), 50));
-    formaDe(representante)
-        ->addRow(QStringLiteral("Nº de R.U.C."),
-                 texto(representante, QStringLiteral("TXTCUITRL"), 20));
-    formaDe(representante)
-        ->addRow(casilla(representante, QStringLiteral("CHKExportador"),
-                         QStringLiteral("Libro de Compras Exportadores")));
-    auto *llave = nombrado(new QWidget(p), QStringLiteral("FRALlave"));
+    return panel;
+}
+
+// The dosage key: several lines of text under its caption, which no kind of the kit takes.
+QWidget *FRMDatosGenerales::armoLlave()
+{
+    auto *llave = new QWidget;
     auto *fl = new QVBoxLayout(llave);
     fl->setContentsMargins(0, 0, 0, 0);
     fl->addWidget(new QLabel(QStringLiteral("Llave de Dosificación"), llave));
     auto *textoLlave = nombrado(new QPlainTextEdit(llave), QStringLiteral("TXTLlave"));
     textoLlave->setMaximumHeight(60);
     fl->addWidget(textoLlave);
-    for (QWidget *w : std::initializer_list<QWidget *>{agente, brutos, representante, llave})
-        derecha->addWidget(w);
-    derecha->addStretch();
-
-    auto *grilla = new QGridLayout(p);
-    grilla->addLayout(izquierda, 0, 0);
-    grilla->addWidget(firmante, 1, 0);
-    grilla->addLayout(derecha, 0, 1, 2, 1);
-    return p;
+    return llave;
 }
 
-QWidget *FRMDatosGenerales::armoOpciones()
+std::vector<Campos::Campo> FRMDatosGenerales::camposOpciones()
 {
-    auto *p = new QWidget(m_paginas);
-    auto *facturacion = marco(p, QStringLiteral("Facturación"));
-    formaDe(facturacion)
-        ->addRow(casilla(facturacion, QStringLiteral("CHKFactNum"),
-                         QStringLiteral("Pedir numeración antes de imprimir")));
-    formaDe(facturacion)
-        ->addRow(casilla(facturacion, QStringLiteral("CHKComentario"),
-                         QStringLiteral("Comentario Mostrador")));
-    formaDe(facturacion)
-        ->addRow(QStringLiteral("Impresión ordenada por"),
-                 combo(facturacion, QStringLiteral("COMOrden"),
-                       {QStringLiteral("Según Ingreso; "), QStringLiteral("Número;N"),
-                        QStringLiteral("Descripción;D"), QStringLiteral("Equivalencia;E")}));
-    auto *recepcion = marco(p, QStringLiteral("Recepción"));
-    formaDe(recepcion)->addRow(
-        QStringLiteral("Forma de actualización del precio de última compra"),
-        combo(recepcion, QStringLiteral("COMPrecioUltCpra"),
-              {QStringLiteral("Precio Sin Descuentos (Bruto); "),
-               QStringLiteral("Precio Con Descuentos (Neto);C"),
-               QStringLiteral("Precio Con Descuentos + Impuestos Internos;I")}));
-    auto *ordenes = marco(p, QStringLiteral("Ordenes de Pago"), QStringLiteral("FRAOrdenesPago"));
-    for (auto [nombre, titulo] : {std::pair{"CHKRG2682", "Aplicar RG 2682/09"},
-                                  std::pair{"CHKValidarRetenciones", "Validar Código Retención"},
-                                  std::pair{"CHKCalcularRetenciones", "Calcular Ret. en OPT"},
-                                  std::pair{"CHKOpEmi", "Formato Certificado AFIP"}})
-        formaDe(ordenes)->addRow(
-            casilla(ordenes, QLatin1String(nombre), QString::fromUtf8(titulo)));
-    formaDe(ordenes)->addRow(QStringLiteral("Líneas por Certificado"),
-                             texto(ordenes, QStringLiteral("TXTOpCarta"), 2, true));
-    auto *decimales = marco(p, QStringLiteral("Decimales"));
-    for (auto [nombre, titulo, maximo] :
-         {std::tuple{"SPNDecimalImporte", "Importes M.L.", 3},
-          std::tuple{"SPNDecimalPrecios", "Precios M.L.", 4},
-          std::tuple{"SPNDecimalPreciosME", "Precios M.E.", 4},
-          std::tuple{"SPNDecimalCantidades", "Unidades", 4},
-          std::tuple{"SPNDecimalBultos", "Bultos", 4},
-          std::tuple{"SPNDecimalComposiciones", "Composiciones", 8},
-          std::tuple{"SPNFormulasComposiciones", "Fórmulas Internas Composiciones", 9}})
-        formaDe(decimales)->addRow(QString::fromUtf8(titulo),
-                                   giro(decimales, QLatin1String(nombre), 0, maximo));
-    auto *varios = marco(p, QStringLiteral("Varios"));
-    auto *gv = new QGridLayout;
+    // Three columns of frames over rows of their own heights, the switches below.
+    const QString p = QStringLiteral("Opciones");
+    const QString fac = QStringLiteral("Facturación");
+    const QString rec = QStringLiteral("Recepción");
+    const QString op = QStringLiteral("Ordenes de Pago");
+    const QString dec = QStringLiteral("Decimales");
+    const QString var = QStringLiteral("Varios");
+    const QString mon = QStringLiteral("Nombre de las Monedas");
+    const QString lon = QStringLiteral("Longitud Agrupamiento");
+    const QString dom = QStringLiteral("Modificar Domicilio de Entrega");
+    std::vector<Campos::Campo> c = {
+        columna(QStringLiteral("PNLOpciones1"), p,
+                {casilla("CHKFactNum", "Pedir numeración antes de imprimir", {}, fac),
+                 casilla("CHKComentario", "Comentario Mostrador", {}, fac),
+                 campo("COMOrden", QStringLiteral("Impresión ordenada por"), Tipo::Combo, {}, fac),
+                 campo("COMPrecioUltCpra",
+                       QStringLiteral("Forma de actualización del precio de última compra"),
+                       Tipo::Combo, {}, rec),
+                 casilla("CHKRG2682", "Aplicar RG 2682/09", {}, op),
+                 casilla("CHKValidarRetenciones", "Validar Código Retención", {}, op),
+                 casilla("CHKCalcularRetenciones", "Calcular Ret. en OPT", {}, op),
+                 casilla("CHKOpEmi", "Formato Certificado AFIP", {}, op),
+                 texto("TXTOpCarta", "Líneas por Certificado", {}, 2, op)},
+                0),
+        columna(QStringLiteral("PNLOpciones2"), p,
+                {giro("SPNDecimalImporte", "Importes M.L.", {}, dec),
+                 giro("SPNDecimalPrecios", "Precios M.L.", {}, dec),
+                 giro("SPNDecimalPreciosME", "Precios M.E.", {}, dec),
+                 giro("SPNDecimalCantidades", "Unidades", {}, dec),
+                 giro("SPNDecimalBultos", "Bultos", {}, dec),
+                 giro("SPNDecimalComposiciones", "Composiciones", {}, dec),
+                 giro("SPNFormulasComposiciones", "Fórmulas Internas Composiciones", {}, dec),
+                 giro("SPNCCosto", "Centro de Costos", {}, lon),
+                 giro("SPNANegoc", "Area de Negocios", {}, lon)},
+                1),
+        columna(QStringLiteral("PNLOpciones3"), p,
+                {texto("TXTMonedaLocal", "Local", {}, 10, mon),
+                 texto("TXTMonedaExt", "Extranjera", {}, 10, mon),
+                 campo("COMDomEntrega", {}, Tipo::Combo, {}, dom),
+                 campo("CMDElectronicos", QStringLiteral("Comprobantes Electrónicos ..."),
+                       Tipo::Boton, {})},
+                2),
+    };
+    // The eleven switches two to a row.
+    const std::pair<const char *, const char *> varios[] = {
+        {"CHKVariosPPP", "Control Estricto del P.P.P."},
+        {"CHKVariosUnica", "Numeración Unica"},
+        {"CHKVariosPre", "Numeración Pre-Impresa"},
+        {"CHKVariosFact", "Cant. A Facturar/Remitir"},
+        {"CHKFacturaStock", "No Facturar con Stock<0"},
+        {"CHKHistorialSerie", "Historial Nros de Serie"},
+        {"CHKNumeracion", "Controlar Duplicación"},
+        {"CHKSugerir1", "Sugerir 1 en Facturación"},
+        {"CHKFacSoloPedidos", "Facturar Contra Pedidos"},
+        {"CHKValidarCobrador", "Validar Cobrador Recibos"},
+        {"CHKAutoimpresor", "Auto-Impresor"}};
     int n = 0;
-    for (auto [nombre, titulo] : {std::pair{"CHKVariosPPP", "Control Estricto del P.P.P."},
-                                  std::pair{"CHKVariosUnica", "Numeración Unica"},
-                                  std::pair{"CHKVariosPre", "Numeración Pre-Impresa"},
-                                  std::pair{"CHKVariosFact", "Cant. A Facturar/Remitir"},
-                                  std::pair{"CHKFacturaStock", "No Facturar con Stock<0"},
-                                  std::pair{"CHKHistorialSerie", "Historial Nros de Serie"},
-                                  std::pair{"CHKNumeracion", "Controlar Duplicación"},
-                                  std::pair{"CHKSugerir1", "Sugerir 1 en Facturación"},
-                                  std::pair{"CHKFacSoloPedidos", "Facturar Contra Pedidos"},
-                                  std::pair{"CHKValidarCobrador", "Validar Cobrador Recibos"},
-                                  std::pair{"CHKAutoimpresor", "Auto-Impresor"}}) {
-        gv->addWidget(casilla(varios, QLatin1String(nombre), QString::fromUtf8(titulo)), n / 2,
-                      n % 2);
-        ++n;
-    }
-    formaDe(varios)->addRow(gv);
-    auto *monedas = marco(p, QStringLiteral("Nombre de las Monedas"));
-    formaDe(monedas)->addRow(QStringLiteral("Local"),
-                             texto(monedas, QStringLiteral("TXTMonedaLocal"), 10));
-    formaDe(monedas)->addRow(QStringLiteral("Extranjera"),
-                             texto(monedas, QStringLiteral("TXTMonedaExt"), 10));
-    auto *longitud = marco(p, QStringLiteral("Longitud Agrupamiento"));
-    formaDe(longitud)->addRow(QStringLiteral("Centro de Costos"),
-                              giro(longitud, QStringLiteral("SPNCCosto"), 1, 4));
-    formaDe(longitud)->addRow(QStringLiteral("Area de Negocios"),
-                              giro(longitud, QStringLiteral("SPNANegoc"), 1, 4));
-    auto *domicilio = marco(p, QStringLiteral("Modificar Domicilio de Entrega"));
-    formaDe(domicilio)->addRow(
-        combo(domicilio, QStringLiteral("COMDomEntrega"),
-              {QStringLiteral("Según el Cliente;C"), QStringLiteral("Confirmar Siempre;S"),
-               QStringLiteral("No Confirmar;N")}));
-    auto *electronicos =
-        nombrado(new QPushButton(QStringLiteral("Comprobantes Electrónicos ..."), p),
-                 QStringLiteral("CMDElectronicos"));
-    electronicos->setEnabled(Ventanas::Registrado(QStringLiteral("FRMComprobantesElectronicos")));
-    connect(electronicos, &QPushButton::clicked, this,
-            [this] { Ventanas::AbroDialogo(this, QStringLiteral("FRMComprobantesElectronicos")); });
-
-    auto *g = new QGridLayout(p);
-    g->addWidget(facturacion, 0, 0);
-    g->addWidget(recepcion, 1, 0);
-    g->addWidget(ordenes, 2, 0);
-    g->addWidget(decimales, 0, 1, 2, 1);
-    g->addWidget(longitud, 2, 1);
-    g->addWidget(varios, 3, 0, 1, 2);
-    g->addWidget(monedas, 0, 2);
-    g->addWidget(domicilio, 1, 2);
-    g->addWidget(electronicos, 2, 2, Qt::AlignTop);
-    return p;
+    for (auto [nombre, titulo] : varios)
+        c.push_back(casilla(nombre, titulo, p, var, n++ % 2 == 1));
+    return c;
 }
 
-QWidget *FRMDatosGenerales::armoControles()
+// A column of frames beside the others, on a panel of its own: the kit puts frames below its
+// blocks of fields, so that frames side by side over rows of their own heights need a table
+// each.
+Campos::Campo FRMDatosGenerales::columna(const QString &nombre, const QString &pestania,
+                                         std::vector<Campos::Campo> campos, int bloque, int filas)
 {
-    auto *p = new QWidget(m_paginas);
-    const auto lista = [this](QWidget *padre, const QString &nombre, const QStringList &items) {
-        auto *l = nombrado(new ListaOpciones(padre), nombre);
-        QStringList valoresLista;
-        for (const QString &i : items) {
-            valoresLista << i.section(QLatin1Char(';'), 0, 0);
-            l->AddItem(i.section(QLatin1Char(';'), 1));
-        }
-        m_valoresOpciones[nombre] = valoresLista;
+    return propio(
+        nombre, pestania, [campos = std::move(campos)] { return new Campos::Panel(campos); },
+        bloque, filas);
+}
+
+std::vector<Campos::Campo> FRMDatosGenerales::camposControles()
+{
+    const QString p = QStringLiteral("Controles");
+    const QString kit = QStringLiteral("Facturación Kit - Código Entrada/Salida");
+    const QString aud = QStringLiteral("Auditoría");
+    const QString stock = QStringLiteral("Control de Stock");
+    const QString pedidos = QStringLiteral("Control de Stock en Pedidos");
+    const QString fondos = QStringLiteral("Fondos");
+    const QString imput = QStringLiteral("Control de Imputaciones");
+    const QString credito = QStringLiteral("Control de Crédito");
+    const QString saldo = QStringLiteral("Saldo Valores");
+    std::vector<Campos::Campo> c = {
+        campo("COMSalidaKit", QStringLiteral("Salida"), Tipo::Combo, p, kit),
+        campo("COMEntradaKit", QStringLiteral("Entrada"), Tipo::Combo, p, kit),
+        casilla("CHKControl", "Generar Archivo de Control", p, aud, true),
+        casilla("CHKAudit", "Generar Archivo de Auditoría", p, aud),
+        casilla("CHKDatosAudit", "Guardar los datos modificados", p, aud),
+        campo("OPTStockFact", {}, Tipo::Opciones, p, stock),
+        casilla("CHKStockSoloDepositos", "Controlar Solo por Depósito", p, stock),
+        campo("OPTStockPedidos", {}, Tipo::Opciones, p, pedidos, true),
+        casilla("CHKRCOP", "Control Movim.originados por RC/OP/FF", p, fondos, true),
+        casilla("CHKDepTotal", "Depuración total permitida", p, fondos),
+        casilla("CHKDepSinFecha", "Depuración sin fecha conciliación", p, fondos),
+        campo("OPTImpProv", {}, Tipo::Opciones, p, imput),
+        casilla("CHKTotalAst", "Controlar Total del Asiento", p, imput),
+        campo("OPTCredito", {}, Tipo::Opciones, p, credito, true),
+        casilla("CHKDepositados", "Depositados por 48 horas", p, saldo, true),
+        casilla("CHKEntregados", "Entregados no vencidos", p, saldo),
+        casilla("CHKEntregados48", "Entregados no vencidos por 48 horas", p, saldo),
+        casilla("CHKFVto", "F.Vto.", p, saldo),
+    };
+    enTabulacion(c, {"COMSalidaKit", "COMEntradaKit", "OPTStockFact", "CHKStockSoloDepositos",
+                     "OPTStockPedidos", "OPTImpProv", "CHKTotalAst", "OPTCredito", "CHKControl",
+                     "CHKAudit", "CHKDatosAudit", "CHKRCOP", "CHKDepTotal", "CHKDepSinFecha",
+                     "CHKDepositados", "CHKEntregados", "CHKEntregados48", "CHKFVto"});
+    return c;
+}
+
+std::vector<Campos::Campo> FRMDatosGenerales::camposNiveles()
+{
+    const QString p = QStringLiteral("Niveles");
+    std::vector<Campos::Campo> c;
+    for (int e = 0; e < 3; ++e)
+        c.push_back(propio(NombreIndice(QStringLiteral("FRANiveles"), e), p,
+                           [this, e] { return armoNiveles(static_cast<Estructura>(e)); }));
+    c.push_back(texto("TXTComodin", "Caracter Comodín para las Consultas", p, 1));
+    return c;
+}
+
+// A structure's digit panels, pressed in where a level ends, with the count of levels and
+// the levels' names: a row of panels the kit has no kind for.
+QWidget *FRMDatosGenerales::armoNiveles(Estructura e)
+{
+    const Marco &m = kMarcosNiveles[e];
+    auto *g = new QGroupBox(QString::fromUtf8(m.titulo));
+    auto *grilla = new QGridLayout(g);
+    for (int k = 0; k < m.digitos; ++k) {
+        auto *panel = nombrado(new QToolButton(g), NombreIndice(QLatin1String(m.paneles), k));
+        panel->setText(QString::number(k + 1));
+        panel->setCheckable(true);
+        panel->setFixedSize(28, 24);
+        // A panel that ends a level looks pressed in.
+        panel->setStyleSheet(QStringLiteral(
+            "QToolButton:checked { background: #4a6fa5; color: white; border: 2px inset "
+            "#2f4a70; }"));
+        connect(panel, &QToolButton::clicked, this, [this, e, k] { ClicNivel(e, k); });
+        grilla->addWidget(panel, 0, k);
+    }
+    auto *cuenta = new QHBoxLayout;
+    cuenta->addStretch();
+    cuenta->addWidget(new QLabel(QStringLiteral("Niveles:"), g));
+    cuenta->addWidget(nombrado(new QLabel(QStringLiteral("0"), g),
+                               NombreIndice(QStringLiteral("LBLNiveles"), e)));
+    grilla->addLayout(cuenta, 0, 20, 1, 2);
+    auto *nombres = new QHBoxLayout;
+    nombres->addWidget(new QLabel(QStringLiteral("Descripciones Niveles"), g));
+    for (int i = 0; i < 4; ++i) {
+        nombres->addWidget(new QLabel(QStringLiteral("%1º Nivel").arg(i + 1), g));
+        auto *nombre = nombrado(new EditTexto(g), NombreIndice(QLatin1String(m.nombres), i));
+        nombre->setMaxLength(10);
+        connect(nombre, &QLineEdit::textEdited, this,
+                [this, e, i](const QString &t) { m_niveles[e].setNombre(i, t); });
+        nombres->addWidget(nombre);
+    }
+    grilla->addLayout(nombres, 1, 0, 1, 22);
+    return g;
+}
+
+std::vector<Campos::Campo> FRMDatosGenerales::camposMinimos()
+{
+    const QString p = QStringLiteral("Mínimos y Otros");
+    const QString recargo = QStringLiteral("% Recargo Financiero");
+    const QString credito = QStringLiteral("Monto de Crédito");
+    const QString percepcion = QStringLiteral("Mínimo Percepción I.V.A.");
+    const QString rg212 = QStringLiteral("Mínimo Perc.IVA RG 212/98");
+    const QString rg615 = QStringLiteral("Mínimo Facturas RG 615/99");
+    const QString rg1575 = QStringLiteral("Mínimo Facturas RG 1575/03");
+    const QString fc = QStringLiteral("Facturas de Crédito");
+    const QString redondeo = QStringLiteral("Redondeo Actualización de Precios");
+    const QString rg1769 = QStringLiteral("RG 1769/04 Emp.Seguridad");
+    const QString rg1784 = QStringLiteral("RG 1784/04 S.U.S.S.");
+    const Campos::Campo monto = numero("TXTMontoCred", "", p, credito, true, 4);
+    std::vector<Campos::Campo> c = {
+        numero("TXTRecargoFin", "", p, recargo),
+        casilla("CHKCotizacion", "Cotización", p, credito, true),
+        monto,
+        numero("TXTMinimoPerc", "", p, percepcion, true),
+        numero("TXTMinimoIVARG212", "", p, rg212),
+        numero("TXTMinimoFACRG615", "", p, rg615, true),
+        casilla("CHKRetIVAProporcional", "Retener el IVA en forma proporcional al pago", p, rg615),
+        numero("TXTMinimoFACRG1575", "", p, rg1575, true),
+        numero("TXTMinimoFC", "Mínimo de Emisión", p, fc),
+        campo("TXTFechaCierreIVA", QStringLiteral("Fecha Cierre del Período Fiscal"), Tipo::Fecha,
+              p, fc),
+        campo("COMCodDoc", QStringLiteral("Generar en Facturación"), Tipo::Combo, p, fc),
+        numero("TXTURML", "Unidad de Redondeo en Moneda Local", p, redondeo, true, 4),
+        campo("COMFRML", QStringLiteral("Forma de Redondeo en Moneda Local"), Tipo::Combo, p,
+              redondeo),
+        numero("TXTURME", "Unidad de Redondeo en Moneda Extranjera", p, redondeo, false, 4),
+        campo("COMFRME", QStringLiteral("Forma de Redondeo en Moneda Extranjera"), Tipo::Combo, p,
+              redondeo),
+        numero("TXTMinimoRG1769", "Mín. Base de Cálculo", p, rg1769),
+        numero("TXTPorcentajeRG1769", "Porcentaje", p, rg1769),
+        numero("TXTMinimoRG1784", "Mínimo Retención", p, rg1784, true),
+        numero("TXTPorcentajeRG1784", "Porcentaje", p, rg1784),
+        texto("TXTPuestoVenta", "Puesto de Venta", p, 20),
+        texto("TXTPathImagen",
+              "Ubicación archivos de Imágenes  (si se deja en blanco asumirá la carpeta de la "
+              "empresa)",
+              p, 100),
+        campo("CMDExaminarImagen", QStringLiteral("...."), Tipo::Boton, p, {}, true),
+    };
+    enTabulacion(c, {"TXTRecargoFin",
+                     "TXTMontoCred",
+                     "CHKCotizacion",
+                     "TXTMinimoPerc",
+                     "TXTMinimoIVARG212",
+                     "TXTMinimoFACRG615",
+                     "CHKRetIVAProporcional",
+                     "TXTMinimoFC",
+                     "TXTFechaCierreIVA",
+                     "COMCodDoc",
+                     "TXTURML",
+                     "COMFRML",
+                     "TXTURME",
+                     "COMFRME",
+                     "TXTMinimoFACRG1575",
+                     "TXTMinimoRG1769",
+                     "TXTPorcentajeRG1769",
+                     "TXTMinimoRG1784",
+                     "TXTPorcentajeRG1784",
+                     "TXTPathImagen",
+                     "CMDExaminarImagen",
+                     "TXTPuestoVenta"});
+    return c;
+}
+
+std::vector<Campos::Campo> FRMDatosGenerales::camposDiferencias()
+{
+    const QString p = QStringLiteral("Diferencias de Cambio");
+    Campos::Campo aclaracion = propio(QStringLiteral("LBLAclaracion"), p, [] {
+        auto *l = new QLabel(
+            QStringLiteral("ACLARACIÓN: La leyenda Local/Extranjera corresponde a la moneda de "
+                           "origen o moneda de emisión con la cual se generará la Nota de "
+                           "Crédito/Débito por diferencias de cambio."));
+        l->setWordWrap(true);
         return l;
-    };
-    const QStringList stock = {QStringLiteral("N;No Controlar"), QStringLiteral("M;Contra Mínimo"),
-                               QStringLiteral("C;Contra Cero")};
-    auto *kit = marco(p, QStringLiteral("Facturación Kit - Código Entrada/Salida"));
-    formaDe(kit)->addRow(QStringLiteral("Salida"),
-                         combo(kit, QStringLiteral("COMSalidaKit"), {}, 0));
-    formaDe(kit)->addRow(QStringLiteral("Entrada"),
-                         combo(kit, QStringLiteral("COMEntradaKit"), {}, 0));
-    auto *stockFact = marco(p, QStringLiteral("Control de Stock"));
-    formaDe(stockFact)->addRow(lista(stockFact, QStringLiteral("OPTStockFact"), stock));
-    formaDe(stockFact)->addRow(casilla(stockFact, QStringLiteral("CHKStockSoloDepositos"),
-                                       QStringLiteral("Controlar Solo por Depósito")));
-    auto *stockPed = marco(p, QStringLiteral("Control de Stock en Pedidos"));
-    formaDe(stockPed)->addRow(lista(stockPed, QStringLiteral("OPTStockPedidos"), stock));
-    auto *imput = marco(p, QStringLiteral("Control de Imputaciones"));
-    formaDe(imput)->addRow(
-        lista(imput, QStringLiteral("OPTImpProv"),
-              {QStringLiteral("N;No Controla"), QStringLiteral("T;Contra Parámetros"),
-               QStringLiteral("C;Contra Plan de Cuentas de Contabilidad")}));
-    formaDe(imput)->addRow(casilla(imput, QStringLiteral("CHKTotalAst"),
-                                   QStringLiteral("Controlar Total del Asiento")));
-    auto *credito = marco(p, QStringLiteral("Control de Crédito"));
-    formaDe(credito)->addRow(
-        lista(credito, QStringLiteral("OPTCredito"),
-              {QStringLiteral("N;No Controla"), QStringLiteral("C;Contra Saldo Cta.Cte."),
-               QStringLiteral("V;Contra Saldo Cta.Cte y Valores")}));
-    auto *auditoria = marco(p, QStringLiteral("Auditoría"), QStringLiteral("FRAAuditoria"));
-    auto *fondos = marco(p, QStringLiteral("Fondos"), QStringLiteral("FRAFondos"));
-    auto *saldo = marco(p, QStringLiteral("Saldo Valores"));
-    for (auto [destino, nombre, titulo] :
-         {std::tuple{auditoria, "CHKControl", "Generar Archivo de Control"},
-          std::tuple{auditoria, "CHKAudit", "Generar Archivo de Auditoría"},
-          std::tuple{auditoria, "CHKDatosAudit", "Guardar los datos modificados"},
-          std::tuple{fondos, "CHKRCOP", "Control Movim.originados por RC/OP/FF"},
-          std::tuple{fondos, "CHKDepTotal", "Depuración total permitida"},
-          std::tuple{fondos, "CHKDepSinFecha", "Depuración sin fecha conciliación"},
-          std::tuple{saldo, "CHKDepositados", "Depositados por 48 horas"},
-          std::tuple{saldo, "CHKEntregados", "Entregados no vencidos"},
-          std::tuple{saldo, "CHKEntregados48", "Entregados no vencidos por 48 horas"},
-          std::tuple{saldo, "CHKFVto", "F.Vto."}})
-        formaDe(destino)->addRow(
-            casilla(destino, QLatin1String(nombre), QString::fromUtf8(titulo)));
-    auto *g = new QGridLayout(p);
-    g->addWidget(kit, 0, 0, 1, 2);
-    g->addWidget(stockFact, 1, 0);
-    g->addWidget(stockPed, 1, 1);
-    g->addWidget(imput, 2, 0);
-    g->addWidget(credito, 2, 1);
-    g->addWidget(auditoria, 0, 2);
-    g->addWidget(fondos, 1, 2);
-    g->addWidget(saldo, 2, 2);
-    return p;
-}
-
-QWidget *FRMDatosGenerales::armoNiveles()
-{
-    auto *p = new QWidget(m_paginas);
-    auto *todo = new QVBoxLayout(p);
-    for (int e = 0; e < 3; ++e) {
-        const Marco &m = kMarcosNiveles[e];
-        auto *g = new QGroupBox(QString::fromUtf8(m.titulo), p);
-        auto *grilla = new QGridLayout(g);
-        for (int k = 0; k < m.digitos; ++k) {
-            auto *panel = nombrado(new QToolButton(g), NombreIndice(QLatin1String(m.paneles), k));
-            panel->setText(QString::number(k + 1));
-            panel->setCheckable(true);
-            panel->setFixedSize(28, 24);
-            // A panel that ends a level looks pressed in.
-            panel->setStyleSheet(QStringLiteral(
-                "QToolButton:checked { background: #4a6fa5; color: white; border: 2px inset "
-                "#2f4a70; }"));
-            connect(panel, &QToolButton::clicked, this,
-                    [this, e, k] { ClicNivel(static_cast<Estructura>(e), k); });
-            grilla->addWidget(panel, 0, k);
-        }
-        auto *cuenta = new QHBoxLayout;
-        cuenta->addStretch();
-        cuenta->addWidget(new QLabel(QStringLiteral("Niveles:"), g));
-        cuenta->addWidget(nombrado(new QLabel(QStringLiteral("0"), g),
-                                   NombreIndice(QStringLiteral("LBLNiveles"), e)));
-        grilla->addLayout(cuenta, 0, 20, 1, 2);
-        auto *nombres = new QHBoxLayout;
-        nombres->addWidget(new QLabel(QStringLiteral("Descripciones Niveles"), g));
-        for (int i = 0; i < 4; ++i) {
-            nombres->addWidget(new QLabel(QStringLiteral("%1º Nivel").arg(i + 1), g));
-            auto *nombre = texto(g, NombreIndice(QLatin1String(m.nombres), i), 10);
-            connect(nombre, &QLineEdit::textEdited, this,
-                    [this, e, i](const QString &t) { m_niveles[e].setNombre(i, t); });
-            nombres->addWidget(nombre);
-        }
-        grilla->addLayout(nombres, 1, 0, 1, 22);
-        todo->addWidget(g);
-    }
-    auto *comodin = new QFormLayout;
-    comodin->addRow(QStringLiteral("Caracter Comodín para las Consultas"),
-                    texto(p, QStringLiteral("TXTComodin"), 1));
-    todo->addLayout(comodin);
-    todo->addStretch();
-    return p;
-}
-
-QWidget *FRMDatosGenerales::armoMinimos()
-{
-    auto *p = new QWidget(m_paginas);
-    const auto numerado = [p](int n, const QString &titulo) {
-        return marco(p, titulo, NombreIndice(QStringLiteral("Frame"), n));
-    };
-    auto *recargo = numerado(0, QStringLiteral("% Recargo Financiero"));
-    formaDe(recargo)->addRow(numero(recargo, QStringLiteral("TXTRecargoFin"), 2));
-    auto *credito = numerado(1, QStringLiteral("Monto de Crédito"));
-    formaDe(credito)->addRow(
-        casilla(credito, QStringLiteral("CHKCotizacion"), QStringLiteral("Cotización")),
-        numero(credito, QStringLiteral("TXTMontoCred"), 4));
-    auto *percepcion = numerado(2, QStringLiteral("Mínimo Percepción I.V.A."));
-    formaDe(percepcion)->addRow(numero(percepcion, QStringLiteral("TXTMinimoPerc"), 2));
-    auto *rg212 = numerado(7, QStringLiteral("Mínimo Perc.IVA RG 212/98"));
-    formaDe(rg212)->addRow(numero(rg212, QStringLiteral("TXTMinimoIVARG212"), 2));
-    auto *rg615 = numerado(6, QStringLiteral("Mínimo Facturas RG 615/99"));
-    formaDe(rg615)->addRow(numero(rg615, QStringLiteral("TXTMinimoFACRG615"), 2));
-    formaDe(rg615)->addRow(casilla(rg615, QStringLiteral("CHKRetIVAProporcional"),
-                                   QStringLiteral("Retener el IVA en forma proporcional al pago")));
-    auto *fc = numerado(8, QStringLiteral("Facturas de Crédito"));
-    formaDe(fc)->addRow(QStringLiteral("Mínimo de Emisión"),
-                        numero(fc, QStringLiteral("TXTMinimoFC"), 2));
-    auto *cierre = nombrado(new EditFecha(fc), QStringLiteral("TXTFechaCierreIVA"));
-    cierre->installEventFilter(this);
-    formaDe(fc)->addRow(QStringLiteral("Fecha Cierre del Período Fiscal"), cierre);
-    formaDe(fc)->addRow(QStringLiteral("Generar en Facturación"),
-                        combo(fc, QStringLiteral("COMCodDoc"), {}, 0));
-    auto *redondeo = numerado(9, QStringLiteral("Redondeo Actualización de Precios"));
-    formaDe(redondeo)->addRow(QStringLiteral("Unidad de Redondeo en Moneda Local"),
-                              numero(redondeo, QStringLiteral("TXTURML"), 4));
-    formaDe(redondeo)->addRow(QStringLiteral("Forma de Redondeo en Moneda Local"),
-                              combo(redondeo, QStringLiteral("COMFRML"), kRedondeo));
-    formaDe(redondeo)->addRow(QStringLiteral("Unidad de Redondeo en Moneda Extranjera"),
-                              numero(redondeo, QStringLiteral("TXTURME"), 4));
-    formaDe(redondeo)->addRow(QStringLiteral("Forma de Redondeo en Moneda Extranjera"),
-                              combo(redondeo, QStringLiteral("COMFRME"), kRedondeo));
-    auto *rg1575 = numerado(10, QStringLiteral("Mínimo Facturas RG 1575/03"));
-    formaDe(rg1575)->addRow(numero(rg1575, QStringLiteral("TXTMinimoFACRG1575"), 2));
-    auto *rg1769 = numerado(11, QStringLiteral("RG 1769/04 Emp.Seguridad"));
-    formaDe(rg1769)->addRow(QStringLiteral("Mín. Base de Cálculo"),
-                            numero(rg1769, QStringLiteral("TXTMinimoRG1769"), 2));
-    formaDe(rg1769)->addRow(QStringLiteral("Porcentaje"),
-                            numero(rg1769, QStringLiteral("TXTPorcentajeRG1769"), 2));
-    auto *rg1784 = numerado(12, QStringLiteral("RG 1784/04 S.U.S.S."));
-    formaDe(rg1784)->addRow(QStringLiteral("Mínimo Retención"),
-                            numero(rg1784, QStringLiteral("TXTMinimoRG1784"), 2));
-    formaDe(rg1784)->addRow(QStringLiteral("Porcentaje"),
-                            numero(rg1784, QStringLiteral("TXTPorcentajeRG1784"), 2));
-
-    auto *imagen = new QHBoxLayout;
-    auto *ruta = texto(p, QStringLiteral("TXTPathImagen"), 100);
-    auto *examinar =
-        nombrado(new QPushButton(QStringLiteral("...."), p), QStringLiteral("CMDExaminarImagen"));
-    connect(examinar, &QPushButton::clicked, this, [this, ruta] {
-        QString valor = ruta->text();
-        if (RutinasGenerales::ElijoArchivo(QStringLiteral("C"), valor, DirectorioEmpresaActual,
-                                           QStringLiteral("Todos los Archivos (*.*)|*.*"),
-                                           ruta->maxLength())) {
-            ruta->setText(valor);
-            focusNextChild();
-        }
     });
-    imagen->addWidget(ruta);
-    imagen->addWidget(examinar);
-    auto *puesto = nombrado(new QWidget(p), QStringLiteral("FRAPuestoVenta"));
-    auto *fp = new QFormLayout(puesto);
-    fp->setContentsMargins(0, 0, 0, 0);
-    fp->addRow(QStringLiteral("Puesto de Venta"),
-               texto(puesto, QStringLiteral("TXTPuestoVenta"), 20));
-
-    auto *g = new QGridLayout(p);
-    g->addWidget(recargo, 0, 0);
-    g->addWidget(credito, 0, 1);
-    g->addWidget(percepcion, 0, 2);
-    g->addWidget(rg212, 1, 0);
-    g->addWidget(rg615, 1, 1);
-    g->addWidget(rg1575, 1, 2);
-    g->addWidget(fc, 2, 0);
-    g->addWidget(redondeo, 2, 1, 1, 2);
-    g->addWidget(rg1769, 3, 0);
-    g->addWidget(rg1784, 3, 1);
-    g->addWidget(puesto, 3, 2);
-    g->addWidget(new QLabel(QStringLiteral("Ubicación archivos de Imágenes  (si se deja en blanco "
-                                           "asumirá la carpeta de la empresa)"),
-                            p),
-                 4, 0, 1, 3);
-    g->addLayout(imagen, 5, 0, 1, 3);
-    return p;
-}
-
-QWidget *FRMDatosGenerales::armoDiferencias()
-{
-    auto *p = new QWidget(m_paginas);
-    const auto interior = [](QGroupBox *externo, const QString &titulo, const char *local,
-                             const char *extranjera) {
-        auto *g = marco(externo, titulo);
-        formaDe(g)->addRow(QStringLiteral("Local"), combo(g, QLatin1String(local), {}, 0));
-        formaDe(g)->addRow(QStringLiteral("Extranjera"),
-                           combo(g, QLatin1String(extranjera), {}, 0));
-        return g;
+    return {
+        propio(QStringLiteral("FRANotasCredito"), p, [this] { return armoNotas(true); }),
+        propio(QStringLiteral("FRANotasDebito"), p, [this] { return armoNotas(false); }),
+        campo("COMSolicitaCnfRC", QStringLiteral("Solicitar Confirmación en Recibo"), Tipo::Combo,
+              p),
+        campo("COMSolicitaCnfOP", QStringLiteral("Solicitar Confirmación en Orden de Pago"),
+              Tipo::Combo, p),
+        casilla("CHKSuc8888OP",
+                "Usar Sucursal 8888 para la Generación de las Diferencias de Cambio en las "
+                "Ordenes de Pago.",
+                p),
+        aclaracion,
     };
-    auto *creditos = new QGroupBox(QStringLiteral("Notas de Crédito"), p);
-    auto *gc = new QGridLayout(creditos);
-    auto *recibo = interior(creditos, QStringLiteral("Recibo"), "COMNCRLocal", "COMNCRExt");
-    formaDe(recibo)->addRow(QStringLiteral("Máximo Porcentaje de variación"),
-                            numero(recibo, QStringLiteral("TXTMPVNCR"), 2));
-    gc->addWidget(recibo, 0, 0);
-    gc->addWidget(interior(creditos, QStringLiteral("Orden de Pago"), "COMNCOLocal", "COMNCOExt"),
-                  0, 1, Qt::AlignTop);
-    auto *debitos = new QGroupBox(QStringLiteral("Notas de Débito"), p);
-    auto *gd = new QGridLayout(debitos);
-    auto *reciboD = interior(debitos, QStringLiteral("Recibo"), "COMNDRLocal", "COMNDRExt");
-    formaDe(reciboD)->addRow(QStringLiteral("Máximo Porcentaje de variación"),
-                             numero(reciboD, QStringLiteral("TXTMPVNDR"), 2));
-    gd->addWidget(reciboD, 0, 0);
-    gd->addWidget(interior(debitos, QStringLiteral("Orden de Pago"), "COMNDOLocal", "COMNDOExt"), 0,
-                  1, Qt::AlignTop);
-    auto *confirmacion = new QFormLayout;
-    confirmacion->addRow(QStringLiteral("Solicitar Confirmación en Recibo"),
-                         combo(p, QStringLiteral("COMSolicitaCnfRC"), kSolicita));
-    confirmacion->addRow(QStringLiteral("Solicitar Confirmación en Orden de Pago"),
-                         combo(p, QStringLiteral("COMSolicitaCnfOP"), kSolicita));
-    confirmacion->addRow(casilla(p, QStringLiteral("CHKSuc8888OP"),
-                                 QStringLiteral("Usar Sucursal 8888 para la Generación de las "
-                                                "Diferencias de Cambio en las Ordenes de Pago.")));
-    auto *aclaracion = new QLabel(
-        QStringLiteral("ACLARACIÓN: La leyenda Local/Extranjera corresponde a la moneda de origen "
-                       "o moneda de emisión con la cual se generará la Nota de Crédito/Débito por "
-                       "diferencias de cambio."),
-        p);
-    aclaracion->setWordWrap(true);
-    auto *todo = new QVBoxLayout(p);
-    todo->addWidget(creditos);
-    todo->addWidget(debitos);
-    todo->addLayout(confirmacion);
-    todo->addWidget(aclaracion);
-    todo->addStretch();
-    return p;
 }
 
+// The credit or debit notes for exchange differences: a frame holding the receipts' and the
+// payment orders' frames side by side, in a table of its own (the kit nests no frames).
+QWidget *FRMDatosGenerales::armoNotas(bool credito)
+{
+    auto *externo = new QGroupBox(credito ? QStringLiteral("Notas de Crédito")
+                                          : QStringLiteral("Notas de Débito"));
+    const QString recibo = QStringLiteral("Recibo");
+    const QString orden = QStringLiteral("Orden de Pago");
+    const auto nombre = [credito](const char *movimiento, const char *moneda) -> QString {
+        return QStringLiteral("COM") + (credito ? QStringLiteral("NC") : QStringLiteral("ND")) +
+               QLatin1String(movimiento) + QLatin1String(moneda);
+    };
+    const auto combo = [](const QString &n, const char *etiqueta, const QString &marco,
+                          bool alLado = false) {
+        return Campos::Campo{.nombre = n,
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = Tipo::Combo,
+                             .alLado = alLado,
+                             .marco = marco};
+    };
+    Campos::Campo variacion =
+        combo(credito ? QStringLiteral("TXTMPVNCR") : QStringLiteral("TXTMPVNDR"),
+              "Máximo Porcentaje de variación", recibo);
+    variacion.tipo = Tipo::Numero;
+    variacion.mascara = QStringLiteral(".00");
+    auto *notas = new Campos::Panel({combo(nombre("R", "Local"), "Local", recibo),
+                                     combo(nombre("R", "Ext"), "Extranjera", recibo), variacion,
+                                     combo(nombre("O", "Local"), "Local", orden, true),
+                                     combo(nombre("O", "Ext"), "Extranjera", orden)});
+    (new QVBoxLayout(externo))->addWidget(notas);
+    return externo;
+}
+
+std::vector<Campos::Campo> FRMDatosGenerales::camposRegistro()
+{
+    const QString p = QStringLiteral("Registro");
+    return {
+        propio(QStringLiteral("LBLRegistro"), p,
+               [this] {
+                   m_nota = new QLabel;
+                   m_nota->setWordWrap(true);
+                   m_nota->setText(QStringLiteral("Esta información corresponde a la "
+                                                  "configuración de esta PC y se encuentra en: ") +
+                                   Registry::RutaAlmacen() +
+                                   QStringLiteral(", si usted modifica alguno de estos valores "
+                                                  "DEBERA salir y volver a entrar al sistema."));
+                   return m_nota;
+               }),
+        propio(QStringLiteral("TabRegistry"), p, [this] { return armoRegistro(); }),
+    };
+}
+
+// This workstation's settings, on three pages of their own.
 QWidget *FRMDatosGenerales::armoRegistro()
 {
-    auto *p = new QWidget(m_paginas);
-    m_nota = nombrado(new QLabel(p), QStringLiteral("LBLRegistro"));
-    m_nota->setWordWrap(true);
-    m_nota->setText(
-        QStringLiteral("Esta información corresponde a la configuración de esta PC y se encuentra "
-                       "en: ") +
-        Registry::RutaAlmacen() +
-        QStringLiteral(", si usted modifica alguno de estos valores DEBERA salir y volver a "
-                       "entrar al sistema."));
-    m_registro = nombrado(new QTabWidget(p), QStringLiteral("TabRegistry"));
-
-    // Page 1: the company file, recent companies, the editor, the office programs.
-    auto *r1 = new QWidget(m_registro);
-    auto *f1 = new QFormLayout(r1);
-    const auto conBoton = [r1](QLineEdit *campo, const QString &boton) {
-        auto *fila = new QHBoxLayout;
-        fila->addWidget(campo);
-        auto *b = nombrado(new QPushButton(QStringLiteral("...."), r1), boton);
-        fila->addWidget(b);
-        return std::pair{fila, b};
+    m_registro = new QTabWidget;
+    const QString r1 = QStringLiteral("Registro 1 de 3");
+    const QString r2 = QStringLiteral("Registro 2 de 3");
+    const QString r3 = QStringLiteral("Registro 3 de 3");
+    const QString cierre = QStringLiteral("Cierre de Ordenes de Producción");
+    const QString remitos = QStringLiteral("Valores Sugeridos Remitos");
+    const auto boton = [&r1](const char *nombre) {
+        return campo(nombre, QStringLiteral("...."), Tipo::Boton, r1, {}, true);
     };
-    auto *empresas = texto(r1, QStringLiteral("TXTEmpresas"), 255);
-    auto [filaEmpresas, examinar] = conBoton(empresas, QStringLiteral("CMDExaminar"));
-    f1->addRow(QStringLiteral("Ubicación del archivo para la selección de empresas (") +
-                   ConstantesInicio::ArchivoEmpresas + QLatin1Char(')'),
-               filaEmpresas);
-    f1->addRow(QStringLiteral("Cantidad de Empresas Usadas Recientemente"),
-               giro(r1, QStringLiteral("SPNEmpresas"), 0, 9));
-    auto *editor = texto(r1, QStringLiteral("TXTEditor"), 255);
-    auto [filaEditor, botonEditor] = conBoton(editor, QStringLiteral("CMDEditor"));
-    f1->addRow(QStringLiteral("Editor Archivo de Textos"), filaEditor);
-    auto *access = texto(r1, QStringLiteral("TXTAccess"), 255);
-    auto [filaAccess, botonAccess] = conBoton(access, QStringLiteral("CMDAccess"));
-    f1->addRow(QStringLiteral("Ubicación de Access"), filaAccess);
-    const QStringList versiones = {QStringLiteral("0;No Está Instalado"),
-                                   QStringLiteral("95;Versión 95"),
-                                   QStringLiteral("97;Versión 97 - 2000 - XP")};
-    for (auto [nombre, titulo] : {std::pair{"OPTExcelVersion", "Versión Excel"},
-                                  std::pair{"OPTWordVersion", "Versión Word"}}) {
-        auto *l = nombrado(new ListaOpciones(r1), QLatin1String(nombre));
-        QStringList v;
-        for (const QString &i : versiones) {
-            v << i.section(QLatin1Char(';'), 0, 0);
-            l->AddItem(i.section(QLatin1Char(';'), 1));
-        }
-        m_valoresOpciones[QLatin1String(nombre)] = v;
-        f1->addRow(QString::fromUtf8(titulo), l);
-    }
-    f1->addRow(
-        casilla(r1, QStringLiteral("CHKTiempo"), QStringLiteral("Mostrar Tiempo de las Grillas")));
-    const auto elijo = [this](QLineEdit *campo, const QString &modo, const QString &filtro,
-                              const QString &inicio) {
-        QString valor = campo->text();
-        if (RutinasGenerales::ElijoArchivo(modo, valor, inicio, filtro, campo->maxLength())) {
-            campo->setText(valor);
-            focusNextChild();
-        }
-    };
-    connect(examinar, &QPushButton::clicked, this, [elijo, empresas] {
-        const QString archivo = ConstantesInicio::ArchivoEmpresas;
-        elijo(empresas, QStringLiteral("C"),
-              QStringLiteral("Archivo de Empresas (") + archivo + QStringLiteral(")|") + archivo +
-                  QStringLiteral("|Todos los dat (*.dat)|*.dat"),
-              QCoreApplication::applicationDirPath() + QStringLiteral("/../"));
-    });
-    connect(botonEditor, &QPushButton::clicked, this, [elijo, editor] {
-        elijo(editor, QStringLiteral("A"),
-              QStringLiteral("Editores de Texto|*|Todos los Archivos (*.*)|*.*"),
-              QStringLiteral("/"));
-    });
-    connect(botonAccess, &QPushButton::clicked, this, [elijo, access] {
-        elijo(access, QStringLiteral("C"), QStringLiteral("Todos los Archivos (*.*)|*.*"),
-              QStringLiteral("/"));
-    });
-    m_registro->addTab(r1, QStringLiteral("Registro 1 de 3"));
+    m_camposRegistro = std::make_unique<Campos::Tabla>(
+        this,
+        std::vector<Campos::Campo>{
+            campo("TXTEmpresas",
+                  QStringLiteral("Ubicación del archivo para la selección de empresas (") +
+                      ConstantesInicio::ArchivoEmpresas + QLatin1Char(')'),
+                  Tipo::Texto, r1, {}, false, 0, 255),
+            boton("CMDExaminar"),
+            giro("SPNEmpresas", "Cantidad de Empresas Usadas Recientemente", r1),
+            texto("TXTEditor", "Editor Archivo de Textos", r1, 255),
+            boton("CMDEditor"),
+            texto("TXTAccess", "Ubicación de Access", r1, 255),
+            boton("CMDAccess"),
+            campo("OPTExcelVersion", QStringLiteral("Versión Excel"), Tipo::Opciones, r1),
+            campo("OPTWordVersion", QStringLiteral("Versión Word"), Tipo::Opciones, r1),
+            casilla("CHKTiempo", "Mostrar Tiempo de las Grillas", r1),
+            texto("TXTSucursal", "Sucursal asignada a esta Terminal", r2, 4),
+            casilla("CHKSucursal", "Ingresa Sucursal", r2),
+            propio(QStringLiteral("Tabla2"), r2, [this] { return armoTabla2(); }),
+            campo("COMValorizacion", QStringLiteral("Valorización"), Tipo::Combo, r3, cierre),
+            campo("COMCantidad", QStringLiteral("Cantidad"), Tipo::Combo, r3, cierre),
+            campo("COMCongelaPrecios", QStringLiteral("Congela Precios"), Tipo::Combo, r3, remitos),
+            campo("COMCongelaCotizacion", QStringLiteral("Congela Cotización"), Tipo::Combo, r3,
+                  remitos),
+            casilla("CHKSincronizarFechaServidor",
+                    "Sincronizar la Fecha de esta PC con la del Servidor", r3),
+            casilla("CHKMultiplesInstancias", "Permitir Múltiples Instancias para esta Aplicación",
+                    r3),
+            casilla("CHKMaximizado", "Iniciar la Aplicación Maximizada", r3),
+        },
+        m_registro);
+    connect(m_registro, &QTabWidget::currentChanged, this,
+            [] { QCoreApplication::processEvents(); });
+    return m_registro;
+}
 
-    // Page 2: this workstation's branch and the suggested branch per voucher code.
-    auto *r2 = new QWidget(m_registro);
-    auto *f2 = new QFormLayout(r2);
-    f2->addRow(QStringLiteral("Sucursal asignada a esta Terminal"),
-               texto(r2, QStringLiteral("TXTSucursal"), 4, true));
-    f2->addRow(casilla(r2, QStringLiteral("CHKSucursal"), QStringLiteral("Ingresa Sucursal")));
-    m_tabla = nombrado(new QTableWidget(0, 3, r2), QStringLiteral("Tabla2"));
+// The suggested branch per voucher code: a grid of its own (a list to pick from in each row).
+QWidget *FRMDatosGenerales::armoTabla2()
+{
+    m_tabla = new QTableWidget(0, 3);
     m_tabla->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"),
                                         QStringLiteral("Sucursal Sugerida")});
     m_tabla->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_tabla->setColumnWidth(0, 70);
     m_tabla->setColumnWidth(2, 170);
     m_tabla->verticalHeader()->hide();
-    f2->addRow(m_tabla);
-    m_registro->addTab(r2, QStringLiteral("Registro 2 de 3"));
+    return m_tabla;
+}
 
-    // Page 3: production-order closing, delivery-note defaults, start-up.
-    auto *r3 = new QWidget(m_registro);
-    auto *f3 = new QVBoxLayout(r3);
-    auto *cierre = marco(r3, QStringLiteral("Cierre de Ordenes de Producción"));
-    formaDe(cierre)->addRow(QStringLiteral("Valorización"),
-                            combo(cierre, QStringLiteral("COMValorizacion"), {}));
-    formaDe(cierre)->addRow(
-        QStringLiteral("Cantidad"),
-        combo(cierre, QStringLiteral("COMCantidad"),
-              {QStringLiteral("Selección Libre;0"), QStringLiteral("A Utilizar;1"),
-               QStringLiteral("Utilizado;2"), QStringLiteral("Utilizado Parcial;3")}));
-    auto *remitos = marco(r3, QStringLiteral("Valores Sugeridos Remitos"));
-    formaDe(remitos)->addRow(QStringLiteral("Congela Precios"),
-                             combo(remitos, QStringLiteral("COMCongelaPrecios"), kCongela));
-    formaDe(remitos)->addRow(QStringLiteral("Congela Cotización"),
-                             combo(remitos, QStringLiteral("COMCongelaCotizacion"), kCongela));
-    f3->addWidget(cierre);
-    f3->addWidget(remitos);
-    for (auto [nombre, titulo] :
-         {std::pair{"CHKSincronizarFechaServidor",
-                    "Sincronizar la Fecha de esta PC con la del Servidor"},
-          std::pair{"CHKMultiplesInstancias", "Permitir Múltiples Instancias para esta Aplicación"},
-          std::pair{"CHKMaximizado", "Iniciar la Aplicación Maximizada"}})
-        f3->addWidget(casilla(r3, QLatin1String(nombre), QString::fromUtf8(titulo)));
-    f3->addStretch();
-    m_registro->addTab(r3, QStringLiteral("Registro 3 de 3"));
-    connect(m_registro, &QTabWidget::currentChanged, this,
-            [] { QCoreApplication::processEvents(); });
+// What the kit leaves to the window: the lists' items and values, the numbers' decimals and
+// ranges, the frames' names the window and its callers know them by, the buttons' work.
+void FRMDatosGenerales::preparoCampos()
+{
+    const auto combo = [this](const char *nombre, const QStringList &elementos,
+                              int columnaValor = 1) {
+        configuroCombo(Control<ComboMultiColumna>(QLatin1String(nombre)), elementos, columnaValor);
+    };
+    for (const char *c :
+         {"COMProvincia", "COMCodImpuesto", "COMSalidaKit", "COMEntradaKit", "COMCodDoc"})
+        combo(c, {}, 0);
+    for (const Diferencia &d : kDiferencias)
+        combo(d.nombre, {}, 0);
+    combo("COMCentralSucursal", {QStringLiteral("Central;C"), QStringLiteral("Sucursal;S")});
+    combo("COMOrden", {QStringLiteral("Según Ingreso; "), QStringLiteral("Número;N"),
+                       QStringLiteral("Descripción;D"), QStringLiteral("Equivalencia;E")});
+    combo("COMPrecioUltCpra", {QStringLiteral("Precio Sin Descuentos (Bruto); "),
+                               QStringLiteral("Precio Con Descuentos (Neto);C"),
+                               QStringLiteral("Precio Con Descuentos + Impuestos Internos;I")});
+    combo("COMDomEntrega",
+          {QStringLiteral("Según el Cliente;C"), QStringLiteral("Confirmar Siempre;S"),
+           QStringLiteral("No Confirmar;N")});
+    combo("COMFRML", kRedondeo);
+    combo("COMFRME", kRedondeo);
+    combo("COMSolicitaCnfRC", kSolicita);
+    combo("COMSolicitaCnfOP", kSolicita);
+    combo("COMValorizacion", {});
+    combo("COMCantidad", {QStringLiteral("Selección Libre;0"), QStringLiteral("A Utilizar;1"),
+                          QStringLiteral("Utilizado;2"), QStringLiteral("Utilizado Parcial;3")});
+    combo("COMCongelaPrecios", kCongela);
+    combo("COMCongelaCotizacion", kCongela);
 
-    auto *todo = new QVBoxLayout(p);
-    todo->addWidget(m_nota);
-    todo->addWidget(m_registro);
-    return p;
+    const auto lista = [this](const char *nombre, const QStringList &items) {
+        auto *l = Control<ListaOpciones>(QLatin1String(nombre));
+        QStringList valoresLista;
+        for (const QString &i : items) {
+            valoresLista << i.section(QLatin1Char(';'), 0, 0);
+            l->AddItem(i.section(QLatin1Char(';'), 1));
+        }
+        m_valoresOpciones[QLatin1String(nombre)] = valoresLista;
+    };
+    const QStringList stock = {QStringLiteral("N;No Controlar"), QStringLiteral("M;Contra Mínimo"),
+                               QStringLiteral("C;Contra Cero")};
+    lista("OPTStockFact", stock);
+    lista("OPTStockPedidos", stock);
+    lista("OPTImpProv", {QStringLiteral("N;No Controla"), QStringLiteral("T;Contra Parámetros"),
+                         QStringLiteral("C;Contra Plan de Cuentas de Contabilidad")});
+    lista("OPTCredito", {QStringLiteral("N;No Controla"), QStringLiteral("C;Contra Saldo Cta.Cte."),
+                         QStringLiteral("V;Contra Saldo Cta.Cte y Valores")});
+    const QStringList versiones = {QStringLiteral("0;No Está Instalado"),
+                                   QStringLiteral("95;Versión 95"),
+                                   QStringLiteral("97;Versión 97 - 2000 - XP")};
+    lista("OPTExcelVersion", versiones);
+    lista("OPTWordVersion", versiones);
+
+    for (auto [nombre, minimo, maximo] :
+         {std::tuple{"SPNDecimalImporte", 0, 3}, std::tuple{"SPNDecimalPrecios", 0, 4},
+          std::tuple{"SPNDecimalPreciosME", 0, 4}, std::tuple{"SPNDecimalCantidades", 0, 4},
+          std::tuple{"SPNDecimalBultos", 0, 4}, std::tuple{"SPNDecimalComposiciones", 0, 8},
+          std::tuple{"SPNFormulasComposiciones", 0, 9}, std::tuple{"SPNCCosto", 1, 4},
+          std::tuple{"SPNANegoc", 1, 4}, std::tuple{"SPNEmpresas", 0, 9}})
+        Control<QSpinBox>(QLatin1String(nombre))->setRange(minimo, maximo);
+    cifras(Control<QLineEdit>(QStringLiteral("TXTOpCarta")));
+    cifras(Control<QLineEdit>(QStringLiteral("TXTSucursal")));
+    Control<EditFecha>(QStringLiteral("TXTFechaCierreIVA"))->installEventFilter(this);
+
+    // Each page's fields stand at its top; the workstation's pages fill theirs.
+    const Campos::Tabla &t = *m_campos;
+    for (const Campos::Tabla *tabla : {m_campos.get(), m_camposRegistro.get()})
+        for (QTabWidget *pestanias : {m_paginas, m_registro})
+            for (int i = 0; i < pestanias->count(); ++i)
+                if (QWidget *pagina = tabla->Pagina(pestanias->tabText(i));
+                    pagina != nullptr && !pagina->isAncestorOf(m_registro))
+                    if (auto *v = qobject_cast<QBoxLayout *>(pagina->layout());
+                        v != nullptr && v->count() == 1)
+                        v->addStretch();
+
+    // The frames by the names the window shows and hides them by.
+    for (auto [titulo, nombre] :
+         {std::pair{"Ordenes de Pago", "FRAOrdenesPago"}, std::pair{"Auditoría", "FRAAuditoria"},
+          std::pair{"Fondos", "FRAFondos"},
+          std::pair{"Nº Agente de Retención Ingresos Brutos", "FRAAgenteRetencion"},
+          std::pair{"Nº de Ingresos Brutos", "FRAIngresosBrutos"},
+          std::pair{"Representante Legal", "FRARepresentante"}})
+        for (const Campos::Tabla *tabla : tablas())
+            if (QGroupBox *marco = tabla->Marco(QString::fromUtf8(titulo)))
+                marco->setObjectName(QLatin1String(nombre));
+    // The order the options' fields were always visited in, across their columns.
+    const char *const opciones[] = {"CHKFactNum",
+                                    "CHKComentario",
+                                    "COMOrden",
+                                    "COMPrecioUltCpra",
+                                    "CHKRG2682",
+                                    "CHKValidarRetenciones",
+                                    "CHKCalcularRetenciones",
+                                    "CHKOpEmi",
+                                    "TXTOpCarta",
+                                    "SPNDecimalImporte",
+                                    "SPNDecimalPrecios",
+                                    "SPNDecimalPreciosME",
+                                    "SPNDecimalCantidades",
+                                    "SPNDecimalBultos",
+                                    "SPNDecimalComposiciones",
+                                    "SPNFormulasComposiciones",
+                                    "CHKVariosPPP",
+                                    "CHKVariosUnica",
+                                    "CHKVariosPre",
+                                    "CHKVariosFact",
+                                    "CHKFacturaStock",
+                                    "CHKHistorialSerie",
+                                    "CHKNumeracion",
+                                    "CHKSugerir1",
+                                    "CHKFacSoloPedidos",
+                                    "CHKValidarCobrador",
+                                    "CHKAutoimpresor",
+                                    "TXTMonedaLocal",
+                                    "TXTMonedaExt",
+                                    "SPNCCosto",
+                                    "SPNANegoc",
+                                    "COMDomEntrega",
+                                    "CMDElectronicos"};
+    for (std::size_t i = 1; i < std::size(opciones); ++i)
+        QWidget::setTabOrder(Control<QWidget>(QLatin1String(opciones[i - 1])),
+                             Control<QWidget>(QLatin1String(opciones[i])));
+    for (auto [titulo, n] :
+         {std::pair{"% Recargo Financiero", 0}, std::pair{"Monto de Crédito", 1},
+          std::pair{"Mínimo Percepción I.V.A.", 2}, std::pair{"Mínimo Facturas RG 615/99", 6},
+          std::pair{"Mínimo Perc.IVA RG 212/98", 7}, std::pair{"Facturas de Crédito", 8},
+          std::pair{"Redondeo Actualización de Precios", 9},
+          std::pair{"Mínimo Facturas RG 1575/03", 10}, std::pair{"RG 1769/04 Emp.Seguridad", 11},
+          std::pair{"RG 1784/04 S.U.S.S.", 12}})
+        t.Marco(QString::fromUtf8(titulo))->setObjectName(NombreIndice(QStringLiteral("Frame"), n));
+
+    auto *electronicos = Control<QPushButton>(QStringLiteral("CMDElectronicos"));
+    electronicos->setEnabled(Ventanas::Registrado(QStringLiteral("FRMComprobantesElectronicos")));
+    connect(electronicos, &QPushButton::clicked, this,
+            [this] { Ventanas::AbroDialogo(this, QStringLiteral("FRMComprobantesElectronicos")); });
+    const auto elijo = [this](const char *caja, const QString &modo, const QString &filtro,
+                              const QString &inicio) {
+        auto *campo = Control<QLineEdit>(QLatin1String(caja));
+        QString valor = campo->text();
+        if (RutinasGenerales::ElijoArchivo(modo, valor, inicio, filtro, campo->maxLength())) {
+            campo->setText(valor);
+            focusNextChild();
+        }
+    };
+    const auto alClic = [this](const char *boton, std::function<void()> accion) {
+        connect(Control<QPushButton>(QLatin1String(boton)), &QPushButton::clicked, this,
+                std::move(accion));
+    };
+    alClic("CMDExaminarImagen", [elijo] {
+        elijo("TXTPathImagen", QStringLiteral("C"), QStringLiteral("Todos los Archivos (*.*)|*.*"),
+              DirectorioEmpresaActual);
+    });
+    alClic("CMDExaminar", [elijo] {
+        const QString archivo = ConstantesInicio::ArchivoEmpresas;
+        elijo("TXTEmpresas", QStringLiteral("C"),
+              QStringLiteral("Archivo de Empresas (") + archivo + QStringLiteral(")|") + archivo +
+                  QStringLiteral("|Todos los dat (*.dat)|*.dat"),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/../"));
+    });
+    alClic("CMDEditor", [elijo] {
+        elijo("TXTEditor", QStringLiteral("A"),
+              QStringLiteral("Editores de Texto|*|Todos los Archivos (*.*)|*.*"),
+              QStringLiteral("/"));
+    });
+    alClic("CMDAccess", [elijo] {
+        elijo("TXTAccess", QStringLiteral("C"), QStringLiteral("Todos los Archivos (*.*)|*.*"),
+              QStringLiteral("/"));
+    });
+}
+
+QList<const Campos::Tabla *> FRMDatosGenerales::tablas() const
+{
+    QList<const Campos::Tabla *> todas{m_campos.get(), m_camposRegistro.get()};
+    for (const Campos::Panel *p : findChildren<Campos::Panel *>())
+        todas << &p->TablaCampos();
+    return todas;
+}
+
+QLabel *FRMDatosGenerales::etiquetaDe(const QString &nombre) const
+{
+    for (const Campos::Tabla *t : tablas())
+        if (QLabel *l = t->Etiqueta(nombre))
+            return l;
+    return nullptr;
+}
+
+void FRMDatosGenerales::muestro(const QString &nombre, bool visible)
+{
+    Control<QWidget>(nombre)->setVisible(visible);
+    if (QLabel *l = etiquetaDe(nombre))
+        l->setVisible(visible);
 }
 
 void FRMDatosGenerales::armoGrilla()
@@ -1059,7 +1173,8 @@ void FRMDatosGenerales::aplicoPais()
     brutos->setVisible(r.ingresosBrutos);
     brutos->setTitle(r.tituloIngresosBrutos);
     Control<QWidget>(QStringLiteral("FRAAgenteRetencion"))->setVisible(r.agenteRetencion);
-    Control<QWidget>(QStringLiteral("FRAFirmante"))->setVisible(r.firmante);
+    muestro(QStringLiteral("TXTFirmante"), r.firmante);
+    muestro(QStringLiteral("TXTCargo"), r.firmante);
     Control<QWidget>(QStringLiteral("FRAOrdenesPago"))->setVisible(r.ordenesDePago);
     Control<QWidget>(QStringLiteral("FRARepresentante"))->setVisible(r.representante);
     Control<QWidget>(QStringLiteral("FRALlave"))->setVisible(r.llave);
@@ -1124,13 +1239,11 @@ QString FRMDatosGenerales::tituloDe(const QString &control) const
     QString titulo;
     if (auto *k = qobject_cast<QCheckBox *>(w))
         titulo = k->text();
-    for (QWidget *p = w->parentWidget(); titulo.isEmpty() && p; p = p->parentWidget()) {
-        if (auto *forma = qobject_cast<QFormLayout *>(p->layout()))
-            if (auto *etiqueta = qobject_cast<QLabel *>(forma->labelForField(w)))
-                titulo = etiqueta->text();
-        if (auto *g = qobject_cast<QGroupBox *>(p); titulo.isEmpty() && g)
+    if (const QLabel *etiqueta = etiquetaDe(control); titulo.isEmpty() && etiqueta)
+        titulo = etiqueta->text();
+    for (QWidget *p = w->parentWidget(); titulo.isEmpty() && p; p = p->parentWidget())
+        if (auto *g = qobject_cast<QGroupBox *>(p))
             titulo = g->title();
-    }
     return QLatin1Char('"') + (titulo.isEmpty() ? control : titulo.remove(QLatin1Char('&'))) +
            QLatin1Char('"');
 }

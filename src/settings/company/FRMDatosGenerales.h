@@ -2,12 +2,15 @@
 
 #include "ControlPorNombre.h"
 #include "EdicionDatosGenerales.h"
+#include "TablaDeCampos.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <map>
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -60,13 +63,29 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    QWidget *armoEmpresa();
-    QWidget *armoOpciones();
-    QWidget *armoControles();
-    QWidget *armoNiveles();
-    QWidget *armoMinimos();
-    QWidget *armoDiferencias();
+    std::vector<Campos::Campo> camposEmpresa();
+    std::vector<Campos::Campo> camposOpciones();
+    std::vector<Campos::Campo> camposControles();
+    std::vector<Campos::Campo> camposNiveles();
+    std::vector<Campos::Campo> camposMinimos();
+    std::vector<Campos::Campo> camposDiferencias();
+    std::vector<Campos::Campo> camposRegistro();
+    Campos::Campo columna(const QString &nombre, const QString &pestania,
+                          std::vector<Campos::Campo> campos, int bloque, int filas = 1);
+    QWidget *armoIdentificacion();
+    QWidget *armoPais();
+    static QWidget *armoLlave();
+    QWidget *armoNiveles(Estructura estructura);
+    QWidget *armoNotas(bool credito);
     QWidget *armoRegistro();
+    QWidget *armoTabla2();
+    void preparoCampos();
+    // The window's tables: the pages', this workstation's pages' and the panels' among them.
+    QList<const Campos::Tabla *> tablas() const;
+    // A field's label, in whichever of the window's tables holds it.
+    QLabel *etiquetaDe(const QString &nombre) const;
+    // Shows or hides a field with its label.
+    void muestro(const QString &nombre, bool visible);
     void armoGrilla();
     void llenoCombos();
     void leoDatosGenerales();
@@ -78,6 +97,9 @@ private:
     QString tituloDe(const QString &control) const;
     EdicionDatosGenerales::Puesto puesto() const;
 
+    // The pages' fields, and those of this workstation's pages.
+    std::unique_ptr<Campos::Tabla> m_campos;
+    std::unique_ptr<Campos::Tabla> m_camposRegistro;
     QTabWidget *m_paginas;
     QTabWidget *m_registro = nullptr;
     QTableWidget *m_tabla = nullptr;

@@ -22,6 +22,7 @@
 #include "RutinasGrillaArreglo.h"
 #include "RutinasImpresionListado.h"
 #include "Sistema.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
@@ -119,15 +120,6 @@ QCheckBox *casillaUsuario(const char *nombre, const char *texto, QWidget *padre)
     return c;
 }
 
-QLineEdit *cajaUsuario(const char *nombre, QWidget *padre, int largo = 0)
-{
-    auto *c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    if (largo > 0)
-        c->setMaxLength(largo);
-    return c;
-}
-
 QPushButton *botonUsuario(const char *nombre, const char *texto, QWidget *padre)
 {
     auto *b = new QPushButton(QString::fromUtf8(texto), padre);
@@ -174,26 +166,7 @@ FRMPassword::FRMPassword(QWidget *parent) : QDialog(parent)
         Marcar(k, true);
     }
     CargaUsuariosX();
-    if (m_cargado) {
-        const ArchivoUsuarios::Cabecera &c = m_estado.cabecera;
-        m_flagAdmin = Permisos::FlagAdmin(PerfilUsuario, c.ClaveAdmin.isEmpty());
-        const qint16 reglas[] = {c.LargoMinimo, c.DiasVencimiento, c.ClavesNoRepetibles,
-                                 c.IntentosPermitidos};
-        for (int i = 0; i < 4; ++i)
-            m_reglasTexto[i]->setText(QString::number(reglas[i]));
-        if (!m_flagAdmin)
-            m_etiquetaAdmin->setText(QStringLiteral("Contraseña del ADMINP"));
-        const bool tiene = m_flagAdmin ? !c.ClaveAdmin.isEmpty() : !c.ClaveAdminP.isEmpty();
-        m_claveAdmin->setText(tiene ? kMarcadorClave : QString());
-        m_confirmaAdmin->setText(m_claveAdmin->text());
-        m_fechaAdmin->setText(fechaUsuario(m_flagAdmin ? c.FechaClaveAdmin : c.FechaClaveAdminP));
-        m_inhabilitoAdminP->setChecked(c.AdminPInhabilitado);
-        m_inhabilitoTodos->setChecked(c.SistemaBloqueado);
-    }
-    for (QLineEdit *r : m_reglasTexto)
-        r->setEnabled(m_flagAdmin);
-    m_inhabilitoAdminP->setEnabled(m_flagAdmin);
-    m_inhabilitoTodos->setEnabled(m_flagAdmin);
+    muestroCabecera();
     // A file that could not be read is never written over from here.
     m_aceptar->setEnabled(m_cargado);
     HabilitarCampos(false);
@@ -204,39 +177,47 @@ FRMPassword::~FRMPassword() = default;
 
 void FRMPassword::armoVentana()
 {
+    using Campos::Tipo;
+    const auto en = [](Tipo tipo, const char *nombre, const char *etiqueta, int largo = 0,
+                       int bloque = 0, bool alLado = false) {
+        return Campos::Campo{.nombre = QLatin1String(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .largo = largo,
+                             .alLado = alLado,
+                             .bloque = bloque};
+    };
+    // The header: the administrator's password and its switches beside the rules and their
+    // button, in a frame without caption (the kit's frames have one).
     auto *cabeza = new QGroupBox(this);
     m_cabeza = cabeza;
-    auto *gc = new QGridLayout(cabeza);
-    m_etiquetaAdmin = new QLabel(QStringLiteral("Contraseña del ADMIN"), cabeza);
-    m_claveAdmin = cajaUsuario("TxtPassAdmin", cabeza);
-    m_confirmaAdmin = cajaUsuario("TxtConfirmAdmin", cabeza);
-    m_fechaAdmin = cajaUsuario("TxtFechaAdmin", cabeza);
+    std::vector<Campos::Campo> campos = {
+        en(Tipo::Clave, "TxtPassAdmin", "Contraseña del ADMIN"),
+        en(Tipo::Clave, "TxtConfirmAdmin", "Confirmar la Contraseña"),
+        en(Tipo::Texto, "TxtFechaAdmin", "Fecha de la contraseña")};
+    for (const ReglaCabecera &r : kReglasCabecera)
+        campos.push_back(en(Tipo::Texto, r.nombre, r.etiqueta, 4, 1));
+    campos.push_back(en(Tipo::Casilla, "ChkInhabilitadoAP", "Inhabilitar el usuario ADMINP"));
+    campos.push_back(en(Tipo::Casilla, "ChkInhabilitadoTodos",
+                        "Inhabilitar momentáneamente el ingreso al sistema para todos los "
+                        "usuarios"));
+    campos.push_back(en(Tipo::Boton, "CMDReglas", "&Reglas de Seguridad ...", 0, 1));
+    auto *panelCabeza = new Campos::Panel(std::move(campos));
+    (new QVBoxLayout(cabeza))->addWidget(panelCabeza);
+    const Campos::Tabla &c = panelCabeza->TablaCampos();
+    m_etiquetaAdmin = c.Etiqueta(QStringLiteral("TxtPassAdmin"));
+    m_claveAdmin = c.Control<QLineEdit>(QStringLiteral("TxtPassAdmin"));
+    m_confirmaAdmin = c.Control<QLineEdit>(QStringLiteral("TxtConfirmAdmin"));
+    m_fechaAdmin = c.Control<QLineEdit>(QStringLiteral("TxtFechaAdmin"));
     m_fechaAdmin->setReadOnly(true);
-    for (QLineEdit *c : {m_claveAdmin, m_confirmaAdmin})
-        c->setEchoMode(QLineEdit::Password);
-    gc->addWidget(m_etiquetaAdmin, 0, 0);
-    gc->addWidget(m_claveAdmin, 0, 1);
-    gc->addWidget(new QLabel(QStringLiteral("Confirmar la Contraseña"), cabeza), 1, 0);
-    gc->addWidget(m_confirmaAdmin, 1, 1);
-    gc->addWidget(new QLabel(QStringLiteral("Fecha de la contraseña"), cabeza), 2, 0);
-    gc->addWidget(m_fechaAdmin, 2, 1);
-    for (int i = 0; i < 4; ++i) {
-        m_reglasTexto[i] = cajaUsuario(kReglasCabecera[i].nombre, cabeza, 4);
-        gc->addWidget(new QLabel(QString::fromUtf8(kReglasCabecera[i].etiqueta), cabeza), i, 2);
-        gc->addWidget(m_reglasTexto[i], i, 3);
-    }
-    m_inhabilitoAdminP =
-        casillaUsuario("ChkInhabilitadoAP", "Inhabilitar el usuario ADMINP", cabeza);
-    m_inhabilitoTodos =
-        casillaUsuario("ChkInhabilitadoTodos",
-                       "Inhabilitar momentáneamente el ingreso al sistema para todos los "
-                       "usuarios",
-                       cabeza);
-    m_reglas = botonUsuario("CMDReglas", "&Reglas de Seguridad ...", cabeza);
-    gc->addWidget(m_inhabilitoAdminP, 4, 0, 1, 2);
-    gc->addWidget(m_inhabilitoTodos, 5, 0, 1, 3);
-    gc->addWidget(m_reglas, 5, 3);
+    for (int i = 0; i < 4; ++i)
+        m_reglasTexto[i] = c.Control<QLineEdit>(QLatin1String(kReglasCabecera[i].nombre));
+    m_inhabilitoAdminP = c.Control<QCheckBox>(QStringLiteral("ChkInhabilitadoAP"));
+    m_inhabilitoTodos = c.Control<QCheckBox>(QStringLiteral("ChkInhabilitadoTodos"));
+    m_reglas = c.Control<QPushButton>(QStringLiteral("CMDReglas"));
 
+    // The users' grid, the option tree and the lists of codes are placed by hand: each spans
+    // the columns of the switches or buttons around it, which a control of the kit cannot.
     auto *izquierda = new QVBoxLayout;
     auto *titulo = new QHBoxLayout;
     m_cantidad = new QLabel(this);
@@ -264,53 +245,41 @@ void FRMPassword::armoVentana()
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    auto *propiedades = new QWidget(m_tabs);
-    auto *gp = new QGridLayout(propiedades);
-    m_nombre = cajaUsuario("TXTNombre", propiedades, ArchivoUsuarios::kLargoNombre);
-    m_nombreCompleto = cajaUsuario("TXTNombreCompleto", propiedades, 30);
-    m_nivel = cajaUsuario("TxtNivel", propiedades, 1);
-    m_perfil = cajaUsuario("TXTPerfil", propiedades, ArchivoUsuarios::kLargoNombre);
-    m_email = cajaUsuario("TXTEMail", propiedades, 30);
-    m_clave = cajaUsuario("TXTPassword", propiedades, 20);
-    m_confirma = cajaUsuario("TxtConfirm", propiedades, 20);
-    m_fecha = cajaUsuario("TxtFecha", propiedades);
+    auto *propiedades = new Campos::Panel({
+        en(Tipo::Texto, "TXTNombre", "Usuario", ArchivoUsuarios::kLargoNombre),
+        en(Tipo::Texto, "TXTNombreCompleto", "Nombre", 30),
+        en(Tipo::Texto, "TxtNivel", "Nivel", 1),
+        en(Tipo::Texto, "TXTPerfil", "Perfil", ArchivoUsuarios::kLargoNombre),
+        en(Tipo::Texto, "TXTEMail", "E-Mail", 30),
+        en(Tipo::Clave, "TXTPassword", "Contraseña", 20),
+        en(Tipo::Clave, "TxtConfirm", "Confirmación", 20),
+        en(Tipo::Texto, "TxtFecha", "Fecha contraseña"),
+        en(Tipo::Fecha, "TXTFechaVto", "Fecha vencimiento"),
+        Campos::Campo{.nombre = QStringLiteral("PNLVendedor"),
+                      .tipo = Tipo::Propio,
+                      .crear = [this] { return armoVendedor(); }},
+        en(Tipo::Casilla, "ChkPassLogin",
+           "El usuario debe cambiar la contraseña en el siguiente ingreso al sistema"),
+        en(Tipo::Casilla, "ChkCambiarPass", "El usuario no puede cambiar la contraseña"),
+        en(Tipo::Casilla, "ChkExpiraPass", "La contraseña nunca expira"),
+        en(Tipo::Casilla, "ChkInhabilitado", "Usuario inhabilitado"),
+    });
+    propiedades->layout()->unsetContentsMargins();
+    const Campos::Tabla &p = propiedades->TablaCampos();
+    m_nombre = p.Control<QLineEdit>(QStringLiteral("TXTNombre"));
+    m_nombreCompleto = p.Control<QLineEdit>(QStringLiteral("TXTNombreCompleto"));
+    m_nivel = p.Control<QLineEdit>(QStringLiteral("TxtNivel"));
+    m_perfil = p.Control<QLineEdit>(QStringLiteral("TXTPerfil"));
+    m_email = p.Control<QLineEdit>(QStringLiteral("TXTEMail"));
+    m_clave = p.Control<QLineEdit>(QStringLiteral("TXTPassword"));
+    m_confirma = p.Control<QLineEdit>(QStringLiteral("TxtConfirm"));
+    m_fecha = p.Control<QLineEdit>(QStringLiteral("TxtFecha"));
     m_fecha->setReadOnly(true);
-    for (QLineEdit *c : {m_clave, m_confirma})
-        c->setEchoMode(QLineEdit::Password);
-    m_vencimiento = new EditFecha(propiedades);
-    m_vencimiento->setObjectName(QStringLiteral("TXTFechaVto"));
-    m_vendedor = new ComboMultiColumna(propiedades);
-    m_vendedor->setObjectName(QStringLiteral("COMVendedor"));
-    const std::pair<const char *, QWidget *> filas[] = {{"Usuario", m_nombre},
-                                                        {"Nombre", m_nombreCompleto},
-                                                        {"Nivel", m_nivel},
-                                                        {"Perfil", m_perfil},
-                                                        {"E-Mail", m_email},
-                                                        {"Contraseña", m_clave},
-                                                        {"Confirmación", m_confirma},
-                                                        {"Fecha contraseña", m_fecha},
-                                                        {"Fecha vencimiento", m_vencimiento}};
-    int f = 0;
-    for (const auto &[etiqueta, control] : filas) {
-        gp->addWidget(new QLabel(QString::fromUtf8(etiqueta), propiedades), f, 0);
-        gp->addWidget(control, f++, 1);
-    }
-    gp->addWidget(new QLabel(QStringLiteral("Asignar un vendedor fijo para las opciones de "
-                                            "Facturación"),
-                             propiedades),
-                  f++, 0, 1, 2);
-    gp->addWidget(m_vendedor, f++, 0, 1, 2);
-    m_debeCambiar =
-        casillaUsuario("ChkPassLogin",
-                       "El usuario debe cambiar la contraseña en el siguiente ingreso al "
-                       "sistema",
-                       propiedades);
-    m_noPuedeCambiar =
-        casillaUsuario("ChkCambiarPass", "El usuario no puede cambiar la contraseña", propiedades);
-    m_nuncaExpira = casillaUsuario("ChkExpiraPass", "La contraseña nunca expira", propiedades);
-    m_inhabilitado = casillaUsuario("ChkInhabilitado", "Usuario inhabilitado", propiedades);
-    for (QCheckBox *c : {m_debeCambiar, m_noPuedeCambiar, m_nuncaExpira, m_inhabilitado})
-        gp->addWidget(c, f++, 0, 1, 2);
+    m_vencimiento = p.Control<EditFecha>(QStringLiteral("TXTFechaVto"));
+    m_debeCambiar = p.Control<QCheckBox>(QStringLiteral("ChkPassLogin"));
+    m_noPuedeCambiar = p.Control<QCheckBox>(QStringLiteral("ChkCambiarPass"));
+    m_nuncaExpira = p.Control<QCheckBox>(QStringLiteral("ChkExpiraPass"));
+    m_inhabilitado = p.Control<QCheckBox>(QStringLiteral("ChkInhabilitado"));
     m_tabs->addTab(propiedades, QStringLiteral("&Propiedades"));
 
     auto *opciones = new QWidget(m_tabs);
@@ -439,15 +408,56 @@ void FRMPassword::armoVentana()
     m_vencimiento->installEventFilter(this);
 }
 
+// The header's rules and the administrator's password boxes, as the file read holds them.
+void FRMPassword::muestroCabecera()
+{
+    if (m_cargado) {
+        const ArchivoUsuarios::Cabecera &c = m_estado.cabecera;
+        m_flagAdmin = Permisos::FlagAdmin(PerfilUsuario, c.ClaveAdmin.isEmpty());
+        const qint16 reglas[] = {c.LargoMinimo, c.DiasVencimiento, c.ClavesNoRepetibles,
+                                 c.IntentosPermitidos};
+        for (int i = 0; i < 4; ++i)
+            m_reglasTexto[i]->setText(QString::number(reglas[i]));
+        if (!m_flagAdmin)
+            m_etiquetaAdmin->setText(QStringLiteral("Contraseña del ADMINP"));
+        const bool tiene = m_flagAdmin ? !c.ClaveAdmin.isEmpty() : !c.ClaveAdminP.isEmpty();
+        m_claveAdmin->setText(tiene ? kMarcadorClave : QString());
+        m_confirmaAdmin->setText(m_claveAdmin->text());
+        m_fechaAdmin->setText(fechaUsuario(m_flagAdmin ? c.FechaClaveAdmin : c.FechaClaveAdminP));
+        m_inhabilitoAdminP->setChecked(c.AdminPInhabilitado);
+        m_inhabilitoTodos->setChecked(c.SistemaBloqueado);
+    }
+    for (QLineEdit *r : m_reglasTexto)
+        r->setEnabled(m_flagAdmin);
+    m_inhabilitoAdminP->setEnabled(m_flagAdmin);
+    m_inhabilitoTodos->setEnabled(m_flagAdmin);
+}
+
+// The fixed seller, its caption above the list: the kit has no row of captions.
+QWidget *FRMPassword::armoVendedor()
+{
+    auto *panel = new QWidget;
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(new QLabel(
+        QStringLiteral("Asignar un vendedor fijo para las opciones de Facturación"), panel));
+    m_vendedor = new ComboMultiColumna(panel);
+    m_vendedor->setObjectName(QStringLiteral("COMVendedor"));
+    v->addWidget(m_vendedor);
+    return panel;
+}
+
 void FRMPassword::CargaUsuariosX()
 {
     m_estado = {};
     QList<ArchivoUsuarios::Usuario> usuarios;
-    m_contenidoCargado = ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual);
     m_cargado = ArchivoUsuarios::Leo(DirectorioEmpresaActual, m_estado.cabecera, usuarios,
                                      QStringLiteral("Cargando Usuarios"));
     if (!m_cargado)
         return;
+    // As read, before SUPER is completed below: completing it is this window's change.
+    m_estado.cabeceraLeida = m_estado.cabecera;
+    m_estado.leidos = usuarios;
     bool conSuper = false;
     for (ArchivoUsuarios::Usuario u : std::as_const(usuarios)) {
         if (u.Nombre == kUsuarioSuper) {
@@ -461,6 +471,7 @@ void FRMPassword::CargaUsuariosX()
         }
         m_estado.Agrego(u, MantenimientoUsuarios::LeeTablaBloqueos(u.Nombre, m_arbol, m_bloqueos),
                         MantenimientoUsuarios::CargoCodigosUsuarios(u.Nombre));
+        m_estado.filasLeidas.insert(u.Nombre.trimmed(), MantenimientoUsuarios::FilasDe(u.Nombre));
     }
     if (!conSuper) {
         ArchivoUsuarios::Usuario s;
@@ -1008,10 +1019,6 @@ void FRMPassword::CambioInhabilitacion(bool inhabilito)
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return;
     const Sistema::RelojDeArena reloj;
-    // What the file held at load may change only by these writes: the check at accept compares
-    // with the file as they leave it.
-    const bool sinCambiosAjenos =
-        ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual) == m_contenidoCargado;
     for (const QString &nombre : nombresSeleccionados()) {
         const qsizetype i = m_estado.Indice(nombre);
         if (i < 0)
@@ -1027,9 +1034,12 @@ void FRMPassword::CambioInhabilitacion(bool inhabilito)
                                                cambio, kTituloUsuarios))
             break;
         cambio(u);
+        // The file has this change already: at accept it is not this window's to write, and
+        // another workstation's change of the user meanwhile still counts as theirs.
+        for (ArchivoUsuarios::Usuario &leido : m_estado.leidos)
+            if (leido.Nombre.trimmed() == u.Nombre.trimmed())
+                cambio(leido);
     }
-    if (sinCambiosAjenos)
-        m_contenidoCargado = ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual);
     PonePermisos();
 }
 
@@ -1095,15 +1105,6 @@ void FRMPassword::Aceptar()
         foco(m_claveAdmin);
         return;
     }
-    // The file as this window last saw it, or as the user agreed to replace it.
-    const ArchivoUsuarios::Contenido visto = ArchivoUsuarios::LeoContenido(DirectorioEmpresaActual);
-    if (visto != m_contenidoCargado &&
-        Dialogos::MsgBox(QStringLiteral("El archivo de usuarios fue modificado desde otra estación "
-                                        "después de abrir esta ventana.\n\nDesea reemplazarlo "
-                                        "con los datos de esta ventana ?"),
-                         Dialogos::Icono::Pregunta, kTituloUsuarios, Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
-        return;
     m_aceptar->setEnabled(false);
     const Sistema::RelojDeArena reloj;
     ArchivoUsuarios::Cabecera cabecera = m_estado.cabecera;
@@ -1126,9 +1127,18 @@ void FRMPassword::Aceptar()
     }
     const ArchivoUsuarios::Cabecera anterior = m_estado.cabecera;
     m_estado.cabecera = cabecera;
+    bool releer = false;
     if (!MantenimientoUsuarios::GrabaPermisos(DirectorioEmpresaActual, m_estado, m_bloqueos,
-                                              kTituloUsuarios, &visto)) {
+                                              kTituloUsuarios, &releer)) {
         m_estado.cabecera = anterior;
+        if (releer) {
+            // The file as it is now, in place of what was typed.
+            CargaUsuariosX();
+            muestroCabecera();
+            m_aceptar->setEnabled(m_cargado);
+            PonePermisos();
+            return;
+        }
         Dialogos::MsgBox(QStringLiteral("No se grabaron los cambios; siguen en esta ventana."),
                          Dialogos::Icono::Exclamacion, kTituloUsuarios);
         m_aceptar->setEnabled(true);

@@ -68,7 +68,9 @@ private:
     enum class Modo { Ninguno, Nuevo, Modifico };
 
     void armoVentana();
+    QWidget *armoVendedor();
     void CargaUsuariosX();
+    void muestroCabecera();
     void armoFilas();
     void PonePermisos();
     void LimpiaPermisos();
@@ -93,7 +95,6 @@ private:
     MantenimientoUsuarios::EstadoUsuarios m_estado;
     TablaBloqueos m_bloqueos;
     ArbolOpciones m_arbol;
-    ArchivoUsuarios::Contenido m_contenidoCargado;
     ArregloLineas m_filas;
     Modo m_modo = Modo::Ninguno;
     QString m_comando;

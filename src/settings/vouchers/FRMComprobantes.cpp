@@ -98,28 +98,9 @@ QString cifras(int largo)
 
 const QString kPorcentaje = QStringLiteral("-?[0-9]{0,3}([.,][0-9]{0,2})?");
 
-// "text;value" entries, the value in the second column.
-ComboMultiColumna *lista(QWidget *padre, const QString &nombre, const QStringList &entradas = {})
-{
-    auto *c = nombrado(new ComboMultiColumna(padre), nombre);
-    c->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
-    c->setColumnasVisibles(1);
-    for (const QString &e : entradas)
-        c->AddItem(e);
-    c->setCurrentIndex(entradas.isEmpty() ? -1 : 0);
-    return c;
-}
-
 QCheckBox *casilla(QWidget *padre, const QString &nombre, const QString &titulo)
 {
     return nombrado(new QCheckBox(titulo, padre), nombre);
-}
-
-QSpinBox *giro(QWidget *padre, const QString &nombre)
-{
-    auto *s = nombrado(new QSpinBox(padre), nombre);
-    s->setRange(1, 8);
-    return s;
 }
 
 double numero(const EditTexto *t)
@@ -147,6 +128,69 @@ void habilito(QWidget *w, bool si)
         e->clear();
     else if (auto *l = qobject_cast<ComboMultiColumna *>(w))
         l->setValor(QStringLiteral(" "));
+}
+
+using Campos::Tipo;
+
+// A field of a page: on the inner page and in the frame named, beside the field before it.
+Campos::Campo en(Tipo tipo, const char *nombre, const char *etiqueta = "", int largo = 0,
+                 const QString &marco = {}, const QString &pestania = {}, bool alLado = false)
+{
+    return Campos::Campo{.nombre = QLatin1String(nombre),
+                         .etiqueta = QString::fromUtf8(etiqueta),
+                         .tipo = tipo,
+                         .largo = largo,
+                         .alLado = alLado,
+                         .marco = marco,
+                         .pestania = pestania};
+}
+
+// A control of the window's own among the fields, over the rows of its block.
+Campos::Campo propio(const QString &nombre, const QString &pestania,
+                     std::function<QWidget *()> crear, int bloque = 0)
+{
+    return Campos::Campo{.nombre = nombre,
+                         .tipo = Tipo::Propio,
+                         .bloque = bloque,
+                         .pestania = pestania,
+                         .crear = std::move(crear)};
+}
+
+// The table's combo of "text;value" entries, the value in the second column.
+ComboMultiColumna *listo(const Campos::Tabla &t, const QString &nombre,
+                         const QStringList &entradas = {})
+{
+    auto *c = t.Control<ComboMultiColumna>(nombre);
+    c->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+    c->setColumnasVisibles(1);
+    for (const QString &e : entradas)
+        c->AddItem(e);
+    c->setCurrentIndex(entradas.isEmpty() ? -1 : 0);
+    return c;
+}
+
+// The table's text field, limited to what `patron` lets be typed.
+EditTexto *valido(const Campos::Tabla &t, const QString &nombre, const QString &patron)
+{
+    auto *e = t.Control<EditTexto>(nombre);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(patron), e));
+    return e;
+}
+
+// A panel that is a tab page keeps the page's margins.
+Campos::Panel *pagina(Campos::Panel *panel)
+{
+    panel->layout()->unsetContentsMargins();
+    return panel;
+}
+
+// The fields of each inner page stand at its top.
+void alTope(const Campos::Tabla &t, const QTabWidget &pestanias)
+{
+    for (int i = 0; i < pestanias.count(); ++i)
+        if (QWidget *pagina = t.Pagina(pestanias.tabText(i)))
+            if (auto *v = qobject_cast<QBoxLayout *>(pagina->layout()))
+                v->addStretch();
 }
 
 } // namespace
@@ -214,96 +258,52 @@ QWidget *FRMComprobantes::armoCondiciones()
     Condicion &c = m_cond;
     auto *p = new QWidget(m_tabs);
     c.paginas = nombrado(new QTabWidget(p), QStringLiteral("SSTabCuotas"));
-    auto *basicos = new QWidget(c.paginas);
-    auto *f = new QFormLayout(basicos);
-    c.codigo = campo(basicos, QStringLiteral("TXTCodigoCond"), 2);
-    c.descripcion = campo(basicos, QStringLiteral("TXTDescripcionCond"), 30);
-    c.saldoCero = casilla(basicos, QStringLiteral("CHKSaldoCero"),
-                          QStringLiteral("Generar Saldo Cero en Cuenta Corriente"));
-    c.formaPago =
-        casilla(basicos, QStringLiteral("CHKFormaPago"), QStringLiteral("Ingresa Forma de Pago"));
-    c.documentacion =
-        lista(basicos, QStringLiteral("COMDocumentacion"),
-              {QStringLiteral("No Documentado; "), QStringLiteral("Varios Documentos;C"),
-               QStringLiteral("Un Solo Documento;D")});
-    c.documentadas = nombrado(new QSpinBox(basicos), QStringLiteral("SPNCuotasDocumentadas"));
-    c.documentadas->setRange(0, CondicionesVenta::kCuotas);
-    c.noControla =
-        casilla(basicos, QStringLiteral("CHKNoControla"), QStringLiteral("No Controlar Crédito"));
-    c.tipo =
-        lista(basicos, QStringLiteral("COMTipoCondicion"),
-              {QStringLiteral("Venta;V"), QStringLiteral("Compra;C"), QStringLiteral("Ambas; ")});
-    c.retencionIva =
-        casilla(basicos, QStringLiteral("CHKRetencionIva"),
-                QStringLiteral("Condición de compra contado para la retención de IVA"));
-    c.recargo = campo(basicos, QStringLiteral("TXTRecargo"), 6, kPorcentaje);
-    c.recargo->setToolTip(QStringLiteral("El signo negativo (-) indicará un descuento"));
-    f->addRow(QStringLiteral("Código"), c.codigo);
-    f->addRow(QStringLiteral("Descripción"), c.descripcion);
-    f->addRow(c.saldoCero);
-    f->addRow(c.formaPago);
-    f->addRow(QStringLiteral("Documentación"), c.documentacion);
-    f->addRow(QStringLiteral("Cantidad de Cuotas"), c.documentadas);
-    f->addRow(c.noControla);
-    f->addRow(QStringLiteral("Tipo de condición"), c.tipo);
-    f->addRow(c.retencionIva);
-    f->addRow(QStringLiteral("Recargo o Descuento Global"), c.recargo);
-    auto *alternativo = new QGroupBox(QStringLiteral("Pago Alternativo"), basicos);
-    auto *ga = new QGridLayout(alternativo);
-    ga->addWidget(new QLabel(QStringLiteral("Días"), alternativo), 0, 1);
-    ga->addWidget(new QLabel(QStringLiteral("Descuento"), alternativo), 0, 2);
-    for (int a = 0; a < 3; ++a) {
-        c.diasAlt[a] = campo(alternativo, QStringLiteral("TXTDiasAlt"), 3, cifras(3), a);
-        c.descuentoAlt[a] =
-            campo(alternativo, QStringLiteral("TXTDescuentoAlt"), 6, kPorcentaje, a);
-        ga->addWidget(new QLabel(QString::number(a + 1), alternativo), a + 1, 0);
-        ga->addWidget(c.diasAlt[a], a + 1, 1);
-        ga->addWidget(c.descuentoAlt[a], a + 1, 2);
-    }
-    f->addRow(alternativo);
-    c.paginas->addTab(basicos, QStringLiteral("Datos Básicos"));
-
-    const auto cuotas = [this, &c](int desde, int hasta, bool conCarga) {
-        auto *pagina = new QWidget(c.paginas);
-        auto *g = new QGridLayout(pagina);
-        for (int columna = 0; columna < (hasta - desde + 5) / 6; ++columna) {
-            g->addWidget(new QLabel(QStringLiteral("Días"), pagina), 0, columna * 3 + 1);
-            g->addWidget(new QLabel(QStringLiteral("Porcentaje"), pagina), 0, columna * 3 + 2);
-        }
-        for (int i = desde; i < hasta; ++i) {
-            const int k = i - desde;
-            const int fila = k % 6, columna = (k / 6) * 3;
-            c.dias[i] = campo(pagina, QStringLiteral("TXTDias"), 3, cifras(3), i);
-            c.porcentaje[i] = campo(pagina, QStringLiteral("TXTPorcentaje"), 6, kPorcentaje, i);
-            c.porcentaje[i]->installEventFilter(this);
-            g->addWidget(new QLabel(QString::number(i + 1), pagina), fila + 1, columna);
-            g->addWidget(c.dias[i], fila + 1, columna + 1);
-            g->addWidget(c.porcentaje[i], fila + 1, columna + 2);
-        }
-        if (conCarga) {
-            c.vencimiento =
-                casilla(pagina, QStringLiteral("CHKVencimiento"),
-                        QStringLiteral("Tomar la fecha de vencimiento como base para las cuotas"));
-            c.cantidad = campo(pagina, QStringLiteral("TXTCargaAutomatica"), 2, cifras(2));
-            auto *ejecutar = nombrado(new QPushButton(QStringLiteral("&Ejecutar"), pagina),
-                                      QStringLiteral("CMDEjecutar"));
-            ejecutar->setAutoDefault(false);
-            connect(ejecutar, &QPushButton::clicked, this, &FRMComprobantes::cargaAutomatica);
-            auto *carga = new QHBoxLayout;
-            carga->addWidget(new QLabel(QStringLiteral("Carga Automática"), pagina));
-            carga->addWidget(c.cantidad);
-            carga->addWidget(ejecutar);
-            carga->addStretch();
-            g->addWidget(c.vencimiento, 8, 0, 1, 12);
-            g->addLayout(carga, 9, 0, 1, 12);
-        }
-        g->setRowStretch(10, 1);
-        return pagina;
-    };
-    c.paginas->addTab(cuotas(0, 24, true), QStringLiteral("Cuotas 1 de 2"));
-    c.paginas->addTab(cuotas(24, 36, false), QStringLiteral("Cuotas 2 de 2"));
+    const QString basicos = QStringLiteral("Datos Básicos");
+    m_camposCondicion = std::make_unique<Campos::Tabla>(
+        p,
+        std::vector<Campos::Campo>{
+            en(Tipo::Texto, "TXTCodigoCond", "Código", 2, {}, basicos),
+            en(Tipo::Texto, "TXTDescripcionCond", "Descripción", 30, {}, basicos),
+            en(Tipo::Casilla, "CHKSaldoCero", "Generar Saldo Cero en Cuenta Corriente", 0, {},
+               basicos),
+            en(Tipo::Casilla, "CHKFormaPago", "Ingresa Forma de Pago", 0, {}, basicos),
+            en(Tipo::Combo, "COMDocumentacion", "Documentación", 0, {}, basicos),
+            en(Tipo::Giro, "SPNCuotasDocumentadas", "Cantidad de Cuotas", 0, {}, basicos),
+            en(Tipo::Casilla, "CHKNoControla", "No Controlar Crédito", 0, {}, basicos),
+            en(Tipo::Combo, "COMTipoCondicion", "Tipo de condición", 0, {}, basicos),
+            en(Tipo::Casilla, "CHKRetencionIva",
+               "Condición de compra contado para la retención de IVA", 0, {}, basicos),
+            en(Tipo::Texto, "TXTRecargo", "Recargo o Descuento Global", 6, {}, basicos),
+            propio(QStringLiteral("FRAPagoAlternativo"), basicos,
+                   [this] { return armoAlternativo(); }),
+            propio(QStringLiteral("PNLCuotas1"), QStringLiteral("Cuotas 1 de 2"),
+                   [this] { return armoCuotas(0, 24, true); }),
+            propio(QStringLiteral("PNLCuotas2"), QStringLiteral("Cuotas 2 de 2"),
+                   [this] { return armoCuotas(24, 36, false); })},
+        c.paginas);
     auto *v = new QVBoxLayout(p);
     v->addWidget(c.paginas);
+    // Every field is on an inner page: the table's own grid stays empty.
+    v->addLayout(m_camposCondicion->Disposicion());
+    alTope(*m_camposCondicion, *c.paginas);
+    const Campos::Tabla &t = *m_camposCondicion;
+    c.codigo = t.Control<EditTexto>(QStringLiteral("TXTCodigoCond"));
+    c.descripcion = t.Control<EditTexto>(QStringLiteral("TXTDescripcionCond"));
+    c.saldoCero = t.Control<QCheckBox>(QStringLiteral("CHKSaldoCero"));
+    c.formaPago = t.Control<QCheckBox>(QStringLiteral("CHKFormaPago"));
+    c.documentacion =
+        listo(t, "COMDocumentacion",
+              {QStringLiteral("No Documentado; "), QStringLiteral("Varios Documentos;C"),
+               QStringLiteral("Un Solo Documento;D")});
+    c.documentadas = t.Control<QSpinBox>(QStringLiteral("SPNCuotasDocumentadas"));
+    c.documentadas->setRange(0, CondicionesVenta::kCuotas);
+    c.noControla = t.Control<QCheckBox>(QStringLiteral("CHKNoControla"));
+    c.tipo =
+        listo(t, "COMTipoCondicion",
+              {QStringLiteral("Venta;V"), QStringLiteral("Compra;C"), QStringLiteral("Ambas; ")});
+    c.retencionIva = t.Control<QCheckBox>(QStringLiteral("CHKRetencionIva"));
+    c.recargo = valido(t, "TXTRecargo", kPorcentaje);
+    c.recargo->setToolTip(QStringLiteral("El signo negativo (-) indicará un descuento"));
     // The keyboard goes through the instalments as if the three pages were one: Tab alone
     // would pass over the fields of the pages behind.
     RutinasGenerales::PestaniasSiguenAlFoco(*c.paginas);
@@ -321,121 +321,184 @@ QWidget *FRMComprobantes::armoCondiciones()
     return p;
 }
 
+// The alternative payments: three numbered rows of days and discount under their headings, a
+// grid the kit has no rows of captions for.
+QWidget *FRMComprobantes::armoAlternativo()
+{
+    Condicion &c = m_cond;
+    auto *alternativo = new QGroupBox(QStringLiteral("Pago Alternativo"));
+    auto *ga = new QGridLayout(alternativo);
+    ga->addWidget(new QLabel(QStringLiteral("Días"), alternativo), 0, 1);
+    ga->addWidget(new QLabel(QStringLiteral("Descuento"), alternativo), 0, 2);
+    for (int a = 0; a < 3; ++a) {
+        c.diasAlt[a] = campo(alternativo, QStringLiteral("TXTDiasAlt"), 3, cifras(3), a);
+        c.descuentoAlt[a] =
+            campo(alternativo, QStringLiteral("TXTDescuentoAlt"), 6, kPorcentaje, a);
+        ga->addWidget(new QLabel(QString::number(a + 1), alternativo), a + 1, 0);
+        ga->addWidget(c.diasAlt[a], a + 1, 1);
+        ga->addWidget(c.descuentoAlt[a], a + 1, 2);
+    }
+    return alternativo;
+}
+
+// The instalments from `desde` to `hasta`: numbered rows of days and percentage, six to a
+// column under their headings, a grid the kit has no rows of captions for; the first page
+// with the automatic load.
+QWidget *FRMComprobantes::armoCuotas(int desde, int hasta, bool conCarga)
+{
+    Condicion &c = m_cond;
+    auto *pagina = new QWidget;
+    auto *g = new QGridLayout(pagina);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (int columna = 0; columna < (hasta - desde + 5) / 6; ++columna) {
+        g->addWidget(new QLabel(QStringLiteral("Días"), pagina), 0, columna * 3 + 1);
+        g->addWidget(new QLabel(QStringLiteral("Porcentaje"), pagina), 0, columna * 3 + 2);
+    }
+    for (int i = desde; i < hasta; ++i) {
+        const int k = i - desde;
+        const int fila = k % 6, columna = (k / 6) * 3;
+        c.dias[i] = campo(pagina, QStringLiteral("TXTDias"), 3, cifras(3), i);
+        c.porcentaje[i] = campo(pagina, QStringLiteral("TXTPorcentaje"), 6, kPorcentaje, i);
+        c.porcentaje[i]->installEventFilter(this);
+        g->addWidget(new QLabel(QString::number(i + 1), pagina), fila + 1, columna);
+        g->addWidget(c.dias[i], fila + 1, columna + 1);
+        g->addWidget(c.porcentaje[i], fila + 1, columna + 2);
+    }
+    if (conCarga) {
+        c.vencimiento =
+            casilla(pagina, QStringLiteral("CHKVencimiento"),
+                    QStringLiteral("Tomar la fecha de vencimiento como base para las cuotas"));
+        c.cantidad = campo(pagina, QStringLiteral("TXTCargaAutomatica"), 2, cifras(2));
+        auto *ejecutar = nombrado(new QPushButton(QStringLiteral("&Ejecutar"), pagina),
+                                  QStringLiteral("CMDEjecutar"));
+        ejecutar->setAutoDefault(false);
+        connect(ejecutar, &QPushButton::clicked, this, &FRMComprobantes::cargaAutomatica);
+        auto *carga = new QHBoxLayout;
+        carga->addWidget(new QLabel(QStringLiteral("Carga Automática"), pagina));
+        carga->addWidget(c.cantidad);
+        carga->addWidget(ejecutar);
+        carga->addStretch();
+        g->addWidget(c.vencimiento, 8, 0, 1, 12);
+        g->addLayout(carga, 9, 0, 1, 12);
+    }
+    g->setRowStretch(10, 1);
+    return pagina;
+}
+
 QWidget *FRMComprobantes::armoCodigos()
 {
     Codigo &c = m_cod;
     const QString pais = DatosGenerales.PAIS;
     auto *p = new QWidget(m_tabs);
     c.paginas = nombrado(new QTabWidget(p), QStringLiteral("SSTabCodigos"));
-    auto *uno = new QWidget(c.paginas);
-    auto *f = new QFormLayout(uno);
-    c.codigo = campo(uno, QStringLiteral("TXTCodigo"), 2);
-    c.descripcion = campo(uno, QStringLiteral("TXTDescripcion"), 15);
-    c.tipo = lista(uno, QStringLiteral("COMTipo"));
+    const QString uno = QStringLiteral("&Comprobantes 1 de 2");
+    const QString dos = QStringLiteral("&Comprobantes 2 de 2");
+    const bool conDocumento = pais.trimmed().isEmpty() || pais == QLatin1String("R");
+    m_camposCodigo = std::make_unique<Campos::Tabla>(
+        p,
+        std::vector<Campos::Campo>{
+            en(Tipo::Texto, "TXTCodigo", "Código", 2, {}, uno),
+            en(Tipo::Texto, "TXTDescripcion", "Descripción", 15, {}, uno),
+            en(Tipo::Combo, "COMTipo", "Tipo", 0, {}, uno),
+            en(Tipo::Giro, "SPNNumeracion", "Numeración", 0, {}, uno),
+            en(Tipo::Giro, "SPNCertificados", "Numeración certificados de retención", 0, {}, uno),
+            en(Tipo::Texto, "TXTImpresion", "Impresión", 1, {}, uno),
+            en(Tipo::Combo, "COMStock", "Stock", 0, {}, uno),
+            en(Tipo::Casilla, "CHKPPP", "Actualizar P.P.P.", 0, {}, uno),
+            en(Tipo::Casilla, "CHKUltimaCompra", "Actualizar Precio Ultima Compra", 0, {}, uno),
+            en(Tipo::Casilla, "CHKCostoSalida", "Incluir en Listado de Costo de Salida", 0, {},
+               uno),
+            en(Tipo::Casilla, "CHKSubdiarioIva",
+               pais == QLatin1String("R") ? "Incluir en Registro Vtas/Cpras"
+                                          : "Incluir en Subdiario de I.V.A.",
+               0, {}, uno),
+            en(Tipo::Casilla, "CHKSubdiarioClientes", "Incluir en Subdiario Clientes/Proveedores",
+               0, {}, uno),
+            en(Tipo::Casilla, "CHKDiferencia", "NC o ND por Diferencia de Precio", 0, {}, uno),
+            en(Tipo::Casilla, "CHKGrupoFacturas", "Grupo de Facturas", 0, {}, uno),
+            en(Tipo::Casilla, "CHKNoDiscrimina", "No Discriminar I.V.A. en el Comprobante", 0, {},
+               uno),
+            en(Tipo::Texto, "TXTEstadoPedido", "Estado del Pedido", 2, {}, uno),
+            en(Tipo::Combo, "COMTipoDocumento",
+               pais.trimmed().isEmpty() ? "Tipo Comprobante" : "Tipo Documento", 0, {}, uno),
+            en(Tipo::Combo, "COMCondVenta", "Condición Venta", 0, {}, uno),
+            en(Tipo::Boton, "CMDOtrosSistemas", "Códigos otros Sistemas", 0, {}, uno),
+            en(Tipo::Combo, "COMDireccionEst", "Actualización Estadísticas", 0, {}, dos),
+            en(Tipo::Texto, "TXTGrupoEst", "Código", 2, {}, dos),
+            en(Tipo::Texto, "TXTCodigoValor", "Código de valor", 2, {}, dos),
+            en(Tipo::Texto, "TXTCuentaFondos", "Cuenta", 12, {}, dos),
+            en(Tipo::Texto, "TXTImputacion", "Imputación", 12, {}, dos),
+            en(Tipo::Combo, "COMAsiento", "Generación de Asiento", 0, {}, dos),
+            en(Tipo::Texto, "TXTCodigoAsiento", "Código", 2, {}, dos),
+            en(Tipo::Combo, "COMComisionVentas", "Comisiones por Ventas", 0, {}, dos),
+            en(Tipo::Combo, "COMComisionCobranzas", "Comisiones por Cobranzas", 0, {}, dos),
+            en(Tipo::Combo, "COMMoneda", "Moneda de Origen", 0, {}, dos),
+            en(Tipo::Texto, "TXTDepEntrada", "Depósitos: Entrada", 2, {}, dos),
+            en(Tipo::Texto, "TXTDepSalida", "Depósitos: Salida", 2, {}, dos),
+            en(Tipo::Combo, "COMFlujo", "Código Estado de Flujo Efectivo", 0, {}, dos)},
+        c.paginas);
+    auto *v = new QVBoxLayout(p);
+    v->addWidget(c.paginas);
+    v->addLayout(m_camposCodigo->Disposicion());
+    alTope(*m_camposCodigo, *c.paginas);
+    Campos::Tabla &t = *m_camposCodigo;
+    c.codigo = t.Control<EditTexto>(QStringLiteral("TXTCodigo"));
+    c.descripcion = t.Control<EditTexto>(QStringLiteral("TXTDescripcion"));
+    c.tipo = listo(t, "COMTipo");
     RutinasSarvel::CargoComboTiposComprobante(*c.tipo, 2);
-    c.numeracion = giro(uno, QStringLiteral("SPNNumeracion"));
-    c.certificados = giro(uno, QStringLiteral("SPNCertificados"));
-    c.impresion = campo(uno, QStringLiteral("TXTImpresion"), 1);
-    c.stock = lista(uno, QStringLiteral("COMStock"),
+    c.numeracion = t.Control<QSpinBox>(QStringLiteral("SPNNumeracion"));
+    c.certificados = t.Control<QSpinBox>(QStringLiteral("SPNCertificados"));
+    for (QSpinBox *s : {c.numeracion, c.certificados})
+        s->setRange(1, 8);
+    c.impresion = t.Control<EditTexto>(QStringLiteral("TXTImpresion"));
+    c.stock = listo(t, "COMStock",
                     {QStringLiteral("No Mueve; "), QStringLiteral("Transferencia;T"),
                      QStringLiteral("Entrada;E"), QStringLiteral("Salida;S")});
-    c.ppp = casilla(uno, QStringLiteral("CHKPPP"), QStringLiteral("Actualizar P.P.P."));
-    c.ultimaCompra = casilla(uno, QStringLiteral("CHKUltimaCompra"),
-                             QStringLiteral("Actualizar Precio Ultima Compra"));
-    c.costoSalida = casilla(uno, QStringLiteral("CHKCostoSalida"),
-                            QStringLiteral("Incluir en Listado de Costo de Salida"));
-    c.subdiarioIva =
-        casilla(uno, QStringLiteral("CHKSubdiarioIva"),
-                pais == QLatin1String("R") ? QStringLiteral("Incluir en Registro Vtas/Cpras")
-                                           : QStringLiteral("Incluir en Subdiario de I.V.A."));
-    c.subdiarioClientes = casilla(uno, QStringLiteral("CHKSubdiarioClientes"),
-                                  QStringLiteral("Incluir en Subdiario Clientes/Proveedores"));
-    c.diferencia = casilla(uno, QStringLiteral("CHKDiferencia"),
-                           QStringLiteral("NC o ND por Diferencia de Precio"));
-    c.grupoFacturas =
-        casilla(uno, QStringLiteral("CHKGrupoFacturas"), QStringLiteral("Grupo de Facturas"));
-    c.noDiscrimina = casilla(uno, QStringLiteral("CHKNoDiscrimina"),
-                             QStringLiteral("No Discriminar I.V.A. en el Comprobante"));
+    c.ppp = t.Control<QCheckBox>(QStringLiteral("CHKPPP"));
+    c.ultimaCompra = t.Control<QCheckBox>(QStringLiteral("CHKUltimaCompra"));
+    c.costoSalida = t.Control<QCheckBox>(QStringLiteral("CHKCostoSalida"));
+    c.subdiarioIva = t.Control<QCheckBox>(QStringLiteral("CHKSubdiarioIva"));
+    c.subdiarioClientes = t.Control<QCheckBox>(QStringLiteral("CHKSubdiarioClientes"));
+    c.diferencia = t.Control<QCheckBox>(QStringLiteral("CHKDiferencia"));
+    c.grupoFacturas = t.Control<QCheckBox>(QStringLiteral("CHKGrupoFacturas"));
+    c.noDiscrimina = t.Control<QCheckBox>(QStringLiteral("CHKNoDiscrimina"));
     c.noDiscrimina->setVisible(pais == QLatin1String("P"));
-    c.estadoPedido = campo(uno, QStringLiteral("TXTEstadoPedido"), 2);
-    c.tipoDocumento =
-        lista(uno, QStringLiteral("COMTipoDocumento"), CodigosComprobante::TiposDocumento(pais));
-    c.condVenta = lista(uno, QStringLiteral("COMCondVenta"));
-    auto *otros = nombrado(new QPushButton(QStringLiteral("Códigos otros Sistemas"), uno),
-                           QStringLiteral("CMDOtrosSistemas"));
-    otros->setAutoDefault(false);
-    connect(otros, &QPushButton::clicked, this,
+    c.estadoPedido = t.Control<EditTexto>(QStringLiteral("TXTEstadoPedido"));
+    c.tipoDocumento = listo(t, "COMTipoDocumento", CodigosComprobante::TiposDocumento(pais));
+    if (!conDocumento)
+        t.Oculto(QStringLiteral("COMTipoDocumento"));
+    c.condVenta = listo(t, "COMCondVenta");
+    connect(t.Control<QPushButton>(QStringLiteral("CMDOtrosSistemas")), &QPushButton::clicked, this,
             [this] { Ventanas::AbroDialogo(this, QStringLiteral("FRMCodigosOtrosSist")); });
-    f->addRow(QStringLiteral("Código"), c.codigo);
-    f->addRow(QStringLiteral("Descripción"), c.descripcion);
-    f->addRow(QStringLiteral("Tipo"), c.tipo);
-    f->addRow(QStringLiteral("Numeración"), c.numeracion);
-    f->addRow(QStringLiteral("Numeración certificados de retención"), c.certificados);
-    f->addRow(QStringLiteral("Impresión"), c.impresion);
-    f->addRow(QStringLiteral("Stock"), c.stock);
-    for (QCheckBox *b : {c.ppp, c.ultimaCompra, c.costoSalida, c.subdiarioIva, c.subdiarioClientes,
-                         c.diferencia, c.grupoFacturas, c.noDiscrimina})
-        f->addRow(b);
-    f->addRow(QStringLiteral("Estado del Pedido"), c.estadoPedido);
-    auto *etiquetaDocumento =
-        new QLabel(pais.trimmed().isEmpty() ? QStringLiteral("Tipo Comprobante")
-                                            : QStringLiteral("Tipo Documento"),
-                   uno);
-    f->addRow(etiquetaDocumento, c.tipoDocumento);
-    const bool conDocumento = pais.trimmed().isEmpty() || pais == QLatin1String("R");
-    etiquetaDocumento->setVisible(conDocumento);
-    c.tipoDocumento->setVisible(conDocumento);
-    f->addRow(QStringLiteral("Condición Venta"), c.condVenta);
-    f->addRow(otros);
-    c.paginas->addTab(uno, QStringLiteral("&Comprobantes 1 de 2"));
-
-    auto *dos = new QWidget(c.paginas);
-    auto *g = new QFormLayout(dos);
-    c.direccionEst = lista(
-        dos, QStringLiteral("COMDireccionEst"),
+    c.direccionEst = listo(
+        t, "COMDireccionEst",
         {QStringLiteral("No Actualizar; "), QStringLiteral("Sumar;+"), QStringLiteral("Restar;-")});
-    c.grupoEst = campo(dos, QStringLiteral("TXTGrupoEst"), 2);
-    c.codigoValor = campo(dos, QStringLiteral("TXTCodigoValor"), 2);
-    c.cuentaFondos = campo(dos, QStringLiteral("TXTCuentaFondos"), 12);
-    c.imputacion = campo(dos, QStringLiteral("TXTImputacion"), 12);
-    c.asiento = lista(dos, QStringLiteral("COMAsiento"),
+    c.grupoEst = t.Control<EditTexto>(QStringLiteral("TXTGrupoEst"));
+    c.codigoValor = t.Control<EditTexto>(QStringLiteral("TXTCodigoValor"));
+    c.cuentaFondos = t.Control<EditTexto>(QStringLiteral("TXTCuentaFondos"));
+    c.imputacion = t.Control<EditTexto>(QStringLiteral("TXTImputacion"));
+    c.asiento = listo(t, "COMAsiento",
                       {QStringLiteral("No Genera; "), QStringLiteral("Proveedores;P"),
                        QStringLiteral("Fondos;F"), QStringLiteral("Ventas;V"),
                        QStringLiteral("Proveedores y Fondos;O"),
                        QStringLiteral("Ventas y Fondos;Q"), QStringLiteral("Stock;S")});
-    c.codigoAsiento = campo(dos, QStringLiteral("TXTCodigoAsiento"), 2);
+    c.codigoAsiento = t.Control<EditTexto>(QStringLiteral("TXTCodigoAsiento"));
     const QStringList comisiones{QStringLiteral("No Calcula; "),
                                  QStringLiteral("Fecha de Emisión;E"),
                                  QStringLiteral("Fecha de Vencimiento;V")};
-    c.comVentas = lista(dos, QStringLiteral("COMComisionVentas"), comisiones);
-    c.comCobranzas = lista(dos, QStringLiteral("COMComisionCobranzas"), comisiones);
-    c.moneda = lista(dos, QStringLiteral("COMMoneda"),
+    c.comVentas = listo(t, "COMComisionVentas", comisiones);
+    c.comCobranzas = listo(t, "COMComisionCobranzas", comisiones);
+    c.moneda = listo(t, "COMMoneda",
                      {QStringLiteral("Local;L"), QStringLiteral("Extranjera;E"),
                       QStringLiteral("Pide al Ingresar; ")});
-    c.depEntrada = campo(dos, QStringLiteral("TXTDepEntrada"), 2);
-    c.depSalida = campo(dos, QStringLiteral("TXTDepSalida"), 2);
-    c.flujo = lista(dos, QStringLiteral("COMFlujo"));
+    c.depEntrada = t.Control<EditTexto>(QStringLiteral("TXTDepEntrada"));
+    c.depSalida = t.Control<EditTexto>(QStringLiteral("TXTDepSalida"));
+    c.flujo = listo(t, "COMFlujo");
     RutinasDorsel::CargoComboTablas(*c.flujo, QStringLiteral("91"), 3, 30, {});
     c.flujo->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
     c.flujo->setColumnasVisibles(2);
     c.flujo->AddItem(QStringLiteral("   ;Ingreso Libre"));
     c.flujo->setCurrentIndex(0);
-    g->addRow(QStringLiteral("Actualización Estadísticas"), c.direccionEst);
-    g->addRow(QStringLiteral("Código"), c.grupoEst);
-    g->addRow(QStringLiteral("Código de valor"), c.codigoValor);
-    g->addRow(QStringLiteral("Cuenta"), c.cuentaFondos);
-    g->addRow(QStringLiteral("Imputación"), c.imputacion);
-    g->addRow(QStringLiteral("Generación de Asiento"), c.asiento);
-    g->addRow(QStringLiteral("Código"), c.codigoAsiento);
-    g->addRow(QStringLiteral("Comisiones por Ventas"), c.comVentas);
-    g->addRow(QStringLiteral("Comisiones por Cobranzas"), c.comCobranzas);
-    g->addRow(QStringLiteral("Moneda de Origen"), c.moneda);
-    g->addRow(QStringLiteral("Depósitos: Entrada"), c.depEntrada);
-    g->addRow(QStringLiteral("Depósitos: Salida"), c.depSalida);
-    g->addRow(QStringLiteral("Código Estado de Flujo Efectivo"), c.flujo);
-    c.paginas->addTab(dos, QStringLiteral("&Comprobantes 2 de 2"));
-    auto *v = new QVBoxLayout(p);
-    v->addWidget(c.paginas);
 
     connect(c.tipo, &QComboBox::currentIndexChanged, this, &FRMComprobantes::AplicoMatrizOpciones);
     connect(c.stock, &QComboBox::currentIndexChanged, this, &FRMComprobantes::HabilitoDepositos);
@@ -460,19 +523,17 @@ QWidget *FRMComprobantes::armoCodigos()
 
 QWidget *FRMComprobantes::armoEstadisticas()
 {
-    auto *p = new QWidget(m_tabs);
-    auto *f = new QFormLayout(p);
-    m_codEst = campo(p, QStringLiteral("TXTCodigoEst"), 3);
-    m_tipoEst = lista(p, QStringLiteral("COMTipoEst"),
-                      {QStringLiteral("Ventas;V"), QStringLiteral("Compras;C")});
-    m_periodicidad = lista(p, QStringLiteral("COMPeriodicidad"));
+    auto *p = pagina(new Campos::Panel({en(Tipo::Texto, "TXTCodigoEst", "Código", 3),
+                                        en(Tipo::Combo, "COMTipoEst", "Tipo"),
+                                        en(Tipo::Combo, "COMPeriodicidad", "Periodicidad"),
+                                        en(Tipo::Combo, "COMEstadistica", "Tipo de Estadística")}));
+    const Campos::Tabla &t = p->TablaCampos();
+    m_codEst = t.Control<EditTexto>(QStringLiteral("TXTCodigoEst"));
+    m_tipoEst = listo(t, "COMTipoEst", {QStringLiteral("Ventas;V"), QStringLiteral("Compras;C")});
+    m_periodicidad = listo(t, "COMPeriodicidad");
     RutinasDorsel::CargoComboPeriodicidad(*m_periodicidad);
-    m_estadistica = lista(p, QStringLiteral("COMEstadistica"));
+    m_estadistica = listo(t, "COMEstadistica");
     RutinasDorsel::CargoComboEstadisticas(QStringLiteral("V"), *m_estadistica, false);
-    f->addRow(QStringLiteral("Código"), m_codEst);
-    f->addRow(QStringLiteral("Tipo"), m_tipoEst);
-    f->addRow(QStringLiteral("Periodicidad"), m_periodicidad);
-    f->addRow(QStringLiteral("Tipo de Estadística"), m_estadistica);
     connect(m_tipoEst, &QComboBox::currentIndexChanged, this, [this] {
         RutinasDorsel::CargoComboEstadisticas(m_tipoEst->Valor(), *m_estadistica, false);
     });
@@ -481,107 +542,119 @@ QWidget *FRMComprobantes::armoEstadisticas()
 
 QWidget *FRMComprobantes::armoNumeraciones()
 {
-    auto *p = new QWidget(m_tabs);
-    auto *f = new QFormLayout(p);
-    m_numTipo = lista(p, QStringLiteral("COMTipoNumeracion"));
+    auto *p = pagina(new Campos::Panel(
+        {en(Tipo::Combo, "COMTipoNumeracion", "Tipo de comprobante"),
+         en(Tipo::Texto, "TXTSucursal", "Sucursal", 4), en(Tipo::Combo, "COMLetra", "Letra"),
+         en(Tipo::Combo, "COMJurisdiccion", "Jurisdicción"),
+         propio(QStringLiteral("PNLContadores"), {}, [this] { return armoContadores(); })}));
+    const Campos::Tabla &t = p->TablaCampos();
+    m_numTipo = listo(t, "COMTipoNumeracion");
     RutinasSarvel::CargoComboTiposComprobante(*m_numTipo, 1);
     for (const char *extra :
          {"REQUERIMIENTO;RQ", "PEDIDO DE COTIZACION;CO", "PLANILLA DE COMPRAS;PC",
           "REMITO ELECTRONICO;EE", "SOPORTE MAGNETICO RECE;CE", "ORDEN DE IMPORTACION;OI"})
         m_numTipo->AddItem(QString::fromLatin1(extra));
-    m_numSucursal = campo(p, QStringLiteral("TXTSucursal"), 4, cifras(4));
-    m_letra = lista(
-        p, QStringLiteral("COMLetra"),
+    m_numSucursal = valido(t, "TXTSucursal", cifras(4));
+    m_letra = listo(
+        t, "COMLetra",
         {QStringLiteral("Letra A;A"), QStringLiteral("Letra B;B"), QStringLiteral("Letra C;C"),
          QStringLiteral("Letra M;M"), QStringLiteral("Letra E;E"), QStringLiteral("Letra R;R"),
          QStringLiteral("Letra X;X"), QStringLiteral("Letra Z;Z"), QStringLiteral("Sin Letra; ")});
-    m_jurisdiccion = nombrado(new ComboMultiColumna(p), QStringLiteral("COMJurisdiccion"));
+    m_jurisdiccion = t.Control<ComboMultiColumna>(QStringLiteral("COMJurisdiccion"));
+    m_jurisdiccion->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
     RutinasDorsel::CargoComboJurisdicciones(*m_jurisdiccion, false, false, true);
     m_jurisdiccion->setColumnasVisibles(2);
-    f->addRow(QStringLiteral("Tipo de comprobante"), m_numTipo);
-    f->addRow(QStringLiteral("Sucursal"), m_numSucursal);
-    f->addRow(QStringLiteral("Letra"), m_letra);
-    f->addRow(QStringLiteral("Jurisdicción"), m_jurisdiccion);
-    auto *g = new QGridLayout;
-    for (int n = 0; n < 8; ++n) {
-        m_contadores[n] = campo(p, QStringLiteral("TXTNumero"), 8, cifras(8), n);
-        m_contadores[n]->setToolTip(QStringLiteral("Número del último comprobante ingresado."));
-        g->addWidget(new QLabel(QString::number(n + 1) + QStringLiteral("º"), p), (n / 4) * 2,
-                     n % 4);
-        g->addWidget(m_contadores[n], (n / 4) * 2 + 1, n % 4);
-    }
-    f->addRow(g);
     connect(m_numTipo, &QComboBox::currentIndexChanged, this,
             &FRMComprobantes::aplicoLetraNumeracion);
     return p;
 }
 
+// The eight counters, numbered above each: a grid the kit has no rows of captions for.
+QWidget *FRMComprobantes::armoContadores()
+{
+    auto *panel = new QWidget;
+    auto *g = new QGridLayout(panel);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (int n = 0; n < 8; ++n) {
+        m_contadores[n] = campo(panel, QStringLiteral("TXTNumero"), 8, cifras(8), n);
+        m_contadores[n]->setToolTip(QStringLiteral("Número del último comprobante ingresado."));
+        g->addWidget(new QLabel(QString::number(n + 1) + QStringLiteral("º"), panel), (n / 4) * 2,
+                     n % 4);
+        g->addWidget(m_contadores[n], (n / 4) * 2 + 1, n % 4);
+    }
+    return panel;
+}
+
 QWidget *FRMComprobantes::armoFormatos()
 {
-    auto *p = new QWidget(m_tabs);
-    m_marcoTipo = nombrado(new QGroupBox(QStringLiteral("Tipo de Comprobante"), p),
-                           QStringLiteral("FRATipo"));
-    m_fmtTipo = lista(m_marcoTipo, QStringLiteral("COMTipoFormato"));
+    // The type and code frames in a column beside the printed datum's frame.
+    const QString tipo = QStringLiteral("Tipo de Comprobante");
+    const QString codigo = QStringLiteral("Código");
+    const QString linea = QStringLiteral("Dato a Imprimir");
+    auto *p = pagina(new Campos::Panel(
+        {propio(QStringLiteral("PNLFormatoCodigo"), {},
+                [tipo, codigo] {
+                    return new Campos::Panel(
+                        {en(Tipo::Combo, "COMTipoFormato", "", 0, tipo),
+                         en(Tipo::Texto, "TXTFormato", "Formato", 1, codigo),
+                         en(Tipo::Combo, "COMSector", "Sector", 0, codigo),
+                         en(Tipo::Texto, "TXTSecuencia", "Secuencia", 3, codigo),
+                         en(Tipo::Boton, "CMDContinuar", "&Continuar", 0, codigo)});
+                }),
+         propio(
+             QStringLiteral("PNLFormatoLinea"), {},
+             [linea] {
+                 return new Campos::Panel(
+                     {en(Tipo::Texto, "TXTLinea", "Número de Línea", 1, linea),
+                      en(Tipo::Texto, "TXTColumna", "Posición del Dato", 3, linea),
+                      en(Tipo::Combo, "COMDato", "Dato a Imprimir", 0, linea),
+                      en(Tipo::Casilla, "CHKForzar", "Forzar la impresión en el transporte", 0,
+                         linea),
+                      en(Tipo::Texto, "TXTLongitud", "Longitud del Dato", 2, linea),
+                      en(Tipo::Combo, "COMDecimales", "Decimales", 0, linea),
+                      en(Tipo::Combo, "COMAlineacion", "Alineación", 0, linea),
+                      en(Tipo::Casilla, "CHKSeparadores", "Separadores de Miles/Repetición", 0,
+                         linea),
+                      en(Tipo::Texto, "TXTLiteral", "Literal o Leyenda", 60, linea)});
+             },
+             1)}));
+    const auto tabla = [p](const char *panel) -> const Campos::Tabla & {
+        return p->TablaCampos().Control<Campos::Panel>(QLatin1String(panel))->TablaCampos();
+    };
+    const Campos::Tabla &t = tabla("PNLFormatoCodigo");
+    const Campos::Tabla &l = tabla("PNLFormatoLinea");
+    // The datum's column takes the room the type and code leave.
+    p->TablaCampos().Disposicion()->setColumnStretch(1, 0);
+    m_marcoTipo = nombrado(t.Marco(tipo), QStringLiteral("FRATipo"));
+    m_fmtTipo = listo(t, "COMTipoFormato");
     RutinasDorsel::CargoComboClaseFormato(*m_fmtTipo);
-    (new QHBoxLayout(m_marcoTipo))->addWidget(m_fmtTipo);
-
-    m_marcoCodigo =
-        nombrado(new QGroupBox(QStringLiteral("Código"), p), QStringLiteral("FRACodigo"));
-    auto *fc = new QFormLayout(m_marcoCodigo);
-    m_formato = campo(m_marcoCodigo, QStringLiteral("TXTFormato"), 1);
+    m_marcoCodigo = nombrado(t.Marco(codigo), QStringLiteral("FRACodigo"));
+    m_formato = t.Control<EditTexto>(QStringLiteral("TXTFormato"));
     m_sector =
-        lista(m_marcoCodigo, QStringLiteral("COMSector"),
+        listo(t, "COMSector",
               {QStringLiteral("Cabeza;C"), QStringLiteral("Items;I"), QStringLiteral("Pie;P")});
-    m_secuencia = campo(m_marcoCodigo, QStringLiteral("TXTSecuencia"), 3, cifras(3));
-    auto *continuar = nombrado(new QPushButton(QStringLiteral("&Continuar"), m_marcoCodigo),
-                               QStringLiteral("CMDContinuar"));
-    continuar->setAutoDefault(false);
-    fc->addRow(QStringLiteral("Formato"), m_formato);
-    fc->addRow(QStringLiteral("Sector"), m_sector);
-    fc->addRow(QStringLiteral("Secuencia"), m_secuencia);
-    fc->addRow(continuar);
-
-    m_marcoLinea =
-        nombrado(new QGroupBox(QStringLiteral("Dato a Imprimir"), p), QStringLiteral("FRALinea"));
-    auto *fl = new QFormLayout(m_marcoLinea);
-    m_linea = campo(m_marcoLinea, QStringLiteral("TXTLinea"), 1, QStringLiteral("[1-9A-Za-y]"));
-    m_columna = campo(m_marcoLinea, QStringLiteral("TXTColumna"), 3, cifras(3));
-    m_dato = lista(m_marcoLinea, QStringLiteral("COMDato"));
-    m_forzar = casilla(m_marcoLinea, QStringLiteral("CHKForzar"),
-                       QStringLiteral("Forzar la impresión en el transporte"));
-    m_longitud = campo(m_marcoLinea, QStringLiteral("TXTLongitud"), 2, cifras(2));
-    m_decimales = lista(m_marcoLinea, QStringLiteral("COMDecimales"),
+    m_secuencia = valido(t, "TXTSecuencia", cifras(3));
+    m_marcoLinea = nombrado(l.Marco(linea), QStringLiteral("FRALinea"));
+    m_linea = valido(l, "TXTLinea", QStringLiteral("[1-9A-Za-y]"));
+    m_columna = valido(l, "TXTColumna", cifras(3));
+    m_dato = listo(l, "COMDato");
+    m_forzar = l.Control<QCheckBox>(QStringLiteral("CHKForzar"));
+    m_longitud = valido(l, "TXTLongitud", cifras(2));
+    m_decimales = listo(l, "COMDecimales",
                         {QStringLiteral("; "), QStringLiteral("Bultos;B"),
                          QStringLiteral("Cantidades;C"), QStringLiteral("Precios;P"),
                          QStringLiteral("Importes;I"), QStringLiteral("Sin Decimales;0"),
                          QStringLiteral("Un Decimal;1"), QStringLiteral("Dos Decimales;2"),
                          QStringLiteral("Tres Decimales;3"), QStringLiteral("Cuatro Decimales;4")});
-    m_alineacion = lista(m_marcoLinea, QStringLiteral("COMAlineacion"),
-                         {QStringLiteral("Izquierda;I"), QStringLiteral("Derecha;D")});
-    m_separadores = casilla(m_marcoLinea, QStringLiteral("CHKSeparadores"),
-                            QStringLiteral("Separadores de Miles/Repetición"));
-    m_literal = campo(m_marcoLinea, QStringLiteral("TXTLiteral"), 60);
+    m_alineacion =
+        listo(l, "COMAlineacion", {QStringLiteral("Izquierda;I"), QStringLiteral("Derecha;D")});
+    m_separadores = l.Control<QCheckBox>(QStringLiteral("CHKSeparadores"));
+    m_literal = l.Control<EditTexto>(QStringLiteral("TXTLiteral"));
     m_literal->installEventFilter(this);
     m_columna->installEventFilter(this);
-    fl->addRow(QStringLiteral("Número de Línea"), m_linea);
-    fl->addRow(QStringLiteral("Posición del Dato"), m_columna);
-    fl->addRow(QStringLiteral("Dato a Imprimir"), m_dato);
-    fl->addRow(m_forzar);
-    fl->addRow(QStringLiteral("Longitud del Dato"), m_longitud);
-    fl->addRow(QStringLiteral("Decimales"), m_decimales);
-    fl->addRow(QStringLiteral("Alineación"), m_alineacion);
-    fl->addRow(m_separadores);
-    fl->addRow(QStringLiteral("Literal o Leyenda"), m_literal);
 
-    auto *izquierda = new QVBoxLayout;
-    izquierda->addWidget(m_marcoTipo);
-    izquierda->addWidget(m_marcoCodigo);
-    izquierda->addStretch();
-    auto *h = new QHBoxLayout(p);
-    h->addLayout(izquierda);
-    h->addWidget(m_marcoLinea, 1);
-
-    connect(continuar, &QPushButton::clicked, this, &FRMComprobantes::Continuo);
+    connect(t.Control<QPushButton>(QStringLiteral("CMDContinuar")), &QPushButton::clicked, this,
+            &FRMComprobantes::Continuo);
     connect(m_fmtTipo, &QComboBox::currentIndexChanged, this, [this] {
         const QString tipo = m_fmtTipo->Valor();
         if (tipo == QLatin1String("DC") || tipo == QLatin1String("FR"))
@@ -598,67 +671,80 @@ QWidget *FRMComprobantes::armoFormatos()
     return p;
 }
 
-QGroupBox *FRMComprobantes::armoMitad(Mitad &m, QWidget *padre, const QString &titulo, int indice)
+// The print settings of one half of the letters, as fields of a frame.
+std::vector<Campos::Campo> FRMComprobantes::camposMitad(const QString &titulo, int indice)
 {
-    m.marco = nombrado(new QGroupBox(titulo, padre), QStringLiteral("FRALetras"), indice);
-    auto *f = new QFormLayout(m.marco);
-    m.cabeza = campo(m.marco, QStringLiteral("TXTLineasCabeza"), 2, cifras(2), indice);
-    m.items = campo(m.marco, QStringLiteral("TXTCantidadItems"), 2, cifras(2), indice);
-    m.pie = campo(m.marco, QStringLiteral("TXTLineasPie"), 2, cifras(2), indice);
-    m.cantidad = campo(m.marco, QStringLiteral("TXTCantidadComprobantes"), 1, cifras(1), indice);
-    m.formato = campo(m.marco, QStringLiteral("TXTFormatoCopia"), 1, {}, indice);
-    m.impresora = campo(m.marco, QStringLiteral("TXTImpresora"), 2, {}, indice);
-    m.continuo = casilla(m.marco, NombreIndice(QStringLiteral("CHKContinuo"), indice),
-                         QStringLiteral("Formulario Contínuo"));
-    m.leyenda = campo(m.marco, QStringLiteral("TXTLeyenda"), 15, {}, indice);
-    m.ingresar = campo(m.marco, QStringLiteral("TXTItemsIngresar"), 2, cifras(2), indice);
-    f->addRow(QStringLiteral("Líneas entre Cabeza y 1º item"), m.cabeza);
-    f->addRow(QStringLiteral("Cantidad de Items"), m.items);
-    f->addRow(QStringLiteral("Líneas entre Pie y Cabeza"), m.pie);
-    f->addRow(QStringLiteral("Cantidad de Comprobantes"), m.cantidad);
-    f->addRow(QStringLiteral("Formato de Comprobante"), m.formato);
-    f->addRow(QStringLiteral("Impresora"), m.impresora);
-    f->addRow(m.continuo);
-    f->addRow(QStringLiteral("Leyenda Auxiliar"), m.leyenda);
-    f->addRow(QStringLiteral("Items a Ingresar"), m.ingresar);
+    const auto fila = [&](Tipo tipo, const char *nombre, const char *etiqueta, int largo = 0) {
+        Campos::Campo c = en(tipo, nombre, etiqueta, largo, titulo);
+        c.nombre = NombreIndice(c.nombre, indice);
+        c.alLado = indice == 1 && c.nombre.startsWith(QLatin1String("TXTLineasCabeza"));
+        return c;
+    };
+    return {fila(Tipo::Texto, "TXTLineasCabeza", "Líneas entre Cabeza y 1º item", 2),
+            fila(Tipo::Texto, "TXTCantidadItems", "Cantidad de Items", 2),
+            fila(Tipo::Texto, "TXTLineasPie", "Líneas entre Pie y Cabeza", 2),
+            fila(Tipo::Texto, "TXTCantidadComprobantes", "Cantidad de Comprobantes", 1),
+            fila(Tipo::Texto, "TXTFormatoCopia", "Formato de Comprobante", 1),
+            fila(Tipo::Texto, "TXTImpresora", "Impresora", 2),
+            fila(Tipo::Casilla, "CHKContinuo", "Formulario Contínuo"),
+            fila(Tipo::Texto, "TXTLeyenda", "Leyenda Auxiliar", 15),
+            fila(Tipo::Texto, "TXTItemsIngresar", "Items a Ingresar", 2)};
+}
+
+void FRMComprobantes::tomoMitad(Mitad &m, const Campos::Tabla &t, const QString &titulo, int indice)
+{
+    const auto caja = [&](const char *nombre) {
+        return t.Control<EditTexto>(NombreIndice(QLatin1String(nombre), indice));
+    };
+    m.marco = nombrado(t.Marco(titulo), QStringLiteral("FRALetras"), indice);
+    m.cabeza = caja("TXTLineasCabeza");
+    m.items = caja("TXTCantidadItems");
+    m.pie = caja("TXTLineasPie");
+    m.cantidad = caja("TXTCantidadComprobantes");
+    m.formato = caja("TXTFormatoCopia");
+    m.impresora = caja("TXTImpresora");
+    m.continuo = t.Control<QCheckBox>(NombreIndice(QStringLiteral("CHKContinuo"), indice));
+    m.leyenda = caja("TXTLeyenda");
+    m.ingresar = caja("TXTItemsIngresar");
+    for (EditTexto *e : {m.cabeza, m.items, m.pie, m.cantidad, m.ingresar})
+        e->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(cifras(e->maxLength())), e));
     m.marco->installEventFilter(this);
-    return m.marco;
 }
 
 QWidget *FRMComprobantes::armoCopias()
 {
-    auto *p = new QWidget(m_tabs);
-    auto *f = new QFormLayout;
-    m_copTipo = lista(p, QStringLiteral("COMTipoCopia"));
+    const QString otras = QStringLiteral("Letras A, C, M, E, R, X y Z");
+    const QString b = QStringLiteral("Letra B");
+    std::vector<Campos::Campo> campos = {en(Tipo::Combo, "COMTipoCopia", "Tipo"),
+                                         en(Tipo::Texto, "TXTImpresionCopia", "Impresión", 1),
+                                         en(Tipo::Texto, "TXTSecuenciaCopia", "Secuencia", 1),
+                                         en(Tipo::Texto, "TXTDescripcionCopia", "Descripción", 15),
+                                         en(Tipo::Casilla, "CHKValorizado", "Valorizado"),
+                                         en(Tipo::Casilla, "CHKMail", "Enviar por Mail")};
+    for (auto [titulo, indice] : {std::pair{otras, 0}, std::pair{b, 1}})
+        for (Campos::Campo &c : camposMitad(titulo, indice))
+            campos.push_back(std::move(c));
+    auto *p = pagina(new Campos::Panel(std::move(campos)));
+    const Campos::Tabla &t = p->TablaCampos();
+    m_copTipo = listo(t, "COMTipoCopia");
     RutinasSarvel::CargoComboTiposComprobante(*m_copTipo, 3);
     for (const char *extra :
          {"REQUERIMIENTO;RQ", "PEDIDO DE COTIZACION;CO", "COMPROBANTE ELECTRONICO;CE"})
         m_copTipo->AddItem(QString::fromLatin1(extra));
-    m_copImpresion = campo(p, QStringLiteral("TXTImpresionCopia"), 1);
-    m_copSecuencia = campo(p, QStringLiteral("TXTSecuenciaCopia"), 1);
-    m_copDescripcion = campo(p, QStringLiteral("TXTDescripcionCopia"), 15);
-    m_valorizado = casilla(p, QStringLiteral("CHKValorizado"), QStringLiteral("Valorizado"));
-    m_mail = casilla(p, QStringLiteral("CHKMail"), QStringLiteral("Enviar por Mail"));
-    f->addRow(QStringLiteral("Tipo"), m_copTipo);
-    f->addRow(QStringLiteral("Impresión"), m_copImpresion);
-    f->addRow(QStringLiteral("Secuencia"), m_copSecuencia);
-    f->addRow(QStringLiteral("Descripción"), m_copDescripcion);
-    f->addRow(m_valorizado);
-    f->addRow(m_mail);
-    const QString otras = QStringLiteral("Letras A, C, M, E, R, X y Z");
-    const QString b = QStringLiteral("Letra B");
-    auto *marcos = new QHBoxLayout;
-    marcos->addWidget(armoMitad(m_otras, p, otras, 0));
-    marcos->addWidget(armoMitad(m_letraB, p, b, 1));
+    m_copImpresion = t.Control<EditTexto>(QStringLiteral("TXTImpresionCopia"));
+    m_copSecuencia = t.Control<EditTexto>(QStringLiteral("TXTSecuenciaCopia"));
+    m_copDescripcion = t.Control<EditTexto>(QStringLiteral("TXTDescripcionCopia"));
+    m_valorizado = t.Control<QCheckBox>(QStringLiteral("CHKValorizado"));
+    m_mail = t.Control<QCheckBox>(QStringLiteral("CHKMail"));
+    tomoMitad(m_otras, t, otras, 0);
+    tomoMitad(m_letraB, t, b, 1);
     m_otras.marco->setToolTip(
         QStringLiteral("Haga Doble Click para copiar los parámetros del cuadro ") + b +
         QStringLiteral(" a este"));
     m_letraB.marco->setToolTip(
         QStringLiteral("Haga Doble Click para copiar los parametros del cuadro ") + otras +
         QStringLiteral(" a este"));
-    auto *v = new QVBoxLayout(p);
-    v->addLayout(f);
-    v->addLayout(marcos);
     connect(m_copTipo, &QComboBox::currentIndexChanged, this, &FRMComprobantes::aplicoMail);
     connect(m_mail, &QCheckBox::toggled, this, &FRMComprobantes::aplicoMail);
     return p;
@@ -666,20 +752,21 @@ QWidget *FRMComprobantes::armoCopias()
 
 QWidget *FRMComprobantes::armoOperacion(Operacion &o, int tab)
 {
-    auto *p = new QWidget(m_tabs);
-    auto *f = new QFormLayout(p);
     const QString sufijo =
         tab == OperacionVenta ? QStringLiteral("Venta") : QStringLiteral("Compra");
-    o.codigo = campo(p, QStringLiteral("TXTCodigoOp") + sufijo, 2, cifras(2));
-    o.descripcion = campo(p, QStringLiteral("TXTDescripcionOp") + sufijo, 20);
-    o.cfop = campo(p, QStringLiteral("TXTCfop") + sufijo, 6);
-    auto *etiqueta = new QLabel(QStringLiteral("C.F.O.P."), p);
-    f->addRow(QStringLiteral("Código"), o.codigo);
-    f->addRow(QStringLiteral("Descripción"), o.descripcion);
-    f->addRow(etiqueta, o.cfop);
-    const bool brasil = DatosGenerales.PAIS == QLatin1String("Z");
-    etiqueta->setVisible(brasil);
-    o.cfop->setVisible(brasil);
+    const auto con = [&sufijo](Campos::Campo c) {
+        c.nombre += sufijo;
+        return c;
+    };
+    auto *p = pagina(new Campos::Panel({con(en(Tipo::Texto, "TXTCodigoOp", "Código", 2)),
+                                        con(en(Tipo::Texto, "TXTDescripcionOp", "Descripción", 20)),
+                                        con(en(Tipo::Texto, "TXTCfop", "C.F.O.P.", 6))}));
+    Campos::Tabla &t = p->TablaCampos();
+    o.codigo = valido(t, QStringLiteral("TXTCodigoOp") + sufijo, cifras(2));
+    o.descripcion = t.Control<EditTexto>(QStringLiteral("TXTDescripcionOp") + sufijo);
+    o.cfop = t.Control<EditTexto>(QStringLiteral("TXTCfop") + sufijo);
+    if (DatosGenerales.PAIS != QLatin1String("Z"))
+        t.Oculto(QStringLiteral("TXTCfop") + sufijo);
     return p;
 }
 

@@ -3,10 +3,13 @@
 #include "ControlPorNombre.h"
 #include "ListasTablas.h"
 #include "RegistroListado.h"
+#include "TablaDeCampos.h"
 
 #include <QDialog>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class ComboMultiColumna;
 class EditTexto;
@@ -109,7 +112,11 @@ private:
     QWidget *armoFormatos();
     QWidget *armoCopias();
     QWidget *armoOperacion(Operacion &o, int tab);
-    QGroupBox *armoMitad(Mitad &m, QWidget *padre, const QString &titulo, int indice);
+    QWidget *armoAlternativo();
+    QWidget *armoCuotas(int desde, int hasta, bool conCarga);
+    QWidget *armoContadores();
+    static std::vector<Campos::Campo> camposMitad(const QString &titulo, int indice);
+    void tomoMitad(Mitad &m, const Campos::Tabla &t, const QString &titulo, int indice);
 
     int tab() const;
     QString titulo() const;
@@ -134,6 +141,8 @@ private:
     bool graboFormato();
     void imprimoPrueba(RegistroListado &listado);
 
+    // The fields of the two tabs with inner pages; the other tabs are panels of their own.
+    std::unique_ptr<Campos::Tabla> m_camposCondicion, m_camposCodigo;
     QTabWidget *m_tabs;
     QListWidget *m_lista;
     QPushButton *m_aceptar, *m_eliminar, *m_cancelar;

@@ -443,6 +443,15 @@ EfectoEnter Tabla::AlEnter(QWidget *control) const
     return c != nullptr && c->alEnter ? c->alEnter(*Control(c->nombre)) : EfectoEnter::Siguiente;
 }
 
+Panel::Panel(std::vector<Campo> campos, QTabWidget *pestanias)
+    : m_tabla(this, std::move(campos), pestanias)
+{
+    QGridLayout *grilla = m_tabla.Disposicion();
+    grilla->setContentsMargins(0, 0, 0, 0);
+    grilla->setRowStretch(grilla->rowCount(), 1);
+    setLayout(grilla);
+}
+
 namespace {
 
 // An area that asks for the whole of its content while the screen has room for it, unlike a

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -13,7 +14,6 @@ class QGroupBox;
 class QLabel;
 class QScrollArea;
 class QTabWidget;
-class QWidget;
 class RegistroBase;
 
 // A window's fields declared in one table and laid out from it. Each row holds one or several
@@ -161,6 +161,22 @@ private:
     std::vector<std::pair<QString, QGroupBox *>> m_marcos;
     QGridLayout *m_disposicion;
     QTabWidget *m_pestanias = nullptr;
+};
+
+// A table of fields on a panel of its own, which a window places among its other fields (as a
+// `Propio` control): a column of frames beside another over rows of their own heights, frames
+// inside a frame. The panel owns its table and keeps its fields at its top.
+class Panel final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Panel(std::vector<Campo> campos, QTabWidget *pestanias = nullptr);
+    Tabla &TablaCampos() { return m_tabla; }
+    const Tabla &TablaCampos() const { return m_tabla; }
+
+private:
+    Tabla m_tabla;
 };
 
 // Fields taller than the screen scroll: the area asks for all its content's height, and gives
