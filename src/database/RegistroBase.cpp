@@ -178,8 +178,12 @@ void RegistroBase::tomoFoto()
 int RegistroBase::indiceDe(const QString &nombre) const
 {
     const QString buscado = nombre.trimmed();
+    // Names of another length are passed over before the comparison without case, which
+    // would read them to their first difference: a table of a hundred columns is searched
+    // on every access by name.
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].nombre.compare(buscado, Qt::CaseInsensitive) == 0)
+        if (m_columnas[i].nombre.size() == buscado.size() &&
+            m_columnas[i].nombre.compare(buscado, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -641,13 +645,19 @@ bool RegistroBase::inserto()
             if (const int i = indiceDe(*sello); i >= 0)
                 asigno(i, QVariant());
     }
-    QStringList nombres;
+    // The statement is written straight into one text: a record of a hundred columns is
+    // inserted once per document line.
+    QString sentencia = QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (");
+    sentencia.reserve(sentencia.size() + static_cast<qsizetype>(m_ordenInsercion.size()) * 14 + 12);
     QVariantList valores;
+    valores.reserve(static_cast<qsizetype>(m_ordenInsercion.size()));
     for (const int i : m_ordenInsercion) {
         if (!presente(i))
             continue;
         const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
-        nombres << nombre;
+        if (!valores.isEmpty())
+            sentencia += QLatin1Char(',');
+        sentencia += nombre;
         if (m_sellos && nombre == m_sellos->alta)
             valores << QDateTime::currentDateTime();
         else if (m_sellos && nombre == m_sellos->usuario)
@@ -658,10 +668,10 @@ bool RegistroBase::inserto()
         else
             valores << enlazado(i);
     }
-    const QString sentencia =
-        QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (") +
-        nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-        QStringList(nombres.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    sentencia += QStringLiteral(") VALUES (");
+    for (qsizetype k = 0; k < valores.size(); ++k)
+        sentencia += k == 0 ? QLatin1String("?") : QLatin1String(",?");
+    sentencia += QLatin1Char(')');
     if (!ejecuto(sentencia, valores, Titulo(Operacion::Insertar)))
         return false;
     tomoFoto();

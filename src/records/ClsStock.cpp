@@ -5,6 +5,9 @@
 #include "Dialecto.h"
 #include "clsConexion.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 using DescripcionTabla::Campo;
@@ -39,11 +42,55 @@ QVariantList valoresDeClave(const QStringList &clave)
     return v;
 }
 
+// A posting makes one record per item: the columns are worked out once.
+const std::vector<RegistroBase::Columna> &columnasStock()
+{
+    static const std::vector<RegistroBase::Columna> columnas =
+        DescripcionTabla::Columnas(camposStock());
+    return columnas;
+}
+
+// The statements of a stock movement, made once for each number of decimals (the company's).
+struct SentenciasStock
+{
+    QString actualizacion;
+    QString insercion;
+};
+
+const SentenciasStock &sentenciasStock(qint16 decimales)
+{
+    static std::mutex cerrojo;
+    static std::map<qint16, SentenciasStock> hechas;
+    const std::lock_guard<std::mutex> tomado(cerrojo);
+    if (const auto hallada = hechas.find(decimales); hallada != hechas.end())
+        return hallada->second;
+    // The decimals are the company's own number, never outside input.
+    const QString d = QString::number(decimales);
+    QStringList sumas{QStringLiteral("UNIDADES = ROUND(UNIDADES + ?, ") + d + QLatin1Char(')'),
+                      QStringLiteral("BULTOS = ROUND(BULTOS + ?, ") + d + QLatin1Char(')')};
+    for (int n = 0; n < 15; ++n)
+        sumas << talle(n) + QStringLiteral(" = ROUND(") + talle(n) + QStringLiteral(" + ?, ") + d +
+                     QLatin1Char(')');
+    QStringList columnas{QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO"),
+                         QStringLiteral("DESPACHO"), QStringLiteral("PARTIDA"),
+                         QStringLiteral("UNIDADES"), QStringLiteral("BULTOS")};
+    QStringList marcas{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
+                       QStringLiteral("?")};
+    for (int n = 0; n < 15; ++n)
+        columnas << talle(n);
+    for (int n = 0; n < 17; ++n)
+        marcas << QStringLiteral("ROUND(?, ") + d + QLatin1Char(')');
+    SentenciasStock s{
+        QStringLiteral("UPDATE STOCK SET ") + sumas.join(QStringLiteral(", ")) + kCondicion,
+        QStringLiteral("INSERT INTO STOCK (") + columnas.join(QLatin1Char(',')) +
+            QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')')};
+    return hechas.emplace(decimales, std::move(s)).first->second;
+}
+
 } // namespace
 
 ClsStock::ClsStock()
-    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"),
-                   DescripcionTabla::Columnas(camposStock()))
+    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"), columnasStock())
 {
 }
 
@@ -72,33 +119,15 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
     for (int n = 0; n < 15; ++n)
         cantidades << signo * item.CANTALLE(n);
 
-    // The decimals are the company's own number, never outside input.
-    const QString d = QString::number(decimales);
-    QStringList sumas{QStringLiteral("UNIDADES = ROUND(UNIDADES + ?, ") + d + QLatin1Char(')'),
-                      QStringLiteral("BULTOS = ROUND(BULTOS + ?, ") + d + QLatin1Char(')')};
-    for (int n = 0; n < 15; ++n)
-        sumas << talle(n) + QStringLiteral(" = ROUND(") + talle(n) + QStringLiteral(" + ?, ") + d +
-                     QLatin1Char(')');
-    const QString actualizacion =
-        QStringLiteral("UPDATE STOCK SET ") + sumas.join(QStringLiteral(", ")) + kCondicion;
+    const SentenciasStock &sentencias = sentenciasStock(decimales);
+    const QString &actualizacion = sentencias.actualizacion;
     const QVariantList valoresActualizacion = cantidades + valoresDeClave(clave);
 
     qint32 afectadas = 0;
     if (!ejecuto(actualizacion, valoresActualizacion, kTituloStock, &afectadas))
         return false;
     if (afectadas == 0) {
-        QStringList columnas{QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO"),
-                             QStringLiteral("DESPACHO"), QStringLiteral("PARTIDA"),
-                             QStringLiteral("UNIDADES"), QStringLiteral("BULTOS")};
-        QStringList marcas{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
-                           QStringLiteral("?")};
-        for (int n = 0; n < 15; ++n)
-            columnas << talle(n);
-        for (int n = 0; n < 17; ++n)
-            marcas << QStringLiteral("ROUND(?, ") + d + QLatin1Char(')');
-        QString insercion = QStringLiteral("INSERT INTO STOCK (") +
-                            columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                            marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+        QString insercion = sentencias.insercion;
         // Where the engine can say so, a row that another workstation inserted meanwhile is
         // left to the update below instead of failing the posting.
         const QString motor = Dialecto::Motor(ConexionActiva()->TipoDeBase);
