@@ -38,11 +38,12 @@ QByteArray aWindows1252(const QString &texto)
 
 QString desdeWindows1252(const QByteArray &bytes)
 {
-    QString salida;
-    salida.reserve(bytes.size());
+    // Written into place, not appended: every record of the files read passes through here.
+    QString salida(bytes.size(), Qt::Uninitialized);
+    QChar *destino = salida.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        salida.append(QChar(u >= 0x80 && u < 0xA0 ? kAltos[u - 0x80] : char16_t(u)));
+        *destino++ = QChar(u >= 0x80 && u < 0xA0 ? kAltos[u - 0x80] : char16_t(u));
     }
     return salida;
 }

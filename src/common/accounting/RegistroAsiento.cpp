@@ -265,10 +265,40 @@ const QRegularExpression &soloDigitos()
     return re;
 }
 
+// The number the text's digits write, when it holds only digits, at least one and at most
+// fifteen (a double holds them exactly); nothing otherwise, and the callers then read it as
+// they always did. A record is read field by field by the hundred thousand: the pattern
+// matching and the parsers of Qt cost more than the rest of an import's work.
+std::optional<qint64> digitosSimples(QStringView texto)
+{
+    if (texto.isEmpty() || texto.size() > 15)
+        return std::nullopt;
+    qint64 n = 0;
+    for (const QChar c : texto) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 std::optional<QDate> leoFecha(const QString &texto, Formato formato)
 {
     if (texto.trimmed().isEmpty())
         return QDate();
+    const qsizetype largoAnio = formato == Formato::FechaCorta ? 2 : 4;
+    if (texto.size() == largoAnio + 4) {
+        const auto anio = digitosSimples(QStringView(texto).left(largoAnio));
+        const auto mes = digitosSimples(QStringView(texto).mid(largoAnio, 2));
+        const auto dia = digitosSimples(QStringView(texto).mid(largoAnio + 2, 2));
+        if (anio && mes && dia) {
+            const qint64 a = largoAnio == 2 ? *anio + (*anio > 50 ? 1900 : 2000) : *anio;
+            const QDate valor(static_cast<int>(a), static_cast<int>(*mes), static_cast<int>(*dia));
+            if (!valor.isValid())
+                return std::nullopt;
+            return valor;
+        }
+    }
     if (!soloDigitos().match(texto).hasMatch())
         return std::nullopt;
     QString larga = texto;
@@ -286,6 +316,29 @@ std::optional<std::optional<double>> leoImporte(const QString &texto, int decima
 {
     if (texto.trimmed().isEmpty())
         return std::optional<double>();
+    if (decimalesCampo > 0 && texto.size() > decimalesCampo) {
+        // Blanks, a "-", digits: the integer and its decimals, divided as exact integers (the
+        // quotient then is the double nearest the decimal, as the parser gives it).
+        QStringView entero(texto);
+        entero.chop(decimalesCampo);
+        while (!entero.isEmpty() && entero.front() == QLatin1Char(' '))
+            entero = entero.mid(1);
+        const bool negativo = !entero.isEmpty() && entero.front() == QLatin1Char('-');
+        if (negativo)
+            entero = entero.mid(1);
+        const QStringView decimales = QStringView(texto).right(decimalesCampo);
+        const auto parteEntera =
+            entero.isEmpty() ? std::optional<qint64>(0) : digitosSimples(entero);
+        const auto parteDecimal = digitosSimples(decimales);
+        if (parteEntera && parteDecimal && entero.size() + decimales.size() <= 15) {
+            qint64 escala = 1;
+            for (int i = 0; i < decimalesCampo; ++i)
+                escala *= 10;
+            const double valor = static_cast<double>(*parteEntera * escala + *parteDecimal) /
+                                 static_cast<double>(escala);
+            return std::optional<double>(negativo ? -valor : valor);
+        }
+    }
     static const QRegularExpression entero(QStringLiteral("^ *(-?)([0-9]*)$"));
     const QRegularExpressionMatch m = entero.match(texto.left(texto.size() - decimalesCampo));
     const QString parteDecimal = texto.right(decimalesCampo);
@@ -306,8 +359,10 @@ bool leoCampo(const QString &registro, const Campo &c, L &linea)
             if constexpr (std::is_same_v<Tipo, QString>) {
                 valor = texto;
             } else if constexpr (std::is_same_v<Tipo, int>) {
-                leido = soloDigitos().match(texto).hasMatch();
-                valor = texto.toInt();
+                const std::optional<qint64> simple =
+                    texto.size() <= 9 ? digitosSimples(texto) : std::nullopt;
+                leido = simple || soloDigitos().match(texto).hasMatch();
+                valor = simple ? static_cast<int>(*simple) : texto.toInt();
             } else if constexpr (std::is_same_v<Tipo, QDate>) {
                 const std::optional<QDate> leida = leoFecha(texto, c.formato);
                 leido = leida.has_value();

@@ -41,10 +41,25 @@ QString usuario()
     return cn->AppUserLoggin.left(8);
 }
 
+// "yyyyMMdd", or eight blanks: written digit by digit, since every line of an import is keyed
+// and checked against the period by it.
 QString textoFecha(const QDate &fecha)
 {
-    return fecha.isValid() ? fecha.toString(QStringLiteral("yyyyMMdd"))
-                           : QString(8, QLatin1Char(' '));
+    if (!fecha.isValid())
+        return QString(8, QLatin1Char(' '));
+    if (fecha.year() < 0 || fecha.year() > 9999)
+        return fecha.toString(QStringLiteral("yyyyMMdd"));
+    QString texto(8, Qt::Uninitialized);
+    QChar *p = texto.data();
+    const auto pongo = [&p](int valor, int cifras) {
+        for (int i = cifras - 1; i >= 0; --i, valor /= 10)
+            p[i] = QLatin1Char(static_cast<char>('0' + valor % 10));
+        p += cifras;
+    };
+    pongo(fecha.year(), 4);
+    pongo(fecha.month(), 2);
+    pongo(fecha.day(), 2);
+    return texto;
 }
 
 void informo(const QString &texto, const QString &titulo = kTitulo)
