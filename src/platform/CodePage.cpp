@@ -38,12 +38,21 @@ QByteArray aWindows1252(const QString &texto)
 
 QString desdeWindows1252(const QByteArray &bytes)
 {
-    // Written into place, not appended: every record of the files read passes through here.
-    QString salida(bytes.size(), Qt::Uninitialized);
+    // Every record of the files read passes through here: the bytes are widened as Latin-1 (the
+    // same characters but for 0x80-0x9F) in one pass, and those few put right after.
+    if (bytes.isEmpty())
+        return QString(0, Qt::Uninitialized); // empty, never null, as it always was
+    QString salida = QString::fromLatin1(bytes);
+    unsigned char altos = 0;
+    for (char b : bytes)
+        altos |= static_cast<unsigned char>((static_cast<unsigned char>(b) & 0xE0) == 0x80);
+    if (altos == 0)
+        return salida;
     QChar *destino = salida.data();
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *destino++ = QChar(u >= 0x80 && u < 0xA0 ? kAltos[u - 0x80] : char16_t(u));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        if (u >= 0x80 && u < 0xA0)
+            destino[i] = QChar(kAltos[u - 0x80]);
     }
     return salida;
 }

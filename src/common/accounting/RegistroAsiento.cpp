@@ -282,10 +282,11 @@ std::optional<qint64> digitosSimples(QStringView texto)
     return n;
 }
 
-std::optional<QDate> leoFecha(const QString &texto, Formato formato)
+std::optional<QDate> leoFecha(QStringView vista, Formato formato)
 {
-    if (texto.trimmed().isEmpty())
+    if (vista.trimmed().isEmpty())
         return QDate();
+    const QStringView texto = vista;
     const qsizetype largoAnio = formato == Formato::FechaCorta ? 2 : 4;
     if (texto.size() == largoAnio + 4) {
         const auto anio = digitosSimples(QStringView(texto).left(largoAnio));
@@ -299,9 +300,9 @@ std::optional<QDate> leoFecha(const QString &texto, Formato formato)
             return valor;
         }
     }
-    if (!soloDigitos().match(texto).hasMatch())
+    if (!soloDigitos().match(texto.toString()).hasMatch())
         return std::nullopt;
-    QString larga = texto;
+    QString larga = texto.toString();
     if (formato == Formato::FechaCorta)
         larga.prepend(texto.left(2).toInt() > 50 ? QStringLiteral("19") : QStringLiteral("20"));
     const QDate valor = QDate::fromString(larga, QStringLiteral("yyyyMMdd"));
@@ -312,10 +313,11 @@ std::optional<QDate> leoFecha(const QString &texto, Formato formato)
 
 // Blanks only read as nothing; otherwise blanks, an optional "-" and digits before the decimal
 // digits.
-std::optional<std::optional<double>> leoImporte(const QString &texto, int decimalesCampo)
+std::optional<std::optional<double>> leoImporte(QStringView vista, int decimalesCampo)
 {
-    if (texto.trimmed().isEmpty())
+    if (vista.trimmed().isEmpty())
         return std::optional<double>();
+    const QStringView texto = vista;
     if (decimalesCampo > 0 && texto.size() > decimalesCampo) {
         // Blanks, a "-", digits: the integer and its decimals, divided as exact integers (the
         // quotient then is the double nearest the decimal, as the parser gives it).
@@ -340,8 +342,9 @@ std::optional<std::optional<double>> leoImporte(const QString &texto, int decima
         }
     }
     static const QRegularExpression entero(QStringLiteral("^ *(-?)([0-9]*)$"));
-    const QRegularExpressionMatch m = entero.match(texto.left(texto.size() - decimalesCampo));
-    const QString parteDecimal = texto.right(decimalesCampo);
+    const QString completo = texto.toString();
+    const QRegularExpressionMatch m = entero.match(completo.left(completo.size() - decimalesCampo));
+    const QString parteDecimal = completo.right(decimalesCampo);
     if (!m.hasMatch() || !soloDigitos().match(parteDecimal).hasMatch())
         return std::nullopt;
     const double valor = QString(m.captured(2) + QLatin1Char('.') + parteDecimal).toDouble();
@@ -350,19 +353,20 @@ std::optional<std::optional<double>> leoImporte(const QString &texto, int decima
 
 bool leoCampo(const QString &registro, const Campo &c, L &linea)
 {
-    const QString texto = registro.mid(c.posicion - 1, c.ancho);
+    // Seen in place: only a text field is copied out of the record.
+    const QStringView texto = QStringView(registro).mid(c.posicion - 1, c.ancho);
     bool leido = true;
     std::visit(
         [&](auto m) {
             using Tipo = std::remove_cvref_t<decltype(linea.*m)>;
             Tipo &valor = linea.*m;
             if constexpr (std::is_same_v<Tipo, QString>) {
-                valor = texto;
+                valor = texto.toString();
             } else if constexpr (std::is_same_v<Tipo, int>) {
                 const std::optional<qint64> simple =
                     texto.size() <= 9 ? digitosSimples(texto) : std::nullopt;
-                leido = simple || soloDigitos().match(texto).hasMatch();
-                valor = simple ? static_cast<int>(*simple) : texto.toInt();
+                leido = simple || soloDigitos().match(texto.toString()).hasMatch();
+                valor = simple ? static_cast<int>(*simple) : texto.toString().toInt();
             } else if constexpr (std::is_same_v<Tipo, QDate>) {
                 const std::optional<QDate> leida = leoFecha(texto, c.formato);
                 leido = leida.has_value();
