@@ -22,6 +22,28 @@ QDateTime fechaHoraDe(const QVariant &v)
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString t = v.toString().trimmed();
+    // "yyyy-MM-dd HH:mm:ss" (or with a "T"), as every engine gives a stamp back, read digit
+    // by digit: Qt's parser reads the pattern again for every value.
+    if (t.size() >= 19) {
+        const auto numero = [&t](qsizetype desde, qsizetype cifras) {
+            int n = 0;
+            for (qsizetype i = desde; i < desde + cifras; ++i) {
+                const char16_t c = t.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        const auto es = [&t](qsizetype i, char c) { return t.at(i) == QLatin1Char(c); };
+        if (es(4, '-') && es(7, '-') && (es(10, ' ') || es(10, 'T')) && es(13, ':') &&
+            es(16, ':')) {
+            const QDate d(numero(0, 4), numero(5, 2), numero(8, 2));
+            const QTime h(numero(11, 2), numero(14, 2), numero(17, 2));
+            if (d.isValid() && h.isValid() && numero(0, 4) > 0)
+                return QDateTime(d, h);
+        }
+    }
     QDateTime dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dt.isValid())
         dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -83,6 +105,11 @@ void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
     m_ordenInsercion.reserve(static_cast<std::size_t>(nombres.size()));
     for (const QString &nombre : nombres)
         m_ordenInsercion.push_back(porNombre.value(nombre.trimmed().toUpper(), -1));
+}
+
+void RegistroBase::setOrdenDeInsercion(const std::vector<int> &columnas)
+{
+    m_ordenInsercion = columnas;
 }
 
 void RegistroBase::setOrdenDeTabla(const QStringList &nombres)
@@ -445,9 +472,23 @@ void RegistroBase::CargoDe(const Recordset &rst)
 {
     Limpiar();
     m_textosEnBase.clear();
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (presente(static_cast<int>(i)))
-            cargoLeido(i, rst.Fields(m_columnas[i].nombre));
+    // A query of the whole row gives its columns in the table's order, mostly the class's. While
+    // the fields met the columns one for one from the first, the next field is the next column's
+    // first occurrence (the earlier fields carry the other columns' names): it is taken without
+    // a search by name. From the first that differs on, each is found by name.
+    int enOrden = 0;
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        if (!presente(static_cast<int>(i)))
+            continue;
+        const QString &nombre = m_columnas[i].nombre;
+        if (enOrden >= 0 && enOrden < rst.FieldCount() &&
+            rst.FieldName(enOrden).compare(nombre, Qt::CaseInsensitive) == 0) {
+            cargoLeido(i, rst.Fields(enOrden++));
+            continue;
+        }
+        enOrden = -1;
+        cargoLeido(i, rst.Fields(nombre));
+    }
     tomoFoto();
     m_enLaBase = true;
 }
