@@ -351,7 +351,13 @@ std::optional<std::optional<double>> leoImporte(QStringView vista, int decimales
     return std::optional<double>(m.captured(1).isEmpty() ? valor : -valor);
 }
 
-bool leoCampo(const QString &registro, const Campo &c, L &linea)
+bool deControl(QString L::*m)
+{
+    return m == &L::Asiento || m == &L::Cuenta || m == &L::CCosto || m == &L::ANegocio ||
+           m == &L::Codigo;
+}
+
+bool leoCampo(const QString &registro, const Campo &c, L &linea, TextosLeidos textos)
 {
     // Seen in place: only a text field is copied out of the record.
     const QStringView texto = QStringView(registro).mid(c.posicion - 1, c.ancho);
@@ -361,7 +367,8 @@ bool leoCampo(const QString &registro, const Campo &c, L &linea)
             using Tipo = std::remove_cvref_t<decltype(linea.*m)>;
             Tipo &valor = linea.*m;
             if constexpr (std::is_same_v<Tipo, QString>) {
-                valor = texto.toString();
+                if (textos == TextosLeidos::Todos || deControl(m))
+                    valor = texto.toString();
             } else if constexpr (std::is_same_v<Tipo, int>) {
                 const std::optional<qint64> simple =
                     texto.size() <= 9 ? digitosSimples(texto) : std::nullopt;
@@ -384,10 +391,11 @@ bool leoCampo(const QString &registro, const Campo &c, L &linea)
     return leido;
 }
 
-bool leoCampos(const QString &registro, const std::vector<Campo> &campos, L &linea, QString *motivo)
+bool leoCampos(const QString &registro, const std::vector<Campo> &campos, L &linea, QString *motivo,
+               TextosLeidos textos = TextosLeidos::Todos)
 {
     for (const Campo &c : campos)
-        if (!leoCampo(registro, c, linea)) {
+        if (!leoCampo(registro, c, linea, textos)) {
             if (motivo)
                 *motivo = QStringLiteral("El campo de la posición %1 (%2 caracteres) no se "
                                          "puede leer: \"%3\".")
@@ -475,7 +483,8 @@ std::optional<QByteArray> ArmoRegistro(int version, const LineaAsiento &linea, Q
     return CodePage::aWindows1252(texto);
 }
 
-std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro, QString *motivo)
+std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro, QString *motivo,
+                                        TextosLeidos textos)
 {
     const Disposicion &d = disposicion(version);
     const QString texto = CodePage::desdeWindows1252(registro);
@@ -492,10 +501,10 @@ std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro,
         return std::nullopt;
     }
     L linea;
-    if (!leoCampos(texto, d.campos, linea, motivo))
+    if (!leoCampos(texto, d.campos, linea, motivo, textos))
         return std::nullopt;
     if (version <= 3 &&
-        !leoCampos(texto, linea.Renglon == 0 ? d.cabecera : d.renglon, linea, motivo))
+        !leoCampos(texto, linea.Renglon == 0 ? d.cabecera : d.renglon, linea, motivo, textos))
         return std::nullopt;
     if (version > 3 && version <= 5) {
         // Version 5 keeps one record date for the line and one for the entry.

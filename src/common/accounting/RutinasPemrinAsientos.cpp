@@ -121,7 +121,7 @@ private:
     };
     enum Clase { Cuenta, Centro, Area, Comprobante };
 
-    std::optional<LineaAsiento> leo(int indice) const;
+    std::optional<LineaAsiento> leo(int indice, TextosLeidos textos = TextosLeidos::Todos) const;
     bool leoPeriodo();
     bool enPeriodo(const LineaAsiento &l) const;
     bool controlo();
@@ -165,10 +165,10 @@ private:
     std::unique_ptr<QSaveFile> m_rechazos;
 };
 
-std::optional<LineaAsiento> Importacion::leo(int indice) const
+std::optional<LineaAsiento> Importacion::leo(int indice, TextosLeidos textos) const
 {
     std::optional<LineaAsiento> l = LeoRegistro(
-        m_version, m_datos.mid(static_cast<qsizetype>(indice) * m_largo, m_largo), nullptr);
+        m_version, m_datos.mid(static_cast<qsizetype>(indice) * m_largo, m_largo), nullptr, textos);
     // Files written by the program never hold a line "0000" (a version-3 header).
     if (!l || l->Renglon == 0)
         return std::nullopt;
@@ -320,8 +320,9 @@ bool Importacion::controlo()
     bool fueraAvisado = false;
     QString anterior;
     for (int i = 0; i < m_registros; ++i) {
-        // A record of another version is passed over here; the posting pass stops on it.
-        const std::optional<LineaAsiento> l = leo(i);
+        // A record of another version is passed over here; the posting pass stops on it. Only
+        // the texts this pass checks are taken out of it.
+        const std::optional<LineaAsiento> l = leo(i, TextosLeidos::DeControl);
         if (!l)
             continue;
         if (!enPeriodo(*l)) {
