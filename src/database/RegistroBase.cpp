@@ -22,6 +22,8 @@ QDateTime fechaHoraDe(const QVariant &v)
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString t = v.toString().trimmed();
+    if (t.isEmpty())
+        return {}; // no stamp: what every pattern below would find in it
     // "yyyy-MM-dd HH:mm:ss" (or with a "T"), as every engine gives a stamp back, read digit
     // by digit: Qt's parser reads the pattern again for every value.
     if (t.size() >= 19) {
