@@ -610,10 +610,21 @@ bool RegistroBase::TomoCambios(const RegistroBase &mostrado, const RegistroBase 
 
 bool RegistroBase::difieren(int columna, const QVariant &a, const QVariant &b) const
 {
+    // Every write compares each column twice: values already of the column's type (as the
+    // record keeps them) are compared where they stand, without a converted copy.
+    const auto mismoTipo = [&a, &b](QMetaType::Type tipo) {
+        return a.typeId() == tipo && b.typeId() == tipo;
+    };
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
+        if (mismoTipo(QMetaType::QString))
+            return *static_cast<const QString *>(a.constData()) !=
+                   *static_cast<const QString *>(b.constData());
         return a.toString() != b.toString();
     case Tipo::Doble:
+        if (mismoTipo(QMetaType::Double))
+            return *static_cast<const double *>(a.constData()) !=
+                   *static_cast<const double *>(b.constData());
         return a.toDouble() != b.toDouble();
     case Tipo::Simple:
         return a.toFloat() != b.toFloat();
