@@ -22,6 +22,30 @@ QDateTime fechaHoraDe(const QVariant &v)
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     const QString t = v.toString().trimmed();
+    if (t.isEmpty())
+        return {}; // no stamp: what every pattern below would find in it
+    // "yyyy-MM-dd HH:mm:ss" (or with a "T"), as every engine gives a stamp back, read digit
+    // by digit: Qt's parser reads the pattern again for every value.
+    if (t.size() >= 19) {
+        const auto numero = [&t](qsizetype desde, qsizetype cifras) {
+            int n = 0;
+            for (qsizetype i = desde; i < desde + cifras; ++i) {
+                const char16_t c = t.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        const auto es = [&t](qsizetype i, char c) { return t.at(i) == QLatin1Char(c); };
+        if (es(4, '-') && es(7, '-') && (es(10, ' ') || es(10, 'T')) && es(13, ':') &&
+            es(16, ':')) {
+            const QDate d(numero(0, 4), numero(5, 2), numero(8, 2));
+            const QTime h(numero(11, 2), numero(14, 2), numero(17, 2));
+            if (d.isValid() && h.isValid() && numero(0, 4) > 0)
+                return QDateTime(d, h);
+        }
+    }
     QDateTime dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dt.isValid())
         dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -83,6 +107,11 @@ void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
     m_ordenInsercion.reserve(static_cast<std::size_t>(nombres.size()));
     for (const QString &nombre : nombres)
         m_ordenInsercion.push_back(porNombre.value(nombre.trimmed().toUpper(), -1));
+}
+
+void RegistroBase::setOrdenDeInsercion(const std::vector<int> &columnas)
+{
+    m_ordenInsercion = columnas;
 }
 
 void RegistroBase::setOrdenDeTabla(const QStringList &nombres)
@@ -178,8 +207,12 @@ void RegistroBase::tomoFoto()
 int RegistroBase::indiceDe(const QString &nombre) const
 {
     const QString buscado = nombre.trimmed();
+    // Names of another length are passed over before the comparison without case, which
+    // would read them to their first difference: a table of a hundred columns is searched
+    // on every access by name.
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].nombre.compare(buscado, Qt::CaseInsensitive) == 0)
+        if (m_columnas[i].nombre.size() == buscado.size() &&
+            m_columnas[i].nombre.compare(buscado, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -448,9 +481,23 @@ void RegistroBase::CargoDe(const Recordset &rst)
 {
     Limpiar();
     m_textosEnBase.clear();
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (presente(static_cast<int>(i)))
-            cargoLeido(i, rst.Fields(m_columnas[i].nombre));
+    // A query of the whole row gives its columns in the table's order, mostly the class's. While
+    // the fields met the columns one for one from the first, the next field is the next column's
+    // first occurrence (the earlier fields carry the other columns' names): it is taken without
+    // a search by name. From the first that differs on, each is found by name.
+    int enOrden = 0;
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        if (!presente(static_cast<int>(i)))
+            continue;
+        const QString &nombre = m_columnas[i].nombre;
+        if (enOrden >= 0 && enOrden < rst.FieldCount() &&
+            rst.FieldName(enOrden).compare(nombre, Qt::CaseInsensitive) == 0) {
+            cargoLeido(i, rst.Fields(enOrden++));
+            continue;
+        }
+        enOrden = -1;
+        cargoLeido(i, rst.Fields(nombre));
+    }
     tomoFoto();
     m_enLaBase = true;
 }
@@ -570,10 +617,21 @@ bool RegistroBase::TomoCambios(const RegistroBase &mostrado, const RegistroBase 
 
 bool RegistroBase::difieren(int columna, const QVariant &a, const QVariant &b) const
 {
+    // Every write compares each column twice: values already of the column's type (as the
+    // record keeps them) are compared where they stand, without a converted copy.
+    const auto mismoTipo = [&a, &b](QMetaType::Type tipo) {
+        return a.typeId() == tipo && b.typeId() == tipo;
+    };
     switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
     case Tipo::Texto:
+        if (mismoTipo(QMetaType::QString))
+            return *static_cast<const QString *>(a.constData()) !=
+                   *static_cast<const QString *>(b.constData());
         return a.toString() != b.toString();
     case Tipo::Doble:
+        if (mismoTipo(QMetaType::Double))
+            return *static_cast<const double *>(a.constData()) !=
+                   *static_cast<const double *>(b.constData());
         return a.toDouble() != b.toDouble();
     case Tipo::Simple:
         return a.toFloat() != b.toFloat();
@@ -648,13 +706,19 @@ bool RegistroBase::inserto()
             if (const int i = indiceDe(*sello); i >= 0)
                 asigno(i, QVariant());
     }
-    QStringList nombres;
+    // The statement is written straight into one text: a record of a hundred columns is
+    // inserted once per document line.
+    QString sentencia = QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (");
+    sentencia.reserve(sentencia.size() + static_cast<qsizetype>(m_ordenInsercion.size()) * 14 + 12);
     QVariantList valores;
+    valores.reserve(static_cast<qsizetype>(m_ordenInsercion.size()));
     for (const int i : m_ordenInsercion) {
         if (!presente(i))
             continue;
         const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
-        nombres << nombre;
+        if (!valores.isEmpty())
+            sentencia += QLatin1Char(',');
+        sentencia += nombre;
         if (m_sellos && nombre == m_sellos->alta)
             valores << QDateTime::currentDateTime();
         else if (m_sellos && nombre == m_sellos->usuario)
@@ -665,10 +729,10 @@ bool RegistroBase::inserto()
         else
             valores << enlazado(i);
     }
-    const QString sentencia =
-        QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (") +
-        nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-        QStringList(nombres.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    sentencia += QStringLiteral(") VALUES (");
+    for (qsizetype k = 0; k < valores.size(); ++k)
+        sentencia += k == 0 ? QLatin1String("?") : QLatin1String(",?");
+    sentencia += QLatin1Char(')');
     if (!ejecuto(sentencia, valores, Titulo(Operacion::Insertar)))
         return false;
     tomoFoto();

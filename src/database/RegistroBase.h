@@ -125,6 +125,8 @@ protected:
 
     // The columns of the INSERT in another order than the class's (every column named once).
     void setOrdenDeInsercion(const QStringList &nombres);
+    // The same by the columns' indexes, for a class that finds them once.
+    void setOrdenDeInsercion(const std::vector<int> &columnas);
     // The table's own order, when the class holds its columns in another: the INSERT names
     // them, the UPDATE sets them and the audit text lists them in it (every column named once).
     void setOrdenDeTabla(const QStringList &nombres);

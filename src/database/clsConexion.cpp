@@ -21,6 +21,7 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QThread>
 
 #include <sys/vfs.h>
@@ -29,8 +30,19 @@ namespace {
 
 QAtomicInteger<quint64> g_contadorConexiones;
 
+// The values bound to a prepared query, where its driver reads them when it runs.
+struct ValoresEnlazados final : QSqlResult
+{
+    static QVariantList &De(const QSqlQuery &consulta)
+    {
+        return (consulta.result()->*(&ValoresEnlazados::boundValues))();
+    }
+};
+
 // Statements prepared and kept per connection; past this many the oldest are let go.
 constexpr qsizetype kMaximoPreparadas = 256;
+// Statement texts kept rewritten for the engine per connection; past this many all are let go.
+constexpr qsizetype kMaximoConvertidas = 1024;
 
 // File systems that reach another computer, where SQLite's shared memory index of its
 // write-ahead log does not work.
@@ -55,6 +67,37 @@ bool enSistemaDeRed(const QString &archivo)
     };
     const auto tipo = static_cast<unsigned long>(datos.f_type);
     return std::find(deRed.begin(), deRed.end(), tipo) != deRed.end();
+}
+
+// "yyyy-MM-dd", and "HH:mm:ss" after it: written digit by digit, since every bound date goes
+// through here and Qt's own writers format through a pattern or printf.
+void digitos(QChar *&destino, int valor, int cuantos)
+{
+    for (int i = cuantos - 1; i >= 0; --i, valor /= 10)
+        destino[i] = QLatin1Char(static_cast<char>('0' + valor % 10));
+    destino += cuantos;
+}
+
+QString textoFecha(const QDate &d, const QTime *hora = nullptr)
+{
+    if (d.year() > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    QString t(hora ? 19 : 10, Qt::Uninitialized);
+    QChar *p = t.data();
+    digitos(p, d.year(), 4);
+    *p++ = QLatin1Char('-');
+    digitos(p, d.month(), 2);
+    *p++ = QLatin1Char('-');
+    digitos(p, d.day(), 2);
+    if (hora) {
+        *p++ = QLatin1Char(' ');
+        digitos(p, hora->hour(), 2);
+        *p++ = QLatin1Char(':');
+        digitos(p, hora->minute(), 2);
+        *p++ = QLatin1Char(':');
+        digitos(p, hora->second(), 2);
+    }
+    return t;
 }
 
 QString enCarpeta(const QString &carpeta, const QString &archivo)
@@ -252,8 +295,23 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
 {
     if (!ConvertirSentencia)
         return sentencia;
-    return Dialecto::ConvertirComodines(TipoDeBase, m_engine, WildCard,
-                                        Dialecto::ConvertirSQL(TipoDeBase, sentencia));
+    // The rewriting reads the whole text for every rule of the dialect, which costs more than
+    // running a short statement; the texts a connection runs repeat, so each is rewritten once
+    // for the engine, base type and wildcard it was rewritten under.
+    Convertidas &c = m_convertidas;
+    if (c.engine != m_engine || c.tipoDeBase != TipoDeBase || c.comodin != WildCard ||
+        c.textos.size() >= kMaximoConvertidas) {
+        c.textos.clear();
+        c.engine = m_engine;
+        c.tipoDeBase = TipoDeBase;
+        c.comodin = WildCard;
+    }
+    if (const auto hallada = c.textos.constFind(sentencia); hallada != c.textos.constEnd())
+        return *hallada;
+    const QString convertida = Dialecto::ConvertirComodines(
+        TipoDeBase, m_engine, WildCard, Dialecto::ConvertirSQL(TipoDeBase, sentencia));
+    c.textos.insert(sentencia, convertida);
+    return convertida;
 }
 
 // ---- errors, log and trace -----------------------------------------------------------------
@@ -582,14 +640,13 @@ QVariant clsConexion::valorParaMotor(const QVariant &valor) const
     switch (valor.typeId()) {
     case QMetaType::QDate: {
         const QDate d = valor.toDate();
-        return d.isValid() && d > QDate(1899, 12, 30)
-                   ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd")))
-                   : QVariant();
+        return d.isValid() && d > QDate(1899, 12, 30) ? QVariant(textoFecha(d)) : QVariant();
     }
     case QMetaType::QDateTime: {
         const QDateTime dt = valor.toDateTime();
+        const QTime hora = dt.time();
         return dt.isValid() && Dialecto::NumeroSerial(dt) > 0
-                   ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                   ? QVariant(textoFecha(dt.date(), &hora))
                    : QVariant();
     }
     case QMetaType::Float:
@@ -755,8 +812,16 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSq
         preparada.consulta = std::move(consulta);
     }
     const std::shared_ptr<QSqlQuery> consulta = preparada.consulta;
-    for (int i = 0; i < pedido.valores->size(); ++i)
-        consulta->bindValue(i, valorParaMotor(pedido.valores->at(i)));
+    // Qt binds a value by its position's name, made as text and looked up for every value; a
+    // statement run again with as many values as before takes the new ones in their places.
+    QVariantList &enlazados = ValoresEnlazados::De(*consulta);
+    if (enlazados.size() == pedido.valores->size()) {
+        for (int i = 0; i < pedido.valores->size(); ++i)
+            enlazados[i] = valorParaMotor(pedido.valores->at(i));
+    } else {
+        for (int i = 0; i < pedido.valores->size(); ++i)
+            consulta->bindValue(i, valorParaMotor(pedido.valores->at(i)));
+    }
     if (ejecuto(*consulta, vigilada))
         return consulta;
     error = consulta->lastError();

@@ -298,6 +298,16 @@ private:
         bool recompilaPorValores = false;
     };
     QHash<QString, Preparada> m_preparadas;
+    // Statement texts as rewritten for the engine (see SentenciaParaMotor), valid for the
+    // engine, base type and wildcard they were rewritten under.
+    struct Convertidas
+    {
+        qint32 engine = -1;
+        QString tipoDeBase;
+        QString comodin;
+        QHash<QString, QString> textos;
+    };
+    mutable Convertidas m_convertidas;
     int m_contadorPreparadas = 0;
     QHash<QString, QStringList> m_claves;
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
 
 namespace CodePage {
 
@@ -38,11 +39,35 @@ QByteArray aWindows1252(const QString &texto)
 
 QString desdeWindows1252(const QByteArray &bytes)
 {
-    QString salida;
-    salida.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        salida.append(QChar(u >= 0x80 && u < 0xA0 ? kAltos[u - 0x80] : char16_t(u)));
+    // Every record of the files read passes through here: the bytes are widened as Latin-1 (the
+    // same characters but for 0x80-0x9F) in one pass, and those few put right after.
+    if (bytes.isEmpty())
+        return QString(0, Qt::Uninitialized); // empty, never null, as it always was
+    QString salida = QString::fromLatin1(bytes);
+    // Eight bytes at a time: a byte of 0x80-0x9F is one whose top three bits read 100, that
+    // is, one that becomes zero once those bits are kept and 0x80 is taken off them.
+    constexpr quint64 kUnos = 0x0101010101010101ULL;
+    constexpr quint64 kOchentas = 0x8080808080808080ULL;
+    const auto conAltos = [&](quint64 palabra) {
+        const quint64 v = (palabra & 0xE0E0E0E0E0E0E0E0ULL) ^ kOchentas;
+        return ((v - kUnos) & ~v & kOchentas) != 0;
+    };
+    bool altos = false;
+    qsizetype i = 0;
+    for (; !altos && i + 8 <= bytes.size(); i += 8) {
+        quint64 palabra = 0;
+        std::memcpy(&palabra, bytes.constData() + i, 8);
+        altos = conAltos(palabra);
+    }
+    for (; !altos && i < bytes.size(); ++i)
+        altos = (static_cast<unsigned char>(bytes[i]) & 0xE0) == 0x80;
+    if (!altos)
+        return salida;
+    QChar *destino = salida.data();
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        const auto u = static_cast<unsigned char>(bytes[k]);
+        if (u >= 0x80 && u < 0xA0)
+            destino[k] = QChar(kAltos[u - 0x80]);
     }
     return salida;
 }

@@ -56,6 +56,42 @@ std::vector<RegistroBase::Columna> columnasMovfdosi()
     };
 }
 
+// The insertion order, FILLER last, as column indexes worked out once: a movement's lines are
+// written one record each.
+const std::vector<int> &ordenDeInsercion()
+{
+    static const std::vector<int> orden = [] {
+        const std::vector<RegistroBase::Columna> columnas = columnasMovfdosi();
+        const QStringList nombres{QStringLiteral("FECHA"),      QStringLiteral("CODIGO"),
+                                  QStringLiteral("CASA"),       QStringLiteral("NUMERO"),
+                                  QStringLiteral("LETRA"),      QStringLiteral("RNG"),
+                                  QStringLiteral("CUENTA"),     QStringLiteral("CCOSTO"),
+                                  QStringLiteral("DH"),         QStringLiteral("IMPLOCAL"),
+                                  QStringLiteral("IMPEXTR"),    QStringLiteral("COTIZACION"),
+                                  QStringLiteral("IMPSLOCAL"),  QStringLiteral("IMPSEXTR"),
+                                  QStringLiteral("CODCOMP"),    QStringLiteral("SUCCOMP"),
+                                  QStringLiteral("NROCOMP"),    QStringLiteral("COPASOC"),
+                                  QStringLiteral("CTAASOC"),    QStringLiteral("TALON"),
+                                  QStringLiteral("BANCO"),      QStringLiteral("CLEARING"),
+                                  QStringLiteral("FECEMISION"), QStringLiteral("FVTO"),
+                                  QStringLiteral("CANTCUOTAS"), QStringLiteral("AUTORIZ"),
+                                  QStringLiteral("ORIGDEST"),   QStringLiteral("CONCEPTO"),
+                                  QStringLiteral("FECCONCIL"),  QStringLiteral("NUMTARJ"),
+                                  QStringLiteral("FECMODI"),    QStringLiteral("USUARIO"),
+                                  QStringLiteral("ORDENCHEQ"),  QStringLiteral("FECALTA"),
+                                  QStringLiteral("USRMODI"),    QStringLiteral("ANEGOC"),
+                                  QStringLiteral("FECBANCO"),   QStringLiteral("CUITFIRM"),
+                                  QStringLiteral("CODEFE"),     QStringLiteral("FILLER")};
+        std::vector<int> indices;
+        for (const QString &nombre : nombres)
+            for (std::size_t i = 0; i < columnas.size(); ++i)
+                if (columnas[i].nombre == nombre)
+                    indices.push_back(static_cast<int>(i));
+        return indices;
+    }();
+    return orden;
+}
+
 using RutinasBaseDatos::ValorTexto;
 
 const QString kTituloValor = QStringLiteral("Actualizando Valor");
@@ -69,21 +105,7 @@ ClsMovfdosi::ClsMovfdosi()
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {
-    setOrdenDeInsercion(
-        {QStringLiteral("FECHA"),      QStringLiteral("CODIGO"),     QStringLiteral("CASA"),
-         QStringLiteral("NUMERO"),     QStringLiteral("LETRA"),      QStringLiteral("RNG"),
-         QStringLiteral("CUENTA"),     QStringLiteral("CCOSTO"),     QStringLiteral("DH"),
-         QStringLiteral("IMPLOCAL"),   QStringLiteral("IMPEXTR"),    QStringLiteral("COTIZACION"),
-         QStringLiteral("IMPSLOCAL"),  QStringLiteral("IMPSEXTR"),   QStringLiteral("CODCOMP"),
-         QStringLiteral("SUCCOMP"),    QStringLiteral("NROCOMP"),    QStringLiteral("COPASOC"),
-         QStringLiteral("CTAASOC"),    QStringLiteral("TALON"),      QStringLiteral("BANCO"),
-         QStringLiteral("CLEARING"),   QStringLiteral("FECEMISION"), QStringLiteral("FVTO"),
-         QStringLiteral("CANTCUOTAS"), QStringLiteral("AUTORIZ"),    QStringLiteral("ORIGDEST"),
-         QStringLiteral("CONCEPTO"),   QStringLiteral("FECCONCIL"),  QStringLiteral("NUMTARJ"),
-         QStringLiteral("FECMODI"),    QStringLiteral("USUARIO"),    QStringLiteral("ORDENCHEQ"),
-         QStringLiteral("FECALTA"),    QStringLiteral("USRMODI"),    QStringLiteral("ANEGOC"),
-         QStringLiteral("FECBANCO"),   QStringLiteral("CUITFIRM"),   QStringLiteral("CODEFE"),
-         QStringLiteral("FILLER")});
+    setOrdenDeInsercion(ordenDeInsercion());
 }
 
 QString ClsMovfdosi::Aviso(bool existente, const QStringList & /*claves*/) const

@@ -5,6 +5,9 @@
 #include "Dialecto.h"
 #include "clsConexion.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 using DescripcionTabla::Campo;
@@ -41,11 +44,67 @@ QVariantList valoresDeClave(const QStringList &clave)
     return v;
 }
 
+// A posting makes one record per item: the columns are worked out once.
+const std::vector<RegistroBase::Columna> &columnasStock()
+{
+    static const std::vector<RegistroBase::Columna> columnas =
+        DescripcionTabla::Columnas(camposStock());
+    return columnas;
+}
+
+// The statements of a stock movement, made once for each number of decimals (the company's)
+// and each way of keeping sizes.
+struct SentenciasStock
+{
+    QString actualizacion;
+    QString insercion;
+    QString limpieza; // after the connection's DELETE FROM
+};
+
+const SentenciasStock &sentenciasStock(qint16 decimales, bool talles)
+{
+    static std::mutex cerrojo;
+    static std::map<std::pair<qint16, bool>, SentenciasStock> hechas;
+    const std::lock_guard<std::mutex> tomado(cerrojo);
+    if (const auto hallada = hechas.find({decimales, talles}); hallada != hechas.end())
+        return hallada->second;
+    // Sizes are the installation's data only while it works with them: otherwise no statement
+    // names them.
+    const int cantidadTalles = talles ? 15 : 0;
+    // The decimals are the company's own number, never outside input.
+    const QString d = QString::number(decimales);
+    QStringList sumas{QStringLiteral("UNIDADES = ROUND(UNIDADES + ?, ") + d + QLatin1Char(')'),
+                      QStringLiteral("BULTOS = ROUND(BULTOS + ?, ") + d + QLatin1Char(')')};
+    // A size column of a row written before sizes were kept is empty: it counts as 0 (no comma
+    // inside the ROUND, which the dialect rewrites up to its first one).
+    for (int n = 0; n < cantidadTalles; ++n)
+        sumas << talle(n) + QStringLiteral(" = ROUND((CASE WHEN ") + talle(n) +
+                     QStringLiteral(" IS NULL THEN 0 ELSE ") + talle(n) +
+                     QStringLiteral(" END) + ?, ") + d + QLatin1Char(')');
+    QStringList columnas{QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO"),
+                         QStringLiteral("DESPACHO"), QStringLiteral("PARTIDA"),
+                         QStringLiteral("UNIDADES"), QStringLiteral("BULTOS")};
+    for (int n = 0; n < cantidadTalles; ++n)
+        columnas << talle(n);
+    // A row is kept while it holds anything: with sizes, a quantity left in one size keeps it.
+    QString limpieza =
+        QStringLiteral(" STOCK") + kCondicion + QStringLiteral(" AND UNIDADES = 0 AND BULTOS = 0");
+    for (int n = 0; n < cantidadTalles; ++n)
+        limpieza += QStringLiteral(" AND COALESCE(") + talle(n) + QStringLiteral(", 0) = 0");
+    SentenciasStock s{QStringLiteral("UPDATE STOCK SET ") + sumas.join(QStringLiteral(", ")) +
+                          kCondicion,
+                      QStringLiteral("INSERT INTO STOCK (") + columnas.join(QLatin1Char(',')) +
+                          QStringLiteral(") VALUES (") +
+                          QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                          QLatin1Char(')'),
+                      limpieza};
+    return hechas.emplace(std::pair{decimales, talles}, std::move(s)).first->second;
+}
+
 } // namespace
 
 ClsStock::ClsStock()
-    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"),
-                   DescripcionTabla::Columnas(camposStock()))
+    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"), columnasStock())
 {
 }
 
@@ -87,8 +146,6 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
     const int signo = opcion == QLatin1String("A") ? item.SIGNO() : -item.SIGNO();
     if (signo == 0)
         return true;
-    // Sizes are the installation's data only while it works with them: otherwise no statement
-    // names them.
     const bool talles = ConexionActiva()->Talle;
     const int cantidadTalles = talles ? 15 : 0;
     const QStringList clave = ClaveDe(item);
@@ -96,18 +153,8 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
     for (int n = 0; n < cantidadTalles; ++n)
         cantidades << signo * item.CANTALLE(n);
 
-    // The decimals are the company's own number, never outside input.
-    const QString d = QString::number(decimales);
-    QStringList sumas{QStringLiteral("UNIDADES = ROUND(UNIDADES + ?, ") + d + QLatin1Char(')'),
-                      QStringLiteral("BULTOS = ROUND(BULTOS + ?, ") + d + QLatin1Char(')')};
-    // A size column of a row written before sizes were kept is empty: it counts as 0 (no comma
-    // inside the ROUND, which the dialect rewrites up to its first one).
-    for (int n = 0; n < cantidadTalles; ++n)
-        sumas << talle(n) + QStringLiteral(" = ROUND((CASE WHEN ") + talle(n) +
-                     QStringLiteral(" IS NULL THEN 0 ELSE ") + talle(n) +
-                     QStringLiteral(" END) + ?, ") + d + QLatin1Char(')');
-    const QString actualizacion =
-        QStringLiteral("UPDATE STOCK SET ") + sumas.join(QStringLiteral(", ")) + kCondicion;
+    const SentenciasStock &sentencias = sentenciasStock(decimales, talles);
+    const QString &actualizacion = sentencias.actualizacion;
     const QVariantList valoresActualizacion = cantidades + valoresDeClave(clave);
 
     qint32 afectadas = 0;
@@ -116,16 +163,7 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
     // No row, or one that another workstation's clean-up deleted since: the quantities go in as
     // the item gives them.
     if (afectadas == 0) {
-        QStringList columnas{QStringLiteral("ARTICULO"), QStringLiteral("DEPOSITO"),
-                             QStringLiteral("DESPACHO"), QStringLiteral("PARTIDA"),
-                             QStringLiteral("UNIDADES"), QStringLiteral("BULTOS")};
-        for (int n = 0; n < cantidadTalles; ++n)
-            columnas << talle(n);
-        QString insercion =
-            QStringLiteral("INSERT INTO STOCK (") + columnas.join(QLatin1Char(',')) +
-            QStringLiteral(") VALUES (") +
-            QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-            QLatin1Char(')');
+        QString insercion = sentencias.insercion;
         // Where the engine can say so, a row that another workstation inserted meanwhile is
         // left to the update below instead of failing the posting.
         const QString motor = Dialecto::Motor(ConexionActiva()->TipoDeBase);
@@ -141,10 +179,6 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
             !ejecuto(actualizacion, valoresActualizacion, kTituloStock))
             return false;
     }
-    // A row is kept while it holds anything: with sizes, a quantity left in one size keeps it.
-    QString limpieza = ConexionActiva()->DeleteFrom + QStringLiteral(" STOCK") + kCondicion +
-                       QStringLiteral(" AND UNIDADES = 0 AND BULTOS = 0");
-    for (int n = 0; n < cantidadTalles; ++n)
-        limpieza += QStringLiteral(" AND COALESCE(") + talle(n) + QStringLiteral(", 0) = 0");
-    return ejecuto(limpieza, valoresDeClave(clave), kTituloStock);
+    return ejecuto(ConexionActiva()->DeleteFrom + sentencias.limpieza, valoresDeClave(clave),
+                   kTituloStock);
 }

@@ -67,6 +67,41 @@ TEST_P(PosteoStock, UnaEntradaRecalculaElPromedioYSuReversoLoDevuelve)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// The posting reads again only the columns it works with: the others stay in the caller's
+// record as it read them, and what another workstation wrote to them meanwhile stays in the
+// database; the columns it works with are the database's, not the caller's stale ones.
+TEST_P(PosteoStock, ElPosteoReleeSoloSusColumnasYNoPisaLasDemas)
+{
+    articulo(QStringLiteral("P1"), {{QStringLiteral("DESCRIP"), QStringLiteral("Tornillo")},
+                                    {QStringLiteral("STKMINIMO"), 4.0},
+                                    {QStringLiteral("PPPML"), 100.0}});
+    stock(QStringLiteral("P1"), QStringLiteral("01"), 10);
+    const auto a = leoArticulo(QStringLiteral("P1"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP = 'Tornillo largo', STKMINIMO = 6, "
+                           "PPPML = 90 WHERE NUMERO = 'P1'"));
+    ClsItitems item;
+    escriboItem(item, {QStringLiteral("P1"), 10, QStringLiteral("E"), 1200.0});
+
+    ASSERT_TRUE(ActualizoStockCostos(QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("S"),
+                                     {}, *a, item));
+    EXPECT_EQ(a->DESCRIP(), QStringLiteral("Tornillo")) << "not read: as the caller read it";
+    EXPECT_DOUBLE_EQ(a->STKMINIMO(), 4);
+    EXPECT_DOUBLE_EQ(a->PPPML(), 105) << "from the cost as stored now: (10 x 90 + 1200) / 20";
+    EXPECT_EQ(a->NUMERO(), QStringLiteral("P1"));
+    const auto guardado = leoArticulo(QStringLiteral("P1"));
+    EXPECT_EQ(guardado->DESCRIP(), QStringLiteral("Tornillo largo"));
+    EXPECT_DOUBLE_EQ(guardado->STKMINIMO(), 6);
+    EXPECT_DOUBLE_EQ(guardado->PPPML(), 105);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // The caller's record still knows the description as it read it: changing it over the
+    // other workstation's is refused, not written over it.
+    a->setDESCRIP(QStringLiteral("Tornillo corto"));
+    EXPECT_FALSE(a->Grabar(QStringLiteral("U")));
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the refusal is told";
+    EXPECT_EQ(leoArticulo(QStringLiteral("P1"))->DESCRIP(), QStringLiteral("Tornillo largo"));
+}
+
 // How the new average cost follows from the stock before, the movement and the country.
 TEST_P(PosteoStock, ElPromedioSegunElStockYElPais)
 {

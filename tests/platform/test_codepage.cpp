@@ -23,6 +23,9 @@ TEST(PaginaDeCodigos, CaracteresDeWindows1252EnAmbosSentidos)
         {QStringLiteral("\u20ac\u201c\u201d\u2122\u0160\u2026"),
          QByteArray("\x80\x93\x94\x99\x8a\x85")},
         {QStringLiteral("N\u00ba \u00b0"), QByteArray("N\xba \xb0")},
+        // Past the first eight bytes, as a record's later fields hold them.
+        {QStringLiteral("Total en euros: \u20ac 120 \u201cneto\u201d"),
+         QByteArray("Total en euros: \x80 120 \x93neto\x94")},
         {QString(), QByteArray()},
     };
     for (const auto &caso : casos) {

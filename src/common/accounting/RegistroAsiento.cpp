@@ -265,13 +265,44 @@ const QRegularExpression &soloDigitos()
     return re;
 }
 
-std::optional<QDate> leoFecha(const QString &texto, Formato formato)
+// The number the text's digits write, when it holds only digits, at least one and at most
+// fifteen (a double holds them exactly); nothing otherwise, and the callers then read it as
+// they always did. A record is read field by field by the hundred thousand: the pattern
+// matching and the parsers of Qt cost more than the rest of an import's work.
+std::optional<qint64> digitosSimples(QStringView texto)
 {
-    if (texto.trimmed().isEmpty())
-        return QDate();
-    if (!soloDigitos().match(texto).hasMatch())
+    if (texto.isEmpty() || texto.size() > 15)
         return std::nullopt;
-    QString larga = texto;
+    qint64 n = 0;
+    for (const QChar c : texto) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+std::optional<QDate> leoFecha(QStringView vista, Formato formato)
+{
+    if (vista.trimmed().isEmpty())
+        return QDate();
+    const QStringView texto = vista;
+    const qsizetype largoAnio = formato == Formato::FechaCorta ? 2 : 4;
+    if (texto.size() == largoAnio + 4) {
+        const auto anio = digitosSimples(QStringView(texto).left(largoAnio));
+        const auto mes = digitosSimples(QStringView(texto).mid(largoAnio, 2));
+        const auto dia = digitosSimples(QStringView(texto).mid(largoAnio + 2, 2));
+        if (anio && mes && dia) {
+            const qint64 a = largoAnio == 2 ? *anio + (*anio > 50 ? 1900 : 2000) : *anio;
+            const QDate valor(static_cast<int>(a), static_cast<int>(*mes), static_cast<int>(*dia));
+            if (!valor.isValid())
+                return std::nullopt;
+            return valor;
+        }
+    }
+    if (!soloDigitos().match(texto.toString()).hasMatch())
+        return std::nullopt;
+    QString larga = texto.toString();
     if (formato == Formato::FechaCorta)
         larga.prepend(texto.left(2).toInt() > 50 ? QStringLiteral("19") : QStringLiteral("20"));
     const QDate valor = QDate::fromString(larga, QStringLiteral("yyyyMMdd"));
@@ -282,32 +313,67 @@ std::optional<QDate> leoFecha(const QString &texto, Formato formato)
 
 // Blanks only read as nothing; otherwise blanks, an optional "-" and digits before the decimal
 // digits.
-std::optional<std::optional<double>> leoImporte(const QString &texto, int decimalesCampo)
+std::optional<std::optional<double>> leoImporte(QStringView vista, int decimalesCampo)
 {
-    if (texto.trimmed().isEmpty())
+    if (vista.trimmed().isEmpty())
         return std::optional<double>();
+    const QStringView texto = vista;
+    if (decimalesCampo > 0 && texto.size() > decimalesCampo) {
+        // Blanks, a "-", digits: the integer and its decimals, divided as exact integers (the
+        // quotient then is the double nearest the decimal, as the parser gives it).
+        QStringView entero(texto);
+        entero.chop(decimalesCampo);
+        while (!entero.isEmpty() && entero.front() == QLatin1Char(' '))
+            entero = entero.mid(1);
+        const bool negativo = !entero.isEmpty() && entero.front() == QLatin1Char('-');
+        if (negativo)
+            entero = entero.mid(1);
+        const QStringView decimales = QStringView(texto).right(decimalesCampo);
+        const auto parteEntera =
+            entero.isEmpty() ? std::optional<qint64>(0) : digitosSimples(entero);
+        const auto parteDecimal = digitosSimples(decimales);
+        if (parteEntera && parteDecimal && entero.size() + decimales.size() <= 15) {
+            qint64 escala = 1;
+            for (int i = 0; i < decimalesCampo; ++i)
+                escala *= 10;
+            const double valor = static_cast<double>(*parteEntera * escala + *parteDecimal) /
+                                 static_cast<double>(escala);
+            return std::optional<double>(negativo ? -valor : valor);
+        }
+    }
     static const QRegularExpression entero(QStringLiteral("^ *(-?)([0-9]*)$"));
-    const QRegularExpressionMatch m = entero.match(texto.left(texto.size() - decimalesCampo));
-    const QString parteDecimal = texto.right(decimalesCampo);
+    const QString completo = texto.toString();
+    const QRegularExpressionMatch m = entero.match(completo.left(completo.size() - decimalesCampo));
+    const QString parteDecimal = completo.right(decimalesCampo);
     if (!m.hasMatch() || !soloDigitos().match(parteDecimal).hasMatch())
         return std::nullopt;
     const double valor = QString(m.captured(2) + QLatin1Char('.') + parteDecimal).toDouble();
     return std::optional<double>(m.captured(1).isEmpty() ? valor : -valor);
 }
 
-bool leoCampo(const QString &registro, const Campo &c, L &linea)
+bool deControl(QString L::*m)
 {
-    const QString texto = registro.mid(c.posicion - 1, c.ancho);
+    return m == &L::Asiento || m == &L::Cuenta || m == &L::CCosto || m == &L::ANegocio ||
+           m == &L::Codigo;
+}
+
+bool leoCampo(const QString &registro, const Campo &c, L &linea, TextosLeidos textos)
+{
+    // Seen in place: only a text field is copied out of the record.
+    const QStringView texto = QStringView(registro).mid(c.posicion - 1, c.ancho);
     bool leido = true;
     std::visit(
         [&](auto m) {
             using Tipo = std::remove_cvref_t<decltype(linea.*m)>;
             Tipo &valor = linea.*m;
             if constexpr (std::is_same_v<Tipo, QString>) {
-                valor = texto;
+                if (textos == TextosLeidos::Todos || deControl(m))
+                    valor = texto.toString();
             } else if constexpr (std::is_same_v<Tipo, int>) {
-                leido = soloDigitos().match(texto).hasMatch();
-                valor = texto.toInt();
+                const std::optional<qint64> simple =
+                    texto.size() <= 9 ? digitosSimples(texto) : std::nullopt;
+                leido = simple || soloDigitos().match(texto.toString()).hasMatch();
+                valor = simple ? static_cast<int>(*simple) : texto.toString().toInt();
             } else if constexpr (std::is_same_v<Tipo, QDate>) {
                 const std::optional<QDate> leida = leoFecha(texto, c.formato);
                 leido = leida.has_value();
@@ -325,10 +391,11 @@ bool leoCampo(const QString &registro, const Campo &c, L &linea)
     return leido;
 }
 
-bool leoCampos(const QString &registro, const std::vector<Campo> &campos, L &linea, QString *motivo)
+bool leoCampos(const QString &registro, const std::vector<Campo> &campos, L &linea, QString *motivo,
+               TextosLeidos textos = TextosLeidos::Todos)
 {
     for (const Campo &c : campos)
-        if (!leoCampo(registro, c, linea)) {
+        if (!leoCampo(registro, c, linea, textos)) {
             if (motivo)
                 *motivo = QStringLiteral("El campo de la posición %1 (%2 caracteres) no se "
                                          "puede leer: \"%3\".")
@@ -416,7 +483,8 @@ std::optional<QByteArray> ArmoRegistro(int version, const LineaAsiento &linea, Q
     return CodePage::aWindows1252(texto);
 }
 
-std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro, QString *motivo)
+std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro, QString *motivo,
+                                        TextosLeidos textos)
 {
     const Disposicion &d = disposicion(version);
     const QString texto = CodePage::desdeWindows1252(registro);
@@ -433,10 +501,10 @@ std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro,
         return std::nullopt;
     }
     L linea;
-    if (!leoCampos(texto, d.campos, linea, motivo))
+    if (!leoCampos(texto, d.campos, linea, motivo, textos))
         return std::nullopt;
     if (version <= 3 &&
-        !leoCampos(texto, linea.Renglon == 0 ? d.cabecera : d.renglon, linea, motivo))
+        !leoCampos(texto, linea.Renglon == 0 ? d.cabecera : d.renglon, linea, motivo, textos))
         return std::nullopt;
     if (version > 3 && version <= 5) {
         // Version 5 keeps one record date for the line and one for the entry.

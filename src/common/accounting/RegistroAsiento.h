@@ -81,7 +81,12 @@ std::optional<QByteArray> ArmoRegistro(int version, const LineaAsiento &linea, Q
 // The record read back: nothing, with the reason, when it is not a record of that version (the
 // wrong length, a version character other than the version's, digits, dates or amounts that do
 // not read). A version-6 file may carry "7" as its version character.
-std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro, QString *motivo);
+// Which texts a read takes out of the record: all, or only the entry number, the account, the
+// cost centre, the business area and the voucher code, for a pass that checks those alone.
+// Every field is checked either way, so that the same records read.
+enum class TextosLeidos { Todos, DeControl };
+std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro, QString *motivo,
+                                        TextosLeidos textos = TextosLeidos::Todos);
 
 // Appends the line's record to the file; False after a message when it does not fit or the file
 // refuses it. The writers of entries (funds closings, voucher export, import orders) use it.

@@ -41,10 +41,25 @@ QString usuario()
     return cn->AppUserLoggin.left(8);
 }
 
+// "yyyyMMdd", or eight blanks: written digit by digit, since every line of an import is keyed
+// and checked against the period by it.
 QString textoFecha(const QDate &fecha)
 {
-    return fecha.isValid() ? fecha.toString(QStringLiteral("yyyyMMdd"))
-                           : QString(8, QLatin1Char(' '));
+    if (!fecha.isValid())
+        return QString(8, QLatin1Char(' '));
+    if (fecha.year() < 0 || fecha.year() > 9999)
+        return fecha.toString(QStringLiteral("yyyyMMdd"));
+    QString texto(8, Qt::Uninitialized);
+    QChar *p = texto.data();
+    const auto pongo = [&p](int valor, int cifras) {
+        for (int i = cifras - 1; i >= 0; --i, valor /= 10)
+            p[i] = QLatin1Char(static_cast<char>('0' + valor % 10));
+        p += cifras;
+    };
+    pongo(fecha.year(), 4);
+    pongo(fecha.month(), 2);
+    pongo(fecha.day(), 2);
+    return texto;
 }
 
 void informo(const QString &texto, const QString &titulo = kTitulo)
@@ -106,7 +121,7 @@ private:
     };
     enum Clase { Cuenta, Centro, Area, Comprobante };
 
-    std::optional<LineaAsiento> leo(int indice) const;
+    std::optional<LineaAsiento> leo(int indice, TextosLeidos textos = TextosLeidos::Todos) const;
     bool leoPeriodo();
     bool enPeriodo(const LineaAsiento &l) const;
     bool controlo();
@@ -150,10 +165,10 @@ private:
     std::unique_ptr<QSaveFile> m_rechazos;
 };
 
-std::optional<LineaAsiento> Importacion::leo(int indice) const
+std::optional<LineaAsiento> Importacion::leo(int indice, TextosLeidos textos) const
 {
     std::optional<LineaAsiento> l = LeoRegistro(
-        m_version, m_datos.mid(static_cast<qsizetype>(indice) * m_largo, m_largo), nullptr);
+        m_version, m_datos.mid(static_cast<qsizetype>(indice) * m_largo, m_largo), nullptr, textos);
     // Files written by the program never hold a line "0000" (a version-3 header).
     if (!l || l->Renglon == 0)
         return std::nullopt;
@@ -305,8 +320,9 @@ bool Importacion::controlo()
     bool fueraAvisado = false;
     QString anterior;
     for (int i = 0; i < m_registros; ++i) {
-        // A record of another version is passed over here; the posting pass stops on it.
-        const std::optional<LineaAsiento> l = leo(i);
+        // A record of another version is passed over here; the posting pass stops on it. Only
+        // the texts this pass checks are taken out of it.
+        const std::optional<LineaAsiento> l = leo(i, TextosLeidos::DeControl);
         if (!l)
             continue;
         if (!enPeriodo(*l)) {

@@ -10,6 +10,8 @@
 #include "RutinasDorselRedondeo.h"
 #include "RutinasGeneralesDatosGenerales.h"
 
+#include <array>
+
 std::vector<ItemComprobante> ItemsComprobante;
 
 namespace RutinasDorsel {
@@ -72,13 +74,35 @@ Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool 
     if (RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
                                         cn.UbicacionCursor, cn) == 0)
         return c;
-    const auto leo = [&](const QString &campo) {
-        const double v = ApoyoRutinas::Cantidad(rst.Fields(campo).toDouble());
+    const auto leo = [&](int indice) {
+        const double v = ApoyoRutinas::Cantidad(rst.Fields(indice).toDouble());
         return sinNegativos && v < 0 ? 0.0 : v;
     };
-    c.unidades = leo(QStringLiteral("U"));
-    for (int n = 0; n < 15; ++n)
-        c.talles[static_cast<std::size_t>(n)] = leo(numerado(QStringLiteral("T"), n, 2));
+    static const std::array<QString, 15> talles = [] {
+        std::array<QString, 15> nombres;
+        for (int n = 0; n < 15; ++n)
+            nombres[static_cast<std::size_t>(n)] = numerado(QStringLiteral("T"), n, 2);
+        return nombres;
+    }();
+    const auto es = [&rst](int i, const QString &nombre) {
+        return i < rst.FieldCount() && rst.FieldName(i).compare(nombre, Qt::CaseInsensitive) == 0;
+    };
+    const auto indice = [&](const QString &nombre, int desde) {
+        for (int i = desde; i < rst.FieldCount(); ++i)
+            if (es(i, nombre))
+                return i;
+        return -1;
+    };
+    c.unidades = leo(indice(QStringLiteral("U"), 0));
+    // The sizes follow one another as sumasTalles writes them: each is looked for where the
+    // one before it ends, not by name among all the columns.
+    int siguiente = 0;
+    for (std::size_t n = 0; n < talles.size(); ++n) {
+        const int i = es(siguiente, talles[n]) ? siguiente : indice(talles[n], 0);
+        c.talles[n] = leo(i);
+        if (i >= 0)
+            siguiente = i + 1;
+    }
     // The package total is read and left at 0, as every caller has always received it.
     c.bultos = RedondeoBultos(0, RutinasGenerales::DecimalesDeLaEmpresa());
     return c;
@@ -259,10 +283,12 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
     if (articulo.trimmed().isEmpty())
         return {};
     QVariantList valores{articulo.trimmed()};
-    QString sentencia =
+    // Every posted item sums its article's stock: the statement's body is made once.
+    static const QString suma =
         QStringLiteral("SELECT SUM(BULTOS) AS B, SUM(UNIDADES) AS U, ") +
         sumasTalles([](int n) -> QString { return numerado(QStringLiteral("TALLE"), n, 2); }) +
         QStringLiteral(" FROM STOCK WHERE ARTICULO = ?");
+    QString sentencia = suma;
     sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
     sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
     sentencia += condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores);
