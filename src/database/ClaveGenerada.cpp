@@ -8,8 +8,7 @@ QString Consulta(const QString &motor, const QString &tabla, const QString &colu
     const QString c = columna.toLower();
     const QString como = QStringLiteral(" AS ") + columna;
     if (motor == QLatin1String("POSTGRESQL"))
-        return QStringLiteral("SELECT CURRVAL(PG_GET_SERIAL_SEQUENCE('%1','%2'))").arg(t, c) +
-               como;
+        return QStringLiteral("SELECT CURRVAL(PG_GET_SERIAL_SEQUENCE('%1','%2'))").arg(t, c) + como;
     if (motor.startsWith(QLatin1String("MYSQL")))
         return QStringLiteral("SELECT LAST_INSERT_ID()") + como;
     if (motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("SYBASE")))

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <limits>
 
 namespace AFIPWS {
@@ -252,8 +253,8 @@ public:
         const Respuesta r = m_op.leo(guardada);
         if (autorizaEste(r, m_r)) {
             const QString motivo = r.motivoDetalle.isEmpty() ? r.motivo : r.motivoDetalle;
-            ActualizoRegistroWSFE(m_fila, {}, guardada, QStringLiteral("A"), motivo, r.reproceso,
-                                  0, {});
+            ActualizoRegistroWSFE(m_fila, {}, guardada, QStringLiteral("A"), motivo, r.reproceso, 0,
+                                  {});
             aplico(m_r, r, motivo);
             return true;
         }
@@ -272,8 +273,7 @@ public:
         int numero = 0;
         QString descripcion;
         const QString sobre = m_op.consultaGuardada();
-        if (!ConsumoWebService(m_op.selector, m_op.accion, sobre, respuesta, numero,
-                               descripcion))
+        if (!ConsumoWebService(m_op.selector, m_op.accion, sobre, respuesta, numero, descripcion))
             return false;
         const Respuesta r = m_op.leo(respuesta);
         if (!autorizaEste(r, m_r))
@@ -287,8 +287,7 @@ public:
         QString respuesta;
         int numero = 0;
         QString descripcion;
-        if (!ConsumoWebService(m_op.selector, m_op.accion, sobre, respuesta, numero,
-                               descripcion)) {
+        if (!ConsumoWebService(m_op.selector, m_op.accion, sobre, respuesta, numero, descripcion)) {
             ActualizoRegistroWSFE(m_fila, sobre, {}, QStringLiteral("E"), {}, {}, numero,
                                   descripcion);
             return false;
@@ -337,8 +336,8 @@ private:
         }
         const QString textoFalla = LeoMensajeFalla(respuesta);
         if (!textoFalla.isEmpty())
-            return falla(sobre, respuesta, QStringLiteral("Error en el xml Enviado = ") + textoFalla,
-                         textoFalla);
+            return falla(sobre, respuesta,
+                         QStringLiteral("Error en el xml Enviado = ") + textoFalla, textoFalla);
         if (!r.leida) {
             archivos(sobre, respuesta);
             ActualizoRegistroWSFE(m_fila, sobre, respuesta, QStringLiteral("E"), {}, {}, -1,
@@ -374,13 +373,13 @@ private:
             // two leaves it to be taken from the file, never asked for again.
             GraboArchivoXML(respuesta, m_op.respuesta + QString::number(m_fila));
             if (r.reproceso == QLatin1String("S"))
-                exito = ControloReproceso(
-                    m_r,
-                    exportacion ? Documento11(m_r.Cuit)
-                                : r.documento.rightJustified(11, QLatin1Char('0')),
-                    r.tipo.rightJustified(2, QLatin1Char('0')),
-                    r.puntoVenta.rightJustified(4, QLatin1Char('0')),
-                    r.numero.rightJustified(8, QLatin1Char('0')), r.fecha);
+                exito = ControloReproceso(m_r,
+                                          exportacion
+                                              ? Documento11(m_r.Cuit)
+                                              : r.documento.rightJustified(11, QLatin1Char('0')),
+                                          r.tipo.rightJustified(2, QLatin1Char('0')),
+                                          r.puntoVenta.rightJustified(4, QLatin1Char('0')),
+                                          r.numero.rightJustified(8, QLatin1Char('0')), r.fecha);
         } else if (resultado == QLatin1String("R")) {
             if (exportacion) {
                 archivos(sobre, respuesta);
@@ -410,9 +409,9 @@ private:
             // Neither authorised nor refused: no code to print the voucher with.
             archivos(sobre, respuesta);
             exito = false;
-            MuestroError(-1,
-                         QStringLiteral("El servicio respondió el resultado \"%1\".").arg(resultado),
-                         kTitulo);
+            MuestroError(
+                -1, QStringLiteral("El servicio respondió el resultado \"%1\".").arg(resultado),
+                kTitulo);
         }
         if (exportacion)
             MuestroEventoAFIP(r.evento, r.mensajeEvento);
@@ -479,7 +478,12 @@ void escriboAuth(QXmlStreamWriter &w, const QString &grupo, const QString &cuit,
 
 QString Importe(double valor)
 {
-    QString t = QString::number(valor, 'f', 10);
+    // Fifteen significant digits, what a double holds exactly, so that the binary noise of a
+    // sum (0.1 + 0.2) never reaches the service.
+    int enteros = 1;
+    for (double v = std::abs(valor); v >= 10 && enteros < 15; v /= 10)
+        ++enteros;
+    QString t = QString::number(valor, 'f', 15 - enteros);
     if (t.contains(QLatin1Char('.'))) {
         while (t.endsWith(QLatin1Char('0')))
             t.chop(1);
@@ -512,8 +516,7 @@ QString TipoAfipDe(const QString &codigo, const QString &letra, const QString &m
     if (funcion.isEmpty())
         return {};
     return RutinasDorsel::TraduzcoComprobanteAfip(funcion.mid(28, 2).trimmed(),
-                                                  funcion.mid(15, 2).trimmed(), letra,
-                                                  modoFiscal);
+                                                  funcion.mid(15, 2).trimmed(), letra, modoFiscal);
 }
 
 std::optional<qint32> IdentificadorPedido(const QString &nroReal, qint32 fila)
@@ -534,7 +537,8 @@ qint32 AltaRegistroWSFE(const ClsCtacliWSFE &registro)
             rst,
             QStringLiteral("SELECT ID FROM AFIPWSFE WHERE CODIGOAFIP=? AND COMPROBANTE=? AND "
                            "MODO=? ORDER BY ID DESC"),
-            {ValorTexto(registro.CodigoAFIP), ValorTexto(registro.NroReal), ValorTexto(modoDelRegistro())},
+            {ValorTexto(registro.CodigoAFIP), ValorTexto(registro.NroReal),
+             ValorTexto(modoDelRegistro())},
             cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
         return -static_cast<qint32>(rst.Fields(QStringLiteral("ID")).toLongLong());
     if (!RutinasBaseDatos::EjecutoSentencia(
@@ -575,8 +579,7 @@ bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &res
     if (conSobre)
         valores << ValorTexto(SinCredenciales(sobre));
     valores << ValorTexto(respuesta) << ValorTexto(resultado.left(1)) << ValorTexto(motivo.left(10))
-            << ValorTexto(reproceso.left(1)) << numeroError << ValorTexto(descripcionError)
-            << fila;
+            << ValorTexto(reproceso.left(1)) << numeroError << ValorTexto(descripcionError) << fila;
     return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, *ConexionGestion, kTitulo);
 }
 
@@ -590,7 +593,8 @@ void ReservoComprobanteWSFE(ClsCtacliWSFE &registro)
             rst,
             QStringLiteral("SELECT ID FROM AFIPWSFE WHERE CODIGOAFIP=? AND COMPROBANTE=? AND "
                            "RESULTADO='G' AND MODO=?"),
-            {ValorTexto(registro.CodigoAFIP), ValorTexto(registro.NroReal), ValorTexto(modoDelRegistro())},
+            {ValorTexto(registro.CodigoAFIP), ValorTexto(registro.NroReal),
+             ValorTexto(modoDelRegistro())},
             cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
         return;
     RutinasBaseDatos::EjecutoSentencia(
@@ -612,8 +616,8 @@ QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint32 identificador, const QS
     if (r.IMPUESTOAFIP == QLatin1String("07"))
         rni += r.PERCIVAML;
     rni = RutinasGenerales::RedondeoImportes(rni);
-    const double noGravado = RutinasGenerales::RedondeoImportes(r.TOTALML - r.GRAVT1ML -
-                                                                r.NOGRAVT1ML - r.IVAT1ML - rni);
+    const double noGravado =
+        RutinasGenerales::RedondeoImportes(r.TOTALML - r.GRAVT1ML - r.NOGRAVT1ML - r.IVAT1ML - rni);
     QDate desde = r.FECEMISION;
     QDate hasta = r.FECEMISION;
     const QDate primero(r.FECEMISION.year(), r.FECEMISION.month(), 1);
@@ -666,8 +670,8 @@ QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint32 identificado
                                      const QString &tipoAplicado)
 {
     const bool nota = r.CodigoAFIP == QLatin1String("20") || r.CodigoAFIP == QLatin1String("21");
-    const bool sinPermiso = r.TIPOEXPORTACION == QLatin1String("2") ||
-                            r.TIPOEXPORTACION == QLatin1String("4");
+    const bool sinPermiso =
+        r.TIPOEXPORTACION == QLatin1String("2") || r.TIPOEXPORTACION == QLatin1String("4");
     const bool conPermiso = !nota && !sinPermiso && !r.DESPACHO.trimmed().isEmpty();
     QString permiso;
     if (!nota && !sinPermiso)
@@ -830,9 +834,9 @@ int RecuperoPendientes()
         const qint32 id = static_cast<qint32>(rst.Fields(QStringLiteral("ID")).toLongLong());
         const QString letra = rst.Texto(QStringLiteral("LETRA")).trimmed();
         const bool exportacion = letra == QLatin1String("E") || letra == QLatin1String("Z");
-        const QString guardada = leoArchivo(
-            (exportacion ? QStringLiteral("WSFEXResp") : QStringLiteral("WSFEResp")) +
-            QString::number(id));
+        const QString guardada =
+            leoArchivo((exportacion ? QStringLiteral("WSFEXResp") : QStringLiteral("WSFEResp")) +
+                       QString::number(id));
         if (guardada.isEmpty())
             continue;
         ClsCtacliWSFE registro;

@@ -41,8 +41,8 @@ bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &res
 void ReservoComprobanteWSFE(ClsCtacliWSFE &registro);
 
 // The envelopes of the two authorisations, with the ticket's token and sign given.
-QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint32 identificador,
-                          const QString &token, const QString &sign);
+QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint32 identificador, const QString &token,
+                          const QString &sign);
 QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &registro, qint32 identificador,
                                      const QString &token, const QString &sign,
                                      const QString &tipoAplicado);
@@ -57,9 +57,8 @@ bool SolicitoCAE(ClsCtacliWSFE &registro);
 bool SolicitoCAEExportacion(ClsCtacliWSFE &registro);
 
 // The answered voucher against the record; each mismatch shown.
-bool ControloReproceso(const ClsCtacliWSFE &registro, const QString &documento,
-                       const QString &tipo, const QString &puntoVenta, const QString &numero,
-                       const QString &fecha);
+bool ControloReproceso(const ClsCtacliWSFE &registro, const QString &documento, const QString &tipo,
+                       const QString &puntoVenta, const QString &numero, const QString &fecha);
 
 // The authorised answers kept in the company folder whose log rows a crash left unwritten,
 // written to their rows; the company's opening runs it. How many rows it completed.

@@ -55,8 +55,8 @@ QString horaDelPedido(const QDateTime &t)
 
 QString clave()
 {
-    const QString c = claveCertificado() ? claveCertificado()()
-                                         : DatosGenerales.WSCertificadoPassword;
+    const QString c =
+        claveCertificado() ? claveCertificado()() : DatosGenerales.WSCertificadoPassword;
     Secretos::Conozco(c);
     return c;
 }
@@ -72,8 +72,8 @@ void guardoEnMemoria(const QString &token, const QString &sign, const QDateTime 
 {
     Secretos::Conozco(token);
     Secretos::Conozco(sign);
-    enMemoria() = Ticket{token, sign,  expiracion,   uniqueId,
-                         servicio, modoDelTicket(), DirectorioEmpresaActual};
+    enMemoria() = Ticket{
+        token, sign, expiracion, uniqueId, servicio, modoDelTicket(), DirectorioEmpresaActual};
 }
 
 QString texto(const QDomDocument &d, const QString &a, const QString &b)
@@ -94,11 +94,10 @@ QString respuestaCifrada(QString respuesta, const QString &token, const QString 
 // with the reason.
 QString pidoAlLogin(const QByteArray &firmado, int &numero, QString &descripcion)
 {
-    const QString sobre = Sobre(Servicio::LoginCms, QStringLiteral("loginCms"),
-                                [&firmado](QXmlStreamWriter &w) {
-                                    w.writeTextElement(QStringLiteral("in0"),
-                                                       QString::fromLatin1(firmado.toBase64()));
-                                });
+    const QString sobre =
+        Sobre(Servicio::LoginCms, QStringLiteral("loginCms"), [&firmado](QXmlStreamWriter &w) {
+            w.writeTextElement(QStringLiteral("in0"), QString::fromLatin1(firmado.toBase64()));
+        });
     const Intercambio r = Envio(Direccion(Servicio::LoginCms, modoDelTicket()), QString(), sobre);
     if (!r.enviado) {
         numero = r.numeroError;
@@ -115,13 +114,13 @@ QString pidoAlLogin(const QByteArray &firmado, int &numero, QString &descripcion
     QString error;
     if (!Leo(r.respuesta, d, error)) {
         numero = -1;
-        descripcion = QStringLiteral("La respuesta del servicio de autenticación no es XML: ") +
-                      error;
+        descripcion =
+            QStringLiteral("La respuesta del servicio de autenticación no es XML: ") + error;
         return {};
     }
-    const QString ticket = Texto(d.documentElement(),
-                                 {QStringLiteral("Body"), QStringLiteral("loginCmsResponse"),
-                                  QStringLiteral("loginCmsReturn")});
+    const QString ticket =
+        Texto(d.documentElement(), {QStringLiteral("Body"), QStringLiteral("loginCmsResponse"),
+                                    QStringLiteral("loginCmsReturn")});
     if (ticket.isEmpty()) {
         numero = -1;
         descripcion = QStringLiteral("La respuesta del servicio de autenticación no trae el "
@@ -157,20 +156,19 @@ void DescartoTicket()
     enMemoria() = Ticket{};
 }
 
-QString TextoPedidoTicket(qint32 uniqueId, const QDateTime &generacion,
-                          const QDateTime &expiracion, const QString &servicio)
+QString TextoPedidoTicket(qint32 uniqueId, const QDateTime &generacion, const QDateTime &expiracion,
+                          const QString &servicio)
 {
-    return QStringList{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
-                       QStringLiteral("<loginTicketRequest version=\"1.0\">"),
-                       QStringLiteral("   <header>"),
-                       QStringLiteral("       <uniqueId>%1</uniqueId>").arg(uniqueId),
-                       QStringLiteral("       <generationTime>%1</generationTime>")
-                           .arg(horaDelPedido(generacion)),
-                       QStringLiteral("       <expirationTime>%1</expirationTime>")
-                           .arg(horaDelPedido(expiracion)),
-                       QStringLiteral("   </header>"),
-                       QStringLiteral("   <service>%1</service>").arg(servicio.trimmed()),
-                       QStringLiteral("</loginTicketRequest>")}
+    return QStringList{
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+        QStringLiteral("<loginTicketRequest version=\"1.0\">"),
+        QStringLiteral("   <header>"),
+        QStringLiteral("       <uniqueId>%1</uniqueId>").arg(uniqueId),
+        QStringLiteral("       <generationTime>%1</generationTime>").arg(horaDelPedido(generacion)),
+        QStringLiteral("       <expirationTime>%1</expirationTime>").arg(horaDelPedido(expiracion)),
+        QStringLiteral("   </header>"),
+        QStringLiteral("   <service>%1</service>").arg(servicio.trimmed()),
+        QStringLiteral("</loginTicketRequest>")}
         .join(QStringLiteral("\r\n"));
 }
 
@@ -191,7 +189,8 @@ qint32 AltaTicketAcceso(const QString &servicio)
                        "FECHAALTA) VALUES (?,?,0,?,?,?)");
     if (!RutinasBaseDatos::EjecutoSentencia(
             sentencia,
-            {RutinasBaseDatos::ValorTexto(servicio.trimmed()), RutinasBaseDatos::ValorTexto(modoDelTicket()),
+            {RutinasBaseDatos::ValorTexto(servicio.trimmed()),
+             RutinasBaseDatos::ValorTexto(modoDelTicket()),
              RutinasBaseDatos::ValorTexto(cn.AppUserLoggin.left(8)),
              RutinasBaseDatos::ValorTexto(RutinasBaseDatos::NombreComputadora().left(15)),
              QDateTime::currentDateTime()},
@@ -258,12 +257,12 @@ bool SolicitoTicketAcceso(const QString &servicio)
         return fallo(-1, error);
     const QString token = texto(d, QStringLiteral("credentials"), QStringLiteral("token"));
     const QString sign = texto(d, QStringLiteral("credentials"), QStringLiteral("sign"));
-    const QDateTime generado = LeoHoraTicket(
-        texto(d, QStringLiteral("header"), QStringLiteral("generationTime")),
-        DatosGenerales.WSCambioHorario);
-    const QDateTime vence = LeoHoraTicket(
-        texto(d, QStringLiteral("header"), QStringLiteral("expirationTime")),
-        DatosGenerales.WSCambioHorario);
+    const QDateTime generado =
+        LeoHoraTicket(texto(d, QStringLiteral("header"), QStringLiteral("generationTime")),
+                      DatosGenerales.WSCambioHorario);
+    const QDateTime vence =
+        LeoHoraTicket(texto(d, QStringLiteral("header"), QStringLiteral("expirationTime")),
+                      DatosGenerales.WSCambioHorario);
     if (token.isEmpty() || sign.isEmpty() || !generado.isValid() || !vence.isValid()) {
         respuesta = QStringLiteral("<respuesta-incompleta/>");
         return fallo(-1, QStringLiteral("La respuesta del servicio de autenticación está "
@@ -309,9 +308,10 @@ bool ObtengoTicketAcceso(const QString &servicio)
                 claveCifrado, texto(d, QStringLiteral("credentials"), QStringLiteral("sign")));
             if (!token || !sign || token->isEmpty() || sign->isEmpty())
                 continue;
-            guardoEnMemoria(*token, *sign, rst.Fields(QStringLiteral("EXPIRATIONTIME")).toDateTime(),
-                            static_cast<qint32>(rst.Fields(QStringLiteral("UNIQUEID")).toLongLong()),
-                            servicio.trimmed());
+            guardoEnMemoria(
+                *token, *sign, rst.Fields(QStringLiteral("EXPIRATIONTIME")).toDateTime(),
+                static_cast<qint32>(rst.Fields(QStringLiteral("UNIQUEID")).toLongLong()),
+                servicio.trimmed());
             return true;
         }
     }

@@ -38,8 +38,8 @@ const Ticket &TicketEnMemoria();
 void DescartoTicket();
 
 // The request text signed for the login: lines ending CR LF, none after the last.
-QString TextoPedidoTicket(qint32 uniqueId, const QDateTime &generacion,
-                          const QDateTime &expiracion, const QString &servicio);
+QString TextoPedidoTicket(qint32 uniqueId, const QDateTime &generacion, const QDateTime &expiracion,
+                          const QString &servicio);
 // A time of the login's answer: its date and time of day, fractions and zone left out, plus
 // the hour offset; invalid when the text holds no such time.
 QDateTime LeoHoraTicket(const QString &texto, int cambioHorario);

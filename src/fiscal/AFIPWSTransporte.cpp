@@ -1,7 +1,7 @@
 #include "AFIPWSTransporte.h"
 
-#include "Dialogos.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "Instalacion.h"
 
@@ -75,7 +75,8 @@ QString EspacioNombres(Servicio servicio)
     QString ns;
     switch (servicio) {
     case Servicio::LoginCms:
-        ns = ajuste(QStringLiteral("EspacioLoginCms"), QStringLiteral("http://wsaa.view.sua.dvadac.desein.afip.gov"));
+        ns = ajuste(QStringLiteral("EspacioLoginCms"),
+                    QStringLiteral("http://wsaa.view.sua.dvadac.desein.afip.gov"));
         return ns;
     case Servicio::Wsfe:
         ns = ajuste(QStringLiteral("EspacioWsfe"),
@@ -138,8 +139,8 @@ Intercambio Envio(const QString &direccion, const QString &accion, const QString
     Intercambio r;
     const QByteArray datos = respuesta->readAll();
     const auto error = respuesta->error();
-    if (error != QNetworkReply::NoError && (error < QNetworkReply::ContentAccessDenied ||
-                                            datos.isEmpty())) {
+    if (error != QNetworkReply::NoError &&
+        (error < QNetworkReply::ContentAccessDenied || datos.isEmpty())) {
         r.numeroError = static_cast<int>(error);
         r.descripcionError = respuesta->errorString();
     } else {
@@ -156,8 +157,8 @@ bool ConsumoWebService(const QString &selector, const QString &accion, const QSt
     respuesta.clear();
     numeroError = 0;
     descripcionError.clear();
-    const Intercambio r = Envio(Direccion(ServicioDe(selector), DatosGenerales.WSModo), accion,
-                                sobre);
+    const Intercambio r =
+        Envio(Direccion(ServicioDe(selector), DatosGenerales.WSModo), accion, sobre);
     if (!r.enviado) {
         numeroError = r.numeroError;
         descripcionError = r.descripcionError;
@@ -182,8 +183,8 @@ QDomElement Elemento(const QDomElement &desde, const QStringList &camino)
     for (const QString &nombre : camino) {
         QDomElement hallado;
         for (QDomElement h = e.firstChildElement(); !h.isNull(); h = h.nextSiblingElement()) {
-            const QString local = h.localName().isEmpty() ? h.tagName().section(QLatin1Char(':'), -1)
-                                                          : h.localName();
+            const QString local =
+                h.localName().isEmpty() ? h.tagName().section(QLatin1Char(':'), -1) : h.localName();
             if (local == nombre) {
                 hallado = h;
                 break;
@@ -201,9 +202,8 @@ QDomElement Elemento(const QDomDocument &documento, const QStringList &camino)
     if (camino.isEmpty())
         return documento.documentElement();
     const QDomElement raiz = documento.documentElement();
-    const QString local = raiz.localName().isEmpty()
-                              ? raiz.tagName().section(QLatin1Char(':'), -1)
-                              : raiz.localName();
+    const QString local = raiz.localName().isEmpty() ? raiz.tagName().section(QLatin1Char(':'), -1)
+                                                     : raiz.localName();
     if (local != camino.first())
         return {};
     return Elemento(raiz, camino.mid(1));

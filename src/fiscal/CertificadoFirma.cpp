@@ -71,7 +71,9 @@ struct CertificadoFirma::Datos
     }
 };
 
-CertificadoFirma::CertificadoFirma(std::unique_ptr<Datos> datos) : m_datos(std::move(datos)) {}
+CertificadoFirma::CertificadoFirma(std::unique_ptr<Datos> datos) : m_datos(std::move(datos))
+{
+}
 CertificadoFirma::~CertificadoFirma() = default;
 
 std::unique_ptr<CertificadoFirma> CertificadoFirma::Abro(const QString &archivo,
@@ -137,8 +139,8 @@ QByteArray CertificadoFirma::Firmo(const QByteArray &contenido, QString &error) 
 {
     ERR_clear_error();
     Bio entrada = memoria(contenido);
-    Cms cms(CMS_sign(m_datos->certificado, m_datos->clave, m_datos->cadena, entrada.get(),
-                     CMS_BINARY));
+    Cms cms(
+        CMS_sign(m_datos->certificado, m_datos->clave, m_datos->cadena, entrada.get(), CMS_BINARY));
     if (!cms) {
         error = QStringLiteral("No se pudo firmar el pedido de acceso: ") + ultimoErrorOpenSsl();
         return {};
@@ -218,8 +220,8 @@ std::optional<QString> CertificadoFirma::Descifro(const QByteArray &clave, const
         EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(plano.data()), &n,
                           p + kNonce, static_cast<int>(largo)) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kEtiqueta, p + kNonce + largo) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(plano.data()) + n,
-                            &fin) != 1)
+        EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(plano.data()) + n, &fin) !=
+            1)
         return std::nullopt;
     return QString::fromUtf8(plano);
 }
