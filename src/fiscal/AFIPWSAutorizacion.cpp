@@ -330,8 +330,9 @@ private:
     bool proceso(const QString &sobre, const QString &respuesta, const Respuesta &r)
     {
         if (respuesta.isEmpty()) {
-            ActualizoRegistroWSFE(m_fila, sobre, {}, QStringLiteral("E"), {}, {}, -1,
-                                  QStringLiteral("El servicio no respondió."));
+            const QString d = QStringLiteral("El servicio no respondió.");
+            ActualizoRegistroWSFE(m_fila, sobre, {}, QStringLiteral("E"), {}, {}, -1, d);
+            MuestroError(-1, d, kTitulo);
             return false;
         }
         const QString textoFalla = LeoMensajeFalla(respuesta);
