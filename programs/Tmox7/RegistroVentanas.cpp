@@ -1,6 +1,7 @@
 #include "RegistroVentanas.h"
 
 #include "VentanasConfiguracion.h"
+#include "VentanasFiscal.h"
 #include "VentanasInterfaz.h"
 #include "VentanasStock.h"
 #include "VentanasTesoreria.h"
@@ -10,6 +11,7 @@ void RegistroVentanas()
 {
     VentanasInterfaz::Registro();
     VentanasConfiguracion::Registro();
+    VentanasFiscal::Registro();
     VentanasStock::Registro();
     VentanasTesoreria::Registro();
     VentanasVentas::Registro();

@@ -1,0 +1,27 @@
+#include "VentanasFiscal.h"
+
+#include "AFIPWSAutorizacion.h"
+#include "AperturaEmpresa.h"
+#include "FRMCAI.h"
+#include "TablasAfipWs.h"
+#include "Ventanas.h"
+
+namespace VentanasFiscal {
+
+namespace {
+
+template <class Ventana> Ventanas::Fabrica fabricaFiscal()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
+
+} // namespace
+
+void Registro()
+{
+    TablasAfipWs::Registro();
+    ConstantesInicio::InstaloAperturaFiscal([] { AFIPWS::RecuperoPendientes(); });
+    Ventanas::Registro(QStringLiteral("FRMCAI"), fabricaFiscal<FRMCAI>());
+}
+
+} // namespace VentanasFiscal
