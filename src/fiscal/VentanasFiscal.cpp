@@ -3,6 +3,7 @@
 #include "AFIPWSAutorizacion.h"
 #include "AperturaEmpresa.h"
 #include "FRMCAI.h"
+#include "FRMComprobantesElectronicos.h"
 #include "TablasAfipWs.h"
 #include "Ventanas.h"
 
@@ -22,6 +23,8 @@ void Registro()
     TablasAfipWs::Registro();
     ConstantesInicio::InstaloAperturaFiscal([] { AFIPWS::RecuperoPendientes(); });
     Ventanas::Registro(QStringLiteral("FRMCAI"), fabricaFiscal<FRMCAI>());
+    Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicos"),
+                       fabricaFiscal<FRMComprobantesElectronicos>());
 }
 
 } // namespace VentanasFiscal
