@@ -4,6 +4,7 @@
 #include "AperturaEmpresa.h"
 #include "FRMCAI.h"
 #include "FRMComprobantesElectronicos.h"
+#include "FRMComprobantesElectronicosII.h"
 #include "TablasAfipWs.h"
 #include "Ventanas.h"
 
@@ -25,6 +26,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCAI"), fabricaFiscal<FRMCAI>());
     Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicos"),
                        fabricaFiscal<FRMComprobantesElectronicos>());
+    Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicosII"),
+                       fabricaFiscal<FRMComprobantesElectronicosII>());
 }
 
 } // namespace VentanasFiscal
