@@ -20,6 +20,7 @@
 #include "Ventanas.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -193,10 +194,6 @@ FRMComprobantesElectronicos::FRMComprobantesElectronicos(QWidget *padre) : QDial
             boton("CMDRecuperaLastCMPRequest1",
                   QStringLiteral("Consultar Ultimo Número de Comprobante"), consultas, true),
             boton("CMDOtras", QStringLiteral("Otras Consultas ...."), consultas),
-            {.nombre = QStringLiteral("Tabla"),
-             .tipo = Tipo::Propio,
-             .pestania = registro,
-             .crear = [this] { return m_registro; }},
             {.nombre = QStringLiteral("TXTID"),
              .etiqueta = QStringLiteral("&ID"),
              .pestania = registro},
@@ -215,10 +212,6 @@ FRMComprobantesElectronicos::FRMComprobantesElectronicos(QWidget *padre) : QDial
              .alLado = true,
              .pestania = registro},
             boton("CMDConsultarCAEEmitido", QStringLiteral("Consultar"), registro, true),
-            {.nombre = QStringLiteral("TXTXMLDevuelto"),
-             .tipo = Tipo::Propio,
-             .pestania = registro,
-             .crear = [this] { return m_devuelto; }},
         },
         m_pestanias);
 
@@ -235,11 +228,18 @@ FRMComprobantesElectronicos::FRMComprobantesElectronicos(QWidget *padre) : QDial
     todo->addWidget(m_pestanias);
     todo->addLayout(botones);
 
+    // The log's grid above its fields and the answer below them, the page's whole width.
+    if (auto *v = qobject_cast<QVBoxLayout *>(m_campos->Pagina(registro)->layout())) {
+        v->insertWidget(0, m_registro, 2);
+        v->addWidget(m_devuelto, 1);
+    }
     auto *modo = m_campos->Control<ListaOpciones>(QStringLiteral("OPTWSModo"));
     modo->AddItem(QStringLiteral("Producción"));
     modo->AddItem(QStringLiteral("Testing"));
+    modo->setMaximumHeight(modo->sizeHint().height());
     auto *giro = m_campos->Control<QSpinBox>(QStringLiteral("SPNCambioHorario"));
     giro->setRange(AjustesElectronicos::kCambioMinimo, AjustesElectronicos::kCambioMaximo);
+    giro->setMaximumWidth(giro->fontMetrics().horizontalAdvance(QStringLiteral("-000000")) * 2);
     llenoSucursales(*m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal0")), 35);
     llenoSucursales(*m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal1")), 36);
     llenoTipos(*m_campos->Control<ComboMultiColumna>(QStringLiteral("COMCodigoAFIP0")),

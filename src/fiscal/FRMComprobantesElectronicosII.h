@@ -10,7 +10,8 @@ class QWidget;
 
 // "Otras Consultas": the export service's lists of country tax numbers, units, currencies and
 // countries, the copy of the chosen currency and country codes into the company's tables
-// (CodigosAfip), a currency's rate and the check of a shipment permit.
+// (CodigosAfip), a currency's rate and the check of a shipment permit. It shows no record, only
+// query buttons over a list, so it is laid out by hand rather than on the window kit.
 class FRMComprobantesElectronicosII final : public QDialog
 {
     Q_OBJECT
