@@ -105,8 +105,10 @@ QString Sobre(Servicio servicio, const QString &operacion,
     w.writeStartElement(kSoap, QStringLiteral("Envelope"));
     w.writeStartElement(kSoap, QStringLiteral("Body"));
     const QString ns = EspacioNombres(servicio);
+    // The writer declares a namespace on the element whose start tag is still open: the
+    // operation's, so that it alone carries the service's namespace.
+    w.writeStartElement(operacion);
     w.writeDefaultNamespace(ns);
-    w.writeStartElement(ns, operacion);
     if (contenido)
         contenido(w);
     w.writeEndElement();

@@ -20,6 +20,8 @@ namespace Modificaciones {
 namespace {
 
 constexpr int kSeriesPorItem = 40;
+const QString kMovimientos = QStringLiteral("WSCODIGOSMOVIMIENTOS");
+const QString kRecepcion = QStringLiteral("WSCODIGOSRECEPCION");
 const QString kSinDato = QStringLiteral("000000000000");
 
 QString ajuste(const QString &seccion, const QString &clave)
@@ -103,7 +105,10 @@ bool envio(const QString &clave, const QString &seccion, const QDate &fecha, con
     if (direccion.isEmpty())
         return true;
     const auto doc = documento(fecha, codigo, numero, comentario, seccion, items);
-    return !doc || ServicioWebZuv::QuarlinArticulosMovimientos(direccion, *doc);
+    if (!doc)
+        return true;
+    return seccion == kRecepcion ? ServicioWebZuv::QuarlinArticulosRecepcion(direccion, *doc)
+                                 : ServicioWebZuv::QuarlinArticulosMovimientos(direccion, *doc);
 }
 
 int validacion(const QString &clave, const QString &seccion, const QDate &fecha,
@@ -114,11 +119,12 @@ int validacion(const QString &clave, const QString &seccion, const QDate &fecha,
     if (direccion.isEmpty())
         return 0;
     const auto doc = documento(fecha, codigo, numero, comentario, seccion, items);
-    return doc ? ServicioWebZuv::ValidoMovimientosServicio(direccion, *doc) : 0;
+    if (!doc)
+        return 0;
+    return seccion == kRecepcion
+               ? ServicioWebZuv::QuarlinArticulosRecepcionValidacion(direccion, *doc)
+               : ServicioWebZuv::QuarlinArticulosMovimientosValidacion(direccion, *doc);
 }
-
-const QString kMovimientos = QStringLiteral("WSCODIGOSMOVIMIENTOS");
-const QString kRecepcion = QStringLiteral("WSCODIGOSRECEPCION");
 
 } // namespace
 
