@@ -146,6 +146,7 @@ TEST_P(TicketAcceso, CadaRechazoDiceElMotivoYQuedaEnSuFila)
         {"archivo que no es un certificado",
          [&c] { DatosGenerales.WSCertificado = c.autoridad + QStringLiteral(".no"); },
          "No se puede leer"},
+        {"certificado vencido", [&c] { DatosGenerales.WSCertificado = c.vencidaP12; }, "vencido"},
         {"certificado de otra autoridad", [&c] { DatosGenerales.WSCertificado = c.ajenaP12; },
          "cms.bad"},
         {"acceso rechazado con un ticket vigente",

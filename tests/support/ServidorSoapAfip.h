@@ -35,6 +35,7 @@ public:
         QString firmaPem;     // the same, certificate and unencrypted key in one PEM file
         QString ajenaP12;     // a certificate of another authority
         QString otraFirmaP12; // another firm's, of the same authority
+        QString vencidaP12;   // the firm's authority, valid only in January 2020
     };
     static const Certificados &certificados()
     {
@@ -80,6 +81,29 @@ public:
                   QStringLiteral("keyUsage=digitalSignature\n"));
             emito(QStringLiteral("ajena"), QStringLiteral("intrusa"), QStringLiteral("Intrusa"),
                   QStringLiteral("keyUsage=digitalSignature\n"));
+            // An expired one, through the authority's own issuing with dates given.
+            corro({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", d + "vencida.key", "-out",
+                   d + "vencida.csr", "-subj", "/CN=Firma vencida"});
+            QFile indice(d + "index.txt");
+            indice.open(QIODevice::WriteOnly);
+            indice.close();
+            QFile serie(d + "serial");
+            serie.open(QIODevice::WriteOnly);
+            serie.write("1000\n");
+            serie.close();
+            QFile cnf(d + "ca.cnf");
+            cnf.open(QIODevice::WriteOnly);
+            cnf.write(QStringLiteral("[ca]\ndefault_ca=d\n[d]\ndatabase=%1index.txt\n"
+                                     "new_certs_dir=%1\nserial=%1serial\npolicy=p\n"
+                                     "default_md=sha256\nunique_subject=no\n[p]\n"
+                                     "commonName=supplied\n")
+                          .arg(d)
+                          .toUtf8());
+            cnf.close();
+            corro({"ca", "-batch", "-config", d + "ca.cnf", "-cert", d + "ca.pem", "-keyfile",
+                   d + "ca.key", "-in", d + "vencida.csr", "-out", d + "vencida.pem", "-startdate",
+                   "20200101000000Z", "-enddate", "20200102000000Z", "-notext"});
+            p12(QStringLiteral("vencida"));
             p12(QStringLiteral("firma"));
             p12(QStringLiteral("otra"));
             p12(QStringLiteral("intrusa"));
@@ -96,7 +120,8 @@ public:
                                 d + "firma.p12",
                                 d + "firma-completa.pem",
                                 d + "intrusa.p12",
-                                d + "otra.p12"};
+                                d + "otra.p12",
+                                d + "vencida.p12"};
         }();
         return c;
     }
