@@ -14,13 +14,13 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "ServicioWebZuv.h"
 #include "TablasFilas.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QXmlStreamWriter>
 
-#include <cmath>
 #include <limits>
 
 namespace AFIPWS {
@@ -479,21 +479,8 @@ void escriboAuth(QXmlStreamWriter &w, const QString &grupo, const QString &cuit,
 
 QString Importe(double valor)
 {
-    // Fifteen significant digits, what a double holds exactly, so that the binary noise of a
-    // sum (0.1 + 0.2) never reaches the service.
-    int enteros = 1;
-    for (double v = std::abs(valor); v >= 10 && enteros < 15; v /= 10)
-        ++enteros;
-    QString t = QString::number(valor, 'f', 15 - enteros);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t;
+    // The number form every message of the program's web services carries.
+    return ServicioWebZuv::ConvierteAString(valor);
 }
 
 QString Documento11(const QString &cuit)

@@ -1,6 +1,9 @@
 #include "AFIPWSTicket.h"
 
 #include "AFIPWSTransporte.h"
+#include "AlmacenSecretos.h"
+#include "CajaDeTexto.h"
+#include "CargaDatosGenerales.h"
 #include "CertificadoFirma.h"
 #include "ClaveGenerada.h"
 #include "Conexiones.h"
@@ -26,12 +29,6 @@ std::function<QDateTime()> &reloj()
     return r;
 }
 
-std::function<QString()> &claveCertificado()
-{
-    static std::function<QString()> c;
-    return c;
-}
-
 Ticket &enMemoria()
 {
     static Ticket t;
@@ -55,16 +52,40 @@ QString horaDelPedido(const QDateTime &t)
 
 QString clave()
 {
-    const QString c =
-        claveCertificado() ? claveCertificado()() : DatosGenerales.WSCertificadoPassword;
+    const QString c = DatosGenerales.WSCertificadoPassword;
     Secretos::Conozco(c);
     return c;
 }
 
-// The firm's certificate as the settings name it; nothing after `error` says why.
+bool &claveYaPedida()
+{
+    static bool pedida = false;
+    return pedida;
+}
+
+// The firm's certificate as the settings name it; nothing after `error` says why. A password
+// that does not open it (none kept, or the store's is not this certificate's) is asked for
+// once a session, and kept in the secret store, or in memory where there is none.
 std::unique_ptr<CertificadoFirma> certificado(QString &error)
 {
-    return CertificadoFirma::Abro(DatosGenerales.WSCertificado.trimmed(), clave(), error);
+    bool claveErronea = false;
+    auto c = CertificadoFirma::Abro(DatosGenerales.WSCertificado.trimmed(), clave(), error,
+                                    &claveErronea);
+    if (c || !claveErronea || claveYaPedida())
+        return c;
+    claveYaPedida() = true;
+    const auto tecleada =
+        Dialogos::PidoClave(QStringLiteral("Contraseña del certificado digital \"%1\":")
+                                .arg(DatosGenerales.WSCertificado.trimmed()),
+                            kTituloObtener);
+    if (!tecleada)
+        return c;
+    c = CertificadoFirma::Abro(DatosGenerales.WSCertificado.trimmed(), *tecleada, error);
+    if (c) {
+        DatosGenerales.WSCertificadoPassword = *tecleada;
+        AlmacenSecretos::Guardo(RutinasSarvel::NombreClaveCertificado(), *tecleada);
+    }
+    return c;
 }
 
 void guardoEnMemoria(const QString &token, const QString &sign, const QDateTime &expiracion,
@@ -141,9 +162,9 @@ QDateTime Ahora()
     return reloj() ? reloj()() : QDateTime::currentDateTime();
 }
 
-void InstaloClaveCertificado(std::function<QString()> c)
+void OlvidoClavePedida()
 {
-    claveCertificado() = std::move(c);
+    claveYaPedida() = false;
 }
 
 const Ticket &TicketEnMemoria()

@@ -18,9 +18,9 @@ namespace AFIPWS {
 void InstaloReloj(std::function<QDateTime()> reloj);
 QDateTime Ahora();
 
-// The password of the firm's certificate: the settings' by default; the secret store installs
-// its own.
-void InstaloClaveCertificado(std::function<QString()> clave);
+// A password that does not open the certificate is asked for once a session; after this (a new
+// company, a test) it may be asked again.
+void OlvidoClavePedida();
 
 // The ticket in memory, for the service.
 struct Ticket

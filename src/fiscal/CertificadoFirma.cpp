@@ -77,8 +77,11 @@ CertificadoFirma::CertificadoFirma(std::unique_ptr<Datos> datos) : m_datos(std::
 CertificadoFirma::~CertificadoFirma() = default;
 
 std::unique_ptr<CertificadoFirma> CertificadoFirma::Abro(const QString &archivo,
-                                                         const QString &clave, QString &error)
+                                                         const QString &clave, QString &error,
+                                                         bool *claveErronea)
 {
+    if (claveErronea)
+        *claveErronea = false;
     ERR_clear_error();
     QFile f(archivo);
     if (archivo.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) {
@@ -93,6 +96,8 @@ std::unique_ptr<CertificadoFirma> CertificadoFirma::Abro(const QString &archivo,
         if (PKCS12_parse(p12.get(), claveUtf8.constData(), &d->clave, &d->certificado,
                          &d->cadena) != 1) {
             error = QStringLiteral("La contraseña del certificado digital no es correcta.");
+            if (claveErronea)
+                *claveErronea = true;
             ERR_clear_error();
             return nullptr;
         }
@@ -110,6 +115,8 @@ std::unique_ptr<CertificadoFirma> CertificadoFirma::Abro(const QString &archivo,
         if (!d->clave) {
             error = QStringLiteral("No se puede leer la clave privada del certificado digital: "
                                    "falta en el archivo o la contraseña no es correcta.");
+            if (claveErronea)
+                *claveErronea = true;
             ERR_clear_error();
             return nullptr;
         }

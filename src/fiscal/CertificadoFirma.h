@@ -21,8 +21,9 @@ public:
     // The certificate of the file; nothing, with the reason in `error` (Spanish, for the
     // user), when the file is missing or unreadable, the password is wrong, the key is not the
     // certificate's or the certificate is not valid now.
+    // `claveErronea`, when given, tells whether it was the password that did not open it.
     static std::unique_ptr<CertificadoFirma> Abro(const QString &archivo, const QString &clave,
-                                                  QString &error);
+                                                  QString &error, bool *claveErronea = nullptr);
 
     // The content signed; empty with the reason in `error` when signing fails.
     QByteArray Firmo(const QByteArray &contenido, QString &error) const;

@@ -6,6 +6,7 @@
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "ServidorSoapAfip.h"
+#include "TextosDePrueba.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ protected:
         ConexionGestion->AppUserLoggin = QStringLiteral("CAJERO");
         AFIPWS::DescartoTicket();
         AFIPWS::InstaloReloj({});
+        AFIPWS::OlvidoClavePedida();
     }
     void TearDown() override
     {
@@ -55,4 +57,6 @@ protected:
     }
 
     std::unique_ptr<ServidorAfip> servidor;
+    // The password prompt answered (cancelled unless a test queues an answer).
+    TextosDePrueba textos;
 };

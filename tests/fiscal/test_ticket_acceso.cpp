@@ -117,6 +117,26 @@ TEST_P(TicketAcceso, ConUnCambioDeHorarioLasHorasSeCorren)
     EXPECT_EQ(servidor->cuenta(QStringLiteral("login")), 1);
 }
 
+TEST_P(TicketAcceso, UnaClaveQueNoAbreElCertificadoSePideUnaVezPorSesion)
+{
+    DatosGenerales.WSCertificadoPassword = QStringLiteral("vieja");
+    // Cancelled: the login fails as with a wrong password, and is not asked again.
+    EXPECT_FALSE(AFIPWS::ObtengoTicketAcceso(QStringLiteral("wsfe")));
+    EXPECT_FALSE(AFIPWS::ObtengoTicketAcceso(QStringLiteral("wsfe")));
+    ASSERT_EQ(textos.pedidos.size(), 1);
+    EXPECT_EQ(textos.pedidos[0].titulo, QStringLiteral("Obtener Token y Sign"));
+    EXPECT_TRUE(textos.pedidos[0].propuesto.isEmpty()) << "the old password is never shown";
+    // In a new session the one typed opens it and stays for the rest of it.
+    AFIPWS::OlvidoClavePedida();
+    textos.respuestas << QString::fromLatin1(ServidorAfip::kClaveFirma);
+    ASSERT_TRUE(AFIPWS::ObtengoTicketAcceso(QStringLiteral("wsfe")));
+    EXPECT_EQ(DatosGenerales.WSCertificadoPassword, QLatin1String(ServidorAfip::kClaveFirma));
+    EXPECT_EQ(textos.pedidos.size(), 2);
+    EXPECT_FALSE(CuentaDe(*ConexionGestion,
+                          QStringLiteral("SELECT COUNT(*) FROM AFIPWSAA WHERE DESCRIPCIONERROR "
+                                         "LIKE '%clave-de-la-firma%'")) > 0);
+}
+
 TEST_P(TicketAcceso, OtraFirmaNoLeeElTicketGuardado)
 {
     DatosGenerales.WSCertificado = ServidorAfip::certificados().otraFirmaP12;
@@ -182,6 +202,7 @@ TEST_P(TicketAcceso, CadaRechazoDiceElMotivoYQuedaEnSuFila)
         servidor->ordeno({});
         servidor->apunto();
         AFIPWS::DescartoTicket();
+        AFIPWS::OlvidoClavePedida();
         caso.preparo();
         EXPECT_FALSE(AFIPWS::ObtengoTicketAcceso(QStringLiteral("wsfex")));
         EXPECT_TRUE(AFIPWS::TicketEnMemoria().token.isEmpty());
