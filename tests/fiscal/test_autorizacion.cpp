@@ -199,6 +199,16 @@ TEST_P(Autorizacion, CadaRespuestaDejaSuResultadoEnLaFilaYSusArchivos)
               1);
 }
 
+TEST_P(Autorizacion, LosMotivosMasLargosQueLaColumnaQuedanEnterosEnElPedido)
+{
+    servidor->ordeno({{"wsfe", "R"}, {"motivo", "01;02;03;05"}});
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+    EXPECT_EQ(textos().size(), 4);
+    EXPECT_EQ(r.Motivo, QStringLiteral("01;02;03;05"));
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT MOTIVO FROM AFIPWSFE")),
+              QStringLiteral("01;02;03;0"));
+}
+
 TEST_P(Autorizacion, UnaRepeticionConOtroNumeroFallaElControlDeReproceso)
 {
     servidor->ordeno({{"reproceso", "S"}, {"responde_numero", "00000126"}});
