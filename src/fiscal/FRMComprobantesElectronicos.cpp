@@ -2,6 +2,7 @@
 
 #include "AFIPWSConsultas.h"
 #include "Bloqueos.h"
+#include "BrowseGrid.h"
 #include "ClsCtacliWSFE.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -26,7 +27,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -111,7 +112,7 @@ FRMComprobantesElectronicos::FRMComprobantesElectronicos(QWidget *padre) : QDial
                              .alLado = alLado,
                              .pestania = pestania};
     };
-    m_registro = new QTableWidget(this);
+    m_registro = new BrowseGrid(this);
     m_registro->setObjectName(QStringLiteral("Tabla"));
     m_devuelto = new QTextEdit(this);
     m_devuelto->setObjectName(QStringLiteral("TXTXMLDevuelto"));
@@ -250,9 +251,26 @@ FRMComprobantesElectronicos::FRMComprobantesElectronicos(QWidget *padre) : QDial
                kTiposFactura);
     m_campos->Control(QStringLiteral("TXTComprobante"))->setEnabled(false);
     m_campos->Control(QStringLiteral("COMCodigoAFIP2"))->setEnabled(false);
-    m_registro->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_registro->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_registro->setSortingEnabled(true);
+    for (const char *c : {"ID", "LETRA", "COMPROBANTE", "CODIGO", "CODIGOAFIP", "RESULTADO",
+                          "MOTIVO", "REPROCESO", "FECHAALTA", "USUARIO", "COMPUTADORA",
+                          "CODIGOERROR", "DESCRIPCIONERROR", "XMLENVIADO", "XMLDEVUELTO"})
+        m_registro->AgregoColumna({.DataField = QLatin1String(c),
+                                   .Caption = QLatin1String(c),
+                                   .Width = QLatin1String(c) == QLatin1String("FECHAALTA") ? 2200
+                                            : QLatin1String(c) == QLatin1String("COMPROBANTE")
+                                                ? 1700
+                                                : 1200});
+    m_estadoRegistro.grilla = m_registro;
+    m_estadoRegistro.conexion = ConexionGestionData.get();
+    m_estadoRegistro.nombre = QStringLiteral("Pedidos de CAE");
+    m_estadoRegistro.select = QStringLiteral(
+        "SELECT ID,LETRA,COMPROBANTE,CODIGO,CODIGOAFIP,RESULTADO,MOTIVO,REPROCESO,FECHAALTA,"
+        "USUARIO,COMPUTADORA,CODIGOERROR,DESCRIPCIONERROR,XMLENVIADO,XMLDEVUELTO FROM AFIPWSFE");
+    m_estadoRegistro.where = QStringLiteral(" WHERE (LETRA='A' OR LETRA='B') AND MODO=?");
+    // The row's key last, so that every page of the grid reads in one order.
+    m_estadoRegistro.orden =
+        QStringLiteral(" ORDER BY FECHAALTA DESC,LETRA,COMPROBANTE DESC,CODIGOAFIP,ID");
+    RutinasGrilla::ConectoGrilla(*this, m_estadoRegistro);
 
     muestro(guardados);
     m_pestanias->setCurrentIndex(0);
@@ -295,12 +313,12 @@ FRMComprobantesElectronicos::FRMComprobantesElectronicos(QWidget *padre) : QDial
         if (i == 3)
             cargoRegistro();
     });
-    connect(m_registro, &QTableWidget::currentCellChanged, this,
-            [this](int fila, int, int, int) { elijoFila(fila); });
-    connect(m_registro, &QTableWidget::cellDoubleClicked, this, [this](int fila, int columna) {
-        if (const QTableWidgetItem *x = m_registro->item(fila, columna))
-            m_devuelto->setPlainText(x->text());
-    });
+    connect(m_registro, &BrowseGrid::FilaActualCambiada, this,
+            [this](int fila) { elijoFila(fila); });
+    connect(m_registro->Vista(), &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) {
+                m_devuelto->setPlainText(m_registro->Texto(i.row(), i.column()));
+            });
 }
 
 FRMComprobantesElectronicos::~FRMComprobantesElectronicos() = default;
@@ -456,46 +474,20 @@ void FRMComprobantesElectronicos::diagnostico(const char *boton, int indice)
 
 void FRMComprobantesElectronicos::cargoRegistro()
 {
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT ID,LETRA,COMPROBANTE,CODIGO,CODIGOAFIP,RESULTADO,MOTIVO,REPROCESO,"
-                       "FECHAALTA,USUARIO,COMPUTADORA,CODIGOERROR,DESCRIPCIONERROR,XMLENVIADO,"
-                       "XMLDEVUELTO FROM AFIPWSFE WHERE (LETRA='A' OR LETRA='B') AND MODO=? ORDER "
-                       "BY FECHAALTA DESC,LETRA,COMPROBANTE DESC,CODIGOAFIP,ID"),
-        {RutinasBaseDatos::ValorTexto(DatosGenerales.WSModo.trimmed())}, cn.TipoDeCursor,
-        cn.UbicacionCursor, cn);
-    m_registro->setSortingEnabled(false);
-    m_registro->clear();
-    m_registro->setColumnCount(rst.FieldCount());
-    QStringList titulos;
-    for (int c = 0; c < rst.FieldCount(); ++c)
-        titulos << rst.FieldName(c);
-    m_registro->setHorizontalHeaderLabels(titulos);
-    m_registro->setRowCount(0);
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const int fila = m_registro->rowCount();
-        m_registro->insertRow(fila);
-        for (int c = 0; c < rst.FieldCount(); ++c)
-            m_registro->setItem(fila, c, new QTableWidgetItem(rst.Fields(c).toString()));
-    }
-    m_registro->setSortingEnabled(true);
+    m_estadoRegistro.valoresWhere = {RutinasBaseDatos::ValorTexto(DatosGenerales.WSModo.trimmed())};
+    RutinasGrilla::AbroGrilla(*this, m_estadoRegistro);
+    elijoFila(m_registro->FilaActual());
 }
 
 void FRMComprobantesElectronicos::elijoFila(int fila)
 {
-    const QTableWidgetItem *id = fila >= 0 ? m_registro->item(fila, 0) : nullptr;
-    const QTableWidgetItem *comprobante = fila >= 0 ? m_registro->item(fila, 2) : nullptr;
-    const QTableWidgetItem *tipo = fila >= 0 ? m_registro->item(fila, 4) : nullptr;
-    const bool vacia = !id || id->text().trimmed().isEmpty();
-    m_campos->setValor(QStringLiteral("TXTID"), vacia ? QString() : id->text());
-    m_campos->setValor(QStringLiteral("TXTComprobanteS"),
-                       vacia || !comprobante ? QString() : comprobante->text().left(4));
-    m_campos->setValor(QStringLiteral("TXTComprobante"),
-                       vacia || !comprobante ? QString() : comprobante->text().mid(4));
+    const QString id = fila >= 0 ? m_registro->Texto(fila, 0).trimmed() : QString();
+    const QString comprobante = id.isEmpty() ? QString() : m_registro->Texto(fila, 2).trimmed();
+    m_campos->setValor(QStringLiteral("TXTID"), id);
+    m_campos->setValor(QStringLiteral("TXTComprobanteS"), comprobante.left(4));
+    m_campos->setValor(QStringLiteral("TXTComprobante"), comprobante.mid(4));
     m_campos->Control<ComboMultiColumna>(QStringLiteral("COMCodigoAFIP2"))
-        ->setValor(vacia || !tipo ? QString() : tipo->text());
+        ->setValor(id.isEmpty() ? QString() : m_registro->Texto(fila, 4).trimmed());
 }
 
 void FRMComprobantesElectronicos::consultoEmitido()
@@ -506,10 +498,9 @@ void FRMComprobantesElectronicos::consultoEmitido()
         return;
     }
     EnPantalla().AplicoAlServicio();
-    const int fila = m_registro->currentRow();
+    const int fila = m_registro->FilaActual();
     ClsCtacliWSFE r;
-    r.Letra = fila >= 0 && m_registro->item(fila, 1) ? m_registro->item(fila, 1)->text()
-                                                     : QStringLiteral("A");
+    r.Letra = fila >= 0 ? m_registro->Texto(fila, 1).trimmed() : QStringLiteral("A");
     r.NroReal = m_campos->Valor(QStringLiteral("TXTComprobanteS"))
                     .toString()
                     .trimmed()

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "AjustesElectronicos.h"
+#include "RutinasGrilla.h"
 
 #include <QDialog>
 
 #include <memory>
 
+class BrowseGrid;
 class ComboMultiColumna;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QTextEdit;
 namespace Campos {
 class Tabla;
@@ -45,7 +46,8 @@ private:
 
     std::unique_ptr<Campos::Tabla> m_campos;
     QTabWidget *m_pestanias = nullptr;
-    QTableWidget *m_registro = nullptr;
+    BrowseGrid *m_registro = nullptr;
+    EstadoGrilla m_estadoRegistro;
     QTextEdit *m_devuelto = nullptr;
     QPushButton *m_aceptar = nullptr;
     QPushButton *m_cancelar = nullptr;

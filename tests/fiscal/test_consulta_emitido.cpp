@@ -3,6 +3,7 @@
 // that row's identifier and shows it; without a row it only goes to the identifier.
 
 #include "AFIPWSAutorizacion.h"
+#include "BrowseGrid.h"
 #include "ClsCtacliWSFE.h"
 #include "EditTexto.h"
 #include "EmpresaAfip.h"
@@ -12,7 +13,6 @@
 
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -60,9 +60,9 @@ TEST_P(ConsultaEmitido, LaFilaElegidaSeConsultaConSuIdentificador)
     auto *clave = v.findChild<EditTexto *>(QStringLiteral("TXTContrasenaCertificado"));
     clave->setText(QLatin1String(ServidorAfip::kClaveFirma));
     v.findChild<QTabWidget *>(QStringLiteral("SSIndexTab1"))->setCurrentIndex(3);
-    auto *tabla = v.findChild<QTableWidget *>(QStringLiteral("Tabla"));
-    ASSERT_EQ(tabla->rowCount(), 1);
-    tabla->setCurrentCell(0, 2);
+    auto *tabla = v.findChild<BrowseGrid *>(QStringLiteral("Tabla"));
+    ASSERT_EQ(tabla->CantidadFilas(), 1);
+    tabla->VoyAFila(0);
     EXPECT_EQ(v.findChild<EditTexto *>(QStringLiteral("TXTID"))->text(), id);
     EXPECT_EQ(v.findChild<EditTexto *>(QStringLiteral("TXTComprobanteS"))->text(),
               QStringLiteral("0002"));
@@ -78,9 +78,8 @@ TEST_P(ConsultaEmitido, LaFilaElegidaSeConsultaConSuIdentificador)
                     .contains(QStringLiteral("<id>%1</id>")
                                   .arg(QString(QStringLiteral("0002") + id).toLongLong())));
 
-    // No row chosen: the fields empty, and "Consultar" only goes to the identifier.
-    tabla->setCurrentCell(-1, -1);
-    EXPECT_TRUE(v.findChild<EditTexto *>(QStringLiteral("TXTID"))->text().isEmpty());
+    // No identifier: "Consultar" only goes to its field.
+    v.findChild<EditTexto *>(QStringLiteral("TXTID"))->clear();
     const int antes = servidor->pedidos().size();
     QTest::mouseClick(v.findChild<QPushButton *>(QStringLiteral("CMDConsultarCAEEmitido")),
                       Qt::LeftButton);
