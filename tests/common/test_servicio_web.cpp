@@ -115,6 +115,47 @@ TEST_P(ServicioWeb, UnMovimientoLlevaUnDetallePorSerieYSoloMarcasDelServicio)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_P(ServicioWeb, UnaRecepcionLlevaLoteYDespachoSoloDeLosArticulosQueLosGuardan)
+{
+    ini(QStringLiteral("DATABASE"), QStringLiteral("WSRECEPCION"), servidor->direccion());
+    ini(QStringLiteral("WSCODIGOSRECEPCION"), QStringLiteral("RM"), QStringLiteral("OP9"));
+    articulo(QStringLiteral("Z3"), {{QStringLiteral("MARCA"), QStringLiteral("ZU")},
+                                    {QStringLiteral("NROSERIE"), QStringLiteral("S")},
+                                    {QStringLiteral("PARTIDA"), QStringLiteral("S")},
+                                    {QStringLiteral("DESPACHO"), QStringLiteral("S")}});
+    ItemsServicioWeb d;
+    d.items = {{{},
+                QStringLiteral("Z1"),
+                {},
+                QStringLiteral("02"),
+                QStringLiteral("01"),
+                QStringLiteral("3"),
+                QStringLiteral("1")},
+               {{},
+                QStringLiteral("Z3"),
+                {},
+                QStringLiteral("02"),
+                QStringLiteral("01"),
+                QStringLiteral("7"),
+                QStringLiteral("2")}};
+    d.extras = {{QStringLiteral("D-9"), QStringLiteral("L0")},
+                {QStringLiteral("D-9"), QStringLiteral("L1")}};
+    d.series = {{},
+                {QStringLiteral("SER-A").leftJustified(15) +
+                 QStringLiteral("SER-B").leftJustified(15) + QString(15, u' ')}};
+    ASSERT_TRUE(EnvioRecepcionServicioWeb(QDate(2026, 6, 15), QStringLiteral("RM"),
+                                          QStringLiteral("000100000043"), QStringLiteral("X"),
+                                          QStringLiteral("Muelle 2"), d));
+    const QString p = servidor->pedidos().last();
+    EXPECT_TRUE(p.contains(QStringLiteral("<OperationCodeID>OP9</OperationCodeID>")));
+    EXPECT_EQ(p.count(QStringLiteral("<Detail diffgr:id=")), 3) << "Z1 and the two serials of Z3";
+    EXPECT_EQ(p.count(QStringLiteral("<WarehouseFromID></WarehouseFromID>")), 3);
+    EXPECT_FALSE(p.contains(QStringLiteral("L0"))) << "Z1 keeps no lots";
+    EXPECT_EQ(p.count(QStringLiteral("<LotNumber>L1</LotNumber>")), 2);
+    EXPECT_EQ(p.count(QStringLiteral("<DeliveryNumber>D-9</DeliveryNumber>")), 2);
+    EXPECT_TRUE(p.contains(QStringLiteral("<SerialNumber>SER-B</SerialNumber>")));
+}
+
 TEST_P(ServicioWeb, CadaRespuestaDaSuResultado)
 {
     const auto valido = [this] {

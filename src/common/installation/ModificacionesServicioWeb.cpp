@@ -62,7 +62,8 @@ std::optional<ServicioWebZuv::Documento> documento(const QDate &fecha, const QSt
         Recordset rst;
         if (RutinasBaseDatos::AbroRecordset(
                 rst,
-                QStringLiteral("SELECT A.NUMERO, A.MARCA, A.NROSERIE, T.FUNCION FROM ARTICULO A "
+                QStringLiteral("SELECT A.NUMERO, A.MARCA, A.NROSERIE, A.PARTIDA, A.DESPACHO, "
+                               "T.FUNCION FROM ARTICULO A "
                                "LEFT JOIN TABLAS T ON T.CLAVE = ") +
                     RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI401'"),
                                                    QStringLiteral("A.MARCA")) +
@@ -71,6 +72,10 @@ std::optional<ServicioWebZuv::Documento> documento(const QDate &fecha, const QSt
             !marcaDelServicio(rst.Texto(QStringLiteral("FUNCION"))))
             continue;
         const auto sinDato = [](const QString &t) { return t == kSinDato ? QString() : t; };
+        const auto si = [&rst](const char *columna) {
+            return rst.Texto(QLatin1String(columna)).trimmed() == QLatin1String("S");
+        };
+        const bool recepcion = seccionCodigos == kRecepcion;
         ServicioWebZuv::Detalle detalle{articulo,
                                         rst.Texto(QStringLiteral("MARCA")).trimmed(),
                                         cantidad,
@@ -82,9 +87,26 @@ std::optional<ServicioWebZuv::Documento> documento(const QDate &fecha, const QSt
                                         {},
                                         sinDato(celda(d.extras, i, 1)),
                                         sinDato(celda(d.extras, i, 0))};
+        // A reception comes from no deposit and carries a lot or the dispatch only for the
+        // articles that keep them.
+        if (recepcion) {
+            detalle.depositoDesde.clear();
+            if (!si("PARTIDA"))
+                detalle.partida.clear();
+            if (!si("DESPACHO"))
+                detalle.despacho.clear();
+        }
         if (rst.Texto(QStringLiteral("NROSERIE")) == QLatin1String("S")) {
             detalle.cantidad = 1;
-            for (const QString &serie : d.series.value(i))
+            // A reception keeps a row's serials as one text of 15-character slots.
+            QStringList series = d.series.value(i);
+            if (recepcion && series.size() == 1) {
+                const QString texto = series.first();
+                series.clear();
+                for (qsizetype p = 0; p < texto.size(); p += 15)
+                    series << texto.mid(p, 15);
+            }
+            for (const QString &serie : series)
                 if (!serie.trimmed().isEmpty()) {
                     detalle.serie = serie.trimmed();
                     doc.detalles << detalle;
