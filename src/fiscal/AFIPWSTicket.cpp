@@ -12,6 +12,7 @@
 #include "EmpresaActual.h"
 #include "RutinasBaseDatos.h"
 #include "Secretos.h"
+#include "Sistema.h"
 
 #include <QDomDocument>
 #include <QXmlStreamWriter>
@@ -115,6 +116,7 @@ QString respuestaCifrada(QString respuesta, const QString &token, const QString 
 // with the reason.
 QString pidoAlLogin(const QByteArray &firmado, int &numero, QString &descripcion)
 {
+    const Sistema::RelojDeArena reloj;
     const QString sobre =
         Sobre(Servicio::LoginCms, QStringLiteral("loginCms"), [&firmado](QXmlStreamWriter &w) {
             w.writeTextElement(QStringLiteral("in0"), QString::fromLatin1(firmado.toBase64()));

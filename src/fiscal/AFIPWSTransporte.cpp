@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "Instalacion.h"
+#include "Sistema.h"
 
 #include <QDomDocument>
 #include <QEventLoop>
@@ -16,6 +17,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QXmlStreamWriter>
+
+#include <memory>
 
 namespace AFIPWS {
 
@@ -159,8 +162,11 @@ bool ConsumoWebService(const QString &selector, const QString &accion, const QSt
     respuesta.clear();
     numeroError = 0;
     descripcionError.clear();
+    // The hourglass goes before a message is shown.
+    auto reloj = std::make_unique<Sistema::RelojDeArena>();
     const Intercambio r =
         Envio(Direccion(ServicioDe(selector), DatosGenerales.WSModo), accion, sobre);
+    reloj.reset();
     if (!r.enviado) {
         numeroError = r.numeroError;
         descripcionError = r.descripcionError;

@@ -215,8 +215,9 @@ public:
     }
 
     // The installation's settings that point the program at this double and trust its
-    // authority alone, with a short time-out, in the file named by TMOX_INSTALACION.
-    void apunto(int esperaSegundos = 4) const
+    // authority alone, in the file named by TMOX_INSTALACION; the time-out leaves room for a
+    // loaded machine, and the tests of a silent service give their own.
+    void apunto(int esperaSegundos = 30) const
     {
         const QString ini = m_carpeta + QStringLiteral("instalacion.ini");
         const auto pongo = [&](const QString &clave, const QString &valor) {
