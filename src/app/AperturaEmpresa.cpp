@@ -110,6 +110,12 @@ ConstantesInicio::HooksModificaciones &modificaciones()
     return hooks;
 }
 
+std::function<void()> &aperturaFiscal()
+{
+    static std::function<void()> paso;
+    return paso;
+}
+
 void corro(const std::function<void()> &hook)
 {
     if (hook)
@@ -121,6 +127,11 @@ void corro(const std::function<void()> &hook)
 void InstaloModificaciones(HooksModificaciones hooks)
 {
     modificaciones() = std::move(hooks);
+}
+
+void InstaloAperturaFiscal(std::function<void()> paso)
+{
+    aperturaFiscal() = std::move(paso);
 }
 
 bool AbroBasesDeDatos()
@@ -167,6 +178,7 @@ bool AbroBasesDeDatos()
     RutinasBaseDatos::Empresa().PAIS = DatosGenerales.PAIS;
     RutinasSarvel::CargoTiposComprobante(DatosGenerales.PAIS);
     ImpresoraFiscalTerminal = FISCAL::BuscoImpresoraFiscal();
+    corro(aperturaFiscal());
     corro(modificaciones().agregoMenus);
     corro(modificaciones().alAbrirEmpresa);
     return true;

@@ -39,6 +39,11 @@ struct HooksModificaciones
 };
 void InstaloModificaciones(HooksModificaciones hooks);
 
+// The electronic vouchers live in a later folder too: their step at company open (the
+// authorisations a workstation obtained and could not write to its log before it stopped)
+// runs once the general data are loaded. An empty function removes it.
+void InstaloAperturaFiscal(std::function<void()> paso);
+
 } // namespace ConstantesInicio
 
 namespace RutinasDorsel {

@@ -1,5 +1,6 @@
 #include "CargaDatosGenerales.h"
 
+#include "AlmacenSecretos.h"
 #include "ArchivoEmpresas.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
@@ -95,15 +96,26 @@ void leoRegistroDelPuesto(struct DatosGenerales &d)
     aplicoSiHay(d.UsarWS, deLaEmpresa(QStringLiteral("Usar WS")));
     aplicoSiHay(d.WSModo, deLaEmpresa(QStringLiteral("WS Modo de Funcionamiento")));
     aplicoSiHay(d.WSCertificado, deLaEmpresa(QStringLiteral("WS Certificado")));
+    // The certificate password lives in the secret store; a workstation's settings of an
+    // earlier version kept it scrambled there, and it moves into the store and leaves them.
     const QString clave = deLaEmpresa(QStringLiteral("WS Certificado Password"));
-    if (!clave.isEmpty())
-        d.WSCertificadoPassword = RutinasBaseDatos::CodificoClave(clave, false);
+    if (!clave.isEmpty() && AlmacenSecretos::Guardo(NombreClaveCertificado(),
+                                                    RutinasBaseDatos::CodificoClave(clave, false)))
+        Registry::BorroValorRegistro(kVarios + QStringLiteral("\\WS Certificado Password"),
+                                     EmpresaActual);
+    if (const auto guardada = AlmacenSecretos::Leo(NombreClaveCertificado()))
+        d.WSCertificadoPassword = *guardada;
     const QString horario = deLaEmpresa(QStringLiteral("WS Cambio de Horario"));
     if (!horario.isEmpty())
         d.WSCambioHorario = static_cast<qint16>(RutinasGenerales::ConviertoNumeroPunto(horario));
 }
 
 } // namespace
+
+QString NombreClaveCertificado()
+{
+    return QStringLiteral("WS Certificado Password/") + EmpresaActual;
+}
 
 void CargoDatosGenerales()
 {

@@ -9,4 +9,7 @@ namespace RutinasSarvel {
 // the forms that save general data call it again so that the program sees what they saved.
 void CargoDatosGenerales();
 
+// The name under which the secret store keeps the open company's certificate password.
+QString NombreClaveCertificado();
+
 } // namespace RutinasSarvel

@@ -1,17 +1,28 @@
 #include "VentanasFiscal.h"
 
+#include "AFIPWSAutorizacion.h"
+#include "AperturaEmpresa.h"
 #include "BusquedaFiscal.h"
 #include "ComandosFiscales.h"
+#include "FRMCAI.h"
 #include "FRMCierreFiscal.h"
+#include "FRMComprobantesElectronicos.h"
+#include "FRMComprobantesElectronicosII.h"
 #include "FRMImpresoras.h"
 #include "ImpresoraFiscal.h"
 #include "ProcesoFiscal.h"
 #include "RegistroListado.h"
+#include "TablasAfipWs.h"
 #include "Ventanas.h"
 
 namespace VentanasFiscal {
 
 namespace {
+
+template <class Ventana> Ventanas::Fabrica fabricaFiscal()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
 
 // A command of the printers window: the arrays built anew, blank but for the command's input,
 // for a final consumer's invoice of letter B.
@@ -34,12 +45,17 @@ bool comandoDelPanel(const QString &operacion, const QString &entrada, RegistroL
 
 void Registro()
 {
+    TablasAfipWs::Registro();
     FISCAL::InstaloBuscador(FISCAL::BuscadorImpresoraFiscal);
     ComandosFiscales::Instalo(comandoDelPanel);
-    Ventanas::Registro(QStringLiteral("FRMCierreFiscal"),
-                       [](QWidget *padre) { return new FRMCierreFiscal(padre); });
-    Ventanas::Registro(QStringLiteral("FRMImpresoras"),
-                       [](QWidget *padre) { return new FRMImpresoras(padre); });
+    ConstantesInicio::InstaloAperturaFiscal([] { AFIPWS::RecuperoPendientes(); });
+    Ventanas::Registro(QStringLiteral("FRMCAI"), fabricaFiscal<FRMCAI>());
+    Ventanas::Registro(QStringLiteral("FRMCierreFiscal"), fabricaFiscal<FRMCierreFiscal>());
+    Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicos"),
+                       fabricaFiscal<FRMComprobantesElectronicos>());
+    Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicosII"),
+                       fabricaFiscal<FRMComprobantesElectronicosII>());
+    Ventanas::Registro(QStringLiteral("FRMImpresoras"), fabricaFiscal<FRMImpresoras>());
 }
 
 } // namespace VentanasFiscal

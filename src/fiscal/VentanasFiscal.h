@@ -1,6 +1,8 @@
 #pragma once
 
-// The fiscal printers' windows and services, registered once when the program starts.
+// The windows of the fiscal printers and electronic vouchers, registered by form name for the
+// windows that open them, with the folder's tables and its step at company open. Called by the
+// program's start-up before the main window is built.
 namespace VentanasFiscal {
 
 void Registro();

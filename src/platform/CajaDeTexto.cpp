@@ -34,4 +34,20 @@ std::optional<QString> InputBox(const QString &texto, const QString &titulo,
     return respuesta;
 }
 
+std::optional<QString> PidoClave(const QString &texto, const QString &titulo)
+{
+    std::optional<QString> respuesta;
+    if (g_texto != nullptr) {
+        respuesta = g_texto->pedirTexto(texto, titulo, {});
+    } else if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr) {
+        bool aceptado = false;
+        const QString tecleado = QInputDialog::getText(QApplication::activeWindow(), titulo, texto,
+                                                       QLineEdit::Password, {}, &aceptado);
+        if (aceptado)
+            respuesta = tecleado;
+    }
+    Sistema::DejoProcesarEventos();
+    return respuesta;
+}
+
 } // namespace Dialogos

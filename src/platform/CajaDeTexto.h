@@ -23,5 +23,8 @@ void instalarTexto(InterfazTexto *interfaz);
 // Asks for a text, proposing one; nothing when the user cancels.
 std::optional<QString> InputBox(const QString &texto, const QString &titulo,
                                 const QString &propuesto);
+// Asks for a password, which is not shown as it is typed (a test's answerer gets the question
+// as any other); nothing when the user cancels.
+std::optional<QString> PidoClave(const QString &texto, const QString &titulo);
 
 } // namespace Dialogos

@@ -1,8 +1,12 @@
-// Every company database that this test program creates holds the tables of the folders it
-// tests, as the program's start-up registers them.
+// Every company database that this test program creates holds the tables of the fiscal folder
+// besides the common ones, as the program's start-up registers them.
 
+#include "TablasAfipWs.h"
 #include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
 
 namespace {
-const bool g_registradas = (TablasComunes::Registro(), true);
+const bool g_registradas = (TablasComunes::Registro(), TablasRegistros::Registro(),
+                            TablasSeguridad::Registro(), TablasAfipWs::Registro(), true);
 } // namespace

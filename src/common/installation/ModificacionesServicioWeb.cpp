@@ -20,6 +20,8 @@ namespace Modificaciones {
 namespace {
 
 constexpr int kSeriesPorItem = 40;
+const QString kMovimientos = QStringLiteral("WSCODIGOSMOVIMIENTOS");
+const QString kRecepcion = QStringLiteral("WSCODIGOSRECEPCION");
 const QString kSinDato = QStringLiteral("000000000000");
 
 QString ajuste(const QString &seccion, const QString &clave)
@@ -60,7 +62,8 @@ std::optional<ServicioWebZuv::Documento> documento(const QDate &fecha, const QSt
         Recordset rst;
         if (RutinasBaseDatos::AbroRecordset(
                 rst,
-                QStringLiteral("SELECT A.NUMERO, A.MARCA, A.NROSERIE, T.FUNCION FROM ARTICULO A "
+                QStringLiteral("SELECT A.NUMERO, A.MARCA, A.NROSERIE, A.PARTIDA, A.DESPACHO, "
+                               "T.FUNCION FROM ARTICULO A "
                                "LEFT JOIN TABLAS T ON T.CLAVE = ") +
                     RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI401'"),
                                                    QStringLiteral("A.MARCA")) +
@@ -69,6 +72,10 @@ std::optional<ServicioWebZuv::Documento> documento(const QDate &fecha, const QSt
             !marcaDelServicio(rst.Texto(QStringLiteral("FUNCION"))))
             continue;
         const auto sinDato = [](const QString &t) { return t == kSinDato ? QString() : t; };
+        const auto si = [&rst](const char *columna) {
+            return rst.Texto(QLatin1String(columna)).trimmed() == QLatin1String("S");
+        };
+        const bool recepcion = seccionCodigos == kRecepcion;
         ServicioWebZuv::Detalle detalle{articulo,
                                         rst.Texto(QStringLiteral("MARCA")).trimmed(),
                                         cantidad,
@@ -80,9 +87,26 @@ std::optional<ServicioWebZuv::Documento> documento(const QDate &fecha, const QSt
                                         {},
                                         sinDato(celda(d.extras, i, 1)),
                                         sinDato(celda(d.extras, i, 0))};
+        // A reception comes from no deposit and carries a lot or the dispatch only for the
+        // articles that keep them.
+        if (recepcion) {
+            detalle.depositoDesde.clear();
+            if (!si("PARTIDA"))
+                detalle.partida.clear();
+            if (!si("DESPACHO"))
+                detalle.despacho.clear();
+        }
         if (rst.Texto(QStringLiteral("NROSERIE")) == QLatin1String("S")) {
             detalle.cantidad = 1;
-            for (const QString &serie : d.series.value(i))
+            // A reception keeps a row's serials as one text of 15-character slots.
+            QStringList series = d.series.value(i);
+            if (recepcion && series.size() == 1) {
+                const QString texto = series.first();
+                series.clear();
+                for (qsizetype p = 0; p < texto.size(); p += 15)
+                    series << texto.mid(p, 15);
+            }
+            for (const QString &serie : series)
                 if (!serie.trimmed().isEmpty()) {
                     detalle.serie = serie.trimmed();
                     doc.detalles << detalle;
@@ -103,7 +127,10 @@ bool envio(const QString &clave, const QString &seccion, const QDate &fecha, con
     if (direccion.isEmpty())
         return true;
     const auto doc = documento(fecha, codigo, numero, comentario, seccion, items);
-    return !doc || ServicioWebZuv::QuarlinArticulosMovimientos(direccion, *doc);
+    if (!doc)
+        return true;
+    return seccion == kRecepcion ? ServicioWebZuv::QuarlinArticulosRecepcion(direccion, *doc)
+                                 : ServicioWebZuv::QuarlinArticulosMovimientos(direccion, *doc);
 }
 
 int validacion(const QString &clave, const QString &seccion, const QDate &fecha,
@@ -114,11 +141,12 @@ int validacion(const QString &clave, const QString &seccion, const QDate &fecha,
     if (direccion.isEmpty())
         return 0;
     const auto doc = documento(fecha, codigo, numero, comentario, seccion, items);
-    return doc ? ServicioWebZuv::ValidoMovimientosServicio(direccion, *doc) : 0;
+    if (!doc)
+        return 0;
+    return seccion == kRecepcion
+               ? ServicioWebZuv::QuarlinArticulosRecepcionValidacion(direccion, *doc)
+               : ServicioWebZuv::QuarlinArticulosMovimientosValidacion(direccion, *doc);
 }
-
-const QString kMovimientos = QStringLiteral("WSCODIGOSMOVIMIENTOS");
-const QString kRecepcion = QStringLiteral("WSCODIGOSRECEPCION");
 
 } // namespace
 

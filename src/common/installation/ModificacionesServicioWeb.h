@@ -14,7 +14,8 @@ namespace Modificaciones {
 
 // The rows of a document as the movement and reception windows keep them: items (column 1
 // article, 3 entry deposit, 4 exit deposit, 5 quantity, 6 unit price), extras (column 0
-// dispatch, 1 lot) and serial numbers (up to 40 per item).
+// dispatch, 1 lot) and serial numbers (up to 40 per item). A reception gives its one dispatch
+// number in every row's column 0 and each row's serials as one text of 15-character slots.
 struct ItemsServicioWeb
 {
     QList<QStringList> items;

@@ -1,15 +1,20 @@
 #include "ServicioWebZuv.h"
 
+#include "CodePage.h"
 #include "Dialogos.h"
+#include "EmpresaActual.h"
 #include "Instalacion.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimeZone>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <cmath>
 
 namespace ServicioWebZuv {
 
@@ -34,7 +39,7 @@ void muestro(const QString &estado)
 QString espacio()
 {
     QString ns = Instalacion::valor(QStringLiteral("ServicioWebZUV/EspacioNombres"),
-                                    QStringLiteral("http://tempuri.org/"));
+                                    QStringLiteral("http://ZUV/"));
     if (!ns.endsWith(QLatin1Char('/')))
         ns += QLatin1Char('/');
     return ns;
@@ -54,22 +59,41 @@ struct Resultado
     QString falla;
 };
 
-// The body of a request, its operation element in the service's namespace.
-QByteArray sobre(const QString &operacion, const std::function<void(QXmlStreamWriter &)> &contenido)
+const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+const QString kMsdata = QStringLiteral("urn:schemas-microsoft-com:xml-msdata");
+const QString kDiffgr = QStringLiteral("urn:schemas-microsoft-com:xml-diffgram-v1");
+
+// The body of a request, its operation element in the service's namespace: one element a line
+// (CR LF between lines) or, `enLinea`, all of it on one line.
+QByteArray sobre(const QString &operacion, const std::function<void(QXmlStreamWriter &)> &contenido,
+                 bool enLinea = false)
 {
     QByteArray xml;
     QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(!enLinea);
+    w.setAutoFormattingIndent(0);
     w.writeStartDocument();
     w.writeNamespace(kSobre, QStringLiteral("soap"));
+    w.writeNamespace(kXsi, QStringLiteral("xsi"));
+    w.writeNamespace(kXsd, QStringLiteral("xsd"));
     w.writeStartElement(kSobre, QStringLiteral("Envelope"));
     w.writeStartElement(kSobre, QStringLiteral("Body"));
+    // The writer declares a namespace on the element whose start tag is still open: the
+    // operation's, so that it alone carries the service's namespace.
+    w.writeStartElement(operacion);
     w.writeDefaultNamespace(espacio());
-    w.writeStartElement(espacio(), operacion);
     contenido(w);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
+    // The writer declares "UTF-8" and ends its lines with LF alone.
+    xml.replace("encoding=\"UTF-8\"", "encoding=\"utf-8\"");
+    if (xml.endsWith('\n'))
+        xml.chop(1);
+    if (!enLinea)
+        xml.replace("\n", "\r\n");
     return xml;
 }
 
@@ -95,7 +119,7 @@ Resultado envio(const QString &direccion, const QString &operacion, const QByteA
         r.numero = static_cast<int>(respuesta->error());
         r.falla = respuesta->errorString();
     } else {
-        QXmlStreamReader x(datos);
+        QXmlStreamReader x(ReparoRespuesta(QString::fromUtf8(datos)));
         const QString elemento = operacion + QStringLiteral("Result");
         while (!x.atEnd()) {
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == elemento) {
@@ -139,42 +163,176 @@ bool guardado(const Resultado &r)
     return false;
 }
 
-void encabezado(QXmlStreamWriter &w, const Documento &d)
+// The inline schema of the dataset: its two row kinds, every field optional.
+void esquema(QXmlStreamWriter &w)
 {
-    const QString numero = d.numero.rightJustified(12, QLatin1Char('0'));
-    w.writeTextElement(QStringLiteral("OperationCodeID"), d.operacion);
-    w.writeTextElement(QStringLiteral("TransferDate"),
-                       FechaTransferencia(d.fecha, QDateTime::currentDateTime()));
-    w.writeTextElement(QStringLiteral("SupplierID"), {});
-    w.writeTextElement(QStringLiteral("OperationBaseID"), numero.left(4));
-    w.writeTextElement(QStringLiteral("DocumentPrefix"), numero.left(4));
-    w.writeTextElement(QStringLiteral("Remarks"), d.comentario.trimmed());
-    w.writeTextElement(QStringLiteral("DocumentNumber"), numero.mid(4, 8));
-    w.writeTextElement(QStringLiteral("OtherSystemCode"), d.empresa);
-    w.writeStartElement(QStringLiteral("Details"));
-    for (const Detalle &x : d.detalles) {
-        w.writeStartElement(QStringLiteral("PurchaseDetail"));
-        w.writeTextElement(QStringLiteral("Product"), x.articulo);
-        w.writeTextElement(QStringLiteral("Brand"), x.marca);
-        w.writeTextElement(QStringLiteral("Quantity"), QString::number(x.cantidad, 'g', 15));
-        w.writeTextElement(QStringLiteral("Price"), QString::number(x.precio, 'g', 15));
-        w.writeTextElement(QStringLiteral("WarehouseFromID"), x.depositoDesde);
-        w.writeTextElement(QStringLiteral("WarehouseToID"), x.depositoHasta);
-        w.writeTextElement(QStringLiteral("SerialNumber"), x.serie);
-        w.writeTextElement(QStringLiteral("LotNumber"), x.partida);
-        w.writeTextElement(QStringLiteral("DeliveryNumber"), x.despacho);
+    struct Campo
+    {
+        const char *nombre;
+        const char *tipo; // a type of XML Schema, or a string of at most `largo`
+        int largo;
+    };
+    static const Campo encabezado[] = {{"OperationCodeID", "", 10},
+                                       {"TransferDate", "xs:dateTime", 0},
+                                       {"SupplierID", "", 30},
+                                       {"OperationBaseID", "", 30},
+                                       {"Remarks", "", 300},
+                                       {"DocumentPrefix", "", 6},
+                                       {"DocumentNumber", "xs:int", 0},
+                                       {"OtherSystemCode", "", 30}};
+    static const Campo detalle[] = {
+        {"Product", "", 50},        {"Brand", "xs:int", 0},      {"Quantity", "xs:decimal", 0},
+        {"Price", "xs:decimal", 0}, {"WarehouseFromID", "", 20}, {"WarehouseToID", "", 20},
+        {"SerialNumber", "", 20},   {"LotNumber", "", 20},       {"DeliveryNumber", "", 20}};
+    const auto fila = [&w](const char *nombre, const auto &campos) {
+        w.writeStartElement(kXsd, QStringLiteral("element"));
+        w.writeAttribute(QStringLiteral("name"), QLatin1String(nombre));
+        w.writeStartElement(kXsd, QStringLiteral("complexType"));
+        w.writeStartElement(kXsd, QStringLiteral("sequence"));
+        for (const Campo &c : campos) {
+            w.writeStartElement(kXsd, QStringLiteral("element"));
+            w.writeAttribute(QStringLiteral("name"), QLatin1String(c.nombre));
+            if (c.largo == 0) {
+                w.writeAttribute(QStringLiteral("type"), QLatin1String(c.tipo));
+                w.writeAttribute(QStringLiteral("minOccurs"), QStringLiteral("0"));
+            } else {
+                w.writeAttribute(QStringLiteral("minOccurs"), QStringLiteral("0"));
+                w.writeStartElement(kXsd, QStringLiteral("simpleType"));
+                w.writeStartElement(kXsd, QStringLiteral("restriction"));
+                w.writeAttribute(QStringLiteral("base"), QStringLiteral("xs:string"));
+                w.writeEmptyElement(kXsd, QStringLiteral("maxLength"));
+                w.writeAttribute(QStringLiteral("value"), QString::number(c.largo));
+                w.writeEndElement();
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+        }
         w.writeEndElement();
-    }
+        w.writeEndElement();
+        w.writeEndElement();
+    };
+    w.writeStartElement(QStringLiteral("xs:schema"));
+    w.writeAttribute(QStringLiteral("id"), QStringLiteral("PurchasedProductsDS"));
+    w.writeAttribute(QStringLiteral("xmlns"), QString());
+    w.writeNamespace(kXsd, QStringLiteral("xs"));
+    w.writeNamespace(kMsdata, QStringLiteral("msdata"));
+    w.writeStartElement(kXsd, QStringLiteral("element"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("PurchasedProductsDS"));
+    w.writeAttribute(kMsdata, QStringLiteral("IsDataSet"), QStringLiteral("true"));
+    w.writeAttribute(kMsdata, QStringLiteral("Locale"), QStringLiteral("es-AR"));
+    w.writeStartElement(kXsd, QStringLiteral("complexType"));
+    w.writeStartElement(kXsd, QStringLiteral("choice"));
+    w.writeAttribute(QStringLiteral("minOccurs"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("maxOccurs"), QStringLiteral("unbounded"));
+    fila("Header", encabezado);
+    fila("Detail", detalle);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+}
+
+// One row of the diffgram, every field written, an absent value as an empty element.
+void filaDiffgram(QXmlStreamWriter &w, const QString &nombre, int orden,
+                  const std::vector<std::pair<const char *, QString>> &campos)
+{
+    w.writeStartElement(nombre);
+    w.writeAttribute(kDiffgr, QStringLiteral("id"), nombre + QString::number(orden + 1));
+    w.writeAttribute(kMsdata, QStringLiteral("rowOrder"), QString::number(orden));
+    w.writeAttribute(kDiffgr, QStringLiteral("hasChanges"), QStringLiteral("inserted"));
+    for (const auto &[campo, valor] : campos)
+        w.writeTextElement(QLatin1String(campo), valor);
     w.writeEndElement();
 }
 
 QByteArray compra(const QString &operacion, const Documento &d)
 {
-    return sobre(operacion, [&d](QXmlStreamWriter &w) {
-        w.writeStartElement(QStringLiteral("purchase"));
-        encabezado(w, d);
-        w.writeEndElement();
-    });
+    return sobre(
+        operacion,
+        [&d](QXmlStreamWriter &w) {
+            const QString numero = d.numero.rightJustified(12, QLatin1Char('0'));
+            w.writeStartElement(QStringLiteral("purchase"));
+            esquema(w);
+            w.writeNamespace(kMsdata, QStringLiteral("msdata"));
+            w.writeNamespace(kDiffgr, QStringLiteral("diffgr"));
+            w.writeStartElement(kDiffgr, QStringLiteral("diffgram"));
+            w.writeStartElement(QStringLiteral("PurchasedProductsDS"));
+            w.writeAttribute(QStringLiteral("xmlns"), QString());
+            filaDiffgram(
+                w, QStringLiteral("Header"), 0,
+                {{"OperationCodeID", d.operacion},
+                 {"TransferDate", FechaTransferencia(d.fecha, QDateTime::currentDateTime())},
+                 {"SupplierID", {}},
+                 {"OperationBaseID", numero.left(4)},
+                 {"Remarks", d.comentario.trimmed()},
+                 {"DocumentPrefix", numero.left(4)},
+                 {"DocumentNumber", numero.mid(4, 8)},
+                 {"OtherSystemCode", d.empresa}});
+            int orden = 0;
+            for (const Detalle &x : d.detalles)
+                filaDiffgram(w, QStringLiteral("Detail"), orden++,
+                             {{"Product", x.articulo},
+                              {"Brand", x.marca},
+                              {"Quantity", ConvierteAString(x.cantidad)},
+                              {"Price", ConvierteAString(x.precio)},
+                              {"WarehouseFromID", x.depositoDesde},
+                              {"WarehouseToID", x.depositoHasta},
+                              {"SerialNumber", x.serie},
+                              {"LotNumber", x.partida},
+                              {"DeliveryNumber", x.despacho}});
+            w.writeEndElement();
+            w.writeEndElement();
+            w.writeEndElement();
+        },
+        true);
+}
+
+// Before a validation is asked, the request is kept in the company folder: "M" (movement) or
+// "R" (reception), the date, the operation code, the voucher number.
+void copiaDeValidacion(const Documento &d, const QByteArray &cuerpo)
+{
+    QFile f(DirectorioEmpresaActual + (d.recepcion ? QStringLiteral("R") : QStringLiteral("M")) +
+            d.fecha.toString(QStringLiteral("yyyyMMdd")) + d.operacion +
+            d.numero.rightJustified(12, QLatin1Char('0')) + QStringLiteral(".xml"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(cuerpo);
+}
+
+bool envioCompra(const QString &direccion, const Documento &d)
+{
+    return guardado(envio(direccion, QStringLiteral("SavePurchase"),
+                          compra(QStringLiteral("SavePurchase"), d)));
+}
+
+bool &validando()
+{
+    static bool v = false;
+    return v;
+}
+
+int validoCompra(const QString &direccion, const Documento &d)
+{
+    struct Validacion
+    {
+        Validacion() { validando() = true; }
+        ~Validacion() { validando() = false; }
+    } enCurso;
+    const QByteArray cuerpo = compra(QStringLiteral("ValidatePurchase"), d);
+    copiaDeValidacion(d, cuerpo);
+    const Resultado r = envio(direccion, QStringLiteral("ValidatePurchase"), cuerpo);
+    if (!r.respondio) {
+        falla(r, kTitulo + QStringLiteral(" - Validación"));
+        return 1;
+    }
+    if (r.texto.isEmpty())
+        return 0;
+    Dialogos::MsgBox(r.texto, Dialogos::Icono::Critico,
+                     kTituloServicio + QStringLiteral(" - Validación"));
+    const QString t = r.texto.trimmed();
+    return t.startsWith(QLatin1String("E0001")) ||
+                   t == QStringLiteral("Número de remito duplicado para este proveedor")
+               ? 2
+               : 1;
 }
 
 } // namespace
@@ -196,7 +354,7 @@ QString FechaTransferencia(const QDate &fecha, const QDateTime &ahora)
                .arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 
-bool QuarlinArticulos(const QString &direccion, const QString &empresa, const Articulo &a)
+bool QuarlinArticulos(const QString &direccion, const QString &, const Articulo &a)
 {
     const QString tipo = a.serie                   ? QStringLiteral("1")
                          : a.despacho || a.partida ? QStringLiteral("2")
@@ -215,7 +373,6 @@ bool QuarlinArticulos(const QString &direccion, const QString &empresa, const Ar
         w.writeTextElement(QStringLiteral("AllowDeliveryNumber"), booleano(a.despacho));
         w.writeTextElement(QStringLiteral("AllowLotNumber"), booleano(a.partida));
         w.writeTextElement(QStringLiteral("AllowSerialNumber"), booleano(a.serie));
-        w.writeTextElement(QStringLiteral("OtherSystemCode"), empresa);
         w.writeEndElement();
     });
     return guardado(envio(direccion, QStringLiteral("SaveProduct"), cuerpo));
@@ -223,26 +380,62 @@ bool QuarlinArticulos(const QString &direccion, const QString &empresa, const Ar
 
 bool QuarlinArticulosMovimientos(const QString &direccion, const Documento &documento)
 {
-    return guardado(envio(direccion, QStringLiteral("SavePurchase"),
-                          compra(QStringLiteral("SavePurchase"), documento)));
+    Documento d = documento;
+    d.recepcion = false;
+    return envioCompra(direccion, d);
 }
 
-int ValidoMovimientosServicio(const QString &direccion, const Documento &documento)
+int QuarlinArticulosMovimientosValidacion(const QString &direccion, const Documento &documento)
 {
-    const Resultado r = envio(direccion, QStringLiteral("ValidatePurchase"),
-                              compra(QStringLiteral("ValidatePurchase"), documento));
-    if (!r.respondio) {
-        falla(r, kTitulo + QStringLiteral(" - Validación"));
-        return 1;
+    Documento d = documento;
+    d.recepcion = false;
+    return validoCompra(direccion, d);
+}
+
+bool QuarlinArticulosRecepcion(const QString &direccion, const Documento &documento)
+{
+    Documento d = documento;
+    d.recepcion = true;
+    return envioCompra(direccion, d);
+}
+
+int QuarlinArticulosRecepcionValidacion(const QString &direccion, const Documento &documento)
+{
+    Documento d = documento;
+    d.recepcion = true;
+    return validoCompra(direccion, d);
+}
+
+bool Validando()
+{
+    return validando();
+}
+
+QString ConvierteAString(double numero)
+{
+    // Fifteen significant digits, "." decimals, no thousands mark and no trailing zeros.
+    int enteros = 1;
+    for (double v = std::abs(numero); v >= 10 && enteros < 15; v /= 10)
+        ++enteros;
+    QString t = QString::number(numero, 'f', 15 - enteros);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
     }
-    if (r.texto.isEmpty())
-        return 0;
-    Dialogos::MsgBox(r.texto, Dialogos::Icono::Critico,
-                     kTituloServicio + QStringLiteral(" - Validación"));
-    return r.texto.startsWith(QLatin1String("E0001")) ||
-                   r.texto == QStringLiteral("Número de remito duplicado para este proveedor")
-               ? 2
-               : 1;
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+QString ReparoRespuesta(const QString &texto)
+{
+    // A service that wrote its UTF-8 text as if each byte were a Windows-1252 character sends
+    // two characters for each accented one: they are put back.
+    static const QString acentuadas = QStringLiteral("áéíóúñÑÁÉÍÓÚÜü°");
+    QString t = texto;
+    for (const QChar c : acentuadas)
+        t.replace(CodePage::desdeWindows1252(QString(c).toUtf8()), QString(c));
+    return t;
 }
 
 } // namespace ServicioWebZuv

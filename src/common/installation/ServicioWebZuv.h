@@ -56,14 +56,28 @@ struct Documento
     QString comentario;
     QString empresa; // the company's number in the service
     QList<Detalle> detalles;
+    bool recepcion = false; // a goods reception, else a stock movement
 };
 
 // "SaveProduct": true when the service accepted the article.
 bool QuarlinArticulos(const QString &direccion, const QString &empresa, const Articulo &articulo);
-// "SavePurchase" of a stock movement or a reception: true when accepted.
+// "SavePurchase" of a stock movement or of a reception: true when accepted. The purchase goes as
+// the dataset "PurchasedProductsDS", its inline schema followed by its diffgram.
 bool QuarlinArticulosMovimientos(const QString &direccion, const Documento &documento);
+bool QuarlinArticulosRecepcion(const QString &direccion, const Documento &documento);
 // "ValidatePurchase": 0 accepted, 1 refused (or not answered), 2 refused as a duplicate number.
-int ValidoMovimientosServicio(const QString &direccion, const Documento &documento);
+// The request is kept first in the company folder ("M" or "R", date, operation, number, ".xml").
+int QuarlinArticulosMovimientosValidacion(const QString &direccion, const Documento &documento);
+int QuarlinArticulosRecepcionValidacion(const QString &direccion, const Documento &documento);
+
+// Whether the request under way is a validation (the progress window says so in its caption).
+bool Validando();
+
+// A number as the messages carry it: "." decimals, no thousands mark, no leading blank.
+QString ConvierteAString(double numero);
+// The answer's text with the accented characters that a UTF-8 text read as Windows-1252 turns
+// into two put back ("Ã³" is "ó").
+QString ReparoRespuesta(const QString &texto);
 
 // The date and time of a transfer as the service reads them: the date, the current time of day
 // and the local offset ("2026-06-15T10:20:30-03:00").

@@ -1,5 +1,6 @@
 #include "RutinasDorselControl.h"
 
+#include "ClaveGenerada.h"
 #include "Conexiones.h"
 #include "Dialecto.h"
 #include "Recordset.h"
@@ -16,26 +17,6 @@ using RutinasBaseDatos::ValorTexto;
 QString ochoCifras(const QString &valor)
 {
     return valor.trimmed().rightJustified(8, QLatin1Char('0'));
-}
-
-// The number the database generated for this connection's last insert. Each engine answers it
-// for the session alone, so a row inserted meanwhile by another workstation (the same second,
-// user and code) is never taken for ours.
-QString consultaClaveGenerada(const QString &motor)
-{
-    if (motor == QLatin1String("POSTGRESQL"))
-        return QStringLiteral(
-            "SELECT CURRVAL(PG_GET_SERIAL_SEQUENCE('control','control')) AS CONTROL");
-    if (motor.startsWith(QLatin1String("MYSQL")))
-        return QStringLiteral("SELECT LAST_INSERT_ID() AS CONTROL");
-    if (motor == QLatin1String("SQL SERVER") || motor.startsWith(QLatin1String("SYBASE")))
-        return QStringLiteral("SELECT @@IDENTITY AS CONTROL");
-    if (motor.startsWith(QLatin1String("ORACLE")))
-        return QStringLiteral("SELECT CONTROL_CONTROL.CURRVAL AS CONTROL FROM DUAL");
-    if (motor == QLatin1String("DB2 EXPRESS"))
-        return QStringLiteral("SELECT IDENTITY_VAL_LOCAL() AS CONTROL FROM SYSIBM.SYSDUMMY1");
-    // SQLite, and the Jet files that open as SQLite.
-    return QStringLiteral("SELECT LAST_INSERT_ROWID() AS CONTROL");
 }
 
 // The control number of a statement: always a whole number, whatever text the form holds.
@@ -101,7 +82,8 @@ QString GraboControl(const QString &codigo, const QString &descripcion, const QS
     if (!RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn, QStringLiteral("Control")))
         return {};
     if (generado.isEmpty())
-        generado = leoValor(consultaClaveGenerada(motor));
+        generado = leoValor(
+            ClaveGenerada::Consulta(motor, QStringLiteral("CONTROL"), QStringLiteral("CONTROL")));
     return generado.isEmpty() ? QString() : ochoCifras(generado);
 }
 

@@ -43,6 +43,9 @@ void FRMWebServiceInet::Instalo()
             ventana = new FRMWebServiceInet(MDIMenuPrincipal::Instancia());
             ventana->setAttribute(Qt::WA_DeleteOnClose);
         }
+        ventana->setWindowTitle(ServicioWebZuv::Validando()
+                                    ? QStringLiteral("Interface Brenfold - ZUV - Validación")
+                                    : QStringLiteral("Interface Brenfold - ZUV"));
         ventana->Estado(estado);
         ventana->show();
         QApplication::processEvents();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class ClsCtacliWSFE;
+
+// The authorisation of electronic vouchers by the tax authority's services, one voucher a
+// request, and the log of requests (AFIPWSFE) that keeps one row, and so one request
+// identifier, per voucher number and mode. An authorisation is never lost nor asked for twice:
+// the authorised answer is written to the company folder (flushed) before the log row, a
+// voucher whose row or file holds an authorisation takes it without a call, and after a
+// transport failure the service is asked for the answer it kept before anything is sent again.
+namespace AFIPWS {
+
+// An amount as the services read it: "." decimals, no thousands marks, no trailing zeros.
+QString Importe(double valor);
+// The tax number's digits, padded on the left with zeros to 11 and cut to the last 11.
+QString Documento11(const QString &cuit);
+// The firm's tax number, 11 digits.
+QString CuitEmpresa();
+
+// The authority's voucher type of a system voucher code and letter (the voucher code's row,
+// the kinds' mapping); empty when none.
+QString TipoAfipDe(const QString &codigo, const QString &letra, const QString &modoFiscal);
+
+// The request identifier: the point of sale followed by the log row's number; nothing when it
+// does not fit a 32-bit integer.
+std::optional<qint32> IdentificadorPedido(const QString &nroReal, qint32 fila);
+
+// The voucher's log row: positive when created, negative when the voucher's row is reused, 0
+// when it could not be written.
+qint32 AltaRegistroWSFE(const ClsCtacliWSFE &registro);
+bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &respuesta,
+                           const QString &resultado, const QString &motivo,
+                           const QString &reproceso, int numeroError,
+                           const QString &descripcionError);
+// Registers a voucher number taken by hand, without a request ("G").
+void ReservoComprobanteWSFE(ClsCtacliWSFE &registro);
+
+// The envelopes of the two authorisations, with the ticket's token and sign given.
+QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint32 identificador, const QString &token,
+                          const QString &sign);
+QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &registro, qint32 identificador,
+                                     const QString &token, const QString &sign,
+                                     const QString &tipoAplicado);
+
+// The domestic request repeated as a query, without its detail: the service answers the answer
+// it gave to the identifier.
+QString SobreConsultaPedido(qint32 identificador);
+
+// The authorisation code of a domestic voucher (service "wsfe") and of an export voucher
+// (letters "E" and "Z", service "wsfex"); true with Cai, VTOCAI, Motivo set in the record.
+bool SolicitoCAE(ClsCtacliWSFE &registro);
+bool SolicitoCAEExportacion(ClsCtacliWSFE &registro);
+
+// The answered voucher against the record; each mismatch shown.
+bool ControloReproceso(const ClsCtacliWSFE &registro, const QString &documento, const QString &tipo,
+                       const QString &puntoVenta, const QString &numero, const QString &fecha);
+
+// The authorised answers kept in the company folder whose log rows a crash left unwritten,
+// written to their rows; the company's opening runs it. How many rows it completed.
+int RecuperoPendientes();
+
+} // namespace AFIPWS

@@ -1,0 +1,294 @@
+#include "AFIPWSTransporte.h"
+
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EmpresaActual.h"
+#include "Instalacion.h"
+#include "Sistema.h"
+
+#include <QDomDocument>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace AFIPWS {
+
+namespace {
+
+const QString kSoap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+
+QString ajuste(const QString &clave, const QString &porDefecto)
+{
+    return Instalacion::valor(QStringLiteral("ServiciosAFIP/") + clave, porDefecto).trimmed();
+}
+
+QSslConfiguration configuracionTls()
+{
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    c.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    const QString archivo = ajuste(QStringLiteral("ArchivoCA"), {});
+    if (!archivo.isEmpty()) {
+        const auto propios = QSslCertificate::fromPath(archivo, QSsl::Pem);
+        if (!propios.isEmpty())
+            c.addCaCertificates(propios);
+    }
+    return c;
+}
+
+} // namespace
+
+QString Direccion(Servicio servicio, const QString &modo)
+{
+    const bool homologacion = modo.trimmed() == QLatin1String("T");
+    const QString sufijo =
+        homologacion ? QStringLiteral("Homologacion") : QStringLiteral("Produccion");
+    switch (servicio) {
+    case Servicio::LoginCms:
+        return ajuste(QStringLiteral("LoginCms") + sufijo,
+                      homologacion ? QStringLiteral("https://wsaahomo.afip.gov.ar")
+                                   : QStringLiteral("https://wsaa.afip.gov.ar")) +
+               QStringLiteral("/ws/services/LoginCms?wsdl");
+    case Servicio::Wsfe:
+        return ajuste(QStringLiteral("Wsfe") + sufijo,
+                      homologacion ? QStringLiteral("https://wswhomo.afip.gov.ar")
+                                   : QStringLiteral("https://servicios1.afip.gov.ar")) +
+               QStringLiteral("/wsfe/service.asmx?wsdl");
+    case Servicio::Wsfex:
+        return ajuste(QStringLiteral("Wsfex") + sufijo,
+                      homologacion ? QStringLiteral("https://wswhomo.afip.gov.ar")
+                                   : QStringLiteral("https://servicios1.afip.gov.ar")) +
+               QStringLiteral("/wsfex/service.asmx?wsdl");
+    }
+    return {};
+}
+
+QString EspacioNombres(Servicio servicio)
+{
+    QString ns;
+    switch (servicio) {
+    case Servicio::LoginCms:
+        ns = ajuste(QStringLiteral("EspacioLoginCms"),
+                    QStringLiteral("http://wsaa.view.sua.dvadac.desein.afip.gov"));
+        return ns;
+    case Servicio::Wsfe:
+        ns = ajuste(QStringLiteral("EspacioWsfe"),
+                    QStringLiteral("http://ar.gov.afip.dif.facturaelectronica/"));
+        break;
+    case Servicio::Wsfex:
+        ns = ajuste(QStringLiteral("EspacioWsfex"), QStringLiteral("http://ar.gov.afip.dif.fex/"));
+        break;
+    }
+    if (!ns.endsWith(QLatin1Char('/')))
+        ns += QLatin1Char('/');
+    return ns;
+}
+
+QString Sobre(Servicio servicio, const QString &operacion,
+              const std::function<void(QXmlStreamWriter &)> &contenido)
+{
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    w.writeStartDocument();
+    w.writeNamespace(kXsi, QStringLiteral("xsi"));
+    w.writeNamespace(kXsd, QStringLiteral("xsd"));
+    w.writeNamespace(kSoap, QStringLiteral("soap"));
+    w.writeStartElement(kSoap, QStringLiteral("Envelope"));
+    w.writeStartElement(kSoap, QStringLiteral("Body"));
+    const QString ns = EspacioNombres(servicio);
+    // The writer declares a namespace on the element whose start tag is still open: the
+    // operation's, so that it alone carries the service's namespace.
+    w.writeStartElement(operacion);
+    w.writeDefaultNamespace(ns);
+    if (contenido)
+        contenido(w);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    QString texto = QString::fromUtf8(xml);
+    // The writer declares "UTF-8" and ends lines with LF alone.
+    texto.replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"utf-8\""));
+    if (texto.endsWith(QLatin1Char('\n')))
+        texto.chop(1);
+    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return texto;
+}
+
+Intercambio Envio(const QString &direccion, const QString &accion, const QString &cuerpo)
+{
+    QNetworkAccessManager red;
+    QNetworkRequest pedido{QUrl(direccion)};
+    pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
+    pedido.setRawHeader("SOAPAction", accion.toUtf8());
+    pedido.setSslConfiguration(configuracionTls());
+    pedido.setTransferTimeout(
+        1000 * Instalacion::valorEntero(QStringLiteral("ServiciosAFIP/EsperaSegundos"), 60));
+    QNetworkReply *respuesta = red.post(pedido, cuerpo.toUtf8());
+    QEventLoop espera;
+    QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+    if (!respuesta->isFinished())
+        espera.exec(QEventLoop::ExcludeUserInputEvents);
+    Intercambio r;
+    const QByteArray datos = respuesta->readAll();
+    const auto error = respuesta->error();
+    if (error != QNetworkReply::NoError &&
+        (error < QNetworkReply::ContentAccessDenied || datos.isEmpty())) {
+        r.numeroError = static_cast<int>(error);
+        r.descripcionError = respuesta->errorString();
+    } else {
+        r.enviado = true;
+        r.respuesta = QString::fromUtf8(datos);
+    }
+    respuesta->deleteLater();
+    return r;
+}
+
+bool ConsumoWebService(const QString &selector, const QString &accion, const QString &sobre,
+                       QString &respuesta, int &numeroError, QString &descripcionError)
+{
+    respuesta.clear();
+    numeroError = 0;
+    descripcionError.clear();
+    // The hourglass goes before a message is shown.
+    auto reloj = std::make_unique<Sistema::RelojDeArena>();
+    const Intercambio r =
+        Envio(Direccion(ServicioDe(selector), DatosGenerales.WSModo), accion, sobre);
+    reloj.reset();
+    if (!r.enviado) {
+        numeroError = r.numeroError;
+        descripcionError = r.descripcionError;
+        MuestroError(numeroError, descripcionError, QStringLiteral("Consumiendo Web Service"));
+        return false;
+    }
+    QString t = r.respuesta;
+    if (t.endsWith(QLatin1String("\r\n")))
+        t.chop(2);
+    if (t.endsWith(QLatin1Char('\n')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('\r')))
+        t.chop(1);
+    t.replace(QStringLiteral("><"), QStringLiteral(">\r\n<"));
+    respuesta = t;
+    return true;
+}
+
+QDomElement Elemento(const QDomElement &desde, const QStringList &camino)
+{
+    QDomElement e = desde;
+    for (const QString &nombre : camino) {
+        QDomElement hallado;
+        for (QDomElement h = e.firstChildElement(); !h.isNull(); h = h.nextSiblingElement()) {
+            const QString local =
+                h.localName().isEmpty() ? h.tagName().section(QLatin1Char(':'), -1) : h.localName();
+            if (local == nombre) {
+                hallado = h;
+                break;
+            }
+        }
+        if (hallado.isNull())
+            return {};
+        e = hallado;
+    }
+    return e;
+}
+
+QDomElement Elemento(const QDomDocument &documento, const QStringList &camino)
+{
+    if (camino.isEmpty())
+        return documento.documentElement();
+    const QDomElement raiz = documento.documentElement();
+    const QString local = raiz.localName().isEmpty() ? raiz.tagName().section(QLatin1Char(':'), -1)
+                                                     : raiz.localName();
+    if (local != camino.first())
+        return {};
+    return Elemento(raiz, camino.mid(1));
+}
+
+QString Texto(const QDomElement &desde, const QStringList &camino)
+{
+    const QDomElement e = Elemento(desde, camino);
+    return e.isNull() ? QString() : e.text().trimmed();
+}
+
+bool Leo(const QString &texto, QDomDocument &documento, QString &error)
+{
+    QString mensaje;
+    int linea = 0;
+    int columna = 0;
+    if (!documento.setContent(texto, true, &mensaje, &linea, &columna)) {
+        error = mensaje + QStringLiteral("\nLinea: ") + QString::number(linea) +
+                QStringLiteral("\nLinea Posicion: ") + QString::number(columna);
+        return false;
+    }
+    return true;
+}
+
+QString LeoMensajeFalla(const QString &respuesta)
+{
+    QDomDocument d;
+    QString error;
+    if (!Leo(respuesta, d, error))
+        return {};
+    for (const QStringList &camino :
+         {QStringList{QStringLiteral("h1")},
+          QStringList{QStringLiteral("html"), QStringLiteral("body"), QStringLiteral("h1")},
+          QStringList{QStringLiteral("Envelope"), QStringLiteral("Body"), QStringLiteral("Fault"),
+                      QStringLiteral("faultstring")}}) {
+        const QDomElement e = Elemento(d, camino);
+        if (!e.isNull())
+            return e.text().trimmed();
+    }
+    return {};
+}
+
+void MuestroEventoAFIP(int codigo, const QString &mensaje)
+{
+    if (codigo == 0)
+        return;
+    Dialogos::MsgBox(QStringLiteral("Código de Evento: ") + QString::number(codigo) +
+                         QStringLiteral("\n\nMensaje: ") + mensaje,
+                     Dialogos::Icono::Informacion, QStringLiteral("Mensaje de la AFIP"));
+}
+
+void GraboArchivoXML(const QString &texto, const QString &nombre)
+{
+    // Written aside and renamed, flushed to disk, so that an answer kept here survives a
+    // crash right after it.
+    QSaveFile f(DirectorioEmpresaActual + nombre + QStringLiteral(".xml"));
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(texto.toUtf8());
+    f.write("\r\n");
+    static_cast<void>(f.commit());
+}
+
+QString SinCredenciales(const QString &sobre)
+{
+    static const QRegularExpression credencial(
+        QStringLiteral("<(Token|Sign)>[^<]*</(Token|Sign)>"));
+    QString t = sobre;
+    t.replace(credencial, QStringLiteral("<\\1>********</\\2>"));
+    return t;
+}
+
+void MuestroError(int numero, const QString &descripcion, const QString &titulo)
+{
+    Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(numero) +
+                         QStringLiteral("\n\nDescripcion: ") + descripcion,
+                     Dialogos::Icono::Critico, titulo);
+}
+
+} // namespace AFIPWS
