@@ -25,7 +25,7 @@ namespace {
 using Campos::Campo;
 using Campos::Tipo;
 
-const QString kTitulo = QStringLiteral("Cierre Impresora Fiscal");
+const QString kTituloCierre = QStringLiteral("Cierre Impresora Fiscal");
 const QString kFechas = QStringLiteral("Fechas");
 const QString kNumeros = QStringLiteral("Números de Cierre Z");
 const QString kProceso = QStringLiteral("&Proceso");
@@ -48,7 +48,7 @@ bool sinClaveAdministrador()
 {
     ArchivoUsuarios::Cabecera cabecera;
     QList<ArchivoUsuarios::Usuario> usuarios;
-    return !ArchivoUsuarios::Leo(DirectorioEmpresaActual, cabecera, usuarios, kTitulo) ||
+    return !ArchivoUsuarios::Leo(DirectorioEmpresaActual, cabecera, usuarios, kTituloCierre) ||
            cabecera.ClaveAdmin.isEmpty();
 }
 
@@ -57,7 +57,7 @@ bool sinClaveAdministrador()
 FRMCierreFiscal::FRMCierreFiscal(QWidget *padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FRMCierreFiscal"));
-    setWindowTitle(kTitulo);
+    setWindowTitle(kTituloCierre);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Campo desdeZ = C("TXTDesdeFC", QStringLiteral("Desde"), Tipo::Numero, kNumeros);
@@ -153,7 +153,7 @@ void FRMCierreFiscal::Acepto()
         const bool sinImpresora = pedido.impresora.isEmpty();
         Dialogos::MsgBox(sinImpresora ? QStringLiteral("No se ha seleccionado Ninguna Impresora")
                                       : QStringLiteral("No se ha seleccionado Ningun Proceso"),
-                         Dialogos::Icono::Informacion, kTitulo);
+                         Dialogos::Icono::Informacion, kTituloCierre);
         m_campos
             ->Control(sinImpresora ? QStringLiteral("COMDesdeDeposito")
                                    : QStringLiteral("COMHastaDeposito"))
@@ -170,7 +170,7 @@ void FRMCierreFiscal::Acepto()
         QString::number(m_campos->Valor(QStringLiteral("TXTHastaFC")).toDouble(), 'f', 0);
     if (pedido.proceso == QLatin1String("04") &&
         (!pedido.desde.isValid() || !pedido.hasta.isValid())) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion, kTitulo);
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion, kTituloCierre);
         return;
     }
     if (pedido.proceso == QLatin1String("06")) {
@@ -181,7 +181,7 @@ void FRMCierreFiscal::Acepto()
         if (Dialogos::MsgBox(
                 QStringLiteral("                            !!! ATENCION !!!\r\n\r\n") + lineas +
                     QStringLiteral("Confirma la BAJA DE LA MEMORIA FISCAL ?"),
-                Dialogos::Icono::Exclamacion, kTitulo, Dialogos::Botones::SiNo,
+                Dialogos::Icono::Exclamacion, kTituloCierre, Dialogos::Botones::SiNo,
                 Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return;
         if (Dialogos::MsgBox(
@@ -190,7 +190,7 @@ void FRMCierreFiscal::Acepto()
                     "proceso de BAJA DE LA MEMORIA FISCAL\r\n") +
                     lineas.section(QStringLiteral("\r\n"), 1) +
                     QStringLiteral("Está segúro que desea realizar la BAJA DE LA MEMORIA FISCAL ?"),
-                Dialogos::Icono::Exclamacion, kTitulo, Dialogos::Botones::SiNo,
+                Dialogos::Icono::Exclamacion, kTituloCierre, Dialogos::Botones::SiNo,
                 Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return;
         if (sinClaveAdministrador()) {
@@ -205,11 +205,11 @@ void FRMCierreFiscal::Acepto()
             case CierreFiscal::Clave::SinDefinir:
                 Dialogos::MsgBox(QStringLiteral("No hay una contraseña de baja de la memoria "
                                                 "fiscal definida en esta instalación."),
-                                 Dialogos::Icono::Critico, kTitulo);
+                                 Dialogos::Icono::Critico, kTituloCierre);
                 return;
             case CierreFiscal::Clave::Errada:
                 Dialogos::MsgBox(QStringLiteral("Contraseña Errónea"), Dialogos::Icono::Critico,
-                                 kTitulo);
+                                 kTituloCierre);
                 return;
             }
         }
