@@ -64,6 +64,7 @@ TEST(LineasComprobante, ElLimiteDeItemsCuentaSoloLasFilasQueValen)
     const Caso casos[] = {
         {"a fourth over three", 3, 1, "N", "A", 3, false},
         {"a third under three", 2, 1, "N", "A", 3, true},
+        {"a new one past a limit already passed", 4, 1, "N", "A", 3, false},
         {"a change at the limit", 3, 1, "N", "M", 3, true},
         {"a change over it", 4, 1, "N", "M", 3, false},
         {"rows without units of a fixed description", 3, 0, "N", "A", 3, true},

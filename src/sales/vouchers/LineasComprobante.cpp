@@ -53,7 +53,9 @@ bool LineasComprobante::ControloItems(const QString &modo, int maximoItems,
         if (EnUso(fila) && (FilasItems[std::size_t(fila)].Unidades != 0 ||
                             DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N")))
             ++cuenta;
-    const bool excedido = modo == QLatin1String("A") ? cuenta == maximoItems : cuenta > maximoItems;
+    // A new item is refused at the limit and also past it, which rows that gained units by a
+    // change can reach.
+    const bool excedido = modo == QLatin1String("A") ? cuenta >= maximoItems : cuenta > maximoItems;
     if (!excedido)
         return true;
     Dialogos::MsgBox(QStringLiteral("No se pueden ingresar mas de ") +
