@@ -248,6 +248,9 @@ int main(int argc, char *argv[])
     fila(QStringLiteral("SI00109"), QStringLiteral("234      Zona"));
     fila(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
     PerfilUsuario = QStringLiteral("SUPER   9");
+    // The country's captions (province, tax number) come with the company's data, as when the
+    // company is opened.
+    RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
     {
         DialogosDePrueba avisos;
         FRMDatosGenerales datos;
