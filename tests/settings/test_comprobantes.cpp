@@ -221,6 +221,65 @@ TEST_P(Comprobantes, UnCodigoQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
               QStringList{QStringLiteral("Factura B")});
 }
 
+// A voucher code another workstation changed since the list showed it is not deleted unseen:
+// the delete is refused with the message, nothing of the code, its restrictions or its audit
+// goes; read again, the code shows as stored and can then be deleted, with its restriction rows
+// and its audit row in the same transaction. A statistics code likewise.
+TEST_P(Comprobantes, UnCodigoQueOtroPuestoCambioNoSeEliminaSinVerlo)
+{
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    usuarios();
+    filaTablas(QStringLiteral("SI121F1"), QStringLiteral("Factura A      FC 1"));
+    filaTablas(QStringLiteral("SI631ANA     CF1"), {});
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    FRMComprobantes v;
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Codigos);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    ASSERT_EQ(campo(v, "TXTCodigo")->text(), QStringLiteral("F1"));
+    otro.actuo([] {
+        CodigosComprobante::Codigo c = CodigosComprobante::LeoFuncion(
+            QStringLiteral("F1"), RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121F1")));
+        c.descripcion = QStringLiteral("Factura otra");
+        ASSERT_TRUE(CodigosComprobante::Grabo(c, {}));
+    });
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si); // the confirmation
+    dialogos.respondo(Respuesta::Si); // read it again
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI121")), QStringList{QStringLiteral("SI121F1")});
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI631")),
+              QStringList{QStringLiteral("SI631ANA     CF1")});
+    EXPECT_TRUE(columna(QStringLiteral("SELECT CLAVE FROM AUDITA")).isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_TRUE(dialogos.mostrados()[1].texto.startsWith(QStringLiteral("Otro puesto modificó")))
+        << dialogos.mostrados()[1].texto.toStdString();
+    EXPECT_EQ(campo(v, "TXTDescripcion")->text(), QStringLiteral("Factura otra"));
+
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(v.Elimino());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI121")).isEmpty());
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI631")).isEmpty());
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE FROM AUDITA")),
+              QStringList{QStringLiteral("TAESI121F1")});
+
+    filaTablas(QStringLiteral("SI181VMA"), QStringLiteral("VMA"));
+    v.SSTab1()->setCurrentIndex(FRMComprobantes::Estadisticas);
+    v.LSTDatos()->setCurrentRow(-1);
+    v.LSTDatos()->setCurrentRow(0);
+    otro.actuo([] {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE TABLAS SET FUNCION='VDA' WHERE CLAVE='SI181VMA'")));
+    });
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si);
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(v.Elimino());
+    EXPECT_EQ(clavesTablas(QStringLiteral("SI181")), QStringList{QStringLiteral("SI181VMA")});
+}
+
 // The same for a sale condition, whose seven rows the window read when it showed it.
 TEST_P(Comprobantes, UnaCondicionQueOtroPuestoCambioMientrasSeEditabaNoSePisa)
 {

@@ -253,7 +253,8 @@ TEST_P(FilasComprobantes, EstadisticasYTiposDeOperacion)
     EXPECT_FALSE(CodigosEstadisticas::GraboOperacion(
         true, {QStringLiteral("123"), QStringLiteral("x"), {}}, false, QStringLiteral("T")));
     EXPECT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(CodigosEstadisticas::EliminoOperacion(true, QStringLiteral("7")));
+    EXPECT_TRUE(CodigosEstadisticas::EliminoOperacion(true, QStringLiteral("7"),
+                                                      QStringLiteral("Operaciones")));
     EXPECT_EQ(clavesTablas(QStringLiteral("SI241")), QStringList{});
 }
 
@@ -354,7 +355,8 @@ TEST_P(FilasComprobantes, CodigosConComodinesSeTomanTalCual)
         ASSERT_TRUE(CodigosEstadisticas::Grabo(
             {QString::fromLatin1(c), QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("A"),
              QStringLiteral("Mensual"), QStringLiteral("CLIENTE")}));
-    ASSERT_TRUE(CodigosEstadisticas::Elimino(QStringLiteral("V'%")));
+    ASSERT_TRUE(
+        CodigosEstadisticas::Elimino(QStringLiteral("V'%"), QStringLiteral("Estadisticas")));
     EXPECT_EQ(clavesTablas(QStringLiteral("SI181")), QStringList{QStringLiteral("SI181V'x")});
 }
 

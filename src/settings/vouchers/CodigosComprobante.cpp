@@ -312,11 +312,11 @@ bool Grabo(const Codigo &c, const QString &pais, const QString *leida, const QSt
         QStringLiteral("el Código de Comprobante ") + c.codigo.trimmed(), releer);
 }
 
-bool Elimino(const QString &codigo)
+bool Elimino(const QString &codigo, const QString &titulo, OtrasTablas::Lectura *lectura)
 {
     if (!RutinasDorsel::ControloCodigoEnUso(QStringLiteral("SI12"), codigo))
         return false;
-    return RutinasDorsel::GraboTablas(QStringLiteral("D"), kPrefijo + codigo, {});
+    return OtrasTablas::Elimino(kPrefijo + codigo, titulo, lectura);
 }
 
 } // namespace CodigosComprobante

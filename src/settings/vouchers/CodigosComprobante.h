@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OtrasTablas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -96,7 +98,10 @@ bool Existe(const QString &codigo);
 bool Grabo(const Codigo &codigo, const QString &pais, const QString *leida = nullptr,
            const QString &titulo = QStringLiteral("Códigos de Comprobantes"),
            bool *releer = nullptr);
-// Deletes the code unless a voucher uses it (then the message of the check says so).
-bool Elimino(const QString &codigo);
+// Deletes the code unless a voucher uses it (then the message of the check says so). Given the
+// rows as the window listed them, only while the code's row is as listed: another
+// workstation's change or deletion of it since refuses the delete with the message, under
+// `titulo`, that offers to read it again (see OtrasTablas::Elimino).
+bool Elimino(const QString &codigo, const QString &titulo, OtrasTablas::Lectura *lectura = nullptr);
 
 } // namespace CodigosComprobante

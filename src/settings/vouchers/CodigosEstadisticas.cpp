@@ -64,11 +64,11 @@ bool Grabo(const Estadistica &e, const QString *leida, const QString &titulo, bo
         QStringLiteral("el código de estadística ") + e.codigo.trimmed(), releer);
 }
 
-bool Elimino(const QString &codigo)
+bool Elimino(const QString &codigo, const QString &titulo, OtrasTablas::Lectura *lectura)
 {
     if (codigo.trimmed().isEmpty())
         return false;
-    return RutinasDorsel::GraboTablas(QStringLiteral("D"), kPrefijo + codigo, {});
+    return OtrasTablas::Elimino(kPrefijo + codigo, titulo, lectura);
 }
 
 QString PrefijoOperacion(bool ventas)
@@ -128,12 +128,13 @@ bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString
         leidas != nullptr ? &leida : nullptr, QStringLiteral("la operación ") + *codigo, releer);
 }
 
-bool EliminoOperacion(bool ventas, const QString &codigo)
+bool EliminoOperacion(bool ventas, const QString &codigo, const QString &titulo,
+                      OtrasTablas::Lectura *lectura)
 {
     const std::optional<QString> c = CodigoOperacion(codigo);
     if (!c)
         return false;
-    return RutinasDorsel::GraboTablas(QStringLiteral("D"), PrefijoOperacion(ventas) + *c, {});
+    return OtrasTablas::Elimino(PrefijoOperacion(ventas) + *c, titulo, lectura);
 }
 
 } // namespace CodigosEstadisticas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GrabacionFilas.h"
+#include "OtrasTablas.h"
 
 #include <QString>
 
@@ -35,7 +36,9 @@ Estadistica LeoFuncion(const QString &codigo, const QString &funcion);
 bool Grabo(const Estadistica &e, const QString *leida = nullptr,
            const QString &titulo = QStringLiteral("Actualización de Estadísticas"),
            bool *releer = nullptr);
-bool Elimino(const QString &codigo);
+// Deletes the code's row; given the rows as the window listed them, only while it is as listed
+// (see OtrasTablas::Elimino).
+bool Elimino(const QString &codigo, const QString &titulo, OtrasTablas::Lectura *lectura = nullptr);
 
 // "SI241" for sales, "SI251" for purchases.
 QString PrefijoOperacion(bool ventas);
@@ -61,6 +64,7 @@ Operacion LeoOperacion(const QString &codigo, const QString &funcion, bool conCf
 // asked to read it again).
 bool GraboOperacion(bool ventas, const Operacion &o, bool conCfop, const QString &titulo,
                     const GrabacionFilas::Leidas *leidas = nullptr, bool *releer = nullptr);
-bool EliminoOperacion(bool ventas, const QString &codigo);
+bool EliminoOperacion(bool ventas, const QString &codigo, const QString &titulo,
+                      OtrasTablas::Lectura *lectura = nullptr);
 
 } // namespace CodigosEstadisticas

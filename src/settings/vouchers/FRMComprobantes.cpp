@@ -1611,6 +1611,8 @@ bool FRMComprobantes::Elimino()
         return false;
     }
     bool eliminado = false;
+    // A single row is deleted only while it is as the list showed it.
+    OtrasTablas::Lectura lectura{ListasTablas::Leidas(m_filas)};
     switch (tab()) {
     case Condiciones:
         if (m_cond.codigo->text().trimmed().isEmpty())
@@ -1621,18 +1623,29 @@ bool FRMComprobantes::Elimino()
         break;
     case Codigos: {
         const QString codigo = m_cod.codigo->text();
-        if (codigo.trimmed().isEmpty() || !CodigosComprobante::Elimino(codigo))
+        if (codigo.trimmed().isEmpty())
             return false;
-        eliminado = true;
-        RutinasSarvel::GraboAuditoria(
-            QStringLiteral("TA"), QStringLiteral("E"), QStringLiteral("SI121") + codigo,
-            QStringLiteral("Opciones Codigos Comprobantes"), QStringLiteral("TABLAS"));
-        RutinasDorsel::ActualizoRestriccionesUsuarios(QStringLiteral("B"), QStringLiteral("C"),
-                                                      codigo);
+        // The code, its audit row and its users' restriction rows go together.
+        Transaccion transaccion(*ConexionGestion);
+        eliminado = transaccion.Iniciada() &&
+                    CodigosComprobante::Elimino(codigo, titulo(), &lectura) &&
+                    RutinasSarvel::GraboAuditoria(QStringLiteral("TA"), QStringLiteral("E"),
+                                                  QStringLiteral("SI121") + codigo,
+                                                  QStringLiteral("Opciones Codigos Comprobantes"),
+                                                  QStringLiteral("TABLAS")) &&
+                    RutinasDorsel::ActualizoRestriccionesUsuarios(QStringLiteral("B"),
+                                                                  QStringLiteral("C"), codigo) &&
+                    transaccion.commit();
+        if (!eliminado) {
+            transaccion.rollback();
+            if (lectura.releer)
+                releoFila(clave);
+            return false;
+        }
         break;
     }
     case Estadisticas:
-        eliminado = CodigosEstadisticas::Elimino(m_codEst->text());
+        eliminado = CodigosEstadisticas::Elimino(m_codEst->text(), titulo(), &lectura);
         break;
     case Numeraciones:
         if (linea == nullptr)
@@ -1651,8 +1664,13 @@ bool FRMComprobantes::Elimino()
     case OperacionVenta:
     case OperacionCompra:
         eliminado = CodigosEstadisticas::EliminoOperacion(
-            tab() == OperacionVenta, (tab() == OperacionVenta ? m_venta : m_compra).codigo->text());
+            tab() == OperacionVenta, (tab() == OperacionVenta ? m_venta : m_compra).codigo->text(),
+            titulo(), &lectura);
         break;
+    }
+    if (!eliminado && lectura.releer) {
+        releoFila(clave);
+        return false;
     }
     if (!eliminado && (tab() == Estadisticas || tab() == Copias || tab() == OperacionVenta ||
                        tab() == OperacionCompra))
