@@ -162,6 +162,7 @@ protected:
         m_datosGenerales.emplace();
         // The company works with sizes.
         m_talle = std::exchange(ConexionGestion->Talle, true);
+        m_instalacion = ConexionGestion->NMOD;
         filaTablas(QStringLiteral("SI021A01"), impuesto(0));
         filaTablas(QStringLiteral("SI021A02"), impuesto(5));
         lineas.Limpio();
@@ -178,8 +179,10 @@ protected:
     void TearDown() override
     {
         m_datosGenerales.reset();
-        if (ConexionGestion != nullptr)
+        if (ConexionGestion != nullptr) {
             ConexionGestion->Talle = m_talle;
+            ConexionGestion->NMOD = m_instalacion;
+        }
         EmpresaDePrueba::TearDown();
     }
 
@@ -314,6 +317,7 @@ protected:
 private:
     std::optional<DatosGuardados> m_datosGenerales;
     bool m_talle = false;
+    QString m_instalacion;
 };
 
 TEST_P(CargaDeItems, CadaTallePendienteDelPedidoLlegaAlDialogoYLaFilaAceptadaSeGuarda)
@@ -641,6 +645,49 @@ TEST_P(CargaDeItems, LasSeriesDeLaLineaVuelvenEnElOrdenDeSusNumeros)
         EXPECT_EQ(s[2], QStringLiteral("SN-300").leftJustified(15)) << pedido;
         EXPECT_TRUE(s[3].isEmpty()) << pedido;
         EXPECT_EQ(lineas.FilasItems[0].Series, s[0] + s[1] + s[2]) << pedido;
+    }
+}
+
+TEST_P(CargaDeItems, LasInstalacionesLlevanSuTextoYSuGuiaDelPedidoAlDialogoYALaFila)
+{
+    articulo("A1");
+    itemPedido(1, "A1", 100,
+               {{QStringLiteral("CANTPEDT00"), 1},
+                {QStringLiteral("FILLER"), QStringLiteral("ABCDEFGHIJKLMN")},
+                {QStringLiteral("NPI"), QStringLiteral(" NPI-77 ")},
+                {QStringLiteral("NUMEROGUIA"), QStringLiteral("G-1")},
+                {QStringLiteral("FECHAGUIA"), QDate(2026, 3, 5)},
+                {QStringLiteral("ORIGENGUIA"), QStringLiteral("Rosario")},
+                {QStringLiteral("DESTINOGUIA"), QStringLiteral("Salta")}});
+    datos.opcionesUsuario = OpcionesBarradas({30});
+    struct Caso
+    {
+        const char *instalacion;
+        const char *texto; // the item text the dialog gets and the row keeps
+        bool guia;
+    };
+    const Caso casos[] = {
+        {"BUDU", "ABCDE", false},  {"RAGZ", "ABCDEFGHIJ", false},
+        {"ZAPU", "NPI-77", false}, {"SARP", "", true},
+        {"", "", false},
+    };
+    for (const Caso &k : casos) {
+        lineas.Limpio();
+        dialogo = {};
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        ConexionGestion->NMOD = QLatin1String(k.instalacion);
+        carga().CargoItemsPedido();
+        ASSERT_EQ(dialogo.vistos.size(), 1U) << k.instalacion;
+        const RegistroItem &r = dialogo.vistos[0];
+        const QString esperado = QLatin1String(k.texto);
+        EXPECT_EQ(r.TextoAdicional, esperado) << k.instalacion;
+        EXPECT_EQ(lineas.FilasItems[0].TextoItem1, esperado) << k.instalacion;
+        EXPECT_EQ(r.NumeroGuia, k.guia ? QStringLiteral("G-1") : QString()) << k.instalacion;
+        EXPECT_EQ(r.FechaGuia, k.guia ? QDate(1899, 12, 30).daysTo(QDate(2026, 3, 5)) : 0)
+            << k.instalacion;
+        EXPECT_EQ(lineas.DatosItems(0, kDatoDestinoGuia),
+                  k.guia ? QStringLiteral("Salta") : QString())
+            << k.instalacion;
     }
 }
 

@@ -47,7 +47,7 @@ double precioRedondeado(double precio, const DatosCarga &datos)
 // The day number a date is kept by in the grid's extra texts; 0 for none.
 qint32 numeroDeDia(const QDate &fecha)
 {
-    return fecha.isValid() ? qint32(Dialecto::NumeroSerial(QDateTime(fecha, QTime()))) : 0;
+    return fecha.isValid() ? qint32(Dialecto::NumeroSerial(fecha.startOfDay())) : 0;
 }
 
 QDate fechaDeNumero(qint32 dia)
