@@ -691,6 +691,37 @@ TEST_P(CargaDeItems, LasInstalacionesLlevanSuTextoYSuGuiaDelPedidoAlDialogoYALaF
     }
 }
 
+TEST_P(CargaDeItems, UnaDevolucionContraPedidosControlaSusTallesContraLoRemitido)
+{
+    articulo("A1");
+    itemPedido(1, "A1", 100,
+               {{QStringLiteral("TIPO"), QStringLiteral("R")},
+                {QStringLiteral("CANTPEDT02"), 9},
+                {QStringLiteral("CANTREMT02"), 4},
+                {QStringLiteral("CANTPED"), 9},
+                {QStringLiteral("CANTREM"), 4},
+                {QStringLiteral("BULTPED"), 9},
+                {QStringLiteral("BULTREM"), 4}});
+    datos.opcionesUsuario = OpcionesBarradas({30});
+    datos.registro.TipoComprobante = QStringLiteral("DR");
+    datos.registro.TipoPedido = QStringLiteral("R");
+    datos.registro.OrigenItems = QStringLiteral("DR");
+    for (const char *contraPedidos : {"S", "N"}) {
+        lineas.Limpio();
+        dialogo = {};
+        DatosGenerales.FacSoloPedidos = QLatin1String(contraPedidos);
+        carga().CargoItemsPedido();
+        ASSERT_EQ(dialogo.vistos.size(), 1U) << contraPedidos;
+        const RegistroItem &r = dialogo.vistos[0];
+        const double pedido = QLatin1String(contraPedidos) == QLatin1String("S") ? 4 : 9;
+        EXPECT_DOUBLE_EQ(r.Cantidad, pedido) << contraPedidos;
+        EXPECT_DOUBLE_EQ(r.CantidadPedida, pedido) << contraPedidos;
+        EXPECT_DOUBLE_EQ(r.BultosPedidos, pedido) << contraPedidos;
+        EXPECT_FLOAT_EQ(r.PedidoTalle[2], float(pedido)) << contraPedidos;
+        EXPECT_DOUBLE_EQ(r.CantidadRemitida, 4) << contraPedidos;
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(CargaDeItems);
 
 } // namespace
