@@ -48,7 +48,7 @@ struct DatosCarga
 struct EntregaCarga
 {
     // The item dialog over the record (accepted at once when AceptarAutomatico is "S"): what
-    // the user did, the line as entered left in the record.
+    // the user did, the line as entered left in the record. Required.
     std::function<RespuestaItem(RegistroItem &)> dialogo;
     // The accepted line, its article read and its tax row loaded, into the voucher's totals,
     // with the credit checks after it: Esc when they stop the voucher, the line then taken out
