@@ -98,6 +98,8 @@ public:
     bool Existe(const QString &IDTipo = {}, const QString &IDCliente = {},
                 const QString &IDNroped = {}, const QString &IDItem = {},
                 bool MensajeExistente = false);
+    // Loads the current row of a recordset that reads PDITEMS.
+    void LeerDeRecordset(const Recordset &rst) { CargoDe(rst); }
     // A blank item deletes every item of the document (the item never stands for the current
     // one here).
     bool Eliminar(const QString &IDTipo, const QString &IDCliente, const QString &IDNroped,

@@ -1,7 +1,7 @@
 #include "MODBonificacionesKurvel.h"
 
-#include "Botonera.h"
-#include "RutinasGeneralesFormularios.h"
+#include "Dialogos.h"
+#include "EditNumero.h"
 #include "TablaDeCampos.h"
 
 #include <QVBoxLayout>
@@ -11,6 +11,18 @@ namespace {
 QString Nombre(std::size_t i)
 {
     return QStringLiteral("TXTBonificacion_") + QString::number(i);
+}
+
+// A discount is a percentage: one outside 0 to 100 is refused where it was typed.
+bool EnRango(QWidget &control)
+{
+    const double valor = static_cast<EditNumero &>(control).Valor();
+    if (valor >= 0 && valor <= 100)
+        return true;
+    Dialogos::MsgBox(QStringLiteral("Valor fuera de rango"), Dialogos::Icono::Critico,
+                     control.window()->windowTitle());
+    control.setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 } // namespace
@@ -25,15 +37,20 @@ MODBonificacionesKurvel::MODBonificacionesKurvel(QWidget *padre) : QDialog(padre
         campos.push_back({.nombre = Nombre(i),
                           .etiqueta = QStringLiteral("Bonificación &") + QString::number(i + 1),
                           .tipo = Campos::Tipo::Numero,
-                          .mascara = QStringLiteral("##0.00")});
+                          .mascara = QStringLiteral("##0.00"),
+                          .control = EnRango});
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
     auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"));
-    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"));
+    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    // Enter moves between the boxes; only a click or Alt+A accepts.
+    aceptar->setAutoDefault(false);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(Botonera(aceptar, cancelar));
+    todo->addLayout(botones);
     connect(aceptar, &QPushButton::clicked, this, &MODBonificacionesKurvel::Acepto);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     RutinasGenerales::InicializoFormulario(this);
     // After the preparation, which formats the fields anew.
     for (std::size_t i = 0; i < BonificacionesKurvel.size(); ++i)
@@ -44,7 +61,14 @@ MODBonificacionesKurvel::~MODBonificacionesKurvel() = default;
 
 void MODBonificacionesKurvel::Acepto()
 {
+    if (m_campos->Controlo() != nullptr)
+        return;
     for (std::size_t i = 0; i < BonificacionesKurvel.size(); ++i)
         BonificacionesKurvel[i] = m_campos->Valor(Nombre(i)).toDouble();
     accept();
+}
+
+EfectoEnter MODBonificacionesKurvel::AlEnter(QWidget *control)
+{
+    return m_campos->AlEnter(control);
 }

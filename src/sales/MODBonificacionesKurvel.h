@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RutinasGeneralesFormularios.h"
+
 #include <QDialog>
 
 #include <array>
@@ -13,16 +15,18 @@ class Tabla;
 // dialog by the window that opens it.
 inline std::array<double, 6> BonificacionesKurvel{};
 
-// "Bonificaciones": the six percentages of BonificacionesKurvel, edited; "&Aceptar" writes them
-// back and closes, cancelling leaves them as they were.
-class MODBonificacionesKurvel final : public QDialog
+// "Bonificaciones": the six percentages of BonificacionesKurvel, edited, each from 0 to 100;
+// "&Aceptar" writes them back and closes, closing the window otherwise leaves them as they were.
+class MODBonificacionesKurvel final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
 public:
     explicit MODBonificacionesKurvel(QWidget *padre = nullptr);
     ~MODBonificacionesKurvel() override;
 
+    // Nothing is written while a box holds a value out of range; that box takes the focus.
     void Acepto();
+    EfectoEnter AlEnter(QWidget *control) override;
 
 private:
     std::unique_ptr<Campos::Tabla> m_campos;

@@ -116,8 +116,12 @@ Esquema::Tabla TablaHistorialSeries()
             {}};
 }
 
-QString LeoNumerosSerie(const QDate &fecha, const QString &codigo, const QString &numero,
-                        const QString &letra, const QString &item)
+namespace {
+
+// The serials of the voucher's items whose column (ITEM, or ITEMPED for the source item) holds
+// the item given, packed into 15-character slots in serial order.
+QString numerosSerieDe(const QString &columnaItem, const QDate &fecha, const QString &codigo,
+                       const QString &numero, const QString &letra, const QString &item)
 {
     clsConexion &cn = Gestion();
     using RutinasBaseDatos::ValorTexto;
@@ -126,7 +130,8 @@ QString LeoNumerosSerie(const QDate &fecha, const QString &codigo, const QString
     if (RutinasBaseDatos::AbroRecordset(
             rst,
             QStringLiteral("SELECT NROSERIE FROM ITSERIE WHERE FECEMISION = ? AND CODMOV = ? AND "
-                           "NROCOMP = ? AND LETRA = ? AND ITEM = ? ORDER BY NROSERIE"),
+                           "NROCOMP = ? AND LETRA = ? AND ") +
+                columnaItem + QStringLiteral(" = ? ORDER BY NROSERIE"),
             {fecha, ValorTexto(codigo.trimmed()), ValorTexto(numero.trimmed()),
              ValorTexto(letra.trimmed()), ValorTexto(item.trimmed())},
             cn.TipoDeCursor, cn.UbicacionCursor, cn))
@@ -135,6 +140,20 @@ QString LeoNumerosSerie(const QDate &fecha, const QString &codigo, const QString
                           .left(kLargoSerie)
                           .leftJustified(kLargoSerie, QLatin1Char(' '));
     return series;
+}
+
+} // namespace
+
+QString LeoNumerosSerie(const QDate &fecha, const QString &codigo, const QString &numero,
+                        const QString &letra, const QString &item)
+{
+    return numerosSerieDe(QStringLiteral("ITEM"), fecha, codigo, numero, letra, item);
+}
+
+QString LeoNumerosSerieItemPedido(const QDate &fecha, const QString &codigo, const QString &numero,
+                                  const QString &letra, const QString &itemPedido)
+{
+    return numerosSerieDe(QStringLiteral("ITEMPED"), fecha, codigo, numero, letra, itemPedido);
 }
 
 bool ControloStockDespacho(const QString &articulo, const QString &deposito,

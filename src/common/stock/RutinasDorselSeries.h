@@ -29,6 +29,9 @@ bool GraboNumerosSerie(const QString &modo, const QString &series, const QString
 Esquema::Tabla TablaHistorialSeries();
 QString LeoNumerosSerie(const QDate &fecha, const QString &codigo, const QString &numero,
                         const QString &letra, const QString &item);
+// The same of the voucher's items that came from the source document's item given.
+QString LeoNumerosSerieItemPedido(const QDate &fecha, const QString &codigo, const QString &numero,
+                                  const QString &letra, const QString &itemPedido);
 
 // Whether the dispatch and lot hold the quantity with what the voucher's other rows already
 // take of them; the user option as for the availability control.
