@@ -105,7 +105,13 @@ TEST_P(Autorizacion, UnComprobanteAutorizadoTomaSuCodigoYNoSePideDosVeces)
     EXPECT_TRUE(enviado.contains(QStringLiteral("<Token>********</Token>")));
     EXPECT_FALSE(enviado.contains(AFIPWS::TicketEnMemoria().token));
     EXPECT_FALSE(enviado.contains(AFIPWS::TicketEnMemoria().sign));
-    EXPECT_TRUE(f.Texto(QStringLiteral("XMLDEVUELTO")).contains(r.Cai));
+    // The answer as the transport keeps it: without the line break it ended in, one element a
+    // line.
+    const QString devuelto = f.Texto(QStringLiteral("XMLDEVUELTO"));
+    EXPECT_TRUE(devuelto.contains(r.Cai));
+    EXPECT_TRUE(devuelto.endsWith(QStringLiteral("</soap:Envelope>"))) << devuelto.toStdString();
+    EXPECT_TRUE(devuelto.contains(QStringLiteral("</cae>\r\n<fecha_vto>")));
+    EXPECT_FALSE(devuelto.contains(QStringLiteral("><")));
     // The authorised answer is kept beside the company, without any credential.
     EXPECT_TRUE(archivo(QStringLiteral("WSFEResp315.xml")).contains(r.Cai));
     EXPECT_FALSE(
