@@ -2,6 +2,8 @@
 // kind, the copy of codes into the company's tables (twice, a long description, a failed row),
 // an answer that is no list, and a permit of blanks that never leaves.
 
+#include "Bloqueador.h"
+#include "CodigosAfip.h"
 #include "ComboMultiColumna.h"
 #include "EmpresaAfip.h"
 #include "FRMComprobantesElectronicosII.h"
@@ -99,6 +101,24 @@ TEST_P(OtrasConsultas, LasMonedasSeCopianDosVecesSinTocarElRestoDeLaFila)
     EXPECT_EQ(alfa01(QStringLiteral("SI331DOL")),
               QStringLiteral("Dólar Estadounidense de los Estados Unidos"));
     EXPECT_EQ(cuentaTablas(QStringLiteral("SI331")), 3);
+}
+
+TEST_P(OtrasConsultas, LaCopiaGuardaLoQueOtroPuestoEscribioEnElRestoDeLaFila)
+{
+    filaTablas(QStringLiteral("SI331DOL"),
+               QStringLiteral("Dolar").leftJustified(30) + QStringLiteral("viejo"));
+    // Another workstation writes the row's other positions and commits while the copy reads.
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        return cn.Execute(
+            QStringLiteral("UPDATE TABLAS SET FUNCION='%1' WHERE CLAVE='SI331DOL'")
+                .arg(QStringLiteral("Dolar").leftJustified(30) + QStringLiteral("nuevo")));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    ASSERT_TRUE(CodigosAfip::Copio(QStringLiteral("M"),
+                                   {{QStringLiteral("DOL"), QStringLiteral("Dólar")}}));
+    ASSERT_TRUE(otro.confirmo());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI331DOL")).left(35),
+              QStringLiteral("Dólar").leftJustified(30) + QStringLiteral("nuevo"));
 }
 
 TEST_P(OtrasConsultas, UnaFilaQueNoSeGrabaDeshaceLaCopia)
