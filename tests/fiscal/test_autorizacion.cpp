@@ -225,6 +225,26 @@ TEST_P(Autorizacion, UnaRepeticionConOtroNumeroFallaElControlDeReproceso)
                                         "informado no coincide con el registrado en la AFIP."));
 }
 
+TEST_P(Autorizacion, UnaAutorizacionQueElControlDeReprocesoRechazoNoSeTomaDespues)
+{
+    // The service kept, under this voucher's identifier, an authorisation of another date.
+    servidor->ordeno({{"reproceso", "S"}, {"responde_fecha", "20000101"}});
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Control de Datos de Reproceso: La fecha de emisión del comprobante "
+                            "informado no coincide con el registrado en la AFIP.")});
+    // Asked again, neither the row nor the answer file stands for an authorisation of this
+    // voucher: the service is asked, and its answer is checked again.
+    servidor->ordeno({});
+    r.Cai.clear();
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+    EXPECT_EQ(textos().size(), 1);
+    EXPECT_EQ(pedidosWsfe().size(), 2);
+    AFIPWS::RecuperoPendientes();
+    r.Cai.clear();
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+}
+
 TEST_P(Autorizacion, UnTicketVencidoSeRenuevaYElPedidoSeReenviaUnaVez)
 {
     servidor->ordeno({{"wsfe", "vencido"}, {"despues", "A"}});
