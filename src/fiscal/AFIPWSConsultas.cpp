@@ -18,7 +18,10 @@ struct Pregunta
     Servicio servicio = Servicio::Wsfe;
     QString operacion;
     bool autenticada = true;
+    // The elements of the query, after the authentication group or, `enAuth`, inside it after
+    // the firm's tax number (the export service's last voucher number alone asks so).
     std::function<void(QXmlStreamWriter &)> elementos;
+    bool enAuth = false;
     QString tituloError; // of the service's error code; the operation by default
     QString tituloFalla; // of any other error; "Error " and the operation by default
 };
@@ -45,10 +48,10 @@ QDomElement pregunto(const Pregunta &p, QString &respuesta, QDomDocument &docume
             w.writeTextElement(QStringLiteral("Token"), t.token.trimmed());
             w.writeTextElement(QStringLiteral("Sign"), t.sign.trimmed());
             w.writeTextElement(fe ? QStringLiteral("cuit") : QStringLiteral("Cuit"), CuitEmpresa());
-            if (!fe && p.elementos)
+            if (p.enAuth && p.elementos)
                 p.elementos(w);
             w.writeEndElement();
-            if (fe && p.elementos)
+            if (!p.enAuth && p.elementos)
                 p.elementos(w);
         } else if (p.elementos) {
             p.elementos(w);
@@ -220,6 +223,7 @@ bool UltimoComprobanteExportacion(const QString &puntoVenta, const QString &tipo
     Pregunta p;
     p.servicio = Servicio::Wsfex;
     p.operacion = QStringLiteral("FEXGetLast_CMP");
+    p.enAuth = true;
     p.elementos = [&](QXmlStreamWriter &w) {
         w.writeTextElement(QStringLiteral("Pto_venta"), puntoVenta);
         w.writeTextElement(QStringLiteral("Tipo_cbte"), tipo);
