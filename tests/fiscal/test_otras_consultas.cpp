@@ -196,6 +196,10 @@ TEST_P(OtrasConsultas, CadaTituloOrdenaSuColumnaYLosCuitVanConSuMascara)
         EXPECT_EQ(columna(*v, 0), c.codigos) << c.columna;
     }
     EXPECT_EQ(columna(*v, 2), (QStringList{{}, "03/04/2009", "02/01/2011"}));
+    // A digit typed in the list goes to the next row whose column begins with it.
+    grilla(*v)->setCeldaActual(0, 0);
+    QTest::keyClick(grilla(*v)->Vista(), Qt::Key_0);
+    EXPECT_EQ(grilla(*v)->FilaActual(), 2);
 
     // A new list forgets the order; the tax numbers of countries are shown under their mask,
     // without validity and without the copy.
