@@ -24,6 +24,8 @@ struct Pregunta
     bool enAuth = false;
     QString tituloError; // of the service's error code; the operation by default
     QString tituloFalla; // of any other error; "Error " and the operation by default
+    // The whole envelope, written elsewhere, in place of the one built from the above.
+    std::function<QString()> sobre;
 };
 
 QString nombreServicio(Servicio s)
@@ -40,23 +42,25 @@ QDomElement pregunto(const Pregunta &p, QString &respuesta, QDomDocument &docume
         p.tituloFalla.isEmpty() ? QStringLiteral("Error ") + p.operacion : p.tituloFalla;
     if (p.autenticada && !ObtengoTicketAcceso(nombreServicio(p.servicio)))
         return {};
-    const QString sobre = Sobre(p.servicio, p.operacion, [&](QXmlStreamWriter &w) {
-        if (p.autenticada) {
-            const Ticket &t = TicketEnMemoria();
-            const bool fe = p.servicio == Servicio::Wsfe;
-            w.writeStartElement(fe ? QStringLiteral("argAuth") : QStringLiteral("Auth"));
-            w.writeTextElement(QStringLiteral("Token"), t.token.trimmed());
-            w.writeTextElement(QStringLiteral("Sign"), t.sign.trimmed());
-            w.writeTextElement(fe ? QStringLiteral("cuit") : QStringLiteral("Cuit"), CuitEmpresa());
-            if (p.enAuth && p.elementos)
+    const QString sobre =
+        p.sobre ? p.sobre() : Sobre(p.servicio, p.operacion, [&](QXmlStreamWriter &w) {
+            if (p.autenticada) {
+                const Ticket &t = TicketEnMemoria();
+                const bool fe = p.servicio == Servicio::Wsfe;
+                w.writeStartElement(fe ? QStringLiteral("argAuth") : QStringLiteral("Auth"));
+                w.writeTextElement(QStringLiteral("Token"), t.token.trimmed());
+                w.writeTextElement(QStringLiteral("Sign"), t.sign.trimmed());
+                w.writeTextElement(fe ? QStringLiteral("cuit") : QStringLiteral("Cuit"),
+                                   CuitEmpresa());
+                if (p.enAuth && p.elementos)
+                    p.elementos(w);
+                w.writeEndElement();
+                if (!p.enAuth && p.elementos)
+                    p.elementos(w);
+            } else if (p.elementos) {
                 p.elementos(w);
-            w.writeEndElement();
-            if (!p.enAuth && p.elementos)
-                p.elementos(w);
-        } else if (p.elementos) {
-            p.elementos(w);
-        }
-    });
+            }
+        });
     int numero = 0;
     QString descripcion;
     if (!ConsumoWebService(
@@ -333,21 +337,15 @@ bool ConsultoComprobanteEmitido(const ClsCtacliWSFE &registro, qint32 fila, QStr
                      titulo);
         return false;
     }
-    // The invoice service answers the repetition of any request, whatever the letter.
-    if (!ObtengoTicketAcceso(QStringLiteral("wsfe")))
-        return false;
+    // The invoice service answers the repetition of any request, whatever the letter; an
+    // error code of its answer is shown as every query's, the answer still handed back.
     Pregunta p;
     p.operacion = QStringLiteral("FEAutRequest");
-    p.autenticada = false;
     p.tituloError = titulo;
     p.tituloFalla = titulo;
-    const QString sobre = SobreConsultaPedido(*id);
-    int numero = 0;
-    QString descripcion;
-    if (!ConsumoWebService(QStringLiteral("F"), EspacioNombres(Servicio::Wsfe) + p.operacion, sobre,
-                           respuesta, numero, descripcion))
-        return false;
-    return !respuesta.isEmpty();
+    p.sobre = [identificador = *id] { return SobreConsultaPedido(identificador); };
+    QDomDocument d;
+    return !pregunto(p, respuesta, d).isNull();
 }
 
 bool ValidoComprobante(ClsCtacliWSFE &registro)

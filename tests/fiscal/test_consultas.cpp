@@ -195,11 +195,15 @@ TEST_P(Consultas, LaRespuestaGuardadaSePideAlServicioDeFacturasConElMismoIdentif
     r.NroReal = QStringLiteral("000200000125");
     r.CodigoAFIP = QStringLiteral("19");
     QString respuesta;
-    EXPECT_TRUE(AFIPWS::ConsultoComprobanteEmitido(r, 315, respuesta));
+    // The service knows no such request: its error is shown, and its answer handed back.
+    EXPECT_FALSE(AFIPWS::ConsultoComprobanteEmitido(r, 315, respuesta));
     const QStringList pedidos = servidor->pedidosA(QStringLiteral("/wsfe/service.asmx"));
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>2315</id>")));
     EXPECT_TRUE(respuesta.contains(QStringLiteral("No existe un pedido")));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Consultar Comprobante en la AFIP: Codigo de Error = 10\n\n"
+                            "Descripción del Error = No existe un pedido con ese identificador")});
 }
 
 TEST_P(Consultas, LaValidezDeUnComprobante)
