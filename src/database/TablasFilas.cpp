@@ -27,17 +27,27 @@ int valorDeCifras(const QString &campo)
     return t.left(fin).toInt();
 }
 
+QString funcionDeTablas(const QString &clave, const QString &bloqueo)
+{
+    Recordset rst;
+    if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ?") + bloqueo,
+              {ValorTexto(clave.trimmed())}))
+        return {};
+    return RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
+}
+
 } // namespace
 
 namespace RutinasPemrin {
 
 QString LeoFuncionTablas(const QString &clave)
 {
-    Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ?"),
-              {ValorTexto(clave.trimmed())}))
-        return {};
-    return RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
+    return funcionDeTablas(clave, {});
+}
+
+QString LeoFuncionTablasBloqueando(const QString &clave)
+{
+    return funcionDeTablas(clave, Dialecto::Bloqueando(Gestion().TipoDeBase));
 }
 
 QString GraboFuncionTablas(const QString &clave, const QString &funcion)

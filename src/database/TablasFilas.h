@@ -14,6 +14,9 @@ namespace RutinasPemrin {
 // FUNCION of the row padded with blanks to exactly 100 characters; empty when no row has the
 // key (a row with an empty FUNCION gives 100 blanks).
 QString LeoFuncionTablas(const QString &clave);
+// The same, read inside a transaction and held until it ends (PostgreSQL's row lock; SQLite's
+// transaction holds the database), for a write computed from what was read.
+QString LeoFuncionTablasBloqueando(const QString &clave);
 
 // Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);

@@ -147,14 +147,21 @@ Respuesta leoWsfex(const QString &texto)
 }
 
 // An answer that authorises this voucher, with its code: what a stored answer must be to be
-// taken without asking the service again.
-bool autorizaEste(const Respuesta &r, const ClsCtacliWSFE &registro)
+// taken without asking the service again. Its number always; `entero`, also the type, the date
+// and the document where the answer gives one, as the reprocess check compares them, so that
+// an authorisation that check refused is never taken later from the row or the file.
+bool autorizaEste(const Respuesta &r, const ClsCtacliWSFE &registro, bool entero = true)
 {
     if (!r.leida || r.codigoError != 0 || r.resultado != QLatin1String("A") || r.cae.isEmpty())
         return false;
-    return r.puntoVenta.rightJustified(4, QLatin1Char('0')) +
-               r.numero.rightJustified(8, QLatin1Char('0')) ==
-           registro.NroReal;
+    if (r.puntoVenta.rightJustified(4, QLatin1Char('0')) +
+            r.numero.rightJustified(8, QLatin1Char('0')) !=
+        registro.NroReal)
+        return false;
+    return !entero || (r.tipo.rightJustified(2, QLatin1Char('0')) == registro.CodigoAFIP &&
+                       r.fecha == fecha8(registro.FECEMISION) &&
+                       (r.documento.isEmpty() || r.documento.rightJustified(11, QLatin1Char('0')) ==
+                                                     Documento11(registro.Cuit)));
 }
 
 void aplico(ClsCtacliWSFE &registro, const Respuesta &r, const QString &motivo)
@@ -827,10 +834,12 @@ int RecuperoPendientes()
                        QString::number(id));
         if (guardada.isEmpty())
             continue;
+        // The row holds the number alone: the request completes the rest of the comparison
+        // when the voucher is asked for again.
         ClsCtacliWSFE registro;
         registro.NroReal = rst.Texto(QStringLiteral("COMPROBANTE")).trimmed();
         const Respuesta r = exportacion ? leoWsfex(guardada) : leoWsfe(guardada);
-        if (!autorizaEste(r, registro))
+        if (!autorizaEste(r, registro, false))
             continue;
         if (ActualizoRegistroWSFE(id, {}, guardada, QStringLiteral("A"),
                                   exportacion || r.motivoDetalle.isEmpty() ? r.motivo

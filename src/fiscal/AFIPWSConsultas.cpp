@@ -18,9 +18,14 @@ struct Pregunta
     Servicio servicio = Servicio::Wsfe;
     QString operacion;
     bool autenticada = true;
+    // The elements of the query, after the authentication group or, `enAuth`, inside it after
+    // the firm's tax number (the export service's last voucher number alone asks so).
     std::function<void(QXmlStreamWriter &)> elementos;
+    bool enAuth = false;
     QString tituloError; // of the service's error code; the operation by default
     QString tituloFalla; // of any other error; "Error " and the operation by default
+    // The whole envelope, written elsewhere, in place of the one built from the above.
+    std::function<QString()> sobre;
 };
 
 QString nombreServicio(Servicio s)
@@ -37,23 +42,25 @@ QDomElement pregunto(const Pregunta &p, QString &respuesta, QDomDocument &docume
         p.tituloFalla.isEmpty() ? QStringLiteral("Error ") + p.operacion : p.tituloFalla;
     if (p.autenticada && !ObtengoTicketAcceso(nombreServicio(p.servicio)))
         return {};
-    const QString sobre = Sobre(p.servicio, p.operacion, [&](QXmlStreamWriter &w) {
-        if (p.autenticada) {
-            const Ticket &t = TicketEnMemoria();
-            const bool fe = p.servicio == Servicio::Wsfe;
-            w.writeStartElement(fe ? QStringLiteral("argAuth") : QStringLiteral("Auth"));
-            w.writeTextElement(QStringLiteral("Token"), t.token.trimmed());
-            w.writeTextElement(QStringLiteral("Sign"), t.sign.trimmed());
-            w.writeTextElement(fe ? QStringLiteral("cuit") : QStringLiteral("Cuit"), CuitEmpresa());
-            if (!fe && p.elementos)
+    const QString sobre =
+        p.sobre ? p.sobre() : Sobre(p.servicio, p.operacion, [&](QXmlStreamWriter &w) {
+            if (p.autenticada) {
+                const Ticket &t = TicketEnMemoria();
+                const bool fe = p.servicio == Servicio::Wsfe;
+                w.writeStartElement(fe ? QStringLiteral("argAuth") : QStringLiteral("Auth"));
+                w.writeTextElement(QStringLiteral("Token"), t.token.trimmed());
+                w.writeTextElement(QStringLiteral("Sign"), t.sign.trimmed());
+                w.writeTextElement(fe ? QStringLiteral("cuit") : QStringLiteral("Cuit"),
+                                   CuitEmpresa());
+                if (p.enAuth && p.elementos)
+                    p.elementos(w);
+                w.writeEndElement();
+                if (!p.enAuth && p.elementos)
+                    p.elementos(w);
+            } else if (p.elementos) {
                 p.elementos(w);
-            w.writeEndElement();
-            if (fe && p.elementos)
-                p.elementos(w);
-        } else if (p.elementos) {
-            p.elementos(w);
-        }
-    });
+            }
+        });
     int numero = 0;
     QString descripcion;
     if (!ConsumoWebService(
@@ -220,6 +227,7 @@ bool UltimoComprobanteExportacion(const QString &puntoVenta, const QString &tipo
     Pregunta p;
     p.servicio = Servicio::Wsfex;
     p.operacion = QStringLiteral("FEXGetLast_CMP");
+    p.enAuth = true;
     p.elementos = [&](QXmlStreamWriter &w) {
         w.writeTextElement(QStringLiteral("Pto_venta"), puntoVenta);
         w.writeTextElement(QStringLiteral("Tipo_cbte"), tipo);
@@ -329,21 +337,15 @@ bool ConsultoComprobanteEmitido(const ClsCtacliWSFE &registro, qint32 fila, QStr
                      titulo);
         return false;
     }
-    // The invoice service answers the repetition of any request, whatever the letter.
-    if (!ObtengoTicketAcceso(QStringLiteral("wsfe")))
-        return false;
+    // The invoice service answers the repetition of any request, whatever the letter; an
+    // error code of its answer is shown as every query's, the answer still handed back.
     Pregunta p;
     p.operacion = QStringLiteral("FEAutRequest");
-    p.autenticada = false;
     p.tituloError = titulo;
     p.tituloFalla = titulo;
-    const QString sobre = SobreConsultaPedido(*id);
-    int numero = 0;
-    QString descripcion;
-    if (!ConsumoWebService(QStringLiteral("F"), EspacioNombres(Servicio::Wsfe) + p.operacion, sobre,
-                           respuesta, numero, descripcion))
-        return false;
-    return !respuesta.isEmpty();
+    p.sobre = [identificador = *id] { return SobreConsultaPedido(identificador); };
+    QDomDocument d;
+    return !pregunto(p, respuesta, d).isNull();
 }
 
 bool ValidoComprobante(ClsCtacliWSFE &registro)

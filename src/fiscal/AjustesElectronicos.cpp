@@ -115,12 +115,12 @@ QString AjustesElectronicos::FuncionSI00116(const QString &actual) const
 bool AjustesElectronicos::Grabo() const
 {
     {
-        // The rows are read again inside the transaction, so that what another workstation
-        // wrote at their other positions meanwhile stays.
+        // The row is read again inside the transaction and held there, so that what another
+        // workstation writes at its other positions is neither lost nor written over.
         Transaccion t(*ConexionGestion);
         const QString f15 = cien(carpetaRemitos);
         const QString f16 =
-            FuncionSI00116(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00116")));
+            FuncionSI00116(RutinasPemrin::LeoFuncionTablasBloqueando(QStringLiteral("SI00116")));
         const QString f18 = cien(certificado.trimmed());
         for (const auto &[clave, funcion] :
              {std::pair{QStringLiteral("SI00115"), f15}, std::pair{QStringLiteral("SI00116"), f16},

@@ -17,7 +17,8 @@ bool Copio(const QString &tipo, const QList<Codigo> &codigos)
         tipo == QLatin1String("P") ? QStringLiteral("SI281") : QStringLiteral("SI331");
     for (const Codigo &c : codigos) {
         const QString clave = prefijo + c.codigo.trimmed();
-        const QString actual = RutinasPemrin::LeoFuncionTablas(clave);
+        // Held until the commit: the positions kept are never another workstation's old ones.
+        const QString actual = RutinasPemrin::LeoFuncionTablasBloqueando(clave);
         const bool existe = !actual.isEmpty();
         const QString funcion = c.descripcion.leftJustified(30, QLatin1Char(' '), true) +
                                 (existe ? actual.mid(30) : QString(70, QLatin1Char(' ')));

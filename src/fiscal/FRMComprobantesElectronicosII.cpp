@@ -5,7 +5,9 @@
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
 #include "EditTexto.h"
+#include "GrillaArreglo.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGrillaArreglo.h"
 #include "TablasCombos.h"
 #include "clsWSFEXXmlToRecordset.h"
 
@@ -14,9 +16,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,13 +80,19 @@ FRMComprobantesElectronicosII::FRMComprobantesElectronicosII(QWidget *padre) : Q
     panel->addLayout(listas);
     panel->addLayout(otras);
 
-    m_grilla = new QTableWidget(this);
+    m_grilla = new GrillaArreglo(this);
     m_grilla->setObjectName(QStringLiteral("TDBGrilla"));
-    m_grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grilla->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_grilla->setToolTip(
+    for (const char *titulo : {"Código", "Descripción", "Desde", "Hasta"})
+        m_grilla->AgregoColumna({.DataField = QString::fromUtf8(titulo),
+                                 .Caption = QString::fromUtf8(titulo),
+                                 .Width = 1200});
+    m_grilla->setSoloLectura(true);
+    m_grilla->Enlazo(&m_filas);
+    QTableView *vista = m_grilla->Vista();
+    vista->horizontalHeader()->setSectionsClickable(true);
+    vista->setToolTip(
         QStringLiteral("Haga click sobre el título de la columna para ordenar los datos"));
+    vista->installEventFilter(this);
     m_agregar =
         boton(this, "CMDAgregar",
               QStringLiteral("Agregar los códigos seleccionados a las tablas del sistema "));
@@ -113,10 +122,35 @@ FRMComprobantesElectronicosII::FRMComprobantesElectronicosII(QWidget *padre) : Q
     connect(m_verificar, &QPushButton::clicked, this, [this] { verificoPermiso(); });
     connect(m_agregar, &QPushButton::clicked, this, [this] { agrego(); });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grilla, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
-        if (const QTableWidgetItem *x = m_grilla->item(fila, 0))
-            QApplication::clipboard()->setText(x->text());
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, QStringLiteral("Otras Consultas"));
+    connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+        m_lista.OrdenoPorColumna(columna);
+        m_lista.Lleno(m_filas);
+        m_grilla->Refresco();
     });
+    connect(vista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+        QApplication::clipboard()->setText(m_lista.Codigo(i.row()));
+    });
+}
+
+bool FRMComprobantesElectronicosII::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A letter or a digit typed in the list goes to the next row whose column begins with it.
+    if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->modifiers() == Qt::NoModifier && !tecla->text().isEmpty() &&
+            tecla->text().at(0).isLetterOrNumber()) {
+            RutinasGrilla::BuscoPorInicial(tecla->text().at(0), *m_grilla);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMComprobantesElectronicosII::muestroLista()
+{
+    m_lista.Lleno(m_filas);
+    m_grilla->Refresco();
 }
 
 void FRMComprobantesElectronicosII::consulto(const QString &operacion, const QString &tipo)
@@ -128,40 +162,39 @@ void FRMComprobantesElectronicosII::consulto(const QString &operacion, const QSt
     if (!bien)
         return;
     m_tipo = tipo;
+    // The columns of the kind: the country tax numbers under their mask, the validity only for
+    // currencies and units, the copy only of currencies and countries.
+    const bool cuit = tipo == QLatin1String("C");
+    const bool fechas = tipo == QLatin1String("M") || tipo == QLatin1String("U");
+    ColumnaGrilla codigo = m_grilla->Columna(0);
+    codigo.Caption = cuit ? QStringLiteral("CUIT") : QStringLiteral("Código");
+    codigo.Width = cuit ? 1300 : 720;
+    codigo.NumberFormat = cuit ? QStringLiteral("&&-&&&&&&&&-&") : QString();
+    m_grilla->setColumna(0, codigo);
+    ColumnaGrilla descripcion = m_grilla->Columna(1);
+    descripcion.Width = 4500;
+    m_grilla->setColumna(1, descripcion);
+    for (int c = 2; c < ListaParametrosExportacion::kColumnas; ++c) {
+        ColumnaGrilla validez = m_grilla->Columna(c);
+        validez.Visible = fechas;
+        m_grilla->setColumna(c, validez);
+    }
     clsWSFEXXmlToRecordset conversor;
     Recordset rst = conversor.XmlToRecordset(respuesta);
-    m_grilla->setSortingEnabled(false);
-    m_grilla->clear();
-    m_grilla->setRowCount(0);
     if (conversor.ErrorNumber() != 0) {
+        m_lista.Vacio();
+        muestroLista();
         Dialogos::MsgBox(QStringLiteral("Error al leer el archivo xml\r\n\r\n") +
                              conversor.ErrorDescription(),
                          Dialogos::Icono::Critico, QStringLiteral("Leyendo XML"));
         m_agregar->setEnabled(false);
         return;
     }
-    m_grilla->setColumnCount(4);
-    m_grilla->setHorizontalHeaderLabels(
-        {tipo == QLatin1String("C") ? QStringLiteral("CUIT") : QStringLiteral("Código"),
-         QStringLiteral("Descripción"), QStringLiteral("Desde"), QStringLiteral("Hasta")});
-    for (rst.MoveFirst(); !rst.Eof(); rst.MoveNext()) {
-        const int fila = m_grilla->rowCount();
-        m_grilla->insertRow(fila);
-        m_grilla->setItem(fila, 0, new QTableWidgetItem(rst.Texto(QStringLiteral("Codigo"))));
-        m_grilla->setItem(fila, 1, new QTableWidgetItem(rst.Texto(QStringLiteral("Descripcion"))));
-        for (int c = 2; c < 4; ++c) {
-            const QDate f = rst.Fields(c).toDate();
-            m_grilla->setItem(fila, c,
-                              new QTableWidgetItem(f.isValid()
-                                                       ? f.toString(QStringLiteral("dd/MM/yyyy"))
-                                                       : QString()));
-        }
-    }
-    const bool fechas = tipo == QLatin1String("M") || tipo == QLatin1String("U");
-    m_grilla->setColumnHidden(2, !fechas);
-    m_grilla->setColumnHidden(3, !fechas);
+    m_lista.Cargo(rst);
+    muestroLista();
     m_agregar->setEnabled(tipo == QLatin1String("M") || tipo == QLatin1String("P"));
-    m_grilla->setSortingEnabled(true);
+    if (m_lista.Filas() > 0)
+        m_grilla->setFilaActual(0);
     m_grilla->setFocus();
 }
 
@@ -173,8 +206,8 @@ void FRMComprobantesElectronicosII::agrego()
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return;
     QList<CodigosAfip::Codigo> codigos;
-    for (const QModelIndex &i : m_grilla->selectionModel()->selectedRows())
-        codigos.append({m_grilla->item(i.row(), 0)->text(), m_grilla->item(i.row(), 1)->text()});
+    for (const int fila : m_grilla->FilasEnOrdenDeSeleccion())
+        codigos.append({m_lista.Codigo(fila), m_lista.Descripcion(fila)});
     // A row that cannot be written undoes the copy: no success is told then.
     if (!CodigosAfip::Copio(m_tipo, codigos))
         return;

@@ -105,7 +105,13 @@ TEST_P(Autorizacion, UnComprobanteAutorizadoTomaSuCodigoYNoSePideDosVeces)
     EXPECT_TRUE(enviado.contains(QStringLiteral("<Token>********</Token>")));
     EXPECT_FALSE(enviado.contains(AFIPWS::TicketEnMemoria().token));
     EXPECT_FALSE(enviado.contains(AFIPWS::TicketEnMemoria().sign));
-    EXPECT_TRUE(f.Texto(QStringLiteral("XMLDEVUELTO")).contains(r.Cai));
+    // The answer as the transport keeps it: without the line break it ended in, one element a
+    // line.
+    const QString devuelto = f.Texto(QStringLiteral("XMLDEVUELTO"));
+    EXPECT_TRUE(devuelto.contains(r.Cai));
+    EXPECT_TRUE(devuelto.endsWith(QStringLiteral("</soap:Envelope>"))) << devuelto.toStdString();
+    EXPECT_TRUE(devuelto.contains(QStringLiteral("</cae>\r\n<fecha_vto>")));
+    EXPECT_FALSE(devuelto.contains(QStringLiteral("><")));
     // The authorised answer is kept beside the company, without any credential.
     EXPECT_TRUE(archivo(QStringLiteral("WSFEResp315.xml")).contains(r.Cai));
     EXPECT_FALSE(
@@ -217,6 +223,26 @@ TEST_P(Autorizacion, UnaRepeticionConOtroNumeroFallaElControlDeReproceso)
     ASSERT_EQ(vistos.size(), 1) << vistos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(vistos[0], QStringLiteral("Control de Datos de Reproceso: El número de comprobante "
                                         "informado no coincide con el registrado en la AFIP."));
+}
+
+TEST_P(Autorizacion, UnaAutorizacionQueElControlDeReprocesoRechazoNoSeTomaDespues)
+{
+    // The service kept, under this voucher's identifier, an authorisation of another date.
+    servidor->ordeno({{"reproceso", "S"}, {"responde_fecha", "20000101"}});
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Control de Datos de Reproceso: La fecha de emisión del comprobante "
+                            "informado no coincide con el registrado en la AFIP.")});
+    // Asked again, neither the row nor the answer file stands for an authorisation of this
+    // voucher: the service is asked, and its answer is checked again.
+    servidor->ordeno({});
+    r.Cai.clear();
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+    EXPECT_EQ(textos().size(), 1);
+    EXPECT_EQ(pedidosWsfe().size(), 2);
+    AFIPWS::RecuperoPendientes();
+    r.Cai.clear();
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
 }
 
 TEST_P(Autorizacion, UnTicketVencidoSeRenuevaYElPedidoSeReenviaUnaVez)

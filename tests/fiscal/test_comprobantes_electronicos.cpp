@@ -4,6 +4,7 @@
 
 #include "AFIPWSTicket.h"
 #include "AlmacenSecretos.h"
+#include "Bloqueador.h"
 #include "CargaDatosGenerales.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -159,6 +160,24 @@ TEST_P(VentanaElectronicos, CancelarDevuelveElModoYDescartaElTicket)
     EXPECT_EQ(DatosGenerales.WSModo, QStringLiteral("T"));
     EXPECT_TRUE(AFIPWS::TicketEnMemoria().token.isEmpty());
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00116")).left(10), QStringLiteral("0002SSSST0"));
+}
+
+TEST_P(VentanaElectronicos, LoQueOtroPuestoEscribeEnElRestoDeLaFilaNoSePierde)
+{
+    filaTablas(QStringLiteral("SI00116"),
+               QStringLiteral("0002SSSST0").leftJustified(20) + QStringLiteral("viejo"));
+    AjustesElectronicos a = AjustesElectronicos::Leo();
+    a.sucursalFEX = QStringLiteral("0003");
+    // Another workstation writes the row's other positions and commits while this save reads.
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        return cn.Execute(QStringLiteral("UPDATE TABLAS SET FUNCION='0002SSSST0          nuevo' "
+                                         "WHERE CLAVE='SI00116'"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    ASSERT_TRUE(a.Grabo());
+    ASSERT_TRUE(otro.confirmo());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI00116")).left(25),
+              QStringLiteral("0002SSSST0 0003     nuevo"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaElectronicos);

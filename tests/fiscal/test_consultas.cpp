@@ -2,6 +2,7 @@
 // export service's parameter lists into rows.
 
 #include "AFIPWSConsultas.h"
+#include "AFIPWSTransporte.h"
 #include "ClsCtacliWSFE.h"
 #include "EmpresaAfip.h"
 #include "clsWSFEXXmlToRecordset.h"
@@ -97,6 +98,77 @@ TEST_P(Consultas, LosNumerosYLaCotizacionSeLeenComoLosEscribeElServicio)
                     .contains(QStringLiteral("<Mon_id>DOL</Mon_id>")));
 }
 
+TEST_P(Consultas, CadaConsultaLlevaSusElementosDondeLosLeeElServicio)
+{
+    servidor->ordeno(
+        {{"consultas",
+          QJsonObject{{"FEXGetLast_CMP", "<FEXResult_LastCMP><Cbte_nro>1</Cbte_nro>"
+                                         "</FEXResult_LastCMP>"},
+                      {"FEXCheck_Permiso", "<FEXResultGet><Status>OK</Status></FEXResultGet>"},
+                      {"FEXGetPARAM_Ctz", "<FEXResultGet><Mon_ctz>1</Mon_ctz></FEXResultGet>"},
+                      {"FEXGetCMP", "<FEXResultGet/>"},
+                      {"FERecuperaLastCMPRequest", "<cbte_nro>1</cbte_nro>"}}}});
+    QString a, b;
+    const struct
+    {
+        const char *servicio;
+        std::function<bool()> consulta;
+        QStringList camino; // from the operation element
+        const char *valor;
+        QStringList ausente; // where the value must not be
+    } casos[] = {
+        {"/wsfex/",
+         [&] {
+             return AFIPWS::UltimoComprobanteExportacion(QStringLiteral("0003"),
+                                                         QStringLiteral("19"), false, a, b);
+         },
+         {"Auth", "Pto_venta"},
+         "0003",
+         {"Pto_venta"}},
+        {"/wsfex/",
+         [&] {
+             return AFIPWS::VerificoPermisoEmbarque(QStringLiteral(" P1 "), QStringLiteral("203"),
+                                                    false, a);
+         },
+         {"ID_Permiso"},
+         "P1",
+         {"Auth", "ID_Permiso"}},
+        {"/wsfex/",
+         [&] { return AFIPWS::ConsultoCotizacion(QStringLiteral("DOL"), false, a); },
+         {"Mon_id"},
+         "DOL",
+         {"Auth", "Mon_id"}},
+        {"/wsfex/",
+         [&] {
+             return AFIPWS::ConsultoComprobanteExportacion(QStringLiteral("19"),
+                                                           QStringLiteral("000300000125"), a);
+         },
+         {"Cmp", "Cbte_nro"},
+         "00000125",
+         {"Auth", "Cmp"}},
+        {"/wsfe/",
+         [&] {
+             return AFIPWS::UltimoComprobante(QStringLiteral("0002"), QStringLiteral("01"), false,
+                                              a);
+         },
+         {"argTCMP", "PtoVta"},
+         "0002",
+         {"argAuth", "argTCMP"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.camino.join(QLatin1Char('/')).toStdString());
+        EXPECT_TRUE(c.consulta()) << textos().join(QLatin1Char('|')).toStdString();
+        QDomDocument d;
+        QString error;
+        ASSERT_TRUE(AFIPWS::Leo(servidor->pedidosA(QLatin1String(c.servicio)).last(), d, error));
+        const QDomElement op =
+            AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body")})
+                .firstChildElement();
+        EXPECT_EQ(AFIPWS::Texto(op, c.camino), QLatin1String(c.valor));
+        EXPECT_TRUE(AFIPWS::Elemento(op, c.ausente).isNull());
+    }
+}
+
 TEST_P(Consultas, UnErrorDelServicioSeMuestraConSuCodigo)
 {
     consulta("FEUltNroRequest", QStringLiteral("<RError><percode>12</percode><perrmsg>Malo"
@@ -123,11 +195,15 @@ TEST_P(Consultas, LaRespuestaGuardadaSePideAlServicioDeFacturasConElMismoIdentif
     r.NroReal = QStringLiteral("000200000125");
     r.CodigoAFIP = QStringLiteral("19");
     QString respuesta;
-    EXPECT_TRUE(AFIPWS::ConsultoComprobanteEmitido(r, 315, respuesta));
+    // The service knows no such request: its error is shown, and its answer handed back.
+    EXPECT_FALSE(AFIPWS::ConsultoComprobanteEmitido(r, 315, respuesta));
     const QStringList pedidos = servidor->pedidosA(QStringLiteral("/wsfe/service.asmx"));
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>2315</id>")));
     EXPECT_TRUE(respuesta.contains(QStringLiteral("No existe un pedido")));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Consultar Comprobante en la AFIP: Codigo de Error = 10\n\n"
+                            "Descripción del Error = No existe un pedido con ese identificador")});
 }
 
 TEST_P(Consultas, LaValidezDeUnComprobante)

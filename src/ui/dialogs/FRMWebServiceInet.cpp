@@ -14,7 +14,7 @@ FRMWebServiceInet::FRMWebServiceInet(QWidget *parent)
     setObjectName(QStringLiteral("FRMWebServiceInet"));
     setWindowTitle(QStringLiteral("Interface Brenfold - ZUV"));
     setWindowModality(Qt::ApplicationModal);
-    m_estado->setObjectName(QStringLiteral("LBLEstado"));
+    m_estado->setObjectName(QStringLiteral("lblTitle"));
     m_estado->setTextFormat(Qt::PlainText);
     m_estado->setMinimumWidth(360);
     auto *capa = new QVBoxLayout(this);
