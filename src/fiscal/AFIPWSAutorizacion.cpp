@@ -147,10 +147,10 @@ Respuesta leoWsfex(const QString &texto)
 }
 
 // An answer that authorises this voucher, with its code: what a stored answer must be to be
-// taken without asking the service again. Its number always; `entero`, also the type, the date
-// and the document where the answer gives one, as the reprocess check compares them, so that
-// an authorisation that check refused is never taken later from the row or the file.
-bool autorizaEste(const Respuesta &r, const ClsCtacliWSFE &registro, bool entero = true)
+// taken without asking the service again. Its number, type and date, and the document where the
+// answer gives one, as the reprocess check compares them, so that an authorisation that check
+// refused is never taken later from the row or the file.
+bool autorizaEste(const Respuesta &r, const ClsCtacliWSFE &registro)
 {
     if (!r.leida || r.codigoError != 0 || r.resultado != QLatin1String("A") || r.cae.isEmpty())
         return false;
@@ -158,10 +158,25 @@ bool autorizaEste(const Respuesta &r, const ClsCtacliWSFE &registro, bool entero
             r.numero.rightJustified(8, QLatin1Char('0')) !=
         registro.NroReal)
         return false;
-    return !entero || (r.tipo.rightJustified(2, QLatin1Char('0')) == registro.CodigoAFIP &&
-                       r.fecha == fecha8(registro.FECEMISION) &&
-                       (r.documento.isEmpty() || r.documento.rightJustified(11, QLatin1Char('0')) ==
-                                                     Documento11(registro.Cuit)));
+    return r.tipo.rightJustified(2, QLatin1Char('0')) == registro.CodigoAFIP &&
+           r.fecha == fecha8(registro.FECEMISION) &&
+           (r.documento.isEmpty() ||
+            r.documento.rightJustified(11, QLatin1Char('0')) == Documento11(registro.Cuit));
+}
+
+// The text of the first element of that local name below `desde`, in document order: how a
+// request as it was sent is read back.
+QString enPedido(const QDomElement &desde, const QString &nombre)
+{
+    for (QDomElement h = desde.firstChildElement(); !h.isNull(); h = h.nextSiblingElement()) {
+        const QString local =
+            h.localName().isEmpty() ? h.tagName().section(QLatin1Char(':'), -1) : h.localName();
+        if (local == nombre)
+            return h.text().trimmed();
+        if (const QString hallado = enPedido(h, nombre); !hallado.isEmpty())
+            return hallado;
+    }
+    return {};
 }
 
 void aplico(ClsCtacliWSFE &registro, const Respuesta &r, const QString &motivo)
@@ -820,8 +835,8 @@ int RecuperoPendientes()
     Recordset rst;
     if (RutinasBaseDatos::AbroRecordset(
             rst,
-            QStringLiteral("SELECT ID,LETRA,COMPROBANTE FROM AFIPWSFE WHERE RESULTADO IN "
-                           "('S','E') ORDER BY ID"),
+            QStringLiteral("SELECT ID,LETRA,COMPROBANTE,CODIGOAFIP,XMLENVIADO FROM AFIPWSFE "
+                           "WHERE RESULTADO IN ('S','E') ORDER BY ID"),
             cn.TipoDeCursor, cn.UbicacionCursor, cn) == 0)
         return 0;
     int completadas = 0;
@@ -834,12 +849,23 @@ int RecuperoPendientes()
                        QString::number(id));
         if (guardada.isEmpty())
             continue;
-        // The row holds the number alone: the request completes the rest of the comparison
-        // when the voucher is asked for again.
+        // The voucher as the row and the request sent describe it, compared whole: an answer
+        // the reprocess check refused, or one of a request that cannot be read, is left for
+        // the voucher to be asked for again.
         ClsCtacliWSFE registro;
         registro.NroReal = rst.Texto(QStringLiteral("COMPROBANTE")).trimmed();
+        registro.CodigoAFIP = rst.Texto(QStringLiteral("CODIGOAFIP")).trimmed();
+        QDomDocument pedido;
+        QString error;
+        if (Leo(rst.Texto(QStringLiteral("XMLENVIADO")), pedido, error)) {
+            const QDomElement raiz = pedido.documentElement();
+            registro.FECEMISION = deFecha8(enPedido(
+                raiz, exportacion ? QStringLiteral("Fecha_cbte") : QStringLiteral("fecha_cbte")));
+            registro.Cuit = enPedido(raiz, exportacion ? QStringLiteral("Cuit_pais_cliente")
+                                                       : QStringLiteral("nro_doc"));
+        }
         const Respuesta r = exportacion ? leoWsfex(guardada) : leoWsfe(guardada);
-        if (!autorizaEste(r, registro, false))
+        if (!autorizaEste(r, registro))
             continue;
         if (ActualizoRegistroWSFE(id, {}, guardada, QStringLiteral("A"),
                                   exportacion || r.motivoDetalle.isEmpty() ? r.motivo

@@ -366,8 +366,22 @@ TEST_P(Autorizacion, LaExportacionVaAlServicioDeExportacionConSuEvento)
 TEST_P(Autorizacion, UnaRespuestaGuardadaSinSuFilaSeCompletaAlAbrir)
 {
     ASSERT_TRUE(AFIPWS::SolicitoCAE(r));
+    // A kept answer stands only for the voucher the row and its request describe: not for
+    // one of another type, nor of another date.
+    ejecuto(QStringLiteral("UPDATE AFIPWSFE SET RESULTADO='S', XMLDEVUELTO=NULL, CODIGOAFIP='06'"));
+    EXPECT_EQ(AFIPWS::RecuperoPendientes(), 0);
+    const QString enviado =
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT XMLENVIADO FROM AFIPWSFE")).toString();
+    ASSERT_TRUE(enviado.contains(QStringLiteral("<fecha_cbte>")));
+    const QString otraFecha = QString(enviado).replace(QStringLiteral("<fecha_cbte>2026"),
+                                                       QStringLiteral("<fecha_cbte>2025"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE AFIPWSFE SET CODIGOAFIP='01', XMLENVIADO=?"),
+        QVariantList{otraFecha}));
+    EXPECT_EQ(AFIPWS::RecuperoPendientes(), 0);
     // As a crash between the file and the row leaves them.
-    ejecuto(QStringLiteral("UPDATE AFIPWSFE SET RESULTADO='S', XMLDEVUELTO=NULL"));
+    ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("UPDATE AFIPWSFE SET XMLENVIADO=?"),
+                                         QVariantList{enviado}));
     EXPECT_EQ(AFIPWS::RecuperoPendientes(), 1);
     EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT RESULTADO FROM AFIPWSFE")),
               QStringLiteral("A"));
