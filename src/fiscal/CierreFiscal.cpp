@@ -237,6 +237,8 @@ QList<Opcion> ImpresorasFiscales()
 
 namespace {
 
+const QString kAjusteClaveBajaFiscal = QStringLiteral("Fiscal/ClaveBaja");
+
 // The typed value by its number: digits alone, without leading zeros; empty when it is not a
 // number above zero.
 QString numeroDe(const QString &texto)
@@ -255,13 +257,21 @@ QString numeroDe(const QString &texto)
 QString VerificadorClaveBaja(const QString &clave)
 {
     const QString n = numeroDe(clave);
-    return n.isEmpty() ? QString() : ClaveSegura::Verificador(n);
+    return n.isEmpty() || n.size() > 7 ? QString() : ClaveSegura::Verificador(n);
+}
+
+ClaveNueva GraboClaveBaja(const QString &clave)
+{
+    const QString verificador = VerificadorClaveBaja(clave);
+    if (verificador.isEmpty())
+        return ClaveNueva::Invalida;
+    return Instalacion::grabo(kAjusteClaveBajaFiscal, verificador) ? ClaveNueva::Grabada
+                                                                   : ClaveNueva::SinGrabar;
 }
 
 Clave ControloClaveBaja(const QString &tecleada)
 {
-    const QString verificador =
-        Instalacion::valor(QStringLiteral("Fiscal/ClaveBaja"), {}).trimmed();
+    const QString verificador = Instalacion::valor(kAjusteClaveBajaFiscal, {}).trimmed();
     if (!ClaveSegura::EsVerificador(verificador))
         return Clave::SinDefinir;
     const QString n = numeroDe(tecleada);

@@ -176,6 +176,23 @@ TEST_P(CierreEnLinea, TheDeactivationPasswordIsAVerifierOfItsNumber)
               CierreFiscal::Clave::Errada);
     EXPECT_EQ(CierreFiscal::ControloClaveBaja(QString()), CierreFiscal::Clave::Errada);
     EXPECT_TRUE(CierreFiscal::VerificadorClaveBaja(QStringLiteral("000")).isEmpty());
+    // A new one replaces it only when it is a number of seven digits at most.
+    EXPECT_EQ(CierreFiscal::GraboClaveBaja(QStringLiteral("12345678")),
+              CierreFiscal::ClaveNueva::Invalida);
+    EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("12345")),
+              CierreFiscal::Clave::Aceptada);
+    EXPECT_EQ(CierreFiscal::GraboClaveBaja(QStringLiteral("7654321")),
+              CierreFiscal::ClaveNueva::Grabada);
+    EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("7654321")),
+              CierreFiscal::Clave::Aceptada);
+    EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("12345")),
+              CierreFiscal::Clave::Errada);
+    // Settings that cannot be written keep the password there was.
+    QFile(m_dir.filePath(QStringLiteral("archivo"))).open(QIODevice::WriteOnly);
+    qputenv("TMOX_INSTALACION",
+            m_dir.filePath(QStringLiteral("archivo/instalacion.ini")).toLocal8Bit());
+    EXPECT_EQ(CierreFiscal::GraboClaveBaja(QStringLiteral("1111111")),
+              CierreFiscal::ClaveNueva::SinGrabar);
     qunsetenv("TMOX_INSTALACION");
 }
 

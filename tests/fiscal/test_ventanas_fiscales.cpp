@@ -137,6 +137,67 @@ TEST_P(VentanasFiscales, TheDeactivationWithoutAPasswordSetIsRefusedAndSendsNoth
     EXPECT_TRUE(m_impresora->paquetes().isEmpty());
 }
 
+TEST_P(VentanasFiscales, TheSupervisorSetsTheDeactivationPasswordThatTheDeactivationAsks)
+{
+    impresora();
+    const QString instalacion = m_dir.filePath(QStringLiteral("instalacion.ini"));
+    qputenv("TMOX_INSTALACION", instalacion.toLocal8Bit());
+    {
+        // Anyone else is not offered to set it.
+        FRMCierreFiscal otro;
+        EXPECT_FALSE(control<QPushButton>(&otro, "CMDClaveBaja")->isVisibleTo(&otro));
+    }
+    PerfilUsuario = QStringLiteral("SUPER");
+    FRMCierreFiscal v;
+    v.show();
+    auto *definir = control<QPushButton>(&v, "CMDClaveBaja");
+    ASSERT_TRUE(definir->isVisible());
+    struct Intento
+    {
+        const char *clave;
+        const char *repetida;
+        const char *aviso;
+    };
+    const Intento intentos[] = {
+        {"1234567", "1234576", "Las contraseñas no coinciden."},
+        {"12345678", "12345678", "La contraseña debe ser un número de hasta siete cifras."},
+        {"12a4", "12a4", "La contraseña debe ser un número de hasta siete cifras."},
+        {"0012345", "0012345", "Se ha definido la contraseña de la BAJA DE LA MEMORIA FISCAL."},
+    };
+    for (const Intento &i : intentos) {
+        dialogos.olvido();
+        TextosDePrueba textos;
+        textos.respuestas << QString::fromUtf8(i.clave) << QString::fromUtf8(i.repetida);
+        QTest::mouseClick(definir, Qt::LeftButton);
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << i.clave;
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(i.aviso));
+        EXPECT_EQ(textos.pedidos.size(), 2);
+    }
+    // Kept only as its verifier.
+    QFile archivo(instalacion);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray guardado = archivo.readAll();
+    EXPECT_TRUE(guardado.contains("pbkdf2-sha256$")) << guardado.toStdString();
+    EXPECT_FALSE(guardado.contains("12345"));
+
+    // The deactivation takes the number however it is typed; a wrong one sends nothing.
+    auto *procesos = control<ComboMultiColumna>(&v, "COMHastaDeposito");
+    for (const char *tecleada : {"7654321", "12345"}) {
+        dialogos.olvido();
+        TextosDePrueba textos;
+        textos.respuestas << QLatin1String(tecleada);
+        procesos->setValor(QStringLiteral("06"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+        ASSERT_EQ(textos.pedidos.size(), 1);
+        EXPECT_EQ(textos.pedidos[0].titulo,
+                  QStringLiteral("Contraseña de la BAJA DE LA MEMORIA FISCAL"));
+    }
+    EXPECT_EQ(comandos(1), QList<QByteArray>{"_"});
+    qunsetenv("TMOX_INSTALACION");
+}
+
 TEST_P(VentanasFiscales, ThePanelTestsThePrinterAndAnEmptyLogoSendsOnlyTheOpening)
 {
     impresora();
