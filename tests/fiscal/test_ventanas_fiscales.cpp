@@ -7,6 +7,7 @@
 #include "FRMCierreFiscal.h"
 #include "FRMImpresoras.h"
 #include "FiscalEpson.h"
+#include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ImpresoraSimulada.h"
 #include "PerfilUsuario.h"
@@ -17,7 +18,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -203,9 +204,9 @@ TEST_P(VentanasFiscales, ThePanelTestsThePrinterAndAnEmptyLogoSendsOnlyTheOpenin
     impresora();
     FRMImpresoras v;
     v.show();
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
-    tabla->setCurrentCell(0, 0);
-    QTest::keyClick(tabla, Qt::Key_Return); // change it: the panel opens
+    auto *tabla = control<GrillaArreglo>(&v, "Tabla");
+    tabla->setCeldaActual(0, 0);
+    QTest::keyClick(tabla->Vista(), Qt::Key_Return); // change it: the panel opens
     ASSERT_EQ(control<ComboMultiColumna>(&v, "COMPort0")->Valor(), QStringLiteral("COM2"));
     QTest::mouseClick(control<QPushButton>(&v, "CMDProbar"), Qt::LeftButton);
     ASSERT_EQ(dialogos.mostrados().size(), 2);

@@ -2,10 +2,12 @@
 // starts from the selected one, the supervisor's delete, disabling, and no fiscal kind abroad.
 
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "DefinicionImpresora.h"
 #include "EstacionDePrueba.h"
 #include "FRMImpresoras.h"
+#include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ImpresorasEstacion.h"
 #include "ListaOpciones.h"
@@ -15,9 +17,10 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,10 +69,10 @@ protected:
     }
     static void elijo(FRMImpresoras &v, const QString &codigo)
     {
-        auto *tabla = control<QTableWidget>(&v, "Tabla");
+        auto *tabla = control<GrillaArreglo>(&v, "Tabla");
         for (int r = 0; r < v.Filas().size(); ++r)
             if (v.Filas().at(r).codigo == codigo)
-                tabla->setCurrentCell(r, 0);
+                tabla->setCeldaActual(r, 0);
     }
     static QStringList estados(const FRMImpresoras &v)
     {
@@ -96,9 +99,46 @@ TEST_P(VentanaImpresoras, TheListShowsEveryPrinterWithItsStateHere)
     EXPECT_EQ(estados(v).mid(0, 2), (QStringList{QStringLiteral("01:DOS:No Habilitada"),
                                                  QStringLiteral("03:Fiscal:HASAR / SMH/P-320F")}));
     EXPECT_EQ(v.Filas().last().codigo, QStringLiteral("D9"));
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
-    EXPECT_EQ(tabla->rowCount(), 132);
-    EXPECT_EQ(tabla->item(0, 3)->foreground().color(), QColor(Qt::red));
+    QAbstractItemModel *modelo = control<GrillaArreglo>(&v, "Tabla")->Vista()->model();
+    EXPECT_EQ(modelo->rowCount(), 132);
+    // What this workstation cannot use is in red, the whole row; what it can, as the layout
+    // paints it.
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(modelo->index(0, c).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_FALSE(modelo->index(1, c).data(Qt::ForegroundRole).isValid());
+    }
+}
+
+TEST_P(VentanaImpresoras, ALetterFindsTheNextPrinterAndTheListKeepsEachUsersLayout)
+{
+    for (const auto &[codigo, descripcion] :
+         {std::pair{"10", "Laser del frente"}, std::pair{"11", "Matricial"},
+          std::pair{"12", "Laser del fondo"}})
+        defino(QLatin1String(codigo), 0,
+               {{1, QLatin1String(descripcion)}, {36, QStringLiteral("1")}});
+    int ancho = 0;
+    {
+        FRMImpresoras v;
+        v.show();
+        auto *grilla = control<GrillaArreglo>(&v, "Tabla");
+        grilla->setCeldaActual(0, 1);
+        // From "01", by the description: "L" finds "10", then "12"; "M" finds nothing after it.
+        QTest::keyClick(grilla->Vista(), Qt::Key_L);
+        EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("10"));
+        QTest::keyClick(grilla->Vista(), Qt::Key_L);
+        EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("12"));
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("12"));
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        // The user widens the description and keeps the layout.
+        grilla->Vista()->horizontalHeader()->resizeSection(1, 400);
+        ancho = grilla->Columna(1).Width;
+        ConfiguracionGrilla::GraboConfiguracionGrilla(*grilla, QStringLiteral("Grilla Impresoras"),
+                                                      false);
+    }
+    FRMImpresoras otra;
+    EXPECT_EQ(control<GrillaArreglo>(&otra, "Tabla")->Columna(1).Width, ancho);
+    EXPECT_GT(ancho, 3900);
 }
 
 TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
@@ -106,7 +146,7 @@ TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
     FRMImpresoras v;
     v.show();
     elijo(v, QStringLiteral("03"));
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
+    QTableView *tabla = control<GrillaArreglo>(&v, "Tabla")->Vista();
     tabla->setFocus();
     QTest::keyClick(tabla, Qt::Key_Insert);
     auto *codigo = control<QLineEdit>(&v, "TXTCodigo");
@@ -135,7 +175,7 @@ TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
     EXPECT_EQ(d->puerto, QStringLiteral("COM3"));
     EXPECT_EQ(d->leyenda, QStringLiteral("Gracias por su compra"));
     EXPECT_EQ(d->letrasLeyenda, QStringLiteral("ACB"));
-    EXPECT_TRUE(control<QTableWidget>(&v, "Tabla")->isEnabled());
+    EXPECT_TRUE(control<GrillaArreglo>(&v, "Tabla")->isEnabled());
     EXPECT_EQ(v.Filas().size(), 3);
 }
 
@@ -144,7 +184,7 @@ TEST_P(VentanaImpresoras, OnlyTheSupervisorDeletesAndAnyoneDisables)
     FRMImpresoras v;
     v.show();
     elijo(v, QStringLiteral("03"));
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
+    QTableView *tabla = control<GrillaArreglo>(&v, "Tabla")->Vista();
     QTest::keyClick(tabla, Qt::Key_Delete);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(
@@ -258,7 +298,7 @@ TEST_P(VentanaImpresoras, ATrueTypeSizeTallerThanTheLineIsSavedOnlyWhenTheUserAc
     FRMImpresoras v;
     v.show();
     elijo(v, QStringLiteral("02"));
-    QTest::keyClick(control<QTableWidget>(&v, "Tabla"), Qt::Key_Return);
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
     control<ComboMultiColumna>(&v, "COMSizeNormal")->setValor(QStringLiteral("20"));
     dialogos.respondo(Dialogos::Respuesta::No);
     QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
