@@ -533,6 +533,10 @@ void FRMImpresoras::FilaElegida()
 {
     if (!TABDatos->isTabEnabled(0))
         return;
+    // The current row shows selected, and the current column stays for the letter search.
+    Tabla->Vista()->selectionModel()->select(Tabla->Vista()->currentIndex(),
+                                             QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
     m_modo.clear();
     TABDatos->setTabEnabled(2, false);
     if (codigoActual().isEmpty())
