@@ -11,12 +11,15 @@
 #include "ImpresoraFiscal.h"
 #include "ImpresorasEstacion.h"
 #include "ListaOpciones.h"
+#include "PanelFiscal.h"
 #include "PerfilUsuario.h"
+#include "RegistroListado.h"
 
 #include "Registro.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +142,75 @@ TEST_P(VentanaImpresoras, ALetterFindsTheNextPrinterAndTheListKeepsEachUsersLayo
     FRMImpresoras otra;
     EXPECT_EQ(control<GrillaArreglo>(&otra, "Tabla")->Columna(1).Width, ancho);
     EXPECT_GT(ancho, 3900);
+}
+
+TEST_P(VentanaImpresoras, TheFiscalPanelFollowsTheBrandAndModelChosen)
+{
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("03"));
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    auto *marca = control<ComboMultiColumna>(&v, "COMMarca");
+    auto *modelo = control<ComboMultiColumna>(&v, "COMModelo");
+    auto *cpi = control<ComboMultiColumna>(&v, "COMCPI");
+    const auto marco = [&](const QString &titulo) -> QGroupBox * {
+        for (QGroupBox *g : v.findChildren<QGroupBox *>())
+            if (g->title() == titulo)
+                return g;
+        ADD_FAILURE() << titulo.toStdString();
+        return nullptr;
+    };
+    QGroupBox *opciones = marco(QStringLiteral("Opciones"));
+    QGroupBox *copias = marco(QStringLiteral("Cantidad Máxima de Copias"));
+    ASSERT_TRUE(opciones && copias);
+    auto *recuadro = control<QCheckBox>(&v, "CHKRecuadro");
+    auto *logo = control<QPushButton>(&v, "CMDCargarLogo");
+    struct Paso
+    {
+        const char *elegido; // the inches the user chooses first, if any
+        Qt::Key tecla;
+        ComboMultiColumna *lista;
+        const char *modelo;
+        int modelos;
+        bool conRecuadro, conLogo, conCpi;
+        const char *cpi;
+    };
+    const Paso pasos[] = {
+        // HASAR to EPSON: its first model, a slip printer; the inches the list held stay.
+        {nullptr, Qt::Key_Down, marca, "LX-300F+", 9, true, false, true, "17"},
+        // NCR has one model, which takes a logo and its copies, at its own inches.
+        {"12", Qt::Key_Down, marca, "2008", 1, true, true, false, "17"},
+        {nullptr, Qt::Key_Up, marca, "LX-300F+", 9, true, false, true, "17"},
+        // A ticket printer prints no box; the inches the user chose stay.
+        {"10", Qt::Key_End, modelo, "TM-U220AF", 9, false, false, true, "10"},
+    };
+    recuadro->setChecked(true);
+    for (const Paso &p : pasos) {
+        if (p.elegido)
+            cpi->setValor(QLatin1String(p.elegido));
+        QTest::keyClick(p.lista, p.tecla);
+        EXPECT_EQ(modelo->Valor(), QLatin1String(p.modelo));
+        EXPECT_EQ(modelo->ListCount(), p.modelos) << p.modelo;
+        EXPECT_EQ(opciones->isEnabled(), p.conRecuadro) << p.modelo;
+        EXPECT_EQ(logo->isEnabled(), p.conLogo) << p.modelo;
+        EXPECT_EQ(copias->isEnabled(), p.conLogo) << p.modelo;
+        EXPECT_EQ(cpi->isEnabled(), p.conCpi) << p.modelo;
+        EXPECT_EQ(cpi->Valor(), QLatin1String(p.cpi)) << p.modelo;
+    }
+    EXPECT_FALSE(recuadro->isChecked());
+}
+
+TEST(PanelDeImpresoraFiscal, ThePortNumberIsTheFourthCharacterOfItsName)
+{
+    for (const auto &[puerto, numero] :
+         {std::pair{"COM2", 2}, std::pair{"COM9", 9}, std::pair{"COMX", 0}, std::pair{"COM", 0},
+          std::pair{"COM\u0663", 0}, std::pair{" COM4 ", 4}}) {
+        const RegistroListado r =
+            PanelFiscal::Registro(QStringLiteral("HASAR"), QStringLiteral("SMH/P-320F"),
+                                  QString::fromUtf8(puerto), QStringLiteral("C"));
+        EXPECT_EQ(r.PuertoCOM, numero) << puerto;
+        EXPECT_EQ(r.ManejadorFiscal, -1);
+    }
 }
 
 TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
