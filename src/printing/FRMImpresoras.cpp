@@ -462,6 +462,15 @@ QString FRMImpresoras::codigoActual() const
     return fila >= 0 && fila < m_filas.size() ? m_filas.at(fila).codigo : QString();
 }
 
+bool FRMImpresoras::driverDistinto() const
+{
+    if (!m_definicion || m_definicion->tipo != QLatin1String("W") || m_driverGuardado.isEmpty())
+        return false;
+    // Rows keep the driver's first eight characters, the workstation its whole name.
+    const QString actual = RutinasImpresion::DriverImpresora(m_definicion->dispositivo);
+    return !actual.isEmpty() && !actual.startsWith(m_driverGuardado);
+}
+
 QString FRMImpresoras::tipoElegido() const
 {
     return letraDe(m_codigo->Control<ListaOpciones>(QStringLiteral("OPTImpresora")),
@@ -544,18 +553,13 @@ void FRMImpresoras::FilaElegida()
     PoneDatos();
     Navego(false);
     // A definition made for another driver may not suit this one.
-    if (m_definicion && m_definicion->tipo == QLatin1String("W")) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(m_definicion->dispositivo);
-        if (!info.isNull() && !m_driverGuardado.isEmpty() &&
-            !info.makeAndModel().trimmed().startsWith(m_driverGuardado)) {
-            Dialogos::MsgBox(
-                QStringLiteral("          !!! Atención !!!\n\nLos datos definidos (Font "
-                               "Name,Font Size,Etc) para esta Impresora\ncorresponden a "
-                               "un Driver diferente al que usted tiene instalado.\nPuede "
-                               "ser que estos datos no sean compatibles con su Driver."),
-                Dialogos::Icono::Critico, kTitulo);
-            Tabla->setFocus();
-        }
+    if (driverDistinto()) {
+        Dialogos::MsgBox(QStringLiteral("          !!! Atención !!!\n\nLos datos definidos (Font "
+                                        "Name,Font Size,Etc) para esta Impresora\ncorresponden a "
+                                        "un Driver diferente al que usted tiene instalado.\nPuede "
+                                        "ser que estos datos no sean compatibles con su Driver."),
+                         Dialogos::Icono::Critico, kTitulo);
+        Tabla->setFocus();
     }
 }
 
@@ -671,7 +675,7 @@ void FRMImpresoras::CargaImpresora(const QString &dispositivo)
     CargaFontSize(QStringLiteral("COMSizeComprimida"),
                   m_windows->Valor(QStringLiteral("COMFontComprimida")).toString());
     LBLDriver->setText(QStringLiteral("Driver local: ") +
-                       (info.isNull() ? QString() : info.makeAndModel().trimmed()));
+                       RutinasImpresion::DriverImpresora(dispositivo));
     LBLPie->clear();
     TABDatos->setTabEnabled(2, tipoElegido() == QLatin1String("W") &&
                                    RutinasImpresion::EsImpresoraPDF(dispositivo));
@@ -811,20 +815,14 @@ void FRMImpresoras::AbreEdicion(const QString &modo)
         Navego(true);
         m_codigo->Control(QStringLiteral("TXTCodigo"))->setEnabled(false);
         const QString t = tipoElegido();
-        if (t == QLatin1String("W") && m_definicion &&
-            m_windows->Control<ComboMultiColumna>(QStringLiteral("COMImpresora"))->ListCount() >
-                0) {
-            const QPrinterInfo info = QPrinterInfo::printerInfo(m_definicion->dispositivo);
-            if (!info.isNull() && !m_driverGuardado.isEmpty() &&
-                !info.makeAndModel().startsWith(m_driverGuardado))
-                Dialogos::MsgBox(
-                    QStringLiteral("   !!! Atención !!!\n\nLos datos definidos (Font Name,Font "
-                                   "Size,Etc) para esta Impresora\ncorresponden a un Driver "
-                                   "diferente al que usted tiene instalado.\nAsegúrese que los "
-                                   "Drivers o los datos sean compatibles ya que\npuede "
-                                   "desconfigurar la impresora para otras terminales."),
-                    Dialogos::Icono::Critico, kTitulo);
-        }
+        if (driverDistinto())
+            Dialogos::MsgBox(
+                QStringLiteral("   !!! Atención !!!\n\nLos datos definidos (Font Name,Font "
+                               "Size,Etc) para esta Impresora\ncorresponden a un Driver "
+                               "diferente al que usted tiene instalado.\nAsegúrese que los "
+                               "Drivers o los datos sean compatibles ya que\npuede "
+                               "desconfigurar la impresora para otras terminales."),
+                Dialogos::Icono::Critico, kTitulo);
         m_fiscal->setValor(QStringLiteral("CHKHabilitar0"), t == QLatin1String("F"));
         m_directa->setValor(QStringLiteral("CHKHabilitar1"), t == QLatin1String("D"));
         m_windows->setValor(QStringLiteral("CHKHabilitar2"), t == QLatin1String("W"));
@@ -888,8 +886,8 @@ DefinicionImpresora FRMImpresoras::tomo() const
     d.tipo = tipoElegido();
     if (d.tipo == QLatin1String("W")) {
         d.dispositivo = m_windows->Valor(QStringLiteral("COMImpresora")).toString();
-        const QPrinterInfo info = QPrinterInfo::printerInfo(d.dispositivo);
-        d.driver = info.isNull() ? m_driverGuardado : info.makeAndModel().trimmed();
+        const QString driver = RutinasImpresion::DriverImpresora(d.dispositivo);
+        d.driver = driver.isEmpty() ? m_driverGuardado : driver;
         d.forma = letraDe(m_windows->Control<ListaOpciones>(QStringLiteral("OPTTipo")),
                           QStringLiteral("MT"));
         d.orientacion = letraDe(m_windows->Control<ListaOpciones>(QStringLiteral("OPTOrientacion")),

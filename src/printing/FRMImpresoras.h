@@ -66,6 +66,8 @@ private:
 
     QString tipoElegido() const;
     QString codigoActual() const;
+    // The definition was made for a driver other than the one its printer has here.
+    bool driverDistinto() const;
     DefinicionImpresora tomo() const;
 
     QTabWidget *TABDatos = nullptr;

@@ -200,6 +200,46 @@ TEST_P(VentanaImpresoras, TheFiscalPanelFollowsTheBrandAndModelChosen)
     EXPECT_FALSE(recuadro->isChecked());
 }
 
+TEST_P(VentanaImpresoras, ADefinitionMadeForAnotherDriverIsWarnedOfAndSavedForThisOne)
+{
+    for (const auto &[codigo, driver] :
+         {std::pair{"02", "Controlador de otra terminal"}, std::pair{"04", "PDF"}}) {
+        DefinicionImpresora w;
+        w.codigo = QLatin1String(codigo);
+        w.tipo = QStringLiteral("W");
+        w.descripcion = QStringLiteral("Facturas en PDF");
+        w.dispositivo = QStringLiteral("PDF");
+        w.driver = QLatin1String(driver);
+        w.carro = QStringLiteral("A");
+        w.lineas = QStringLiteral("66");
+        w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
+        ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
+    }
+    FRMImpresoras v;
+    v.show();
+    // The same driver: nothing to say.
+    elijo(v, QStringLiteral("04"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    elijo(v, QStringLiteral("02"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(
+        QStringLiteral("Puede ser que estos datos no sean compatibles con su Driver.")));
+    EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Critico);
+    dialogos.olvido();
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(
+        QStringLiteral("puede desconfigurar la impresora para otras terminales.")));
+    // Saved here, the definition is this workstation's driver's.
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("02"))->driver,
+              QStringLiteral("PDF"));
+    dialogos.olvido();
+    elijo(v, QStringLiteral("04"));
+    elijo(v, QStringLiteral("02"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST(PanelDeImpresoraFiscal, ThePortNumberIsTheFourthCharacterOfItsName)
 {
     for (const auto &[puerto, numero] :
