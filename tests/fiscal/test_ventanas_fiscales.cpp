@@ -228,6 +228,15 @@ TEST_P(VentanasFiscales, ThePanelTestsThePrinterAndAnEmptyLogoSendsOnlyTheOpenin
     dialogos.respondoArchivo(vacio);
     QTest::mouseClick(control<QPushButton>(&v, "CMDCargarLogo"), Qt::LeftButton);
     EXPECT_EQ(comandos(5).mid(2), (QList<QByteArray>{"*", "\x90PRIMERA", "\x90SEGUNDA"}));
+    // A logo that cannot be read says why and sends nothing at all.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondoArchivo(m_dir.filePath(QStringLiteral("no-existe.cod")));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCargarLogo"), Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_TRUE(dialogos.mostrados()[1].texto.startsWith(QStringLiteral("Error Nº: ")));
+    EXPECT_EQ(dialogos.mostrados()[1].titulo, QStringLiteral("Cargar Logo"));
+    EXPECT_EQ(m_impresora->paquetes().size(), 5);
     // The copies: the number as text.
     dialogos.respondo(Dialogos::Respuesta::Si);
     QTest::mouseClick(control<QPushButton>(&v, "CMDActualizar"), Qt::LeftButton);

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,6 +239,43 @@ TEST_P(VentanaImpresoras, ADefinitionMadeForAnotherDriverIsWarnedOfAndSavedForTh
     elijo(v, QStringLiteral("04"));
     elijo(v, QStringLiteral("02"));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(VentanaImpresoras, DamagedRowsAndValuesLoadAsTheirDefaultsAndSaveNothingWrong)
+{
+    // A row cut short, without its kind; values of the workstation that no field can hold.
+    filaTablas(QStringLiteral("LPTS1880"), QStringLiteral("Corta"));
+    RutinasImpresion::GraboRegistroImpresora(
+        QStringLiteral("03"), QStringLiteral("LineaLeyendaFijaAlPie"), QStringLiteral("abc"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Comprobante"),
+                                             QStringLiteral("Z"));
+    FRMImpresoras v;
+    v.show();
+    EXPECT_TRUE(estados(v).contains(QStringLiteral("88:Windows:No Habilitada")));
+    elijo(v, QStringLiteral("88"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDescripcion")->text(), QStringLiteral("Corta"));
+    elijo(v, QStringLiteral("03"));
+    EXPECT_EQ(control<QSpinBox>(&v, "SPNLinea")->value(), 1);
+    // A fiscal kind the list does not hold must be chosen again before anything is saved.
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    auto *fiscal = control<ComboMultiColumna>(&v, "COMFiscal");
+    EXPECT_TRUE(fiscal->Valor().isEmpty()) << fiscal->Valor().toStdString();
+    const QString antes = funcionTablas(QStringLiteral("LPTS1032"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_TRUE(fiscal->hasFocus());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), QStringLiteral("Comprobante")),
+        QStringLiteral("Z"));
+    fiscal->setValor(QStringLiteral("T"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(funcionTablas(QStringLiteral("LPTS1032")), antes);
+    EXPECT_EQ(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), QStringLiteral("Comprobante")),
+        QStringLiteral("T"));
+    EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"),
+                                                     QStringLiteral("LineaLeyendaFijaAlPie")),
+              QStringLiteral("1"));
 }
 
 TEST(PanelDeImpresoraFiscal, ThePortNumberIsTheFourthCharacterOfItsName)
