@@ -154,6 +154,52 @@ TEST_P(CierreEnLinea, TheFramedPrintersStatusAndWhatItCannotDo)
     EXPECT_FALSE(FiscalEpson::Modulo().PuertoAbierto());
 }
 
+TEST_P(CierreEnLinea, TheStatusBitsAreListedByTheClosingsOwnTableBitFifteenAside)
+{
+    struct Caso
+    {
+        const char *familia, *marca, *modelo, *proceso, *estado;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        // Bit 15 fails the command and is not listed itself.
+        {"biblioteca",
+         "HASAR",
+         "SMH/P-320F",
+         "01",
+         "B001",
+         {QStringLiteral(" El comando se ejecuto incorrectamente"),
+          QStringLiteral(" Error en chequeo de memoria fiscal"),
+          QStringLiteral(" Documento fiscal abierto"), QStringLiteral(" Documento abierto")}},
+        // Bit 11 says something else to each family.
+        {"biblioteca",
+         "HASAR",
+         "SMH/P-320F",
+         "02",
+         "0A00",
+         {QStringLiteral(" El controlador Fiscal esta Certificado"),
+          QStringLiteral(" Error en ingreso de fecha")}},
+        {"epson",
+         "EPSON",
+         "TM-U220AF",
+         "02",
+         "0A00",
+         {QStringLiteral(" El controlador Fiscal esta Certificado"),
+          QStringLiteral(" Es necesario hacer un cierre de la jornada fiscal")}},
+    };
+    for (const Caso &c : casos) {
+        impresora(c.familia, c.marca, c.modelo);
+        ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("estado ") + QLatin1String(c.estado)));
+        EXPECT_EQ(corro(c.proceso), c.lineas) << c.marca << " " << c.estado;
+        EXPECT_TRUE(bitacora().contains(QStringLiteral(" Proceso: Proceso ") +
+                                        QLatin1String(c.proceso) + QStringLiteral(" Status: ") +
+                                        QLatin1String(c.estado)))
+            << c.marca;
+        m_impresora.reset();
+        FiscalEpson::Modulo().CierroPuerto();
+    }
+}
+
 TEST_P(CierreEnLinea, TheDeactivationPasswordIsAVerifierOfItsNumber)
 {
     EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("1234567")),
