@@ -278,6 +278,29 @@ TEST_P(VentanaImpresoras, DamagedRowsAndValuesLoadAsTheirDefaultsAndSaveNothingW
               QStringLiteral("1"));
 }
 
+TEST_P(VentanaImpresoras, ADirectPrinterNeedsItsLinesAndKeepsThemInTwoDigits)
+{
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("01"));
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Insert);
+    control<QLineEdit>(&v, "TXTCodigo")->setText(QStringLiteral("20"));
+    auto *lineas = control<QLineEdit>(&v, "TXTLineas1");
+    for (const char *tecleado : {"0", "abc"}) {
+        lineas->clear();
+        QTest::keyClicks(lineas, QLatin1String(tecleado));
+        QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+        EXPECT_TRUE(lineas->hasFocus()) << tecleado;
+        EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS120")), 0) << tecleado;
+    }
+    lineas->clear();
+    QTest::keyClicks(lineas, QStringLiteral("7"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS120")), 4);
+    EXPECT_EQ(funcionTablas(QStringLiteral("LPTS1200")).mid(33, 3), QStringLiteral("071"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST(PanelDeImpresoraFiscal, ThePortNumberIsTheFourthCharacterOfItsName)
 {
     for (const auto &[puerto, numero] :
