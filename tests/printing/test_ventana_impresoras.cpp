@@ -11,6 +11,7 @@
 #include "ImpresoraFiscal.h"
 #include "ImpresorasEstacion.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "PanelFiscal.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
@@ -22,11 +23,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +302,56 @@ TEST_P(VentanaImpresoras, ADirectPrinterNeedsItsLinesAndKeepsThemInTwoDigits)
     EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS120")), 4);
     EXPECT_EQ(funcionTablas(QStringLiteral("LPTS1200")).mid(33, 3), QStringLiteral("071"));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(VentanaImpresoras, TheRightButtonOffersTheListMenuForTheCurrentPrinter)
+{
+    // The main window holds the menu; it takes the workstation's one instance in a run-time
+    // folder of the test's own.
+    QTemporaryDir ejecucion;
+    qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    FRMImpresoras v;
+    v.show();
+    QTableView *vista = control<GrillaArreglo>(&v, "Tabla")->Vista();
+    const auto eligo = [&](const QString &item, bool conTecla = false) {
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+            for (QAction *a : menu->actions())
+                if (a->text() == item)
+                    a->trigger();
+            menu->close();
+        });
+        if (conTecla)
+            QTest::keyClick(vista, Qt::Key_Menu);
+        else
+            QTest::mouseClick(vista->viewport(), Qt::RightButton, {},
+                              vista->visualRect(vista->currentIndex()).center());
+        return vistos;
+    };
+    elijo(v, QStringLiteral("01"));
+    EXPECT_EQ(eligo({}),
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Inhabilitar(no)"}));
+    elijo(v, QStringLiteral("03"));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_TRUE(eligo(QStringLiteral("Inhabilitar")).contains(QStringLiteral("Inhabilitar")));
+    EXPECT_TRUE(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), {}).isEmpty());
+    elijo(v, QStringLiteral("03"));
+    // The menu key as the right button.
+    EXPECT_EQ(eligo(QStringLiteral("Copiar"), true),
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Inhabilitar(no)"}));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTCodigo")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTCodigo")->text().isEmpty());
+    EXPECT_EQ(control<ComboMultiColumna>(&v, "COMModelo")->Valor(), QStringLiteral("SMH/P-320F"));
+    // The menu is as the other windows find it.
+    EXPECT_EQ(menu->actions().at(4)->text(), QStringLiteral("Imagenes o Adjuntos"));
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(PanelDeImpresoraFiscal, ThePortNumberIsTheFourthCharacterOfItsName)
