@@ -18,6 +18,7 @@
 
 #include "Registro.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -351,6 +352,27 @@ TEST_P(VentanaImpresoras, TheRightButtonOffersTheListMenuForTheCurrentPrinter)
     EXPECT_EQ(control<ComboMultiColumna>(&v, "COMModelo")->Valor(), QStringLiteral("SMH/P-320F"));
     // The menu is as the other windows find it.
     EXPECT_EQ(menu->actions().at(4)->text(), QStringLiteral("Imagenes o Adjuntos"));
+
+    // With Shift, the grid toolkit's menu of the list, whose layout it keeps under its name.
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
+    QStringList herramientas;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto *abierto = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *a : abierto->actions())
+                if (a->isEnabled() && !a->isSeparator())
+                    herramientas << a->text();
+            abierto->close();
+            espera.stop();
+        }
+    });
+    espera.start();
+    QTest::mouseClick(vista->viewport(), Qt::RightButton, Qt::ShiftModifier,
+                      vista->visualRect(vista->currentIndex()).center());
+    espera.stop();
+    EXPECT_TRUE(herramientas.contains(QStringLiteral("&Guardar Configuración")))
+        << herramientas.join(" / ").toStdString();
     qunsetenv("XDG_RUNTIME_DIR");
 }
 
