@@ -1212,8 +1212,8 @@ bool FRMImpresoras::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == Tabla->Vista() && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         // A letter or a digit: the next printer whose current column begins with it.
-        if (tecla->modifiers() == Qt::NoModifier && tecla->text().size() == 1 &&
-            tecla->text().at(0).isLetterOrNumber()) {
+        if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            tecla->text().size() == 1 && tecla->text().at(0).isLetterOrNumber()) {
             RutinasGrilla::BuscoPorInicial(tecla->text().at(0), *Tabla);
             return true;
         }

@@ -133,7 +133,7 @@ TEST_P(VentanaImpresoras, ALetterFindsTheNextPrinterAndTheListKeepsEachUsersLayo
         // From "01", by the description: "L" finds "10", then "12"; "M" finds nothing after it.
         QTest::keyClick(grilla->Vista(), Qt::Key_L);
         EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("10"));
-        QTest::keyClick(grilla->Vista(), Qt::Key_L);
+        QTest::keyClick(grilla->Vista(), Qt::Key_L, Qt::ShiftModifier);
         EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("12"));
         QTest::keyClick(grilla->Vista(), Qt::Key_M);
         EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("12"));
