@@ -115,12 +115,21 @@ TEST_P(CierreEnLinea, TheLibraryPrintersStatusAuditAndLog)
                            QStringLiteral("Registros Utilizados: 1990"),
                            QStringLiteral("Capacidad Restante: 0010"),
                            QStringLiteral("Versión de la DLL:100")}));
+    // Counts that are not numbers, or more used than there are, give no capacity.
+    for (const char *registros : {"registros 2000 2100", "registros 20x0 1990"}) {
+        ASSERT_TRUE(m_impresora->ordeno(QLatin1String(registros)));
+        const QStringList lineas = corro("00");
+        EXPECT_TRUE(lineas.contains(QStringLiteral(" No se pudo leer la Capacidad Restante")))
+            << registros << ": " << lineas.join(" / ").toStdString();
+        EXPECT_FALSE(lineas.join(QLatin1Char('|')).contains(QStringLiteral("Capacidad Restante:")))
+            << registros;
+    }
     // "*", "f", "7" for the status, then the audit.
     EXPECT_TRUE(corro("05", "7", "12").isEmpty());
-    EXPECT_EQ(ultimoDe(4), QByteArray(";\x1C"
-                                      "0007\x1C"
-                                      "0012\x1C"
-                                      "T"));
+    EXPECT_EQ(ultimoDe(10), QByteArray(";\x1C"
+                                       "0007\x1C"
+                                       "0012\x1C"
+                                       "T"));
     const QString log = bitacora();
     EXPECT_TRUE(
         log.contains(QStringLiteral(" Proceso: Proceso 00 Status: 0000 Usuario: CAJERO\r\n")))
