@@ -155,17 +155,22 @@ void procesoBiblioteca(Corrida &c, const Pedido &p, const QString &modelo)
             else
                 c.lineas << QStringLiteral(" No se pudo leer la Ultima Respuesta");
         }
-        if (c.paquete(QStringLiteral("7"))) {
-            const QString total = en(11, 14);
-            const QString usados = en(16, 19);
+        // The remaining capacity only from two counts that are numbers, the used within the
+        // total: anything else the printer answered is no capacity to show.
+        bool hayTotal = false;
+        bool hayUsados = false;
+        const bool leida = c.paquete(QStringLiteral("7"));
+        const QString total = en(11, 14);
+        const QString usados = en(16, 19);
+        const int nTotal = total.trimmed().toInt(&hayTotal);
+        const int nUsados = usados.trimmed().toInt(&hayUsados);
+        if (leida && hayTotal && hayUsados && nUsados >= 0 && nUsados <= nTotal)
             c.lineas << QStringLiteral("Cantidad total de Registros: ") + total
                      << QStringLiteral("Registros Utilizados: ") + usados
                      << QStringLiteral("Capacidad Restante: ") +
-                            QString::number(total.trimmed().toInt() - usados.trimmed().toInt())
-                                .rightJustified(4, QLatin1Char('0'));
-        } else {
+                            QString::number(nTotal - nUsados).rightJustified(4, QLatin1Char('0'));
+        else
             c.lineas << QStringLiteral(" No se pudo leer la Capacidad Restante");
-        }
         const int version = FISCAL::Biblioteca().VersionDLLFiscal();
         c.lineas << (version != 0 ? QStringLiteral("Versión de la DLL:") + QString::number(version)
                                   : QStringLiteral(" No se pudo leer la Versión de la DLL"));
@@ -237,6 +242,8 @@ QList<Opcion> ImpresorasFiscales()
 
 namespace {
 
+const QString kAjusteClaveBajaFiscal = QStringLiteral("Fiscal/ClaveBaja");
+
 // The typed value by its number: digits alone, without leading zeros; empty when it is not a
 // number above zero.
 QString numeroDe(const QString &texto)
@@ -255,13 +262,21 @@ QString numeroDe(const QString &texto)
 QString VerificadorClaveBaja(const QString &clave)
 {
     const QString n = numeroDe(clave);
-    return n.isEmpty() ? QString() : ClaveSegura::Verificador(n);
+    return n.isEmpty() || n.size() > 7 ? QString() : ClaveSegura::Verificador(n);
+}
+
+ClaveNueva GraboClaveBaja(const QString &clave)
+{
+    const QString verificador = VerificadorClaveBaja(clave);
+    if (verificador.isEmpty())
+        return ClaveNueva::Invalida;
+    return Instalacion::grabo(kAjusteClaveBajaFiscal, verificador) ? ClaveNueva::Grabada
+                                                                   : ClaveNueva::SinGrabar;
 }
 
 Clave ControloClaveBaja(const QString &tecleada)
 {
-    const QString verificador =
-        Instalacion::valor(QStringLiteral("Fiscal/ClaveBaja"), {}).trimmed();
+    const QString verificador = Instalacion::valor(kAjusteClaveBajaFiscal, {}).trimmed();
     if (!ClaveSegura::EsVerificador(verificador))
         return Clave::SinDefinir;
     const QString n = numeroDe(tecleada);

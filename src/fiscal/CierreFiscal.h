@@ -27,8 +27,14 @@ QList<Opcion> ImpresorasFiscales();
 // ("Fiscal/ClaveBaja"); a typed value counts by its number, so leading zeros do not matter.
 enum class Clave { Aceptada, Errada, SinDefinir };
 Clave ControloClaveBaja(const QString &tecleada);
-// The verifier to keep for a password; empty for one that is not a number above zero.
+// The verifier to keep for a password; empty for one that is not a number above zero of seven
+// digits at most.
 QString VerificadorClaveBaja(const QString &clave);
+// The supervisor sets the password: its verifier replaces the one kept. Invalida when it is not
+// such a number, SinGrabar when the installation's settings cannot be written; the password
+// kept before stays in both cases.
+enum class ClaveNueva { Grabada, Invalida, SinGrabar };
+ClaveNueva GraboClaveBaja(const QString &clave);
 
 struct Pedido
 {

@@ -29,6 +29,7 @@ const QString kTituloCierre = QStringLiteral("Cierre Impresora Fiscal");
 const QString kFechas = QStringLiteral("Fechas");
 const QString kNumeros = QStringLiteral("Números de Cierre Z");
 const QString kProceso = QStringLiteral("&Proceso");
+const QString kTituloClaveBaja = QStringLiteral("Contraseña de la BAJA DE LA MEMORIA FISCAL");
 
 Campo C(const char *nombre, const QString &etiqueta, Tipo tipo, const QString &marco = {})
 {
@@ -81,9 +82,12 @@ FRMCierreFiscal::FRMCierreFiscal(QWidget *padre) : QDialog(padre)
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    for (QPushButton *b : {CMDAceptar, CMDCancelar})
+    CMDClaveBaja = new QPushButton(QStringLiteral("Contraseña de &Baja"), this);
+    CMDClaveBaja->setObjectName(QStringLiteral("CMDClaveBaja"));
+    for (QPushButton *b : {CMDAceptar, CMDCancelar, CMDClaveBaja})
         b->setAutoDefault(false);
     auto *botones = new QHBoxLayout;
+    botones->addWidget(CMDClaveBaja);
     botones->addStretch();
     botones->addWidget(CMDAceptar);
     botones->addWidget(CMDCancelar);
@@ -103,10 +107,13 @@ FRMCierreFiscal::FRMCierreFiscal(QWidget *padre) : QDialog(padre)
     connect(procesos, &QComboBox::currentIndexChanged, this, [this](int) { CambioProceso(); });
     connect(CMDAceptar, &QPushButton::clicked, this, [this] { Acepto(); });
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CMDClaveBaja, &QPushButton::clicked, this, [this] { DefinoClaveBaja(); });
 
     RutinasGenerales::InicializoFormulario(this);
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(m_usuario, QStringLiteral("IF"), PerfilUsuario);
     m_usuario = PerfilUsuario.left(8).trimmed();
+    // The deactivation's password is the supervisor's to set, as the deactivation is his alone.
+    CMDClaveBaja->setVisible(m_usuario == QLatin1String("SUPER"));
     const QList<CierreFiscal::Opcion> lista = CierreFiscal::ImpresorasFiscales();
     for (const CierreFiscal::Opcion &o : lista)
         impresoras->AddItem(o.texto + QLatin1Char(';') + o.valor);
@@ -170,7 +177,8 @@ void FRMCierreFiscal::Acepto()
         QString::number(m_campos->Valor(QStringLiteral("TXTHastaFC")).toDouble(), 'f', 0);
     if (pedido.proceso == QLatin1String("04") &&
         (!pedido.desde.isValid() || !pedido.hasta.isValid())) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion, kTituloCierre);
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         kTituloCierre);
         return;
     }
     if (pedido.proceso == QLatin1String("06")) {
@@ -194,9 +202,8 @@ void FRMCierreFiscal::Acepto()
                 Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return;
         if (sinClaveAdministrador()) {
-            const std::optional<QString> clave = Dialogos::InputBox(
-                QStringLiteral("Contraseña"),
-                QStringLiteral("Contraseña de la BAJA DE LA MEMORIA FISCAL"), {});
+            const std::optional<QString> clave =
+                Dialogos::PidoClave(QStringLiteral("Contraseña"), kTituloClaveBaja);
             if (!clave)
                 return;
             switch (CierreFiscal::ControloClaveBaja(*clave)) {
@@ -223,4 +230,38 @@ void FRMCierreFiscal::Acepto()
     List1->addItems(lineas);
     for (QWidget *w : std::initializer_list<QWidget *>{SSTab1, CMDAceptar, CMDCancelar})
         w->setEnabled(true);
+}
+
+void FRMCierreFiscal::DefinoClaveBaja()
+{
+    if (m_usuario != QLatin1String("SUPER"))
+        return;
+    const std::optional<QString> clave = Dialogos::PidoClave(
+        QStringLiteral("Nueva contraseña (un número de hasta siete cifras)"), kTituloClaveBaja);
+    if (!clave)
+        return;
+    const std::optional<QString> repetida =
+        Dialogos::PidoClave(QStringLiteral("Repita la nueva contraseña"), kTituloClaveBaja);
+    if (!repetida)
+        return;
+    QString aviso;
+    Dialogos::Icono icono = Dialogos::Icono::Critico;
+    if (clave->trimmed() != repetida->trimmed()) {
+        aviso = QStringLiteral("Las contraseñas no coinciden.");
+    } else {
+        switch (CierreFiscal::GraboClaveBaja(*clave)) {
+        case CierreFiscal::ClaveNueva::Grabada:
+            aviso = QStringLiteral("Se ha definido la contraseña de la BAJA DE LA MEMORIA FISCAL.");
+            icono = Dialogos::Icono::Informacion;
+            break;
+        case CierreFiscal::ClaveNueva::Invalida:
+            aviso = QStringLiteral("La contraseña debe ser un número de hasta siete cifras.");
+            break;
+        case CierreFiscal::ClaveNueva::SinGrabar:
+            aviso = QStringLiteral(
+                "No se pudo grabar la contraseña en la configuración de la instalación.");
+            break;
+        }
+    }
+    Dialogos::MsgBox(aviso, icono, kTituloClaveBaja);
 }

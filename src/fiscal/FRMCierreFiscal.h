@@ -25,12 +25,14 @@ private:
     void CargoProcesos();
     void CambioProceso();
     void Acepto();
+    void DefinoClaveBaja();
 
     std::unique_ptr<Campos::Tabla> m_campos;
     QTabWidget *SSTab1 = nullptr;
     QListWidget *List1 = nullptr;
     QPushButton *CMDAceptar = nullptr;
     QPushButton *CMDCancelar = nullptr;
+    QPushButton *CMDClaveBaja = nullptr; // the supervisor's alone
     QString m_bloqueos;
     QString m_usuario;
 };

@@ -24,6 +24,14 @@ QString valor(const QString &clave, const QString &porDefecto)
     return ajustes.value(clave, porDefecto).toString();
 }
 
+bool grabo(const QString &clave, const QString &dato)
+{
+    QSettings ajustes(rutaArchivo(), QSettings::IniFormat);
+    ajustes.setValue(clave, dato);
+    ajustes.sync();
+    return ajustes.status() == QSettings::NoError;
+}
+
 QString Fabricante()
 {
     return valor(QStringLiteral("Fabricante/Nombre"), QStringLiteral("Brenfold Software"));

@@ -9,6 +9,8 @@
 namespace Instalacion {
 
 QString valor(const QString &clave, const QString &porDefecto);
+// Writes one value into the installation's file; false when the file cannot be written.
+bool grabo(const QString &clave, const QString &dato);
 
 // The maker's name, as messages and the support mail name it.
 QString Fabricante();

@@ -1,9 +1,11 @@
 #include "FRMImpresoras.h"
 
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ImpresorasEstacion.h"
 #include "ListaOpciones.h"
@@ -15,11 +17,13 @@
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +39,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -139,21 +143,29 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
     TABDatos = new QTabWidget(this);
     TABDatos->setObjectName(QStringLiteral("TABDatos"));
 
-    // The list.
-    Tabla = new QTableWidget(0, 4, this);
+    // The list, on the grid toolkit: each user's layout of it, its menu with Shift.
+    Tabla = new GrillaArreglo(this);
     Tabla->setObjectName(QStringLiteral("Tabla"));
-    Tabla->setHorizontalHeaderLabels({QStringLiteral("Cod."), QStringLiteral("Descripción"),
-                                      QStringLiteral("Tipo"), QStringLiteral("Observaciones")});
-    Tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabla->verticalHeader()->hide();
-    Tabla->horizontalHeader()->setStretchLastSection(true);
-    Tabla->setColumnWidth(0, 50);
-    Tabla->setColumnWidth(1, 260);
-    Tabla->setColumnWidth(2, 80);
-    Tabla->setContextMenuPolicy(Qt::CustomContextMenu);
-    Tabla->installEventFilter(this);
+    for (const auto &[campo, titulo, ancho] :
+         {std::tuple{"Codigo", "Cod.", 600}, std::tuple{"Descripcion", "Descripción", 3900},
+          std::tuple{"Tipo", "Tipo", 1200}, std::tuple{"Observaciones", "Observaciones", 3300}})
+        Tabla->AgregoColumna({.DataField = QLatin1String(campo),
+                              .Caption = QString::fromUtf8(titulo),
+                              .Width = ancho});
+    Tabla->setSoloLectura(true);
+    Tabla->Enlazo(&m_lineas);
+    Tabla->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabla->Vista()->verticalHeader()->hide();
+    Tabla->Vista()->horizontalHeader()->setStretchLastSection(true);
+    // Printers this workstation cannot use stand out.
+    Tabla->setColorFila([this](int fila) {
+        const QString estado = m_filas.value(fila).estado;
+        return estado == QLatin1String("No Habilitada") || estado == QLatin1String("No Encontrada")
+                   ? QColor(Qt::red)
+                   : QColor();
+    });
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, QStringLiteral("Grilla Impresoras"));
+    Tabla->Vista()->installEventFilter(this);
     TABDatos->addTab(Tabla, QStringLiteral("&Impresoras"));
 
     // The definition: code, description and kind, then the panel of the kind.
@@ -394,30 +406,13 @@ FRMImpresoras::FRMImpresoras(QWidget *padre) : QDialog(padre)
         connect(combo, &QComboBox::activated, this,
                 [this, combo, lista](int) { CargaFontSize(lista, combo->Valor()); });
     }
-    connect(Tabla, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+    connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this] {
         Proceso(codigoActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
     });
-    connect(Tabla, &QTableWidget::currentCellChanged, this,
-            [this](int, int, int, int) { FilaElegida(); });
-    connect(Tabla, &QWidget::customContextMenuRequested, this, [this](const QPoint &donde) {
-        const QString codigo = codigoActual();
-        const bool habilitada =
-            Tabla->currentRow() >= 0 &&
-            m_filas.value(Tabla->currentRow()).estado != QLatin1String("No Habilitada");
-        const QString opcion = MenuABM::Muestro(
-            Tabla->viewport()->mapToGlobal(donde), !codigo.isEmpty(), [&](QMenu &menu) {
-                const QList<QAction *> items = menu.actions();
-                if (items.size() > 4) {
-                    items.at(4)->setText(QStringLiteral("Inhabilitar"));
-                    items.at(4)->setVisible(true);
-                    items.at(4)->setEnabled(!codigo.isEmpty() && habilitada);
-                }
-            });
-        if (opcion == QLatin1String("I"))
-            Inhabilito();
-        else if (!opcion.isEmpty())
-            Proceso(opcion);
-    });
+    connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { FilaElegida(); });
+    RutinasGrilla::ConectoMenuGrilla(*this, *Tabla, QStringLiteral("Grilla Impresoras"),
+                                     [this] { MenuDeLista(); });
     connect(CMDAceptar, &QPushButton::clicked, this, [this] { Acepto(); });
     connect(CMDCancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
     connect(CMDDesinstalar, &QPushButton::clicked, this, [this] { Inhabilito(); });
@@ -463,8 +458,17 @@ FRMImpresoras::~FRMImpresoras() = default;
 
 QString FRMImpresoras::codigoActual() const
 {
-    const int fila = Tabla->currentRow();
+    const int fila = Tabla->FilaActual();
     return fila >= 0 && fila < m_filas.size() ? m_filas.at(fila).codigo : QString();
+}
+
+bool FRMImpresoras::driverDistinto() const
+{
+    if (!m_definicion || m_definicion->tipo != QLatin1String("W") || m_driverGuardado.isEmpty())
+        return false;
+    // Rows keep the driver's first eight characters, the workstation its whole name.
+    const QString actual = RutinasImpresion::DriverImpresora(m_definicion->dispositivo);
+    return !actual.isEmpty() && !actual.startsWith(m_driverGuardado);
 }
 
 QString FRMImpresoras::tipoElegido() const
@@ -477,7 +481,7 @@ void FRMImpresoras::CargaGrilla()
 {
     LBLPie->setText(QStringLiteral("Cargando Impresoras Logicas"));
     const QStringList instaladas = RutinasImpresion::ImpresorasInstaladas();
-    const int antes = Tabla->currentRow();
+    const int antes = Tabla->FilaActual();
     m_filas.clear();
     for (const RutinasImpresion::ImpresoraLogica &i : RutinasImpresion::LeoImpresorasLogicas()) {
         Fila f;
@@ -505,21 +509,17 @@ void FRMImpresoras::CargaGrilla()
         }
         m_filas << f;
     }
-    Tabla->setRowCount(static_cast<int>(m_filas.size()));
+    m_lineas.Redimensiono(static_cast<int>(m_filas.size()), 4);
     for (int r = 0; r < m_filas.size(); ++r) {
         const Fila &f = m_filas.at(r);
-        const QStringList textos{f.codigo, f.descripcion, f.tipo, f.estado};
-        const bool apagada = f.estado == QLatin1String("No Habilitada") ||
-                             f.estado == QLatin1String("No Encontrada");
-        for (int c = 0; c < 4; ++c) {
-            auto *item = new QTableWidgetItem(textos.at(c));
-            if (apagada)
-                item->setForeground(QColor(Qt::red));
-            Tabla->setItem(r, c, item);
-        }
+        m_lineas(r, 0) = f.codigo;
+        m_lineas(r, 1) = f.descripcion;
+        m_lineas(r, 2) = f.tipo;
+        m_lineas(r, 3) = f.estado;
     }
+    Tabla->Refresco();
     if (!m_filas.isEmpty())
-        Tabla->setCurrentCell(qBound(0, antes, static_cast<int>(m_filas.size()) - 1), 0);
+        Tabla->setCeldaActual(qBound(0, antes, static_cast<int>(m_filas.size()) - 1), 0);
     LBLPie->clear();
 }
 
@@ -531,7 +531,7 @@ void FRMImpresoras::Navego(bool editando)
         p->setEnabled(editando);
     if (!editando) {
         TABDatos->setCurrentIndex(0);
-        const int fila = Tabla->currentRow();
+        const int fila = Tabla->FilaActual();
         CMDDesinstalar->setEnabled(fila >= 0 && fila < m_filas.size() &&
                                    m_filas.at(fila).estado != QLatin1String("No Habilitada"));
         Tabla->setFocus();
@@ -542,6 +542,10 @@ void FRMImpresoras::FilaElegida()
 {
     if (!TABDatos->isTabEnabled(0))
         return;
+    // The current row shows selected, and the current column stays for the letter search.
+    Tabla->Vista()->selectionModel()->select(Tabla->Vista()->currentIndex(),
+                                             QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
     m_modo.clear();
     TABDatos->setTabEnabled(2, false);
     if (codigoActual().isEmpty())
@@ -549,18 +553,13 @@ void FRMImpresoras::FilaElegida()
     PoneDatos();
     Navego(false);
     // A definition made for another driver may not suit this one.
-    if (m_definicion && m_definicion->tipo == QLatin1String("W")) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(m_definicion->dispositivo);
-        if (!info.isNull() && !m_driverGuardado.isEmpty() &&
-            !info.makeAndModel().trimmed().startsWith(m_driverGuardado)) {
-            Dialogos::MsgBox(
-                QStringLiteral("          !!! Atención !!!\n\nLos datos definidos (Font "
-                               "Name,Font Size,Etc) para esta Impresora\ncorresponden a "
-                               "un Driver diferente al que usted tiene instalado.\nPuede "
-                               "ser que estos datos no sean compatibles con su Driver."),
-                Dialogos::Icono::Critico, kTitulo);
-            Tabla->setFocus();
-        }
+    if (driverDistinto()) {
+        Dialogos::MsgBox(QStringLiteral("          !!! Atención !!!\n\nLos datos definidos (Font "
+                                        "Name,Font Size,Etc) para esta Impresora\ncorresponden a "
+                                        "un Driver diferente al que usted tiene instalado.\nPuede "
+                                        "ser que estos datos no sean compatibles con su Driver."),
+                         Dialogos::Icono::Critico, kTitulo);
+        Tabla->setFocus();
     }
 }
 
@@ -676,7 +675,7 @@ void FRMImpresoras::CargaImpresora(const QString &dispositivo)
     CargaFontSize(QStringLiteral("COMSizeComprimida"),
                   m_windows->Valor(QStringLiteral("COMFontComprimida")).toString());
     LBLDriver->setText(QStringLiteral("Driver local: ") +
-                       (info.isNull() ? QString() : info.makeAndModel().trimmed()));
+                       RutinasImpresion::DriverImpresora(dispositivo));
     LBLPie->clear();
     TABDatos->setTabEnabled(2, tipoElegido() == QLatin1String("W") &&
                                    RutinasImpresion::EsImpresoraPDF(dispositivo));
@@ -691,7 +690,7 @@ void FRMImpresoras::PoneDatos()
     const DefinicionImpresora &d = *m_definicion;
     m_codigo->setValor(QStringLiteral("TXTCodigo"), d.codigo);
     m_codigo->setValor(QStringLiteral("TXTDescripcion"),
-                       m_filas.value(Tabla->currentRow()).descripcion);
+                       m_filas.value(Tabla->FilaActual()).descripcion);
     pongoLetra(m_codigo->Control<ListaOpciones>(QStringLiteral("OPTImpresora")),
                QStringLiteral("WDF"), d.tipo);
     m_driverGuardado = d.driver;
@@ -816,20 +815,14 @@ void FRMImpresoras::AbreEdicion(const QString &modo)
         Navego(true);
         m_codigo->Control(QStringLiteral("TXTCodigo"))->setEnabled(false);
         const QString t = tipoElegido();
-        if (t == QLatin1String("W") && m_definicion &&
-            m_windows->Control<ComboMultiColumna>(QStringLiteral("COMImpresora"))->ListCount() >
-                0) {
-            const QPrinterInfo info = QPrinterInfo::printerInfo(m_definicion->dispositivo);
-            if (!info.isNull() && !m_driverGuardado.isEmpty() &&
-                !info.makeAndModel().startsWith(m_driverGuardado))
-                Dialogos::MsgBox(
-                    QStringLiteral("   !!! Atención !!!\n\nLos datos definidos (Font Name,Font "
-                                   "Size,Etc) para esta Impresora\ncorresponden a un Driver "
-                                   "diferente al que usted tiene instalado.\nAsegúrese que los "
-                                   "Drivers o los datos sean compatibles ya que\npuede "
-                                   "desconfigurar la impresora para otras terminales."),
-                    Dialogos::Icono::Critico, kTitulo);
-        }
+        if (driverDistinto())
+            Dialogos::MsgBox(
+                QStringLiteral("   !!! Atención !!!\n\nLos datos definidos (Font Name,Font "
+                               "Size,Etc) para esta Impresora\ncorresponden a un Driver "
+                               "diferente al que usted tiene instalado.\nAsegúrese que los "
+                               "Drivers o los datos sean compatibles ya que\npuede "
+                               "desconfigurar la impresora para otras terminales."),
+                Dialogos::Icono::Critico, kTitulo);
         m_fiscal->setValor(QStringLiteral("CHKHabilitar0"), t == QLatin1String("F"));
         m_directa->setValor(QStringLiteral("CHKHabilitar1"), t == QLatin1String("D"));
         m_windows->setValor(QStringLiteral("CHKHabilitar2"), t == QLatin1String("W"));
@@ -893,8 +886,8 @@ DefinicionImpresora FRMImpresoras::tomo() const
     d.tipo = tipoElegido();
     if (d.tipo == QLatin1String("W")) {
         d.dispositivo = m_windows->Valor(QStringLiteral("COMImpresora")).toString();
-        const QPrinterInfo info = QPrinterInfo::printerInfo(d.dispositivo);
-        d.driver = info.isNull() ? m_driverGuardado : info.makeAndModel().trimmed();
+        const QString driver = RutinasImpresion::DriverImpresora(d.dispositivo);
+        d.driver = driver.isEmpty() ? m_driverGuardado : driver;
         d.forma = letraDe(m_windows->Control<ListaOpciones>(QStringLiteral("OPTTipo")),
                           QStringLiteral("MT"));
         d.orientacion = letraDe(m_windows->Control<ListaOpciones>(QStringLiteral("OPTOrientacion")),
@@ -1062,7 +1055,7 @@ void FRMImpresoras::Acepto()
     CargaGrilla();
     for (int r = 0; r < m_filas.size(); ++r)
         if (m_filas.at(r).codigo == d.codigo)
-            Tabla->setCurrentCell(r, 0);
+            Tabla->setCeldaActual(r, 0);
     Navego(false);
 }
 
@@ -1090,7 +1083,7 @@ void FRMImpresoras::EliminaImpresora()
         return;
     }
     if (Dialogos::MsgBox(QStringLiteral("Si elimina la impresora ") +
-                             m_filas.value(Tabla->currentRow()).descripcion +
+                             m_filas.value(Tabla->FilaActual()).descripcion +
                              QStringLiteral("\nNinguna terminal podra utilizarla.\n\nEstá seguro "
                                             "que desea eliminar la impresora ?"),
                          Dialogos::Icono::Exclamacion, kTitulo, Dialogos::Botones::SiNo,
@@ -1189,10 +1182,41 @@ void FRMImpresoras::ComandoFiscal(const QString &comando)
     }
 }
 
+void FRMImpresoras::MenuDeLista()
+{
+    const QString codigo = codigoActual();
+    const bool habilitada = Tabla->FilaActual() >= 0 && m_filas.value(Tabla->FilaActual()).estado !=
+                                                            QLatin1String("No Habilitada");
+    // At the mouse when it is over the list, else (the menu key) at the current row.
+    QTableView *vista = Tabla->Vista();
+    QPoint donde = vista->viewport()->mapFromGlobal(QCursor::pos());
+    if (!vista->viewport()->rect().contains(donde))
+        donde = vista->visualRect(vista->currentIndex()).center();
+    const QString opcion = MenuABM::Muestro(
+        vista->viewport()->mapToGlobal(donde), !codigo.isEmpty(), [&](QMenu &menu) {
+            const QList<QAction *> items = menu.actions();
+            if (items.size() > 4) {
+                items.at(4)->setText(QStringLiteral("Inhabilitar"));
+                items.at(4)->setVisible(true);
+                items.at(4)->setEnabled(!codigo.isEmpty() && habilitada);
+            }
+        });
+    if (opcion == QLatin1String("I"))
+        Inhabilito();
+    else if (!opcion.isEmpty())
+        Proceso(opcion);
+}
+
 bool FRMImpresoras::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == Tabla && evento->type() == QEvent::KeyPress) {
+    if (objeto == Tabla->Vista() && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
+        // A letter or a digit: the next printer whose current column begins with it.
+        if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            tecla->text().size() == 1 && tecla->text().at(0).isLetterOrNumber()) {
+            RutinasGrilla::BuscoPorInicial(tecla->text().at(0), *Tabla);
+            return true;
+        }
         switch (tecla->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "DefinicionImpresora.h"
 
 #include <optional>
@@ -11,9 +12,9 @@
 
 class QLabel;
 class QPushButton;
+class GrillaArreglo;
 class QStackedWidget;
 class QTabWidget;
-class QTableWidget;
 namespace Campos {
 class Tabla;
 }
@@ -61,13 +62,17 @@ private:
     bool CodigoValido();
     void Navego(bool editando);
     void alTerminar();
+    void MenuDeLista();
 
     QString tipoElegido() const;
     QString codigoActual() const;
+    // The definition was made for a driver other than the one its printer has here.
+    bool driverDistinto() const;
     DefinicionImpresora tomo() const;
 
     QTabWidget *TABDatos = nullptr;
-    QTableWidget *Tabla = nullptr;
+    GrillaArreglo *Tabla = nullptr;
+    ArregloLineas m_lineas{0, 4};
     QPushButton *CMDDesinstalar = nullptr;
     QPushButton *CMDAceptar = nullptr;
     QPushButton *CMDCancelar = nullptr;

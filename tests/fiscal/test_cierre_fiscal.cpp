@@ -115,12 +115,21 @@ TEST_P(CierreEnLinea, TheLibraryPrintersStatusAuditAndLog)
                            QStringLiteral("Registros Utilizados: 1990"),
                            QStringLiteral("Capacidad Restante: 0010"),
                            QStringLiteral("Versión de la DLL:100")}));
+    // Counts that are not numbers, or more used than there are, give no capacity.
+    for (const char *registros : {"registros 2000 2100", "registros 20x0 1990"}) {
+        ASSERT_TRUE(m_impresora->ordeno(QLatin1String(registros)));
+        const QStringList lineas = corro("00");
+        EXPECT_TRUE(lineas.contains(QStringLiteral(" No se pudo leer la Capacidad Restante")))
+            << registros << ": " << lineas.join(" / ").toStdString();
+        EXPECT_FALSE(lineas.join(QLatin1Char('|')).contains(QStringLiteral("Capacidad Restante:")))
+            << registros;
+    }
     // "*", "f", "7" for the status, then the audit.
     EXPECT_TRUE(corro("05", "7", "12").isEmpty());
-    EXPECT_EQ(ultimoDe(4), QByteArray(";\x1C"
-                                      "0007\x1C"
-                                      "0012\x1C"
-                                      "T"));
+    EXPECT_EQ(ultimoDe(10), QByteArray(";\x1C"
+                                       "0007\x1C"
+                                       "0012\x1C"
+                                       "T"));
     const QString log = bitacora();
     EXPECT_TRUE(
         log.contains(QStringLiteral(" Proceso: Proceso 00 Status: 0000 Usuario: CAJERO\r\n")))
@@ -154,6 +163,52 @@ TEST_P(CierreEnLinea, TheFramedPrintersStatusAndWhatItCannotDo)
     EXPECT_FALSE(FiscalEpson::Modulo().PuertoAbierto());
 }
 
+TEST_P(CierreEnLinea, TheStatusBitsAreListedByTheClosingsOwnTableBitFifteenAside)
+{
+    struct Caso
+    {
+        const char *familia, *marca, *modelo, *proceso, *estado;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        // Bit 15 fails the command and is not listed itself.
+        {"biblioteca",
+         "HASAR",
+         "SMH/P-320F",
+         "01",
+         "B001",
+         {QStringLiteral(" El comando se ejecuto incorrectamente"),
+          QStringLiteral(" Error en chequeo de memoria fiscal"),
+          QStringLiteral(" Documento fiscal abierto"), QStringLiteral(" Documento abierto")}},
+        // Bit 11 says something else to each family.
+        {"biblioteca",
+         "HASAR",
+         "SMH/P-320F",
+         "02",
+         "0A00",
+         {QStringLiteral(" El controlador Fiscal esta Certificado"),
+          QStringLiteral(" Error en ingreso de fecha")}},
+        {"epson",
+         "EPSON",
+         "TM-U220AF",
+         "02",
+         "0A00",
+         {QStringLiteral(" El controlador Fiscal esta Certificado"),
+          QStringLiteral(" Es necesario hacer un cierre de la jornada fiscal")}},
+    };
+    for (const Caso &c : casos) {
+        impresora(c.familia, c.marca, c.modelo);
+        ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("estado ") + QLatin1String(c.estado)));
+        EXPECT_EQ(corro(c.proceso), c.lineas) << c.marca << " " << c.estado;
+        EXPECT_TRUE(bitacora().contains(QStringLiteral(" Proceso: Proceso ") +
+                                        QLatin1String(c.proceso) + QStringLiteral(" Status: ") +
+                                        QLatin1String(c.estado)))
+            << c.marca;
+        m_impresora.reset();
+        FiscalEpson::Modulo().CierroPuerto();
+    }
+}
+
 TEST_P(CierreEnLinea, TheDeactivationPasswordIsAVerifierOfItsNumber)
 {
     EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("1234567")),
@@ -176,6 +231,23 @@ TEST_P(CierreEnLinea, TheDeactivationPasswordIsAVerifierOfItsNumber)
               CierreFiscal::Clave::Errada);
     EXPECT_EQ(CierreFiscal::ControloClaveBaja(QString()), CierreFiscal::Clave::Errada);
     EXPECT_TRUE(CierreFiscal::VerificadorClaveBaja(QStringLiteral("000")).isEmpty());
+    // A new one replaces it only when it is a number of seven digits at most.
+    EXPECT_EQ(CierreFiscal::GraboClaveBaja(QStringLiteral("12345678")),
+              CierreFiscal::ClaveNueva::Invalida);
+    EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("12345")),
+              CierreFiscal::Clave::Aceptada);
+    EXPECT_EQ(CierreFiscal::GraboClaveBaja(QStringLiteral("7654321")),
+              CierreFiscal::ClaveNueva::Grabada);
+    EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("7654321")),
+              CierreFiscal::Clave::Aceptada);
+    EXPECT_EQ(CierreFiscal::ControloClaveBaja(QStringLiteral("12345")),
+              CierreFiscal::Clave::Errada);
+    // Settings that cannot be written keep the password there was.
+    QFile(m_dir.filePath(QStringLiteral("archivo"))).open(QIODevice::WriteOnly);
+    qputenv("TMOX_INSTALACION",
+            m_dir.filePath(QStringLiteral("archivo/instalacion.ini")).toLocal8Bit());
+    EXPECT_EQ(CierreFiscal::GraboClaveBaja(QStringLiteral("1111111")),
+              CierreFiscal::ClaveNueva::SinGrabar);
     qunsetenv("TMOX_INSTALACION");
 }
 

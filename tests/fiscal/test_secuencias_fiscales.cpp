@@ -34,6 +34,9 @@ protected:
     void TearDown() override
     {
         DatosGenerales.EstructuraArticulos.clear();
+        for (QString *g : {&DatosGenerales.Direccion, &DatosGenerales.Localidad, &DatosGenerales.Cp,
+                           &DatosGenerales.Telefonos})
+            g->clear();
         FiscalEpson::Modulo().CierroPuerto();
         DirectorioEmpresaActual.clear();
         qunsetenv("TMOX_REGISTRO");
@@ -310,6 +313,136 @@ INSTANTIATE_TEST_SUITE_P(
              {QStringLiteral("`|N|C|B|1|F|17|I|F|Cliente: C001|Juan Perez|DNI|00000000000|N|"
                              "Calle 1|1000 - CABA|BA|<7F>|<7F>|C"),
               QStringLiteral("*|A")}},
+        Caso{"H2ItemPricesTaxedAndUntaxedByUnitWithItsCoefficient",
+             "HASAR",
+             "SMH/P-615F",
+             "I",
+             "FC",
+             "A",
+             [](LlamadaFiscal &l, ImpresoraEnMemoria &) {
+                 l.textos[2] = QStringLiteral("Tornillo de cabeza hexagonal");
+                 l.valores[2] = 2;
+                 l.valores[4] = 21;
+                 l.valores[20] = 10;
+                 l.valores[23] = 100;
+                 l.valores[25] = 10;
+             },
+             {QStringLiteral("B|Tornillo de cabeza h|2.000|55.00|21.00|M|+0.90909091|0|B")}},
+        Caso{"H2CancellationOfLetterAWithoutItsNumberTakesNone",
+             "HASAR",
+             "SMH/P-615F",
+             "C",
+             "FC",
+             "A",
+             [](LlamadaFiscal &, ImpresoraEnMemoria &i) {
+                 // The last of letters B and C answers; the column of letter A is blank.
+                 i.textos['*'] = QStringLiteral("00000050");
+             },
+             {QStringLiteral("D| |0.00|C|0"), QStringLiteral("*"), QStringLiteral("]|9| "),
+              QStringLiteral("]|10| "), QStringLiteral("]|11| "), QStringLiteral("]|12| ")}},
+        Caso{"H4InvoiceOpensWithTheCompanysLinesAndItsDeliveryNote",
+             "HASAR",
+             "SMH/P-320F",
+             "O",
+             "FC",
+             "A",
+             [](LlamadaFiscal &l, ImpresoraEnMemoria &i) {
+                 DatosGenerales.Direccion = QStringLiteral("Av. Rivadavia 1234");
+                 DatosGenerales.Localidad = QStringLiteral("CABA");
+                 DatosGenerales.Cp = QStringLiteral("C1033");
+                 DatosGenerales.Telefonos = QStringLiteral("4444-5555");
+                 l.r.Recuadro = 1;
+                 l.textos[16] = QStringLiteral("Contado");
+                 l.textos[18] = QStringLiteral("31/12/2026");
+                 l.textos[21] = QStringLiteral("P12");
+                 l.textos[22] = QStringLiteral("R0001-00000005");
+                 l.textos[26] = QStringLiteral("Gomez");
+                 l.textos[45] = QStringLiteral("555");
+                 i.textos[0x40] = QStringLiteral("00000077");
+             },
+             {QStringLiteral("d|7|P"),
+              QStringLiteral("b|Juan Perez|00000000000|C| |Calle 1 1000 CABA BA"),
+              QStringLiteral("]|1|Av. Rivadavia 1234 CABA (C1033)"),
+              QStringLiteral("]|2|4444-5555"),
+              QStringLiteral("]|3|Condicion de Venta:Contado   Vencimiento:31/12/2026"),
+              QStringLiteral("]|4|Vendedor:Gomez   Pedido:P12"),
+              QStringLiteral("]|5|Cliente:C001   Tel.:555"), QStringLiteral("<93>|1|<7F>"),
+              QStringLiteral("<93>|1|R0001-00000005"), QStringLiteral("@|A|S")},
+             "",
+             "000100000077"},
+        Caso{"H4CancellationClearsItsLinesAndTheRelatedVoucher",
+             "HASAR",
+             "SMH/P-320F",
+             "C",
+             "FC",
+             "B",
+             [](LlamadaFiscal &, ImpresoraEnMemoria &i) {
+                 i.textos[0x98] = QStringLiteral("00000033");
+             },
+             {QStringLiteral("<98>"), QStringLiteral("]|4| "), QStringLiteral("]|5| "),
+              QStringLiteral("]|11| "), QStringLiteral("]|12| "), QStringLiteral("]|13| "),
+              QStringLiteral("]|14| "), QStringLiteral("<93>|1|<7F>")},
+             "000100000033",
+             "000100000033"},
+        Caso{"E1TicketClosesWithItsPaymentAndTakesItsNumber",
+             "EPSON",
+             "TM-300A/F",
+             "A",
+             "TQ",
+             "B",
+             [](LlamadaFiscal &l, ImpresoraEnMemoria &i) {
+                 l.totales[0] = 121;
+                 l.totales[10] = 121;
+                 i.campos[0x45] = {QStringLiteral("00000301")};
+             },
+             {QStringLiteral("D|RECIBIDO|12100|T"), QStringLiteral("E")},
+             "000100000301",
+             "000100000301"},
+        Caso{"E2InvoiceOpensWithTheBuyerAndItsDeliveryNote",
+             "EPSON",
+             "TM-T285F",
+             "O",
+             "FC",
+             "A",
+             [](LlamadaFiscal &l, ImpresoraEnMemoria &) {
+                 l.datos[2] = QStringLiteral("01");
+                 l.textos[22] = QStringLiteral("R-5");
+             },
+             {QStringLiteral("`|T|C|A|1|P|17|I|I|Juan Perez|<7F>|DNI|00000000000|N|Calle 1 1000 "
+                             "CABA BA|<7F>|<7F>|R-5|<7F>|C")}},
+        Caso{"E3CreditNoteOpensWithTheVoucherItAppliesTo",
+             "EPSON",
+             "TM-U950F",
+             "O",
+             "NC",
+             "B",
+             [](LlamadaFiscal &l, ImpresoraEnMemoria &) {
+                 l.textos[38] = QStringLiteral("0001-00000010");
+             },
+             {QStringLiteral("`|M|C|B|1|P|17|I|F|Juan Perez|<7F>|DNI|00000000000|N|Calle 1 1000 "
+                             "CABA BA|<7F>|<7F>|0001-00000010|<7F>|C")}},
+        Caso{"E4ItemOfABuiltDescriptionGoesInLinesOfTwentyOnAFormOfWidthOne",
+             "EPSON",
+             "LX-300F",
+             "I",
+             "FC",
+             "B",
+             [](LlamadaFiscal &l, ImpresoraEnMemoria &i) {
+                 i.campos[0x5B] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                                   QStringLiteral("1"), QStringLiteral("4")};
+                 l.textos[2] = QStringLiteral(".");
+                 // A line feed typed into the dispatch reaches the printer as a blank.
+                 l.textos[13] = QStringLiteral("DESPACHO\n123");
+                 l.textos[19] = QString(60, QLatin1Char('S'));
+                 l.textos[29] = QStringLiteral("L7");
+                 l.valores[2] = 1;
+                 l.valores[4] = 21;
+                 l.valores[23] = 100;
+             },
+             {QStringLiteral("\\|Q|L"),
+              QStringLiteral("b|DESPACHO 123 SSSSSSS|00001000|000012100|2100|M|00000|00000000|") +
+                  QString(20, QLatin1Char('S')) + QLatin1Char('|') + QString(20, QLatin1Char('S')) +
+                  QStringLiteral("|L7 - DESPACHO 123|0000|000000000000000")}},
         Caso{"E2CancellationReadsTheLastNumber",
              "EPSON",
              "TM-T285F",

@@ -7,6 +7,7 @@
 #include "FRMCierreFiscal.h"
 #include "FRMImpresoras.h"
 #include "FiscalEpson.h"
+#include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ImpresoraSimulada.h"
 #include "PerfilUsuario.h"
@@ -17,7 +18,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -137,14 +138,75 @@ TEST_P(VentanasFiscales, TheDeactivationWithoutAPasswordSetIsRefusedAndSendsNoth
     EXPECT_TRUE(m_impresora->paquetes().isEmpty());
 }
 
+TEST_P(VentanasFiscales, TheSupervisorSetsTheDeactivationPasswordThatTheDeactivationAsks)
+{
+    impresora();
+    const QString instalacion = m_dir.filePath(QStringLiteral("instalacion.ini"));
+    qputenv("TMOX_INSTALACION", instalacion.toLocal8Bit());
+    {
+        // Anyone else is not offered to set it.
+        FRMCierreFiscal otro;
+        EXPECT_FALSE(control<QPushButton>(&otro, "CMDClaveBaja")->isVisibleTo(&otro));
+    }
+    PerfilUsuario = QStringLiteral("SUPER");
+    FRMCierreFiscal v;
+    v.show();
+    auto *definir = control<QPushButton>(&v, "CMDClaveBaja");
+    ASSERT_TRUE(definir->isVisible());
+    struct Intento
+    {
+        const char *clave;
+        const char *repetida;
+        const char *aviso;
+    };
+    const Intento intentos[] = {
+        {"1234567", "1234576", "Las contraseñas no coinciden."},
+        {"12345678", "12345678", "La contraseña debe ser un número de hasta siete cifras."},
+        {"12a4", "12a4", "La contraseña debe ser un número de hasta siete cifras."},
+        {"0012345", "0012345", "Se ha definido la contraseña de la BAJA DE LA MEMORIA FISCAL."},
+    };
+    for (const Intento &i : intentos) {
+        dialogos.olvido();
+        TextosDePrueba textos;
+        textos.respuestas << QString::fromUtf8(i.clave) << QString::fromUtf8(i.repetida);
+        QTest::mouseClick(definir, Qt::LeftButton);
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << i.clave;
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(i.aviso));
+        EXPECT_EQ(textos.pedidos.size(), 2);
+    }
+    // Kept only as its verifier.
+    QFile archivo(instalacion);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray guardado = archivo.readAll();
+    EXPECT_TRUE(guardado.contains("pbkdf2-sha256$")) << guardado.toStdString();
+    EXPECT_FALSE(guardado.contains("12345"));
+
+    // The deactivation takes the number however it is typed; a wrong one sends nothing.
+    auto *procesos = control<ComboMultiColumna>(&v, "COMHastaDeposito");
+    for (const char *tecleada : {"7654321", "12345"}) {
+        dialogos.olvido();
+        TextosDePrueba textos;
+        textos.respuestas << QLatin1String(tecleada);
+        procesos->setValor(QStringLiteral("06"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+        ASSERT_EQ(textos.pedidos.size(), 1);
+        EXPECT_EQ(textos.pedidos[0].titulo,
+                  QStringLiteral("Contraseña de la BAJA DE LA MEMORIA FISCAL"));
+    }
+    EXPECT_EQ(comandos(1), QList<QByteArray>{"_"});
+    qunsetenv("TMOX_INSTALACION");
+}
+
 TEST_P(VentanasFiscales, ThePanelTestsThePrinterAndAnEmptyLogoSendsOnlyTheOpening)
 {
     impresora();
     FRMImpresoras v;
     v.show();
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
-    tabla->setCurrentCell(0, 0);
-    QTest::keyClick(tabla, Qt::Key_Return); // change it: the panel opens
+    auto *tabla = control<GrillaArreglo>(&v, "Tabla");
+    tabla->setCeldaActual(0, 0);
+    QTest::keyClick(tabla->Vista(), Qt::Key_Return); // change it: the panel opens
     ASSERT_EQ(control<ComboMultiColumna>(&v, "COMPort0")->Valor(), QStringLiteral("COM2"));
     QTest::mouseClick(control<QPushButton>(&v, "CMDProbar"), Qt::LeftButton);
     ASSERT_EQ(dialogos.mostrados().size(), 2);
@@ -166,6 +228,15 @@ TEST_P(VentanasFiscales, ThePanelTestsThePrinterAndAnEmptyLogoSendsOnlyTheOpenin
     dialogos.respondoArchivo(vacio);
     QTest::mouseClick(control<QPushButton>(&v, "CMDCargarLogo"), Qt::LeftButton);
     EXPECT_EQ(comandos(5).mid(2), (QList<QByteArray>{"*", "\x90PRIMERA", "\x90SEGUNDA"}));
+    // A logo that cannot be read says why and sends nothing at all.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondoArchivo(m_dir.filePath(QStringLiteral("no-existe.cod")));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCargarLogo"), Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_TRUE(dialogos.mostrados()[1].texto.startsWith(QStringLiteral("Error Nº: ")));
+    EXPECT_EQ(dialogos.mostrados()[1].titulo, QStringLiteral("Cargar Logo"));
+    EXPECT_EQ(m_impresora->paquetes().size(), 5);
     // The copies: the number as text.
     dialogos.respondo(Dialogos::Respuesta::Si);
     QTest::mouseClick(control<QPushButton>(&v, "CMDActualizar"), Qt::LeftButton);

@@ -8,11 +8,11 @@
 #include "EmpresaActual.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMImpresoras.h"
+#include "GrillaArreglo.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -75,11 +75,11 @@ int main(int argc, char *argv[])
     ventana.show();
     int estado =
         GuardoCaptura(ventana, carpeta + QStringLiteral("FRMImpresoras-Lista.png")) ? 0 : 1;
-    auto *tabla = ventana.findChild<QTableWidget *>(QStringLiteral("Tabla"));
+    auto *tabla = ventana.findChild<GrillaArreglo *>(QStringLiteral("Tabla"));
     auto *pestanias = ventana.findChild<QTabWidget *>(QStringLiteral("TABDatos"));
     for (const auto &[fila, archivo] :
          {std::pair{0, "FRMImpresoras-Windows.png"}, std::pair{1, "FRMImpresoras-Fiscal.png"}}) {
-        tabla->setCurrentCell(fila, 0);
+        tabla->setCeldaActual(fila, 0);
         pestanias->setCurrentIndex(1);
         if (!GuardoCaptura(ventana, carpeta + QLatin1String(archivo)))
             estado = 1;

@@ -2,24 +2,35 @@
 // starts from the selected one, the supervisor's delete, disabling, and no fiscal kind abroad.
 
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "DefinicionImpresora.h"
 #include "EstacionDePrueba.h"
 #include "FRMImpresoras.h"
+#include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ImpresorasEstacion.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
+#include "PanelFiscal.h"
 #include "PerfilUsuario.h"
+#include "RegistroListado.h"
 
 #include "Registro.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,10 +77,10 @@ protected:
     }
     static void elijo(FRMImpresoras &v, const QString &codigo)
     {
-        auto *tabla = control<QTableWidget>(&v, "Tabla");
+        auto *tabla = control<GrillaArreglo>(&v, "Tabla");
         for (int r = 0; r < v.Filas().size(); ++r)
             if (v.Filas().at(r).codigo == codigo)
-                tabla->setCurrentCell(r, 0);
+                tabla->setCeldaActual(r, 0);
     }
     static QStringList estados(const FRMImpresoras &v)
     {
@@ -96,9 +107,286 @@ TEST_P(VentanaImpresoras, TheListShowsEveryPrinterWithItsStateHere)
     EXPECT_EQ(estados(v).mid(0, 2), (QStringList{QStringLiteral("01:DOS:No Habilitada"),
                                                  QStringLiteral("03:Fiscal:HASAR / SMH/P-320F")}));
     EXPECT_EQ(v.Filas().last().codigo, QStringLiteral("D9"));
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
-    EXPECT_EQ(tabla->rowCount(), 132);
-    EXPECT_EQ(tabla->item(0, 3)->foreground().color(), QColor(Qt::red));
+    QAbstractItemModel *modelo = control<GrillaArreglo>(&v, "Tabla")->Vista()->model();
+    EXPECT_EQ(modelo->rowCount(), 132);
+    // What this workstation cannot use is in red, the whole row; what it can, as the layout
+    // paints it.
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(modelo->index(0, c).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_FALSE(modelo->index(1, c).data(Qt::ForegroundRole).isValid());
+    }
+}
+
+TEST_P(VentanaImpresoras, ALetterFindsTheNextPrinterAndTheListKeepsEachUsersLayout)
+{
+    for (const auto &[codigo, descripcion] :
+         {std::pair{"10", "Laser del frente"}, std::pair{"11", "Matricial"},
+          std::pair{"12", "Laser del fondo"}})
+        defino(QLatin1String(codigo), 0,
+               {{1, QLatin1String(descripcion)}, {36, QStringLiteral("1")}});
+    int ancho = 0;
+    {
+        FRMImpresoras v;
+        v.show();
+        auto *grilla = control<GrillaArreglo>(&v, "Tabla");
+        grilla->setCeldaActual(0, 1);
+        // From "01", by the description: "L" finds "10", then "12"; "M" finds nothing after it.
+        QTest::keyClick(grilla->Vista(), Qt::Key_L);
+        EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("10"));
+        QTest::keyClick(grilla->Vista(), Qt::Key_L, Qt::ShiftModifier);
+        EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("12"));
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(v.Filas().value(grilla->FilaActual()).codigo, QStringLiteral("12"));
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        // The user widens the description and keeps the layout.
+        grilla->Vista()->horizontalHeader()->resizeSection(1, 400);
+        ancho = grilla->Columna(1).Width;
+        ConfiguracionGrilla::GraboConfiguracionGrilla(*grilla, QStringLiteral("Grilla Impresoras"),
+                                                      false);
+    }
+    FRMImpresoras otra;
+    EXPECT_EQ(control<GrillaArreglo>(&otra, "Tabla")->Columna(1).Width, ancho);
+    EXPECT_GT(ancho, 3900);
+}
+
+TEST_P(VentanaImpresoras, TheFiscalPanelFollowsTheBrandAndModelChosen)
+{
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("03"));
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    auto *marca = control<ComboMultiColumna>(&v, "COMMarca");
+    auto *modelo = control<ComboMultiColumna>(&v, "COMModelo");
+    auto *cpi = control<ComboMultiColumna>(&v, "COMCPI");
+    const auto marco = [&](const QString &titulo) -> QGroupBox * {
+        for (QGroupBox *g : v.findChildren<QGroupBox *>())
+            if (g->title() == titulo)
+                return g;
+        ADD_FAILURE() << titulo.toStdString();
+        return nullptr;
+    };
+    QGroupBox *opciones = marco(QStringLiteral("Opciones"));
+    QGroupBox *copias = marco(QStringLiteral("Cantidad Máxima de Copias"));
+    ASSERT_TRUE(opciones && copias);
+    auto *recuadro = control<QCheckBox>(&v, "CHKRecuadro");
+    auto *logo = control<QPushButton>(&v, "CMDCargarLogo");
+    struct Paso
+    {
+        const char *elegido; // the inches the user chooses first, if any
+        Qt::Key tecla;
+        ComboMultiColumna *lista;
+        const char *modelo;
+        int modelos;
+        bool conRecuadro, conLogo, conCpi;
+        const char *cpi;
+    };
+    const Paso pasos[] = {
+        // HASAR to EPSON: its first model, a slip printer; the inches the list held stay.
+        {nullptr, Qt::Key_Down, marca, "LX-300F+", 9, true, false, true, "17"},
+        // NCR has one model, which takes a logo and its copies, at its own inches.
+        {"12", Qt::Key_Down, marca, "2008", 1, true, true, false, "17"},
+        {nullptr, Qt::Key_Up, marca, "LX-300F+", 9, true, false, true, "17"},
+        // A ticket printer prints no box; the inches the user chose stay.
+        {"10", Qt::Key_End, modelo, "TM-U220AF", 9, false, false, true, "10"},
+    };
+    recuadro->setChecked(true);
+    for (const Paso &p : pasos) {
+        if (p.elegido)
+            cpi->setValor(QLatin1String(p.elegido));
+        QTest::keyClick(p.lista, p.tecla);
+        EXPECT_EQ(modelo->Valor(), QLatin1String(p.modelo));
+        EXPECT_EQ(modelo->ListCount(), p.modelos) << p.modelo;
+        EXPECT_EQ(opciones->isEnabled(), p.conRecuadro) << p.modelo;
+        EXPECT_EQ(logo->isEnabled(), p.conLogo) << p.modelo;
+        EXPECT_EQ(copias->isEnabled(), p.conLogo) << p.modelo;
+        EXPECT_EQ(cpi->isEnabled(), p.conCpi) << p.modelo;
+        EXPECT_EQ(cpi->Valor(), QLatin1String(p.cpi)) << p.modelo;
+    }
+    EXPECT_FALSE(recuadro->isChecked());
+}
+
+TEST_P(VentanaImpresoras, ADefinitionMadeForAnotherDriverIsWarnedOfAndSavedForThisOne)
+{
+    for (const auto &[codigo, driver] :
+         {std::pair{"02", "Controlador de otra terminal"}, std::pair{"04", "PDF"}}) {
+        DefinicionImpresora w;
+        w.codigo = QLatin1String(codigo);
+        w.tipo = QStringLiteral("W");
+        w.descripcion = QStringLiteral("Facturas en PDF");
+        w.dispositivo = QStringLiteral("PDF");
+        w.driver = QLatin1String(driver);
+        w.carro = QStringLiteral("A");
+        w.lineas = QStringLiteral("66");
+        w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
+        ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
+    }
+    FRMImpresoras v;
+    v.show();
+    // The same driver: nothing to say.
+    elijo(v, QStringLiteral("04"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    elijo(v, QStringLiteral("02"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(
+        QStringLiteral("Puede ser que estos datos no sean compatibles con su Driver.")));
+    EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Critico);
+    dialogos.olvido();
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(
+        QStringLiteral("puede desconfigurar la impresora para otras terminales.")));
+    // Saved here, the definition is this workstation's driver's.
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("02"))->driver,
+              QStringLiteral("PDF"));
+    dialogos.olvido();
+    elijo(v, QStringLiteral("04"));
+    elijo(v, QStringLiteral("02"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(VentanaImpresoras, DamagedRowsAndValuesLoadAsTheirDefaultsAndSaveNothingWrong)
+{
+    // A row cut short, without its kind; values of the workstation that no field can hold.
+    filaTablas(QStringLiteral("LPTS1880"), QStringLiteral("Corta"));
+    RutinasImpresion::GraboRegistroImpresora(
+        QStringLiteral("03"), QStringLiteral("LineaLeyendaFijaAlPie"), QStringLiteral("abc"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Comprobante"),
+                                             QStringLiteral("Z"));
+    FRMImpresoras v;
+    v.show();
+    EXPECT_TRUE(estados(v).contains(QStringLiteral("88:Windows:No Habilitada")));
+    elijo(v, QStringLiteral("88"));
+    EXPECT_EQ(control<QLineEdit>(&v, "TXTDescripcion")->text(), QStringLiteral("Corta"));
+    elijo(v, QStringLiteral("03"));
+    EXPECT_EQ(control<QSpinBox>(&v, "SPNLinea")->value(), 1);
+    // A fiscal kind the list does not hold must be chosen again before anything is saved.
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+    auto *fiscal = control<ComboMultiColumna>(&v, "COMFiscal");
+    EXPECT_TRUE(fiscal->Valor().isEmpty()) << fiscal->Valor().toStdString();
+    const QString antes = funcionTablas(QStringLiteral("LPTS1032"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_TRUE(fiscal->hasFocus());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), QStringLiteral("Comprobante")),
+        QStringLiteral("Z"));
+    fiscal->setValor(QStringLiteral("T"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(funcionTablas(QStringLiteral("LPTS1032")), antes);
+    EXPECT_EQ(
+        RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), QStringLiteral("Comprobante")),
+        QStringLiteral("T"));
+    EXPECT_EQ(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"),
+                                                     QStringLiteral("LineaLeyendaFijaAlPie")),
+              QStringLiteral("1"));
+}
+
+TEST_P(VentanaImpresoras, ADirectPrinterNeedsItsLinesAndKeepsThemInTwoDigits)
+{
+    FRMImpresoras v;
+    v.show();
+    elijo(v, QStringLiteral("01"));
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Insert);
+    control<QLineEdit>(&v, "TXTCodigo")->setText(QStringLiteral("20"));
+    auto *lineas = control<QLineEdit>(&v, "TXTLineas1");
+    for (const char *tecleado : {"0", "abc"}) {
+        lineas->clear();
+        QTest::keyClicks(lineas, QLatin1String(tecleado));
+        QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+        EXPECT_TRUE(lineas->hasFocus()) << tecleado;
+        EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS120")), 0) << tecleado;
+    }
+    lineas->clear();
+    QTest::keyClicks(lineas, QStringLiteral("7"));
+    QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+    EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS120")), 4);
+    EXPECT_EQ(funcionTablas(QStringLiteral("LPTS1200")).mid(33, 3), QStringLiteral("071"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(VentanaImpresoras, TheRightButtonOffersTheListMenuForTheCurrentPrinter)
+{
+    // The main window holds the menu; it takes the workstation's one instance in a run-time
+    // folder of the test's own.
+    QTemporaryDir ejecucion;
+    qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    FRMImpresoras v;
+    v.show();
+    QTableView *vista = control<GrillaArreglo>(&v, "Tabla")->Vista();
+    const auto eligo = [&](const QString &item, bool conTecla = false) {
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+            for (QAction *a : menu->actions())
+                if (a->text() == item)
+                    a->trigger();
+            menu->close();
+        });
+        if (conTecla)
+            QTest::keyClick(vista, Qt::Key_Menu);
+        else
+            QTest::mouseClick(vista->viewport(), Qt::RightButton, {},
+                              vista->visualRect(vista->currentIndex()).center());
+        return vistos;
+    };
+    elijo(v, QStringLiteral("01"));
+    EXPECT_EQ(eligo({}),
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Inhabilitar(no)"}));
+    elijo(v, QStringLiteral("03"));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_TRUE(eligo(QStringLiteral("Inhabilitar")).contains(QStringLiteral("Inhabilitar")));
+    EXPECT_TRUE(RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), {}).isEmpty());
+    elijo(v, QStringLiteral("03"));
+    // The menu key as the right button.
+    EXPECT_EQ(eligo(QStringLiteral("Copiar"), true),
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Inhabilitar(no)"}));
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTCodigo")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(&v, "TXTCodigo")->text().isEmpty());
+    EXPECT_EQ(control<ComboMultiColumna>(&v, "COMModelo")->Valor(), QStringLiteral("SMH/P-320F"));
+    // The menu is as the other windows find it.
+    EXPECT_EQ(menu->actions().at(4)->text(), QStringLiteral("Imagenes o Adjuntos"));
+
+    // With Shift, the grid toolkit's menu of the list, whose layout it keeps under its name.
+    QTest::mouseClick(control<QPushButton>(&v, "CMDCancelar"), Qt::LeftButton);
+    QStringList herramientas;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto *abierto = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *a : abierto->actions())
+                if (a->isEnabled() && !a->isSeparator())
+                    herramientas << a->text();
+            abierto->close();
+            espera.stop();
+        }
+    });
+    espera.start();
+    QTest::mouseClick(vista->viewport(), Qt::RightButton, Qt::ShiftModifier,
+                      vista->visualRect(vista->currentIndex()).center());
+    espera.stop();
+    EXPECT_TRUE(herramientas.contains(QStringLiteral("&Guardar Configuración")))
+        << herramientas.join(" / ").toStdString();
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(PanelDeImpresoraFiscal, ThePortNumberIsTheFourthCharacterOfItsName)
+{
+    for (const auto &[puerto, numero] :
+         {std::pair{"COM2", 2}, std::pair{"COM9", 9}, std::pair{"COMX", 0}, std::pair{"COM", 0},
+          std::pair{"COM\u0663", 0}, std::pair{" COM4 ", 4}}) {
+        const RegistroListado r =
+            PanelFiscal::Registro(QStringLiteral("HASAR"), QStringLiteral("SMH/P-320F"),
+                                  QString::fromUtf8(puerto), QStringLiteral("C"));
+        EXPECT_EQ(r.PuertoCOM, numero) << puerto;
+        EXPECT_EQ(r.ManejadorFiscal, -1);
+    }
 }
 
 TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
@@ -106,7 +394,7 @@ TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
     FRMImpresoras v;
     v.show();
     elijo(v, QStringLiteral("03"));
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
+    QTableView *tabla = control<GrillaArreglo>(&v, "Tabla")->Vista();
     tabla->setFocus();
     QTest::keyClick(tabla, Qt::Key_Insert);
     auto *codigo = control<QLineEdit>(&v, "TXTCodigo");
@@ -135,7 +423,7 @@ TEST_P(VentanaImpresoras, ANewPrinterStartsFromTheSelectedOnesSettings)
     EXPECT_EQ(d->puerto, QStringLiteral("COM3"));
     EXPECT_EQ(d->leyenda, QStringLiteral("Gracias por su compra"));
     EXPECT_EQ(d->letrasLeyenda, QStringLiteral("ACB"));
-    EXPECT_TRUE(control<QTableWidget>(&v, "Tabla")->isEnabled());
+    EXPECT_TRUE(control<GrillaArreglo>(&v, "Tabla")->isEnabled());
     EXPECT_EQ(v.Filas().size(), 3);
 }
 
@@ -144,7 +432,7 @@ TEST_P(VentanaImpresoras, OnlyTheSupervisorDeletesAndAnyoneDisables)
     FRMImpresoras v;
     v.show();
     elijo(v, QStringLiteral("03"));
-    auto *tabla = control<QTableWidget>(&v, "Tabla");
+    QTableView *tabla = control<GrillaArreglo>(&v, "Tabla")->Vista();
     QTest::keyClick(tabla, Qt::Key_Delete);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(
@@ -258,7 +546,7 @@ TEST_P(VentanaImpresoras, ATrueTypeSizeTallerThanTheLineIsSavedOnlyWhenTheUserAc
     FRMImpresoras v;
     v.show();
     elijo(v, QStringLiteral("02"));
-    QTest::keyClick(control<QTableWidget>(&v, "Tabla"), Qt::Key_Return);
+    QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
     control<ComboMultiColumna>(&v, "COMSizeNormal")->setValor(QStringLiteral("20"));
     dialogos.respondo(Dialogos::Respuesta::No);
     QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);

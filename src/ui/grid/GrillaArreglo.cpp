@@ -37,6 +37,7 @@ public:
     std::vector<Qt::Alignment> titulos; // each heading's alignment
     bool soloLectura = false;
     GrillaArreglo::ControlCelda control;
+    GrillaArreglo::ColorFila colorFila;
     // Told of a text the check refused.
     std::function<void(const QModelIndex &, const QString &)> alRechazar;
     // The text refused in a cell, which its editor opens with again.
@@ -86,6 +87,11 @@ public:
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnas[std::size_t(i.column())].Alignment |
                                        Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            if (colorFila)
+                if (const QColor c = colorFila(i.row()); c.isValid())
+                    return c;
+            return {};
         default:
             return {};
         }
@@ -380,6 +386,12 @@ void GrillaArreglo::setSoloLectura(bool soloLectura)
 void GrillaArreglo::setControlCelda(ControlCelda control)
 {
     m_modelo->control = std::move(control);
+}
+
+void GrillaArreglo::setColorFila(ColorFila color)
+{
+    m_modelo->colorFila = std::move(color);
+    m_vista->viewport()->update();
 }
 
 int GrillaArreglo::CantidadColumnas() const

@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "Grilla.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 
@@ -38,6 +39,10 @@ public:
     // editing with it, for the user to mend, or to leave with Escape and the old value.
     using ControlCelda = std::function<bool(int fila, int columna, const QString &texto)>;
     void setControlCelda(ControlCelda control);
+    // The colour of a row's text, asked as the row is drawn; an invalid colour leaves the row
+    // as the layout paints it.
+    using ColorFila = std::function<QColor(int fila)>;
+    void setColorFila(ColorFila color);
 
     QWidget *Control() override { return this; }
     QTableView *Vista() const override { return m_vista; }

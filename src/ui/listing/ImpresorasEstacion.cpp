@@ -260,6 +260,15 @@ double AlturaEnTwips(const QString &fuente, double tamano)
         .height();
 }
 
+QString DriverImpresora(const QString &dispositivo)
+{
+    const QString d = dispositivo.trimmed();
+    if (d.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("PDF");
+    const QPrinterInfo info = QPrinterInfo::printerInfo(d);
+    return info.isNull() ? QString() : info.makeAndModel().trimmed();
+}
+
 bool EsImpresoraPDF(const QString &dispositivo)
 {
     const QString d = dispositivo.trimmed();

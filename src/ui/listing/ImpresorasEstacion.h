@@ -58,6 +58,10 @@ QStringList BandejasImpresora(const QString &dispositivo);
 // of 1440 twips an inch draws them.
 double AlturaEnTwips(const QString &fuente, double tamano);
 
+// The driver of an installed printer as this workstation names it, "" when the printer is not
+// installed; the program's own PDF printer has the driver "PDF".
+QString DriverImpresora(const QString &dispositivo);
+
 // A PDF printer: the device "PDF", a driver whose name begins with "ADOBE" or a device whose
 // name begins with "PDFCREATOR".
 bool EsImpresoraPDF(const QString &dispositivo);
