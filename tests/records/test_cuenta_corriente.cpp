@@ -778,7 +778,8 @@ TEST_P(CarreraDeAplicaciones, DosProcesosSobreUnaCabezaDejanLaSumaRedondeada)
     for (QProcess &proceso : procesos)
         proceso.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aplicador_de_cuenta")),
                       {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                       base->archivoSqlite(), QString::number(++p), QString::number(kPorProceso)});
+                       base->archivoSqlite(), QString::number(++p), QString::number(kPorProceso),
+                       QStringLiteral("clientes")});
     qint64 centavos = 0;
     int aplicaciones = 0;
     for (QProcess &proceso : procesos) {
