@@ -6,12 +6,15 @@
 #include "BaseDePrueba.h"
 #include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Transaccion.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
+
+#include <cmath>
 
 int main(int argc, char **argv)
 {
@@ -79,6 +82,24 @@ int main(int argc, char **argv)
         if (!t.commit())
             return 6;
         salida << centavos << '\n';
+        // Whatever the other workstation has committed by now, the head's balance and its rows
+        // are seen together: a balance summed without the other's row would show here.
+        Recordset rst;
+        if (!cn.OpenRecordset(
+                QStringLiteral("SELECT SALDOML, (SELECT SUM(TOTALML * SIGNO * "
+                               "SIGNOSALDO) FROM %1 WHERE CABEZA='000100000001') "
+                               "FROM %1 WHERE CABEZA='000100000001' AND "
+                               "APLICADO='000000000000'")
+                    .arg(proveedores ? QStringLiteral("CTAPRO") : QStringLiteral("CTACLI")),
+                rst, 3, 2, QStringLiteral("Cuadre")))
+            return 7;
+        const double saldo = rst.Fields(0).toDouble();
+        const double suma = rst.Fields(1).toDouble();
+        rst.Close();
+        if (std::abs(saldo - suma) > 0.005) {
+            QTextStream(stderr) << "saldo " << saldo << " con filas que suman " << suma << '\n';
+            return 8;
+        }
     }
     ConstantesInicio::CierroConexiones();
     return 0;

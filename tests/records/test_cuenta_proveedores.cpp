@@ -263,6 +263,12 @@ TEST_P(CuentaProveedores, ElAltaYLaModificacionDelComprobante)
     c.setREFERENCIA(QStringLiteral("  "));
     c.setFECMOD(QDateTime::currentDateTime());
     c.setUSRMOD(QStringLiteral("OTRO"));
+    // The copy read follows an insert only once the database took it.
+    {
+        ConexionQueFalla falla(*ConexionGestion, 1);
+        EXPECT_FALSE(c.Grabar(QStringLiteral("I")));
+    }
+    EXPECT_FALSE(c.Diferencias().isEmpty());
     ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
     EXPECT_TRUE(c.Diferencias().isEmpty());
     const QString donde = QStringLiteral(" FROM CTAPROCOMP WHERE NROINTERNO='000100000001'");
@@ -483,6 +489,16 @@ TEST_P(CuentaProveedores, ElSaldoDeCadaCabezaEsLaSumaRedondeadaDeSusFilasEnTresM
 
 TEST_P(CuentaProveedores, TasasDelComprobantePorAlicuota)
 {
+    {
+        ConexionQueFalla falla(*ConexionGestion, 1);
+        ClsCtaprotasas t;
+        t.setConexionActiva(*ConexionGestion);
+        t.setProveedor(kProveedorCta);
+        t.setTASA(QStringLiteral("1"));
+        EXPECT_FALSE(t.Grabar(QStringLiteral("I")));
+        EXPECT_EQ(t.Diferencias(), QStringLiteral("PROVEEDOR =  - 0000001 ; TASA =  - 1"))
+            << "a refused insert does not become the copy read";
+    }
     ASSERT_TRUE(tasa(QStringLiteral("000100000001"), "1", 21, 100));
     ASSERT_TRUE(tasa(QStringLiteral("000100000001"), "2", 10.5f, 200));
     ClsCtaprotasas l;
@@ -572,8 +588,9 @@ TEST_P(CuentaProveedores, UnaAplicacionEsperaALaDeOtroPuestoSobreLaMismaCabeza)
 TMOX_MOTORES_DE_PRUEBA(CuentaProveedores);
 
 // Two processes apply 500 credit notes of random amounts each to one invoice head, each note
-// in a transaction of its own: the head ends with its total less every note, rounded, as if
-// they had run one after the other.
+// in a transaction of its own: after every note each process sees the head's balance equal to
+// its rows (or it fails), and the head ends with its total less every note, rounded, as if they
+// had run one after the other.
 class NotasDeCreditoSimultaneas : public CuentaProveedores
 {
 };
