@@ -4,6 +4,8 @@
 
 #include "Bloqueador.h"
 #include "ClsCuentaCorriente.h"
+#include "ClsEmailsprov.h"
+#include "ClsProveedo.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "NumerosYParametros.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -189,6 +192,150 @@ protected:
         }
     }
 };
+
+// What every supplier record class does with its row, class by class: a blank text is stored
+// as NULL, a read by a clause leaves the columns it does not select at their cleared values, an
+// update writes only the column changed (the ledger then recomputes its head), the audit text
+// names it, and a name that is no column is refused.
+TEST_P(CuentaProveedores, ContratoDeCadaClaseDelProveedor)
+{
+    using Leo = std::function<bool(RegistroBase &, const QString &)>;
+    struct Contrato
+    {
+        const char *tabla;
+        std::function<std::unique_ptr<RegistroBase>()> nuevo;
+        std::vector<std::pair<const char *, const char *>> clave;
+        const char *texto;
+        const char *numero;
+        Leo leo;
+        bool sellos;
+        // Each class's own write: the ledger's recomputes its head.
+        std::function<bool(RegistroBase &, const QString &)> graba;
+    };
+    const auto clase = []<class R>(R *) {
+        return [] { return std::unique_ptr<RegistroBase>(new R); };
+    };
+    const auto grabar = []<class R>(R *) {
+        return [](RegistroBase &r, const QString &opcion) {
+            return static_cast<R &>(r).Grabar(opcion);
+        };
+    };
+    const Contrato contratos[] = {
+        {"PROVEEDO",
+         clase(static_cast<ClsProveedo *>(nullptr)),
+         {{"NUMERO", "0000009"}},
+         "LOCALIDAD",
+         "DESCUENTO",
+         [](RegistroBase &r, const QString &c) {
+             return static_cast<ClsProveedo &>(r).Leer({}, false, c);
+         },
+         true,
+         grabar(static_cast<ClsProveedo *>(nullptr))},
+        {"EMAILSPROV",
+         clase(static_cast<ClsEmailsprov *>(nullptr)),
+         {{"PROVEEDOR", "0000009"}, {"TIPO", "OC"}},
+         "EMAIL",
+         nullptr,
+         [](RegistroBase &r, const QString &c) {
+             return static_cast<ClsEmailsprov &>(r).Leer({}, {}, false, c);
+         },
+         false,
+         grabar(static_cast<ClsEmailsprov *>(nullptr))},
+        {"CTAPROCOMP",
+         clase(static_cast<ClsCtaprocomp *>(nullptr)),
+         {{"PROVEEDOR", "0000009"}, {"NROINTERNO", "000100000001"}, {"CODIGO", "FC"}},
+         "REFERENCIA",
+         "TOTALML",
+         [](RegistroBase &r, const QString &c) {
+             return static_cast<ClsCtaprocomp &>(r).Leer({}, {}, {}, false, c);
+         },
+         true,
+         grabar(static_cast<ClsCtaprocomp *>(nullptr))},
+        {"CTAPRO",
+         clase(static_cast<ClsCtapro *>(nullptr)),
+         {{"PROVEEDOR", "0000009"},
+          {"CABEZA", "000100000001"},
+          {"CODCABEZA", "FC"},
+          {"APLICADO", "000000000000"},
+          {"CODAPLICAD", "FC"}},
+         "REFERENCIA",
+         "TOTALML",
+         [](RegistroBase &r, const QString &c) {
+             return static_cast<ClsCtapro &>(r).Leer({}, {}, {}, {}, {}, false, c);
+         },
+         true,
+         grabar(static_cast<ClsCtapro *>(nullptr))},
+        {"CTAPROTASAS",
+         clase(static_cast<ClsCtaprotasas *>(nullptr)),
+         {{"PROVEEDOR", "0000009"},
+          {"NROINTERNO", "000100000001"},
+          {"CODIGO", "FC"},
+          {"TASA", "1"}},
+         "TASA",
+         "GRAVADOML",
+         [](RegistroBase &r, const QString &c) {
+             return static_cast<ClsCtaprotasas &>(r).Leer({}, {}, {}, {}, false, c);
+         },
+         false,
+         grabar(static_cast<ClsCtaprotasas *>(nullptr))}};
+    for (const Contrato &k : contratos) {
+        SCOPED_TRACE(k.tabla);
+        const QString tabla = QLatin1String(k.tabla);
+        QStringList claves;
+        for (const auto &[columna, valor] : k.clave)
+            claves << QLatin1String(columna);
+        const bool textoEsClave = claves.contains(QLatin1String(k.texto));
+        std::unique_ptr<RegistroBase> alta = k.nuevo();
+        alta->setConexionActiva(*ConexionGestion);
+        for (const auto &[columna, valor] : k.clave)
+            alta->setPropiedad(QLatin1String(columna), QLatin1String(valor));
+        if (!textoEsClave)
+            alta->setPropiedad(QLatin1String(k.texto), QStringLiteral("   "));
+        if (k.numero)
+            alta->setPropiedad(QLatin1String(k.numero), 5);
+        ASSERT_TRUE(k.graba(*alta, QStringLiteral("I")));
+        EXPECT_TRUE(alta->Diferencias().isEmpty());
+        if (!textoEsClave) {
+            EXPECT_TRUE(campo(QStringLiteral("SELECT ") + QLatin1String(k.texto) +
+                              QStringLiteral(" FROM ") + tabla)
+                            .isNull())
+                << "a blank text is stored as NULL";
+        }
+
+        // Read by a clause of the key alone (and the number): the rest stays cleared.
+        std::unique_ptr<RegistroBase> leido = k.nuevo();
+        leido->setConexionActiva(*ConexionGestion);
+        leido->setPropiedad(QLatin1String(k.texto), QStringLiteral("antes"));
+        QStringList columnas = claves;
+        if (k.numero)
+            columnas << QLatin1String(k.numero);
+        ASSERT_TRUE(k.leo(*leido, QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) +
+                                      QStringLiteral(" FROM ") + tabla));
+        if (!textoEsClave) {
+            EXPECT_EQ(leido->Propiedad(QLatin1String(k.texto)).toString(), QString());
+        }
+        const char *cambiada = k.numero ? k.numero : k.texto;
+        leido->setPropiedad(QLatin1String(cambiada), k.numero ? QVariant(7) : QVariant("x@y"));
+        const QStringList s = sentenciasProv([&] { return k.graba(*leido, QStringLiteral("U")); });
+        QStringList actualizaciones;
+        for (const QString &sentencia : s)
+            if (sentencia.startsWith(QStringLiteral("UPDATE ")))
+                actualizaciones << sentencia.section(QStringLiteral(" WHERE "), 0, 0);
+        ASSERT_FALSE(actualizaciones.isEmpty());
+        EXPECT_EQ(actualizaciones[0],
+                  QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
+                      QLatin1String(cambiada) +
+                      (k.sellos ? QStringLiteral("=?,USRMOD=?,FECMOD=?") : QStringLiteral("=?")));
+        EXPECT_EQ(actualizaciones.size(), tabla == QLatin1String("CTAPRO") ? 2 : 1)
+            << "the ledger recomputes its head after the row";
+        EXPECT_EQ(leido->Diferencias(),
+                  QLatin1String(cambiada) + QStringLiteral(" = ") +
+                      (k.numero ? QStringLiteral("5 - 7") : QStringLiteral(" - x@y")));
+        EXPECT_FALSE(leido->Propiedad(QStringLiteral("NOESCOLUMNA")).isValid());
+        EXPECT_EQ(leido->Error().Number, -2147221504);
+        EXPECT_EQ(leido->Error().Description, QStringLiteral("La propiedad no existe"));
+    }
+}
 
 TEST_P(CuentaProveedores, ElComprobanteGrabaNroOrdenYDevengoSoloDondeCorresponde)
 {
