@@ -389,6 +389,62 @@ TEST_P(Proveedores, LaFechaDeModificacionSigueALasFilasDependientes)
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Actualizando Proveedor")));
 }
 
+TEST_P(Proveedores, UnaLecturaFallidaTerminaElProgramaYUnaEscrituraFallidaDevuelveFalso)
+{
+    altaProveedor(QStringLiteral("0000001"), QStringLiteral("Uno"));
+    ClsProveedo p;
+    enlazo(p);
+    ASSERT_TRUE(p.Leer(QStringLiteral("0000001")));
+    ClsEmailsprov e;
+    enlazo(e);
+    struct Caso
+    {
+        const char *operacion;
+        std::function<bool()> corro;
+        bool lectura;
+        const char *titulo;
+    };
+    const Caso casos[] = {
+        {"Leer", [&] { return p.Leer(QStringLiteral("0000001")); }, true, "Leyendo Proveedor"},
+        {"Existe", [&] { return p.Existe(); }, true, "Leyendo Proveedor"},
+        {"Buscar", [&] { return p.Buscar(QStringLiteral("X")); }, true, "Leyendo Proveedor"},
+        {"VerificarEliminacion", [&] { return p.VerificarEliminacion(); }, true,
+         "Verificando Eliminación"},
+        {"LeerEmail", [&] { return !p.LeerEmail(QStringLiteral("OC")).isEmpty(); }, true,
+         "Leyendo Email"},
+        {"Emails Leer", [&] { return e.Leer(QStringLiteral("0000001"), QStringLiteral("OC")); },
+         true, "Leyendo Emails Proveedor"},
+        {"Grabar",
+         [&] {
+             p.setWEB(QStringLiteral("x.com"));
+             return p.Grabar(QStringLiteral("U"));
+         },
+         false, "Actualizando Proveedor"},
+        {"Eliminar", [&] { return p.Eliminar(); }, false, "Eliminando Emails Proveedor"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.operacion);
+        dialogos.olvido();
+        const qsizetype antes = finales.size();
+        {
+            ConexionQueFalla falla(*ConexionGestion, 1);
+            const bool hecho = c.corro();
+            EXPECT_TRUE(falla.fallo());
+            // After a read's fatal end the program is gone: what the call answers then does
+            // not matter.
+            if (!c.lectura) {
+                EXPECT_FALSE(hecho);
+            }
+        }
+        EXPECT_EQ(finales.size() > antes, c.lectura) << "only a failed read ends the program";
+        EXPECT_TRUE(dialogos.titulos().contains(QString::fromUtf8(c.titulo)))
+            << dialogos.titulos().join(QLatin1Char('|')).toStdString();
+        // The end of the program closed the connections: the next case opens them again.
+        if (ConexionGestion->State() == 0) {
+            ASSERT_TRUE(ConexionGestion->OpenDB());
+        }
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(Proveedores);
 
 } // namespace
