@@ -628,7 +628,11 @@ bool clsConexion::esConflictoDeBloqueo(const QSqlError &error) const
         return primario == 5;
     }
     if (esPostgres())
-        return codigo == QLatin1String("55P03") || codigo == QLatin1String("40P01");
+        // A deadlock inside a transaction is never tried again: the locks this transaction
+        // already holds stay held, and the same statement would meet the same cycle until the
+        // time limit. It fails, so that the caller rolls back and the other workstation goes on.
+        return codigo == QLatin1String("55P03") ||
+               (codigo == QLatin1String("40P01") && !EnTransaccion());
     static const QStringList jet = {QStringLiteral("3260"), QStringLiteral("3218"),
                                     QStringLiteral("3624"), QStringLiteral("3046"),
                                     QStringLiteral("3187")};

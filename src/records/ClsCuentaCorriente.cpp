@@ -7,6 +7,8 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <algorithm>
+
 namespace {
 
 using DescripcionTabla::Campo;
@@ -271,85 +273,203 @@ QStringList diferenciasReten()
             QStringLiteral("JURISDICCION")};
 }
 
-// The supplier side keeps only the columns the shared routines write or read.
-void textos(std::vector<Campo> &c, std::initializer_list<std::pair<const char *, int>> lista)
+// The supplier side, each amount in local and in foreign currency.
+void importesEn(std::vector<Campo> &c, const char *moneda,
+                std::initializer_list<const char *> nombres)
 {
-    for (const auto &[nombre, largo] : lista)
-        c.push_back(texto(nombre, largo));
+    for (const char *nombre : nombres)
+        c.push_back({QString::fromLatin1(nombre) + QString::fromLatin1(moneda), T::Doble});
 }
 
-void fechas(std::vector<Campo> &c, std::initializer_list<const char *> lista)
-{
-    for (const char *nombre : lista)
-        c.push_back(fecha(nombre));
-}
+// The amounts of a supplier voucher by concept, in the order of its table.
+constexpr std::initializer_list<const char *> kConceptosProveedor = {
+    "GRAVT1", "NOGRAVT1", "IVAT1",   "IVANOIT1", "GRAVGAN",  "PERCIB",   "PERCIVA",
+    "IMPINT", "RECFIN",   "BONIFIC", "DESCART",  "FILLERX1", "FILLERX2", "PERCADU"};
 
-// Every amount held in local and in foreign currency.
-void importes(std::vector<Campo> &c, std::initializer_list<const char *> lista)
-{
-    for (const char *nombre : lista)
-        for (const char *moneda : {"ML", "ME"})
-            c.push_back({QString::fromLatin1(nombre) + QString::fromLatin1(moneda), T::Doble});
-}
-
+// CTAPROCOMP in the order of its reads and of the audit text; the insert puts NROORDEN last
+// but one. The spare amounts end in L and E, not ML and ME.
 std::vector<Campo> camposCtaprocomp()
 {
-    std::vector<Campo> c{clave(texto("PROVEEDOR", 15)), clave(texto("NROINTERNO", 12)),
-                         clave(texto("CODIGO", 2))};
-    textos(c, {{"NROREAL", 12},
-               {"REFERENCIA", 30},
-               {"LETRA", 1},
-               {"RAZSOCIAL", 60},
-               {"CUIT", 15},
-               {"OPERACION", 2},
-               {"REMITO", 12},
-               {"DESPACHO", 16},
-               {"USOINTERNO", 14},
-               {"CONCEPTO", 60},
-               {"FISCAL", 1},
-               {"MONEDAIMP", 1},
-               {"MONEDAORIG", 1},
-               {"IMPUTACION", 12},
-               {"CCOSTOS", 12},
-               {"ANEGOCIO", 12}});
-    fechas(c, {"FECEMISION", "FECVENC", "FECANULACION"});
-    c.push_back(doble("SIGNO"));
-    c.push_back(doble("SIGNOSALDO"));
-    c.push_back(doble("COTIZACION"));
-    importes(c, {"GRAVT1", "NOGRAVT1", "IVAT1", "IVANOIT1", "PERCIB", "PERCIVA", "IMPINT", "TOTAL",
-                 "RECFIN", "DESCART", "BONIFIC"});
-    textos(c, {{"CODRETGAN", 3},
-               {"ORDENCPRA", 12},
-               {"ORIGEN", 3},
-               {"ADUANA", 3},
-               {"DESTINACION", 4},
-               {"ANIODESP", 4},
-               {"CLASIFICACION", 1}});
-    fechas(c, {"FECCONTAB", "FECHADESP", "FECSUB"});
-    importes(c, {"PERCADU", "GRAVGAN", "PERCVA", "PERCOTR"});
+    std::vector<Campo> c{clave(texto("PROVEEDOR", 7)),
+                         clave(texto("NROINTERNO", 12)),
+                         clave(texto("CODIGO", 2)),
+                         texto("LETRA", 1, "A"),
+                         texto("NROREAL", 12),
+                         texto("CONDCOMPRA", 3),
+                         texto("MONEDAIMP", 1, "L"),
+                         texto("MONEDAORIG", 1, "L"),
+                         fecha("FECCONTAB"),
+                         fecha("FECEMISION"),
+                         fecha("FECVENC"),
+                         entero("SIGNO", 1),
+                         entero("SIGNOSALDO", 1),
+                         doble("TOTALML")};
+    const auto conceptos = [&](const char *moneda, const char *spare) {
+        for (const char *nombre : kConceptosProveedor) {
+            const QString n = QString::fromLatin1(nombre);
+            c.push_back({n.startsWith(QLatin1String("FILLER")) ? n + QLatin1String(spare)
+                                                               : n + QLatin1String(moneda),
+                         T::Doble});
+        }
+    };
+    conceptos("ML", "L");
+    c.push_back(doble("TOTALME"));
+    conceptos("ME", "E");
+    for (Campo campo : {simple("RETSERVPOR"),
+                        doble("RETSERV"),
+                        simple("RETCONSPOR"),
+                        doble("RETCONS"),
+                        doble("RETCONSARQ"),
+                        doble("COTIZACION"),
+                        texto("RAZSOCIAL", 60),
+                        texto("CUIT", 15),
+                        texto("USOINTERNO", 14),
+                        texto("CODRETGAN", 3),
+                        fechaHora("FECALTA"),
+                        texto("USUARIO", 20),
+                        fechaHora("FECMOD"),
+                        texto("USRMOD", 20),
+                        fecha("FECTRANS"),
+                        texto("OPERACION", 2),
+                        texto("ORDENCPRA", 12),
+                        texto("REMITO", 12),
+                        fecha("FECSUB"),
+                        fecha("FECHAFC"),
+                        texto("NRORECFC", 12),
+                        texto("LETRAFC", 1),
+                        texto("CAIFC", 20),
+                        texto("REFERENCIA", 30),
+                        conBlancosIniciales(texto("COMENTARIO", 255)),
+                        texto("FACTURA", 12),
+                        texto("CODFACTURA", 2),
+                        fecha("VTOCAI"),
+                        texto("FISCAL", 1, "N"),
+                        entero("HOJAS", 1),
+                        texto("CAI", 20),
+                        conBlancosIniciales(texto("CONCEPTO", 60)),
+                        fecha("FECANULACION"),
+                        texto("DESPACHO", 16),
+                        texto("ORIGEN", 3),
+                        texto("ADUANA", 3),
+                        fecha("FECHADESP"),
+                        texto("ANIODESP", 4),
+                        texto("DESTINACION", 4),
+                        doble("IMPADUANERA"),
+                        texto("OPTRANSITORIA", 12),
+                        texto("USRAUTORIZO", 20),
+                        fecha("FECAUTORIZO"),
+                        texto("XFILLER", 30),
+                        doble("RETLIMP"),
+                        simple("RETLIMPPOR")})
+        c.push_back(std::move(campo));
+    importesEn(c, "ML", {"PERCVA"});
+    importesEn(c, "ME", {"PERCVA"});
+    importesEn(c, "ML", {"PERCOTR"});
+    importesEn(c, "ME", {"PERCOTR"});
+    for (Campo campo : {texto("NROORDEN", 12), doble("COTIZACIONT"), doble("TOTALMT"),
+                        texto("CLASIFICACION", 2), fecha("FECDEVENG")})
+        c.push_back(std::move(campo));
     return c;
+}
+
+// The insert names NROORDEN only in country "B" and FECDEVENG only in the installation YELB,
+// after every other column.
+QStringList insercionCtaprocomp(bool conNroOrden, bool conDevengo)
+{
+    static const std::vector<Campo> campos = camposCtaprocomp();
+    QStringList nombres;
+    for (const Campo &c : campos)
+        if (c.nombre != QLatin1String("NROORDEN") && c.nombre != QLatin1String("FECDEVENG"))
+            nombres << c.nombre;
+    if (conNroOrden)
+        nombres << QStringLiteral("NROORDEN");
+    if (conDevengo)
+        nombres << QStringLiteral("FECDEVENG");
+    return nombres;
+}
+
+// What the annulment of a supplier voucher puts at zero.
+constexpr const char *kCerosAnulacionProveedor =
+    "TOTALML=0,GRAVT1ML=0,NOGRAVT1ML=0,IVAT1ML=0,IVANOIT1ML=0,IMPINTML=0,PERCIVAML=0,"
+    "PERCIBML=0,RECFINML=0,DESCARTML=0,BONIFICML=0,FILLERX1L=0,FILLERX2L=0,GRAVGANML=0,"
+    "PERCADUML=0,TOTALME=0,GRAVT1ME=0,NOGRAVT1ME=0,IVAT1ME=0,IVANOIT1ME=0,IMPINTME=0,"
+    "PERCIVAME=0,PERCIBME=0,RECFINME=0,DESCARTME=0,BONIFICME=0,FILLERX1E=0,FILLERX2E=0,"
+    "GRAVGANME=0,PERCADUME=0,COTIZACION=0,RETSERVPOR=0,RETSERV=0,RETCONSPOR=0,RETCONS=0,"
+    "RETCONSARQ=0,RETLIMPPOR=0,RETLIMP=0,IMPADUANERA=0,PERCVAML=0,PERCVAME=0,PERCOTRML=0,"
+    "PERCOTRME=0,SIGNO=0,SIGNOSALDO=0,COTIZACIONT=0,TOTALMT=0";
+
+// Columns of the table that other windows keep with statements of their own: the accounting
+// export's mark and the approval.
+std::vector<Campo> ajenasCtaprocomp()
+{
+    return {texto("GENERADO", 1), fecha("FECAPROB"), texto("USRAPROB", 20)};
 }
 
 std::vector<Campo> camposCtapro()
 {
-    std::vector<Campo> c{clave(texto("PROVEEDOR", 15)), clave(texto("CABEZA", 12)),
-                         clave(texto("CODCABEZA", 2)), clave(texto("APLICADO", 12)),
-                         clave(texto("CODAPLICAD", 2))};
-    textos(c, {{"NROINTERNO", 12},
-               {"NROREAL", 12},
-               {"LETRA", 1},
-               {"RAZSOCIAL", 60},
-               {"USOINTERNO", 14},
-               {"REFERENCIA", 30},
-               {"MONEDAORIG", 1},
-               {"CONDCOMPRA", 3}});
-    fechas(c, {"FECEMISION", "FECVENC", "FECANULACION"});
-    for (const char *numero : {"SIGNO", "SIGNOSALDO", "COTIZACION"})
-        c.push_back(doble(numero));
-    importes(c, {"TOTAL", "SALDO"});
-    // The approval date: the payment orders' picker lists only approved vouchers.
-    fechas(c, {"FECCONTAB", "FECAPROB"});
+    return {clave(texto("PROVEEDOR", 7)),
+            clave(texto("CABEZA", 12)),
+            clave(texto("CODCABEZA", 2)),
+            clave(texto("APLICADO", 12)),
+            clave(texto("CODAPLICAD", 2)),
+            texto("NROINTERNO", 12),
+            texto("LETRA", 1, "A"),
+            texto("NROREAL", 12),
+            texto("CONDCOMPRA", 3),
+            texto("MONEDAORIG", 1, "L"),
+            fecha("FECCONTAB"),
+            fecha("FECEMISION"),
+            fecha("FECVENC"),
+            entero("SIGNO", 1),
+            entero("SIGNOSALDO", 1),
+            doble("TOTALML"),
+            doble("SALDOML"),
+            doble("TOTALME"),
+            doble("SALDOME"),
+            doble("COTIZACION"),
+            texto("RAZSOCIAL", 60),
+            texto("USOINTERNO", 14),
+            fechaHora("FECALTA"),
+            texto("USUARIO", 20),
+            fechaHora("FECMOD"),
+            texto("USRMOD", 20),
+            fecha("FECTRANS"),
+            fecha("FECANULACION"),
+            texto("REFERENCIA", 30),
+            doble("COTIZACIONT"),
+            doble("TOTALMT"),
+            doble("SALDOMT"),
+            texto("XFILLER", 30)};
+}
+
+// The approval of the voucher, which the voucher browser sets and the payment orders' picker
+// reads.
+std::vector<Campo> ajenasCtapro()
+{
+    return {fecha("FECAPROB"), texto("USRAPROB", 20)};
+}
+
+std::vector<Campo> camposCtaprotasas()
+{
+    std::vector<Campo> c = camposCtaclitasas();
+    c[0] = clave(texto("PROVEEDOR", 7));
     return c;
+}
+
+// The perceptions a supplier charged on a voucher, by jurisdiction.
+std::vector<Campo> camposCtapropercep()
+{
+    return {clave(texto("PROVEEDOR", 7)), clave(texto("NROINTERNO", 12)),
+            clave(texto("CODIGO", 2)),    clave(texto("JURISDICCION", 2)),
+            texto("SITUACION", 1),        doble("ALICUOTA"),
+            doble("IMPORTEML"),           doble("IMPORTEME"),
+            doble("COEFICIENTE")};
+}
+
+std::vector<Campo> con(std::vector<Campo> a, const std::vector<Campo> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // Constant-initialised: test programs register the tables while statics are still being built.
@@ -369,6 +489,77 @@ QVariantList textosEnlazados(std::initializer_list<QString> textos)
     for (const QString &t : textos)
         v << ValorTexto(t);
     return v;
+}
+
+// The ledger of one side: its table, the party's column and the currencies it keeps.
+struct Libro
+{
+    QLatin1StringView tabla;
+    QLatin1StringView parte;
+    bool terceraMoneda;
+};
+constexpr Libro kLibroClientes{kCtacli, QLatin1StringView("CLIENTE"), false};
+constexpr Libro kLibroProveedores{kCtapro, QLatin1StringView("PROVEEDOR"), true};
+
+const QString &tituloSaldo()
+{
+    static const QString titulo = QStringLiteral("Actualizando el Saldo en Cuenta Corriente");
+    return titulo;
+}
+
+// Locks a head row for the rest of the transaction (a read FOR UPDATE on PostgreSQL; SQLite's
+// transaction holds the database from its begin): whether it exists. False when the read
+// failed (the connection holds the error).
+bool bloqueoCabezaDe(clsConexion &cn, const Libro &libro, const QString &parte,
+                     const QString &cabeza, const QString &codCabeza, bool &existe)
+{
+    Recordset rst;
+    existe = cn.OpenRecordset(QStringLiteral("SELECT ") + libro.parte + QStringLiteral(" FROM ") +
+                                  libro.tabla + QStringLiteral(" WHERE ") + libro.parte +
+                                  QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ? AND "
+                                                 "APLICADO = ? AND CODAPLICAD = ?") +
+                                  Dialecto::Bloqueando(cn.TipoDeBase),
+                              textosEnlazados({parte, cabeza, codCabeza, kSinAplicar, codCabeza}),
+                              rst, cn.TipoDeCursor, cn.UbicacionCursor,
+                              QStringLiteral("Leyendo Cuenta Corriente"));
+    return !cn.Fallo();
+}
+
+// The sum of TOTAL x SIGNO x SIGNOSALDO over every row of a head already locked, in each
+// currency the side keeps, rounded to 2 decimals and stored on the head row. False when a
+// statement failed (the connection holds the error).
+bool sumoEnCabeza(clsConexion &cn, const Libro &libro, const QString &parte, const QString &cabeza,
+                  const QString &codCabeza)
+{
+    QStringList monedas{QStringLiteral("ML"), QStringLiteral("ME")};
+    if (libro.terceraMoneda)
+        monedas << QStringLiteral("MT");
+    QStringList sumas;
+    QStringList asignaciones;
+    for (const QString &m : monedas) {
+        sumas << QStringLiteral("SUM(TOTAL%1 * SIGNO * SIGNOSALDO) AS SAL%1").arg(m);
+        asignaciones << QStringLiteral("SALDO%1 = ?").arg(m);
+    }
+    Recordset rst;
+    const bool conSuma =
+        cn.OpenRecordset(QStringLiteral("SELECT ") + sumas.join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM ") + libro.tabla + QStringLiteral(" WHERE ") +
+                             libro.parte + QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ?"),
+                         textosEnlazados({parte, cabeza, codCabeza}), rst, cn.TipoDeCursor,
+                         cn.UbicacionCursor, QStringLiteral("Leyendo Cuenta Corriente"));
+    if (cn.Fallo())
+        return false;
+    QVariantList valores;
+    for (int i = 0; i < monedas.size(); ++i)
+        valores << (conSuma ? cn.Redondear(rst.Fields(i).toDouble(), 2) : 0.0);
+    rst.Close();
+    return cn.Execute(QStringLiteral("UPDATE ") + libro.tabla + QStringLiteral(" SET ") +
+                          asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                          libro.parte +
+                          QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ? AND "
+                                         "APLICADO = ? AND CODAPLICAD = ?"),
+                      valores + textosEnlazados({parte, cabeza, codCabeza, kSinAplicar, codCabeza}),
+                      tituloSaldo());
 }
 
 } // namespace
@@ -595,19 +786,153 @@ bool ClsCtaclicomp::ActualizaControl(const QString &cliente, const QString &nroI
 
 ClsCtaprocomp::ClsCtaprocomp()
     : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"),
-                   DescripcionTabla::Columnas(camposCtaprocomp()))
+                   DescripcionTabla::Columnas(camposCtaprocomp()), Sellos{})
 {
+    setOrdenDeInsercion(insercionCtaprocomp(false, false));
 }
 
 Esquema::Tabla ClsCtaprocomp::Descripcion()
 {
-    return DescripcionTabla::Tabla(kCtaprocomp, camposCtaprocomp(), false);
+    return DescripcionTabla::Tabla(kCtaprocomp, con(camposCtaprocomp(), ajenasCtaprocomp()), false);
+}
+
+Esquema::Tabla ClsCtaprocomp::TablaPercepciones()
+{
+    return DescripcionTabla::Tabla(QStringLiteral("CTAPROPERCEP"), camposCtapropercep(), false);
+}
+
+QString ClsCtaprocomp::TextoDeClave(const QStringList & /*claves*/) const
+{
+    return {};
+}
+
+bool ClsCtaprocomp::conNroOrden() const
+{
+    return ConexionActiva() != nullptr && ConexionActiva()->PAIS == QLatin1String("B");
+}
+
+bool ClsCtaprocomp::conDevengo() const
+{
+    return ConexionActiva() != nullptr && ConexionActiva()->NMOD == QLatin1String("YELB");
+}
+
+bool ClsCtaprocomp::EscriboEnActualizacion(int columna) const
+{
+    static const int nroOrden = indiceCtaprocomp("NROORDEN");
+    static const int devengo = indiceCtaprocomp("FECDEVENG");
+    if (columna == nroOrden)
+        return conNroOrden();
+    if (columna == devengo)
+        return conDevengo();
+    return RegistroBase::EscriboEnActualizacion(columna);
+}
+
+int ClsCtaprocomp::indiceCtaprocomp(const char *nombre)
+{
+    const std::vector<Campo> campos = camposCtaprocomp();
+    for (std::size_t i = 0; i < campos.size(); ++i)
+        if (campos[i].nombre == QLatin1String(nombre))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool ClsCtaprocomp::Leer(const QString &IDProveedor, const QString &IDNroInterno,
+                         const QString &IDCodigo, bool MensajeInexistente, const QString &Clausula)
+{
+    return LeerPorClave({IDProveedor, IDNroInterno, IDCodigo}, MensajeInexistente, Clausula);
 }
 
 bool ClsCtaprocomp::Existe(const QString &IDProveedor, const QString &IDNroInterno,
                            const QString &IDCodigo, bool MensajeExistente)
 {
     return ExistePorClave({IDProveedor, IDNroInterno, IDCodigo}, MensajeExistente);
+}
+
+bool ClsCtaprocomp::Grabar(const QString &opcion, const QString &clausula)
+{
+    if (clausula.trimmed().isEmpty() && opcion == QLatin1String("I")) {
+        // A voucher that does not move the balance enters the subledger on its accounting date.
+        if (SIGNOSALDO() == 0)
+            setFECSUB(FECCONTAB());
+        setOrdenDeInsercion(insercionCtaprocomp(conNroOrden(), conDevengo()));
+    }
+    return RegistroBase::Grabar(opcion, clausula);
+}
+
+bool ClsCtaprocomp::borroDependientes(
+    std::initializer_list<std::pair<const char *, const char *>> tablas, const QStringList &clave,
+    const QString &informe)
+{
+    clsConexion &cn = *ConexionActiva();
+    for (const auto &[tabla, titulo] : tablas)
+        if (!cn.Execute(
+                cn.DeleteFrom + QLatin1Char(' ') + QLatin1String(tabla) +
+                    QStringLiteral(" WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
+                textosEnlazados({clave[0], clave[1], clave[2]}), QString::fromLatin1(titulo))) {
+            MuestroError(informe);
+            return false;
+        }
+    return true;
+}
+
+bool ClsCtaprocomp::Anular(const QString &proveedor, const QString &nroInterno,
+                           const QString &codigo)
+{
+    const QString titulo = QStringLiteral("Anulando Comprobante");
+    const QStringList k = clavesEfectivas({proveedor, nroInterno, codigo});
+    clsConexion &cn = *ConexionActiva();
+    Transaccion t(cn);
+    if (!t.Iniciada()) {
+        MuestroError(titulo);
+        return false;
+    }
+    // Its perceptions stay: the annulled voucher keeps what the supplier charged.
+    if (!borroDependientes({{"CTAPROTASAS", "Eliminando Tasas del Comprobante"},
+                            {"IMPUTAC", "Eliminando Imputaciones"}},
+                           k, titulo))
+        return false;
+    QVariantList valores{QDate::currentDate(), ValorTexto(cn.AppUserLoggin),
+                         QDateTime::currentDateTime()};
+    valores += textosEnlazados({k[0], k[1], k[2]});
+    qint32 afectados = 0;
+    if (!ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECANULACION=?,USRMOD=?,FECMOD=?,") +
+                     QLatin1String(kCerosAnulacionProveedor) +
+                     QStringLiteral(" WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
+                 valores, titulo, &afectados))
+        return false;
+    if (afectados == 0) {
+        // Annulling what is not there is no annulment: the caller must not post as if it were.
+        aviso(QStringLiteral("Comprobante  Inexistente."), titulo);
+        return false;
+    }
+    if (!t.commit()) {
+        MuestroError(titulo);
+        return false;
+    }
+    return true;
+}
+
+bool ClsCtaprocomp::Eliminar(const QString &proveedor, const QString &nroInterno,
+                             const QString &codigo)
+{
+    const QString titulo = QStringLiteral("Eliminando Comprobante");
+    const QStringList k = clavesEfectivas({proveedor, nroInterno, codigo});
+    Transaccion t(*ConexionActiva());
+    if (!t.Iniciada()) {
+        MuestroError(titulo);
+        return false;
+    }
+    if (!borroDependientes({{"CTAPROTASAS", "Eliminando Tasas del Comprobante"},
+                            {"IMPUTAC", "Eliminando Imputaciones"},
+                            {"CTAPROPERCEP", "Eliminando Percepciones"}},
+                           k, titulo))
+        return false;
+    const Conocido antes = LoConocido();
+    if (!EliminarPorClave(k) || !t.commit()) {
+        VuelvoA(antes);
+        return false;
+    }
+    return true;
 }
 
 // --- ClsCtacli -----------------------------------------------------------------------------
@@ -675,22 +1000,10 @@ bool ClsCtacli::Existe(const QString &IDCliente, const QString &IDCabeza,
 bool ClsCtacli::bloqueoCabeza(const QString &cliente, const QString &cabeza,
                               const QString &codCabeza, bool &existe)
 {
-    clsConexion &cn = *ConexionActiva();
-    const QString titulo = QStringLiteral("Actualizando el Saldo en Cuenta Corriente");
-    Recordset rst;
-    const QVariantList valores =
-        textosEnlazados({cliente, cabeza, codCabeza, kSinAplicar, codCabeza});
-    existe = cn.OpenRecordset(QStringLiteral("SELECT CLIENTE FROM CTACLI WHERE CLIENTE = ? AND "
-                                             "CABEZA = ? AND CODCABEZA = ? AND APLICADO = ? AND "
-                                             "CODAPLICAD = ?") +
-                                  Dialecto::Bloqueando(cn.TipoDeBase),
-                              valores, rst, cn.TipoDeCursor, cn.UbicacionCursor,
-                              QStringLiteral("Leyendo Cuenta Corriente"));
-    if (cn.Fallo()) {
-        MuestroError(titulo);
-        return false;
-    }
-    return true;
+    if (bloqueoCabezaDe(*ConexionActiva(), kLibroClientes, cliente, cabeza, codCabeza, existe))
+        return true;
+    MuestroError(tituloSaldo());
+    return false;
 }
 
 bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
@@ -717,36 +1030,10 @@ bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
 
 bool ClsCtacli::recalculo(const QString &cliente, const QString &cabeza, const QString &codCabeza)
 {
-    clsConexion &cn = *ConexionActiva();
-    const QString titulo = QStringLiteral("Actualizando el Saldo en Cuenta Corriente");
-    Recordset rst;
-    const bool conSuma =
-        cn.OpenRecordset(QStringLiteral("SELECT SUM(TOTALML * SIGNO * SIGNOSALDO) AS SALML, "
-                                        "SUM(TOTALME * SIGNO * SIGNOSALDO) AS SALME FROM CTACLI "
-                                        "WHERE CLIENTE = ? AND CABEZA = ? AND CODCABEZA = ?"),
-                         textosEnlazados({cliente, cabeza, codCabeza}), rst, cn.TipoDeCursor,
-                         cn.UbicacionCursor, QStringLiteral("Leyendo Cuenta Corriente"));
-    if (cn.Fallo()) {
-        MuestroError(titulo);
-        return false;
-    }
-    double ml = 0;
-    double me = 0;
-    if (conSuma) {
-        ml = cn.Redondear(rst.Fields(0).toDouble(), 2);
-        me = cn.Redondear(rst.Fields(1).toDouble(), 2);
-    }
-    rst.Close();
-    if (!cn.Execute(QStringLiteral("UPDATE CTACLI SET SALDOML = ?, SALDOME = ? WHERE CLIENTE = ? "
-                                   "AND CABEZA = ? AND CODCABEZA = ? AND APLICADO = ? AND "
-                                   "CODAPLICAD = ?"),
-                    QVariantList{ml, me} +
-                        textosEnlazados({cliente, cabeza, codCabeza, kSinAplicar, codCabeza}),
-                    titulo)) {
-        MuestroError(titulo);
-        return false;
-    }
-    return true;
+    if (sumoEnCabeza(*ConexionActiva(), kLibroClientes, cliente, cabeza, codCabeza))
+        return true;
+    MuestroError(tituloSaldo());
+    return false;
 }
 
 bool ClsCtacli::Grabar(const QString &opcion, const QString &clausula)
@@ -949,12 +1236,247 @@ bool ClsCtaclireten::Eliminar(const QString &IDCliente, const QString &IDNrointe
 // --- ClsCtapro -----------------------------------------------------------------------------
 
 ClsCtapro::ClsCtapro()
-    : RegistroBase(kCtapro, QStringLiteral("Aplicación"),
-                   DescripcionTabla::Columnas(camposCtapro()))
+    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"),
+                   DescripcionTabla::Columnas(camposCtapro()), Sellos{})
 {
 }
 
 Esquema::Tabla ClsCtapro::Descripcion()
 {
-    return DescripcionTabla::Tabla(kCtapro, camposCtapro(), false);
+    return DescripcionTabla::Tabla(kCtapro, con(camposCtapro(), ajenasCtapro()), false);
+}
+
+QString ClsCtapro::TextoDeClave(const QStringList & /*claves*/) const
+{
+    return {};
+}
+
+QString ClsCtapro::Aviso(bool existente, const QStringList & /*claves*/) const
+{
+    return existente ? QStringLiteral("Movimiento Existente.")
+                     : QStringLiteral("Movimiento Inexistente.");
+}
+
+bool ClsCtapro::Leer(const QString &IDProveedor, const QString &IDCabeza,
+                     const QString &IDCodCabeza, const QString &IDAplicado,
+                     const QString &IDCodAplicad, bool MensajeInexistente, const QString &Clausula)
+{
+    return LeerPorClave({IDProveedor, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
+                        MensajeInexistente, Clausula);
+}
+
+bool ClsCtapro::LeerPorInterno(const QString &IDProveedor, const QString &IDNroInterno,
+                               const QString &IDCodigo, bool MensajeInexistente)
+{
+    QStringList columnas;
+    for (const Campo &c : camposCtapro())
+        columnas << c.nombre;
+    const QVariantList valores = textosEnlazados({clienteClave(IDProveedor, Proveedor()),
+                                                  clienteClave(IDNroInterno, NROINTERNO()),
+                                                  clienteClave(IDCodigo, CODAPLICAD())});
+    return LeerConsulta(QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) +
+                            QStringLiteral(" FROM CTAPRO WHERE PROVEEDOR = ? AND NROINTERNO = ? "
+                                           "AND CODAPLICAD = ? ORDER BY "
+                                           "CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+                        valores, MensajeInexistente,
+                        QStringLiteral("Cuenta Corriente  Inexistente."));
+}
+
+bool ClsCtapro::Existe(const QString &IDProveedor, const QString &IDCabeza,
+                       const QString &IDCodCabeza, const QString &IDAplicado,
+                       const QString &IDCodAplicad, bool MensajeExistente)
+{
+    return ExistePorClave({IDProveedor, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
+                          MensajeExistente);
+}
+
+bool ClsCtapro::bloqueoCabeza(const QString &proveedor, const QString &cabeza,
+                              const QString &codCabeza, bool &existe)
+{
+    if (bloqueoCabezaDe(*ConexionActiva(), kLibroProveedores, proveedor, cabeza, codCabeza, existe))
+        return true;
+    MuestroError(tituloSaldo());
+    return false;
+}
+
+bool ClsCtapro::recalculo(const QString &proveedor, const QString &cabeza, const QString &codCabeza)
+{
+    if (sumoEnCabeza(*ConexionActiva(), kLibroProveedores, proveedor, cabeza, codCabeza))
+        return true;
+    MuestroError(tituloSaldo());
+    return false;
+}
+
+bool ClsCtapro::BloqueoCabezas(const QString &proveedor,
+                               std::vector<std::pair<QString, QString>> cabezas)
+{
+    std::sort(cabezas.begin(), cabezas.end());
+    cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
+    for (const auto &[cabeza, codCabeza] : cabezas) {
+        bool existe = false;
+        if (!bloqueoCabeza(proveedor, cabeza, codCabeza, existe))
+            return false;
+    }
+    return true;
+}
+
+bool ClsCtapro::ActualizarSaldo(const QString &proveedor, const QString &cabeza,
+                                const QString &codCabeza)
+{
+    Transaccion t(*ConexionActiva());
+    if (!t.Iniciada()) {
+        MuestroError(tituloSaldo());
+        return false;
+    }
+    // The head row first, so that the sum sees every row another workstation applied to the
+    // head before this one and none can be applied until this one's transaction ends.
+    bool hayCabeza = false;
+    if (!bloqueoCabeza(proveedor, cabeza, codCabeza, hayCabeza) ||
+        (hayCabeza && !recalculo(proveedor, cabeza, codCabeza)))
+        return false;
+    if (!t.commit()) {
+        MuestroError(tituloSaldo());
+        return false;
+    }
+    return true;
+}
+
+bool ClsCtapro::Grabar(const QString &opcion, const QString &clausula)
+{
+    const bool sinClausula = clausula.trimmed().isEmpty();
+    if (sinClausula && opcion != QLatin1String("I") && opcion != QLatin1String("U"))
+        return true;
+    const Conocido antes = LoConocido();
+    const auto vuelvo = [&] {
+        VuelvoA(antes);
+        return false;
+    };
+    Transaccion t(*ConexionActiva());
+    if (!t.Iniciada()) {
+        MuestroError(QStringLiteral("Cuenta Corriente"));
+        return false;
+    }
+    bool hayCabeza = false;
+    if (!bloqueoCabeza(Proveedor(), Cabeza(), CODCABEZA(), hayCabeza))
+        return vuelvo();
+    if (!grabo(opcion, clausula))
+        return vuelvo();
+    // A head written just now is this transaction's, and so already held.
+    if (!hayCabeza && !bloqueoCabeza(Proveedor(), Cabeza(), CODCABEZA(), hayCabeza))
+        return vuelvo();
+    if ((hayCabeza && !recalculo(Proveedor(), Cabeza(), CODCABEZA())) || !t.commit())
+        return vuelvo();
+    return true;
+}
+
+bool ClsCtapro::grabo(const QString &opcion, const QString &clausula)
+{
+    if (!clausula.trimmed().isEmpty() || opcion != QLatin1String("I"))
+        return RegistroBase::Grabar(opcion, clausula);
+    const bool aplicacion = APLICADO() != kSinAplicar;
+    if (NROINTERNO().isEmpty())
+        setNROINTERNO(aplicacion ? APLICADO() : Cabeza());
+    // The opening balance, which the recomputation right after replaces.
+    setSALDOML(aplicacion ? 0 : TOTALML() * Signo() * SIGNOSALDO());
+    setSALDOME(aplicacion ? 0 : TOTALME() * Signo() * SIGNOSALDO());
+    setSALDOMT(aplicacion ? 0 : TOTALMT() * Signo() * SIGNOSALDO());
+    return RegistroBase::Grabar(opcion);
+}
+
+bool ClsCtapro::Eliminar(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
+                         const QString &aplicado, const QString &codAplicad)
+{
+    const QStringList k = clavesEfectivas({proveedor, cabeza, codCabeza, aplicado, codAplicad});
+    const Conocido antes = LoConocido();
+    Transaccion t(*ConexionActiva());
+    if (!t.Iniciada()) {
+        MuestroError(QStringLiteral("Eliminando Cuenta Corriente"));
+        return false;
+    }
+    const bool aplicacion = k[3] != kSinAplicar;
+    bool hayCabeza = false;
+    if ((aplicacion && !bloqueoCabeza(k[0], k[1], k[2], hayCabeza)) || !EliminarPorClave(k) ||
+        (hayCabeza && !recalculo(k[0], k[1], k[2])) || !t.commit()) {
+        VuelvoA(antes);
+        return false;
+    }
+    return true;
+}
+
+bool ClsCtapro::Anular(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
+                       const QString &aplicado, const QString &codAplicad)
+{
+    const QString titulo = QStringLiteral("Anulando Cuenta Corriente");
+    const QStringList k = clavesEfectivas({proveedor, cabeza, codCabeza, aplicado, codAplicad});
+    clsConexion &cn = *ConexionActiva();
+    Transaccion t(cn);
+    if (!t.Iniciada()) {
+        MuestroError(titulo);
+        return false;
+    }
+    // Only the head marker passed as such spares the recomputation: the head row annulled
+    // keeps its balance at 0.
+    const bool recalcula = aplicado != kSinAplicar;
+    bool hayCabeza = false;
+    if (recalcula && !bloqueoCabeza(k[0], k[1], k[2], hayCabeza))
+        return false;
+    QVariantList valores{QDate::currentDate(), ValorTexto(cn.AppUserLoggin),
+                         QDateTime::currentDateTime()};
+    valores += textosEnlazados({k[0], k[1], k[2], k[3], k[4]});
+    qint32 afectados = 0;
+    if (!ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION=?,USRMOD=?,FECMOD=?,TOTALML=0,"
+                                "SALDOML=0,TOTALME=0,SALDOME=0,TOTALMT=0,SALDOMT=0,SIGNO=0,"
+                                "SIGNOSALDO=0 WHERE PROVEEDOR = ? AND CABEZA = ? AND "
+                                "CODCABEZA = ? AND APLICADO = ? AND CODAPLICAD = ?"),
+                 valores, titulo, &afectados))
+        return false;
+    if (afectados == 0) {
+        aviso(QStringLiteral("Cuenta Corriente  Inexistente."), titulo);
+        return false;
+    }
+    if (hayCabeza && !recalculo(k[0], k[1], k[2]))
+        return false;
+    if (!t.commit()) {
+        MuestroError(titulo);
+        return false;
+    }
+    return true;
+}
+
+// --- ClsCtaprotasas -----------------------------------------------------------------------
+
+ClsCtaprotasas::ClsCtaprotasas()
+    : RegistroBase(QStringLiteral("CTAPROTASAS"), QStringLiteral("Tasas"),
+                   DescripcionTabla::Columnas(camposCtaprotasas()))
+{
+}
+
+Esquema::Tabla ClsCtaprotasas::Descripcion()
+{
+    return DescripcionTabla::Tabla(QStringLiteral("CTAPROTASAS"), camposCtaprotasas(), false);
+}
+
+QString ClsCtaprotasas::Aviso(bool existente, const QStringList & /*claves*/) const
+{
+    return existente ? QStringLiteral("Tasa Existente.") : QStringLiteral("Tasa Inexistente.");
+}
+
+bool ClsCtaprotasas::Leer(const QString &IDProveedor, const QString &IDNrointerno,
+                          const QString &IDCodigo, const QString &IDTasa, bool MensajeInexistente,
+                          const QString &poClausula)
+{
+    return LeerPorClave({IDProveedor, IDNrointerno, IDCodigo, IDTasa}, MensajeInexistente,
+                        poClausula);
+}
+
+bool ClsCtaprotasas::Existe(const QString &IDProveedor, const QString &IDNrointerno,
+                            const QString &IDCodigo, const QString &IDTasa, bool MensajeExistente)
+{
+    return ExistePorClave({IDProveedor, IDNrointerno, IDCodigo, IDTasa}, MensajeExistente);
+}
+
+bool ClsCtaprotasas::Eliminar(const QString &IDProveedor, const QString &IDNrointerno,
+                              const QString &IDCodigo, const QString &IDTasa)
+{
+    return EliminarPorClave({IDProveedor, IDNrointerno, IDCodigo, IDTasa});
 }

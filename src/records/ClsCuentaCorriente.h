@@ -3,6 +3,10 @@
 #include "Esquema.h"
 #include "RegistroBase.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 // The current accounts of customers and suppliers, twins that differ in the party column
 // (CLIENTE or PROVEEDOR) and in what each side records of its vouchers: one row per voucher
 // (CTACLICOMP, CTAPROCOMP) and the application ledger (CTACLI, CTAPRO), a head row per voucher
@@ -237,14 +241,244 @@ protected:
     QString TextoDeClave(const QStringList &claves) const override;
 };
 
-// A supplier voucher.
+// A supplier voucher (CTAPROCOMP): its header with the amounts by tax concept in both
+// currencies and its total in a third. NROORDEN is written only in country "B", FECDEVENG only
+// in the installation YELB; both are read everywhere. Annulling it deletes its rate and
+// imputation rows and zeroes its amounts; deleting it takes its perceptions too.
 class ClsCtaprocomp final : public RegistroBase
 {
 public:
     ClsCtaprocomp();
+    // The table in its own column order, with the columns other windows keep.
     static Esquema::Tabla Descripcion();
+    // The perceptions a supplier charged on the voucher, by jurisdiction (CTAPROPERCEP), which
+    // the tax routines write and this class deletes with the voucher.
+    static Esquema::Tabla TablaPercepciones();
+
+    bool Leer(const QString &IDProveedor, const QString &IDNroInterno, const QString &IDCodigo,
+              bool MensajeInexistente = false, const QString &Clausula = {});
     bool Existe(const QString &IDProveedor, const QString &IDNroInterno, const QString &IDCodigo,
                 bool MensajeExistente = false);
+    // "I" inserts (a voucher with SIGNOSALDO 0 takes its accounting date as its subledger
+    // date), "U" writes the columns changed since the read; a clause given is run instead.
+    bool Grabar(const QString &opcion, const QString &clausula = {});
+    // Deletes the voucher's rate and imputation rows, then stamps the voucher and puts its
+    // amounts, rates and signs at 0. False when no voucher has that key.
+    bool Anular(const QString &proveedor = {}, const QString &nroInterno = {},
+                const QString &codigo = {});
+    // The voucher with its rate, imputation and perception rows; its ledger rows are the
+    // caller's.
+    bool Eliminar(const QString &proveedor = {}, const QString &nroInterno = {},
+                  const QString &codigo = {});
+
+    QString Proveedor() const { return textoDe(0); }
+    void setProveedor(const QString &v) { asigno(0, v); }
+    QString NROINTERNO() const { return textoDe(1); }
+    void setNROINTERNO(const QString &v) { asigno(1, v); }
+    QString CODIGO() const { return textoDe(2); }
+    void setCODIGO(const QString &v) { asigno(2, v); }
+    QString Letra() const { return textoDe(3); }
+    void setLetra(const QString &v) { asigno(3, v); }
+    QString NroReal() const { return textoDe(4); }
+    void setNroReal(const QString &v) { asigno(4, v); }
+    QString CONDCOMPRA() const { return textoDe(5); }
+    void setCONDCOMPRA(const QString &v) { asigno(5, v); }
+    QString MONEDAIMP() const { return textoDe(6); }
+    void setMONEDAIMP(const QString &v) { asigno(6, v); }
+    QString MONEDAORIG() const { return textoDe(7); }
+    void setMONEDAORIG(const QString &v) { asigno(7, v); }
+    QDate FECCONTAB() const { return fechaDe(8); }
+    void setFECCONTAB(const QDate &v) { asigno(8, v); }
+    QDate FECEMISION() const { return fechaDe(9); }
+    void setFECEMISION(const QDate &v) { asigno(9, v); }
+    QDate FECVENC() const { return fechaDe(10); }
+    void setFECVENC(const QDate &v) { asigno(10, v); }
+    int Signo() const { return valor(11).toInt(); }
+    void setSigno(int v) { asigno(11, v); }
+    int SIGNOSALDO() const { return valor(12).toInt(); }
+    void setSIGNOSALDO(int v) { asigno(12, v); }
+    double TOTALML() const { return numeroDe(13); }
+    void setTOTALML(double v) { asigno(13, v); }
+    double GRAVT1ML() const { return numeroDe(14); }
+    void setGRAVT1ML(double v) { asigno(14, v); }
+    double NOGRAVT1ML() const { return numeroDe(15); }
+    void setNOGRAVT1ML(double v) { asigno(15, v); }
+    double IVAT1ML() const { return numeroDe(16); }
+    void setIVAT1ML(double v) { asigno(16, v); }
+    double IVANOIT1ML() const { return numeroDe(17); }
+    void setIVANOIT1ML(double v) { asigno(17, v); }
+    double GRAVGANML() const { return numeroDe(18); }
+    void setGRAVGANML(double v) { asigno(18, v); }
+    double PERCIBML() const { return numeroDe(19); }
+    void setPERCIBML(double v) { asigno(19, v); }
+    double PERCIVAML() const { return numeroDe(20); }
+    void setPERCIVAML(double v) { asigno(20, v); }
+    double IMPINTML() const { return numeroDe(21); }
+    void setIMPINTML(double v) { asigno(21, v); }
+    double RECFINML() const { return numeroDe(22); }
+    void setRECFINML(double v) { asigno(22, v); }
+    double BONIFICML() const { return numeroDe(23); }
+    void setBONIFICML(double v) { asigno(23, v); }
+    double DESCARTML() const { return numeroDe(24); }
+    void setDESCARTML(double v) { asigno(24, v); }
+    double FILLERX1L() const { return numeroDe(25); }
+    void setFILLERX1L(double v) { asigno(25, v); }
+    double FILLERX2L() const { return numeroDe(26); }
+    void setFILLERX2L(double v) { asigno(26, v); }
+    double PERCADUML() const { return numeroDe(27); }
+    void setPERCADUML(double v) { asigno(27, v); }
+    double TOTALME() const { return numeroDe(28); }
+    void setTOTALME(double v) { asigno(28, v); }
+    double GRAVT1ME() const { return numeroDe(29); }
+    void setGRAVT1ME(double v) { asigno(29, v); }
+    double NOGRAVT1ME() const { return numeroDe(30); }
+    void setNOGRAVT1ME(double v) { asigno(30, v); }
+    double IVAT1ME() const { return numeroDe(31); }
+    void setIVAT1ME(double v) { asigno(31, v); }
+    double IVANOIT1ME() const { return numeroDe(32); }
+    void setIVANOIT1ME(double v) { asigno(32, v); }
+    double GRAVGANME() const { return numeroDe(33); }
+    void setGRAVGANME(double v) { asigno(33, v); }
+    double PERCIBME() const { return numeroDe(34); }
+    void setPERCIBME(double v) { asigno(34, v); }
+    double PERCIVAME() const { return numeroDe(35); }
+    void setPERCIVAME(double v) { asigno(35, v); }
+    double IMPINTME() const { return numeroDe(36); }
+    void setIMPINTME(double v) { asigno(36, v); }
+    double RECFINME() const { return numeroDe(37); }
+    void setRECFINME(double v) { asigno(37, v); }
+    double BONIFICME() const { return numeroDe(38); }
+    void setBONIFICME(double v) { asigno(38, v); }
+    double DESCARTME() const { return numeroDe(39); }
+    void setDESCARTME(double v) { asigno(39, v); }
+    double FILLERX1E() const { return numeroDe(40); }
+    void setFILLERX1E(double v) { asigno(40, v); }
+    double FILLERX2E() const { return numeroDe(41); }
+    void setFILLERX2E(double v) { asigno(41, v); }
+    double PERCADUME() const { return numeroDe(42); }
+    void setPERCADUME(double v) { asigno(42, v); }
+    float RETSERVPOR() const { return valor(43).toFloat(); }
+    void setRETSERVPOR(float v) { asigno(43, v); }
+    double RETSERV() const { return numeroDe(44); }
+    void setRETSERV(double v) { asigno(44, v); }
+    float RETCONSPOR() const { return valor(45).toFloat(); }
+    void setRETCONSPOR(float v) { asigno(45, v); }
+    double RETCONS() const { return numeroDe(46); }
+    void setRETCONS(double v) { asigno(46, v); }
+    double RETCONSARQ() const { return numeroDe(47); }
+    void setRETCONSARQ(double v) { asigno(47, v); }
+    double Cotizacion() const { return numeroDe(48); }
+    void setCotizacion(double v) { asigno(48, v); }
+    QString RAZSOCIAL() const { return textoDe(49); }
+    void setRAZSOCIAL(const QString &v) { asigno(49, v); }
+    QString Cuit() const { return textoDe(50); }
+    void setCuit(const QString &v) { asigno(50, v); }
+    QString USOINTERNO() const { return textoDe(51); }
+    void setUSOINTERNO(const QString &v) { asigno(51, v); }
+    QString CODRETGAN() const { return textoDe(52); }
+    void setCODRETGAN(const QString &v) { asigno(52, v); }
+    QDateTime FECALTA() const { return valor(53).toDateTime(); }
+    void setFECALTA(const QDateTime &v) { asigno(53, v); }
+    QString USUARIO() const { return textoDe(54); }
+    void setUSUARIO(const QString &v) { asigno(54, v); }
+    QDateTime FECMOD() const { return valor(55).toDateTime(); }
+    void setFECMOD(const QDateTime &v) { asigno(55, v); }
+    QString USRMOD() const { return textoDe(56); }
+    void setUSRMOD(const QString &v) { asigno(56, v); }
+    QDate FECTRANS() const { return fechaDe(57); }
+    void setFECTRANS(const QDate &v) { asigno(57, v); }
+    QString OPERACION() const { return textoDe(58); }
+    void setOPERACION(const QString &v) { asigno(58, v); }
+    QString ORDENCPRA() const { return textoDe(59); }
+    void setORDENCPRA(const QString &v) { asigno(59, v); }
+    QString REMITO() const { return textoDe(60); }
+    void setREMITO(const QString &v) { asigno(60, v); }
+    QDate FECSUB() const { return fechaDe(61); }
+    void setFECSUB(const QDate &v) { asigno(61, v); }
+    QDate FechaFC() const { return fechaDe(62); }
+    void setFechaFC(const QDate &v) { asigno(62, v); }
+    QString NRORECFC() const { return textoDe(63); }
+    void setNRORECFC(const QString &v) { asigno(63, v); }
+    QString LETRAFC() const { return textoDe(64); }
+    void setLETRAFC(const QString &v) { asigno(64, v); }
+    QString CAIFC() const { return textoDe(65); }
+    void setCAIFC(const QString &v) { asigno(65, v); }
+    QString REFERENCIA() const { return textoDe(66); }
+    void setREFERENCIA(const QString &v) { asigno(66, v); }
+    QString Comentario() const { return textoDe(67); }
+    void setComentario(const QString &v) { asigno(67, v); }
+    QString FACTURA() const { return textoDe(68); }
+    void setFACTURA(const QString &v) { asigno(68, v); }
+    QString CODFACTURA() const { return textoDe(69); }
+    void setCODFACTURA(const QString &v) { asigno(69, v); }
+    QDate VTOCAI() const { return fechaDe(70); }
+    void setVTOCAI(const QDate &v) { asigno(70, v); }
+    QString FISCAL() const { return textoDe(71); }
+    void setFISCAL(const QString &v) { asigno(71, v); }
+    int Hojas() const { return valor(72).toInt(); }
+    void setHojas(int v) { asigno(72, v); }
+    QString Cai() const { return textoDe(73); }
+    void setCai(const QString &v) { asigno(73, v); }
+    QString Concepto() const { return textoDe(74); }
+    void setConcepto(const QString &v) { asigno(74, v); }
+    QDate FECANULACION() const { return fechaDe(75); }
+    void setFECANULACION(const QDate &v) { asigno(75, v); }
+    QString DESPACHO() const { return textoDe(76); }
+    void setDESPACHO(const QString &v) { asigno(76, v); }
+    QString Origen() const { return textoDe(77); }
+    void setOrigen(const QString &v) { asigno(77, v); }
+    QString ADUANA() const { return textoDe(78); }
+    void setADUANA(const QString &v) { asigno(78, v); }
+    QDate FECHADESP() const { return fechaDe(79); }
+    void setFECHADESP(const QDate &v) { asigno(79, v); }
+    QString ANIODESP() const { return textoDe(80); }
+    void setANIODESP(const QString &v) { asigno(80, v); }
+    QString DESTINACION() const { return textoDe(81); }
+    void setDESTINACION(const QString &v) { asigno(81, v); }
+    double IMPADUANERA() const { return numeroDe(82); }
+    void setIMPADUANERA(double v) { asigno(82, v); }
+    QString OPTRANSITORIA() const { return textoDe(83); }
+    void setOPTRANSITORIA(const QString &v) { asigno(83, v); }
+    QString USRAUTORIZO() const { return textoDe(84); }
+    void setUSRAUTORIZO(const QString &v) { asigno(84, v); }
+    QDate FECAUTORIZO() const { return fechaDe(85); }
+    void setFECAUTORIZO(const QDate &v) { asigno(85, v); }
+    QString XFILLER() const { return textoDe(86); }
+    void setXFILLER(const QString &v) { asigno(86, v); }
+    double RETLIMP() const { return numeroDe(87); }
+    void setRETLIMP(double v) { asigno(87, v); }
+    float RETLIMPPOR() const { return valor(88).toFloat(); }
+    void setRETLIMPPOR(float v) { asigno(88, v); }
+    double PERCVAML() const { return numeroDe(89); }
+    void setPERCVAML(double v) { asigno(89, v); }
+    double PERCVAME() const { return numeroDe(90); }
+    void setPERCVAME(double v) { asigno(90, v); }
+    double PERCOTRML() const { return numeroDe(91); }
+    void setPERCOTRML(double v) { asigno(91, v); }
+    double PERCOTRME() const { return numeroDe(92); }
+    void setPERCOTRME(double v) { asigno(92, v); }
+    QString NROORDEN() const { return textoDe(93); }
+    void setNROORDEN(const QString &v) { asigno(93, v); }
+    double Cotizaciont() const { return numeroDe(94); }
+    void setCotizaciont(double v) { asigno(94, v); }
+    double TOTALMT() const { return numeroDe(95); }
+    void setTOTALMT(double v) { asigno(95, v); }
+    QString CLASIFICACION() const { return textoDe(96); }
+    void setCLASIFICACION(const QString &v) { asigno(96, v); }
+    QDate FECDEVENG() const { return fechaDe(97); }
+    void setFECDEVENG(const QDate &v) { asigno(97, v); }
+
+protected:
+    QString TextoDeClave(const QStringList &claves) const override;
+    bool EscriboEnActualizacion(int columna) const override;
+
+private:
+    bool conNroOrden() const;
+    bool conDevengo() const;
+    static int indiceCtaprocomp(const char *nombre);
+    // Deletes the voucher's rows of each table, reporting a failure under `informe`.
+    bool borroDependientes(std::initializer_list<std::pair<const char *, const char *>> tablas,
+                           const QStringList &clave, const QString &informe);
 };
 
 // A row of the customer ledger (CTACLI): a voucher's head, which carries its open balance, or
@@ -458,10 +692,168 @@ protected:
     QString Aviso(bool existente, const QStringList &claves) const override;
 };
 
-// An application row of the supplier ledger.
+// A row of the supplier ledger (CTAPRO): a voucher's head, which carries its open balance in
+// the three currencies, or one voucher applied to another's head. Every write recomputes the
+// balance of the head it touches, under the head row's lock taken before the write, so that
+// two workstations applying to one head follow each other and neither stores a balance without
+// the other's row.
 class ClsCtapro final : public RegistroBase
 {
 public:
     ClsCtapro();
     static Esquema::Tabla Descripcion();
+
+    bool Leer(const QString &IDProveedor, const QString &IDCabeza, const QString &IDCodCabeza,
+              const QString &IDAplicado, const QString &IDCodAplicad,
+              bool MensajeInexistente = false, const QString &Clausula = {});
+    // The voucher's first row by head and application.
+    bool LeerPorInterno(const QString &IDProveedor, const QString &IDNroInterno,
+                        const QString &IDCodigo, bool MensajeInexistente = false);
+    bool Existe(const QString &IDProveedor, const QString &IDCabeza, const QString &IDCodCabeza,
+                const QString &IDAplicado, const QString &IDCodAplicad,
+                bool MensajeExistente = false);
+    // "I" inserts (a blank NROINTERNO takes the applied voucher's number, or the head's on a
+    // head row), "U" writes the columns changed since the read, a clause given is run; then
+    // the head's balance is recomputed, also when nothing changed.
+    bool Grabar(const QString &opcion, const QString &clausula = {});
+    // Deleting an application row recomputes its head; a head row goes alone.
+    bool Eliminar(const QString &proveedor = {}, const QString &cabeza = {},
+                  const QString &codCabeza = {}, const QString &aplicado = {},
+                  const QString &codAplicad = {});
+    // Cancels the row (stamped, totals, balances and signs 0); unless the head marker is
+    // passed as the applied number the head is recomputed, so that an annulled application
+    // gives its head the amount back.
+    bool Anular(const QString &proveedor = {}, const QString &cabeza = {},
+                const QString &codCabeza = {}, const QString &aplicado = {},
+                const QString &codAplicad = {});
+    // The head's balance in each currency: the sum of TOTAL x SIGNO x SIGNOSALDO over its rows,
+    // rounded to 2 decimals, stored on the head row (locked first). No head row: nothing, true.
+    bool ActualizarSaldo(const QString &proveedor, const QString &cabeza, const QString &codCabeza);
+    // Locks the head rows of the supplier, in key order, for the rest of the caller's
+    // transaction: a document that touches several heads takes them all first, so that two
+    // documents crossing the same heads follow each other instead of waiting on each other.
+    bool BloqueoCabezas(const QString &proveedor, std::vector<std::pair<QString, QString>> cabezas);
+
+    QString Proveedor() const { return textoDe(0); }
+    void setProveedor(const QString &v) { asigno(0, v); }
+    QString Cabeza() const { return textoDe(1); }
+    void setCabeza(const QString &v) { asigno(1, v); }
+    QString CODCABEZA() const { return textoDe(2); }
+    void setCODCABEZA(const QString &v) { asigno(2, v); }
+    QString APLICADO() const { return textoDe(3); }
+    void setAPLICADO(const QString &v) { asigno(3, v); }
+    QString CODAPLICAD() const { return textoDe(4); }
+    void setCODAPLICAD(const QString &v) { asigno(4, v); }
+    QString NROINTERNO() const { return textoDe(5); }
+    void setNROINTERNO(const QString &v) { asigno(5, v); }
+    QString Letra() const { return textoDe(6); }
+    void setLetra(const QString &v) { asigno(6, v); }
+    QString NroReal() const { return textoDe(7); }
+    void setNroReal(const QString &v) { asigno(7, v); }
+    QString CONDCOMPRA() const { return textoDe(8); }
+    void setCONDCOMPRA(const QString &v) { asigno(8, v); }
+    QString MONEDAORIG() const { return textoDe(9); }
+    void setMONEDAORIG(const QString &v) { asigno(9, v); }
+    QDate FECCONTAB() const { return fechaDe(10); }
+    void setFECCONTAB(const QDate &v) { asigno(10, v); }
+    QDate FECEMISION() const { return fechaDe(11); }
+    void setFECEMISION(const QDate &v) { asigno(11, v); }
+    QDate FECVENC() const { return fechaDe(12); }
+    void setFECVENC(const QDate &v) { asigno(12, v); }
+    int Signo() const { return valor(13).toInt(); }
+    void setSigno(int v) { asigno(13, v); }
+    int SIGNOSALDO() const { return valor(14).toInt(); }
+    void setSIGNOSALDO(int v) { asigno(14, v); }
+    double TOTALML() const { return numeroDe(15); }
+    void setTOTALML(double v) { asigno(15, v); }
+    double SALDOML() const { return numeroDe(16); }
+    void setSALDOML(double v) { asigno(16, v); }
+    double TOTALME() const { return numeroDe(17); }
+    void setTOTALME(double v) { asigno(17, v); }
+    double SALDOME() const { return numeroDe(18); }
+    void setSALDOME(double v) { asigno(18, v); }
+    double Cotizacion() const { return numeroDe(19); }
+    void setCotizacion(double v) { asigno(19, v); }
+    QString RAZSOCIAL() const { return textoDe(20); }
+    void setRAZSOCIAL(const QString &v) { asigno(20, v); }
+    QString USOINTERNO() const { return textoDe(21); }
+    void setUSOINTERNO(const QString &v) { asigno(21, v); }
+    QDateTime FECALTA() const { return valor(22).toDateTime(); }
+    void setFECALTA(const QDateTime &v) { asigno(22, v); }
+    QString USUARIO() const { return textoDe(23); }
+    void setUSUARIO(const QString &v) { asigno(23, v); }
+    QDateTime FECMOD() const { return valor(24).toDateTime(); }
+    void setFECMOD(const QDateTime &v) { asigno(24, v); }
+    QString USRMOD() const { return textoDe(25); }
+    void setUSRMOD(const QString &v) { asigno(25, v); }
+    QDate FECTRANS() const { return fechaDe(26); }
+    void setFECTRANS(const QDate &v) { asigno(26, v); }
+    QDate FECANULACION() const { return fechaDe(27); }
+    void setFECANULACION(const QDate &v) { asigno(27, v); }
+    QString REFERENCIA() const { return textoDe(28); }
+    void setREFERENCIA(const QString &v) { asigno(28, v); }
+    double Cotizaciont() const { return numeroDe(29); }
+    void setCotizaciont(double v) { asigno(29, v); }
+    double TOTALMT() const { return numeroDe(30); }
+    void setTOTALMT(double v) { asigno(30, v); }
+    double SALDOMT() const { return numeroDe(31); }
+    void setSALDOMT(double v) { asigno(31, v); }
+    QString XFILLER() const { return textoDe(32); }
+    void setXFILLER(const QString &v) { asigno(32, v); }
+
+protected:
+    QString TextoDeClave(const QStringList &claves) const override;
+    QString Aviso(bool existente, const QStringList &claves) const override;
+
+private:
+    bool bloqueoCabeza(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
+                       bool &existe);
+    bool grabo(const QString &opcion, const QString &clausula);
+    bool recalculo(const QString &proveedor, const QString &cabeza, const QString &codCabeza);
+};
+
+// A supplier voucher's amounts at one tax rate (CTAPROTASAS), in both currencies. No stamps.
+class ClsCtaprotasas final : public RegistroBase
+{
+public:
+    ClsCtaprotasas();
+    static Esquema::Tabla Descripcion();
+
+    bool Leer(const QString &IDProveedor, const QString &IDNrointerno, const QString &IDCodigo,
+              const QString &IDTasa, bool MensajeInexistente = false,
+              const QString &poClausula = {});
+    bool Existe(const QString &IDProveedor, const QString &IDNrointerno, const QString &IDCodigo,
+                const QString &IDTasa, bool MensajeExistente = false);
+    bool Eliminar(const QString &IDProveedor = {}, const QString &IDNrointerno = {},
+                  const QString &IDCodigo = {}, const QString &IDTasa = {});
+
+    QString Proveedor() const { return textoDe(0); }
+    void setProveedor(const QString &v) { asigno(0, v); }
+    QString NROINTERNO() const { return textoDe(1); }
+    void setNROINTERNO(const QString &v) { asigno(1, v); }
+    QString CODIGO() const { return textoDe(2); }
+    void setCODIGO(const QString &v) { asigno(2, v); }
+    QString TASA() const { return textoDe(3); }
+    void setTASA(const QString &v) { asigno(3, v); }
+    float Alicuota() const { return valor(4).toFloat(); }
+    void setAlicuota(float v) { asigno(4, v); }
+    double GRAVADOML() const { return numeroDe(5); }
+    void setGRAVADOML(double v) { asigno(5, v); }
+    double NOGRAVADOML() const { return numeroDe(6); }
+    void setNOGRAVADOML(double v) { asigno(6, v); }
+    double IVAML() const { return numeroDe(7); }
+    void setIVAML(double v) { asigno(7, v); }
+    double IVANOIML() const { return numeroDe(8); }
+    void setIVANOIML(double v) { asigno(8, v); }
+    double GRAVADOME() const { return numeroDe(9); }
+    void setGRAVADOME(double v) { asigno(9, v); }
+    double NOGRAVADOME() const { return numeroDe(10); }
+    void setNOGRAVADOME(double v) { asigno(10, v); }
+    double IVAME() const { return numeroDe(11); }
+    void setIVAME(double v) { asigno(11, v); }
+    double IVANOIME() const { return numeroDe(12); }
+    void setIVANOIME(double v) { asigno(12, v); }
+
+protected:
+    QString Aviso(bool existente, const QStringList &claves) const override;
 };

@@ -259,23 +259,13 @@ void Registro()
           Texto("NROCOMP", 12), Texto("DH", 1), De("IMPORTE", Tipo::Doble)},
          {},
          {}},
-        // The masters whose tax code the deletion of a tax code checks.
+        // The article master's tax code, which the deletion of a tax code checks.
         {QStringLiteral("ARTICULO"),
          {Texto("NUMERO", 20), Texto("IMPUESTOS", 2)},
          Nombres({"NUMERO"}),
          {Nombres({"IMPUESTOS"})}},
-        {QStringLiteral("PROVEEDO"),
-         {Texto("NUMERO", 7), Texto("IMPUESTO", 3)},
-         Nombres({"NUMERO"}),
-         {Nombres({"IMPUESTO"})}},
-        // The supplier's data that vouchers and fund movements copy, its e-mail addresses by
-        // purpose and, for a partnership, its partners with their share.
-        {QStringLiteral("PROVEEDO"),
-         {Texto("NUMERO", 7), Texto("RAZONSOC", 40), Texto("DIRECCION", 30), Texto("LOCALIDAD", 30),
-          Texto("CODPOSTAL", 8), Texto("PROVINCIA", 2), Texto("CUIT", 15), Texto("IGRBRT", 15),
-          Texto("CODOTRSIS", 15), Texto("ORDENCHEQ", 50)},
-         Nombres({"NUMERO"}),
-         {}},
+        // A supplier's e-mail addresses by purpose and, for a partnership, its partners with
+        // their share; a member is looked up by itself when a supplier is deleted.
         {QStringLiteral("EMAILSPROV"),
          {Texto("PROVEEDOR", 7), Texto("TIPO", 2), Texto("EMAIL", 255)},
          Nombres({"PROVEEDOR", "TIPO"}),
@@ -283,6 +273,24 @@ void Registro()
         {QStringLiteral("PROVPARSOC"),
          {Texto("PROVEEDOR", 7), Texto("INTEGRANTE", 7), De("PARTICIPACION", Tipo::Doble)},
          Nombres({"PROVEEDOR", "INTEGRANTE"}),
+         {Nombres({"INTEGRANTE"})}},
+        // What keeps a supplier from being deleted, and what goes with it, as far as the
+        // supplier's deletion reads the tables of other folders.
+        {QStringLiteral("OCCABEZA"), {Texto("PROVEEDOR", 7)}, {}, {Nombres({"PROVEEDOR"})}},
+        {QStringLiteral("OPCABEZA"), {Texto("PROVEEDOR", 7)}, {}, {Nombres({"PROVEEDOR"})}},
+        {QStringLiteral("OIITEMS"), {Texto("PROVEEDOR", 7)}, {}, {}},
+        {QStringLiteral("RETENCIO"),
+         {Texto("PROVEEDOR", 7), Texto("INTEGRANTE", 7)},
+         {},
+         {Nombres({"INTEGRANTE"})}},
+        {QStringLiteral("PROVPERCEP"),
+         {Texto("PROVEEDOR", 7), Texto("JURISDICCION", 2)},
+         Nombres({"PROVEEDOR", "JURISDICCION"}),
+         {}},
+        // The imputation lines of a supplier voucher, which its annulment and deletion take.
+        {QStringLiteral("IMPUTAC"),
+         {Texto("PROVEEDOR", 7), Texto("NROINTERNO", 12), Texto("CODIGO", 2), Texto("RENGLON", 3)},
+         Nombres({"PROVEEDOR", "NROINTERNO", "CODIGO", "RENGLON"}),
          {}},
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
@@ -292,7 +300,8 @@ void Registro()
     Esquema::Registro({ClsCtaclicomp::Descripcion(), ClsCtacli::Descripcion(),
                        ClsCtaclicomp::TablaPercepciones(), ClsCtaclitasas::Descripcion(),
                        ClsCtaclireten::Descripcion(), ClsCtaprocomp::Descripcion(),
-                       ClsCtapro::Descripcion()});
+                       ClsCtapro::Descripcion(), ClsCtaprocomp::TablaPercepciones(),
+                       ClsCtaprotasas::Descripcion()});
     RegistroStock();
 }
 

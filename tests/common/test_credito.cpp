@@ -112,56 +112,65 @@ protected:
     ServiciosDePrueba servicios;
 };
 
-TEST_P(Credito, AplicacionesVivasAnuladasYComprobantesLibres)
+TEST_P(Credito, AplicacionesVivasAnuladasYComprobantesLibresDeAmbosLados)
 {
     const QString sin = QStringLiteral("000000000000");
-    cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QStringLiteral("000000000001"), sin);
-    cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QStringLiteral("000000000001"),
-           QStringLiteral("000000000005"), QDate(2024, 3, 2));
-    cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QStringLiteral("000000000002"), sin);
-    cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QStringLiteral("000000000002"),
-           QStringLiteral("000000000006"));
-    cuenta(QStringLiteral("CLI"), QStringLiteral("C1"), QStringLiteral("000000000003"), sin,
-           QDate(2024, 3, 2));
-
-    EXPECT_TRUE(RutinasSarvel::TieneAplicaciones(QStringLiteral("C"), QStringLiteral("C1"),
-                                                 QStringLiteral("000000000001"),
-                                                 QStringLiteral("FC")));
-    EXPECT_FALSE(RutinasSarvel::TieneAplicaciones(QStringLiteral("C"), QStringLiteral("C1"),
-                                                  QStringLiteral("000000000003"),
-                                                  QStringLiteral("FC")));
-    const struct
-    {
-        const char *condicion;
-        bool libre;
-    } casos[] = {{"CABEZA='000000000001' AND APLICADO='000000000000'", true},
-                 {"CABEZA='000000000002' AND APLICADO='000000000000'", false},
-                 {"CABEZA='000000000002' AND APLICADO='000000000006'", true},
-                 {"CABEZA='000000000003'", false}};
-    for (const auto &c : casos) {
-        Recordset r = leoFila(QStringLiteral("CTACLI"), QLatin1String(c.condicion));
-        EXPECT_EQ(RutinasSarvel::VerificoSinAplicaciones(QStringLiteral("C"), r), c.libre)
-            << c.condicion;
-    }
-
     tabla(QStringLiteral("CTACLICOMP"),
           {QStringLiteral("CLIENTE"), QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO"),
            QStringLiteral("FECANULACION:F")});
-    for (const char *n : {"000000000001", "000000000002", "000000000004"})
-        inserto(QStringLiteral("CTACLICOMP"),
-                {QStringLiteral("CLIENTE"), QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO")},
-                {QStringLiteral("C1"), QLatin1String(n), QStringLiteral("FC")});
     const struct
     {
-        const char *numero;
-        bool libre;
-    } comprobantes[] = {{"000000000001", true}, {"000000000002", false}, {"000000000004", true}};
-    for (const auto &c : comprobantes) {
-        Recordset r =
-            leoFila(QStringLiteral("CTACLICOMP"),
-                    QStringLiteral("NROINTERNO='") + QLatin1String(c.numero) + QLatin1Char('\''));
-        EXPECT_EQ(RutinasSarvel::VerificoComprobanteLibre(QStringLiteral("C"), r), c.libre)
-            << c.numero;
+        const char *lado;
+        const char *cuentas;
+        const char *parte;
+    } lados[] = {{"C", "CLI", "CLIENTE"}, {"P", "PRO", "PROVEEDOR"}};
+    for (const auto &l : lados) {
+        SCOPED_TRACE(l.lado);
+        const QString lado = QLatin1String(l.lado);
+        const QString cuentas = QLatin1String(l.cuentas);
+        const QString libro = QStringLiteral("CTA") + cuentas;
+        const QString comprobantes = libro + QStringLiteral("COMP");
+        cuenta(cuentas, QStringLiteral("C1"), QStringLiteral("000000000001"), sin);
+        cuenta(cuentas, QStringLiteral("C1"), QStringLiteral("000000000001"),
+               QStringLiteral("000000000005"), QDate(2024, 3, 2));
+        cuenta(cuentas, QStringLiteral("C1"), QStringLiteral("000000000002"), sin);
+        cuenta(cuentas, QStringLiteral("C1"), QStringLiteral("000000000002"),
+               QStringLiteral("000000000006"));
+        cuenta(cuentas, QStringLiteral("C1"), QStringLiteral("000000000003"), sin,
+               QDate(2024, 3, 2));
+
+        EXPECT_TRUE(RutinasSarvel::TieneAplicaciones(
+            lado, QStringLiteral("C1"), QStringLiteral("000000000001"), QStringLiteral("FC")));
+        EXPECT_FALSE(RutinasSarvel::TieneAplicaciones(
+            lado, QStringLiteral("C1"), QStringLiteral("000000000003"), QStringLiteral("FC")));
+        const struct
+        {
+            const char *condicion;
+            bool libre;
+        } casos[] = {{"CABEZA='000000000001' AND APLICADO='000000000000'", true},
+                     {"CABEZA='000000000002' AND APLICADO='000000000000'", false},
+                     {"CABEZA='000000000002' AND APLICADO='000000000006'", true},
+                     {"CABEZA='000000000003'", false}};
+        for (const auto &c : casos) {
+            Recordset r = leoFila(libro, QLatin1String(c.condicion));
+            EXPECT_EQ(RutinasSarvel::VerificoSinAplicaciones(lado, r), c.libre) << c.condicion;
+        }
+
+        for (const char *n : {"000000000001", "000000000002", "000000000004"})
+            inserto(
+                comprobantes,
+                {QLatin1String(l.parte), QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO")},
+                {QStringLiteral("C1"), QLatin1String(n), QStringLiteral("FC")});
+        const struct
+        {
+            const char *numero;
+            bool libre;
+        } vouchers[] = {{"000000000001", true}, {"000000000002", false}, {"000000000004", true}};
+        for (const auto &c : vouchers) {
+            Recordset r = leoFila(comprobantes, QStringLiteral("NROINTERNO='") +
+                                                    QLatin1String(c.numero) + QLatin1Char('\''));
+            EXPECT_EQ(RutinasSarvel::VerificoComprobanteLibre(lado, r), c.libre) << c.numero;
+        }
     }
 }
 

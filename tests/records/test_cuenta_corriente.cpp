@@ -762,6 +762,7 @@ TEST_P(CuentaCorriente, TasasYRetencionesDelComprobante)
 TMOX_MOTORES_DE_PRUEBA(CuentaCorriente);
 
 // Two processes apply 500 random amounts each to one head, each in a transaction of its own:
+// after every amount each process sees the head's balance equal to its rows (or it fails), and
 // the head ends with its total less every amount, rounded, as if they had run one after the
 // other.
 class CarreraDeAplicaciones : public CuentaCorriente
@@ -778,7 +779,8 @@ TEST_P(CarreraDeAplicaciones, DosProcesosSobreUnaCabezaDejanLaSumaRedondeada)
     for (QProcess &proceso : procesos)
         proceso.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aplicador_de_cuenta")),
                       {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                       base->archivoSqlite(), QString::number(++p), QString::number(kPorProceso)});
+                       base->archivoSqlite(), QString::number(++p), QString::number(kPorProceso),
+                       QStringLiteral("clientes")});
     qint64 centavos = 0;
     int aplicaciones = 0;
     for (QProcess &proceso : procesos) {

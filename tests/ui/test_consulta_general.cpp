@@ -305,14 +305,22 @@ TEST_P(Consultas, CallersValuesReachTheStatementBound)
     m.Remito = QStringLiteral("x' OR ''='");
     EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Manifiestos, m), QString());
 
-    // Installation KEMA: suppliers up to the user's level, as texts compare.
+    // Installation KEMA: suppliers up to the user's level, by the first character of their
+    // first auxiliary field alone; one without it is of level 0.
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,AUXILIAR1) VALUES "
+                           "('P5','Cinco','3X')"));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('P6','Seis')"));
     DatosGenerales.NMOD = QStringLiteral("KEMA");
     PerfilUsuario = QStringLiteral("VENTAS  3");
-    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P1 P2"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P1 P2 P5 P6"));
     PerfilUsuario = QStringLiteral("VENTAS  '");
-    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QString());
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P6"))
+        << "a supplier without a level is seen by every user";
+    PerfilUsuario = QStringLiteral("VENTAS");
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P6"))
+        << "a user without a level sees level 0 only";
     DatosGenerales.NMOD.clear();
-    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P1 P2 P3 P4"));
+    EXPECT_EQ(codigos(ConsultaGeneral::Tipo::Proveedores, {}), QStringLiteral("P1 P2 P3 P4 P5 P6"));
 }
 
 TEST_P(Consultas, TheHandOffValuesMakeTheRequestAndTakeTheAnswer)

@@ -116,7 +116,7 @@ void RegistroEmpresa()
 {
     Esquema::Registro(
         {{QStringLiteral("IMPUTAC"),
-          {Texto("PROVEEDOR", 10), Texto("NROINTERNO", 12), Texto("CODIGO", 2), Texto("RENGLON", 3),
+          {Texto("PROVEEDOR", 7), Texto("NROINTERNO", 12), Texto("CODIGO", 2), Texto("RENGLON", 3),
            Texto("IMPUTACION", 12), Texto("CCOSTOS", 12), Texto("ANEGOCIO", 12), Texto("DH", 1),
            De("IMPORTEML", Tipo::Doble), De("IMPORTEME", Tipo::Doble), Texto("CONCEPTO", 50)},
           Nombres({"PROVEEDOR", "NROINTERNO", "CODIGO", "RENGLON"}),

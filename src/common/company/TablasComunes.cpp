@@ -6,6 +6,8 @@
 #include "TablasRegistros.h"
 #include "TablasStock.h"
 
+#include <tuple>
+
 namespace TablasComunes {
 
 void Registro()
@@ -31,59 +33,35 @@ void Registro()
           {QStringLiteral("CONTROL")},
           {{QStringLiteral("TIPO"), QStringLiteral("LETRA"), QStringLiteral("COMPROBANTE")}}}});
 
-    // A voucher's amounts by tax rate and its perceptions by jurisdiction, the jurisdictions
-    // in which each party bears perceptions, and the retentions: the voucher postings write
-    // them through the tax routines, on the customer side and on the supplier side.
-    const Columna importe = De("", Tipo::Doble);
-    const auto importes = [&](std::initializer_list<const char *> nombres) {
+    // A voucher's amounts by tax rate and its perceptions by jurisdiction (described with
+    // their record classes), the jurisdictions in which each party bears perceptions, and the
+    // retentions: the voucher postings write them through the tax routines, on the customer
+    // side and on the supplier side.
+    const auto importes = [](std::initializer_list<const char *> nombres) {
         std::vector<Columna> columnas;
-        for (const char *n : nombres) {
-            Columna c = importe;
-            c.nombre = QString::fromLatin1(n);
-            columnas.push_back(c);
-        }
+        for (const char *n : nombres)
+            columnas.push_back(De(n, Tipo::Doble));
         return columnas;
     };
-    for (const char *lado : {"CLIENTE", "PROVEEDOR"}) {
-        const bool cliente = QLatin1String(lado) == QLatin1String("CLIENTE");
-        const QString parte = QString::fromLatin1(lado);
-        const QString cta = cliente ? QStringLiteral("CTACLI") : QStringLiteral("CTAPRO");
-        const std::vector<Columna> comprobante = {Texto(lado, 15), Texto("NROINTERNO", 12),
-                                                  Texto("CODIGO", 2)};
-        const QStringList claveComprobante = {parte, QStringLiteral("NROINTERNO"),
-                                              QStringLiteral("CODIGO")};
-        // The customer's rate and perception rows are described with their record classes.
+    Esquema::Registro({ClsCtaclitasas::Descripcion(), ClsCtaclicomp::TablaPercepciones(),
+                       ClsCtaprotasas::Descripcion(), ClsCtaprocomp::TablaPercepciones()});
+    for (const auto &[tabla, parte, largo] :
+         {std::tuple{"CLTESPERCEP", "CLIENTE", 15}, std::tuple{"PROVPERCEP", "PROVEEDOR", 7}})
         Esquema::Registro(
-            {cliente ? ClsCtaclitasas::Descripcion()
-                     : Esquema::Tabla{cta + QStringLiteral("TASAS"),
-                                      Con(Con(comprobante, {Texto("TASA", 1)}),
-                                          importes({"ALICUOTA", "GRAVADOML", "NOGRAVADOML", "IVAML",
-                                                    "IVANOIML", "GRAVADOME", "NOGRAVADOME", "IVAME",
-                                                    "IVANOIME"})),
-                                      claveComprobante + QStringList{QStringLiteral("TASA")},
-                                      {}},
-             cliente
-                 ? ClsCtaclicomp::TablaPercepciones()
-                 : Esquema::Tabla{cta + QStringLiteral("PERCEP"),
-                                  Con(Con(comprobante,
-                                          {Texto("JURISDICCION", 2), Texto("SITUACION", 1)}),
-                                      importes(
-                                          {"ALICUOTA", "IMPORTEML", "IMPORTEME", "COEFICIENTE"})),
-                                  claveComprobante + QStringList{QStringLiteral("JURISDICCION")},
-                                  {}},
-             {cliente ? QStringLiteral("CLTESPERCEP") : QStringLiteral("PROVPERCEP"),
-              Con({Texto(lado, 15), Texto("JURISDICCION", 2), Texto("SITUACION", 1)},
+            {{QString::fromLatin1(tabla),
+              Con({Texto(parte, largo), Texto("JURISDICCION", 2), Texto("SITUACION", 1)},
                   importes({"ALICUOTALOCAL", "ALICUOTAMULTI", "COEFICIENTE"})),
-              {parte, QStringLiteral("JURISDICCION")},
+              {QString::fromLatin1(parte), QStringLiteral("JURISDICCION")},
               {}}});
-    }
     Esquema::Registro(
         {ClsCtaclireten::Descripcion(),
          {QStringLiteral("RETENCIO"),
-          {De("RETENCIO", Tipo::Autonumerico), Texto("PROVEEDOR", 15), De("FECRETEN", Tipo::Fecha),
-           Texto("NROOP", 12), Texto("TIPO", 1), De("IMPRETEN", Tipo::Doble)},
+          {De("RETENCIO", Tipo::Autonumerico), Texto("PROVEEDOR", 7), De("FECRETEN", Tipo::Fecha),
+           Texto("NROOP", 12), Texto("TIPO", 1), De("IMPRETEN", Tipo::Doble),
+           Texto("INTEGRANTE", 7)},
           {QStringLiteral("RETENCIO")},
-          {{QStringLiteral("PROVEEDOR"), QStringLiteral("FECRETEN"), QStringLiteral("NROOP")}}}});
+          {{QStringLiteral("PROVEEDOR"), QStringLiteral("FECRETEN"), QStringLiteral("NROOP")},
+           {QStringLiteral("INTEGRANTE")}}}});
 
     TablasContabilidad::RegistroEmpresa();
 }

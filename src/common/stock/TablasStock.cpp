@@ -113,7 +113,7 @@ void Registro()
           {QStringLiteral("NUMERO")},
           {}},
          {QStringLiteral("PROVEEDO"),
-          {Texto(QStringLiteral("NUMERO"), 6), De(QStringLiteral("FECULTVTA"), Tipo::Fecha)},
+          {Texto(QStringLiteral("NUMERO"), 7), De(QStringLiteral("FECULTVTA"), Tipo::Fecha)},
           {QStringLiteral("NUMERO")},
           {}}});
 }

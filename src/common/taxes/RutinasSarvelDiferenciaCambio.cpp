@@ -483,12 +483,12 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
 
     const QString ladoTablas = cliente ? QStringLiteral("C") : QStringLiteral("P");
     const bool grabado =
-        // The customer classes' own writes: the voucher's insert defaults, and the ledger's
+        // Each side's classes' own writes: the voucher's insert defaults, and the ledger's
         // recomputation of the balance of the head the note applies to.
         (cliente ? static_cast<ClsCtaclicomp &>(nueva).Grabar(QStringLiteral("I"))
-                 : nueva.Grabar(QStringLiteral("I"))) &&
+                 : static_cast<ClsCtaprocomp &>(nueva).Grabar(QStringLiteral("I"))) &&
         (cliente ? static_cast<ClsCtacli &>(fila).Grabar(QStringLiteral("I"))
-                 : fila.Grabar(QStringLiteral("I"))) &&
+                 : static_cast<ClsCtapro &>(fila).Grabar(QStringLiteral("I"))) &&
         RutinasDorsel::GraboTasasComprobante(ladoTablas, parte, nroInterno, codigo, nota.tasasML,
                                              nota.tasasME, QString()) &&
         RutinasDorsel::GraboPercepcionesComprobante(ladoTablas, parte, nroInterno, codigo,

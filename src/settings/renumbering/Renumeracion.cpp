@@ -182,7 +182,7 @@ struct Clase
 const Clase kClases[] = {
     {"A", "Artículo", "Renumerar Artículo", "2010101", "ARTICULO", 20},
     {"C", "Cliente", "Renumerar Cliente", "3020101", "CLIENTES", 10},
-    {"P", "Proveedor", "Renumerar Proveedor", "5010101", "PROVEEDO", 10},
+    {"P", "Proveedor", "Renumerar Proveedor", "5010101", "PROVEEDO", 7},
     {"NS", "Número de Serie", "Renumerar Número de Serie", "2030101", "NROSERIE", 15},
 };
 

@@ -1,5 +1,6 @@
 #include "ConsultaGeneral.h"
 
+#include "ClsProveedo.h"
 #include "DatosGenerales.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -309,13 +310,10 @@ bool ProcesaSQL(Tipo tipo, const Pedido &pedido, const std::vector<ColumnaGrilla
     case Tipo::Proveedores:
         desde = QStringLiteral(" FROM PROVEEDO");
         // Only the suppliers whose level does not pass the user's.
-        if (instalacion("KEMA")) {
-            p.where =
-                QStringLiteral(" WHERE ") +
-                RutinasBaseDatos::ConcatenoSQL(QStringLiteral("AUXILIAR1"), QStringLiteral("''")) +
-                QStringLiteral("<=? ");
-            p.valoresWhere << PerfilUsuario.mid(8, 1);
-        }
+        if (instalacion("KEMA"))
+            p.where = QStringLiteral(" WHERE ") +
+                      ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), p.valoresWhere) +
+                      QLatin1Char(' ');
         break;
     case Tipo::Vendedores:
         desde = QStringLiteral(" FROM VENDEDOR");

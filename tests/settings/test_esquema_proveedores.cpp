@@ -1,0 +1,74 @@
+// The supplier's tables as each folder describes them: a company database takes each column as
+// the first folder that registers it describes it, and the programs register their folders in
+// different orders, so every folder that names a column of these tables must give it the same
+// type and width.
+
+#include "Esquema.h"
+#include "Renumeracion.h"
+#include "TablasComunes.h"
+#include "TablasConsulta.h"
+#include "TablasDialogos.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TEST(EsquemaProveedores, CadaCarpetaDaLasMismasColumnasALasTablasDelProveedor)
+{
+    const QStringList tablas = {
+        QStringLiteral("PROVEEDO"),    QStringLiteral("EMAILSPROV"),   QStringLiteral("PROVPARSOC"),
+        QStringLiteral("PROVPERCEP"),  QStringLiteral("CTAPROCOMP"),   QStringLiteral("CTAPRO"),
+        QStringLiteral("CTAPROTASAS"), QStringLiteral("CTAPROPERCEP"), QStringLiteral("IMPUTAC"),
+        QStringLiteral("RETENCIO"),    QStringLiteral("OPCABEZA"),     QStringLiteral("OCCABEZA"),
+        QStringLiteral("OIITEMS")};
+    const std::pair<const char *, std::function<void()>> carpetas[] = {
+        {"records", [] { TablasRegistros::Registro(); }},
+        {"common", [] { TablasComunes::Registro(); }},
+        {"security", [] { TablasSeguridad::Registro(); }},
+        {"ui/lookup", [] { TablasConsulta::Registro(); }},
+        {"ui/dialogs", [] { TablasDialogos::Registro(); }},
+        {"settings/renumbering", [] { Renumeracion::RegistroTablas(); }}};
+    auto &descripcion = const_cast<std::vector<Esquema::Tabla> &>(Esquema::Tablas());
+    const std::vector<Esquema::Tabla> delPrograma = descripcion;
+    // Table.column: the folder that described it first, with its type and width.
+    struct Vista
+    {
+        const char *carpeta;
+        Esquema::Tipo tipo;
+        int largo;
+    };
+    QMap<QString, Vista> vistas;
+    int comparadas = 0;
+    for (const auto &[carpeta, registro] : carpetas) {
+        descripcion.clear();
+        registro();
+        for (const Esquema::Tabla &t : Esquema::Tablas()) {
+            if (!tablas.contains(t.nombre.toUpper()))
+                continue;
+            for (const Esquema::Columna &c : t.columnas) {
+                const QString nombre = t.nombre.toUpper() + QLatin1Char('.') + c.nombre.toUpper();
+                const auto ya = vistas.constFind(nombre);
+                if (ya == vistas.constEnd()) {
+                    vistas.insert(nombre, {carpeta, c.tipo, c.largo});
+                    continue;
+                }
+                ++comparadas;
+                EXPECT_TRUE(ya->tipo == c.tipo && ya->largo == c.largo)
+                    << nombre.toStdString() << ": " << ya->carpeta << " " << ya->largo << ", "
+                    << carpeta << " " << c.largo;
+            }
+        }
+    }
+    descripcion = delPrograma;
+    EXPECT_GT(comparadas, 40) << "the folders describe these tables in several places";
+    EXPECT_EQ(vistas.value(QStringLiteral("PROVPARSOC.INTEGRANTE")).largo, 7);
+    EXPECT_TRUE(vistas.contains(QStringLiteral("RETENCIO.INTEGRANTE")));
+}
+
+} // namespace
