@@ -516,10 +516,25 @@ TEST_P(DialogoItemTalles, LosTallesPasanHastaLoPendienteYUnoMasFallaPorUno)
     EXPECT_EQ(textos(), QStringList{QStringLiteral(
                             "Cantidad Excede Pendiente del Pedido/Presupuesto en: 1")});
     EXPECT_EQ(d.TallesItem()(0, 2), QStringLiteral("3")) << "the refused value is not taken";
+    // Letters typed into a size are dropped, before the edit and in it.
+    m_registro.PedidoTalle[2] = 1;
+    talles->setFocus(Qt::OtherFocusReason);
+    talles->setCeldaActual(0, 3);
+    talles->Vista()->edit(talles->Vista()->currentIndex());
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(talles->Vista()->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("a1b"));
+    dialogos.respondo(Respuesta::Si); // L has no stock
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.TallesItem()(0, 3), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(en<EditNumero>("TXTCantidad")->Valor(), 4);
+    dialogos.respondo(Respuesta::Si); // and again on acceptance
     d.Aceptar();
     ASSERT_TRUE(aceptado()) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_FLOAT_EQ(m_registro.CantidadTalle[1], 3.f);
-    EXPECT_DOUBLE_EQ(m_registro.Cantidad, 3);
+    EXPECT_FLOAT_EQ(m_registro.CantidadTalle[2], 1.f);
+    EXPECT_DOUBLE_EQ(m_registro.Cantidad, 4);
 }
 
 TEST_P(DialogoItemTalles, ElStockDeUnTallePreguntaAlTeclearYDeNuevoAlAceptar)
@@ -566,6 +581,28 @@ protected:
         m_registro.Precio = 100;
     }
 };
+
+TEST_P(DialogoItemSeries, UnaLineaDeMasDeCuarentaSeriesSeRechazaAntesDeContarlas)
+{
+    const QString tope = QStringLiteral("La Cantidad ingresada no puede superar el valor de 40.");
+    const QString cuenta =
+        QStringLiteral("Números de serie Ingresados No coinciden con la cantidad.");
+    for (const auto &[cantidad, mensaje] : {std::pair{41.0, tope}, std::pair{40.0, cuenta}}) {
+        m_registro.Cantidad = cantidad;
+        m_registro.Bultos = cantidad;
+        dialogos.olvido();
+        abro().Aceptar();
+        EXPECT_FALSE(aceptado()) << cantidad;
+        EXPECT_EQ(textos(), QStringList{mensaje}) << cantidad;
+    }
+    // A note for a price difference asks no serial number at all.
+    m_registro.DiferenciaPrecio = QStringLiteral("S");
+    FRMArtFacCarga &d = abro();
+    EXPECT_FALSE(d.TBLNumeroSerie()->isEnabled());
+    dialogos.olvido();
+    d.Aceptar();
+    EXPECT_TRUE(aceptado()) << textos().join(QLatin1Char('|')).toStdString();
+}
 
 TEST_P(DialogoItemSeries, UnaSerieRepetidaEnOtraFilaSeRechazaYLaCuentaDebeCoincidir)
 {
@@ -702,6 +739,33 @@ TEST_P(DialogoItemDespachos, SeProponeElDespachoConJustoLasUnidadesYSeControlaAl
     ASSERT_TRUE(aceptado());
     EXPECT_TRUE(m_registro.Despacho.isEmpty());
     EXPECT_TRUE(m_registro.Partida.isEmpty());
+}
+
+TEST_P(DialogoItem, LaBusquedaRapidaSeCierraConElPrimerCancelarYElSegundoCierraElDialogo)
+{
+    articulo();
+    FRMArtFacCarga &d = abro();
+    tecleo(QStringLiteral("Torn*"));
+    BrowseGrid *busqueda = d.TablaConsulta();
+    ASSERT_TRUE(busqueda->isVisible());
+    ASSERT_EQ(busqueda->CantidadFilas(), 1);
+    d.reject();
+    EXPECT_FALSE(busqueda->isVisible());
+    EXPECT_TRUE(d.isVisible()) << "the first Cancel only closes the search";
+    EXPECT_TRUE(en<QLineEdit>("TXTArticulo")->text().isEmpty());
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+    // Enter on the search's row takes its article.
+    tecleo(QStringLiteral("Torn*"));
+    ASSERT_TRUE(busqueda->isVisible());
+    busqueda->setFilaActual(0);
+    QTest::keyClick(busqueda->Vista(), Qt::Key_Return);
+    EXPECT_FALSE(busqueda->isVisible());
+    EXPECT_EQ(en<QLineEdit>("TXTArticulo")->text(), QStringLiteral("ART1"));
+    EXPECT_EQ(en<QLineEdit>("TXTDescripcion")->text(), QStringLiteral("Tornillo"));
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Cancelar"));
+    EXPECT_TRUE(m_registro.Articulo.isEmpty());
 }
 
 TEST_P(DialogoItem, LasConsultasDeArticulosSonLaDelMaestro)

@@ -486,8 +486,6 @@ void FRMArtFacCarga::CargaInicial()
         m_grillaSeries->setEnabled(false);
     }
 
-    QString nombre, incluye, funcion;
-    RutinasSarvel::LeoListaPrecios(lista->Valor(), nombre, m_monedaLista, incluye, false, funcion);
     ClsVendedor vendedor;
     vendedor.setConexionActiva(Gestion());
     if (vendedor.Leer(r.Vendedor.trimmed(), false)) {
@@ -603,12 +601,9 @@ void FRMArtFacCarga::ActualizoPrecio()
 
 void FRMArtFacCarga::CambioLista()
 {
-    if (!m_cargado)
-        return;
-    QString nombre, incluye, funcion;
-    RutinasSarvel::LeoListaPrecios(control<ComboMultiColumna>("COMLista")->Valor(), nombre,
-                                   m_monedaLista, incluye, false, funcion);
-    ActualizoPrecio();
+    // Pricing reads the list's currency itself.
+    if (m_cargado)
+        ActualizoPrecio();
 }
 
 void FRMArtFacCarga::CambioDeposito()
@@ -1082,7 +1077,7 @@ std::array<QString, ControlesItem::kSeries> FRMArtFacCarga::SeriesTecleadas() co
 {
     std::array<QString, ControlesItem::kSeries> s;
     for (int i = 0; i < kSeriesItem; ++i)
-        s[std::size_t(i)] = m_series(i / kColumnasSerie, i % kColumnasSerie).trimmed();
+        s[std::size_t(i)] = m_series(i / kColumnasSerie, i % kColumnasSerie).right(15).trimmed();
     return s;
 }
 

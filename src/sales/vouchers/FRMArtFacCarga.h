@@ -114,7 +114,6 @@ private:
     double m_unidadesPorBulto = 1;
     QString m_seriePorBulto;
     double m_maximoDescuento = 0;
-    QString m_monedaLista = QStringLiteral("L");
     double m_precioLista = 0;
     bool m_articuloLeido = false;
     bool m_cargado = false;
