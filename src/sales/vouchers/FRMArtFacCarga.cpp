@@ -243,7 +243,7 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
     for (int c = 0; c < kColumnasSerie; ++c)
         m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
                                        .Caption = U8("Número de Serie"),
-                                       .Width = 1900});
+                                       .Width = 1700});
     m_grillaSeries->Enlazo(&m_series);
     m_grillaTalles->setMinimumHeight(150);
     m_grillaSeries->setMinimumHeight(200);
