@@ -26,6 +26,7 @@
 #include "VentanasStock.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -86,6 +87,7 @@ protected:
         DatosGenerales.DecimalBultos = 2;
         m_stockFact = std::exchange(DatosGenerales.StockFact, QStringLiteral("S"));
         m_facturaStock = std::exchange(DatosGenerales.FacturaStock, QStringLiteral("N"));
+        m_nmod = DatosGenerales.NMOD;
         // Article codes of one level of four characters.
         DatosGenerales.EstructuraArticulos = QStringLiteral("14");
         filaTablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
@@ -128,6 +130,7 @@ protected:
         DatosGenerales.StockFact = m_stockFact;
         DatosGenerales.FacturaStock = m_facturaStock;
         DatosGenerales.EstructuraArticulos.clear();
+        DatosGenerales.NMOD = m_nmod;
         CodigoConsulta.clear();
         FacturacionDePrueba::TearDown();
     }
@@ -220,6 +223,7 @@ protected:
     std::array<qint16, 3> m_guardados{};
     QString m_stockFact;
     QString m_facturaStock;
+    QString m_nmod;
 };
 
 TEST_P(DialogoItem, ElArticuloTecleadoSeLeeYSePoneAPrecioDeSuLista)
@@ -806,6 +810,68 @@ TEST_P(DialogoItem, LasConsultasDeArticulosSonLaDelMaestro)
     EXPECT_EQ(campo->text(), QStringLiteral("ART2"));
     EXPECT_TRUE(d.isVisible());
     Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
+}
+
+TEST_P(DialogoItem, LosCamposDeCadaInstalacionSeMuestranYVuelvenEnLaLinea)
+{
+    articulo({{QStringLiteral("AUXILIAR2"), QStringLiteral("S")}});
+    struct Caso
+    {
+        const char *nmod;
+        const char *campo;    // the field shown
+        const char *etiqueta; // its caption
+        const char *tecleado; // typed into it; empty: a number 3
+        double bultos;
+        double unidades;   // of the line accepted
+        const char *texto; // TextoAdicional written back
+        double bonificada;
+    };
+    const Caso casos[] = {
+        {"TEZV", "TXTCantidadBonificada", "Cantidad &Bonificada", "", 5, 5, "", 3},
+        {"ZOBE", "TXTCantidadBonificada", "&Dias", "0", 5, 5, "", 1},
+        {"BUDU", "TXTMotor", "&Largo", "1234567", 5, 5, "12345", 0},
+        {"RAGZ", "TXTMotor", "&Medidas", "100x30", 2, 0.6, "100x30", 0},
+        {"HOLV", "CHKRemitir", "", "", 5, 5, "Si", 0},
+    };
+    for (const Caso &k : casos) {
+        DatosGenerales.NMOD = QLatin1String(k.nmod);
+        m_registro = RegistroItem{};
+        m_registro.Deposito = QStringLiteral("01");
+        m_registro.Lista = QStringLiteral("01");
+        m_registro.TipoComprobante = QStringLiteral("FC");
+        FRMArtFacCarga &d = abro();
+        tecleo(QStringLiteral("ART1"));
+        en<EditNumero>("TXTCantidad")->setValor(k.bultos);
+        en<EditNumero>("TXTBultos")->setValor(k.bultos);
+        QWidget *campo = d.Control(QLatin1String(k.campo));
+        EXPECT_TRUE(campo->isVisible()) << k.nmod;
+        if (*k.etiqueta != '\0') {
+            const QLabel *etiqueta =
+                d.findChild<QLabel *>(QStringLiteral("LBL") + QLatin1String(k.campo));
+            ASSERT_NE(etiqueta, nullptr) << k.nmod;
+            EXPECT_EQ(etiqueta->text(), QString::fromUtf8(k.etiqueta)) << k.nmod;
+        }
+        if (auto *texto = qobject_cast<QLineEdit *>(campo)) {
+            if (auto *numero = qobject_cast<EditNumero *>(campo))
+                numero->setValor(*k.tecleado == '\0' ? 3
+                                                     : QString::fromLatin1(k.tecleado).toDouble());
+            else
+                QTest::keyClicks(texto, QLatin1String(k.tecleado));
+        } else {
+            EXPECT_TRUE(qobject_cast<QCheckBox *>(campo)->isChecked())
+                << k.nmod << ": an article whose second auxiliary is S is delivered";
+        }
+        d.Aceptar();
+        ASSERT_TRUE(aceptado()) << k.nmod << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_DOUBLE_EQ(m_registro.Cantidad, k.unidades) << k.nmod;
+        EXPECT_EQ(m_registro.TextoAdicional, QLatin1String(k.texto)) << k.nmod;
+        EXPECT_DOUBLE_EQ(m_registro.CantidadBonificada, k.bonificada) << k.nmod;
+    }
+    // Without an installation none of them shows.
+    DatosGenerales.NMOD = m_nmod;
+    FRMArtFacCarga &d = abro();
+    for (const char *oculto : {"TXTFecIte", "TXTCantidadBonificada", "TXTMotor", "CHKRemitir"})
+        EXPECT_FALSE(d.Control(QLatin1String(oculto))->isVisible()) << oculto;
 }
 
 TEST_P(DialogoItem, UnaLineaQueSeAceptaSolaSeQuedaAbiertaSiUnControlFalla)
