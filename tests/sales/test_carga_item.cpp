@@ -867,6 +867,21 @@ TEST_P(DialogoItem, LosCamposDeCadaInstalacionSeMuestranYVuelvenEnLaLinea)
         EXPECT_EQ(m_registro.TextoAdicional, QLatin1String(k.texto)) << k.nmod;
         EXPECT_DOUBLE_EQ(m_registro.CantidadBonificada, k.bonificada) << k.nmod;
     }
+    // A waybill is cleared from an article that travels without one.
+    DatosGenerales.NMOD = QStringLiteral("SARP");
+    m_registro.Articulo = QStringLiteral("ART1");
+    m_registro.Cantidad = 1;
+    m_registro.Bultos = 1;
+    m_registro.NumeroGuia = QStringLiteral("G-1");
+    m_registro.FechaGuia = 46000;
+    m_registro.OrigenGuia = QStringLiteral("BA");
+    m_registro.DestinoGuia = QStringLiteral("CB");
+    abro().Aceptar();
+    ASSERT_TRUE(aceptado());
+    EXPECT_TRUE(m_registro.NumeroGuia.isEmpty());
+    EXPECT_EQ(m_registro.FechaGuia, 0);
+    EXPECT_TRUE(m_registro.OrigenGuia.isEmpty());
+    EXPECT_TRUE(m_registro.DestinoGuia.isEmpty());
     // Without an installation none of them shows.
     DatosGenerales.NMOD = m_nmod;
     FRMArtFacCarga &d = abro();

@@ -1298,6 +1298,15 @@ void FRMArtFacCarga::Aceptar()
     if (m == QLatin1String("HOLV"))
         r.TextoAdicional = control<QCheckBox>("CHKRemitir")->isChecked() ? QStringLiteral("Si")
                                                                          : QStringLiteral("No");
+    // An article that travels with a waybill keeps the one the line came with (the
+    // installation's waybill entry is not part of this program); any other carries none.
+    if (m == QLatin1String("SARP") &&
+        m_articulo.AUXILIAR1().trimmed().toUpper() != QLatin1String("S")) {
+        r.NumeroGuia.clear();
+        r.FechaGuia = 0;
+        r.OrigenGuia.clear();
+        r.DestinoGuia.clear();
+    }
     CodigoConsulta = QStringLiteral("Aceptar");
     RutinasGenerales::HabilitoFormulario(this);
     accept();
