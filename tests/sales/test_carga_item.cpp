@@ -252,6 +252,32 @@ TEST_P(DialogoItem, ElArticuloTecleadoSeLeeYSePoneAPrecioDeSuLista)
     EXPECT_EQ(m_registro.Cumplido, QStringLiteral("N"));
 }
 
+TEST_P(DialogoItem, QuienAbreElDialogoSabeSiLaLineaSeAceptoYSoloEntoncesLaRecibe)
+{
+    articulo();
+    m_registro.Articulo = QStringLiteral("ART1");
+    m_registro.Cantidad = 1;
+    m_registro.Bultos = 1;
+    m_registro.Precio = 10;
+    const auto tecleoPrecio = [](FRMArtFacCarga *d) {
+        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTPrecio")))->setValor(50);
+    };
+    alMostrarse<FRMArtFacCarga>([&](FRMArtFacCarga *d) {
+        tecleoPrecio(d);
+        d->reject();
+    });
+    EXPECT_FALSE(FRMArtFacCarga::Muestro(m_registro));
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Cancelar"));
+    EXPECT_DOUBLE_EQ(m_registro.Precio, 10) << "a cancelled line is the caller's as it was";
+    alMostrarse<FRMArtFacCarga>([&](FRMArtFacCarga *d) {
+        tecleoPrecio(d);
+        d->Aceptar();
+    });
+    EXPECT_TRUE(FRMArtFacCarga::Muestro(m_registro));
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Aceptar"));
+    EXPECT_DOUBLE_EQ(m_registro.Precio, 50);
+}
+
 TEST_P(DialogoItem, UnArticuloQueNoSePuedeFacturarSeRechazaConSuMensaje)
 {
     articulo();
