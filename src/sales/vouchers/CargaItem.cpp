@@ -57,15 +57,11 @@ bool ControloDespachoPartida(DespachoLinea &linea, const QString &titulo)
                                                 linea.renglon, linea.unidades, linea.opcionStock);
 }
 
-bool ControloSeriesLinea(const std::array<QString, kCeldasSerie> &series, int requeridas,
+bool ControloSeriesLinea(const std::array<QString, ControlesItem::kSeries> &series, int requeridas,
                          bool cuentaRequerida, const QString &articulo, const QString &despacho,
                          const QString &partida, bool usaDespachoOPartida, const QString &titulo)
 {
-    int cuenta = 0;
-    for (const QString &s : series)
-        if (!s.trimmed().isEmpty())
-            ++cuenta;
-    if (cuentaRequerida && cuenta != requeridas) {
+    if (cuentaRequerida && ControlesItem::CuentoSeries(series) != requeridas) {
         Dialogos::MsgBox(QStringLiteral("Números de serie Ingresados No coinciden con la "
                                         "cantidad."),
                          Dialogos::Icono::Critico, titulo);
@@ -74,7 +70,7 @@ bool ControloSeriesLinea(const std::array<QString, kCeldasSerie> &series, int re
     if (!usaDespachoOPartida)
         return true;
     QList<QStringList> filas;
-    for (int f = 0; f < kCeldasSerie / 5; ++f) {
+    for (int f = 0; f < ControlesItem::kSeries / 5; ++f) {
         QStringList fila;
         for (int c = 0; c < 5; ++c)
             fila << series[std::size_t(f * 5 + c)];
@@ -91,7 +87,7 @@ RepartoSeries RepartoRespuesta(const QString &respuesta, int desde)
         const QString numero = respuesta.mid(i, kLargoSerie).trimmed();
         if (numero.isEmpty())
             continue;
-        if (desde + int(r.numeros.size()) < kCeldasSerie)
+        if (desde + int(r.numeros.size()) < ControlesItem::kSeries)
             r.numeros.push_back(numero);
         else
             ++r.omitidos;

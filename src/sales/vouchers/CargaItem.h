@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlesItem.h"
+
 #include <QString>
 
 #include <array>
@@ -10,8 +12,6 @@
 // be accepted with, the serial numbers it needs, what a serial lookup hands back, the scale bar
 // codes and the measures some installations type.
 namespace CargaItem {
-
-inline constexpr int kCeldasSerie = 40;
 
 // A line taken over from a delivery note's invoicing ("FR" with its item), or an order line
 // ("FP", "DPF") where the company invoices against orders: its serials and its dispatch stock
@@ -43,7 +43,7 @@ bool ControloDespachoPartida(DespachoLinea &linea, const QString &titulo);
 // The serials of a line on acceptance: as many as required (unless the source settled them),
 // each of the typed dispatch and lot when the article is tracked by them. A refusal has shown
 // its message.
-bool ControloSeriesLinea(const std::array<QString, kCeldasSerie> &series, int requeridas,
+bool ControloSeriesLinea(const std::array<QString, ControlesItem::kSeries> &series, int requeridas,
                          bool cuentaRequerida, const QString &articulo, const QString &despacho,
                          const QString &partida, bool usaDespachoOPartida, const QString &titulo);
 

@@ -692,15 +692,19 @@ bool FRMArtFacCarga::LeoArticulo(bool mensajes)
     }
     CalcularDisponible();
     PonerDecimales();
+    return ControloCierrePPP();
+}
+
+bool FRMArtFacCarga::ControloCierrePPP()
+{
     // The average cost may not be closed on the issue date, unless the source settled the line.
     const SesionFacturacion::RegistroItem &r = m_registro;
-    if (!CargaItem::TomadaDelOrigen(r.OrigenItems, r.ItemPedido) &&
-        !RutinasDorsel::ControloFechaPPP(m_articulo, fechaDeDia(r.FechaEmision))) {
-        txtArticulo->clear();
-        m_articuloLeido = false;
-        return false;
-    }
-    return true;
+    if (CargaItem::TomadaDelOrigen(r.OrigenItems, r.ItemPedido) ||
+        RutinasDorsel::ControloFechaPPP(m_articulo, fechaDeDia(r.FechaEmision)))
+        return true;
+    control<QLineEdit>("TXTArticulo")->clear();
+    m_articuloLeido = false;
+    return false;
 }
 
 void FRMArtFacCarga::PreparoDespacho()

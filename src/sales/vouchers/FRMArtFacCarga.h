@@ -68,6 +68,8 @@ private:
     void CargaInicial();
     void LayoutInstalacion();
     bool LeoArticulo(bool mensajes);
+    // Whether the article's average cost allows the issue date; the article is blanked if not.
+    bool ControloCierrePPP();
     void ArticuloIngresado();
     void ActualizoPrecio();
     PrecioItem::Linea LineaDePrecio() const;
