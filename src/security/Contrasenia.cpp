@@ -168,7 +168,7 @@ std::optional<QString> RespuestaDe(const QString &modo, const Entrada &entrada)
 {
     if (modo == QLatin1String("V"))
         return entrada.Vendedor.leftJustified(kLargoVendedor, QLatin1Char(' '), true);
-    if (es(modo, {"UD", "UH", "D", "CE"}))
+    if (es(modo, {"UD", "UH", "D", "PP", "PU", "CE"}))
         return entrada.Nombre;
     return std::nullopt;
 }

@@ -334,18 +334,17 @@ TEST_P(Prompt, DesdeYHastaSinClaveRespondenElNombre)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
-TEST_P(Prompt, LosModosDeOperacionRespondenElNombreSoloEnDyCE)
+// The consents that a notice names its approver for (a discount, a price under either cost, a
+// credit) answer the user's name; the other operations only the found flag.
+TEST_P(Prompt, LosModosDeAprobacionRespondenElNombreDeQuienAprueba)
 {
     const struct
     {
         const char *modo;
         const char *auxiliar;
         const char *respuesta;
-    } casos[] = {{"D", "MO", "BETO"},
-                 {"CE", "C", "BETO"},
-                 {"C", "MA", ""},
-                 {"PP", "MO", ""},
-                 {"INC", "MO", ""}};
+    } casos[] = {{"D", "MO", "BETO"},  {"CE", "C", "BETO"},  {"C", "MA", ""},
+                 {"PP", "MO", "BETO"}, {"PU", "MA", "BETO"}, {"INC", "MO", ""}};
     for (const auto &c : casos) {
         ParametrosTexto[0] = QString::fromLatin1(c.modo);
         ParametrosTexto[1] = QString::fromLatin1(c.auxiliar);

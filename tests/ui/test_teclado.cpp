@@ -262,6 +262,17 @@ TEST_F(ConsultaDeArticulos, F2OnlyInTheThreeInvoiceWindowsAndNeverWithAModifier)
         EXPECT_TRUE(CodigoConsulta.isEmpty());
         EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[0], 0);
     }
+    // The item dialog opened over the wholesale invoice hands the invoice's rate over.
+    consultas.clear();
+    VentanaDePrueba factura(QStringLiteral("FRMFacturacion"));
+    auto *cotizacion = new EditNumero(&factura);
+    cotizacion->setObjectName(QStringLiteral("TXTCotizacion"));
+    cotizacion->setValor(987.25);
+    VentanaDePrueba item(QStringLiteral("FRMArtFacCarga"), &factura);
+    item.setWindowFlags(Qt::Dialog);
+    tecla(item.codigo, Qt::Key_F2);
+    ASSERT_EQ(consultas.size(), 1);
+    EXPECT_DOUBLE_EQ(consultas[0].cotizacion, 987.25);
 }
 
 TEST_F(Teclado, F2WithoutTheLookupDoesNothing)

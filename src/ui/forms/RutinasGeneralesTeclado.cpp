@@ -56,9 +56,13 @@ void consultaDeArticulos(QWidget *formulario)
     SubtipoConsulta = QStringLiteral("F");
     CodigoConsulta.clear();
     LimpioParametros();
-    if (formulario->objectName() == QLatin1String("FRMFacturacion"))
-        if (auto *cotizacion = formulario->findChild<EditNumero *>(QStringLiteral("TXTCotizacion")))
-            ParametrosNumero[0] = cotizacion->Valor();
+    // The invoice window's rate: its own, or that of the window its item dialog was opened over.
+    for (QWidget *w = formulario; w != nullptr; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("FRMFacturacion")) {
+            if (auto *cotizacion = w->findChild<EditNumero *>(QStringLiteral("TXTCotizacion")))
+                ParametrosNumero[0] = cotizacion->Valor();
+            break;
+        }
     // A query: whatever the lookup answers is not taken.
     Ventanas::AbroDialogo(formulario, QStringLiteral("FRMConsultaArticulos"));
     CodigoConsulta.clear();
