@@ -58,12 +58,12 @@ private:
 };
 
 // An order item with the quantities of size 0 given, the others 0.
-struct Cantidades
+struct CantidadesDelPedido
 {
     double pedida = 0, facturada = 0, aFacturar = 0, remitida = 0, aRemitir = 0;
     const char *cumplido = "N";
 };
-void ConTalle0(ClsPditems &item, const Cantidades &c)
+void ConTalle0(ClsPditems &item, const CantidadesDelPedido &c)
 {
     item.setCANTPEDT(0, c.pedida);
     item.setCANTFACT(0, c.facturada);
@@ -77,14 +77,14 @@ TEST(PendienteDeUnItem, CadaClaseDeComprobanteTomaSuCantidadSegunLasOpcionesDeLa
 {
     const DatosGuardados datos;
     // Ordered 10, invoiced 4, to invoice 3, delivered 7, to deliver 2.
-    const Cantidades comun{10, 4, 3, 7, 2};
+    const CantidadesDelPedido comun{10, 4, 3, 7, 2};
     struct Caso
     {
         const char *nombre;
         const char *tipo;
         const char *tipoPedido;
         bool aFacturar, contraPedidos;
-        Cantidades cantidades;
+        CantidadesDelPedido cantidades;
         std::optional<double> pendiente; // none: the item is skipped
     };
     const Caso casos[] = {
