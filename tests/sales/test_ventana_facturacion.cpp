@@ -12,12 +12,14 @@
 #include "FRMFacturacion.h"
 #include "FacturacionDePrueba.h"
 #include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
+#include "RutinasDorselStock.h"
 #include "Ventanas.h"
 #include "VentanasVentas.h"
 
@@ -31,6 +33,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +142,16 @@ protected:
                                    "TXTAplicacionS", "TXTAplicacion"})
             if (control<QLineEdit>(v, nombre)->isEnabled())
                 control<QLineEdit>(v, nombre)->setText(QStringLiteral("0001"));
+    }
+    // The export data's tab, wherever the tabs before it leave it.
+    static int exportacion(FRMFacturacion &v)
+    {
+        auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QString::fromUtf8("E&xportación"))
+                return i;
+        ADD_FAILURE() << "no export tab";
+        return -1;
     }
     void sinMensajes()
     {
@@ -284,7 +298,7 @@ TEST_P(VentanaFacturacion, AnAcceptedHeaderLocksThePanelAndOpensTheTabs)
               QString::fromUtf8("Ferretería del Puerto"));
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LabelX"))->text(), QStringLiteral("A"));
     EXPECT_EQ(v.Comprobante().estadoDatosCabeza, 1);
-    EXPECT_FALSE(tabs->isTabEnabled(1)) << "no export data for letter A";
+    EXPECT_FALSE(tabs->isTabEnabled(exportacion(v))) << "no export data for letter A";
     EXPECT_TRUE(v.Control(QStringLiteral("OPTMonedaO"))->isEnabled())
         << "a code that fixes no currency leaves it free";
 }
@@ -325,7 +339,7 @@ TEST_P(VentanaFacturacion, AnInvoiceOfLetterEOpensItsExportDataInForeignCurrency
     v.Continuo();
     sinMensajes();
     auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
-    EXPECT_TRUE(tabs->isTabEnabled(1));
+    EXPECT_TRUE(tabs->isTabEnabled(exportacion(v)));
     EXPECT_TRUE(v.Control(QStringLiteral("COMIncoterms"))->isEnabled());
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LabelX"))->text(), QStringLiteral("E"));
     EXPECT_EQ(control<ListaOpciones>(v, "OPTMonedaO")->ListIndex(), 1)
@@ -566,5 +580,340 @@ TEST_P(VentanaFacturacion, F2OpensTheArticleLookupWithTheVouchersRate)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaFacturacion);
+
+// A line as the user enters it in the item dialog; `acepta` false leaves the dialog instead.
+struct LineaDeDialogo
+{
+    const char *articulo = "A1";
+    double cantidad = 1;
+    double precio = 0;
+    float descuento = 0;
+    double bonificada = 0;
+    bool acepta = true;
+};
+
+// The items tab of an invoice whose header was accepted, for customer 0000001 (VAT 21 % on
+// articles A1 to A6 of tax code 01), with the item dialog played as a user would.
+class ItemsFacturacion : public VentanaFacturacion
+{
+protected:
+    void SetUp() override
+    {
+        VentanaFacturacion::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        barro({});
+        m_generales = DatosGenerales;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.FormatoPrecios = QStringLiteral("########,##0.00");
+        DatosGenerales.FormatoCantidades = QStringLiteral("#######0.00");
+        DatosGenerales.MinimoPerc = 0;
+        DatosGenerales.MinimoIVARG212 = 0;
+        // Line 1 is shown apart by the internal row and the customer's class, and taxed at 21 %
+        // by the article's code.
+        const auto fila = [](const char *nombre, int posicion, const char *letra) {
+            QString f(100, QLatin1Char(' '));
+            f.replace(0, int(qstrlen(nombre)), QString::fromLatin1(nombre));
+            f.replace(posicion, int(qstrlen(letra)), QString::fromLatin1(letra));
+            return f;
+        };
+        filaTablas(QStringLiteral("SI021I08"), fila("Internos", 18, "A"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI021C01'"));
+        filaTablas(QStringLiteral("SI021C01"), fila("Inscripto", 15, "01AA"));
+        QString iva = fila("IVA 21", 18, "D");
+        iva.replace(25, 7, QStringLiteral("  21.00"));
+        iva.replace(60, 1, QStringLiteral("1"));
+        filaTablas(QStringLiteral("SI021A01"), iva);
+        for (int n = 1; n <= 6; ++n)
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR) "
+                                   "VALUES ('A%1','Artículo %1','01','N')")
+                        .arg(n));
+    }
+    void TearDown() override
+    {
+        if (m_guardados)
+            DatosGenerales = m_generales;
+        DatosGenerales.NMOD.clear();
+        VentanaFacturacion::TearDown();
+    }
+
+    // The window with the header of an invoice accepted and the items tab entered.
+    void abro(FRMFacturacion &v)
+    {
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, "FA");
+        control<QLineEdit>(v, "TXTProveedor")->setText(QStringLiteral("1"));
+        control<ComboMultiColumna>(v, "COMVendedor")->setValor(QStringLiteral("001"));
+        v.Continuo();
+        ASSERT_EQ(v.Comprobante().estadoDatosCabeza, 1) << "the header is accepted";
+        control<EditNumero>(v, "TXTCotizacion")->setValor(1); // no rate of the day is kept
+        v.ArtFacCarga = [this](SesionFacturacion::RegistroItem &r) {
+            recibidos.push_back(r);
+            if (lineas.empty())
+                return false;
+            const LineaDeDialogo l = lineas.front();
+            lineas.pop_front();
+            if (!l.acepta)
+                return false;
+            r.Articulo = QString::fromLatin1(l.articulo);
+            r.Descripcion = QStringLiteral("Artículo ") + r.Articulo.mid(1);
+            r.Cantidad = l.cantidad;
+            r.Bultos = l.cantidad;
+            r.Precio = l.precio;
+            r.Descuento = l.descuento;
+            r.CantidadBonificada = l.bonificada;
+            return true;
+        };
+        tabs(v)->setCurrentIndex(1);
+        sinMensajes();
+        ASSERT_EQ(QApplication::focusWidget(), v.Items()->Tabla()->Vista())
+            << "entering the items tab focuses the grid";
+    }
+    static QTabWidget *tabs(FRMFacturacion &v)
+    {
+        return v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+    }
+    static void tecla(FRMFacturacion &v, Qt::Key k)
+    {
+        QTest::keyClick(v.Items()->Tabla()->Vista(), k);
+    }
+    // Lines entered one after the other with Insert.
+    void agrego(FRMFacturacion &v, std::initializer_list<LineaDeDialogo> nuevas)
+    {
+        for (const LineaDeDialogo &l : nuevas) {
+            lineas.push_back(l);
+            tecla(v, Qt::Key_Insert);
+        }
+    }
+    static QString celda(FRMFacturacion &v, int fila, int columna)
+    {
+        return v.Items()->Lineas().MatrizItems(fila, columna);
+    }
+    static double caja(FRMFacturacion &v, int n)
+    {
+        return control<EditNumero>(v, QString::number(n).prepend("TXTTotales_").toLatin1())
+            ->Valor();
+    }
+    // Every accumulator the lines feed, to compare a voucher before and after.
+    static std::vector<double> acumulados(FRMFacturacion &v)
+    {
+        const SesionFacturacion::TotalesComprobante &t = v.Items()->Totales();
+        std::vector<double> a(t.Cajas.begin(), t.Cajas.end());
+        a.insert(a.end(), t.TotalLinea.begin(), t.TotalLinea.end());
+        for (double x : {t.SubtotalNeto, t.TotalDescArt, t.TotalRecFin, t.TotalBonific,
+                         t.TotalPercIva, t.TotalComision, t.TotalComprobante})
+            a.push_back(x);
+        return a;
+    }
+
+    // The invoice code FA prints with the format of the letter given.
+    void conFormato(const char *letra)
+    {
+        QString f(70, QLatin1Char(' '));
+        f.replace(0, 7, QStringLiteral("Factura"));
+        f.replace(15, 2, QStringLiteral("FC"));
+        f.replace(20, 1, QString::fromLatin1(letra));
+        f.replace(21, 1, QStringLiteral("S"));
+        f.replace(59, 1, QStringLiteral("+"));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121FA'"),
+            QVariantList{f}));
+    }
+
+    std::deque<LineaDeDialogo> lineas;
+    std::vector<SesionFacturacion::RegistroItem> recibidos;
+
+private:
+    std::remove_cvref_t<decltype(DatosGenerales)> m_generales;
+    bool m_guardados = true;
+};
+
+TEST_P(ItemsFacturacion, LinesGoThroughTheDialogIntoTheGridAndTheTotals)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 2, 100.00}, {"A2", 1, 50.00, 10}});
+    ASSERT_EQ(recibidos.size(), 2U);
+    const SesionFacturacion::RegistroItem &primero = recibidos.front();
+    EXPECT_EQ(primero.Renglon, -1) << "a new line";
+    EXPECT_EQ(primero.Origen, QStringLiteral("MA"));
+    EXPECT_EQ(primero.Cliente, QStringLiteral("0000001"));
+    EXPECT_EQ(primero.Vendedor, QStringLiteral("001"));
+    EXPECT_EQ(primero.TipoComprobante, QStringLiteral("FC"));
+    EXPECT_EQ(primero.FechaEmision, QDate(1899, 12, 30).daysTo(QDate(2026, 3, 10)));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemNumero), QStringLiteral("001"));
+    EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemNumero), QStringLiteral("002"));
+    EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemArticulo), QStringLiteral("A2"));
+    EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemImporte), QStringLiteral("45"));
+    EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 2) << "the row after the new line";
+    // 200 + 45 net, 21 % of it apart.
+    EXPECT_DOUBLE_EQ(caja(v, 0), 250.00);
+    EXPECT_DOUBLE_EQ(caja(v, 1), 5.00);
+    EXPECT_DOUBLE_EQ(caja(v, 4), 51.45);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 296.45);
+    EXPECT_DOUBLE_EQ(caja(v, 11), 3);
+    EXPECT_EQ(v.Comprobante().ultimoItem, 1);
+    EXPECT_EQ(ItemsComprobante[1].articulo, QStringLiteral("A2"))
+        << "the stock-check list has the line";
+    sinMensajes();
+}
+
+TEST_P(ItemsFacturacion, ANewItemAfterRow399IsRefusedBeforeTheDialog)
+{
+    FRMFacturacion v;
+    abro(v);
+    for (int n = 0; n < SesionFacturacion::kFilasItems; ++n)
+        lineas.push_back({"A1", 1, 1.00});
+    for (int n = 0; n < SesionFacturacion::kFilasItems; ++n)
+        v.Items()->Tecla(45);
+    ASSERT_EQ(v.Items()->Lineas().UltimoItem, 399);
+    sinMensajes();
+    // A deletion leaves a blank row, which is not reused.
+    v.Items()->Tabla()->Vista()->selectRow(5);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    ASSERT_FALSE(v.Items()->Lineas().EnUso(5));
+    for (Qt::Key k : {Qt::Key_Insert, Qt::Key_Return}) {
+        dialogos.olvido();
+        recibidos.clear();
+        lineas.push_back({"A2", 1, 1.00});
+        v.Items()->Tabla()->setFilaActual(5);
+        tecla(v, k);
+        EXPECT_TRUE(recibidos.empty()) << "the dialog does not open";
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().front().texto,
+                  QStringLiteral("La cantidad de items ha superado el màximo de 400"));
+        EXPECT_EQ(v.Items()->Lineas().UltimoItem, 399);
+        lineas.clear();
+    }
+}
+
+TEST_P(ItemsFacturacion, DeletingRow2Of5BlanksItAndTheNextItemIsNumber006)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 1, 10}, {"A2", 1, 20}, {"A3", 1, 30}, {"A4", 1, 40}, {"A5", 1, 50}});
+    ASSERT_DOUBLE_EQ(caja(v, 0), 150);
+
+    // Nothing selected: nothing goes, even when the question is answered Yes.
+    v.Items()->Tabla()->Vista()->clearSelection();
+    v.Items()->Tabla()->setFilaActual(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(1));
+
+    // Answered No: nothing either.
+    v.Items()->Tabla()->Vista()->selectRow(1);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    tecla(v, Qt::Key_Delete);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(
+        dialogos.mostrados().front().texto,
+        QString::fromUtf8("Está seguro que desea eliminar el(los) item(s) seleccionado(s) ?"));
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(1));
+
+    v.Items()->Tabla()->Vista()->selectRow(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_TRUE(celda(v, 1, SesionFacturacion::kItemNumero).isEmpty()) << "a blank row";
+    EXPECT_DOUBLE_EQ(caja(v, 0), 130) << "the line is out of the totals";
+    EXPECT_DOUBLE_EQ(caja(v, 11), 4);
+    EXPECT_TRUE(ItemsComprobante[1].articulo.isEmpty());
+
+    lineas.push_back({"A6", 1, 60});
+    v.Items()->Tabla()->setFilaActual(1);
+    tecla(v, Qt::Key_Return); // on the blank row: a new line, after the last one
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_EQ(celda(v, 5, SesionFacturacion::kItemArticulo), QStringLiteral("A6"));
+    EXPECT_EQ(celda(v, 5, SesionFacturacion::kItemNumero), QStringLiteral("006"));
+    EXPECT_DOUBLE_EQ(caja(v, 0), 190);
+}
+
+TEST_P(ItemsFacturacion, ACancelledChangeLeavesTheTotalsExactlyAsTheyWere)
+{
+    for (const char *instalacion : {"", "TEZV"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        DatosGenerales.DecimalPrecios = 2;
+        FRMFacturacion v;
+        abro(v);
+        agrego(v, {{"A1", 3, 33.33, 7.5}, {"A2", 10, 12.00, 0, 2}, {"A3", 1, 0.99}});
+        const std::vector<double> antes = acumulados(v);
+        const QString precio = celda(v, 1, SesionFacturacion::kItemPrecio);
+        recibidos.clear();
+        lineas.push_back({.acepta = false});
+        v.Items()->Tabla()->setFilaActual(1);
+        tecla(v, Qt::Key_Return);
+        ASSERT_EQ(recibidos.size(), 1U);
+        EXPECT_EQ(recibidos.front().Renglon, 1) << "a change of row 1";
+        EXPECT_EQ(recibidos.front().Articulo, QStringLiteral("A2"));
+        EXPECT_DOUBLE_EQ(recibidos.front().Cantidad, 10) << "the units as typed";
+        EXPECT_DOUBLE_EQ(recibidos.front().Precio, 12.00) << "the price as typed";
+        EXPECT_EQ(acumulados(v), antes);
+        EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemPrecio), precio);
+        EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 1) << "the row stays current";
+        sinMensajes();
+    }
+}
+
+TEST_P(ItemsFacturacion, ABonusInTheLineKeepsItsAmountWithMoreUnits)
+{
+    DatosGenerales.NMOD = QStringLiteral("TEZV");
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 10, 12.00, 0, 2}});
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemCantidad), QStringLiteral("12"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemPrecio), QStringLiteral("10"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemImporte), QStringLiteral("120"));
+    EXPECT_DOUBLE_EQ(v.Items()->Lineas().FilasItems[0].Unidades, 12);
+    EXPECT_DOUBLE_EQ(v.Items()->Lineas().FilasItems[0].CantidadExtra, 2);
+    EXPECT_DOUBLE_EQ(caja(v, 0), 120.00);
+    EXPECT_DOUBLE_EQ(caja(v, 11), 12);
+
+    // Changed again as typed, the line is the same.
+    recibidos.clear();
+    lineas.push_back({"A1", 10, 12.00, 0, 2});
+    v.Items()->Tabla()->setFilaActual(0);
+    tecla(v, Qt::Key_Return);
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_DOUBLE_EQ(recibidos.front().Cantidad, 10) << "without the bonus";
+    EXPECT_DOUBLE_EQ(recibidos.front().CantidadBonificada, 2);
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemCantidad), QStringLiteral("12"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemPrecio), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(caja(v, 0), 120.00);
+    EXPECT_DOUBLE_EQ(caja(v, 11), 12);
+}
+
+TEST_P(ItemsFacturacion, TheItemLimitCountsOnlyTheLinesThatCount)
+{
+    // A print format of three lines for the invoices of letter A.
+    QString f(100, QLatin1Char(' '));
+    f.replace(41, 2, QStringLiteral(" 3"));
+    filaTablas(QStringLiteral("SI141FCA01"), f);
+    conFormato("A");
+    FRMFacturacion v;
+    abro(v);
+    ASSERT_EQ(v.Comprobante().maximoItems, 3);
+    agrego(v, {{"A1", 1, 10}, {"A2", 0, 0}, {"A3", 1, 10}, {"A4", 1, 10}});
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(3))
+        << "a line of no units of an article whose description is fixed does not count";
+    sinMensajes();
+    recibidos.clear();
+    lineas.push_back({"A5", 1, 10});
+    tecla(v, Qt::Key_Insert);
+    EXPECT_TRUE(recibidos.empty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("No se pueden ingresar mas de 3 Items."));
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(4));
+    lineas.clear();
+}
+
+TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
 
 } // namespace
