@@ -13,14 +13,18 @@
 #include "FacturacionDePrueba.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
+#include "MODBonificacionesKurvel.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
 #include "RutinasDorselStock.h"
+#include "TextosDePrueba.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 #include "VentanasVentas.h"
 
 #include <QDialog>
@@ -28,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -709,7 +714,8 @@ protected:
         return a;
     }
 
-    // The invoice code FA prints with the format of the letter given.
+    // The invoice code FA, of sign "+", printed with the format of the letter given (none for
+    // an empty one).
     void conFormato(const char *letra)
     {
         QString f(70, QLatin1Char(' '));
@@ -912,6 +918,245 @@ TEST_P(ItemsFacturacion, TheItemLimitCountsOnlyTheLinesThatCount)
               QStringLiteral("No se pueden ingresar mas de 3 Items."));
     EXPECT_FALSE(v.Items()->Lineas().EnUso(4));
     lineas.clear();
+}
+
+TEST_P(ItemsFacturacion, ARefusedChangeKeepsTheOldLineAndARefusedNewOneLeavesNothing)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *instalacion;
+        const char *formato;
+        LineaDeDialogo cambio; // of row 1, a line of A2 of no units
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {"over the item limit", "", "A", {"A2", 5, 10}, "No se pueden ingresar mas de 3 Items."},
+        {"a total of $10.000 not confirmed",
+         "SKEW",
+         "",
+         {"A2", 100, 100},
+         "El total del comprobante es igual o excede los $10.000.\r\n\r\nDesea Continuar ?"},
+    };
+    QString f(100, QLatin1Char(' '));
+    f.replace(41, 2, QStringLiteral(" 3"));
+    filaTablas(QStringLiteral("SI141FCA01"), f);
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        conFormato(k.formato);
+        FRMFacturacion v;
+        abro(v);
+        agrego(v, {{"A1", 1, 10}, {"A2", 0, 10}, {"A3", 1, 10}, {"A4", 1, 10}});
+        sinMensajes();
+        const std::vector<double> antes = acumulados(v);
+        const ItemComprobante entrada = ItemsComprobante[1];
+        dialogos.respondo(Dialogos::Respuesta::No);
+        lineas.push_back(k.cambio);
+        v.Items()->Tabla()->setFilaActual(1);
+        EXPECT_FALSE(v.Items()->Tecla(13));
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().front().texto, QString::fromLatin1(k.mensaje));
+        EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemArticulo), QStringLiteral("A2"))
+            << "the old line is back";
+        EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemCantidad), QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(v.Items()->Lineas().FilasItems[1].Unidades, 0);
+        EXPECT_EQ(acumulados(v), antes) << "with its old values in the totals";
+        EXPECT_EQ(ItemsComprobante[1].articulo, entrada.articulo);
+        EXPECT_DOUBLE_EQ(ItemsComprobante[1].cantidad, entrada.cantidad);
+        dialogos.olvido();
+    }
+
+    // A new line the question refuses is gone, and so is its amount.
+    conFormato("");
+    DatosGenerales.NMOD = QStringLiteral("SKEW");
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 1, 10}});
+    const std::vector<double> antes = acumulados(v);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    lineas.push_back({"A2", 1, 9000});
+    EXPECT_FALSE(v.Items()->Tecla(45));
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_TRUE(ItemsComprobante[1].articulo.isEmpty());
+    EXPECT_EQ(acumulados(v), antes);
+    // Confirmed, it stays.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    lineas.push_back({"A2", 1, 9000});
+    EXPECT_TRUE(v.Items()->Tecla(45));
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(2));
+    EXPECT_DOUBLE_EQ(caja(v, 9), 12.10 + 10890);
+}
+
+TEST_P(ItemsFacturacion, TheFirstValueFreezesTheHeaderDataTheLinesDependOn)
+{
+    for (const double recargo : {0.0, 3.0}) {
+        SCOPED_TRACE(recargo);
+        DatosGenerales.RecargoFin = recargo;
+        FRMFacturacion v;
+        abro(v);
+        const char *congelados[] = {"COMCondCompra", "COMVendedor", "TXTBonif1", "TXTBonif2",
+                                    "TXTPMP"};
+        for (const char *nombre : congelados)
+            EXPECT_TRUE(v.Control(QString::fromLatin1(nombre))->isEnabled()) << nombre;
+        agrego(v, {{"A1", 1, 10}});
+        for (const char *nombre : congelados)
+            EXPECT_FALSE(v.Control(QString::fromLatin1(nombre))->isEnabled()) << nombre;
+        EXPECT_FALSE(v.Control(QStringLiteral("OPTMonedaO"))->isEnabled())
+            << "the currency's frame";
+        EXPECT_EQ(v.Control(QStringLiteral("TXTFecVencimiento"))->isEnabled(), recargo == 0)
+            << "the due date only where it sets a surcharge";
+        EXPECT_EQ(v.Comprobante().estadoDatosCabeza, 2);
+
+        // Deleting the line leaves them as they are, and the header is no longer checked.
+        v.Items()->Tabla()->Vista()->selectRow(0);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        tecla(v, Qt::Key_Delete);
+        ASSERT_FALSE(v.Items()->Lineas().EnUso(0));
+        EXPECT_DOUBLE_EQ(caja(v, 0), 0);
+        for (const char *nombre : congelados)
+            EXPECT_FALSE(v.Control(QString::fromLatin1(nombre))->isEnabled()) << nombre;
+        tabs(v)->setCurrentIndex(0);
+        control<EditNumero>(v, "TXTCotizacion")->setValor(0);
+        dialogos.olvido();
+        tabs(v)->setCurrentIndex(1);
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(tabs(v)->currentIndex(), 1);
+
+        // The next voucher opens them again, once its header is accepted.
+        v.LimpioComprobante();
+        for (const char *nombre : congelados)
+            EXPECT_TRUE(v.Control(QString::fromLatin1(nombre))->isEnabledTo(tabs(v))) << nombre;
+        EXPECT_TRUE(v.Items()->Lineas().MatrizItems(0, 1).isEmpty());
+        EXPECT_DOUBLE_EQ(caja(v, 9), 0);
+    }
+}
+
+TEST_P(ItemsFacturacion, EnteringTheItemsTabChecksTheHeaderDataInOrder)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(FRMFacturacion &)> cambio;
+        const char *mensaje;
+        const char *foco;
+    };
+    const Caso casos[] = {
+        {"no sale condition",
+         [](FRMFacturacion &v) {
+             control<ComboMultiColumna>(v, "COMCondCompra")->setCurrentIndex(-1);
+         },
+         "Condición de Venta Inexistente", "COMCondCompra"},
+        {"no exchange rate",
+         [](FRMFacturacion &v) { control<EditNumero>(v, "TXTCotizacion")->setValor(0); },
+         "La cotizacion no puede ser cero", "TXTCotizacion"},
+        {"a seller that is not there",
+         [this](FRMFacturacion &) {
+             ejecuto(QStringLiteral("DELETE FROM VENDEDOR WHERE NUMERO = '001'"));
+         },
+         nullptr, "COMVendedor"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        FRMFacturacion v;
+        abro(v);
+        tabs(v)->setCurrentIndex(0);
+        k.cambio(v);
+        dialogos.olvido();
+        tabs(v)->setCurrentIndex(1);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        if (k.mensaje != nullptr) {
+            EXPECT_EQ(dialogos.mostrados().front().texto, QString::fromUtf8(k.mensaje));
+            EXPECT_EQ(dialogos.mostrados().front().icono, Dialogos::Icono::Exclamacion);
+        }
+        EXPECT_EQ(tabs(v)->currentIndex(), 0) << "back to the header data";
+        EXPECT_EQ(QApplication::focusWidget(), v.Control(QString::fromLatin1(k.foco)));
+        dialogos.olvido();
+    }
+}
+
+TEST_P(ItemsFacturacion, TheSixDiscountsOfTheCustomerMakeTheFirstDiscount)
+{
+    DatosGenerales.NMOD = QStringLiteral("KURV");
+    TextosDePrueba comentario; // the customer's comment this installation asks is left empty
+    FRMFacturacion v;
+    abro(v);
+    tabs(v)->setCurrentIndex(0);
+    int mostrado = 0;
+    alMostrarse<MODBonificacionesKurvel>([&mostrado](MODBonificacionesKurvel *d) {
+        ++mostrado;
+        d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_0"))->setValor(10);
+        d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_1"))->setValor(10);
+        d->Acepto();
+    });
+    auto *primera = control<EditNumero>(v, "TXTBonif1");
+    primera->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([primera] { return primera->Valor() != 0; }));
+    EXPECT_DOUBLE_EQ(primera->Valor(), 19.00);
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_NE(QApplication::focusWidget(), primera) << "the focus moves on";
+    EXPECT_DOUBLE_EQ(v.Cabecera().Cliente().bonificaciones[1], 10) << "the customer's list";
+
+    // The voucher discount is the one every line takes.
+    tabs(v)->setCurrentIndex(1);
+    agrego(v, {{"A1", 1, 100}});
+    EXPECT_DOUBLE_EQ(caja(v, 3), 19.00);
+}
+
+TEST_P(ItemsFacturacion, ShiftAndTheRightButtonOpenTheToolkitsMenuUnderTheGridsName)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 2, 10}});
+    const ImpresionesEnPdf impresiones;
+    impresiones.ImprimoDesdeElMenuDeGrilla(QStringLiteral("Facturacion Items"), [&v] {
+        QTest::mouseClick(v.Items()->Tabla()->Vista()->viewport(), Qt::RightButton,
+                          Qt::ShiftModifier);
+    });
+    EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("A1")));
+}
+
+TEST_P(ItemsFacturacion, TheRightButtonOffersNewOnABlankRowAndChangeOrDeleteOnALine)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    FRMFacturacion v;
+    abro(v);
+    // Answers the next menu with the entry of the code given, noting the entries it shows.
+    const auto elijo = [](const char *codigo, QStringList &visibles) {
+        QTimer::singleShot(10, [codigo, &visibles] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(m, nullptr);
+            QAction *elegida = nullptr;
+            for (QAction *a : m->actions()) {
+                if (a->isVisible() && !a->isSeparator())
+                    visibles << a->text();
+                if (a->data().toString() == QLatin1String(codigo))
+                    elegida = a;
+            }
+            if (elegida != nullptr)
+                elegida->trigger();
+            m->close();
+        });
+    };
+    QStringList visibles;
+    lineas.push_back({"A1", 1, 10});
+    elijo("N", visibles);
+    QTest::mouseClick(v.Items()->Tabla()->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(visibles, QStringList{QStringLiteral("Nuevo")});
+    ASSERT_TRUE(v.Items()->Lineas().EnUso(0)) << "Nuevo adds a line";
+
+    visibles.clear();
+    recibidos.clear();
+    v.Items()->Tabla()->setFilaActual(0);
+    elijo("M", visibles);
+    QTest::keyClick(v.Items()->Tabla()->Vista(), Qt::Key_Menu);
+    EXPECT_EQ(visibles, (QStringList{QStringLiteral("Eliminar"), QStringLiteral("Modificar")}));
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos.front().Renglon, 0) << "Modificar changes the line";
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
