@@ -1159,6 +1159,47 @@ TEST_P(ItemsFacturacion, TheRightButtonOffersNewOnABlankRowAndChangeOrDeleteOnAL
     EXPECT_EQ(recibidos.front().Renglon, 0) << "Modificar changes the line";
 }
 
+TEST_P(ItemsFacturacion, TheSizesOfTheCurrentLineShowUnderTheCurveOfItsArticle)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A6'"));
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   L   "));
+    FRMFacturacion v;
+    abro(v);
+    lineas.push_back({"A6", 5, 10});
+    v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.CantidadTalle[0] = 2;
+        r.CantidadTalle[2] = 3;
+        return aceptado;
+    };
+    tecla(v, Qt::Key_Insert);
+    ASSERT_TRUE(v.Items()->Lineas().EnUso(0));
+    GrillaArreglo *talles = v.Items()->TalleT();
+    EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 1);
+    EXPECT_TRUE(talles->Columna(1).Caption.isEmpty()) << "a blank row shows no curve";
+    v.Items()->Tabla()->setFilaActual(0);
+    QStringList titulos;
+    for (int c = 1; c <= 15; ++c)
+        if (talles->Columna(c).Visible)
+            titulos << talles->Columna(c).Caption;
+    EXPECT_EQ(titulos,
+              (QStringList{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}));
+    const ArregloLineas &m = v.Items()->MatrizTalles();
+    EXPECT_EQ(m(0, 0), QStringLiteral("Cantidad"));
+    EXPECT_EQ(m(1, 0), QStringLiteral("Stock"));
+    EXPECT_EQ(m(0, 1), QStringLiteral("2"));
+    EXPECT_TRUE(m(0, 2).isEmpty()) << "a size of no units shows nothing";
+    EXPECT_EQ(m(0, 3), QStringLiteral("3"));
+    EXPECT_EQ(v.Items()->Lineas().FilasItems[0].Talles[2], 3.0f);
+
+    // A change hands the sizes back to the dialog.
+    recibidos.clear();
+    tecla(v, Qt::Key_Return);
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos.front().CantidadTalle[0], 2.0f);
+    EXPECT_EQ(recibidos.front().CantidadTalle[2], 3.0f);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
 
 } // namespace

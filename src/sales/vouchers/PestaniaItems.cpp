@@ -116,8 +116,8 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     m_vendedor.setConexionActiva(Gestion());
 
     m_tabla->AgregoColumna(columnaItems("Item", 500));
-    m_tabla->AgregoColumna(columnaItems("Artículo", 1800));
-    m_tabla->AgregoColumna(columnaItems("Descripción", 3600));
+    m_tabla->AgregoColumna(columnaItems("Artículo", 1400));
+    m_tabla->AgregoColumna(columnaItems("Descripción", 2800));
     m_tabla->AgregoColumna(columnaItems("Prs.", 450));
     m_tabla->AgregoColumna(columnaItems("DP", 400));
     m_tabla->AgregoColumna(columnaItems("% Dto.", 700, true));
@@ -134,7 +134,7 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     m_tabla->setSoloLectura(true);
 
     for (int c = 0; c <= kTallesItem; ++c) {
-        ColumnaGrilla t = columnaItems("", c == 0 ? 900 : 500, c != 0);
+        ColumnaGrilla t = columnaItems("", c == 0 ? 1100 : 500, c != 0);
         if (c != 0)
             t.NumberFormat = DatosGenerales.FormatoCantidades;
         m_grillaTalles->AgregoColumna(t);

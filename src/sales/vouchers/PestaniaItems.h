@@ -48,11 +48,13 @@ public:
     // load stops there).
     bool Tecla(int tecla);
 
-    // The line the loaders hand to the change path (its values stand here while loading).
+    // What the loaders of a source document hand to the change path: the line's values stand
+    // in the item being computed while loading, and the record says whether the dialog accepts
+    // it as soon as it is shown.
     SesionFacturacion::ItemActual &ItemEnCurso() { return m_item; }
+    SesionFacturacion::RegistroItem &Registro() { return m_registro; }
     const SesionFacturacion::LineasComprobante &Lineas() const { return m_lineas; }
     const SesionFacturacion::TotalesComprobante &Totales() const { return m_totales; }
-    const SesionFacturacion::RegistroItem &Registro() const { return m_registro; }
     const ArregloLineas &MatrizTalles() const { return m_talles; }
     GrillaArreglo *Tabla() const { return m_tabla; }
     GrillaArreglo *TalleT() const { return m_grillaTalles; }
