@@ -928,7 +928,8 @@ TEST_P(ItemsFacturacion, ARefusedChangeKeepsTheOldLineAndARefusedNewOneLeavesNot
         const char *instalacion;
         const char *formato;
         LineaDeDialogo cambio; // of row 1, a line of A2 of no units
-        const char *mensaje;
+        const char *mensaje;   // how the refusal begins
+        bool credito = false;  // the credit of the customer is checked
     };
     const Caso casos[] = {
         {"over the item limit", "", "A", {"A2", 5, 10}, "No se pueden ingresar mas de 3 Items."},
@@ -937,13 +938,17 @@ TEST_P(ItemsFacturacion, ARefusedChangeKeepsTheOldLineAndARefusedNewOneLeavesNot
          "",
          {"A2", 100, 100},
          "El total del comprobante es igual o excede los $10.000.\r\n\r\nDesea Continuar ?"},
+        {"over the customer's credit", "", "", {"A2", 100, 100}, "Excede el Crédito en ", true},
     };
     QString f(100, QLatin1Char(' '));
     f.replace(41, 2, QStringLiteral(" 3"));
     filaTablas(QStringLiteral("SI141FCA01"), f);
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPCREDITO = 500 WHERE NUMERO = '0000001'"));
+    DatosGenerales.MontoCred = 1;
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        DatosGenerales.Credito = k.credito ? QStringLiteral("C") : QString();
         conFormato(k.formato);
         FRMFacturacion v;
         abro(v);
@@ -956,7 +961,8 @@ TEST_P(ItemsFacturacion, ARefusedChangeKeepsTheOldLineAndARefusedNewOneLeavesNot
         v.Items()->Tabla()->setFilaActual(1);
         EXPECT_FALSE(v.Items()->Tecla(13));
         ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(dialogos.mostrados().front().texto, QString::fromLatin1(k.mensaje));
+        EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(QString::fromUtf8(k.mensaje)))
+            << dialogos.mostrados().front().texto.toStdString();
         EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemArticulo), QStringLiteral("A2"))
             << "the old line is back";
         EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemCantidad), QStringLiteral("0"));
@@ -968,6 +974,7 @@ TEST_P(ItemsFacturacion, ARefusedChangeKeepsTheOldLineAndARefusedNewOneLeavesNot
     }
 
     // A new line the question refuses is gone, and so is its amount.
+    DatosGenerales.Credito.clear();
     conFormato("");
     DatosGenerales.NMOD = QStringLiteral("SKEW");
     FRMFacturacion v;
