@@ -9,6 +9,7 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMClientes.h"
+#include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
 #include "FacturacionDePrueba.h"
 #include "FocoDePrueba.h"
@@ -1205,6 +1206,65 @@ TEST_P(ItemsFacturacion, TheSizesOfTheCurrentLineShowUnderTheCurveOfItsArticle)
     ASSERT_EQ(recibidos.size(), 1U);
     EXPECT_EQ(recibidos.front().CantidadTalle[0], 2.0f);
     EXPECT_EQ(recibidos.front().CantidadTalle[2], 3.0f);
+}
+
+TEST_P(ItemsFacturacion, ANewLineTakesTheDepositAndListOfTheLineAboveUnlessTheyAreFixed)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '3' WHERE NUMERO = '0000001'"));
+    {
+        FRMFacturacion v;
+        abro(v);
+        v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+            const bool aceptado = juego(r);
+            r.Deposito = QStringLiteral("02");
+            r.Lista = QStringLiteral("7");
+            return aceptado;
+        };
+        agrego(v, {{"A1", 1, 10}, {"A2", 1, 10}});
+        ASSERT_EQ(recibidos.size(), 2U);
+        EXPECT_EQ(recibidos[0].Lista, QStringLiteral("3")) << "the customer's list first";
+        EXPECT_TRUE(recibidos[0].Deposito.isEmpty());
+        EXPECT_EQ(recibidos[0].CambiaDeposito, QStringLiteral("S"));
+        EXPECT_EQ(recibidos[1].Lista, QStringLiteral("7")) << "then the line's above";
+        EXPECT_EQ(recibidos[1].Deposito, QStringLiteral("02"));
+        EXPECT_EQ(recibidos[1].CambiaDeposito, QStringLiteral("S"));
+    }
+    // The seller's own deposit cannot be changed.
+    recibidos.clear();
+    ejecuto(QStringLiteral("UPDATE VENDEDOR SET DEPOSITO = '05' WHERE NUMERO = '001'"));
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 1, 10}});
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos[0].Deposito, QStringLiteral("05"));
+    EXPECT_EQ(recibidos[0].CambiaDeposito, QStringLiteral("N"));
+}
+
+TEST_P(ItemsFacturacion, ABarredUserChangesOrDeletesALineOnlyWithASupervisor)
+{
+    for (const auto &[posicion, tecla, modo] :
+         {std::tuple{34, Qt::Key_Return, "M"}, std::tuple{35, Qt::Key_Delete, "E"}}) {
+        SCOPED_TRACE(modo);
+        barro({posicion});
+        FRMFacturacion v;
+        abro(v);
+        agrego(v, {{"A1", 1, 10}});
+        const std::vector<double> antes = acumulados(v);
+        recibidos.clear();
+        QString pedido;
+        alMostrarse<FRMContrasenia>([&pedido](FRMContrasenia *d) {
+            pedido = d->Modo();
+            d->reject();
+        });
+        v.Items()->Tabla()->Vista()->selectRow(0);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QTest::keyClick(v.Items()->Tabla()->Vista(), tecla);
+        EXPECT_EQ(pedido, QLatin1String(modo));
+        EXPECT_TRUE(recibidos.empty()) << "no dialog";
+        EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "nothing deleted";
+        EXPECT_EQ(acumulados(v), antes);
+        dialogos.sinRespuestas();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
