@@ -585,6 +585,46 @@ TEST_P(VentanaFacturacion, F2OpensTheArticleLookupWithTheVouchersRate)
     EXPECT_EQ(modo, QStringLiteral("F"));
 }
 
+TEST_P(VentanaFacturacion, TheTotalsTabShowsTheTaxesOfTheCountryUnderTheirNames)
+{
+    barro({});
+    struct Caso
+    {
+        const char *pais;
+        const char *vistas; // the boxes shown, by number
+        std::initializer_list<std::pair<int, const char *>> rotulos;
+    };
+    const Caso casos[] = {
+        {"",
+         "0 1 2 3 4 5 6 7 8 9 10 11 12",
+         {{4, "I.V.A."}, {5, "Liberado/No Inscripto"}, {8, "Percepción Ing.Brutos"}}},
+        {"C", "0 1 3 4 9 10 11 12", {}},
+        {"B", "0 1 3 4 9 10 11 12", {}},
+        {"U", "0 1 3 4 5 9 10 11 12", {{5, "C.O.F.I.S."}}},
+        {"R", "0 1 3 4 6 9 10 11 12", {{4, "I.G.V."}, {6, "I.S.C."}}},
+        {"Z", "0 1 3 4 7 9 10 11 12", {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.pais);
+        DatosGenerales.PAIS = QString::fromLatin1(k.pais);
+        FRMFacturacion v;
+        v.show();
+        auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+        QWidget *pagina = tabs->widget(2);
+        EXPECT_EQ(tabs->tabText(2), QStringLiteral("&Totales"));
+        QStringList vistas;
+        for (int n = 0; n <= 12; ++n)
+            if (v.Control(QStringLiteral("TXTTotales_%1").arg(n))->isVisibleTo(pagina))
+                vistas << QString::number(n);
+        EXPECT_EQ(vistas.join(QLatin1Char(' ')), QLatin1String(k.vistas));
+        for (const auto &[caja, rotulo] : k.rotulos) {
+            auto *etiqueta = v.findChild<QLabel *>(QStringLiteral("LBLTXTTotales_%1").arg(caja));
+            ASSERT_NE(etiqueta, nullptr);
+            EXPECT_EQ(etiqueta->text(), QString::fromUtf8(rotulo));
+        }
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaFacturacion);
 
 // A line as the user enters it in the item dialog; `acepta` false leaves the dialog instead.

@@ -416,7 +416,28 @@ void FRMFacturacion::CierroTablaConsulta()
 void FRMFacturacion::CaptionsDelPais()
 {
     const QString &pais = DatosGenerales.PAIS;
-    if (pais.isEmpty() || !QStringLiteral("PMBURZ").contains(pais))
+    if (pais.isEmpty())
+        return;
+    // The totals of the taxes each country has, under its own names.
+    struct Totales
+    {
+        const char *paises;
+        std::initializer_list<int> ocultas;
+        std::initializer_list<std::pair<int, const char *>> rotulos;
+    };
+    for (const Totales &t :
+         {Totales{"CPMB", {2, 5, 6, 7, 8}, {}}, Totales{"U", {2, 6, 7, 8}, {{5, "C.O.F.I.S."}}},
+          Totales{"R", {2, 5, 7, 8}, {{4, "I.G.V."}, {6, "I.S.C."}}},
+          Totales{"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}}) {
+        if (!QString::fromLatin1(t.paises).contains(pais))
+            continue;
+        for (int caja : t.ocultas)
+            m_totales->Oculto(QStringLiteral("TXTTotales_%1").arg(caja));
+        for (const auto &[caja, rotulo] : t.rotulos)
+            m_totales->Etiqueta(QStringLiteral("TXTTotales_%1").arg(caja))
+                ->setText(QString::fromLatin1(rotulo));
+    }
+    if (!QStringLiteral("PMBURZ").contains(pais))
         return;
     // Outside Argentina and Chile no fiscal kind is chosen: the letter takes its place.
     m_cabeza->Oculto(QStringLiteral("COMFiscal"));

@@ -2,6 +2,7 @@
 
 #include "ClsPditems.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMContrasenia.h"
@@ -120,7 +121,9 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     m_tabla->AgregoColumna(columnaItems("Descripción", 2800));
     m_tabla->AgregoColumna(columnaItems("Prs.", 450));
     m_tabla->AgregoColumna(columnaItems("DP", 400));
-    m_tabla->AgregoColumna(columnaItems("% Dto.", 700, true));
+    ColumnaGrilla descuento = columnaItems("% Dto.", 700, true);
+    descuento.NumberFormat = QStringLiteral("##0.00");
+    m_tabla->AgregoColumna(descuento);
     ColumnaGrilla cantidad = columnaItems("Cantidad", 1100, true);
     cantidad.NumberFormat = DatosGenerales.FormatoCantidades;
     m_tabla->AgregoColumna(cantidad);
@@ -132,6 +135,7 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     m_tabla->AgregoColumna(importe);
     m_tabla->Enlazo(&m_lineas.MatrizItems);
     m_tabla->setSoloLectura(true);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Facturacion Items"));
 
     for (int c = 0; c <= kTallesItem; ++c) {
         ColumnaGrilla t = columnaItems("", c == 0 ? 1100 : 500, c != 0);
@@ -143,6 +147,7 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     InicializoTalles();
     m_grillaTalles->Enlazo(&m_talles);
     m_grillaTalles->setMaximumHeight(110);
+    copioFondo();
 
     auto *disposicion = new QVBoxLayout(this);
     disposicion->addWidget(m_tabla, 1);
@@ -708,6 +713,13 @@ bool PestaniaItems::controloCredito()
     return respuesta == 6;
 }
 
+void PestaniaItems::copioFondo()
+{
+    GrillaConfigurable::Estilo estilo = m_grillaTalles->EstiloActual();
+    estilo.fondo = m_tabla->EstiloActual().fondo;
+    m_grillaTalles->AplicoEstilo(estilo);
+}
+
 void PestaniaItems::InicializoTalles()
 {
     m_talles.Redimensiono(2, kTallesItem + 1);
@@ -798,9 +810,7 @@ bool PestaniaItems::eventFilter(QObject *objeto, QEvent *evento)
         if (static_cast<QMouseEvent *>(evento)->modifiers() & Qt::ShiftModifier) {
             RutinasGrilla::ProcesoMenuGrilla(*window(), *m_tabla,
                                              QStringLiteral("Facturacion Items"));
-            GrillaConfigurable::Estilo estilo = m_grillaTalles->EstiloActual();
-            estilo.fondo = m_tabla->EstiloActual().fondo;
-            m_grillaTalles->AplicoEstilo(estilo);
+            copioFondo();
         } else {
             Tecla(93);
         }

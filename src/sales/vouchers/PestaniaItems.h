@@ -82,6 +82,8 @@ private:
     // The installation's own use of the line accepted into the row.
     void aplicoInstalacion(int fila);
     bool controloCredito();
+    // The sizes grid takes the look's back colour of the items grid.
+    void copioFondo();
     void InicializoTalles();
     void MuestroTalles(const QString &articulo, int fila);
     void refresco(int filaActual);
