@@ -1307,6 +1307,52 @@ TEST_P(ItemsFacturacion, ABarredUserChangesOrDeletesALineOnlyWithASupervisor)
     }
 }
 
+TEST_P(ItemsFacturacion, TheInstallationKeepsItsOwnValuesOfALine)
+{
+    struct Caso
+    {
+        const char *instalacion;
+        const char *texto;     // the line's item text kept
+        double extra;          // the extra quantity kept
+        const char *guia;      // the waybill number kept
+        const char *propuesto; // the text the next line's dialog is given
+    };
+    const Caso casos[] = {
+        {"", "", 0, "", ""},
+        {"VEXI", "15/03/2026", 0, "", ""},
+        {"QOTU", "Entregar por la tarde", 0, "", ""},
+        {"ZAPU", "Entregar por la tarde", 0, "", "Entregar por la tarde"},
+        {"POGS", "", 3, "", ""},
+        {"SARP", "", 0, "G-1001", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        FRMFacturacion v;
+        abro(v);
+        v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+            const bool aceptado = juego(r);
+            r.FechaItem = QStringLiteral(" 15/03/2026 ");
+            r.TextoAdicional = QStringLiteral("Entregar por la tarde ");
+            r.CantidadBonificada = 3;
+            r.NumeroGuia = QStringLiteral("G-1001 ");
+            r.FechaGuia = 46096;
+            return aceptado;
+        };
+        agrego(v, {{"A1", 1, 10}, {"A2", 1, 10}});
+        const SesionFacturacion::LineasComprobante &l = v.Items()->Lineas();
+        EXPECT_EQ(l.FilasItems[0].TextoItem1, QLatin1String(k.texto));
+        EXPECT_DOUBLE_EQ(l.FilasItems[0].CantidadExtra, k.extra);
+        EXPECT_EQ(l.DatosItems(0, SesionFacturacion::kDatoNumeroGuia), QLatin1String(k.guia));
+        EXPECT_EQ(l.DatosItems(0, SesionFacturacion::kDatoFechaGuia),
+                  *k.guia != '\0' ? QStringLiteral("46096") : QString());
+        ASSERT_EQ(recibidos.size(), 2U);
+        EXPECT_EQ(recibidos[1].TextoAdicional, QLatin1String(k.propuesto));
+        EXPECT_DOUBLE_EQ(caja(v, 0), 20) << "the line's amount is its own";
+        recibidos.clear();
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
 
 } // namespace
