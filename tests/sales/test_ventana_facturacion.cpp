@@ -1353,6 +1353,37 @@ TEST_P(ItemsFacturacion, TheInstallationKeepsItsOwnValuesOfALine)
     }
 }
 
+TEST_P(ItemsFacturacion, ALineLeavesTheTotalsWithWhatItCameInWithWhateverItsArticleBecame)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 3, 33.33, 5}, {"A2", 2, 100}});
+    const std::vector<double> conAmbas = acumulados(v);
+    // Another workstation changes the tax row and deletes the second article meanwhile.
+    QString iva(100, QLatin1Char(' '));
+    iva.replace(0, 8, QStringLiteral("IVA 10.5"));
+    iva.replace(18, 1, QStringLiteral("D"));
+    iva.replace(25, 7, QStringLiteral("  10.50"));
+    iva.replace(60, 1, QStringLiteral("2"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI021A01'"),
+        QVariantList{iva}));
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A2'"));
+
+    lineas.push_back({.acepta = false});
+    v.Items()->Tabla()->setFilaActual(0);
+    tecla(v, Qt::Key_Return);
+    EXPECT_EQ(acumulados(v), conAmbas) << "a cancelled change comes back as it was";
+
+    v.Items()->Tabla()->Vista()->selectAll();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    ASSERT_FALSE(v.Items()->Lineas().EnUso(0));
+    ASSERT_FALSE(v.Items()->Lineas().EnUso(1));
+    for (double a : acumulados(v))
+        EXPECT_DOUBLE_EQ(a, 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
 
 } // namespace

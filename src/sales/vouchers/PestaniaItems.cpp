@@ -175,6 +175,7 @@ QString PestaniaItems::titulo() const
 void PestaniaItems::Limpio()
 {
     m_lineas.Limpio();
+    m_calculos.fill(CalculoFila{});
     m_totales = TotalesComprobante{};
     m_item = ItemActual{};
     m_registro = RegistroItem{};
@@ -604,6 +605,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
         return false;
     }
     m_lineas.GuardoFila(destino, m_item, m_reglas.decimalesImporte, k.origenItems);
+    m_calculos[std::size_t(destino)] = calculoActual();
     CargoItemActual(f, celda(kItemPresentacion), celda(kItemDeposito), m_reglas.decimalesImporte,
                     m_item);
     refresco(nuevo && destino < kFilasItems - 1 ? destino + 1 : destino);
@@ -616,9 +618,36 @@ void PestaniaItems::preparoFila(int fila)
     QString funcion;
     RutinasSarvel::LeoListaPrecios(m_item.Lista.trimmed(), nombre, m_item.MonedaLista,
                                    m_item.ListaConImpuestos, false, funcion);
-    m_articulo.Leer(m_lineas.MatrizItems(fila, kItemArticulo).trimmed());
+    // An article no longer there lends the line none of another article's values.
+    if (!m_articulo.Leer(m_lineas.MatrizItems(fila, kItemArticulo).trimmed()))
+        m_articulo.Limpiar();
     // An article whose tax code has no row keeps the slot the previous line left.
     LeeImpArt(m_articulo.IMPUESTOS(), m_cabecera.Cliente().provinciaPais, m_impuestos);
+}
+
+PestaniaItems::CalculoFila PestaniaItems::calculoActual() const
+{
+    return {.internoFijo = m_articulo.INTERNOFIJO(),
+            .internoValor = m_articulo.INTERNOVALOR(),
+            .grupoComision = m_articulo.GRCOMISION(),
+            .auxiliar1 = m_articulo.AUXILIAR1(),
+            .impuestos = m_articulo.IMPUESTOS(),
+            .listaConImpuestos = m_item.ListaConImpuestos,
+            .letras = m_impuestos.letras[kSlotArticulo],
+            .tasas = m_impuestos.tasas[kSlotArticulo]};
+}
+
+void PestaniaItems::aplicoCalculo(int fila)
+{
+    const CalculoFila &c = m_calculos[std::size_t(fila)];
+    m_articulo.Limpiar();
+    m_articulo.setINTERNOFIJO(c.internoFijo);
+    m_articulo.setINTERNOVALOR(c.internoValor);
+    m_articulo.setGRCOMISION(c.grupoComision);
+    m_articulo.setAUXILIAR1(c.auxiliar1);
+    m_articulo.setIMPUESTOS(c.impuestos);
+    m_impuestos.letras[kSlotArticulo] = c.letras;
+    m_impuestos.tasas[kSlotArticulo] = c.tasas;
 }
 
 void PestaniaItems::paso(Operacion operacion)
@@ -630,21 +659,20 @@ void PestaniaItems::paso(Operacion operacion)
 
 void PestaniaItems::sacoFila(int fila)
 {
-    const FilaItem &f = m_lineas.FilasItems[std::size_t(fila)];
-    m_item.Lista = f.Lista;
-    preparoFila(fila);
-    CargoItemActual(f, m_lineas.MatrizItems(fila, kItemPresentacion),
+    aplicoCalculo(fila);
+    CargoItemActual(m_lineas.FilasItems[std::size_t(fila)],
+                    m_lineas.MatrizItems(fila, kItemPresentacion),
                     m_lineas.MatrizItems(fila, kItemDeposito), m_reglas.decimalesImporte, m_item);
     paso(Operacion::Baja);
 }
 
 void PestaniaItems::devuelvoFila(int fila, double precio)
 {
-    const FilaItem &f = m_lineas.FilasItems[std::size_t(fila)];
-    m_item.Lista = f.Lista;
-    preparoFila(fila);
-    CargoItemActual(f, m_lineas.MatrizItems(fila, kItemPresentacion),
+    aplicoCalculo(fila);
+    CargoItemActual(m_lineas.FilasItems[std::size_t(fila)],
+                    m_lineas.MatrizItems(fila, kItemPresentacion),
                     m_lineas.MatrizItems(fila, kItemDeposito), m_reglas.decimalesImporte, m_item);
+    m_item.ListaConImpuestos = m_calculos[std::size_t(fila)].listaConImpuestos;
     m_item.Precio = precio;
     paso(Operacion::Alta);
 }

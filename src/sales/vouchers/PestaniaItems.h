@@ -74,8 +74,23 @@ private:
     void elimino();
     // Shows the dialog and stores what it gives back; false when the line was refused.
     bool dialogo(int fila, bool nuevo, double precioGuardado);
-    // The row's list, article and tax row read, ready for a pass of the totals.
+    // The line's list, article and tax row read, ready for its first pass of the totals.
     void preparoFila(int fila);
+    // What a line's passes read besides its stored values, as it went into the totals: a line
+    // leaves them (or comes back) with the same, whatever became of its article and list since.
+    struct CalculoFila
+    {
+        QString internoFijo;
+        double internoValor = 0;
+        QString grupoComision;
+        QString auxiliar1;
+        QString impuestos;
+        QString listaConImpuestos = QStringLiteral("N");
+        std::array<QString, 6> letras{};
+        std::array<double, 6> tasas{};
+    };
+    CalculoFila calculoActual() const;
+    void aplicoCalculo(int fila);
     void paso(SesionFacturacion::Operacion operacion);
     void sacoFila(int fila);
     void devuelvoFila(int fila, double precio);
@@ -99,6 +114,7 @@ private:
     SesionFacturacion::ImpuestosComprobante m_impuestos;
     SesionFacturacion::ReglasComprobante m_reglas;
     SesionFacturacion::RegistroItem m_registro;
+    std::array<CalculoFila, SesionFacturacion::kFilasItems> m_calculos{};
     ClsArticulo m_articulo;
     ClsVendedor m_vendedor;
     GrillaArreglo *m_tabla;
