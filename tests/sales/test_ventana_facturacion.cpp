@@ -29,12 +29,14 @@
 #include "VentanasVentas.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -1382,6 +1384,33 @@ TEST_P(ItemsFacturacion, ALineLeavesTheTotalsWithWhatItCameInWithWhateverItsArti
     ASSERT_FALSE(v.Items()->Lineas().EnUso(1));
     for (double a : acumulados(v))
         EXPECT_DOUBLE_EQ(a, 0);
+}
+
+TEST_P(ItemsFacturacion, TheRightButtonOnTheDiscountsAndTheUpdateOpensTheCalculator)
+{
+    // The calculator this installation names leaves a mark of the box it was opened from.
+    QTemporaryDir carpeta;
+    const QString ini = carpeta.filePath(QStringLiteral("instalacion.ini"));
+    const QByteArray antes = qgetenv("TMOX_INSTALACION");
+    qputenv("TMOX_INSTALACION", ini.toLocal8Bit());
+    FRMFacturacion v;
+    abro(v);
+    tabs(v)->setCurrentIndex(0);
+    for (const char *nombre : {"TXTBonif1", "TXTBonif2", "TXTPMP"}) {
+        SCOPED_TRACE(nombre);
+        const QString marca = carpeta.filePath(QString::fromLatin1(nombre));
+        {
+            QSettings ajustes(ini, QSettings::IniFormat);
+            ajustes.setValue(QStringLiteral("Programas/Calculadora"),
+                             QStringLiteral("touch \"%1\"").arg(marca));
+        }
+        QTest::mousePress(v.Control(QString::fromLatin1(nombre)), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor([&marca] { return QFile::exists(marca); }));
+    }
+    if (antes.isNull())
+        qunsetenv("TMOX_INSTALACION");
+    else
+        qputenv("TMOX_INSTALACION", antes);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
