@@ -807,6 +807,20 @@ TEST_P(ItemsFacturacion, LinesGoThroughTheDialogIntoTheGridAndTheTotals)
     EXPECT_EQ(v.Comprobante().ultimoItem, 1);
     EXPECT_EQ(ItemsComprobante[1].articulo, QStringLiteral("A2"))
         << "the stock-check list has the line";
+
+    // A letter moves to the next line whose current column starts with it; a double click
+    // opens the line as Enter does.
+    QTableView *vista = v.Items()->Tabla()->Vista();
+    v.Items()->Tabla()->setCeldaActual(0, SesionFacturacion::kItemDescripcion);
+    QTest::keyClick(vista, Qt::Key_A);
+    EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 1);
+    recibidos.clear();
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {},
+                       vista->visualRect(vista->model()->index(0, 1)).center());
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos.front().Renglon, 0);
+    EXPECT_DOUBLE_EQ(recibidos.front().Cantidad, 2);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 296.45) << "left, the line is back";
     sinMensajes();
 }
 

@@ -830,6 +830,11 @@ bool PestaniaItems::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     if (objeto == vista->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        // The line double-clicked, whichever was current.
+        const QModelIndex celda =
+            vista->indexAt(static_cast<QMouseEvent *>(evento)->position().toPoint());
+        if (celda.isValid())
+            m_tabla->setFilaActual(celda.row());
         Tecla(13);
         return true;
     }
