@@ -53,13 +53,13 @@ double cantidadesItems(double valor)
     return RutinasDorsel::RedondeoCantidades(valor, RutinasGenerales::DecimalesDeLaEmpresa());
 }
 
-// A date as the item record carries it: days from the day before 1 January 1900.
-qint32 diaDe(const QDate &fecha)
+// A date as the item record carries it: its day number, counted from 30/12/1899.
+qint32 diaDeItem(const QDate &fecha)
 {
     return fecha.isValid() ? qint32(QDate(1899, 12, 30).daysTo(fecha)) : 0;
 }
 
-ColumnaGrilla columnaItems(const char *titulo, int ancho, bool numero = false)
+ColumnaGrilla columnaDeItems(const char *titulo, int ancho, bool numero = false)
 {
     ColumnaGrilla c;
     c.Caption = QString::fromUtf8(titulo);
@@ -71,7 +71,7 @@ ColumnaGrilla columnaItems(const char *titulo, int ancho, bool numero = false)
 }
 
 // What a row holds, kept while its line is in the dialog, to put it back as it was.
-struct FilaGuardada
+struct FilaEnDialogo
 {
     QStringList items;
     QStringList datos;
@@ -79,9 +79,9 @@ struct FilaGuardada
     ItemComprobante entrada;
 };
 
-FilaGuardada guardoFila(const LineasComprobante &l, int fila)
+FilaEnDialogo copioFilaItems(const LineasComprobante &l, int fila)
 {
-    FilaGuardada g;
+    FilaEnDialogo g;
     for (int c = 0; c < kColumnasItems; ++c)
         g.items << l.MatrizItems(fila, c);
     for (int c = 0; c < kColumnasDatosItems; ++c)
@@ -92,7 +92,7 @@ FilaGuardada guardoFila(const LineasComprobante &l, int fila)
     return g;
 }
 
-void restauroFila(LineasComprobante &l, int fila, const FilaGuardada &g)
+void restauroFilaItems(LineasComprobante &l, int fila, const FilaEnDialogo &g)
 {
     for (int c = 0; c < kColumnasItems; ++c)
         l.MatrizItems(fila, c) = g.items.at(c);
@@ -116,21 +116,21 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     m_articulo.setConexionActiva(Gestion());
     m_vendedor.setConexionActiva(Gestion());
 
-    m_tabla->AgregoColumna(columnaItems("Item", 500));
-    m_tabla->AgregoColumna(columnaItems("Artículo", 1400));
-    m_tabla->AgregoColumna(columnaItems("Descripción", 2800));
-    m_tabla->AgregoColumna(columnaItems("Prs.", 450));
-    m_tabla->AgregoColumna(columnaItems("DP", 400));
-    ColumnaGrilla descuento = columnaItems("% Dto.", 700, true);
+    m_tabla->AgregoColumna(columnaDeItems("Item", 500));
+    m_tabla->AgregoColumna(columnaDeItems("Artículo", 1400));
+    m_tabla->AgregoColumna(columnaDeItems("Descripción", 2800));
+    m_tabla->AgregoColumna(columnaDeItems("Prs.", 450));
+    m_tabla->AgregoColumna(columnaDeItems("DP", 400));
+    ColumnaGrilla descuento = columnaDeItems("% Dto.", 700, true);
     descuento.NumberFormat = QStringLiteral("##0.00");
     m_tabla->AgregoColumna(descuento);
-    ColumnaGrilla cantidad = columnaItems("Cantidad", 1100, true);
+    ColumnaGrilla cantidad = columnaDeItems("Cantidad", 1100, true);
     cantidad.NumberFormat = DatosGenerales.FormatoCantidades;
     m_tabla->AgregoColumna(cantidad);
-    ColumnaGrilla precio = columnaItems("Precio Unitario", 1400, true);
+    ColumnaGrilla precio = columnaDeItems("Precio Unitario", 1400, true);
     precio.NumberFormat = DatosGenerales.FormatoPrecios;
     m_tabla->AgregoColumna(precio);
-    ColumnaGrilla importe = columnaItems("Importe", 1500, true);
+    ColumnaGrilla importe = columnaDeItems("Importe", 1500, true);
     importe.NumberFormat = DatosGenerales.FormatoImportes;
     m_tabla->AgregoColumna(importe);
     m_tabla->Enlazo(&m_lineas.MatrizItems);
@@ -138,7 +138,7 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Facturacion Items"));
 
     for (int c = 0; c <= kTallesItem; ++c) {
-        ColumnaGrilla t = columnaItems("", c == 0 ? 1100 : 500, c != 0);
+        ColumnaGrilla t = columnaDeItems("", c == 0 ? 1100 : 500, c != 0);
         if (c != 0)
             t.NumberFormat = DatosGenerales.FormatoCantidades;
         m_grillaTalles->AgregoColumna(t);
@@ -313,11 +313,11 @@ void PestaniaItems::llenoCabezaRegistro()
     r.RecargoLista = float(c.pmp);
     r.Cliente = c.cliente.trimmed();
     r.Vendedor = c.vendedor.trimmed();
-    r.FechaEmision = diaDe(c.fechaEmision);
+    r.FechaEmision = diaDeItem(c.fechaEmision);
     r.CondicionVenta = c.condicion.trimmed();
     r.NumeroAplicado = c.aplicacionS + c.aplicacion;
     r.CodigoAplicado = k.codigoAplicado;
-    r.FechaAplicado = diaDe(k.fechaAplicado);
+    r.FechaAplicado = diaDeItem(k.fechaAplicado);
     r.Letra = m_cabecera.Cliente().letra;
     r.EntradaSalida = k.codigo.entradaSalida;
     r.DiferenciaPrecio = k.codigo.diferenciaPrecio;
@@ -515,7 +515,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
 {
     Comprobante &k = m_comprobante;
     const bool cargando = k.estadoCargaItems == 1;
-    const FilaGuardada anterior = guardoFila(m_lineas, fila);
+    const FilaEnDialogo anterior = copioFilaItems(m_lineas, fila);
     const bool aceptado = m_dialogo && m_dialogo(m_registro);
     if (!aceptado) {
         if (!nuevo && !cargando)
@@ -526,7 +526,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
     // A changed line refused after the dialog is put back as it was: grid, totals and the
     // stock-check list, as a cancelled dialog leaves it.
     const auto devuelvoAnterior = [&] {
-        restauroFila(m_lineas, fila, anterior);
+        restauroFilaItems(m_lineas, fila, anterior);
         if (!cargando)
             devuelvoFila(fila, precioGuardado);
     };
