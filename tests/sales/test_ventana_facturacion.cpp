@@ -696,7 +696,10 @@ protected:
         control<QLineEdit>(v, "TXTProveedor")->setText(QStringLiteral("1"));
         control<ComboMultiColumna>(v, "COMVendedor")->setValor(QStringLiteral("001"));
         v.Continuo();
-        ASSERT_EQ(v.Comprobante().estadoDatosCabeza, 1) << "the header is accepted";
+        ASSERT_EQ(v.Comprobante().estadoDatosCabeza, 1)
+            << "the header is accepted: "
+            << (dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().back().texto)
+                   .toStdString();
         control<EditNumero>(v, "TXTCotizacion")->setValor(1); // no rate of the day is kept
         v.ArtFacCarga = [this](SesionFacturacion::RegistroItem &r) {
             recibidos.push_back(r);
@@ -1425,6 +1428,41 @@ TEST_P(ItemsFacturacion, TheRightButtonOnTheDiscountsAndTheUpdateOpensTheCalcula
         qunsetenv("TMOX_INSTALACION");
     else
         qputenv("TMOX_INSTALACION", antes);
+}
+
+TEST_P(ItemsFacturacion, AnInstallationThatInvoicesDeliveryNotesAsTheyAreAddsNoLineToOne)
+{
+    QString aprobado(100, QLatin1Char(' '));
+    aprobado.replace(0, 8, QStringLiteral("Aprobado"));
+    aprobado.replace(30, 2, QStringLiteral("FR"));
+    filaTablas(QStringLiteral("SI04101"), aprobado);
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES "
+                           "('R','0000001','000100000012','01')"));
+    DatosGenerales.FacSoloPedidos = QStringLiteral("N");
+    for (const char *instalacion : {"VORO", ""}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        FRMFacturacion v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, "FA");
+        control<QLineEdit>(v, "TXTRemitoS")->setText(QStringLiteral("0001"));
+        control<QLineEdit>(v, "TXTRemito")->setText(QStringLiteral("00000012"));
+        abro(v);
+        ASSERT_EQ(v.Comprobante().numeroPedido, QStringLiteral("000100000012"));
+        recibidos.clear();
+        dialogos.olvido();
+        lineas.push_back({"A1", 1, 10});
+        tecla(v, Qt::Key_Insert);
+        const bool barrado = *instalacion != '\0';
+        EXPECT_EQ(recibidos.empty(), barrado);
+        ASSERT_EQ(dialogos.mostrados().size(), barrado ? 1 : 0);
+        if (barrado) {
+            EXPECT_EQ(dialogos.mostrados().front().texto,
+                      QString::fromUtf8("No se pueden agregar items en esta operación"));
+        }
+        lineas.clear();
+        dialogos.olvido();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
