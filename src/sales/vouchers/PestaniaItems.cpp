@@ -517,19 +517,24 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
     const bool cargando = k.estadoCargaItems == 1;
     const FilaEnDialogo anterior = copioFilaItems(m_lineas, fila);
     const bool aceptado = m_dialogo && m_dialogo(m_registro);
+    // A changed line refused after the dialog is put back as it was: grid, totals and the
+    // stock-check list, as a cancelled dialog leaves it. A line a loader brought is not in the
+    // voucher until accepted: refused or left, its row goes blank rather than stay in the grid
+    // out of the totals.
+    const auto devuelvoAnterior = [&] {
+        if (cargando) {
+            m_lineas.BlanqueoFila(fila);
+            return;
+        }
+        restauroFilaItems(m_lineas, fila, anterior);
+        devuelvoFila(fila, precioGuardado);
+    };
     if (!aceptado) {
-        if (!nuevo && !cargando)
-            devuelvoFila(fila, precioGuardado);
+        if (!nuevo)
+            devuelvoAnterior();
         refresco(fila);
         return true;
     }
-    // A changed line refused after the dialog is put back as it was: grid, totals and the
-    // stock-check list, as a cancelled dialog leaves it.
-    const auto devuelvoAnterior = [&] {
-        restauroFilaItems(m_lineas, fila, anterior);
-        if (!cargando)
-            devuelvoFila(fila, precioGuardado);
-    };
 
     const RegistroItem &r = m_registro;
     int destino = fila;
