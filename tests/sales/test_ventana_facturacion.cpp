@@ -689,7 +689,8 @@ protected:
     }
 
     // The window with the header of an invoice accepted and the items tab entered.
-    void abro(FRMFacturacion &v)
+    // With `entro` false the items tab is left for the test to enter.
+    void abro(FRMFacturacion &v, bool entro = true)
     {
         ASSERT_TRUE(FocoDePrueba::Activa(v));
         elijo(v, "FA");
@@ -718,6 +719,8 @@ protected:
             r.CantidadBonificada = l.bonificada;
             return true;
         };
+        if (!entro)
+            return;
         tabs(v)->setCurrentIndex(1);
         sinMensajes();
         ASSERT_EQ(QApplication::focusWidget(), v.Items()->Tabla()->Vista())
@@ -762,7 +765,8 @@ protected:
 
     // The invoice code FA, of sign "+", printed with the format of the letter given (none for
     // an empty one).
-    void conFormato(const char *letra)
+    // `condicion` is the kind of sale condition the code demands ("C" cash, "R" credit).
+    void conFormato(const char *letra, const char *condicion = " ")
     {
         QString f(70, QLatin1Char(' '));
         f.replace(0, 7, QStringLiteral("Factura"));
@@ -770,6 +774,7 @@ protected:
         f.replace(20, 1, QString::fromLatin1(letra));
         f.replace(21, 1, QStringLiteral("S"));
         f.replace(59, 1, QStringLiteral("+"));
+        f.replace(61, 1, QString::fromLatin1(condicion));
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121FA'"),
             QVariantList{f}));
@@ -1102,23 +1107,42 @@ TEST_P(ItemsFacturacion, TheFirstValueFreezesTheHeaderDataTheLinesDependOn)
 
 TEST_P(ItemsFacturacion, EnteringTheItemsTabChecksTheHeaderDataInOrder)
 {
+    // A condition of instalments up to 30 days beside the cash one.
+    filaTablas(QStringLiteral("SI08102"),
+               QStringLiteral("Cuenta Corriente").leftJustified(37) + QStringLiteral("V"));
+    filaTablas(QStringLiteral("SI1610201"), QStringLiteral(" 30"));
     struct Caso
     {
         const char *nombre;
+        const char *exigida; // the sale condition the code demands
         std::function<void(FRMFacturacion &)> cambio;
         const char *mensaje;
         const char *foco;
     };
+    const auto condicion = [](const char *codigo) {
+        return [codigo](FRMFacturacion &v) {
+            control<ComboMultiColumna>(v, "COMCondCompra")->setValor(QString::fromLatin1(codigo));
+        };
+    };
     const Caso casos[] = {
-        {"no sale condition",
+        {"no sale condition", " ",
          [](FRMFacturacion &v) {
              control<ComboMultiColumna>(v, "COMCondCompra")->setCurrentIndex(-1);
          },
          "Condición de Venta Inexistente", "COMCondCompra"},
-        {"no exchange rate",
+        {"instalments for a cash code", "C", condicion("02"),
+         "La Condición de Venta debe ser de Contado", "COMCondCompra"},
+        {"a due date before the issue", " ",
+         [](FRMFacturacion &v) {
+             control<EditFecha>(v, "TXTFecVencimiento")->setValor(QDate(2026, 3, 9));
+         },
+         nullptr, "TXTFecVencimiento"},
+        {"cash for a credit code", "R", condicion("01"), "La Condición de Venta debe ser a Credito",
+         "COMCondCompra"},
+        {"no exchange rate", " ",
          [](FRMFacturacion &v) { control<EditNumero>(v, "TXTCotizacion")->setValor(0); },
          "La cotizacion no puede ser cero", "TXTCotizacion"},
-        {"a seller that is not there",
+        {"a seller that is not there", " ",
          [this](FRMFacturacion &) {
              ejecuto(QStringLiteral("DELETE FROM VENDEDOR WHERE NUMERO = '001'"));
          },
@@ -1126,9 +1150,9 @@ TEST_P(ItemsFacturacion, EnteringTheItemsTabChecksTheHeaderDataInOrder)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
+        conFormato("", k.exigida);
         FRMFacturacion v;
-        abro(v);
-        tabs(v)->setCurrentIndex(0);
+        abro(v, false);
         k.cambio(v);
         dialogos.olvido();
         tabs(v)->setCurrentIndex(1);
@@ -1139,6 +1163,7 @@ TEST_P(ItemsFacturacion, EnteringTheItemsTabChecksTheHeaderDataInOrder)
         }
         EXPECT_EQ(tabs(v)->currentIndex(), 0) << "back to the header data";
         EXPECT_EQ(QApplication::focusWidget(), v.Control(QString::fromLatin1(k.foco)));
+        EXPECT_EQ(v.Comprobante().estadoCargaItems, 1) << "nothing loaded yet";
         dialogos.olvido();
     }
 }
