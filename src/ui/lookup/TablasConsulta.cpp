@@ -18,9 +18,9 @@ void Registro()
     };
     Esquema::Registro({
         tabla("ARTICULO",
-              {Texto("NUMERO", 20), Texto("DESCRIP", 50), Texto("AGRUPMIEN", 10),
-               Texto("EQUIVALENC", 20), Texto("MARCA", 10), Texto("PRESVENTA", 10),
-               Texto("PRESCOMPRA", 10), De("FECINHAB", Tipo::Fecha), marca("DESPACHO"),
+              {Texto("NUMERO", 20), Texto("DESCRIP", 50), Texto("AGRUPMIEN", 20),
+               Texto("EQUIVALENC", 20), Texto("MARCA", 4), Texto("PRESVENTA", 2),
+               Texto("PRESCOMPRA", 2), De("FECINHAB", Tipo::Fecha), marca("DESPACHO"),
                marca("PARTIDA"), marca("NROSERIE"), marca("INVENTARIO"), marca("FACTURABLE"),
                marca("MODIFDESCR")},
               {"NUMERO"}),

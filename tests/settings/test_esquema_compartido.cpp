@@ -1,7 +1,7 @@
-// The supplier's tables as each folder describes them: a company database takes each column as
-// the first folder that registers it describes it, and the programs register their folders in
-// different orders, so every folder that names a column of these tables must give it the same
-// type and width.
+// The supplier's and the article's tables as each folder describes them: a company database
+// takes each column as the first folder that registers it describes it, and the programs
+// register their folders in different orders, so every folder that names a column of these
+// tables must give it the same type and width.
 
 #include "Esquema.h"
 #include "Renumeracion.h"
@@ -19,14 +19,18 @@
 
 namespace {
 
-TEST(EsquemaProveedores, CadaCarpetaDaLasMismasColumnasALasTablasDelProveedor)
+// Table.column: the folder that described it first, with its type and width.
+struct Vista
 {
-    const QStringList tablas = {
-        QStringLiteral("PROVEEDO"),    QStringLiteral("EMAILSPROV"),   QStringLiteral("PROVPARSOC"),
-        QStringLiteral("PROVPERCEP"),  QStringLiteral("CTAPROCOMP"),   QStringLiteral("CTAPRO"),
-        QStringLiteral("CTAPROTASAS"), QStringLiteral("CTAPROPERCEP"), QStringLiteral("IMPUTAC"),
-        QStringLiteral("RETENCIO"),    QStringLiteral("OPCABEZA"),     QStringLiteral("OCCABEZA"),
-        QStringLiteral("OIITEMS")};
+    const char *carpeta;
+    Esquema::Tipo tipo;
+    int largo;
+};
+
+// Registers each folder alone and compares every column of `tablas` it names with the first
+// folder that named it; how many were compared.
+int ComparoCarpetas(const QStringList &tablas, QMap<QString, Vista> &vistas)
+{
     const std::pair<const char *, std::function<void()>> carpetas[] = {
         {"records", [] { TablasRegistros::Registro(); }},
         {"common", [] { TablasComunes::Registro(); }},
@@ -36,14 +40,6 @@ TEST(EsquemaProveedores, CadaCarpetaDaLasMismasColumnasALasTablasDelProveedor)
         {"settings/renumbering", [] { Renumeracion::RegistroTablas(); }}};
     auto &descripcion = const_cast<std::vector<Esquema::Tabla> &>(Esquema::Tablas());
     const std::vector<Esquema::Tabla> delPrograma = descripcion;
-    // Table.column: the folder that described it first, with its type and width.
-    struct Vista
-    {
-        const char *carpeta;
-        Esquema::Tipo tipo;
-        int largo;
-    };
-    QMap<QString, Vista> vistas;
     int comparadas = 0;
     for (const auto &[carpeta, registro] : carpetas) {
         descripcion.clear();
@@ -66,9 +62,35 @@ TEST(EsquemaProveedores, CadaCarpetaDaLasMismasColumnasALasTablasDelProveedor)
         }
     }
     descripcion = delPrograma;
+    return comparadas;
+}
+
+TEST(EsquemaCompartido, CadaCarpetaDaLasMismasColumnasALasTablasDelProveedor)
+{
+    QMap<QString, Vista> vistas;
+    const int comparadas = ComparoCarpetas(
+        {QStringLiteral("PROVEEDO"), QStringLiteral("EMAILSPROV"), QStringLiteral("PROVPARSOC"),
+         QStringLiteral("PROVPERCEP"), QStringLiteral("CTAPROCOMP"), QStringLiteral("CTAPRO"),
+         QStringLiteral("CTAPROTASAS"), QStringLiteral("CTAPROPERCEP"), QStringLiteral("IMPUTAC"),
+         QStringLiteral("RETENCIO"), QStringLiteral("OPCABEZA"), QStringLiteral("OCCABEZA"),
+         QStringLiteral("OIITEMS")},
+        vistas);
     EXPECT_GT(comparadas, 40) << "the folders describe these tables in several places";
     EXPECT_EQ(vistas.value(QStringLiteral("PROVPARSOC.INTEGRANTE")).largo, 7);
     EXPECT_TRUE(vistas.contains(QStringLiteral("RETENCIO.INTEGRANTE")));
+}
+
+// The article's record keeps the widths it was given: the equivalence and the Mercosur code 20,
+// the brand 4, the origin 3, wider than the codes they hold, so that no stored value is cut.
+TEST(EsquemaCompartido, CadaCarpetaDaLasMismasColumnasAlArticulo)
+{
+    QMap<QString, Vista> vistas;
+    EXPECT_GT(ComparoCarpetas({QStringLiteral("ARTICULO")}, vistas), 10);
+    const std::pair<const char *, int> largos[] = {
+        {"EQUIVALENC", 20}, {"MARCA", 4}, {"ORIGEN", 3}, {"NOMMERCOSUR", 20}};
+    for (const auto &[columna, largo] : largos)
+        EXPECT_EQ(vistas.value(QStringLiteral("ARTICULO.") + QLatin1String(columna)).largo, largo)
+            << columna;
 }
 
 } // namespace
