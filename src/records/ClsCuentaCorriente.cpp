@@ -8,6 +8,8 @@
 #include "clsConexion.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -528,12 +530,18 @@ bool bloqueoCabezaDe(clsConexion &cn, const Libro &libro, const QString &parte,
 // The sum of TOTAL x SIGNO x SIGNOSALDO over every row of a head already locked, in each
 // currency the side keeps, rounded to 2 decimals and stored on the head row. False when a
 // statement failed (the connection holds the error).
-bool sumoEnCabeza(clsConexion &cn, const Libro &libro, const QString &parte, const QString &cabeza,
-                  const QString &codCabeza)
+QStringList monedasDe(const Libro &libro)
 {
     QStringList monedas{QStringLiteral("ML"), QStringLiteral("ME")};
     if (libro.terceraMoneda)
         monedas << QStringLiteral("MT");
+    return monedas;
+}
+
+bool sumoEnCabeza(clsConexion &cn, const Libro &libro, const QString &parte, const QString &cabeza,
+                  const QString &codCabeza)
+{
+    const QStringList monedas = monedasDe(libro);
     QStringList sumas;
     QStringList asignaciones;
     for (const QString &m : monedas) {
@@ -563,6 +571,253 @@ bool sumoEnCabeza(clsConexion &cn, const Libro &libro, const QString &parte, con
 }
 
 } // namespace
+
+// What the customer and the supplier sides of the current account do alike, each side naming
+// its ledger or its voucher's party column: a friend of their classes, whose methods call it.
+class LadoCuentaCorriente
+{
+public:
+    template <class Cuenta>
+    static bool bloqueoCabeza(Cuenta &r, const Libro &libro, const QString &parte,
+                              const QString &cabeza, const QString &codCabeza, bool &existe)
+    {
+        if (bloqueoCabezaDe(*r.ConexionActiva(), libro, parte, cabeza, codCabeza, existe))
+            return true;
+        r.MuestroError(tituloSaldo());
+        return false;
+    }
+
+    template <class Cuenta>
+    static bool recalculo(Cuenta &r, const Libro &libro, const QString &parte,
+                          const QString &cabeza, const QString &codCabeza)
+    {
+        if (sumoEnCabeza(*r.ConexionActiva(), libro, parte, cabeza, codCabeza))
+            return true;
+        r.MuestroError(tituloSaldo());
+        return false;
+    }
+
+    // The first row, by head and application, of the voucher of party, number and code
+    // `ids` (a blank one stands for the record's own), reading only `columnas`.
+    template <class Cuenta>
+    static bool leoPorInterno(Cuenta &r, const Libro &libro, const QStringList &columnas,
+                              const QStringList &ids, bool mensajeInexistente)
+    {
+        const QVariantList valores =
+            textosEnlazados({clienteClave(ids[0], parteDe(r)), clienteClave(ids[1], r.NROINTERNO()),
+                             clienteClave(ids[2], r.CODAPLICAD())});
+        return r.LeerConsulta(
+            QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                libro.tabla + QStringLiteral(" WHERE ") + libro.parte +
+                QStringLiteral(" = ? AND NROINTERNO = ? AND CODAPLICAD = ? "
+                               "ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+            valores, mensajeInexistente, QStringLiteral("Cuenta Corriente  Inexistente."));
+    }
+
+    template <class Cuenta>
+    static bool actualizoSaldo(Cuenta &r, const Libro &libro, const QString &parte,
+                               const QString &cabeza, const QString &codCabeza)
+    {
+        Transaccion t(*r.ConexionActiva());
+        if (!t.Iniciada()) {
+            r.MuestroError(tituloSaldo());
+            return false;
+        }
+        // The head row first, so that the sum sees every row another workstation applied to
+        // the head before this one and none can be applied until this one's transaction ends.
+        bool hayCabeza = false;
+        if (!bloqueoCabeza(r, libro, parte, cabeza, codCabeza, hayCabeza) ||
+            (hayCabeza && !recalculo(r, libro, parte, cabeza, codCabeza)))
+            return false;
+        if (!t.commit()) {
+            r.MuestroError(tituloSaldo());
+            return false;
+        }
+        return true;
+    }
+
+    template <class Cuenta>
+    static bool grabo(Cuenta &r, const Libro &libro, const QString &opcion, const QString &clausula)
+    {
+        const bool sinClausula = clausula.trimmed().isEmpty();
+        if (sinClausula && opcion != QLatin1String("I") && opcion != QLatin1String("U"))
+            return true;
+        const RegistroBase::Conocido antes = r.LoConocido();
+        const auto vuelvo = [&] {
+            r.VuelvoA(antes);
+            return false;
+        };
+        Transaccion t(*r.ConexionActiva());
+        if (!t.Iniciada()) {
+            r.MuestroError(QStringLiteral("Cuenta Corriente"));
+            return false;
+        }
+        const QString parte = parteDe(r);
+        bool hayCabeza = false;
+        if (!bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
+            return vuelvo();
+        if (!escriboFila(r, opcion, clausula))
+            return vuelvo();
+        // A head written just now is this transaction's, and so already held.
+        if (!hayCabeza && !bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
+            return vuelvo();
+        if ((hayCabeza && !recalculo(r, libro, parte, r.Cabeza(), r.CODCABEZA())) || !t.commit())
+            return vuelvo();
+        return true;
+    }
+
+    template <class Cuenta>
+    static bool eliminoFila(Cuenta &r, const Libro &libro, const QStringList &ids)
+    {
+        const QStringList k = r.clavesEfectivas(ids);
+        const RegistroBase::Conocido antes = r.LoConocido();
+        Transaccion t(*r.ConexionActiva());
+        if (!t.Iniciada()) {
+            r.MuestroError(QStringLiteral("Eliminando Cuenta Corriente"));
+            return false;
+        }
+        const bool aplicacion = k[3] != kSinAplicar;
+        bool hayCabeza = false;
+        if ((aplicacion && !bloqueoCabeza(r, libro, k[0], k[1], k[2], hayCabeza)) ||
+            !r.EliminarPorClave(k) || (hayCabeza && !recalculo(r, libro, k[0], k[1], k[2])) ||
+            !t.commit()) {
+            r.VuelvoA(antes);
+            return false;
+        }
+        return true;
+    }
+
+    // The row of the effective key `k` cancelled: stamped, its totals, balances and signs 0;
+    // with `recalcula` its head (when there is one) takes the recomputed balance.
+    template <class Cuenta>
+    static bool anuloFila(Cuenta &r, const Libro &libro, const QStringList &k, bool recalcula)
+    {
+        const QString titulo = QStringLiteral("Anulando Cuenta Corriente");
+        clsConexion &cn = *r.ConexionActiva();
+        Transaccion t(cn);
+        if (!t.Iniciada()) {
+            r.MuestroError(titulo);
+            return false;
+        }
+        bool hayCabeza = false;
+        if (recalcula && !bloqueoCabeza(r, libro, k[0], k[1], k[2], hayCabeza))
+            return false;
+        QString ceros;
+        for (const QString &m : monedasDe(libro))
+            ceros += QStringLiteral("TOTAL%1=0,SALDO%1=0,").arg(m);
+        QVariantList valores{QDate::currentDate(), ValorTexto(cn.AppUserLoggin),
+                             QDateTime::currentDateTime()};
+        for (const QString &parte : k)
+            valores << ValorTexto(parte);
+        if (!unaFila(r,
+                     QStringLiteral("UPDATE ") + libro.tabla +
+                         QStringLiteral(" SET FECANULACION=?,USRMOD=?,FECMOD=?,") + ceros +
+                         QStringLiteral("SIGNO=0,SIGNOSALDO=0 WHERE ") + libro.parte +
+                         QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ? AND "
+                                        "APLICADO = ? AND CODAPLICAD = ?"),
+                     valores, titulo, QStringLiteral("Cuenta Corriente  Inexistente.")))
+            return false;
+        if (hayCabeza && !recalculo(r, libro, k[0], k[1], k[2]))
+            return false;
+        if (!t.commit()) {
+            r.MuestroError(titulo);
+            return false;
+        }
+        return true;
+    }
+
+    // Deletes the voucher's rows of each table, reporting a failure under `informe`.
+    template <class Comprobante>
+    static bool
+    borroDependientes(Comprobante &r, QLatin1StringView parte,
+                      std::initializer_list<std::pair<const char *, const char *>> tablas,
+                      const QStringList &k, const QString &informe)
+    {
+        clsConexion &cn = *r.ConexionActiva();
+        for (const auto &[tabla, titulo] : tablas)
+            if (!cn.Execute(cn.DeleteFrom + QLatin1Char(' ') + QLatin1String(tabla) +
+                                QStringLiteral(" WHERE ") + parte +
+                                QStringLiteral(" = ? AND NROINTERNO = ? AND CODIGO = ?"),
+                            textosEnlazados({k[0], k[1], k[2]}), QString::fromLatin1(titulo))) {
+                r.MuestroError(informe);
+                return false;
+            }
+        return true;
+    }
+
+    // The voucher of the effective key `k` deleted with its rows of each table, in one level.
+    template <class Comprobante>
+    static bool
+    eliminoComprobante(Comprobante &r, QLatin1StringView parte,
+                       std::initializer_list<std::pair<const char *, const char *>> dependientes,
+                       const QStringList &k)
+    {
+        const QString titulo = QStringLiteral("Eliminando Comprobante");
+        Transaccion t(*r.ConexionActiva());
+        if (!t.Iniciada()) {
+            r.MuestroError(titulo);
+            return false;
+        }
+        if (!borroDependientes(r, parte, dependientes, k, titulo))
+            return false;
+        const RegistroBase::Conocido antes = r.LoConocido();
+        if (!r.EliminarPorClave(k) || !t.commit()) {
+            r.VuelvoA(antes);
+            return false;
+        }
+        return true;
+    }
+
+    // A write of one row: false, with the warning given, when it touched none. Annulling what
+    // is not there is no annulment: the caller must not post as if it were.
+    template <class Registro>
+    static bool unaFila(Registro &r, const QString &sentencia, const QVariantList &valores,
+                        const QString &titulo, const QString &inexistente)
+    {
+        qint32 afectados = 0;
+        if (!r.ejecuto(sentencia, valores, titulo, &afectados))
+            return false;
+        if (afectados > 0)
+            return true;
+        r.aviso(inexistente, titulo);
+        return false;
+    }
+
+private:
+    static QString parteDe(const ClsCtacli &r) { return r.CLIENTE(); }
+    static QString parteDe(const ClsCtapro &r) { return r.Proveedor(); }
+
+    // What a new row of each side fills in before it is inserted.
+    static void completoAlta(ClsCtacli &r, bool /*aplicacion*/)
+    {
+        r.setFECMOD({});
+        r.setUSRMOD({});
+        if (r.NroReal().isEmpty())
+            r.setNroReal(r.NROINTERNO());
+        if (r.NROREALCLI().trimmed().isEmpty())
+            r.setNROREALCLI(r.CLIENTE());
+    }
+    static void completoAlta(ClsCtapro &r, bool aplicacion)
+    {
+        r.setSALDOMT(aplicacion ? 0 : r.TOTALMT() * r.Signo() * r.SIGNOSALDO());
+    }
+
+    template <class Cuenta>
+    static bool escriboFila(Cuenta &r, const QString &opcion, const QString &clausula)
+    {
+        RegistroBase &base = r;
+        if (!clausula.trimmed().isEmpty() || opcion != QLatin1String("I"))
+            return base.Grabar(opcion, clausula);
+        const bool aplicacion = r.APLICADO() != kSinAplicar;
+        if (r.NROINTERNO().isEmpty())
+            r.setNROINTERNO(aplicacion ? r.APLICADO() : r.Cabeza());
+        completoAlta(r, aplicacion);
+        // The opening balance, which the recomputation right after replaces.
+        r.setSALDOML(aplicacion ? 0 : r.TOTALML() * r.Signo() * r.SIGNOSALDO());
+        r.setSALDOME(aplicacion ? 0 : r.TOTALME() * r.Signo() * r.SIGNOSALDO());
+        return base.Grabar(opcion);
+    }
+};
 
 // --- ClsCtaclicomp -------------------------------------------------------------------------
 
@@ -626,54 +881,30 @@ bool ClsCtaclicomp::Grabar(const QString &opcion, const QString &clausula)
 
 bool ClsCtaclicomp::Anular(const QString &cliente, const QString &nroInterno, const QString &codigo)
 {
-    const QString titulo = QStringLiteral("Anulando Comprobante");
     clsConexion &cn = *ConexionActiva();
     QVariantList valores{QDate::currentDate(), ValorTexto(cn.AppUserLoggin),
                          QDateTime::currentDateTime()};
     valores +=
         textosEnlazados({clienteClave(cliente, CLIENTE()), clienteClave(nroInterno, NROINTERNO()),
                          clienteClave(codigo, CODIGO())});
-    qint32 afectados = 0;
-    if (!ejecuto(QStringLiteral("UPDATE CTACLICOMP SET FECANULACION=?,USRMOD=?,FECMOD=?,SIGNO=0,"
-                                "SIGNOSALDO=0 WHERE CLIENTE = ? AND NROINTERNO = ? AND CODIGO = ?"),
-                 valores, titulo, &afectados))
-        return false;
-    if (afectados > 0)
-        return true;
-    // Annulling what is not there is no annulment: the caller must not post as if it were.
-    aviso(QStringLiteral("Comprobante  Inexistente."), titulo);
-    return false;
+    return LadoCuentaCorriente::unaFila(
+        *this,
+        QStringLiteral("UPDATE CTACLICOMP SET FECANULACION=?,USRMOD=?,FECMOD=?,SIGNO=0,"
+                       "SIGNOSALDO=0 WHERE CLIENTE = ? AND NROINTERNO = ? AND CODIGO = ?"),
+        valores, QStringLiteral("Anulando Comprobante"),
+        QStringLiteral("Comprobante  Inexistente."));
 }
 
 bool ClsCtaclicomp::Eliminar(const QString &cliente, const QString &nroInterno,
                              const QString &codigo)
 {
-    const QString c = clienteClave(cliente, CLIENTE());
-    const QString n = clienteClave(nroInterno, NROINTERNO());
-    const QString k = clienteClave(codigo, CODIGO());
-    clsConexion &cn = *ConexionActiva();
-    Transaccion t(cn);
-    if (!t.Iniciada()) {
-        MuestroError(QStringLiteral("Eliminando Comprobante"));
-        return false;
-    }
-    const std::pair<const char *, const char *> dependientes[] = {
-        {"CTACLITASAS", "Eliminando Tasas del Comprobante"},
-        {"CTACLIRETEN", "Eliminando Retenciones"},
-        {"CTACLIPERCEP", "Eliminando Percepciones"}};
-    for (const auto &[tabla, titulo] : dependientes)
-        if (!cn.Execute(cn.DeleteFrom + QLatin1Char(' ') + QLatin1String(tabla) +
-                            QStringLiteral(" WHERE CLIENTE = ? AND NROINTERNO = ? AND CODIGO = ?"),
-                        textosEnlazados({c, n, k}), QString::fromLatin1(titulo))) {
-            MuestroError(QStringLiteral("Eliminando Comprobante"));
-            return false;
-        }
-    const Conocido antes = LoConocido();
-    if (!EliminarPorClave({c, n, k}) || !t.commit()) {
-        VuelvoA(antes);
-        return false;
-    }
-    return true;
+    return LadoCuentaCorriente::eliminoComprobante(
+        *this, QLatin1StringView("CLIENTE"),
+        {{"CTACLITASAS", "Eliminando Tasas del Comprobante"},
+         {"CTACLIRETEN", "Eliminando Retenciones"},
+         {"CTACLIPERCEP", "Eliminando Percepciones"}},
+        {clienteClave(cliente, CLIENTE()), clienteClave(nroInterno, NROINTERNO()),
+         clienteClave(codigo, CODIGO())});
 }
 
 std::vector<ClsCtaclicomp::Sentencia> ClsCtaclicomp::SentenciasRenumerar(const QString &cliente,
@@ -859,22 +1090,6 @@ bool ClsCtaprocomp::Grabar(const QString &opcion, const QString &clausula)
     return RegistroBase::Grabar(opcion, clausula);
 }
 
-bool ClsCtaprocomp::borroDependientes(
-    std::initializer_list<std::pair<const char *, const char *>> tablas, const QStringList &clave,
-    const QString &informe)
-{
-    clsConexion &cn = *ConexionActiva();
-    for (const auto &[tabla, titulo] : tablas)
-        if (!cn.Execute(
-                cn.DeleteFrom + QLatin1Char(' ') + QLatin1String(tabla) +
-                    QStringLiteral(" WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
-                textosEnlazados({clave[0], clave[1], clave[2]}), QString::fromLatin1(titulo))) {
-            MuestroError(informe);
-            return false;
-        }
-    return true;
-}
-
 bool ClsCtaprocomp::Anular(const QString &proveedor, const QString &nroInterno,
                            const QString &codigo)
 {
@@ -887,24 +1102,22 @@ bool ClsCtaprocomp::Anular(const QString &proveedor, const QString &nroInterno,
         return false;
     }
     // Its perceptions stay: the annulled voucher keeps what the supplier charged.
-    if (!borroDependientes({{"CTAPROTASAS", "Eliminando Tasas del Comprobante"},
-                            {"IMPUTAC", "Eliminando Imputaciones"}},
-                           k, titulo))
+    if (!LadoCuentaCorriente::borroDependientes(
+            *this, QLatin1StringView("PROVEEDOR"),
+            {{"CTAPROTASAS", "Eliminando Tasas del Comprobante"},
+             {"IMPUTAC", "Eliminando Imputaciones"}},
+            k, titulo))
         return false;
     QVariantList valores{QDate::currentDate(), ValorTexto(cn.AppUserLoggin),
                          QDateTime::currentDateTime()};
     valores += textosEnlazados({k[0], k[1], k[2]});
-    qint32 afectados = 0;
-    if (!ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECANULACION=?,USRMOD=?,FECMOD=?,") +
-                     QLatin1String(kCerosAnulacionProveedor) +
-                     QStringLiteral(" WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
-                 valores, titulo, &afectados))
+    if (!LadoCuentaCorriente::unaFila(
+            *this,
+            QStringLiteral("UPDATE CTAPROCOMP SET FECANULACION=?,USRMOD=?,FECMOD=?,") +
+                QLatin1String(kCerosAnulacionProveedor) +
+                QStringLiteral(" WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
+            valores, titulo, QStringLiteral("Comprobante  Inexistente.")))
         return false;
-    if (afectados == 0) {
-        // Annulling what is not there is no annulment: the caller must not post as if it were.
-        aviso(QStringLiteral("Comprobante  Inexistente."), titulo);
-        return false;
-    }
     if (!t.commit()) {
         MuestroError(titulo);
         return false;
@@ -915,24 +1128,12 @@ bool ClsCtaprocomp::Anular(const QString &proveedor, const QString &nroInterno,
 bool ClsCtaprocomp::Eliminar(const QString &proveedor, const QString &nroInterno,
                              const QString &codigo)
 {
-    const QString titulo = QStringLiteral("Eliminando Comprobante");
-    const QStringList k = clavesEfectivas({proveedor, nroInterno, codigo});
-    Transaccion t(*ConexionActiva());
-    if (!t.Iniciada()) {
-        MuestroError(titulo);
-        return false;
-    }
-    if (!borroDependientes({{"CTAPROTASAS", "Eliminando Tasas del Comprobante"},
-                            {"IMPUTAC", "Eliminando Imputaciones"},
-                            {"CTAPROPERCEP", "Eliminando Percepciones"}},
-                           k, titulo))
-        return false;
-    const Conocido antes = LoConocido();
-    if (!EliminarPorClave(k) || !t.commit()) {
-        VuelvoA(antes);
-        return false;
-    }
-    return true;
+    return LadoCuentaCorriente::eliminoComprobante(
+        *this, QLatin1StringView("PROVEEDOR"),
+        {{"CTAPROTASAS", "Eliminando Tasas del Comprobante"},
+         {"IMPUTAC", "Eliminando Imputaciones"},
+         {"CTAPROPERCEP", "Eliminando Percepciones"}},
+        clavesEfectivas({proveedor, nroInterno, codigo}));
 }
 
 // --- ClsCtacli -----------------------------------------------------------------------------
@@ -978,15 +1179,8 @@ bool ClsCtacli::LeerPorInterno(const QString &IDCliente, const QString &IDNroInt
             continue;
         columnas << campos[i].nombre;
     }
-    const QVariantList valores = textosEnlazados({clienteClave(IDCliente, CLIENTE()),
-                                                  clienteClave(IDNroInterno, NROINTERNO()),
-                                                  clienteClave(IDCodigo, CODAPLICAD())});
-    return LeerConsulta(QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) +
-                            QStringLiteral(" FROM CTACLI WHERE CLIENTE = ? AND NROINTERNO = ? AND "
-                                           "CODAPLICAD = ? ORDER BY "
-                                           "CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
-                        valores, MensajeInexistente,
-                        QStringLiteral("Cuenta Corriente  Inexistente."));
+    return LadoCuentaCorriente::leoPorInterno(
+        *this, kLibroClientes, columnas, {IDCliente, IDNroInterno, IDCodigo}, MensajeInexistente);
 }
 
 bool ClsCtacli::Existe(const QString &IDCliente, const QString &IDCabeza,
@@ -997,187 +1191,74 @@ bool ClsCtacli::Existe(const QString &IDCliente, const QString &IDCabeza,
                           MensajeExistente);
 }
 
-bool ClsCtacli::bloqueoCabeza(const QString &cliente, const QString &cabeza,
-                              const QString &codCabeza, bool &existe)
-{
-    if (bloqueoCabezaDe(*ConexionActiva(), kLibroClientes, cliente, cabeza, codCabeza, existe))
-        return true;
-    MuestroError(tituloSaldo());
-    return false;
-}
-
 bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
                                 const QString &codCabeza)
 {
-    const QString titulo = QStringLiteral("Actualizando el Saldo en Cuenta Corriente");
-    Transaccion t(*ConexionActiva());
-    if (!t.Iniciada()) {
-        MuestroError(titulo);
-        return false;
-    }
-    // The head row first, so that the sum sees every row another workstation applied to the
-    // head before this one and none can be applied until this one's transaction ends.
-    bool hayCabeza = false;
-    if (!bloqueoCabeza(cliente, cabeza, codCabeza, hayCabeza) ||
-        (hayCabeza && !recalculo(cliente, cabeza, codCabeza)))
-        return false;
-    if (!t.commit()) {
-        MuestroError(titulo);
-        return false;
-    }
-    return true;
-}
-
-bool ClsCtacli::recalculo(const QString &cliente, const QString &cabeza, const QString &codCabeza)
-{
-    if (sumoEnCabeza(*ConexionActiva(), kLibroClientes, cliente, cabeza, codCabeza))
-        return true;
-    MuestroError(tituloSaldo());
-    return false;
+    return LadoCuentaCorriente::actualizoSaldo(*this, kLibroClientes, cliente, cabeza, codCabeza);
 }
 
 bool ClsCtacli::Grabar(const QString &opcion, const QString &clausula)
 {
-    const bool sinClausula = clausula.trimmed().isEmpty();
-    if (sinClausula && opcion != QLatin1String("I") && opcion != QLatin1String("U"))
-        return true;
-    const Conocido antes = LoConocido();
-    const auto vuelvo = [&] {
-        VuelvoA(antes);
-        return false;
-    };
-    Transaccion t(*ConexionActiva());
-    if (!t.Iniciada()) {
-        MuestroError(QStringLiteral("Cuenta Corriente"));
-        return false;
-    }
-    bool hayCabeza = false;
-    if (!bloqueoCabeza(CLIENTE(), Cabeza(), CODCABEZA(), hayCabeza))
-        return vuelvo();
-    if (!grabo(opcion, clausula))
-        return vuelvo();
-    // A head written just now is this transaction's, and so already held.
-    if (!hayCabeza && !bloqueoCabeza(CLIENTE(), Cabeza(), CODCABEZA(), hayCabeza))
-        return vuelvo();
-    if ((hayCabeza && !recalculo(CLIENTE(), Cabeza(), CODCABEZA())) || !t.commit())
-        return vuelvo();
-    return true;
-}
-
-bool ClsCtacli::grabo(const QString &opcion, const QString &clausula)
-{
-    if (!clausula.trimmed().isEmpty() || opcion != QLatin1String("I"))
-        return RegistroBase::Grabar(opcion, clausula);
-    setFECMOD({});
-    setUSRMOD({});
-    const bool aplicacion = APLICADO() != kSinAplicar;
-    if (NROINTERNO().isEmpty())
-        setNROINTERNO(aplicacion ? APLICADO() : Cabeza());
-    if (NroReal().isEmpty())
-        setNroReal(NROINTERNO());
-    if (NROREALCLI().trimmed().isEmpty())
-        setNROREALCLI(CLIENTE());
-    // The opening balance, which the recomputation right after replaces.
-    setSALDOML(aplicacion ? 0 : TOTALML() * Signo() * SIGNOSALDO());
-    setSALDOME(aplicacion ? 0 : TOTALME() * Signo() * SIGNOSALDO());
-    return RegistroBase::Grabar(opcion);
+    return LadoCuentaCorriente::grabo(*this, kLibroClientes, opcion, clausula);
 }
 
 bool ClsCtacli::Eliminar(const QString &cliente, const QString &cabeza, const QString &codCabeza,
                          const QString &aplicado, const QString &codAplicad)
 {
-    const QStringList k = clavesEfectivas({cliente, cabeza, codCabeza, aplicado, codAplicad});
-    const Conocido antes = LoConocido();
-    Transaccion t(*ConexionActiva());
-    if (!t.Iniciada()) {
-        MuestroError(QStringLiteral("Eliminando Cuenta Corriente"));
-        return false;
-    }
-    const bool aplicacion = k[3] != kSinAplicar;
-    bool hayCabeza = false;
-    if ((aplicacion && !bloqueoCabeza(k[0], k[1], k[2], hayCabeza)) || !EliminarPorClave(k) ||
-        (hayCabeza && !recalculo(k[0], k[1], k[2])) || !t.commit()) {
-        VuelvoA(antes);
-        return false;
-    }
-    return true;
+    return LadoCuentaCorriente::eliminoFila(*this, kLibroClientes,
+                                            {cliente, cabeza, codCabeza, aplicado, codAplicad});
 }
 
 bool ClsCtacli::Anular(const QString &cliente, const QString &cabeza, const QString &codCabeza,
                        const QString &aplicado, const QString &codAplicad)
 {
-    const QString titulo = QStringLiteral("Anulando Cuenta Corriente");
     const QStringList k = clavesEfectivas({cliente, cabeza, codCabeza, aplicado, codAplicad});
-    clsConexion &cn = *ConexionActiva();
-    Transaccion t(cn);
-    if (!t.Iniciada()) {
-        MuestroError(titulo);
-        return false;
-    }
-    const bool aplicacion = k[3] != kSinAplicar;
-    bool hayCabeza = false;
-    if (aplicacion && !bloqueoCabeza(k[0], k[1], k[2], hayCabeza))
-        return false;
-    QVariantList valores{QDate::currentDate(), ValorTexto(cn.AppUserLoggin),
-                         QDateTime::currentDateTime()};
-    for (const QString &parte : k)
-        valores << ValorTexto(parte);
-    qint32 afectados = 0;
-    if (!ejecuto(QStringLiteral("UPDATE CTACLI SET FECANULACION=?,USRMOD=?,FECMOD=?,TOTALML=0,"
-                                "SALDOML=0,TOTALME=0,SALDOME=0,SIGNO=0,SIGNOSALDO=0 WHERE "
-                                "CLIENTE = ? AND CABEZA = ? AND CODCABEZA = ? AND APLICADO = ? "
-                                "AND CODAPLICAD = ?"),
-                 valores, titulo, &afectados))
-        return false;
-    if (afectados == 0) {
-        aviso(QStringLiteral("Cuenta Corriente  Inexistente."), titulo);
-        return false;
-    }
-    if (hayCabeza && !recalculo(k[0], k[1], k[2]))
-        return false;
-    if (!t.commit()) {
-        MuestroError(titulo);
-        return false;
-    }
-    return true;
+    return LadoCuentaCorriente::anuloFila(*this, kLibroClientes, k, k[3] != kSinAplicar);
+}
+
+// --- TasasDeComprobante ------------------------------------------------------------------
+
+TasasDeComprobante::TasasDeComprobante(const QString &tabla, std::vector<Columna> columnas)
+    : RegistroBase(tabla, QStringLiteral("Tasas"), std::move(columnas))
+{
+}
+
+QString TasasDeComprobante::Aviso(bool existente, const QStringList & /*claves*/) const
+{
+    return existente ? QStringLiteral("Tasa Existente.") : QStringLiteral("Tasa Inexistente.");
+}
+
+bool TasasDeComprobante::Leer(const QString &IDParte, const QString &IDNrointerno,
+                              const QString &IDCodigo, const QString &IDTasa,
+                              bool MensajeInexistente, const QString &poClausula)
+{
+    return LeerPorClave({IDParte, IDNrointerno, IDCodigo, IDTasa}, MensajeInexistente, poClausula);
+}
+
+bool TasasDeComprobante::Existe(const QString &IDParte, const QString &IDNrointerno,
+                                const QString &IDCodigo, const QString &IDTasa,
+                                bool MensajeExistente)
+{
+    return ExistePorClave({IDParte, IDNrointerno, IDCodigo, IDTasa}, MensajeExistente);
+}
+
+bool TasasDeComprobante::Eliminar(const QString &IDParte, const QString &IDNrointerno,
+                                  const QString &IDCodigo, const QString &IDTasa)
+{
+    return EliminarPorClave({IDParte, IDNrointerno, IDCodigo, IDTasa});
 }
 
 // --- ClsCtaclitasas -----------------------------------------------------------------------
 
 ClsCtaclitasas::ClsCtaclitasas()
-    : RegistroBase(QStringLiteral("CTACLITASAS"), QStringLiteral("Tasas"),
-                   DescripcionTabla::Columnas(camposCtaclitasas()))
+    : TasasDeComprobante(QStringLiteral("CTACLITASAS"),
+                         DescripcionTabla::Columnas(camposCtaclitasas()))
 {
 }
 
 Esquema::Tabla ClsCtaclitasas::Descripcion()
 {
     return DescripcionTabla::Tabla(QStringLiteral("CTACLITASAS"), camposCtaclitasas(), false);
-}
-
-QString ClsCtaclitasas::Aviso(bool existente, const QStringList & /*claves*/) const
-{
-    return existente ? QStringLiteral("Tasa Existente.") : QStringLiteral("Tasa Inexistente.");
-}
-
-bool ClsCtaclitasas::Leer(const QString &IDCliente, const QString &IDNrointerno,
-                          const QString &IDCodigo, const QString &IDTasa, bool MensajeInexistente,
-                          const QString &poClausula)
-{
-    return LeerPorClave({IDCliente, IDNrointerno, IDCodigo, IDTasa}, MensajeInexistente,
-                        poClausula);
-}
-
-bool ClsCtaclitasas::Existe(const QString &IDCliente, const QString &IDNrointerno,
-                            const QString &IDCodigo, const QString &IDTasa, bool MensajeExistente)
-{
-    return ExistePorClave({IDCliente, IDNrointerno, IDCodigo, IDTasa}, MensajeExistente);
-}
-
-bool ClsCtaclitasas::Eliminar(const QString &IDCliente, const QString &IDNrointerno,
-                              const QString &IDCodigo, const QString &IDTasa)
-{
-    return EliminarPorClave({IDCliente, IDNrointerno, IDCodigo, IDTasa});
 }
 
 // --- ClsCtaclireten -----------------------------------------------------------------------
@@ -1271,15 +1352,9 @@ bool ClsCtapro::LeerPorInterno(const QString &IDProveedor, const QString &IDNroI
     QStringList columnas;
     for (const Campo &c : camposCtapro())
         columnas << c.nombre;
-    const QVariantList valores = textosEnlazados({clienteClave(IDProveedor, Proveedor()),
-                                                  clienteClave(IDNroInterno, NROINTERNO()),
-                                                  clienteClave(IDCodigo, CODAPLICAD())});
-    return LeerConsulta(QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) +
-                            QStringLiteral(" FROM CTAPRO WHERE PROVEEDOR = ? AND NROINTERNO = ? "
-                                           "AND CODAPLICAD = ? ORDER BY "
-                                           "CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
-                        valores, MensajeInexistente,
-                        QStringLiteral("Cuenta Corriente  Inexistente."));
+    return LadoCuentaCorriente::leoPorInterno(*this, kLibroProveedores, columnas,
+                                              {IDProveedor, IDNroInterno, IDCodigo},
+                                              MensajeInexistente);
 }
 
 bool ClsCtapro::Existe(const QString &IDProveedor, const QString &IDCabeza,
@@ -1290,23 +1365,6 @@ bool ClsCtapro::Existe(const QString &IDProveedor, const QString &IDCabeza,
                           MensajeExistente);
 }
 
-bool ClsCtapro::bloqueoCabeza(const QString &proveedor, const QString &cabeza,
-                              const QString &codCabeza, bool &existe)
-{
-    if (bloqueoCabezaDe(*ConexionActiva(), kLibroProveedores, proveedor, cabeza, codCabeza, existe))
-        return true;
-    MuestroError(tituloSaldo());
-    return false;
-}
-
-bool ClsCtapro::recalculo(const QString &proveedor, const QString &cabeza, const QString &codCabeza)
-{
-    if (sumoEnCabeza(*ConexionActiva(), kLibroProveedores, proveedor, cabeza, codCabeza))
-        return true;
-    MuestroError(tituloSaldo());
-    return false;
-}
-
 bool ClsCtapro::BloqueoCabezas(const QString &proveedor,
                                std::vector<std::pair<QString, QString>> cabezas)
 {
@@ -1314,7 +1372,8 @@ bool ClsCtapro::BloqueoCabezas(const QString &proveedor,
     cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
     for (const auto &[cabeza, codCabeza] : cabezas) {
         bool existe = false;
-        if (!bloqueoCabeza(proveedor, cabeza, codCabeza, existe))
+        if (!LadoCuentaCorriente::bloqueoCabeza(*this, kLibroProveedores, proveedor, cabeza,
+                                                codCabeza, existe))
             return false;
     }
     return true;
@@ -1323,160 +1382,42 @@ bool ClsCtapro::BloqueoCabezas(const QString &proveedor,
 bool ClsCtapro::ActualizarSaldo(const QString &proveedor, const QString &cabeza,
                                 const QString &codCabeza)
 {
-    Transaccion t(*ConexionActiva());
-    if (!t.Iniciada()) {
-        MuestroError(tituloSaldo());
-        return false;
-    }
-    // The head row first, so that the sum sees every row another workstation applied to the
-    // head before this one and none can be applied until this one's transaction ends.
-    bool hayCabeza = false;
-    if (!bloqueoCabeza(proveedor, cabeza, codCabeza, hayCabeza) ||
-        (hayCabeza && !recalculo(proveedor, cabeza, codCabeza)))
-        return false;
-    if (!t.commit()) {
-        MuestroError(tituloSaldo());
-        return false;
-    }
-    return true;
+    return LadoCuentaCorriente::actualizoSaldo(*this, kLibroProveedores, proveedor, cabeza,
+                                               codCabeza);
 }
 
 bool ClsCtapro::Grabar(const QString &opcion, const QString &clausula)
 {
-    const bool sinClausula = clausula.trimmed().isEmpty();
-    if (sinClausula && opcion != QLatin1String("I") && opcion != QLatin1String("U"))
-        return true;
-    const Conocido antes = LoConocido();
-    const auto vuelvo = [&] {
-        VuelvoA(antes);
-        return false;
-    };
-    Transaccion t(*ConexionActiva());
-    if (!t.Iniciada()) {
-        MuestroError(QStringLiteral("Cuenta Corriente"));
-        return false;
-    }
-    bool hayCabeza = false;
-    if (!bloqueoCabeza(Proveedor(), Cabeza(), CODCABEZA(), hayCabeza))
-        return vuelvo();
-    if (!grabo(opcion, clausula))
-        return vuelvo();
-    // A head written just now is this transaction's, and so already held.
-    if (!hayCabeza && !bloqueoCabeza(Proveedor(), Cabeza(), CODCABEZA(), hayCabeza))
-        return vuelvo();
-    if ((hayCabeza && !recalculo(Proveedor(), Cabeza(), CODCABEZA())) || !t.commit())
-        return vuelvo();
-    return true;
-}
-
-bool ClsCtapro::grabo(const QString &opcion, const QString &clausula)
-{
-    if (!clausula.trimmed().isEmpty() || opcion != QLatin1String("I"))
-        return RegistroBase::Grabar(opcion, clausula);
-    const bool aplicacion = APLICADO() != kSinAplicar;
-    if (NROINTERNO().isEmpty())
-        setNROINTERNO(aplicacion ? APLICADO() : Cabeza());
-    // The opening balance, which the recomputation right after replaces.
-    setSALDOML(aplicacion ? 0 : TOTALML() * Signo() * SIGNOSALDO());
-    setSALDOME(aplicacion ? 0 : TOTALME() * Signo() * SIGNOSALDO());
-    setSALDOMT(aplicacion ? 0 : TOTALMT() * Signo() * SIGNOSALDO());
-    return RegistroBase::Grabar(opcion);
+    return LadoCuentaCorriente::grabo(*this, kLibroProveedores, opcion, clausula);
 }
 
 bool ClsCtapro::Eliminar(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
                          const QString &aplicado, const QString &codAplicad)
 {
-    const QStringList k = clavesEfectivas({proveedor, cabeza, codCabeza, aplicado, codAplicad});
-    const Conocido antes = LoConocido();
-    Transaccion t(*ConexionActiva());
-    if (!t.Iniciada()) {
-        MuestroError(QStringLiteral("Eliminando Cuenta Corriente"));
-        return false;
-    }
-    const bool aplicacion = k[3] != kSinAplicar;
-    bool hayCabeza = false;
-    if ((aplicacion && !bloqueoCabeza(k[0], k[1], k[2], hayCabeza)) || !EliminarPorClave(k) ||
-        (hayCabeza && !recalculo(k[0], k[1], k[2])) || !t.commit()) {
-        VuelvoA(antes);
-        return false;
-    }
-    return true;
+    return LadoCuentaCorriente::eliminoFila(*this, kLibroProveedores,
+                                            {proveedor, cabeza, codCabeza, aplicado, codAplicad});
 }
 
 bool ClsCtapro::Anular(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
                        const QString &aplicado, const QString &codAplicad)
 {
-    const QString titulo = QStringLiteral("Anulando Cuenta Corriente");
-    const QStringList k = clavesEfectivas({proveedor, cabeza, codCabeza, aplicado, codAplicad});
-    clsConexion &cn = *ConexionActiva();
-    Transaccion t(cn);
-    if (!t.Iniciada()) {
-        MuestroError(titulo);
-        return false;
-    }
     // Only the head marker passed as such spares the recomputation: the head row annulled
     // keeps its balance at 0.
-    const bool recalcula = aplicado != kSinAplicar;
-    bool hayCabeza = false;
-    if (recalcula && !bloqueoCabeza(k[0], k[1], k[2], hayCabeza))
-        return false;
-    QVariantList valores{QDate::currentDate(), ValorTexto(cn.AppUserLoggin),
-                         QDateTime::currentDateTime()};
-    valores += textosEnlazados({k[0], k[1], k[2], k[3], k[4]});
-    qint32 afectados = 0;
-    if (!ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION=?,USRMOD=?,FECMOD=?,TOTALML=0,"
-                                "SALDOML=0,TOTALME=0,SALDOME=0,TOTALMT=0,SALDOMT=0,SIGNO=0,"
-                                "SIGNOSALDO=0 WHERE PROVEEDOR = ? AND CABEZA = ? AND "
-                                "CODCABEZA = ? AND APLICADO = ? AND CODAPLICAD = ?"),
-                 valores, titulo, &afectados))
-        return false;
-    if (afectados == 0) {
-        aviso(QStringLiteral("Cuenta Corriente  Inexistente."), titulo);
-        return false;
-    }
-    if (hayCabeza && !recalculo(k[0], k[1], k[2]))
-        return false;
-    if (!t.commit()) {
-        MuestroError(titulo);
-        return false;
-    }
-    return true;
+    return LadoCuentaCorriente::anuloFila(
+        *this, kLibroProveedores,
+        clavesEfectivas({proveedor, cabeza, codCabeza, aplicado, codAplicad}),
+        aplicado != kSinAplicar);
 }
 
 // --- ClsCtaprotasas -----------------------------------------------------------------------
 
 ClsCtaprotasas::ClsCtaprotasas()
-    : RegistroBase(QStringLiteral("CTAPROTASAS"), QStringLiteral("Tasas"),
-                   DescripcionTabla::Columnas(camposCtaprotasas()))
+    : TasasDeComprobante(QStringLiteral("CTAPROTASAS"),
+                         DescripcionTabla::Columnas(camposCtaprotasas()))
 {
 }
 
 Esquema::Tabla ClsCtaprotasas::Descripcion()
 {
     return DescripcionTabla::Tabla(QStringLiteral("CTAPROTASAS"), camposCtaprotasas(), false);
-}
-
-QString ClsCtaprotasas::Aviso(bool existente, const QStringList & /*claves*/) const
-{
-    return existente ? QStringLiteral("Tasa Existente.") : QStringLiteral("Tasa Inexistente.");
-}
-
-bool ClsCtaprotasas::Leer(const QString &IDProveedor, const QString &IDNrointerno,
-                          const QString &IDCodigo, const QString &IDTasa, bool MensajeInexistente,
-                          const QString &poClausula)
-{
-    return LeerPorClave({IDProveedor, IDNrointerno, IDCodigo, IDTasa}, MensajeInexistente,
-                        poClausula);
-}
-
-bool ClsCtaprotasas::Existe(const QString &IDProveedor, const QString &IDNrointerno,
-                            const QString &IDCodigo, const QString &IDTasa, bool MensajeExistente)
-{
-    return ExistePorClave({IDProveedor, IDNrointerno, IDCodigo, IDTasa}, MensajeExistente);
-}
-
-bool ClsCtaprotasas::Eliminar(const QString &IDProveedor, const QString &IDNrointerno,
-                              const QString &IDCodigo, const QString &IDTasa)
-{
-    return EliminarPorClave({IDProveedor, IDNrointerno, IDCodigo, IDTasa});
 }

@@ -3,7 +3,6 @@
 #include "Esquema.h"
 #include "RegistroBase.h"
 
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -239,6 +238,10 @@ public:
 
 protected:
     QString TextoDeClave(const QStringList &claves) const override;
+
+private:
+    // The deletion and annulment both sides share.
+    friend class LadoCuentaCorriente;
 };
 
 // A supplier voucher (CTAPROCOMP): its header with the amounts by tax concept in both
@@ -476,9 +479,7 @@ private:
     bool conNroOrden() const;
     bool conDevengo() const;
     static int indiceCtaprocomp(const char *nombre);
-    // Deletes the voucher's rows of each table, reporting a failure under `informe`.
-    bool borroDependientes(std::initializer_list<std::pair<const char *, const char *>> tablas,
-                           const QStringList &clave, const QString &informe);
+    friend class LadoCuentaCorriente;
 };
 
 // A row of the customer ledger (CTACLI): a voucher's head, which carries its open balance, or
@@ -594,32 +595,23 @@ protected:
     QString TextoDeClave(const QStringList &claves) const override;
 
 private:
-    // Locks the head row for the rest of the transaction (a read FOR UPDATE on PostgreSQL;
-    // SQLite's transaction holds the database). False when the read failed.
-    bool bloqueoCabeza(const QString &cliente, const QString &cabeza, const QString &codCabeza,
-                       bool &existe);
-    bool grabo(const QString &opcion, const QString &clausula);
-    // The sum of a head already locked, stored on its head row.
-    bool recalculo(const QString &cliente, const QString &cabeza, const QString &codCabeza);
+    // The writes, the head's lock and its balance, as both ledgers keep them.
+    friend class LadoCuentaCorriente;
 };
 
-// A customer voucher's amounts at one tax rate (CTACLITASAS), in both currencies. No stamps.
-class ClsCtaclitasas final : public RegistroBase
+// A voucher's amounts at one tax rate, in both currencies, as each side keeps them (CTACLITASAS,
+// CTAPROTASAS): the key is the party, the voucher and the rate. No stamps.
+class TasasDeComprobante : public RegistroBase
 {
 public:
-    ClsCtaclitasas();
-    static Esquema::Tabla Descripcion();
-
-    bool Leer(const QString &IDCliente, const QString &IDNrointerno, const QString &IDCodigo,
+    bool Leer(const QString &IDParte, const QString &IDNrointerno, const QString &IDCodigo,
               const QString &IDTasa, bool MensajeInexistente = false,
               const QString &poClausula = {});
-    bool Existe(const QString &IDCliente, const QString &IDNrointerno, const QString &IDCodigo,
+    bool Existe(const QString &IDParte, const QString &IDNrointerno, const QString &IDCodigo,
                 const QString &IDTasa, bool MensajeExistente = false);
-    bool Eliminar(const QString &IDCliente = {}, const QString &IDNrointerno = {},
+    bool Eliminar(const QString &IDParte = {}, const QString &IDNrointerno = {},
                   const QString &IDCodigo = {}, const QString &IDTasa = {});
 
-    QString CLIENTE() const { return textoDe(0); }
-    void setCLIENTE(const QString &v) { asigno(0, v); }
     QString NROINTERNO() const { return textoDe(1); }
     void setNROINTERNO(const QString &v) { asigno(1, v); }
     QString CODIGO() const { return textoDe(2); }
@@ -646,7 +638,19 @@ public:
     void setIVANOIME(double v) { asigno(12, v); }
 
 protected:
+    TasasDeComprobante(const QString &tabla, std::vector<Columna> columnas);
     QString Aviso(bool existente, const QStringList &claves) const override;
+};
+
+// A customer voucher's amounts at one tax rate (CTACLITASAS).
+class ClsCtaclitasas final : public TasasDeComprobante
+{
+public:
+    ClsCtaclitasas();
+    static Esquema::Tabla Descripcion();
+
+    QString CLIENTE() const { return textoDe(0); }
+    void setCLIENTE(const QString &v) { asigno(0, v); }
 };
 
 // A retention a customer withheld on a voucher, by kind and jurisdiction (CTACLIRETEN), with
@@ -806,54 +810,16 @@ protected:
     QString Aviso(bool existente, const QStringList &claves) const override;
 
 private:
-    bool bloqueoCabeza(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
-                       bool &existe);
-    bool grabo(const QString &opcion, const QString &clausula);
-    bool recalculo(const QString &proveedor, const QString &cabeza, const QString &codCabeza);
+    friend class LadoCuentaCorriente;
 };
 
-// A supplier voucher's amounts at one tax rate (CTAPROTASAS), in both currencies. No stamps.
-class ClsCtaprotasas final : public RegistroBase
+// A supplier voucher's amounts at one tax rate (CTAPROTASAS).
+class ClsCtaprotasas final : public TasasDeComprobante
 {
 public:
     ClsCtaprotasas();
     static Esquema::Tabla Descripcion();
 
-    bool Leer(const QString &IDProveedor, const QString &IDNrointerno, const QString &IDCodigo,
-              const QString &IDTasa, bool MensajeInexistente = false,
-              const QString &poClausula = {});
-    bool Existe(const QString &IDProveedor, const QString &IDNrointerno, const QString &IDCodigo,
-                const QString &IDTasa, bool MensajeExistente = false);
-    bool Eliminar(const QString &IDProveedor = {}, const QString &IDNrointerno = {},
-                  const QString &IDCodigo = {}, const QString &IDTasa = {});
-
     QString Proveedor() const { return textoDe(0); }
     void setProveedor(const QString &v) { asigno(0, v); }
-    QString NROINTERNO() const { return textoDe(1); }
-    void setNROINTERNO(const QString &v) { asigno(1, v); }
-    QString CODIGO() const { return textoDe(2); }
-    void setCODIGO(const QString &v) { asigno(2, v); }
-    QString TASA() const { return textoDe(3); }
-    void setTASA(const QString &v) { asigno(3, v); }
-    float Alicuota() const { return valor(4).toFloat(); }
-    void setAlicuota(float v) { asigno(4, v); }
-    double GRAVADOML() const { return numeroDe(5); }
-    void setGRAVADOML(double v) { asigno(5, v); }
-    double NOGRAVADOML() const { return numeroDe(6); }
-    void setNOGRAVADOML(double v) { asigno(6, v); }
-    double IVAML() const { return numeroDe(7); }
-    void setIVAML(double v) { asigno(7, v); }
-    double IVANOIML() const { return numeroDe(8); }
-    void setIVANOIML(double v) { asigno(8, v); }
-    double GRAVADOME() const { return numeroDe(9); }
-    void setGRAVADOME(double v) { asigno(9, v); }
-    double NOGRAVADOME() const { return numeroDe(10); }
-    void setNOGRAVADOME(double v) { asigno(10, v); }
-    double IVAME() const { return numeroDe(11); }
-    void setIVAME(double v) { asigno(11, v); }
-    double IVANOIME() const { return numeroDe(12); }
-    void setIVANOIME(double v) { asigno(12, v); }
-
-protected:
-    QString Aviso(bool existente, const QStringList &claves) const override;
 };

@@ -220,11 +220,12 @@ QString ClsProveedo::LeerEmail(const QString &IDTipo)
 
 bool ClsProveedo::ActualizarFechaUltModificacion(const QString &IDNumero)
 {
-    return ejecuto(QStringLiteral("UPDATE PROVEEDO SET USRMOD=?,FECMOD=? WHERE NUMERO = ?"),
-                   {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
-                    QDateTime::currentDateTime(),
-                    RutinasBaseDatos::ValorTexto(clavesEfectivas({IDNumero}).value(0))},
-                   Titulo(Operacion::Actualizar));
+    return RutinasBaseDatos::EjecutoUnRegistro(
+        QStringLiteral("UPDATE PROVEEDO SET USRMOD=?,FECMOD=? WHERE NUMERO = ?"),
+        {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
+         QDateTime::currentDateTime(),
+         RutinasBaseDatos::ValorTexto(clavesEfectivas({IDNumero}).value(0))},
+        *ConexionActiva(), Titulo(Operacion::Actualizar));
 }
 
 QString ClsProveedo::CondicionNivel(const QString &nivel, QVariantList &valores,

@@ -204,7 +204,9 @@ public:
     bool Eliminar(const QString &IDNumero = {});
     // The addresses of the current supplier for one purpose, joined by ";".
     QString LeerEmail(const QString &IDTipo);
-    // Stamps the row as changed now by the logged-in user.
+    // Stamps the row as changed now by the logged-in user. A supplier another workstation
+    // deleted meanwhile takes nothing and answers false (see RutinasBaseDatos::EjecutoUnRegistro),
+    // so that no child row is saved for it.
     bool ActualizarFechaUltModificacion(const QString &IDNumero = {});
 
     // The condition that hides from a user the suppliers above the user's confidentiality

@@ -14,6 +14,8 @@
 #include "Transaccion.h"
 
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
 
 #include <array>
 #include <atomic>
@@ -829,18 +831,22 @@ TEST_P(CabezasCruzadas, UnDocumentoCaeYElOtroSigueSinQuedarseEsperando)
             return;
         }
         otroPaso = 1;
-        // Once this workstation waits for the second head, the other one asks for the first.
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Once this workstation waits for the second head, the other one asks for the first
+        // (after a minute it asks anyway, and the time check below tells it).
+        static_cast<void>(QTest::qWaitFor([&] { return espera(cn, principal); }, 60000));
         const bool hecho = aplicoA(cn, QStringLiteral("000200000002"), h1, 20);
         otroConfirmo = hecho && cn.Transaction(1);
         if (!hecho)
             cn.Transaction(2);
         otroPaso = 2;
     });
-    while (otroPaso == 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A failed assertion returns with the thread joined, never leaving it joinable.
+    const auto esperoAlOtro = qScopeGuard([&] {
+        if (otro.joinable())
+            otro.join();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otroPaso != 0; }, 60000))
+        << "the other workstation never applied to its first head";
     ASSERT_EQ(otroPaso, 1);
     bool principalConfirmo = false;
     {

@@ -384,6 +384,11 @@ TEST_P(Proveedores, LaFechaDeModificacionSigueALasFilasDependientes)
         QStringLiteral("LUIS"));
     EXPECT_FALSE(
         campo(QStringLiteral("SELECT FECMOD FROM PROVEEDO WHERE NUMERO='0000001'")).isNull());
+    // A supplier no longer there takes no stamp, and is told as gone.
+    dialogos.olvido();
+    EXPECT_FALSE(p.ActualizarFechaUltModificacion(QStringLiteral("0000099")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("El registro ya no existe"));
     ConexionQueFalla falla(*ConexionGestion, 1);
     EXPECT_FALSE(p.ActualizarFechaUltModificacion(QStringLiteral("0000001")));
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Actualizando Proveedor")));

@@ -250,6 +250,28 @@ TEST_P(RenumeracionCliente, TheWindowRefusesUsedCodesAndReportsTheOutcome)
               (QStringList{QStringLiteral("C9"), raro}));
 }
 
+// The new code can be no longer than the column that holds the kind's codes: a longer one
+// would fail half-way on a server that checks widths, or be kept longer than its references.
+TEST_P(Renumeraciones, TheNewCodeBoxTakesNoMoreThanTheCodeColumnHolds)
+{
+    const struct
+    {
+        const char *tipo;
+        int largo;
+    } casos[] = {{"A", 20}, {"C", 7}, {"P", 7}, {"NS", 15}};
+    for (const auto &caso : casos) {
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosTexto[0] = QString::fromLatin1(caso.tipo);
+        RutinasGenerales::ParametrosTexto[1] = QStringLiteral("X1");
+        FRMRenumera ventana;
+        auto *numero = ventana.findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"));
+        ASSERT_NE(numero, nullptr);
+        EXPECT_EQ(numero->maxLength(), caso.largo) << caso.tipo;
+        numero->setText(QString(30, QLatin1Char('9')));
+        EXPECT_EQ(numero->text().size(), caso.largo) << caso.tipo;
+    }
+}
+
 TEST_P(Renumeraciones, AnArticleAndItsTwoImageFiles)
 {
     for (const char *s :

@@ -47,10 +47,9 @@ FRMRenumera::FRMRenumera(QWidget *padre)
     datos->addRow(m_tipo == QLatin1String("NS") ? QStringLiteral("Artículo") : QString(),
                   descripcion);
     datos->addRow(QStringLiteral("&Nuevo Número"), TXTNumeracion);
-    if (m_tipo == QLatin1String("A"))
-        TXTNumeracion->setMaxLength(20);
-    else if (m_tipo == QLatin1String("NS"))
-        TXTNumeracion->setMaxLength(15);
+    // A longer code would not fit the columns that hold it.
+    if (const int largo = Renumeracion::Largo(m_tipo); largo > 0)
+        TXTNumeracion->setMaxLength(largo);
     TXTNumeracion->setText(m_actual.trimmed());
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     (new QVBoxLayout(proceso))->addWidget(Progreso);

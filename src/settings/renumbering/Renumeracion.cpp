@@ -268,6 +268,15 @@ QString Titulo(const QString &tipo)
     return k ? QString::fromUtf8(k->titulo) : QString();
 }
 
+int Largo(const QString &tipo)
+{
+    const Clase *k = clase(tipo);
+    if (k == nullptr)
+        return 0;
+    const int largo = Esquema::LargoDe(QString::fromLatin1(k->maestro), QStringLiteral("NUMERO"));
+    return largo > 0 ? largo : k->largo;
+}
+
 std::vector<Sentencia> SentenciasCodigo(const QString &tipo, const QString &actual,
                                         const QString &nuevo, const QString &articulo)
 {

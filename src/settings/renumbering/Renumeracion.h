@@ -32,6 +32,9 @@ const std::vector<Columna> &Lista(const QString &tipo);
 // The label, caption, notification code and master table of the kind.
 QString Etiqueta(const QString &tipo);
 QString Titulo(const QString &tipo);
+// The most characters a new code of the kind may have: its master's code column as the schema
+// describes it (the owning folder's width), the kind's own where none does; 0 for no kind.
+int Largo(const QString &tipo);
 
 // A statement with its bound values, and the same as the log keeps it. `unRegistro`: it writes
 // one record that must be there (found by its key), so that finding none fails the run.
