@@ -5,7 +5,9 @@
 #include "CargaDatosGenerales.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "EmpresaActual.h"
+#include "Recordset.h"
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
@@ -34,15 +36,38 @@ QString cien(const QString &t)
     return t.leftJustified(100, QLatin1Char(' '), true);
 }
 
-// One row of the general data, updated or inserted; false when the statement failed (shown).
+// One row of the general data, updated or inserted; false when the statement failed (shown)
+// or the row found was no longer there to update.
 bool graboFila(const QString &clave, const QString &funcion)
 {
     const bool existe = !RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
-    return RutinasBaseDatos::EjecutoSentencia(
-        existe ? QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?")
-               : QStringLiteral("INSERT INTO TABLAS (FUNCION,CLAVE) VALUES (?,?)"),
-        {RutinasBaseDatos::ValorTexto(funcion), clave}, *ConexionGestion,
-        QStringLiteral("Comprobantes Electrónicos"));
+    const QVariantList valores{RutinasBaseDatos::ValorTexto(funcion), clave};
+    const QString titulo = QStringLiteral("Comprobantes Electrónicos");
+    return existe ? RutinasBaseDatos::EjecutoUnRegistro(
+                        QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"), valores,
+                        *ConexionGestion, titulo)
+                  : RutinasBaseDatos::EjecutoSentencia(
+                        QStringLiteral("INSERT INTO TABLAS (FUNCION,CLAVE) VALUES (?,?)"), valores,
+                        *ConexionGestion, titulo);
+}
+
+// Holds the rows until the transaction ends, so that no other workstation writes them between
+// their reading and the writes built on it (SQLite's transaction holds the whole database).
+bool sostengoFilas(const QStringList &claves)
+{
+    const QString bloqueo = Dialecto::Bloqueando(ConexionGestion->TipoDeBase);
+    if (bloqueo.isEmpty())
+        return true;
+    QVariantList valores(claves.cbegin(), claves.cend());
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE IN (") +
+                   QStringList(claves.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                   QLatin1Char(')') + bloqueo,
+               valores, ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor,
+               *ConexionGestion) != 0 ||
+           !ConexionGestion->Fallo();
 }
 
 int cambioEnRango(int v)
@@ -118,6 +143,9 @@ bool AjustesElectronicos::Grabo() const
         // The rows are read again inside the transaction, so that what another workstation
         // wrote at their other positions meanwhile stays.
         Transaccion t(*ConexionGestion);
+        if (!t.Iniciada() || !sostengoFilas({QStringLiteral("SI00115"), QStringLiteral("SI00116"),
+                                             QStringLiteral("SI00118")}))
+            return false;
         const QString f15 = cien(carpetaRemitos);
         const QString f16 =
             FuncionSI00116(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00116")));

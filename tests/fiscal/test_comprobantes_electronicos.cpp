@@ -4,6 +4,7 @@
 
 #include "AFIPWSTicket.h"
 #include "AlmacenSecretos.h"
+#include "Bloqueador.h"
 #include "CargaDatosGenerales.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -103,6 +104,29 @@ TEST_P(VentanaElectronicos, GrabaLasFilasYLosValoresDelPuestoSinLaClave)
     control<QSpinBox>(*v, "SPNCambioHorario")->setValue(1);
     clic(*v, "CMDAceptar");
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00116")).mid(9, 2), QStringLiteral("1 "));
+}
+
+// Another workstation writes the positions of the row that these settings do not hold while
+// this save waits for it: the save reads the row once it holds it, so the other's positions
+// stay.
+TEST_P(VentanaElectronicos, OtroPuestoQueEscribeLaFilaMientrasSeGrabaNoPierdeLoSuyo)
+{
+    filaTablas(QStringLiteral("SI00116"),
+               QStringLiteral("0002SSSST0").leftJustified(20) + QStringLiteral("antes"));
+    AjustesElectronicos a = AjustesElectronicos::Leo();
+    a.sucursalFE = QStringLiteral("0003");
+    {
+        Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+            return cn.Execute(
+                QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE='SI00116'"),
+                {QString(QStringLiteral("0002SSSST0").leftJustified(20) + QStringLiteral("suyo"))});
+        });
+        ASSERT_TRUE(otro.bloquea());
+        EXPECT_TRUE(a.Grabo());
+        EXPECT_TRUE(otro.confirmo());
+    }
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI00116")).left(24),
+              QStringLiteral("0003SSSST0").leftJustified(20) + QStringLiteral("suyo"));
 }
 
 TEST_P(VentanaElectronicos, ElPuestoDiceLaUltimaPalabra)
