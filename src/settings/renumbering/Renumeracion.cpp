@@ -9,7 +9,6 @@
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
-#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Esquema.h"
 #include "ImagenesAdjuntos.h"
@@ -200,14 +199,6 @@ clsConexion &conexion()
     return *ConexionGestion;
 }
 
-// Holds the tables a check reads until the transaction ends, so that what it finds free stays
-// free until the statements have run (see Dialecto::BloqueoDeTablas).
-bool sostengo(const QStringList &tablas, const QString &titulo)
-{
-    const QString bloqueo = Dialecto::BloqueoDeTablas(conexion().TipoDeBase, tablas);
-    return bloqueo.isEmpty() || RutinasBaseDatos::EjecutoSentencia(bloqueo, conexion(), titulo);
-}
-
 // The tables where the duplicate checks look for a voucher's number.
 const QStringList &tablasDeNumeros()
 {
@@ -395,7 +386,8 @@ Resultado RenumeroCodigo(const QString &tipo, const QString &actual, const QStri
     // The window checked the code before its question; another workstation may have taken it
     // while the question was open.
     const auto libre = [&] {
-        return sostengo({QString::fromLatin1(k->maestro)}, titulo) &&
+        return RutinasBaseDatos::SostengoTablas(conexion(), {QString::fromLatin1(k->maestro)},
+                                                titulo) &&
                !AvisoCodigoUsado(tipo, nuevo, articulo);
     };
     const Resultado r =
@@ -507,7 +499,7 @@ Resultado RenumeroComprobante(const Comprobante &c, const QString &sucursal, con
     // Checked inside the transaction that renumbers, so that no other workstation gives a
     // voucher the number between the check and the statements.
     const auto libre = [&] {
-        return sostengo(tablasDeNumeros(), titulo) &&
+        return RutinasBaseDatos::SostengoTablas(conexion(), tablasDeNumeros(), titulo) &&
                !RutinasDorsel::ControloNumeroDuplicado(
                    QStringLiteral("C"), c.cliente, nuevo, c.codigo, {}, {}, c.cliente, c.fecha,
                    c.letra, c.tipo, true, DatosGenerales.PAIS) &&
