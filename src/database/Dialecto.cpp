@@ -547,6 +547,14 @@ QString Bloqueando(const QString &tipoDeBase)
                                                             : QString();
 }
 
+QString BloqueoDeTablas(const QString &tipoDeBase, const QStringList &tablas)
+{
+    if (tablas.isEmpty() || Motor(tipoDeBase) != QLatin1String("POSTGRESQL"))
+        return {};
+    return QStringLiteral("LOCK TABLE ") + tablas.join(QLatin1Char(',')) +
+           QStringLiteral(" IN SHARE ROW EXCLUSIVE MODE");
+}
+
 QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad)
 {
     if (paginaEstandar(tipoDeBase))

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The SQL dialects of the engines the program speaks to. Statements are written once, in the
@@ -36,6 +37,11 @@ QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantid
 // " FOR UPDATE" on PostgreSQL; nothing on SQLite, whose transaction holds the whole database
 // from its begin.
 QString Bloqueando(const QString &tipoDeBase);
+// The statement that holds whole tables against other workstations' writes (their reads go on)
+// until the transaction ends, for a check that must find a value absent, which no row lock can
+// hold: "LOCK TABLE ... IN SHARE ROW EXCLUSIVE MODE" on PostgreSQL; nothing on SQLite, whose
+// transaction holds the whole database from its begin.
+QString BloqueoDeTablas(const QString &tipoDeBase, const QStringList &tablas);
 // The DAO wildcards ("*" for "%") next to the quotes of LIKE patterns, on a Jet database
 // reached through DAO; every other case comes back unchanged.
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,

@@ -15,6 +15,16 @@
 
 namespace {
 
+// A text without the blanks around it, and nothing else: what SQL's TRIM leaves of it (the
+// read trims line ends and tabs too).
+QString sinBlancosAlrededor(const QString &texto)
+{
+    qsizetype desde = 0;
+    while (desde < texto.size() && texto[desde] == QLatin1Char(' '))
+        ++desde;
+    return Dialecto::SinBlancosFinales(texto.mid(desde));
+}
+
 QDateTime fechaHoraDe(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDateTime)
@@ -513,8 +523,11 @@ void RegistroBase::cargoLeido(std::size_t i, const QVariant &leido)
         const QString t =
             c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(leidoTal) : leidoTal.trimmed();
         m_valores[i] = TextoLeido(static_cast<int>(i), t);
-        if (m_valores[i].toString() != t)
-            m_textosEnBase.insert(static_cast<int>(i), t);
+        // A write finds the row by the text as SQL trims it, which keeps a last line end.
+        const QString guardado = c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(leidoTal)
+                                                            : sinBlancosAlrededor(leidoTal);
+        if (m_valores[i].toString() != guardado)
+            m_textosEnBase.insert(static_cast<int>(i), guardado);
     } else {
         m_valores[i] = convertido(static_cast<int>(i), leido);
     }
@@ -563,22 +576,43 @@ bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)
     return existe;
 }
 
-bool RegistroBase::EliminarPorClave(const QStringList &ids)
+bool RegistroBase::EliminarPorClave(const QStringList &ids, bool comoSeLeyo)
 {
     const QString titulo = Titulo(Operacion::Eliminar);
     const QStringList claves = clavesEfectivas(ids);
+    const bool laLeida = m_enLaBase && claves == claveDe(m_enBase);
     QVariantList valores;
+    QStringList condiciones{condicion(claves, valores)};
+    if (comoSeLeyo && laLeida)
+        for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+            const Columna &c = m_columnas[i];
+            const int col = static_cast<int>(i);
+            // The stamps follow every write, and say nothing the other columns do not.
+            if (!c.clave && !esSello(c.nombre) && presente(col))
+                condiciones << ComoSeLeyo(c, m_textosEnBase.value(col, m_enBase[i]), valores);
+        }
     const QString sentencia = m_conexion->DeleteFrom + QLatin1Char(' ') + m_tabla +
-                              QStringLiteral(" WHERE ") + condicion(claves, valores);
+                              QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
     qint32 afectados = 0;
     if (!ejecuto(sentencia, valores, titulo, &afectados))
         return false;
-    const bool laLeida = m_enLaBase && claves == claveDe(m_enBase);
     if (!laLeida)
         return true; // deleting a key that does not exist is no error
-    m_enLaBase = false;
-    if (afectados > 0)
+    if (afectados > 0) {
+        m_enLaBase = false;
         return true;
+    }
+    if (comoSeLeyo) {
+        // Still there, the row is no longer as read; gone, there is nothing to read again.
+        if (ExistePorClave(claves, false)) {
+            informoFilaCambiada(titulo, sentencia);
+            return false;
+        }
+        m_enLaBase = false;
+        aviso(QStringLiteral("El registro ya no existe"), titulo);
+        return false;
+    }
+    m_enLaBase = false;
     // The row this instance read is gone: another workstation deleted it, not this one.
     aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(claves) +
               QStringLiteral(" ya no existe: otra terminal lo eliminó."),
@@ -745,10 +779,12 @@ QString RegistroBase::ComoSeLeyo(const Columna &c, const QVariant &v, QVariantLi
 {
     switch (c.tipo) {
     case Tipo::Texto: {
-        // Texts were read trimmed (the record's leading blanks kept), and NULL as empty;
-        // a text cut when written is in the database as cut.
+        // Texts compare without the blanks around them (the record's leading blanks kept),
+        // as SQL's TRIM leaves them, and NULL as empty; a text cut when written is in the
+        // database as cut.
         const QString t = c.largoAlGrabar > 0 ? v.toString().left(c.largoAlGrabar) : v.toString();
-        enlazados << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t) : t.trimmed());
+        enlazados << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t)
+                                                 : sinBlancosAlrededor(t));
         return QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
             .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM") : QStringLiteral("TRIM"),
                  c.nombre);

@@ -136,7 +136,12 @@ protected:
     // Key arguments, one per key column; a blank one stands for the current value.
     bool LeerPorClave(const QStringList &ids, bool mensajeInexistente, const QString &poClausula);
     bool ExistePorClave(const QStringList &ids, bool mensajeExistente);
-    bool EliminarPorClave(const QStringList &ids);
+    // `comoSeLeyo`: the row this instance read is deleted only while every column is as it was
+    // read; one another workstation changed meanwhile is refused as an update is (a save under
+    // way on the connection says so and offers to read it again), one it deleted is
+    // "El registro ya no existe". Either way false, for the caller to roll back. A key the
+    // instance did not read is deleted as it stands.
+    bool EliminarPorClave(const QStringList &ids, bool comoSeLeyo = false);
 
     // Loads the current row of an open recordset: every column it carries, the others at their
     // defaults; the values loaded become the ones read. The recordset is neither moved nor

@@ -328,6 +328,12 @@ bool EjecutoUnRegistro(const QString &sentencia, const QVariantList &valores, cl
     return false;
 }
 
+bool SostengoTablas(clsConexion &cn, const QStringList &tablas, const QString &titulo)
+{
+    const QString bloqueo = Dialecto::BloqueoDeTablas(cn.TipoDeBase, tablas);
+    return bloqueo.isEmpty() || EjecutoSentencia(bloqueo, cn, titulo);
+}
+
 void ManejoTransaccion(clsConexion &cn, const QString &accion, bool forzar)
 {
     const QString a = accion.toUpper();

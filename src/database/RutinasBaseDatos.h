@@ -81,6 +81,11 @@ bool EjecutoContando(const QString &sentencia, const QVariantList &valores, clsC
 bool EjecutoUnRegistro(const QString &sentencia, const QVariantList &valores, clsConexion &cn,
                        const QString &titulo);
 
+// Holds the tables against other workstations' writes until the transaction under way ends
+// (see Dialecto::BloqueoDeTablas), for a check that must find a code or number absent: true when
+// held or when the engine needs nothing; a failure is shown and answers false.
+bool SostengoTablas(clsConexion &cn, const QStringList &tablas, const QString &titulo);
+
 // "B" begin, "C" commit, "R" roll back. A forced begin is a real transaction whatever the
 // base ini says; a begin that opens none still takes a level, so that its commit or roll back
 // ends nothing but it. A failure is fatal.

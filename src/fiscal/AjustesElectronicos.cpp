@@ -34,15 +34,19 @@ QString cien(const QString &t)
     return t.leftJustified(100, QLatin1Char(' '), true);
 }
 
-// One row of the general data, updated or inserted; false when the statement failed (shown).
+// One row of the general data, updated or inserted; false when the statement failed (shown)
+// or the row found was no longer there to update.
 bool graboFila(const QString &clave, const QString &funcion)
 {
     const bool existe = !RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
-    return RutinasBaseDatos::EjecutoSentencia(
-        existe ? QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?")
-               : QStringLiteral("INSERT INTO TABLAS (FUNCION,CLAVE) VALUES (?,?)"),
-        {RutinasBaseDatos::ValorTexto(funcion), clave}, *ConexionGestion,
-        QStringLiteral("Comprobantes Electrónicos"));
+    const QVariantList valores{RutinasBaseDatos::ValorTexto(funcion), clave};
+    const QString titulo = QStringLiteral("Comprobantes Electrónicos");
+    return existe ? RutinasBaseDatos::EjecutoUnRegistro(
+                        QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"), valores,
+                        *ConexionGestion, titulo)
+                  : RutinasBaseDatos::EjecutoSentencia(
+                        QStringLiteral("INSERT INTO TABLAS (FUNCION,CLAVE) VALUES (?,?)"), valores,
+                        *ConexionGestion, titulo);
 }
 
 int cambioEnRango(int v)
@@ -118,6 +122,8 @@ bool AjustesElectronicos::Grabo() const
         // The row is read again inside the transaction and held there, so that what another
         // workstation writes at its other positions is neither lost nor written over.
         Transaccion t(*ConexionGestion);
+        if (!t.Iniciada())
+            return false;
         const QString f15 = cien(carpetaRemitos);
         const QString f16 =
             FuncionSI00116(RutinasPemrin::LeoFuncionTablasBloqueando(QStringLiteral("SI00116")));

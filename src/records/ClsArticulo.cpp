@@ -328,10 +328,11 @@ bool ClsArticulo::Buscar2(const QString &codigo)
 bool ClsArticulo::ActualizarFechaUltModificacion(const QString &IDArticulo)
 {
     const QString numero = clavesEfectivas({IDArticulo}).value(0);
-    return ejecuto(QStringLiteral("UPDATE ARTICULO SET USRMOD = ?, FECMOD = ? WHERE NUMERO = ?"),
-                   {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
-                    QDateTime::currentDateTime(), RutinasBaseDatos::ValorTexto(numero)},
-                   QStringLiteral("Actualizando Articulo"));
+    return RutinasBaseDatos::EjecutoUnRegistro(
+        QStringLiteral("UPDATE ARTICULO SET USRMOD = ?, FECMOD = ? WHERE NUMERO = ?"),
+        {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
+         QDateTime::currentDateTime(), RutinasBaseDatos::ValorTexto(numero)},
+        *ConexionActiva(), QStringLiteral("Actualizando Articulo"));
 }
 
 bool ClsArticulo::VerificarEliminacion(const QString &IDArticulo, bool MensajeEliminacion)

@@ -198,7 +198,9 @@ public:
     bool Buscar(const QString &codigo, const QString &tipo = {}, const QString &cliprov = {});
     // Bar code, equivalence, other system's code, then the code as the article's number.
     bool Buscar2(const QString &codigo);
-    // Stamps the article's last change with the user and the time, values untouched.
+    // Stamps the article's last change with the user and the time, values untouched. An article
+    // another workstation deleted meanwhile takes nothing and answers false (see
+    // RutinasBaseDatos::EjecutoUnRegistro), so that no price or limit is saved for it.
     bool ActualizarFechaUltModificacion(const QString &IDArticulo = {});
 
     // Whether nothing that must outlive the article names it: stock movements, purchase and

@@ -215,9 +215,10 @@ QString ClsClientes::LeerEmail(const QString &tipo)
 
 bool ClsClientes::ActualizarFechaUltModificacion(const QString &IDNumero)
 {
-    return ejecuto(QStringLiteral("UPDATE CLIENTES SET USRMOD=?,FECMOD=? WHERE NUMERO = ?"),
-                   {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
-                    QDateTime::currentDateTime(),
-                    RutinasBaseDatos::ValorTexto(clavesEfectivas({IDNumero}).value(0))},
-                   Titulo(Operacion::Actualizar));
+    return RutinasBaseDatos::EjecutoUnRegistro(
+        QStringLiteral("UPDATE CLIENTES SET USRMOD=?,FECMOD=? WHERE NUMERO = ?"),
+        {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
+         QDateTime::currentDateTime(),
+         RutinasBaseDatos::ValorTexto(clavesEfectivas({IDNumero}).value(0))},
+        *ConexionActiva(), Titulo(Operacion::Actualizar));
 }

@@ -207,6 +207,8 @@ public:
     bool Eliminar(const QString &IDNumero = {});
     // The addresses of the current customer for one purpose, joined by ";".
     QString LeerEmail(const QString &tipo);
-    // Stamps the row as changed now by the logged-in user.
+    // Stamps the row as changed now by the logged-in user. A customer another workstation
+    // deleted meanwhile takes nothing and answers false (see RutinasBaseDatos::EjecutoUnRegistro),
+    // so that no child row is saved for it.
     bool ActualizarFechaUltModificacion(const QString &IDNumero = {});
 };

@@ -47,11 +47,11 @@ bool ClsDescripciones::Existe(const QString &IDArticulo, const QString &IDTipo,
 }
 
 bool ClsDescripciones::Eliminar(const QString &IDArticulo, const QString &IDTipo,
-                                const QString &IDCliprov)
+                                const QString &IDCliprov, qint32 *eliminadas)
 {
     const QStringList partes = {IDArticulo.trimmed(), IDTipo.trimmed(), IDCliprov.trimmed()};
     if (!partes.contains(QString()))
-        return EliminarPorClave(partes);
+        return EliminarPorClave(partes, true);
     const QStringList columnas = {QStringLiteral("ARTICULO"), QStringLiteral("TIPO"),
                                   QStringLiteral("CLIPROV")};
     QStringList condiciones;
@@ -63,7 +63,12 @@ bool ClsDescripciones::Eliminar(const QString &IDArticulo, const QString &IDTipo
         }
     if (condiciones.isEmpty())
         return false;
-    return ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" DESCRIPCIONES WHERE ") +
-                       condiciones.join(QStringLiteral(" AND ")),
-                   valores, Titulo(Operacion::Eliminar));
+    qint32 afectados = 0;
+    const bool bien =
+        ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" DESCRIPCIONES WHERE ") +
+                    condiciones.join(QStringLiteral(" AND ")),
+                valores, Titulo(Operacion::Eliminar), &afectados);
+    if (bien && eliminadas != nullptr)
+        *eliminadas = afectados;
+    return bien;
 }

@@ -37,6 +37,9 @@ public:
     // Every row that matches the parts given, a blank part matching any value: the three parts
     // delete one row, type and party every article of that party, the article alone every
     // party's row of it. Three blank parts delete nothing and answer false, so that no call
-    // empties the table.
-    bool Eliminar(const QString &IDArticulo, const QString &IDTipo, const QString &IDCliprov);
+    // empties the table. The row the record read is deleted only as it was read (see
+    // RegistroBase::EliminarPorClave); the rows of several are whatever the table holds then,
+    // and `eliminadas` takes how many they were.
+    bool Eliminar(const QString &IDArticulo, const QString &IDTipo, const QString &IDCliprov,
+                  qint32 *eliminadas = nullptr);
 };

@@ -235,11 +235,20 @@ bool ClsMovfdosc::Renumerar(const QDate &IDFechaAnterior, const QString &IDCodig
                             const QString &IDCodigo, const QString &IDCasa, const QString &IDNumero,
                             const QString &IDLetra)
 {
-    for (const Sentencia &s :
-         SentenciasRenumerar(IDFechaAnterior, IDCodigoAnterior, IDCasaAnterior, IDNumeroAnterior,
-                             IDLetraAnterior, IDFecha, IDCodigo, IDCasa, IDNumero, IDLetra))
-        if (!ejecuto(s.texto, s.valores, s.titulo))
+    const std::vector<Sentencia> sentencias =
+        SentenciasRenumerar(IDFechaAnterior, IDCodigoAnterior, IDCasaAnterior, IDNumeroAnterior,
+                            IDLetraAnterior, IDFecha, IDCodigo, IDCasa, IDNumero, IDLetra);
+    for (const Sentencia &s : sentencias) {
+        qint32 afectados = 0;
+        if (!ejecuto(s.texto, s.valores, s.titulo, &afectados))
             return false;
+        // The header, last, is the movement: gone, another workstation renumbered or deleted it
+        // since it was read, and the caller rolls back what moved before it.
+        if (&s == &sentencias.back() && afectados == 0) {
+            aviso(QStringLiteral("El registro ya no existe"), s.titulo);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -2,22 +2,14 @@
 
 #include "Conexiones.h"
 #include "Dialogos.h"
-#include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "TablaEventos.h"
 #include "TablasFilas.h"
-#include "Transaccion.h"
 
 namespace {
 
 const QString kFilaServidorReglas = QStringLiteral("SI1710000000");
 const QString kPrefijoReglas = QStringLiteral("SI171");
-
-bool insertoRegla(const QString &clave, const QString &funcion)
-{
-    RutinasGenerales::LimpioParametros();
-    return RutinasDorsel::GraboTablas(QStringLiteral("I"), clave, funcion);
-}
 
 } // namespace
 
@@ -30,12 +22,18 @@ Reglas Leo()
         if (!e.Codigo.trimmed().isEmpty())
             reglas.lineas.append({e.Texto, QStringLiteral("3"), QString(), e.Codigo.trimmed()});
     reglas.servidor = RutinasPemrin::LeoFuncionTablas(kFilaServidorReglas).trimmed();
+    // Every row a save may write counts as read, missing ones as empty.
+    reglas.leidas.insert(kFilaServidorReglas, QString());
+    for (const Linea &l : std::as_const(reglas.lineas))
+        reglas.leidas.insert(kPrefijoReglas + l.codigo, QString());
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"), kPrefijoReglas);
     for (; !rst.Eof(); rst.MoveNext()) {
-        const QString codigo = rst.Texto(QStringLiteral("CLAVE")).mid(5).trimmed();
+        const QString clave = rst.Texto(QStringLiteral("CLAVE")).trimmed();
+        const QString codigo = clave.mid(5);
         const QString funcion =
             RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
+        reglas.leidas.insert(clave, funcion);
         for (Linea &l : reglas.lineas)
             if (l.codigo == codigo) {
                 const QString prioridad = funcion.right(1).trimmed();
@@ -47,7 +45,7 @@ Reglas Leo()
     return reglas;
 }
 
-bool Grabo(const Reglas &reglas, const QString &titulo)
+bool Controlo(const Reglas &reglas, const QString &titulo)
 {
     for (const Linea &l : reglas.lineas)
         if (l.destinatarios.trimmed().size() > kLargoDestinatarios) {
@@ -58,25 +56,25 @@ bool Grabo(const Reglas &reglas, const QString &titulo)
                              Dialogos::Icono::Exclamacion, titulo);
             return false;
         }
-    Transaccion transaccion(Gestion());
-    if (!transaccion.Iniciada() ||
-        !RutinasDorsel::GraboTablas(QStringLiteral("L"), kPrefijoReglas, {}))
-        return false;
-    if (!reglas.servidor.trimmed().isEmpty() &&
-        !insertoRegla(kFilaServidorReglas, reglas.servidor.trimmed()))
-        return false;
+    return true;
+}
+
+QList<std::pair<QString, QString>> Filas(const Reglas &reglas)
+{
+    QList<std::pair<QString, QString>> filas;
+    if (!reglas.servidor.trimmed().isEmpty())
+        filas.append({kFilaServidorReglas, reglas.servidor.trimmed()});
     for (const Linea &l : reglas.lineas) {
         if (l.codigo.trimmed().isEmpty() || l.destinatarios.trimmed().isEmpty())
             continue;
         const QString prioridad =
             l.prioridad.trimmed().isEmpty() ? QStringLiteral("3") : l.prioridad.trimmed().left(1);
-        if (!insertoRegla(
-                kPrefijoReglas + l.codigo.trimmed(),
-                RutinasPemrin::CompletoEspacios(l.destinatarios.trimmed(), kLargoDestinatarios) +
-                    prioridad))
-            return false;
+        filas.append(
+            {kPrefijoReglas + l.codigo.trimmed(),
+             RutinasPemrin::CompletoEspacios(l.destinatarios.trimmed(), kLargoDestinatarios) +
+                 prioridad});
     }
-    return transaccion.commit();
+    return filas;
 }
 
 } // namespace ReglasSeguridad

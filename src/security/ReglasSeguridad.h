@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <utility>
 
 // The security rules of the event mail: the mail server and, per audited event, who is told
 // and with which priority. They are the coded table's family 17: the row "SI1710000000" holds
@@ -22,16 +25,21 @@ struct Reglas
 {
     QString servidor;
     QList<Linea> lineas;
+    // The family's rows as read, FUNCION by key (100 characters; empty for a row of the server
+    // or of an event that was not there), so that a save writes over them what changed.
+    QHash<QString, QString> leidas;
 };
 
 // One line per event of the audited-event table, in its order, with the stored rule of its
 // code; rules of codes the table no longer has are left out.
 Reglas Leo();
 
-// Replaces the whole family in one transaction: the server row when there is a server, then a
-// row per line that has recipients. Recipients longer than the row holds are refused before
-// anything is written, naming the event (a cut address would be another address); a failed
-// write rolls the family back. False on either, told under the title.
-bool Grabo(const Reglas &reglas, const QString &titulo);
+// Recipients longer than the row holds are refused, naming the event (a cut address would be
+// another address): false, told under the title.
+bool Controlo(const Reglas &reglas, const QString &titulo);
+
+// The rows the family holds with these rules, key and FUNCION: the server row when there is a
+// server, then a row per line that has recipients. Every other row of the family goes.
+QList<std::pair<QString, QString>> Filas(const Reglas &reglas);
 
 } // namespace ReglasSeguridad

@@ -36,25 +36,44 @@ QStringList Sectores(const QString &usuario, const QString &departamento)
     return sectores;
 }
 
-bool Grabo(const QString &usuario, const QString &departamento, const QStringList &sectores,
-           const QString &operacion)
+FilasHijas Filas()
 {
-    Transaccion transaccion(Gestion());
-    if (!transaccion.Iniciada() || !borroRelacion(usuario, departamento))
-        return false;
+    return FilasHijas(kTablaRelacion,
+                      {{QStringLiteral("USUARIO")}, {QStringLiteral("DEPARTAMENTO")}},
+                      {{QStringLiteral("SECTOR")}});
+}
+
+QStringList Leo(FilasHijas &leidas, const QString &usuario, const QString &departamento)
+{
+    leidas.Leo(Gestion(),
+               {RutinasBaseDatos::ValorTexto(usuario), RutinasBaseDatos::ValorTexto(departamento)});
+    QStringList sectores;
+    for (const FilasHijas::Fila &f : leidas.Leidas())
+        sectores << f.value(0).toString().trimmed();
+    return sectores;
+}
+
+GrabacionRegistro::Resultado Grabo(const QString &usuario, const QString &departamento,
+                                   const QStringList &sectores, const QString &operacion,
+                                   FilasHijas &leidas)
+{
+    QList<FilasHijas::Fila> filas;
     for (const QString &sector : sectores)
-        if (!RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral(
-                    " INSERT INTO RUDITEMS (USUARIO,DEPARTAMENTO,SECTOR) VALUES (?,?,?)"),
-                {RutinasBaseDatos::ValorTexto(usuario), RutinasBaseDatos::ValorTexto(departamento),
-                 RutinasBaseDatos::ValorTexto(sector.left(5))},
-                Gestion(), QStringLiteral("Grabando Relacion")))
-            return false;
-    if (!transaccion.commit())
-        return false;
-    RutinasSarvel::GraboAuditoria(QStringLiteral("UD"), operacion, usuario + departamento, {},
-                                  kTablaRelacion);
-    return true;
+        filas.append({RutinasBaseDatos::ValorTexto(sector.left(5))});
+    GrabacionRegistro grabacion(Gestion(),
+                                QStringLiteral("la Relación del Usuario ") + usuario +
+                                    QStringLiteral(" con el Departamento ") + departamento,
+                                QStringLiteral("Relación Usuario/Departamento"));
+    grabacion.Sigo(leidas);
+    const GrabacionRegistro::Resultado resultado = grabacion.Termino(
+        grabacion.Iniciada() && leidas.Grabo(Gestion(),
+                                             {RutinasBaseDatos::ValorTexto(usuario),
+                                              RutinasBaseDatos::ValorTexto(departamento)},
+                                             filas, QStringLiteral("Grabando Relacion")));
+    if (resultado)
+        RutinasSarvel::GraboAuditoria(QStringLiteral("UD"), operacion, usuario + departamento, {},
+                                      kTablaRelacion);
+    return resultado;
 }
 
 bool Elimino(const QString &usuario, const QString &departamento)

@@ -200,8 +200,16 @@ Eliminacion Eliminar(const QString &numero)
                          Dialogos::Icono::Pregunta, kTituloCuentas, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return Eliminacion::NoConfirmada;
+    // Checked again once the lines are held, so that no other workstation posts a line to the
+    // account between the check and the deletion.
     Transaccion transaccion(*ConexionGestion);
-    if (!transaccion.Iniciada() || !cuenta.Eliminar() || !transaccion.commit())
+    if (!transaccion.Iniciada() ||
+        !RutinasBaseDatos::SostengoTablas(*ConexionGestion, {QStringLiteral("MOVFDOSI")},
+                                          kTituloCuentas))
+        return Eliminacion::Fallo;
+    if (!cuenta.VerificarEliminacion({}, true))
+        return Eliminacion::ConMovimientos;
+    if (!cuenta.Eliminar() || !transaccion.commit())
         return Eliminacion::Fallo;
     RutinasSarvel::GraboAuditoria(QStringLiteral("CF"), QStringLiteral("E"), cuenta.NroCuenta(), {},
                                   QStringLiteral("PLANCTAS"));

@@ -374,19 +374,23 @@ bool PuedoCopiar(const Clave &c, const QString &opciones, bool reversion)
 
 Aceptacion Renumerar(const Clave &anterior, const Clave &nueva)
 {
-    if (const auto rechazo = rechazoNuevaClave(anterior, nueva))
-        return *rechazo;
-    ClsMovfdosc cabeza;
-    cabeza.setConexionActiva(*ConexionGestion);
-    // Deleted elsewhere since the grid was read: there is nothing to renumber.
-    if (!cabeza.Leer(anterior.fecha, anterior.codigo, anterior.casa, anterior.numero,
-                     anterior.letra, true))
-        return Aceptacion::Fallo;
     {
-        Sistema::RelojDeArena reloj;
+        // The new key is checked and the movement read where no other workstation can take the
+        // key or renumber the movement before the statements run: the headers are held.
         Transaccion transaccion(*ConexionGestion);
-        if (!transaccion.Iniciada() ||
-            !cabeza.Renumerar(anterior.fecha, anterior.codigo, anterior.casa, anterior.numero,
+        if (!transaccion.Iniciada() || !RutinasBaseDatos::SostengoTablas(
+                                           *ConexionGestion, {QStringLiteral("MOVFDOSC")}, kTitulo))
+            return Aceptacion::Fallo;
+        if (const auto rechazo = rechazoNuevaClave(anterior, nueva))
+            return *rechazo;
+        ClsMovfdosc cabeza;
+        cabeza.setConexionActiva(*ConexionGestion);
+        // Deleted elsewhere since the grid was read: there is nothing to renumber.
+        if (!cabeza.Leer(anterior.fecha, anterior.codigo, anterior.casa, anterior.numero,
+                         anterior.letra, true))
+            return Aceptacion::Fallo;
+        Sistema::RelojDeArena reloj;
+        if (!cabeza.Renumerar(anterior.fecha, anterior.codigo, anterior.casa, anterior.numero,
                               anterior.letra, nueva.fecha, nueva.codigo, nueva.casa, nueva.numero,
                               nueva.letra) ||
             !transaccion.commit())

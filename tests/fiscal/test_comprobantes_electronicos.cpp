@@ -162,22 +162,37 @@ TEST_P(VentanaElectronicos, CancelarDevuelveElModoYDescartaElTicket)
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00116")).left(10), QStringLiteral("0002SSSST0"));
 }
 
+// Another workstation writes the positions of the row that these settings do not hold while
+// this save waits for it: the save reads the row once it holds it, so the other's positions
+// stay, whichever of the settings' own positions this save changes.
 TEST_P(VentanaElectronicos, LoQueOtroPuestoEscribeEnElRestoDeLaFilaNoSePierde)
 {
-    filaTablas(QStringLiteral("SI00116"),
-               QStringLiteral("0002SSSST0").leftJustified(20) + QStringLiteral("viejo"));
-    AjustesElectronicos a = AjustesElectronicos::Leo();
-    a.sucursalFEX = QStringLiteral("0003");
-    // Another workstation writes the row's other positions and commits while this save reads.
-    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
-        return cn.Execute(QStringLiteral("UPDATE TABLAS SET FUNCION='0002SSSST0          nuevo' "
-                                         "WHERE CLAVE='SI00116'"));
-    });
-    ASSERT_TRUE(otro.bloquea());
-    ASSERT_TRUE(a.Grabo());
-    ASSERT_TRUE(otro.confirmo());
-    EXPECT_EQ(funcionTablas(QStringLiteral("SI00116")).left(25),
-              QStringLiteral("0002SSSST0 0003     nuevo"));
+    const struct
+    {
+        const char *nombre;
+        QString AjustesElectronicos::*campo;
+        const char *guardado;
+    } casos[] = {
+        {"point of sale", &AjustesElectronicos::sucursalFE, "0003SSSST0          suyo"},
+        {"export point of sale", &AjustesElectronicos::sucursalFEX, "0002SSSST0 0003     suyo"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_TRUE(
+            ConexionGestion->Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00116'")));
+        filaTablas(QStringLiteral("SI00116"),
+                   QStringLiteral("0002SSSST0").leftJustified(20) + QStringLiteral("viejo"));
+        AjustesElectronicos a = AjustesElectronicos::Leo();
+        a.*caso.campo = QStringLiteral("0003");
+        Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+            return cn.Execute(QStringLiteral("UPDATE TABLAS SET FUNCION='0002SSSST0          suyo' "
+                                             "WHERE CLAVE='SI00116'"));
+        });
+        ASSERT_TRUE(otro.bloquea());
+        EXPECT_TRUE(a.Grabo());
+        ASSERT_TRUE(otro.confirmo());
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI00116")).left(24),
+                  QString::fromLatin1(caso.guardado));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaElectronicos);

@@ -195,6 +195,11 @@ TEST_P(Articulos, LaLecturaPorClausulaYLaFallidaDejanLoQueCorresponde)
     EXPECT_EQ(de(QStringLiteral("DESCRIP"), QStringLiteral("D-1")).toString(),
               QStringLiteral("ARTICULO D-1"));
     EXPECT_EQ(a.DESCRIP(), QStringLiteral("CAMBIADA"));
+    // An article no longer there takes no stamp, and is told as gone.
+    dialogos.olvido();
+    EXPECT_FALSE(a.ActualizarFechaUltModificacion(QStringLiteral("NO-HAY")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("El registro ya no existe"));
 }
 
 TEST_P(Articulos, ElMinimoYElMaximoPorDepositoSumanLosDepositosNombrados)

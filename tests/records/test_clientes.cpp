@@ -406,6 +406,11 @@ TEST_P(Clientes, PropiedadPorNombreYFallosDeLecturaYEscritura)
     ASSERT_TRUE(c.ActualizarFechaUltModificacion());
     EXPECT_FALSE(
         campo(QStringLiteral("SELECT FECMOD FROM CLIENTES WHERE NUMERO='0000012'")).isNull());
+    // A customer no longer there takes no stamp, and is told as gone.
+    dialogos.olvido();
+    EXPECT_FALSE(c.ActualizarFechaUltModificacion(QStringLiteral("0000099")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("El registro ya no existe"));
 
     ejecuto(QStringLiteral("DROP TABLE CLIENTES"));
     EXPECT_FALSE(c.Leer(QStringLiteral("0000012")));

@@ -125,6 +125,76 @@ TEST_P(Descripciones, ADeleteTakesExactlyTheRowsOfThePartsGivenAndNeverTheWholeT
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// One row is deleted only as it was read: what another workstation did between the read and the
+// delete is never undone in silence. A description ended by Enter is stored with its last CR LF,
+// which the read drops: the row as read is still the row stored.
+TEST_P(Descripciones, OneRowIsDeletedOnlyWhileItIsAsItWasRead)
+{
+    const struct
+    {
+        const char *caso;
+        const char *entretanto; // what the other workstation runs after the read
+        bool eliminada;
+        QStringList quedan;
+        const char *mensaje; // the start of the one message shown, or none
+    } casos[] = {
+        {"nada cambio", "", true, {}, nullptr},
+        {"otro numero",
+         "UPDATE DESCRIPCIONES SET NUMERO='SUYO'",
+         false,
+         {"A1/C/7"},
+         "Los datos han sido cambiados por otra terminal"},
+        {"otra descripcion",
+         "UPDATE DESCRIPCIONES SET DESCRIPCION='otra'",
+         false,
+         {"A1/C/7"},
+         "Los datos han sido cambiados por otra terminal"},
+        {"ya borrada", "DELETE FROM DESCRIPCIONES", false, {}, "El registro ya no existe"},
+    };
+    for (const auto &c : casos) {
+        ejecuto(QStringLiteral("DELETE FROM DESCRIPCIONES"));
+        alta("A1", "C", "7", QStringLiteral("uno\r\ndos\r\n"));
+        ClsDescripciones d;
+        d.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(d.Leer(QStringLiteral("A1"), QStringLiteral("C"), QStringLiteral("7")));
+        ASSERT_EQ(d.Descripcion(), QStringLiteral("uno\r\ndos")) << "read trimmed";
+        if (*c.entretanto != '\0')
+            ejecuto(QString::fromLatin1(c.entretanto));
+        dialogos.olvido();
+        EXPECT_EQ(d.Eliminar(QStringLiteral("A1"), QStringLiteral("C"), QStringLiteral("7")),
+                  c.eliminada)
+            << c.caso;
+        EXPECT_EQ(filas(), c.quedan) << c.caso;
+        if (c.mensaje == nullptr) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty()) << c.caso;
+        } else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1) << c.caso;
+            EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QString::fromUtf8(c.mensaje)))
+                << c.caso << ": " << dialogos.mostrados()[0].texto.toStdString();
+        }
+    }
+    // The same row as read takes a change of its description, its last line end and all.
+    alta("A1", "C", "7", QStringLiteral("uno\r\ndos\r\n"));
+    ClsDescripciones d;
+    d.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(d.Leer(QStringLiteral("A1"), QStringLiteral("C"), QStringLiteral("7")));
+    d.setDescripcion(QStringLiteral("tres\r\n"));
+    EXPECT_TRUE(d.Grabar(QStringLiteral("U")));
+    d.setDescripcion(QStringLiteral("cuatro"));
+    EXPECT_TRUE(d.Grabar(QStringLiteral("U"))) << "the CR LF it wrote last is the row as known";
+    EXPECT_EQ(campo(QStringLiteral("SELECT DESCRIPCION FROM DESCRIPCIONES")).toString(),
+              QStringLiteral("cuatro"));
+    EXPECT_TRUE(d.Eliminar(QStringLiteral("A1"), QStringLiteral("C"), QStringLiteral("7")));
+
+    // A key the record did not read is deleted as it stands, and none is no error.
+    alta("A2", "P", "0");
+    ClsDescripciones otra;
+    otra.setConexionActiva(*ConexionGestion);
+    EXPECT_TRUE(otra.Eliminar(QStringLiteral("A2"), QStringLiteral("P"), QStringLiteral("0")));
+    EXPECT_TRUE(otra.Eliminar(QStringLiteral("A2"), QStringLiteral("P"), QStringLiteral("0")));
+    EXPECT_TRUE(filas().isEmpty());
+}
+
 TEST_P(Descripciones, ReadsAndChecksFindOnlyTheWholeKeyAndAnExistingKeyIsNotInsertedTwice)
 {
     alta("A1", "C", "0000001", QStringLiteral("uno\r\ndos"));

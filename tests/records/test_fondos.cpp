@@ -486,6 +486,15 @@ TEST_P(Borrado, DepurarConservaLosValoresYRenumerarLlevaConsigoSusValores)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CASA='0002' AND "
                                     "NUMERO='00000040' AND SUCVALOR='0001'")),
               5);
+    // Its old number is gone: renumbered again from it, nothing is, and it says so.
+    dialogos.olvido();
+    EXPECT_FALSE(c.Renumerar(kDia.addDays(4), QStringLiteral("RC"), QStringLiteral("0001"),
+                             QStringLiteral("00000004"), QStringLiteral("X"), kDia.addDays(4),
+                             QStringLiteral("RC"), QStringLiteral("0002"),
+                             QStringLiteral("00000041"), QStringLiteral("X")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("El registro ya no existe"));
+    dialogos.olvido();
     EXPECT_EQ(
         campo(QStringLiteral("SELECT NUMEROSAL FROM VALOR WHERE NROVALOR='00000101'")).toString(),
         QStringLiteral("00000050"));

@@ -4,6 +4,7 @@
 // four tables as they were and the record ready for another attempt.
 
 #include "Auditoria.h"
+#include "Bloqueador.h"
 #include "ClavePersonal.h"
 #include "ClsClientes.h"
 #include "ConexionQueFalla.h"
@@ -560,6 +561,28 @@ TEST_P(GrabacionClientes, DeletingTakesTheSellersAlongAndIsAudited)
     EXPECT_FALSE(GrabacionCliente::Elimino(m_cliente, QStringLiteral("0000005")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("No puede ser Eliminado")));
+}
+
+// Another workstation posts a voucher of the customer while this one's deletion waits for its
+// transaction: the deletion checks once it holds the account, and refuses.
+TEST_P(GrabacionClientes, ACustomerAnotherWorkstationPostsAVoucherForMeanwhileIsNotDeleted)
+{
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        return cn.Execute(QStringLiteral(
+            "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) VALUES "
+            "('0000009','000100000001','FA','000000000000','FA')"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(GrabacionCliente::Elimino(m_cliente, QStringLiteral("0000009")));
+    EXPECT_TRUE(otro.confirmo());
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO='0000009'")),
+              QStringList{"0000009"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
+    EXPECT_TRUE(dialogos.mostrados().last().texto.endsWith(
+        QStringLiteral(" Con Movimientos en Cuenta Corriente. No puede ser Eliminado.")))
+        << dialogos.mostrados().last().texto.toStdString();
+    EXPECT_TRUE(filas(QStringLiteral("SELECT CLAVE FROM AUDITA")).isEmpty());
 }
 
 TEST_P(GrabacionClientes, ARenumberingIsAuditedWithTheNewCode)

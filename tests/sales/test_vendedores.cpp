@@ -3,6 +3,7 @@
 // alternative-seller rows along in the same transaction.
 
 #include "Auditoria.h"
+#include "Bloqueador.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -152,6 +153,29 @@ TEST_P(Vendedores, DeletingASellerTakesItsAlternativeRowsOfEveryCustomer)
     EXPECT_FALSE(MantenimientoVendedores::Elimino(m_vendedor, QStringLiteral("001")));
     EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM VENDEDOR")), QStringList{"001"});
     EXPECT_EQ(filas(QStringLiteral("SELECT VENDEDOR FROM CLTEVEND")), QStringList{"001"});
+}
+
+// Another workstation makes the seller a customer's collector while this one's deletion waits
+// for its transaction: the deletion checks once it holds the customers, and refuses.
+TEST_P(Vendedores, ASellerAnotherWorkstationGivesToACustomerMeanwhileIsNotDeleted)
+{
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        return cn.Execute(
+            QStringLiteral("UPDATE CLIENTES SET COBRADOR='003' WHERE NUMERO='0000001'"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(MantenimientoVendedores::Elimino(m_vendedor, QStringLiteral("003")));
+    EXPECT_TRUE(otro.confirmo());
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM VENDEDOR ORDER BY NUMERO")),
+              (QStringList{"001", "003"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CLTEVEND WHERE VENDEDOR='003'")),
+              QStringList{"2"});
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.endsWith(
+        QStringLiteral(" Asignado a Clientes. No puede ser Eliminado.")))
+        << dialogos.mostrados().last().texto.toStdString();
+    EXPECT_TRUE(filas(QStringLiteral("SELECT CLAVE FROM AUDITA")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(Vendedores);

@@ -18,6 +18,7 @@
 #include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "PreguntaConAccion.h"
 #include "Recordset.h"
 #include "Ventanas.h"
 
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -401,6 +403,107 @@ TEST_P(VentanaDescripcionesArticulos, ARowAnotherWorkstationChangedMeanwhileIsNo
     v.Aceptar();
     EXPECT_EQ(filas(), QStringList{QStringLiteral("A-10/C/0000007/MIO")});
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+// What another workstation does to a row while the user reads the question of its deletion:
+// a change refuses the deletion with the message that offers to read the row again, a deletion
+// is told as gone; either way nothing is deleted or audited by this window.
+TEST_P(VentanaDescripcionesArticulos, ARowAnotherWorkstationChangedOrDeletedIsNotDeletedOverIt)
+{
+    const struct
+    {
+        const char *caso;
+        bool borra; // the other workstation deletes the row, else changes its number
+        Respuesta releo;
+        QStringList quedan;
+        const char *mensaje;
+        const char *numeroMostrado;
+    } casos[] = {
+        {"cambiada, sigue",
+         false,
+         Respuesta::No,
+         {"A-10/C/0000007/SUYO"},
+         "Otro puesto modificó la descripción del artículo A-10 del cliente 0000007 mientras lo "
+         "editaba",
+         "X"},
+        {"cambiada, releida",
+         false,
+         Respuesta::Si,
+         {"A-10/C/0000007/SUYO"},
+         "Otro puesto modificó la descripción del artículo A-10 del cliente 0000007 mientras lo "
+         "editaba",
+         "SUYO"},
+        {"borrada", true, Respuesta::No, {}, "El registro ya no existe", "X"},
+    };
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    for (const auto &c : casos) {
+        ejecuto(QStringLiteral("DELETE FROM DESCRIPCIONES"));
+        alta("A-10", "C", "0000007");
+        Ventana v;
+        ASSERT_TRUE(vaALaFila(v, QStringLiteral("A-10"), QStringLiteral("0000007")));
+        v.Procesar(QStringLiteral("V"));
+        dialogos.olvido();
+        dialogos.respondo(Respuesta::Si);
+        dialogos.respondo(c.releo);
+        {
+            PreguntaConAccion entretanto(dialogos, Dialogos::Botones::SiNo, [&] {
+                otro.actuo([&] {
+                    ClsDescripciones d;
+                    d.setConexionActiva(*ConexionGestion);
+                    ASSERT_TRUE(d.Leer(QStringLiteral("A-10"), QStringLiteral("C"),
+                                       QStringLiteral("0000007")));
+                    d.setNUMERO(QStringLiteral("SUYO"));
+                    if (c.borra)
+                        ASSERT_TRUE(DescripcionesArticulos::Elimino(d, d.Articulo(), d.TIPO(),
+                                                                    d.CLIPROV()));
+                    else
+                        ASSERT_TRUE(DescripcionesArticulos::Grabo(d, false));
+                });
+            });
+            v.Procesar(QStringLiteral("E"));
+        }
+        EXPECT_EQ(filas(), c.quedan) << c.caso;
+        ASSERT_EQ(dialogos.mostrados().size(), 2) << c.caso;
+        EXPECT_TRUE(dialogos.mostrados()[1].texto.startsWith(QString::fromUtf8(c.mensaje)))
+            << c.caso << ": " << dialogos.mostrados()[1].texto.toStdString();
+        EXPECT_EQ(v.TXTNumero()->text(), QString::fromLatin1(c.numeroMostrado)) << c.caso;
+        // Only the other workstation's own change is in the trail.
+        const QStringList propias = auditoria().filter(QRegularExpression(QStringLiteral("^E ")));
+        EXPECT_EQ(propias.size(), c.borra ? 1 : 0) << c.caso;
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The deletions by party and by article are whatever the table holds when they run: they say
+// how many rows went, none when another workstation took them first, and leave nothing of
+// themselves when their audit row cannot be written.
+TEST_P(VentanaDescripcionesArticulos, TheDeletionsByPartyAndByArticleCountWhatTheyDeleted)
+{
+    for (const auto &[a, t, p] : {std::tuple{"A-10", "C", "0000007"},
+                                  {"B-20", "C", "0000007"},
+                                  {"A-10", "P", "000007"},
+                                  {"A-10", "C", "0"}})
+        alta(a, t, p);
+    ClsDescripciones d;
+    d.setConexionActiva(*ConexionGestion);
+    EXPECT_EQ(
+        DescripcionesArticulos::EliminoDeParte(d, QStringLiteral("C"), QStringLiteral("0000007")),
+        2);
+    EXPECT_EQ(
+        DescripcionesArticulos::EliminoDeParte(d, QStringLiteral("C"), QStringLiteral("0000007")),
+        0);
+    EXPECT_EQ(DescripcionesArticulos::EliminoDeArticulo(d, QStringLiteral("A-10")), 2);
+    EXPECT_EQ(DescripcionesArticulos::EliminoDeArticulo(d, QStringLiteral("A-10")), 0);
+    EXPECT_EQ(auditoria(), (QStringList{"6 C0000007", "6 C0000007", "7 A-10", "7 A-10"}));
+
+    alta("A-10", "C", "0000007");
+    ejecuto(QStringLiteral("DROP TABLE AUDITA"));
+    EXPECT_EQ(
+        DescripcionesArticulos::EliminoDeParte(d, QStringLiteral("C"), QStringLiteral("0000007")),
+        std::nullopt);
+    EXPECT_EQ(filas(), QStringList{QStringLiteral("A-10/C/0000007/X")});
 }
 
 TEST_P(VentanaDescripcionesArticulos, LookupsAndAttachments)

@@ -1,6 +1,6 @@
-// The security rules offscreen, on SQLite and on PostgreSQL: family 17 replaced as a whole or
-// left as it was, recipients that the row cannot hold refused, and the test mail as a real SMTP
-// server on 127.0.0.1 receives it.
+// The security rules offscreen, on SQLite and on PostgreSQL: family 17 made what the window
+// holds or left as it was, another workstation's rule kept, recipients that the row cannot hold
+// refused, and the test mail as a real SMTP server on 127.0.0.1 receives it.
 
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
@@ -9,6 +9,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMReglasSeguridad.h"
 #include "GrillaArreglo.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "ServidorSmtpDePrueba.h"
@@ -112,13 +113,61 @@ TEST_P(Reglas, UnaEscrituraRechazadaDejaLaFamiliaComoEstaba)
     FRMReglasSeguridad v;
     (*v.Tabla()->Arreglo())(linea(v, QStringLiteral("0010102")), 2) = QStringLiteral("a@b.com");
     {
-        // The family's delete, the server row, then the first rule.
+        // The rows read again, the new rule, then the deletion of the rule of a code the
+        // events no longer have.
         ConexionQueFalla falla(*ConexionGestion, 3);
         v.Aceptar();
         ASSERT_TRUE(falla.fallo());
     }
     EXPECT_NE(v.result(), QDialog::Accepted);
     EXPECT_EQ(filas(), antes);
+}
+
+// Two workstations change the rules, each as its window read them: the rule the other changed
+// stays beside this one's; the same rule changed by both refuses the second save with the
+// message that offers to read the rules again, which shows the other's.
+TEST_P(Reglas, LaReglaQueOtroPuestoCambioEntretantoQueda)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto suya = [&otro](const char *destinatarios) {
+        otro.actuo([destinatarios] {
+            FRMReglasSeguridad w;
+            (*w.Tabla()->Arreglo())(linea(w, QStringLiteral("0010101")), 2) =
+                QString::fromLatin1(destinatarios);
+            w.Aceptar();
+            ASSERT_EQ(w.result(), QDialog::Accepted);
+        });
+    };
+    const auto regla = [](const char *destinatarios, char prioridad) -> QString {
+        return QString::fromLatin1(destinatarios).leftJustified(99) + QLatin1Char(prioridad);
+    };
+    FRMReglasSeguridad v;
+    suya("suyo@firma.com.ar");
+    (*v.Tabla()->Arreglo())(linea(v, QStringLiteral("0010102")), 2) =
+        QStringLiteral("mio@firma.com.ar");
+    v.Aceptar();
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_EQ(filas(),
+              (QStringList{QStringLiteral("SI1710000000=correo.firma.com.ar"),
+                           QStringLiteral("SI1710010101=") + regla("suyo@firma.com.ar", '2'),
+                           QStringLiteral("SI1710010102=") + regla("mio@firma.com.ar", '3')}));
+
+    FRMReglasSeguridad w;
+    suya("otro@firma.com.ar");
+    ArregloLineas &a = *w.Tabla()->Arreglo();
+    a(linea(w, QStringLiteral("0010101")), 2) = QStringLiteral("mio@firma.com.ar");
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    w.Aceptar();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("Otro puesto modificó las Reglas de Seguridad mientras lo editaba")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_TRUE(
+        filas().contains(QStringLiteral("SI1710010101=") + regla("otro@firma.com.ar", '2')));
+    EXPECT_EQ(a(linea(w, QStringLiteral("0010101")), 2), QStringLiteral("otro@firma.com.ar"));
 }
 
 TEST_P(Reglas, ElCorreoDePruebaLlegaConSuPrioridadYSinEncabezadosAgregados)

@@ -4,6 +4,7 @@
 // reference, the log, the files and the mailbox as they were.
 
 #include "ArchivoUsuarios.h"
+#include "Bloqueador.h"
 #include "ClsMovfdosc.h"
 #include "ClsMovfdosi.h"
 #include "ClsPlanctas.h"
@@ -19,6 +20,7 @@
 #include "NumerosYParametros.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
+#include "PreguntaConAccion.h"
 #include "Recordset.h"
 #include "Renumeracion.h"
 #include "RutinasBaseDatos.h"
@@ -272,6 +274,67 @@ TEST_P(Renumeraciones, TheNewCodeBoxTakesNoMoreThanTheCodeColumnHolds)
     }
 }
 
+// Another workstation takes the new code while this one's run waits for its transaction: the
+// code is checked once the run holds the tables, so the run is refused as the window refuses a
+// used code, instead of failing half-way or giving two customers one code.
+TEST_P(RenumeracionCliente, ACodeAnotherWorkstationTakesBeforeTheRunHoldsItsTablesIsRefused)
+{
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        return cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO) VALUES ('C2')"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    dialogos.olvido();
+    EXPECT_EQ(Renumeracion::RenumeroCodigo(QStringLiteral("C"), QStringLiteral("C1"),
+                                           QStringLiteral("C2"), {}),
+              Resultado::Rechazado);
+    EXPECT_TRUE(otro.confirmo());
+    EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C9")}));
+    EXPECT_EQ(valores(QStringLiteral("SELECT CLIENTE FROM CTACLI")),
+              QStringList{QStringLiteral("C1")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Ya existe el Cliente C2."));
+    EXPECT_EQ(registrados(), 0);
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty());
+}
+
+// The window's own check comes before its question; a code taken while the question is open is
+// refused by the run, and the window stays for another code.
+TEST_P(RenumeracionCliente, ACodeTakenWhileTheQuestionIsOpenLeavesTheWindowForAnother)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
+    RutinasGenerales::ParametrosTexto[1] = QStringLiteral("C1");
+    FRMRenumera v;
+    v.findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))->setText(QStringLiteral("C2"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        PreguntaConAccion entretanto(dialogos, Dialogos::Botones::SiNo, [&otro] {
+            otro.actuo([] {
+                ASSERT_TRUE(ConexionGestion->Execute(
+                    QStringLiteral("INSERT INTO CLIENTES (NUMERO) VALUES ('C2')")));
+            });
+        });
+        v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    }
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Ya existe el Cliente C2."));
+    EXPECT_FALSE(Encontrado);
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+    EXPECT_EQ(valores(QStringLiteral("SELECT CLIENTE FROM CTACLI")),
+              QStringList{QStringLiteral("C1")});
+    // Another code goes through.
+    v.findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))->setText(QStringLiteral("C3"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    EXPECT_TRUE(Encontrado);
+    EXPECT_EQ(valores(QStringLiteral("SELECT CLIENTE FROM CTACLI")),
+              QStringList{QStringLiteral("C3")});
+}
+
 TEST_P(Renumeraciones, AnArticleAndItsTwoImageFiles)
 {
     for (const char *s :
@@ -439,6 +502,30 @@ TEST_P(RenumeracionComprobante, UsedOrZeroNumbersAndAMissingTableChangeNothing)
               QStringList{QStringLiteral("000100000005")});
     EXPECT_EQ(valores(QStringLiteral("SELECT FACTURA FROM PDCABEZA ORDER BY CLIENTE")),
               (QStringList{QStringLiteral("000100000005"), QStringLiteral("000100000005")}));
+}
+
+// Another workstation gives a voucher the new number while this one's run waits for its
+// transaction: the duplicate checks run once the run holds the tables they read, and refuse.
+TEST_P(RenumeracionComprobante, ANumberAnotherWorkstationTakesBeforeTheRunHoldsItsTablesIsRefused)
+{
+    const QStringList antes = cuenta();
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        return cn.Execute(QStringLiteral("INSERT INTO CONTROL (TIPO,LETRA,COMPROBANTE) VALUES "
+                                         "('FC','A','000200000025')"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    dialogos.olvido();
+    EXPECT_EQ(
+        Renumeracion::RenumeroComprobante(factura(), QStringLiteral("2"), QStringLiteral("25")),
+        Resultado::Rechazado);
+    EXPECT_TRUE(otro.confirmo());
+    EXPECT_EQ(cuenta(), antes);
+    EXPECT_EQ(valores(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000005")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Control Número"));
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.endsWith(QStringLiteral("Archivo de Control")))
+        << dialogos.mostrados()[0].texto.toStdString();
 }
 
 // Two workstations renumber the same invoice from the account as both showed it: the second to

@@ -3,6 +3,7 @@
 // rows left behind (the audit trail, the renumbered lines).
 
 #include "Auditoria.h"
+#include "Bloqueador.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
@@ -116,6 +117,25 @@ TEST_P(CuentasDeFondos, UnaCopiaConLaMismaEquivalenciaSeRechazaAlGrabar)
         QStringLiteral("Banco Uno"));
     // The account's own equivalence is no other's.
     EXPECT_FALSE(CuentasFondos::EquivalenciaTomada(QStringLiteral("EQ1"), QStringLiteral("BCO1")));
+}
+
+// Another workstation posts a line to the account while this one's deletion waits for its
+// transaction: the deletion checks once it holds the lines, and refuses.
+TEST_P(CuentasDeFondos, UnaCuentaQueOtroPuestoUsaEntretantoNoSeElimina)
+{
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        return cn.Execute(QStringLiteral(
+            "INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA) VALUES "
+            "('2026-02-09','OP','0001','00000009','X','0001','CAJA')"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(CuentasFondos::Eliminar(QStringLiteral("CAJA")),
+              CuentasFondos::Eliminacion::ConMovimientos);
+    EXPECT_TRUE(otro.confirmo());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM PLANCTAS WHERE NROCUENTA='CAJA'")), 1);
+    EXPECT_TRUE(ultimoMensaje().contains(QStringLiteral("No puede ser Eliminada")))
+        << ultimoMensaje().toStdString();
 }
 
 TEST_P(CuentasDeFondos, UnSaldoImpideEliminarYSinSaldoNiRenglonesSeElimina)

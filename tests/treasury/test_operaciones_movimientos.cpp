@@ -5,6 +5,7 @@
 
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "Bloqueador.h"
 #include "ClsMovfdosc.h"
 #include "ClsMovfdosi.h"
 #include "ConexionQueFalla.h"
@@ -480,6 +481,55 @@ TEST_P(Operaciones, RenumerarLlevaLineasYValoresALaNuevaClave)
     dialogos.respondo(Respuesta::Si);
     EXPECT_EQ(OperacionesMovimientos::Eliminar(letra, kLibre), Resultado::Hecho);
     EXPECT_EQ(valores(), 2);
+}
+
+// Another workstation gives a movement the new number, or deletes the movement, while this
+// workstation's renumbering waits for its transaction: the run checks both once it holds the
+// headers, says so and moves nothing.
+TEST_P(Operaciones, RenumerarVeLoQueOtroPuestoHizoMientrasEsperaba)
+{
+    const Clave rc = clave(QStringLiteral("RC"), QStringLiteral("00000001"));
+    const Clave nueva = clave(QStringLiteral("RC"), QStringLiteral("00000009"));
+    const struct
+    {
+        const char *caso;
+        std::function<bool(clsConexion &)> suyo;
+        Aceptacion esperada;
+        const char *mensaje;
+        int cabezasDespues;
+    } casos[] = {
+        {"numero tomado",
+         [&nueva](clsConexion &cn) {
+             return cn.Execute(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,"
+                                              "LETRA) VALUES (?,?,?,?,?)"),
+                               {nueva.fecha, nueva.codigo, nueva.casa, nueva.numero, nueva.letra});
+         },
+         Aceptacion::Existente, "Ya existe un Movimiento con esa numeración.", 2},
+        {"movimiento borrado",
+         [](clsConexion &cn) {
+             return cn.Execute(QStringLiteral("DELETE FROM MOVFDOSI")) &&
+                    cn.Execute(QStringLiteral("DELETE FROM MOVFDOSC"));
+         },
+         Aceptacion::Fallo, "Movimiento Inexistente.", 0},
+    };
+    for (const auto &c : casos) {
+        for (const char *t : {"VALOR", "MOVFDOSI", "MOVFDOSC"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        recibo(rc);
+        {
+            Bloqueador otro(*base, *ConexionGestion, c.suyo);
+            ASSERT_TRUE(otro.bloquea()) << c.caso;
+            dialogos.olvido();
+            EXPECT_EQ(OperacionesMovimientos::Renumerar(rc, nueva), c.esperada) << c.caso;
+            EXPECT_TRUE(otro.confirmo()) << c.caso;
+        }
+        EXPECT_EQ(ultimoMensaje(), QString::fromUtf8(c.mensaje)) << c.caso;
+        EXPECT_EQ(cabezas(), c.cabezasDespues) << c.caso;
+        EXPECT_EQ(
+            filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NUMERO=?"), {nueva.numero}), 0)
+            << c.caso;
+        EXPECT_EQ(auditados("U"), 0) << c.caso;
+    }
 }
 
 TEST_P(Operaciones, LaReversionPasaCadaLineaAlOtroLadoConSuImporteConSignoNegado)

@@ -248,8 +248,13 @@ bool Elimino(ClsClientes &cliente, const QString &codigo)
     if (!Continuo(QStringLiteral("Está seguro que desea eliminar el Cliente\n") + cliente.NUMERO() +
                   QLatin1Char(' ') + cliente.RAZONSOC()))
         return false;
+    // Checked again once the account and the orders are held, so that no other workstation
+    // posts a voucher or an order of the customer between the check and the deletion.
     Transaccion transaccion(*ConexionGestion);
-    if (!transaccion.Iniciada() || !cliente.Eliminar(codigo) ||
+    if (!transaccion.Iniciada() ||
+        !RutinasBaseDatos::SostengoTablas(
+            *ConexionGestion, {QStringLiteral("CTACLI"), QStringLiteral("PDCABEZA")}, kTitulo) ||
+        !cliente.VerificarEliminacion(codigo, true) || !cliente.Eliminar(codigo) ||
         !BajaVendedoresAlternativos(codigo) || !transaccion.commit())
         return false;
     Audito(QStringLiteral("E"), codigo, {});

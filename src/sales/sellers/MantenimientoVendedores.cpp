@@ -71,8 +71,16 @@ bool Elimino(ClsVendedor &vendedor, const QString &codigo)
                          Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
+    // Checked again once the tables that may name the seller are held, so that no other
+    // workstation gives it to a customer, an order or a voucher between the check and the
+    // deletion.
     Transaccion transaccion(*ConexionGestion);
-    if (!transaccion.Iniciada() || !vendedor.Eliminar(codigo) ||
+    if (!transaccion.Iniciada() ||
+        !RutinasBaseDatos::SostengoTablas(
+            *ConexionGestion,
+            {QStringLiteral("CLIENTES"), QStringLiteral("PDCABEZA"), QStringLiteral("CTACLICOMP")},
+            kTitulo) ||
+        !vendedor.VerificarEliminacion(codigo, true) || !vendedor.Eliminar(codigo) ||
         !BajaVendedoresAlternativos(codigo) || !transaccion.commit())
         return false;
     Audito(QStringLiteral("E"), codigo, {});

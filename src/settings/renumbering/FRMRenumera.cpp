@@ -99,10 +99,7 @@ void FRMRenumera::Acepto()
         TXTNumeracion->setFocus();
         return;
     }
-    if (Renumeracion::CodigoUsado(m_tipo, nuevo, m_descripcion)) {
-        Dialogos::MsgBox(QStringLiteral("Ya existe el ") + m_etiqueta + QLatin1Char(' ') + nuevo +
-                             QLatin1Char('.'),
-                         Dialogos::Icono::Informacion, windowTitle());
+    if (Renumeracion::AvisoCodigoUsado(m_tipo, nuevo, m_descripcion)) {
         TXTNumeracion->setFocus();
         return;
     }
@@ -133,6 +130,15 @@ void FRMRenumera::Acepto()
                 Progreso->setText(QStringLiteral("Renumerando en la tabla ") + tabla);
                 Sistema::DejoProcesarEventos();
             });
+    }
+    // Taken by another workstation while the question was open: told, and typed again.
+    if (r == Renumeracion::Resultado::Rechazado) {
+        m_enProceso = false;
+        CMDAceptar->setEnabled(true);
+        CMDCancelar->setEnabled(true);
+        Panel->setEnabled(true);
+        TXTNumeracion->setFocus();
+        return;
     }
     Encontrado = r == Renumeracion::Resultado::Terminado;
     Dialogos::MsgBox(Encontrado ? QStringLiteral("Proceso Terminado.")

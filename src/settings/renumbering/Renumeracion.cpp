@@ -199,6 +199,16 @@ clsConexion &conexion()
     return *ConexionGestion;
 }
 
+// The tables where the duplicate checks look for a voucher's number.
+const QStringList &tablasDeNumeros()
+{
+    static const QStringList tablas = {QStringLiteral("CTACLI"),     QStringLiteral("CTACLICOMP"),
+                                       QStringLiteral("CTAPROCOMP"), QStringLiteral("ITCABEZA"),
+                                       QStringLiteral("ITITEMS"),    QStringLiteral("PDCABEZA"),
+                                       QStringLiteral("CONTROL")};
+    return tablas;
+}
+
 QString hoy()
 {
     return RutinasBaseDatos::HoySQL();
@@ -306,6 +316,16 @@ std::vector<Sentencia> SentenciasCodigo(const QString &tipo, const QString &actu
     return sentencias;
 }
 
+bool AvisoCodigoUsado(const QString &tipo, const QString &nuevo, const QString &articulo)
+{
+    if (!CodigoUsado(tipo, nuevo, articulo))
+        return false;
+    Dialogos::MsgBox(QStringLiteral("Ya existe el ") + Etiqueta(tipo) + QLatin1Char(' ') +
+                         nuevo.trimmed() + QLatin1Char('.'),
+                     Dialogos::Icono::Informacion, Titulo(tipo));
+    return true;
+}
+
 bool CodigoUsado(const QString &tipo, const QString &nuevo, const QString &articulo)
 {
     const Clase *k = clase(tipo);
@@ -338,13 +358,18 @@ bool Renumeraciones(const QString &sentencia)
 }
 
 Resultado Ejecuto(const std::vector<Sentencia> &sentencias, const QString &titulo, bool conRegistro,
-                  const std::function<void(const QString &)> &progreso)
+                  const std::function<void(const QString &)> &progreso,
+                  const std::function<bool()> &libre)
 {
     // A real transaction whatever the company's settings: a failure half-way must not leave a
     // code split between tables.
     Transaccion transaccion(conexion());
     if (!transaccion.Iniciada())
         return Resultado::Cancelado;
+    if (libre && !libre()) {
+        transaccion.rollback();
+        return Resultado::Rechazado;
+    }
     for (const Sentencia &s : sentencias) {
         if (progreso)
             progreso(s.texto.section(QLatin1Char(' '), 1, 1));
@@ -366,9 +391,16 @@ Resultado RenumeroCodigo(const QString &tipo, const QString &actual, const QStri
     const Clase *k = clase(tipo);
     if (k == nullptr)
         return Resultado::Rechazado;
+    const QString titulo = QStringLiteral("Renumeración ") + QString::fromUtf8(k->etiqueta);
+    // The window checked the code before its question; another workstation may have taken it
+    // while the question was open.
+    const auto libre = [&] {
+        return RutinasBaseDatos::SostengoTablas(conexion(), {QString::fromLatin1(k->maestro)},
+                                                titulo) &&
+               !AvisoCodigoUsado(tipo, nuevo, articulo);
+    };
     const Resultado r =
-        Ejecuto(SentenciasCodigo(tipo, actual, nuevo, articulo),
-                QStringLiteral("Renumeración ") + QString::fromUtf8(k->etiqueta), true, progreso);
+        Ejecuto(SentenciasCodigo(tipo, actual, nuevo, articulo), titulo, true, progreso, libre);
     if (r != Resultado::Terminado)
         return r;
     // The notice tells of what was done, so it goes out once the work is committed.
@@ -472,14 +504,19 @@ Resultado RenumeroComprobante(const Comprobante &c, const QString &sucursal, con
     if (nro == QLatin1String("00000000"))
         return Resultado::Rechazado;
     const QString nuevo = Sucursal(sucursal) + nro;
-    if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("C"), c.cliente, nuevo, c.codigo, {},
-                                               {}, c.cliente, c.fecha, c.letra, c.tipo, true,
-                                               DatosGenerales.PAIS) ||
-        RutinasDorsel::ControloNumeroRealDuplicado(c.cliente, nuevo, c.tipo, c.letra, true))
-        return Resultado::Rechazado;
+    const QString titulo = QStringLiteral("Renumeración");
+    // Checked inside the transaction that renumbers, so that no other workstation gives a
+    // voucher the number between the check and the statements.
+    const auto libre = [&] {
+        return RutinasBaseDatos::SostengoTablas(conexion(), tablasDeNumeros(), titulo) &&
+               !RutinasDorsel::ControloNumeroDuplicado(
+                   QStringLiteral("C"), c.cliente, nuevo, c.codigo, {}, {}, c.cliente, c.fecha,
+                   c.letra, c.tipo, true, DatosGenerales.PAIS) &&
+               !RutinasDorsel::ControloNumeroRealDuplicado(c.cliente, nuevo, c.tipo, c.letra, true);
+    };
     return Ejecuto(
         SentenciasComprobante(c, nuevo, DatosGenerales.HistorialSerie == QLatin1String("S")),
-        QStringLiteral("Renumeración"), false);
+        titulo, false, {}, libre);
 }
 
 void RegistroTablas()

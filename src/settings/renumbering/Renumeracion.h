@@ -53,20 +53,26 @@ std::vector<Sentencia> SentenciasCodigo(const QString &tipo, const QString &actu
 
 // True when the new code is used already (the new code equal to the current one included).
 bool CodigoUsado(const QString &tipo, const QString &nuevo, const QString &articulo);
+// The same, telling the user "Ya existe el <label> <code>." when it is.
+bool AvisoCodigoUsado(const QString &tipo, const QString &nuevo, const QString &articulo);
 
 // The outcome of a renumbering: committed; rolled back, so that nothing of it stays; or
-// refused before anything ran (a voucher number already used).
+// refused before anything ran (a code or voucher number already used).
 enum class Resultado { Terminado, Cancelado, Rechazado };
 
 // Runs a renumbering's statements in one transaction, each successful one logged in RENUMERAR
 // when `conRegistro`; the first failure (shown by the execute wrapper under the title, or a
 // record of its own no longer there: "El registro ya no existe") rolls back everything. `progreso`
-// hears each table before its statement runs.
+// hears each table before its statement runs. `libre`, when given, runs first inside the
+// transaction, whose begin holds the database on SQLite: false (it has told the user why)
+// refuses the run before any statement.
 Resultado Ejecuto(const std::vector<Sentencia> &sentencias, const QString &titulo, bool conRegistro,
-                  const std::function<void(const QString &)> &progreso = {});
+                  const std::function<void(const QString &)> &progreso = {},
+                  const std::function<bool()> &libre = {});
 
-// The whole renumbering of a code: the statements, then, only after the commit, the
-// notification mail and the image files renamed.
+// The whole renumbering of a code: the new code checked free inside its transaction, the
+// tables where it is looked for held (refused with "Ya existe ..." when it is used), the
+// statements, then, only after the commit, the notification mail and the image files renamed.
 Resultado RenumeroCodigo(const QString &tipo, const QString &actual, const QString &nuevo,
                          const QString &articulo,
                          const std::function<void(const QString &)> &progreso = {});
@@ -99,8 +105,9 @@ QString Numero(const QString &texto);
 std::vector<Sentencia> SentenciasComprobante(const Comprobante &c, const QString &nuevo,
                                              bool historialSerie);
 
-// The new number checked against the duplicate routines (their message shown) and, when free,
-// the voucher renumbered in one transaction. Nothing runs for a number "00000000".
+// The new number checked against the duplicate routines (their message shown) inside the
+// transaction that renumbers the voucher, the tables where they look held, and, when free, the
+// voucher renumbered. Nothing runs for a number "00000000".
 Resultado RenumeroComprobante(const Comprobante &c, const QString &sucursal, const QString &numero);
 
 // The tables and columns that the renumberings rewrite, added to the schema.

@@ -12,9 +12,20 @@ namespace {
 const QString kMenu = QStringLiteral("DA");
 const QString kTabla = QStringLiteral("DESCRIPCIONES");
 
+const QString kTitulo = QStringLiteral("Descripciones Artículos/Clientes-Proveedores");
+
 bool audito(const QString &operacion, const QString &clave, const QString &detalles = {})
 {
     return RutinasSarvel::GraboAuditoria(kMenu, operacion, clave, detalles, kTabla);
+}
+
+// The row as the messages of another workstation's change name it.
+QString registroDe(const QString &articulo, const QString &tipo, const QString &parte)
+{
+    return QStringLiteral("la descripción del artículo ") + articulo.trimmed() +
+           (tipo == QLatin1String(ClsDescripciones::kProveedor) ? QStringLiteral(" del proveedor ")
+                                                                : QStringLiteral(" del cliente ")) +
+           parte.trimmed();
 }
 
 } // namespace
@@ -64,12 +75,7 @@ GrabacionRegistro::Resultado Grabo(ClsDescripciones &descripcion, bool nueva)
     const QString clave = descripcion.Articulo() + descripcion.TIPO() + descripcion.CLIPROV();
     GrabacionRegistro grabacion(
         *descripcion.ConexionActiva(),
-        QStringLiteral("la descripción del artículo ") + descripcion.Articulo().trimmed() +
-            (descripcion.TIPO() == QLatin1String(ClsDescripciones::kProveedor)
-                 ? QStringLiteral(" del proveedor ")
-                 : QStringLiteral(" del cliente ")) +
-            descripcion.CLIPROV().trimmed(),
-        QStringLiteral("Descripciones Artículos/Clientes-Proveedores"));
+        registroDe(descripcion.Articulo(), descripcion.TIPO(), descripcion.CLIPROV()), kTitulo);
     grabacion.Sigo(descripcion);
     const GrabacionRegistro::Resultado resultado =
         grabacion.Termino(grabacion.Iniciada() &&
@@ -79,34 +85,41 @@ GrabacionRegistro::Resultado Grabo(ClsDescripciones &descripcion, bool nueva)
     return resultado;
 }
 
-bool Elimino(ClsDescripciones &descripcion, const QString &articulo, const QString &tipo,
-             const QString &parte)
+GrabacionRegistro::Resultado Elimino(ClsDescripciones &descripcion, const QString &articulo,
+                                     const QString &tipo, const QString &parte)
 {
     if (articulo.trimmed().isEmpty() || tipo.trimmed().isEmpty() || parte.trimmed().isEmpty())
-        return false;
-    Transaccion transaccion(*descripcion.ConexionActiva());
-    return transaccion.Iniciada() && descripcion.Eliminar(articulo, tipo, parte) &&
-           audito(QStringLiteral("E"), articulo + tipo + parte) && transaccion.commit();
+        return {};
+    GrabacionRegistro grabacion(*descripcion.ConexionActiva(), registroDe(articulo, tipo, parte),
+                                kTitulo);
+    grabacion.Sigo(descripcion);
+    return grabacion.Termino(grabacion.Iniciada() && descripcion.Eliminar(articulo, tipo, parte) &&
+                             audito(QStringLiteral("E"), articulo + tipo + parte));
 }
 
-bool EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo, const QString &parte)
+std::optional<qint32> EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo,
+                                     const QString &parte)
 {
     if (tipo.trimmed().isEmpty() || parte.trimmed().isEmpty())
-        return false;
+        return std::nullopt;
+    qint32 eliminadas = 0;
     Transaccion transaccion(*descripcion.ConexionActiva());
-    if (!transaccion.Iniciada() || !descripcion.Eliminar({}, tipo, parte) || !transaccion.commit())
-        return false;
-    audito(QStringLiteral("6"), tipo + parte);
-    return true;
+    if (!transaccion.Iniciada() || !descripcion.Eliminar({}, tipo, parte, &eliminadas) ||
+        !audito(QStringLiteral("6"), tipo + parte) || !transaccion.commit())
+        return std::nullopt;
+    return eliminadas;
 }
 
-bool EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo)
+std::optional<qint32> EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo)
 {
     if (articulo.trimmed().isEmpty())
-        return false;
+        return std::nullopt;
+    qint32 eliminadas = 0;
     Transaccion transaccion(*descripcion.ConexionActiva());
-    return transaccion.Iniciada() && audito(QStringLiteral("7"), articulo) &&
-           descripcion.Eliminar(articulo, {}, {}) && transaccion.commit();
+    if (!transaccion.Iniciada() || !audito(QStringLiteral("7"), articulo) ||
+        !descripcion.Eliminar(articulo, {}, {}, &eliminadas) || !transaccion.commit())
+        return std::nullopt;
+    return eliminadas;
 }
 
 } // namespace DescripcionesArticulos

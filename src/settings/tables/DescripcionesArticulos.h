@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class ClsDescripciones;
 
 // The work behind the window of the article numbers and descriptions of customers and suppliers:
@@ -30,13 +32,19 @@ QString ControloLineas(const QString &descripcion);
 // a row another workstation changed or deleted meanwhile is refused with the message that names
 // the row and offers to read it again (the answer in the result).
 GrabacionRegistro::Resultado Grabo(ClsDescripciones &descripcion, bool nueva);
-// Deletes one row and records it ("E") in the same transaction: either both stay or neither.
-bool Elimino(ClsDescripciones &descripcion, const QString &articulo, const QString &tipo,
-             const QString &parte);
-// Deletes every article's row of one customer ("C") or supplier ("P"), audited ("6") once the
-// deletion is committed.
-bool EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo, const QString &parte);
-// Deletes every party's row of one article, audited ("7") in the same transaction.
-bool EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo);
+// Deletes one row, as the record read it, and records it ("E") in the same transaction: either
+// both stay or neither. A row another workstation changed meanwhile is refused with the message
+// that offers to read it again (the answer in the result); one it deleted is "El registro ya no
+// existe".
+GrabacionRegistro::Resultado Elimino(ClsDescripciones &descripcion, const QString &articulo,
+                                     const QString &tipo, const QString &parte);
+// Deletes every article's row of one customer ("C") or supplier ("P"), and records it ("6") in
+// the same transaction: how many rows went (none, when another workstation took them first),
+// nothing when it failed and nothing was done.
+std::optional<qint32> EliminoDeParte(ClsDescripciones &descripcion, const QString &tipo,
+                                     const QString &parte);
+// Deletes every party's row of one article and records it ("7") in the same transaction, as the
+// deletion by party does.
+std::optional<qint32> EliminoDeArticulo(ClsDescripciones &descripcion, const QString &articulo);
 
 } // namespace DescripcionesArticulos

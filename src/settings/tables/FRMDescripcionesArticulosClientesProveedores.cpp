@@ -293,6 +293,12 @@ void FRMDescripcionesArticulosClientesProveedores::Procesar(const QString &codig
                                 Dialogos::Botones::SiNo,
                                 Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
     };
+    // The row read, shown read-only.
+    const auto muestro = [this] {
+        m_cabeza->setEnabled(false);
+        m_datos->setEnabled(false);
+        lleno();
+    };
     if (codigo == QLatin1String("M")) {
         lleno();
         if (controloArticulo() && controloParte()) {
@@ -309,8 +315,12 @@ void FRMDescripcionesArticulosClientesProveedores::Procesar(const QString &codig
                                     "Cliente/Proveedor ") +
                      deFila("RAZONSOCIAL") + QStringLiteral("\ny el Artículo ") +
                      deFila("DESCRIP") + QStringLiteral("."))) {
-            DescripcionesArticulos::Elimino(*m_registro, articulo, tipo, parte);
+            const GrabacionRegistro::Resultado r =
+                DescripcionesArticulos::Elimino(*m_registro, articulo, tipo, parte);
             RutinasGrilla::RefrescoGrilla(m_estado);
+            // After another workstation's change, asked to, the row is shown as it is now.
+            if (r.releer() && m_registro->Leer(articulo, tipo, parte, true))
+                muestro();
         }
     } else if (codigo == QLatin1String("6")) {
         if (confirmo((tipo == QLatin1String(ClsDescripciones::kCliente)
@@ -330,9 +340,7 @@ void FRMDescripcionesArticulosClientesProveedores::Procesar(const QString &codig
             RutinasGrilla::RefrescoGrilla(m_estado);
         }
     } else {
-        m_cabeza->setEnabled(false);
-        m_datos->setEnabled(false);
-        lleno();
+        muestro();
     }
     alaGrilla();
 }

@@ -3,6 +3,7 @@
 #include "CajaDeTexto.h"
 #include "CorreoEventos.h"
 #include "Dialogos.h"
+#include "GrabacionFilas.h"
 #include "GrillaArreglo.h"
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesFormularios.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -76,17 +78,7 @@ FRMReglasSeguridad::FRMReglasSeguridad(QWidget *parent)
     RutinasGenerales::InicializoFormulario(this);
     m_tabla->Vista()->verticalHeader()->setDefaultSectionSize(
         m_tabla->Vista()->verticalHeader()->defaultSectionSize() * 2);
-    const ReglasSeguridad::Reglas leidas = ReglasSeguridad::Leo();
-    m_lineas.Redimensiono(int(leidas.lineas.size()), ColumnasRegla);
-    for (int i = 0; i < m_lineas.Filas(); ++i) {
-        const ReglasSeguridad::Linea &l = leidas.lineas[i];
-        m_lineas(i, Texto) = l.texto;
-        m_lineas(i, Prioridad) = l.prioridad;
-        m_lineas(i, Destinatarios) = l.destinatarios;
-        m_lineas(i, Codigo) = l.codigo;
-    }
-    m_tabla->Enlazo(&m_lineas);
-    m_servidor->setText(leidas.servidor);
+    cargo();
     m_origen = m_destino = PerfilUsuario.mid(kInicioEmailReglas, kLargoEmailReglas).trimmed();
     m_prueba->setEnabled(!m_servidor->text().trimmed().isEmpty());
 
@@ -98,6 +90,22 @@ FRMReglasSeguridad::FRMReglasSeguridad(QWidget *parent)
 }
 
 FRMReglasSeguridad::~FRMReglasSeguridad() = default;
+
+void FRMReglasSeguridad::cargo()
+{
+    const ReglasSeguridad::Reglas leidas = ReglasSeguridad::Leo();
+    m_lineas.Redimensiono(int(leidas.lineas.size()), ColumnasRegla);
+    for (int i = 0; i < m_lineas.Filas(); ++i) {
+        const ReglasSeguridad::Linea &l = leidas.lineas[i];
+        m_lineas(i, Texto) = l.texto;
+        m_lineas(i, Prioridad) = l.prioridad;
+        m_lineas(i, Destinatarios) = l.destinatarios;
+        m_lineas(i, Codigo) = l.codigo;
+    }
+    m_tabla->Enlazo(&m_lineas);
+    m_servidor->setText(leidas.servidor);
+    m_leidas = leidas.leidas;
+}
 
 ReglasSeguridad::Reglas FRMReglasSeguridad::reglas() const
 {
@@ -140,11 +148,39 @@ void FRMReglasSeguridad::EnvioPrueba()
 
 void FRMReglasSeguridad::Aceptar()
 {
+    const ReglasSeguridad::Reglas r = reglas();
+    if (!ReglasSeguridad::Controlo(r, kTituloReglas))
+        return;
+    // Each row of the family over the row as read: one the user left as it was is not written,
+    // so that another workstation's change of it stays; a rule's recipients and priority are
+    // fields of their own.
+    const QList<GrabacionFilas::Tramo> tramos = {{1, ReglasSeguridad::kLargoDestinatarios},
+                                                 {ReglasSeguridad::kLargoDestinatarios + 1, 1}};
+    QList<GrabacionFilas::Fila> filas;
+    QSet<QString> quedan;
+    for (const auto &[clave, funcion] : ReglasSeguridad::Filas(r)) {
+        GrabacionFilas::Fila f{GrabacionFilas::OperacionPara(m_leidas.value(clave)), clave,
+                               funcion};
+        if (funcion.size() > ReglasSeguridad::kLargoDestinatarios)
+            f.tramos = tramos;
+        filas.append(f);
+        quedan.insert(clave);
+    }
+    for (auto l = m_leidas.cbegin(); l != m_leidas.cend(); ++l)
+        if (!quedan.contains(l.key()) && !l.value().isEmpty())
+            filas.append({QStringLiteral("D"), l.key(), {}});
     bool grabadas = false;
+    bool releer = false;
     {
         const Sistema::RelojDeArena reloj;
-        grabadas = ReglasSeguridad::Grabo(reglas(), kTituloReglas);
+        grabadas = GrabacionFilas::Grabo(
+            filas, kTituloReglas,
+            QStringLiteral("No se grabaron las Reglas de Seguridad: quedan como estaban."),
+            &m_leidas, QStringLiteral("las Reglas de Seguridad"), &releer);
     }
     if (grabadas)
-        accept();
+        return accept();
+    // After another workstation's change, asked to, the rules are shown as they are now.
+    if (releer)
+        cargo();
 }

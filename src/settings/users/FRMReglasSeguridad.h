@@ -29,8 +29,12 @@ public:
 
 private:
     ReglasSeguridad::Reglas reglas() const;
+    // The rules as stored now, into the lines and the server box.
+    void cargo();
 
     ArregloLineas m_lineas;
+    // The family's rows as the window read them: the save writes over them what changed.
+    QHash<QString, QString> m_leidas;
     QString m_origen;
     QString m_destino;
     QLineEdit *m_servidor;

@@ -27,8 +27,8 @@
 #include <QVBoxLayout>
 
 FRMRelacionUsuarioDepartamentos::FRMRelacionUsuarioDepartamentos(QWidget *parent)
-    : QWidget(parent), m_tabs(new QTabWidget(this)), m_grilla(new BrowseGrid(m_tabs)),
-      m_cabeza(new QGroupBox(this)), m_datos(new QGroupBox(this)),
+    : QWidget(parent), m_leidas(RelacionUsuarioDepartamento::Filas()), m_tabs(new QTabWidget(this)),
+      m_grilla(new BrowseGrid(m_tabs)), m_cabeza(new QGroupBox(this)), m_datos(new QGroupBox(this)),
       m_usuario(new QComboBox(m_cabeza)), m_departamento(new ComboMultiColumna(m_cabeza)),
       m_continuar(new QPushButton(QStringLiteral("C&ontinuar"), m_cabeza)),
       m_sectores(new ListaDeSeleccion(m_datos)),
@@ -134,7 +134,7 @@ void FRMRelacionUsuarioDepartamentos::muestro(const QString &usuario, const QStr
     m_sectores->clearSelection();
     m_usuario->setCurrentIndex(m_usuario->findText(usuario, Qt::MatchFixedString));
     m_departamento->setValor(departamento);
-    const QStringList sectores = RelacionUsuarioDepartamento::Sectores(usuario, departamento);
+    const QStringList sectores = RelacionUsuarioDepartamento::Leo(m_leidas, usuario, departamento);
     for (int i = 0; i < m_sectores->count(); ++i)
         m_sectores->item(i)->setSelected(sectores.contains(m_sectores->List(i).left(5).trimmed()));
 }
@@ -160,6 +160,7 @@ void FRMRelacionUsuarioDepartamentos::Procesar(const QString &modo)
     }
     m_modo = modo;
     if (modo == QLatin1String("N")) {
+        m_leidas.Olvido();
         m_sectores->clearSelection();
         m_tabs->setCurrentIndex(1);
         m_tabs->setTabEnabled(0, false);
@@ -202,6 +203,8 @@ void FRMRelacionUsuarioDepartamentos::Continuar()
                          Dialogos::Icono::Exclamacion, windowTitle());
         return m_usuario->setFocus();
     }
+    // A new relation: no row of it is known.
+    m_leidas.Olvido();
     m_cabeza->setEnabled(false);
     m_datos->setEnabled(true);
     m_aceptar->setEnabled(true);
@@ -227,9 +230,17 @@ void FRMRelacionUsuarioDepartamentos::Aceptar()
                          windowTitle());
         return m_cancelar->setFocus();
     }
+    GrabacionRegistro::Resultado r;
     {
         const Sistema::RelojDeArena reloj;
-        RelacionUsuarioDepartamento::Grabo(usuario, departamento, sectores, m_modo);
+        r = RelacionUsuarioDepartamento::Grabo(usuario, departamento, sectores, m_modo, m_leidas);
+    }
+    // Refused, what was chosen stays to be saved again, or the relation as it is now when the
+    // user asked to read it again.
+    if (!r) {
+        if (r.releer())
+            muestro(usuario, departamento);
+        return m_sectores->setFocus();
     }
     if (m_modo == QLatin1String("M")) {
         vuelvoAGrilla();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilasHijas.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
@@ -49,6 +50,8 @@ private:
     EstadoGrilla m_estado;
     QString m_bloqueos;
     QString m_modo;
+    // The sectors of the relation shown, as read: the save writes what the user changed.
+    FilasHijas m_leidas;
     QTabWidget *m_tabs;
     BrowseGrid *m_grilla;
     QGroupBox *m_cabeza;
