@@ -1,0 +1,145 @@
+#pragma once
+
+#include "ArregloLineas.h"
+#include "CabeceraFacturacion.h"
+#include "LineasComprobante.h"
+#include "SesionFacturacion.h"
+#include "TotalesComprobante.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class ClsArticulo;
+class ClsItcabeza;
+class ClsItitems;
+
+// The posting of a wholesale voucher apart from its window: everything between the begin and
+// the commit of its one transaction. The goods voucher with its items, the stock and serials
+// of each item, the source order or delivery note, the customer's account voucher with its
+// rates and perceptions, the audit rows, the application of a payment and the fund movement of
+// what was received. It runs on its own copy of the voucher: the account step converts the
+// totals to local currency in place, and a posting that fails leaves the window's voucher as it
+// was, to be accepted again.
+namespace SesionFacturacion {
+
+// What the confirmation leaves for the posting.
+struct ConfirmacionComprobante
+{
+    QString numeroComprobante; // 12: branch 4 + number 8
+    QString numeroHasta;       // the last 8 digits when the voucher spans several numbers
+    QString cai;
+    QDate vencimientoCai;
+    QString codigoBarrasFiscal;
+    double transporteML = 0; // the largest amount carried to a following page
+    int reimpresiones = 0;
+    // Installation "DEZU": the carrier's name, document, chassis and trailer.
+    std::array<QString, 4> transporteDatos{};
+};
+
+// A value received in the payment entry: a cheque or document ("C", "D") or a card coupon
+// ("T").
+struct ValorCobrado
+{
+    QString codigo, numero, talon;
+    QString clearingCuotas; // a cheque's clearing days, a card's instalments
+    QString tarjeta, autorizacion, banco;
+    QString vencimiento; // day-first text
+    double local = 0, extranjero = 0;
+    QString tipo;                          // "C", "D" or "T"
+    QString moneda = QStringLiteral("L"); // "L" or another currency
+};
+
+// What the payment entry took at invoicing.
+struct CobroContado
+{
+    QString codigoCobranza; // the receipt's voucher code
+    double importeCobrado = 0;
+    double efectivoML = 0, efectivoME = 0;
+    double bonosNacionales = 0, bonosProvinciales = 0;
+    std::vector<ValorCobrado> valores;
+};
+
+// Everything the posting reads of the voucher in hand, as the window keeps it.
+struct DatosPosteo
+{
+    Comprobante comprobante;
+    Cabecera cabecera;
+    DatosCliente cliente;
+    CondicionVenta condicion;
+    ArregloLineas percepciones;
+    LineasComprobante lineas;
+    ReglasComprobante reglas;
+    ImpuestosComprobante impuestos;
+    TotalesComprobante totales;
+    ArregloLineas tasasML, tasasME; // the rate numbers and percentages, amounts empty
+    ConfirmacionComprobante confirmacion;
+    CobroContado cobro;
+    QString despachoExportacion; // TXTDespacho: the customs dispatch of an export voucher
+    QString titulo; // the window's caption, the title of its messages
+};
+
+// Where the voucher lands in the customer's ledger: the head it hangs from and the row that
+// applies to it.
+struct CuentaComprobante
+{
+    QString cabeza, codigoCabeza, aplicado, codigoAplicado;
+};
+
+class GrabacionComprobante final
+{
+public:
+    explicit GrabacionComprobante(DatosPosteo datos);
+
+    // Every write of the posting, in order, inside the caller's transaction; false at the
+    // first that fails (already told), for the caller to roll everything back.
+    bool GraboComprobante();
+
+    const DatosPosteo &Datos() const { return m_d; }
+    const QString &TasasUsadas() const { return m_tasasUsadas; }
+    const AcumuladosComprobante &Acumulados() const { return m_acumulados; }
+    const CuentaComprobante &Cuenta() const { return m_cuenta; }
+
+private:
+    bool graboCabecera(ClsItcabeza &cabecera);
+    bool graboItem(int fila, const ClsItcabeza &cabecera, int &posteados);
+    void precioDeLista(const ClsArticulo &articulo, ItemActual &item, double &local,
+                       double &extranjero) const;
+    double comision(const ClsArticulo &articulo) const;
+    // The source document's quantities for the item just written, and the delivery-note item
+    // a delivery note records.
+    bool actualizoCantidadesPedido(int fila, ItemActual &item, const ClsArticulo &articulo);
+    QString primerItemAbierto(const QString &articulo) const;
+    bool documentosDelPedido();
+    bool altaRemito();
+    bool borroCumplidos(const QString &condicion, const QString &tituloItems,
+                        const QString &tituloCabeza);
+    bool graboCuentaCorriente();
+    bool graboCobroContado();
+    bool graboMovimientoFondos();
+
+    bool esTipo(const char *tipo) const;
+    QString origenItems() const { return m_origen; }
+
+    DatosPosteo m_d;
+    QString m_origen; // OrigenItems as the voucher brought it
+    QString m_tasasUsadas;
+    AcumuladosComprobante m_acumulados;
+    CuentaComprobante m_cuenta;
+};
+
+// What Accept runs once the voucher is numbered: the posting on a copy of the voucher, in one
+// real transaction whatever the company's transaction switch says; committed when every write
+// succeeded, else rolled back so that nothing of it stays. A voucher code without a sign is
+// refused before anything is written.
+bool GraboFactura(const DatosPosteo &datos);
+
+// Export vouchers of letters "E" and "Z" under an incoterm with carriage (CFR, CIF, CIP, CPT):
+// the goods prices lowered so that goods, freight and insurance lines add up to the goods total
+// as entered, the rest of the rounding on the first insurance (else freight) line, and the
+// totals rebuilt. `hecho` keeps a second Accept of the same voucher from lowering them again.
+void ProrrateoBrindel(DatosPosteo &datos, bool &hecho);
+
+} // namespace SesionFacturacion
