@@ -46,8 +46,9 @@ protected:
             return;
         LimpioDatosGenerales();
         // Two decimals for prices, amounts, quantities and packages.
-        GraboDatosGenerales(QStringLiteral("06"),
-                            filaCodificada({{18, "2"}, {21, "2"}, {22, "2"}, {23, "2"}, {24, "2"}}));
+        GraboDatosGenerales(
+            QStringLiteral("06"),
+            filaCodificada({{18, "2"}, {21, "2"}, {22, "2"}, {23, "2"}, {24, "2"}}));
         DatosGenerales.FechaTrabajo = Trabajo();
         DatosGenerales.EstructuraClientes = QStringLiteral("17");
         DatosGenerales.Audit = true;
@@ -154,9 +155,9 @@ protected:
     QString cuentas()
     {
         QStringList v;
-        for (const char *tabla : {"ITCABEZA", "ITITEMS", "CTACLICOMP", "CTACLI", "CTACLITASAS",
-                                  "AUDITA", "MOVFDOSC", "MOVFDOSI", "VALOR", "PLANCTAS",
-                                  "PDCABEZA", "PDITEMS"})
+        for (const char *tabla :
+             {"ITCABEZA", "ITITEMS", "CTACLICOMP", "CTACLI", "CTACLITASAS", "AUDITA", "MOVFDOSC",
+              "MOVFDOSI", "VALOR", "PLANCTAS", "PDCABEZA", "PDITEMS"})
             v << QLatin1String(tabla) + QLatin1Char('=') +
                      QString::number(FilasDe(*ConexionGestion, QLatin1String(tabla)));
         v << QStringLiteral("STOCK=") + QString::number(stock("A1")) + QLatin1Char('/') +
@@ -321,7 +322,8 @@ TEST_P(GrabacionDePrueba, LoQueNoSePuedeRegistrarNoDejaNadaEscrito)
          [](DatosPosteo &d) { d.comprobante.codigo.signo = QStringLiteral(" "); },
          QStringLiteral("El Código de Movimiento no tiene signo")},
         {"un artículo borrado mientras tanto",
-         [](DatosPosteo &d) { linea(d, 1, QStringLiteral("ZZ"), 1, 10); }, {}},
+         [](DatosPosteo &d) { linea(d, 1, QStringLiteral("ZZ"), 1, 10); },
+         {}},
         {"un cobro sin cuenta de fondos",
          [](DatosPosteo &d) {
              pagado(d, true, 242);
@@ -407,6 +409,200 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
         << "the accounts named are created";
     EXPECT_EQ(stock("A1"), 8);
 }
+
+// Orders and delivery notes of customer 0000001, written with their items: each item's
+// quantities at 0 but those ordered.
+class DocumentosDePrueba : public GrabacionDePrueba
+{
+protected:
+    void documento(const char *tipo, const char *numero,
+                   std::initializer_list<std::tuple<const char *, const char *, double>> items)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES (?,?,?,?)"),
+            {QLatin1String(tipo), QStringLiteral("0000001"), QLatin1String(numero),
+             QStringLiteral("01")}));
+        for (const auto &[item, articulo, cantidad] : items) {
+            QStringList columnas{QStringLiteral("TIPO"),     QStringLiteral("CLIENTE"),
+                                 QStringLiteral("NROPED"),   QStringLiteral("ITEM"),
+                                 QStringLiteral("ARTICULO"), QStringLiteral("CUMPLIDO")};
+            QVariantList valores{QLatin1String(tipo),     QStringLiteral("0000001"),
+                                 QLatin1String(numero),   QLatin1String(item),
+                                 QLatin1String(articulo), QStringLiteral("N")};
+            for (const char *par : {"PED", "FRE", "FAC", "ARE", "REM"}) {
+                const bool pedido = QLatin1String(par) == QLatin1String("PED");
+                columnas << QStringLiteral("CANT") + QLatin1String(par)
+                         << QStringLiteral("BULT") + QLatin1String(par);
+                valores << (pedido ? cantidad : 0.0) << (pedido ? cantidad : 0.0);
+                for (int t = 0; t < 15; ++t) {
+                    columnas << QStringLiteral("CANT%1T%2")
+                                    .arg(QLatin1String(par))
+                                    .arg(t, 2, 10, QLatin1Char('0'));
+                    valores << 0.0;
+                }
+            }
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO PDITEMS (%1) VALUES (%2)")
+                    .arg(columnas.join(QLatin1Char(',')),
+                         QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                valores));
+        }
+    }
+    // The voucher made from the document: its kind, origin and source.
+    static void desde(DatosPosteo &d, const char *origen, const char *tipoPedido,
+                      const char *numero)
+    {
+        d.comprobante.origenItems = QLatin1String(origen);
+        d.comprobante.tipoPedido = QLatin1String(tipoPedido);
+        d.comprobante.numeroPedido = QLatin1String(numero);
+        d.cabecera.pedidoS = QString::fromLatin1(numero).left(4);
+        d.cabecera.pedido = QString::fromLatin1(numero).mid(4);
+    }
+    QStringList items()
+    {
+        return filas(QStringLiteral("SELECT TIPO, NROPED, ITEM, ARTICULO, CANTPED, BULTFAC, "
+                                    "CANTFAC, CANTREM, CUMPLIDO FROM PDITEMS ORDER BY TIPO, "
+                                    "NROPED, ITEM"));
+    }
+    QStringList cabezas()
+    {
+        return filas(QStringLiteral("SELECT TIPO, NROPED, CODIGO, FACTURA, PEDREM FROM PDCABEZA "
+                                    "ORDER BY TIPO, NROPED"));
+    }
+};
+
+// An invoice of an order: the order item it came from moves by what was invoiced and, with
+// invoicing against orders off, by what was delivered; a line added by hand moves only the
+// first open row of its article; the item marked fulfilled is closed when its quantities
+// allow it, and the order's header learns the invoice.
+TEST_P(DocumentosDePrueba, LaFacturaDeUnPedidoMueveSusCantidades)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool contraPedidos;
+        QStringList items;
+        QString signos; // SIGNO of each ITITEMS row: against orders the order's delivery moves
+                        // the stock, not the invoice
+        double stockA1, stockA2;
+    };
+    const Caso casos[] = {
+        {"sin facturar contra pedidos",
+         false,
+         {"P|000100000007|001|A1|2|2|2|2|S", "P|000100000007|002|A2|5|1|1|1|N",
+          "P|000100000007|003|A2|5|0|0|0|N"},
+         "-1 -1",
+         8,
+         9},
+        {"facturando contra pedidos",
+         true,
+         {"P|000100000007|001|A1|2|2|2|0|N", "P|000100000007|002|A2|5|1|1|0|N",
+          "P|000100000007|003|A2|5|0|0|0|N"},
+         "0 0",
+         10,
+         10},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla :
+             {"PDITEMS", "PDCABEZA", "ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("UPDATE STOCK SET UNIDADES = 10, BULTOS = 10"));
+        DatosGenerales.FacSoloPedidos = k.contraPedidos ? QStringLiteral("S") : QString();
+        documento("P", "000100000007", {{"001", "A1", 2}, {"002", "A2", 5}, {"003", "A2", 5}});
+        DatosPosteo d = factura();
+        desde(d, "FP", "P", "000100000007");
+        d.comprobante.codigo.estado = QStringLiteral("05");
+        FilaItem &pedida = d.lineas.FilasItems[0];
+        pedida.ItemPed = QStringLiteral("001");
+        pedida.Cumplido = QStringLiteral("S");
+        linea(d, 1, QStringLiteral("A2"), 1, 10);
+        ASSERT_TRUE(GraboFactura(d));
+        EXPECT_EQ(items(), k.items);
+        EXPECT_EQ(cabezas(), QStringList{"P|000100000007||000100000001|"});
+        EXPECT_EQ(filas(QStringLiteral("SELECT ESTADO FROM PDCABEZA")), QStringList{"05"});
+        EXPECT_EQ(filas(QStringLiteral("SELECT SIGNO FROM ITITEMS ORDER BY ITEM")).join(' '),
+                  k.signos);
+        EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION FROM ITITEMS ORDER BY ITEM")),
+                  (QStringList{"FP", ""}))
+            << "a line added by hand comes from no order item";
+        EXPECT_EQ(stock("A1"), k.stockA1);
+        EXPECT_EQ(stock("A2"), k.stockA2);
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    }
+}
+
+// Invoicing against orders, the dispatch and lot of the item invoiced go to the order item
+// that has none.
+TEST_P(DocumentosDePrueba, ContraPedidosElDespachoYLaPartidaVanAlItemDelPedido)
+{
+    DatosGenerales.FacSoloPedidos = QStringLiteral("S");
+    documento("P", "000100000007", {{"001", "A1", 2}});
+    DatosPosteo d = factura();
+    desde(d, "FP", "P", "000100000007");
+    d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
+    d.lineas.FilasItems[0].Despacho = QStringLiteral("D-1");
+    ASSERT_TRUE(GraboFactura(d));
+    EXPECT_EQ(filas(QStringLiteral("SELECT DESPACHO, PARTIDA FROM PDITEMS")), QStringList{"D-1|"});
+}
+
+// With the purge mark, a source fully served goes with its items; one partly served keeps
+// its header and its open items.
+TEST_P(DocumentosDePrueba, UnPedidoServidoSeDepura)
+{
+    documento("P", "000100000007", {{"001", "A1", 2}});
+    documento("P", "000100000008", {{"001", "A1", 2}, {"002", "A2", 3}});
+    for (const char *numero : {"000100000007", "000100000008"}) {
+        DatosPosteo d = factura();
+        d.confirmacion.numeroComprobante =
+            QStringLiteral("00010000000") + QLatin1Char(numero[11] == '7' ? '1' : '2');
+        desde(d, "FP", "P", numero);
+        d.comprobante.depuraPedido = QStringLiteral("S");
+        d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
+        ASSERT_TRUE(GraboFactura(d)) << numero;
+    }
+    EXPECT_EQ(cabezas(), QStringList{"P|000100000008||000100000002|"});
+    EXPECT_EQ(items(), QStringList{"P|000100000008|002|A2|3|0|0|0|N"});
+}
+
+// A delivery note without order becomes a delivery-note document of its own, items numbered
+// from "001", and posts nothing to the customer's account; a return of a delivery note in full
+// takes the note away.
+TEST_P(DocumentosDePrueba, ElRemitoSeVuelveDocumentoYSuDevolucionLoBorra)
+{
+    DatosPosteo remito = factura();
+    remito.comprobante.codigo.tipo = QStringLiteral("RE");
+    remito.cabecera.codigo = QStringLiteral("RM");
+    remito.comprobante.origenItems = QStringLiteral("RE");
+    linea(remito, 1, QStringLiteral("A2"), 3, 10);
+    ASSERT_TRUE(GraboFactura(remito));
+    EXPECT_EQ(cabezas(), QStringList{"R|000100000001|RM||"});
+    EXPECT_EQ(items(),
+              (QStringList{"R|000100000001|001|A1|2|0|0|0|N", "R|000100000001|002|A2|3|0|0|0|N"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEMPED FROM ITITEMS ORDER BY ITEM")),
+              QStringList({"", ""}))
+        << "the goods voucher was written before its delivery-note items";
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), 0);
+    EXPECT_EQ(stock("A1"), 8);
+    EXPECT_EQ(stock("A2"), 7);
+
+    DatosPosteo devolucion = factura();
+    devolucion.comprobante.codigo.tipo = QStringLiteral("DR");
+    devolucion.comprobante.codigo.entradaSalida = QStringLiteral("E");
+    devolucion.cabecera.codigo = QStringLiteral("DV");
+    devolucion.confirmacion.numeroComprobante = QStringLiteral("000100000002");
+    desde(devolucion, "DR", "R", "000100000001");
+    devolucion.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
+    linea(devolucion, 1, QStringLiteral("A2"), 3, 10).ItemPed = QStringLiteral("002");
+    ASSERT_TRUE(GraboFactura(devolucion));
+    EXPECT_EQ(cabezas(), QStringList{});
+    EXPECT_EQ(items(), QStringList{});
+    EXPECT_EQ(stock("A1"), 10);
+    EXPECT_EQ(stock("A2"), 10);
+}
+
+TMOX_MOTORES_DE_PRUEBA(DocumentosDePrueba);
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionDePrueba);
 

@@ -118,9 +118,8 @@ bool GrabacionComprobante::GraboComprobante()
 
     const ConfirmacionComprobante &c = m_d.confirmacion;
     const QString detalles =
-        c.reimpresiones >= 1
-            ? QString::number(c.reimpresiones) + QStringLiteral(" Reimpresiones")
-            : QString();
+        c.reimpresiones >= 1 ? QString::number(c.reimpresiones) + QStringLiteral(" Reimpresiones")
+                             : QString();
     // The audit row does not stop the posting: what was posted stands without it.
     RutinasSarvel::GraboAuditoria(
         QStringLiteral("FC"), QStringLiteral("N"),
@@ -130,8 +129,8 @@ bool GrabacionComprobante::GraboComprobante()
         detalles, QStringLiteral("CTACLI"));
     m_d.confirmacion.reimpresiones = 0;
 
-    const bool conPago = m_d.condicion.ingresaFormaPago == QLatin1String("S") &&
-                         m_d.cobro.importeCobrado != 0;
+    const bool conPago =
+        m_d.condicion.ingresaFormaPago == QLatin1String("S") && m_d.cobro.importeCobrado != 0;
     if (conPago && m_d.condicion.saldoCero == QLatin1String("N") && !graboCobroContado())
         return false;
     if (conPago && !graboMovimientoFondos())
@@ -208,14 +207,12 @@ void GrabacionComprobante::precioDeLista(const ClsArticulo &articulo, ItemActual
     if (item.ListaConImpuestos == QLatin1String("S")) {
         const auto &tasas = m_d.impuestos.tasas[kSlotArticulo];
         p = RutinasDorsel::ConviertoPrecioImpuestos(DatosGenerales.PAIS, QStringLiteral("S"), p,
-                                                    articulo.INTERNOFIJO(),
-                                                    articulo.INTERNOVALOR(), tasas[1], tasas[2],
-                                                    tasas[3]);
+                                                    articulo.INTERNOFIJO(), articulo.INTERNOVALOR(),
+                                                    tasas[1], tasas[2], tasas[3]);
         q = cotizacion == 0 ? 0 : p / cotizacion;
     }
     local = RedondeoDecimales(p, decimalesPrecio);
-    extranjero =
-        RutinasDorsel::RedondeoPreciosME(q, RutinasGenerales::DecimalesDeLaEmpresa());
+    extranjero = RutinasDorsel::RedondeoPreciosME(q, RutinasGenerales::DecimalesDeLaEmpresa());
 }
 
 double GrabacionComprobante::comision(const ClsArticulo &articulo) const
@@ -250,8 +247,8 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     if (!articulo.Leer(codigoArticulo, true))
         return false;
 
-    LeeImpArt(articulo.Propiedad(QStringLiteral("IMPUESTOS")).toString(),
-              m_d.cliente.provinciaPais, m_d.impuestos);
+    LeeImpArt(articulo.Propiedad(QStringLiteral("IMPUESTOS")).toString(), m_d.cliente.provinciaPais,
+              m_d.impuestos);
     QString nombreLista;
     QString funcion;
     RutinasSarvel::LeoListaPrecios(item.Lista, nombreLista, item.MonedaLista,
@@ -295,23 +292,23 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     for (int t = 0; t < ClsItitems::kTalles; ++t)
         it.setCANTALLE(t, double(guardada.Talles[std::size_t(t)]));
     const std::pair<const char *, double> importes[] = {
-        {"PRECIOML", item.Precio},       {"PRECIOIMML", item.PrecioIm},
-        {"TOTALML", item.Total},         {"GRAVT1ML", item.GravT1},
-        {"NOGRAVT1ML", item.NoGravT1},   {"IVAT1ML", item.IvaT1},
-        {"IVANOIT1ML", item.IvaNoIT1},   {"BONIFICML", item.Bonific},
-        {"COMISIONML", item.Comision},   {"PERCIBML", item.PercIb},
-        {"PERCIVAML", item.PercIva},     {"IMPINTML", item.ImpInt},
-        {"DESCARTML", item.DescArt},     {"RECFINML", item.RecFin},
-        {"PRECIOME", item.PrecioME},     {"PRECIOIMME", item.PrecioImME},
-        {"TOTALME", item.TotalME},       {"GRAVT1ME", item.GravT1ME},
-        {"NOGRAVT1ME", item.NoGravT1ME}, {"IVAT1ME", item.IvaT1ME},
-        {"IVANOIT1ME", item.IvaNoIT1ME}, {"BONIFICME", item.BonificME},
-        {"COMISIONME", item.ComisionME}, {"PERCIBME", item.PercIbME},
-        {"PERCIVAME", item.PercIvaME},   {"IMPINTME", item.ImpIntME},
-        {"DESCARTME", item.DescArtME},   {"RECFINME", item.RecFinME},
-        {"PPPML", articulo.PPPML()},     {"PPPME", articulo.PPPME()},
+        {"PRECIOML", item.Precio},        {"PRECIOIMML", item.PrecioIm},
+        {"TOTALML", item.Total},          {"GRAVT1ML", item.GravT1},
+        {"NOGRAVT1ML", item.NoGravT1},    {"IVAT1ML", item.IvaT1},
+        {"IVANOIT1ML", item.IvaNoIT1},    {"BONIFICML", item.Bonific},
+        {"COMISIONML", item.Comision},    {"PERCIBML", item.PercIb},
+        {"PERCIVAML", item.PercIva},      {"IMPINTML", item.ImpInt},
+        {"DESCARTML", item.DescArt},      {"RECFINML", item.RecFin},
+        {"PRECIOME", item.PrecioME},      {"PRECIOIMME", item.PrecioImME},
+        {"TOTALME", item.TotalME},        {"GRAVT1ME", item.GravT1ME},
+        {"NOGRAVT1ME", item.NoGravT1ME},  {"IVAT1ME", item.IvaT1ME},
+        {"IVANOIT1ME", item.IvaNoIT1ME},  {"BONIFICME", item.BonificME},
+        {"COMISIONME", item.ComisionME},  {"PERCIBME", item.PercIbME},
+        {"PERCIVAME", item.PercIvaME},    {"IMPINTME", item.ImpIntME},
+        {"DESCARTME", item.DescArtME},    {"RECFINME", item.RecFinME},
+        {"PPPML", articulo.PPPML()},      {"PPPME", articulo.PPPME()},
         {"PUCML", articulo.PRULTCPAML()}, {"PUCME", articulo.PRULTCPAME()},
-        {"PRECVTAML", precioVentaML},    {"PRECVTAME", precioVentaME}};
+        {"PRECVTAML", precioVentaML},     {"PRECVTAME", precioVentaME}};
     for (const auto &[columna, importe] : importes)
         it.setImporte(QLatin1String(columna), importe);
     for (const char *codigo : {"TEZV", "ZOBE", "ZEBS", "FUGG", "POGS"})
@@ -323,10 +320,10 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
         it.setNPI(item.TextoItem1);
 
     // Invoicing against orders: the order's delivery note moves the stock, not the invoice.
-    const bool sinStock =
-        ((m_origen == QLatin1String("FP") || m_origen == QLatin1String("DPF")) && contraPedidos()) ||
-        (instalacionDelPosteo("ZAPU") && m_origen == QLatin1String("DRF") &&
-         (c.codigo == QLatin1String("10") || c.codigo == QLatin1String("NN")));
+    const bool sinStock = ((m_origen == QLatin1String("FP") || m_origen == QLatin1String("DPF")) &&
+                           contraPedidos()) ||
+                          (instalacionDelPosteo("ZAPU") && m_origen == QLatin1String("DRF") &&
+                           (c.codigo == QLatin1String("10") || c.codigo == QLatin1String("NN")));
     if (sinStock)
         it.setSIGNO(0);
 
@@ -352,8 +349,7 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
             !RutinasBaseDatos::EjecutoSentencia(
                 QStringLiteral("UPDATE ARTICULO SET STKREPOSIC = ROUND(STKREPOSIC + ?, ?) "
                                "WHERE NUMERO = ?"),
-                {item.Unidades * it.SIGNO(), int(DatosGenerales.DecimalCantidades),
-                 codigoArticulo},
+                {item.Unidades * it.SIGNO(), int(DatosGenerales.DecimalCantidades), codigoArticulo},
                 *ConexionGestion, QStringLiteral("Actualiza Stock Reposición")))
             return false;
     }
@@ -367,7 +363,8 @@ QString GrabacionComprobante::primerItemAbierto(const QString &articulo) const
     if (RutinasBaseDatos::LeoEnGrabacion(
             rst,
             QStringLiteral("SELECT ITEM FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND "
-                           "NROPED = ? AND ARTICULO = ? AND CUMPLIDO <> 'S' ORDER BY ITEM"),
+                           "NROPED = ? AND ARTICULO = ? AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S') "
+                           "ORDER BY ITEM"),
             {m_d.comprobante.tipoPedido, m_d.cabecera.cliente.trimmed(),
              m_d.comprobante.numeroPedido.trimmed(), articulo},
             *ConexionGestion, QStringLiteral("Lee Items Pedido/Presupuesto/Remito")) == 0)
@@ -575,15 +572,15 @@ bool GrabacionComprobante::borroCumplidos(const QString &condicion, const QStrin
                                             clave, *ConexionGestion, tituloItems))
         return false;
     Recordset rst;
-    const qint16 quedan = RutinasBaseDatos::LeoEnGrabacion(
-        rst, QStringLiteral("SELECT ITEM FROM PDITEMS") + donde, clave, *ConexionGestion,
-        tituloItems);
+    const qint16 quedan =
+        RutinasBaseDatos::LeoEnGrabacion(rst, QStringLiteral("SELECT ITEM FROM PDITEMS") + donde,
+                                         clave, *ConexionGestion, tituloItems);
     if (ConexionGestion->Fallo())
         return false;
     if (quedan != 0)
         return true;
-    return RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM PDCABEZA") + donde,
-                                              clave, *ConexionGestion, tituloCabeza);
+    return RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM PDCABEZA") + donde, clave,
+                                              *ConexionGestion, tituloCabeza);
 }
 
 bool GrabacionComprobante::documentosDelPedido()
@@ -735,16 +732,13 @@ bool GrabacionComprobante::graboCuentaCorriente()
     }
 
     const AcumuladosComprobante &a = m_acumulados;
-    RutinasDorsel::ComponentesComprobante ml{t.TotalComprobante, a.GravadoML,
-                                             a.NoGravadoML,      a.IvaML,
-                                             a.IvaNoInscriptoML, a.ImpuestoInternoML,
-                                             a.PercepcionIvaML,  a.PercepcionIibbML,
-                                             0};
-    RutinasDorsel::ComponentesComprobante me{totalME,           a.GravadoME,
-                                             a.NoGravadoME,     a.IvaME,
-                                             a.IvaNoInscriptoME, a.ImpuestoInternoME,
-                                             a.PercepcionIvaME, a.PercepcionIibbME,
-                                             0};
+    RutinasDorsel::ComponentesComprobante ml{
+        t.TotalComprobante,  a.GravadoML,       a.NoGravadoML,      a.IvaML, a.IvaNoInscriptoML,
+        a.ImpuestoInternoML, a.PercepcionIvaML, a.PercepcionIibbML, 0};
+    RutinasDorsel::ComponentesComprobante me{
+        totalME,           a.GravadoME,        a.NoGravadoME,
+        a.IvaME,           a.IvaNoInscriptoME, a.ImpuestoInternoME,
+        a.PercepcionIvaME, a.PercepcionIibbME, 0};
     RutinasDorsel::AjustoRedondeoTasas(m_d.tasasML, m_d.tasasME, ml, me);
 
     const int signo = v.codigo.signo.trimmed() == QLatin1String("-") ? -1 : 1;
@@ -768,71 +762,70 @@ bool GrabacionComprobante::graboCuentaCorriente()
     if (instalacionDelPosteo("SUSF"))
         xfiller = c.lugParami;
     const QString pedido = QString(c.pedidoS + c.pedido).trimmed().isEmpty() ? v.pedidoDelRemito
-                                                                       : c.pedidoS + c.pedido;
+                                                                             : c.pedidoS + c.pedido;
     if (instalacionDelPosteo("DOZE") && !pedido.trimmed().isEmpty())
         xfiller = v.fillerPedido;
 
     ClsCtaclicomp comprobante;
     comprobante.setConexionActiva(*ConexionGestion);
     comprobante.Limpiar();
-    pongo(comprobante,
-          {{"CLIENTE", clienteCuenta},
-           {"NROINTERNO", numero},
-           {"NROREAL", numero},
-           {"CODIGO", c.codigo},
-           {"LETRA", k.letra},
-           {"CONDCOMPRA", c.condicion},
-           {"FECEMISION", c.fechaEmision},
-           {"FECVENC", c.fechaVencimiento},
-           {"FECENTREGA", c.fechaEmision},
-           {"VENDEDOR", c.vendedor},
-           {"MONEDAORIG", c.monedaOrigen},
-           {"MONEDAIMP", c.monedaImpresion},
-           {"FISCAL", c.fiscal},
-           {"CAI", conf.cai},
-           {"VTOCAI", conf.vencimientoCai},
-           {"TOTALML", ml.total},
-           {"TOTALME", me.total},
-           {"GRAVT1ML", ml.gravado},
-           {"NOGRAVT1ML", ml.noGravado},
-           {"IVAT1ML", ml.iva},
-           {"IVANOIT1ML", ml.noInscripto},
-           {"COMISIONML", t.TotalComision},
-           {"PERCIBML", ml.percepcionIngresosBrutos},
-           {"PERCIVAML", ml.percepcionIva},
-           {"IMPINTML", ml.impuestoInterno},
-           {"BONIFICML", a.BonificacionML},
-           {"DESCARTML", a.DescuentoArticuloML},
-           {"RECFINML", a.RecargoFinancieroML},
-           {"GRAVT1ME", me.gravado},
-           {"NOGRAVT1ME", me.noGravado},
-           {"IVAT1ME", me.iva},
-           {"IVANOIT1ME", me.noInscripto},
-           {"COMISIONME", comisionME},
-           {"PERCIBME", me.percepcionIngresosBrutos},
-           {"PERCIVAME", me.percepcionIva},
-           {"IMPINTME", me.impuestoInterno},
-           {"BONIFICME", a.BonificacionME},
-           {"DESCARTME", a.DescuentoArticuloME},
-           {"RECFINME", a.RecargoFinancieroME},
-           {"COTIZACION", cotizacion},
-           {"RAZSOCIAL", k.razonSocial},
-           {"CUIT", k.cuit},
-           {"INGBRT", k.ingresosBrutos},
-           {"IMPUESTO", k.impuesto},
-           {"HASTAFAC", conf.numeroHasta},
-           {"NROREALCLI", c.cliente.trimmed()},
-           {"OPERACION", c.operacion},
-           {"REMITO", v.numeroRemito},
-           {"PEDIDO", pedido},
-           {"REFERENCIA", c.referencia},
-           {"TRANSPORTEML", conf.transporteML},
-           {"COMENTARIO", v.comentario},
-           {"SIGNO", signo},
-           {"SIGNOSALDO", signoSaldo},
-           {"CONTROL", conf.codigoBarrasFiscal},
-           {"ESTADOFC", estadoFC},
-           {"XFILLER", xfiller}});
+    pongo(comprobante, {{"CLIENTE", clienteCuenta},
+                        {"NROINTERNO", numero},
+                        {"NROREAL", numero},
+                        {"CODIGO", c.codigo},
+                        {"LETRA", k.letra},
+                        {"CONDCOMPRA", c.condicion},
+                        {"FECEMISION", c.fechaEmision},
+                        {"FECVENC", c.fechaVencimiento},
+                        {"FECENTREGA", c.fechaEmision},
+                        {"VENDEDOR", c.vendedor},
+                        {"MONEDAORIG", c.monedaOrigen},
+                        {"MONEDAIMP", c.monedaImpresion},
+                        {"FISCAL", c.fiscal},
+                        {"CAI", conf.cai},
+                        {"VTOCAI", conf.vencimientoCai},
+                        {"TOTALML", ml.total},
+                        {"TOTALME", me.total},
+                        {"GRAVT1ML", ml.gravado},
+                        {"NOGRAVT1ML", ml.noGravado},
+                        {"IVAT1ML", ml.iva},
+                        {"IVANOIT1ML", ml.noInscripto},
+                        {"COMISIONML", t.TotalComision},
+                        {"PERCIBML", ml.percepcionIngresosBrutos},
+                        {"PERCIVAML", ml.percepcionIva},
+                        {"IMPINTML", ml.impuestoInterno},
+                        {"BONIFICML", a.BonificacionML},
+                        {"DESCARTML", a.DescuentoArticuloML},
+                        {"RECFINML", a.RecargoFinancieroML},
+                        {"GRAVT1ME", me.gravado},
+                        {"NOGRAVT1ME", me.noGravado},
+                        {"IVAT1ME", me.iva},
+                        {"IVANOIT1ME", me.noInscripto},
+                        {"COMISIONME", comisionME},
+                        {"PERCIBME", me.percepcionIngresosBrutos},
+                        {"PERCIVAME", me.percepcionIva},
+                        {"IMPINTME", me.impuestoInterno},
+                        {"BONIFICME", a.BonificacionME},
+                        {"DESCARTME", a.DescuentoArticuloME},
+                        {"RECFINME", a.RecargoFinancieroME},
+                        {"COTIZACION", cotizacion},
+                        {"RAZSOCIAL", k.razonSocial},
+                        {"CUIT", k.cuit},
+                        {"INGBRT", k.ingresosBrutos},
+                        {"IMPUESTO", k.impuesto},
+                        {"HASTAFAC", conf.numeroHasta},
+                        {"NROREALCLI", c.cliente.trimmed()},
+                        {"OPERACION", c.operacion},
+                        {"REMITO", v.numeroRemito},
+                        {"PEDIDO", pedido},
+                        {"REFERENCIA", c.referencia},
+                        {"TRANSPORTEML", conf.transporteML},
+                        {"COMENTARIO", v.comentario},
+                        {"SIGNO", signo},
+                        {"SIGNOSALDO", signoSaldo},
+                        {"CONTROL", conf.codigoBarrasFiscal},
+                        {"ESTADOFC", estadoFC},
+                        {"XFILLER", xfiller}});
     if (v.codigo.comisionVentas == QLatin1String("E"))
         pongo(comprobante, {{"FECLIQCOM", c.fechaEmision}});
     else if (v.codigo.comisionVentas == QLatin1String("V"))
@@ -902,8 +895,7 @@ bool GrabacionComprobante::graboCobroContado()
         totalME = cobro.importeCobrado;
         totalML = RedondeoImportes(cobro.importeCobrado * c.cotizacion);
     }
-    const QString nroReal =
-        m_cuenta.aplicado == kSinAplicar ? m_cuenta.cabeza : m_cuenta.aplicado;
+    const QString nroReal = m_cuenta.aplicado == kSinAplicar ? m_cuenta.cabeza : m_cuenta.aplicado;
 
     ClsCtacli fila;
     fila.setConexionActiva(*ConexionGestion);
@@ -1034,9 +1026,9 @@ bool GrabacionComprobante::graboMovimientoFondos()
         const bool tarjeta = valor.tipo == QLatin1String("T");
         const bool local = valor.moneda == QLatin1String("L");
         const int slot = tarjeta ? (local ? 7 : 8) : (local ? 5 : 6);
-        lineas.push_back({tarjeta ? QStringLiteral("T") : QStringLiteral("V"),
-                          QStringLiteral("D"), cuentas[slot], cuentas[slot + 20], valor.local,
-                          valor.extranjero, &valor});
+        lineas.push_back({tarjeta ? QStringLiteral("T") : QStringLiteral("V"), QStringLiteral("D"),
+                          cuentas[slot], cuentas[slot + 20], valor.local, valor.extranjero,
+                          &valor});
     }
     LineaFondos cierre{QStringLiteral("Y"), QStringLiteral("H"), {}, {}, 0, 0, nullptr};
     if (extranjera) {
@@ -1097,8 +1089,7 @@ bool GrabacionComprobante::graboMovimientoFondos()
             cuenta.setNOMCUENTA(QStringLiteral("ALTA POR FACTURACION MOSTRADOR"));
             cuenta.setCODMONEDA(QStringLiteral("L"));
             cuenta.setCTAEFE(QStringLiteral("N"));
-            cuenta.setGENCCOSTO(linea.ccosto.isEmpty() ? QStringLiteral("N")
-                                                       : QStringLiteral("S"));
+            cuenta.setGENCCOSTO(linea.ccosto.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
             cuenta.setIMPUTABLE(QStringLiteral("S"));
             if (!cuenta.Grabar(QStringLiteral("I")))
                 return false;
@@ -1238,8 +1229,10 @@ void ProrrateoBrindel(DatosPosteo &d, bool &hecho)
                 l.DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N"));
     };
     const auto empieza = [&](int fila, const char *prefijo) {
-        return l.MatrizItems(fila, kItemDescripcion).trimmed().toUpper().startsWith(
-            QLatin1String(prefijo));
+        return l.MatrizItems(fila, kItemDescripcion)
+            .trimmed()
+            .toUpper()
+            .startsWith(QLatin1String(prefijo));
     };
     double fletes = 0;
     double seguros = 0;
@@ -1277,8 +1270,8 @@ void ProrrateoBrindel(DatosPosteo &d, bool &hecho)
         articulo.Leer(l.MatrizItems(fila, kItemArticulo).trimmed());
         QString nombre;
         QString funcion;
-        RutinasSarvel::LeoListaPrecios(item.Lista, nombre, item.MonedaLista,
-                                       item.ListaConImpuestos, false, funcion);
+        RutinasSarvel::LeoListaPrecios(item.Lista, nombre, item.MonedaLista, item.ListaConImpuestos,
+                                       false, funcion);
         LeeImpArt(articulo.Propiedad(QStringLiteral("IMPUESTOS")).toString(),
                   d.cliente.provinciaPais, d.impuestos);
         if (baja)

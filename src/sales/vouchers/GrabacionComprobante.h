@@ -48,7 +48,7 @@ struct ValorCobrado
     QString tarjeta, autorizacion, banco;
     QString vencimiento; // day-first text
     double local = 0, extranjero = 0;
-    QString tipo;                          // "C", "D" or "T"
+    QString tipo;                         // "C", "D" or "T"
     QString moneda = QStringLiteral("L"); // "L" or another currency
 };
 
@@ -78,7 +78,7 @@ struct DatosPosteo
     ConfirmacionComprobante confirmacion;
     CobroContado cobro;
     QString despachoExportacion; // TXTDespacho: the customs dispatch of an export voucher
-    QString titulo; // the window's caption, the title of its messages
+    QString titulo;              // the window's caption, the title of its messages
 };
 
 // Where the voucher lands in the customer's ledger: the head it hangs from and the row that
