@@ -5,12 +5,15 @@
 
 #include "../common/DatosGeneralesDePrueba.h"
 #include "Auditoria.h"
+#include "ClsArticulo.h"
+#include "ClsVendedor.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "FacturacionDePrueba.h"
 #include "FilasDePrueba.h"
 #include "GrabacionComprobante.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTasas.h"
@@ -603,6 +606,81 @@ TEST_P(DocumentosDePrueba, ElRemitoSeVuelveDocumentoYSuDevolucionLoBorra)
 }
 
 TMOX_MOTORES_DE_PRUEBA(DocumentosDePrueba);
+
+// Freight and insurance of an export voucher taken out of the goods prices: the goods lines
+// lowered in proportion, the rounding rest on the insurance line, the total back to the goods
+// total as entered; other letters and incoterms, and a second pass, change nothing.
+TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('EX','Exportable','99','S')"));
+    struct Renglon
+    {
+        const char *descripcion;
+        double unidades, precio;
+    };
+    struct Caso
+    {
+        const char *nombre, *letra, *incoterm;
+        std::vector<Renglon> renglones;
+        bool corre;                  // whether the pass applies
+        std::vector<double> precios; // after it
+        double total;
+    };
+    const std::vector<Renglon> conFlete{
+        {"Mercaderia", 3, 100}, {"Flete maritimo", 1, 10}, {"seguro", 1, 10}};
+    const Caso casos[] = {
+        {"exportación CIF", "E", "CIF", conFlete, true, {93.33, 10, 10.01}, 300},
+        {"exportación FOB", "E", "FOB", conFlete, false, {100, 10, 10}, 320},
+        {"letra local", "A", "CIF", conFlete, false, {100, 10, 10}, 320},
+        {"sin flete ni seguro", "Z", "CPT", {{"Mercaderia", 2, 50}}, true, {50}, 100},
+        {"solo el flete, que absorbe el resto",
+         "E",
+         "CFR",
+         {{"Mercaderia", 3, 100}, {"FLETE", 1, 10}},
+         true,
+         {96.67, 9.99},
+         300},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosPosteo d = factura();
+        d.lineas.Limpio();
+        d.totales = {};
+        d.cliente.letra = QLatin1String(k.letra);
+        d.cabecera.incoterms = QLatin1String(k.incoterm);
+        d.impuestos.letras[kSlotInterno][1] = QStringLiteral("C"); // exports bear no VAT
+        ClsArticulo articulo;
+        ClsVendedor vendedor;
+        for (std::size_t i = 0; i < k.renglones.size(); ++i) {
+            const int fila = int(i);
+            const Renglon &r = k.renglones[i];
+            d.lineas.MatrizItems(fila, kItemArticulo) = QStringLiteral("EX");
+            d.lineas.MatrizItems(fila, kItemDescripcion) = QLatin1String(r.descripcion);
+            d.lineas.DatosItems(fila, kDatoModificaDescripcion) = QStringLiteral("N");
+            ItemActual item;
+            item.Unidades = item.Bultos = r.unidades;
+            item.Precio = item.PrecioOriginal = r.precio;
+            CalculoTotales(Operacion::Alta, item, articulo, vendedor, d.impuestos, d.percepciones,
+                           d.reglas, d.totales);
+            GuardoItemActual(item, 2, d.lineas.FilasItems[i]);
+            d.lineas.UltimoItem = fila;
+        }
+        bool hecho = false;
+        ProrrateoBrindel(d, hecho);
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            for (std::size_t i = 0; i < k.precios.size(); ++i) {
+                EXPECT_DOUBLE_EQ(d.lineas.FilasItems[i].Precio, k.precios[i]) << i;
+                EXPECT_DOUBLE_EQ(
+                    RutinasGenerales::ConviertoNumero(d.lineas.MatrizItems(int(i), kItemPrecio)),
+                    k.corre ? k.precios[i] : 0)
+                    << "the grid shows the price it was given, and only then";
+            }
+            EXPECT_NEAR(d.totales.TotalComprobante, k.total, 1e-9);
+            ProrrateoBrindel(d, hecho); // a second Accept of the same voucher
+        }
+    }
+}
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionDePrueba);
 
