@@ -605,6 +605,74 @@ TEST_P(DocumentosDePrueba, ElRemitoSeVuelveDocumentoYSuDevolucionLoBorra)
     EXPECT_EQ(stock("A2"), 10);
 }
 
+// Installation "HOLV": an invoice makes the delivery note of its rows marked "Si" under the
+// delivery-note number, items from "001"; its delivery note is a document only, without goods
+// voucher, stock or account.
+TEST_P(DocumentosDePrueba, UnaInstalacionHaceSusRemitosDeLosRenglonesMarcados)
+{
+    DatosGenerales.NMOD = QStringLiteral("HOLV");
+    DatosPosteo d = factura();
+    d.comprobante.numeroRemito = QStringLiteral("000200000077");
+    linea(d, 1, QStringLiteral("A2"), 3, 10).TextoItem1 = QStringLiteral("Si");
+    linea(d, 2, QStringLiteral("A1"), 1, 10).TextoItem1 = QStringLiteral("Si");
+    ASSERT_TRUE(GraboFactura(d));
+    EXPECT_EQ(cabezas(), QStringList{"R|000200000077|RE||"});
+    EXPECT_EQ(items(),
+              (QStringList{"R|000200000077|001|A2|3|0|0|0|N", "R|000200000077|002|A1|1|0|0|0|N"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITITEMS")), 3);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);
+
+    DatosPosteo remito = factura();
+    remito.comprobante.codigo.tipo = QStringLiteral("RE");
+    remito.cabecera.codigo = QStringLiteral("RM");
+    remito.confirmacion.numeroComprobante = QStringLiteral("000100000002");
+    ASSERT_TRUE(GraboFactura(remito));
+    EXPECT_EQ(cabezas(), (QStringList{"R|000100000002|RM||", "R|000200000077|RE||"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1)
+        << "the delivery note wrote no goods voucher";
+    EXPECT_EQ(stock("A1"), 7) << "only the invoice moved stock";
+    DatosGenerales.NMOD.clear();
+}
+
+// Installation "TOLN": what an invoice left open of its order goes to a new order, numbered as
+// the order with a first digit from 9 down that is free; the order's open items count as
+// invoiced.
+TEST_P(DocumentosDePrueba, UnaInstalacionPasaLoPendienteAUnPedidoNuevo)
+{
+    DatosGenerales.NMOD = QStringLiteral("TOLN");
+    documento("P", "000100000007", {{"001", "A1", 5}, {"002", "A2", 4}});
+    documento("P", "900100000007", {});
+    DatosPosteo d = factura();
+    desde(d, "FP", "P", "000100000007");
+    d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
+    ASSERT_TRUE(GraboFactura(d));
+    EXPECT_EQ(cabezas(), (QStringList{"P|000100000007||000100000001|", "P|800100000007|||",
+                                      "P|900100000007|||"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT ESTADO FROM PDCABEZA WHERE NROPED = '800100000007'")),
+              QStringList{"00"});
+    EXPECT_EQ(items(),
+              (QStringList{"P|000100000007|001|A1|5|5|5|2|N", "P|000100000007|002|A2|4|4|4|0|N",
+                           "P|800100000007|001|A1|3|0|0|0|N", "P|800100000007|002|A2|4|0|0|0|N"}));
+    DatosGenerales.NMOD.clear();
+}
+
+// Installation "SKEW": the place typed and the issue day stamped on the source order.
+TEST_P(DocumentosDePrueba, UnaInstalacionSellaElPedidoDeOrigen)
+{
+    DatosGenerales.NMOD = QStringLiteral("SKEW");
+    documento("P", "000100000007", {{"001", "A1", 2}});
+    DatosPosteo d = factura();
+    desde(d, "FP", "P", "000100000007");
+    d.cabecera.lugParami = QStringLiteral("Deposito Norte");
+    d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
+    ASSERT_TRUE(GraboFactura(d));
+    const QString filler =
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT FILLER FROM PDCABEZA")).toString();
+    EXPECT_EQ(filler,
+              QStringLiteral("Deposito Norte").leftJustified(80) + QStringLiteral("260310"));
+    DatosGenerales.NMOD.clear();
+}
+
 TMOX_MOTORES_DE_PRUEBA(DocumentosDePrueba);
 
 // Freight and insurance of an export voucher taken out of the goods prices: the goods lines

@@ -98,6 +98,18 @@ bool GrabacionComprobante::GraboComprobante()
     m_tasasUsadas.clear();
     RutinasDorsel::LimpioImportesTasas(m_d.tasasML, m_d.tasasME);
 
+    // Installation "HOLV" keeps its delivery notes as documents of their own, made from the
+    // items marked for them; its delivery-note kinds write no goods voucher.
+    if (instalacionDelPosteo("HOLV")) {
+        bool hecho = true;
+        if (esTipo("FC"))
+            hecho = holvinAltaRemito(m_d.comprobante.numeroRemito, QStringLiteral("RE"));
+        else if (esTipo("RE"))
+            hecho = holvinAltaRemito(m_d.confirmacion.numeroComprobante, m_d.cabecera.codigo);
+        if (!hecho || esTipo("RE") || esTipo("RP") || esTipo("DR"))
+            return hecho;
+    }
+
     ClsItcabeza cabecera;
     cabecera.setConexionActiva(*ConexionGestion);
     if (!graboCabecera(cabecera))
@@ -135,7 +147,21 @@ bool GrabacionComprobante::GraboComprobante()
         return false;
     if (conPago && !graboMovimientoFondos())
         return false;
+    const Comprobante &v = m_d.comprobante;
+    if (instalacionDelPosteo("SKEW") && !v.numeroPedido.trimmed().isEmpty())
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE PDCABEZA SET FILLER = ? WHERE TIPO = ? AND CLIENTE = ? AND "
+                           "NROPED = ?"),
+            {sello(), v.tipoPedido.trimmed(), m_d.cabecera.cliente.trimmed(),
+             v.numeroPedido.trimmed()},
+            *ConexionGestion, QStringLiteral("Actualiza Cabeza Pedido/Presupuesto/Remito"));
     return true;
+}
+
+QString GrabacionComprobante::sello() const
+{
+    return m_d.cabecera.lugParami.leftJustified(80, QLatin1Char(' '), true) +
+           m_d.cabecera.fechaEmision.toString(QStringLiteral("yyMMdd"));
 }
 
 bool GrabacionComprobante::graboCabecera(ClsItcabeza &h)
@@ -615,7 +641,8 @@ bool GrabacionComprobante::documentosDelPedido()
                 *ConexionGestion, QStringLiteral("Actualiza Cabeza Pedidos/Presupuestos")))
             return false;
     }
-    if ((esTipo("RE") || (esTipo("RP") && !contraPedidos())) && !altaRemito())
+    if ((esTipo("RE") || (esTipo("RP") && !contraPedidos())) &&
+        !altaRemito(numero, c.codigo, false))
         return false;
     if (m_origen == QLatin1String("DR") &&
         !borroCumplidos(QStringLiteral(" AND BULTPED<=0 AND BULTFAC=0"),
@@ -630,60 +657,208 @@ bool GrabacionComprobante::documentosDelPedido()
                         QStringLiteral("Eliminando Items del Pedido/Remito"),
                         QStringLiteral("Eliminando Cabeza Pedido/Remito")))
         return false;
+    if (instalacionDelPosteo("TOLN") && m_origen == QLatin1String("FP"))
+        return pedidoPendiente();
     return true;
 }
 
-bool GrabacionComprobante::altaRemito()
+bool GrabacionComprobante::pedidoPendiente()
 {
     const Comprobante &v = m_d.comprobante;
-    const Cabecera &c = m_d.cabecera;
+    const QString cliente = m_d.cabecera.cliente.trimmed();
+    const QString tipo = v.tipoPedido.trimmed();
+    const QString numero = v.numeroPedido.trimmed();
+    ClsPdcabeza cabeza;
+    cabeza.setConexionActiva(*ConexionGestion);
+    if (numero.isEmpty() || !cabeza.Leer(tipo, cliente, numero))
+        return true;
+    const QString abiertos = QStringLiteral(" AND BULTFAC<BULTPED AND CUMPLIDO='N'");
+    const QString donde = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?");
+    const QVariantList clave{tipo, cliente, numero};
+    Recordset rst;
+    const qint16 hay = RutinasBaseDatos::LeoEnGrabacion(
+        rst,
+        QStringLiteral("SELECT * FROM PDITEMS") + donde + abiertos +
+            QStringLiteral(" ORDER BY ITEM"),
+        clave, *ConexionGestion, QStringLiteral("Lee Items Pedidos/Presupuestos"));
+    if (ConexionGestion->Fallo())
+        return false;
+    if (hay == 0)
+        return true;
+    QString candidato;
+    for (int n = 9; n >= 1 && candidato.isEmpty(); --n) {
+        const QString otro = QString::number(n) + numero.mid(1);
+        ClsPdcabeza existe;
+        existe.setConexionActiva(*ConexionGestion);
+        if (!existe.Existe(tipo, cliente, otro))
+            candidato = otro;
+    }
+    // Every number taken: the order stays as it is and the posting goes on.
+    if (candidato.isEmpty())
+        return true;
+
+    // The new order holds what is still to serve: the invoice and delivery note that the
+    // order's header has just been given are not its own.
+    cabeza.setNROPED(candidato);
+    cabeza.setFACTURA({});
+    cabeza.setPEDREM({});
+    cabeza.setESTADO(QStringLiteral("00"));
+    cabeza.setRAZONSOC(m_d.cliente.razonSocial);
+    datosDeEntrega(cabeza, true);
+    if (!cabeza.Grabar(QStringLiteral("I")))
+        return false;
+    const qint16 dc = DatosGenerales.DecimalCantidades;
+    const qint16 db = DatosGenerales.DecimalBultos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        ClsPditems item;
+        item.setConexionActiva(*ConexionGestion);
+        item.Limpiar();
+        item.setTIPO(tipo);
+        item.setCLIENTE(cliente);
+        item.setNROPED(candidato);
+        for (const char *columna :
+             {"ITEM", "ARTICULO", "PRESENTA", "LISTA", "DESCUENTO", "DEPSALIDA", "FECRECEP",
+              "PRECIO", "DESPACHO", "PARTIDA", "FILLER", "DESCART"})
+            item.setPropiedad(QLatin1String(columna), rst.Fields(QLatin1String(columna)));
+        const auto numeroDe = [&](const char *columna) {
+            return rst.Fields(QLatin1String(columna)).toDouble();
+        };
+        item.setCANTPED(RedondeoDecimales(numeroDe("CANTPED") - numeroDe("CANTFAC"), dc));
+        item.setBULTPED(RedondeoDecimales(numeroDe("BULTPED") - numeroDe("BULTFAC"), db));
+        if (!item.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE PDITEMS SET CANTFAC = CANTPED, BULTFAC = BULTPED") + donde +
+            abiertos,
+        clave, *ConexionGestion, QStringLiteral("Actualiza Items Pedidos/Presupuestos"));
+}
+
+void GrabacionComprobante::datosDeEntrega(ClsPdcabeza &r, bool conDomicilio) const
+{
     const DatosCliente &k = m_d.cliente;
-    ClsPdcabeza r;
-    r.setConexionActiva(*ConexionGestion);
-    r.Limpiar();
-    r.setTIPO(QStringLiteral("R"));
-    r.setCLIENTE(c.cliente);
-    r.setNROPED(m_d.confirmacion.numeroComprobante);
-    r.setCODIGO(c.codigo);
-    r.setFECEMISION(c.fechaEmision);
-    r.setFECRECEP(c.fechaEmision);
-    r.setCONDVENTA(c.condicion);
-    r.setACTUALIZA(float(c.pmp));
-    r.setBONIFICA1(float(c.bonif1));
-    r.setBONIFICA2(float(c.bonif2));
-    r.setVENDEDOR(c.vendedor);
-    r.setTRANSPORTE(c.transporte);
-    r.setREFERENCIA(c.referencia);
-    r.setCONGELA(v.congelaPrecios);
-    r.setENTREGA(c.lugarEntrega);
-    r.setMONEDAINGR(c.monedaOrigen);
-    r.setMONEDAEMIS(c.monedaImpresion);
-    r.setESTADO(v.codigo.estado.trimmed().isEmpty() ? QStringLiteral("00") : v.codigo.estado);
-    r.setOPERACION(c.operacion);
-    r.setPEDREM(c.pedidoS + c.pedido);
-    r.setRAZONSOC(k.razonSocial);
-    if (c.cliente.startsWith(QLatin1String("99"))) {
+    if (m_d.cabecera.cliente.startsWith(QLatin1String("99"))) {
         r.setDIRECCION(k.direccion);
         r.setLOCALIDAD(k.localidad);
         r.setCODPOSTAL(k.codPostal);
         r.setCUIT(k.cuit);
         r.setIGRBRT(k.ingresosBrutos);
     }
-    const QString modo = DatosGenerales.DomEntrega;
-    if (modo == QLatin1String("S") ||
-        (modo == QLatin1String("C") && !k.direccionEntrega.trimmed().isEmpty())) {
+    if (!conDomicilio)
+        return;
+    const QString &modo = DatosGenerales.DomEntrega;
+    const auto confirmaEntrega = [&] {
+        ClsClientes cliente;
+        cliente.setConexionActiva(*ConexionGestion);
+        return cliente.Leer(m_d.cabecera.cliente) &&
+               cliente.CONFENT().trimmed() == QLatin1String("S");
+    };
+    if (modo == QLatin1String("S") || (modo == QLatin1String("C") && confirmaEntrega())) {
         r.setDIREENT(k.direccionEntrega);
         r.setLOCENT(k.localidadEntrega);
         r.setCPOENT(k.codPostalEntrega);
         r.setPROENT(k.provinciaEntrega);
     }
+}
+
+bool GrabacionComprobante::altaRemito(const QString &numero, const QString &codigo, bool holvin)
+{
+    const Comprobante &v = m_d.comprobante;
+    const Cabecera &c = m_d.cabecera;
+    ClsPdcabeza r;
+    r.setConexionActiva(*ConexionGestion);
+    r.Limpiar();
+    r.setTIPO(QStringLiteral("R"));
+    r.setCLIENTE(c.cliente);
+    r.setNROPED(numero);
+    r.setCODIGO(codigo);
+    r.setFECEMISION(c.fechaEmision);
+    r.setFECRECEP(c.fechaEmision);
+    r.setCONDVENTA(c.condicion);
+    r.setVENDEDOR(c.vendedor);
+    r.setTRANSPORTE(c.transporte);
+    r.setREFERENCIA(c.referencia);
+    r.setENTREGA(c.lugarEntrega);
+    r.setMONEDAINGR(c.monedaOrigen);
+    r.setMONEDAEMIS(c.monedaImpresion);
+    r.setOPERACION(c.operacion);
+    r.setPEDREM(c.pedidoS + c.pedido);
+    r.setRAZONSOC(m_d.cliente.razonSocial);
+    r.setCOMENTARIO(v.comentario);
+    if (holvin) {
+        r.setCONGELA(QStringLiteral("N"));
+        r.setCONGELACOT(QStringLiteral("N"));
+        r.setESTADO(QStringLiteral("00"));
+        datosDeEntrega(r, false);
+        return r.Grabar(QStringLiteral("I"));
+    }
+    r.setACTUALIZA(float(c.pmp));
+    r.setBONIFICA1(float(c.bonif1));
+    r.setBONIFICA2(float(c.bonif2));
+    r.setCONGELA(v.congelaPrecios);
+    r.setESTADO(v.codigo.estado.trimmed().isEmpty() ? QStringLiteral("00") : v.codigo.estado);
+    datosDeEntrega(r, true);
     r.setCONGELACOT(v.congelaCotizacion);
     if (v.congelaCotizacion == QLatin1String("S"))
         r.setCOTIZACION(c.cotizacion);
-    r.setCOMENTARIO(v.comentario);
+    if (instalacionDelPosteo("SKEW"))
+        r.setFILLER(sello());
     if (instalacionDelPosteo("KURV"))
         r.setKURVELCOMEN(v.comentarioCliente);
     return r.Grabar(QStringLiteral("I"));
+}
+
+bool GrabacionComprobante::holvinAltaRemito(const QString &numero, const QString &codigo)
+{
+    LineasComprobante &l = m_d.lineas;
+    const auto califica = [&](int fila) {
+        const FilaItem &f = l.FilasItems[std::size_t(fila)];
+        return l.EnUso(fila) && f.Unidades != 0 &&
+               (f.TextoItem1 == QLatin1String("Si") || esTipo("RE"));
+    };
+    bool alguna = false;
+    for (int fila = 0; fila <= l.UltimoItem && !alguna; ++fila)
+        alguna = califica(fila);
+    if (!alguna)
+        return true;
+    if (!altaRemito(numero, codigo, true))
+        return false;
+    int escritos = 0;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
+        if (!califica(fila))
+            continue;
+        const QString codigoArticulo = l.MatrizItems(fila, kItemArticulo).trimmed();
+        ClsArticulo articulo;
+        articulo.setConexionActiva(*ConexionGestion);
+        if (!articulo.Leer(codigoArticulo, true))
+            return false;
+        ItemActual item;
+        CargoItemActual(l.FilasItems[std::size_t(fila)], l.MatrizItems(fila, kItemPresentacion),
+                        l.MatrizItems(fila, kItemDeposito), m_d.reglas.decimalesImporte, item);
+        ClsPditems r;
+        r.setConexionActiva(*ConexionGestion);
+        r.Limpiar();
+        r.setTIPO(QStringLiteral("R"));
+        r.setCLIENTE(m_d.cabecera.cliente);
+        r.setNROPED(numero);
+        // Numbered from "001", as the delivery-note items of a posting are.
+        r.setITEM(QStringLiteral("%1").arg(++escritos, 3, 10, QLatin1Char('0')));
+        r.setARTICULO(codigoArticulo);
+        r.setPRESENTA(item.Presentacion);
+        r.setDESCUENTO(item.DescuentoItem);
+        r.setLISTA(item.Lista);
+        r.setBULTPED(item.Bultos);
+        r.setCANTPED(item.Unidades);
+        r.setFECRECEP(m_d.cabecera.fechaEmision);
+        r.setDEPSALIDA(item.Deposito);
+        r.setDESPACHO(item.Despacho);
+        r.setPARTIDA(item.Partida);
+        if (articulo.MODIFDESCR() == QLatin1String("S"))
+            r.setDESCART(l.MatrizItems(fila, kItemDescripcion));
+        if (!r.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return true;
 }
 
 bool GrabacionComprobante::graboCuentaCorriente()

@@ -15,6 +15,7 @@
 class ClsArticulo;
 class ClsItcabeza;
 class ClsItitems;
+class ClsPdcabeza;
 
 // The posting of a wholesale voucher apart from its window: everything between the begin and
 // the commit of its one transaction. The goods voucher with its items, the stock and serials
@@ -113,7 +114,17 @@ private:
     bool actualizoCantidadesPedido(int fila, ItemActual &item, const ClsArticulo &articulo);
     QString primerItemAbierto(const QString &articulo) const;
     bool documentosDelPedido();
-    bool altaRemito();
+    // The delivery-note document of a delivery note (or, `holvin`, of installation "HOLV",
+    // with its items made here from the rows marked for it).
+    bool altaRemito(const QString &numero, const QString &codigo, bool holvin);
+    bool holvinAltaRemito(const QString &numero, const QString &codigo);
+    // An occasional customer's data (code "99..."), and with `conDomicilio` the delivery
+    // address where the company keeps one.
+    void datosDeEntrega(ClsPdcabeza &documento, bool conDomicilio) const;
+    // Installation "TOLN": what the invoice left open of its order goes to a new order.
+    bool pedidoPendiente();
+    // Installation "SKEW": the place and day stamped on the source document.
+    QString sello() const;
     bool borroCumplidos(const QString &condicion, const QString &tituloItems,
                         const QString &tituloCabeza);
     bool graboCuentaCorriente();
