@@ -17,6 +17,7 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTasas.h"
+#include "SentenciaQueFalla.h"
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +61,12 @@ protected:
         // VAT 21 % is rate number 1.
         filaTablas(QStringLiteral("SI021A01"),
                    filaCodificada({{1, "IVA 21"}, {19, "DAA D"}, {26, "  21.00"}, {61, "1"}}));
-        // Funds accounts of the codes: the customer at slot 1, local cash at 3, cheques at 5.
+        // Funds accounts of the codes: the customer at slots 1 and 2 (foreign), local cash at 3,
+        // cheques at 5.
         for (const char *codigo : {"VFA", "VRC"})
-            filaTablas(QStringLiteral("SI581") + QLatin1String(codigo) + QStringLiteral("00"),
-                       filaCodificada({{1, "1.3.01"}, {25, "1.1.01"}, {49, "1.1.05"}}));
+            filaTablas(
+                QStringLiteral("SI581") + QLatin1String(codigo) + QStringLiteral("00"),
+                filaCodificada({{1, "1.3.01"}, {13, "1.3.02"}, {25, "1.1.01"}, {49, "1.1.05"}}));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE) "
                                "VALUES ('0000001','Cliente Uno','01','S')"));
         for (const char *articulo : {"A1", "A2"}) {
@@ -147,6 +150,14 @@ protected:
         d.cobro.efectivoML = importe;
     }
 
+    // The messages shown, for a posting refused where it should not be.
+    std::string mensajes()
+    {
+        QStringList v;
+        for (const auto &m : dialogos.mostrados())
+            v << m.texto;
+        return v.join(QStringLiteral(" / ")).toStdString();
+    }
     double stock(const char *articulo)
     {
         return ValorDe(*ConexionGestion,
@@ -250,7 +261,7 @@ TEST_P(GrabacionDePrueba, CadaComprobanteDejaSusFilasEnCadaTabla)
         ejecuto(QStringLiteral("UPDATE STOCK SET UNIDADES = 10, BULTOS = 10"));
         DatosPosteo d = factura();
         k.preparo(d);
-        ASSERT_TRUE(GraboFactura(d));
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
         EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML, TOTALME, SIGNO FROM ITITEMS")),
                   k.comprobanteItems);
         EXPECT_EQ(stock("A1"), k.stockA1);
@@ -305,7 +316,7 @@ TEST_P(GrabacionDePrueba, LosItemsSeNumeranSinHuecos)
     d.lineas.DatosItems(4, kDatoModificaDescripcion) = QStringLiteral("S");
     libre.Total = libre.GravT1 = 5;
     libre.IvaT1 = 0;
-    ASSERT_TRUE(GraboFactura(d));
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
     EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, UNIDADES FROM ITITEMS ORDER BY ITEM")),
               (QStringList{"0001|A1|2", "0002|A2|1", "0003|A1|0"}));
     EXPECT_EQ(stock("A1"), 8);
@@ -378,7 +389,7 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
     {
         Transaccion exterior(*ConexionGestion);
         ConexionQueFalla contador(*ConexionGestion, 1 << 30);
-        ASSERT_TRUE(GraboFactura(d));
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
         escrituras = contador.sentencias();
     }
     const QString antes = cuentas();
@@ -399,7 +410,7 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
     }
     EXPECT_GE(probadas, 12) << "header, item, stock, account, rates, audit, funds and value";
     EXPECT_TRUE(finales.isEmpty());
-    ASSERT_TRUE(GraboFactura(d));
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
     EXPECT_EQ(filas(QStringLiteral("SELECT RNG, CUENTA, IMPSLOCAL FROM MOVFDOSI ORDER BY RNG")),
               (QStringList{"0001|1.1.01|142", "0002|1.1.05|100", "0003|1.3.01|-242"}));
     EXPECT_EQ(filas(QStringLiteral("SELECT CODVALOR, NROVALOR, IMPLOCAL, CDE, CDT, RNG FROM "
@@ -411,6 +422,201 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
               3)
         << "the accounts named are created";
     EXPECT_EQ(stock("A1"), 8);
+}
+
+// What the customer's voucher records besides its amounts: its credit-invoice state by the
+// customer's setting, term and minimum; the commission settlement date; the export data; no
+// foreign amounts at a zero rate; the perceptions in both currencies.
+TEST_P(GrabacionDePrueba, ElComprobanteDelClienteLlevaSuEstadoYSusDatos)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(DatosPosteo &)> preparo;
+        const char *generaFC;
+        QString columnas; // the columns read of CTACLICOMP
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"plazo de 30 días", [](DatosPosteo &) {}, "V", QStringLiteral("ESTADOFC"), {"V"}},
+        {"plazo de 31 días",
+         [](DatosPosteo &d) { d.cabecera.fechaVencimiento = kEmision.addDays(31); },
+         "V",
+         QStringLiteral("ESTADOFC"),
+         {"S"}},
+        {"31 días bajo el mínimo",
+         [](DatosPosteo &d) {
+             d.cabecera.fechaVencimiento = kEmision.addDays(31);
+             DatosGenerales.MinimoFC = 500;
+         },
+         "V",
+         QStringLiteral("ESTADOFC"),
+         {"V"}},
+        {"venta de contado",
+         [](DatosPosteo &d) { d.condicion.saldoCero = QStringLiteral("S"); },
+         "S",
+         QStringLiteral("ESTADOFC"),
+         {"N"}},
+        {"comisión a la emisión",
+         [](DatosPosteo &d) { d.comprobante.codigo.comisionVentas = QStringLiteral("E"); },
+         "",
+         QStringLiteral("FECLIQCOM"),
+         {"2026-03-10"}},
+        {"comisión al vencimiento",
+         [](DatosPosteo &d) { d.comprobante.codigo.comisionVentas = QStringLiteral("V"); },
+         "",
+         QStringLiteral("FECLIQCOM"),
+         {"2026-04-09"}},
+        {"exportación",
+         [](DatosPosteo &d) {
+             d.cliente.letra = QStringLiteral("E");
+             d.cabecera.tipoExportacion = QStringLiteral("1");
+             d.cabecera.incoterms = QStringLiteral("FOB");
+             d.despachoExportacion = QStringLiteral("26001EC01");
+         },
+         "",
+         QStringLiteral("LETRA, TIPOEXPORTACION, DESPACHO, INCOTERMS"),
+         {"E|1|26001EC01|FOB"}},
+        {"cotización cero",
+         [](DatosPosteo &d) { d.cabecera.cotizacion = d.reglas.cotizacion = 0; },
+         "",
+         QStringLiteral("TOTALML, TOTALME, COTIZACION"),
+         {"242|0|0"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(
+            QStringLiteral("UPDATE CLIENTES SET GENERAFC = '%1'").arg(QLatin1String(k.generaFC)));
+        DatosGenerales.MinimoFC = 100;
+        DatosPosteo d = factura();
+        k.preparo(d);
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        QStringList leido =
+            filas(QStringLiteral("SELECT ") + k.columnas + QStringLiteral(" FROM CTACLICOMP"));
+        for (QString &f : leido)
+            f = f.left(10) == QLatin1String("2026-03-10") ||
+                        f.left(10) == QLatin1String("2026-04-09")
+                    ? f.left(10)
+                    : f;
+        EXPECT_EQ(leido, k.esperado);
+    }
+    DatosGenerales.MinimoFC = 0;
+}
+
+TEST_P(GrabacionDePrueba, LasPercepcionesQuedanEnAmbasMonedas)
+{
+    DatosPosteo d = factura();
+    d.percepciones.Redimensiono(2, RutinasDorsel::kColumnasPercepciones);
+    d.percepciones(0, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("01");
+    d.percepciones(0, RutinasDorsel::kPercSituacion) = QStringLiteral("1");
+    d.percepciones(0, RutinasDorsel::kPercAlicuota) = QStringLiteral("3");
+    d.percepciones(0, RutinasDorsel::kPercImporte) = QStringLiteral("6");
+    d.percepciones(1, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("02");
+    d.percepciones(1, RutinasDorsel::kPercImporte) = QStringLiteral("0");
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
+    EXPECT_EQ(filas(QStringLiteral("SELECT JURISDICCION, IMPORTEML, IMPORTEME, COEFICIENTE FROM "
+                                   "CTACLIPERCEP")),
+              QStringList{"01|6|1.5|100"});
+}
+
+// The payment taken at invoicing: applied to the invoice, or to the voucher the invoice applies
+// to, in the voucher's currency; and the fund movement of what was received, each kind of value
+// on its account.
+TEST_P(GrabacionDePrueba, ElCobroSeAplicaYSusValoresVanAFondos)
+{
+    filaTablas(QStringLiteral("SI581VRC01"), filaCodificada({{1, "1.1.07"}, {13, "1.1.08"}}));
+    filaTablas(QStringLiteral("SI581VRC04"), filaCodificada({{13, "CC-TARJ"}}));
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(DatosPosteo &)> preparo;
+        QStringList libroMayor; // CABEZA|CODCABEZA|APLICADO|CODAPLICAD|TOTALML|TOTALME
+        QStringList fondos;     // RNG|CUENTA|DH|IMPLOCAL|IMPEXTR|COTIZACION|CODCOMP
+        QStringList valores;    // CODVALOR|CDT|CANTCUOTAS|CLEARING|IMPEXTR
+    };
+    const Caso casos[] = {
+        {"en pesos",
+         [](DatosPosteo &d) { pagado(d, false, 242); },
+         {"000100000001|FA|000000000000|FA|242|60.5", "000100000001|FA|000100000001|RC|242|60.5"},
+         {"0001|1.1.01|D|242|60.5|4|", "0002|1.3.01|H|242|60.5|4|FA"},
+         {}},
+        {"de una factura aplicada a otra",
+         [](DatosPosteo &d) {
+             pagado(d, false, 242);
+             d.cabecera.aplicacionS = QStringLiteral("0001");
+             d.cabecera.aplicacion = QStringLiteral("00000042");
+             d.comprobante.codigoAplicado = QStringLiteral("FA");
+         },
+         {"000100000042|FA|000100000001|FA|242|60.5", "000100000042|FA|000100000001|RC|242|60.5"},
+         {"0001|1.1.01|D|242|60.5|4|", "0002|1.3.01|H|242|60.5|4|FA"},
+         {}},
+        {"en moneda extranjera con tarjeta",
+         [](DatosPosteo &d) {
+             pagado(d, false, 60.5);
+             d.cabecera.monedaOrigen = QStringLiteral("E");
+             d.cobro.efectivoML = 0;
+             ValorCobrado tarjeta;
+             tarjeta.codigo = QStringLiteral("VI");
+             tarjeta.numero = QStringLiteral("00000011");
+             tarjeta.clearingCuotas = QStringLiteral("3");
+             tarjeta.tarjeta = QStringLiteral("4111");
+             tarjeta.autorizacion = QStringLiteral("A9");
+             tarjeta.local = 242;
+             tarjeta.extranjero = 60.5;
+             tarjeta.tipo = QStringLiteral("T");
+             tarjeta.moneda = QStringLiteral("D");
+             d.cobro.valores.push_back(tarjeta);
+             ValorCobrado vacio; // a code without amounts is no value
+             vacio.codigo = QStringLiteral("CH");
+             d.cobro.valores.push_back(vacio);
+         },
+         {"000100000001|FA|000000000000|FA|968|242", "000100000001|FA|000100000001|RC|242|60.5"},
+         {"0001|1.1.08|D|242|60.5|4|VI", "0002|1.3.02|H|242|60.5|4|FA"},
+         {"VI|T|3||60.5"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS",
+                                  "MOVFDOSC", "MOVFDOSI", "VALOR", "PLANCTAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DatosPosteo d = factura();
+        k.preparo(d);
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA, CODCABEZA, APLICADO, CODAPLICAD, TOTALML, "
+                                       "TOTALME FROM CTACLI ORDER BY CODAPLICAD, APLICADO")),
+                  k.libroMayor);
+        EXPECT_EQ(filas(QStringLiteral("SELECT RNG, CUENTA, DH, IMPLOCAL, IMPEXTR, COTIZACION, "
+                                       "CODCOMP FROM MOVFDOSI ORDER BY RNG")),
+                  k.fondos);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CODVALOR, CDT, CANTCUOTAS, CLEARING, IMPEXTR FROM "
+                                       "VALOR")),
+                  k.valores);
+        EXPECT_EQ(
+            filas(QStringLiteral("SELECT CODIGO, CASA, NUMERO, ORIGMOV, TEXTO FROM MOVFDOSC")),
+            QStringList{"RC|0001|00000001|FM|COBRANZA FACTURACION MAYORISTA"});
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    }
+}
+
+// The company's base ini may have transactions off: the posting is one transaction all the same.
+TEST_P(GrabacionDePrueba, SinTransaccionesEnLaEmpresaElComprobanteSigueSiendoUnoSolo)
+{
+    const DatosPosteo d = factura();
+    const int lugar = LugarDeSentencia(
+        *ConexionGestion, [&] { ASSERT_TRUE(GraboFactura(d)); },
+        QStringLiteral("INSERT INTO CTACLICOMP"), 1);
+    ASSERT_GT(lugar, 0);
+    const QString antes = cuentas();
+    ConexionGestion->Transacciones = false;
+    {
+        ConexionQueFalla falla(*ConexionGestion, lugar);
+        EXPECT_FALSE(GraboFactura(d));
+        EXPECT_TRUE(falla.fallo());
+    }
+    ConexionGestion->Transacciones = true;
+    EXPECT_EQ(cuentas(), antes) << "the goods voucher and its stock went back too";
 }
 
 // Orders and delivery notes of customer 0000001, written with their items: each item's
@@ -520,7 +726,7 @@ TEST_P(DocumentosDePrueba, LaFacturaDeUnPedidoMueveSusCantidades)
         pedida.ItemPed = QStringLiteral("001");
         pedida.Cumplido = QStringLiteral("S");
         linea(d, 1, QStringLiteral("A2"), 1, 10);
-        ASSERT_TRUE(GraboFactura(d));
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
         EXPECT_EQ(items(), k.items);
         EXPECT_EQ(cabezas(), QStringList{"P|000100000007||000100000001|"});
         EXPECT_EQ(filas(QStringLiteral("SELECT ESTADO FROM PDCABEZA")), QStringList{"05"});
@@ -545,7 +751,7 @@ TEST_P(DocumentosDePrueba, ContraPedidosElDespachoYLaPartidaVanAlItemDelPedido)
     desde(d, "FP", "P", "000100000007");
     d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
     d.lineas.FilasItems[0].Despacho = QStringLiteral("D-1");
-    ASSERT_TRUE(GraboFactura(d));
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
     EXPECT_EQ(filas(QStringLiteral("SELECT DESPACHO, PARTIDA FROM PDITEMS")), QStringList{"D-1|"});
 }
 
@@ -615,7 +821,7 @@ TEST_P(DocumentosDePrueba, UnaInstalacionHaceSusRemitosDeLosRenglonesMarcados)
     d.comprobante.numeroRemito = QStringLiteral("000200000077");
     linea(d, 1, QStringLiteral("A2"), 3, 10).TextoItem1 = QStringLiteral("Si");
     linea(d, 2, QStringLiteral("A1"), 1, 10).TextoItem1 = QStringLiteral("Si");
-    ASSERT_TRUE(GraboFactura(d));
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
     EXPECT_EQ(cabezas(), QStringList{"R|000200000077|RE||"});
     EXPECT_EQ(items(),
               (QStringList{"R|000200000077|001|A2|3|0|0|0|N", "R|000200000077|002|A1|1|0|0|0|N"}));
@@ -645,7 +851,7 @@ TEST_P(DocumentosDePrueba, UnaInstalacionPasaLoPendienteAUnPedidoNuevo)
     DatosPosteo d = factura();
     desde(d, "FP", "P", "000100000007");
     d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
-    ASSERT_TRUE(GraboFactura(d));
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
     EXPECT_EQ(cabezas(), (QStringList{"P|000100000007||000100000001|", "P|800100000007|||",
                                       "P|900100000007|||"}));
     EXPECT_EQ(filas(QStringLiteral("SELECT ESTADO FROM PDCABEZA WHERE NROPED = '800100000007'")),
@@ -665,7 +871,7 @@ TEST_P(DocumentosDePrueba, UnaInstalacionSellaElPedidoDeOrigen)
     desde(d, "FP", "P", "000100000007");
     d.cabecera.lugParami = QStringLiteral("Deposito Norte");
     d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
-    ASSERT_TRUE(GraboFactura(d));
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
     const QString filler =
         ValorDe(*ConexionGestion, QStringLiteral("SELECT FILLER FROM PDCABEZA")).toString();
     EXPECT_EQ(filler,
