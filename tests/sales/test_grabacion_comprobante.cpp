@@ -505,6 +505,37 @@ TEST_P(GrabacionDePrueba, ElComprobanteDelClienteLlevaSuEstadoYSusDatos)
     DatosGenerales.MinimoFC = 0;
 }
 
+// The credit invoices printed with the voucher: one row per instalment with an amount, its
+// number under the voucher's branch, the instalment's place as its number; the voucher then
+// has them generated.
+TEST_P(GrabacionDePrueba, LasFacturasDeCreditoImpresasQuedanEmitidas)
+{
+    DatosGenerales.CodDoc = QStringLiteral("FR");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC = 'S'"));
+    for (const double cotizacion : {4.0, 0.0}) {
+        SCOPED_TRACE(cotizacion);
+        for (const char *tabla :
+             {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS", "FACCRED"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DatosPosteo d = factura();
+        d.cabecera.cotizacion = d.reglas.cotizacion = cotizacion;
+        d.confirmacion.facturasCredito = {{QStringLiteral("00000031"), kEmision.addDays(30), 100},
+                                          {QStringLiteral("00000032"), kEmision.addDays(60), 0},
+                                          {QStringLiteral("00000033"), kEmision.addDays(90), 142}};
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        const QString me1 = cotizacion == 0 ? QStringLiteral("0") : QStringLiteral("25");
+        const QString me3 = cotizacion == 0 ? QStringLiteral("0") : QStringLiteral("35.5");
+        EXPECT_EQ(
+            filas(QStringLiteral("SELECT NUMERO, CODIGO, CUOTA, TOTALML, TOTALME, FACTURA, "
+                                 "CODFACTURA, ESTADO, NROREALCLI FROM FACCRED ORDER BY "
+                                 "CUOTA")),
+            (QStringList{"000100000031|FR|01|100|" + me1 + "|000100000001|FA|EMITIDA|0000001",
+                         "000100000033|FR|03|142|" + me3 + "|000100000001|FA|EMITIDA|0000001"}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT ESTADOFC FROM CTACLICOMP")), QStringList{"G"});
+    }
+    DatosGenerales.CodDoc.clear();
+}
+
 TEST_P(GrabacionDePrueba, LasPercepcionesQuedanEnAmbasMonedas)
 {
     DatosPosteo d = factura();

@@ -5,6 +5,7 @@
 #include "ClsArticulo.h"
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
+#include "ClsFaccred.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsMovfdosc.h"
@@ -38,6 +39,7 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -930,6 +932,12 @@ bool GrabacionComprobante::graboCuentaCorriente()
             t.TotalComprobante > DatosGenerales.MinimoFC)
             estadoFC = QStringLiteral("S");
     }
+    const auto &facturas = conf.facturasCredito;
+    const bool conFacturasCredito = std::any_of(
+        facturas.begin(), facturas.end(),
+        [](const ConfirmacionComprobante::FacturaCredito &f) { return f.importe != 0; });
+    if (conFacturasCredito && estadoFC == QLatin1String("S"))
+        estadoFC = QStringLiteral("G");
 
     QString xfiller;
     if (instalacionDelPosteo("NANS"))
@@ -1048,8 +1056,54 @@ bool GrabacionComprobante::graboCuentaCorriente()
     if (!RutinasDorsel::GraboPercepcionesComprobante(QStringLiteral("C"), clienteCuenta, numero,
                                                      c.codigo, percepciones))
         return false;
-    return RutinasDorsel::ActualizoUltVentaCliProv(QStringLiteral("C"), v.codigo.tipo,
-                                                   clienteCuenta, c.cliente, c.fechaEmision);
+    if (!RutinasDorsel::ActualizoUltVentaCliProv(QStringLiteral("C"), v.codigo.tipo, clienteCuenta,
+                                                 c.cliente, c.fechaEmision))
+        return false;
+    return graboFacturasCredito();
+}
+
+bool GrabacionComprobante::graboFacturasCredito()
+{
+    const Cabecera &c = m_d.cabecera;
+    const auto &facturas = m_d.confirmacion.facturasCredito;
+    for (std::size_t i = 0; i < facturas.size(); ++i) {
+        const ConfirmacionComprobante::FacturaCredito &f = facturas[i];
+        if (f.importe == 0)
+            continue;
+        double local = f.importe;
+        double extranjero = enExtranjera(f.importe, c.cotizacion);
+        if (c.monedaOrigen == QLatin1String("E")) {
+            extranjero = f.importe;
+            local = RedondeoImportes(f.importe * c.cotizacion);
+        }
+        ClsFaccred fc;
+        fc.setConexionActiva(*ConexionGestion);
+        fc.Limpiar();
+        fc.setCLIENTE(m_d.cliente.cuenta);
+        fc.setNUMERO(c.sucursal + f.numero);
+        fc.setCODIGO(DatosGenerales.CodDoc);
+        fc.setFECEMISION(c.fechaEmision);
+        fc.setFECVENC(f.vencimiento);
+        fc.setLetra(m_d.cliente.letra);
+        fc.setMONEDAORIG(c.monedaOrigen);
+        fc.setMONEDAIMP(c.monedaOrigen);
+        fc.setIMPORTEML(local);
+        fc.setTOTALML(local);
+        fc.setIMPORTEME(extranjero);
+        fc.setTOTALME(extranjero);
+        fc.setCotizacion(c.cotizacion);
+        fc.setRAZSOCIAL(m_d.cliente.razonSocial.left(40));
+        fc.setNROREALCLI(c.cliente.trimmed());
+        fc.setCUOTA(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        fc.setFACTURA(m_d.confirmacion.numeroComprobante);
+        fc.setCODFACTURA(c.codigo);
+        fc.setFECFACTURA(c.fechaEmision);
+        // A credit invoice is issued: only issued ones may be collected or offered in payment.
+        fc.setEstado(QStringLiteral("EMITIDA"));
+        if (!fc.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return true;
 }
 
 bool GrabacionComprobante::graboCobroContado()

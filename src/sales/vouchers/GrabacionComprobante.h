@@ -36,6 +36,16 @@ struct ConfirmacionComprobante
     QString codigoBarrasFiscal;
     double transporteML = 0; // the largest amount carried to a following page
     int reimpresiones = 0;
+    // The credit invoices printed with the voucher, one per instalment from the first: its
+    // number (8 digits), due date and amount in the voucher's currency; an amount of 0 is no
+    // credit invoice.
+    struct FacturaCredito
+    {
+        QString numero;
+        QDate vencimiento;
+        double importe = 0;
+    };
+    std::vector<FacturaCredito> facturasCredito;
     // Installation "DEZU": the carrier's name, document, chassis and trailer.
     std::array<QString, 4> transporteDatos{};
 };
@@ -128,6 +138,7 @@ private:
     bool borroCumplidos(const QString &condicion, const QString &tituloItems,
                         const QString &tituloCabeza);
     bool graboCuentaCorriente();
+    bool graboFacturasCredito();
     bool graboCobroContado();
     bool graboMovimientoFondos();
 
