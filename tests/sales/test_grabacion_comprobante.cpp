@@ -772,6 +772,26 @@ TEST_P(DocumentosDePrueba, LaFacturaDeUnPedidoMueveSusCantidades)
     }
 }
 
+// An invoice of a delivery note: its goods left with the note, so the invoice moves no stock;
+// the note's item counts as invoiced and its header learns the invoice.
+TEST_P(DocumentosDePrueba, LaFacturaDeUnRemitoNoMueveStock)
+{
+    documento("R", "000300000004", {{"001", "A1", 2}});
+    DatosPosteo d = factura();
+    desde(d, "FR", "R", "000300000004");
+    d.cabecera.pedidoS.clear();
+    d.cabecera.pedido.clear();
+    d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
+    EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION, SIGNO FROM ITITEMS")),
+              QStringList{"FR|0"});
+    EXPECT_EQ(stock("A1"), 10);
+    EXPECT_EQ(items(), QStringList{"R|000300000004|001|A1|2|2|2|0|N"});
+    EXPECT_EQ(cabezas(), QStringList{"R|000300000004||000100000001|"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML FROM CTACLICOMP")), QStringList{"242"})
+        << "the invoice goes to the account all the same";
+}
+
 // Invoicing against orders, the dispatch and lot of the item invoiced go to the order item
 // that has none.
 TEST_P(DocumentosDePrueba, ContraPedidosElDespachoYLaPartidaVanAlItemDelPedido)
