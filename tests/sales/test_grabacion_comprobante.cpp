@@ -650,6 +650,24 @@ TEST_P(GrabacionDePrueba, SinTransaccionesEnLaEmpresaElComprobanteSigueSiendoUno
     EXPECT_EQ(cuentas(), antes) << "the goods voucher and its stock went back too";
 }
 
+// Each amount received is converted on its own: their rounding does not make a payment that adds
+// up look short. Bonds without an account of their own go to the local cash account.
+TEST_P(GrabacionDePrueba, UnCobroQueSumaPeseAlRedondeoDeCadaValorSeRegistra)
+{
+    DatosPosteo d = factura();
+    d.cabecera.monedaOrigen = QStringLiteral("E");
+    d.cabecera.cotizacion = 3;
+    pagado(d, true, 2);
+    d.cobro.efectivoML = 2;
+    d.cobro.bonosNacionales = 2;
+    d.cobro.bonosProvinciales = 2;
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
+    EXPECT_EQ(filas(QStringLiteral("SELECT RNG, CUENTA, DH, IMPLOCAL, IMPEXTR FROM MOVFDOSI "
+                                   "ORDER BY RNG")),
+              (QStringList{"0001|1.1.01|D|2|0.67", "0002|1.1.01|D|2|0.67", "0003|1.1.01|D|2|0.67",
+                           "0004|1.3.02|H|6|2"}));
+}
+
 // Orders and delivery notes of customer 0000001, written with their items: each item's
 // quantities at 0 but those ordered.
 class DocumentosDePrueba : public GrabacionDePrueba
@@ -783,13 +801,32 @@ TEST_P(DocumentosDePrueba, LaFacturaDeUnRemitoNoMueveStock)
     d.cabecera.pedido.clear();
     d.lineas.FilasItems[0].ItemPed = QStringLiteral("001");
     ASSERT_TRUE(GraboFactura(d)) << mensajes();
-    EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION, SIGNO FROM ITITEMS")),
-              QStringList{"FR|0"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION, SIGNO FROM ITITEMS")), QStringList{"FR|0"});
     EXPECT_EQ(stock("A1"), 10);
     EXPECT_EQ(items(), QStringList{"R|000300000004|001|A1|2|2|2|0|N"});
     EXPECT_EQ(cabezas(), QStringList{"R|000300000004||000100000001|"});
     EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML FROM CTACLICOMP")), QStringList{"242"})
         << "the invoice goes to the account all the same";
+}
+
+// A delivery note of an order, invoicing against orders off: the note becomes a document of its
+// own and the order's item moves by what was delivered and invoiced alike; the order's header
+// learns the note.
+TEST_P(DocumentosDePrueba, ElRemitoDeUnPedidoMueveElPedidoYQuedaComoDocumento)
+{
+    documento("P", "000100000007", {{"003", "A1", 5}});
+    DatosPosteo d = factura();
+    d.comprobante.codigo.tipo = QStringLiteral("RP");
+    d.cabecera.codigo = QStringLiteral("RP");
+    desde(d, "RP", "P", "000100000007");
+    d.lineas.FilasItems[0].ItemPed = QStringLiteral("003");
+    ASSERT_TRUE(GraboFactura(d)) << mensajes();
+    EXPECT_EQ(items(),
+              (QStringList{"P|000100000007|003|A1|5|2|2|2|N", "R|000100000001|001|A1|2|0|0|0|N"}));
+    EXPECT_EQ(cabezas(),
+              (QStringList{"P|000100000007|||000100000001", "R|000100000001|RP||000100000007"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 0);
+    EXPECT_EQ(stock("A1"), 8);
 }
 
 // Invoicing against orders, the dispatch and lot of the item invoiced go to the order item

@@ -40,6 +40,7 @@
 #include "clsConexion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -409,6 +410,8 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
     const bool conPedidos = contraPedidos();
     const QString articuloFila = m_d.lineas.MatrizItems(fila, kItemArticulo).trimmed();
     const FilaItem &guardada = m_d.lineas.FilasItems[std::size_t(fila)];
+    // The source's item, before a delivery note's own item takes its place on the line.
+    const QString itemPedido = item.ItemPed.trimmed();
 
     if (origen == QLatin1String("RE") || (origen == QLatin1String("RP") && !conPedidos)) {
         ClsPditems r;
@@ -533,7 +536,6 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
     if (fragmentos.empty())
         return true;
 
-    const QString itemPedido = item.ItemPed.trimmed();
     // A line added by hand moves one row of its article: the first one still open, so that
     // the same quantity is not taken from every row of that article.
     const QString itemMovido = itemPedido.isEmpty() ? primerItemAbierto(articuloFila) : itemPedido;
@@ -1281,13 +1283,17 @@ bool GrabacionComprobante::graboMovimientoFondos()
                         m_d.titulo);
             return false;
         }
+    // In the voucher's currency, each amount converted on its own allowed its half cent.
     double debitos = 0;
+    int convertidos = 1;
     for (const LineaFondos &linea : lineas)
-        if (linea.dh == QLatin1String("D"))
+        if (linea.dh == QLatin1String("D")) {
             debitos += extranjera ? linea.extranjero : linea.local;
+            ++convertidos;
+        }
     const double esperado = extranjera ? cierre.extranjero : cierre.local;
-    const qint16 decimales = extranjera ? qint16(2) : DatosGenerales.DecimalImporte;
-    if (RedondeoDecimales(debitos, decimales) != RedondeoDecimales(esperado, decimales)) {
+    const double unidad = extranjera ? 0.01 : std::pow(10.0, -DatosGenerales.DecimalImporte);
+    if (std::abs(debitos - esperado) > unidad / 2 * convertidos + 1e-9) {
         avisoFondos(QStringLiteral("Los valores cobrados no suman el importe cobrado."),
                     m_d.titulo);
         return false;
