@@ -323,6 +323,57 @@ TEST_P(GrabacionDePrueba, LosItemsSeNumeranSinHuecos)
     EXPECT_EQ(stock("A2"), 9);
 }
 
+// What an item carries besides its amounts: the commission of its article's group for the
+// seller, and the columns of the installations that keep their own.
+TEST_P(GrabacionDePrueba, ElItemLlevaLaComisionYLasColumnasDeCadaInstalacion)
+{
+    ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM,GRUPO2) VALUES ('V1','Uno',5)"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET GRCOMISION = '2'"));
+    struct Caso
+    {
+        const char *instalacion;
+        std::function<void(DatosPosteo &)> preparo;
+        QString columnas;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"", [](DatosPosteo &) {}, QStringLiteral("COMISION"), QStringLiteral("5")},
+        {"QOTU", [](DatosPosteo &d) { d.cabecera.comision = 7.5; }, QStringLiteral("COMISION"),
+         QStringLiteral("7.5")},
+        {"TEZV", [](DatosPosteo &d) { d.lineas.FilasItems[0].CantidadExtra = 3; },
+         QStringLiteral("FILLER"), QStringLiteral("3")},
+        {"BUDU", [](DatosPosteo &d) { d.lineas.FilasItems[0].TextoItem1 = QStringLiteral("rojo"); },
+         QStringLiteral("FILLER"), QStringLiteral("rojo")},
+        {"ZAPU", [](DatosPosteo &d) { d.lineas.FilasItems[0].TextoItem1 = QStringLiteral("N-9"); },
+         QStringLiteral("NPI"), QStringLiteral("N-9")},
+        {"SARP",
+         [](DatosPosteo &d) {
+             d.lineas.DatosItems(0, kDatoNumeroGuia) = QStringLiteral("G-1");
+             d.lineas.DatosItems(0, kDatoFechaGuia) =
+                 QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 3, 9)));
+             d.lineas.DatosItems(0, kDatoOrigenGuia) = QStringLiteral("Rosario");
+             d.lineas.DatosItems(0, kDatoDestinoGuia) = QStringLiteral("Salta");
+         },
+         QStringLiteral("NUMEROGUIA, ORIGENGUIA, DESTINOGUIA"),
+         QStringLiteral("G-1|Rosario|Salta")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.instalacion);
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        ConexionGestion->NMOD = DatosGenerales.NMOD;
+        DatosPosteo d = factura();
+        d.cabecera.vendedor = QStringLiteral("V1");
+        k.preparo(d);
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT ") + k.columnas + QStringLiteral(" FROM ITITEMS")),
+                  QStringList{k.esperado});
+    }
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+}
+
 TEST_P(GrabacionDePrueba, LoQueNoSePuedeRegistrarNoDejaNadaEscrito)
 {
     struct Caso

@@ -18,6 +18,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "ModificacionesControles.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -347,6 +348,29 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
         it.setFILLER(item.TextoItem1);
     if (instalacionDelPosteo("ZAPU"))
         it.setNPI(item.TextoItem1);
+    const Comprobante &v = m_d.comprobante;
+    if (instalacionDelPosteo("SARP")) {
+        const int dia = l.DatosItems(fila, kDatoFechaGuia).trimmed().toInt();
+        it.setPropiedad(QStringLiteral("NUMEROGUIA"), l.DatosItems(fila, kDatoNumeroGuia));
+        it.setPropiedad(QStringLiteral("FECHAGUIA"),
+                        dia == 0 ? QDate() : QDate(1899, 12, 30).addDays(dia));
+        it.setPropiedad(QStringLiteral("ORIGENGUIA"), l.DatosItems(fila, kDatoOrigenGuia));
+        it.setPropiedad(QStringLiteral("DESTINOGUIA"), l.DatosItems(fila, kDatoDestinoGuia));
+    }
+    if (instalacionDelPosteo("GISP")) {
+        QString movimiento;
+        Modificaciones::LeoNroMovMatPedido(v.tipoPedido, c.cliente, v.numeroPedido, item.ItemPed,
+                                           movimiento);
+        it.setNROMOVMAT(movimiento);
+    }
+    if (instalacionDelPosteo("NANS")) {
+        QString rubro;
+        QString seccion;
+        Modificaciones::LeoRubroSeccionPedido(v.tipoPedido, c.cliente, v.numeroPedido, item.ItemPed,
+                                              rubro, seccion);
+        it.setPropiedad(QStringLiteral("RUBRO"), rubro);
+        it.setPropiedad(QStringLiteral("SECCION"), seccion);
+    }
 
     // Invoicing against orders: the order's delivery note moves the stock, not the invoice.
     const bool sinStock = ((m_origen == QLatin1String("FP") || m_origen == QLatin1String("DPF")) &&
