@@ -10,24 +10,25 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FacturaDePrueba.h"
 #include "FacturacionDePrueba.h"
 #include "FilasDePrueba.h"
 #include "GrabacionComprobante.h"
 #include "NumerosYParametros.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTasas.h"
 #include "SentenciaQueFalla.h"
 #include "Transaccion.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace SesionFacturacion;
-
-const QDate kEmision(2026, 3, 10);
-const QString kNumero = QStringLiteral("000100000001");
 
 // A coded row of the width the readers cut: the text given at each position (from 1).
 QString filaCodificada(std::initializer_list<std::pair<int, const char *>> campos)
@@ -86,59 +87,11 @@ protected:
         FacturacionDePrueba::TearDown();
     }
 
-    // An invoice on credit of code FA to customer 0000001, at rate 4, of 2 x 100.00 of A1
-    // with VAT 21 %.
-    static DatosPosteo factura()
-    {
-        DatosPosteo d;
-        d.titulo = QStringLiteral("Facturación Mayorista");
-        d.comprobante.codigo.tipo = QStringLiteral("FC");
-        d.comprobante.codigo.entradaSalida = QStringLiteral("S");
-        d.comprobante.codigo.signo = QStringLiteral("+");
-        d.comprobante.origenItems.clear();
-        d.cabecera.codigo = QStringLiteral("FA");
-        d.cabecera.sucursal = QStringLiteral("0001");
-        d.cabecera.cliente = QStringLiteral("0000001");
-        d.cabecera.fechaEmision = kEmision;
-        d.cabecera.fechaVencimiento = kEmision.addDays(30);
-        d.cabecera.condicion = QStringLiteral("01");
-        d.cabecera.cotizacion = 4;
-        d.cliente.letra = QStringLiteral("A");
-        d.cliente.cuenta = QStringLiteral("0000001");
-        d.cliente.razonSocial = QStringLiteral("Cliente Uno");
-        d.cliente.impuesto = QStringLiteral("01");
-        d.reglas.decimalesImporte = 2;
-        d.reglas.decimalesPrecio = 2;
-        d.reglas.cotizacion = 4;
-        d.percepciones.Redimensiono(0, RutinasDorsel::kColumnasPercepciones);
-        d.tasasML = RutinasDorsel::TablaTasasVacia();
-        RutinasDorsel::ArmoTablaTasas(d.tasasML);
-        d.tasasME = d.tasasML;
-        d.confirmacion.numeroComprobante = kNumero;
-        linea(d, 0, QStringLiteral("A1"), 2, 100);
-        return d;
-    }
-    // Row `fila` of `unidades` x `precio` of the article with VAT 21 %, as the item dialog
-    // stores it; the voucher's total follows.
+    static DatosPosteo factura() { return FacturaDePrueba::Factura(); }
     static FilaItem &linea(DatosPosteo &d, int fila, const QString &articulo, double unidades,
                            double precio)
     {
-        LineasComprobante &l = d.lineas;
-        l.MatrizItems(fila, kItemArticulo) = articulo;
-        l.MatrizItems(fila, kItemDescripcion) = QStringLiteral("Articulo ") + articulo;
-        l.MatrizItems(fila, kItemDeposito) = QStringLiteral("01");
-        l.DatosItems(fila, kDatoModificaDescripcion) = QStringLiteral("N");
-        FilaItem &f = l.FilasItems[std::size_t(fila)];
-        f = {};
-        f.Unidades = f.Bultos = unidades;
-        f.Precio = f.PrecioIm = f.PrecioNeto = f.PrecioOriginal = precio;
-        f.GravT1 = unidades * precio;
-        f.IvaT1 = f.GravT1 * 0.21;
-        f.Total = f.GravT1 + f.IvaT1;
-        f.Tasa = 1;
-        l.UltimoItem = std::max(l.UltimoItem, fila);
-        d.totales.TotalComprobante += f.Total;
-        return f;
+        return FacturaDePrueba::Linea(d, fila, articulo, unidades, precio);
     }
     // Paid at invoicing with cash in local currency.
     static void pagado(DatosPosteo &d, bool contado, double importe)
@@ -491,13 +444,15 @@ TEST_P(GrabacionDePrueba, ElComprobanteDelClienteLlevaSuEstadoYSusDatos)
     const Caso casos[] = {
         {"plazo de 30 días", [](DatosPosteo &) {}, "V", QStringLiteral("ESTADOFC"), {"V"}},
         {"plazo de 31 días",
-         [](DatosPosteo &d) { d.cabecera.fechaVencimiento = kEmision.addDays(31); },
+         [](DatosPosteo &d) {
+             d.cabecera.fechaVencimiento = FacturaDePrueba::kEmision.addDays(31);
+         },
          "V",
          QStringLiteral("ESTADOFC"),
          {"S"}},
         {"31 días bajo el mínimo",
          [](DatosPosteo &d) {
-             d.cabecera.fechaVencimiento = kEmision.addDays(31);
+             d.cabecera.fechaVencimiento = FacturaDePrueba::kEmision.addDays(31);
              DatosGenerales.MinimoFC = 500;
          },
          "V",
@@ -570,9 +525,10 @@ TEST_P(GrabacionDePrueba, LasFacturasDeCreditoImpresasQuedanEmitidas)
             ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
         DatosPosteo d = factura();
         d.cabecera.cotizacion = d.reglas.cotizacion = cotizacion;
-        d.confirmacion.facturasCredito = {{QStringLiteral("00000031"), kEmision.addDays(30), 100},
-                                          {QStringLiteral("00000032"), kEmision.addDays(60), 0},
-                                          {QStringLiteral("00000033"), kEmision.addDays(90), 142}};
+        d.confirmacion.facturasCredito = {
+            {QStringLiteral("00000031"), FacturaDePrueba::kEmision.addDays(30), 100},
+            {QStringLiteral("00000032"), FacturaDePrueba::kEmision.addDays(60), 0},
+            {QStringLiteral("00000033"), FacturaDePrueba::kEmision.addDays(90), 142}};
         ASSERT_TRUE(GraboFactura(d)) << mensajes();
         const QString me1 = cotizacion == 0 ? QStringLiteral("0") : QStringLiteral("25");
         const QString me3 = cotizacion == 0 ? QStringLiteral("0") : QStringLiteral("35.5");
@@ -1096,5 +1052,47 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionDePrueba);
+
+// Two workstations post 500 invoices each of one article that has no stock row yet, each
+// invoice in its own durable transaction: every invoice is there once with its account rows,
+// and the stock holds every unit they took.
+class CarreraDeFacturas : public GrabacionDePrueba
+{
+};
+
+TEST_P(CarreraDeFacturas, DosPuestosNoPierdenFacturasNiUnidades)
+{
+    constexpr int kPorPuesto = 500;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    int serie = 0;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("facturador_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("000%1").arg(++serie),
+                 QString::number(kPorPuesto)});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(600000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    for (const char *tabla : {"ITCABEZA", "ITITEMS", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+        EXPECT_EQ(FilasDe(*ConexionGestion, QLatin1String(tabla)), 2 * kPorPuesto) << tabla;
+    EXPECT_EQ(
+        CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA")),
+        2 * kPorPuesto);
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE SALDOML = 242")),
+              2 * kPorPuesto)
+        << "every head holds its own balance";
+    EXPECT_EQ(stock("CARRERA"), -2.0 * 2 * kPorPuesto);
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM STOCK WHERE ARTICULO = 'CARRERA'")),
+              1)
+        << "one stock row, whoever inserted it";
+}
+
+TMOX_MOTORES_DE_PRUEBA(CarreraDeFacturas);
 
 } // namespace

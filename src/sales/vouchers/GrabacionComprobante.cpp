@@ -132,10 +132,10 @@ bool GrabacionComprobante::GraboComprobante()
     if (!graboCuentaCorriente())
         return false;
 
-    const ConfirmacionComprobante &c = m_d.confirmacion;
-    const QString detalles =
-        c.reimpresiones >= 1 ? QString::number(c.reimpresiones) + QStringLiteral(" Reimpresiones")
-                             : QString();
+    const int reimpresiones = m_d.confirmacion.reimpresiones;
+    const QString detalles = reimpresiones >= 1
+                                 ? QString::number(reimpresiones) + QStringLiteral(" Reimpresiones")
+                                 : QString();
     // The audit row does not stop the posting: what was posted stands without it.
     RutinasSarvel::GraboAuditoria(
         QStringLiteral("FC"), QStringLiteral("N"),
@@ -143,7 +143,6 @@ bool GrabacionComprobante::GraboComprobante()
             m_cuenta.codigoAplicado + m_d.cliente.letra +
             m_d.cabecera.fechaEmision.toString(QStringLiteral("dd/MM/yyyy")),
         detalles, QStringLiteral("CTACLI"));
-    m_d.confirmacion.reimpresiones = 0;
 
     const bool conPago =
         m_d.condicion.ingresaFormaPago == QLatin1String("S") && m_d.cobro.importeCobrado != 0;
