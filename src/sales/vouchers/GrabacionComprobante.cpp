@@ -249,7 +249,7 @@ double GrabacionComprobante::comision(const ClsArticulo &articulo) const
     if (instalacionDelPosteo("QOTU"))
         return m_d.cabecera.comision;
     const int grupo = articulo.Propiedad(QStringLiteral("GRCOMISION")).toString().trimmed().toInt();
-    if (grupo < 1 || grupo > 9)
+    if (grupo < 1 || grupo > 9 || m_d.cabecera.vendedor.trimmed().isEmpty())
         return 0;
     ClsVendedor vendedor;
     vendedor.setConexionActiva(*ConexionGestion);
