@@ -373,7 +373,8 @@ TEST_P(GrabacionDePrueba, LoQueNoSePuedeRegistrarNoDejaNadaEscrito)
 }
 
 // Each write of a cash sale with a cheque refused in turn: nothing of the voucher stays, and
-// the same voucher posts whole afterwards.
+// the same voucher posts whole afterwards. An audit row refused is the exception: the voucher
+// is posted without it.
 TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
 {
     DatosPosteo d = factura();
@@ -398,13 +399,28 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
     }
     const QString antes = cuentas();
     int probadas = 0;
+    int auditorias = 0;
     for (int i = 0; i < escrituras.size(); ++i) {
-        const QString &s = escrituras[i];
+        const QString s = escrituras[i].trimmed();
         if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
             !s.startsWith(QLatin1String("DELETE")))
             continue;
         SCOPED_TRACE(s.toStdString());
         ++probadas;
+        if (s.startsWith(QLatin1String("INSERT INTO AUDITA"))) {
+            // Posted inside an outer transaction rolled back, so that the next write starts
+            // from the same rows.
+            ++auditorias;
+            Transaccion exterior(*ConexionGestion);
+            ConexionQueFalla falla(*ConexionGestion, i + 1);
+            EXPECT_TRUE(GraboFactura(d)) << mensajes();
+            EXPECT_TRUE(falla.fallo());
+            EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
+            EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1)
+                << "the other audit row only";
+            dialogos.olvido();
+            continue;
+        }
         {
             ConexionQueFalla falla(*ConexionGestion, i + 1);
             EXPECT_FALSE(GraboFactura(d));
@@ -412,7 +428,8 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
         }
         EXPECT_EQ(cuentas(), antes);
     }
-    EXPECT_GE(probadas, 12) << "header, item, stock, account, rates, audit, funds and value";
+    EXPECT_EQ(auditorias, 2) << "the voucher's and the fund movement's";
+    EXPECT_GE(probadas, 14) << "header, item, stock, account, rates, audit, funds and value";
     EXPECT_TRUE(finales.isEmpty());
     ASSERT_TRUE(GraboFactura(d)) << mensajes();
     EXPECT_EQ(filas(QStringLiteral("SELECT RNG, CUENTA, IMPSLOCAL FROM MOVFDOSI ORDER BY RNG")),
@@ -426,6 +443,41 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
               3)
         << "the accounts named are created";
     EXPECT_EQ(stock("A1"), 8);
+}
+
+// Each audit row of a credit invoice with payment refused by the database itself (a row of the
+// same menu and operation already there under a unique index): the voucher is posted whole all
+// the same, with the other audit rows, on both engines.
+TEST_P(GrabacionDePrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneElComprobante)
+{
+    for (const char *operacion : {"N", "R", "F"}) {
+        SCOPED_TRACE(operacion);
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS",
+                                  "AUDITA", "MOVFDOSC", "MOVFDOSI", "PLANCTAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QLatin1String(operacion),
+                                                  QStringLiteral("anterior"), {},
+                                                  QStringLiteral("CTACLI")));
+        ejecuto(QStringLiteral("CREATE UNIQUE INDEX AUDITA_UNICA ON AUDITA (MENU, OPERACION)"));
+        DatosPosteo d = factura();
+        pagado(d, false, 242);
+        EXPECT_TRUE(GraboFactura(d)) << mensajes();
+        ejecuto(QStringLiteral("DROP INDEX AUDITA_UNICA"));
+        EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO, TOTALML FROM CTACLICOMP ORDER BY CODIGO")),
+                  (QStringList{"FA|242", "RC|242"}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT RNG, DH, IMPSLOCAL FROM MOVFDOSI ORDER BY RNG")),
+                  (QStringList{"0001|D|242", "0002|H|-242"}));
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE CLAVE <> 'anterior'")),
+                  2)
+            << "the other two audit rows are written";
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE "
+                                                            "OPERACION = ?"),
+                           {QLatin1String(operacion)}),
+                  1);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
+        dialogos.olvido();
+    }
 }
 
 // What the customer's voucher records besides its amounts: its credit-invoice state by the
