@@ -23,6 +23,11 @@
 #include "Transaccion.h"
 
 #include <QProcess>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -1104,6 +1109,77 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionDePrueba);
+
+// Another workstation holds the customer's row, which the posting stamps after the stock, and
+// once the posting waits for it asks for the stock row that the posting holds. The server finds
+// the cycle and refuses the posting's statement (the other workstation looks for a cycle only
+// much later): the posting rolls back and is made again, and both are recorded.
+class InterbloqueoDeFacturas : public GrabacionDePrueba
+{
+protected:
+    static int procesoDe(clsConexion &cn)
+    {
+        QSqlQuery q(cn.ConexionActiva());
+        return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toInt()
+                                                                             : 0;
+    }
+    static bool espera(clsConexion &mira, int proceso)
+    {
+        QSqlQuery q(mira.ConexionActiva());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND NOT "
+                                     "granted")
+                          .arg(proceso)) &&
+               q.next() && q.value(0).toInt() > 0;
+    }
+};
+
+TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerlaDeNuevo)
+{
+    const int principal = procesoDe(*ConexionGestion);
+    ASSERT_NE(principal, 0);
+    std::atomic<int> otroPaso{0};
+    std::atomic<bool> otroConfirmo{false};
+    std::thread otro([&] {
+        clsConexion cn;
+        base->configuro(cn);
+        cn.MostrarErrores = false;
+        cn.ClaseServidora = true;
+        if (!cn.OpenDB() || !cn.Transaction(0) ||
+            !QSqlQuery(cn.ConexionActiva()).exec(QStringLiteral("SET LOCAL deadlock_timeout = "
+                                                                "'30s'")) ||
+            !cn.Execute(QStringLiteral("UPDATE CLIENTES SET RAZONSOC = RAZONSOC WHERE NUMERO = ?"),
+                        {QStringLiteral("0000001")})) {
+            otroPaso = -1;
+            return;
+        }
+        otroPaso = 1;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const bool hecho = cn.Execute(
+            QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES - 1 WHERE ARTICULO = ?"),
+            {QStringLiteral("A1")});
+        otroConfirmo = hecho && cn.Transaction(1);
+        if (!hecho)
+            cn.Transaction(2);
+        otroPaso = 2;
+    });
+    while (otroPaso == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool grabada = otroPaso == 1 && GraboFactura(factura());
+    otro.join();
+    ASSERT_EQ(otroPaso, 2);
+    EXPECT_TRUE(grabada) << mensajes();
+    EXPECT_TRUE(otroConfirmo);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);
+    EXPECT_EQ(stock("A1"), 7) << "the invoice's two units and the other workstation's one";
+}
+
+// Only a server that holds row locks lets two transactions wait for each other: SQLite's
+// transaction holds the whole database from its begin.
+INSTANTIATE_TEST_SUITE_P(, InterbloqueoDeFacturas, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 // Two workstations post 500 invoices each of one article that has no stock row yet, each
 // invoice in its own durable transaction: every invoice is there once with its account rows,

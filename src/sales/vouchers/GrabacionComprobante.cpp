@@ -1456,13 +1456,24 @@ bool GraboFactura(const DatosPosteo &datos)
                          Dialogos::Icono::Critico, datos.titulo);
         return false;
     }
-    GrabacionComprobante grabacion(datos);
-    // One real transaction whatever the company's transaction switch says: the voucher is
-    // posted whole or not at all.
-    Transaccion transaccion(*ConexionGestion);
-    if (!transaccion.Iniciada() || !grabacion.GraboComprobante())
-        return false;
-    return transaccion.commit();
+    // A posting that the server gave up for another workstation's (a deadlock) is made again
+    // from the beginning, on a fresh copy of the voucher, a few times at most.
+    constexpr int kIntentos = 3;
+    for (int intento = 1;; ++intento) {
+        bool interbloqueo = false;
+        {
+            GrabacionComprobante grabacion(datos);
+            // One real transaction whatever the company's transaction switch says: the voucher
+            // is posted whole or not at all.
+            Transaccion transaccion(*ConexionGestion);
+            if (transaccion.Iniciada() && grabacion.GraboComprobante() && transaccion.commit())
+                return true;
+            // Asked before the roll back, which clears the connection's error.
+            interbloqueo = ConexionGestion->FalloPorInterbloqueo();
+        }
+        if (!interbloqueo || intento == kIntentos)
+            return false;
+    }
 }
 
 void ProrrateoBrindel(DatosPosteo &d, bool &hecho)

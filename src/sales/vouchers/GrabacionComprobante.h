@@ -154,8 +154,9 @@ private:
 
 // What Accept runs once the voucher is numbered: the posting on a copy of the voucher, in one
 // real transaction whatever the company's transaction switch says; committed when every write
-// succeeded, else rolled back so that nothing of it stays. A voucher code without a sign is
-// refused before anything is written.
+// succeeded, else rolled back so that nothing of it stays; made again, up to three times in all,
+// while the server gives it up for another workstation's in a deadlock. A voucher code without
+// a sign is refused before anything is written.
 bool GraboFactura(const DatosPosteo &datos);
 
 // Export vouchers of letters "E" and "Z" under an incoterm with carriage (CFR, CIF, CIP, CPT):
