@@ -5,6 +5,7 @@
 
 #include "../common/DatosGeneralesDePrueba.h"
 #include "Auditoria.h"
+#include "Bloqueador.h"
 #include "ClsArticulo.h"
 #include "ClsVendedor.h"
 #include "ConexionQueFalla.h"
@@ -1032,6 +1033,68 @@ TEST_P(DocumentosDePrueba, UnaInstalacionSellaElPedidoDeOrigen)
 }
 
 TMOX_MOTORES_DE_PRUEBA(DocumentosDePrueba);
+
+// Another workstation invoicing from the same order, its change still uncommitted while this
+// posting reads the order's rows to write them: the posting waits for it and writes from what it
+// committed. The pending quantities of installation "TOLN" go to the new order less what the
+// other workstation invoiced, and a line added by hand moves the first row still open once the
+// other workstation has closed the one that was.
+class PedidoEnDosPuestos : public DocumentosDePrueba
+{
+};
+
+TEST_P(PedidoEnDosPuestos, LoQueOtroPuestoFacturaDelPedidoNoSePisa)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *instalacion;
+        std::initializer_list<std::tuple<const char *, const char *, double>> renglones;
+        const char *itemPedido; // of the invoice's line; none for a line added by hand
+        const char *otroPuesto; // what the other workstation does to the order's rows
+        QStringList items;
+    };
+    const Caso casos[] = {
+        {"lo pendiente pasa a un pedido nuevo",
+         "TOLN",
+         {{"001", "A1", 5}, {"002", "A2", 4}},
+         "001",
+         "UPDATE PDITEMS SET CANTFAC = CANTFAC + 1, BULTFAC = BULTFAC + 1 WHERE ITEM = '002'",
+         {"P|000100000007|001|A1|5|5|5|2|N", "P|000100000007|002|A2|4|4|4|0|N",
+          "P|800100000007|001|A1|3|0|0|0|N", "P|800100000007|002|A2|3|0|0|0|N"}},
+        {"una línea libre mueve el primer renglón abierto",
+         "",
+         {{"001", "A1", 5}, {"002", "A1", 5}},
+         "",
+         "UPDATE PDITEMS SET CUMPLIDO = 'S' WHERE ITEM = '001'",
+         {"P|000100000007|001|A1|5|0|0|0|S", "P|000100000007|002|A1|5|2|2|2|N"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla :
+             {"PDITEMS", "PDCABEZA", "ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        documento("P", "000100000007", k.renglones);
+        documento("P", "900100000007", {});
+        DatosPosteo d = factura();
+        desde(d, "FP", "P", "000100000007");
+        d.lineas.FilasItems[0].ItemPed = QLatin1String(k.itemPedido);
+        Bloqueador otro(*base, *ConexionGestion, [&](clsConexion &cn) {
+            return cn.Execute(QLatin1String(k.otroPuesto));
+        });
+        ASSERT_TRUE(otro.bloquea());
+        EXPECT_TRUE(GraboFactura(d)) << mensajes();
+        EXPECT_TRUE(otro.confirmo());
+        EXPECT_EQ(items(), k.items);
+    }
+    DatosGenerales.NMOD.clear();
+}
+
+// Only a server that holds row locks lets another workstation change the order in between:
+// SQLite's transaction holds the whole database from its begin.
+INSTANTIATE_TEST_SUITE_P(, PedidoEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 // Freight and insurance of an export voucher taken out of the goods prices: the goods lines
 // lowered in proportion, the rounding rest on the insurance line, the total back to the goods

@@ -17,6 +17,7 @@
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "ModificacionesControles.h"
 #include "NumerosYParametros.h"
@@ -411,12 +412,15 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
 
 QString GrabacionComprobante::primerItemAbierto(const QString &articulo) const
 {
+    // The rows held till the commit: another workstation closing the first one meanwhile makes
+    // the next one the first.
     Recordset rst;
     if (RutinasBaseDatos::LeoEnGrabacion(
             rst,
             QStringLiteral("SELECT ITEM FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND "
                            "NROPED = ? AND ARTICULO = ? AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S') "
-                           "ORDER BY ITEM"),
+                           "ORDER BY ITEM") +
+                Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
             {m_d.comprobante.tipoPedido, m_d.cabecera.cliente.trimmed(),
              m_d.comprobante.numeroPedido.trimmed(), articulo},
             *ConexionGestion, QStringLiteral("Lee Items Pedido/Presupuesto/Remito")) == 0)
@@ -702,11 +706,13 @@ bool GrabacionComprobante::pedidoPendiente()
     const QString abiertos = QStringLiteral(" AND BULTFAC<BULTPED AND CUMPLIDO='N'");
     const QString donde = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?");
     const QVariantList clave{tipo, cliente, numero};
+    // The rows held till the commit, so that what another workstation invoices of them is in
+    // the pending quantities and not overwritten by the invoiced quantities written below.
     Recordset rst;
     const qint16 hay = RutinasBaseDatos::LeoEnGrabacion(
         rst,
         QStringLiteral("SELECT * FROM PDITEMS") + donde + abiertos +
-            QStringLiteral(" ORDER BY ITEM"),
+            QStringLiteral(" ORDER BY ITEM") + Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
         clave, *ConexionGestion, QStringLiteral("Lee Items Pedidos/Presupuestos"));
     if (ConexionGestion->Fallo())
         return false;
