@@ -1098,7 +1098,8 @@ INSTANTIATE_TEST_SUITE_P(, PedidoEnDosPuestos, testing::Values(MotorDePrueba::Po
 
 // Freight and insurance of an export voucher taken out of the goods prices: the goods lines
 // lowered in proportion, the rounding rest on the insurance line, the total back to the goods
-// total as entered; other letters and incoterms, and a second pass, change nothing.
+// total as entered, and a gross-income perception on every line worked out again from the new
+// prices, once; other letters and incoterms, and a second pass, change nothing.
 TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
 {
     ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
@@ -1115,21 +1116,31 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
         bool corre;                  // whether the pass applies
         std::vector<double> precios; // after it
         double total;
+        double alicuota;   // of a perception on every line; 0 none
+        double percibido;  // its amount after the pass
     };
     const std::vector<Renglon> conFlete{
         {"Mercaderia", 3, 100}, {"Flete maritimo", 1, 10}, {"seguro", 1, 10}};
     const Caso casos[] = {
-        {"exportación CIF", "E", "CIF", conFlete, true, {93.33, 10, 10.01}, 300},
-        {"exportación FOB", "E", "FOB", conFlete, false, {100, 10, 10}, 320},
-        {"letra local", "A", "CIF", conFlete, false, {100, 10, 10}, 320},
-        {"sin flete ni seguro", "Z", "CPT", {{"Mercaderia", 2, 50}}, true, {50}, 100},
+        {"exportación CIF", "E", "CIF", conFlete, true, {93.33, 10, 10.01}, 300, 0, 0},
+        {"exportación FOB", "E", "FOB", conFlete, false, {100, 10, 10}, 320, 0, 0},
+        {"letra local", "A", "CIF", conFlete, false, {100, 10, 10}, 320, 0, 0},
+        {"sin flete ni seguro", "Z", "CPT", {{"Mercaderia", 2, 50}}, true, {50}, 100, 0, 0},
         {"solo el flete, que absorbe el resto",
          "E",
          "CFR",
          {{"Mercaderia", 3, 100}, {"FLETE", 1, 10}},
          true,
          {96.67, 9.99},
-         300},
+         300,
+         0,
+         0},
+        // 329.60 with 9.60 perceived; the goods at 93.54 perceive 8.42, freight and insurance
+        // 0.30 each once the rest has lowered insurance to 9.96.
+        {"exportación CIF con percepción", "E", "CIF", conFlete, true, {93.54, 10, 9.96}, 309.6,
+         3, 9.02},
+        {"exportación FOB con percepción", "E", "FOB", conFlete, false, {100, 10, 10}, 329.6, 3,
+         9.6},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -1139,6 +1150,14 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
         d.cliente.letra = QLatin1String(k.letra);
         d.cabecera.incoterms = QLatin1String(k.incoterm);
         d.impuestos.letras[kSlotInterno][1] = QStringLiteral("C"); // exports bear no VAT
+        if (k.alicuota != 0) {
+            d.impuestos.letras[kSlotArticulo][5] = QStringLiteral("D");
+            d.impuestos.letras[kSlotInterno][5] = QStringLiteral("A");
+            d.percepciones.Redimensiono(1, RutinasDorsel::kColumnasPercepciones);
+            d.percepciones(0, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("01");
+            d.percepciones(0, RutinasDorsel::kPercAlicuota) = QString::number(k.alicuota);
+            d.percepciones(0, RutinasDorsel::kPercCoeficiente) = QStringLiteral("100");
+        }
         ClsArticulo articulo;
         ClsVendedor vendedor;
         for (std::size_t i = 0; i < k.renglones.size(); ++i) {
@@ -1166,6 +1185,13 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
                     << "the grid shows the price it was given, and only then";
             }
             EXPECT_NEAR(d.totales.TotalComprobante, k.total, 1e-9);
+            EXPECT_NEAR(d.totales.TotalLinea[5], k.percibido, 1e-9);
+            if (k.alicuota != 0) {
+                EXPECT_NEAR(RutinasGenerales::ConviertoNumero(
+                                d.percepciones(0, RutinasDorsel::kPercImporte)),
+                            k.percibido, 1e-9)
+                    << "the perception's row holds what the lines perceive";
+            }
             ProrrateoBrindel(d, hecho); // a second Accept of the same voucher
         }
     }

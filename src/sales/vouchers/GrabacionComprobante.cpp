@@ -1523,13 +1523,13 @@ void ProrrateoBrindel(DatosPosteo &d, bool &hecho)
     fletes = RedondeoDecimales(fletes, decImporte);
     seguros = RedondeoDecimales(seguros, decImporte);
     const double mercaderia = RedondeoDecimales(t.TotalComprobante - fletes - seguros, decImporte);
-    t.TotalComprobante = mercaderia;
     const double factor = mercaderia == 0 ? 1 : 1 - (fletes + seguros) / mercaderia;
 
-    t.SubtotalNeto = t.TotalDescArt = t.TotalRecFin = t.TotalBonific = 0;
-    t.TotalRecalculado = t.TotalPercIva = t.TotalComision = 0;
-    t.TotalLinea.fill(0);
-    t.Cajas.fill(0);
+    // Every line is put in again from nothing: every total, and the perceptions that the lines
+    // accumulate, would otherwise hold them twice.
+    t = TotalesComprobante{};
+    t.TotalComprobante = mercaderia;
+    RutinasDorsel::LimpioImportesPercepciones(d.percepciones);
 
     ClsVendedor vendedor;
     vendedor.setConexionActiva(*ConexionGestion);
