@@ -630,7 +630,8 @@ TEST_P(GrabacionDePrueba, ElCobroSeAplicaYSusValoresVanAFondos)
         std::function<void(DatosPosteo &)> preparo;
         QStringList libroMayor; // CABEZA|CODCABEZA|APLICADO|CODAPLICAD|TOTALML|TOTALME
         QStringList fondos;     // RNG|CUENTA|DH|IMPLOCAL|IMPEXTR|COTIZACION|CODCOMP
-        QStringList valores;    // CODVALOR|CDT|CANTCUOTAS|CLEARING|IMPEXTR
+        // CODVALOR|SUCVALOR|CDT|CANTCUOTAS|CLEARING|IMPEXTR|MONEDA|AUTORIZ|NUMTARJ|CTAORIGEN
+        QStringList valores;
     };
     const Caso casos[] = {
         {"en pesos",
@@ -670,7 +671,7 @@ TEST_P(GrabacionDePrueba, ElCobroSeAplicaYSusValoresVanAFondos)
          },
          {"000100000001|FA|000000000000|FA|968|242", "000100000001|FA|000100000001|RC|242|60.5"},
          {"0001|1.1.08|D|242|60.5|4|VI", "0002|1.3.02|H|242|60.5|4|FA"},
-         {"VI|T|3||60.5"}},
+         {"VI|0001|T|3||60.5|D|A9|4111|0000001"}},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -686,8 +687,8 @@ TEST_P(GrabacionDePrueba, ElCobroSeAplicaYSusValoresVanAFondos)
         EXPECT_EQ(filas(QStringLiteral("SELECT RNG, CUENTA, DH, IMPLOCAL, IMPEXTR, COTIZACION, "
                                        "CODCOMP FROM MOVFDOSI ORDER BY RNG")),
                   k.fondos);
-        EXPECT_EQ(filas(QStringLiteral("SELECT CODVALOR, CDT, CANTCUOTAS, CLEARING, IMPEXTR FROM "
-                                       "VALOR")),
+        EXPECT_EQ(filas(QStringLiteral("SELECT CODVALOR, SUCVALOR, CDT, CANTCUOTAS, CLEARING, "
+                                       "IMPEXTR, MONEDA, AUTORIZ, NUMTARJ, CTAORIGEN FROM VALOR")),
                   k.valores);
         EXPECT_EQ(
             filas(QStringLiteral("SELECT CODIGO, CASA, NUMERO, ORIGMOV, TEXTO FROM MOVFDOSC")),

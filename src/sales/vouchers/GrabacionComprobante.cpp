@@ -13,7 +13,6 @@
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ClsPlanctas.h"
-#include "ClsValor.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -1410,40 +1409,11 @@ bool GrabacionComprobante::graboMovimientoFondos()
         }
         if (!m.Grabar(QStringLiteral("I")))
             return false;
-        if (valor == nullptr)
-            continue;
-        ClsValor v;
-        v.setConexionActiva(*ConexionGestion);
-        v.Limpiar();
-        v.setCodValor(valor->codigo);
-        v.setSucValor(c.sucursal);
-        v.setNroValor(valor->numero);
-        v.setFecha(c.fechaEmision);
-        v.setCODIGO(codigo);
-        v.setCASA(casa);
-        v.setNUMERO(nro);
-        v.setLetra(k.letra);
-        v.setRNG(rng);
-        v.setIMPLOCAL(valor->local);
-        v.setIMPEXTR(valor->extranjero);
-        v.setCOPORIGEN(QStringLiteral("C"));
-        v.setCTAORIGEN(k.cuenta);
-        v.setOrigen(k.razonSocial.left(20));
-        v.setMONEDA(valor->moneda);
-        v.setTALON(valor->talon);
-        v.setBANCO(valor->banco);
-        v.setFECEMISION(c.fechaEmision);
-        v.setFVto(RutinasGenerales::ConviertoFecha(valor->vencimiento, QStringLiteral("D")));
-        v.setCDE(QStringLiteral("C"));
-        v.setCDT(valor->tipo);
-        if (linea.tipo == QLatin1String("T")) {
-            v.setCANTCUOTAS(valor->clearingCuotas);
-            v.setAUTORIZ(valor->autorizacion);
-            v.setNUMTARJ(valor->tarjeta);
-        } else {
-            v.setCLEARING(valor->clearingCuotas);
-        }
-        if (!v.Grabar(QStringLiteral("I")))
+        // A cheque, document or coupon received enters the portfolio as the line just written
+        // describes it, in the currency it was received in.
+        if (valor != nullptr &&
+            !m.ActualizarValores(QStringLiteral("A"), valor->tipo, QStringLiteral("E"),
+                                 QStringLiteral("C"), valor->moneda))
             return false;
     }
     RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("F"),
