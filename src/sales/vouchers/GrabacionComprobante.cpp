@@ -979,26 +979,13 @@ bool GrabacionComprobante::graboCuentaCorriente()
     if (instalacionDelPosteo("DOZE") && !pedido.trimmed().isEmpty())
         xfiller = v.fillerPedido;
 
+    const ImportesCuenta importes{c.fechaVencimiento, ml.total, me.total, signo, signoSaldo};
     ClsCtaclicomp comprobante;
-    comprobante.setConexionActiva(*ConexionGestion);
-    comprobante.Limpiar();
-    pongo(comprobante, {{"CLIENTE", clienteCuenta},
-                        {"NROINTERNO", numero},
-                        {"NROREAL", numero},
-                        {"CODIGO", c.codigo},
-                        {"LETRA", k.letra},
-                        {"CONDCOMPRA", c.condicion},
-                        {"FECEMISION", c.fechaEmision},
-                        {"FECVENC", c.fechaVencimiento},
-                        {"FECENTREGA", c.fechaEmision},
-                        {"VENDEDOR", c.vendedor},
-                        {"MONEDAORIG", c.monedaOrigen},
-                        {"MONEDAIMP", c.monedaImpresion},
+    comprobanteDeCuenta(comprobante, c.codigo, importes);
+    pongo(comprobante, {{"CONDCOMPRA", c.condicion},
                         {"FISCAL", c.fiscal},
                         {"CAI", conf.cai},
                         {"VTOCAI", conf.vencimientoCai},
-                        {"TOTALML", ml.total},
-                        {"TOTALME", me.total},
                         {"GRAVT1ML", ml.gravado},
                         {"NOGRAVT1ML", ml.noGravado},
                         {"IVAT1ML", ml.iva},
@@ -1021,56 +1008,24 @@ bool GrabacionComprobante::graboCuentaCorriente()
                         {"BONIFICME", a.BonificacionME},
                         {"DESCARTME", a.DescuentoArticuloME},
                         {"RECFINME", a.RecargoFinancieroME},
-                        {"COTIZACION", cotizacion},
-                        {"RAZSOCIAL", k.razonSocial},
-                        {"CUIT", k.cuit},
-                        {"INGBRT", k.ingresosBrutos},
-                        {"IMPUESTO", k.impuesto},
                         {"HASTAFAC", conf.numeroHasta},
-                        {"NROREALCLI", c.cliente.trimmed()},
                         {"OPERACION", c.operacion},
                         {"REMITO", v.numeroRemito},
                         {"PEDIDO", pedido},
                         {"REFERENCIA", c.referencia},
                         {"TRANSPORTEML", conf.transporteML},
                         {"COMENTARIO", v.comentario},
-                        {"SIGNO", signo},
-                        {"SIGNOSALDO", signoSaldo},
                         {"CONTROL", conf.codigoBarrasFiscal},
                         {"ESTADOFC", estadoFC},
                         {"XFILLER", xfiller}});
-    if (v.codigo.comisionVentas == QLatin1String("E"))
-        pongo(comprobante, {{"FECLIQCOM", c.fechaEmision}});
-    else if (v.codigo.comisionVentas == QLatin1String("V"))
-        pongo(comprobante, {{"FECLIQCOM", c.fechaVencimiento}});
     if (k.letra == QLatin1String("E") || k.letra == QLatin1String("Z"))
         pongo(comprobante, {{"TIPOEXPORTACION", c.tipoExportacion},
                             {"DESPACHO", m_d.despachoExportacion},
                             {"INCOTERMS", c.incoterms}});
 
     ClsCtacli fila;
-    fila.setConexionActiva(*ConexionGestion);
-    fila.Limpiar();
-    pongo(fila, {{"CLIENTE", clienteCuenta},
-                 {"NROREALCLI", c.cliente.trimmed()},
-                 {"CABEZA", m_cuenta.cabeza},
-                 {"CODCABEZA", m_cuenta.codigoCabeza},
-                 {"APLICADO", m_cuenta.aplicado},
-                 {"CODAPLICAD", m_cuenta.codigoAplicado},
-                 {"LETRA", k.letra},
-                 {"NROREAL", numero},
-                 {"NROINTERNO", numero},
-                 {"CONDCOMPRA", c.condicion},
-                 {"FECEMISION", c.fechaEmision},
-                 {"FECVENC", c.fechaVencimiento},
-                 {"VENDEDOR", c.vendedor},
-                 {"MONEDAORIG", c.monedaOrigen},
-                 {"TOTALML", ml.total},
-                 {"TOTALME", me.total},
-                 {"COTIZACION", cotizacion},
-                 {"RAZSOCIAL", k.razonSocial},
-                 {"SIGNO", signo},
-                 {"SIGNOSALDO", signoSaldo},
+    filaDelLibro(fila, importes);
+    pongo(fila, {{"CONDCOMPRA", c.condicion},
                  {"REFERENCIA", c.referencia},
                  {"XFILLER", xfiller}});
     if (instalacionDelPosteo("KURV")) {
@@ -1090,6 +1045,60 @@ bool GrabacionComprobante::graboCuentaCorriente()
                                                  c.cliente, c.fechaEmision))
         return false;
     return graboFacturasCredito();
+}
+
+void GrabacionComprobante::columnasDeCuenta(RegistroBase &r, const ImportesCuenta &i) const
+{
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    const QString &numero = m_d.confirmacion.numeroComprobante;
+    pongo(r, {{"CLIENTE", k.cuenta},
+              {"NROREALCLI", c.cliente.trimmed()},
+              {"LETRA", k.letra},
+              {"NROINTERNO", numero},
+              {"NROREAL", numero},
+              {"FECEMISION", c.fechaEmision},
+              {"FECVENC", i.vencimiento},
+              {"VENDEDOR", c.vendedor},
+              {"MONEDAORIG", c.monedaOrigen},
+              {"TOTALML", i.totalML},
+              {"TOTALME", i.totalME},
+              {"COTIZACION", c.cotizacion},
+              {"RAZSOCIAL", k.razonSocial},
+              {"SIGNO", i.signo},
+              {"SIGNOSALDO", i.signoSaldo}});
+}
+
+void GrabacionComprobante::comprobanteDeCuenta(ClsCtaclicomp &r, const QString &codigo,
+                                               const ImportesCuenta &i) const
+{
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    r.setConexionActiva(*ConexionGestion);
+    r.Limpiar();
+    columnasDeCuenta(r, i);
+    pongo(r, {{"CODIGO", codigo},
+              {"FECENTREGA", c.fechaEmision},
+              {"MONEDAIMP", c.monedaImpresion},
+              {"CUIT", k.cuit},
+              {"INGBRT", k.ingresosBrutos},
+              {"IMPUESTO", k.impuesto}});
+    const QString &comisionVentas = m_d.comprobante.codigo.comisionVentas;
+    if (comisionVentas == QLatin1String("E"))
+        pongo(r, {{"FECLIQCOM", c.fechaEmision}});
+    else if (comisionVentas == QLatin1String("V"))
+        pongo(r, {{"FECLIQCOM", c.fechaVencimiento}});
+}
+
+void GrabacionComprobante::filaDelLibro(ClsCtacli &r, const ImportesCuenta &i) const
+{
+    r.setConexionActiva(*ConexionGestion);
+    r.Limpiar();
+    columnasDeCuenta(r, i);
+    pongo(r, {{"CABEZA", m_cuenta.cabeza},
+              {"CODCABEZA", m_cuenta.codigoCabeza},
+              {"APLICADO", m_cuenta.aplicado},
+              {"CODAPLICAD", m_cuenta.codigoAplicado}});
 }
 
 bool GrabacionComprobante::graboFacturasCredito()
@@ -1154,60 +1163,12 @@ bool GrabacionComprobante::graboCobroContado()
         totalME = cobro.importeCobrado;
         totalML = RedondeoImportes(cobro.importeCobrado * c.cotizacion);
     }
-    const QString nroReal = m_cuenta.aplicado == kSinAplicar ? m_cuenta.cabeza : m_cuenta.aplicado;
-
+    // Due on the day it was received; it takes from the balance.
+    const ImportesCuenta importes{c.fechaEmision, totalML, totalME, -1, 1};
     ClsCtacli fila;
-    fila.setConexionActiva(*ConexionGestion);
-    fila.Limpiar();
-    pongo(fila, {{"CLIENTE", k.cuenta},
-                 {"NROREALCLI", c.cliente.trimmed()},
-                 {"CABEZA", m_cuenta.cabeza},
-                 {"CODCABEZA", m_cuenta.codigoCabeza},
-                 {"APLICADO", m_cuenta.aplicado},
-                 {"CODAPLICAD", m_cuenta.codigoAplicado},
-                 {"LETRA", k.letra},
-                 {"NROREAL", nroReal},
-                 {"NROINTERNO", nroReal},
-                 {"FECEMISION", c.fechaEmision},
-                 {"FECVENC", c.fechaEmision},
-                 {"VENDEDOR", c.vendedor},
-                 {"MONEDAORIG", c.monedaOrigen},
-                 {"TOTALML", totalML},
-                 {"TOTALME", totalME},
-                 {"COTIZACION", c.cotizacion},
-                 {"RAZSOCIAL", k.razonSocial},
-                 {"SIGNO", -1},
-                 {"SIGNOSALDO", 1}});
-
+    filaDelLibro(fila, importes);
     ClsCtaclicomp pago;
-    pago.setConexionActiva(*ConexionGestion);
-    pago.Limpiar();
-    pongo(pago, {{"CLIENTE", k.cuenta},
-                 {"NROINTERNO", numero},
-                 {"NROREAL", numero},
-                 {"CODIGO", cobro.codigoCobranza},
-                 {"LETRA", k.letra},
-                 {"FECEMISION", c.fechaEmision},
-                 {"FECVENC", c.fechaEmision},
-                 {"FECENTREGA", c.fechaEmision},
-                 {"VENDEDOR", c.vendedor},
-                 {"MONEDAORIG", c.monedaOrigen},
-                 {"MONEDAIMP", c.monedaImpresion},
-                 {"TOTALML", totalML},
-                 {"TOTALME", totalME},
-                 {"SIGNO", -1},
-                 {"SIGNOSALDO", 1},
-                 {"COTIZACION", c.cotizacion},
-                 {"RAZSOCIAL", k.razonSocial},
-                 {"CUIT", k.cuit},
-                 {"INGBRT", k.ingresosBrutos},
-                 {"IMPUESTO", k.impuesto},
-                 {"NROREALCLI", c.cliente.trimmed()}});
-    const QString &comisionVentas = m_d.comprobante.codigo.comisionVentas;
-    if (comisionVentas == QLatin1String("E"))
-        pongo(pago, {{"FECLIQCOM", c.fechaEmision}});
-    else if (comisionVentas == QLatin1String("V"))
-        pongo(pago, {{"FECLIQCOM", c.fechaVencimiento}});
+    comprobanteDeCuenta(pago, cobro.codigoCobranza, importes);
 
     if (!fila.Grabar(QStringLiteral("I")) || !pago.Grabar(QStringLiteral("I")))
         return false;

@@ -13,9 +13,12 @@
 #include <vector>
 
 class ClsArticulo;
+class ClsCtacli;
+class ClsCtaclicomp;
 class ClsItcabeza;
 class ClsItitems;
 class ClsPdcabeza;
+class RegistroBase;
 
 // The posting of a wholesale voucher apart from its window: everything between the begin and
 // the commit of its one transaction. The goods voucher with its items, the stock and serials
@@ -138,6 +141,20 @@ private:
     bool borroCumplidos(const QString &condicion, const QString &tituloItems,
                         const QString &tituloCabeza);
     bool graboCuentaCorriente();
+    // What differs between the account rows of the invoice and of its payment; the rest they
+    // take alike from the voucher.
+    struct ImportesCuenta
+    {
+        QDate vencimiento;
+        double totalML = 0, totalME = 0;
+        int signo = 1, signoSaldo = 1;
+    };
+    void columnasDeCuenta(RegistroBase &fila, const ImportesCuenta &importes) const;
+    // The customer's voucher of the code given, and its row in the ledger where `m_cuenta`
+    // places it; both made empty first.
+    void comprobanteDeCuenta(ClsCtaclicomp &comprobante, const QString &codigo,
+                             const ImportesCuenta &importes) const;
+    void filaDelLibro(ClsCtacli &fila, const ImportesCuenta &importes) const;
     bool graboFacturasCredito();
     bool graboCobroContado();
     bool graboMovimientoFondos();
