@@ -639,6 +639,13 @@ bool clsConexion::esConflictoDeBloqueo(const QSqlError &error) const
     return jet.contains(codigo);
 }
 
+bool clsConexion::FalloPorInterbloqueo() const
+{
+    // SQLite's transactions take the whole database at their begin: none waits for another.
+    return m_fallo && esPostgres() &&
+           (m_error.SQLState == QLatin1String("40P01") || m_error.SQLState == QLatin1String("40001"));
+}
+
 QVariant clsConexion::valorParaMotor(const QVariant &valor) const
 {
     switch (valor.typeId()) {

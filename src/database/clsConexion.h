@@ -100,6 +100,10 @@ public:
     const ErrorBaseDatos &Error() const { return m_error; }
     // True when the last operation failed (its error is the one remembered).
     bool Fallo() const { return m_fallo; }
+    // True when the last operation failed because the server gave this transaction up for
+    // another one (a deadlock or a serialization failure): the whole transaction, rolled back and
+    // made again, may then go through.
+    bool FalloPorInterbloqueo() const;
     void setAppLlamadora(const Sistema::Aplicacion &aplicacion) { m_app = aplicacion; }
     // Whether the server reads backslashes in text literals as escapes.
     bool ServidorEscapaBarras() const { return m_servidorEscapaBarras; }

@@ -4,6 +4,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsDescripciones.h"
 #include "ClsDespacho.h"
+#include "ClsFaccred.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsNroserie.h"
@@ -295,13 +296,13 @@ void Registro()
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
-    // The current accounts of both sides: the posting, the exchange difference and the
-    // deletion checks of customers, suppliers and sellers read them.
+    // The current accounts of both sides, with the customers' credit invoices: the posting, the
+    // exchange difference and the deletion checks of customers, suppliers and sellers read them.
     Esquema::Registro({ClsCtaclicomp::Descripcion(), ClsCtacli::Descripcion(),
                        ClsCtaclicomp::TablaPercepciones(), ClsCtaclitasas::Descripcion(),
                        ClsCtaclireten::Descripcion(), ClsCtaprocomp::Descripcion(),
                        ClsCtapro::Descripcion(), ClsCtaprocomp::TablaPercepciones(),
-                       ClsCtaprotasas::Descripcion()});
+                       ClsCtaprotasas::Descripcion(), ClsFaccred::Descripcion()});
     RegistroStock();
 }
 

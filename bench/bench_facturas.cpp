@@ -1,0 +1,283 @@
+// Posting wholesale invoices, each committed durably, on SQLite and on the PostgreSQL server that
+// TMOX_TEST_PG names (skipped without one): the program's posting of an invoice on credit of two
+// units of one article at 21 % VAT (goods voucher and item, stock, the article's and the
+// customer's last sale, account voucher, head row with its balance, rate row, audit row) beside,
+// in the same run, a plain baseline that writes the same rows by prepared QSqlQuery statements
+// with the same commits. Medians of nine runs; the ratio of the two is printed per engine. Each
+// engine runs in a process of its own.
+
+#include "Auditoria.h"
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
+#include "GrabacionComprobante.h"
+#include "InformeDeMedianas.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselTasas.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace SesionFacturacion;
+
+constexpr int kFacturas = 200; // per timed run
+const QDate kEmision(2026, 3, 10);
+
+struct EmpresaDeFacturas
+{
+    BaseDePrueba base;
+    clsConexion piso; // the baseline's own connection, on the same database
+    bool lista = false;
+    QString error;
+
+    explicit EmpresaDeFacturas(MotorDePrueba motor) : base(motor)
+    {
+        if (!AbroEmpresaDelMotor(base, error))
+            return;
+        base.configuro(piso);
+        piso.MostrarErrores = false;
+        QString f(100, QLatin1Char(' '));
+        f.replace(0, 6, QStringLiteral("IVA 21"));
+        f.replace(18, 5, QStringLiteral("DAA D"));
+        f.replace(25, 7, QStringLiteral("  21.00"));
+        f.replace(60, 1, QStringLiteral("1"));
+        lista = piso.OpenDB() &&
+                ConexionGestion->Execute(
+                    QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021A01',?)"),
+                    QVariantList{f}) &&
+                ConexionGestion->Execute(
+                    QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE) "
+                                   "VALUES ('0000001','Cliente Uno','01','S')")) &&
+                ConexionGestion->Execute(
+                    QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                                   "VALUES ('A1','Articulo','01','S')")) &&
+                ConexionGestion->Execute(QStringLiteral(
+                    "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) "
+                    "VALUES ('A1','01','0','0',1000000,0)"));
+        if (!lista)
+            error = ConexionGestion->ErrDescription();
+    }
+};
+
+std::unique_ptr<EmpresaDeFacturas> g_empresa;
+int g_corrida = 0;
+
+// The invoice of the tests: 2 x 100.00 of A1 at 21 % VAT, rate 4, on credit.
+DatosPosteo factura()
+{
+    DatosPosteo d;
+    d.comprobante.codigo.tipo = QStringLiteral("FC");
+    d.comprobante.codigo.entradaSalida = QStringLiteral("S");
+    d.comprobante.codigo.signo = QStringLiteral("+");
+    d.cabecera.codigo = QStringLiteral("FA");
+    d.cabecera.sucursal = QStringLiteral("0001");
+    d.cabecera.cliente = QStringLiteral("0000001");
+    d.cabecera.fechaEmision = kEmision;
+    d.cabecera.fechaVencimiento = kEmision.addDays(30);
+    d.cabecera.cotizacion = 4;
+    d.cliente.letra = QStringLiteral("A");
+    d.cliente.cuenta = QStringLiteral("0000001");
+    d.cliente.razonSocial = QStringLiteral("Cliente Uno");
+    d.reglas.decimalesImporte = d.reglas.decimalesPrecio = 2;
+    d.reglas.cotizacion = 4;
+    d.percepciones.Redimensiono(0, RutinasDorsel::kColumnasPercepciones);
+    d.tasasML = RutinasDorsel::TablaTasasVacia();
+    RutinasDorsel::ArmoTablaTasas(d.tasasML);
+    d.tasasME = d.tasasML;
+    d.lineas.MatrizItems(0, kItemArticulo) = QStringLiteral("A1");
+    d.lineas.MatrizItems(0, kItemDeposito) = QStringLiteral("01");
+    d.lineas.DatosItems(0, kDatoModificaDescripcion) = QStringLiteral("N");
+    FilaItem &f = d.lineas.FilasItems[0];
+    f.Unidades = f.Bultos = 2;
+    f.Precio = f.PrecioIm = f.PrecioNeto = f.PrecioOriginal = 100;
+    f.GravT1 = 200;
+    f.IvaT1 = 42;
+    f.Total = 242;
+    f.Tasa = 1;
+    d.lineas.UltimoItem = 0;
+    d.totales.TotalComprobante = 242;
+    return d;
+}
+
+QString numero(int corrida, int i)
+{
+    return QString::number(corrida).rightJustified(4, QLatin1Char('0')) +
+           QString::number(i).rightJustified(8, QLatin1Char('0'));
+}
+
+void Posteo(benchmark::State &state)
+{
+    EmpresaDeFacturas *e = EmpresaDelCaso(state, g_empresa);
+    if (!e)
+        return;
+    DatosPosteo d = factura();
+    for (auto _ : state) {
+        const int corrida = ++g_corrida;
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int i = 0; i < kFacturas; ++i) {
+            d.confirmacion.numeroComprobante = numero(corrida, i);
+            if (!GraboFactura(d)) {
+                state.SkipWithError("posting failed");
+                return;
+            }
+        }
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    state.SetItemsProcessed(state.iterations() * kFacturas);
+}
+
+// The same rows by hand, one transaction per invoice.
+void Piso(benchmark::State &state)
+{
+    EmpresaDeFacturas *e = EmpresaDelCaso(state, g_empresa);
+    if (!e)
+        return;
+    QSqlDatabase db = e->piso.ConexionActiva();
+    const bool postgres = MotorDelCaso(state) == MotorDePrueba::Postgres;
+    const QString ahora = postgres ? QStringLiteral("CURRENT_TIMESTAMP")
+                                   : QStringLiteral("datetime('now','localtime')");
+    const QString fecha = QStringLiteral("2026-03-10");
+    QSqlQuery cabeza(db), item(db), stock(db), articulo(db), comprobante(db), libro(db), saldo(db),
+        tasasFuera(db), tasas(db), percepciones(db), cliente(db), auditoria(db);
+    const auto preparo = [&](QSqlQuery &q, const QString &sentencia) {
+        if (!q.prepare(sentencia))
+            state.SkipWithError(q.lastError().text().toUtf8().constData());
+    };
+    preparo(cabeza, QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                                   "FECVENC,COTIZACION,PEDREM,MONEDAORIG,MONEDAIMP,RAZONSOC,"
+                                   "FECALTA,USUARIO) VALUES (?,'FA',?,'A','0000001',?,4,'P','L',"
+                                   "'L','Cliente Uno',") +
+                        ahora + QStringLiteral(",'BENCH')"));
+    preparo(item,
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                           "ARTICULO,REGISTRO,ES,SIGNO,BULTOS,UNIDADES,TASA,PRECIOML,"
+                           "PRECIOIMML,TOTALML,GRAVT1ML,IVAT1ML,PRECIOME,PRECIOIMME,TOTALME,"
+                           "GRAVT1ME,IVAT1ME,FECALTA,USUARIO) VALUES (?,'FA',?,'A','0001',"
+                           "'A1','01','S',-1,2,2,'1',100,100,242,200,42,25,25,60.5,50,10.5,") +
+                ahora + QStringLiteral(",'BENCH')"));
+    preparo(stock, QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES - 2, BULTOS = BULTOS - 2 "
+                                  "WHERE ARTICULO = 'A1' AND DEPOSITO = '01' AND DESPACHO = '0' "
+                                  "AND PARTIDA = '0'"));
+    preparo(articulo, QStringLiteral("UPDATE ARTICULO SET FECULTVTA = ? WHERE NUMERO = 'A1' AND "
+                                     "(FECULTVTA IS NULL OR FECULTVTA < ?)"));
+    preparo(comprobante,
+            QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                           "MONEDAIMP,MONEDAORIG,FECEMISION,FECVENC,FECENTREGA,SIGNO,SIGNOSALDO,"
+                           "TOTALML,GRAVT1ML,IVAT1ML,TOTALME,GRAVT1ME,IVAT1ME,COTIZACION,"
+                           "RAZSOCIAL,NROREALCLI,ESTADOFC,FISCAL,FECALTA,USUARIO) VALUES "
+                           "('0000001',?,'FA','A',?,'L','L',?,?,?,1,1,242,200,42,60.5,50,10.5,4,"
+                           "'Cliente Uno','0000001','N','N',") +
+                ahora + QStringLiteral(",'BENCH')"));
+    preparo(libro, QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,"
+                                  "CODAPLICAD,NROINTERNO,LETRA,NROREAL,MONEDAORIG,FECEMISION,"
+                                  "FECVENC,SIGNO,SIGNOSALDO,TOTALML,TOTALME,COTIZACION,RAZSOCIAL,"
+                                  "NROREALCLI,FECALTA,USUARIO) VALUES ('0000001',?,'FA',"
+                                  "'000000000000','FA',?,'A',?,'L',?,?,1,1,242,60.5,4,"
+                                  "'Cliente Uno','0000001',") +
+                       ahora + QStringLiteral(",'BENCH')"));
+    preparo(saldo, QStringLiteral("UPDATE CTACLI SET SALDOML = 242, SALDOME = 60.5 WHERE CLIENTE = "
+                                  "'0000001' AND CABEZA = ? AND CODCABEZA = 'FA' AND APLICADO = "
+                                  "'000000000000' AND CODAPLICAD = 'FA'"));
+    preparo(tasasFuera, QStringLiteral("DELETE FROM CTACLITASAS WHERE CLIENTE = '0000001' AND "
+                                       "NROINTERNO = ? AND CODIGO = 'FA'"));
+    preparo(tasas, QStringLiteral("INSERT INTO CTACLITASAS (CLIENTE,NROINTERNO,CODIGO,TASA,"
+                                  "ALICUOTA,GRAVADOML,IVAML,GRAVADOME,IVAME) VALUES ('0000001',?,"
+                                  "'FA','1',21,200,42,50,10.5)"));
+    preparo(percepciones, QStringLiteral("DELETE FROM CTACLIPERCEP WHERE CLIENTE = '0000001' AND "
+                                         "NROINTERNO = ? AND CODIGO = 'FA'"));
+    preparo(cliente, QStringLiteral("UPDATE CLIENTES SET FECULTVTA = ? WHERE NUMERO = '0000001' "
+                                    "AND (FECULTVTA IS NULL OR FECULTVTA < ?)"));
+    preparo(auditoria, RutinasSarvel::SentenciaAuditoria());
+    for (auto _ : state) {
+        const int corrida = ++g_corrida;
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int i = 0; i < kFacturas; ++i) {
+            const QString nro = numero(corrida, i);
+            db.transaction();
+            const auto corro = [&](QSqlQuery &q, const QVariantList &valores) {
+                for (const QVariant &v : valores)
+                    q.addBindValue(v);
+                if (!q.exec())
+                    state.SkipWithError(q.lastError().text().toUtf8().constData());
+            };
+            corro(cabeza, {fecha, nro, QStringLiteral("2026-04-09")});
+            corro(item, {fecha, nro});
+            corro(stock, {});
+            corro(articulo, {fecha, fecha});
+            corro(comprobante, {nro, nro, fecha, QStringLiteral("2026-04-09"), fecha});
+            corro(libro, {nro, nro, nro, fecha, QStringLiteral("2026-04-09")});
+            corro(saldo, {nro});
+            corro(tasasFuera, {nro});
+            corro(tasas, {nro});
+            corro(percepciones, {nro});
+            corro(cliente, {fecha, fecha});
+            corro(auditoria, {QStringLiteral("BENCH"), QStringLiteral("FC"), QStringLiteral("N"),
+                              QString(QStringLiteral("0000001") + nro), QString(),
+                              QStringLiteral("CTACLI"), QStringLiteral("BENCH")});
+            db.commit();
+        }
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    state.SetItemsProcessed(state.iterations() * kFacturas);
+}
+
+} // namespace
+
+BENCHMARK(Posteo)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(Piso)->Apply(NueveRepeticionesPorMotor);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
+    benchmark::Initialize(&argc, argv);
+    InformeDeMedianas informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    double posteo = 0;
+    double piso = 0;
+    for (const auto &[nombre, tiempo] : informe.tiempos) {
+        if (nombre.rfind("Posteo", 0) == 0)
+            posteo = tiempo;
+        else if (nombre.rfind("Piso", 0) == 0)
+            piso = tiempo;
+    }
+    if (posteo > 0 && piso > 0)
+        std::printf("Facturas por segundo: posteo %.0f, piso %.0f; el posteo tarda %.2f veces el "
+                    "piso\n",
+                    kFacturas / (posteo / 1000), kFacturas / (piso / 1000), posteo / piso);
+    g_empresa.reset();
+    // The program's connections go before the application that their drivers belong to.
+    ConexionGestion.reset();
+    ConexionGestionData.reset();
+    ConexionContabilidad.reset();
+    ConexionContabilidadData.reset();
+    benchmark::Shutdown();
+    return 0;
+}

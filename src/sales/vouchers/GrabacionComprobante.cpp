@@ -1,0 +1,1525 @@
+#include "GrabacionComprobante.h"
+
+#include "ApoyoRutinas.h"
+#include "Auditoria.h"
+#include "ClsArticulo.h"
+#include "ClsClientes.h"
+#include "ClsCuentaCorriente.h"
+#include "ClsFaccred.h"
+#include "ClsItcabeza.h"
+#include "ClsItitems.h"
+#include "ClsMovfdosc.h"
+#include "ClsMovfdosi.h"
+#include "ClsPdcabeza.h"
+#include "ClsPditems.h"
+#include "ClsPlanctas.h"
+#include "ClsVendedor.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialecto.h"
+#include "Dialogos.h"
+#include "ModificacionesControles.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselCostos.h"
+#include "RutinasDorselImpuestos.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselPrecios.h"
+#include "RutinasDorselRedondeo.h"
+#include "RutinasDorselSeries.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasDorselValeProduccion.h"
+#include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+#include "RutinasSarvelStock.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+namespace SesionFacturacion {
+
+namespace {
+
+using RutinasGenerales::RedondeoDecimales;
+using RutinasGenerales::RedondeoDosDecimales;
+using RutinasGenerales::RedondeoImportes;
+
+using ApoyoRutinas::kSinAplicar;
+
+bool instalacionDelPosteo(const char *codigo)
+{
+    return DatosGenerales.NMOD == QLatin1String(codigo);
+}
+
+bool contraPedidos()
+{
+    return DatosGenerales.FacSoloPedidos == QLatin1String("S");
+}
+
+// A division by the exchange rate; a rate of 0 gives no foreign amount instead of an infinite
+// one.
+double enExtranjera(double local, double cotizacion)
+{
+    return cotizacion == 0 ? 0 : RedondeoDosDecimales(local / cotizacion);
+}
+
+// Columns by name, for the account records whose columns have no typed accessors here.
+void pongo(RegistroBase &registro,
+           std::initializer_list<std::pair<const char *, QVariant>> columnas)
+{
+    for (const auto &[nombre, valor] : columnas) {
+        [[maybe_unused]] const bool existe = registro.setPropiedad(QLatin1String(nombre), valor);
+        Q_ASSERT_X(existe, "pongo", nombre);
+    }
+}
+
+} // namespace
+
+GrabacionComprobante::GrabacionComprobante(DatosPosteo datos) : m_d(std::move(datos))
+{
+    m_origen = m_d.comprobante.origenItems;
+}
+
+bool GrabacionComprobante::esTipo(const char *tipo) const
+{
+    return m_d.comprobante.codigo.tipo == QLatin1String(tipo);
+}
+
+bool GrabacionComprobante::GraboComprobante()
+{
+    // Built again from the items posted, whatever the window accumulated before.
+    m_acumulados = {};
+    m_tasasUsadas.clear();
+    RutinasDorsel::LimpioImportesTasas(m_d.tasasML, m_d.tasasME);
+
+    // Installation "HOLV" keeps its delivery notes as documents of their own, made from the
+    // items marked for them; its delivery-note kinds write no goods voucher.
+    if (instalacionDelPosteo("HOLV")) {
+        bool hecho = true;
+        if (esTipo("FC"))
+            hecho = holvinAltaRemito(m_d.comprobante.numeroRemito, QStringLiteral("RE"));
+        else if (esTipo("RE"))
+            hecho = holvinAltaRemito(m_d.confirmacion.numeroComprobante, m_d.cabecera.codigo);
+        if (!hecho || esTipo("RE") || esTipo("RP") || esTipo("DR"))
+            return hecho;
+    }
+
+    ClsItcabeza cabecera;
+    cabecera.setConexionActiva(*ConexionGestion);
+    if (!graboCabecera(cabecera))
+        return false;
+    int posteados = 0;
+    for (int fila = 0; fila <= m_d.lineas.UltimoItem; ++fila) {
+        m_d.comprobante.origenItems = m_origen;
+        if (!m_d.lineas.EnUso(fila))
+            continue;
+        if (!graboItem(fila, cabecera, posteados))
+            return false;
+    }
+    m_d.comprobante.origenItems = m_origen;
+    if (!documentosDelPedido())
+        return false;
+    if (!graboCuentaCorriente())
+        return false;
+
+    const int reimpresiones = m_d.confirmacion.reimpresiones;
+    const QString detalles = reimpresiones >= 1
+                                 ? QString::number(reimpresiones) + QStringLiteral(" Reimpresiones")
+                                 : QString();
+    // The audit row does not stop the posting: what was posted stands without it.
+    RutinasSarvel::GraboAuditoria(
+        QStringLiteral("FC"), QStringLiteral("N"),
+        m_d.cliente.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza + m_cuenta.aplicado +
+            m_cuenta.codigoAplicado + m_d.cliente.letra +
+            m_d.cabecera.fechaEmision.toString(QStringLiteral("dd/MM/yyyy")),
+        detalles, QStringLiteral("CTACLI"));
+
+    const bool conPago =
+        m_d.condicion.ingresaFormaPago == QLatin1String("S") && m_d.cobro.importeCobrado != 0;
+    if (conPago && m_d.condicion.saldoCero == QLatin1String("N") && !graboCobroContado())
+        return false;
+    if (conPago && !graboMovimientoFondos())
+        return false;
+    const Comprobante &v = m_d.comprobante;
+    if (instalacionDelPosteo("SKEW") && !v.numeroPedido.trimmed().isEmpty())
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE PDCABEZA SET FILLER = ? WHERE TIPO = ? AND CLIENTE = ? AND "
+                           "NROPED = ?"),
+            {sello(), v.tipoPedido.trimmed(), m_d.cabecera.cliente.trimmed(),
+             v.numeroPedido.trimmed()},
+            *ConexionGestion, QStringLiteral("Actualiza Cabeza Pedido/Presupuesto/Remito"));
+    return true;
+}
+
+QString GrabacionComprobante::sello() const
+{
+    return m_d.cabecera.lugParami.leftJustified(80, QLatin1Char(' '), true) +
+           m_d.cabecera.fechaEmision.toString(QStringLiteral("yyMMdd"));
+}
+
+bool GrabacionComprobante::graboCabecera(ClsItcabeza &h)
+{
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    const Comprobante &v = m_d.comprobante;
+    h.Limpiar();
+    h.setFECEMISION(c.fechaEmision);
+    h.setCODMOV(c.codigo);
+    h.setNROCOMP(m_d.confirmacion.numeroComprobante);
+    h.setLETRA(k.letra);
+    h.setCLIENTE(c.cliente);
+    h.setVENDEDOR(c.vendedor);
+    h.setTRANSPORTE(c.transporte);
+    h.setFECVENC(c.fechaVencimiento);
+    h.setCONDVENTA(c.condicion);
+    h.setACTUALIZA(float(c.pmp));
+    h.setBONIFICA(float(m_d.reglas.tasas.Bonificacion));
+    h.setRECFINAN(float(m_d.reglas.tasas.TasaRecargo * 100));
+    h.setNROREF(c.referencia);
+    h.setAPLICADO(c.aplicacionS + c.aplicacion);
+    h.setCOTIZACION(c.cotizacion);
+    const QString pedido = QString(c.pedidoS + c.pedido).trimmed();
+    h.setNROPEDIDO(pedido.isEmpty() ? v.pedidoDelRemito : c.pedidoS + c.pedido);
+    h.setNROREMITO(v.numeroRemito);
+    h.setPEDREM(v.tipoPedido);
+    h.setOPERACION(m_origen);
+    h.setMONEDAORIG(c.monedaOrigen);
+    h.setMONEDAIMP(c.monedaImpresion);
+    h.setLEYENDA(c.lugarEntrega);
+    h.setCOMENTARIO(v.comentario);
+    h.setRAZONSOC(k.razonSocial);
+    h.setDIRECCION(k.direccionEntrega);
+    h.setLOCALIDAD(k.localidadEntrega);
+    h.setCODPOSTAL(k.codPostalEntrega);
+    h.setPROVINCIA(k.provinciaEntrega);
+    h.setPAIS(k.paisEntrega);
+    h.setCUIT(k.cuit);
+    h.setIGRBRT(k.ingresosBrutos);
+    if (DatosGenerales.PAIS == QLatin1String("Z") && instalacionDelPosteo("BOKS"))
+        h.setFILLER(RutinasGenerales::TextoNumero(c.comision).trimmed());
+    if (instalacionDelPosteo("DOZE"))
+        h.setFILLER(v.fillerPedido);
+    if (instalacionDelPosteo("DEZU")) {
+        const auto &t = m_d.confirmacion.transporteDatos;
+        h.setNOMBRE(t[0]);
+        h.setDOCUMENTO(t[1]);
+        h.setCHASIS(t[2]);
+        h.setSEMI(t[3]);
+    }
+    return h.Grabar(QStringLiteral("I"));
+}
+
+void GrabacionComprobante::precioDeLista(const ClsArticulo &articulo, ItemActual &item,
+                                         double &local, double &extranjero) const
+{
+    const double cotizacion = m_d.cabecera.cotizacion;
+    const qint16 decimalesPrecio = m_d.reglas.decimalesPrecio;
+    double descuento = 0;
+    double p = 0;
+    RutinasDorsel::BuscoPrecioLista(articulo.NUMERO(), m_d.cabecera.cliente, item.Lista, descuento,
+                                    p);
+    double q = p;
+    if (item.MonedaLista == QLatin1String("E"))
+        p = RedondeoDecimales(p * cotizacion, decimalesPrecio);
+    else if (item.MonedaLista == QLatin1String("L"))
+        q = cotizacion == 0 ? 0 : RedondeoDecimales(p / cotizacion, decimalesPrecio);
+    if (item.ListaConImpuestos == QLatin1String("S")) {
+        const auto &tasas = m_d.impuestos.tasas[kSlotArticulo];
+        p = RutinasDorsel::ConviertoPrecioImpuestos(DatosGenerales.PAIS, QStringLiteral("S"), p,
+                                                    articulo.INTERNOFIJO(), articulo.INTERNOVALOR(),
+                                                    tasas[1], tasas[2], tasas[3]);
+        q = cotizacion == 0 ? 0 : p / cotizacion;
+    }
+    local = RedondeoDecimales(p, decimalesPrecio);
+    extranjero = RutinasDorsel::RedondeoPreciosME(q, RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
+double GrabacionComprobante::comision(const ClsArticulo &articulo) const
+{
+    if (instalacionDelPosteo("QOTU"))
+        return m_d.cabecera.comision;
+    const int grupo = articulo.Propiedad(QStringLiteral("GRCOMISION")).toString().trimmed().toInt();
+    if (grupo < 1 || grupo > 9 || m_d.cabecera.vendedor.trimmed().isEmpty())
+        return 0;
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(*ConexionGestion);
+    if (!vendedor.Leer(m_d.cabecera.vendedor))
+        return 0;
+    return RutinasGenerales::ConviertoNumero(
+        vendedor.Propiedad(QStringLiteral("Grupo") + QString::number(grupo)).toString());
+}
+
+bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &posteados)
+{
+    LineasComprobante &l = m_d.lineas;
+    const Cabecera &c = m_d.cabecera;
+    const QString codigoArticulo = l.MatrizItems(fila, kItemArticulo).trimmed();
+    ItemActual item;
+    CargoItemActual(l.FilasItems[std::size_t(fila)], l.MatrizItems(fila, kItemPresentacion),
+                    l.MatrizItems(fila, kItemDeposito), m_d.reglas.decimalesImporte, item);
+    if (item.Unidades == 0 && l.DatosItems(fila, kDatoModificaDescripcion) == QLatin1String("N"))
+        return true;
+    // An article deleted meanwhile refuses the posting with the class's own message, instead
+    // of posting a voucher whose total no longer matches its items.
+    ClsArticulo articulo;
+    articulo.setConexionActiva(*ConexionGestion);
+    if (!articulo.Leer(codigoArticulo, true))
+        return false;
+
+    LeeImpArt(articulo.Propiedad(QStringLiteral("IMPUESTOS")).toString(), m_d.cliente.provinciaPais,
+              m_d.impuestos);
+    QString nombreLista;
+    QString funcion;
+    RutinasSarvel::LeoListaPrecios(item.Lista, nombreLista, item.MonedaLista,
+                                   item.ListaConImpuestos, false, funcion);
+    double precioVentaML = 0;
+    double precioVentaME = 0;
+    precioDeLista(articulo, item, precioVentaML, precioVentaME);
+    CalculoItemMonedas(item, m_d.reglas, m_acumulados, m_d.tasasML, m_d.tasasME);
+
+    ClsItitems it;
+    it.setConexionActiva(*ConexionGestion);
+    it.Limpiar();
+    it.setFECEMISION(h.FECEMISION());
+    it.setCODMOV(h.CODMOV());
+    it.setNROCOMP(h.NROCOMP());
+    it.setLETRA(h.LETRA());
+    it.setITEM(QStringLiteral("%1").arg(++posteados, 4, 10, QLatin1Char('0')));
+    it.setARTICULO(codigoArticulo);
+    if (articulo.MODIFDESCR() == QLatin1String("S"))
+        it.setDESCART(l.MatrizItems(fila, kItemDescripcion));
+    it.setREGISTRO(item.Deposito);
+    it.setLISTAPRE(item.Lista);
+    it.setES(m_d.comprobante.codigo.entradaSalida);
+    it.setPRESENTA(item.Presentacion);
+    it.setDESCUENTO(item.DescuentoItem);
+    it.setCOMISION(float(comision(articulo)));
+    QString operacion = item.ItemPed.trimmed().isEmpty() ? QString() : m_origen;
+    if (m_d.comprobante.codigo.diferenciaPrecio == QLatin1String("S") &&
+        operacion != QLatin1String("FR"))
+        operacion = QStringLiteral("DPR");
+    it.setOPERACION(operacion);
+    it.setDESPACHO(item.Despacho);
+    it.setPARTIDA(item.Partida);
+    it.setTASA(QString::number(item.Tasa));
+    it.setBULTOS(item.Bultos);
+    it.setUNIDADES(item.Unidades);
+    if (articulo.DOBLEMED() == QLatin1String("S"))
+        it.setPIEZAS(item.Bultos);
+    it.setITEMPED(item.ItemPed);
+    const FilaItem &guardada = l.FilasItems[std::size_t(fila)];
+    for (int t = 0; t < ClsItitems::kTalles; ++t)
+        it.setCANTALLE(t, double(guardada.Talles[std::size_t(t)]));
+    const std::pair<const char *, double> importes[] = {
+        {"PRECIOML", item.Precio},        {"PRECIOIMML", item.PrecioIm},
+        {"TOTALML", item.Total},          {"GRAVT1ML", item.GravT1},
+        {"NOGRAVT1ML", item.NoGravT1},    {"IVAT1ML", item.IvaT1},
+        {"IVANOIT1ML", item.IvaNoIT1},    {"BONIFICML", item.Bonific},
+        {"COMISIONML", item.Comision},    {"PERCIBML", item.PercIb},
+        {"PERCIVAML", item.PercIva},      {"IMPINTML", item.ImpInt},
+        {"DESCARTML", item.DescArt},      {"RECFINML", item.RecFin},
+        {"PRECIOME", item.PrecioME},      {"PRECIOIMME", item.PrecioImME},
+        {"TOTALME", item.TotalME},        {"GRAVT1ME", item.GravT1ME},
+        {"NOGRAVT1ME", item.NoGravT1ME},  {"IVAT1ME", item.IvaT1ME},
+        {"IVANOIT1ME", item.IvaNoIT1ME},  {"BONIFICME", item.BonificME},
+        {"COMISIONME", item.ComisionME},  {"PERCIBME", item.PercIbME},
+        {"PERCIVAME", item.PercIvaME},    {"IMPINTME", item.ImpIntME},
+        {"DESCARTME", item.DescArtME},    {"RECFINME", item.RecFinME},
+        {"PPPML", articulo.PPPML()},      {"PPPME", articulo.PPPME()},
+        {"PUCML", articulo.PRULTCPAML()}, {"PUCME", articulo.PRULTCPAME()},
+        {"PRECVTAML", precioVentaML},     {"PRECVTAME", precioVentaME}};
+    for (const auto &[columna, importe] : importes)
+        it.setImporte(QLatin1String(columna), importe);
+    for (const char *codigo : {"TEZV", "ZOBE", "ZEBS", "FUGG", "POGS"})
+        if (instalacionDelPosteo(codigo))
+            it.setFILLER(RutinasGenerales::TextoNumero(item.CantidadExtra));
+    if (instalacionDelPosteo("BUDU") || instalacionDelPosteo("RAGZ"))
+        it.setFILLER(item.TextoItem1);
+    if (instalacionDelPosteo("ZAPU"))
+        it.setNPI(item.TextoItem1);
+    const Comprobante &v = m_d.comprobante;
+    if (instalacionDelPosteo("SARP")) {
+        const int dia = l.DatosItems(fila, kDatoFechaGuia).trimmed().toInt();
+        it.setPropiedad(QStringLiteral("NUMEROGUIA"), l.DatosItems(fila, kDatoNumeroGuia));
+        it.setPropiedad(QStringLiteral("FECHAGUIA"),
+                        dia == 0 ? QDate() : QDate(1899, 12, 30).addDays(dia));
+        it.setPropiedad(QStringLiteral("ORIGENGUIA"), l.DatosItems(fila, kDatoOrigenGuia));
+        it.setPropiedad(QStringLiteral("DESTINOGUIA"), l.DatosItems(fila, kDatoDestinoGuia));
+    }
+    if (instalacionDelPosteo("GISP")) {
+        QString movimiento;
+        Modificaciones::LeoNroMovMatPedido(v.tipoPedido, c.cliente, v.numeroPedido, item.ItemPed,
+                                           movimiento);
+        it.setNROMOVMAT(movimiento);
+    }
+    if (instalacionDelPosteo("NANS")) {
+        QString rubro;
+        QString seccion;
+        Modificaciones::LeoRubroSeccionPedido(v.tipoPedido, c.cliente, v.numeroPedido, item.ItemPed,
+                                              rubro, seccion);
+        it.setPropiedad(QStringLiteral("RUBRO"), rubro);
+        it.setPropiedad(QStringLiteral("SECCION"), seccion);
+    }
+
+    // Invoicing against orders: the order's delivery note moves the stock, not the invoice.
+    const bool sinStock = ((m_origen == QLatin1String("FP") || m_origen == QLatin1String("DPF")) &&
+                           contraPedidos()) ||
+                          (instalacionDelPosteo("ZAPU") && m_origen == QLatin1String("DRF") &&
+                           (c.codigo == QLatin1String("10") || c.codigo == QLatin1String("NN")));
+    if (sinStock)
+        it.setSIGNO(0);
+
+    if (articulo.KIT() == QLatin1String("S") && !RutinasDorsel::GeneroValeProduccion(h, it))
+        return false;
+    if (!it.Grabar(QStringLiteral("I")))
+        return false;
+    m_tasasUsadas += QString::number(item.Tasa).trimmed();
+
+    if (!actualizoCantidadesPedido(fila, item, articulo))
+        return false;
+    if (item.ItemPed.trimmed().isEmpty())
+        m_d.comprobante.origenItems.clear();
+
+    if (it.SIGNO() != 0) {
+        if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), QStringLiteral("N"),
+                                                 QStringLiteral("N"), {}, articulo, it))
+            return false;
+        if (!RutinasDorsel::GraboNumerosSerie(QStringLiteral("F"), item.Series, {}, item.ItemPed,
+                                              c.cliente, m_d.cliente.razonSocial, articulo, it))
+            return false;
+        if (instalacionDelPosteo("ETOQ") &&
+            !RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("UPDATE ARTICULO SET STKREPOSIC = ROUND(STKREPOSIC + ?, ?) "
+                               "WHERE NUMERO = ?"),
+                {item.Unidades * it.SIGNO(), int(DatosGenerales.DecimalCantidades), codigoArticulo},
+                *ConexionGestion, QStringLiteral("Actualiza Stock Reposición")))
+            return false;
+    }
+    return RutinasDorsel::ActualizoUltVentaArticulo(m_d.comprobante.codigo.tipo, codigoArticulo,
+                                                    c.fechaEmision);
+}
+
+QString GrabacionComprobante::primerItemAbierto(const QString &articulo) const
+{
+    // The rows held till the commit: another workstation closing the first one meanwhile makes
+    // the next one the first.
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT ITEM FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND "
+                           "NROPED = ? AND ARTICULO = ? AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S') "
+                           "ORDER BY ITEM") +
+                Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
+            {m_d.comprobante.tipoPedido, m_d.cabecera.cliente.trimmed(),
+             m_d.comprobante.numeroPedido.trimmed(), articulo},
+            *ConexionGestion, QStringLiteral("Lee Items Pedido/Presupuesto/Remito")) == 0)
+        return {};
+    return rst.Fields(0).toString().trimmed();
+}
+
+bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
+                                                     const ClsArticulo &articulo)
+{
+    const Comprobante &v = m_d.comprobante;
+    const Cabecera &c = m_d.cabecera;
+    const QString origen = v.origenItems;
+    const bool conPedidos = contraPedidos();
+    const QString articuloFila = m_d.lineas.MatrizItems(fila, kItemArticulo).trimmed();
+    const FilaItem &guardada = m_d.lineas.FilasItems[std::size_t(fila)];
+    // The source's item, before a delivery note's own item takes its place on the line.
+    const QString itemPedido = item.ItemPed.trimmed();
+
+    if (origen == QLatin1String("RE") || (origen == QLatin1String("RP") && !conPedidos)) {
+        ClsPditems r;
+        r.setConexionActiva(*ConexionGestion);
+        r.Limpiar();
+        const QString numero = QStringLiteral("%1").arg(fila + 1, 3, 10, QLatin1Char('0'));
+        r.setTIPO(QStringLiteral("R"));
+        r.setCLIENTE(c.cliente);
+        r.setNROPED(m_d.confirmacion.numeroComprobante);
+        r.setITEM(numero);
+        r.setARTICULO(articuloFila);
+        r.setPRESENTA(item.Presentacion);
+        r.setDESCUENTO(item.DescuentoItem);
+        r.setLISTA(item.Lista);
+        r.setPRECIO(item.PrecioOriginal);
+        r.setBULTPED(item.Bultos);
+        r.setCANTPED(item.Unidades);
+        for (int t = 0; t < 15; ++t)
+            r.setCANTPEDT(t, double(guardada.Talles[std::size_t(t)]));
+        r.setFECRECEP(c.fechaEmision);
+        r.setDEPSALIDA(item.Deposito);
+        r.setDESPACHO(item.Despacho);
+        r.setPARTIDA(item.Partida);
+        if (articulo.MODIFDESCR() == QLatin1String("S"))
+            r.setDESCART(m_d.lineas.MatrizItems(fila, kItemDescripcion));
+        if (instalacionDelPosteo("BUDU") || instalacionDelPosteo("RAGZ"))
+            r.setFILLER(item.TextoItem1);
+        if (instalacionDelPosteo("ZAPU"))
+            r.setNPI(item.TextoItem1);
+        if (!r.Grabar(QStringLiteral("I")))
+            return false;
+        item.ItemPed = numero;
+    }
+    if (v.numeroPedido.trimmed().isEmpty())
+        return true;
+
+    // Each fragment: the column, whether it rises, falls or is zeroed, and by how much.
+    struct Fragmento
+    {
+        QString columna;
+        int sentido; // 1 up, -1 down, 0 zeroed
+        double cantidad;
+        qint16 decimales;
+    };
+    std::vector<Fragmento> fragmentos;
+    const qint16 dc = DatosGenerales.DecimalCantidades;
+    const qint16 db = DatosGenerales.DecimalBultos;
+    const auto par = [&](const char *raiz, int sentido) {
+        if (sentido == 0) {
+            fragmentos.push_back({QStringLiteral("CANT") + QLatin1String(raiz), 0, 0, dc});
+            fragmentos.push_back({QStringLiteral("BULT") + QLatin1String(raiz), 0, 0, db});
+            return;
+        }
+        fragmentos.push_back(
+            {QStringLiteral("CANT") + QLatin1String(raiz), sentido, item.Unidades, dc});
+        fragmentos.push_back(
+            {QStringLiteral("BULT") + QLatin1String(raiz), sentido, item.Bultos, db});
+    };
+    // The same as the two above, packages first, as the increases are written.
+    const auto parBultosPrimero = [&](const char *raiz, int sentido) {
+        fragmentos.push_back(
+            {QStringLiteral("BULT") + QLatin1String(raiz), sentido, item.Bultos, db});
+        fragmentos.push_back(
+            {QStringLiteral("CANT") + QLatin1String(raiz), sentido, item.Unidades, dc});
+    };
+    const auto talles = [&](const char *raiz, int sentido) {
+        for (int t = 0; t < 15; ++t)
+            fragmentos.push_back({QStringLiteral("CANT%1T%2")
+                                      .arg(QLatin1String(raiz))
+                                      .arg(t, 2, 10, QLatin1Char('0')),
+                                  sentido, double(guardada.Talles[std::size_t(t)]), dc});
+    };
+    // An increase of one pair with its pending pair zeroed, then the sizes alike.
+    const auto sube = [&](const char *hecho, const char *pendiente) {
+        parBultosPrimero(hecho, 1);
+        fragmentos.push_back({QStringLiteral("CANT") + QLatin1String(pendiente), 0, 0, dc});
+        fragmentos.push_back({QStringLiteral("BULT") + QLatin1String(pendiente), 0, 0, db});
+    };
+    const auto subeTalles = [&](const char *hecho, const char *pendiente) {
+        talles(hecho, 1);
+        for (int t = 0; t < 15; ++t)
+            fragmentos.push_back({QStringLiteral("CANT%1T%2")
+                                      .arg(QLatin1String(pendiente))
+                                      .arg(t, 2, 10, QLatin1Char('0')),
+                                  0, 0, dc});
+    };
+
+    if (origen == QLatin1String("DR") && v.tipoPedido == QLatin1String("R")) {
+        par("PED", -1);
+        talles("PED", -1);
+    } else if (origen == QLatin1String("DR") && v.tipoPedido == QLatin1String("P")) {
+        par("REM", -1);
+        talles("REM", -1);
+    } else if (origen == QLatin1String("DPF")) {
+        par("FAC", -1);
+        if (!conPedidos)
+            par("REM", -1);
+        talles("FAC", -1);
+        if (!conPedidos)
+            talles("REM", -1);
+    } else if (origen == QLatin1String("DRF") && instalacionDelPosteo("ZAPU") &&
+               (c.codigo == QLatin1String("10") || c.codigo == QLatin1String("NN"))) {
+        par("FAC", -1);
+    } else if (origen == QLatin1String("FP")) {
+        sube("FAC", "FRE");
+        if (!conPedidos)
+            sube("REM", "ARE");
+        subeTalles("FAC", "FRE");
+        if (!conPedidos)
+            subeTalles("REM", "ARE");
+    } else if (origen == QLatin1String("FR")) {
+        sube("FAC", "FRE");
+        subeTalles("FAC", "FRE");
+    } else if (origen == QLatin1String("RP")) {
+        sube("REM", "ARE");
+        if (!conPedidos)
+            sube("FAC", "FRE");
+        subeTalles("REM", "ARE");
+        if (!conPedidos)
+            subeTalles("FAC", "FRE");
+    }
+    if (fragmentos.empty())
+        return true;
+
+    // A line added by hand moves one row of its article: the first one still open, so that
+    // the same quantity is not taken from every row of that article.
+    const QString itemMovido = itemPedido.isEmpty() ? primerItemAbierto(articuloFila) : itemPedido;
+    if (ConexionGestion->Fallo())
+        return false;
+    if (itemMovido.isEmpty())
+        return true;
+
+    QStringList partes;
+    QVariantList valores;
+    for (const Fragmento &f : fragmentos) {
+        if (f.sentido == 0) {
+            partes << f.columna + QStringLiteral("=0");
+            continue;
+        }
+        partes << QStringLiteral("%1=ROUND(%1 %2 ?,%3)")
+                      .arg(f.columna, f.sentido > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+                      .arg(f.decimales);
+        valores << f.cantidad;
+    }
+    const QString donde =
+        QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ? AND ITEM = ?");
+    const QVariantList clave{v.tipoPedido, c.cliente.trimmed(), v.numeroPedido.trimmed(),
+                             itemMovido};
+    if (!RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE PDITEMS SET ") + partes.join(QLatin1Char(',')) + donde,
+            valores + clave, *ConexionGestion,
+            QStringLiteral("Actualiza cantidades Items Pedido/Presupuesto/Remito")))
+        return false;
+    if (itemPedido.isEmpty())
+        return true;
+
+    if (item.Cumplido == QLatin1String("S") &&
+        !RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE PDITEMS SET CUMPLIDO = 'S'") + donde +
+                QStringLiteral(" AND ((BULTFAC>=BULTPED AND BULTREM>=BULTPED) OR BULTFAC=BULTREM)"),
+            clave, *ConexionGestion,
+            QStringLiteral("Actualiza cumplido Items Pedido/Presupuesto/Remito")))
+        return false;
+    if ((origen == QLatin1String("FP") || origen == QLatin1String("RP")) && conPedidos &&
+        !(item.Partida.trimmed().isEmpty() && item.Despacho.trimmed().isEmpty())) {
+        const auto oNulo = [](const QString &t) {
+            return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                         : QVariant(t.trimmed());
+        };
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE PDITEMS SET DESPACHO = ?, PARTIDA = ?") + donde +
+                QStringLiteral(" AND DESPACHO IS NULL AND PARTIDA IS NULL"),
+            QVariantList{oNulo(item.Despacho), oNulo(item.Partida)} + clave, *ConexionGestion,
+            QStringLiteral("Actualiza Despacho/Partida Items Pedido"));
+    }
+    return true;
+}
+
+bool GrabacionComprobante::borroCumplidos(const QString &condicion, const QString &tituloItems,
+                                          const QString &tituloCabeza)
+{
+    const Comprobante &v = m_d.comprobante;
+    const QString donde = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?");
+    const QVariantList clave{v.tipoPedido, m_d.cabecera.cliente.trimmed(),
+                             v.numeroPedido.trimmed()};
+    if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM PDITEMS") + donde +
+                                                condicion,
+                                            clave, *ConexionGestion, tituloItems))
+        return false;
+    Recordset rst;
+    const qint16 quedan =
+        RutinasBaseDatos::LeoEnGrabacion(rst, QStringLiteral("SELECT ITEM FROM PDITEMS") + donde,
+                                         clave, *ConexionGestion, tituloItems);
+    if (ConexionGestion->Fallo())
+        return false;
+    if (quedan != 0)
+        return true;
+    return RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM PDCABEZA") + donde, clave,
+                                              *ConexionGestion, tituloCabeza);
+}
+
+bool GrabacionComprobante::documentosDelPedido()
+{
+    const Comprobante &v = m_d.comprobante;
+    const Cabecera &c = m_d.cabecera;
+    const QString &numero = m_d.confirmacion.numeroComprobante;
+    if (!esTipo("RE")) {
+        QStringList columnas;
+        QVariantList valores;
+        const auto pongoColumna = [&](const char *columna, const QString &valor) {
+            columnas << QLatin1String(columna) + QStringLiteral(" = ?");
+            valores << valor;
+        };
+        if (m_origen == QLatin1String("FP")) {
+            pongoColumna("FACTURA", numero);
+            if (!v.numeroRemito.trimmed().isEmpty())
+                pongoColumna("PEDREM", v.numeroRemito);
+        } else if (m_origen == QLatin1String("FR")) {
+            pongoColumna("FACTURA", numero);
+        }
+        if (esTipo("RP"))
+            pongoColumna("PEDREM", numero);
+        if (!v.codigo.estado.trimmed().isEmpty())
+            pongoColumna("ESTADO", v.codigo.estado);
+        if (!columnas.isEmpty() &&
+            !RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("UPDATE PDCABEZA SET ") + columnas.join(QLatin1Char(',')) +
+                    QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?"),
+                valores + QVariantList{v.tipoPedido.trimmed(), c.cliente.trimmed(),
+                                       v.numeroPedido.trimmed()},
+                *ConexionGestion, QStringLiteral("Actualiza Cabeza Pedidos/Presupuestos")))
+            return false;
+    }
+    if ((esTipo("RE") || (esTipo("RP") && !contraPedidos())) &&
+        !altaRemito(numero, c.codigo, false))
+        return false;
+    if (m_origen == QLatin1String("DR") &&
+        !borroCumplidos(QStringLiteral(" AND BULTPED<=0 AND BULTFAC=0"),
+                        QStringLiteral("Eliminanado Items del Remito"),
+                        QStringLiteral("Eliminando Cabeza Remito")))
+        return false;
+    const bool servido = m_origen == QLatin1String("FP") || m_origen == QLatin1String("FR") ||
+                         m_origen == QLatin1String("RP");
+    if (servido && v.depuraPedido == QLatin1String("S") && !v.numeroPedido.trimmed().isEmpty() &&
+        !borroCumplidos(QStringLiteral(" AND ((BULTFAC>=BULTPED AND BULTREM>=BULTPED) OR "
+                                       "(CUMPLIDO='S' AND BULTFAC=BULTREM))"),
+                        QStringLiteral("Eliminando Items del Pedido/Remito"),
+                        QStringLiteral("Eliminando Cabeza Pedido/Remito")))
+        return false;
+    if (instalacionDelPosteo("TOLN") && m_origen == QLatin1String("FP"))
+        return pedidoPendiente();
+    return true;
+}
+
+bool GrabacionComprobante::pedidoPendiente()
+{
+    const Comprobante &v = m_d.comprobante;
+    const QString cliente = m_d.cabecera.cliente.trimmed();
+    const QString tipo = v.tipoPedido.trimmed();
+    const QString numero = v.numeroPedido.trimmed();
+    ClsPdcabeza cabeza;
+    cabeza.setConexionActiva(*ConexionGestion);
+    if (numero.isEmpty() || !cabeza.Leer(tipo, cliente, numero))
+        return true;
+    const QString abiertos = QStringLiteral(" AND BULTFAC<BULTPED AND CUMPLIDO='N'");
+    const QString donde = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?");
+    const QVariantList clave{tipo, cliente, numero};
+    // The rows held till the commit, so that what another workstation invoices of them is in
+    // the pending quantities and not overwritten by the invoiced quantities written below.
+    Recordset rst;
+    const qint16 hay = RutinasBaseDatos::LeoEnGrabacion(
+        rst,
+        QStringLiteral("SELECT * FROM PDITEMS") + donde + abiertos +
+            QStringLiteral(" ORDER BY ITEM") + Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
+        clave, *ConexionGestion, QStringLiteral("Lee Items Pedidos/Presupuestos"));
+    if (ConexionGestion->Fallo())
+        return false;
+    if (hay == 0)
+        return true;
+    QString candidato;
+    for (int n = 9; n >= 1 && candidato.isEmpty(); --n) {
+        const QString otro = QString::number(n) + numero.mid(1);
+        ClsPdcabeza existe;
+        existe.setConexionActiva(*ConexionGestion);
+        if (!existe.Existe(tipo, cliente, otro))
+            candidato = otro;
+    }
+    // Every number taken: the order stays as it is and the posting goes on.
+    if (candidato.isEmpty())
+        return true;
+
+    // The new order holds what is still to serve: the invoice and delivery note that the
+    // order's header has just been given are not its own.
+    cabeza.setNROPED(candidato);
+    cabeza.setFACTURA({});
+    cabeza.setPEDREM({});
+    cabeza.setESTADO(QStringLiteral("00"));
+    cabeza.setRAZONSOC(m_d.cliente.razonSocial);
+    datosDeEntrega(cabeza, true);
+    if (!cabeza.Grabar(QStringLiteral("I")))
+        return false;
+    const qint16 dc = DatosGenerales.DecimalCantidades;
+    const qint16 db = DatosGenerales.DecimalBultos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        ClsPditems item;
+        item.setConexionActiva(*ConexionGestion);
+        item.Limpiar();
+        item.setTIPO(tipo);
+        item.setCLIENTE(cliente);
+        item.setNROPED(candidato);
+        for (const char *columna :
+             {"ITEM", "ARTICULO", "PRESENTA", "LISTA", "DESCUENTO", "DEPSALIDA", "FECRECEP",
+              "PRECIO", "DESPACHO", "PARTIDA", "FILLER", "DESCART"})
+            item.setPropiedad(QLatin1String(columna), rst.Fields(QLatin1String(columna)));
+        const auto numeroDe = [&](const char *columna) {
+            return rst.Fields(QLatin1String(columna)).toDouble();
+        };
+        item.setCANTPED(RedondeoDecimales(numeroDe("CANTPED") - numeroDe("CANTFAC"), dc));
+        item.setBULTPED(RedondeoDecimales(numeroDe("BULTPED") - numeroDe("BULTFAC"), db));
+        if (!item.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE PDITEMS SET CANTFAC = CANTPED, BULTFAC = BULTPED") + donde +
+            abiertos,
+        clave, *ConexionGestion, QStringLiteral("Actualiza Items Pedidos/Presupuestos"));
+}
+
+void GrabacionComprobante::datosDeEntrega(ClsPdcabeza &r, bool conDomicilio) const
+{
+    const DatosCliente &k = m_d.cliente;
+    if (m_d.cabecera.cliente.startsWith(QLatin1String("99"))) {
+        r.setDIRECCION(k.direccion);
+        r.setLOCALIDAD(k.localidad);
+        r.setCODPOSTAL(k.codPostal);
+        r.setCUIT(k.cuit);
+        r.setIGRBRT(k.ingresosBrutos);
+    }
+    if (!conDomicilio)
+        return;
+    const QString &modo = DatosGenerales.DomEntrega;
+    const auto confirmaEntrega = [&] {
+        ClsClientes cliente;
+        cliente.setConexionActiva(*ConexionGestion);
+        return cliente.Leer(m_d.cabecera.cliente) &&
+               cliente.CONFENT().trimmed() == QLatin1String("S");
+    };
+    if (modo == QLatin1String("S") || (modo == QLatin1String("C") && confirmaEntrega())) {
+        r.setDIREENT(k.direccionEntrega);
+        r.setLOCENT(k.localidadEntrega);
+        r.setCPOENT(k.codPostalEntrega);
+        r.setPROENT(k.provinciaEntrega);
+    }
+}
+
+bool GrabacionComprobante::altaRemito(const QString &numero, const QString &codigo, bool holvin)
+{
+    const Comprobante &v = m_d.comprobante;
+    const Cabecera &c = m_d.cabecera;
+    ClsPdcabeza r;
+    r.setConexionActiva(*ConexionGestion);
+    r.Limpiar();
+    r.setTIPO(QStringLiteral("R"));
+    r.setCLIENTE(c.cliente);
+    r.setNROPED(numero);
+    r.setCODIGO(codigo);
+    r.setFECEMISION(c.fechaEmision);
+    r.setFECRECEP(c.fechaEmision);
+    r.setCONDVENTA(c.condicion);
+    r.setVENDEDOR(c.vendedor);
+    r.setTRANSPORTE(c.transporte);
+    r.setREFERENCIA(c.referencia);
+    r.setENTREGA(c.lugarEntrega);
+    r.setMONEDAINGR(c.monedaOrigen);
+    r.setMONEDAEMIS(c.monedaImpresion);
+    r.setOPERACION(c.operacion);
+    r.setPEDREM(c.pedidoS + c.pedido);
+    r.setRAZONSOC(m_d.cliente.razonSocial);
+    r.setCOMENTARIO(v.comentario);
+    if (holvin) {
+        r.setCONGELA(QStringLiteral("N"));
+        r.setCONGELACOT(QStringLiteral("N"));
+        r.setESTADO(QStringLiteral("00"));
+        datosDeEntrega(r, false);
+        return r.Grabar(QStringLiteral("I"));
+    }
+    r.setACTUALIZA(float(c.pmp));
+    r.setBONIFICA1(float(c.bonif1));
+    r.setBONIFICA2(float(c.bonif2));
+    r.setCONGELA(v.congelaPrecios);
+    r.setESTADO(v.codigo.estado.trimmed().isEmpty() ? QStringLiteral("00") : v.codigo.estado);
+    datosDeEntrega(r, true);
+    r.setCONGELACOT(v.congelaCotizacion);
+    if (v.congelaCotizacion == QLatin1String("S"))
+        r.setCOTIZACION(c.cotizacion);
+    if (instalacionDelPosteo("SKEW"))
+        r.setFILLER(sello());
+    if (instalacionDelPosteo("KURV"))
+        r.setKURVELCOMEN(v.comentarioCliente);
+    return r.Grabar(QStringLiteral("I"));
+}
+
+bool GrabacionComprobante::holvinAltaRemito(const QString &numero, const QString &codigo)
+{
+    LineasComprobante &l = m_d.lineas;
+    const auto califica = [&](int fila) {
+        const FilaItem &f = l.FilasItems[std::size_t(fila)];
+        return l.EnUso(fila) && f.Unidades != 0 &&
+               (f.TextoItem1 == QLatin1String("Si") || esTipo("RE"));
+    };
+    bool alguna = false;
+    for (int fila = 0; fila <= l.UltimoItem && !alguna; ++fila)
+        alguna = califica(fila);
+    if (!alguna)
+        return true;
+    if (!altaRemito(numero, codigo, true))
+        return false;
+    int escritos = 0;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
+        if (!califica(fila))
+            continue;
+        const QString codigoArticulo = l.MatrizItems(fila, kItemArticulo).trimmed();
+        ClsArticulo articulo;
+        articulo.setConexionActiva(*ConexionGestion);
+        if (!articulo.Leer(codigoArticulo, true))
+            return false;
+        ItemActual item;
+        CargoItemActual(l.FilasItems[std::size_t(fila)], l.MatrizItems(fila, kItemPresentacion),
+                        l.MatrizItems(fila, kItemDeposito), m_d.reglas.decimalesImporte, item);
+        ClsPditems r;
+        r.setConexionActiva(*ConexionGestion);
+        r.Limpiar();
+        r.setTIPO(QStringLiteral("R"));
+        r.setCLIENTE(m_d.cabecera.cliente);
+        r.setNROPED(numero);
+        // Numbered from "001", as the delivery-note items of a posting are.
+        r.setITEM(QStringLiteral("%1").arg(++escritos, 3, 10, QLatin1Char('0')));
+        r.setARTICULO(codigoArticulo);
+        r.setPRESENTA(item.Presentacion);
+        r.setDESCUENTO(item.DescuentoItem);
+        r.setLISTA(item.Lista);
+        r.setBULTPED(item.Bultos);
+        r.setCANTPED(item.Unidades);
+        r.setFECRECEP(m_d.cabecera.fechaEmision);
+        r.setDEPSALIDA(item.Deposito);
+        r.setDESPACHO(item.Despacho);
+        r.setPARTIDA(item.Partida);
+        if (articulo.MODIFDESCR() == QLatin1String("S"))
+            r.setDESCART(l.MatrizItems(fila, kItemDescripcion));
+        if (!r.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return true;
+}
+
+bool GrabacionComprobante::graboCuentaCorriente()
+{
+    if (QStringLiteral("RE/RP/DR").contains(m_d.comprobante.codigo.tipo) &&
+        !m_d.comprobante.codigo.tipo.trimmed().isEmpty())
+        return true;
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    const Comprobante &v = m_d.comprobante;
+    const ConfirmacionComprobante &conf = m_d.confirmacion;
+    TotalesComprobante &t = m_d.totales;
+    const double cotizacion = c.cotizacion;
+    const QString &numero = conf.numeroComprobante;
+    const QString clienteCuenta = k.cuenta;
+
+    const bool conAplicado = !c.aplicacion.trimmed().isEmpty();
+    m_cuenta.cabeza = conAplicado ? c.aplicacionS + c.aplicacion : numero;
+    m_cuenta.codigoCabeza = conAplicado ? v.codigoAplicado : c.codigo;
+    m_cuenta.aplicado = conAplicado ? numero : kSinAplicar;
+    m_cuenta.codigoAplicado = c.codigo;
+
+    // The totals go to local currency in place; the foreign ones stand beside them.
+    double totalME = 0;
+    double comisionME = 0;
+    ArregloLineas &percepciones = m_d.percepciones;
+    using RutinasDorsel::kPercImporte;
+    using RutinasDorsel::kPercImporteME;
+    if (c.monedaOrigen != QLatin1String("E")) {
+        comisionME = enExtranjera(t.TotalComision, cotizacion);
+        totalME = enExtranjera(t.TotalComprobante, cotizacion);
+        for (int f = 0; f < percepciones.Filas(); ++f)
+            percepciones(f, kPercImporteME) = RutinasGenerales::TextoNumero(enExtranjera(
+                RutinasGenerales::ConviertoNumero(percepciones(f, kPercImporte)), cotizacion));
+    } else {
+        totalME = t.TotalComprobante;
+        t.TotalComprobante = RedondeoImportes(totalME * cotizacion);
+        comisionME = t.TotalComision;
+        t.TotalComision = RedondeoImportes(comisionME * cotizacion);
+        for (int f = 0; f < percepciones.Filas(); ++f) {
+            const double importe = RutinasGenerales::ConviertoNumero(percepciones(f, kPercImporte));
+            percepciones(f, kPercImporteME) = RutinasGenerales::TextoNumero(importe);
+            percepciones(f, kPercImporte) =
+                RutinasGenerales::TextoNumero(RedondeoImportes(importe * cotizacion));
+        }
+    }
+
+    const AcumuladosComprobante &a = m_acumulados;
+    RutinasDorsel::ComponentesComprobante ml{
+        t.TotalComprobante,  a.GravadoML,       a.NoGravadoML,      a.IvaML, a.IvaNoInscriptoML,
+        a.ImpuestoInternoML, a.PercepcionIvaML, a.PercepcionIibbML, 0};
+    RutinasDorsel::ComponentesComprobante me{
+        totalME,           a.GravadoME,        a.NoGravadoME,
+        a.IvaME,           a.IvaNoInscriptoME, a.ImpuestoInternoME,
+        a.PercepcionIvaME, a.PercepcionIibbME, 0};
+    RutinasDorsel::AjustoRedondeoTasas(m_d.tasasML, m_d.tasasME, ml, me);
+
+    const int signo = v.codigo.signo.trimmed() == QLatin1String("-") ? -1 : 1;
+    const int signoSaldo = m_d.condicion.saldoCero == QLatin1String("S") ? 0 : 1;
+
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    const QString generaFC = cliente.Leer(c.cliente) ? cliente.GENERAFC().trimmed() : QString();
+    QString estadoFC = QStringLiteral("N");
+    if (signoSaldo != 0) {
+        if (generaFC == QLatin1String("S") || generaFC == QLatin1String("V"))
+            estadoFC = generaFC;
+        if (generaFC == QLatin1String("V") && c.fechaEmision.daysTo(c.fechaVencimiento) > 30 &&
+            t.TotalComprobante > DatosGenerales.MinimoFC)
+            estadoFC = QStringLiteral("S");
+    }
+    const auto &facturas = conf.facturasCredito;
+    const bool conFacturasCredito = std::any_of(
+        facturas.begin(), facturas.end(),
+        [](const ConfirmacionComprobante::FacturaCredito &f) { return f.importe != 0; });
+    if (conFacturasCredito && estadoFC == QLatin1String("S"))
+        estadoFC = QStringLiteral("G");
+
+    QString xfiller;
+    if (instalacionDelPosteo("NANS"))
+        xfiller = c.referencia.left(8).trimmed();
+    if (instalacionDelPosteo("SUSF"))
+        xfiller = c.lugParami;
+    const QString pedido = QString(c.pedidoS + c.pedido).trimmed().isEmpty() ? v.pedidoDelRemito
+                                                                             : c.pedidoS + c.pedido;
+    if (instalacionDelPosteo("DOZE") && !pedido.trimmed().isEmpty())
+        xfiller = v.fillerPedido;
+
+    const ImportesCuenta importes{c.fechaVencimiento, ml.total, me.total, signo, signoSaldo};
+    ClsCtaclicomp comprobante;
+    comprobanteDeCuenta(comprobante, c.codigo, importes);
+    pongo(comprobante, {{"CONDCOMPRA", c.condicion},
+                        {"FISCAL", c.fiscal},
+                        {"CAI", conf.cai},
+                        {"VTOCAI", conf.vencimientoCai},
+                        {"GRAVT1ML", ml.gravado},
+                        {"NOGRAVT1ML", ml.noGravado},
+                        {"IVAT1ML", ml.iva},
+                        {"IVANOIT1ML", ml.noInscripto},
+                        {"COMISIONML", t.TotalComision},
+                        {"PERCIBML", ml.percepcionIngresosBrutos},
+                        {"PERCIVAML", ml.percepcionIva},
+                        {"IMPINTML", ml.impuestoInterno},
+                        {"BONIFICML", a.BonificacionML},
+                        {"DESCARTML", a.DescuentoArticuloML},
+                        {"RECFINML", a.RecargoFinancieroML},
+                        {"GRAVT1ME", me.gravado},
+                        {"NOGRAVT1ME", me.noGravado},
+                        {"IVAT1ME", me.iva},
+                        {"IVANOIT1ME", me.noInscripto},
+                        {"COMISIONME", comisionME},
+                        {"PERCIBME", me.percepcionIngresosBrutos},
+                        {"PERCIVAME", me.percepcionIva},
+                        {"IMPINTME", me.impuestoInterno},
+                        {"BONIFICME", a.BonificacionME},
+                        {"DESCARTME", a.DescuentoArticuloME},
+                        {"RECFINME", a.RecargoFinancieroME},
+                        {"HASTAFAC", conf.numeroHasta},
+                        {"OPERACION", c.operacion},
+                        {"REMITO", v.numeroRemito},
+                        {"PEDIDO", pedido},
+                        {"REFERENCIA", c.referencia},
+                        {"TRANSPORTEML", conf.transporteML},
+                        {"COMENTARIO", v.comentario},
+                        {"CONTROL", conf.codigoBarrasFiscal},
+                        {"ESTADOFC", estadoFC},
+                        {"XFILLER", xfiller}});
+    if (k.letra == QLatin1String("E") || k.letra == QLatin1String("Z"))
+        pongo(comprobante, {{"TIPOEXPORTACION", c.tipoExportacion},
+                            {"DESPACHO", m_d.despachoExportacion},
+                            {"INCOTERMS", c.incoterms}});
+
+    ClsCtacli fila;
+    filaDelLibro(fila, importes);
+    pongo(fila, {{"CONDCOMPRA", c.condicion},
+                 {"REFERENCIA", c.referencia},
+                 {"XFILLER", xfiller}});
+    if (instalacionDelPosteo("KURV")) {
+        pongo(comprobante, {{"KURVELCOMEN", v.comentarioCliente}});
+        pongo(fila, {{"KURVELCOMEN", v.comentarioCliente}});
+    }
+
+    if (!comprobante.Grabar(QStringLiteral("I")) || !fila.Grabar(QStringLiteral("I")))
+        return false;
+    if (!RutinasDorsel::GraboTasasComprobante(QStringLiteral("C"), clienteCuenta, numero, c.codigo,
+                                              m_d.tasasML, m_d.tasasME, m_tasasUsadas))
+        return false;
+    if (!RutinasDorsel::GraboPercepcionesComprobante(QStringLiteral("C"), clienteCuenta, numero,
+                                                     c.codigo, percepciones))
+        return false;
+    if (!RutinasDorsel::ActualizoUltVentaCliProv(QStringLiteral("C"), v.codigo.tipo, clienteCuenta,
+                                                 c.cliente, c.fechaEmision))
+        return false;
+    return graboFacturasCredito();
+}
+
+void GrabacionComprobante::columnasDeCuenta(RegistroBase &r, const ImportesCuenta &i) const
+{
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    const QString &numero = m_d.confirmacion.numeroComprobante;
+    pongo(r, {{"CLIENTE", k.cuenta},
+              {"NROREALCLI", c.cliente.trimmed()},
+              {"LETRA", k.letra},
+              {"NROINTERNO", numero},
+              {"NROREAL", numero},
+              {"FECEMISION", c.fechaEmision},
+              {"FECVENC", i.vencimiento},
+              {"VENDEDOR", c.vendedor},
+              {"MONEDAORIG", c.monedaOrigen},
+              {"TOTALML", i.totalML},
+              {"TOTALME", i.totalME},
+              {"COTIZACION", c.cotizacion},
+              {"RAZSOCIAL", k.razonSocial},
+              {"SIGNO", i.signo},
+              {"SIGNOSALDO", i.signoSaldo}});
+}
+
+void GrabacionComprobante::comprobanteDeCuenta(ClsCtaclicomp &r, const QString &codigo,
+                                               const ImportesCuenta &i) const
+{
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    r.setConexionActiva(*ConexionGestion);
+    r.Limpiar();
+    columnasDeCuenta(r, i);
+    pongo(r, {{"CODIGO", codigo},
+              {"FECENTREGA", c.fechaEmision},
+              {"MONEDAIMP", c.monedaImpresion},
+              {"CUIT", k.cuit},
+              {"INGBRT", k.ingresosBrutos},
+              {"IMPUESTO", k.impuesto}});
+    const QString &comisionVentas = m_d.comprobante.codigo.comisionVentas;
+    if (comisionVentas == QLatin1String("E"))
+        pongo(r, {{"FECLIQCOM", c.fechaEmision}});
+    else if (comisionVentas == QLatin1String("V"))
+        pongo(r, {{"FECLIQCOM", c.fechaVencimiento}});
+}
+
+void GrabacionComprobante::filaDelLibro(ClsCtacli &r, const ImportesCuenta &i) const
+{
+    r.setConexionActiva(*ConexionGestion);
+    r.Limpiar();
+    columnasDeCuenta(r, i);
+    pongo(r, {{"CABEZA", m_cuenta.cabeza},
+              {"CODCABEZA", m_cuenta.codigoCabeza},
+              {"APLICADO", m_cuenta.aplicado},
+              {"CODAPLICAD", m_cuenta.codigoAplicado}});
+}
+
+bool GrabacionComprobante::graboFacturasCredito()
+{
+    const Cabecera &c = m_d.cabecera;
+    const auto &facturas = m_d.confirmacion.facturasCredito;
+    for (std::size_t i = 0; i < facturas.size(); ++i) {
+        const ConfirmacionComprobante::FacturaCredito &f = facturas[i];
+        if (f.importe == 0)
+            continue;
+        double local = f.importe;
+        double extranjero = enExtranjera(f.importe, c.cotizacion);
+        if (c.monedaOrigen == QLatin1String("E")) {
+            extranjero = f.importe;
+            local = RedondeoImportes(f.importe * c.cotizacion);
+        }
+        ClsFaccred fc;
+        fc.setConexionActiva(*ConexionGestion);
+        fc.Limpiar();
+        fc.setCLIENTE(m_d.cliente.cuenta);
+        fc.setNUMERO(c.sucursal + f.numero);
+        fc.setCODIGO(DatosGenerales.CodDoc);
+        fc.setFECEMISION(c.fechaEmision);
+        fc.setFECVENC(f.vencimiento);
+        fc.setLetra(m_d.cliente.letra);
+        fc.setMONEDAORIG(c.monedaOrigen);
+        fc.setMONEDAIMP(c.monedaOrigen);
+        fc.setIMPORTEML(local);
+        fc.setTOTALML(local);
+        fc.setIMPORTEME(extranjero);
+        fc.setTOTALME(extranjero);
+        fc.setCotizacion(c.cotizacion);
+        fc.setRAZSOCIAL(m_d.cliente.razonSocial.left(40));
+        fc.setNROREALCLI(c.cliente.trimmed());
+        fc.setCUOTA(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        fc.setFACTURA(m_d.confirmacion.numeroComprobante);
+        fc.setCODFACTURA(c.codigo);
+        fc.setFECFACTURA(c.fechaEmision);
+        // A credit invoice is issued: only issued ones may be collected or offered in payment.
+        fc.setEstado(QStringLiteral("EMITIDA"));
+        if (!fc.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return true;
+}
+
+bool GrabacionComprobante::graboCobroContado()
+{
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    const CobroContado &cobro = m_d.cobro;
+    const QString &numero = m_d.confirmacion.numeroComprobante;
+    const bool conAplicado = !c.aplicacion.trimmed().isEmpty();
+    m_cuenta.cabeza = conAplicado ? c.aplicacionS + c.aplicacion : numero;
+    m_cuenta.codigoCabeza = conAplicado ? m_d.comprobante.codigoAplicado : c.codigo;
+    m_cuenta.aplicado = numero;
+    m_cuenta.codigoAplicado = cobro.codigoCobranza;
+
+    double totalML = cobro.importeCobrado;
+    double totalME = enExtranjera(cobro.importeCobrado, c.cotizacion);
+    if (c.monedaOrigen == QLatin1String("E")) {
+        totalME = cobro.importeCobrado;
+        totalML = RedondeoImportes(cobro.importeCobrado * c.cotizacion);
+    }
+    // Due on the day it was received; it takes from the balance.
+    const ImportesCuenta importes{c.fechaEmision, totalML, totalME, -1, 1};
+    ClsCtacli fila;
+    filaDelLibro(fila, importes);
+    ClsCtaclicomp pago;
+    comprobanteDeCuenta(pago, cobro.codigoCobranza, importes);
+
+    if (!fila.Grabar(QStringLiteral("I")) || !pago.Grabar(QStringLiteral("I")))
+        return false;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("R"),
+                                  k.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza +
+                                      m_cuenta.aplicado + m_cuenta.codigoAplicado,
+                                  {}, QStringLiteral("CTACLI"));
+    return true;
+}
+
+namespace {
+
+// One line of the cash movement as the posting builds it, before it is numbered.
+struct LineaFondos
+{
+    QString tipo; // "E" cash and bonds, "V" cheques and documents, "T" cards, "Y" closing
+    QString dh = QStringLiteral("D");
+    QString cuenta, ccosto;
+    double local = 0, extranjero = 0;
+    const ValorCobrado *valor = nullptr;
+};
+
+void avisoFondos(const QString &detalle, const QString &titulo)
+{
+    Dialogos::MsgBox(QStringLiteral("El asiento generado en fondos no balanceara.\n\n") + detalle,
+                     Dialogos::Icono::Informacion, titulo);
+}
+
+} // namespace
+
+bool GrabacionComprobante::graboMovimientoFondos()
+{
+    const Cabecera &c = m_d.cabecera;
+    const DatosCliente &k = m_d.cliente;
+    const CobroContado &cobro = m_d.cobro;
+    const QString &numero = m_d.confirmacion.numeroComprobante;
+    const QString casa = numero.left(4);
+    const QString nro = numero.mid(4);
+    const double cotizacion = c.cotizacion;
+    const bool extranjera = c.monedaOrigen == QLatin1String("E");
+    const QString codigo =
+        m_d.condicion.saldoCero == QLatin1String("S") ? c.codigo : cobro.codigoCobranza;
+
+    QStringList cuentas;
+    bool conSubfila02 = false;
+    RutinasSarvel::LeoImputacionesFondos(QStringLiteral("V") + codigo, cuentas, conSubfila02);
+    const QString efe =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo).mid(82, 3).trimmed();
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    if (cliente.Leer(c.cliente)) {
+        const auto porDefecto = [&](int slot, const QString &valor) {
+            if (cuentas[slot].isEmpty())
+                cuentas[slot] = valor.trimmed();
+        };
+        porDefecto(1, cliente.IMPUTACML());
+        porDefecto(2, cliente.Propiedad(QStringLiteral("IMPUTACME")).toString());
+        porDefecto(21, cliente.CCOSTOSML());
+        porDefecto(22, cliente.Propiedad(QStringLiteral("CCOSTOSME")).toString());
+    }
+
+    std::vector<LineaFondos> lineas;
+    const auto efectivo = [&](int slot, double local, double extranjero) {
+        if (local != 0 || extranjero != 0)
+            lineas.push_back({QStringLiteral("E"), QStringLiteral("D"), cuentas[slot],
+                              cuentas[slot + 20], local, extranjero, nullptr});
+    };
+    efectivo(3, cobro.efectivoML, enExtranjera(cobro.efectivoML, cotizacion));
+    efectivo(19, cobro.bonosNacionales, enExtranjera(cobro.bonosNacionales, cotizacion));
+    efectivo(20, cobro.bonosProvinciales, enExtranjera(cobro.bonosProvinciales, cotizacion));
+    efectivo(4, RedondeoImportes(cobro.efectivoME * cotizacion), cobro.efectivoME);
+    for (const ValorCobrado &valor : cobro.valores) {
+        if (valor.codigo.trimmed().isEmpty() || (valor.local == 0 && valor.extranjero == 0))
+            continue;
+        const bool tarjeta = valor.tipo == QLatin1String("T");
+        const bool local = valor.moneda == QLatin1String("L");
+        const int slot = tarjeta ? (local ? 7 : 8) : (local ? 5 : 6);
+        lineas.push_back({tarjeta ? QStringLiteral("T") : QStringLiteral("V"), QStringLiteral("D"),
+                          cuentas[slot], cuentas[slot + 20], valor.local, valor.extranjero,
+                          &valor});
+    }
+    LineaFondos cierre{QStringLiteral("Y"), QStringLiteral("H"), {}, {}, 0, 0, nullptr};
+    if (extranjera) {
+        cierre.cuenta = cuentas[2];
+        cierre.ccosto = cuentas[22];
+        cierre.extranjero = cobro.importeCobrado;
+        cierre.local = RedondeoImportes(cobro.importeCobrado * cotizacion);
+    } else {
+        cierre.cuenta = cuentas[1];
+        cierre.ccosto = cuentas[21];
+        cierre.local = cobro.importeCobrado;
+        cierre.extranjero = enExtranjera(cobro.importeCobrado, cotizacion);
+    }
+    lineas.push_back(cierre);
+
+    // A movement that would not balance is refused, so that the posting rolls back, instead
+    // of being stored short of a line or of what was received.
+    for (const LineaFondos &linea : lineas)
+        if (linea.cuenta.isEmpty()) {
+            avisoFondos(QStringLiteral("Faltan definir las cuentas de fondos en Opciones/Fondos."),
+                        m_d.titulo);
+            return false;
+        }
+    // In the voucher's currency, each amount converted on its own allowed its half cent.
+    double debitos = 0;
+    int convertidos = 1;
+    for (const LineaFondos &linea : lineas)
+        if (linea.dh == QLatin1String("D")) {
+            debitos += extranjera ? linea.extranjero : linea.local;
+            ++convertidos;
+        }
+    const double esperado = extranjera ? cierre.extranjero : cierre.local;
+    const double unidad = extranjera ? 0.01 : std::pow(10.0, -DatosGenerales.DecimalImporte);
+    if (std::abs(debitos - esperado) > unidad / 2 * convertidos + 1e-9) {
+        avisoFondos(QStringLiteral("Los valores cobrados no suman el importe cobrado."),
+                    m_d.titulo);
+        return false;
+    }
+
+    ClsMovfdosc cabecera;
+    cabecera.setConexionActiva(*ConexionGestion);
+    cabecera.Limpiar();
+    cabecera.setFecha(c.fechaEmision);
+    cabecera.setCODIGO(codigo);
+    cabecera.setCASA(casa);
+    cabecera.setNUMERO(nro);
+    cabecera.setLetra(k.letra);
+    cabecera.setTexto(QStringLiteral("COBRANZA FACTURACION MAYORISTA"));
+    cabecera.setORIGMOV(QStringLiteral("FM"));
+    if (!cabecera.Grabar(QStringLiteral("I")))
+        return false;
+
+    int renglon = 0;
+    for (const LineaFondos &linea : lineas) {
+        ClsPlanctas cuenta;
+        cuenta.setConexionActiva(*ConexionGestion);
+        if (!cuenta.Leer(linea.cuenta)) {
+            cuenta.Limpiar();
+            cuenta.setNroCuenta(linea.cuenta);
+            cuenta.setCTCONTABLE(linea.cuenta);
+            cuenta.setTIPOCUENTA(linea.tipo);
+            cuenta.setNOMCUENTA(QStringLiteral("ALTA POR FACTURACION MOSTRADOR"));
+            cuenta.setCODMONEDA(QStringLiteral("L"));
+            cuenta.setCTAEFE(QStringLiteral("N"));
+            cuenta.setGENCCOSTO(linea.ccosto.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+            cuenta.setIMPUTABLE(QStringLiteral("S"));
+            if (!cuenta.Grabar(QStringLiteral("I")))
+                return false;
+        }
+        const QString rng = QStringLiteral("%1").arg(++renglon, 4, 10, QLatin1Char('0'));
+        const double signoDH = linea.dh == QLatin1String("H") ? -1 : 1;
+        ClsMovfdosi m;
+        m.setConexionActiva(*ConexionGestion);
+        m.Limpiar();
+        m.setFecha(c.fechaEmision);
+        m.setCODIGO(codigo);
+        m.setCASA(casa);
+        m.setNUMERO(nro);
+        m.setLetra(k.letra);
+        m.setRNG(rng);
+        m.setCuenta(linea.cuenta);
+        if (cuenta.GENCCOSTO() == QLatin1String("S"))
+            m.setCCOSTO(linea.ccosto);
+        m.setDH(linea.dh);
+        m.setIMPLOCAL(linea.local);
+        m.setIMPEXTR(linea.extranjero);
+        if (linea.local != 0 && linea.extranjero != 0)
+            m.setCotizacion(cotizacion);
+        m.setIMPSLOCAL(linea.local * signoDH);
+        m.setIMPSEXTR(linea.extranjero * signoDH);
+        if (cuenta.CTAEFE() == QLatin1String("S"))
+            m.setCODEFE(efe);
+        const ValorCobrado *valor = linea.valor;
+        if (valor != nullptr) {
+            m.setCodComp(valor->codigo);
+            m.setSUCCOMP(c.sucursal);
+            m.setNROCOMP(valor->numero);
+            m.setTALON(valor->talon);
+            m.setBANCO(valor->banco);
+            m.setFVto(RutinasGenerales::ConviertoFecha(valor->vencimiento, QStringLiteral("D")));
+            m.setFECEMISION(c.fechaEmision);
+            if (linea.tipo == QLatin1String("T")) {
+                m.setCANTCUOTAS(valor->clearingCuotas);
+                m.setAUTORIZ(valor->autorizacion);
+                m.setNUMTARJ(valor->tarjeta);
+            } else {
+                m.setCLEARING(valor->clearingCuotas);
+            }
+        }
+        if (valor != nullptr || linea.tipo == QLatin1String("Y")) {
+            m.setCOPASOC(QStringLiteral("C"));
+            m.setCTAASOC(k.cuenta);
+            m.setORIGDEST(k.razonSocial.left(20));
+        }
+        if (linea.tipo == QLatin1String("Y")) {
+            m.setCodComp(c.codigo);
+            m.setSUCCOMP(casa);
+            m.setNROCOMP(nro);
+        }
+        if (!m.Grabar(QStringLiteral("I")))
+            return false;
+        // A cheque, document or coupon received enters the portfolio as the line just written
+        // describes it, in the currency it was received in.
+        if (valor != nullptr &&
+            !m.ActualizarValores(QStringLiteral("A"), valor->tipo, QStringLiteral("E"),
+                                 QStringLiteral("C"), valor->moneda))
+            return false;
+    }
+    RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("F"),
+                                  c.fechaEmision.toString(QStringLiteral("dd/MM/yyyy")) + codigo +
+                                      numero,
+                                  {}, QStringLiteral("CTACLI"));
+    return true;
+}
+
+bool GraboFactura(const DatosPosteo &datos)
+{
+    // A code without a sign would post nothing and yet take a number: it is refused instead.
+    if (datos.comprobante.codigo.signo.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("El Código de Movimiento no tiene signo: el comprobante "
+                                        "no se puede registrar."),
+                         Dialogos::Icono::Critico, datos.titulo);
+        return false;
+    }
+    // A posting that the server gave up for another workstation's (a deadlock) is made again
+    // from the beginning, on a fresh copy of the voucher, a few times at most.
+    constexpr int kIntentos = 3;
+    for (int intento = 1;; ++intento) {
+        bool interbloqueo = false;
+        {
+            GrabacionComprobante grabacion(datos);
+            // One real transaction whatever the company's transaction switch says: the voucher
+            // is posted whole or not at all.
+            Transaccion transaccion(*ConexionGestion);
+            if (transaccion.Iniciada() && grabacion.GraboComprobante() && transaccion.commit())
+                return true;
+            // Asked before the roll back, which clears the connection's error.
+            interbloqueo = ConexionGestion->FalloPorInterbloqueo();
+        }
+        if (!interbloqueo || intento == kIntentos)
+            return false;
+    }
+}
+
+void ProrrateoBrindel(DatosPosteo &d, bool &hecho)
+{
+    const QString &letra = d.cliente.letra;
+    if (hecho || (letra != QLatin1String("E") && letra != QLatin1String("Z")))
+        return;
+    const QString incoterm = d.cabecera.incoterms.trimmed();
+    if (!QStringList{QStringLiteral("CFR"), QStringLiteral("CIF"), QStringLiteral("CIP"),
+                     QStringLiteral("CPT")}
+             .contains(incoterm))
+        return;
+    hecho = true;
+
+    LineasComprobante &l = d.lineas;
+    TotalesComprobante &t = d.totales;
+    const qint16 decImporte = d.reglas.decimalesImporte;
+    const qint16 decPrecio = d.reglas.decimalesPrecio;
+    const auto participa = [&](int fila) {
+        return l.EnUso(fila) &&
+               (l.FilasItems[std::size_t(fila)].Unidades != 0 ||
+                l.DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N"));
+    };
+    const auto empieza = [&](int fila, const char *prefijo) {
+        return l.MatrizItems(fila, kItemDescripcion)
+            .trimmed()
+            .toUpper()
+            .startsWith(QLatin1String(prefijo));
+    };
+    double fletes = 0;
+    double seguros = 0;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
+        if (!participa(fila))
+            continue;
+        const FilaItem &f = l.FilasItems[std::size_t(fila)];
+        if (empieza(fila, "FLETE"))
+            fletes += f.GravT1 + f.NoGravT1;
+        else if (empieza(fila, "SEGURO"))
+            seguros += f.GravT1 + f.NoGravT1;
+    }
+    fletes = RedondeoDecimales(fletes, decImporte);
+    seguros = RedondeoDecimales(seguros, decImporte);
+    const double mercaderia = RedondeoDecimales(t.TotalComprobante - fletes - seguros, decImporte);
+    const double factor = mercaderia == 0 ? 1 : 1 - (fletes + seguros) / mercaderia;
+
+    // Every line is put in again from nothing: every total, and the perceptions that the lines
+    // accumulate, would otherwise hold them twice.
+    t = TotalesComprobante{};
+    t.TotalComprobante = mercaderia;
+    RutinasDorsel::LimpioImportesPercepciones(d.percepciones);
+
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(*ConexionGestion);
+    vendedor.Leer(d.cabecera.vendedor);
+    // One row through the totals: its article, list and taxes loaded, the price changed, then
+    // put in (or, `baja`, taken out first) and stored with its two texts.
+    const auto paso = [&](int fila, const std::function<void(ItemActual &)> &cambio, bool baja) {
+        ItemActual item;
+        CargoItemActual(l.FilasItems[std::size_t(fila)], l.MatrizItems(fila, kItemPresentacion),
+                        l.MatrizItems(fila, kItemDeposito), decImporte, item);
+        ClsArticulo articulo;
+        articulo.setConexionActiva(*ConexionGestion);
+        articulo.Leer(l.MatrizItems(fila, kItemArticulo).trimmed());
+        QString nombre;
+        QString funcion;
+        RutinasSarvel::LeoListaPrecios(item.Lista, nombre, item.MonedaLista, item.ListaConImpuestos,
+                                       false, funcion);
+        LeeImpArt(articulo.Propiedad(QStringLiteral("IMPUESTOS")).toString(),
+                  d.cliente.provinciaPais, d.impuestos);
+        if (baja)
+            CalculoTotales(Operacion::Baja, item, articulo, vendedor, d.impuestos, d.percepciones,
+                           d.reglas, t);
+        cambio(item);
+        CalculoTotales(Operacion::Alta, item, articulo, vendedor, d.impuestos, d.percepciones,
+                       d.reglas, t);
+        GuardoItemActual(item, decImporte, l.FilasItems[std::size_t(fila)]);
+        l.MatrizItems(fila, kItemPrecio) = RutinasGenerales::TextoNumero(item.Precio);
+        l.MatrizItems(fila, kItemImporte) = RutinasGenerales::TextoNumero(
+            RedondeoDecimales(item.Precio * item.Unidades, decImporte));
+    };
+    int ajuste = -1;
+    int primerFlete = -1;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
+        if (!participa(fila))
+            continue;
+        const bool flete = empieza(fila, "FLETE");
+        const bool seguro = empieza(fila, "SEGURO");
+        if (seguro && ajuste < 0)
+            ajuste = fila;
+        if (flete && primerFlete < 0)
+            primerFlete = fila;
+        paso(
+            fila,
+            [&](ItemActual &item) {
+                if (!flete && !seguro)
+                    item.Precio = RedondeoDecimales(item.Precio * factor, decPrecio);
+            },
+            false);
+    }
+    const double resto = RedondeoDecimales(mercaderia - t.TotalComprobante, decImporte);
+    if (seguros == 0)
+        ajuste = fletes != 0 ? primerFlete : -1;
+    if (ajuste >= 0)
+        paso(
+            ajuste,
+            [&](ItemActual &item) {
+                item.Precio = RedondeoDecimales(item.Precio + resto, decPrecio);
+            },
+            true);
+}
+
+} // namespace SesionFacturacion
