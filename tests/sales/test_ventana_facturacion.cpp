@@ -9,28 +9,40 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMClientes.h"
+#include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
 #include "FacturacionDePrueba.h"
 #include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "ImpresionesEnPdf.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
+#include "MODBonificacionesKurvel.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
+#include "RutinasDorselStock.h"
+#include "TextosDePrueba.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 #include "VentanasVentas.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +150,16 @@ protected:
                                    "TXTAplicacionS", "TXTAplicacion"})
             if (control<QLineEdit>(v, nombre)->isEnabled())
                 control<QLineEdit>(v, nombre)->setText(QStringLiteral("0001"));
+    }
+    // The export data's tab, wherever the tabs before it leave it.
+    static int exportacion(FRMFacturacion &v)
+    {
+        auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QString::fromUtf8("E&xportación"))
+                return i;
+        ADD_FAILURE() << "no export tab";
+        return -1;
     }
     void sinMensajes()
     {
@@ -284,7 +306,7 @@ TEST_P(VentanaFacturacion, AnAcceptedHeaderLocksThePanelAndOpensTheTabs)
               QString::fromUtf8("Ferretería del Puerto"));
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LabelX"))->text(), QStringLiteral("A"));
     EXPECT_EQ(v.Comprobante().estadoDatosCabeza, 1);
-    EXPECT_FALSE(tabs->isTabEnabled(1)) << "no export data for letter A";
+    EXPECT_FALSE(tabs->isTabEnabled(exportacion(v))) << "no export data for letter A";
     EXPECT_TRUE(v.Control(QStringLiteral("OPTMonedaO"))->isEnabled())
         << "a code that fixes no currency leaves it free";
 }
@@ -325,7 +347,7 @@ TEST_P(VentanaFacturacion, AnInvoiceOfLetterEOpensItsExportDataInForeignCurrency
     v.Continuo();
     sinMensajes();
     auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
-    EXPECT_TRUE(tabs->isTabEnabled(1));
+    EXPECT_TRUE(tabs->isTabEnabled(exportacion(v)));
     EXPECT_TRUE(v.Control(QStringLiteral("COMIncoterms"))->isEnabled());
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LabelX"))->text(), QStringLiteral("E"));
     EXPECT_EQ(control<ListaOpciones>(v, "OPTMonedaO")->ListIndex(), 1)
@@ -565,6 +587,884 @@ TEST_P(VentanaFacturacion, F2OpensTheArticleLookupWithTheVouchersRate)
     EXPECT_EQ(modo, QStringLiteral("F"));
 }
 
+TEST_P(VentanaFacturacion, TheTotalsTabShowsTheTaxesOfTheCountryUnderTheirNames)
+{
+    barro({});
+    struct Caso
+    {
+        const char *pais;
+        const char *vistas; // the boxes shown, by number
+        std::initializer_list<std::pair<int, const char *>> rotulos;
+    };
+    const Caso casos[] = {
+        {"",
+         "0 1 2 3 4 5 6 7 8 9 10 11 12",
+         {{4, "I.V.A."}, {5, "Liberado/No Inscripto"}, {8, "Percepción Ing.Brutos"}}},
+        {"C", "0 1 3 4 9 10 11 12", {}},
+        {"B", "0 1 3 4 9 10 11 12", {}},
+        {"U", "0 1 3 4 5 9 10 11 12", {{5, "C.O.F.I.S."}}},
+        {"R", "0 1 3 4 6 9 10 11 12", {{4, "I.G.V."}, {6, "I.S.C."}}},
+        {"Z", "0 1 3 4 7 9 10 11 12", {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.pais);
+        DatosGenerales.PAIS = QString::fromLatin1(k.pais);
+        FRMFacturacion v;
+        v.show();
+        auto *tabs = v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+        QWidget *pagina = tabs->widget(2);
+        EXPECT_EQ(tabs->tabText(2), QStringLiteral("&Totales"));
+        QStringList vistas;
+        for (int n = 0; n <= 12; ++n)
+            if (v.Control(QStringLiteral("TXTTotales_%1").arg(n))->isVisibleTo(pagina))
+                vistas << QString::number(n);
+        EXPECT_EQ(vistas.join(QLatin1Char(' ')), QLatin1String(k.vistas));
+        for (const auto &[caja, rotulo] : k.rotulos) {
+            auto *etiqueta = v.findChild<QLabel *>(QStringLiteral("LBLTXTTotales_%1").arg(caja));
+            ASSERT_NE(etiqueta, nullptr);
+            EXPECT_EQ(etiqueta->text(), QString::fromUtf8(rotulo));
+        }
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaFacturacion);
+
+// A line as the user enters it in the item dialog; `acepta` false leaves the dialog instead.
+struct LineaDeDialogo
+{
+    const char *articulo = "A1";
+    double cantidad = 1;
+    double precio = 0;
+    float descuento = 0;
+    double bonificada = 0;
+    bool acepta = true;
+};
+
+// The items tab of an invoice whose header was accepted, for customer 0000001 (VAT 21 % on
+// articles A1 to A6 of tax code 01), with the item dialog played as a user would.
+class ItemsFacturacion : public VentanaFacturacion
+{
+protected:
+    void SetUp() override
+    {
+        VentanaFacturacion::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        barro({});
+        m_generales = DatosGenerales;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.FormatoPrecios = QStringLiteral("########,##0.00");
+        DatosGenerales.FormatoCantidades = QStringLiteral("#######0.00");
+        DatosGenerales.MinimoPerc = 0;
+        DatosGenerales.MinimoIVARG212 = 0;
+        // Line 1 is shown apart by the internal row and the customer's class, and taxed at 21 %
+        // by the article's code.
+        const auto fila = [](const char *nombre, int posicion, const char *letra) {
+            QString f(100, QLatin1Char(' '));
+            f.replace(0, int(qstrlen(nombre)), QString::fromLatin1(nombre));
+            f.replace(posicion, int(qstrlen(letra)), QString::fromLatin1(letra));
+            return f;
+        };
+        filaTablas(QStringLiteral("SI021I08"), fila("Internos", 18, "A"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI021C01'"));
+        filaTablas(QStringLiteral("SI021C01"), fila("Inscripto", 15, "01AA"));
+        QString iva = fila("IVA 21", 18, "D");
+        iva.replace(25, 7, QStringLiteral("  21.00"));
+        iva.replace(60, 1, QStringLiteral("1"));
+        filaTablas(QStringLiteral("SI021A01"), iva);
+        for (int n = 1; n <= 6; ++n)
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR) "
+                                   "VALUES ('A%1','Artículo %1','01','N')")
+                        .arg(n));
+    }
+    void TearDown() override
+    {
+        if (m_guardados)
+            DatosGenerales = m_generales;
+        DatosGenerales.NMOD.clear();
+        VentanaFacturacion::TearDown();
+    }
+
+    // The window with the header of an invoice accepted and the items tab entered.
+    void abro(FRMFacturacion &v)
+    {
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, "FA");
+        control<QLineEdit>(v, "TXTProveedor")->setText(QStringLiteral("1"));
+        control<ComboMultiColumna>(v, "COMVendedor")->setValor(QStringLiteral("001"));
+        v.Continuo();
+        ASSERT_EQ(v.Comprobante().estadoDatosCabeza, 1)
+            << "the header is accepted: "
+            << (dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().back().texto)
+                   .toStdString();
+        control<EditNumero>(v, "TXTCotizacion")->setValor(1); // no rate of the day is kept
+        v.ArtFacCarga = [this](SesionFacturacion::RegistroItem &r) {
+            recibidos.push_back(r);
+            if (lineas.empty())
+                return false;
+            const LineaDeDialogo l = lineas.front();
+            lineas.pop_front();
+            if (!l.acepta)
+                return false;
+            r.Articulo = QString::fromLatin1(l.articulo);
+            r.Descripcion = QStringLiteral("Artículo ") + r.Articulo.mid(1);
+            r.Cantidad = l.cantidad;
+            r.Bultos = l.cantidad;
+            r.Precio = l.precio;
+            r.Descuento = l.descuento;
+            r.CantidadBonificada = l.bonificada;
+            return true;
+        };
+        tabs(v)->setCurrentIndex(1);
+        sinMensajes();
+        ASSERT_EQ(QApplication::focusWidget(), v.Items()->Tabla()->Vista())
+            << "entering the items tab focuses the grid";
+    }
+    static QTabWidget *tabs(FRMFacturacion &v)
+    {
+        return v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+    }
+    static void tecla(FRMFacturacion &v, Qt::Key k)
+    {
+        QTest::keyClick(v.Items()->Tabla()->Vista(), k);
+    }
+    // Lines entered one after the other with Insert.
+    void agrego(FRMFacturacion &v, std::initializer_list<LineaDeDialogo> nuevas)
+    {
+        for (const LineaDeDialogo &l : nuevas) {
+            lineas.push_back(l);
+            tecla(v, Qt::Key_Insert);
+        }
+    }
+    static QString celda(FRMFacturacion &v, int fila, int columna)
+    {
+        return v.Items()->Lineas().MatrizItems(fila, columna);
+    }
+    static double caja(FRMFacturacion &v, int n)
+    {
+        return control<EditNumero>(v, QString::number(n).prepend("TXTTotales_").toLatin1())
+            ->Valor();
+    }
+    // Every accumulator the lines feed, to compare a voucher before and after.
+    static std::vector<double> acumulados(FRMFacturacion &v)
+    {
+        const SesionFacturacion::TotalesComprobante &t = v.Items()->Totales();
+        std::vector<double> a(t.Cajas.begin(), t.Cajas.end());
+        a.insert(a.end(), t.TotalLinea.begin(), t.TotalLinea.end());
+        for (double x : {t.SubtotalNeto, t.TotalDescArt, t.TotalRecFin, t.TotalBonific,
+                         t.TotalPercIva, t.TotalComision, t.TotalComprobante})
+            a.push_back(x);
+        return a;
+    }
+
+    // The invoice code FA, of sign "+", printed with the format of the letter given (none for
+    // an empty one).
+    void conFormato(const char *letra)
+    {
+        QString f(70, QLatin1Char(' '));
+        f.replace(0, 7, QStringLiteral("Factura"));
+        f.replace(15, 2, QStringLiteral("FC"));
+        f.replace(20, 1, QString::fromLatin1(letra));
+        f.replace(21, 1, QStringLiteral("S"));
+        f.replace(59, 1, QStringLiteral("+"));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121FA'"),
+            QVariantList{f}));
+    }
+
+    std::deque<LineaDeDialogo> lineas;
+    std::vector<SesionFacturacion::RegistroItem> recibidos;
+
+private:
+    std::remove_cvref_t<decltype(DatosGenerales)> m_generales;
+    bool m_guardados = true;
+};
+
+TEST_P(ItemsFacturacion, LinesGoThroughTheDialogIntoTheGridAndTheTotals)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 2, 100.00}, {"A2", 1, 50.00, 10}});
+    ASSERT_EQ(recibidos.size(), 2U);
+    const SesionFacturacion::RegistroItem &primero = recibidos.front();
+    EXPECT_EQ(primero.Renglon, -1) << "a new line";
+    EXPECT_EQ(primero.Origen, QStringLiteral("MA"));
+    EXPECT_EQ(primero.Cliente, QStringLiteral("0000001"));
+    EXPECT_EQ(primero.Vendedor, QStringLiteral("001"));
+    EXPECT_EQ(primero.TipoComprobante, QStringLiteral("FC"));
+    EXPECT_EQ(primero.FechaEmision, QDate(1899, 12, 30).daysTo(QDate(2026, 3, 10)));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemNumero), QStringLiteral("001"));
+    EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemNumero), QStringLiteral("002"));
+    EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemArticulo), QStringLiteral("A2"));
+    EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemImporte), QStringLiteral("45"));
+    EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 2) << "the row after the new line";
+    // 200 + 45 net, 21 % of it apart.
+    EXPECT_DOUBLE_EQ(caja(v, 0), 250.00);
+    EXPECT_DOUBLE_EQ(caja(v, 1), 5.00);
+    EXPECT_DOUBLE_EQ(caja(v, 4), 51.45);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 296.45);
+    EXPECT_DOUBLE_EQ(caja(v, 11), 3);
+    EXPECT_EQ(v.Comprobante().ultimoItem, 1);
+    EXPECT_EQ(ItemsComprobante[1].articulo, QStringLiteral("A2"))
+        << "the stock-check list has the line";
+
+    // A letter moves to the next line whose current column starts with it; a double click
+    // opens the line as Enter does.
+    QTableView *vista = v.Items()->Tabla()->Vista();
+    v.Items()->Tabla()->setCeldaActual(0, SesionFacturacion::kItemDescripcion);
+    QTest::keyClick(vista, Qt::Key_A);
+    EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 1);
+    recibidos.clear();
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {},
+                       vista->visualRect(vista->model()->index(0, 1)).center());
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos.front().Renglon, 0);
+    EXPECT_DOUBLE_EQ(recibidos.front().Cantidad, 2);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 296.45) << "left, the line is back";
+    sinMensajes();
+}
+
+TEST_P(ItemsFacturacion, ANewItemAfterRow399IsRefusedBeforeTheDialog)
+{
+    FRMFacturacion v;
+    abro(v);
+    for (int n = 0; n < SesionFacturacion::kFilasItems; ++n)
+        lineas.push_back({"A1", 1, 1.00});
+    for (int n = 0; n < SesionFacturacion::kFilasItems; ++n)
+        v.Items()->Tecla(45);
+    ASSERT_EQ(v.Items()->Lineas().UltimoItem, 399);
+    sinMensajes();
+    // A deletion leaves a blank row, which is not reused.
+    v.Items()->Tabla()->Vista()->selectRow(5);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    ASSERT_FALSE(v.Items()->Lineas().EnUso(5));
+    for (Qt::Key k : {Qt::Key_Insert, Qt::Key_Return}) {
+        dialogos.olvido();
+        recibidos.clear();
+        lineas.push_back({"A2", 1, 1.00});
+        v.Items()->Tabla()->setFilaActual(5);
+        tecla(v, k);
+        EXPECT_TRUE(recibidos.empty()) << "the dialog does not open";
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().front().texto,
+                  QStringLiteral("La cantidad de items ha superado el màximo de 400"));
+        EXPECT_EQ(v.Items()->Lineas().UltimoItem, 399);
+        lineas.clear();
+    }
+}
+
+TEST_P(ItemsFacturacion, DeletingRow2Of5BlanksItAndTheNextItemIsNumber006)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 1, 10}, {"A2", 1, 20}, {"A3", 1, 30}, {"A4", 1, 40}, {"A5", 1, 50}});
+    ASSERT_DOUBLE_EQ(caja(v, 0), 150);
+
+    // Nothing selected: nothing goes, even when the question is answered Yes.
+    v.Items()->Tabla()->Vista()->clearSelection();
+    v.Items()->Tabla()->setFilaActual(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(1));
+
+    // Answered No: nothing either.
+    v.Items()->Tabla()->Vista()->selectRow(1);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    tecla(v, Qt::Key_Delete);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(
+        dialogos.mostrados().front().texto,
+        QString::fromUtf8("Está seguro que desea eliminar el(los) item(s) seleccionado(s) ?"));
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(1));
+
+    v.Items()->Tabla()->Vista()->selectRow(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_TRUE(celda(v, 1, SesionFacturacion::kItemNumero).isEmpty()) << "a blank row";
+    EXPECT_DOUBLE_EQ(caja(v, 0), 130) << "the line is out of the totals";
+    EXPECT_DOUBLE_EQ(caja(v, 11), 4);
+    EXPECT_TRUE(ItemsComprobante[1].articulo.isEmpty());
+
+    lineas.push_back({"A6", 1, 60});
+    v.Items()->Tabla()->setFilaActual(1);
+    tecla(v, Qt::Key_Return); // on the blank row: a new line, after the last one
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_EQ(celda(v, 5, SesionFacturacion::kItemArticulo), QStringLiteral("A6"));
+    EXPECT_EQ(celda(v, 5, SesionFacturacion::kItemNumero), QStringLiteral("006"));
+    EXPECT_DOUBLE_EQ(caja(v, 0), 190);
+}
+
+TEST_P(ItemsFacturacion, ACancelledChangeLeavesTheTotalsExactlyAsTheyWere)
+{
+    for (const char *instalacion : {"", "TEZV"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        DatosGenerales.DecimalPrecios = 2;
+        FRMFacturacion v;
+        abro(v);
+        agrego(v, {{"A1", 3, 33.33, 7.5}, {"A2", 10, 12.00, 0, 2}, {"A3", 1, 0.99}});
+        const std::vector<double> antes = acumulados(v);
+        const QString precio = celda(v, 1, SesionFacturacion::kItemPrecio);
+        recibidos.clear();
+        lineas.push_back({.acepta = false});
+        v.Items()->Tabla()->setFilaActual(1);
+        tecla(v, Qt::Key_Return);
+        ASSERT_EQ(recibidos.size(), 1U);
+        EXPECT_EQ(recibidos.front().Renglon, 1) << "a change of row 1";
+        EXPECT_EQ(recibidos.front().Articulo, QStringLiteral("A2"));
+        EXPECT_DOUBLE_EQ(recibidos.front().Cantidad, 10) << "the units as typed";
+        EXPECT_DOUBLE_EQ(recibidos.front().Precio, 12.00) << "the price as typed";
+        EXPECT_EQ(acumulados(v), antes);
+        EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemPrecio), precio);
+        EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 1) << "the row stays current";
+        sinMensajes();
+    }
+}
+
+TEST_P(ItemsFacturacion, ABonusInTheLineKeepsItsAmountWithMoreUnits)
+{
+    DatosGenerales.NMOD = QStringLiteral("TEZV");
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 10, 12.00, 0, 2}});
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemCantidad), QStringLiteral("12"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemPrecio), QStringLiteral("10"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemImporte), QStringLiteral("120"));
+    EXPECT_DOUBLE_EQ(v.Items()->Lineas().FilasItems[0].Unidades, 12);
+    EXPECT_DOUBLE_EQ(v.Items()->Lineas().FilasItems[0].CantidadExtra, 2);
+    EXPECT_DOUBLE_EQ(caja(v, 0), 120.00);
+    EXPECT_DOUBLE_EQ(caja(v, 11), 12);
+
+    // Changed again as typed, the line is the same.
+    recibidos.clear();
+    lineas.push_back({"A1", 10, 12.00, 0, 2});
+    v.Items()->Tabla()->setFilaActual(0);
+    tecla(v, Qt::Key_Return);
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_DOUBLE_EQ(recibidos.front().Cantidad, 10) << "without the bonus";
+    EXPECT_DOUBLE_EQ(recibidos.front().CantidadBonificada, 2);
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemCantidad), QStringLiteral("12"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemPrecio), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(caja(v, 0), 120.00);
+    EXPECT_DOUBLE_EQ(caja(v, 11), 12);
+}
+
+TEST_P(ItemsFacturacion, TheItemLimitCountsOnlyTheLinesThatCount)
+{
+    // A print format of three lines for the invoices of letter A.
+    QString f(100, QLatin1Char(' '));
+    f.replace(41, 2, QStringLiteral(" 3"));
+    filaTablas(QStringLiteral("SI141FCA01"), f);
+    conFormato("A");
+    FRMFacturacion v;
+    abro(v);
+    ASSERT_EQ(v.Comprobante().maximoItems, 3);
+    agrego(v, {{"A1", 1, 10}, {"A2", 0, 0}, {"A3", 1, 10}, {"A4", 1, 10}});
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(3))
+        << "a line of no units of an article whose description is fixed does not count";
+    sinMensajes();
+    recibidos.clear();
+    lineas.push_back({"A5", 1, 10});
+    tecla(v, Qt::Key_Insert);
+    EXPECT_TRUE(recibidos.empty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("No se pueden ingresar mas de 3 Items."));
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(4));
+    lineas.clear();
+}
+
+TEST_P(ItemsFacturacion, ARefusedChangeKeepsTheOldLineAndARefusedNewOneLeavesNothing)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *instalacion;
+        const char *formato;
+        LineaDeDialogo cambio; // of row 1, a line of A2 of no units
+        const char *mensaje;   // how the refusal begins
+        bool credito = false;  // the credit of the customer is checked
+    };
+    const Caso casos[] = {
+        {"over the item limit", "", "A", {"A2", 5, 10}, "No se pueden ingresar mas de 3 Items."},
+        {"a total of $10.000 not confirmed",
+         "SKEW",
+         "",
+         {"A2", 100, 100},
+         "El total del comprobante es igual o excede los $10.000.\r\n\r\nDesea Continuar ?"},
+        {"over the customer's credit", "", "", {"A2", 100, 100}, "Excede el Crédito en ", true},
+    };
+    QString f(100, QLatin1Char(' '));
+    f.replace(41, 2, QStringLiteral(" 3"));
+    filaTablas(QStringLiteral("SI141FCA01"), f);
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPCREDITO = 500 WHERE NUMERO = '0000001'"));
+    DatosGenerales.MontoCred = 1;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        DatosGenerales.Credito = k.credito ? QStringLiteral("C") : QString();
+        conFormato(k.formato);
+        FRMFacturacion v;
+        abro(v);
+        agrego(v, {{"A1", 1, 10}, {"A2", 0, 10}, {"A3", 1, 10}, {"A4", 1, 10}});
+        sinMensajes();
+        const std::vector<double> antes = acumulados(v);
+        const ItemComprobante entrada = ItemsComprobante[1];
+        dialogos.respondo(Dialogos::Respuesta::No);
+        lineas.push_back(k.cambio);
+        v.Items()->Tabla()->setFilaActual(1);
+        EXPECT_FALSE(v.Items()->Tecla(13));
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(QString::fromUtf8(k.mensaje)))
+            << dialogos.mostrados().front().texto.toStdString();
+        EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemArticulo), QStringLiteral("A2"))
+            << "the old line is back";
+        EXPECT_EQ(celda(v, 1, SesionFacturacion::kItemCantidad), QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(v.Items()->Lineas().FilasItems[1].Unidades, 0);
+        EXPECT_EQ(acumulados(v), antes) << "with its old values in the totals";
+        EXPECT_EQ(ItemsComprobante[1].articulo, entrada.articulo);
+        EXPECT_DOUBLE_EQ(ItemsComprobante[1].cantidad, entrada.cantidad);
+        dialogos.olvido();
+    }
+
+    // A new line the question refuses is gone, and so is its amount.
+    DatosGenerales.Credito.clear();
+    conFormato("");
+    DatosGenerales.NMOD = QStringLiteral("SKEW");
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 1, 10}});
+    const std::vector<double> antes = acumulados(v);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    lineas.push_back({"A2", 1, 9000});
+    EXPECT_FALSE(v.Items()->Tecla(45));
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_TRUE(ItemsComprobante[1].articulo.isEmpty());
+    EXPECT_EQ(acumulados(v), antes);
+    // Confirmed, it stays.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    lineas.push_back({"A2", 1, 9000});
+    EXPECT_TRUE(v.Items()->Tecla(45));
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(2));
+    EXPECT_DOUBLE_EQ(caja(v, 9), 12.10 + 10890);
+}
+
+TEST_P(ItemsFacturacion, TheFirstValueFreezesTheHeaderDataTheLinesDependOn)
+{
+    for (const double recargo : {0.0, 3.0}) {
+        SCOPED_TRACE(recargo);
+        DatosGenerales.RecargoFin = recargo;
+        FRMFacturacion v;
+        abro(v);
+        const char *congelados[] = {"COMCondCompra", "COMVendedor", "TXTBonif1", "TXTBonif2",
+                                    "TXTPMP"};
+        for (const char *nombre : congelados)
+            EXPECT_TRUE(v.Control(QString::fromLatin1(nombre))->isEnabled()) << nombre;
+        agrego(v, {{"A1", 1, 10}});
+        for (const char *nombre : congelados)
+            EXPECT_FALSE(v.Control(QString::fromLatin1(nombre))->isEnabled()) << nombre;
+        EXPECT_FALSE(v.Control(QStringLiteral("OPTMonedaO"))->isEnabled())
+            << "the currency's frame";
+        EXPECT_EQ(v.Control(QStringLiteral("TXTFecVencimiento"))->isEnabled(), recargo == 0)
+            << "the due date only where it sets a surcharge";
+        EXPECT_EQ(v.Comprobante().estadoDatosCabeza, 2);
+
+        // Deleting the line leaves them as they are, and the header is no longer checked.
+        v.Items()->Tabla()->Vista()->selectRow(0);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        tecla(v, Qt::Key_Delete);
+        ASSERT_FALSE(v.Items()->Lineas().EnUso(0));
+        EXPECT_DOUBLE_EQ(caja(v, 0), 0);
+        for (const char *nombre : congelados)
+            EXPECT_FALSE(v.Control(QString::fromLatin1(nombre))->isEnabled()) << nombre;
+        tabs(v)->setCurrentIndex(0);
+        control<EditNumero>(v, "TXTCotizacion")->setValor(0);
+        dialogos.olvido();
+        tabs(v)->setCurrentIndex(1);
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(tabs(v)->currentIndex(), 1);
+
+        // The next voucher opens them again, once its header is accepted.
+        v.LimpioComprobante();
+        for (const char *nombre : congelados)
+            EXPECT_TRUE(v.Control(QString::fromLatin1(nombre))->isEnabledTo(tabs(v))) << nombre;
+        EXPECT_TRUE(v.Items()->Lineas().MatrizItems(0, 1).isEmpty());
+        EXPECT_DOUBLE_EQ(caja(v, 9), 0);
+    }
+}
+
+TEST_P(ItemsFacturacion, EnteringTheItemsTabChecksTheHeaderDataInOrder)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(FRMFacturacion &)> cambio;
+        const char *mensaje;
+        const char *foco;
+    };
+    const Caso casos[] = {
+        {"no sale condition",
+         [](FRMFacturacion &v) {
+             control<ComboMultiColumna>(v, "COMCondCompra")->setCurrentIndex(-1);
+         },
+         "Condición de Venta Inexistente", "COMCondCompra"},
+        {"no exchange rate",
+         [](FRMFacturacion &v) { control<EditNumero>(v, "TXTCotizacion")->setValor(0); },
+         "La cotizacion no puede ser cero", "TXTCotizacion"},
+        {"a seller that is not there",
+         [this](FRMFacturacion &) {
+             ejecuto(QStringLiteral("DELETE FROM VENDEDOR WHERE NUMERO = '001'"));
+         },
+         nullptr, "COMVendedor"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        FRMFacturacion v;
+        abro(v);
+        tabs(v)->setCurrentIndex(0);
+        k.cambio(v);
+        dialogos.olvido();
+        tabs(v)->setCurrentIndex(1);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        if (k.mensaje != nullptr) {
+            EXPECT_EQ(dialogos.mostrados().front().texto, QString::fromUtf8(k.mensaje));
+            EXPECT_EQ(dialogos.mostrados().front().icono, Dialogos::Icono::Exclamacion);
+        }
+        EXPECT_EQ(tabs(v)->currentIndex(), 0) << "back to the header data";
+        EXPECT_EQ(QApplication::focusWidget(), v.Control(QString::fromLatin1(k.foco)));
+        dialogos.olvido();
+    }
+}
+
+TEST_P(ItemsFacturacion, TheSixDiscountsOfTheCustomerMakeTheFirstDiscount)
+{
+    DatosGenerales.NMOD = QStringLiteral("KURV");
+    TextosDePrueba comentario; // the customer's comment this installation asks is left empty
+    FRMFacturacion v;
+    abro(v);
+    tabs(v)->setCurrentIndex(0);
+    int mostrado = 0;
+    alMostrarse<MODBonificacionesKurvel>([&mostrado](MODBonificacionesKurvel *d) {
+        ++mostrado;
+        d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_0"))->setValor(10);
+        d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_1"))->setValor(10);
+        d->Acepto();
+    });
+    auto *primera = control<EditNumero>(v, "TXTBonif1");
+    primera->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([primera] { return primera->Valor() != 0; }));
+    EXPECT_DOUBLE_EQ(primera->Valor(), 19.00);
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_NE(QApplication::focusWidget(), primera) << "the focus moves on";
+    EXPECT_DOUBLE_EQ(v.Cabecera().Cliente().bonificaciones[1], 10) << "the customer's list";
+
+    // The voucher discount is the one every line takes.
+    tabs(v)->setCurrentIndex(1);
+    agrego(v, {{"A1", 1, 100}});
+    EXPECT_DOUBLE_EQ(caja(v, 3), 19.00);
+}
+
+TEST_P(ItemsFacturacion, ShiftAndTheRightButtonOpenTheToolkitsMenuUnderTheGridsName)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 2, 10}});
+    const ImpresionesEnPdf impresiones;
+    impresiones.ImprimoDesdeElMenuDeGrilla(QStringLiteral("Facturacion Items"), [&v] {
+        QTest::mouseClick(v.Items()->Tabla()->Vista()->viewport(), Qt::RightButton,
+                          Qt::ShiftModifier);
+    });
+    EXPECT_TRUE(impresiones.UltimoTexto().contains(QStringLiteral("A1")));
+}
+
+TEST_P(ItemsFacturacion, TheRightButtonOffersNewOnABlankRowAndChangeOrDeleteOnALine)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    FRMFacturacion v;
+    abro(v);
+    // Answers the next menu with the entry of the code given, noting the entries it shows.
+    const auto elijo = [](const char *codigo, QStringList &visibles) {
+        QTimer::singleShot(10, [codigo, &visibles] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(m, nullptr);
+            QAction *elegida = nullptr;
+            for (QAction *a : m->actions()) {
+                if (a->isVisible() && !a->isSeparator())
+                    visibles << a->text();
+                if (a->data().toString() == QLatin1String(codigo))
+                    elegida = a;
+            }
+            if (elegida != nullptr)
+                elegida->trigger();
+            m->close();
+        });
+    };
+    QStringList visibles;
+    lineas.push_back({"A1", 1, 10});
+    elijo("N", visibles);
+    QTest::mouseClick(v.Items()->Tabla()->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(visibles, QStringList{QStringLiteral("Nuevo")});
+    ASSERT_TRUE(v.Items()->Lineas().EnUso(0)) << "Nuevo adds a line";
+
+    visibles.clear();
+    recibidos.clear();
+    v.Items()->Tabla()->setFilaActual(0);
+    elijo("M", visibles);
+    QTest::keyClick(v.Items()->Tabla()->Vista(), Qt::Key_Menu);
+    EXPECT_EQ(visibles, (QStringList{QStringLiteral("Eliminar"), QStringLiteral("Modificar")}));
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos.front().Renglon, 0) << "Modificar changes the line";
+}
+
+TEST_P(ItemsFacturacion, TheSizesOfTheCurrentLineShowUnderTheCurveOfItsArticle)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A6'"));
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   L   "));
+    FRMFacturacion v;
+    abro(v);
+    lineas.push_back({"A6", 5, 10});
+    v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.CantidadTalle[0] = 2;
+        r.CantidadTalle[2] = 3;
+        return aceptado;
+    };
+    tecla(v, Qt::Key_Insert);
+    ASSERT_TRUE(v.Items()->Lineas().EnUso(0));
+    GrillaArreglo *talles = v.Items()->TalleT();
+    EXPECT_EQ(v.Items()->Tabla()->FilaActual(), 1);
+    EXPECT_TRUE(talles->Columna(1).Caption.isEmpty()) << "a blank row shows no curve";
+    v.Items()->Tabla()->setFilaActual(0);
+    QStringList titulos;
+    for (int c = 1; c <= 15; ++c)
+        if (talles->Columna(c).Visible)
+            titulos << talles->Columna(c).Caption;
+    EXPECT_EQ(titulos,
+              (QStringList{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}));
+    const ArregloLineas &m = v.Items()->MatrizTalles();
+    EXPECT_EQ(m(0, 0), QStringLiteral("Cantidad"));
+    EXPECT_EQ(m(1, 0), QStringLiteral("Stock"));
+    EXPECT_EQ(m(0, 1), QStringLiteral("2"));
+    EXPECT_TRUE(m(0, 2).isEmpty()) << "a size of no units shows nothing";
+    EXPECT_EQ(m(0, 3), QStringLiteral("3"));
+    EXPECT_EQ(v.Items()->Lineas().FilasItems[0].Talles[2], 3.0f);
+
+    // A change hands the sizes back to the dialog.
+    recibidos.clear();
+    tecla(v, Qt::Key_Return);
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos.front().CantidadTalle[0], 2.0f);
+    EXPECT_EQ(recibidos.front().CantidadTalle[2], 3.0f);
+}
+
+TEST_P(ItemsFacturacion, ANewLineTakesTheDepositAndListOfTheLineAboveUnlessTheyAreFixed)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '3' WHERE NUMERO = '0000001'"));
+    {
+        FRMFacturacion v;
+        abro(v);
+        v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+            const bool aceptado = juego(r);
+            r.Deposito = QStringLiteral("02");
+            r.Lista = QStringLiteral("7");
+            return aceptado;
+        };
+        agrego(v, {{"A1", 1, 10}, {"A2", 1, 10}});
+        ASSERT_EQ(recibidos.size(), 2U);
+        EXPECT_EQ(recibidos[0].Lista, QStringLiteral("3")) << "the customer's list first";
+        EXPECT_TRUE(recibidos[0].Deposito.isEmpty());
+        EXPECT_EQ(recibidos[0].CambiaDeposito, QStringLiteral("S"));
+        EXPECT_EQ(recibidos[1].Lista, QStringLiteral("7")) << "then the line's above";
+        EXPECT_EQ(recibidos[1].Deposito, QStringLiteral("02"));
+        EXPECT_EQ(recibidos[1].CambiaDeposito, QStringLiteral("S"));
+    }
+    // The seller's own deposit cannot be changed.
+    recibidos.clear();
+    ejecuto(QStringLiteral("UPDATE VENDEDOR SET DEPOSITO = '05' WHERE NUMERO = '001'"));
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 1, 10}});
+    ASSERT_EQ(recibidos.size(), 1U);
+    EXPECT_EQ(recibidos[0].Deposito, QStringLiteral("05"));
+    EXPECT_EQ(recibidos[0].CambiaDeposito, QStringLiteral("N"));
+}
+
+TEST_P(ItemsFacturacion, ABarredUserChangesOrDeletesALineOnlyWithASupervisor)
+{
+    for (const auto &[posicion, tecla, modo] :
+         {std::tuple{34, Qt::Key_Return, "M"}, std::tuple{35, Qt::Key_Delete, "E"}}) {
+        SCOPED_TRACE(modo);
+        barro({posicion});
+        FRMFacturacion v;
+        abro(v);
+        agrego(v, {{"A1", 1, 10}});
+        const std::vector<double> antes = acumulados(v);
+        recibidos.clear();
+        QString pedido;
+        alMostrarse<FRMContrasenia>([&pedido](FRMContrasenia *d) {
+            pedido = d->Modo();
+            d->reject();
+        });
+        v.Items()->Tabla()->Vista()->selectRow(0);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QTest::keyClick(v.Items()->Tabla()->Vista(), tecla);
+        EXPECT_EQ(pedido, QLatin1String(modo));
+        EXPECT_TRUE(recibidos.empty()) << "no dialog";
+        EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "nothing deleted";
+        EXPECT_EQ(acumulados(v), antes);
+        dialogos.sinRespuestas();
+    }
+}
+
+TEST_P(ItemsFacturacion, TheInstallationKeepsItsOwnValuesOfALine)
+{
+    struct Caso
+    {
+        const char *instalacion;
+        const char *texto;     // the line's item text kept
+        double extra;          // the extra quantity kept
+        const char *guia;      // the waybill number kept
+        const char *propuesto; // the text the next line's dialog is given
+    };
+    const Caso casos[] = {
+        {"", "", 0, "", ""},
+        {"VEXI", "15/03/2026", 0, "", ""},
+        {"QOTU", "Entregar por la tarde", 0, "", ""},
+        {"ZAPU", "Entregar por la tarde", 0, "", "Entregar por la tarde"},
+        {"POGS", "", 3, "", ""},
+        {"SARP", "", 0, "G-1001", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        FRMFacturacion v;
+        abro(v);
+        v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+            const bool aceptado = juego(r);
+            r.FechaItem = QStringLiteral(" 15/03/2026 ");
+            r.TextoAdicional = QStringLiteral("Entregar por la tarde ");
+            r.CantidadBonificada = 3;
+            r.NumeroGuia = QStringLiteral("G-1001 ");
+            r.FechaGuia = 46096;
+            return aceptado;
+        };
+        agrego(v, {{"A1", 1, 10}, {"A2", 1, 10}});
+        const SesionFacturacion::LineasComprobante &l = v.Items()->Lineas();
+        EXPECT_EQ(l.FilasItems[0].TextoItem1, QLatin1String(k.texto));
+        EXPECT_DOUBLE_EQ(l.FilasItems[0].CantidadExtra, k.extra);
+        EXPECT_EQ(l.DatosItems(0, SesionFacturacion::kDatoNumeroGuia), QLatin1String(k.guia));
+        EXPECT_EQ(l.DatosItems(0, SesionFacturacion::kDatoFechaGuia),
+                  *k.guia != '\0' ? QStringLiteral("46096") : QString());
+        ASSERT_EQ(recibidos.size(), 2U);
+        EXPECT_EQ(recibidos[1].TextoAdicional, QLatin1String(k.propuesto));
+        EXPECT_DOUBLE_EQ(caja(v, 0), 20) << "the line's amount is its own";
+        recibidos.clear();
+    }
+}
+
+TEST_P(ItemsFacturacion, ALineLeavesTheTotalsWithWhatItCameInWithWhateverItsArticleBecame)
+{
+    FRMFacturacion v;
+    abro(v);
+    agrego(v, {{"A1", 3, 33.33, 5}, {"A2", 2, 100}});
+    const std::vector<double> conAmbas = acumulados(v);
+    // Another workstation changes the tax row and deletes the second article meanwhile.
+    QString iva(100, QLatin1Char(' '));
+    iva.replace(0, 8, QStringLiteral("IVA 10.5"));
+    iva.replace(18, 1, QStringLiteral("D"));
+    iva.replace(25, 7, QStringLiteral("  10.50"));
+    iva.replace(60, 1, QStringLiteral("2"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI021A01'"),
+        QVariantList{iva}));
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A2'"));
+
+    lineas.push_back({.acepta = false});
+    v.Items()->Tabla()->setFilaActual(0);
+    tecla(v, Qt::Key_Return);
+    EXPECT_EQ(acumulados(v), conAmbas) << "a cancelled change comes back as it was";
+
+    v.Items()->Tabla()->Vista()->selectAll();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    ASSERT_FALSE(v.Items()->Lineas().EnUso(0));
+    ASSERT_FALSE(v.Items()->Lineas().EnUso(1));
+    for (double a : acumulados(v))
+        EXPECT_DOUBLE_EQ(a, 0);
+}
+
+TEST_P(ItemsFacturacion, TheRightButtonOnTheDiscountsAndTheUpdateOpensTheCalculator)
+{
+    // The calculator this installation names leaves a mark of the box it was opened from.
+    QTemporaryDir carpeta;
+    const QString ini = carpeta.filePath(QStringLiteral("instalacion.ini"));
+    const QByteArray antes = qgetenv("TMOX_INSTALACION");
+    qputenv("TMOX_INSTALACION", ini.toLocal8Bit());
+    FRMFacturacion v;
+    abro(v);
+    tabs(v)->setCurrentIndex(0);
+    for (const char *nombre : {"TXTBonif1", "TXTBonif2", "TXTPMP"}) {
+        SCOPED_TRACE(nombre);
+        const QString marca = carpeta.filePath(QString::fromLatin1(nombre));
+        {
+            QSettings ajustes(ini, QSettings::IniFormat);
+            ajustes.setValue(QStringLiteral("Programas/Calculadora"),
+                             QStringLiteral("touch \"%1\"").arg(marca));
+        }
+        QTest::mousePress(v.Control(QString::fromLatin1(nombre)), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor([&marca] { return QFile::exists(marca); }));
+    }
+    if (antes.isNull())
+        qunsetenv("TMOX_INSTALACION");
+    else
+        qputenv("TMOX_INSTALACION", antes);
+}
+
+TEST_P(ItemsFacturacion, AnInstallationThatInvoicesDeliveryNotesAsTheyAreAddsNoLineToOne)
+{
+    QString aprobado(100, QLatin1Char(' '));
+    aprobado.replace(0, 8, QStringLiteral("Aprobado"));
+    aprobado.replace(30, 2, QStringLiteral("FR"));
+    filaTablas(QStringLiteral("SI04101"), aprobado);
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES "
+                           "('R','0000001','000100000012','01')"));
+    DatosGenerales.FacSoloPedidos = QStringLiteral("N");
+    for (const char *instalacion : {"VORO", ""}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        FRMFacturacion v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, "FA");
+        control<QLineEdit>(v, "TXTRemitoS")->setText(QStringLiteral("0001"));
+        control<QLineEdit>(v, "TXTRemito")->setText(QStringLiteral("00000012"));
+        abro(v);
+        ASSERT_EQ(v.Comprobante().numeroPedido, QStringLiteral("000100000012"));
+        recibidos.clear();
+        dialogos.olvido();
+        lineas.push_back({"A1", 1, 10});
+        tecla(v, Qt::Key_Insert);
+        const bool barrado = *instalacion != '\0';
+        EXPECT_EQ(recibidos.empty(), barrado);
+        ASSERT_EQ(dialogos.mostrados().size(), barrado ? 1 : 0);
+        if (barrado) {
+            EXPECT_EQ(dialogos.mostrados().front().texto,
+                      QString::fromUtf8("No se pueden agregar items en esta operación"));
+        }
+        lineas.clear();
+        dialogos.olvido();
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
 
 } // namespace

@@ -153,8 +153,12 @@ public:
     void Descargo();
 
     const DatosCliente &Cliente() const { return m_cliente; }
+    // The customer's six discounts of installation "KURV" are changed from the items tab.
+    DatosCliente &Cliente() { return m_cliente; }
     const CondicionVenta &Condicion() const { return m_condicion; }
     const ArregloLineas &Percepciones() const { return m_percepciones; }
+    // The lines' passes of the totals accumulate each perception's amount here.
+    ArregloLineas &Percepciones() { return m_percepciones; }
     const RutinasSarvel::NombresImpuesto &LetrasImpuesto() const { return m_letras; }
     const RutinasSarvel::FactoresImpuesto &TasasImpuesto() const { return m_tasas; }
     ClsClientes &RegistroCliente() { return m_clientes; }

@@ -11,9 +11,12 @@
 #include "EditNumero.h"
 #include "FRMContrasenia.h"
 #include "FRMPercepcionIIBBConfirma.h"
+#include "GrabacionCliente.h"
+#include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
+#include "MODBonificacionesKurvel.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -26,6 +29,7 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrillaMaestros.h"
 #include "RutinasPemrinConsultas.h"
@@ -45,6 +49,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -224,6 +229,7 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         pestanias.push_back(std::move(c));
     }
     m_datos = std::make_unique<Campos::Tabla>(this, std::move(pestanias), TBLDatos);
+    PreparoPestanias();
 
     auto *botones = new QHBoxLayout;
     botones->addStretch();
@@ -318,7 +324,9 @@ QWidget *FRMFacturacion::Control(const QString &nombre) const
 {
     if (QWidget *c = m_cabeza->Control(nombre))
         return c;
-    return m_datos->Control(nombre);
+    if (QWidget *c = m_datos->Control(nombre))
+        return c;
+    return m_totales->Control(nombre);
 }
 
 void FRMFacturacion::CambioCodigo()
@@ -385,6 +393,8 @@ void FRMFacturacion::LimpioComprobante()
     CMDCancelar->setEnabled(true);
 
     SesionFacturacion::LimpioComprobante(m_comprobante);
+    m_items->Limpio();
+    m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(true);
 
     for (const char *nombre : {"COMCondCompra", "OPTMonedaO", "TXTBonif1", "TXTBonif2", "TXTPMP",
                                "TXTCotizacion", "COMVendedor", "COMOperacion", "COMFiscal"})
@@ -408,7 +418,28 @@ void FRMFacturacion::CierroTablaConsulta()
 void FRMFacturacion::CaptionsDelPais()
 {
     const QString &pais = DatosGenerales.PAIS;
-    if (pais.isEmpty() || !QStringLiteral("PMBURZ").contains(pais))
+    if (pais.isEmpty())
+        return;
+    // The totals of the taxes each country has, under its own names.
+    struct Totales
+    {
+        const char *paises;
+        std::initializer_list<int> ocultas;
+        std::initializer_list<std::pair<int, const char *>> rotulos;
+    };
+    for (const Totales &t :
+         {Totales{"CPMB", {2, 5, 6, 7, 8}, {}}, Totales{"U", {2, 6, 7, 8}, {{5, "C.O.F.I.S."}}},
+          Totales{"R", {2, 5, 7, 8}, {{4, "I.G.V."}, {6, "I.S.C."}}},
+          Totales{"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}}) {
+        if (!QString::fromLatin1(t.paises).contains(pais))
+            continue;
+        for (int caja : t.ocultas)
+            m_totales->Oculto(QStringLiteral("TXTTotales_%1").arg(caja));
+        for (const auto &[caja, rotulo] : t.rotulos)
+            m_totales->Etiqueta(QStringLiteral("TXTTotales_%1").arg(caja))
+                ->setText(QString::fromLatin1(rotulo));
+    }
+    if (!QStringLiteral("PMBURZ").contains(pais))
         return;
     // Outside Argentina and Chile no fiscal kind is chosen: the letter takes its place.
     m_cabeza->Oculto(QStringLiteral("COMFiscal"));
@@ -632,7 +663,9 @@ EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
     // While a confirmation or a cancellation runs, Enter is the control's own.
     if (!CMDCancelar->isEnabled())
         return EfectoEnter::DelControl;
-    if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control))
+    // The lists take Enter themselves: the lookup chooses, the items grid opens its line.
+    if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control) ||
+        m_items->isAncestorOf(control))
         return EfectoEnter::DelControl;
     using SesionFacturacion::Cabecera;
     auto *cliente = this->control<QLineEdit>("TXTProveedor");
@@ -840,6 +873,13 @@ void FRMFacturacion::EligoDeTablaConsulta()
 bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (objeto == Control(QStringLiteral("TXTBonif1"))) {
+        if (tipo == QEvent::FocusIn && !m_bonificacionesVistas && !m_bonificando)
+            QTimer::singleShot(0, this, &FRMFacturacion::PidoBonificaciones);
+        else if (tipo == QEvent::FocusOut && !m_bonificando)
+            m_bonificacionesVistas = false;
+        return false;
+    }
     if (objeto == m_tablaConsulta->Vista()) {
         if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
             EligoDeTablaConsulta();
@@ -873,4 +913,127 @@ bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return false;
+}
+
+void FRMFacturacion::PreparoPestanias()
+{
+    m_items = new PestaniaItems(
+        m_comprobante, m_lectura, [this] { return Leo(); },
+        [this](SesionFacturacion::RegistroItem &registro) {
+            return ArtFacCarga && ArtFacCarga(registro);
+        });
+    TBLDatos->insertTab(1, m_items, QStringLiteral("&Items"));
+
+    // The panel of the totals: the amounts on the left, the taxes in the middle, the quantities
+    // and the total in the other currency on the right.
+    const auto caja = [](int n, const char *etiqueta, int bloque) {
+        Campos::Campo c = C("", etiqueta, Tipo::Numero, "###,###,##0.00");
+        c.nombre = QStringLiteral("TXTTotales_%1").arg(n);
+        c.bloque = bloque;
+        return c;
+    };
+    std::vector<Campos::Campo> totales = {
+        caja(0, "Sub-Total", 0),
+        caja(1, "Descuento Artículo", 0),
+        caja(2, "Recargo Financiero", 0),
+        caja(3, "Bonificación", 0),
+        caja(9, "TOTAL", 0),
+        caja(4, "I.V.A.", 1),
+        caja(5, "Liberado/No Inscripto", 1),
+        caja(6, "Impuesto Interno", 1),
+        caja(7, "Percepción I.V.A.", 1),
+        caja(8, "Percepción Ing.Brutos", 1),
+        caja(10, "TOTAL BULTOS", 2),
+        caja(11, "TOTAL UNIDADES", 2),
+        caja(12, "TOTAL", 2),
+    };
+    auto *pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("PestaniaTotales"));
+    m_totales = std::make_unique<Campos::Tabla>(pagina, std::move(totales));
+    for (int n = 0; n <= 12; ++n) {
+        auto *numero = m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_%1").arg(n));
+        numero->setReadOnly(true);
+        numero->setFocusPolicy(Qt::NoFocus);
+    }
+    m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_10"))
+        ->setFmtDecDigits(DatosGenerales.DecimalBultos);
+    m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_11"))
+        ->setFmtDecDigits(DatosGenerales.DecimalCantidades);
+    auto *ambas = new QLabel;
+    ambas->setObjectName(QStringLiteral("P_3"));
+    auto *disposicion = new QVBoxLayout(pagina);
+    disposicion->addLayout(m_totales->Disposicion());
+    disposicion->addWidget(ambas);
+    disposicion->addStretch();
+    TBLDatos->insertTab(2, pagina, QStringLiteral("&Totales"));
+
+    connect(m_items, &PestaniaItems::TotalesCambiados, this, &FRMFacturacion::MuestroTotales);
+    connect(TBLDatos, &QTabWidget::currentChanged, this, &FRMFacturacion::CambioPestania);
+    RutinasGenerales::TraigoFichaConFoco(*TBLDatos, {m_items->Tabla()});
+    if (DatosGenerales.NMOD == QLatin1String("KURV"))
+        control<EditNumero>("TXTBonif1")->installEventFilter(this);
+}
+
+void FRMFacturacion::CambioPestania(int pestania)
+{
+    if (pestania == TBLDatos->indexOf(m_items)) {
+        const QString foco = m_items->Entro(Leo());
+        if (!foco.isEmpty()) {
+            TBLDatos->setCurrentIndex(0);
+            Enfoco(foco);
+            return;
+        }
+        m_items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
+        CMDAceptar->setEnabled(true);
+    } else if (QWidget *pagina = TBLDatos->widget(pestania);
+               pagina != nullptr && pagina->objectName() == QLatin1String("PestaniaTotales")) {
+        const bool extranjera = Leo().monedaOrigen == QLatin1String("E");
+        const QString &local = DatosGenerales.MonedaLocal;
+        const QString &exterior = DatosGenerales.MonedaExt;
+        m_totales->Etiqueta(QStringLiteral("TXTTotales_9"))
+            ->setText(QStringLiteral("TOTAL ") + (extranjera ? exterior : local).trimmed());
+        m_totales->Etiqueta(QStringLiteral("TXTTotales_12"))
+            ->setText(QStringLiteral("TOTAL ") + (extranjera ? local : exterior).trimmed());
+    }
+}
+
+void FRMFacturacion::MuestroTotales()
+{
+    const SesionFacturacion::TotalesComprobante &t = m_items->Totales();
+    for (int n = 0; n <= 12; ++n)
+        m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_%1").arg(n))
+            ->setValor(t.Cajas[std::size_t(n)]);
+    findChild<QLabel *>(QStringLiteral("P_3"))->setText(t.TotalAmbasMonedas);
+    if (t.Cajas[0] <= 0 || m_comprobante.estadoDatosCabeza == 2)
+        return;
+    // Every line of the voucher shares one sale condition, seller, currency, discount and
+    // surcharge: once it has a value they stay as they are, even if its lines are deleted.
+    if (DatosGenerales.RecargoFin != 0)
+        Control(QStringLiteral("TXTFecVencimiento"))->setEnabled(false);
+    for (const char *nombre : {"COMCondCompra", "COMVendedor", "TXTBonif1", "TXTBonif2", "TXTPMP"})
+        Control(QString::fromLatin1(nombre))->setEnabled(false);
+    m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(false);
+    m_comprobante.estadoDatosCabeza = 2;
+}
+
+void FRMFacturacion::PidoBonificaciones()
+{
+    auto *primera = control<EditNumero>("TXTBonif1");
+    if (!primera->hasFocus() || m_bonificacionesVistas || m_bonificando)
+        return;
+    m_bonificacionesVistas = true;
+    m_bonificando = true;
+    BonificacionesKurvel = m_lectura.Cliente().bonificaciones;
+    {
+        MODBonificacionesKurvel dialogo(this);
+        dialogo.exec();
+    }
+    m_lectura.Cliente().bonificaciones = BonificacionesKurvel;
+    m_bonificando = false;
+    primera->setValor(GrabacionCliente::DescuentoBonificaciones(BonificacionesKurvel));
+    RutinasGenerales::DoyFoco(primera);
+    RutinasGenerales::PasoSiguienteControl(this);
+    // Moved on while the window was not yet active again, the field hears no focus leaving.
+    if (window()->focusWidget() != primera)
+        m_bonificacionesVistas = false;
 }

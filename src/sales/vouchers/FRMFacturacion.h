@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CabeceraFacturacion.h"
+#include "PestaniaItems.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -37,6 +38,12 @@ public:
     const SesionFacturacion::CabeceraFacturacion &Cabecera() const { return m_lectura; }
     QWidget *Control(const QString &nombre) const;
     BrowseGrid *TablaConsulta() const { return m_tablaConsulta; }
+    PestaniaItems *Items() const { return m_items; }
+
+    // The item dialog ("Facturación de Artículos") every line of the items tab goes through:
+    // shown modally with the line in the record, it answers whether it was accepted, the
+    // record then holding what was entered. Until it is set no line can be entered.
+    std::function<bool(SesionFacturacion::RegistroItem &)> ArtFacCarga;
 
     // The header's acceptance ("Ac&eptar"): every check in order, the body opened when all pass.
     void Continuo();
@@ -65,6 +72,14 @@ private:
     SesionFacturacion::Cajas CajasActuales() const;
     void CaptionsDelPais();
     void CaptionsDeLaInstalacion();
+    // The items and totals tabs, after the header data.
+    void PreparoPestanias();
+    void CambioPestania(int pestania);
+    // The totals panel as the lines left it; a positive subtotal freezes the header data the
+    // lines depend on.
+    void MuestroTotales();
+    // Installation "KURV": the customer's six discounts asked as the first discount is entered.
+    void PidoBonificaciones();
     template <class T> T *control(const char *nombre) const
     {
         return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));
@@ -81,6 +96,10 @@ private:
     QTabWidget *TBLDatos;
     std::unique_ptr<Campos::Tabla> m_cabeza;
     std::unique_ptr<Campos::Tabla> m_datos;
+    std::unique_ptr<Campos::Tabla> m_totales;
+    PestaniaItems *m_items = nullptr;
+    bool m_bonificacionesVistas = false;
+    bool m_bonificando = false;
     QLabel *LabelX;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
