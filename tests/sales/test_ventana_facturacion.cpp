@@ -8,6 +8,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
+#include "FRMArtFacCarga.h"
 #include "FRMClientes.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
@@ -825,6 +826,56 @@ TEST_P(ItemsFacturacion, LinesGoThroughTheDialogIntoTheGridAndTheTotals)
     EXPECT_DOUBLE_EQ(recibidos.front().Cantidad, 2);
     EXPECT_DOUBLE_EQ(caja(v, 9), 296.45) << "left, the line is back";
     sinMensajes();
+}
+
+TEST_P(ItemsFacturacion, TheWindowsOwnItemDialogTakesANewLineIntoTheGridAndTheTotals)
+{
+    // What the dialog reads of a line: its deposit (the seller's), presentation, price list and
+    // the article codes' structure.
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+    filaTablas(QStringLiteral("SI01101"),
+               QStringLiteral("Unidad").leftJustified(20) + QStringLiteral("1"));
+    QString lista(40, QLatin1Char(' '));
+    lista.replace(0, 8, QStringLiteral("Lista 01"));
+    lista[16] = QLatin1Char('L');
+    lista[18] = QLatin1Char('N');
+    filaTablas(QStringLiteral("SI20101"), lista);
+    ejecuto(QStringLiteral("UPDATE VENDEDOR SET DEPOSITO = '01' WHERE NUMERO = '001'"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '01' WHERE NUMERO = '0000001'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PRESVENTA = '01', FACTURABLE = 'S' WHERE NUMERO = 'A1'"));
+    FRMFacturacion v;
+    const auto propio = v.ArtFacCarga;
+    abro(v);
+    v.ArtFacCarga = propio;
+    QStringList rechazos;
+    alMostrarse<FRMArtFacCarga>([this, &rechazos](FRMArtFacCarga *d) {
+        const auto numero = [d](const char *nombre) {
+            return qobject_cast<EditNumero *>(d->Control(QString::fromLatin1(nombre)));
+        };
+        auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+        articulo->setFocus(Qt::OtherFocusReason);
+        articulo->setText(QStringLiteral("A1"));
+        QTest::keyClick(articulo, Qt::Key_Return);
+        numero("TXTCantidad")->setValor(2);
+        numero("TXTBultos")->setValor(2);
+        numero("TXTPrecio")->setValor(100);
+        d->Aceptar();
+        if (d->isVisible()) {
+            // A refused line would leave the dialog waiting: what refused it is the fault.
+            for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                rechazos << m.texto;
+            d->reject();
+        }
+    });
+    tecla(v, Qt::Key_Insert);
+    EXPECT_TRUE(rechazos.isEmpty()) << rechazos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemArticulo), QStringLiteral("A1"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemDescripcion), QStringLiteral("Artículo 1"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemImporte), QStringLiteral("200"));
+    EXPECT_EQ(v.Comprobante().ultimoItem, 0);
+    EXPECT_DOUBLE_EQ(caja(v, 0), 200.00);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 242.00);
 }
 
 TEST_P(ItemsFacturacion, ANewItemAfterRow399IsRefusedBeforeTheDialog)
