@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -300,6 +301,30 @@ bool PestaniaItems::Tecla(int tecla)
     return guardada;
 }
 
+RespuestaItem PestaniaItems::CargoFila(int fila, bool automatico)
+{
+    {
+        // The row becomes current with the sizes row as the loader filled it: the article's
+        // curve is not shown over it.
+        const QSignalBlocker bloqueo(m_tabla->Vista()->selectionModel());
+        m_tabla->Refresco();
+        m_tabla->setFilaActual(fila);
+    }
+    m_grillaTalles->Refresco();
+    m_registro.AceptarAutomatico = automatico ? QStringLiteral("S") : QStringLiteral("N");
+    m_respuesta = RespuestaItem::Cancelar;
+    Tecla(13);
+    m_registro.AceptarAutomatico = QStringLiteral("N");
+    if (m_respuesta == RespuestaItem::Aceptar) {
+        m_lineas.UltimoItem = fila;
+        m_comprobante.ultimoItem = fila;
+    } else {
+        m_lineas.BlanqueoFila(fila);
+        refresco(fila);
+    }
+    return m_respuesta;
+}
+
 void PestaniaItems::llenoCabezaRegistro()
 {
     const Cabecera c = m_cajas();
@@ -446,8 +471,9 @@ bool PestaniaItems::cambio(int fila)
     r.Series.fill(QString());
     for (int s = 0; s < kSeriesItem && s * 15 < fuente.Series.size(); ++s)
         r.Series[std::size_t(s)] = fuente.Series.mid(s * 15, 15);
-    if (conBonificacionEnLaLinea()) {
-        // The dialog gets the line as it was typed: without the bonus, at its typed price.
+    if (conBonificacionEnLaLinea() && !cargando) {
+        // The dialog gets the line as it was typed: without the bonus, at its typed price. A
+        // loaded line has no bonus yet and stands at the price of its grid column.
         r.Bultos = cantidadesItems(f.Bultos - f.CantidadExtra);
         r.Cantidad = cantidadesItems(f.Unidades - f.CantidadExtra);
         r.Precio = f.PrecioOriginal;
@@ -517,6 +543,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
     const bool cargando = k.estadoCargaItems == 1;
     const FilaEnDialogo anterior = copioFilaItems(m_lineas, fila);
     const bool aceptado = m_dialogo && m_dialogo(m_registro);
+    m_respuesta = aceptado ? RespuestaItem::Aceptar : RespuestaItem::Cancelar;
     if (!aceptado) {
         if (!nuevo && !cargando)
             devuelvoFila(fila, precioGuardado);
@@ -591,6 +618,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
         if (!m_lineas.ControloItems(QStringLiteral("M"), k.maximoItems, titulo())) {
             devuelvoAnterior();
             refresco(fila);
+            m_respuesta = RespuestaItem::Esc;
             return false;
         }
     }
@@ -602,6 +630,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
         else
             devuelvoAnterior();
         refresco(destino);
+        m_respuesta = RespuestaItem::Esc;
         return false;
     }
     m_lineas.GuardoFila(destino, m_item, m_reglas.decimalesImporte, k.origenItems);
