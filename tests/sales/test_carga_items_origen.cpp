@@ -773,6 +773,56 @@ TEST_P(CargaDeItems, UnaLineaCargadaConBonificacionSeVeComoUnaTecleada)
     EXPECT_DOUBLE_EQ(lineas().FilasItems[0].CantidadExtra, 5);
 }
 
+TEST_P(CargaDeItems, LaPrimeraEntradaALaPestaniaCargaElPedidoOLaFacturaAplicadaUnaSolaVez)
+{
+    articulo("A1");
+    articulo("A2");
+    itemPedido(1, "A1", 100);
+    itemFactura(1, "A2");
+    itemFactura(2, "A1");
+    struct Caso
+    {
+        const char *nombre;
+        bool pedido; // else a note applied to the stored invoice
+        QStringList enUso;
+    };
+    const Caso casos[] = {
+        {"an invoice of the order", true, {"A1"}},
+        {"a note applied to the invoice", false, {"A2", "A1"}},
+    };
+    for (const Caso &k : casos) {
+        limpio();
+        Comprobante &c = comprobante;
+        c = Comprobante{};
+        c.opciones = OpcionesBarradas({30});
+        c.congelaPrecios = QStringLiteral("S");
+        if (k.pedido) {
+            c.codigo.tipo = QStringLiteral("FC");
+            c.origenItems = QStringLiteral("FP");
+            c.numeroPedido = kPedido;
+        } else {
+            aplicoFactura();
+            c.codigo.tipo = QStringLiteral("NC");
+            c.codigoAplicado = QStringLiteral("FC");
+            c.fechaAplicado = kFechaFactura;
+            c.cabezaAplicadaLeida = 1;
+            cabecera->Cliente().letra = QStringLiteral("A");
+        }
+        // The header accepted: the tab's first entry loads the source.
+        c.estadoCargaItems = 1;
+        EXPECT_EQ(items->Entro(Cabecera{}), QString()) << k.nombre;
+        EXPECT_EQ(articulosEnUso(), k.enUso) << k.nombre;
+        EXPECT_EQ(dialogo.vistos.size(), std::size_t(k.enUso.size())) << k.nombre;
+        EXPECT_EQ(c.estadoCargaItems, 2) << k.nombre;
+        EXPECT_EQ(items->Registro().AceptarAutomatico, QStringLiteral("N")) << k.nombre;
+        EXPECT_DOUBLE_EQ(items->Totales().Cajas[0], k.pedido ? 500 : 400) << k.nombre;
+        // Entering again loads nothing more.
+        items->Entro(Cabecera{});
+        EXPECT_EQ(articulosEnUso(), k.enUso) << k.nombre;
+        EXPECT_EQ(dialogo.vistos.size(), std::size_t(k.enUso.size())) << k.nombre;
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(CargaDeItems);
 
 } // namespace

@@ -37,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
@@ -1490,6 +1491,8 @@ TEST_P(ItemsFacturacion, AnInstallationThatInvoicesDeliveryNotesAsTheyAreAddsNoL
     ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES "
                            "('R','0000001','000100000012','01')"));
     DatosGenerales.FacSoloPedidos = QStringLiteral("N");
+    // The delivery note has no lines: its load on entering the tab asks nothing.
+    barro({30});
     for (const char *instalacion : {"VORO", ""}) {
         SCOPED_TRACE(instalacion);
         DatosGenerales.NMOD = QString::fromLatin1(instalacion);
@@ -1514,6 +1517,49 @@ TEST_P(ItemsFacturacion, AnInstallationThatInvoicesDeliveryNotesAsTheyAreAddsNoL
         lineas.clear();
         dialogos.olvido();
     }
+}
+
+TEST_P(ItemsFacturacion, EnteringTheItemsTabOfAnInvoiceOfADeliveryNoteLoadsItsPendingLines)
+{
+    QString aprobado(100, QLatin1Char(' '));
+    aprobado.replace(0, 8, QStringLiteral("Aprobado"));
+    aprobado.replace(30, 2, QStringLiteral("FR"));
+    filaTablas(QStringLiteral("SI04101"), aprobado);
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES "
+                           "('R','0000001','000100000012','01')"));
+    // 4 of size 03 delivered, none invoiced yet, in a company that works with sizes.
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRECIO,"
+                           "DEPSALIDA,CUMPLIDO,CANTPEDT03) VALUES "
+                           "('R','0000001','000100000012','001','A1',10,'01','N',4)"));
+    const auto talles = qScopeGuard(
+        [antes = std::exchange(ConexionGestion->Talle, true)] { ConexionGestion->Talle = antes; });
+    DatosGenerales.FacSoloPedidos = QStringLiteral("N");
+    // Manual acceptance without the question, the pending quantity proposed.
+    barro({30});
+    FRMFacturacion v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    elijo(v, "FA");
+    control<QLineEdit>(v, "TXTRemitoS")->setText(QStringLiteral("0001"));
+    control<QLineEdit>(v, "TXTRemito")->setText(QStringLiteral("00000012"));
+    lineas.push_back({"A1", 4, 10});
+    abro(v);
+    ASSERT_EQ(recibidos.size(), 1U) << "the tab's first entry hands the note's line over";
+    const SesionFacturacion::RegistroItem &r = recibidos.front();
+    EXPECT_EQ(r.Renglon, 0);
+    EXPECT_EQ(r.Articulo, QStringLiteral("A1"));
+    EXPECT_EQ(r.ItemPedido, QStringLiteral("001"));
+    EXPECT_DOUBLE_EQ(r.Cantidad, 4);
+    EXPECT_FLOAT_EQ(r.CantidadTalle[3], 4);
+    EXPECT_EQ(r.AceptarAutomatico, QStringLiteral("N"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemArticulo), QStringLiteral("A1"));
+    EXPECT_EQ(v.Comprobante().ultimoItem, 0);
+    EXPECT_EQ(v.Comprobante().estadoCargaItems, 2);
+    EXPECT_DOUBLE_EQ(caja(v, 0), 40.00);
+    // Leaving the tab and entering it again loads nothing more.
+    tabs(v)->setCurrentIndex(0);
+    tabs(v)->setCurrentIndex(1);
+    EXPECT_EQ(recibidos.size(), 1U);
+    sinMensajes();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);

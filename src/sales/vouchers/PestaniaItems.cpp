@@ -1,5 +1,6 @@
 #include "PestaniaItems.h"
 
+#include "CargaItemsOrigen.h"
 #include "ClsPditems.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -259,12 +260,42 @@ QString PestaniaItems::Entro(const Cabecera &c)
     if (k.estadoCargaItems == 1) {
         // The lines a source document brings are put in place by its loader, each through the
         // change path; from here on the voucher's own lines follow.
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
+        cargoOrigen();
         k.estadoCargaItems = 2;
         m_item.ItemPed.clear();
         m_registro.AceptarAutomatico = QStringLiteral("N");
         refresco(m_tabla->FilaActual());
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
     }
     return {};
+}
+
+void PestaniaItems::cargoOrigen()
+{
+    const Comprobante &k = m_comprobante;
+    llenoCabezaRegistro();
+    DatosCarga d;
+    d.registro = m_registro;
+    d.registro.TipoPedido = k.tipoPedido;
+    d.registro.OrigenItems = k.origenItems;
+    d.registro.CongelaPrecios = k.congelaPrecios;
+    d.numeroPedido = k.numeroPedido.trimmed();
+    d.monedaPedido = m_cabecera.Pedido().MONEDAINGR().trimmed() == QLatin1String("E")
+                         ? QStringLiteral("E")
+                         : QStringLiteral("L");
+    d.opcionesUsuario = k.opciones;
+    d.provinciaPais = m_cabecera.Cliente().provinciaPais;
+    d.cabezaAplicadaLeida = k.cabezaAplicadaLeida != 0;
+    d.tasaBonificacion = m_reglas.tasas.TasaBonificacion;
+    d.decimalesPrecio = m_reglas.decimalesPrecio;
+    d.decimalesImporte = m_reglas.decimalesImporte;
+    d.titulo = titulo();
+    CargaItemsOrigen carga(*this, std::move(d));
+    if (!k.numeroPedido.trimmed().isEmpty())
+        carga.CargoItemsPedido();
+    else
+        carga.CargoItemsComprobante();
 }
 
 bool PestaniaItems::Tecla(int tecla)

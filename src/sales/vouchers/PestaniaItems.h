@@ -77,6 +77,9 @@ protected:
 private:
     QString titulo() const;
     void llenoCabezaRegistro();
+    // The lines of the order, quotation or delivery note the voucher follows, or else of the
+    // voucher the note applies to, loaded on the first entry.
+    void cargoOrigen();
     bool agrego(int fila);
     bool cambio(int fila);
     void elimino();
