@@ -25,19 +25,6 @@ namespace SesionFacturacion {
 
 namespace {
 
-bool esUno(const QString &valor, std::initializer_list<const char *> valores)
-{
-    for (const char *v : valores)
-        if (valor == QLatin1String(v))
-            return true;
-    return false;
-}
-
-bool instalacionEs(std::initializer_list<const char *> codigos)
-{
-    return esUno(DatosGenerales.NMOD, codigos);
-}
-
 double precioRedondeado(double precio, const DatosCarga &datos)
 {
     return RutinasGenerales::RedondeoDecimales(precio, datos.decimalesPrecio);
@@ -86,7 +73,7 @@ std::optional<Pendiente> PendientePorTalle(const ClsPditems &item, const QString
     Columna primera = &ClsPditems::CANTFRET;
     Columna menos = nullptr;
     bool alMenosCero = false;
-    if (esUno(tipoComprobante, {"FC", "TQ", "FO"})) {
+    if (EsUno(tipoComprobante, {"FC", "TQ", "FO"})) {
         if (cumplido)
             return std::nullopt;
         alMenosCero = true;
@@ -188,13 +175,13 @@ void CargaItemsOrigen::datosDeInstalacion(int fila, const QString &filler, const
 {
     QString &texto = m_lineas.FilasItems[std::size_t(fila)].TextoItem1;
     texto.clear();
-    if (instalacionEs({"BUDU"}))
+    if (InstalacionEs({"BUDU"}))
         texto = filler.left(5).trimmed();
-    else if (instalacionEs({"RAGZ"}))
+    else if (InstalacionEs({"RAGZ"}))
         texto = filler.left(10).trimmed();
-    else if (instalacionEs({"ZAPU"}))
+    else if (InstalacionEs({"ZAPU"}))
         texto = npi.trimmed();
-    else if (instalacionEs({"SARP"})) {
+    else if (InstalacionEs({"SARP"})) {
         ArregloLineas &d = m_lineas.DatosItems;
         d(fila, kDatoNumeroGuia) = origen.Propiedad(QStringLiteral("NUMEROGUIA")).toString();
         d(fila, kDatoFechaGuia) =

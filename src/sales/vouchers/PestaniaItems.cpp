@@ -37,17 +37,9 @@ using namespace SesionFacturacion;
 using RutinasGenerales::ConviertoNumero;
 using RutinasGenerales::TextoNumero;
 
-bool esInstalacionItems(std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (DatosGenerales.NMOD == QLatin1String(c))
-            return true;
-    return false;
-}
-
 bool conBonificacionEnLaLinea()
 {
-    return esInstalacionItems({"TEZV", "ZEBS", "FUGG"});
+    return InstalacionEs({"TEZV", "ZEBS", "FUGG"});
 }
 
 double cantidadesItems(double valor)
@@ -387,7 +379,7 @@ bool PestaniaItems::agrego(int fila)
     const QString &tipo = k.codigo.tipo;
     if (!k.numeroPedido.trimmed().isEmpty() &&
         (tipo == QLatin1String("NC") || tipo == QLatin1String("DR") ||
-         esInstalacionItems({"VORO"}))) {
+         InstalacionEs({"VORO"}))) {
         Dialogos::MsgBox(QStringLiteral("No se pueden agregar items en esta operación"),
                          Dialogos::Icono::Informacion, titulo());
         return true;
@@ -440,7 +432,7 @@ bool PestaniaItems::agrego(int fila)
     r.OrigenGuia.clear();
     r.DestinoGuia.clear();
     r.Series.fill(QString());
-    if (esInstalacionItems({"ZAPU"}) && fila > 0)
+    if (InstalacionEs({"ZAPU"}) && fila > 0)
         r.TextoAdicional = m_lineas.FilasItems[std::size_t(fila - 1)].TextoItem1;
     return dialogo(fila, true, 0);
 }
@@ -741,7 +733,7 @@ void PestaniaItems::aplicoInstalacion(int fila)
 {
     RegistroItem &r = m_registro;
     ItemActual &i = m_item;
-    if (esInstalacionItems({"RABZ", "ZOBE", "POGS"}))
+    if (InstalacionEs({"RABZ", "ZOBE", "POGS"}))
         i.CantidadExtra = r.CantidadBonificada;
     if (conBonificacionEnLaLinea()) {
         // The bonus quantity joins the line while its amount stays the same.
@@ -753,11 +745,11 @@ void PestaniaItems::aplicoInstalacion(int fila)
         i.Unidades = unidades;
         i.Bultos = cantidadesItems(i.Bultos + i.CantidadExtra);
     }
-    if (esInstalacionItems({"VEXI"}))
+    if (InstalacionEs({"VEXI"}))
         i.TextoItem1 = r.FechaItem.trimmed();
-    if (esInstalacionItems({"QOTU", "BUDU", "BROX", "RAGZ", "HOLV", "ZAPU"}))
+    if (InstalacionEs({"QOTU", "BUDU", "BROX", "RAGZ", "HOLV", "ZAPU"}))
         i.TextoItem1 = r.TextoAdicional.trimmed();
-    if (esInstalacionItems({"SARP"})) {
+    if (InstalacionEs({"SARP"})) {
         m_lineas.DatosItems(fila, kDatoNumeroGuia) = r.NumeroGuia.trimmed();
         m_lineas.DatosItems(fila, kDatoFechaGuia) = QString::number(r.FechaGuia);
         m_lineas.DatosItems(fila, kDatoOrigenGuia) = r.OrigenGuia.trimmed();
@@ -783,7 +775,7 @@ bool PestaniaItems::controloCredito()
             m_totales.TotalRecalculado, k.opciones.mid(7, 1), m_registro.Cliente,
             QStringLiteral("F"));
     }
-    if (deVenta && respuesta == 6 && esInstalacionItems({"SKEW"})) {
+    if (deVenta && respuesta == 6 && InstalacionEs({"SKEW"})) {
         const double local = m_reglas.monedaExtranjera
                                  ? RutinasGenerales::RedondeoImportes(m_totales.TotalRecalculado *
                                                                       m_reglas.cotizacion)
