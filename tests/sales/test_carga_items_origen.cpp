@@ -1,17 +1,17 @@
 // The items a wholesale voucher brings from the document it follows: what is still pending of an
-// order for each kind of voucher, the rows handed to the item dialog and stored when accepted,
-// the prices they take, the item limit and the grid's last row, and the lines and serials of a
-// stored voucher a note applies to.
+// order for each kind of voucher, the rows handed through the items tab to the item dialog and
+// stored and totalled when accepted, the prices they take, the item limit, the checks that stop
+// a load and the grid's last row, and the lines and serials of a stored voucher a note applies
+// to.
 
+#include "CabeceraFacturacion.h"
 #include "CargaItemsOrigen.h"
-#include "ClsArticulo.h"
 #include "ClsPditems.h"
-#include "ClsVendedor.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
-#include "RutinasDorselPercepciones.h"
+#include "PestaniaItems.h"
 #include "RutinasDorselStock.h"
 #include "Transaccion.h"
 
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -137,17 +138,19 @@ TEST(PendienteDeUnItem, CadaClaseDeComprobanteTomaSuCantidadSegunLasOpcionesDeLa
     EXPECT_EQ(p->talles, talles);
 }
 
-// The item dialog as a test answers it: every row is accepted as handed over unless an answer
-// is given for its turn, and each record handed over is kept.
+// The item dialog as a test answers it: every row is accepted as handed over (with the bonus
+// quantity given) unless an answer is given for its turn (false: cancelled), and each record
+// handed over is kept.
 struct DialogoDePrueba
 {
-    std::vector<RespuestaItem> respuestas;
+    std::vector<bool> respuestas;
+    double bonificada = 0;
     std::vector<RegistroItem> vistos;
-    RespuestaItem operator()(RegistroItem &r)
+    bool operator()(RegistroItem &r)
     {
         vistos.push_back(r);
-        return vistos.size() <= respuestas.size() ? respuestas[vistos.size() - 1]
-                                                  : RespuestaItem::Aceptar;
+        r.CantidadBonificada = bonificada;
+        return vistos.size() > respuestas.size() || respuestas[vistos.size() - 1];
     }
 };
 
@@ -165,7 +168,23 @@ protected:
         m_instalacion = ConexionGestion->NMOD;
         filaTablas(QStringLiteral("SI021A01"), impuesto(0));
         filaTablas(QStringLiteral("SI021A02"), impuesto(5));
-        lineas.Limpio();
+        cabecera = std::make_unique<CabeceraFacturacion>(comprobante);
+        // The tab reads the header's boxes as the loader's data give them.
+        items = std::make_unique<PestaniaItems>(
+            comprobante, *cabecera,
+            [this] {
+                const RegistroItem &r = datos.registro;
+                Cabecera c;
+                c.cliente = r.Cliente;
+                c.monedaOrigen = r.Moneda;
+                c.cotizacion = r.Cotizacion;
+                c.condicion = r.CondicionVenta;
+                c.pmp = double(r.RecargoLista);
+                c.aplicacion = r.NumeroAplicado;
+                return c;
+            },
+            [this](RegistroItem &r) { return dialogo(r); });
+        items->setWindowTitle(kVentana);
         datos.titulo = kVentana;
         datos.numeroPedido = kPedido;
         datos.opcionesUsuario = OpcionesBarradas({});
@@ -178,6 +197,8 @@ protected:
     }
     void TearDown() override
     {
+        items.reset();
+        cabecera.reset();
         m_datosGenerales.reset();
         if (ConexionGestion != nullptr) {
             ConexionGestion->Talle = m_talle;
@@ -289,16 +310,35 @@ protected:
         r.Letra = QStringLiteral("A");
     }
 
-    CargaItemsOrigen carga(decltype(EntregaCarga::sumo) sumo = {})
+    // The loader over the items tab of a voucher whose header is the loader's data, its rows
+    // entering while the tab loads.
+    CargaItemsOrigen carga()
     {
-        return CargaItemsOrigen(lineas, impuestos, datos,
-                                {[this](RegistroItem &r) { return dialogo(r); }, std::move(sumo)});
+        const RegistroItem &r = datos.registro;
+        Comprobante &k = comprobante;
+        k.codigo.tipo = r.TipoComprobante;
+        k.codigo.diferenciaPrecio = r.DiferenciaPrecio;
+        k.tipoPedido = r.TipoPedido;
+        k.origenItems = r.OrigenItems;
+        k.congelaPrecios = r.CongelaPrecios;
+        k.numeroPedido = datos.numeroPedido;
+        k.opciones = datos.opcionesUsuario;
+        k.codigoAplicado = r.CodigoAplicado;
+        k.estadoCargaItems = 1;
+        return CargaItemsOrigen(*items, datos);
     }
+    // The next voucher: no lines, no totals.
+    void limpio()
+    {
+        items->Limpio();
+        dialogo = {};
+    }
+    const LineasComprobante &lineas() const { return items->Lineas(); }
     QStringList articulosEnUso() const
     {
         QStringList v;
-        for (int f = 0; f <= lineas.UltimoItem; ++f)
-            v << lineas.MatrizItems(f, kItemArticulo);
+        for (int f = 0; f <= lineas().UltimoItem; ++f)
+            v << lineas().MatrizItems(f, kItemArticulo);
         return v;
     }
     QStringList mensajes() const
@@ -309,8 +349,9 @@ protected:
         return m;
     }
 
-    LineasComprobante lineas;
-    ImpuestosComprobante impuestos;
+    Comprobante comprobante;
+    std::unique_ptr<CabeceraFacturacion> cabecera;
+    std::unique_ptr<PestaniaItems> items;
     DatosCarga datos;
     DialogoDePrueba dialogo;
 
@@ -354,17 +395,18 @@ TEST_P(CargaDeItems, CadaTallePendienteDelPedidoLlegaAlDialogoYLaFilaAceptadaSeG
     EXPECT_DOUBLE_EQ(r.CantidadPedida, 7);
     EXPECT_EQ(r.Deposito, QStringLiteral("01"));
 
-    EXPECT_EQ(lineas.UltimoItem, 0);
-    EXPECT_EQ(lineas.MatrizItems(0, kItemNumero), QStringLiteral("001"));
-    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas.MatrizItems(0, kItemImporte)), 180);
-    const FilaItem &fila = lineas.FilasItems[0];
+    EXPECT_EQ(lineas().UltimoItem, 0);
+    EXPECT_EQ(lineas().MatrizItems(0, kItemNumero), QStringLiteral("001"));
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemImporte)), 180);
+    const FilaItem &fila = lineas().FilasItems[0];
     EXPECT_DOUBLE_EQ(fila.Unidades, 2);
     EXPECT_EQ(fila.ItemPed, QStringLiteral("001"));
     EXPECT_EQ(fila.Talles, talles);
     ASSERT_GT(ItemsComprobante.size(), 0U);
     EXPECT_EQ(ItemsComprobante[0].articulo, QStringLiteral("A1"));
     EXPECT_DOUBLE_EQ(ItemsComprobante[0].cantidad, 2) << "the stock-check list has the row";
-    EXPECT_FALSE(lineas.EnUso(1));
+    EXPECT_DOUBLE_EQ(items->Totales().Cajas[0], 200) << "the row is in the totals";
+    EXPECT_FALSE(lineas().EnUso(1));
 }
 
 TEST_P(CargaDeItems, LaAceptacionManualProponeLoPendienteSoloSiLaOpcion31NoLoVacia)
@@ -387,8 +429,7 @@ TEST_P(CargaDeItems, LaAceptacionManualProponeLoPendienteSoloSiLaOpcion31NoLoVac
         {"automatic always proposes", {31}, R::Si, "S", 5},
     };
     for (const Caso &k : casos) {
-        lineas.Limpio();
-        dialogo = {};
+        limpio();
         dialogos.olvido();
         datos.opcionesUsuario = OpcionesBarradas(k.barradas);
         if (k.respuesta)
@@ -443,8 +484,7 @@ TEST_P(CargaDeItems, ElPrecioDeLaListaSeConvierteYRecargaYElPorcentajeDeLaCabece
     };
     ejecuto(QStringLiteral("UPDATE PDITEMS SET LISTA = '1'"));
     for (const Caso &k : casos) {
-        lineas.Limpio();
-        dialogo = {};
+        limpio();
         ejecuto(QStringLiteral("UPDATE PDITEMS SET LISTA = '%1'").arg(QLatin1String(k.lista)));
         RegistroItem &r = datos.registro;
         r.CongelaPrecios = QLatin1String(k.congela);
@@ -453,12 +493,11 @@ TEST_P(CargaDeItems, ElPrecioDeLaListaSeConvierteYRecargaYElPorcentajeDeLaCabece
         r.CondicionVenta = QLatin1String(k.condicion);
         r.RecargoLista = float(k.pmp);
         datos.monedaPedido = QLatin1String(k.monedaPedido);
-        CargaItemsOrigen c = carga();
-        c.CargoItemsPedido();
+        carga().CargoItemsPedido();
         ASSERT_EQ(dialogo.vistos.size(), 1U) << k.nombre;
         EXPECT_DOUBLE_EQ(dialogo.vistos[0].Precio, k.precio) << k.nombre;
-        EXPECT_DOUBLE_EQ(c.Item().PrecioOriginal, k.precio) << k.nombre;
-        EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas.MatrizItems(0, kItemPrecio)),
+        EXPECT_DOUBLE_EQ(lineas().FilasItems[0].PrecioOriginal, k.precio) << k.nombre;
+        EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemPrecio)),
                          k.precio)
             << k.nombre;
     }
@@ -470,41 +509,47 @@ TEST_P(CargaDeItems, UnaFilaCanceladaSeBorraYSigueYUnaDetenidaTerminaLaCarga)
         articulo(a);
     for (int i = 1; i <= 4; ++i)
         itemPedido(i, QStringLiteral("A%1").arg(i).toLatin1().constData(), 100);
-    using R = RespuestaItem;
+    // The second line alone takes an invoice past 10000.
+    ejecuto(QStringLiteral("UPDATE PDITEMS SET PRECIO = 5000 WHERE ITEM = '002'"));
+    datos.opcionesUsuario = OpcionesBarradas({30});
+    comprobante.codigo.signo = QStringLiteral("+");
     struct Caso
     {
         const char *nombre;
-        std::vector<R> dialogo;
-        std::vector<R> sumo; // what the totals and the credit check answer, by accepted row
+        std::vector<bool> dialogo;
+        const char *credito;     // the general data's credit option
+        const char *instalacion; // "SKEW" asks before an invoice reaches 10000
         QStringList enUso;
         std::size_t mostradas;
+        double subtotal; // what the lines left in the totals
     };
     const Caso casos[] = {
         {"a cancelled row gives its place to the next",
-         {R::Aceptar, R::Cancelar},
-         {},
+         {true, false},
+         "N",
+         "",
          {"A1", "A3", "A4"},
-         4},
-        {"Esc stops", {R::Aceptar, R::Esc}, {}, {"A1"}, 2},
-        {"the credit check stops", {}, {R::Aceptar, R::Esc}, {"A1"}, 2},
+         4,
+         1500},
+        {"a No to the invoice's 10000 stops", {}, "N", "SKEW", {"A1"}, 2, 500},
+        {"the credit limit of 0 stops at the first line", {}, "C", "", {}, 1, 0},
     };
     for (const Caso &k : casos) {
-        lineas.Limpio();
-        dialogo = {};
+        limpio();
         dialogo.respuestas = k.dialogo;
-        std::size_t sumadas = 0;
-        std::vector<int> filasSumadas;
-        carga([&](int fila, ItemActual &item, const ClsArticulo &art) {
-            filasSumadas.push_back(fila);
-            EXPECT_EQ(art.NUMERO(), lineas.MatrizItems(fila, kItemArticulo)) << k.nombre;
-            EXPECT_DOUBLE_EQ(item.Unidades, 5) << k.nombre;
-            const std::size_t i = sumadas++;
-            return i < k.sumo.size() ? k.sumo[i] : R::Aceptar;
-        }).CargoItemsPedido();
+        DatosGenerales.Credito = QLatin1String(k.credito);
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        dialogos.olvido();
+        carga().CargoItemsPedido();
         EXPECT_EQ(articulosEnUso(), k.enUso) << k.nombre;
         EXPECT_EQ(dialogo.vistos.size(), k.mostradas) << k.nombre;
-        EXPECT_FALSE(lineas.EnUso(lineas.UltimoItem + 1)) << k.nombre << ": the row is blanked";
-        EXPECT_EQ(ItemsComprobante[std::size_t(lineas.UltimoItem + 1)].cantidad, 0) << k.nombre;
+        EXPECT_FALSE(lineas().EnUso(lineas().UltimoItem + 1)) << k.nombre << ": the row is blanked";
+        EXPECT_EQ(ItemsComprobante[std::size_t(lineas().UltimoItem + 1)].cantidad, 0) << k.nombre;
+        EXPECT_DOUBLE_EQ(lineas().FilasItems[std::size_t(lineas().UltimoItem + 1)].Unidades, 0)
+            << k.nombre;
+        EXPECT_DOUBLE_EQ(items->Totales().Cajas[0], k.subtotal)
+            << k.nombre << ": a refused line leaves the totals";
+        EXPECT_EQ(mensajes().size(), k.mostradas == 4 ? 0 : 1) << k.nombre;
     }
 }
 
@@ -514,11 +559,11 @@ TEST_P(CargaDeItems, UnaFilaQueElLimiteRechazaNoCuentaYLaCargaTerminaConUnSoloMe
         articulo(a);
     for (int i = 1; i <= 4; ++i)
         itemPedido(i, QStringLiteral("A%1").arg(i).toLatin1().constData(), 100);
-    datos.maximoItems = 2;
+    comprobante.maximoItems = 2;
     datos.opcionesUsuario = OpcionesBarradas({30});
     carga().CargoItemsPedido();
     EXPECT_EQ(articulosEnUso(), (QStringList{"A1", "A2"}));
-    EXPECT_FALSE(lineas.EnUso(2));
+    EXPECT_FALSE(lineas().EnUso(2));
     EXPECT_EQ(dialogo.vistos.size(), 3U) << "the fourth item is never offered";
     EXPECT_EQ(mensajes(), QStringList{QStringLiteral("No se pueden ingresar mas de 2 Items.")});
 }
@@ -536,8 +581,7 @@ TEST_P(CargaDeItems, ElItem401MuestraElLimiteDeLaGrillaYSeGuardanLos400Primeros)
     }
     const QString limite = QStringLiteral("La cantidad de items ha superado el màximo de 400");
     for (bool pedido : {true, false}) {
-        lineas.Limpio();
-        dialogo = {};
+        limpio();
         dialogos.olvido();
         datos.opcionesUsuario = OpcionesBarradas({30});
         if (pedido) {
@@ -547,9 +591,9 @@ TEST_P(CargaDeItems, ElItem401MuestraElLimiteDeLaGrillaYSeGuardanLos400Primeros)
             carga().CargoItemsComprobante();
         }
         EXPECT_EQ(mensajes(), QStringList{limite}) << pedido;
-        EXPECT_EQ(lineas.UltimoItem, kFilasItems - 1) << pedido;
+        EXPECT_EQ(lineas().UltimoItem, kFilasItems - 1) << pedido;
         EXPECT_EQ(dialogo.vistos.size(), std::size_t(kFilasItems)) << pedido;
-        EXPECT_EQ(lineas.MatrizItems(kFilasItems - 1, kItemNumero), QStringLiteral("400"));
+        EXPECT_EQ(lineas().MatrizItems(kFilasItems - 1, kItemNumero), QStringLiteral("400"));
     }
 }
 
@@ -564,53 +608,43 @@ TEST_P(CargaDeItems, LaNotaTomaLasLineasGuardadasConSusImpuestosSiLaListaLosIncl
     itemFactura(3, "A3", {{QStringLiteral("UNIDADES"), 3}});
     struct Caso
     {
+        const char *pais;
         const char *conImpuestos;
         std::array<double, 3> precios;
     };
     const Caso casos[] = {
-        {"N", {100, 100, 100}},
+        {"", "N", {100, 100, 100}},
         // 21 % of VAT; a fixed internal tax of 10 on top; 5 % of internal taxes as a rate.
-        {"S", {121, 131, 126}},
+        {"", "S", {121, 131, 126}},
+        // Paraguay's price carries VAT on its taxed share only, no rate of internal taxes.
+        {"P", "S", {121, 131, 121}},
+        // Bolivia's price carries no separate tax; a fixed internal tax still goes on top.
+        {"B", "S", {100, 131, 100}},
     };
     aplicoFactura();
     datos.opcionesUsuario = OpcionesBarradas({30});
     for (const Caso &k : casos) {
-        lineas.Limpio();
-        dialogo = {};
+        const std::string nombre = std::string(k.pais) + "/" + k.conImpuestos;
+        limpio();
+        DatosGenerales.PAIS = QLatin1String(k.pais);
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI2011'"));
         lista("1", "L", k.conImpuestos);
-        // The totals as the window keeps them: the line's VAT is shown apart.
-        ReglasComprobante reglas;
-        reglas.decimalesImporte = 2;
-        reglas.decimalesPrecio = 2;
-        TotalesComprobante totales;
-        ArregloLineas percepciones;
-        percepciones.Redimensiono(3, RutinasDorsel::kColumnasPercepciones);
-        for (int slot : {kSlotInterno, kSlotCliente})
-            impuestos.letras[std::size_t(slot)][kLineaIva] = QStringLiteral("A");
-        const ClsVendedor vendedor;
-        std::vector<double> netos;
-        carga([&](int, ItemActual &item, const ClsArticulo &art) {
-            CalculoTotales(Operacion::Alta, item, art, vendedor, impuestos, percepciones, reglas,
-                           totales);
-            netos.push_back(item.Precio);
-            return RespuestaItem::Aceptar;
-        }).CargoItemsComprobante();
-        ASSERT_EQ(dialogo.vistos.size(), 3U) << k.conImpuestos;
+        carga().CargoItemsComprobante();
+        ASSERT_EQ(dialogo.vistos.size(), 3U) << nombre;
         EXPECT_EQ(articulosEnUso(), (QStringList{"A1", "A2", "A3"}));
         for (std::size_t i = 0; i < 3; ++i) {
             const RegistroItem &r = dialogo.vistos[i];
-            EXPECT_DOUBLE_EQ(r.Precio, k.precios[i]) << k.conImpuestos << " line " << i;
+            EXPECT_DOUBLE_EQ(r.Precio, k.precios[i]) << nombre << " line " << i;
             EXPECT_EQ(r.ItemPedido, QString()) << "a stored line has no source item";
             EXPECT_EQ(r.Deposito, QStringLiteral("01"));
+            EXPECT_DOUBLE_EQ(lineas().FilasItems[i].Precio, 100)
+                << nombre << " line " << i << ": the totals take the stored net price back";
         }
         EXPECT_DOUBLE_EQ(dialogo.vistos[0].Cantidad, 2) << "stored quantities even if manual";
         EXPECT_FLOAT_EQ(dialogo.vistos[0].Descuento, 5);
         EXPECT_DOUBLE_EQ(dialogo.vistos[2].Cantidad, 3);
         EXPECT_DOUBLE_EQ(dialogo.vistos[0].Bultos, 2);
-        ASSERT_EQ(netos.size(), 3U);
-        EXPECT_DOUBLE_EQ(netos[0], 100) << k.conImpuestos << ": the totals take the net price";
-        EXPECT_DOUBLE_EQ(lineas.FilasItems[0].Precio, 100) << k.conImpuestos;
+        EXPECT_DOUBLE_EQ(items->Totales().Cajas[0], 700) << nombre << ": 2, 2 and 3 at 100 net";
     }
 }
 
@@ -628,8 +662,7 @@ TEST_P(CargaDeItems, LasSeriesDeLaLineaVuelvenEnElOrdenDeSusNumeros)
     datos.opcionesUsuario = OpcionesBarradas({30});
     aplicoFactura();
     for (bool pedido : {false, true}) {
-        lineas.Limpio();
-        dialogo = {};
+        limpio();
         if (pedido) {
             // A credit note of the invoiced order, applied to the invoice.
             datos.numeroPedido = kPedido;
@@ -644,7 +677,7 @@ TEST_P(CargaDeItems, LasSeriesDeLaLineaVuelvenEnElOrdenDeSusNumeros)
         EXPECT_EQ(s[1], QStringLiteral("SN-200").leftJustified(15)) << pedido;
         EXPECT_EQ(s[2], QStringLiteral("SN-300").leftJustified(15)) << pedido;
         EXPECT_TRUE(s[3].isEmpty()) << pedido;
-        EXPECT_EQ(lineas.FilasItems[0].Series, s[0] + s[1] + s[2]) << pedido;
+        EXPECT_EQ(lineas().FilasItems[0].Series, s[0] + s[1] + s[2]) << pedido;
     }
 }
 
@@ -672,8 +705,7 @@ TEST_P(CargaDeItems, LasInstalacionesLlevanSuTextoYSuGuiaDelPedidoAlDialogoYALaF
         {"", "", false},
     };
     for (const Caso &k : casos) {
-        lineas.Limpio();
-        dialogo = {};
+        limpio();
         DatosGenerales.NMOD = QLatin1String(k.instalacion);
         ConexionGestion->NMOD = QLatin1String(k.instalacion);
         carga().CargoItemsPedido();
@@ -681,11 +713,11 @@ TEST_P(CargaDeItems, LasInstalacionesLlevanSuTextoYSuGuiaDelPedidoAlDialogoYALaF
         const RegistroItem &r = dialogo.vistos[0];
         const QString esperado = QLatin1String(k.texto);
         EXPECT_EQ(r.TextoAdicional, esperado) << k.instalacion;
-        EXPECT_EQ(lineas.FilasItems[0].TextoItem1, esperado) << k.instalacion;
+        EXPECT_EQ(lineas().FilasItems[0].TextoItem1, esperado) << k.instalacion;
         EXPECT_EQ(r.NumeroGuia, k.guia ? QStringLiteral("G-1") : QString()) << k.instalacion;
         EXPECT_EQ(r.FechaGuia, k.guia ? QDate(1899, 12, 30).daysTo(QDate(2026, 3, 5)) : 0)
             << k.instalacion;
-        EXPECT_EQ(lineas.DatosItems(0, kDatoDestinoGuia),
+        EXPECT_EQ(lineas().DatosItems(0, kDatoDestinoGuia),
                   k.guia ? QStringLiteral("Salta") : QString())
             << k.instalacion;
     }
@@ -707,8 +739,7 @@ TEST_P(CargaDeItems, UnaDevolucionContraPedidosControlaSusTallesContraLoRemitido
     datos.registro.TipoPedido = QStringLiteral("R");
     datos.registro.OrigenItems = QStringLiteral("DR");
     for (const char *contraPedidos : {"S", "N"}) {
-        lineas.Limpio();
-        dialogo = {};
+        limpio();
         DatosGenerales.FacSoloPedidos = QLatin1String(contraPedidos);
         carga().CargoItemsPedido();
         ASSERT_EQ(dialogo.vistos.size(), 1U) << contraPedidos;
@@ -719,6 +750,76 @@ TEST_P(CargaDeItems, UnaDevolucionContraPedidosControlaSusTallesContraLoRemitido
         EXPECT_DOUBLE_EQ(r.BultosPedidos, pedido) << contraPedidos;
         EXPECT_FLOAT_EQ(r.PedidoTalle[2], float(pedido)) << contraPedidos;
         EXPECT_DOUBLE_EQ(r.CantidadRemitida, 4) << contraPedidos;
+    }
+}
+
+TEST_P(CargaDeItems, UnaLineaCargadaConBonificacionSeVeComoUnaTecleada)
+{
+    // The installation puts the bonus into the line at the same amount.
+    DatosGenerales.NMOD = QStringLiteral("TEZV");
+    articulo("A1");
+    itemPedido(1, "A1", 100);
+    datos.opcionesUsuario = OpcionesBarradas({30});
+    dialogo.bonificada = 5;
+    carga().CargoItemsPedido();
+    ASSERT_EQ(dialogo.vistos.size(), 1U);
+    EXPECT_DOUBLE_EQ(dialogo.vistos[0].Cantidad, 5) << "the dialog gets the pending quantity";
+    EXPECT_DOUBLE_EQ(dialogo.vistos[0].Precio, 100);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemCantidad)), 10);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemPrecio)), 50);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemImporte)),
+                     500);
+    EXPECT_DOUBLE_EQ(lineas().FilasItems[0].Unidades, 10);
+    EXPECT_DOUBLE_EQ(lineas().FilasItems[0].CantidadExtra, 5);
+}
+
+TEST_P(CargaDeItems, LaPrimeraEntradaALaPestaniaCargaElPedidoOLaFacturaAplicadaUnaSolaVez)
+{
+    articulo("A1");
+    articulo("A2");
+    itemPedido(1, "A1", 100);
+    itemFactura(1, "A2");
+    itemFactura(2, "A1");
+    struct Caso
+    {
+        const char *nombre;
+        bool pedido; // else a note applied to the stored invoice
+        QStringList enUso;
+    };
+    const Caso casos[] = {
+        {"an invoice of the order", true, {"A1"}},
+        {"a note applied to the invoice", false, {"A2", "A1"}},
+    };
+    for (const Caso &k : casos) {
+        limpio();
+        Comprobante &c = comprobante;
+        c = Comprobante{};
+        c.opciones = OpcionesBarradas({30});
+        c.congelaPrecios = QStringLiteral("S");
+        if (k.pedido) {
+            c.codigo.tipo = QStringLiteral("FC");
+            c.origenItems = QStringLiteral("FP");
+            c.numeroPedido = kPedido;
+        } else {
+            aplicoFactura();
+            c.codigo.tipo = QStringLiteral("NC");
+            c.codigoAplicado = QStringLiteral("FC");
+            c.fechaAplicado = kFechaFactura;
+            c.cabezaAplicadaLeida = 1;
+            cabecera->Cliente().letra = QStringLiteral("A");
+        }
+        // The header accepted: the tab's first entry loads the source.
+        c.estadoCargaItems = 1;
+        EXPECT_EQ(items->Entro(Cabecera{}), QString()) << k.nombre;
+        EXPECT_EQ(articulosEnUso(), k.enUso) << k.nombre;
+        EXPECT_EQ(dialogo.vistos.size(), std::size_t(k.enUso.size())) << k.nombre;
+        EXPECT_EQ(c.estadoCargaItems, 2) << k.nombre;
+        EXPECT_EQ(items->Registro().AceptarAutomatico, QStringLiteral("N")) << k.nombre;
+        EXPECT_DOUBLE_EQ(items->Totales().Cajas[0], k.pedido ? 500 : 400) << k.nombre;
+        // Entering again loads nothing more.
+        items->Entro(Cabecera{});
+        EXPECT_EQ(articulosEnUso(), k.enUso) << k.nombre;
+        EXPECT_EQ(dialogo.vistos.size(), std::size_t(k.enUso.size())) << k.nombre;
     }
 }
 

@@ -113,10 +113,14 @@ TEST(LineasComprobante, UnaFilaGuardadaEntraEnLaListaDeStockSalvoLaDeUnRemitoFac
     EXPECT_DOUBLE_EQ(l.FilasItems[0].Unidades, 7);
 
     l.FilasItems[1].TextoItem1 = QStringLiteral("texto");
+    l.FilasItems[1].Talles[3] = 2;
+    ASSERT_DOUBLE_EQ(l.FilasItems[1].Unidades, 7);
     l.BlanqueoFila(1);
     EXPECT_TRUE(ItemsComprobante[1].articulo.isEmpty());
     EXPECT_DOUBLE_EQ(ItemsComprobante[1].cantidad, 0);
     EXPECT_TRUE(l.FilasItems[1].TextoItem1.isEmpty());
+    EXPECT_DOUBLE_EQ(l.FilasItems[1].Unidades, 0) << "a blank row keeps no units";
+    EXPECT_EQ(l.FilasItems[1].Talles, decltype(FilaItem::Talles){}) << "nor sizes";
     l.Limpio();
 }
 

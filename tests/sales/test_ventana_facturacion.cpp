@@ -8,6 +8,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
+#include "FRMArtFacCarga.h"
 #include "FRMClientes.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
@@ -36,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
@@ -832,6 +834,56 @@ TEST_P(ItemsFacturacion, LinesGoThroughTheDialogIntoTheGridAndTheTotals)
     sinMensajes();
 }
 
+TEST_P(ItemsFacturacion, TheWindowsOwnItemDialogTakesANewLineIntoTheGridAndTheTotals)
+{
+    // What the dialog reads of a line: its deposit (the seller's), presentation, price list and
+    // the article codes' structure.
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+    filaTablas(QStringLiteral("SI01101"),
+               QStringLiteral("Unidad").leftJustified(20) + QStringLiteral("1"));
+    QString lista(40, QLatin1Char(' '));
+    lista.replace(0, 8, QStringLiteral("Lista 01"));
+    lista[16] = QLatin1Char('L');
+    lista[18] = QLatin1Char('N');
+    filaTablas(QStringLiteral("SI20101"), lista);
+    ejecuto(QStringLiteral("UPDATE VENDEDOR SET DEPOSITO = '01' WHERE NUMERO = '001'"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '01' WHERE NUMERO = '0000001'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PRESVENTA = '01', FACTURABLE = 'S' WHERE NUMERO = 'A1'"));
+    FRMFacturacion v;
+    const auto propio = v.ArtFacCarga;
+    abro(v);
+    v.ArtFacCarga = propio;
+    QStringList rechazos;
+    alMostrarse<FRMArtFacCarga>([this, &rechazos](FRMArtFacCarga *d) {
+        const auto numero = [d](const char *nombre) {
+            return qobject_cast<EditNumero *>(d->Control(QString::fromLatin1(nombre)));
+        };
+        auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+        articulo->setFocus(Qt::OtherFocusReason);
+        articulo->setText(QStringLiteral("A1"));
+        QTest::keyClick(articulo, Qt::Key_Return);
+        numero("TXTCantidad")->setValor(2);
+        numero("TXTBultos")->setValor(2);
+        numero("TXTPrecio")->setValor(100);
+        d->Aceptar();
+        if (d->isVisible()) {
+            // A refused line would leave the dialog waiting: what refused it is the fault.
+            for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                rechazos << m.texto;
+            d->reject();
+        }
+    });
+    tecla(v, Qt::Key_Insert);
+    EXPECT_TRUE(rechazos.isEmpty()) << rechazos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemArticulo), QStringLiteral("A1"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemDescripcion), QStringLiteral("Artículo 1"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemImporte), QStringLiteral("200"));
+    EXPECT_EQ(v.Comprobante().ultimoItem, 0);
+    EXPECT_DOUBLE_EQ(caja(v, 0), 200.00);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 242.00);
+}
+
 TEST_P(ItemsFacturacion, ANewItemAfterRow399IsRefusedBeforeTheDialog)
 {
     FRMFacturacion v;
@@ -1464,6 +1516,8 @@ TEST_P(ItemsFacturacion, AnInstallationThatInvoicesDeliveryNotesAsTheyAreAddsNoL
     ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES "
                            "('R','0000001','000100000012','01')"));
     DatosGenerales.FacSoloPedidos = QStringLiteral("N");
+    // The delivery note has no lines: its load on entering the tab asks nothing.
+    barro({30});
     for (const char *instalacion : {"VORO", ""}) {
         SCOPED_TRACE(instalacion);
         DatosGenerales.NMOD = QString::fromLatin1(instalacion);
@@ -1488,6 +1542,49 @@ TEST_P(ItemsFacturacion, AnInstallationThatInvoicesDeliveryNotesAsTheyAreAddsNoL
         lineas.clear();
         dialogos.olvido();
     }
+}
+
+TEST_P(ItemsFacturacion, EnteringTheItemsTabOfAnInvoiceOfADeliveryNoteLoadsItsPendingLines)
+{
+    QString aprobado(100, QLatin1Char(' '));
+    aprobado.replace(0, 8, QStringLiteral("Aprobado"));
+    aprobado.replace(30, 2, QStringLiteral("FR"));
+    filaTablas(QStringLiteral("SI04101"), aprobado);
+    ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES "
+                           "('R','0000001','000100000012','01')"));
+    // 4 of size 03 delivered, none invoiced yet, in a company that works with sizes.
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRECIO,"
+                           "DEPSALIDA,CUMPLIDO,CANTPEDT03) VALUES "
+                           "('R','0000001','000100000012','001','A1',10,'01','N',4)"));
+    const auto talles = qScopeGuard(
+        [antes = std::exchange(ConexionGestion->Talle, true)] { ConexionGestion->Talle = antes; });
+    DatosGenerales.FacSoloPedidos = QStringLiteral("N");
+    // Manual acceptance without the question, the pending quantity proposed.
+    barro({30});
+    FRMFacturacion v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    elijo(v, "FA");
+    control<QLineEdit>(v, "TXTRemitoS")->setText(QStringLiteral("0001"));
+    control<QLineEdit>(v, "TXTRemito")->setText(QStringLiteral("00000012"));
+    lineas.push_back({"A1", 4, 10});
+    abro(v);
+    ASSERT_EQ(recibidos.size(), 1U) << "the tab's first entry hands the note's line over";
+    const SesionFacturacion::RegistroItem &r = recibidos.front();
+    EXPECT_EQ(r.Renglon, 0);
+    EXPECT_EQ(r.Articulo, QStringLiteral("A1"));
+    EXPECT_EQ(r.ItemPedido, QStringLiteral("001"));
+    EXPECT_DOUBLE_EQ(r.Cantidad, 4);
+    EXPECT_FLOAT_EQ(r.CantidadTalle[3], 4);
+    EXPECT_EQ(r.AceptarAutomatico, QStringLiteral("N"));
+    EXPECT_EQ(celda(v, 0, SesionFacturacion::kItemArticulo), QStringLiteral("A1"));
+    EXPECT_EQ(v.Comprobante().ultimoItem, 0);
+    EXPECT_EQ(v.Comprobante().estadoCargaItems, 2);
+    EXPECT_DOUBLE_EQ(caja(v, 0), 40.00);
+    // Leaving the tab and entering it again loads nothing more.
+    tabs(v)->setCurrentIndex(0);
+    tabs(v)->setCurrentIndex(1);
+    EXPECT_EQ(recibidos.size(), 1U);
+    sinMensajes();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);

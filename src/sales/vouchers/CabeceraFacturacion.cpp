@@ -42,13 +42,6 @@ void aviso(const char *texto, Dialogos::Icono icono)
 constexpr auto kError = Dialogos::Icono::Critico;
 constexpr auto kInformacion = Dialogos::Icono::Informacion;
 
-bool es(const QString &tipo, std::initializer_list<const char *> tipos)
-{
-    for (const char *t : tipos)
-        if (tipo == QLatin1String(t))
-            return true;
-    return false;
-}
 
 // A number typed in the header completed with zeros on the left to its width; an empty box
 // stays empty.
@@ -359,7 +352,7 @@ bool CabeceraFacturacion::LeoPedido(Cabecera &c)
                       "Pedido/Presupuesto Inexistente", "El Pedido/Presupuesto está Anulado",
                       estado))
         return false;
-    if (es(tipo, {"FC", "TQ", "FO"}) && estado.factura != QLatin1String("F")) {
+    if (EsUno(tipo, {"FC", "TQ", "FO"}) && estado.factura != QLatin1String("F")) {
         aviso("Pedido/Presupuesto No Aprobado para Facturar", kError);
         return false;
     }
@@ -385,7 +378,7 @@ bool CabeceraFacturacion::LeoRemito(Cabecera &c)
 {
     const QString &tipo = m_comprobante.codigo.tipo;
     // An order given wins over a delivery note.
-    if (es(tipo, {"FC", "NC", "ND", "FO"}) && !c.pedido.trimmed().isEmpty()) {
+    if (EsUno(tipo, {"FC", "NC", "ND", "FO"}) && !c.pedido.trimmed().isEmpty()) {
         c.remitoS.clear();
         c.remito.clear();
     }
@@ -404,7 +397,7 @@ bool CabeceraFacturacion::LeoRemito(Cabecera &c)
     if (!leoDocumento(c, QStringLiteral("R"), c.remitoS, c.remito, "Remito Inexistente",
                       "El Remito está Anulado", estado))
         return false;
-    if (es(tipo, {"FC", "FO"}) && estado.factura != QLatin1String("F")) {
+    if (EsUno(tipo, {"FC", "FO"}) && estado.factura != QLatin1String("F")) {
         aviso("Remito No Aprobado para Facturar", kError);
         return false;
     }
@@ -547,7 +540,7 @@ void CabeceraFacturacion::PreparoComprobante(Cabecera &c)
     k.estadoDatosCabeza = 1;
     CambioCondicion(c);
 
-    if (!es(tipo, {"FC", "NC", "ND", "TQ", "FO"})) {
+    if (!EsUno(tipo, {"FC", "NC", "ND", "TQ", "FO"})) {
         m_cliente.letra = LetraRemito.isEmpty() ? RutinasDorsel::ObtengoLetraRemito() : LetraRemito;
         c.letraMostrada = m_cliente.letra;
     }
@@ -563,7 +556,7 @@ void CabeceraFacturacion::PreparoComprobante(Cabecera &c)
         k.numeroRemito = k.numeroPedido;
         k.tipoPedido = QStringLiteral("R");
     }
-    if (es(tipo, {"FC", "TQ", "FO"}))
+    if (EsUno(tipo, {"FC", "TQ", "FO"}))
         k.origenItems = conPedido   ? QStringLiteral("FP")
                         : conRemito ? QStringLiteral("FR")
                                     : QString();
@@ -571,7 +564,7 @@ void CabeceraFacturacion::PreparoComprobante(Cabecera &c)
         k.origenItems = conPedido   ? QStringLiteral("DPF")
                         : conRemito ? QStringLiteral("DRF")
                                     : QString();
-    else if (es(tipo, {"RP", "RE", "DR"}))
+    else if (EsUno(tipo, {"RP", "RE", "DR"}))
         k.origenItems = tipo;
     if (!conPedido && !conRemito)
         k.tipoPedido.clear();
@@ -691,7 +684,7 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
         DatosGenerales.VariosPre = QStringLiteral("S");
         DatosGenerales.VariosUnica = QStringLiteral("N");
         DatosGenerales.Autoimpresor = QStringLiteral("N");
-        if (!es(tipo, {"FC", "NC", "ND"})) {
+        if (!EsUno(tipo, {"FC", "NC", "ND"})) {
             aviso("Código Erróneo para la Sucursal Seleccionada.", kInformacion);
             return rechazo("COMSucursal");
         }
@@ -715,7 +708,7 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
         k.comprobanteElectronico = false;
         RestauroNumeracion();
         if (DatosGenerales.HabilitarFE == QLatin1String("S") &&
-            es(tipo, {"FC", "NC", "ND", "TQ", "FO"}) && !k.codigo.formato.isEmpty() &&
+            EsUno(tipo, {"FC", "NC", "ND", "TQ", "FO"}) && !k.codigo.formato.isEmpty() &&
             !m_cliente.emailFE.trimmed().isEmpty()) {
             aviso("Seleccione la sucursal asignada para Factura Electrónica.\n\n"
                   "Cliente Habilitado para emitirle Factura Electrónica.",
@@ -797,7 +790,7 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
         }
     }
 
-    c.Habilito(QStringLiteral("COMFiscal"), es(tipo, {"FC", "NC", "ND", "TQ"}) &&
+    c.Habilito(QStringLiteral("COMFiscal"), EsUno(tipo, {"FC", "NC", "ND", "TQ"}) &&
                                                 k.codigo.formato.isEmpty() &&
                                                 !k.comprobanteElectronico);
     if (letra == QLatin1String("E") && c.monedaOrigenLibre)

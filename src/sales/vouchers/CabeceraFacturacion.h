@@ -156,6 +156,8 @@ public:
     // The customer's six discounts of installation "KURV" are changed from the items tab.
     DatosCliente &Cliente() { return m_cliente; }
     const CondicionVenta &Condicion() const { return m_condicion; }
+    // The header of the order, quotation or delivery note the voucher follows, as last read.
+    const ClsPdcabeza &Pedido() const { return m_pedido; }
     const ArregloLineas &Percepciones() const { return m_percepciones; }
     // The lines' passes of the totals accumulate each perception's amount here.
     ArregloLineas &Percepciones() { return m_percepciones; }

@@ -1,4 +1,5 @@
 #include "CargaItem.h"
+#include "SesionFacturacion.h"
 
 #include "ApoyoRutinas.h"
 #include "DatosGenerales.h"
@@ -12,13 +13,7 @@ namespace {
 
 constexpr int kLargoSerie = 15;
 
-bool es(const QString &valor, std::initializer_list<const char *> opciones)
-{
-    for (const char *o : opciones)
-        if (valor == QLatin1String(o))
-            return true;
-    return false;
-}
+using SesionFacturacion::EsUno;
 
 } // namespace
 
@@ -26,7 +21,7 @@ bool TomadaDelOrigen(const QString &origenItems, const QString &itemPedido)
 {
     if (origenItems == QLatin1String("FR") && !itemPedido.trimmed().isEmpty())
         return true;
-    return es(origenItems, {"FP", "DPF"}) && DatosGenerales.FacSoloPedidos == QLatin1String("S");
+    return EsUno(origenItems, {"FP", "DPF"}) && DatosGenerales.FacSoloPedidos == QLatin1String("S");
 }
 
 bool ControloDespachoPartida(DespachoLinea &linea, const QString &titulo)
@@ -49,7 +44,7 @@ bool ControloDespachoPartida(DespachoLinea &linea, const QString &titulo)
         return false;
     }
     if (linea.entradaSalida != QLatin1String("S") ||
-        !es(linea.tipoComprobante, {"FC", "RE", "RP", "TQ", "FO"}) ||
+        !EsUno(linea.tipoComprobante, {"FC", "RE", "RP", "TQ", "FO"}) ||
         TomadaDelOrigen(linea.origenItems, linea.itemPedido))
         return true;
     return RutinasDorsel::ControloStockDespacho(linea.articulo.trimmed(), linea.deposito.trimmed(),

@@ -1,7 +1,6 @@
 #include "CargaItemsOrigen.h"
 
 #include "ApoyoRutinas.h"
-#include "ClsArticulo.h"
 #include "ClsItitems.h"
 #include "ClsPditems.h"
 #include "Conexiones.h"
@@ -10,8 +9,10 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
+#include "PestaniaItems.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselImpuestos.h"
 #include "RutinasDorselPrecios.h"
 #include "RutinasDorselSeries.h"
 #include "RutinasGeneralesNumeros.h"
@@ -23,21 +24,6 @@
 namespace SesionFacturacion {
 
 namespace {
-
-constexpr int kLargoSerieCarga = 15;
-
-bool esUno(const QString &valor, std::initializer_list<const char *> valores)
-{
-    for (const char *v : valores)
-        if (valor == QLatin1String(v))
-            return true;
-    return false;
-}
-
-bool instalacionEs(std::initializer_list<const char *> codigos)
-{
-    return esUno(DatosGenerales.NMOD, codigos);
-}
 
 double precioRedondeado(double precio, const DatosCarga &datos)
 {
@@ -87,7 +73,7 @@ std::optional<Pendiente> PendientePorTalle(const ClsPditems &item, const QString
     Columna primera = &ClsPditems::CANTFRET;
     Columna menos = nullptr;
     bool alMenosCero = false;
-    if (esUno(tipoComprobante, {"FC", "TQ", "FO"})) {
+    if (EsUno(tipoComprobante, {"FC", "TQ", "FO"})) {
         if (cumplido)
             return std::nullopt;
         alMenosCero = true;
@@ -133,80 +119,9 @@ std::optional<Pendiente> PendientePorTalle(const ClsPditems &item, const QString
     return p;
 }
 
-void TomoItemDelDialogo(const RegistroItem &r, int fila, const DatosCarga &datos,
-                        LineasComprobante &lineas, ImpuestosComprobante &impuestos,
-                        ItemActual &item, ClsArticulo &articulo)
-{
-    ArregloLineas &m = lineas.MatrizItems;
-    ArregloLineas &d = lineas.DatosItems;
-    FilaItem &valores = lineas.FilasItems[std::size_t(fila)];
-    m(fila, kItemNumero) = numeroDeFila(fila);
-    m(fila, kItemArticulo) = r.Articulo.trimmed();
-    m(fila, kItemDescripcion) = r.Descripcion.trimmed();
-    m(fila, kItemPresentacion) = r.Presentacion;
-    m(fila, kItemDeposito) = r.Deposito.trimmed();
-    m(fila, kItemDescuento) = RutinasGenerales::TextoNumero(r.Descuento);
-    m(fila, kItemCantidad) = RutinasGenerales::TextoNumero(r.Cantidad);
-    m(fila, kItemPrecio) = RutinasGenerales::TextoNumero(r.Precio);
-    m(fila, kItemImporte) = RutinasGenerales::TextoNumero(ImporteFila(
-        r.Precio, r.Cantidad, datos.tasaBonificacion, r.Descuento, datos.decimalesImporte));
-    std::copy(r.CantidadTalle.begin(), r.CantidadTalle.end(), valores.Talles.begin());
-
-    item.Presentacion = r.Presentacion;
-    item.Deposito = r.Deposito.trimmed();
-    item.Lista = r.Lista.trimmed();
-    item.DescuentoItem = r.Descuento;
-    item.TasaDescuento = double(r.Descuento) / 100;
-    item.Bultos = r.Bultos;
-    item.Unidades = r.Cantidad;
-    item.Precio = r.Precio;
-    item.PrecioOriginal = r.Precio;
-    item.Despacho = r.Despacho;
-    item.Partida = r.Partida;
-    item.Cumplido = r.Cumplido;
-    item.ItemPed = r.ItemPedido.trimmed();
-    item.CantidadExtra = 0;
-    item.TextoItem1 = valores.TextoItem1;
-    leoLista(item);
-    articulo.Leer(r.Articulo.trimmed());
-    LeeImpArt(articulo.IMPUESTOS(), datos.provinciaPais, impuestos);
-    item.Tasa = qint16(impuestos.tasas[kSlotArticulo][0]);
-    d(fila, kDatoEquivalencia) = articulo.EQUIVALENC().trimmed();
-    d(fila, kDatoModificaDescripcion) = articulo.MODIFDESCR().trimmed();
-
-    if (instalacionEs({"RABZ", "ZOBE", "POGS"}))
-        item.CantidadExtra = r.CantidadBonificada;
-    if (instalacionEs({"TEZV", "ZEBS", "FUGG"})) {
-        // The bonus joins the line while its amount stays the same.
-        item.CantidadExtra = r.CantidadBonificada;
-        const double conBonificacion = ApoyoRutinas::Cantidad(item.Unidades + item.CantidadExtra);
-        if (conBonificacion != 0)
-            item.Precio = precioRedondeado(item.Unidades * item.Precio / conBonificacion, datos);
-        item.Unidades = conBonificacion;
-        item.Bultos = ApoyoRutinas::Cantidad(item.Bultos + item.CantidadExtra);
-    }
-    if (instalacionEs({"VEXI"}))
-        item.TextoItem1 = r.FechaItem.trimmed();
-    if (instalacionEs({"QOTU", "BUDU", "BROX", "RAGZ", "HOLV", "ZAPU"}))
-        item.TextoItem1 = r.TextoAdicional.trimmed();
-    if (instalacionEs({"SARP"})) {
-        d(fila, kDatoNumeroGuia) = r.NumeroGuia.trimmed();
-        d(fila, kDatoFechaGuia) = QString::number(r.FechaGuia);
-        d(fila, kDatoOrigenGuia) = r.OrigenGuia.trimmed();
-        d(fila, kDatoDestinoGuia) = r.DestinoGuia.trimmed();
-    }
-
-    item.Series.clear();
-    for (const QString &serie : r.Series)
-        if (!serie.trimmed().isEmpty())
-            item.Series +=
-                serie.left(kLargoSerieCarga).leftJustified(kLargoSerieCarga, QLatin1Char(' '));
-}
-
-CargaItemsOrigen::CargaItemsOrigen(LineasComprobante &lineas, ImpuestosComprobante &impuestos,
-                                   DatosCarga datos, EntregaCarga entrega)
-    : m_lineas(lineas), m_impuestos(impuestos), m_datos(std::move(datos)),
-      m_entrega(std::move(entrega))
+CargaItemsOrigen::CargaItemsOrigen(PestaniaItems &items, DatosCarga datos)
+    : m_items(items), m_lineas(items.LineasEnCarga()), m_item(items.ItemEnCurso()),
+      m_datos(std::move(datos))
 {
 }
 
@@ -221,16 +136,38 @@ bool CargaItemsOrigen::automatico() const
                             Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si;
 }
 
-std::optional<int> CargaItemsOrigen::filaSiguiente() const
+void CargaItemsOrigen::filaDeOrigen(int fila, const Recordset &rst, const QString &descripcion,
+                                    const QString &presentacion, const QString &deposito,
+                                    double descuento, double cantidad)
 {
-    return m_lineas.FilaNueva(m_datos.titulo);
+    ArregloLineas &m = m_lineas.MatrizItems;
+    const QString modificaDescripcion = rst.Texto(QStringLiteral("ARTMODIFDESCR")).trimmed();
+    m_lineas.FilasItems[std::size_t(fila)] = FilaItem{};
+    m(fila, kItemNumero) = numeroDeFila(fila);
+    m(fila, kItemArticulo) = rst.Texto(QStringLiteral("ARTICULO")).trimmed();
+    m(fila, kItemDescripcion) =
+        (!descripcion.trimmed().isEmpty() && modificaDescripcion == QLatin1String("S")
+             ? descripcion
+             : rst.Texto(QStringLiteral("ARTDESCRIP")))
+            .trimmed();
+    m(fila, kItemPresentacion) = presentacion;
+    m(fila, kItemDeposito) = deposito;
+    m(fila, kItemDescuento) = RutinasGenerales::TextoNumero(descuento);
+    m(fila, kItemCantidad) = RutinasGenerales::TextoNumero(cantidad);
+    m_lineas.DatosItems(fila, kDatoEquivalencia) =
+        rst.Texto(QStringLiteral("ARTEQUIVALENC")).trimmed();
+    m_lineas.DatosItems(fila, kDatoModificaDescripcion) = modificaDescripcion;
 }
 
 void CargaItemsOrigen::tallesDeFila(int fila, const std::array<double, kTallesItem> &talles)
 {
     std::array<float, kTallesItem> &destino = m_lineas.FilasItems[std::size_t(fila)].Talles;
-    for (std::size_t n = 0; n < talles.size(); ++n)
+    ArregloLineas &debajo = m_items.TallesEnCarga();
+    for (std::size_t n = 0; n < talles.size(); ++n) {
         destino[n] = float(talles[n]);
+        debajo(0, int(n) + 1) =
+            talles[n] != 0 ? RutinasGenerales::TextoNumero(talles[n]) : QString();
+    }
 }
 
 void CargaItemsOrigen::datosDeInstalacion(int fila, const QString &filler, const QString &npi,
@@ -238,13 +175,13 @@ void CargaItemsOrigen::datosDeInstalacion(int fila, const QString &filler, const
 {
     QString &texto = m_lineas.FilasItems[std::size_t(fila)].TextoItem1;
     texto.clear();
-    if (instalacionEs({"BUDU"}))
+    if (InstalacionEs({"BUDU"}))
         texto = filler.left(5).trimmed();
-    else if (instalacionEs({"RAGZ"}))
+    else if (InstalacionEs({"RAGZ"}))
         texto = filler.left(10).trimmed();
-    else if (instalacionEs({"ZAPU"}))
+    else if (InstalacionEs({"ZAPU"}))
         texto = npi.trimmed();
-    else if (instalacionEs({"SARP"})) {
+    else if (InstalacionEs({"SARP"})) {
         ArregloLineas &d = m_lineas.DatosItems;
         d(fila, kDatoNumeroGuia) = origen.Propiedad(QStringLiteral("NUMEROGUIA")).toString();
         d(fila, kDatoFechaGuia) =
@@ -252,89 +189,6 @@ void CargaItemsOrigen::datosDeInstalacion(int fila, const QString &filler, const
         d(fila, kDatoOrigenGuia) = origen.Propiedad(QStringLiteral("ORIGENGUIA")).toString();
         d(fila, kDatoDestinoGuia) = origen.Propiedad(QStringLiteral("DESTINOGUIA")).toString();
     }
-}
-
-RegistroItem CargaItemsOrigen::registroDeFila(int fila, bool automatico,
-                                              const ClsPditems *origen) const
-{
-    const ArregloLineas &m = m_lineas.MatrizItems;
-    const ArregloLineas &d = m_lineas.DatosItems;
-    const FilaItem &valores = m_lineas.FilasItems[std::size_t(fila)];
-    RegistroItem r = m_datos.registro;
-    r.Renglon = qint16(fila);
-    r.AceptarAutomatico = automatico ? QStringLiteral("S") : QStringLiteral("N");
-    r.Articulo = m(fila, kItemArticulo);
-    r.Descripcion = m(fila, kItemDescripcion);
-    r.Presentacion = m(fila, kItemPresentacion);
-    r.Deposito = m(fila, kItemDeposito);
-    // An invoiced delivery note's line leaves from the note's deposit.
-    if (r.OrigenItems == QLatin1String("FR"))
-        r.CambiaDeposito = QStringLiteral("N");
-    r.Descuento = float(RutinasGenerales::ConviertoNumero(m(fila, kItemDescuento)));
-    r.Cantidad = RutinasGenerales::ConviertoNumero(m(fila, kItemCantidad));
-    r.Precio = RutinasGenerales::ConviertoNumero(m(fila, kItemPrecio));
-    r.Bultos = m_item.Bultos;
-    r.Lista = m_item.Lista;
-    r.ItemPedido = m_item.ItemPed;
-    r.Despacho = m_item.Despacho;
-    r.Partida = m_item.Partida;
-    r.Cumplido = m_item.Cumplido;
-    for (std::size_t n = 0; n < r.CantidadTalle.size(); ++n)
-        r.CantidadTalle[n] = valores.Talles[n];
-    for (std::size_t s = 0; s < r.Series.size(); ++s)
-        r.Series[s] = m_item.Series.mid(qsizetype(s) * kLargoSerieCarga, kLargoSerieCarga);
-    r.CantidadBonificada = 0;
-    r.TextoAdicional = valores.TextoItem1;
-    r.FechaItem = valores.TextoItem1;
-    r.NumeroGuia = d(fila, kDatoNumeroGuia);
-    r.FechaGuia = d(fila, kDatoFechaGuia).toInt();
-    r.OrigenGuia = d(fila, kDatoOrigenGuia);
-    r.DestinoGuia = d(fila, kDatoDestinoGuia);
-    if (origen != nullptr && !m_item.ItemPed.isEmpty()) {
-        const bool remitidas = r.OrigenItems == QLatin1String("DR") &&
-                               DatosGenerales.FacSoloPedidos == QLatin1String("S");
-        r.BultosPedidos = remitidas ? origen->BULTREM() : origen->BULTPED();
-        r.CantidadPedida = remitidas ? origen->CANTREM() : origen->CANTPED();
-        r.BultosFacturados = origen->BULTFAC();
-        r.CantidadFacturada = float(origen->CANTFAC());
-        r.BultosRemitidos = origen->BULTREM();
-        r.CantidadRemitida = origen->CANTREM();
-        for (int n = 0; n < kTallesItem; ++n) {
-            r.PedidoTalle[std::size_t(n)] =
-                float(remitidas ? origen->CANTREMT(n) : origen->CANTPEDT(n));
-            r.FacturadoTalle[std::size_t(n)] = float(origen->CANTFACT(n));
-        }
-    }
-    return r;
-}
-
-bool CargaItemsOrigen::entrego(int fila, bool automatico, const ClsPditems *origen)
-{
-    RegistroItem r = registroDeFila(fila, automatico, origen);
-    const RespuestaItem respuesta = m_entrega.dialogo(r);
-    if (respuesta != RespuestaItem::Aceptar) {
-        m_lineas.BlanqueoFila(fila);
-        return respuesta != RespuestaItem::Esc;
-    }
-    ClsArticulo articulo;
-    articulo.setConexionActiva(Gestion());
-    TomoItemDelDialogo(r, fila, m_datos, m_lineas, m_impuestos, m_item, articulo);
-    // The row counts only once it is in: one the item limit refuses stops the load, since
-    // every later row would meet the same limit.
-    m_lineas.FilasItems[std::size_t(fila)].Unidades = m_item.Unidades;
-    if (!m_lineas.ControloItems(QStringLiteral("M"), m_datos.maximoItems, m_datos.titulo)) {
-        m_lineas.BlanqueoFila(fila);
-        return false;
-    }
-    if (m_entrega.sumo && m_entrega.sumo(fila, m_item, articulo) == RespuestaItem::Esc) {
-        m_lineas.BlanqueoFila(fila);
-        return false;
-    }
-    m_lineas.GuardoFila(fila, m_item, m_datos.decimalesImporte, m_datos.registro.OrigenItems);
-    CargoItemActual(m_lineas.FilasItems[std::size_t(fila)], m_item.Presentacion, m_item.Deposito,
-                    m_datos.decimalesImporte, m_item);
-    m_lineas.UltimoItem = fila;
-    return true;
 }
 
 void CargaItemsOrigen::CargoItemsPedido()
@@ -375,26 +229,13 @@ void CargaItemsOrigen::CargoItemsPedido()
         if (!LeeImpArt(rst.Texto(QStringLiteral("ARTIMPUESTOS")).trimmed(), m_datos.provinciaPais,
                        m_impuestos))
             continue;
-        const std::optional<int> nueva = filaSiguiente();
+        const std::optional<int> nueva = m_lineas.FilaNueva(m_datos.titulo);
         if (!nueva)
             break;
         const int j = *nueva;
         ArregloLineas &m = m_lineas.MatrizItems;
-        const QString modificaDescripcion = rst.Texto(QStringLiteral("ARTMODIFDESCR")).trimmed();
-        m(j, kItemNumero) = numeroDeFila(j);
-        m(j, kItemArticulo) = origen.ARTICULO().trimmed();
-        m(j, kItemDescripcion) =
-            (!origen.DESCART().trimmed().isEmpty() && modificaDescripcion == QLatin1String("S")
-                 ? origen.DESCART()
-                 : rst.Texto(QStringLiteral("ARTDESCRIP")))
-                .trimmed();
-        m(j, kItemPresentacion) = origen.PRESENTA().trimmed();
-        m(j, kItemDeposito) = origen.DEPSALIDA().trimmed();
-        m(j, kItemDescuento) = RutinasGenerales::TextoNumero(origen.DESCUENTO());
-        m(j, kItemCantidad) = RutinasGenerales::TextoNumero(pendiente->total);
-        m_lineas.DatosItems(j, kDatoEquivalencia) =
-            rst.Texto(QStringLiteral("ARTEQUIVALENC")).trimmed();
-        m_lineas.DatosItems(j, kDatoModificaDescripcion) = modificaDescripcion;
+        filaDeOrigen(j, rst, origen.DESCART(), origen.PRESENTA().trimmed(),
+                     origen.DEPSALIDA().trimmed(), origen.DESCUENTO(), pendiente->total);
 
         m_item.Bultos = pendiente->total;
         m_item.Lista = origen.LISTA().trimmed();
@@ -449,7 +290,7 @@ void CargaItemsOrigen::CargoItemsPedido()
                 fechaDeNumero(v.FechaAplicado), v.CodigoAplicado, v.NumeroAplicado, v.Letra,
                 m_item.ItemPed);
         datosDeInstalacion(j, origen.FILLER(), origen.NPI(), origen);
-        if (!entrego(j, automatico, &origen))
+        if (m_items.CargoFila(j, automatico) == RespuestaItem::Esc)
             break;
     }
 }
@@ -481,26 +322,13 @@ void CargaItemsOrigen::CargoItemsComprobante()
         if (!LeeImpArt(rst.Texto(QStringLiteral("ARTIMPUESTOS")).trimmed(), m_datos.provinciaPais,
                        m_impuestos))
             continue;
-        const std::optional<int> nueva = filaSiguiente();
+        const std::optional<int> nueva = m_lineas.FilaNueva(m_datos.titulo);
         if (!nueva)
             break;
         const int j = *nueva;
         ArregloLineas &m = m_lineas.MatrizItems;
-        const QString modificaDescripcion = rst.Texto(QStringLiteral("ARTMODIFDESCR")).trimmed();
-        m(j, kItemNumero) = numeroDeFila(j);
-        m(j, kItemArticulo) = origen.ARTICULO().trimmed();
-        m(j, kItemDescripcion) =
-            (!origen.DESCART().trimmed().isEmpty() && modificaDescripcion == QLatin1String("S")
-                 ? origen.DESCART()
-                 : rst.Texto(QStringLiteral("ARTDESCRIP")))
-                .trimmed();
-        m(j, kItemPresentacion) = origen.PRESENTA();
-        m(j, kItemDeposito) = origen.REGISTRO();
-        m(j, kItemDescuento) = RutinasGenerales::TextoNumero(origen.DESCUENTO());
-        m(j, kItemCantidad) = RutinasGenerales::TextoNumero(origen.UNIDADES());
-        m_lineas.DatosItems(j, kDatoEquivalencia) =
-            rst.Texto(QStringLiteral("ARTEQUIVALENC")).trimmed();
-        m_lineas.DatosItems(j, kDatoModificaDescripcion) = modificaDescripcion;
+        filaDeOrigen(j, rst, origen.DESCART(), origen.PRESENTA(), origen.REGISTRO(),
+                     origen.DESCUENTO(), origen.UNIDADES());
 
         m_item.Bultos = origen.BULTOS();
         m_item.Lista = origen.LISTAPRE().trimmed();
@@ -509,19 +337,23 @@ void CargaItemsOrigen::CargoItemsComprobante()
         m_item.ItemPed.clear();
         m_item.Cumplido = QStringLiteral("N");
 
-        // The stored net price, with the taxes again when the list's prices include them.
+        // The stored net price, with the taxes again when the list's prices include them: the
+        // same conversion the totals turn it back to net with.
         double precio = enDolares ? origen.PRECIOME() : origen.PRECIOML();
         leoLista(m_item);
         if (m_item.ListaConImpuestos == QLatin1String("S")) {
             const auto &tasas = m_impuestos.tasas[kSlotArticulo];
-            if (rst.Texto(QStringLiteral("ARTINTERNOFIJO")).trimmed() == QLatin1String("S")) {
-                double fijo = rst.Fields(QStringLiteral("ARTINTERNOVALOR")).toDouble();
+            const QString internoFijo = rst.Texto(QStringLiteral("ARTINTERNOFIJO")).trimmed();
+            double fijo = 0;
+            if (internoFijo == QLatin1String("S")) {
+                fijo = rst.Fields(QStringLiteral("ARTINTERNOVALOR")).toDouble();
                 if (enDolares && v.Cotizacion != 0)
                     fijo /= v.Cotizacion;
-                precio = precio * (1 + tasas[kLineaIva]) + precioRedondeado(fijo, m_datos);
-            } else {
-                precio = precio * (1 + tasas[kLineaIva] + tasas[kLineaInterno]);
+                fijo = precioRedondeado(fijo, m_datos);
             }
+            precio = RutinasDorsel::ConviertoPrecioImpuestos(
+                DatosGenerales.PAIS, QStringLiteral("N"), precio, internoFijo, fijo,
+                tasas[kLineaIva], tasas[kLineaIvaNoInscripto], tasas[kLineaInterno]);
         }
         precio = precioRedondeado(precio, m_datos);
         m(j, kItemPrecio) = RutinasGenerales::TextoNumero(precio);
@@ -540,7 +372,7 @@ void CargaItemsOrigen::CargoItemsComprobante()
             talles[std::size_t(n)] = origen.CANTALLE(n);
         tallesDeFila(j, talles);
         datosDeInstalacion(j, origen.FILLER(), origen.NPI(), origen);
-        if (!entrego(j, automatico, nullptr))
+        if (m_items.CargoFila(j, automatico) == RespuestaItem::Esc)
             break;
     }
 }

@@ -7,28 +7,24 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
-class ClsArticulo;
 class ClsPditems;
+class PestaniaItems;
+class Recordset;
 class RegistroBase;
 
-// The items a wholesale voucher brings from the document it follows, apart from the window: the
-// lines of an order, quotation or delivery note still pending for the kind of voucher in hand,
-// or the lines of the stored voucher a note applies to. Each line is put in the next row and
-// handed to the item dialog as if Enter had been pressed on it; the rows the dialog accepts are
-// stored, the others blanked.
+// The items a wholesale voucher brings from the document it follows: the lines of an order,
+// quotation or delivery note still pending for the kind of voucher in hand, or the lines of the
+// stored voucher a note applies to. Each line is put in the next row of the items tab and
+// handed to the tab's own change path as Enter while loading, which shows the item dialog,
+// puts the accepted line into the totals and blanks a refused one.
 namespace SesionFacturacion {
 
-// What the item dialog, and the checks after it, answered for a row: the texts the dialog
-// leaves in TextoConsulta. Esc stops the load.
-enum class RespuestaItem { Aceptar, Cancelar, Esc };
-
-// The voucher in hand as a load needs it. `registro` holds what the window hands the item
-// dialog for every line (the voucher's kind and code, currency and rate, customer, seller, sale
-// condition, update percentage, the applied voucher, the source kind and origin, whether the
-// deposit may change) and the window's frozen-prices mark in CongelaPrecios.
+// The voucher in hand as a load needs it. `registro` holds what the loader reads of the header
+// (the voucher's kind, currency and rate, customer, sale condition, update percentage, the
+// applied voucher, the source kind and whether prices are frozen, in CongelaPrecios); the tab
+// hands the dialog its own record of the header.
 struct DatosCarga
 {
     RegistroItem registro;
@@ -40,20 +36,7 @@ struct DatosCarga
     double tasaBonificacion = 0;
     qint16 decimalesPrecio = 2;
     qint16 decimalesImporte = 2;
-    int maximoItems = 999;
     QString titulo; // the window's caption
-};
-
-// How each row is handed over.
-struct EntregaCarga
-{
-    // The item dialog over the record (accepted at once when AceptarAutomatico is "S"): what
-    // the user did, the line as entered left in the record. Required.
-    std::function<RespuestaItem(RegistroItem &)> dialogo;
-    // The accepted line, its article read and its tax row loaded, into the voucher's totals,
-    // with the credit checks after it: Esc when they stop the voucher, the line then taken out
-    // of the totals again. Empty: the line goes in.
-    std::function<RespuestaItem(int fila, ItemActual &, const ClsArticulo &)> sumo;
 };
 
 // The quantity still pending of an order, quotation or delivery note item for the kind of
@@ -71,19 +54,10 @@ std::optional<Pendiente> PendientePorTalle(const ClsPditems &item, const QString
                                            const QString &tipoPedido, bool aFacturar,
                                            bool contraPedidos);
 
-// The line the item dialog accepted into row `fila`: the grid's columns and sizes from the
-// record, the current item from it with its list, the article (read into `articulo`) and its
-// tax row, the installations' extra quantities and texts, and its serials run together. The
-// row is not yet in the totals nor stored.
-void TomoItemDelDialogo(const RegistroItem &r, int fila, const DatosCarga &datos,
-                        LineasComprobante &lineas, ImpuestosComprobante &impuestos,
-                        ItemActual &item, ClsArticulo &articulo);
-
 class CargaItemsOrigen final
 {
 public:
-    CargaItemsOrigen(LineasComprobante &lineas, ImpuestosComprobante &impuestos, DatosCarga datos,
-                     EntregaCarga entrega);
+    CargaItemsOrigen(PestaniaItems &items, DatosCarga datos);
 
     // The pending lines of the order, quotation or delivery note named in `numeroPedido`.
     void CargoItemsPedido();
@@ -91,26 +65,25 @@ public:
     // was read.
     void CargoItemsComprobante();
 
-    // The row handed over last, as the dialog and the totals left it.
-    const ItemActual &Item() const { return m_item; }
-
 private:
     bool automatico() const;
-    // The next row, or none after the message that the grid is full.
-    std::optional<int> filaSiguiente() const;
-    // Hands row `fila` to the dialog and stores it when everything accepts it; false when the
-    // load stops.
-    bool entrego(int fila, bool automatico, const ClsPditems *origen);
-    RegistroItem registroDeFila(int fila, bool automatico, const ClsPditems *origen) const;
+    // What both loads put in row `fila` from a source line: its number, article, description,
+    // presentation, deposit, discount and quantity, the article's data, and nothing else of a
+    // line that was there before.
+    void filaDeOrigen(int fila, const Recordset &rst, const QString &descripcion,
+                      const QString &presentacion, const QString &deposito, double descuento,
+                      double cantidad);
     void datosDeInstalacion(int fila, const QString &filler, const QString &npi,
                             const RegistroBase &origen);
+    // The sizes into the row's kept values and into the sizes row under the grid.
     void tallesDeFila(int fila, const std::array<double, kTallesItem> &talles);
 
+    PestaniaItems &m_items;
     LineasComprobante &m_lineas;
-    ImpuestosComprobante &m_impuestos;
+    ItemActual &m_item;
     DatosCarga m_datos;
-    EntregaCarga m_entrega;
-    ItemActual m_item;
+    // The article's tax row of the line being loaded.
+    ImpuestosComprobante m_impuestos;
 };
 
 } // namespace SesionFacturacion

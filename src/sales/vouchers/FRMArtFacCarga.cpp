@@ -34,6 +34,7 @@
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
+#include "SesionFacturacion.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -55,6 +56,7 @@
 namespace {
 
 using Campos::Tipo;
+using SesionFacturacion::EsUno;
 using SesionFacturacion::kSeriesItem;
 using SesionFacturacion::kTallesItem;
 
@@ -76,14 +78,6 @@ Campos::Campo campoItem(const char *nombre, const char *etiqueta, Tipo tipo,
             .mascara = QString::fromLatin1(mascara),
             .modos = Campos::kSiempre,
             .alLado = alLado};
-}
-
-bool esUno(const QString &valor, std::initializer_list<const char *> opciones)
-{
-    for (const char *o : opciones)
-        if (valor == QLatin1String(o))
-            return true;
-    return false;
 }
 
 QDate fechaDeDia(qint32 dia)
@@ -138,7 +132,7 @@ const TextoExtra *textoExtraDe(const QString &instalacion)
 
 bool preciosPorCantidad()
 {
-    return esUno(DatosGenerales.NMOD, {"DAST", "BROX"});
+    return EsUno(DatosGenerales.NMOD, {"DAST", "BROX"});
 }
 
 } // namespace
@@ -392,7 +386,7 @@ void FRMArtFacCarga::LayoutInstalacion()
     if (const Bonificada *b = bonificadaDe(m)) {
         auto *bonificada = control<EditNumero>("TXTCantidadBonificada");
         bonificada->setFmtDecDigits(b->decimalesUnidades ? DatosGenerales.DecimalCantidades : 0);
-        if (m != QLatin1String("POGS") || esUno(m_registro.Letra, {"E", "Z"}))
+        if (m != QLatin1String("POGS") || EsUno(m_registro.Letra, {"E", "Z"}))
             muestro("TXTCantidadBonificada", U8(b->etiqueta));
     }
     if (const TextoExtra *t = textoExtraDe(m)) {
@@ -505,7 +499,7 @@ void FRMArtFacCarga::CargaInicial()
 
     auto *cumplido = control<QCheckBox>("CHKCumplido");
     if (!r.ItemPedido.trimmed().isEmpty() && r.EntradaSalida != QLatin1String("E") &&
-        esUno(r.OrigenItems, {"FP", "RP"}) && r.DiferenciaPrecio != QLatin1String("S")) {
+        EsUno(r.OrigenItems, {"FP", "RP"}) && r.DiferenciaPrecio != QLatin1String("S")) {
         cumplido->setText(U8("Dar p&or cumplido el ítem ") + r.ItemPedido.trimmed() +
                           U8(" del pedido"));
     } else {
@@ -629,7 +623,7 @@ void FRMArtFacCarga::PonerDecimales()
                                         qint16(m_articulo.DECBULTOS()), QStringLiteral("B"));
     RutinasDorsel::FijoDecimalesControl(*control<EditNumero>("TXTCantidad"),
                                         qint16(m_articulo.DECUNIDADES()), QStringLiteral("U"));
-    if (esUno(DatosGenerales.NMOD, {"TEZV", "ZEBS", "FUGG", "RABZ"}))
+    if (EsUno(DatosGenerales.NMOD, {"TEZV", "ZEBS", "FUGG", "RABZ"}))
         RutinasDorsel::FijoDecimalesControl(*control<EditNumero>("TXTCantidadBonificada"),
                                             qint16(m_articulo.DECUNIDADES()), QStringLiteral("U"));
 }
@@ -798,7 +792,7 @@ EfectoEnter FRMArtFacCarga::AlEnter(QWidget *control)
             return EfectoEnter::Queda;
         const QString tecleado = txtArticulo->text().trimmed();
         const std::optional<CargaItem::CodigoBalanza> balanza =
-            esUno(DatosGenerales.NMOD, {"GOVM", "SOMN"}) ? CargaItem::LeoCodigoBalanza(tecleado)
+            EsUno(DatosGenerales.NMOD, {"GOVM", "SOMN"}) ? CargaItem::LeoCodigoBalanza(tecleado)
                                                          : std::nullopt;
         if (balanza)
             txtArticulo->setText(balanza->articulo);
@@ -886,7 +880,7 @@ void FRMArtFacCarga::ConsultaDespachos(QLineEdit *campo)
         return;
     const SesionFacturacion::RegistroItem &r = m_registro;
     const bool todos =
-        esUno(r.OrigenItems, {"FP", "DPF"}) && DatosGenerales.FacSoloPedidos == QLatin1String("S");
+        EsUno(r.OrigenItems, {"FP", "DPF"}) && DatosGenerales.FacSoloPedidos == QLatin1String("S");
     CodigoConsulta = control<QLineEdit>("TXTArticulo")
                          ->text()
                          .trimmed()
@@ -970,7 +964,7 @@ bool FRMArtFacCarga::eventFilter(QObject *objeto, QEvent *evento)
     auto *partida = Control(QStringLiteral("TXTPartida"));
     if (objeto == despacho || objeto == partida) {
         const SesionFacturacion::RegistroItem &r = m_registro;
-        const bool contraPedidos = esUno(r.OrigenItems, {"FP", "DPF"}) &&
+        const bool contraPedidos = EsUno(r.OrigenItems, {"FP", "DPF"}) &&
                                    DatosGenerales.FacSoloPedidos == QLatin1String("S");
         if (tipo == QEvent::MouseButtonDblClick ||
             (tipo == QEvent::FocusIn && !contraPedidos &&

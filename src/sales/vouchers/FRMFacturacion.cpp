@@ -9,6 +9,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMArtFacCarga.h"
 #include "FRMContrasenia.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionCliente.h"
@@ -153,6 +154,9 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
     Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMFacturacion"));
     setWindowTitle(U("Facturación Mayorista"));
+    ArtFacCarga = [this](SesionFacturacion::RegistroItem &registro) {
+        return FRMArtFacCarga::Muestro(registro, this);
+    };
     PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
     LabelX->setObjectName(QStringLiteral("LabelX"));

@@ -42,7 +42,7 @@ public:
 
     // The item dialog ("Facturación de Artículos") every line of the items tab goes through:
     // shown modally with the line in the record, it answers whether it was accepted, the
-    // record then holding what was entered. Until it is set no line can be entered.
+    // record then holding what was entered. FRMArtFacCarga unless replaced.
     std::function<bool(SesionFacturacion::RegistroItem &)> ArtFacCarga;
 
     // The header's acceptance ("Ac&eptar"): every check in order, the body opened when all pass.

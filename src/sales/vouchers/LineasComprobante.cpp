@@ -83,7 +83,7 @@ void LineasComprobante::BlanqueoFila(int fila)
     MatrizItems.VacioFila(fila);
     DatosItems.VacioFila(fila);
     entradaDe(fila) = ItemComprobante{};
-    FilasItems[std::size_t(fila)].TextoItem1.clear();
+    FilasItems[std::size_t(fila)] = FilaItem{};
 }
 
 double ImporteFila(double precio, double unidades, double tasaBonificacion, double descuento,

@@ -68,8 +68,8 @@ struct LineasComprobante
     void GuardoFila(int fila, const ItemActual &item, qint16 decimalesImporte,
                     const QString &origenItems);
 
-    // A row deleted: blanked in the matrices, its stock-check entry emptied and its item text
-    // cleared; the other values it keeps are of no use while its article is blank.
+    // A row deleted, cancelled or refused: blanked in the matrices, its stock-check entry and
+    // its kept values emptied, so that no units or sizes of a line stay on a blank row.
     void BlanqueoFila(int fila);
 };
 

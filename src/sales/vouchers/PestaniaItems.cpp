@@ -1,5 +1,6 @@
 #include "PestaniaItems.h"
 
+#include "CargaItemsOrigen.h"
 #include "ClsPditems.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,17 +37,9 @@ using namespace SesionFacturacion;
 using RutinasGenerales::ConviertoNumero;
 using RutinasGenerales::TextoNumero;
 
-bool esInstalacionItems(std::initializer_list<const char *> codigos)
-{
-    for (const char *c : codigos)
-        if (DatosGenerales.NMOD == QLatin1String(c))
-            return true;
-    return false;
-}
-
 bool conBonificacionEnLaLinea()
 {
-    return esInstalacionItems({"TEZV", "ZEBS", "FUGG"});
+    return InstalacionEs({"TEZV", "ZEBS", "FUGG"});
 }
 
 double cantidadesItems(double valor)
@@ -258,12 +252,42 @@ QString PestaniaItems::Entro(const Cabecera &c)
     if (k.estadoCargaItems == 1) {
         // The lines a source document brings are put in place by its loader, each through the
         // change path; from here on the voucher's own lines follow.
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
+        cargoOrigen();
         k.estadoCargaItems = 2;
         m_item.ItemPed.clear();
         m_registro.AceptarAutomatico = QStringLiteral("N");
         refresco(m_tabla->FilaActual());
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
     }
     return {};
+}
+
+void PestaniaItems::cargoOrigen()
+{
+    const Comprobante &k = m_comprobante;
+    llenoCabezaRegistro();
+    DatosCarga d;
+    d.registro = m_registro;
+    d.registro.TipoPedido = k.tipoPedido;
+    d.registro.OrigenItems = k.origenItems;
+    d.registro.CongelaPrecios = k.congelaPrecios;
+    d.numeroPedido = k.numeroPedido.trimmed();
+    d.monedaPedido = m_cabecera.Pedido().MONEDAINGR().trimmed() == QLatin1String("E")
+                         ? QStringLiteral("E")
+                         : QStringLiteral("L");
+    d.opcionesUsuario = k.opciones;
+    d.provinciaPais = m_cabecera.Cliente().provinciaPais;
+    d.cabezaAplicadaLeida = k.cabezaAplicadaLeida != 0;
+    d.tasaBonificacion = m_reglas.tasas.TasaBonificacion;
+    d.decimalesPrecio = m_reglas.decimalesPrecio;
+    d.decimalesImporte = m_reglas.decimalesImporte;
+    d.titulo = titulo();
+    CargaItemsOrigen carga(*this, std::move(d));
+    if (!k.numeroPedido.trimmed().isEmpty())
+        carga.CargoItemsPedido();
+    else
+        carga.CargoItemsComprobante();
 }
 
 bool PestaniaItems::Tecla(int tecla)
@@ -300,6 +324,30 @@ bool PestaniaItems::Tecla(int tecla)
     return guardada;
 }
 
+RespuestaItem PestaniaItems::CargoFila(int fila, bool automatico)
+{
+    {
+        // The row becomes current with the sizes row as the loader filled it: the article's
+        // curve is not shown over it.
+        const QSignalBlocker bloqueo(m_tabla->Vista()->selectionModel());
+        m_tabla->Refresco();
+        m_tabla->setFilaActual(fila);
+    }
+    m_grillaTalles->Refresco();
+    m_registro.AceptarAutomatico = automatico ? QStringLiteral("S") : QStringLiteral("N");
+    m_respuesta = RespuestaItem::Cancelar;
+    Tecla(13);
+    m_registro.AceptarAutomatico = QStringLiteral("N");
+    if (m_respuesta == RespuestaItem::Aceptar) {
+        m_lineas.UltimoItem = fila;
+        m_comprobante.ultimoItem = fila;
+    } else {
+        m_lineas.BlanqueoFila(fila);
+        refresco(fila);
+    }
+    return m_respuesta;
+}
+
 void PestaniaItems::llenoCabezaRegistro()
 {
     const Cabecera c = m_cajas();
@@ -331,7 +379,7 @@ bool PestaniaItems::agrego(int fila)
     const QString &tipo = k.codigo.tipo;
     if (!k.numeroPedido.trimmed().isEmpty() &&
         (tipo == QLatin1String("NC") || tipo == QLatin1String("DR") ||
-         esInstalacionItems({"VORO"}))) {
+         InstalacionEs({"VORO"}))) {
         Dialogos::MsgBox(QStringLiteral("No se pueden agregar items en esta operación"),
                          Dialogos::Icono::Informacion, titulo());
         return true;
@@ -384,7 +432,7 @@ bool PestaniaItems::agrego(int fila)
     r.OrigenGuia.clear();
     r.DestinoGuia.clear();
     r.Series.fill(QString());
-    if (esInstalacionItems({"ZAPU"}) && fila > 0)
+    if (InstalacionEs({"ZAPU"}) && fila > 0)
         r.TextoAdicional = m_lineas.FilasItems[std::size_t(fila - 1)].TextoItem1;
     return dialogo(fila, true, 0);
 }
@@ -446,8 +494,9 @@ bool PestaniaItems::cambio(int fila)
     r.Series.fill(QString());
     for (int s = 0; s < kSeriesItem && s * 15 < fuente.Series.size(); ++s)
         r.Series[std::size_t(s)] = fuente.Series.mid(s * 15, 15);
-    if (conBonificacionEnLaLinea()) {
-        // The dialog gets the line as it was typed: without the bonus, at its typed price.
+    if (conBonificacionEnLaLinea() && !cargando) {
+        // The dialog gets the line as it was typed: without the bonus, at its typed price. A
+        // loaded line has no bonus yet and stands at the price of its grid column.
         r.Bultos = cantidadesItems(f.Bultos - f.CantidadExtra);
         r.Cantidad = cantidadesItems(f.Unidades - f.CantidadExtra);
         r.Precio = f.PrecioOriginal;
@@ -517,6 +566,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
     const bool cargando = k.estadoCargaItems == 1;
     const FilaEnDialogo anterior = copioFilaItems(m_lineas, fila);
     const bool aceptado = m_dialogo && m_dialogo(m_registro);
+    m_respuesta = aceptado ? RespuestaItem::Aceptar : RespuestaItem::Cancelar;
     // A changed line refused after the dialog is put back as it was: grid, totals and the
     // stock-check list, as a cancelled dialog leaves it. A line a loader brought is not in the
     // voucher until accepted: refused or left, its row goes blank rather than stay in the grid
@@ -596,6 +646,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
         if (!m_lineas.ControloItems(QStringLiteral("M"), k.maximoItems, titulo())) {
             devuelvoAnterior();
             refresco(fila);
+            m_respuesta = RespuestaItem::Esc;
             return false;
         }
     }
@@ -607,6 +658,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
         else
             devuelvoAnterior();
         refresco(destino);
+        m_respuesta = RespuestaItem::Esc;
         return false;
     }
     m_lineas.GuardoFila(destino, m_item, m_reglas.decimalesImporte, k.origenItems);
@@ -686,7 +738,7 @@ void PestaniaItems::aplicoInstalacion(int fila)
 {
     RegistroItem &r = m_registro;
     ItemActual &i = m_item;
-    if (esInstalacionItems({"RABZ", "ZOBE", "POGS"}))
+    if (InstalacionEs({"RABZ", "ZOBE", "POGS"}))
         i.CantidadExtra = r.CantidadBonificada;
     if (conBonificacionEnLaLinea()) {
         // The bonus quantity joins the line while its amount stays the same.
@@ -698,11 +750,11 @@ void PestaniaItems::aplicoInstalacion(int fila)
         i.Unidades = unidades;
         i.Bultos = cantidadesItems(i.Bultos + i.CantidadExtra);
     }
-    if (esInstalacionItems({"VEXI"}))
+    if (InstalacionEs({"VEXI"}))
         i.TextoItem1 = r.FechaItem.trimmed();
-    if (esInstalacionItems({"QOTU", "BUDU", "BROX", "RAGZ", "HOLV", "ZAPU"}))
+    if (InstalacionEs({"QOTU", "BUDU", "BROX", "RAGZ", "HOLV", "ZAPU"}))
         i.TextoItem1 = r.TextoAdicional.trimmed();
-    if (esInstalacionItems({"SARP"})) {
+    if (InstalacionEs({"SARP"})) {
         m_lineas.DatosItems(fila, kDatoNumeroGuia) = r.NumeroGuia.trimmed();
         m_lineas.DatosItems(fila, kDatoFechaGuia) = QString::number(r.FechaGuia);
         m_lineas.DatosItems(fila, kDatoOrigenGuia) = r.OrigenGuia.trimmed();
@@ -728,7 +780,7 @@ bool PestaniaItems::controloCredito()
             m_totales.TotalRecalculado, k.opciones.mid(7, 1), m_registro.Cliente,
             QStringLiteral("F"));
     }
-    if (deVenta && respuesta == 6 && esInstalacionItems({"SKEW"})) {
+    if (deVenta && respuesta == 6 && InstalacionEs({"SKEW"})) {
         const double local = m_reglas.monedaExtranjera
                                  ? RutinasGenerales::RedondeoImportes(m_totales.TotalRecalculado *
                                                                       m_reglas.cotizacion)

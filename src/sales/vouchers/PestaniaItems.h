@@ -48,10 +48,18 @@ public:
     // load stops there).
     bool Tecla(int tecla);
 
-    // What the loaders of a source document hand to the change path: the line's values stand
-    // in the item being computed while loading, and the record says whether the dialog accepts
-    // it as soon as it is shown.
+    // A row that a loader of a source document filled (its grid columns, DatosItems, its
+    // FilasItems with the sizes, row 0 of MatrizTalles and the item in course) handed to the
+    // change path as Enter while loading: shown to the dialog (accepted as shown when
+    // `automatico`), put into the totals and stored as the last line; blanked when the dialog
+    // cancels it or a check after it refuses it, which answers Esc: the load stops.
+    SesionFacturacion::RespuestaItem CargoFila(int fila, bool automatico);
+
+    // What the loaders fill before each row: the line's values stand in the item being
+    // computed while loading.
     SesionFacturacion::ItemActual &ItemEnCurso() { return m_item; }
+    SesionFacturacion::LineasComprobante &LineasEnCarga() { return m_lineas; }
+    ArregloLineas &TallesEnCarga() { return m_talles; }
     SesionFacturacion::RegistroItem &Registro() { return m_registro; }
     const SesionFacturacion::LineasComprobante &Lineas() const { return m_lineas; }
     const SesionFacturacion::TotalesComprobante &Totales() const { return m_totales; }
@@ -69,6 +77,9 @@ protected:
 private:
     QString titulo() const;
     void llenoCabezaRegistro();
+    // The lines of the order, quotation or delivery note the voucher follows, or else of the
+    // voucher the note applies to, loaded on the first entry.
+    void cargoOrigen();
     bool agrego(int fila);
     bool cambio(int fila);
     void elimino();
@@ -120,4 +131,6 @@ private:
     GrillaArreglo *m_tabla;
     GrillaArreglo *m_grillaTalles;
     bool m_procesando = false;
+    // What the last dialog exchange came to.
+    SesionFacturacion::RespuestaItem m_respuesta = SesionFacturacion::RespuestaItem::Aceptar;
 };

@@ -79,4 +79,8 @@ struct RegistroItem
     QString DestinoGuia;
 };
 
+// What became of a line handed to the item dialog while a source document is loaded:
+// accepted and stored, cancelled, or refused after the dialog so that the load stops.
+enum class RespuestaItem { Aceptar, Cancelar, Esc };
+
 } // namespace SesionFacturacion

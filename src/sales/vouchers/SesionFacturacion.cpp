@@ -12,6 +12,19 @@ constexpr Caja kCerrada{false, true};
 
 } // namespace
 
+bool EsUno(const QString &valor, std::initializer_list<const char *> valores)
+{
+    for (const char *v : valores)
+        if (valor == QLatin1String(v))
+            return true;
+    return false;
+}
+
+bool InstalacionEs(std::initializer_list<const char *> codigos)
+{
+    return EsUno(DatosGenerales.NMOD, codigos);
+}
+
 bool Barrada(const QString &opciones, int posicion)
 {
     return opciones.mid(posicion - 1, 1) == QLatin1String("S");

@@ -4,12 +4,17 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 
 // What the wholesale invoice window knows of the voucher in hand, apart from its widgets: the
 // voucher kinds the user may issue, the voucher code read into the form state, and what a code
 // of each kind does to the boxes of the documents a voucher may follow.
 namespace SesionFacturacion {
 
+// Whether a value is one of those listed.
+bool EsUno(const QString &valor, std::initializer_list<const char *> valores);
+// Whether the company's installation code is one of those listed.
+bool InstalacionEs(std::initializer_list<const char *> codigos);
 // Whether the user's options bar the operation at that position (from 1): "S" bars it.
 bool Barrada(const QString &opciones, int posicion);
 // The characters of a coded row from a position counted from 1.

@@ -12,6 +12,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelIvaIncluido.h"
+#include "SesionFacturacion.h"
 #include "TablasBusquedas.h"
 
 namespace SesionFacturacion {
@@ -23,11 +24,6 @@ using RutinasGenerales::RedondeoDecimales;
 bool esPais(const char *pais)
 {
     return DatosGenerales.PAIS == QLatin1String(pais);
-}
-
-bool esInstalacion(const char *codigo)
-{
-    return DatosGenerales.NMOD == QLatin1String(codigo);
 }
 
 double redondeoCantidades(double valor)
@@ -129,7 +125,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     const auto CD = [&](double x) { return RutinasDorsel::CalculoDescuento(x, d, dp); };
     const auto tasa = [&](int slot, int linea) { return impuestos.tasas[slot][linea]; };
     const bool baja = operacion == Operacion::Baja;
-    const bool zobe = esInstalacion("ZOBE");
+    const bool zobe = InstalacionEs({"ZOBE"});
     const bool brasil = esPais("Z");
     const bool bolivia = esPais("B");
     const bool paraguay = esPais("P");
@@ -141,7 +137,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
 
     const int grupo = articulo.GRCOMISION().trimmed().toInt();
     totales.TasaComision = grupo >= 1 && grupo <= 9 ? comisionDelGrupo(vendedor, grupo) / 100 : 0;
-    if (esInstalacion("QOTU"))
+    if (InstalacionEs({"QOTU"}))
         totales.TasaComision = reglas.comisionTecleada / 100;
 
     const double g = baja ? -1 : 1;
@@ -248,7 +244,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         const double base = item.NoGravadoLinea[1] + item.GravadoLinea[1];
         for (int k = 0; k < percepciones.Filas(); ++k) {
             const bool santaFe =
-                esInstalacion("GIPT") &&
+                InstalacionEs({"GIPT"}) &&
                 percepciones(k, RutinasDorsel::kPercJurisdiccion).trimmed() == QLatin1String("SF");
             const double a = RutinasDorsel::CalculoPercepcion(
                 QStringLiteral("C"), k,
@@ -370,7 +366,7 @@ void CargoItemActual(const FilaItem &fila, const QString &presentacion, const QS
     item.Deposito = deposito;
     item.TasaDescuento = double(fila.DescuentoItem) / 100;
     double neto = fila.PrecioNeto * fila.Unidades;
-    if (esInstalacion("ZOBE"))
+    if (InstalacionEs({"ZOBE"}))
         neto *= fila.CantidadExtra;
     item.Neto = RedondeoDecimales(neto, decimalesImporte);
 }
@@ -379,7 +375,7 @@ void GuardoItemActual(const ItemActual &item, qint16 decimalesImporte, FilaItem 
 {
     static_cast<ValoresItem &>(fila) = item;
     const double unidades =
-        esInstalacion("ZOBE") ? item.Unidades * item.CantidadExtra : item.Unidades;
+        InstalacionEs({"ZOBE"}) ? item.Unidades * item.CantidadExtra : item.Unidades;
     const auto impuesto = [&](int linea) {
         return RedondeoDecimales(item.ImpuestoUnitario[std::size_t(linea)] * unidades,
                                  decimalesImporte);
