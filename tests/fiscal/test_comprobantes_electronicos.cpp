@@ -181,7 +181,10 @@ TEST_P(VentanaElectronicos, LoQueOtroPuestoEscribeEnElRestoDeLaFilaNoSePierde)
             ConexionGestion->Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00116'")));
         filaTablas(QStringLiteral("SI00116"),
                    QStringLiteral("0002SSSST0").leftJustified(20) + QStringLiteral("viejo"));
+        // The settings as the row holds them, whatever the case before saved into memory.
         AjustesElectronicos a = AjustesElectronicos::Leo();
+        a.sucursalFE = QStringLiteral("0002");
+        a.sucursalFEX.clear();
         a.*caso.campo = QStringLiteral("0003");
         Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
             return cn.Execute(QStringLiteral("UPDATE TABLAS SET FUNCION='0002SSSST0          suyo' "
