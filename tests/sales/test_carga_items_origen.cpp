@@ -73,6 +73,16 @@ void ConTalle0(ClsPditems &item, const CantidadesDelPedido &c)
     item.setCANTARET(0, c.aRemitir);
     item.setCUMPLIDO(QLatin1String(c.cumplido));
 }
+// The same quantities as a company without sizes keeps them: in the item's totals.
+void EnTotales(ClsPditems &item, const CantidadesDelPedido &c)
+{
+    item.setCANTPED(c.pedida);
+    item.setCANTFAC(c.facturada);
+    item.setCANTFRE(c.aFacturar);
+    item.setCANTREM(c.remitida);
+    item.setCANTARE(c.aRemitir);
+    item.setCUMPLIDO(QLatin1String(c.cumplido));
+}
 
 TEST(PendienteDeUnItem, CadaClaseDeComprobanteTomaSuCantidadSegunLasOpcionesDeLaEmpresa)
 {
@@ -113,17 +123,24 @@ TEST(PendienteDeUnItem, CadaClaseDeComprobanteTomaSuCantidadSegunLasOpcionesDeLa
         {"return", "DR", "R", false, false, comun, 6},
         {"any other kind: to invoice", "ND", "P", false, false, comun, 3},
     };
-    for (const Caso &k : casos) {
-        ClsPditems item;
-        ConTalle0(item, k.cantidades);
-        const std::optional<Pendiente> p = PendientePorTalle(
-            item, QLatin1String(k.tipo), QLatin1String(k.tipoPedido), k.aFacturar, k.contraPedidos);
-        ASSERT_EQ(p.has_value(), k.pendiente.has_value()) << k.nombre;
-        if (p) {
-            EXPECT_DOUBLE_EQ(p->total, *k.pendiente) << k.nombre;
-            EXPECT_DOUBLE_EQ(p->talles[0], *k.pendiente) << k.nombre;
+    // With sizes the quantities stand in size 00; without, in the item's totals, which the
+    // size columns a company without sizes never writes must not hide.
+    for (const bool conTalles : {true, false})
+        for (const Caso &k : casos) {
+            ClsPditems item;
+            if (conTalles)
+                ConTalle0(item, k.cantidades);
+            else
+                EnTotales(item, k.cantidades);
+            const std::optional<Pendiente> p =
+                PendientePorTalle(item, QLatin1String(k.tipo), QLatin1String(k.tipoPedido),
+                                  k.aFacturar, k.contraPedidos, conTalles);
+            ASSERT_EQ(p.has_value(), k.pendiente.has_value()) << k.nombre << conTalles;
+            if (p) {
+                EXPECT_DOUBLE_EQ(p->total, *k.pendiente) << k.nombre << conTalles;
+                EXPECT_DOUBLE_EQ(p->talles[0], *k.pendiente) << k.nombre << conTalles;
+            }
         }
-    }
 
     // Sizes 01 = 5 and 03 = 2 ordered, size 01 = 5 invoiced: only size 03 is left.
     ClsPditems item;
@@ -131,7 +148,7 @@ TEST(PendienteDeUnItem, CadaClaseDeComprobanteTomaSuCantidadSegunLasOpcionesDeLa
     item.setCANTPEDT(3, 2);
     item.setCANTFACT(1, 5);
     const std::optional<Pendiente> p =
-        PendientePorTalle(item, QStringLiteral("FC"), QStringLiteral("P"), false, false);
+        PendientePorTalle(item, QStringLiteral("FC"), QStringLiteral("P"), false, false, true);
     ASSERT_TRUE(p);
     EXPECT_DOUBLE_EQ(p->total, 2);
     const std::array<double, kTallesItem> talles{0, 0, 0, 2};
@@ -767,8 +784,7 @@ TEST_P(CargaDeItems, UnaLineaCargadaConBonificacionSeVeComoUnaTecleada)
     EXPECT_DOUBLE_EQ(dialogo.vistos[0].Precio, 100);
     EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemCantidad)), 10);
     EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemPrecio)), 50);
-    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemImporte)),
-                     500);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(lineas().MatrizItems(0, kItemImporte)), 500);
     EXPECT_DOUBLE_EQ(lineas().FilasItems[0].Unidades, 10);
     EXPECT_DOUBLE_EQ(lineas().FilasItems[0].CantidadExtra, 5);
 }

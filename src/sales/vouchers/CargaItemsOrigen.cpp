@@ -58,57 +58,72 @@ QString numeroDeFila(int fila)
 
 std::optional<Pendiente> PendientePorTalle(const ClsPditems &item, const QString &tipoComprobante,
                                            const QString &tipoPedido, bool aFacturar,
-                                           bool contraPedidos)
+                                           bool contraPedidos, bool conTalles)
 {
-    using Columna = double (ClsPditems::*)(int) const;
-    const auto suma = [&item](Columna columna) {
+    // A quantity per size, or, in a company without sizes, the item's total as size 00.
+    struct Columna
+    {
+        double (ClsPditems::*talle)(int) const;
+        double (ClsPditems::*total)() const;
+    };
+    static constexpr Columna pedidas{&ClsPditems::CANTPEDT, &ClsPditems::CANTPED};
+    static constexpr Columna aFacturarCol{&ClsPditems::CANTFRET, &ClsPditems::CANTFRE};
+    static constexpr Columna facturadas{&ClsPditems::CANTFACT, &ClsPditems::CANTFAC};
+    static constexpr Columna aRemitir{&ClsPditems::CANTARET, &ClsPditems::CANTARE};
+    static constexpr Columna remitidas{&ClsPditems::CANTREMT, &ClsPditems::CANTREM};
+    const auto de = [&item, conTalles](const Columna &c, int n) {
+        if (conTalles)
+            return (item.*c.talle)(n);
+        return n == 0 ? (item.*c.total)() : 0.0;
+    };
+    const auto suma = [&de](const Columna &c) {
         double s = 0;
         for (int n = 0; n < kTallesItem; ++n)
-            s = ApoyoRutinas::Cantidad(s + (item.*columna)(n));
+            s = ApoyoRutinas::Cantidad(s + de(c, n));
         return s;
     };
     const bool cumplido = item.CUMPLIDO() == QLatin1String("S");
     // Each size as the kind takes it: one column, or one less another, never below 0 where the
     // kind says so.
-    Columna primera = &ClsPditems::CANTFRET;
-    Columna menos = nullptr;
+    const Columna *primera = &aFacturarCol;
+    const Columna *menos = nullptr;
     bool alMenosCero = false;
     if (EsUno(tipoComprobante, {"FC", "TQ", "FO"})) {
         if (cumplido)
             return std::nullopt;
         alMenosCero = true;
         if (tipoPedido != QLatin1String("R") && aFacturar) {
-            if (suma(&ClsPditems::CANTFRET) == 0)
+            if (suma(aFacturarCol) == 0)
                 return std::nullopt;
         } else {
-            primera = &ClsPditems::CANTPEDT;
-            menos = &ClsPditems::CANTFACT;
+            primera = &pedidas;
+            menos = &facturadas;
         }
     } else if (tipoComprobante == QLatin1String("RP")) {
         if (cumplido)
             return std::nullopt;
         alMenosCero = true;
         if (aFacturar) {
-            primera = contraPedidos ? &ClsPditems::CANTARET : &ClsPditems::CANTFRET;
-            if (suma(primera) == 0)
+            primera = contraPedidos ? &aRemitir : &aFacturarCol;
+            if (suma(*primera) == 0)
                 return std::nullopt;
         } else {
-            primera = &ClsPditems::CANTPEDT;
-            menos = contraPedidos ? &ClsPditems::CANTREMT : &ClsPditems::CANTFACT;
+            primera = &pedidas;
+            menos = contraPedidos ? &remitidas : &facturadas;
         }
     } else if (tipoComprobante == QLatin1String("NC")) {
-        primera = &ClsPditems::CANTFACT;
+        primera = &facturadas;
     } else if (tipoComprobante == QLatin1String("DR")) {
         if (contraPedidos) {
-            primera = &ClsPditems::CANTREMT;
+            primera = &remitidas;
         } else {
-            primera = &ClsPditems::CANTPEDT;
-            menos = &ClsPditems::CANTFACT;
+            primera = &pedidas;
+            menos = &facturadas;
         }
     }
     Pendiente p;
     for (int n = 0; n < kTallesItem; ++n) {
-        double v = (item.*primera)(n) - (menos == nullptr ? 0 : (item.*menos)(n));
+        double v = de(*primera, n) - (menos == nullptr ? 0 : de(*menos, n));
         if (alMenosCero && v < 0)
             v = 0;
         p.talles[std::size_t(n)] = ApoyoRutinas::Cantidad(v);
@@ -220,10 +235,10 @@ void CargaItemsOrigen::CargoItemsPedido()
         origen.setConexionActiva(Gestion());
         origen.LeerDeRecordset(rst);
         m_item.ItemPed = origen.ITEM().trimmed();
-        const std::optional<Pendiente> pendiente =
-            PendientePorTalle(origen, v.TipoComprobante, v.TipoPedido,
-                              DatosGenerales.VariosFact == QLatin1String("S"),
-                              DatosGenerales.FacSoloPedidos == QLatin1String("S"));
+        const std::optional<Pendiente> pendiente = PendientePorTalle(
+            origen, v.TipoComprobante, v.TipoPedido,
+            DatosGenerales.VariosFact == QLatin1String("S"),
+            DatosGenerales.FacSoloPedidos == QLatin1String("S"), ConexionGestion->Talle);
         if (!pendiente)
             continue;
         if (!LeeImpArt(rst.Texto(QStringLiteral("ARTIMPUESTOS")).trimmed(), m_datos.provinciaPais,

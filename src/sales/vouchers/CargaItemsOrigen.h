@@ -49,10 +49,11 @@ struct Pendiente
 };
 // None when the item is skipped: fulfilled, nothing to invoice or deliver, or nothing above 0.
 // `aFacturar` is the general data's "Cant. A Facturar/Remitir", `contraPedidos` its "Facturar
-// Contra Pedidos".
+// Contra Pedidos". A company without sizes (`conTalles` false) keeps no quantity per size: the
+// item's totals stand for size 00.
 std::optional<Pendiente> PendientePorTalle(const ClsPditems &item, const QString &tipoComprobante,
                                            const QString &tipoPedido, bool aFacturar,
-                                           bool contraPedidos);
+                                           bool contraPedidos, bool conTalles);
 
 class CargaItemsOrigen final
 {
