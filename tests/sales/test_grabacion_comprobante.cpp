@@ -25,6 +25,7 @@
 
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTest>
 
 #include <atomic>
 #include <chrono>
@@ -477,8 +478,9 @@ TEST_P(GrabacionDePrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneElComprobante)
                            QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE CLAVE <> 'anterior'")),
                   2)
             << "the other two audit rows are written";
-        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE "
-                                                            "OPERACION = ?"),
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE "
+                                          "OPERACION = ?"),
                            {QLatin1String(operacion)}),
                   1);
         ASSERT_FALSE(dialogos.mostrados().isEmpty()) << "the refused audit row is told";
@@ -1081,9 +1083,8 @@ TEST_P(PedidoEnDosPuestos, LoQueOtroPuestoFacturaDelPedidoNoSePisa)
         DatosPosteo d = factura();
         desde(d, "FP", "P", "000100000007");
         d.lineas.FilasItems[0].ItemPed = QLatin1String(k.itemPedido);
-        Bloqueador otro(*base, *ConexionGestion, [&](clsConexion &cn) {
-            return cn.Execute(QLatin1String(k.otroPuesto));
-        });
+        Bloqueador otro(*base, *ConexionGestion,
+                        [&](clsConexion &cn) { return cn.Execute(QLatin1String(k.otroPuesto)); });
         ASSERT_TRUE(otro.bloquea());
         EXPECT_TRUE(GraboFactura(d)) << mensajes();
         EXPECT_TRUE(otro.confirmo());
@@ -1117,8 +1118,8 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
         bool corre;                  // whether the pass applies
         std::vector<double> precios; // after it
         double total;
-        double alicuota;   // of a perception on every line; 0 none
-        double percibido;  // its amount after the pass
+        double alicuota;  // of a perception on every line; 0 none
+        double percibido; // its amount after the pass
     };
     const std::vector<Renglon> conFlete{
         {"Mercaderia", 3, 100}, {"Flete maritimo", 1, 10}, {"seguro", 1, 10}};
@@ -1138,9 +1139,23 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
          0},
         // 329.60 with 9.60 perceived; the goods at 93.54 perceive 8.42, freight and insurance
         // 0.30 each once the rest has lowered insurance to 9.96.
-        {"exportación CIF con percepción", "E", "CIF", conFlete, true, {93.54, 10, 9.96}, 309.6,
-         3, 9.02},
-        {"exportación FOB con percepción", "E", "FOB", conFlete, false, {100, 10, 10}, 329.6, 3,
+        {"exportación CIF con percepción",
+         "E",
+         "CIF",
+         conFlete,
+         true,
+         {93.54, 10, 9.96},
+         309.6,
+         3,
+         9.02},
+        {"exportación FOB con percepción",
+         "E",
+         "FOB",
+         conFlete,
+         false,
+         {100, 10, 10},
+         329.6,
+         3,
          9.6},
     };
     for (const Caso &k : casos) {
@@ -1235,8 +1250,9 @@ TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerl
         cn.MostrarErrores = false;
         cn.ClaseServidora = true;
         if (!cn.OpenDB() || !cn.Transaction(0) ||
-            !QSqlQuery(cn.ConexionActiva()).exec(QStringLiteral("SET LOCAL deadlock_timeout = "
-                                                                "'30s'")) ||
+            !QSqlQuery(cn.ConexionActiva())
+                 .exec(QStringLiteral("SET LOCAL deadlock_timeout = "
+                                      "'30s'")) ||
             !cn.Execute(QStringLiteral("UPDATE CLIENTES SET RAZONSOC = RAZONSOC WHERE NUMERO = ?"),
                         {QStringLiteral("0000001")})) {
             otroPaso = -1;
@@ -1254,9 +1270,9 @@ TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerl
             cn.Transaction(2);
         otroPaso = 2;
     });
-    while (otroPaso == 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const bool grabada = otroPaso == 1 && GraboFactura(factura());
+    // Bounded: the other thread is joined before any assertion can return.
+    const bool empezo = QTest::qWaitFor([&] { return otroPaso != 0; }, 60000);
+    const bool grabada = empezo && otroPaso == 1 && GraboFactura(factura());
     otro.join();
     ASSERT_EQ(otroPaso, 2);
     EXPECT_TRUE(grabada) << mensajes();
