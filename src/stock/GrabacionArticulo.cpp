@@ -311,8 +311,19 @@ GrabacionRegistro::Resultado Grabar(ClsArticulo &articulo, Edicion &edicion)
 
 bool Eliminar(ClsArticulo &articulo, const QString &numero)
 {
-    Transaccion transaccion(*articulo.ConexionActiva());
-    if (!transaccion.Iniciada() || !articulo.Eliminar(numero))
+    // The deletion takes the article's movements, orders and formulas with it: checked again
+    // once the tables that would keep it are held, so that what another workstation gives the
+    // article between the window's check and this deletion stops it instead of going with it.
+    clsConexion &cn = *articulo.ConexionActiva();
+    Transaccion transaccion(cn);
+    if (!transaccion.Iniciada() ||
+        !RutinasBaseDatos::SostengoTablas(
+            cn,
+            {QStringLiteral("ITITEMS"), QStringLiteral("OCITEMS"), QStringLiteral("PDITEMS"),
+             QStringLiteral("DESPACHO"), QStringLiteral("NROSERIE"), QStringLiteral("OIITEMS"),
+             QStringLiteral("COMPOSIC"), QStringLiteral("REQITEMS")},
+            QStringLiteral("Eliminando Artículo")) ||
+        !articulo.VerificarEliminacion(numero, true) || !articulo.Eliminar(numero))
         return false;
     RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("E"), numero.trimmed(), {},
                                   QStringLiteral("ARTICULO"));

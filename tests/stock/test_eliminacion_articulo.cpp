@@ -155,24 +155,55 @@ TEST_P(EliminacionArticulo, LaEliminacionVaciaCadaTablaQueLoNombraYSegunLaInstal
     }
 }
 
-TEST_P(EliminacionArticulo, UnaEliminacionQueFallaEnElOctavoPasoNoCambiaNada)
+// The rows an article may have and still be deleted: those of the tables that do not keep it.
+bool LoRetiene(const Cascada &c)
 {
-    const QString numero = QStringLiteral("FAL-1");
-    alta(numero);
-    for (const Cascada &c : kCascada)
-        if (QLatin1String(c.tabla) != QLatin1String("ARTICULO"))
-            fila(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna), numero);
+    for (const Impedimento &i : kImpedimentos)
+        if (QLatin1String(i.tabla) == QLatin1String(c.tabla) &&
+            QLatin1String(i.columna) == QLatin1String(c.columna))
+            return true;
+    return QLatin1String(c.tabla) == QLatin1String("COMPOSIC") ||
+           QLatin1String(c.tabla) == QLatin1String("ARTICULO");
+}
+
+TEST_P(EliminacionArticulo, UnaEliminacionQueFallaAMitadDeLaCascadaNoCambiaNada)
+{
+    const auto altaConFilas = [&](const QString &numero) {
+        alta(numero);
+        for (const Cascada &c : kCascada)
+            if (!LoRetiene(c))
+                fila(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna), numero);
+    };
+    // Where the stock movements' rows go in the cascade, from a deletion of a twin article.
+    altaConFilas(QStringLiteral("FAL-0"));
+    qsizetype paso = 0;
     {
-        ConexionQueFalla falla(*ConexionGestion, 8);
+        ConexionQueFalla sentencias(*ConexionGestion, INT_MAX);
+        ASSERT_TRUE(GrabacionArticulo::Eliminar(articulo, QStringLiteral("FAL-0")));
+        const QStringList hechas = sentencias.sentencias();
+        for (paso = 0; paso < hechas.size(); ++paso)
+            if (hechas.at(paso).startsWith(QStringLiteral("DELETE")) &&
+                hechas.at(paso).contains(QStringLiteral("ITITEMS")))
+                break;
+        ASSERT_LT(paso, hechas.size());
+        ++paso; // the failing statement counts from one
+    }
+    const QString numero = QStringLiteral("FAL-1");
+    altaConFilas(numero);
+    {
+        ConexionQueFalla falla(*ConexionGestion, int(paso));
         EXPECT_FALSE(GrabacionArticulo::Eliminar(articulo, numero));
-        ASSERT_EQ(falla.sentencias().size(), 8) << "nothing runs after the failed step";
-        EXPECT_TRUE(falla.sentencias().last().contains(QStringLiteral("ITITEMS")));
+        ASSERT_EQ(falla.sentencias().size(), paso) << "nothing runs after the failed step";
     }
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Eliminando Artículo")))
         << dialogos.titulos().join(QLatin1Char('|')).toStdString();
-    for (const Cascada &c : kCascada)
-        EXPECT_EQ(cuenta(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna), numero), 1)
-            << "rolled back: " << c.tabla << "." << c.columna;
+    for (const Cascada &c : kCascada) {
+        if (!LoRetiene(c) || QLatin1String(c.tabla) == QLatin1String("ARTICULO")) {
+            EXPECT_EQ(cuenta(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna), numero),
+                      1)
+                << "rolled back: " << c.tabla << "." << c.columna;
+        }
+    }
     EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("CLAVE"), numero), 0);
 
     // The same deletion, not failing: gone, and audited.
@@ -181,6 +212,34 @@ TEST_P(EliminacionArticulo, UnaEliminacionQueFallaEnElOctavoPasoNoCambiaNada)
     for (const Cascada &c : kCascada)
         EXPECT_EQ(cuenta(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna), numero), 0)
             << c.tabla;
+}
+
+// The window checks before asking the user; what another workstation gives the article while
+// the question is open keeps it, with the check's own message, instead of being deleted with it.
+TEST_P(EliminacionArticulo, LoQueOtroPuestoLeDaEntretantoImpideLaEliminacion)
+{
+    int n = 0;
+    for (const Impedimento &i : kImpedimentos) {
+        const QString numero = QStringLiteral("ENT-%1").arg(++n);
+        alta(numero);
+        fila(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), numero);
+        ASSERT_TRUE(articulo.VerificarEliminacion(numero, true)) << i.mensaje;
+        QVariantMap extra;
+        if (i.tipo)
+            extra.insert(QStringLiteral("TIPO"), QString::fromLatin1(i.tipo));
+        fila(QString::fromLatin1(i.tabla), QString::fromLatin1(i.columna), numero, extra);
+        dialogos.olvido();
+        EXPECT_FALSE(GrabacionArticulo::Eliminar(articulo, numero)) << i.mensaje;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << i.mensaje;
+        EXPECT_EQ(dialogos.mostrados().first().texto,
+                  QString::fromUtf8(i.mensaje).arg(numero) +
+                      QStringLiteral(" No puede ser Eliminado."));
+        EXPECT_EQ(cuenta(QString::fromLatin1(i.tabla), QString::fromLatin1(i.columna), numero), 1)
+            << i.tabla;
+        EXPECT_EQ(cuenta(QStringLiteral("LISTAS"), QStringLiteral("ARTICULO"), numero), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("ARTICULO"), QStringLiteral("NUMERO"), numero), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("CLAVE"), numero), 0);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(EliminacionArticulo);
