@@ -1,0 +1,11 @@
+#include "VentanasCompras.h"
+
+#include "Ventanas.h"
+
+namespace VentanasCompras {
+
+void Registro()
+{
+}
+
+} // namespace VentanasCompras
