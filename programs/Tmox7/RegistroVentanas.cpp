@@ -1,5 +1,6 @@
 #include "RegistroVentanas.h"
 
+#include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasFiscal.h"
 #include "VentanasImpuestos.h"
@@ -16,5 +17,6 @@ void RegistroVentanas()
     VentanasStock::Registro();
     VentanasTesoreria::Registro();
     VentanasVentas::Registro();
+    VentanasCompras::Registro();
     VentanasImpuestos::Registro();
 }

@@ -705,11 +705,11 @@ void FRMMovimientos::conecto()
             m_nca->setText(codigo);
     });
     AlClicDerecho(m_orden, [this](Qt::KeyboardModifiers) {
-        RespuestaConsulta.clear();
+        CodigoConsulta.clear();
         const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaProveedores"));
         RutinasGenerales::DoyFoco(m_orden);
-        const QString proveedor = abierta ? RespuestaConsulta.trimmed() : QString();
-        RespuestaConsulta.clear();
+        const QString proveedor = abierta ? CodigoConsulta.trimmed() : QString();
+        CodigoConsulta.clear();
         if (proveedor.isEmpty())
             return;
         Recordset rst;

@@ -26,19 +26,20 @@
 
 namespace {
 
-using ConsultaClientes::FiltroCuenta;
+using ConsultaCuentaValores::FiltroCuenta;
 
 TEST(FiltroCuentaConsulta, TheItemChosenIsInvertedAndTheOthersTakeItsFormerValue)
 {
     FiltroCuenta f;
-    ConsultaClientes::ElijoFiltroCuenta(f, 2);
+    ConsultaCuentaValores::ElijoFiltroCuenta(f, 2);
     EXPECT_TRUE(f.mayor);
     EXPECT_FALSE(f.todos || f.menor || f.igual || f.distinto);
-    ConsultaClientes::ElijoFiltroCuenta(f, 2);
+    ConsultaCuentaValores::ElijoFiltroCuenta(f, 2);
     EXPECT_TRUE(f.todos && f.menor && f.igual && f.distinto) << "its former value";
     EXPECT_FALSE(f.mayor);
     // With several flags on, the last of the order narrows the vouchers.
-    EXPECT_TRUE(ConsultaClientes::WhereCuenta(QStringLiteral("1"), {}, {}, f)
+    EXPECT_TRUE(ConsultaCuentaValores::WhereCuenta(ConsultaCuentaValores::Lado::Cliente,
+                                                   QStringLiteral("1"), {}, {}, f)
                     .where.endsWith(QStringLiteral(" AND (SALDOML<>0 OR SALDOME<>0)")));
     EXPECT_EQ(ConsultaClientes::RespuestaMultiple({}), QStringLiteral("/"));
     EXPECT_EQ(ConsultaClientes::RespuestaMultiple(

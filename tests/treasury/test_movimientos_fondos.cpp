@@ -1174,8 +1174,7 @@ TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)
         {QStringLiteral("000042"), QStringLiteral("Papelera"),
          QStringLiteral("  Papelera del Sur SA  ")}))
         << ConexionGestion->ErrDescription().toStdString();
-    // The lookups answer as a user's choice would: the general one in CodigoConsulta, the
-    // supplier one in RespuestaConsulta.
+    // The lookups answer as a user's choice would, in CodigoConsulta.
     static QString clasePedida;
     clasePedida.clear();
     const bool habiaConsulta = Ventanas::Registrado(QStringLiteral("FRMConsulta"));
@@ -1187,7 +1186,7 @@ TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)
         return d;
     });
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), [](QWidget *padre) -> QWidget * {
-        RespuestaConsulta = QStringLiteral("000042");
+        CodigoConsulta = QStringLiteral("000042");
         auto *d = new QDialog(padre);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
@@ -1213,7 +1212,7 @@ TEST_P(VentanaMovimientos, LasConsultasDeLaParteDelPagueseYLaCuentaNueva)
         // The payee of the chosen supplier's cheques, trimmed.
         QTest::mouseClick(v.TXTWOrden(), Qt::RightButton);
         EXPECT_EQ(v.TXTWOrden()->text(), QStringLiteral("Papelera del Sur SA"));
-        EXPECT_TRUE(RespuestaConsulta.isEmpty());
+        EXPECT_TRUE(CodigoConsulta.isEmpty());
     }
     // Cost centres from the accounting lookup while the company keeps accounting; business
     // areas only with the outside accounting database.

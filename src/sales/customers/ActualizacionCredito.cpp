@@ -5,7 +5,7 @@
 #include "CorreoEventos.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
-#include "RangoClientes.h"
+#include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -50,7 +50,7 @@ double NuevoImporte(double actual, const QString &tipo, double valor)
 bool Proceso(const Pedido &pedido, const Avance &avance)
 {
     const QString desde = pedido.clienteDesde.trimmed();
-    const QString hasta = RangoClientes::Hasta(pedido.clienteHasta);
+    const QString hasta = RangoCodigos::Hasta(QStringLiteral("C"), pedido.clienteHasta);
     FRMMailWinsock::SendMail(QStringLiteral("3020105"), QStringLiteral("Desde Cliente: ") + desde +
                                                             QStringLiteral("\nHasta Cliente: ") +
                                                             hasta);

@@ -26,7 +26,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
-#include "RangoClientes.h"
+#include "RangoCodigos.h"
 #include "Registro.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasDorselCampos.h"
@@ -532,8 +532,9 @@ void FRMClientes::Continuo()
     RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estado.orden);
     RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
     m_estado.valoresWhere.clear();
-    m_estado.where = RangoClientes::Condicion(QStringLiteral("NUMERO"), TXTDHCliente[0]->text(),
-                                              TXTDHCliente[1]->text(), m_estado.valoresWhere);
+    m_estado.where =
+        RangoCodigos::Condicion(QStringLiteral("C"), QStringLiteral("NUMERO"),
+                                TXTDHCliente[0]->text(), TXTDHCliente[1]->text(), m_estado.valoresWhere);
     m_estado.select = GrillaClientes::Select(m_verSaldo);
     m_estado.orden = QStringLiteral("ORDER BY NUMERO");
     for (int c = 0; c < m_tabla->CantidadColumnas(); ++c) {

@@ -147,7 +147,7 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this, &FRMConsultaClientes::Elijo);
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (!conShift)
-            MenuImagenesCliente(*m_tabla);
+            MenuImagenes(*m_tabla, QStringLiteral("C"));
     });
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMConsultaClientes::CambioCliente);
     m_tabla->Vista()->installEventFilter(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PestanasCliente.h"
+#include "PestanasCuentaValores.h"
 #include "RutinasGrilla.h"
 
 #include <QDialog>

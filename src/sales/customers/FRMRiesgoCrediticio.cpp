@@ -261,7 +261,7 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     });
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (!conShift)
-            MenuImagenesCliente(*m_tabla);
+            MenuImagenes(*m_tabla, QStringLiteral("C"));
     });
     // The risk table is no statement's: with Shift the toolkit's menu has its rows' exports,
     // under the grid's layout name.

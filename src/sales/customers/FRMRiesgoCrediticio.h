@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
-#include "PestanasCliente.h"
+#include "PestanasCuentaValores.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasGrilla.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConsultaClientes.h"
+#include "ConsultaCuentaValores.h"
 #include "RutinasGrilla.h"
 
 #include <QObject>
@@ -20,23 +20,26 @@ class QWidget;
 
 // A tab page: the row above, the grid and the row below (either may be missing).
 QWidget *PaginaGrilla(QLayout *arriba, BrowseGrid *grilla, QLayout *abajo = nullptr);
-// The customer grid's own popup: the images and attachments of the current customer.
-void MenuImagenesCliente(const BrowseGrid &tabla);
+// A party grid's own popup: the images and attachments of the current row's code, under the
+// document key of `prefijo` ("C" a customer, "P" a supplier) and the code.
+void MenuImagenes(const BrowseGrid &tabla, const QString &prefijo);
 
-// The two tabs that the customer lookup and the credit-risk window show of the customer of
-// their list: the account vouchers and the values received from him, each over a period with
-// its "Actualizar", its popup filter and the sums of its balances in both currencies.
+// The two tabs that the customer and supplier lookups and the credit-risk window show of the
+// party of their list: the account vouchers and the values received from or delivered to it,
+// each over a period with its "Actualizar", its popup filter and the sums of its balances in
+// both currencies.
 class PestanasCuentaValores final : public QObject
 {
     Q_OBJECT
 public:
-    // How a window has them: the button's caption, the account grid's statement, whether its
-    // currency and rate columns come before the amounts, the caption of the values' local
-    // amount, the layout names' stem, whether each sum is one label ("Saldo ML: " and the
-    // amount) or a bare amount beside its caption, and whether the dates take the calendar and
-    // the period on a double click.
+    // How a window has them: whose account, the button's caption, the account grid's
+    // statement, whether its currency and rate columns come before the amounts, the caption of
+    // the values' local amount, the layout names' stem, whether each sum is one label ("Saldo
+    // ML: " and the amount) or a bare amount beside its caption, and whether the dates take the
+    // calendar and the period on a double click.
     struct Forma
     {
+        ConsultaCuentaValores::Lado lado = ConsultaCuentaValores::Lado::Cliente;
         QString boton;
         QString selectCuenta;
         QString ordenCuenta;
@@ -47,17 +50,17 @@ public:
         bool atajosFecha = false;
     };
 
-    // Adds the two tabs to `pestanas`; `cliente` gives the code of the customer shown, and the
+    // Adds the two tabs to `pestanas`; `codigo` gives the code of the party shown, and the
     // dates are not checked while the focus goes to `salida`.
     PestanasCuentaValores(QWidget &ventana, QTabWidget &pestanas, const Forma &forma,
-                          std::function<QString()> cliente, QWidget *salida);
+                          std::function<QString()> codigo, QWidget *salida);
 
     void ActualizoCuenta();
     void ActualizoValores();
     // The account popup's choice (0 Todos to 4 Saldo <> 0), then the tab refreshed.
     void ElijoFiltroCuenta(int item);
-    // Another customer: his vouchers and values are not shown under it, and with `sumas` the
-    // four sums go back to zero.
+    // Another party: its vouchers and values are not shown under it, and with `sumas` the four
+    // sums go back to zero.
     void Vacio(bool sumas);
 
     BrowseGrid *Cuenta() const { return m_cuenta; }
@@ -65,7 +68,7 @@ public:
     QPushButton *BotonCuenta() const { return m_botonCuenta; }
     QPushButton *BotonValores() const { return m_botonValores; }
     const EstadoGrilla &EstadoCuenta() const { return m_estadoCuenta; }
-    ConsultaClientes::FiltroValores &FiltroValores() { return m_filtroValores; }
+    ConsultaCuentaValores::FiltroValores &FiltroValores() { return m_filtroValores; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -73,17 +76,17 @@ protected:
 private:
     void MenuCuenta();
     void MenuValores();
-    void MuestroSaldos(QLabel *local, QLabel *extranjero, const ConsultaClientes::Saldos &s);
+    void MuestroSaldos(QLabel *local, QLabel *extranjero, const ConsultaCuentaValores::Saldos &s);
     bool FechasValidas(EditFecha *desde, EditFecha *hasta);
     void ReponoFecha(EditFecha *fecha);
     bool EsDesde(const EditFecha *fecha) const;
 
     QWidget &m_ventana;
     Forma m_forma;
-    std::function<QString()> m_cliente;
+    std::function<QString()> m_codigo;
     QWidget *m_salida;
-    ConsultaClientes::FiltroCuenta m_filtroCuenta;
-    ConsultaClientes::FiltroValores m_filtroValores;
+    ConsultaCuentaValores::FiltroCuenta m_filtroCuenta;
+    ConsultaCuentaValores::FiltroValores m_filtroValores;
     EstadoGrilla m_estadoCuenta;
     EstadoGrilla m_estadoValores;
     BrowseGrid *m_cuenta;

@@ -1,4 +1,4 @@
-#include "PestanasCliente.h"
+#include "PestanasCuentaValores.h"
 
 #include "BrowseGrid.h"
 #include "Conexiones.h"
@@ -7,6 +7,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "MenuABM.h"
+#include "ModeloGrilla.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
@@ -90,19 +91,19 @@ QWidget *PaginaGrilla(QLayout *arriba, BrowseGrid *grilla, QLayout *abajo)
     return pagina;
 }
 
-void MenuImagenesCliente(const BrowseGrid &tabla)
+void MenuImagenes(const BrowseGrid &tabla, const QString &prefijo)
 {
     QMenu menu;
     QAction *imagenes = menu.addAction(QStringLiteral("Imagenes o Adjuntos"));
     imagenes->setEnabled(!MenuABM::CodigoActual(tabla).isEmpty());
     if (menu.exec(QCursor::pos()) == imagenes)
-        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") + MenuABM::CodigoActual(tabla));
+        RutinasGenerales::AbroImagenesAdjuntos(prefijo + MenuABM::CodigoActual(tabla));
 }
 
 PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pestanas,
-                                             const Forma &forma, std::function<QString()> cliente,
+                                             const Forma &forma, std::function<QString()> codigo,
                                              QWidget *salida)
-    : QObject(&ventana), m_ventana(ventana), m_forma(forma), m_cliente(std::move(cliente)),
+    : QObject(&ventana), m_ventana(ventana), m_forma(forma), m_codigo(std::move(codigo)),
       m_salida(salida), m_cuenta(new BrowseGrid), m_valores(new BrowseGrid),
       m_botonCuenta(new QPushButton(forma.boton)), m_botonValores(new QPushButton(forma.boton)),
       LBLSaldoML(EtiquetaSuma("LBLSaldoML")), LBLSaldoME(EtiquetaSuma("LBLSaldoME")),
@@ -128,8 +129,12 @@ PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pesta
                                                               {"SALDOME", "Saldo M.E."}};
     std::vector<std::pair<const char *, const char *>> columnas{
         {"CABEZA", "Cabeza"},       {"CODCABEZA", "Código"},   {"LETRA", "Letra"},
-        {"NROREAL", "Número Real"}, {"FECEMISION", "Emisión"}, {"FECVENC", "Vencimiento"},
-        {"VENDEDOR", "Vendedor"}};
+        {"NROREAL", "Número Real"}, {"FECEMISION", "Emisión"}, {"FECVENC", "Vencimiento"}};
+    // A customer's vouchers show their seller, a supplier's the date they were booked.
+    if (forma.lado == ConsultaCuentaValores::Lado::Cliente)
+        columnas.emplace_back("VENDEDOR", "Vendedor");
+    else
+        columnas.emplace_back("FECCONTAB", "Contabilización");
     if (forma.monedaPrimero)
         columnas.insert(columnas.end(), std::begin(moneda), std::end(moneda));
     columnas.insert(columnas.end(), std::begin(importes), std::end(importes));
@@ -183,7 +188,7 @@ PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pesta
                        .select = QStringLiteral("SELECT * FROM VALOR"),
                        .orden = QStringLiteral(" ORDER BY CODVALOR,SUCVALOR,NROVALOR"),
                        .nombre = valores};
-    // Zero in the company's masks, with their captions, until a customer's sums are asked for.
+    // Zero in the company's masks, with their captions, until a party's sums are asked for.
     MuestroSaldos(LBLSaldoML, LBLSaldoME, {});
     MuestroSaldos(LBLSaldoVML, LBLSaldoVME, {});
     RutinasGrilla::ConectoGrilla(ventana, m_estadoCuenta, true);
@@ -201,7 +206,7 @@ PestanasCuentaValores::PestanasCuentaValores(QWidget &ventana, QTabWidget &pesta
 }
 
 void PestanasCuentaValores::MuestroSaldos(QLabel *local, QLabel *extranjero,
-                                          const ConsultaClientes::Saldos &s)
+                                          const ConsultaCuentaValores::Saldos &s)
 {
     const QString ml = m_forma.rotulados ? QStringLiteral("Saldo ML: ") : QString();
     const QString me = m_forma.rotulados ? QStringLiteral("Saldo ME: ") : QString();
@@ -249,29 +254,31 @@ void PestanasCuentaValores::ActualizoCuenta()
 {
     if (!FechasValidas(m_fechasCuenta[0], m_fechasCuenta[1]))
         return;
-    const auto parte = ConsultaClientes::WhereCuenta(m_cliente(), m_fechasCuenta[0]->Valor(),
-                                                     m_fechasCuenta[1]->Valor(), m_filtroCuenta);
+    const auto parte =
+        ConsultaCuentaValores::WhereCuenta(m_forma.lado, m_codigo(), m_fechasCuenta[0]->Valor(),
+                                           m_fechasCuenta[1]->Valor(), m_filtroCuenta);
     m_estadoCuenta.where = parte.where;
     m_estadoCuenta.valoresWhere = parte.valores;
     RutinasGrilla::AbroGrilla(m_ventana, m_estadoCuenta);
-    MuestroSaldos(LBLSaldoML, LBLSaldoME, ConsultaClientes::SumoCuenta(parte));
+    MuestroSaldos(LBLSaldoML, LBLSaldoME, ConsultaCuentaValores::SumoCuenta(m_forma.lado, parte));
 }
 
 void PestanasCuentaValores::ActualizoValores()
 {
     if (!FechasValidas(m_fechasValores[0], m_fechasValores[1]))
         return;
-    const auto parte = ConsultaClientes::WhereValores(m_cliente(), m_fechasValores[0]->Valor(),
-                                                      m_fechasValores[1]->Valor(), m_filtroValores);
+    const auto parte = ConsultaCuentaValores::WhereValores(
+        m_forma.lado, m_codigo(), m_fechasValores[0]->Valor(), m_fechasValores[1]->Valor(),
+        m_filtroValores);
     m_estadoValores.where = parte.where;
     m_estadoValores.valoresWhere = parte.valores;
     RutinasGrilla::AbroGrilla(m_ventana, m_estadoValores);
-    MuestroSaldos(LBLSaldoVML, LBLSaldoVME, ConsultaClientes::SumoValores(parte));
+    MuestroSaldos(LBLSaldoVML, LBLSaldoVME, ConsultaCuentaValores::SumoValores(parte));
 }
 
 void PestanasCuentaValores::ElijoFiltroCuenta(int item)
 {
-    ConsultaClientes::ElijoFiltroCuenta(m_filtroCuenta, item);
+    ConsultaCuentaValores::ElijoFiltroCuenta(m_filtroCuenta, item);
     ActualizoCuenta();
 }
 
@@ -308,8 +315,12 @@ void PestanasCuentaValores::MenuValores()
     menu.addSeparator();
     QAction *emision = item(QStringLiteral("Por Fecha &Emision"), !f.porVencimiento);
     QAction *vencimiento = item(QStringLiteral("Por Fecha &Vencimiento"), f.porVencimiento);
-    menu.addSeparator();
-    QAction *cartera = item(QStringLiteral("En Cartera"), f.enCartera);
+    // Only a customer's values may have left the portfolio.
+    QAction *cartera = nullptr;
+    if (m_forma.lado == ConsultaCuentaValores::Lado::Cliente) {
+        menu.addSeparator();
+        cartera = item(QStringLiteral("En Cartera"), f.enCartera);
+    }
     QAction *elegida = menu.exec(QCursor::pos());
     if (elegida == nullptr)
         return;

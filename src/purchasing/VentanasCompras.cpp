@@ -1,0 +1,22 @@
+#include "VentanasCompras.h"
+
+#include "FRMConsultaProveedores.h"
+#include "Ventanas.h"
+
+namespace VentanasCompras {
+
+namespace {
+
+template <class Ventana> Ventanas::Fabrica fabrica()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
+
+} // namespace
+
+void Registro()
+{
+    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), fabrica<FRMConsultaProveedores>());
+}
+
+} // namespace VentanasCompras
