@@ -129,7 +129,7 @@ bool GrabacionComprobante::GraboComprobante()
     m_d.comprobante.origenItems = m_origen;
     if (!documentosDelPedido())
         return false;
-    if (!graboCuentaCorriente())
+    if (!GraboCuentaCorriente())
         return false;
 
     const int reimpresiones = m_d.confirmacion.reimpresiones;
@@ -893,7 +893,7 @@ bool GrabacionComprobante::holvinAltaRemito(const QString &numero, const QString
     return true;
 }
 
-bool GrabacionComprobante::graboCuentaCorriente()
+bool GrabacionComprobante::GraboCuentaCorriente()
 {
     if (QStringLiteral("RE/RP/DR").contains(m_d.comprobante.codigo.tipo) &&
         !m_d.comprobante.codigo.tipo.trimmed().isEmpty())
@@ -1025,9 +1025,7 @@ bool GrabacionComprobante::graboCuentaCorriente()
 
     ClsCtacli fila;
     filaDelLibro(fila, importes);
-    pongo(fila, {{"CONDCOMPRA", c.condicion},
-                 {"REFERENCIA", c.referencia},
-                 {"XFILLER", xfiller}});
+    pongo(fila, {{"CONDCOMPRA", c.condicion}, {"REFERENCIA", c.referencia}, {"XFILLER", xfiller}});
     if (instalacionDelPosteo("KURV")) {
         pongo(comprobante, {{"KURVELCOMEN", v.comentarioCliente}});
         pongo(fila, {{"KURVELCOMEN", v.comentarioCliente}});

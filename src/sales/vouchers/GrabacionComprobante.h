@@ -111,6 +111,12 @@ public:
     // first that fails (already told), for the caller to roll everything back.
     bool GraboComprobante();
 
+    // The customer's account step alone, inside the caller's transaction: the voucher, its
+    // ledger row, rates, perceptions and credit invoices from the voucher's amounts, the items'
+    // accumulators counting as 0. What a voucher annulled on the fiscal printer records, with
+    // every amount made 0 (rates and perceptions without amounts write no rows).
+    bool GraboCuentaCorriente();
+
     const DatosPosteo &Datos() const { return m_d; }
     const QString &TasasUsadas() const { return m_tasasUsadas; }
     const AcumuladosComprobante &Acumulados() const { return m_acumulados; }
@@ -140,7 +146,6 @@ private:
     QString sello() const;
     bool borroCumplidos(const QString &condicion, const QString &tituloItems,
                         const QString &tituloCabeza);
-    bool graboCuentaCorriente();
     // What differs between the account rows of the invoice and of its payment; the rest they
     // take alike from the voucher.
     struct ImportesCuenta
