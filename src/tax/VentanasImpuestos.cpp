@@ -1,5 +1,6 @@
 #include "VentanasImpuestos.h"
 
+#include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "Ventanas.h"
 
@@ -7,6 +8,8 @@ namespace VentanasImpuestos {
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"),
+                       [](QWidget *padre) -> QWidget * { return new FRMConsultaCtaCC(padre); });
     Ventanas::Registro(
         QStringLiteral("FRMPercepcionIIBBConfirma"),
         [](QWidget *padre) -> QWidget * { return new FRMPercepcionIIBBConfirma(padre); });

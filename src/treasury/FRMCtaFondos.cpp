@@ -14,6 +14,7 @@
 #include "ListaOpciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "PestanaCuentas.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -24,6 +25,7 @@
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasSarvelCuentas.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -406,10 +408,19 @@ void FRMCtaFondos::LupaCuentaContable()
 {
     if (m_modo != QLatin1String("N") || !m_numero->text().trimmed().isEmpty())
         return;
-    RespuestaConsulta = QStringLiteral("CWBCTA");
-    // In this mode the accounting lookup writes the account it gives into this window's
-    // fields itself.
+    // The account chosen becomes the new funds account: its number, its accounting account,
+    // its name and whether it asks for cost centres and business areas.
+    CodigoConsulta = QStringLiteral("CTA");
     Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaCtaCC"));
+    QString cuenta = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (!cuenta.isEmpty()) {
+        const RutinasSarvel::CuentaContable contable = RutinasSarvel::LeoCuentaContable(cuenta);
+        m_numero->setText(cuenta);
+        m_contable->setText(cuenta.leftJustified(12));
+        m_nombre->setText(contable.Nombre.left(30));
+        m_genCentro->setChecked(contable.ExigeCentro == QLatin1String("S"));
+        m_genArea->setChecked(contable.ExigeArea == QLatin1String("S"));
+    }
     m_centro->setEnabled(m_genCentro->isChecked());
     m_area->setEnabled(m_genArea->isChecked());
     if (m_numero->text().trimmed().isEmpty() || !dejoCampo(m_numero))

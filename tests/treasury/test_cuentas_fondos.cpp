@@ -11,6 +11,7 @@
 #include "FRMCtaFondos.h"
 #include "FocoDePrueba.h"
 #include "ListaOpciones.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
 #include "TablasCombos.h"
@@ -382,16 +383,18 @@ TEST_P(CuentasDeFondos, ElRotuloNuevoEmpiezaUnaCuentaAlActivarse)
 TEST_P(CuentasDeFondos, LaCuentaContableCopiadaLlenaLaCuentaYSeControlaSuNumero)
 {
     DatosGenerales.ImpProv = QStringLiteral("T");
-    // The accounting lookup in its creation mode writes the account into the window itself.
+    // The accounts of the coded tables: name, then whether they ask for a cost centre and a
+    // business area.
+    for (const auto &[cuenta, funcion] :
+         {std::pair{"1110101", "Bancos                        SN"},
+          std::pair{"CAJA", "Caja                          NN"}})
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI431%1','%2')")
+                    .arg(QLatin1String(cuenta), QLatin1String(funcion)));
+    // The accounting lookup answers the account chosen, padded as it does.
     static QString numeroElegido;
     static QString modoRecibido;
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), [](QWidget *padre) -> QWidget * {
-        modoRecibido = std::exchange(RespuestaConsulta, QString());
-        auto *v = static_cast<FRMCtaFondos *>(padre);
-        v->TXTNumero()->setText(numeroElegido);
-        v->TXTCtaContable()->setText(numeroElegido);
-        v->TXTNombre()->setText(QStringLiteral("Bancos"));
-        v->CHKCCosto()->setChecked(true);
+        modoRecibido = std::exchange(CodigoConsulta, numeroElegido.leftJustified(12));
         auto *d = new QDialog(padre);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
@@ -402,9 +405,13 @@ TEST_P(CuentasDeFondos, LaCuentaContableCopiadaLlenaLaCuentaYSeControlaSuNumero)
     ASSERT_TRUE(v.CMDLupaC()->isEnabled());
     numeroElegido = QStringLiteral("1110101");
     v.LupaCuentaContable();
-    EXPECT_EQ(modoRecibido, QStringLiteral("CWBCTA"));
+    EXPECT_EQ(modoRecibido, QStringLiteral("CTA"));
     EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("1110101"));
+    EXPECT_EQ(v.TXTCtaContable()->text().trimmed(), QStringLiteral("1110101"));
+    EXPECT_EQ(v.TXTNombre()->text().trimmed(), QStringLiteral("Bancos"));
+    EXPECT_TRUE(v.CHKCCosto()->isChecked());
     EXPECT_TRUE(v.TXTCHKCCosto()->isEnabled());
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
     EXPECT_EQ(v.focusWidget(), v.TXTNombre());
     // An account taken that is already a funds account is said so, and the number keeps the
     // focus.

@@ -1,0 +1,89 @@
+#include "FRMConsultaCtaCC.h"
+
+#include "Botonera.h"
+#include "BrowseGrid.h"
+#include "ConfiguracionGrilla.h"
+#include "MenuABM.h"
+#include "ParametrosConsulta.h"
+#include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesVentanas.h"
+#include "Sistema.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+const QString kSeccionContable = QStringLiteral("Consulta Cuentas Contables\\");
+
+} // namespace
+
+FRMConsultaCtaCC::FRMConsultaCtaCC(QWidget *padre)
+    : QDialog(padre),
+      m_clase(ConsultaCuentasContables::ClaseDe(std::exchange(CodigoConsulta, QString()))),
+      m_tabla(new BrowseGrid), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    Sistema::RelojDeArena reloj;
+    setObjectName(QStringLiteral("FRMConsultaCtaCC"));
+    setWindowTitle(ConsultaCuentasContables::Titulo(m_clase));
+    setSizeGripEnabled(true);
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_tabla->AgregoColumna({.DataField = QStringLiteral("CODIGO"),
+                            .Caption = QStringLiteral("Código")});
+    m_tabla->AgregoColumna({.DataField = QStringLiteral("DESCRIPCION"),
+                            .Caption = QStringLiteral("Descripción")});
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_tabla, 1);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar, {}));
+    resize(560, 420);
+    RutinasGenerales::InicializoFormulario(this);
+    RutinasGenerales::LeoPosicionVentana(this, kSeccionContable);
+    m_estado.grilla = m_tabla;
+    m_estado.nombre = QStringLiteral("Consulta Cuentas Contables");
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, m_estado.nombre);
+    if (ConsultaCuentasContables::Armo(m_clase, m_estado))
+        RutinasGrilla::AbroGrilla(*this, m_estado);
+    RutinasGrilla::ConectoGrilla(*this, m_estado, true);
+
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMConsultaCtaCC::Elijo);
+    connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this, &FRMConsultaCtaCC::Elijo);
+    m_tabla->Vista()->installEventFilter(this);
+}
+
+void FRMConsultaCtaCC::Elijo()
+{
+    const QString codigo = MenuABM::CodigoActual(*m_tabla);
+    if (codigo.isEmpty())
+        return;
+    CodigoConsulta = codigo.leftJustified(12);
+    accept();
+}
+
+bool FRMConsultaCtaCC::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            Elijo();
+            return true;
+        }
+        if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla))
+            return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMConsultaCtaCC::done(int resultado)
+{
+    if (resultado != QDialog::Accepted)
+        CodigoConsulta.clear();
+    RutinasGenerales::GraboPosicionVentana(this, kSeccionContable);
+    QDialog::done(resultado);
+}

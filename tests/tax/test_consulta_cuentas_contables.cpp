@@ -1,0 +1,123 @@
+// The accounting lookup on each engine: the accounts and cost centres of the coded tables in
+// accounting mode "T", those of the accounting program and its business areas in mode "C",
+// none without accounting, and the code handed back.
+
+#include "BrowseGrid.h"
+#include "ContabilidadDePrueba.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "FRMConsultaCtaCC.h"
+#include "ParametrosConsulta.h"
+#include "Ventanas.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Filas(const FRMConsultaCtaCC &c)
+{
+    QStringList v;
+    for (int f = 0; f < c.Tabla()->CantidadFilas(); ++f)
+        v << c.Tabla()->Texto(f, 0).trimmed() + QLatin1Char('|') +
+                 c.Tabla()->Texto(f, 1).trimmed();
+    return v;
+}
+
+class ConsultaCuentasContables : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *s :
+             {// A name of 30 characters, then whether the account asks for a cost centre and
+              // a business area.
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4314110',"
+              "'Ventas                        SN')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4311110','Caja')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI441200','Comercial')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI44','Otra familia')"})
+            ejecuto(QString::fromLatin1(s));
+        CodigoConsulta.clear();
+    }
+    void TearDown() override
+    {
+        CodigoConsulta.clear();
+        DatosGenerales.ImpProv.clear();
+        EmpresaDePrueba::TearDown();
+    }
+    // The lookup opened as a caller opens it, with the kind in the shared text.
+    static std::unique_ptr<FRMConsultaCtaCC> Abro(const char *clase)
+    {
+        CodigoConsulta = QString::fromLatin1(clase);
+        auto c = std::make_unique<FRMConsultaCtaCC>();
+        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the kind is taken";
+        c->show();
+        return c;
+    }
+};
+
+TEST_P(ConsultaCuentasContables, InModeTTheCodedTablesGiveTheAccountsAndCostCentres)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    struct Caso
+    {
+        const char *clase;
+        QStringList filas;
+    };
+    const Caso casos[] = {
+        {"CTA", {"1110|Caja", "4110|Ventas"}},
+        {"", {"1110|Caja", "4110|Ventas"}},
+        {"CC", {"200|Comercial"}},
+        {"AN", {}},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(Filas(*Abro(caso.clase)), caso.filas) << caso.clase;
+    DatosGenerales.ImpProv = QStringLiteral("N");
+    EXPECT_EQ(Filas(*Abro("CTA")), QStringList{}) << "no accounting, no accounts";
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(ConsultaCuentasContables, TheCodeChosenComesBackPaddedAndCancelGivesNothing)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    auto c = Abro("CTA");
+    c->Tabla()->setFilaActual(1);
+    QTest::keyClick(c->Tabla()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(c->result(), QDialog::Accepted);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("4110        "));
+
+    auto otra = Abro("CC");
+    otra->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+    EXPECT_TRUE(Ventanas::Registrado(QStringLiteral("FRMConsultaCtaCC")));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+class ConsultaCuentasEnContabilidad : public EnContabilidad<ConsultaCuentasContables>
+{
+};
+
+TEST_P(ConsultaCuentasEnContabilidad, InModeCTheAccountingProgramsTablesAreListed)
+{
+    m_contabilidad->Ejecuto(QStringLiteral(
+        "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA) VALUES ('11101','Caja Central')"));
+    m_contabilidad->Centro("CCOSTOS", QStringLiteral("C1"), QStringLiteral("Planta"),
+                           QStringLiteral("S"));
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("A9"), QStringLiteral("Exportación"),
+                           QStringLiteral("S"));
+    EXPECT_EQ(Filas(*Abro("CTA")), QStringList{"11101|Caja Central"});
+    EXPECT_EQ(Filas(*Abro("CC")), QStringList{"C1|Planta"});
+    EXPECT_EQ(Filas(*Abro("AN")), QStringList{"A9|Exportación"});
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConsultaCuentasContables);
+TMOX_MOTORES_DE_PRUEBA(ConsultaCuentasEnContabilidad);
+
+} // namespace
