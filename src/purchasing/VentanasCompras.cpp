@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMConsultaProveedores.h"
+#include "FRMPercepciones.h"
 #include "Ventanas.h"
 
 namespace VentanasCompras {
@@ -17,6 +18,7 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), fabrica<FRMConsultaProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabrica<FRMPercepciones>());
 }
 
 } // namespace VentanasCompras
