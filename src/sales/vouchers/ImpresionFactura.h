@@ -1,0 +1,64 @@
+#pragma once
+
+#include "GrabacionComprobante.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The printing of a confirmed wholesale voucher through the print formats its users design,
+// apart from any window: the copies its code defines, each on its own logical printer, page by
+// page; the reprints while the user says the printing was wrong; the number of the printed forms
+// when the company numbers them after printing; and the copies sent by mail. What asks the user
+// through a window is a service the caller hands in.
+namespace SesionFacturacion {
+
+// What the suggested-numbering dialog is asked.
+struct PedidoNumero
+{
+    QString codigo; // the voucher code
+    QString tipo;   // the kind numbered
+    QString letra;
+    QString sucursal;
+    QString grupoFacturas; // "S": a range of numbers may be answered
+    int casilla = 1;       // the numbering slot
+    int hojas = 0;         // forms printed, 0 when one
+};
+// What it answers: an empty number when cancelled.
+struct NumeroTomado
+{
+    QString sucursal, numero, hasta;
+};
+
+struct ServiciosImpresion
+{
+    std::function<NumeroTomado(const PedidoNumero &)> pidoNumero;
+};
+// The suggested-numbering dialog of the program's windows.
+ServiciosImpresion ServiciosImpresionConVentanas();
+
+// What the confirmation hands the print run besides the voucher.
+struct PedidoImpresion
+{
+    bool imprimeRemito = false; // a delivery-note copy prints with the voucher
+    QString numeroRemito;       // its number (12)
+    // The item rows in print order; empty: entry order.
+    std::vector<int> orden;
+};
+
+// What the run leaves for the confirmation and the posting.
+struct ResultadoImpresion
+{
+    // The output could not be opened or a line could not be written: nothing after it ran.
+    bool abortada = false;
+    QString numeroControl; // the voucher's row of the control table, "" when that is off
+    QString numeroRemito;
+};
+
+// The print run. The voucher's number, last number, reprints and largest carried amount are
+// written into the voucher's confirmation.
+ResultadoImpresion ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
+                                      const ServiciosImpresion &servicios);
+
+} // namespace SesionFacturacion
