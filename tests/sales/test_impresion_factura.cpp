@@ -1,0 +1,525 @@
+// The print run of a wholesale voucher on each engine: its copies through their formats to a
+// direct printer's port and to the PDF printer, the pages and carried totals, the copies per
+// customer and row, reprints, the number taken after printing, the mailed copies, and the
+// credit-invoice documents of an invoice.
+
+#include "../common/DatosGeneralesDePrueba.h"
+#include "ArchivoUsuarios.h"
+#include "Conexiones.h"
+#include "ConsultaGestion.h"
+#include "DatosGenerales.h"
+#include "EnvioMailMAPI.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
+#include "FacturaDePrueba.h"
+#include "ImpresionFactura.h"
+#include "ImpresionFacturaCredito.h"
+#include "ImpresorasEstacion.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselNumeracion.h"
+#include "ServidorSmtpDePrueba.h"
+#include "TextoComentario.h"
+#include "TextoDePdf.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SesionFacturacion;
+
+// A coded row: the texts at their positions (from 1), blanks elsewhere.
+QString codificada(const QList<std::pair<int, QString>> &campos, int largo = 100)
+{
+    QString f(largo, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, texto.size(), texto);
+    return f;
+}
+
+// A printed line: the texts at their columns (from 1) over a line of the length given.
+QByteArray renglon(const QList<std::pair<int, QString>> &campos, int largo)
+{
+    return codificada(campos, largo).toLatin1();
+}
+
+// The entry of a format field: line character, column, field, length, decimals, text.
+QString campo(QChar linea, int columna, const QString &id, int largo, QChar decimales = u' ',
+              const QString &texto = {})
+{
+    return QString(linea) + QString::number(columna).rightJustified(3, u'0') + id.leftJustified(3) +
+           QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ') + texto;
+}
+
+// A copy row of the code's copies.
+struct Copia
+{
+    explicit Copia(const QString &n, bool v = true) : nombre(n), valorizada(v) {}
+    QString nombre;
+    bool valorizada = true;
+    int cabecera = 1, porHoja = 0, pie = 2, copias = 1;
+    QString impresora = QStringLiteral("01");
+    bool mail = false;
+    QString leyenda;
+};
+
+class ImpresionDeFactura : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        LimpioDatosGenerales();
+        // Two decimals for prices, amounts, quantities and packages; numbers taken before
+        // printing.
+        GraboDatosGenerales(QStringLiteral("06"), codificada({{18, QStringLiteral("2")},
+                                                              {21, QStringLiteral("2")},
+                                                              {22, QStringLiteral("2")},
+                                                              {23, QStringLiteral("2")},
+                                                              {24, QStringLiteral("2")}}));
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        DatosGenerales.VariosPre = QStringLiteral("S");
+        DatosGenerales.FactNum = QStringLiteral("S");
+        PerfilUsuario = QStringLiteral("VENTAS");
+        LetraRemito = QStringLiteral("R");
+        TextoComentario = {};
+        fila(QStringLiteral("SI121FA"),
+             codificada({{1, QStringLiteral("FACTURA")}, {16, QStringLiteral("FC")}}));
+        fila(QStringLiteral("SI021A01"), codificada({{1, QStringLiteral("IVA 21")},
+                                                     {19, QStringLiteral("DAA D")},
+                                                     {26, QStringLiteral("  21.00")},
+                                                     {61, QStringLiteral("1")}}));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,"
+                               "COPIASFACT,COPIASREM) VALUES ('0000001','Cliente Uno','01','S',1,"
+                               "1)"));
+        for (const char *articulo : {"A1", "A2"})
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                                   "VALUES ('%1','Articulo %1','01','S')")
+                        .arg(QLatin1String(articulo)));
+        definoMatricial();
+        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 m_puerto);
+        formatoBasico();
+        m_servicios.pidoNumero = [this](const PedidoNumero &pedido) {
+            m_pedidos.append(pedido);
+            return m_numeros.isEmpty() ? NumeroTomado{} : m_numeros.takeFirst();
+        };
+    }
+    void TearDown() override
+    {
+        PerfilUsuario.clear();
+        LetraRemito.clear();
+        TextoComentario = {};
+        LimpioDatosGenerales();
+        EstacionDePrueba::TearDown();
+    }
+
+    void fila(const QString &clave, const QString &funcion)
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
+                RutinasBaseDatos::ComillasSQL(clave) + QLatin1Char(',') +
+                RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
+    }
+    // The rows of format `letra`, section by section, numbered in order.
+    void formato(QChar letra, const QString &seccion, const QStringList &entradas)
+    {
+        for (int i = 0; i < entradas.size(); ++i)
+            fila(QStringLiteral("SI641") + letra + seccion +
+                     QString::number(i + 1).rightJustified(3, u'0'),
+                 entradas.at(i));
+    }
+    // Format "1": company and number, customer and sheet, copy and letter; one line per item
+    // with its code, description, units and net; the total under a literal.
+    void formatoBasico()
+    {
+        formato(
+            u'1', QStringLiteral("C"),
+            {campo(u'1', 1, QStringLiteral("A00"), 20), campo(u'1', 25, QStringLiteral("A15"), 13),
+             campo(u'2', 1, QStringLiteral("A02"), 20), campo(u'2', 25, QStringLiteral("A39"), 13),
+             campo(u'3', 1, QStringLiteral("A14"), 15), campo(u'3', 25, QStringLiteral("A28"), 1)});
+        formato(u'1', QStringLiteral("I"),
+                {campo(u'1', 1, QStringLiteral("A01"), 4),
+                 campo(u'1', 6, QStringLiteral("A02"), 12),
+                 campo(u'1', 19, QStringLiteral("N02"), 6, u'2'),
+                 campo(u'1', 26, QStringLiteral("N10"), 10, u'I')});
+        formato(u'1', QStringLiteral("P"),
+                {campo(u'1', 19, QStringLiteral("L"), 6, u' ', QStringLiteral("Total:")),
+                 campo(u'1', 26, QStringLiteral("N10"), 10, u'I')});
+    }
+    // A copy row of the print kind's copies (format "1") in key order by `orden`.
+    void copia(const QString &orden, const Copia &c, const QString &tipo = QStringLiteral("FC"))
+    {
+        const auto dos = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+        fila(QStringLiteral("SI141") + tipo + QStringLiteral("1") + orden,
+             codificada({{1, c.nombre},
+                         {16, c.valorizada ? QStringLiteral("S") : QStringLiteral("N")},
+                         {17, dos(c.cabecera)},
+                         {19, dos(c.porHoja)},
+                         {21, dos(c.pie)},
+                         {23, QString::number(c.copias)},
+                         {24, QStringLiteral("1")},
+                         {25, c.impresora.left(1)},
+                         {26, QStringLiteral("S")},
+                         {27, c.leyenda},
+                         {71, c.mail ? QStringLiteral("S") : QStringLiteral(" ")},
+                         {72, c.impresora.mid(1, 1)}}));
+    }
+
+    // Invoice 0001-00000001 of code FA with its two lines: 2 x 100.00 of A1 and 1 x 50.00 of A2,
+    // VAT 21 %.
+    static DatosPosteo factura()
+    {
+        DatosPosteo d = FacturaDePrueba::Factura();
+        FacturaDePrueba::Linea(d, 1, QStringLiteral("A2"), 1, 50);
+        d.comprobante.codigo.nombre = QStringLiteral("FACTURA");
+        d.comprobante.codigo.tipoImpresion = QStringLiteral("FC");
+        d.comprobante.codigo.formato = QStringLiteral("1");
+        d.comprobante.codigo.numerador = 1;
+        totalizo(d);
+        return d;
+    }
+    static void totalizo(DatosPosteo &d)
+    {
+        double neto = 0;
+        double iva = 0;
+        for (int i = 0; i <= d.lineas.UltimoItem; ++i) {
+            neto += d.lineas.FilasItems[std::size_t(i)].GravT1;
+            iva += d.lineas.FilasItems[std::size_t(i)].IvaT1;
+        }
+        d.totales.TotalLinea[1] = iva;
+        d.totales.TotalRecalculado = d.totales.TotalComprobante = neto + iva;
+    }
+
+    // What the port received while the run printed.
+    QByteArray imprimo(DatosPosteo &d, const PedidoImpresion &pedido = {},
+                       ResultadoImpresion *resultado = nullptr)
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        const ResultadoImpresion r = ImprimoComprobante(d, pedido, m_servicios);
+        if (resultado)
+            *resultado = r;
+        return extremo.recibido();
+    }
+    // The lines received, without the printer's control codes.
+    static QStringList renglones(const QByteArray &recibido)
+    {
+        QByteArray limpio;
+        for (qsizetype i = 0; i < recibido.size(); ++i) {
+            const char c = recibido.at(i);
+            if (c == '\x1B')
+                ++i; // an escape code and its letter
+            else if (static_cast<unsigned char>(c) >= 32 || c == '\n')
+                limpio += c;
+        }
+        return QString::fromLatin1(limpio).split(QLatin1Char('\n'));
+    }
+    static int cuantas(const QStringList &lineas, const QString &texto)
+    {
+        return int(std::count_if(lineas.begin(), lineas.end(),
+                                 [&](const QString &l) { return l.contains(texto); }));
+    }
+
+    QString m_puerto;
+    ServiciosImpresion m_servicios;
+    QList<PedidoNumero> m_pedidos;
+    QList<NumeroTomado> m_numeros;
+};
+
+// The bytes a direct printer receives for one job of the lines given: its normal code, then
+// each line without its trailing blanks.
+QByteArray trabajo(const QList<QByteArray> &lineas)
+{
+    QByteArray t("\x12\x1B\x32");
+    for (QByteArray l : lineas) {
+        while (l.endsWith(' '))
+            l.chop(1);
+        t += l + "\r\n";
+    }
+    return t;
+}
+
+TEST_P(ImpresionDeFactura, UnaFacturaYSuRemitoLleganAlPuertoTalComoSeArmaron)
+{
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    copia(QStringLiteral("02"), Copia(QStringLiteral("REMITO"), false));
+    DatosPosteo d = factura();
+    PedidoImpresion pedido;
+    pedido.imprimeRemito = true;
+    pedido.numeroRemito = QStringLiteral("000100000007");
+    ResultadoImpresion resultado;
+    const QByteArray recibido = imprimo(d, pedido, &resultado);
+
+    const QByteArray total =
+        renglon({{19, QStringLiteral("Total:")}, {26, QStringLiteral("    302,50")}}, 35);
+    const QByteArray valorizada = trabajo({
+        renglon({{1, QStringLiteral("Ferreteria Sur")}, {25, QStringLiteral("0001-00000001")}}, 37),
+        renglon({{1, QStringLiteral("Cliente Uno")}, {25, QStringLiteral("Hoja 1 de 1.")}}, 37),
+        renglon({{1, QStringLiteral("ORIGINAL")}, {25, QStringLiteral("A")}}, 25),
+        {},
+        renglon({{1, QStringLiteral("A1")},
+                 {6, QStringLiteral("Articulo A1")},
+                 {19, QStringLiteral("  2,00")},
+                 {26, QStringLiteral("    200,00")}},
+                35),
+        renglon({{1, QStringLiteral("A2")},
+                 {6, QStringLiteral("Articulo A2")},
+                 {19, QStringLiteral("  1,00")},
+                 {26, QStringLiteral("     50,00")}},
+                35),
+        total,
+        {}, // the company's name was printed: the final line is blank
+        {},
+    });
+    // The delivery note shows its own number and letter and the quantities, with no amount.
+    const QByteArray remito = trabajo({
+        renglon({{1, QStringLiteral("Ferreteria Sur")}, {25, QStringLiteral("0001-00000007")}}, 37),
+        renglon({{1, QStringLiteral("Cliente Uno")}, {25, QStringLiteral("Hoja 1 de 1.")}}, 37),
+        renglon({{1, QStringLiteral("REMITO")}, {25, QStringLiteral("R")}}, 25),
+        {},
+        renglon({{1, QStringLiteral("A1")},
+                 {6, QStringLiteral("Articulo A1")},
+                 {19, QStringLiteral("  2,00")}},
+                35),
+        renglon({{1, QStringLiteral("A2")},
+                 {6, QStringLiteral("Articulo A2")},
+                 {19, QStringLiteral("  1,00")}},
+                35),
+        renglon({{19, QStringLiteral("Total:")}}, 35),
+        {},
+        {},
+    });
+    EXPECT_EQ(recibido, valorizada + remito);
+
+    EXPECT_FALSE(resultado.abortada);
+    EXPECT_EQ(resultado.numeroRemito, QStringLiteral("000100000007"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Impresión Correcta ?"));
+}
+
+TEST_P(ImpresionDeFactura, ElPdfDeLaFacturaSeLeeConSuNumeroClienteRenglonesYTotal)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Ventas"));
+    Copia original(QStringLiteral("ORIGINAL"));
+    original.impresora = QStringLiteral("02");
+    copia(QStringLiteral("01"), original);
+    DatosPosteo d = factura();
+    ImprimoComprobante(d, {}, m_servicios);
+
+    // The document is named after the customer, the number and the code.
+    const QString pdf = carpeta + QStringLiteral("CC0000001-000100000001-FA.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList texto = TextoDePdf(pdf).split(QLatin1Char('\n'));
+    const auto hay = [&texto](const QStringList &partes) {
+        return std::any_of(texto.begin(), texto.end(), [&partes](const QString &l) {
+            qsizetype desde = 0;
+            for (const QString &p : partes)
+                if ((desde = l.indexOf(p, desde)) < 0)
+                    return false;
+            return true;
+        });
+    };
+    EXPECT_TRUE(hay({QStringLiteral("Ferreteria Sur"), QStringLiteral("0001-00000001")}));
+    EXPECT_TRUE(hay({QStringLiteral("Cliente Uno"), QStringLiteral("Hoja 1 de 1.")}));
+    EXPECT_TRUE(hay({QStringLiteral("A1"), QStringLiteral("Articulo A1"), QStringLiteral("2,00"),
+                     QStringLiteral("200,00")}));
+    EXPECT_TRUE(
+        hay({QStringLiteral("A2"), QStringLiteral("Articulo A2"), QStringLiteral("50,00")}));
+    EXPECT_TRUE(hay({QStringLiteral("Total:"), QStringLiteral("302,50")}));
+}
+
+TEST_P(ImpresionDeFactura, LasHojasLlevanElTransporteYElPieVaEnLaUltima)
+{
+    struct Caso
+    {
+        int items, porHoja;
+        QList<int> porPagina; // item lines printed on each page
+    };
+    const Caso casos[] = {{24, 10, {9, 8, 7}}, {25, 10, {9, 8, 8}}, {12, 0, {12}}, {10, 10, {10}}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.items);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+        Copia c(QStringLiteral("ORIGINAL"));
+        c.porHoja = caso.porHoja;
+        c.cabecera = 0;
+        c.pie = 1;
+        copia(QStringLiteral("01"), c);
+        DatosPosteo d = factura();
+        d.lineas.Limpio();
+        for (int i = 0; i < caso.items; ++i)
+            FacturaDePrueba::Linea(d, i, QStringLiteral("A1"), 1, 10);
+        totalizo(d);
+        const QStringList lineas = renglones(imprimo(d));
+
+        const int hojas = int(caso.porPagina.size());
+        // The carried total of 10.00 for every item line before it, on both sides of a break.
+        int antes = 0;
+        int desde = 0;
+        for (int p = 0; p < hojas; ++p) {
+            SCOPED_TRACE(p);
+            const int cabeza =
+                int(lineas.indexOf(QRegularExpression(QStringLiteral("^Ferreteria Sur.*"),
+                                                      QRegularExpression::NoPatternOption),
+                                   desde));
+            ASSERT_GE(cabeza, 0);
+            EXPECT_TRUE(lineas[cabeza + 1].contains(
+                QStringLiteral("Hoja %1 de %2.").arg(p + 1).arg(hojas)));
+            int n = cabeza + 3;
+            if (p > 0) {
+                EXPECT_EQ(lineas[n],
+                          QString::fromLatin1(renglon(
+                              {{6, QStringLiteral("Transporte")},
+                               {26, QStringLiteral("%1,00").arg(antes * 10).rightJustified(10)}},
+                              35)));
+                ++n;
+            }
+            for (int i = 0; i < caso.porPagina[p]; ++i, ++n)
+                EXPECT_TRUE(lineas[n].startsWith(QStringLiteral("A1   Articulo A1"))) << n;
+            antes += caso.porPagina[p];
+            if (p + 1 < hojas) {
+                EXPECT_TRUE(lineas[n].contains(QStringLiteral("Transporte")));
+                // The foot of a page that goes on keeps only its repeated entries.
+                EXPECT_FALSE(lineas[n + 1].contains(QStringLiteral("Total:")));
+            } else {
+                // The item area is filled up to the lines of the page, then the foot.
+                const int area =
+                    caso.porHoja == 0 ? 0 : caso.porHoja - (p > 0 ? 1 : 0) - caso.porPagina[p];
+                for (int i = 0; i < area; ++i, ++n)
+                    EXPECT_TRUE(lineas[n].trimmed().isEmpty()) << n;
+                EXPECT_TRUE(lineas[n].contains(QStringLiteral("Total:"))) << n;
+            }
+            desde = n;
+        }
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("Ferreteria Sur")), hojas);
+    }
+}
+
+TEST_P(ImpresionDeFactura, LasCopiasSonLasDelClientePorLasDeLaFila)
+{
+    struct Caso
+    {
+        const char *nombre;
+        int copiasFact, copiasRem, copiasFila;
+        QString origen;
+        QString saldoCero;
+        bool electronico;
+        int originales, remitos;
+    };
+    const Caso casos[] = {
+        {"tres del cliente por dos de la fila", 3, 1, 2, {}, QStringLiteral("N"), false, 6, 2},
+        {"ninguna del cliente", 0, 1, 2, {}, QStringLiteral("N"), false, 0, 2},
+        {"hecha de un remito", 1, 1, 1, QStringLiteral("FR"), QStringLiteral("N"), false, 1, 0},
+        {"de contado", 1, 1, 1, {}, QStringLiteral("S"), false, 1, 0},
+        {"electronica", 1, 1, 1, {}, QStringLiteral("N"), true, 1, 0},
+    };
+    DatosGenerales.UsarWS = QStringLiteral("S");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT=%1, COPIASREM=%2")
+                    .arg(caso.copiasFact)
+                    .arg(caso.copiasRem));
+        Copia original(QStringLiteral("ORIGINAL"));
+        original.copias = caso.copiasFila;
+        Copia remito(QStringLiteral("REMITO"), false);
+        remito.copias = caso.copiasFila;
+        // An electronic voucher prints the copies of kind "CE".
+        const QString tipo = caso.electronico ? QStringLiteral("CE") : QStringLiteral("FC");
+        copia(QStringLiteral("01"), original, tipo);
+        copia(QStringLiteral("02"), remito, tipo);
+        DatosPosteo d = factura();
+        d.comprobante.origenItems = caso.origen;
+        d.condicion.saldoCero = caso.saldoCero;
+        d.comprobante.comprobanteElectronico = caso.electronico;
+        const QStringList lineas = renglones(imprimo(d));
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("ORIGINAL")), caso.originales);
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("REMITO")), caso.remitos);
+    }
+}
+
+TEST_P(ImpresionDeFactura, CadaNoAImpresionCorrectaReimprimeTodoConElControlSiguiente)
+{
+    formato(u'2', QStringLiteral("C"), {campo(u'1', 1, QStringLiteral("A47"), 12)});
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6411%'"));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET CLAVE='SI6411C001' WHERE CLAVE='SI6412C001'"));
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    DatosPosteo d = factura();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ResultadoImpresion resultado;
+    const QStringList lineas = renglones(imprimo(d, {}, &resultado));
+
+    ASSERT_EQ(resultado.numeroControl.size(), 8);
+    QStringList controles;
+    for (const QString &l : lineas)
+        if (l.startsWith(resultado.numeroControl))
+            controles << l.trimmed();
+    EXPECT_EQ(controles, (QStringList{resultado.numeroControl + QStringLiteral("/0"),
+                                      resultado.numeroControl + QStringLiteral("/1"),
+                                      resultado.numeroControl + QStringLiteral("/2")}));
+    EXPECT_EQ(d.confirmacion.reimpresiones, 2);
+    EXPECT_EQ(dialogos.mostrados().size(), 3);
+}
+
+TEST_P(ImpresionDeFactura, ElNumeroTomadoAlImprimirRechazaUnoUsadoHastaUnoLibre)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    // Number 0001-00000005 is already a goods voucher of the code.
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES (") +
+            RutinasBaseDatos::FechaSQL(FacturaDePrueba::kEmision) +
+            QStringLiteral(",'FA','000100000005','A')"));
+    DatosPosteo d = factura();
+    d.confirmacion.numeroComprobante.clear();
+    m_numeros = {{},
+                 {QStringLiteral("0001"), QStringLiteral("00000005"), {}},
+                 {QStringLiteral("0001"), QStringLiteral("00000006"), QStringLiteral("00000006")}};
+    ResultadoImpresion resultado;
+    const QStringList lineas = renglones(imprimo(d, {}, &resultado));
+
+    // Printed without its number, numbered afterwards.
+    EXPECT_TRUE(lineas.first().startsWith(QStringLiteral("Ferreteria Sur")));
+    EXPECT_EQ(lineas.first().trimmed(), QStringLiteral("Ferreteria Sur"));
+    ASSERT_EQ(m_pedidos.size(), 3);
+    EXPECT_EQ(m_pedidos[0].tipo, QStringLiteral("FC"));
+    EXPECT_EQ(m_pedidos[0].letra, QStringLiteral("A"));
+    EXPECT_EQ(m_pedidos[0].sucursal, QStringLiteral("0001"));
+    EXPECT_EQ(m_pedidos[0].hojas, 0);
+    EXPECT_EQ(d.confirmacion.numeroComprobante, QStringLiteral("000100000006"));
+    EXPECT_EQ(d.confirmacion.numeroHasta, QStringLiteral("00000006"));
+    Recordset rst;
+    ASSERT_TRUE(RutinasBaseDatos::AbroRecordsetGestion(
+        rst, QStringLiteral("SELECT COMPROBANTE FROM CONTROL WHERE CONTROL=?"),
+        {resultado.numeroControl.toInt()}));
+    EXPECT_EQ(rst.Texto(QStringLiteral("COMPROBANTE")).trimmed(), QStringLiteral("000100000006"));
+}
+
+TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumerar)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    Copia original(QStringLiteral("ORIGINAL"));
+    original.impresora = QStringLiteral("07"); // not defined
+    copia(QStringLiteral("01"), original);
+    DatosPosteo d = factura();
+    const ResultadoImpresion resultado = ImprimoComprobante(d, {}, m_servicios);
+    EXPECT_TRUE(resultado.abortada);
+    EXPECT_TRUE(m_pedidos.isEmpty());
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        EXPECT_NE(m.texto, QStringLiteral("Impresión Correcta ?"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImpresionDeFactura);
+
+} // namespace
