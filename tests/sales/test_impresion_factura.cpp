@@ -7,6 +7,7 @@
 #include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
@@ -66,6 +67,7 @@ struct Copia
     QString impresora = QStringLiteral("01");
     bool mail = false;
     QString leyenda;
+    QChar formato = u'1';
 };
 
 class ImpresionDeFactura : public EstacionDePrueba
@@ -167,7 +169,7 @@ protected:
                          {19, dos(c.porHoja)},
                          {21, dos(c.pie)},
                          {23, QString::number(c.copias)},
-                         {24, QStringLiteral("1")},
+                         {24, QString(c.formato)},
                          {25, c.impresora.left(1)},
                          {26, QStringLiteral("S")},
                          {27, c.leyenda},
@@ -521,5 +523,81 @@ TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumer
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeFactura);
+
+// The copies marked for mail go to a real SMTP server through the program's mail path, one
+// message per copy, after the paper ones.
+class CopiasPorMail : public ImpresionDeFactura
+{
+protected:
+    void SetUp() override
+    {
+        ImpresionDeFactura::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("VENTAS");
+        u.Email = QStringLiteral("ventas@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        fila(QStringLiteral("SI1710000000"),
+             QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
+        CorreoUsuario::InstaloCorreo();
+    }
+    void TearDown() override
+    {
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        ImpresionDeFactura::TearDown();
+    }
+
+    ServidorSmtp m_servidor{{}};
+};
+
+TEST_P(CopiasPorMail, CadaCopiaEsUnMensajeConTodosSusRenglones)
+{
+    // Two lines per item: 300 items give 600 item lines.
+    formato(u'2', QStringLiteral("C"), {campo(u'1', 1, QStringLiteral("A00"), 20)});
+    formato(
+        u'2', QStringLiteral("I"),
+        {campo(u'1', 1, QStringLiteral("A01"), 4), campo(u'2', 3, QStringLiteral("N02"), 6, u'2')});
+    formato(u'2', QStringLiteral("P"),
+            {campo(u'1', 19, QStringLiteral("L"), 6, u' ', QStringLiteral("Total:")),
+             campo(u'1', 26, QStringLiteral("N10"), 10, u'I')});
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    Copia mail(QStringLiteral("POR MAIL"));
+    mail.copias = 2;
+    mail.mail = true;
+    mail.pie = 5;
+    mail.formato = u'2';
+    copia(QStringLiteral("02"), mail);
+    DatosPosteo d = factura();
+    d.lineas.Limpio();
+    for (int i = 0; i < 300; ++i)
+        FacturaDePrueba::Linea(d, i, QStringLiteral("A1"), 1, 10);
+    totalizo(d);
+    d.cliente.email = QStringLiteral("cliente@otra.com");
+    const QStringList papel = renglones(imprimo(d));
+
+    EXPECT_EQ(cuantas(papel, QStringLiteral("A1")), 300) << "the paper copy keeps format 1";
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 2);
+    for (const QJsonObject &m : recibidos) {
+        EXPECT_TRUE(
+            m[QStringLiteral("texto")].toString().contains(QStringLiteral("Subject: POR MAIL")));
+        QStringList cuerpo = m[QStringLiteral("cuerpo")].toString().split(QLatin1Char('\n'));
+        while (!cuerpo.isEmpty() && cuerpo.last().trimmed().isEmpty())
+            cuerpo.removeLast();
+        // Header, its gap, every item line and the foot; the blank lines after it are not sent.
+        ASSERT_EQ(cuerpo.size(), 1 + 1 + 600 + 1);
+        EXPECT_EQ(cuerpo.first().trimmed(), QStringLiteral("Ferreteria Sur"));
+        for (int i = 2; i < 602; i += 2) {
+            EXPECT_EQ(cuerpo[i].trimmed(), QStringLiteral("A1")) << i;
+            EXPECT_EQ(cuerpo[i + 1].trimmed(), QStringLiteral("1,00")) << i;
+        }
+        EXPECT_EQ(cuerpo.last().trimmed(), QStringLiteral("Total:   3.630,00"));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(CopiasPorMail);
 
 } // namespace
