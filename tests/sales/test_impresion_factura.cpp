@@ -5,6 +5,8 @@
 
 #include "../common/DatosGeneralesDePrueba.h"
 #include "ArchivoUsuarios.h"
+#include "CamposImpresionFactura.h"
+#include "ClsArticulo.h"
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
 #include "Correo.h"
@@ -599,5 +601,247 @@ TEST_P(CopiasPorMail, CadaCopiaEsUnMensajeConTodosSusRenglones)
 }
 
 TMOX_MOTORES_DE_PRUEBA(CopiasPorMail);
+
+// What each print field holds, filled from a voucher as the run fills it.
+class CamposDeFactura : public ImpresionDeFactura
+{
+protected:
+    void preparo(ContextoImpresion &c, const DatosPosteo &d)
+    {
+        c.datos = &d;
+        c.cliente.setConexionActiva(Gestion());
+        ASSERT_TRUE(c.cliente.Leer(d.cabecera.cliente));
+        c.auxiliaresCliente = QStringList(4);
+        c.letraRemito = QStringLiteral("R");
+        c.numeroRemito = QStringLiteral("000100000007");
+    }
+    // The item of row `fila` filled on a copy, and added to its sums.
+    void item(const ContextoImpresion &c, CopiaEnCurso &copia, int fila, QStringList &textos,
+              QList<double> &numeros)
+    {
+        ClsArticulo articulo;
+        articulo.setConexionActiva(Gestion());
+        ASSERT_TRUE(articulo.Leer(c.datos->lineas.MatrizItems(fila, kItemArticulo)));
+        LlenoItem(c, copia, fila, fila + 1, articulo, textos, numeros);
+        AcumuloItem(c, copia, fila, numeros);
+    }
+    static CopiaEnCurso copiaDe(bool valorizada)
+    {
+        CopiaEnCurso copia;
+        copia.nombre = valorizada ? QStringLiteral("ORIGINAL") : QStringLiteral("REMITO");
+        copia.valorizada = valorizada;
+        copia.claveFormato = QStringLiteral("SI6411");
+        return copia;
+    }
+};
+
+TEST_P(CamposDeFactura, LaCabeceraMuestraLosNumerosYLaLetraDeSuCopia)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool valorizada;
+        const char *tipo;
+        const char *a15, *a22, *a23, *a28;
+    };
+    const Caso casos[] = {
+        {"factura valorizada", true, "FC", "0001-00000001", "0001-00000007", "", "A"},
+        {"remito de la factura", false, "FC", "0001-00000007", "", "0001-00000001", "R"},
+        {"remito que es el comprobante", false, "RE", "0001-00000001", "", "", "R"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        DatosPosteo d = factura();
+        d.comprobante.codigo.tipoImpresion = QString::fromLatin1(caso.tipo);
+        ContextoImpresion c;
+        preparo(c, d);
+        QStringList t;
+        QList<double> n;
+        LlenoCabecera(c, copiaDe(caso.valorizada), t, n);
+        EXPECT_EQ(t[15], QString::fromLatin1(caso.a15));
+        EXPECT_EQ(t[22], QString::fromLatin1(caso.a22));
+        EXPECT_EQ(t[23], QString::fromLatin1(caso.a23));
+        EXPECT_EQ(t[28], QString::fromLatin1(caso.a28));
+        EXPECT_EQ(t[14], copiaDe(caso.valorizada).nombre);
+    }
+}
+
+TEST_P(CamposDeFactura, LaCabeceraTomaElPedidoDelRemitoYMarcaContadoOCredito)
+{
+    DatosPosteo d = factura();
+    d.comprobante.numeroPedido = QStringLiteral("000100000003");
+    ContextoImpresion c;
+    preparo(c, d);
+    QStringList t;
+    QList<double> n;
+    LlenoCabecera(c, copiaDe(true), t, n);
+    EXPECT_EQ(t[21], QStringLiteral("0001-00000003"));
+    EXPECT_TRUE(t[52].isEmpty());
+    EXPECT_EQ(t[53], QStringLiteral("X"));
+
+    // A delivery note that came from an order prints the order's number.
+    d.comprobante.pedidoDelRemito = QStringLiteral("000200000004");
+    d.cabecera.fechaVencimiento = d.cabecera.fechaEmision;
+    LlenoCabecera(c, copiaDe(true), t, n);
+    EXPECT_EQ(t[21], QStringLiteral("0002-00000004"));
+    EXPECT_EQ(t[52], QStringLiteral("X"));
+    EXPECT_TRUE(t[53].isEmpty());
+    EXPECT_EQ(t[17], QStringLiteral("10/03/26"));
+    EXPECT_EQ(t[41], QStringLiteral("MARZO"));
+}
+
+TEST_P(CamposDeFactura, UnItemConSeisSeriesLasPoneDeACuatro)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'"));
+    DatosPosteo d = factura();
+    QString series;
+    for (int i = 1; i <= 6; ++i)
+        series += QStringLiteral("S%1").arg(i).leftJustified(15);
+    d.lineas.FilasItems[0].Series = series;
+    ContextoImpresion c;
+    preparo(c, d);
+    CopiaEnCurso copia = copiaDe(true);
+    QStringList t;
+    QList<double> n;
+    item(c, copia, 0, t, n);
+    const auto serie = [](int i) -> QString {
+        return QStringLiteral("S%1").arg(i).leftJustified(15) + u' ';
+    };
+    EXPECT_EQ(t[19], serie(1) + serie(2) + serie(3) + serie(4));
+    EXPECT_EQ(t[20], serie(5) + serie(6));
+    EXPECT_TRUE(t[21].isEmpty());
+    EXPECT_EQ(t[12], QStringLiteral("001"));
+}
+
+TEST_P(CamposDeFactura, UnItemExtranjeroImpresoEnPesosYElMismoEnElRemito)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PESO=1.5, VOLUMEN=0.25 WHERE NUMERO='A1'"));
+    DatosPosteo d = factura();
+    d.cabecera.monedaOrigen = QStringLiteral("E");
+    d.cabecera.monedaImpresion = QStringLiteral("L");
+    d.cabecera.cotizacion = 3.333;
+    FilaItem &f = d.lineas.FilasItems[0];
+    f.PrecioIm = f.PrecioNeto = 10.05;
+    f.DescuentoItem = 0;
+    ContextoImpresion c;
+    preparo(c, d);
+    struct Caso
+    {
+        bool valorizada;
+        double n06, n10, n11, n15;
+    };
+    // The price times the rate as it is; the net times the rate to the amount's decimals; the
+    // foreign values as they are. A delivery note keeps quantities, weights and volumes only.
+    for (const Caso &caso :
+         {Caso{true, 10.05 * 3.333, 66.99, 10.05, 20.1}, Caso{false, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(caso.valorizada);
+        CopiaEnCurso copia = copiaDe(caso.valorizada);
+        QStringList t;
+        QList<double> n;
+        item(c, copia, 0, t, n);
+        EXPECT_DOUBLE_EQ(n[6], caso.n06);
+        EXPECT_DOUBLE_EQ(n[10], caso.n10);
+        EXPECT_DOUBLE_EQ(n[11], caso.n11);
+        EXPECT_DOUBLE_EQ(n[15], caso.n15);
+        EXPECT_EQ(n[1], 2);
+        EXPECT_EQ(n[2], 2);
+        EXPECT_EQ(n[3], 1);
+        EXPECT_EQ(n[4], caso.valorizada ? 21 : 0);
+        EXPECT_DOUBLE_EQ(n[26], 3);
+        EXPECT_DOUBLE_EQ(n[28], 0.5);
+        for (int i = 7; i <= 23 && !caso.valorizada; ++i)
+            EXPECT_EQ(n[i], 0) << i;
+    }
+}
+
+TEST_P(CamposDeFactura, ElPieReparteLaBonificacionYAnulaLasTasasSinIva)
+{
+    DatosPosteo d = factura();
+    d.cabecera.bonif1 = 10;
+    d.cabecera.bonif2 = 5;
+    d.totales.TotalBonific = 145;
+    ContextoImpresion c;
+    preparo(c, d);
+    CopiaEnCurso copia = copiaDe(true);
+    QStringList t;
+    QList<double> n;
+    for (int fila : {0, 1})
+        item(c, copia, fila, t, n);
+    LlenoPie(c, copia, t, n);
+    EXPECT_DOUBLE_EQ(n[63], 100);
+    EXPECT_DOUBLE_EQ(n[64], 45);
+    EXPECT_EQ(n[65], 10);
+    EXPECT_EQ(n[66], 5);
+    EXPECT_EQ(t[40], QStringLiteral("10+5"));
+    EXPECT_DOUBLE_EQ(n[1], 250);
+    EXPECT_DOUBLE_EQ(n[6], 52.5);
+    EXPECT_DOUBLE_EQ(n[51], 250);
+    EXPECT_DOUBLE_EQ(n[52], 52.5);
+    EXPECT_DOUBLE_EQ(n[54], 21);
+    EXPECT_DOUBLE_EQ(n[10], 302.5);
+    EXPECT_EQ(n[41], 0);
+
+    // With no VAT on the voucher the per-rate fields print nothing, whatever the items' rates.
+    d.totales.TotalLinea[1] = 0;
+    LlenoPie(c, copia, t, n);
+    for (int i : {51, 52, 53, 56, 57, 58})
+        EXPECT_EQ(n[i], 0) << i;
+
+    // A delivery note declares the total and the net, and prints no amount.
+    CopiaEnCurso remito = copiaDe(false);
+    for (int fila : {0, 1})
+        item(c, remito, fila, t, n);
+    LlenoPie(c, remito, t, n);
+    for (int i = 1; i <= 24; ++i)
+        EXPECT_EQ(n[i], 0) << i;
+    EXPECT_DOUBLE_EQ(n[41], 302.5);
+    EXPECT_DOUBLE_EQ(n[49], 250);
+    EXPECT_EQ(n[63], 0);
+    EXPECT_TRUE(t[26].isEmpty());
+}
+
+TEST_P(CamposDeFactura, EnUnaExportacionElFleteYElSeguroVanAlPieNoAlSubtotal)
+{
+    DatosPosteo d = factura();
+    d.cliente.letra = QStringLiteral("E");
+    FacturaDePrueba::Linea(d, 2, QStringLiteral("A2"), 1, 100);
+    d.lineas.MatrizItems(2, kItemDescripcion) = QStringLiteral("   flete maritimo");
+    FacturaDePrueba::Linea(d, 3, QStringLiteral("A2"), 1, 20);
+    d.lineas.MatrizItems(3, kItemDescripcion) = QStringLiteral(" SeGuRo de carga");
+    totalizo(d);
+    ContextoImpresion c;
+    preparo(c, d);
+    CopiaEnCurso copia = copiaDe(true);
+    QStringList t;
+    QList<double> n;
+    for (int fila = 0; fila <= 3; ++fila)
+        item(c, copia, fila, t, n);
+    EXPECT_EQ(CargoDeExportacion(d, 2), CargoExportacion::Flete);
+    EXPECT_EQ(CargoDeExportacion(d, 3), CargoExportacion::Seguro);
+    LlenoPie(c, copia, t, n);
+    EXPECT_DOUBLE_EQ(n[9], 100);
+    EXPECT_DOUBLE_EQ(n[61], 20);
+    EXPECT_DOUBLE_EQ(n[1], 250);
+}
+
+TEST_P(CamposDeFactura, ElImporteEnLetrasSigueElIdiomaDelCliente)
+{
+    fila(QStringLiteral("SI6411P003"), campo(u'2', 1, QStringLiteral("A26"), 60));
+    for (const auto &[idioma, palabras] :
+         {std::pair{"I", "THREE HUNDRED TWO"}, std::pair{"E", "TRESCIENTOS DOS"}}) {
+        SCOPED_TRACE(idioma);
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET IDIOMACOMP='%1'").arg(QLatin1String(idioma)));
+        DatosPosteo d = factura();
+        ContextoImpresion c;
+        preparo(c, d);
+        CopiaEnCurso copia = copiaDe(true);
+        QStringList t;
+        QList<double> n;
+        LlenoPie(c, copia, t, n);
+        EXPECT_TRUE(t[26].contains(QLatin1String(palabras))) << t[26].toStdString();
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(CamposDeFactura);
 
 } // namespace
