@@ -23,6 +23,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
 #include "ServidorSmtpDePrueba.h"
+#include "TablasFilas.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
 
@@ -843,5 +844,132 @@ TEST_P(CamposDeFactura, ElImporteEnLetrasSigueElIdiomaDelCliente)
 }
 
 TMOX_MOTORES_DE_PRUEBA(CamposDeFactura);
+
+// The credit-invoice documents of an invoice on credit: code "DC" of format "3", which prints
+// each document's number, due date, count and place among the instalments, amount and amount in
+// words; the sale condition "30" in three shares at 30, 60 and 90 days.
+class FacturasDeCredito : public ImpresionDeFactura
+{
+protected:
+    void SetUp() override
+    {
+        ImpresionDeFactura::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.CodDoc = QStringLiteral("DC");
+        fila(QStringLiteral("SI121DC"), codificada({{1, QStringLiteral("FACT. CREDITO")},
+                                                    {16, QStringLiteral("FR")},
+                                                    {19, QStringLiteral("1")},
+                                                    {21, QStringLiteral("3")}}));
+        formato(
+            u'3', QStringLiteral("C"),
+            {campo(u'1', 1, QStringLiteral("A16"), 8), campo(u'1', 10, QStringLiteral("A22"), 10),
+             campo(u'1', 21, QStringLiteral("A27"), 2), campo(u'1', 24, QStringLiteral("A28"), 2),
+             campo(u'1', 27, QStringLiteral("N01"), 10, u'I'),
+             campo(u'2', 1, QStringLiteral("A29"), 50)});
+        fila(QStringLiteral("SI16130"), QStringLiteral("030 33.33060 33.33090 33.34"));
+    }
+    // A copy row of the credit-invoice kind.
+    void copiaFR(bool valorizada)
+    {
+        Copia c(QStringLiteral("DOCUMENTO"), valorizada);
+        c.formato = u'3';
+        c.pie = 1;
+        fila(QStringLiteral("SI141FR301"),
+             codificada({{1, c.nombre},
+                         {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
+                         {21, QStringLiteral("01")},
+                         {23, QStringLiteral("1")},
+                         {24, QStringLiteral("3")},
+                         {25, QStringLiteral("0")},
+                         {26, QStringLiteral("S")},
+                         {72, QStringLiteral("1")}}));
+    }
+    DatosPosteo aCredito()
+    {
+        DatosPosteo d = factura();
+        d.cabecera.condicion = QStringLiteral("30");
+        return d;
+    }
+    // The documents printed: number, due date, count, place and amount of each.
+    static QStringList documentos(const QStringList &lineas)
+    {
+        QStringList d;
+        for (const QString &l : lineas)
+            if (l.size() > 26 && l.at(8) == u' ' && l.at(0).isDigit())
+                d << l.simplified();
+        return d;
+    }
+    // The last number the credit-invoice numbering row holds in slot 1, empty without a row.
+    QString ultimoNumero()
+    {
+        return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091FR0001 ")).left(8);
+    }
+    QByteArray imprimoFC(DatosPosteo &d, bool *impreso = nullptr)
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        const bool hecho = ImprimoFacturasCredito(d);
+        if (impreso)
+            *impreso = hecho;
+        return extremo.recibido();
+    }
+};
+
+TEST_P(FacturasDeCredito, UnDocumentoPorCuotaConSuNumeroVencimientoYLaUltimaConElResto)
+{
+    copiaFR(true);
+    DatosPosteo d = aCredito();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList lineas = renglones(imprimoFC(d));
+
+    // 302.50 in shares of 33.33 %, 33.33 % and 33.34 %: the last takes what the others leave.
+    const QStringList esperados = {
+        QStringLiteral("00000001 09/04/2026 03 01 100,82"),
+        QStringLiteral("00000002 09/05/2026 03 02 100,82"),
+        QStringLiteral("00000003 08/06/2026 03 03 100,86"),
+    };
+    // Printed twice, the second time with the same numbers.
+    EXPECT_EQ(documentos(lineas), esperados + esperados);
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("CIEN CON 82/100")), 4);
+    EXPECT_EQ(ultimoNumero(), QStringLiteral("00000003"));
+    const auto &facturas = d.confirmacion.facturasCredito;
+    ASSERT_EQ(facturas.size(), 3u);
+    double suma = 0;
+    for (std::size_t i = 0; i < facturas.size(); ++i) {
+        EXPECT_EQ(facturas[i].numero, QStringLiteral("0000000%1").arg(i + 1));
+        EXPECT_EQ(facturas[i].vencimiento, FacturaDePrueba::kEmision.addDays(30 * qint64(i + 1)));
+        suma += facturas[i].importe;
+    }
+    EXPECT_DOUBLE_EQ(suma, 302.5);
+}
+
+TEST_P(FacturasDeCredito, UnAgenteDeRetencionRecibeDocumentosSinImportes)
+{
+    copiaFR(true);
+    DatosPosteo d = aCredito();
+    d.cliente.agenteRetencion = QStringLiteral("S");
+    const QStringList lineas = renglones(imprimoFC(d));
+    const QStringList impresos = documentos(lineas);
+    EXPECT_TRUE(impresos.isEmpty()) << impresos.join(u'|').toStdString();
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("00000001 09/04/2026 03 01")), 1);
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("CIEN")), 0);
+    EXPECT_EQ(cuantas(lineas, QStringLiteral(",")), 0);
+}
+
+TEST_P(FacturasDeCredito, SinCopiaQueLosImprimaNoSeTomaNingunNumero)
+{
+    copiaFR(false);
+    DatosPosteo d = aCredito();
+    bool hecho = false;
+    ExtremoDelPuerto extremo(m_puerto);
+    hecho = ImprimoFacturasCredito(d);
+    EXPECT_TRUE(hecho);
+    EXPECT_TRUE(ultimoNumero().isEmpty());
+    EXPECT_TRUE(d.confirmacion.facturasCredito.empty());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(FacturasDeCredito);
 
 } // namespace
