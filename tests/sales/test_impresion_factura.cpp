@@ -14,6 +14,7 @@
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
+#include "FRMSalida.h"
 #include "FacturaDePrueba.h"
 #include "ImpresionFactura.h"
 #include "ImpresionFacturaCredito.h"
@@ -26,9 +27,11 @@
 #include "TablasFilas.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
+#include "VentanasDePrueba.h"
 
 #include <QFile>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -525,6 +528,70 @@ TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumer
         EXPECT_NE(m.texto, QStringLiteral("Impresión Correcta ?"));
 }
 
+TEST_P(ImpresionDeFactura, ElRemitoQueSaleConLaFacturaPideSuNumeroUnaVezPorPasada)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    copia(QStringLiteral("02"), Copia(QStringLiteral("DUPLICADO")));
+    copia(QStringLiteral("03"), Copia(QStringLiteral("REMITO"), false));
+    DatosPosteo d = factura();
+    PedidoImpresion pedido;
+    pedido.imprimeRemito = true;
+    // The delivery note's number, asked again after an empty answer; then the invoice's.
+    m_numeros = {{},
+                 {QStringLiteral("0001"), QStringLiteral("00000009"), {}},
+                 {QStringLiteral("0001"), QStringLiteral("00000002"), {}}};
+    ResultadoImpresion resultado;
+    const QStringList lineas = renglones(imprimo(d, pedido, &resultado));
+    ASSERT_EQ(m_pedidos.size(), 3);
+    EXPECT_EQ(m_pedidos[0].tipo, QStringLiteral("RE"));
+    EXPECT_EQ(m_pedidos[0].letra, QStringLiteral("R"));
+    EXPECT_EQ(m_pedidos[0].grupoFacturas, QStringLiteral("N"));
+    EXPECT_EQ(m_pedidos[2].tipo, QStringLiteral("FC"));
+    EXPECT_EQ(resultado.numeroRemito, QStringLiteral("000100000009"));
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("0001-00000009")), 1);
+    EXPECT_EQ(d.confirmacion.numeroComprobante, QStringLiteral("000100000002"));
+}
+
+TEST_P(ImpresionDeFactura, UnaCopiaSinImpresoraDejaElegirLaSalida)
+{
+    Copia original(QStringLiteral("ORIGINAL"));
+    original.impresora = QStringLiteral("  ");
+    copia(QStringLiteral("01"), original);
+    bool elegida = false;
+    alMostrarse<FRMSalida>([&elegida](FRMSalida *ventana) {
+        elegida = true;
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    DatosPosteo d = factura();
+    const QStringList lineas = renglones(imprimo(d));
+    EXPECT_TRUE(elegida);
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("ORIGINAL")), 1);
+}
+
+TEST_P(ImpresionDeFactura, LaImpresionResumidaSoloMuestraLosArticulosDeDescripcionPropia)
+{
+    DatosGenerales.NMOD = QStringLiteral("FURN");
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET MODIFDESCR='S' WHERE NUMERO='A2'"));
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    for (const auto &[respuesta, conA1] :
+         {std::pair{Dialogos::Respuesta::Si, 0}, std::pair{Dialogos::Respuesta::No, 1}}) {
+        SCOPED_TRACE(conA1);
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        DatosPosteo d = factura();
+        const QStringList lineas = renglones(imprimo(d));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().first().texto,
+                  QStringLiteral("Desea imprimir los comprobantes en forma resumida."));
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("Articulo A1")), conA1);
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("Articulo A2")), 1);
+        // The totals are the whole voucher's.
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("302,50")), 1);
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeFactura);
 
 // The copies marked for mail go to a real SMTP server through the program's mail path, one
@@ -841,6 +908,22 @@ TEST_P(CamposDeFactura, ElImporteEnLetrasSigueElIdiomaDelCliente)
         LlenoPie(c, copia, t, n);
         EXPECT_TRUE(t[26].contains(QLatin1String(palabras))) << t[26].toStdString();
     }
+}
+
+TEST_P(CamposDeFactura, LosCamposDeSeriesDeVinpSalenVacios)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'"));
+    DatosGenerales.NMOD = QStringLiteral("VINP");
+    DatosPosteo d = factura();
+    d.lineas.FilasItems[0].Series = QStringLiteral("S1").leftJustified(15);
+    ContextoImpresion c;
+    preparo(c, d);
+    CopiaEnCurso copia = copiaDe(true);
+    QStringList t;
+    QList<double> n;
+    item(c, copia, 0, t, n);
+    for (int i = 19; i <= 24; ++i)
+        EXPECT_TRUE(t[i].isEmpty()) << i;
 }
 
 TMOX_MOTORES_DE_PRUEBA(CamposDeFactura);
