@@ -926,6 +926,56 @@ TEST_P(CamposDeFactura, LosCamposDeSeriesDeVinpSalenVacios)
         EXPECT_TRUE(t[i].isEmpty()) << i;
 }
 
+TEST_P(CamposDeFactura, EnBrasilLaCabeceraLlevaLasCuotasDeLaCondicion)
+{
+    DatosGenerales.PAIS = QStringLiteral("Z");
+    fila(QStringLiteral("SI16130"), QStringLiteral("030 33.33060 33.33090 33.34"));
+    DatosPosteo d = factura();
+    d.cabecera.condicion = QStringLiteral("30");
+    ContextoImpresion c;
+    preparo(c, d);
+    QStringList t;
+    QList<double> n;
+    LlenoCabecera(c, copiaDe(true), t, n);
+    const QString numero = t[15];
+    ASSERT_FALSE(numero.isEmpty());
+    const double importes[] = {100.82, 100.82, 100.85};
+    const char *vencimientos[] = {"09/04/26", "09/05/26", "08/06/26"};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_DOUBLE_EQ(n[k], importes[k - 1]);
+        EXPECT_EQ(t[49 + k], numero.left(5) + numero.mid(7) + QStringLiteral("/%1").arg(k));
+        EXPECT_EQ(t[55 + k], QString::fromLatin1(vencimientos[k - 1]));
+    }
+    EXPECT_EQ(n[4], 0);
+    // A53 is past the third instalment's number: the credit mark stays.
+    EXPECT_EQ(t[53], QStringLiteral("X"));
+
+    // A delivery note has no instalment amounts, and the fields keep what they held.
+    LlenoCabecera(c, copiaDe(false), t, n);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(n[k], 0) << k;
+    EXPECT_TRUE(t[52].isEmpty());
+    EXPECT_EQ(t[53], QStringLiteral("X"));
+}
+
+TEST_P(CamposDeFactura, EnParaguayElImporteEnLetrasSeCompletaConGuiones)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    fila(QStringLiteral("SI6411P003"), campo(u'2', 1, QStringLiteral("A26"), 60));
+    DatosPosteo d = factura();
+    ContextoImpresion c;
+    preparo(c, d);
+    CopiaEnCurso copia = copiaDe(true);
+    QStringList t;
+    QList<double> n;
+    LlenoPie(c, copia, t, n);
+    ASSERT_EQ(t[26].size(), 60);
+    EXPECT_TRUE(t[26].contains(QStringLiteral("TRESCIENTOS DOS")));
+    EXPECT_TRUE(t[26].endsWith(QStringLiteral("---")));
+    EXPECT_FALSE(t[26].contains(QStringLiteral(" -")));
+}
+
 TMOX_MOTORES_DE_PRUEBA(CamposDeFactura);
 
 // The credit-invoice documents of an invoice on credit: code "DC" of format "3", which prints

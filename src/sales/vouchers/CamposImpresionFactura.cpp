@@ -2,6 +2,7 @@
 
 #include "ClsArticulo.h"
 #include "ClsDespacho.h"
+#include "ClsPditems.h"
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
@@ -12,7 +13,9 @@
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselCredito.h"
 #include "RutinasDorselDescuentos.h"
+#include "RutinasDorselIdentificadores.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
@@ -121,6 +124,56 @@ void camposExportacion(const ContextoImpresion &contexto, QStringList &textos, i
     textos[primero + 5] = funcionRecortada(
         QStringLiteral("SI331") + propiedad(contexto.cliente, "MONEDAEXPORTACION"), 30);
     textos[primero + 6] = d.cabecera.tipoExportacion.mid(2).trimmed();
+}
+
+// The text laid over a mask whose "&" each take the next character.
+QString conMascara(const QString &texto, const QString &mascara)
+{
+    QString resultado;
+    qsizetype i = 0;
+    for (QChar c : mascara) {
+        if (c != QLatin1Char('&')) {
+            resultado += c;
+            continue;
+        }
+        if (i >= texto.size())
+            break;
+        resultado += texto.at(i++);
+    }
+    return resultado;
+}
+
+// Brazil: the identifiers in their own layouts, the operation's nature and code, and the
+// instalments of the sale condition with their numbers and due dates.
+void cabeceraBrasil(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
+                    QStringList &textos, QList<double> &numeros)
+{
+    const DatosPosteo &d = *contexto.datos;
+    textos[7] =
+        RutinasDorsel::FormateoCuit(d.cliente.cuit, propiedad(contexto.cliente, "CODIGOCUIT"));
+    textos[8] = conMascara(d.cliente.ingresosBrutos.trimmed(), QStringLiteral("&&&.&&&.&&&"));
+    const QString operacion = textos[62].leftJustified(100);
+    textos[48] = operacion.left(20);
+    textos[49] = operacion.mid(20, 6);
+    std::array<float, 51> dias{};
+    std::array<double, 51> partes{};
+    RutinasSarvel::LeoCuotasCondicion(d.cabecera.condicion, dias, partes);
+    int ultima = 0;
+    for (int k = 1; k <= 50; ++k)
+        if (partes[std::size_t(k)] != 0)
+            ultima = k;
+    const QString numero = textos[15];
+    for (int k = 1; k <= std::min(ultima, 6); ++k) {
+        numeros[k] = copia.valorizada
+                         ? RedondeoDecimales(d.totales.TotalRecalculado * partes[std::size_t(k)],
+                                             DatosGenerales.DecimalImporte)
+                         : 0;
+        if (numeros[k] == 0)
+            continue;
+        if (!numero.isEmpty())
+            textos[49 + k] = numero.left(5) + numero.mid(7) + QLatin1Char('/') + QString::number(k);
+        textos[55 + k] = fechaCorta(d.cabecera.fechaEmision.addDays(qint64(dias[std::size_t(k)])));
+    }
 }
 
 QString nombreProvincia(const QString &codigo)
@@ -397,6 +450,8 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     if (!c.operacion.trimmed().isEmpty())
         textos[62] = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI241") + c.operacion);
     textos[65] = propiedad(contexto.cliente, "PAIS");
+    if (DatosGenerales.PAIS == QLatin1String("Z"))
+        cabeceraBrasil(contexto, copia, textos, numeros);
     if (exportacion(d))
         camposExportacion(contexto, textos, 70);
     if (InstalacionEs({"DEZU"}))
@@ -465,6 +520,17 @@ void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila,
 
     if (InstalacionEs({"DIDD"}))
         textos[1] = codigo.mid(contexto.longitudCodigo - 5, 5);
+    if (InstalacionEs({"KURV"})) {
+        const QString &pedido = d.comprobante.numeroPedido;
+        ClsPditems itemPedido;
+        itemPedido.setConexionActiva(Gestion());
+        if (!pedido.trimmed().isEmpty() && !item.ItemPed.trimmed().isEmpty() &&
+            itemPedido.Leer(d.comprobante.tipoPedido, d.cabecera.cliente, pedido, item.ItemPed))
+            textos[13] = fechaCorta(itemPedido.FECRECEP());
+        QString deposito;
+        RutinasSarvel::LeoDeposito(item.Deposito, deposito, false, funcion);
+        textos[14] = deposito.trimmed();
+    }
     if (InstalacionEs({"VEXI", "BUDU", "RAGZ", "QOTU"}))
         textos[16] = item.TextoItem1;
     if (InstalacionEs({"BROX"}))
@@ -583,11 +649,21 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     textos[24] = contexto.cuitTransporte;
     textos[25] = copia.leyenda;
 
+    // Paraguay shows the item discounts as line 2 and, for a code that does not itemise VAT,
+    // the VAT of both rates as line 1; the window's own totals stay as the posting needs them.
+    std::array<double, kLineasImpuesto + 1> lineas = t.TotalLinea;
+    const bool paraguay = DatosGenerales.PAIS == QLatin1String("P");
+    if (paraguay) {
+        lineas[2] = t.TotalDescArt;
+        if (d.comprobante.codigo.noDiscriminaIva == QLatin1String("B"))
+            lineas[1] = copia.tasa1[1] + copia.tasa2[1];
+    }
+
     // Totals of the voucher, each with its twin in the other currency 12 places on.
     const std::pair<int, double> totales[] = {
-        {2, t.TotalRecFin},       {4, t.TotalBonific},  {6, t.TotalLinea[1]},
-        {7, t.TotalLinea[2]},     {8, t.TotalLinea[3]}, {9, t.TotalLinea[4]},
-        {10, t.TotalRecalculado}, {11, copia.gravado},  {12, copia.noGravado}};
+        {2, t.TotalRecFin},       {4, t.TotalBonific}, {6, lineas[1]},
+        {7, lineas[2]},           {8, lineas[3]},      {9, lineas[4]},
+        {10, t.TotalRecalculado}, {11, copia.gravado}, {12, copia.noGravado}};
     for (const auto &[campo, total] : totales)
         std::tie(n[campo], n[campo + 12]) = convierto(d, total);
 
@@ -616,6 +692,22 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     n[5] = n[3] - n[4];
     n[15] = n[13] + n[14];
     n[17] = n[15] - n[16];
+    if (paraguay) {
+        const auto &a = copia.acumulados;
+        n[2] = a[16];
+        n[14] = a[17];
+        n[3] = a[18];
+        n[15] = a[19];
+        n[8] = a[20];
+        n[20] = a[21];
+        n[5] = n[1] - n[4];
+        n[17] = n[13] - n[16];
+    }
+    const bool uruguay = DatosGenerales.PAIS == QLatin1String("U");
+    if (uruguay) {
+        n[9] = n[5] + n[7];
+        n[21] = n[17] + n[19];
+    }
 
     n[42] = c.cotizacion * f;
     n[43] = d.reglas.tasas.Bonificacion * f;
@@ -632,7 +724,7 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     if (n[6] == 0)
         for (int i : {51, 52, 53, 56, 57, 58})
             n[i] = 0;
-    n[45] = RutinasDorsel::CalculoTasa(n[6], n[11]);
+    n[45] = RutinasDorsel::CalculoTasa(n[6], uruguay ? n[9] : n[11]);
     n[46] = RutinasDorsel::CalculoTasa(n[7], n[11]);
     n[54] = RutinasDorsel::CalculoTasa(n[52], n[51]);
     n[55] = RutinasDorsel::CalculoTasa(n[53], n[51]);
@@ -652,6 +744,8 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     textos[43] = cl.localidadEntrega;
     textos[44] = nombreProvincia(cl.provinciaEntrega);
 
+    if (DatosGenerales.PAIS == QLatin1String("Z"))
+        n[61] = c.comision;
     if (InstalacionEs({"KURV"}))
         for (int i = 0; i < 6; ++i)
             n[34 + i] = cl.bonificaciones[std::size_t(i)] * f;
@@ -675,17 +769,41 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
         std::array<qint16, 4> anchos{};
         for (int i = 0; i < 3; ++i)
             anchos[std::size_t(i)] = qint16(largos.value(i + 1));
-        std::array<QString, 4> lineas;
-        RutinasDorsel::ArmoImporteEnLetras(n[10], QString(), anchos, lineas,
+        std::array<QString, 4> palabras;
+        RutinasDorsel::ArmoImporteEnLetras(n[10], QString(), anchos, palabras,
                                            propiedad(contexto.cliente, "IDIOMACOMP"));
-        for (int i = 0; i < 3; ++i)
-            textos[26 + i] = lineas[std::size_t(i)];
+        for (int i = 0; i < 3; ++i) {
+            QString &linea = textos[26 + i];
+            linea = palabras[std::size_t(i)];
+            if (paraguay) {
+                while (linea.endsWith(QLatin1Char(' ')))
+                    linea.chop(1);
+                linea = linea.leftJustified(largos.value(i + 1), QLatin1Char('-'));
+            }
+        }
     }
     if (exportacion(d))
         camposExportacion(contexto, textos, 50);
 
     if (InstalacionEs({"NABO"}))
         textos[31] = cl.direccion;
+    if (InstalacionEs({"JOFT"})) {
+        std::array<float, 51> dias{};
+        std::array<double, 51> partes{};
+        RutinasSarvel::LeoCuotasCondicion(c.condicion, dias, partes);
+        for (int k = 1; k <= 20; ++k) {
+            textos[28 + k].clear();
+            n[12 + k] = 0;
+            if (copia.valorizada && partes[std::size_t(k)] != 0) {
+                textos[28 + k] = fechaCorta(c.fechaEmision.addDays(qint64(dias[std::size_t(k)])));
+                n[12 + k] = n[10] * partes[std::size_t(k)];
+            }
+        }
+        textos[49] = textos[31];
+        textos[31] = EncriptaBarras::ArmoTextoBarras(d.confirmacion.codigoBarrasFiscal,
+                                                     EncriptaBarras::FuenteBarrasActual,
+                                                     DatosGenerales.PAIS, DatosGenerales.NMOD);
+    }
     if (InstalacionEs({"SKEW"}))
         n[22] = copia.sumaAuxiliar;
     if (InstalacionEs({"RAGA"})) {
