@@ -668,6 +668,29 @@ TEST_P(CopiasPorMail, CadaCopiaEsUnMensajeConTodosSusRenglones)
     }
 }
 
+TEST_P(CopiasPorMail, UnServidorQueRechazaAvisaCadaCopiaYLaCorridaSigue)
+{
+    ServidorSmtp rechaza({QStringLiteral("--rechazo"), QStringLiteral("cliente@otra.com")});
+    ASSERT_TRUE(rechaza.listo());
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = ") +
+            RutinasBaseDatos::ComillasSQL(QStringLiteral("127.0.0.1:") +
+                                          QString::number(rechaza.puerto())) +
+            QStringLiteral(" WHERE CLAVE = 'SI1710000000'"));
+    Copia mail(QStringLiteral("POR MAIL"));
+    mail.copias = 2;
+    mail.mail = true;
+    copia(QStringLiteral("01"), mail);
+    DatosPosteo d = factura();
+    d.cliente.email = QStringLiteral("cliente@otra.com");
+    const ResultadoImpresion resultado = ImprimoComprobante(d, {}, m_servicios);
+    EXPECT_FALSE(resultado.abortada);
+    EXPECT_TRUE(rechaza.recibidos().isEmpty());
+    QStringList titulos = dialogos.titulos();
+    titulos.removeAll(QStringLiteral("Facturación Mayorista"));
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Enviar Comprobante por E-Mail"),
+                                    QStringLiteral("Enviar Comprobante por E-Mail")}));
+}
+
 TMOX_MOTORES_DE_PRUEBA(CopiasPorMail);
 
 // What each print field holds, filled from a voucher as the run fills it.
@@ -976,6 +999,49 @@ TEST_P(CamposDeFactura, EnParaguayElImporteEnLetrasSeCompletaConGuiones)
     EXPECT_FALSE(t[26].contains(QStringLiteral(" -")));
 }
 
+TEST_P(CamposDeFactura, LasSeriesDeUnRemitoFacturadoSonLasQueElRemitoRegistro)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'"));
+    DatosGenerales.HistorialSerie = QStringLiteral("S");
+    const QDate remitido(2026, 3, 5);
+    const auto serie = [&](const char *item, const char *articulo, const char *itemPed,
+                           const char *numero) {
+        ejecuto(QStringLiteral("INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "NROSERIE,ARTICULO,ITEMPED) VALUES (") +
+                RutinasBaseDatos::FechaSQL(remitido) +
+                QStringLiteral(",'RM','000100000044','R','%1','%2','%3','%4')")
+                    .arg(QLatin1String(item), QLatin1String(numero), QLatin1String(articulo),
+                         QLatin1String(itemPed)));
+    };
+    serie("0001", "A1", "0001", "R2");
+    serie("0002", "A1", "0001", "R1");
+    serie("0003", "A1", "0002", "OTRO ITEM");
+    serie("0004", "A2", "0001", "OTRO ARTICULO");
+    DatosPosteo d = factura();
+    d.comprobante.origenItems = QStringLiteral("FR");
+    d.comprobante.fechaPedido = remitido;
+    d.comprobante.codigoPedido = QStringLiteral("RM");
+    d.cabecera.remitoS = QStringLiteral("0001");
+    d.cabecera.remito = QStringLiteral("00000044");
+    d.lineas.FilasItems[0].ItemPed = QStringLiteral("0001");
+    d.lineas.FilasItems[0].Series = QStringLiteral("T1").leftJustified(15);
+    ContextoImpresion c;
+    preparo(c, d);
+    CopiaEnCurso copia = copiaDe(true);
+    QStringList t;
+    QList<double> n;
+    item(c, copia, 0, t, n);
+    const auto impresa = [](const char *numero) -> QString {
+        return QString::fromLatin1(numero).leftJustified(15) + u' ';
+    };
+    EXPECT_EQ(t[19], impresa("R1") + impresa("R2"));
+
+    // With nothing recorded for the line, the numbers typed in the grid print.
+    ejecuto(QStringLiteral("DELETE FROM ITSERIE"));
+    item(c, copia, 0, t, n);
+    EXPECT_EQ(t[19], impresa("T1"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(CamposDeFactura);
 
 // The credit-invoice documents of an invoice on credit: code "DC" of format "3", which prints
@@ -1101,6 +1167,23 @@ TEST_P(FacturasDeCredito, SinCopiaQueLosImprimaNoSeTomaNingunNumero)
     EXPECT_TRUE(ultimoNumero().isEmpty());
     EXPECT_TRUE(d.confirmacion.facturasCredito.empty());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(FacturasDeCredito, EnMonedaExtranjeraLaCuotaVaEnSuMonedaYLaFacturaConSuTotal)
+{
+    // Line 3: the instalment in the other currency and the invoice's total.
+    fila(QStringLiteral("SI6413C007"), campo(u'3', 1, QStringLiteral("N02"), 10, u'I'));
+    fila(QStringLiteral("SI6413C008"), campo(u'3', 12, QStringLiteral("N04"), 10, u'I'));
+    copiaFR(true);
+    DatosPosteo d = aCredito();
+    d.cabecera.monedaOrigen = QStringLiteral("E");
+    d.cabecera.cotizacion = 4;
+    const QStringList lineas = renglones(imprimoFC(d));
+    EXPECT_EQ(documentos(lineas).value(0), QStringLiteral("00000001 09/04/2026 03 01 100,82"));
+    // 100.82 at 4 is 403.28 in pesos, the last 100.86 is 403.44; the invoice's total is in its
+    // own currency, not 0.
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("    403,28     302,50")), 2);
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("    403,44     302,50")), 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(FacturasDeCredito);

@@ -33,10 +33,10 @@ struct NumeroTomado
 
 struct ServiciosImpresion
 {
+    // Shows the suggested-numbering dialog; asked again until it answers a number. Left empty,
+    // no number is asked and the voucher keeps the one it has.
     std::function<NumeroTomado(const PedidoNumero &)> pidoNumero;
 };
-// The suggested-numbering dialog of the program's windows.
-ServiciosImpresion ServiciosImpresionConVentanas();
 
 // What the confirmation hands the print run besides the voucher.
 struct PedidoImpresion

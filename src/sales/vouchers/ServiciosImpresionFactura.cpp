@@ -1,5 +1,6 @@
+#include "ServiciosImpresionFactura.h"
+
 #include "FRMNumera.h"
-#include "ImpresionFactura.h"
 #include "NumerosYParametros.h"
 
 #include <QApplication>
