@@ -1042,6 +1042,55 @@ TEST_P(CamposDeFactura, LasSeriesDeUnRemitoFacturadoSonLasQueElRemitoRegistro)
     EXPECT_EQ(t[19], impresa("T1"));
 }
 
+TEST_P(CamposDeFactura, LaLeyendaElectronicaSigueLaObservacionDeLaAutorizacion)
+{
+    for (const auto &[motivo, leyenda] : {std::pair{"10", true}, std::pair{"05", false}}) {
+        SCOPED_TRACE(motivo);
+        DatosPosteo d = factura();
+        d.comprobante.comprobanteElectronico = true;
+        d.confirmacion.cai = QStringLiteral("71234567890123");
+        d.confirmacion.vencimientoCai = QDate(2026, 3, 20);
+        ContextoImpresion c;
+        preparo(c, d);
+        c.motivoElectronico = QString::fromLatin1(motivo);
+        QStringList t;
+        QList<double> n;
+        LlenoCabecera(c, copiaDe(true), t, n);
+        EXPECT_EQ(t[58], leyenda ? QStringLiteral("10") : QString());
+        EXPECT_EQ(t[60].isEmpty(), !leyenda);
+        EXPECT_EQ(t[50], QStringLiteral("71234567890123"));
+        EXPECT_EQ(t[51], QStringLiteral("20/03/2026"));
+        CopiaEnCurso copia = copiaDe(true);
+        LlenoPie(c, copia, t, n);
+        EXPECT_EQ(t[45], leyenda ? QStringLiteral("10") : QString());
+        EXPECT_EQ(t[38], QStringLiteral("71234567890123"));
+    }
+}
+
+TEST_P(CamposDeFactura, ElComentarioDeExportacionDeToln)
+{
+    DatosGenerales.NMOD = QStringLiteral("TOLN");
+    DatosPosteo d = factura();
+    d.cliente.letra = QStringLiteral("E");
+    ContextoImpresion c;
+    preparo(c, d);
+    for (int lista = 0; lista < 2; ++lista)
+        for (int i = 0; i < 9; ++i)
+            c.comentarioExportacion[std::size_t(lista)][std::size_t(i)] =
+                QStringLiteral("L%1-%2").arg(lista).arg(i + 1);
+    QStringList t;
+    QList<double> n;
+    LlenoCabecera(c, copiaDe(true), t, n);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(t[40 + i], QStringLiteral("L0-%1").arg(i + 1)) << i;
+    EXPECT_EQ(t[49], QStringLiteral("L0-9"));
+    CopiaEnCurso copia = copiaDe(true);
+    LlenoPie(c, copia, t, n);
+    for (int i : {0, 1, 3, 4, 5, 6, 7, 8})
+        EXPECT_EQ(t[29 + i], QStringLiteral("L1-%1").arg(i + 1)) << i;
+    EXPECT_EQ(t[38], QStringLiteral("L1-3"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(CamposDeFactura);
 
 // The credit-invoice documents of an invoice on credit: code "DC" of format "3", which prints

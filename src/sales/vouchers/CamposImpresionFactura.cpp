@@ -176,6 +176,13 @@ void cabeceraBrasil(const ContextoImpresion &contexto, const CopiaEnCurso &copia
     }
 }
 
+QString codigoBarras(const DatosPosteo &d)
+{
+    return EncriptaBarras::ArmoTextoBarras(d.confirmacion.codigoBarrasFiscal,
+                                           EncriptaBarras::FuenteBarrasActual, DatosGenerales.PAIS,
+                                           DatosGenerales.NMOD);
+}
+
 QString nombreProvincia(const QString &codigo)
 {
     QString nombre, funcion;
@@ -404,8 +411,8 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     }
     std::tie(textos[50], textos[51]) = autorizacionDeCopia(contexto, copia);
     if (copia.valorizada && k.comprobanteElectronico)
-        for (int i = 58; i <= 61; ++i)
-            textos[i].clear();
+        RutinasDorsel::CargoLeyendaMotivo(contexto.motivoElectronico.left(2), QStringLiteral("C"),
+                                          textos);
 
     textos[16] = d.condicion.nombre;
     textos[17] = fechaCorta(c.fechaEmision);
@@ -439,9 +446,7 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     textos[46] = contexto.hora;
     textos[47] =
         contexto.numeroControl + QLatin1Char('/') + QString::number(contexto.reimpresiones);
-    textos[48] = EncriptaBarras::ArmoTextoBarras(d.confirmacion.codigoBarrasFiscal,
-                                                 EncriptaBarras::FuenteBarrasActual,
-                                                 DatosGenerales.PAIS, DatosGenerales.NMOD);
+    textos[48] = codigoBarras(d);
     textos[49] = RutinasDorsel::ObtengoCodigoAFIP(c.codigo, cl.letra, DatosGenerales.PAIS);
     textos[54] = cl.direccionEntrega;
     textos[55] = cl.codPostalEntrega;
@@ -454,6 +459,13 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
         cabeceraBrasil(contexto, copia, textos, numeros);
     if (exportacion(d))
         camposExportacion(contexto, textos, 70);
+    if (InstalacionEs({"TOLN"}) && cl.letra == QLatin1String("E")) {
+        const auto &lista = contexto.comentarioExportacion[0];
+        for (int i = 0; i < 9; ++i)
+            textos[40 + i] = lista[std::size_t(i)];
+        textos[49] = lista[8];
+        textos[48] = codigoBarras(d);
+    }
     if (InstalacionEs({"DEZU"}))
         for (int i = 0; i < 4; ++i)
             textos[48 + i] = d.confirmacion.transporteDatos[std::size_t(i)];
@@ -735,17 +747,17 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     n[72] = copia.volumen;
     textos[29] = c.cliente;
     textos[30] = cl.razonSocial;
-    textos[31] = EncriptaBarras::ArmoTextoBarras(d.confirmacion.codigoBarrasFiscal,
-                                                 EncriptaBarras::FuenteBarrasActual,
-                                                 DatosGenerales.PAIS, DatosGenerales.NMOD);
+    textos[31] = codigoBarras(d);
     textos[40] = RutinasDorsel::FormateoBonificaciones(c.bonif1 * f, c.bonif2 * f);
     textos[41] = cl.direccionEntrega;
     textos[42] = cl.codPostalEntrega;
     textos[43] = cl.localidadEntrega;
     textos[44] = nombreProvincia(cl.provinciaEntrega);
 
-    if (DatosGenerales.PAIS == QLatin1String("Z"))
+    if (DatosGenerales.PAIS == QLatin1String("Z")) {
         n[61] = c.comision;
+        textos[29] = contexto.flete;
+    }
     if (InstalacionEs({"KURV"}))
         for (int i = 0; i < 6; ++i)
             n[34 + i] = cl.bonificaciones[std::size_t(i)] * f;
@@ -761,6 +773,9 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
             n[31 + k] = n[10] - n[28 + k];
         }
 
+    if (copia.valorizada && d.comprobante.comprobanteElectronico)
+        RutinasDorsel::CargoLeyendaMotivo(contexto.motivoElectronico.left(2), QStringLiteral("P"),
+                                          textos);
     std::tie(textos[38], textos[39]) = autorizacionDeCopia(contexto, copia);
     if (copia.valorizada) {
         QList<int> largos;
@@ -800,9 +815,7 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
             }
         }
         textos[49] = textos[31];
-        textos[31] = EncriptaBarras::ArmoTextoBarras(d.confirmacion.codigoBarrasFiscal,
-                                                     EncriptaBarras::FuenteBarrasActual,
-                                                     DatosGenerales.PAIS, DatosGenerales.NMOD);
+        textos[31] = codigoBarras(d);
     }
     if (InstalacionEs({"SKEW"}))
         n[22] = copia.sumaAuxiliar;
@@ -812,6 +825,19 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     }
     if (InstalacionEs({"RABZ"}))
         n[14] = copia.sumaExtra;
+    if ((InstalacionEs({"TOLN"}) && cl.letra == QLatin1String("E")) || InstalacionEs({"BEFU"})) {
+        const auto &lista = contexto.comentarioExportacion[1];
+        for (int i = 0; i < 9; ++i)
+            textos[29 + i] = lista[std::size_t(i)];
+        textos[38] = textos[31];
+        textos[31] = codigoBarras(d);
+    }
+    if (InstalacionEs({"DULI"}) && contexto.material) {
+        n[34] = contexto.saldoMaterial;
+        n[35] = std::abs(contexto.movimientoMaterial);
+        n[48] = contexto.ultimaEntregaMaterial;
+        textos[29] = contexto.diaUltimaEntregaMaterial;
+    }
     if (InstalacionEs({"NANS"}))
         textos[29] = d.comprobante.fillerPedido;
 }

@@ -37,6 +37,14 @@ struct ContextoImpresion
     QString numeroRemito; // the delivery note printed with the voucher (12)
     QString letraRemito;
     int longitudCodigo = 0; // installation "DIDD": the article code's length
+    QString motivoElectronico;
+    std::array<std::array<QString, 9>, 2> comentarioExportacion{};
+    QString flete;
+    // Installation "DULI" billing material: the customer's new balance, this voucher's
+    // movement, and the units and day of the last delivery.
+    bool material = false;
+    double saldoMaterial = 0, movimientoMaterial = 0, ultimaEntregaMaterial = 0;
+    QString diaUltimaEntregaMaterial;
 };
 
 // One copy being printed: its row and the sums its items have gathered so far.

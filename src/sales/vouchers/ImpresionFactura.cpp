@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "ImpresionWindows.h"
+#include "ModificacionesControles.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -96,6 +97,7 @@ public:
 
 private:
     bool inicio();
+    void material();
     std::vector<FilaCopia> filas(bool mail) const;
     bool salteo(const FilaCopia &fila) const;
     bool pasadaPapel();
@@ -192,7 +194,36 @@ bool CorridaFactura::inicio()
                              Dialogos::Icono::Pregunta, m_d.titulo, Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
     m_contexto.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    m_contexto.motivoElectronico = m_pedido.motivoElectronico;
+    m_contexto.comentarioExportacion = m_pedido.comentarioExportacion;
+    m_contexto.flete = m_pedido.flete;
+    if (InstalacionEs({"DULI"}) && m_pedido.tipoFacturacion == QLatin1String("M"))
+        material();
     return true;
+}
+
+// The customer's material: its last delivery, and its balance with this voucher's movement, a
+// tenth more than the units of every line.
+void CorridaFactura::material()
+{
+    const Cabecera &c = m_d.cabecera;
+    const LineasComprobante &l = m_d.lineas;
+    const qint16 decimales = DatosGenerales.DecimalCantidades;
+    m_contexto.material = true;
+    Modificaciones::LeoUltimaEntradaViruta(c.cliente, c.fechaEmision,
+                                           m_contexto.ultimaEntregaMaterial,
+                                           m_contexto.diaUltimaEntregaMaterial);
+    double bultos = 0, unidades = 0;
+    Modificaciones::CalculoSaldoViruta(c.cliente, c.fechaEmision, bultos, unidades);
+    const double signo = m_d.comprobante.codigo.entradaSalida == QLatin1String("S") ? 1 : -1;
+    double movimiento = 0;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila)
+        if (!l.MatrizItems(fila, kItemArticulo).trimmed().isEmpty())
+            movimiento += signo * RutinasGenerales::RedondeoDecimales(
+                                      l.FilasItems[std::size_t(fila)].Unidades * 1.1, decimales);
+    m_contexto.movimientoMaterial = RutinasGenerales::RedondeoDecimales(movimiento, decimales);
+    m_contexto.saldoMaterial =
+        RutinasGenerales::RedondeoDecimales(unidades + m_contexto.movimientoMaterial, decimales);
 }
 
 std::vector<FilaCopia> CorridaFactura::filas(bool mail) const

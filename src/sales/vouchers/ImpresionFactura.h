@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,12 @@ struct PedidoImpresion
     QString numeroRemito;       // its number (12)
     // The item rows in print order; empty: entry order.
     std::vector<int> orden;
+    // The observation the tax authority returned with an electronic voucher's authorisation.
+    QString motivoElectronico;
+    // The two lists of nine texts of an export voucher's comment (installations "TOLN", "BEFU").
+    std::array<std::array<QString, 9>, 2> comentarioExportacion{};
+    QString flete;           // Brazil: who pays the freight, as the window's option reads
+    QString tipoFacturacion; // installation "DULI": "M" bills the customer's material
 };
 
 // What the run leaves for the confirmation and the posting.
