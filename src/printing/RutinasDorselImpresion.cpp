@@ -59,14 +59,18 @@ void CalculoHojasImpresion(int items, int &lineasPorHoja, int &reservadas, int &
     if (items <= lineasPorHoja)
         return;
     // Two lines kept on a form of two lines or fewer would leave none for the items.
-    if (lineasPorHoja <= 2) {
+    if (lineasPorHoja <= 0) {
         reservadas = 0;
-        hojas = lineasPorHoja > 0 ? (items + lineasPorHoja - 1) / lineasPorHoja : 1;
+        hojas = 1;
         return;
     }
-    lineasPorHoja -= 2;
-    reservadas = 2;
-    hojas = (items + lineasPorHoja - 1) / lineasPorHoja;
+    reservadas = lineasPorHoja > 2 ? 2 : 0;
+    lineasPorHoja -= reservadas;
+    // Counted as the forms print: a form is closed when its lines already exceed those it
+    // holds, so that the first takes one item line more than the others, whose first line is
+    // the carried total.
+    const int primera = lineasPorHoja + 1;
+    hojas = items <= primera ? 1 : 1 + (items - primera + lineasPorHoja - 1) / lineasPorHoja;
 }
 
 void CargoTallesImpresion(const QString &curva, QStringList &etiquetas,

@@ -25,8 +25,9 @@ void AcumuloItemImpresion(int tipoTasa, const QString &monedaComprobante,
 // (element 17) equals the due date (element 18), else "X" in element 53.
 void MarcoContadoCtaCte(QStringList &etiquetas);
 
-// How many forms the items need. When they do not fit one form, two item lines of every form
-// are kept for the carried-over totals; a form of two lines or fewer keeps none.
+// How many forms the items need, as the forms print them. When they do not fit one form, two
+// item lines of every form are kept for the carried-over totals; a form of two lines or fewer
+// keeps none.
 void CalculoHojasImpresion(int items, int &lineasPorHoja, int &reservadas, int &hojas);
 
 // The size curve of an item line: its name in element 16, its 15 labels in element 17 and the

@@ -56,10 +56,13 @@ TEST_F(ServiciosImpresion, LasHojasReservanDosRenglonesSalvoEnFormulariosChicos)
         int items, lineas;
         int lineasDespues, reservadas, hojas;
     };
-    // -1: left as the caller had it.
-    for (const Caso &c :
-         {Caso{25, 12, 10, 2, 3}, Caso{12, 12, 12, -1, -1}, Caso{0, 12, 12, -1, -1},
-          Caso{21, 12, 10, 2, 3}, Caso{5, 2, 2, 0, 3}, Caso{5, 1, 1, 0, 5}, Caso{5, 0, 0, 0, 1}}) {
+    // -1: left as the caller had it. The first form holds one item line more than the others
+    // (which begin with the carried total), so 21 lines at 12 fill two forms, and 25 at 10
+    // three, as they print.
+    for (const Caso &c : {Caso{25, 12, 10, 2, 3}, Caso{12, 12, 12, -1, -1}, Caso{0, 12, 12, -1, -1},
+                          Caso{21, 12, 10, 2, 2}, Caso{22, 12, 10, 2, 3}, Caso{24, 10, 8, 2, 3},
+                          Caso{25, 10, 8, 2, 3}, Caso{26, 10, 8, 2, 4}, Caso{5, 2, 2, 0, 2},
+                          Caso{5, 1, 1, 0, 4}, Caso{5, 0, 0, 0, 1}}) {
         int lineas = c.lineas, reservadas = -1, hojas = -1;
         CalculoHojasImpresion(c.items, lineas, reservadas, hojas);
         EXPECT_EQ(lineas, c.lineasDespues) << c.items << "/" << c.lineas;

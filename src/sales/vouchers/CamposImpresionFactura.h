@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ClsClientes.h"
+#include "GrabacionComprobante.h"
+#include "RutinasDorselImpresion.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class ClsArticulo;
+
+// What each print field of a wholesale voucher holds, apart from the run that prints it: the
+// header of every page, the lines of every item and the foot of every copy are filled here from
+// the voucher in hand, what the run read at its start and the sums the copy has gathered so far.
+namespace SesionFacturacion {
+
+// Highest index of the text and number values the three sections fill.
+inline constexpr int kTextosImpresion = 80;
+inline constexpr int kNumerosImpresion = 80;
+inline constexpr int kNumerosItemImpresion = 30;
+
+// What the run reads once at its start and the state it keeps for the fields.
+struct ContextoImpresion
+{
+    const DatosPosteo *datos = nullptr;
+    ClsClientes cliente;           // the customer's record, for the fields read by name
+    QStringList auxiliaresCliente; // the customer's four auxiliary fields
+    QString nombreTransporte, direccionTransporte, cuitTransporte;
+    double numeroTransporte = 0; // installation "RAGA": the carrier's number
+    QString nombreVendedor;
+    QString hora; // "HH:MM:SS", taken once
+    QString numeroControl;
+    int reimpresiones = 0;
+    QString numeroRemito; // the delivery note printed with the voucher (12)
+    QString letraRemito;
+    int longitudCodigo = 0; // installation "DIDD": the article code's length
+    QString motivoElectronico;
+    std::array<std::array<QString, 9>, 2> comentarioExportacion{};
+    QString flete;
+    // Installation "DULI" billing material: the customer's new balance, this voucher's
+    // movement, and the units and day of the last delivery.
+    bool material = false;
+    double saldoMaterial = 0, movimientoMaterial = 0, ultimaEntregaMaterial = 0;
+    QString diaUltimaEntregaMaterial;
+};
+
+// One copy being printed: its row and the sums its items have gathered so far.
+struct CopiaEnCurso
+{
+    QString nombre;
+    bool valorizada = true;
+    QString leyenda;
+    QString claveFormato; // "SI641" + the format letter
+    int hoja = 1, hojas = 1;
+    // The running totals of the item numbers (1 to 30) and the foot's sums.
+    std::array<double, kNumerosItemImpresion + 1> acumulados{};
+    RutinasDorsel::TotalesTasa tasa1{}, tasa2{};
+    double gravado = 0, noGravado = 0; // the printed items' nets, print currency
+    double flete = 0, seguro = 0;      // export vouchers
+    double peso = 0, volumen = 0;
+    double sumaAuxiliar = 0; // installations "SKEW", "RAGA"
+    double sumaExtra = 0;    // installation "RABZ"
+
+    void EmpiezoItems();
+};
+
+// Fills the header fields of the page the copy is at; the copy's sheet is not moved.
+void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
+                   QStringList &textos, QList<double> &numeros);
+
+// Whether an item of an export voucher is its freight or insurance, which print no line.
+enum class CargoExportacion { Ninguno, Flete, Seguro };
+CargoExportacion CargoDeExportacion(const DatosPosteo &datos, int fila);
+
+// Fills the fields of the item of `fila` (the article read) and adds it to the copy's sums.
+void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila, int posicion,
+               const ClsArticulo &articulo, QStringList &textos, QList<double> &numeros);
+
+// Adds the item just filled to the copy's running totals, or to the freight or insurance sum
+// of an export voucher.
+void AcumuloItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila,
+                 const QList<double> &numeros);
+
+// Fills the foot of the copy from its sums and the voucher's totals.
+void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringList &textos,
+              QList<double> &numeros);
+
+// The voucher total T of the voucher's currency in the print currency (first) and in the other
+// one (second).
+std::pair<double, double> EnMonedas(const DatosPosteo &datos, double total);
+
+} // namespace SesionFacturacion

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GrabacionComprobante.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The printing of a confirmed wholesale voucher through the print formats its users design,
+// apart from any window: the copies its code defines, each on its own logical printer, page by
+// page; the reprints while the user says the printing was wrong; the number of the printed forms
+// when the company numbers them after printing; and the copies sent by mail. What asks the user
+// through a window is a service the caller hands in.
+namespace SesionFacturacion {
+
+// What the suggested-numbering dialog is asked.
+struct PedidoNumero
+{
+    QString codigo; // the voucher code
+    QString tipo;   // the kind numbered
+    QString letra;
+    QString sucursal;
+    QString grupoFacturas; // "S": a range of numbers may be answered
+    int casilla = 1;       // the numbering slot
+    int hojas = 0;         // forms printed, 0 when one
+};
+// What it answers: an empty number when cancelled.
+struct NumeroTomado
+{
+    QString sucursal, numero, hasta;
+};
+
+struct ServiciosImpresion
+{
+    // Shows the suggested-numbering dialog; asked again until it answers a number. Left empty,
+    // no number is asked and the voucher keeps the one it has.
+    std::function<NumeroTomado(const PedidoNumero &)> pidoNumero;
+};
+
+// What the confirmation hands the print run besides the voucher.
+struct PedidoImpresion
+{
+    bool imprimeRemito = false; // a delivery-note copy prints with the voucher
+    QString numeroRemito;       // its number (12)
+    // The item rows in print order; empty: entry order.
+    std::vector<int> orden;
+    // The observation the tax authority returned with an electronic voucher's authorisation.
+    QString motivoElectronico;
+    // The two lists of nine texts of an export voucher's comment (installations "TOLN", "BEFU").
+    std::array<std::array<QString, 9>, 2> comentarioExportacion{};
+    QString flete;           // Brazil: who pays the freight, as the window's option reads
+    QString tipoFacturacion; // installation "DULI": "M" bills the customer's material
+};
+
+// What the run leaves for the confirmation and the posting.
+struct ResultadoImpresion
+{
+    // The output could not be opened or a line could not be written: nothing after it ran.
+    bool abortada = false;
+    QString numeroControl; // the voucher's row of the control table, "" when that is off
+    QString numeroRemito;
+};
+
+// The print run. The voucher's number, last number, reprints and largest carried amount are
+// written into the voucher's confirmation.
+ResultadoImpresion ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
+                                      const ServiciosImpresion &servicios);
+
+} // namespace SesionFacturacion
