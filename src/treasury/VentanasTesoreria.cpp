@@ -6,6 +6,7 @@
 #include "FRMCtaFondos.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMMovimientos.h"
+#include "FRMRetencionesCarga.h"
 #include "FRMUtilMov.h"
 #include "FRMValor.h"
 #include "Ventanas.h"
@@ -30,6 +31,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
+    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"),
+                       fabricaFondos<FRMRetencionesCarga>());
     Ventanas::Registro(QStringLiteral("FRMValor"), fabricaFondos<FRMValor>());
 }
 
