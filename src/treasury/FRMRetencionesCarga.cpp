@@ -31,13 +31,9 @@ FRMRetencionesCarga::FRMRetencionesCarga(QWidget *padre) : QDialog(padre)
         this,
         std::vector<Campos::Campo>{
             {.nombre = u"COMTipo"_s, .etiqueta = u"&Retención"_s, .tipo = Tipo::Combo},
-            {.nombre = u"COMJurisdiccion"_s,
-             .etiqueta = u"&Jurisdicción"_s,
-             .tipo = Tipo::Combo},
+            {.nombre = u"COMJurisdiccion"_s, .etiqueta = u"&Jurisdicción"_s, .tipo = Tipo::Combo},
             {.nombre = u"TXTCertificado"_s, .etiqueta = u"C&ertificado"_s, .largo = 20},
-            {.nombre = u"TXTCodRegimen"_s,
-             .etiqueta = u"&Régimen"_s,
-             .largo = 3},
+            {.nombre = u"TXTCodRegimen"_s, .etiqueta = u"&Régimen"_s, .largo = 3},
             {.nombre = u"TXTImporteML"_s,
              .etiqueta = u"Importe M&L"_s,
              .tipo = Tipo::Numero,
@@ -83,8 +79,10 @@ FRMRetencionesCarga::FRMRetencionesCarga(QWidget *padre) : QDialog(padre)
     if (!texto[0].trimmed().isEmpty()) {
         COMTipo()->setValor(texto[0].trimmed());
         reglaDelTipo();
-        if (m_argentina)
-            COMJurisdiccion()->setValor(texto[1].trimmed());
+        // A row without a jurisdiction ("00") keeps what the type proposed.
+        const QString jurisdiccion = texto[1].trimmed();
+        if (m_argentina && !jurisdiccion.isEmpty() && jurisdiccion != QLatin1String("00"))
+            COMJurisdiccion()->setValor(jurisdiccion);
         TXTCertificado()->setText(texto[2].trimmed());
         TXTCodRegimen()->setText(texto[5].trimmed());
         TXTImporteML()->setValor(numero[0]);

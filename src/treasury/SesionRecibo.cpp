@@ -123,6 +123,7 @@ bool SesionRecibo::LeoCodMovimiento(const QString &codigo)
 bool SesionRecibo::LeoCliente(QString &codigo, bool mensaje)
 {
     ClsClientes cliente;
+    cliente.setConexionActiva(Gestion());
     if (codigo.trimmed().isEmpty() || !RutinasDorsel::BuscoCodigoEntidad(cliente, codigo, mensaje))
         return Encontrado = false;
     NombreCliente = cliente.RAZONSOC().trimmed();
@@ -158,9 +159,8 @@ double SesionRecibo::RecalculoCotizacion(double cotizacionComprobante) const
         RutinasGenerales::RedondeoDecimales(r * (1 - DatosGenerales.MPVNCR / 100), 4);
     const double hasta =
         RutinasGenerales::RedondeoDecimales(r * (1 + DatosGenerales.MPVNDR / 100), 4);
-    return desde <= cotizacionComprobante && cotizacionComprobante <= hasta
-               ? cotizacionComprobante
-               : r;
+    return desde <= cotizacionComprobante && cotizacionComprobante <= hasta ? cotizacionComprobante
+                                                                            : r;
 }
 
 SesionRecibo::Totales SesionRecibo::LabelsTotales(const Efectivo &e)
@@ -204,8 +204,7 @@ SesionRecibo::Totales SesionRecibo::LabelsTotales(const Efectivo &e)
     double c = cuatroDecimales(v + e.localML + cuatroDecimales(e.extranjeroME * Cotizacion));
     c += RedondeoImportes(e.moneda1 * CotizacionMoneda1 * Cotizacion);
     c += RedondeoImportes(e.moneda2 * CotizacionMoneda2 * Cotizacion);
-    const double d =
-        e.depositoExtranjero ? RedondeoImportes(e.deposito * Cotizacion) : e.deposito;
+    const double d = e.depositoExtranjero ? RedondeoImportes(e.deposito * Cotizacion) : e.deposito;
     Totales t;
     t.aCobrar = RedondeoImportes(a);
     t.asignado = RedondeoImportes(cuatroDecimales(d + c));
@@ -232,8 +231,8 @@ void SesionRecibo::CalculoComisionTarjeta()
         if (MatrizValores(fila, VFamilia) != QLatin1String("SI34") ||
             MatrizValores(fila, VTipo) != QLatin1String("T"))
             continue;
-        const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") +
-                                                          MatrizValores(fila, VCodigo));
+        const QString f =
+            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + MatrizValores(fila, VCodigo));
         const double porcentaje =
             f.isEmpty() ? 0 : RutinasGenerales::ConviertoNumeroPunto(posicionRecibo(f, 19, 7));
         ComisionTarjetas = RutinasGenerales::RedondeoImportes(
@@ -304,7 +303,8 @@ bool SesionRecibo::AgregoDeCuenta(const Cuenta &c, const QString &titulo)
     MatrizDatosComprobantes(fila, DCodigo) = c.codigo;
     MatrizDatosComprobantes(fila, DNroReal) = c.nroReal;
     MatrizDatosComprobantes(fila, DMonedaOrig) = c.moneda;
-    MatrizDatosComprobantes(fila, DVencimiento) = c.vencimiento.toString(QStringLiteral("yyyyMMdd"));
+    MatrizDatosComprobantes(fila, DVencimiento) =
+        c.vencimiento.toString(QStringLiteral("yyyyMMdd"));
     MatrizDatosComprobantes(fila, DEmision) = c.emision.toString(QStringLiteral("yyyyMMdd"));
     MatrizDatosComprobantes(fila, DModoNota) = QStringLiteral("N");
     MatrizDatosComprobantes(fila, DPorcentaje).clear();
@@ -319,6 +319,7 @@ void SesionRecibo::AgregoCabezas(const QList<QPair<QString, QString>> &cabezas,
 {
     for (const auto &[cabeza, codigo] : cabezas) {
         ClsCtacli ctacli;
+        ctacli.setConexionActiva(Gestion());
         if (!ctacli.Leer(ClienteCuenta, cabeza, codigo, kAnticipo, codigo, false))
             continue;
         Cuenta c{.cabeza = cabeza,
@@ -369,8 +370,8 @@ void SesionRecibo::AgregoImpagos(const QString &titulo)
     }
 }
 
-int SesionRecibo::FilaValor(const QString &codigo, const QString &numero,
-                            const QString &sucursal, int salvo) const
+int SesionRecibo::FilaValor(const QString &codigo, const QString &numero, const QString &sucursal,
+                            int salvo) const
 {
     for (int fila = 0; fila < kFilas && !MatrizValores.Vacia(fila); ++fila)
         if (fila != salvo && MatrizValores(fila, VCodigo) == codigo &&
@@ -382,31 +383,31 @@ int SesionRecibo::FilaValor(const QString &codigo, const QString &numero,
 void SesionRecibo::AgregoFacturasCredito(const QString &elegidas, const QString &titulo)
 {
     for (int i = 0; i + 14 <= elegidas.size(); i += 14) {
-        const QString codigo = elegidas.mid(i, 2);
+        const QString codigo = elegidas.mid(i, 2).trimmed();
         const QString sucursal = elegidas.mid(i + 2, 4);
         const QString numero = elegidas.mid(i + 6, 8);
-        const QString prefijo = QStringLiteral("El medio de pago ") + codigo +
-                                QLatin1Char(' ') + corto(sucursal + numero);
+        const QString prefijo = QStringLiteral("El medio de pago ") + codigo + QLatin1Char(' ') +
+                                corto(sucursal + numero);
         if (FilaValor(codigo, numero, sucursal) >= 0) {
             informoRecibo(prefijo + QStringLiteral(" ya se encuentra cargado."), titulo);
             continue;
         }
         const int fila = PrimeraLibre(MatrizValores);
         if (fila >= kFilas) {
-            informoRecibo(prefijo +
-                              QStringLiteral(" no se cargara porque excede el limite de ") +
+            informoRecibo(prefijo + QStringLiteral(" no se cargara porque excede el limite de ") +
                               QString::number(kUltimaFila) + QStringLiteral(" elementos."),
                           titulo);
             return;
         }
         Recordset rst;
         if (!RutinasBaseDatos::AbroRecordsetGestion(
-                rst,
-                QStringLiteral("SELECT * FROM FACCRED WHERE CLIENTE=? AND NUMERO=?"),
+                rst, QStringLiteral("SELECT * FROM FACCRED WHERE CLIENTE=? AND NUMERO=?"),
                 QVariantList{ClienteCuenta, QString(sucursal + numero)}))
             continue;
         const auto fecha = [&rst](const char *columna) {
-            return rst.Fields(QLatin1String(columna)).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            return rst.Fields(QLatin1String(columna))
+                .toDate()
+                .toString(QStringLiteral("dd/MM/yyyy"));
         };
         const QString completo = rst.Texto(QStringLiteral("NUMERO"));
         ArregloLineas &v = MatrizValores;
@@ -454,6 +455,7 @@ bool SesionRecibo::VerificaDup(const QString &numero, const QString &titulo) con
         "No puede utilizar esta numeración ya que existen movimientos de Clientes con la misma.");
     for (int fila = 0; fila < kFilas && !MatrizComprobantes.Vacia(fila); ++fila) {
         ClsCtacli ctacli;
+        ctacli.setConexionActiva(Gestion());
         const QString cabeza = MatrizComprobantes(fila, CNumero);
         const QString codigoFila = MatrizDatosComprobantes(fila, DCodigo);
         const bool existe =
@@ -467,6 +469,7 @@ bool SesionRecibo::VerificaDup(const QString &numero, const QString &titulo) con
         }
     }
     ClsCtaclicomp comprobante;
+    comprobante.setConexionActiva(Gestion());
     if (comprobante.Existe(ClienteCuenta, interno, codigo)) {
         informoRecibo(usada, titulo);
         return false;
@@ -534,6 +537,7 @@ void SesionRecibo::LeoFactura()
         return;
     for (int fila = 0; fila < kFilas && !MatrizComprobantes.Vacia(fila); ++fila) {
         ClsCtaclicomp comprobante;
+        comprobante.setConexionActiva(Gestion());
         if (comprobante.Leer(ClienteCuenta, MatrizComprobantes(fila, CNumero),
                              MatrizDatosComprobantes(fila, DCodigo), false)) {
             FacturaRecibo = comprobante.NroReal();

@@ -91,8 +91,8 @@ public:
     // a code is read.
     struct Codigo
     {
-        QString codigo, nombre, tipo, casilla, formato, subdiario, comisionVentas,
-            comisionCobranza, opcionMoneda, sinIva, opcionFondos, signo, concepto;
+        QString codigo, nombre, tipo, casilla, formato, subdiario, comisionVentas, comisionCobranza,
+            opcionMoneda, sinIva, opcionFondos, signo, concepto;
         // "F" (and "Q", read as "F"): the receipt posts a fund movement.
         bool posteaFondos() const { return opcionFondos == QLatin1String("F"); }
     };
@@ -166,8 +166,8 @@ public:
     // values; each read from the credit invoices of the account.
     void AgregoFacturasCredito(const QString &elegidas, const QString &titulo);
     // A retention duplicate of another row in use: same type, jurisdiction and certificate.
-    int FilaRetencion(const QString &tipo, const QString &jurisdiccion,
-                      const QString &certificado, int salvo = -1) const;
+    int FilaRetencion(const QString &tipo, const QString &jurisdiccion, const QString &certificado,
+                      int salvo = -1) const;
 
     // The confirmation's checks: the receipt's number free in the account and in funds; the
     // credit-invoice receipt's rules; the invoice a credit-invoice receipt pays.
@@ -195,8 +195,8 @@ public:
     QString Referencia;
 
     // The customer.
-    QString ClienteCuenta, ClienteReal, NombreCliente, Provincia, NombreProvincia,
-        CondicionAfip, LetraCliente, DifCambio, MailRecibos;
+    QString ClienteCuenta, ClienteReal, NombreCliente, Provincia, NombreProvincia, CondicionAfip,
+        LetraCliente, DifCambio, MailRecibos;
     QString LetraRecibo, SucursalRecibo;
 
     // The totals.

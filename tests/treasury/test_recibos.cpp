@@ -1,0 +1,419 @@
+// A customer receipt while it is entered, on SQLite and on PostgreSQL: the totals of its arrays,
+// the rate a foreign voucher is applied with, the vouchers of the account added in bulk, the
+// credit invoices received, the checks of the confirmation, and the retention dialog that the
+// receipt and the customer vouchers open by form name.
+
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditNumero.h"
+#include "EditTexto.h"
+#include "EmpresaDePrueba.h"
+#include "FRMRetencionesCarga.h"
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesNumeros.h"
+#include "SesionRecibo.h"
+#include "VentanasTesoreria.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Col = SesionRecibo;
+
+class Recibos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales = {};
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.EstructuraClientes = QStringLiteral("17");
+        RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
+        filaTablas(QStringLiteral("SI121FA"), QStringLiteral("FACTURA A      FC"));
+        filaTablas(QStringLiteral("SI121RC"), QStringLiteral("RECIBO         RC") +
+                                                  QString(32, QLatin1Char(' ')) +
+                                                  QStringLiteral("F"));
+        filaTablas(QStringLiteral("SI121RR"), QStringLiteral("RECIBO FC      RR"));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,DIFCAMBIO,COBRADOR) VALUES "
+                               "('0000001','Ferretería Sur','S','001')"));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,NUMCTACTE) VALUES "
+                               "('0000002','Sucursal Norte','0000001')"));
+    }
+    void TearDown() override
+    {
+        DatosGenerales = {};
+        EmpresaDePrueba::TearDown();
+    }
+
+    // A head row of the customer's ledger with its balance.
+    void cabeza(const QString &cliente, const QString &numero, const QString &codigo,
+                const QString &moneda, double saldoML, double saldoME, double cotizacion = 1,
+                const QString &real = {})
+    {
+        ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                               "NROINTERNO,NROREAL,NROREALCLI,MONEDAORIG,TOTALML,SALDOML,TOTALME,"
+                               "SALDOME,COTIZACION,FECEMISION,FECVENC) VALUES ('%1','%2','%3',"
+                               "'000000000000','%3','%2','%2','%4','%5',%6,%6,%7,%7,%8,"
+                               "'2026-03-01','2026-03-31')")
+                    .arg(cliente, numero, codigo, real.isEmpty() ? cliente : real, moneda)
+                    .arg(saldoML)
+                    .arg(saldoME)
+                    .arg(cotizacion));
+    }
+    // The receipt of a customer, its code read.
+    void preparo(SesionRecibo &s, const QString &cliente,
+                 const QString &codigo = QStringLiteral("RC"))
+    {
+        QString c = cliente;
+        ASSERT_TRUE(s.LeoCliente(c, false));
+        ASSERT_TRUE(s.LeoCodMovimiento(codigo));
+        s.Emision = QDate(2026, 3, 10);
+        s.SucursalRecibo = QStringLiteral("0001");
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+    static int usadas(const ArregloLineas &a)
+    {
+        int n = 0;
+        while (n < a.Filas() && !a.Vacia(n))
+            ++n;
+        return n;
+    }
+};
+
+TEST_P(Recibos, LosTotalesSiguenAComprobantesRetencionesYMedios)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(SesionRecibo &, SesionRecibo::Efectivo &)> armo;
+        double aCobrar, asignado, saldo;
+    };
+    const auto comprobante = [](SesionRecibo &s, int fila, const char *moneda, const char *importe,
+                                double cotizacion) {
+        s.MatrizComprobantes(fila, Col::CCodigo) = QStringLiteral("FA");
+        s.MatrizComprobantes(fila, Col::CNumero) = QStringLiteral("00010000000%1").arg(fila);
+        s.MatrizComprobantes(fila, Col::CMoneda) = QLatin1String(moneda);
+        s.MatrizComprobantes(fila, Col::CImporte) = QLatin1String(importe);
+        s.MatrizDatosComprobantes(fila, Col::DCotizacion) =
+            RutinasGenerales::TextoNumero(s.RecalculoCotizacion(cotizacion));
+    };
+    const std::vector<Caso> casos{
+        {"factura, retencion y efectivo",
+         [&](SesionRecibo &s, SesionRecibo::Efectivo &e) {
+             comprobante(s, 0, "L", "1000,00", 1);
+             s.MatrizRetenciones(0, Col::RTipo) = QStringLiteral("G");
+             s.MatrizRetenciones(0, Col::RImporteML) = QStringLiteral("30");
+             e.localML = 970;
+         },
+         970, 970, 0},
+        {"fuera de la tolerancia del 1 %",
+         [&](SesionRecibo &s, SesionRecibo::Efectivo &) {
+             DatosGenerales.MPVNCR = DatosGenerales.MPVNDR = 1;
+             comprobante(s, 0, "E", "100,00", 3.5);
+         },
+         360, 0, 360},
+        {"dentro de la tolerancia del 5 %",
+         [&](SesionRecibo &s, SesionRecibo::Efectivo &) {
+             DatosGenerales.MPVNCR = DatosGenerales.MPVNDR = 5;
+             comprobante(s, 0, "E", "100,00", 3.5);
+         },
+         350, 0, 350},
+        {"sin diferencia de cambio",
+         [&](SesionRecibo &s, SesionRecibo::Efectivo &) {
+             DatosGenerales.MPVNCR = DatosGenerales.MPVNDR = 5;
+             s.DifCambio = QStringLiteral("N");
+             comprobante(s, 0, "E", "100,00", 3.5);
+         },
+         360, 0, 360},
+        {"la cotizacion guardada en la fila",
+         [&](SesionRecibo &s, SesionRecibo::Efectivo &) {
+             comprobante(s, 0, "E", "100,00", 1);
+             s.MatrizDatosComprobantes(0, Col::DCotizacion) = QStringLiteral("3,5");
+         },
+         350, 0, 350},
+        {"cliente ocasional",
+         [&](SesionRecibo &s, SesionRecibo::Efectivo &) {
+             s.ClienteReal = SesionRecibo::kOcasional;
+             s.MatrizImputaciones(0, Col::ICuenta) = QStringLiteral("1.1.01");
+             s.MatrizImputaciones(0, Col::ILado) = QStringLiteral("H");
+             s.MatrizImputaciones(0, Col::IImporteML) = QStringLiteral("500,00");
+             s.MatrizImputaciones(1, Col::ICuenta) = QStringLiteral("1.1.02");
+             s.MatrizImputaciones(1, Col::ILado) = QStringLiteral("D");
+             s.MatrizImputaciones(1, Col::IImporteML) = QStringLiteral("100,00");
+         },
+         400, 0, 400},
+        {"valores, moneda extranjera, otras monedas y deposito",
+         [&](SesionRecibo &s, SesionRecibo::Efectivo &e) {
+             comprobante(s, 0, "L", "1000,00", 1);
+             s.MatrizValores(0, Col::VCodigo) = QStringLiteral("CH");
+             s.MatrizValores(0, Col::VImporteML) = QStringLiteral("100,00");
+             e.extranjeroME = 10; // 36
+             e.moneda1 = 2;       // 2 x 1.5 x 3.6 = 10.80
+             s.CotizacionMoneda1 = 1.5;
+             e.deposito = 100; // 360 at the receipt's rate
+             e.depositoExtranjero = true;
+         },
+         1000, 506.8, 493.2},
+    };
+    for (const Caso &c : casos) {
+        DatosGenerales.MPVNCR = DatosGenerales.MPVNDR = 0;
+        SesionRecibo s;
+        preparo(s, QStringLiteral("0000001"));
+        s.Cotizacion = 3.6;
+        SesionRecibo::Efectivo e;
+        c.armo(s, e);
+        const SesionRecibo::Totales t = s.LabelsTotales(e);
+        EXPECT_DOUBLE_EQ(t.aCobrar, c.aCobrar) << c.nombre;
+        EXPECT_DOUBLE_EQ(t.asignado, c.asignado) << c.nombre;
+        EXPECT_DOUBLE_EQ(t.saldo, c.saldo) << c.nombre;
+        EXPECT_DOUBLE_EQ(s.SaldoRecibo, c.saldo) << c.nombre;
+    }
+}
+
+TEST_P(Recibos, LasPropuestasDeEfectivoNoDividenPorCero)
+{
+    SesionRecibo s;
+    s.Cotizacion = 0;
+    EXPECT_EQ(s.PropongoExtranjero(100), 0);
+    EXPECT_EQ(s.PropongoOtraMoneda(100, 2), 0);
+    s.Cotizacion = 4;
+    EXPECT_DOUBLE_EQ(s.PropongoExtranjero(100), 25);
+    EXPECT_EQ(s.PropongoOtraMoneda(100, 0), 0);
+    EXPECT_DOUBLE_EQ(s.PropongoOtraMoneda(100, 2), 12.5);
+}
+
+TEST_P(Recibos, ElTitularDeLaCuentaLimitaLosImpagosAlClienteTipeado)
+{
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000001"), QStringLiteral("FA"),
+           QStringLiteral("L"), 500, 0);
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000002"), QStringLiteral("FA"),
+           QStringLiteral("L"), 700, 0, 1, QStringLiteral("0000002"));
+    // A foreign balance that rounds to nothing is not open.
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000003"), QStringLiteral("FA"),
+           QStringLiteral("E"), 0, 0.004);
+    SesionRecibo propio, sucursal;
+    preparo(propio, QStringLiteral("0000001"));
+    preparo(sucursal, QStringLiteral("0000002"));
+    EXPECT_EQ(sucursal.ClienteCuenta, QStringLiteral("0000001"));
+    EXPECT_EQ(sucursal.ClienteReal, QStringLiteral("0000002"));
+    propio.AgregoImpagos(QStringLiteral("Recibos"));
+    sucursal.AgregoImpagos(QStringLiteral("Recibos"));
+    EXPECT_EQ(usadas(propio.MatrizComprobantes), 2);
+    ASSERT_EQ(usadas(sucursal.MatrizComprobantes), 1);
+    EXPECT_EQ(sucursal.MatrizComprobantes(0, Col::CNumero), QStringLiteral("000100000002"));
+    EXPECT_EQ(sucursal.MatrizComprobantes(0, Col::CImporte), QStringLiteral("700,00"));
+    EXPECT_EQ(sucursal.MatrizComprobantes(0, Col::CNota), QStringLiteral("No Generar"));
+    EXPECT_EQ(sucursal.MatrizDatosComprobantes(0, Col::DVencimiento), QStringLiteral("20260331"));
+    EXPECT_EQ(sucursal.MatrizDatosComprobantes(0, Col::DModoNota), QStringLiteral("N"));
+}
+
+TEST_P(Recibos, LosImpagosLlenanLas301FilasYAvisanElLimiteYLosRepetidos)
+{
+    for (int i = 1; i <= 310; ++i)
+        cabeza(QStringLiteral("0000001"), QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char('0')),
+               QStringLiteral("FA"), QStringLiteral("L"), i, 0);
+    SesionRecibo s;
+    preparo(s, QStringLiteral("0000001"));
+    s.AgregoImpagos(QStringLiteral("Recibos"));
+    EXPECT_EQ(usadas(s.MatrizComprobantes), SesionRecibo::kFilas);
+    EXPECT_EQ(s.MatrizComprobantes(300, Col::CNumero), QStringLiteral("000100000301"));
+    ASSERT_EQ(textos(),
+              QStringList{QStringLiteral("El comprobante 0001-00000302 no se cargara porque "
+                                         "excede el limite de 300 comprobantes.")});
+    // Again: every one present is told, and the first left over stops the adding.
+    dialogos.olvido();
+    s.AgregoImpagos(QStringLiteral("Recibos"));
+    EXPECT_EQ(textos().size(), 302);
+    EXPECT_EQ(textos().first(), QStringLiteral("El comprobante 0001-00000001 ya se encuentra "
+                                               "cargado."));
+    EXPECT_TRUE(textos().last().contains(QStringLiteral("excede el limite de 300")));
+}
+
+TEST_P(Recibos, UnAnticipoBarradoSeRechazaYLasFacturasSeCarganIgual)
+{
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000010"), QStringLiteral("RC"),
+           QStringLiteral("L"), -200, 0);
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000011"), QStringLiteral("FA"),
+           QStringLiteral("L"), 300, 0);
+    SesionRecibo s;
+    preparo(s, QStringLiteral("0000001"));
+    s.OpcionesUsuario = QStringLiteral("NNNNNNNS").leftJustified(100, QLatin1Char('N'));
+    s.AgregoCabezas({{QStringLiteral("000100000010"), QStringLiteral("RC")},
+                     {QStringLiteral("000100000099"), QStringLiteral("FA")},
+                     {QStringLiteral("000100000011"), QStringLiteral("FA")}},
+                    QStringLiteral("Recibos"));
+    ASSERT_EQ(usadas(s.MatrizComprobantes), 1);
+    EXPECT_EQ(s.MatrizComprobantes(0, Col::CNumero), QStringLiteral("000100000011"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("El comprobante 0001-00000010 es un anticipo, "
+                                                   "no se cargara.\nUd. no está habilitado para "
+                                                   "cancelar anticipos.\nConsulte con el "
+                                                   "ADMINISTRADOR.")});
+}
+
+TEST_P(Recibos, LasFacturasDeCreditoElegidasEntranComoMediosUnaVez)
+{
+    for (const char *numero : {"000200000001", "000200000002"})
+        ejecuto(QStringLiteral("INSERT INTO FACCRED (CLIENTE,NUMERO,CODIGO,FACTURA,CODFACTURA,"
+                               "ESTADO,MONEDAORIG,TOTALML,TOTALME,FECEMISION,FECVENC) VALUES "
+                               "('0000001','%1','F','000100000005','FA','EMITIDA','L',150,0,"
+                               "'2026-02-01','2026-05-01')")
+                    .arg(QLatin1String(numero)));
+    SesionRecibo s;
+    preparo(s, QStringLiteral("0000001"), QStringLiteral("RR"));
+    const QString elegidas = QStringLiteral("F 000200000001F 000200000009F 000200000002");
+    s.AgregoFacturasCredito(elegidas, QStringLiteral("Recibos"));
+    ASSERT_EQ(usadas(s.MatrizValores), 2);
+    const ArregloLineas &v = s.MatrizValores;
+    EXPECT_EQ(v(0, Col::VCodigo), QStringLiteral("F"));
+    EXPECT_EQ(v(0, Col::VNumero), QStringLiteral("00000001"));
+    EXPECT_EQ(v(0, Col::VSucursal), QStringLiteral("0002"));
+    EXPECT_EQ(v(0, Col::VNombre), QStringLiteral("FACTURA CREDITO"));
+    EXPECT_EQ(v(0, Col::VVencimiento), QStringLiteral("01/05/2026"));
+    EXPECT_EQ(v(0, Col::VImporteML), QStringLiteral("150,00"));
+    EXPECT_EQ(v(0, Col::VFamilia), QStringLiteral("SI12"));
+    EXPECT_EQ(v(0, Col::VFactura), QStringLiteral("000100000005"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    s.AgregoFacturasCredito(elegidas.left(14), QStringLiteral("Recibos"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("El medio de pago F 0002-00000001 ya se "
+                                                   "encuentra cargado.")});
+    EXPECT_EQ(usadas(s.MatrizValores), 2);
+}
+
+TEST_P(Recibos, LaNumeracionUsadaEnLaCuentaOEnFondosSeRechaza)
+{
+    SesionRecibo s;
+    preparo(s, QStringLiteral("0000001"));
+    s.MatrizComprobantes(0, Col::CCodigo) = QStringLiteral("RC");
+    s.MatrizComprobantes(0, Col::CNumero) = SesionRecibo::kAnticipo;
+    EXPECT_TRUE(s.VerificaDup(QStringLiteral("00000007"), QStringLiteral("Recibos")));
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA,TEXTO,ORIGMOV) "
+                           "VALUES ('2026-03-10','RC','0001','00000007','X','Recibo','RC')"));
+    EXPECT_FALSE(s.VerificaDup(QStringLiteral("00000007"), QStringLiteral("Recibos")));
+    // The advance's own head row under the receipt's number.
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000008"), QStringLiteral("RC"),
+           QStringLiteral("L"), -10, 0);
+    EXPECT_FALSE(s.VerificaDup(QStringLiteral("00000008"), QStringLiteral("Recibos")));
+    EXPECT_EQ(textos(),
+              (QStringList{QStringLiteral("No puede utilizar esta numeración ya que existen "
+                                          "movimientos en Fondos con la misma."),
+                           QStringLiteral("No puede utilizar esta numeración ya que existen "
+                                          "movimientos de Clientes con la misma.")}));
+}
+
+TEST_P(Recibos, ElReciboDeFacturaDeCreditoPagaUnaSolaFactura)
+{
+    SesionRecibo s;
+    preparo(s, QStringLiteral("0000001"), QStringLiteral("RR"));
+    EXPECT_FALSE(s.VerificaFC(QStringLiteral("Recibos")));
+    s.MatrizComprobantes(0, Col::CCodigo) = QStringLiteral("FA");
+    s.MatrizComprobantes(0, Col::CNumero) = QStringLiteral("000100000005");
+    s.FacturaRecibo = QStringLiteral("000100000005");
+    EXPECT_TRUE(s.VerificaFC(QStringLiteral("Recibos")));
+    s.MatrizValores(0, Col::VCodigo) = QStringLiteral("F");
+    s.MatrizValores(0, Col::VFactura) = QStringLiteral("000100000006");
+    EXPECT_FALSE(s.VerificaFC(QStringLiteral("Recibos")));
+    s.MatrizComprobantes(1, Col::CCodigo) = QStringLiteral("FA");
+    s.MatrizComprobantes(1, Col::CNumero) = QStringLiteral("000100000006");
+    EXPECT_FALSE(s.VerificaFC(QStringLiteral("Recibos")));
+    EXPECT_EQ(textos(),
+              (QStringList{QStringLiteral("No se ha ingresado ninguna Factura en el Recibo de "
+                                          "Factura de Crédito."),
+                           QStringLiteral("Se han ingresado Facturas de Crédito que no "
+                                          "corresponden a la Factura 0001-00000005."),
+                           QStringLiteral("No puede ingresar mas de una Factura en el Recibo de "
+                                          "Factura de Crédito.")}));
+}
+
+TEST_P(Recibos, ElDialogoDeRetencionesDevuelveLoQueSeAcepta)
+{
+    VentanasTesoreria::Registro();
+    struct Caso
+    {
+        const char *nombre;
+        QString tipo, jurisdiccion, certificado, regimen;
+        double local, extranjero, cotizacion;
+        // What comes back.
+        QString tipoNombre, jurisdiccionDevuelta, jurisdiccionNombre, regimenDevuelto;
+        double localDevuelto, extranjeroDevuelto;
+    };
+    const std::vector<Caso> casos{
+        {"ganancias con regimen corto", "G", "", "A-1", "5", 100, 0, 4, "Ganancias", "00", "",
+         "005", 100, 25},
+        {"ingresos brutos propone la provincia", "B", "", "B-7", "9", 50, 0, 0, "Ingresos Brutos",
+         "CB", "CORDOBA", "", 50, 0},
+        {"solo el importe extranjero con cotizacion cero", "I", "", "C-2", "", 0, 10, 0, "I.V.A.",
+         "00", "", "", 0, 10},
+        {"solo el importe extranjero", "S", "", "D-3", "", 0, 10, 3.5, "Constructoras", "00", "",
+         "", 35, 10},
+    };
+    for (const Caso &c : casos) {
+        RutinasGenerales::LimpioParametros();
+        auto &t = RutinasGenerales::ParametrosTexto;
+        auto &n = RutinasGenerales::ParametrosNumero;
+        t[0] = c.tipo;
+        t[1] = c.jurisdiccion;
+        t[2] = c.certificado;
+        t[3] = QStringLiteral("CB");
+        t[5] = c.regimen;
+        n[0] = c.local;
+        n[1] = c.extranjero;
+        n[2] = c.cotizacion;
+        FRMRetencionesCarga d;
+        EXPECT_EQ(d.COMJurisdiccion()->isEnabled(), c.tipo == QLatin1String("B")) << c.nombre;
+        d.Aceptar();
+        ASSERT_TRUE(Encontrado) << c.nombre;
+        EXPECT_EQ(t[0], c.tipo) << c.nombre;
+        EXPECT_EQ(t[3], c.tipoNombre) << c.nombre;
+        EXPECT_EQ(t[1], c.jurisdiccionDevuelta) << c.nombre;
+        EXPECT_EQ(t[4], c.jurisdiccionNombre) << c.nombre;
+        EXPECT_EQ(t[2], c.certificado) << c.nombre;
+        EXPECT_EQ(t[5], c.regimenDevuelto) << c.nombre;
+        EXPECT_DOUBLE_EQ(n[0], c.localDevuelto) << c.nombre;
+        EXPECT_DOUBLE_EQ(n[1], c.extranjeroDevuelto) << c.nombre;
+    }
+}
+
+TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
+{
+    RutinasGenerales::LimpioParametros();
+    auto &t = RutinasGenerales::ParametrosTexto;
+    t[0] = QStringLiteral("G");
+    t[2] = QStringLiteral("  ");
+    {
+        FRMRetencionesCarga d;
+        d.show();
+        d.Aceptar();
+        EXPECT_FALSE(Encontrado);
+        EXPECT_TRUE(d.isVisible());
+        d.TXTCertificado()->setText(QStringLiteral("X-9"));
+        d.Cancelar();
+        EXPECT_FALSE(Encontrado);
+        EXPECT_EQ(t[2], QStringLiteral("  "));
+    }
+    // Outside Argentina neither jurisdiction nor regime applies.
+    DatosGenerales.PAIS = QStringLiteral("R");
+    t[2] = QStringLiteral("R-1");
+    t[5] = QStringLiteral("7");
+    FRMRetencionesCarga d;
+    EXPECT_TRUE(d.COMJurisdiccion()->isHidden());
+    d.Aceptar();
+    ASSERT_TRUE(Encontrado);
+    EXPECT_EQ(t[3], QStringLiteral("4ta.Categoria"));
+    EXPECT_EQ(t[1], QStringLiteral("00"));
+    EXPECT_EQ(t[5], QString());
+}
+
+TMOX_MOTORES_DE_PRUEBA(Recibos);
+
+} // namespace
