@@ -142,7 +142,7 @@ bool SesionRecibo::LeoCliente(QString &codigo, bool mensaje)
     LetraCliente = letra.trimmed();
     CondicionAfip = posicionRecibo(impuesto, 16, 2);
     DifCambio = cliente.DIFCAMBIO().trimmed();
-    Cobrador = Cobrador.isEmpty() ? cliente.COBRADOR().trimmed() : Cobrador;
+    CobradorCliente = cliente.COBRADOR().trimmed();
     MailRecibos = cliente.LeerEmail(QStringLiteral("RC"));
     if (MailRecibos.trimmed().isEmpty())
         MailRecibos = cliente.LeerEmail(QStringLiteral("CO"));

@@ -196,7 +196,7 @@ public:
 
     // The customer.
     QString ClienteCuenta, ClienteReal, NombreCliente, Provincia, NombreProvincia, CondicionAfip,
-        LetraCliente, DifCambio, MailRecibos;
+        LetraCliente, DifCambio, MailRecibos, CobradorCliente;
     QString LetraRecibo, SucursalRecibo;
 
     // The totals.

@@ -6,6 +6,7 @@
 #include "FRMCtaFondos.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMMovimientos.h"
+#include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
 #include "FRMUtilMov.h"
 #include "FRMValor.h"
@@ -31,6 +32,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
+    Ventanas::Registro(QStringLiteral("FRMRecibos"), fabricaFondos<FRMRecibos>());
     Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"),
                        fabricaFondos<FRMRetencionesCarga>());
     Ventanas::Registro(QStringLiteral("FRMValor"), fabricaFondos<FRMValor>());
