@@ -8,13 +8,23 @@
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
+#include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
 #include "SesionRecibo.h"
+#include "TextosDePrueba.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
 #include "VentanasTesoreria.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -415,5 +425,208 @@ TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
 }
 
 TMOX_MOTORES_DE_PRUEBA(Recibos);
+
+// The window over a company ready to take receipts: a branch, a collector, a cash-flow concept
+// and the funds accounts of the receipt code.
+class VentanaRecibos : public Recibos
+{
+protected:
+    void SetUp() override
+    {
+        Recibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
+        DatosGenerales.PeriodoClientes.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.IngresaSucursal = QStringLiteral("S");
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("Casa Central"));
+        filaTablas(QStringLiteral("SI911A01"), QStringLiteral("Cobranzas"));
+        // A bank with its funds account, which the deposit's banks need.
+        filaTablas(QStringLiteral("SI351011"),
+                   QStringLiteral("Banco Nacion").leftJustified(31) + QStringLiteral("1.1.02"));
+        filaTablas(QStringLiteral("SI581VRC02"), QStringLiteral("1.1.01"));
+        ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','Cobrador')"));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES "
+                               "('9999999','Ocasional')"));
+        VentanasTesoreria::Registro();
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        Recibos::TearDown();
+    }
+    // A window with the header typed: customer, code, collector, branch and concept.
+    FRMRecibos &abro(const QString &cliente, double cotizacion = 3.6)
+    {
+        ventana = std::make_unique<FRMRecibos>();
+        ventana->show();
+        FRMRecibos &v = *ventana;
+        v.findChild<QLineEdit *>(QStringLiteral("TXTCliente"))->setText(cliente);
+        combo(v, "COMCodMov")->setValor(QStringLiteral("RC"));
+        combo(v, "COMVendedor")->setValor(QStringLiteral("001"));
+        combo(v, "COMSucursal")->setValor(QStringLiteral("0001"));
+        combo(v, "COMEFE")->setValor(QStringLiteral("A01"));
+        numero(v, "TXTCotizacion")->setValor(cotizacion);
+        return v;
+    }
+    static ComboMultiColumna *combo(const FRMRecibos &v, const char *nombre)
+    {
+        return qobject_cast<ComboMultiColumna *>(v.Control(QLatin1String(nombre)));
+    }
+    static EditNumero *numero(const FRMRecibos &v, const char *nombre)
+    {
+        return qobject_cast<EditNumero *>(v.Control(QLatin1String(nombre)));
+    }
+    static QList<bool> pestanias(const FRMRecibos &v)
+    {
+        QList<bool> p;
+        for (int i = 0; i < v.TabDatos()->count(); ++i)
+            p << v.TabDatos()->widget(i)->isEnabled();
+        return p;
+    }
+
+    std::unique_ptr<FRMRecibos> ventana;
+};
+
+TEST_P(VentanaRecibos, LaCabeceraSeAceptaSoloConTodoEnOrden)
+{
+    struct Caso
+    {
+        const char *nombre;
+        QString cliente;
+        double cotizacion;
+        std::function<void()> antes;
+        QString mensaje; // empty: none expected of the window
+        bool abierta;
+    };
+    const std::vector<Caso> casos{
+        {"sin cotizacion",
+         QStringLiteral("1"),
+         0,
+         {},
+         QStringLiteral("La cotización no puede ser Cero."),
+         false},
+        {"sin cuentas de fondos", QStringLiteral("1"), 3.6,
+         [this] { ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI581VRC02'")); },
+         QStringLiteral("Faltan definir las cuentas de fondos en Opciones/Fondos."), false},
+        {"todo en orden",
+         QStringLiteral("1"),
+         3.6,
+         [this] { filaTablas(QStringLiteral("SI581VRC02"), QStringLiteral("1.1.01")); },
+         {},
+         true},
+    };
+    for (const Caso &c : casos) {
+        if (c.antes)
+            c.antes();
+        dialogos.olvido();
+        FRMRecibos &v = abro(c.cliente, c.cotizacion);
+        v.Continuar();
+        EXPECT_EQ(v.CMDAceptar()->isEnabled(), c.abierta) << c.nombre;
+        EXPECT_EQ(v.PNLCabeza()->isEnabled(), !c.abierta) << c.nombre;
+        if (!c.mensaje.isEmpty())
+            EXPECT_EQ(textos(), QStringList{c.mensaje}) << c.nombre;
+        else
+            EXPECT_TRUE(dialogos.mostrados().isEmpty())
+                << c.nombre << textos().join(u'|').toStdString();
+    }
+    // The customer was completed and read, and the payment order takes the issue date.
+    EXPECT_EQ(ventana->findChild<QLineEdit *>(QStringLiteral("TXTCliente"))->text(),
+              QStringLiteral("0000001"));
+    EXPECT_EQ(ventana->LBLTexto()->text(), QStringLiteral("Ferretería Sur"));
+    EXPECT_EQ(ventana->Sesion().SucursalRecibo, QStringLiteral("0001"));
+}
+
+TEST_P(VentanaRecibos, UnClienteQueNoExisteDejaLaCabeceraAbierta)
+{
+    FRMRecibos &v = abro(QStringLiteral("55"));
+    v.Continuar();
+    EXPECT_FALSE(v.CMDAceptar()->isEnabled());
+    EXPECT_TRUE(v.PNLCabeza()->isEnabled());
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(v.LBLTexto()->text().isEmpty());
+}
+
+TEST_P(VentanaRecibos, ElClienteOcasionalSoloUsaMediosEfectivoYCreditosAFondos)
+{
+    FRMRecibos &normal = abro(QStringLiteral("1"));
+    normal.Continuar();
+    EXPECT_EQ(pestanias(normal), (QList<bool>{true, true, true, false, true}));
+    FRMRecibos &ocasional = abro(QStringLiteral("9999999"));
+    ocasional.Continuar();
+    EXPECT_EQ(pestanias(ocasional), (QList<bool>{true, true, false, true, false}));
+    // Cancel with a customer typed clears the window back to its header.
+    ocasional.Cancelar();
+    EXPECT_TRUE(ocasional.PNLCabeza()->isEnabled());
+    EXPECT_FALSE(ocasional.CMDAceptar()->isEnabled());
+    EXPECT_TRUE(ocasional.findChild<QLineEdit *>(QStringLiteral("TXTCliente"))->text().isEmpty());
+}
+
+TEST_P(VentanaRecibos, LaReferenciaSePideHastaQueSeDaYCancelarAbandonaLaCabecera)
+{
+    DatosGenerales.NMOD = QStringLiteral("QUOR");
+    TextosDePrueba textosPedidos;
+    textosPedidos.respuestas = {QStringLiteral("  "), QStringLiteral("ABCDEFGHIJ")};
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    v.Continuar();
+    EXPECT_EQ(textosPedidos.pedidos.size(), 2);
+    EXPECT_EQ(v.Sesion().Referencia, QStringLiteral("ABCDEF"));
+    EXPECT_TRUE(v.CMDAceptar()->isEnabled());
+
+    textosPedidos.pedidos.clear();
+    FRMRecibos &cancelada = abro(QStringLiteral("1"));
+    cancelada.Continuar();
+    EXPECT_EQ(textosPedidos.pedidos.size(), 1);
+    EXPECT_FALSE(cancelada.CMDAceptar()->isEnabled());
+    EXPECT_TRUE(cancelada.PNLCabeza()->isEnabled());
+}
+
+TEST_P(VentanaRecibos, LasRetencionesSeProponenYNoSeRepiten)
+{
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    v.Continuar();
+    QStringList tiposPropuestos;
+    const auto cargo = [&](const QString &certificado) {
+        alMostrarse<FRMRetencionesCarga>([&tiposPropuestos, certificado](FRMRetencionesCarga *d) {
+            tiposPropuestos << d->COMTipo()->Valor();
+            d->TXTCertificado()->setText(certificado);
+            d->TXTImporteML()->setValor(30);
+            d->Aceptar();
+        });
+        v.ProcesarRetenciones(QStringLiteral("N"));
+    };
+    cargo(QStringLiteral("A-1"));
+    cargo(QStringLiteral("A-2"));
+    cargo(QStringLiteral("A-1"));
+    EXPECT_EQ(tiposPropuestos, (QStringList{"G", "G", "G"}));
+    const ArregloLineas &r = v.Sesion().MatrizRetenciones;
+    EXPECT_EQ(r(0, SesionRecibo::RCertificado), QStringLiteral("A-1"));
+    EXPECT_EQ(r(1, SesionRecibo::RCertificado), QStringLiteral("A-2"));
+    EXPECT_TRUE(r(2, SesionRecibo::RTipo).isEmpty());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("La Retención ya se encuentra cargada.")});
+    EXPECT_EQ(v.LBLApagar()->text(), QStringLiteral("A cobrar: -60,00"));
+}
+
+TEST_P(VentanaRecibos, ElPieMuestraLosTotalesYElDobleClicPropone)
+{
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000001"), QStringLiteral("FA"),
+           QStringLiteral("L"), 1000, 0);
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    v.Continuar();
+    v.ProcesarComprobantes(QStringLiteral("7"));
+    EXPECT_EQ(v.LBLApagar()->text(), QStringLiteral("A cobrar: 1.000,00"));
+    EXPECT_EQ(v.LBLSaldo()->text(), QStringLiteral("Saldo: 1.000,00"));
+    v.PropongoImporte(v.Control(QStringLiteral("TXTDifME")));
+    EXPECT_DOUBLE_EQ(numero(v, "TXTDifME")->Valor(), 277.78);
+    // 277.78 at 3.60 is a cent more than the invoice; the local cash then gives it back.
+    EXPECT_EQ(v.LBLSaldo()->text(), QStringLiteral("Saldo: -0,01"));
+    v.PropongoImporte(v.Control(QStringLiteral("TXTDifML")));
+    EXPECT_DOUBLE_EQ(numero(v, "TXTDifML")->Valor(), -0.01);
+    EXPECT_EQ(v.LBLAsignado()->text(), QStringLiteral("Asignado: 1.000,00"));
+    EXPECT_EQ(v.LBLSaldo()->text(), QStringLiteral("Saldo: 0,00"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaRecibos);
 
 } // namespace
