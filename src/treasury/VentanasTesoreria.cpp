@@ -6,6 +6,7 @@
 #include "FRMCtaFondos.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMMovimientos.h"
+#include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
 #include "FRMUtilMov.h"
@@ -32,9 +33,9 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
+    Ventanas::Registro(QStringLiteral("FRMRecCarga1"), fabricaFondos<FRMRecCarga1>());
     Ventanas::Registro(QStringLiteral("FRMRecibos"), fabricaFondos<FRMRecibos>());
-    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"),
-                       fabricaFondos<FRMRetencionesCarga>());
+    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"), fabricaFondos<FRMRetencionesCarga>());
     Ventanas::Registro(QStringLiteral("FRMValor"), fabricaFondos<FRMValor>());
 }
 

@@ -4,14 +4,20 @@
 // receipt and the customer vouchers open by form name.
 
 #include "ComboMultiColumna.h"
+#include "ComprobanteACobrar.h"
+#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
 #include "GrillaArreglo.h"
+#include "ListaOpciones.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "Recordset.h"
 #include "RutinasGeneralesNumeros.h"
 #include "SesionRecibo.h"
 #include "TextosDePrueba.h"
@@ -49,6 +55,11 @@ protected:
                                                   QString(32, QLatin1Char(' ')) +
                                                   QStringLiteral("F"));
         filaTablas(QStringLiteral("SI121RR"), QStringLiteral("RECIBO FC      RR"));
+        filaTablas(QStringLiteral("SI121NC"),
+                   QStringLiteral("NOTA CREDITO   NC").leftJustified(30));
+        // The coded-table editor keeps a voucher code's name and kind in their own columns too.
+        ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA01=TRIM(SUBSTR(FUNCION,1,15)),"
+                               "ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE 'SI121%'"));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,DIFCAMBIO,COBRADOR) VALUES "
                                "('0000001','Ferretería Sur','S','001')"));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,NUMCTACTE) VALUES "
@@ -425,6 +436,226 @@ TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
 }
 
 TMOX_MOTORES_DE_PRUEBA(Recibos);
+
+// The voucher-to-collect dialog over a customer's account: one invoice of 1000.00 in local
+// currency and its voucher row.
+class ComprobanteCobrar : public Recibos
+{
+protected:
+    void SetUp() override
+    {
+        Recibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        factura(QStringLiteral("000100000001"), 1000, QString());
+    }
+    void factura(const QString &numero, double saldo, const QString &estado,
+                 const QString &codigo = QStringLiteral("FA"))
+    {
+        cabeza(QStringLiteral("0000001"), numero, codigo, QStringLiteral("L"), saldo, 0, 3.5);
+        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,ESTADOFC) "
+                               "VALUES ('0000001','%1','%2',%3)")
+                    .arg(numero, codigo,
+                         estado.isEmpty() ? QStringLiteral("NULL")
+                                          : QStringLiteral("'") + estado + QStringLiteral("'")));
+    }
+    // The slots of a new row of a receipt of that kind at a rate of 100.
+    static void nuevaFila(const QString &tipo = QStringLiteral("RC"))
+    {
+        RutinasGenerales::LimpioParametros();
+        auto &t = RutinasGenerales::ParametrosTexto;
+        t[0] = QStringLiteral("RC");
+        t[1] = QStringLiteral("RECIBO");
+        t[2] = QStringLiteral("0000");
+        t[3] = QStringLiteral("00000000");
+        t[4] = QStringLiteral("L");
+        t[12] = QStringLiteral("N");
+        t[15] = QStringLiteral("S");
+        t[18] = tipo;
+        t[19] = t[20] = QStringLiteral("0000001");
+        RutinasGenerales::ParametrosNumero[9] = RutinasGenerales::ParametrosNumero[20] = 100;
+        CodigoConsulta = QStringLiteral("N");
+    }
+};
+
+TEST_P(ComprobanteCobrar, UnAnticipoSeAceptaSinLeerLaCuenta)
+{
+    ejecuto(QStringLiteral("DELETE FROM CTACLI"));
+    nuevaFila();
+    FRMRecCarga1 d;
+    d.Aceptar();
+    ASSERT_TRUE(Encontrado);
+    const auto &t = RutinasGenerales::ParametrosTexto;
+    EXPECT_EQ(t[0], QStringLiteral("RC"));
+    EXPECT_EQ(t[2] + t[3], ComprobanteACobrar::kAnticipo);
+    EXPECT_TRUE(t[6].isEmpty());
+    EXPECT_TRUE(t[8].isEmpty());
+    EXPECT_TRUE(t[9].isEmpty());
+    EXPECT_EQ(t[12], QStringLiteral("N"));
+    EXPECT_EQ(t[11], QStringLiteral("No Generar"));
+}
+
+TEST_P(ComprobanteCobrar, UnDescuentoDelDiezPorCientoDejaNovecientos)
+{
+    nuevaFila();
+    FRMRecCarga1 d;
+    d.TXTNumS()->setText(QStringLiteral("1"));
+    d.TXTNum()->setText(QStringLiteral("1"));
+    d.OPTNotaCredito()->setListIndex(2);
+    d.TXTPorcentaje()->setValor(10);
+    ASSERT_TRUE(d.LeoComprobante());
+    EXPECT_EQ(d.TXTNumS()->text() + d.TXTNum()->text(), QStringLiteral("000100000001"));
+    EXPECT_DOUBLE_EQ(d.TXTImporte()->Valor(), 900);
+    // Changing the percentage afterwards leaves the amount.
+    d.TXTPorcentaje()->setValor(20);
+    EXPECT_DOUBLE_EQ(d.TXTImporte()->Valor(), 900);
+}
+
+TEST_P(ComprobanteCobrar, LasRefusasDelAceptarNombranLaCausa)
+{
+    factura(QStringLiteral("000100000002"), 0, QString());
+    factura(QStringLiteral("000100000003"), 500, QStringLiteral("G"));
+    factura(QStringLiteral("000100000004"), 300, QString(), QStringLiteral("RC"));
+    struct Caso
+    {
+        const char *nombre;
+        QString tipo, cabeza, codigo, opciones, mensaje;
+    };
+    const QString barrado3 = QStringLiteral("NNS").leftJustified(100, u'N');
+    const QString barrado8 = QStringLiteral("NNNNNNNS").leftJustified(100, u'N');
+    const std::vector<Caso> casos{
+        {"sin saldo",
+         "RC",
+         "000100000002",
+         "FA",
+         {},
+         "No existe el comprobante seleccionado o no tiene saldo."},
+        {"inexistente",
+         "RC",
+         "000100000099",
+         "FA",
+         {},
+         "No existe el comprobante seleccionado o no tiene saldo."},
+        {"factura de credito en un recibo comun",
+         "RC",
+         "000100000003",
+         "FA",
+         {},
+         "La Factura seleccionada debe ser cancelada con un Recibo de Factura de Crédito."},
+        {"factura comun en un recibo de facturas de credito",
+         "RR",
+         "000100000001",
+         "FA",
+         {},
+         "La Factura seleccionada no genero Facturas de Crédito."},
+        {"anticipo en un recibo de facturas de credito",
+         "RR",
+         "000000000000",
+         "RC",
+         {},
+         "No se pueden ingresar Anticipos en un Recibo de Factura de Crédito."},
+        {"anticipo barrado", "RC", "000000000000", "RC", barrado3,
+         "Ud. no está habilitado para ingresar anticipos.\nConsulte con el ADMINISTRADOR."},
+        {"cancelar un anticipo barrado", "RC", "000100000004", "RC", barrado8,
+         "Ud. no está habilitado para cancelar anticipos.\nConsulte con el ADMINISTRADOR."},
+        {"factura comun", "RC", "000100000001", "FA", barrado8, {}},
+        {"factura de credito", "RR", "000100000003", "FA", {}, {}},
+    };
+    for (const Caso &c : casos) {
+        nuevaFila(c.tipo);
+        const auto p = ComprobanteACobrar::Pedido::DeParametros(QStringLiteral("N"));
+        const auto a = ComprobanteACobrar::Acepto(p, c.cabeza, c.codigo, c.opciones);
+        EXPECT_EQ(a.mensaje, c.mensaje) << c.nombre;
+        if (c.mensaje.isEmpty() && c.cabeza != ComprobanteACobrar::kAnticipo) {
+            EXPECT_EQ(a.vencimiento, QStringLiteral("20260331")) << c.nombre;
+            EXPECT_EQ(a.emision, QStringLiteral("20260301")) << c.nombre;
+            EXPECT_EQ(a.nombreCodigo, QStringLiteral("FACTURA A")) << c.nombre;
+        }
+    }
+}
+
+TEST_P(ComprobanteCobrar, LaGrillaDelReciboDeFacturasDeCreditoSoloOfreceLasQueLasGeneraron)
+{
+    factura(QStringLiteral("000100000003"), 500, QStringLiteral("G"));
+    factura(QStringLiteral("000100000005"), 0, QStringLiteral("G"));
+    for (const auto &[tipo, esperadas] :
+         {std::pair{QStringLiteral("RC"), QStringList{"000100000001"}},
+          std::pair{QStringLiteral("RR"), QStringList{"000100000003"}}}) {
+        nuevaFila(tipo);
+        const auto s = ComprobanteACobrar::Grilla(
+            ComprobanteACobrar::Pedido::DeParametros(QStringLiteral("N")), true);
+        QStringList cabezas;
+        Recordset rst;
+        if (RutinasBaseDatos::AbroRecordsetGestion(rst, s.select + u' ' + s.where + s.orden,
+                                                   s.valores))
+            for (; !rst.Eof(); rst.MoveNext())
+                cabezas << rst.Texto(QStringLiteral("CABEZA"));
+        EXPECT_EQ(cabezas, esperadas) << tipo.toStdString();
+    }
+}
+
+TEST_P(ComprobanteCobrar, LaCotizacionSeGuardaDentroDeLasTolerancias)
+{
+    DatosGenerales.MPVNCR = DatosGenerales.MPVNDR = 5;
+    nuevaFila();
+    auto p = ComprobanteACobrar::Pedido::DeParametros(QStringLiteral("N"));
+    EXPECT_DOUBLE_EQ(
+        ComprobanteACobrar::RecalculoCotizacion(p, QStringLiteral("000100000001"), 104), 104);
+    EXPECT_DOUBLE_EQ(
+        ComprobanteACobrar::RecalculoCotizacion(p, QStringLiteral("000100000001"), 106), 100);
+    EXPECT_DOUBLE_EQ(ComprobanteACobrar::RecalculoCotizacion(p, QStringLiteral("000100000001"), 94),
+                     100);
+    p.difCambio = QStringLiteral("N");
+    p.cotizacion = 97;
+    EXPECT_DOUBLE_EQ(
+        ComprobanteACobrar::RecalculoCotizacion(p, QStringLiteral("000100000001"), 104), 97);
+}
+
+TEST_P(ComprobanteCobrar, UnComprobanteCobradoEnOtroPuestoSeRechazaAlAceptar)
+{
+    nuevaFila();
+    FRMRecCarga1 d;
+    d.TXTNumS()->setText(QStringLiteral("0001"));
+    d.TXTNum()->setText(QStringLiteral("00000001"));
+    ASSERT_TRUE(d.LeoComprobante());
+    EXPECT_DOUBLE_EQ(d.TXTImporte()->Valor(), 1000);
+    ejecuto(QStringLiteral("UPDATE CTACLI SET SALDOML=0"));
+    d.Aceptar();
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "No existe el comprobante seleccionado o no tiene saldo.")});
+    // Read again, the account answers as it stands now.
+    EXPECT_FALSE(d.LeoComprobante());
+    EXPECT_TRUE(d.TXTNum()->text().isEmpty());
+}
+
+TEST_P(ComprobanteCobrar, UnAnticipoEnMonedaExtranjeraSinCotizacionSeRechaza)
+{
+    nuevaFila();
+    RutinasGenerales::ParametrosTexto[4] = QStringLiteral("E");
+    RutinasGenerales::ParametrosNumero[9] = 0;
+    FRMRecCarga1 d;
+    d.Aceptar();
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("La cotización no puede ser Cero.")});
+}
+
+TEST_P(ComprobanteCobrar, LaSugerenciaSaldaElRecibo)
+{
+    nuevaFila();
+    auto p = ComprobanteACobrar::Pedido::DeParametros(QStringLiteral("N"));
+    p.saldoRecibo = -350;
+    EXPECT_EQ(ComprobanteACobrar::Sugerencia(p, QStringLiteral("L"), 0, 3.5), 350);
+    EXPECT_EQ(ComprobanteACobrar::Sugerencia(p, QStringLiteral("E"), 0, 3.5), 100);
+    EXPECT_EQ(ComprobanteACobrar::Sugerencia(p, QStringLiteral("E"), 0, 0), std::nullopt);
+    p.saldoRecibo = 200;
+    EXPECT_EQ(ComprobanteACobrar::Sugerencia(p, QStringLiteral("L"), 50, 1), std::nullopt);
+    p.cambio = true;
+    EXPECT_EQ(ComprobanteACobrar::Sugerencia(p, QStringLiteral("L"), 50, 1), 150);
+    EXPECT_EQ(ComprobanteACobrar::Sugerencia(p, QStringLiteral("E"), 10, 4), 40);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ComprobanteCobrar);
 
 // The window over a company ready to take receipts: a branch, a collector, a cash-flow concept
 // and the funds accounts of the receipt code.
