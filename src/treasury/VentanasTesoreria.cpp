@@ -4,6 +4,7 @@
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
 #include "FRMCtaFondos.h"
+#include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMMovimientos.h"
 #include "FRMRecCarga1.h"
@@ -31,6 +32,7 @@ void Registro()
                        fabricaFondos<FRMConsultaCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
     Ventanas::Registro(QStringLiteral("FRMRecCarga1"), fabricaFondos<FRMRecCarga1>());

@@ -10,6 +10,7 @@
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "FRMImputacionCarga.h"
 #include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
@@ -656,6 +657,81 @@ TEST_P(ComprobanteCobrar, LaSugerenciaSaldaElRecibo)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ComprobanteCobrar);
+
+// The allocation line dialog in its funds-account mode, over two funds accounts.
+class LineaFondos : public Recibos
+{
+protected:
+    void SetUp() override
+    {
+        Recibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
+                               "IMPUTABLE,GENCCOSTO,GENANEGOC) VALUES ('1.1.01','C','Caja',"
+                               "'E','S','N','N')"));
+        ejecuto(
+            QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
+                           "IMPUTABLE,GENCCOSTO,GENANEGOC) VALUES ('1.1','C','Disponibilidades',"
+                           "'L','N','N','N')"));
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosTexto[20] = QStringLiteral("CTASFONDOS");
+        RutinasGenerales::ParametrosNumero[2] = 3.5;
+        CodigoConsulta = QStringLiteral("N");
+    }
+};
+
+TEST_P(LineaFondos, UnImporteLocalSeConvierteALaCotizacionDelDocumento)
+{
+    RutinasGenerales::ParametrosTexto[20].clear();
+    FRMImputacionCarga d;
+    d.TXTImporteML()->setValor(1000);
+    d.DejoImporte(true);
+    EXPECT_DOUBLE_EQ(d.TXTImporteME()->Valor(), 285.71);
+}
+
+TEST_P(LineaFondos, UnaCuentaNoImputableSeRechazaYLaImputableDaSuMoneda)
+{
+    FRMImputacionCarga d;
+    d.TXTImputacion()->setText(QStringLiteral("1.1"));
+    EXPECT_FALSE(d.LeeImputacion());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("No Existe la Cuenta o es No Imputable.")});
+    d.TXTImputacion()->setText(QStringLiteral("1.1.01"));
+    ASSERT_TRUE(d.LeeImputacion());
+    EXPECT_EQ(d.LBLTexto(0)->text(), QStringLiteral("Caja"));
+    EXPECT_EQ(d.Moneda(), QStringLiteral("E"));
+    // Neither a cost centre nor a business area is asked of it.
+    EXPECT_FALSE(d.TXTCCosto()->parentWidget()->isEnabled());
+    EXPECT_FALSE(d.TXTANegocio()->parentWidget()->isEnabled());
+    d.OPTTipo()->setListIndex(1);
+    d.TXTImporteME()->setValor(10);
+    d.DejoImporte(false);
+    d.Aceptar();
+    ASSERT_TRUE(Encontrado);
+    const auto &t = RutinasGenerales::ParametrosTexto;
+    EXPECT_EQ(t[0], QStringLiteral("1.1.01"));
+    EXPECT_EQ(t[1], QStringLiteral("Caja"));
+    EXPECT_EQ(t[4], QStringLiteral("H"));
+    EXPECT_TRUE(t[20].isEmpty());
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[0], 35);
+}
+
+TEST_P(LineaFondos, UnCambioMuestraLaLineaRecibida)
+{
+    auto &t = RutinasGenerales::ParametrosTexto;
+    t[0] = QStringLiteral("1.1.01");
+    t[4] = QStringLiteral("H");
+    t[5] = QStringLiteral("Cobranza de mostrador");
+    RutinasGenerales::ParametrosNumero[0] = 70;
+    CodigoConsulta = QStringLiteral("M");
+    FRMImputacionCarga d;
+    EXPECT_EQ(d.LBLTexto(0)->text(), QStringLiteral("Caja"));
+    EXPECT_EQ(d.OPTTipo()->ListIndex(), 1);
+    EXPECT_EQ(d.TXTConcepto()->text(), QStringLiteral("Cobranza de mostrador"));
+    EXPECT_DOUBLE_EQ(d.TXTImporteML()->Valor(), 70);
+}
+
+TMOX_MOTORES_DE_PRUEBA(LineaFondos);
 
 // The window over a company ready to take receipts: a branch, a collector, a cash-flow concept
 // and the funds accounts of the receipt code.
