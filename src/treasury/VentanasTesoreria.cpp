@@ -3,6 +3,7 @@
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
+#include "FRMConsultaFC.h"
 #include "FRMCtaFondos.h"
 #include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
@@ -30,6 +31,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
                        fabricaFondos<FRMConsultaCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaFC"), fabricaFondos<FRMConsultaFC>());
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());

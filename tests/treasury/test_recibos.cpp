@@ -3,6 +3,7 @@
 // credit invoices received, the checks of the confirmation, and the retention dialog that the
 // receipt and the customer vouchers open by form name.
 
+#include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ComprobanteACobrar.h"
 #include "ConsultaGestion.h"
@@ -10,12 +11,14 @@
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "FRMConsultaFC.h"
 #include "FRMImputacionCarga.h"
 #include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
@@ -31,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -355,6 +359,53 @@ TEST_P(Recibos, ElReciboDeFacturaDeCreditoPagaUnaSolaFactura)
                                           "corresponden a la Factura 0001-00000005."),
                            QStringLiteral("No puede ingresar mas de una Factura en el Recibo de "
                                           "Factura de Crédito.")}));
+}
+
+TEST_P(Recibos, LaConsultaDeFacturasDeCreditoDevuelveLasElegidasEnOrden)
+{
+    const auto credito = [this](const char *numero, const char *factura, const char *estado) {
+        ejecuto(QStringLiteral("INSERT INTO FACCRED (CLIENTE,NUMERO,CODIGO,FACTURA,CODFACTURA,"
+                               "ESTADO,MONEDAORIG,TOTALML) VALUES ('0000001','%1','F','%2','FA',"
+                               "'%3','L',10)")
+                    .arg(QLatin1String(numero), QLatin1String(factura), QLatin1String(estado)));
+    };
+    credito("000200000001", "000100000005", "EMITIDA");
+    credito("000200000002", "000100000005", "EMITIDA");
+    credito("000200000003", "000100000006", "EMITIDA");
+    credito("000200000004", "000100000006", "FIRMADA");
+    const auto numeros = [](const BrowseGrid &g) {
+        QStringList n;
+        for (int fila = 0; g.Modelo() != nullptr && fila < g.Modelo()->Cantidad(); ++fila)
+            n << g.Modelo()->Valor(fila, QStringLiteral("NUMERO")).toString();
+        return n;
+    };
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("0000001");
+    {
+        FRMConsultaFC todas;
+        EXPECT_EQ(numeros(*todas.Table1()),
+                  (QStringList{"000200000001", "000200000002", "000200000003"}));
+        QItemSelectionModel *s = todas.Table1()->Vista()->selectionModel();
+        for (const int fila : {2, 0, 1})
+            s->select(todas.Table1()->Vista()->model()->index(fila, 0),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        todas.Aceptar();
+        ASSERT_TRUE(Encontrado);
+        EXPECT_EQ(CodigoConsulta.size(), 42);
+        EXPECT_EQ(CodigoConsulta, QStringLiteral("F 000200000003F 000200000001F 000200000002"));
+    }
+    RutinasGenerales::ParametrosTexto[1] = QStringLiteral("000100000006");
+    {
+        FRMConsultaFC deUnaFactura;
+        EXPECT_EQ(numeros(*deUnaFactura.Table1()), QStringList{"000200000003"});
+    }
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("0000002");
+    FRMConsultaFC ninguna;
+    ninguna.ElijoConDobleClic();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("No hay registros para seleccionar")});
+    ninguna.Cancelar();
+    EXPECT_FALSE(Encontrado);
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
 }
 
 TEST_P(Recibos, ElDialogoDeRetencionesDevuelveLoQueSeAcepta)
