@@ -9,6 +9,7 @@
 #include "Dialogos.h"
 #include "EditNumero.h"
 #include "ListaOpciones.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"

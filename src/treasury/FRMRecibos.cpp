@@ -15,6 +15,7 @@
 #include "FRMMovProvCli.h"
 #include "GrillaArreglo.h"
 #include "MDIMenuPrincipal.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"

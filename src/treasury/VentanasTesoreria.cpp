@@ -8,6 +8,7 @@
 #include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMMovimientos.h"
+#include "FRMOPCarga2.h"
 #include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
@@ -37,6 +38,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
+    Ventanas::Registro(QStringLiteral("FRMOPCarga2"), fabricaFondos<FRMOPCarga2>());
     Ventanas::Registro(QStringLiteral("FRMRecCarga1"), fabricaFondos<FRMRecCarga1>());
     Ventanas::Registro(QStringLiteral("FRMRecibos"), fabricaFondos<FRMRecibos>());
     Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"), fabricaFondos<FRMRetencionesCarga>());

@@ -8,11 +8,13 @@
 #include "ComprobanteACobrar.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "FRMConsultaFC.h"
 #include "FRMImputacionCarga.h"
+#include "FRMOPCarga2.h"
 #include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
@@ -983,6 +985,47 @@ TEST_P(VentanaRecibos, ElPieMuestraLosTotalesYElDobleClicPropone)
     EXPECT_DOUBLE_EQ(numero(v, "TXTDifML")->Valor(), -0.01);
     EXPECT_EQ(v.LBLAsignado()->text(), QStringLiteral("Asignado: 1.000,00"));
     EXPECT_EQ(v.LBLSaldo()->text(), QStringLiteral("Saldo: 0,00"));
+}
+
+TEST_P(VentanaRecibos, UnSegundoChequeSeProponeComoElPrimeroYLaSucursalDistingueNumeros)
+{
+    // A customer's cheque: procedence "C", kind "C", means-of-payment code "1".
+    filaTablas(QStringLiteral("SI341CH"), QStringLiteral("CHEQUE").leftJustified(15) +
+                                              QStringLiteral("C C").leftJustified(35) +
+                                              QStringLiteral("1"));
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    v.Continuar();
+    QList<QPair<QString, QString>> propuestos;
+    const auto cargo = [&](const QString &sucursal, bool conCodigo) {
+        alMostrarse<FRMOPCarga2>([&propuestos, sucursal, conCodigo](FRMOPCarga2 *d) {
+            propuestos.append({d->COMCodigo()->Valor(), d->COMBanco()->Valor()});
+            if (conCodigo) {
+                d->COMCodigo()->setValor(QStringLiteral("CH"));
+                d->COMBanco()->setValor(QStringLiteral("011"));
+            }
+            d->TXTSucursal()->setText(sucursal);
+            d->TXTNumero()->setText(QStringLiteral("123"));
+            d->TXTImporteML()->setValor(100);
+            d->Aceptar();
+        });
+        v.ProcesarMediosCobro(QStringLiteral("N"));
+    };
+    cargo(QStringLiteral("0001"), true);
+    cargo(QStringLiteral("0002"), false);
+    cargo(QStringLiteral("0002"), false);
+    ASSERT_EQ(propuestos.size(), 3);
+    EXPECT_EQ(propuestos[1], (QPair<QString, QString>{"CH", "011"}));
+    const ArregloLineas &m = v.Sesion().MatrizValores;
+    EXPECT_EQ(m(0, SesionRecibo::VSucursal), QStringLiteral("0001"));
+    EXPECT_EQ(m(1, SesionRecibo::VSucursal), QStringLiteral("0002"));
+    EXPECT_EQ(m(1, SesionRecibo::VNumero), QStringLiteral("00000123"));
+    EXPECT_EQ(m(1, SesionRecibo::VNombre), QStringLiteral("Banco Nacion"));
+    EXPECT_EQ(m(1, SesionRecibo::VVencimiento), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(m(1, SesionRecibo::VClearing), QStringLiteral("01"));
+    EXPECT_TRUE(m(2, SesionRecibo::VCodigo).isEmpty());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("El valor CH 0002-00000123 ya se encuentra "
+                                                   "cargado.")});
+    EXPECT_EQ(v.LBLAsignado()->text(), QStringLiteral("Asignado: 200,00"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaRecibos);
