@@ -3,6 +3,7 @@
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
@@ -90,6 +91,34 @@ FRMRecCarga1::FRMRecCarga1(QWidget *padre)
         OPTNotaCredito()->AddItem(QString::fromUtf8(m));
     m_tabla->setObjectName(u"Tabla2"_s);
     m_tabla->hide();
+    for (const auto &[titulo, campo] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"Cabeza", "CABEZA"},
+             {"Código", "CODCABEZA"},
+             {"Letra", "LETRA"},
+             {"Número Real", "NROREAL"},
+             {"Cond. Compra", "CONDCOMPRA"},
+             {"M. Origen", "MONEDAORIG"},
+             {"Emisión", "FECEMISION"},
+             {"Vencimiento", "FECVENC"},
+             {"Vendedor", "VENDEDOR"},
+             {"Total ML", "TOTALML"},
+             {"SALDO ML", "SALDOML"},
+             {"Total ME", "TOTALME"},
+             {"SALDO ME", "SALDOME"},
+             {"Cotización", "COTIZACION"},
+             {"Referencia", "REFERENCIA"}}) {
+        ColumnaGrilla columna{.DataField = QString::fromLatin1(campo),
+                              .Caption = QString::fromUtf8(titulo)};
+        if (columna.DataField.startsWith(QLatin1String("TOTAL")) ||
+            columna.DataField.startsWith(QLatin1String("SALDO"))) {
+            columna.NumberFormat = columna.DataField.endsWith(QLatin1String("ME"))
+                                       ? DatosGenerales.FormatoImportes2
+                                       : DatosGenerales.FormatoImportes;
+            columna.Alignment = Qt::AlignRight;
+        }
+        m_tabla->AgregoColumna(columna);
+    }
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, kSeccionAlta);
     m_buscar->setObjectName(u"CMDBuscar2"_s);
     m_aceptar->setObjectName(u"CMDAceptar"_s);
     m_cancelar->setObjectName(u"CMDCancelar"_s);

@@ -48,6 +48,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -193,7 +194,11 @@ FRMRecibos::FRMRecibos(QWidget *padre)
         enPestania(campoRecibo("TXTOrdenPago", "", Tipo::Texto, 8), "Re&tenciones"),
         enPestania(campoRecibo("TXTFecODP", "&Fecha de Emisión", Tipo::Fecha), "Re&tenciones"),
     };
-    pestanias[pestanias.size() - 2].alLado = true;
+    // Each other currency beside its amount, and the payment order's number beside its branch.
+    for (Campos::Campo &c : pestanias)
+        if (c.nombre == QLatin1String("TXTBonoNac") || c.nombre == QLatin1String("TXTBonoProv") ||
+            c.nombre == QLatin1String("TXTOrdenPago"))
+            c.alLado = true;
     m_datos = std::make_unique<Campos::Tabla>(this, std::move(pestanias), m_pestanias);
 
     auto *pie = new QHBoxLayout;
@@ -208,10 +213,19 @@ FRMRecibos::FRMRecibos(QWidget *padre)
     pie->addWidget(m_cancelar);
     m_aceptar->setAutoDefault(false);
     m_cancelar->setAutoDefault(false);
+    // The header and the tabs scroll in a small frame; the totals and the buttons stay in view.
+    auto *contenido = m_contenido = new QWidget;
+    auto *campos = new QVBoxLayout(contenido);
+    campos->setContentsMargins(0, 0, 0, 0);
+    m_panelCabeza->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    campos->addWidget(m_panelCabeza);
+    campos->addLayout(m_datos->Disposicion());
+    campos->addWidget(m_pestanias, 1);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panelCabeza);
-    todo->addLayout(m_datos->Disposicion(), 1);
+    todo->addWidget(Campos::Desplazable(contenido), 1);
     todo->addLayout(pie);
+    resize(1000, 640);
+    Campos::AjustoAPantalla(*this);
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasGenerales::PongoAyudaBusqueda(u"C"_s, *control<QLineEdit>("TXTCliente"));
@@ -860,6 +874,14 @@ bool FRMRecibos::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMRecibos::showEvent(QShowEvent *evento)
+{
+    // The scrolled fields keep the room their layout needs, as the window's preparation left
+    // their fonts: a small frame scrolls them instead of squeezing them.
+    m_contenido->setMinimumSize(m_contenido->layout()->totalMinimumSize());
+    QWidget::showEvent(evento);
 }
 
 void FRMRecibos::keyPressEvent(QKeyEvent *evento)

@@ -82,6 +82,7 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
 
 private:
     template <class T> T *control(const char *nombre) const
@@ -111,6 +112,7 @@ private:
     EstadoGrilla m_consulta;
     BrowseGrid *m_tablaConsulta;
     QWidget *m_panelCabeza;
+    QWidget *m_contenido = nullptr;
     QTabWidget *m_pestanias;
     // Tabla1 (vouchers), Tabla2 (means), TDBImputaciones, TDBRetenciones.
     std::array<GrillaArreglo *, 4> m_grillas{};

@@ -23,6 +23,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasGeneralesNumeros.h"
 #include "SesionRecibo.h"
@@ -1026,6 +1027,22 @@ TEST_P(VentanaRecibos, UnSegundoChequeSeProponeComoElPrimeroYLaSucursalDistingue
     EXPECT_EQ(textos(), QStringList{QStringLiteral("El valor CH 0002-00000123 ya se encuentra "
                                                    "cargado.")});
     EXPECT_EQ(v.LBLAsignado()->text(), QStringLiteral("Asignado: 200,00"));
+}
+
+TEST_P(VentanaRecibos, UnUsuarioBarradoNoCambiaFechaCotizacionNiCobrador)
+{
+    const QString perfil = std::exchange(PerfilUsuario, QStringLiteral("COBRA"));
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051COBRA   RC','%1')")
+                .arg(QStringLiteral("SNNSNS").leftJustified(100, u'N')));
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    PerfilUsuario = perfil;
+    auto *fecha = qobject_cast<EditFecha *>(v.Control(QStringLiteral("TXTFecEmision")));
+    EXPECT_FALSE(fecha->isEnabled());
+    EXPECT_EQ(fecha->Valor(), QDate(2026, 3, 10));
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTCotizacion"))->isEnabled());
+    EXPECT_FALSE(v.Control(QStringLiteral("COMVendedor"))->isEnabled());
+    v.Continuar();
+    EXPECT_EQ(v.Sesion().Emision, QDate(2026, 3, 10));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaRecibos);
