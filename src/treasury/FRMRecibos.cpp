@@ -765,9 +765,12 @@ QString FRMRecibos::menuGrilla(int grilla)
     items[3]->setEnabled(conFila);
     const bool recibo = m_sesion.CodigoRecibo.tipo == QLatin1String("RC");
     if (grilla == kGrillaComprobantes) {
-        items[4]->setText(u"-"_s);
+        // Item 5 a separator, 6 and 7 the account's vouchers in bulk.
         items[4]->setSeparator(true);
-        menu->addAction(u"Seleccionar Varios"_s)->setEnabled(recibo);
+        items[5]->setSeparator(false);
+        items[5]->setText(u"Seleccionar Varios"_s);
+        items[5]->setVisible(true);
+        items[5]->setEnabled(recibo);
         menu->addAction(u"Todos los Impagos"_s)->setEnabled(recibo);
     } else if (grilla == kGrillaMedios) {
         items[4]->setText(u"Seleccionar Facturas Crédito"_s);
@@ -784,22 +787,19 @@ void FRMRecibos::accionGrilla(int grilla, const QString &accion)
 {
     if (accion.isEmpty())
         return;
-    // The fourth item of the shared menu is the grids' "Eliminar Todo".
-    QString a = accion == QLatin1String("C") ? u"C"_s : accion;
-    if (grilla == kGrillaMedios && accion == QLatin1String("I"))
-        a = u"I"_s;
+    // The shared menu's fourth item is the grids' "Eliminar Todo" ("C").
     switch (grilla) {
     case kGrillaComprobantes:
-        ProcesarComprobantes(a);
+        ProcesarComprobantes(accion);
         break;
     case kGrillaMedios:
-        ProcesarMediosCobro(a);
+        ProcesarMediosCobro(accion);
         break;
     case kGrillaImputaciones:
-        Imputaciones(a);
+        Imputaciones(accion);
         break;
     default:
-        ProcesarRetenciones(a);
+        ProcesarRetenciones(accion);
     }
 }
 

@@ -210,6 +210,27 @@ TEST_P(Recibos, LosTotalesSiguenAComprobantesRetencionesYMedios)
     }
 }
 
+TEST_P(Recibos, LaComisionDeTarjetasSumaElPorcentajeDeCadaCupon)
+{
+    // A card's commission, written with ".", at positions 19-25 of its value code.
+    filaTablas(QStringLiteral("SI341TJ"),
+               QStringLiteral("TARJETA").leftJustified(18) + QStringLiteral("2.5"));
+    SesionRecibo s;
+    const auto valor = [&s](int fila, const char *codigo, const char *familia, const char *tipo,
+                            const char *importe) {
+        s.MatrizValores(fila, Col::VCodigo) = QLatin1String(codigo);
+        s.MatrizValores(fila, Col::VFamilia) = QLatin1String(familia);
+        s.MatrizValores(fila, Col::VTipo) = QLatin1String(tipo);
+        s.MatrizValores(fila, Col::VImporteML) = QLatin1String(importe);
+    };
+    valor(0, "TJ", "SI34", "T", "1.000,00");
+    valor(1, "CH", "SI34", "C", "500,00");
+    valor(2, "TJ", "SI34", "T", "201,00");
+    valor(3, "ZZ", "SI34", "T", "300,00"); // a code without its row counts nothing
+    s.CalculoComisionTarjeta();
+    EXPECT_DOUBLE_EQ(s.ComisionTarjetas, 30.03);
+}
+
 TEST_P(Recibos, LasPropuestasDeEfectivoNoDividenPorCero)
 {
     SesionRecibo s;
@@ -1043,6 +1064,21 @@ TEST_P(VentanaRecibos, UnUsuarioBarradoNoCambiaFechaCotizacionNiCobrador)
     EXPECT_FALSE(v.Control(QStringLiteral("COMVendedor"))->isEnabled());
     v.Continuar();
     EXPECT_EQ(v.Sesion().Emision, QDate(2026, 3, 10));
+}
+
+TEST_P(VentanaRecibos, UnaFechaFueraDelControlDejaLaCabeceraAbierta)
+{
+    // The customers' entry dates: the year 2026.
+    filaTablas(QStringLiteral("SI00150"), QStringLiteral("  2026010120261231"));
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    qobject_cast<EditFecha *>(v.Control(QStringLiteral("TXTFecEmision")))
+        ->setValor(QDate(2025, 12, 31));
+    v.Continuar();
+    EXPECT_FALSE(v.CMDAceptar()->isEnabled());
+    EXPECT_TRUE(v.PNLCabeza()->isEnabled());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("La fecha de emisión no se encuentra dentro "
+                                                   "del rango de fechas definido en Control de "
+                                                   "Fechas.")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaRecibos);
