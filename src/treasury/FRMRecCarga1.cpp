@@ -10,6 +10,7 @@
 #include "FilasGrilla.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -20,6 +21,8 @@
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaMaestros.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "SesionRecibo.h"
 #include "Sistema.h"
@@ -29,6 +32,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -183,6 +188,7 @@ FRMRecCarga1::FRMRecCarga1(QWidget *padre)
     TXTImporte()->installEventFilter(this);
     TXTImporteSI()->installEventFilter(this);
     m_tabla->Vista()->installEventFilter(this);
+    m_tabla->Vista()->viewport()->installEventFilter(this);
     connect(TXTNum(), &QLineEdit::textChanged, this, [this] { reglaNota(); });
     connect(OPTMonedaO(), &ListaOpciones::Cambio, this, [this] { cambioMoneda(); });
     connect(OPTNotaCredito(), &ListaOpciones::Cambio, this, [this] { reglaDescuento(); });
@@ -433,6 +439,33 @@ void FRMRecCarga1::Aceptar()
     accept();
 }
 
+void FRMRecCarga1::menuOrden()
+{
+    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+    QMenu *menu = principal != nullptr ? principal->MenuContextual(u"PopUpABM"_s) : nullptr;
+    if (menu == nullptr)
+        return;
+    OpcionMenuContextual.clear();
+    const QList<QAction *> items = menu->actions();
+    for (qsizetype i = 1; i < items.size(); ++i)
+        items[i]->setVisible(false);
+    items[0]->setText(u"Ordenado Por Fecha"_s);
+    items[0]->setCheckable(true);
+    items[0]->setChecked(m_porFecha);
+    menu->exec(QCursor::pos());
+    RutinasGenerales::RestablezcoMenuContextual();
+    if (std::exchange(OpcionMenuContextual, QString()) == QLatin1String("N"))
+        CambioOrden();
+}
+
+void FRMRecCarga1::CambioOrden()
+{
+    m_porFecha = !m_porFecha;
+    m_estado.orden = ComprobanteACobrar::Grilla(m_pedido, m_porFecha).orden;
+    if (m_tabla->isVisible())
+        RutinasGrilla::AbroGrilla(*this, m_estado);
+}
+
 void FRMRecCarga1::Cancelar()
 {
     Encontrado = false;
@@ -466,6 +499,14 @@ bool FRMRecCarga1::eventFilter(QObject *objeto, QEvent *evento)
                 RutinasGenerales::DoyFoco(TXTImporte());
             return true;
         }
+    }
+    if (tipo == QEvent::MouseButtonPress && objeto == m_tabla->Vista()->viewport() &&
+        static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
+        if (static_cast<QMouseEvent *>(evento)->modifiers() & Qt::ShiftModifier)
+            RutinasGrilla::ProcesoMenuGrilla(*this, m_estado);
+        else
+            menuOrden();
+        return true;
     }
     if (tipo == QEvent::MouseButtonDblClick && objeto == TXTImporte()) {
         SugieroImporte();

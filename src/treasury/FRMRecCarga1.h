@@ -37,6 +37,9 @@ public:
     void Buscar();
     // The amount that settles the receipt (a double click on the amount).
     void SugieroImporte();
+    // The grid ordered by date, or by voucher, as it was not; the grid read again when shown.
+    void CambioOrden();
+    bool OrdenadoPorFecha() const { return m_porFecha; }
 
     QLineEdit *TXTNumS() const;
     QLineEdit *TXTNum() const;
@@ -65,6 +68,8 @@ private:
     void reglaDescuento();
     void cambioMoneda();
     void pongoCampos();
+    // The shared grid menu with its one item "Ordenado Por Fecha".
+    void menuOrden();
 
     ComprobanteACobrar::Pedido m_pedido;
     QString m_opciones;

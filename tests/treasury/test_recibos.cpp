@@ -731,6 +731,29 @@ TEST_P(ComprobanteCobrar, LaSugerenciaSaldaElRecibo)
     EXPECT_EQ(ComprobanteACobrar::Sugerencia(p, QStringLiteral("E"), 10, 4), 40);
 }
 
+TEST_P(ComprobanteCobrar, LaGrillaSeOrdenaPorFechaOPorComprobante)
+{
+    factura(QStringLiteral("000100000002"), 300, QString());
+    ejecuto(QStringLiteral("UPDATE CTACLI SET FECEMISION='2026-02-01' WHERE "
+                           "CABEZA='000100000002'"));
+    nuevaFila();
+    FRMRecCarga1 d;
+    d.show();
+    d.Buscar();
+    const auto cabezas = [&d] {
+        QStringList c;
+        for (int fila = 0;
+             d.Tabla2()->Modelo() != nullptr && fila < d.Tabla2()->Modelo()->Cantidad(); ++fila)
+            c << d.Tabla2()->Modelo()->Valor(fila, QStringLiteral("CABEZA")).toString();
+        return c;
+    };
+    ASSERT_TRUE(d.OrdenadoPorFecha());
+    EXPECT_EQ(cabezas(), (QStringList{"000100000002", "000100000001"}));
+    d.CambioOrden();
+    EXPECT_FALSE(d.OrdenadoPorFecha());
+    EXPECT_EQ(cabezas(), (QStringList{"000100000001", "000100000002"}));
+}
+
 TMOX_MOTORES_DE_PRUEBA(ComprobanteCobrar);
 
 // The allocation line dialog in its funds-account mode, over two funds accounts.
