@@ -3,9 +3,15 @@
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
+#include "FRMConsultaFC.h"
 #include "FRMCtaFondos.h"
+#include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMMovimientos.h"
+#include "FRMOPCarga2.h"
+#include "FRMRecCarga1.h"
+#include "FRMRecibos.h"
+#include "FRMRetencionesCarga.h"
 #include "FRMUtilMov.h"
 #include "FRMValor.h"
 #include "Ventanas.h"
@@ -26,10 +32,16 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
                        fabricaFondos<FRMConsultaCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaFC"), fabricaFondos<FRMConsultaFC>());
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
+    Ventanas::Registro(QStringLiteral("FRMOPCarga2"), fabricaFondos<FRMOPCarga2>());
+    Ventanas::Registro(QStringLiteral("FRMRecCarga1"), fabricaFondos<FRMRecCarga1>());
+    Ventanas::Registro(QStringLiteral("FRMRecibos"), fabricaFondos<FRMRecibos>());
+    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"), fabricaFondos<FRMRetencionesCarga>());
     Ventanas::Registro(QStringLiteral("FRMValor"), fabricaFondos<FRMValor>());
 }
 

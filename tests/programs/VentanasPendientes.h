@@ -119,7 +119,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRecepcion",
     "FRMRecepcionOrden",
     "FRMReciboFC",
-    "FRMRecibos",
     "FRMRelacionProvArt",
     "FRMReportes",
     "FRMReportesSQL",

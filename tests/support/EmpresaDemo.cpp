@@ -144,6 +144,16 @@ bool creoFacturacion()
            CodigosComprobante::Grabo(factura, QString());
 }
 
+// What the receipt window offers as it opens: the first bank with its funds account, which
+// the deposits of receipts are made to.
+bool creoCobranzas()
+{
+    return RutinasDorsel::GraboTablas(
+        QStringLiteral("U"), QStringLiteral("SI351011"),
+        QStringLiteral("Banco de la Nación Argentina").leftJustified(31) +
+            QStringLiteral("1.1.02"));
+}
+
 bool creoTablas(const QString &carpeta, QString &error)
 {
     const QString base = carpeta + QStringLiteral("Tmox7.db");
@@ -179,7 +189,8 @@ bool creoTablas(const QString &carpeta, QString &error)
                                           QStringLiteral("17")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
-               TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion();
+               TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
+               creoCobranzas();
     }
     if (!bien)
         error = cn.ErrDescription();
