@@ -54,17 +54,9 @@ FRMConsultaProveedores::FRMConsultaProveedores(QWidget *padre)
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     CHKPedirRangos->setObjectName(QStringLiteral("CHKPedirRangos"));
     CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    auto *rango = new QHBoxLayout(FRARango);
-    for (int i = 0; i < 2; ++i) {
-        TXTDHCliente[i] = new QLineEdit;
-        TXTDHCliente[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
-        rango->addWidget(RutinasGenerales::Rotulo(
-            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHCliente[i]));
-        rango->addWidget(TXTDHCliente[i]);
-    }
+    ArmoMarcoRango(*FRARango, TXTDHCliente, *CMDContinuar);
     m_rango = std::make_unique<RangoDeCodigos>(*this, *TXTDHCliente[0], *TXTDHCliente[1],
                                                *CMDCancelar, QStringLiteral("P"));
-    rango->addWidget(CMDContinuar);
     auto *arriba = new QHBoxLayout;
     arriba->addWidget(CHKPedirRangos);
     arriba->addWidget(FRARango, 1);
@@ -183,16 +175,8 @@ void FRMConsultaProveedores::AbroRango()
 
 bool FRMConsultaProveedores::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            Elijo();
-            return true;
-        }
-        if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla))
-            return true;
-    }
-    if (m_rango->Evento(objeto, evento))
+    if (RutinasGenerales::TeclaDeListaConsulta(objeto, evento, *m_tabla, [this] { Elijo(); }) ||
+        m_rango->Evento(objeto, evento))
         return true;
     return QDialog::eventFilter(objeto, evento);
 }

@@ -8,7 +8,7 @@ namespace ConsultaCuentasContables {
 
 namespace {
 
-// The code and name columns of the accounting program's table of the kind.
+// The code and name columns of the accounting program's table of the kind, its imputable rows.
 bool EnContabilidad(Clase clase, EstadoGrilla &estado)
 {
     if (!ConexionContabilidad)
@@ -22,6 +22,8 @@ bool EnContabilidad(Clase clase, EstadoGrilla &estado)
     estado.conexion = ConexionContabilidad.get();
     estado.select = QStringLiteral("SELECT %1 AS CODIGO, %2 AS DESCRIPCION FROM %3")
                         .arg(QLatin1String(codigo), QLatin1String(nombre), QLatin1String(tabla));
+    // Only what can be imputed: a summary account or centre would be refused once chosen.
+    estado.where = QStringLiteral(" WHERE IMPUTABLE='S' AND IMPUTABLEO='S'");
     estado.orden = QStringLiteral(" ORDER BY ") + QLatin1String(codigo);
     return true;
 }

@@ -6,8 +6,8 @@
 
 // The lists of the accounting lookup apart from its window: the accounts, cost centres or
 // business areas of the company's accounting mode, read from the coded tables in mode "T" and
-// from the accounting program's tables in mode "C"; mode "N" has none, and business areas are
-// the accounting program's only.
+// from the accounting program's tables in mode "C" (those that can be imputed); mode "N" has
+// none, and business areas are the accounting program's only.
 namespace ConsultaCuentasContables {
 
 enum class Clase { Cuentas, CentrosCosto, AreasNegocio };

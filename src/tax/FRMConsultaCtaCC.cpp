@@ -10,7 +10,6 @@
 #include "RutinasGeneralesVentanas.h"
 #include "Sistema.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -68,15 +67,8 @@ void FRMConsultaCtaCC::Elijo()
 
 bool FRMConsultaCtaCC::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            Elijo();
-            return true;
-        }
-        if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla))
-            return true;
-    }
+    if (RutinasGenerales::TeclaDeListaConsulta(objeto, evento, *m_tabla, [this] { Elijo(); }))
+        return true;
     return QDialog::eventFilter(objeto, evento);
 }
 

@@ -55,7 +55,8 @@ protected:
               "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,AUXILIAR1) VALUES ('0000040','Cuarenta',"
               "'7')",
               "INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('O''BRIEN','Irlanda')",
-              // Two heads in the period, one before it, and an application row under a head.
+              // Three heads in the period (one in his favour), one before it, and an
+              // application row under a head.
               "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECEMISION,"
               "MONEDAORIG,SALDOML,SALDOME) VALUES ('0000010','000100000001','FP','000000000000',"
               "'FP','2026-03-01','L',-250.25,0)",
@@ -65,6 +66,9 @@ protected:
               "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECEMISION,"
               "MONEDAORIG,SALDOML,SALDOME) VALUES ('0000010','000100000003','FP','000000000000',"
               "'FP','2025-04-01','L',-99,0)",
+              "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECEMISION,"
+              "MONEDAORIG,SALDOML,SALDOME) VALUES ('0000010','000100000004','NP','000000000000',"
+              "'NP','2026-05-01','L',40,0)",
               "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,FECEMISION,"
               "MONEDAORIG,SALDOML,SALDOME) VALUES ('0000010','000100000001','FP','000200000009',"
               "'OP','2026-03-05','L',0,0)",
@@ -214,15 +218,15 @@ TEST_P(ConsultasProveedores, TheAccountAndValuesTabsShowWhatTheSupplierIsOwedAnd
     consulta.Tabla()->setFilaActual(0);
     PestanasCuentaValores &p = consulta.Pestanas();
     p.ActualizoCuenta();
-    EXPECT_EQ(codigos(p.Cuenta()), (QStringList{"000100000001", "000100000002"}))
+    EXPECT_EQ(codigos(p.Cuenta()), (QStringList{"000100000001", "000100000002", "000100000004"}))
         << "the period's heads only";
-    EXPECT_EQ(saldo(consulta, "LBLSaldoML"), importe(-250.25));
+    EXPECT_EQ(saldo(consulta, "LBLSaldoML"), importe(-210.25));
     EXPECT_EQ(saldo(consulta, "LBLSaldoME"), importe(0)) << "no voucher in foreign currency";
     // "Saldo < 0" twice: unmarked, the four others marked, so that "Saldo <> 0" decides.
     p.ElijoFiltroCuenta(1);
     EXPECT_EQ(codigos(p.Cuenta()), QStringList{"000100000001"});
     p.ElijoFiltroCuenta(1);
-    EXPECT_EQ(codigos(p.Cuenta()), QStringList{"000100000001"});
+    EXPECT_EQ(codigos(p.Cuenta()), (QStringList{"000100000001", "000100000004"}));
 
     p.ActualizoValores();
     EXPECT_EQ(p.Valores()->CantidadFilas(), 2) << "only the values delivered to him";

@@ -105,12 +105,21 @@ class ConsultaCuentasEnContabilidad : public EnContabilidad<ConsultaCuentasConta
 
 TEST_P(ConsultaCuentasEnContabilidad, InModeCTheAccountingProgramsTablesAreListed)
 {
-    m_contabilidad->Ejecuto(QStringLiteral(
-        "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA) VALUES ('11101','Caja Central')"));
-    m_contabilidad->Centro("CCOSTOS", QStringLiteral("C1"), QStringLiteral("Planta"),
-                           QStringLiteral("S"));
-    m_contabilidad->Centro("CCOSTO2", QStringLiteral("A9"), QStringLiteral("Exportación"),
-                           QStringLiteral("S"));
+    // The summary rows (not imputable) are not offered.
+    for (const char *s :
+         {"INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO) VALUES "
+          "('11101','Caja Central','S','S')",
+          "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO) VALUES "
+          "('111','Disponibilidades','N','S')",
+          "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO) VALUES "
+          "('112','Bancos','S','N')",
+          "INSERT INTO CCOSTOS (CCOSTO,NOMBRE,IMPUTABLE,IMPUTABLEO) VALUES ('C1','Planta','S',"
+          "'S')",
+          "INSERT INTO CCOSTOS (CCOSTO,NOMBRE,IMPUTABLE,IMPUTABLEO) VALUES ('C','Fábrica','N',"
+          "'S')",
+          "INSERT INTO CCOSTO2 (CCOSTO,NOMBRE,IMPUTABLE,IMPUTABLEO) VALUES ('A9','Exportación',"
+          "'S','S')"})
+        m_contabilidad->Ejecuto(QString::fromUtf8(s));
     EXPECT_EQ(Filas(*Abro("CTA")), QStringList{"11101|Caja Central"});
     EXPECT_EQ(Filas(*Abro("CC")), QStringList{"C1|Planta"});
     EXPECT_EQ(Filas(*Abro("AN")), QStringList{"A9|Exportación"});

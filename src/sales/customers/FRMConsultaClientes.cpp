@@ -67,18 +67,11 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
     negrita.setBold(true);
     LBLTexto->setFont(negrita);
     LBLTexto->setVisible(m_filtro == QLatin1String("F"));
-    auto *rango = new QHBoxLayout(FRARango);
-    for (int i = 0; i < 2; ++i) {
-        TXTDHCliente[i] = new QLineEdit;
-        TXTDHCliente[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
-        TXTDHCliente[i]->setMaxLength(7);
-        rango->addWidget(RutinasGenerales::Rotulo(
-            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHCliente[i]));
-        rango->addWidget(TXTDHCliente[i]);
-    }
+    ArmoMarcoRango(*FRARango, TXTDHCliente, *CMDContinuar);
+    for (QLineEdit *caja : TXTDHCliente)
+        caja->setMaxLength(7);
     m_rango = std::make_unique<RangoDeCodigos>(*this, *TXTDHCliente[0], *TXTDHCliente[1],
                                                *CMDCancelar, QStringLiteral("C"));
-    rango->addWidget(CMDContinuar);
     auto *arriba = new QHBoxLayout;
     arriba->addWidget(CHKPedirRangos);
     arriba->addWidget(FRARango, 1);
@@ -223,16 +216,8 @@ void FRMConsultaClientes::CambioCliente()
 
 bool FRMConsultaClientes::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            Elijo();
-            return true;
-        }
-        if (RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla))
-            return true;
-    }
-    if (m_rango->Evento(objeto, evento))
+    if (RutinasGenerales::TeclaDeListaConsulta(objeto, evento, *m_tabla, [this] { Elijo(); }) ||
+        m_rango->Evento(objeto, evento))
         return true;
     return QDialog::eventFilter(objeto, evento);
 }

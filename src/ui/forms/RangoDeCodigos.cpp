@@ -4,7 +4,23 @@
 #include "RutinasGeneralesFormularios.h"
 
 #include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+
+void ArmoMarcoRango(QGroupBox &marco, QLineEdit *(&cajas)[2], QPushButton &aceptar)
+{
+    auto *fila = new QHBoxLayout(&marco);
+    for (int i = 0; i < 2; ++i) {
+        cajas[i] = new QLineEdit;
+        cajas[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
+        fila->addWidget(RutinasGenerales::Rotulo(
+            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), cajas[i]));
+        fila->addWidget(cajas[i]);
+    }
+    fila->addWidget(&aceptar);
+}
 
 RangoDeCodigos::RangoDeCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,
                                const QWidget &cancelar, const QString &tipo)

@@ -3,9 +3,15 @@
 #include <QString>
 
 class QEvent;
+class QGroupBox;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QWidget;
+
+// A lookup's range frame: the two boxes, named "TXTDHCliente_0" and "_1" and captioned "&Desde"
+// and "&Hasta", made into `cajas`, then the range's own button.
+void ArmoMarcoRango(QGroupBox &marco, QLineEdit *(&cajas)[2], QPushButton &aceptar);
 
 // The "Desde" and "Hasta" boxes of a range of codes over a lookup's list: a code typed is
 // completed to the level structure of its kind when its box is left (not when the user leaves

@@ -6,6 +6,7 @@
 #include "Sistema.h"
 
 #include <QKeyEvent>
+#include <QTableView>
 
 namespace RutinasGenerales {
 
@@ -50,6 +51,19 @@ bool TeclaDeBusqueda(const QKeyEvent &tecla, Grilla &grilla)
         return true;
     }
     return false;
+}
+
+bool TeclaDeListaConsulta(QObject *objeto, QEvent *evento, Grilla &lista,
+                          const std::function<void()> &elijo)
+{
+    if (objeto != lista.Vista() || evento->type() != QEvent::KeyPress)
+        return false;
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        elijo();
+        return true;
+    }
+    return TeclaDeBusqueda(*tecla, lista);
 }
 
 } // namespace RutinasGenerales

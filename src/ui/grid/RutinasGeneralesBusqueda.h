@@ -2,8 +2,12 @@
 
 #include <QChar>
 
+#include <functional>
+
 class Grilla;
+class QEvent;
 class QKeyEvent;
+class QObject;
 
 namespace RutinasGenerales {
 
@@ -17,5 +21,9 @@ void BuscoPorLetra(QChar caracter, Grilla &grilla);
 // the grouping area sort descending, and a plain letter or digit runs BuscoPorLetra. True when
 // the key was one of them.
 bool TeclaDeBusqueda(const QKeyEvent &tecla, Grilla &grilla);
+// A lookup's list, through its window's event filter: Enter chooses the current row (`elijo`)
+// and the keys above search it. True when the event was a key of the list it took.
+bool TeclaDeListaConsulta(QObject *objeto, QEvent *evento, Grilla &lista,
+                          const std::function<void()> &elijo);
 
 } // namespace RutinasGenerales
