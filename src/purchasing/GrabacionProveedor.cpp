@@ -48,10 +48,11 @@ std::optional<Foco> FaltaDato(const ClsProveedo &proveedor, const Datos &datos)
         return Foco{1, Campo::RazonSocial};
     if (TextoProveedor(proveedor, "CUIT").isEmpty() && DatosGenerales.PAIS.trimmed().isEmpty())
         return Foco{1, Campo::Cuit};
-    const std::pair<const char *, Campo> requeridos[] = {
-        {"TRANSPORTE", Campo::Transporte}, {"PROVINCIA", Campo::Provincia},
-        {"IMPUESTO", Campo::CodImpuesto},  {"CODFACT", Campo::CodFactura},
-        {"CONDCPA", Campo::CondVenta}};
+    const std::pair<const char *, Campo> requeridos[] = {{"TRANSPORTE", Campo::Transporte},
+                                                         {"PROVINCIA", Campo::Provincia},
+                                                         {"IMPUESTO", Campo::CodImpuesto},
+                                                         {"CODFACT", Campo::CodFactura},
+                                                         {"CONDCPA", Campo::CondVenta}};
     for (const auto &[columna, campo] : requeridos)
         if (TextoProveedor(proveedor, columna).isEmpty())
             return Foco{1, campo};
@@ -101,8 +102,8 @@ bool CuitLibre(const QString &numero, const QString &cuit)
     const QString digitos = RutinasGenerales::DejoSoloDigitos(cuit, DatosGenerales.PAIS);
     if (digitos != cuit)
         buscados << digitos;
-    const QString palabra = EtiquetaIdTributaria.isEmpty() ? QStringLiteral("C.U.I.T.")
-                                                           : EtiquetaIdTributaria;
+    const QString palabra =
+        EtiquetaIdTributaria.isEmpty() ? QStringLiteral("C.U.I.T.") : EtiquetaIdTributaria;
     for (const QString &buscado : buscados) {
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
@@ -156,9 +157,8 @@ std::optional<Foco> Controlo(ClsProveedo &proveedor, const Datos &datos)
         return falta;
     const bool nuevo = datos.modo == QLatin1String("N");
     const QString cuit = TextoProveedor(proveedor, "CUIT");
-    if (nuevo && !RutinasDorsel::ControloPadronEmbargos(cuit, QDate::currentDate(),
-                                                        DirectorioEmpresaActual,
-                                                        DirectorioEmpresas))
+    if (nuevo && !RutinasDorsel::ControloPadronEmbargos(
+                     cuit, QDate::currentDate(), DirectorioEmpresaActual, DirectorioEmpresas))
         return Foco{1, Campo::Numero};
     if (!nuevo && !CodigoImpuestos(proveedor, datos))
         return Foco{1, Campo::CodImpuesto};
@@ -217,17 +217,17 @@ GrabacionRegistro::Resultado Grabo(ClsProveedo &proveedor, Datos &datos)
     grabacion.Sigo(proveedor);
     for (FilasHijas *f : {&datos.mailsLeidos, &datos.provinciasLeidas, &datos.integrantesLeidos})
         grabacion.Sigo(*f);
-    bool bien = grabacion.Iniciada() &&
-                proveedor.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
+    bool bien =
+        grabacion.Iniciada() && proveedor.Grabar(nuevo ? QStringLiteral("I") : QStringLiteral("U"));
     if (bien && !nuevo &&
         (datos.mailsEditados || datos.provinciasEditadas || datos.integrantesEditados))
         bien = proveedor.ActualizarFechaUltModificacion(numero);
     if (bien && (nuevo || datos.mailsEditados))
         bien = RutinasDorsel::GraboMailsCliProv(numero, datos.mails, datos.mailsLeidos);
     if (bien && (nuevo || datos.provinciasEditadas))
-        bien = RutinasDorsel::GraboJurisdiccionesPercepcion(
-            numero, datos.provincias, TextoProveedor(proveedor, "CALCPIBPR"),
-            datos.provinciasLeidas);
+        bien = RutinasDorsel::GraboJurisdiccionesPercepcion(numero, datos.provincias,
+                                                            TextoProveedor(proveedor, "CALCPIBPR"),
+                                                            datos.provinciasLeidas);
     if (bien && (nuevo || datos.integrantesEditados))
         bien = RutinasDorsel::GraboIntegrantesSociedad(numero, datos.integrantes,
                                                        datos.integrantesLeidos);
@@ -255,11 +255,11 @@ bool Elimino(ClsProveedo &proveedor, const QString &numero)
     // check and the deletion.
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada() ||
-        !RutinasBaseDatos::SostengoTablas(
-            *ConexionGestion,
-            {QStringLiteral("CTAPRO"), QStringLiteral("OCCABEZA"), QStringLiteral("OPCABEZA"),
-             QStringLiteral("RETENCIO"), QStringLiteral("OIITEMS"), QStringLiteral("PROVPARSOC")},
-            kTitulo) ||
+        !RutinasBaseDatos::SostengoTablas(*ConexionGestion,
+                                          {QStringLiteral("CTAPRO"), QStringLiteral("OCCABEZA"),
+                                           QStringLiteral("OPCABEZA"), QStringLiteral("RETENCIO"),
+                                           QStringLiteral("OIITEMS"), QStringLiteral("PROVPARSOC")},
+                                          kTitulo) ||
         !proveedor.VerificarEliminacion(numero, true) || !proveedor.Eliminar(numero) ||
         !transaccion.commit())
         return false;

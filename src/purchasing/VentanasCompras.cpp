@@ -1,11 +1,24 @@
 #include "VentanasCompras.h"
 
+#include "FRMProveedores.h"
+#include "FRMProveedoresSoc.h"
 #include "Ventanas.h"
 
 namespace VentanasCompras {
 
+namespace {
+
+template <class Ventana> Ventanas::Fabrica fabricaCompras()
+{
+    return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
+}
+
+} // namespace
+
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMProveedores"), fabricaCompras<FRMProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
 }
 
 } // namespace VentanasCompras

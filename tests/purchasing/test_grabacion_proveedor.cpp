@@ -48,7 +48,8 @@ protected:
               "('0000009','Vecino S.A.','20123456786','RI')",
               "INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000021','Socio Uno')",
               "INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000022','Socio Dos')",
-              "INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES ('0000009','OC','v@vecino.com')",
+              "INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+              "('0000009','OC','v@vecino.com')",
               "INSERT INTO PROVPERCEP (PROVEEDOR,JURISDICCION,ALICUOTALOCAL,ALICUOTAMULTI,"
               "COEFICIENTE,SITUACION) VALUES ('0000009','01',3,3,100,'1')",
               "INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) VALUES "
@@ -110,10 +111,9 @@ protected:
         d.provincias(1, RutinasDorsel::kProvMarca) = QStringLiteral("1");
         d.provincias(1, RutinasDorsel::kProvCoeficiente) = QStringLiteral("100");
         d.provincias(1, RutinasDorsel::kProvSituacion) = QStringLiteral("1");
-        d.integrantes = {{QStringLiteral("0000021"), QStringLiteral("Socio Uno"),
-                          QStringLiteral("60")},
-                         {QStringLiteral("0000022"), QStringLiteral("Socio Dos"),
-                          QStringLiteral("40")}};
+        d.integrantes = {
+            {QStringLiteral("0000021"), QStringLiteral("Socio Uno"), QStringLiteral("60")},
+            {QStringLiteral("0000022"), QStringLiteral("Socio Dos"), QStringLiteral("40")}};
     }
 
     ClsProveedo m_proveedor;
@@ -260,8 +260,11 @@ TEST_P(GrabacionProveedores, EachCheckInItsOrderSendsTheFocusWhereTheUserMustCor
          {},
          std::nullopt,
          nullptr},
-        {"VUNE con el numero correcto", vune("LUNA678", "Luna Verde S.A.", "30-12345678-9"), {},
-         std::nullopt, nullptr},
+        {"VUNE con el numero correcto",
+         vune("LUNA678", "Luna Verde S.A.", "30-12345678-9"),
+         {},
+         std::nullopt,
+         nullptr},
         {"VUNE con otro numero",
          vune("LUNA999", "Luna Verde S.A.", "30-12345678-9"),
          {},
@@ -435,9 +438,8 @@ TEST_P(GrabacionProveedores, ChangingOnlyAnEmailOrAPartnerStampsTheModification)
             datos.mails[0][1] = QStringLiteral("nuevo@vecino.com");
             datos.mailsEditados = true;
         } else {
-            datos.integrantes = {
-                {QStringLiteral("0000021"), QString(), QStringLiteral("50")},
-                {QStringLiteral("0000022"), QString(), QStringLiteral("50")}};
+            datos.integrantes = {{QStringLiteral("0000021"), QString(), QStringLiteral("50")},
+                                 {QStringLiteral("0000022"), QString(), QStringLiteral("50")}};
             datos.integrantesEditados = true;
         }
         ASSERT_TRUE(GrabacionProveedor::Grabo(m_proveedor, datos));
@@ -488,11 +490,11 @@ TEST_P(GrabacionProveedores, AFailureAtAnyWriteLeavesTheFourTablesAsTheyWere)
         EXPECT_EQ(m_proveedor.RAZONSOC(), QStringLiteral("Vecino Renovado S.A."));
     }
     EXPECT_GT(fallidas, 6) << "the record and each of the three tables' rows";
-    EXPECT_EQ(tablas(QStringLiteral("0000009")).mid(0, 4),
-              (QStringList{QStringLiteral("0000009|Vecino Renovado S.A.|1|"),
-                           QStringLiteral("AP|pagos@obrien.com;OC|compras@obrien.com"),
-                           QStringLiteral("01|100;02|100"),
-                           QStringLiteral("0000021|60;0000022|40")}));
+    EXPECT_EQ(
+        tablas(QStringLiteral("0000009")).mid(0, 4),
+        (QStringList{QStringLiteral("0000009|Vecino Renovado S.A.|1|"),
+                     QStringLiteral("AP|pagos@obrien.com;OC|compras@obrien.com"),
+                     QStringLiteral("01|100;02|100"), QStringLiteral("0000021|60;0000022|40")}));
     EXPECT_TRUE(finales.isEmpty());
 }
 
@@ -603,9 +605,9 @@ TEST(NumeroVuneProveedor, FourLettersOfTheNameAndThreeCharactersOfTheTaxId)
                  {"Ab", "12345", "AB123"},
                  {"Luna Verde", "1234", ""}};
     for (const auto &c : casos)
-        EXPECT_EQ(GrabacionProveedor::NumeroVune(QString::fromUtf8(c.razon),
-                                                 QString::fromLatin1(c.cuit)),
-                  QString::fromLatin1(c.numero))
+        EXPECT_EQ(
+            GrabacionProveedor::NumeroVune(QString::fromUtf8(c.razon), QString::fromLatin1(c.cuit)),
+            QString::fromLatin1(c.numero))
             << c.razon;
 }
 
@@ -625,35 +627,34 @@ TEST(IntegrantesProveedor, TheSharesMustMakeExactlyOneHundredAndNoMemberTwice)
         const char *nombre;
         Lista lista;
         bool acepta;
-    } casos[] = {{"tercios que suman cien", lista({"33,33", "33,33", "33,34"}), true},
-                 {"tercios iguales", lista({"33,33", "33,33", "33,33"}), false},
-                 {"uno sin participacion cuenta", lista({"100", ""}), true},
-                 {"solo sin participacion", lista({"0"}), false},
-                 {"ninguno", Lista{}, true},
-                 {"filas vacias", Lista{std::array<QString, 3>{{{}, {}, QStringLiteral("5")}}}, true}};
+    } casos[] = {
+        {"tercios que suman cien", lista({"33,33", "33,33", "33,34"}), true},
+        {"tercios iguales", lista({"33,33", "33,33", "33,33"}), false},
+        {"uno sin participacion cuenta", lista({"100", ""}), true},
+        {"solo sin participacion", lista({"0"}), false},
+        {"ninguno", Lista{}, true},
+        {"filas vacias", Lista{std::array<QString, 3>{{{}, {}, QStringLiteral("5")}}}, true}};
     for (const auto &c : casos) {
         dialogos.olvido();
         EXPECT_EQ(GrabacionProveedor::Integrantes::Acepto(c.lista, QStringLiteral("T")), c.acepta)
             << c.nombre;
         ASSERT_EQ(dialogos.mostrados().size(), c.acepta ? 0 : 1) << c.nombre;
-        if (!c.acepta)
+        if (!c.acepta) {
             EXPECT_EQ(dialogos.mostrados().last().texto,
                       QStringLiteral("El total de las participaciones no es 100%."));
+        }
     }
 
     const Lista socios = lista({"50", "50"});
     dialogos.olvido();
-    EXPECT_FALSE(GrabacionProveedor::Integrantes::Admito(QStringLiteral("0000009"), socios, 2,
-                                                         QStringLiteral("0000001"),
-                                                         QStringLiteral("T")));
+    EXPECT_FALSE(GrabacionProveedor::Integrantes::Admito(
+        QStringLiteral("0000009"), socios, 2, QStringLiteral("0000001"), QStringLiteral("T")));
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("El integrante ya existe."));
-    EXPECT_TRUE(GrabacionProveedor::Integrantes::Admito(QStringLiteral("0000009"), socios, 0,
-                                                        QStringLiteral("0000001"),
-                                                        QStringLiteral("T")))
+    EXPECT_TRUE(GrabacionProveedor::Integrantes::Admito(
+        QStringLiteral("0000009"), socios, 0, QStringLiteral("0000001"), QStringLiteral("T")))
         << "the member stays on its own row";
-    EXPECT_FALSE(GrabacionProveedor::Integrantes::Admito(QStringLiteral("0000009"), socios, 2,
-                                                         QStringLiteral("0000009"),
-                                                         QStringLiteral("T")));
+    EXPECT_FALSE(GrabacionProveedor::Integrantes::Admito(
+        QStringLiteral("0000009"), socios, 2, QStringLiteral("0000009"), QStringLiteral("T")));
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("El proveedor no puede ser integrante de sí mismo."));
 }
