@@ -362,6 +362,8 @@ FRMProveedores::FRMProveedores(QWidget *padre)
     combo(QStringLiteral("COMMoneda"))->AddItem(QStringLiteral(";Ninguna"));
     combo(QStringLiteral("COMMoneda"))->setListIndex(0);
     RutinasDorsel::CargoComboClasificacionCompra(*combo(QStringLiteral("COMClasificacion")));
+    // The fiscal kind is kept by its letter, after the caption.
+    combo(QStringLiteral("COMFiscal"))->ConfiguroColumnas(QStringLiteral(";"), 1, false, 2);
     RutinasDorsel::CargoComboTipoFiscal(*combo(QStringLiteral("COMFiscal")), true,
                                         DatosGenerales.PAIS);
     RutinasDorsel::CargoComboCalculoPercepcion(*combo(QStringLiteral("COMFormaCalc")));
