@@ -8,11 +8,15 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "FilasDePrueba.h"
 #include "GrabacionProveedor.h"
 #include "OtroPuesto.h"
 #include "RutinasDorselPercepciones.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +349,45 @@ TEST_P(GrabacionProveedores, PerceptionChecksRunOnlyWithACalculationForm)
     m_datos.provincias(0, RutinasDorsel::kProvCoeficiente) = QStringLiteral("160");
     EXPECT_EQ(GrabacionProveedor::Controlo(m_proveedor, m_datos), std::nullopt);
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(GrabacionProveedores, ANewSupplierOnTheGarnishmentListIsAskedAboutOnlyWhenNew)
+{
+    // Last month's list in the company folder, holding the new supplier's tax id.
+    QTemporaryDir carpeta;
+    const QString antes = std::exchange(DirectorioEmpresaActual, carpeta.path() + u'/');
+    QFile lista(DirectorioEmpresaActual + QStringLiteral("Padron_") +
+                QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyyMM")) +
+                QStringLiteral(".txt"));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+    lista.write(QByteArray("20240301" "30712345671" "0000000123456").leftJustified(152, 'x') +
+                "\r\n");
+    lista.close();
+    const struct
+    {
+        const char *modo;
+        QList<Respuesta> respuestas;
+        std::optional<FocoProveedor> foco;
+    } casos[] = {{"N", {Respuesta::No}, FocoProveedor{1, CampoProveedor::Numero}},
+                 {"N", {Respuesta::Si}, std::nullopt},
+                 {"M", {}, std::nullopt}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        completo(m_proveedor);
+        DatosProveedor datos = m_datos;
+        datos.modo = QString::fromLatin1(c.modo);
+        datos.impuestoMostrado = m_proveedor.IMPUESTO();
+        dialogos.olvido();
+        for (Respuesta r : c.respuestas)
+            dialogos.respondo(r);
+        EXPECT_EQ(GrabacionProveedor::Controlo(m_proveedor, datos), c.foco);
+        ASSERT_EQ(dialogos.mostrados().size(), c.respuestas.size());
+        if (!c.respuestas.isEmpty()) {
+            EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+                QStringLiteral("Proveedor Embargado")));
+        }
+    }
+    DirectorioEmpresaActual = antes;
 }
 
 TEST_P(GrabacionProveedores, AnOccasionalSupplierLosesItsAuthorisationAndTheFormItsBlank)
