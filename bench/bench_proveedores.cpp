@@ -57,7 +57,7 @@ struct EmpresaDeProveedores
         if (!ConexionGestion->Execute(QStringLiteral(
                 "INSERT INTO TABLAS (CLAVE, FUNCION) VALUES ('SI03101', 'Buenos Aires'), "
                 "('SI021PRI', 'Resp. Inscripto'), ('SI21180', 'C.U.I.T.'), ('SI121FP', "
-                "'Factura Prov.  FP'), ('SI08101', 'Contado'), ('SI071001', 'Propio'), "
+                "'Factura Prov.  FP'), ('SI08101', 'Contado                              C'), ('SI071001', 'Propio'), "
                 "('SI4911', 'Bienes'), ('SI771D', 'Dólar')"))) {
             error = ConexionGestion->ErrDescription();
             return;

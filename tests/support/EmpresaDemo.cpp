@@ -144,6 +144,16 @@ bool creoFacturacion()
            CodigosComprobante::Grabo(factura, QString());
 }
 
+// What the supplier window offers as it opens: an income-tax withholding regime and a currency
+// for the third currency.
+bool creoCompras()
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI4911"),
+                                      QStringLiteral("Bienes Muebles")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI771D"),
+                                      QStringLiteral("Dólar"));
+}
+
 bool creoTablas(const QString &carpeta, QString &error)
 {
     const QString base = carpeta + QStringLiteral("Tmox7.db");
@@ -179,7 +189,8 @@ bool creoTablas(const QString &carpeta, QString &error)
                                           QStringLiteral("17")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
-               TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion();
+               TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
+               creoCompras();
     }
     if (!bien)
         error = cn.ErrDescription();
