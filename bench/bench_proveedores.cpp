@@ -18,9 +18,9 @@
 #include "Registro.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
+#include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
-#include "VentanasCompras.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,7 +57,8 @@ struct EmpresaDeProveedores
         if (!ConexionGestion->Execute(QStringLiteral(
                 "INSERT INTO TABLAS (CLAVE, FUNCION) VALUES ('SI03101', 'Buenos Aires'), "
                 "('SI021PRI', 'Resp. Inscripto'), ('SI21180', 'C.U.I.T.'), ('SI121FP', "
-                "'Factura Prov.  FP'), ('SI08101', 'Contado                              C'), ('SI071001', 'Propio'), "
+                "'Factura Prov.  FP'), ('SI08101', 'Contado                              C'), "
+                "('SI071001', 'Propio'), "
                 "('SI4911', 'Bienes'), ('SI771D', 'Dólar')"))) {
             error = ConexionGestion->ErrDescription();
             return;

@@ -11,6 +11,7 @@
 #include "Correo.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "EnvioMailMAPI.h"
 #include "FRMProveedores.h"
@@ -21,6 +22,7 @@
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "RotulosDePrueba.h"
 #include "VentanasDePrueba.h"
@@ -386,6 +388,53 @@ TEST_P(VentanaProveedores, TheListDeletesRenumbersAndMailsTheSupplierShown)
     Correo::instalar(nullptr);
     Correo::instalarTransporte(nullptr);
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// Each operation the user's options for the window bar is refused with the shared message and
+// leaves everything as it was; the fields barred are closed whatever the action.
+TEST_P(VentanaProveedores, EachBarredOperationIsRefusedAndLeavesTheSupplierAsItWas)
+{
+    ProgramaFalso programa(QStringLiteral("xdg-email"));
+    CorreoUsuario::InstaloCorreo();
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET EMAIL='pagos@uno.com.ar' WHERE NUMERO='0000021'"));
+    const QString directorio =
+        std::exchange(DirectorioEmpresaActual, m_dir.path() + QLatin1Char('/'));
+    PerfilUsuario = QStringLiteral("COMPRAS");
+    const struct
+    {
+        int posicion;
+        const char *accion;
+    } casos[] = {{1, "N"}, {1, "C"}, {2, "E"}, {3, "M"}, {7, "7"}, {8, "6"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.accion);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI051COMPRAS PR'"));
+        QString barradas(100, QLatin1Char('N'));
+        barradas[c.posicion - 1] = QLatin1Char('S');
+        for (int p : {4, 5, 9})
+            barradas[p - 1] = QLatin1Char('S');
+        filaTablas(QStringLiteral("SI051COMPRAS PR"), barradas);
+        FRMProveedores v;
+        v.show();
+        v.Continuo();
+        v.Tabla()->setFilaActual(0);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v.ProcesoAccion(QString::fromLatin1(c.accion));
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+            QString::fromUtf8("Ud. no está habilitado para efectuar esta operación")));
+        EXPECT_TRUE(control<QTabWidget>(&v, QStringLiteral("TABDatos"))->isTabEnabled(0));
+        for (const char *cerrado : {"TXTDescuento", "COMCondVenta", "TXTFecInhab"})
+            EXPECT_FALSE(v.CamposProveedor().Control(QString::fromLatin1(cerrado))->isEnabled())
+                << cerrado;
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM PROVEEDO ORDER BY NUMERO")),
+              (QStringList{"0000021", "0000022"}));
+    EXPECT_TRUE(programa.argumentos().isEmpty());
+    PerfilUsuario.clear();
+    DirectorioEmpresaActual = directorio;
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
 }
 
 TEST_P(VentanaProveedores, ThePartnersDialogComesCompactedAndRefusesWhatCannotBeSaved)
