@@ -329,17 +329,13 @@ FRMProveedores::FRMProveedores(QWidget *padre)
     TBLMails->setObjectName(QStringLiteral("TBLMails"));
     TBLProvincias->setObjectName(QStringLiteral("TBLProvincias"));
     m_auxiliares = new CamposAuxiliares(QStringLiteral("P"));
-    auto *auxiliares = new QGroupBox(QStringLiteral("Campos auxiliares"));
-    auxiliares->setObjectName(QStringLiteral("FRAAuxiliares"));
-    (new QVBoxLayout(auxiliares))->addWidget(m_auxiliares);
     auto *mails = new QGroupBox(QStringLiteral("Enviar Por E-Mail"));
     (new QVBoxLayout(mails))->addWidget(TBLMails);
-    m_campos->Pagina(kPestania[3])->layout()->addWidget(auxiliares);
+    m_campos->Pagina(kPestania[3])->layout()->addWidget(m_auxiliares);
     m_campos->Pagina(kPestania[3])->layout()->addWidget(mails);
     auto *jurisdicciones = new QLabel(QStringLiteral("Jurisdicciones a Percibir"));
     m_campos->Marco(kPercepcion)->layout()->addWidget(jurisdicciones);
     m_campos->Marco(kPercepcion)->layout()->addWidget(TBLProvincias);
-    auxiliares->setVisible(m_auxiliares->Ultimo() > 0);
 
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(TABDatos, 1);
@@ -866,8 +862,6 @@ void FRMProveedores::MuestroProveedor()
             m_proveedor.Propiedad(QStringLiteral("CODIGOIB") + QString::number(i + 1)));
     }
     ReglaIva();
-    m_campos->setValor(QStringLiteral("TXTExclusionIva"), m_proveedor.EXCLUSIONIVA());
-    m_campos->setValor(QStringLiteral("TXTHastaFecha_2"), m_proveedor.FECVTOEXI());
     ReglaFormaCalculo();
     GrabacionProveedor::LeoFilas(numero, m_datos);
     for (int f = 0; f < 6; ++f)

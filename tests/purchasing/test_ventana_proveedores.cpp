@@ -208,6 +208,37 @@ TEST_P(VentanaProveedores, ANewSupplierTypedIsSavedWithItsRowsAndTheNextOneStart
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(VentanaProveedores, AModifiedSupplierIsShownWithItsRegimesAndSavedBackToTheList)
+{
+    ejecuto(QStringLiteral(
+        "UPDATE PROVEEDO SET PROVINCIA='01',IMPUESTO='RI',CUIT='30-71234567-1',CODIGOCUIT='80',"
+        "CODFACT='FP',CONDCPA='01',TRANSPORTE='001',SERVICIOS='BC',RETGAN='1',RETIVA='2',"
+        "EXCLUSIONIVA=10,JURISDICCION2='BA',CODIGOIB2='A',CALCPIBPR='N' WHERE NUMERO='0000021'"));
+    FRMProveedores v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    v.ProcesoAccion(QStringLiteral("M"));
+    Campos::Tabla &campos = v.CamposProveedor();
+    EXPECT_FALSE(campos.Control(QStringLiteral("TXTNumero"))->isEnabled());
+    EXPECT_EQ(campos.Valor(QStringLiteral("COMJurisdiccion_1")).toString(), QStringLiteral("BA"));
+    EXPECT_EQ(campos.Valor(QStringLiteral("COMIngresosBrutos_1")).toString(), QStringLiteral("A"));
+    EXPECT_DOUBLE_EQ(campos.Valor(QStringLiteral("TXTExclusionIva")).toDouble(), 10);
+    EXPECT_TRUE(campos.Control(QStringLiteral("TXTRetIIBBBA"))->isEnabled());
+    texto(&v, "TXTRazonSocial", QStringLiteral("Socio Uno S.A."));
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_TRUE(control<QTabWidget>(&v, QStringLiteral("TABDatos"))->isTabEnabled(0))
+        << "back to the list";
+    EXPECT_EQ(filas(QStringLiteral("SELECT RAZONSOC,JURISDICCION2,CODIGOIB2,EXCLUSIONIVA FROM "
+                                   "PROVEEDO WHERE NUMERO='0000021'")),
+              QStringList{QStringLiteral("Socio Uno S.A.|BA|A|10")});
+    const QStringList auditoria = filas(QStringLiteral("SELECT OPERACION,DETALLES FROM AUDITA"));
+    ASSERT_EQ(auditoria.size(), 1);
+    EXPECT_TRUE(auditoria[0].startsWith(QStringLiteral("M|RAZONSOC = Socio Uno - Socio Uno S.A.")))
+        << auditoria[0].toStdString();
+}
+
 TEST_P(VentanaProveedores, AFailedSaveKeepsWhatWasTypedAndTheQuickWindowOpenUntilASave)
 {
     // The partners' table refuses member 0000022, so that the save's last write fails.
