@@ -21,9 +21,11 @@
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
+#include "PuestoDePrueba.h"
 #include "RotulosDePrueba.h"
 #include "VentanasDePrueba.h"
 
@@ -33,10 +35,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -419,6 +423,68 @@ TEST_P(VentanaProveedores, TheListDeletesRenumbersAndMailsTheSupplierShown)
     Correo::instalar(nullptr);
     Correo::instalarTransporte(nullptr);
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// The supplier items of the main window's list menu, each running its own action; a menu closed
+// without a choice runs none.
+TEST_P(VentanaProveedores, EachItemOfTheListMenuRunsItsOwnAction)
+{
+    ProgramaFalso programa(QStringLiteral("xdg-email"));
+    CorreoUsuario::InstaloCorreo();
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET EMAIL='pagos@uno.com.ar' WHERE NUMERO='0000021'"));
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    FRMProveedores v;
+    v.show();
+    v.Continuo();
+    v.Tabla()->setFilaActual(0);
+    const auto eligo = [&](const QString &item) {
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+            for (QAction *a : menu->actions())
+                if (a->text() == item)
+                    a->trigger();
+            menu->close();
+        });
+        v.Tabla()->MenuPedido(false);
+        return vistos;
+    };
+    EXPECT_EQ(eligo({}),
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos",
+                           "Renumerar", "Enviar mail", "Mostrar Saldo"}));
+    EXPECT_TRUE(control<QTabWidget>(&v, QStringLiteral("TABDatos"))->isTabEnabled(0))
+        << "no choice, no action";
+    EXPECT_FALSE(v.VerSaldo());
+    eligo(QStringLiteral("Mostrar Saldo"));
+    EXPECT_TRUE(v.VerSaldo());
+    bool renumerando = false;
+    alMostrarse<FRMRenumera>([&renumerando](FRMRenumera *r) {
+        renumerando = true;
+        r->reject();
+    });
+    eligo(QStringLiteral("Renumerar"));
+    EXPECT_TRUE(renumerando);
+    EXPECT_TRUE(programa.argumentos().isEmpty()) << "no mail for a renumbering";
+    eligo(QStringLiteral("Enviar mail"));
+    EXPECT_EQ(programa.argumentos(),
+              (QStringList{QStringLiteral("--"), QStringLiteral("pagos@uno.com.ar")}));
+    eligo(QStringLiteral("Copiar"));
+    EXPECT_EQ(v.Accion(), QStringLiteral("N"));
+    EXPECT_TRUE(v.CamposProveedor().Valor(QStringLiteral("TXTNumero")).toString().isEmpty());
+    EXPECT_EQ(v.CamposProveedor().Valor(QStringLiteral("TXTRazonSocial")).toString(),
+              QStringLiteral("Socio Uno"));
+    // The menu is as the other windows find it.
+    EXPECT_EQ(menu->actions().size(), 6);
+    EXPECT_TRUE(menu->actions().at(5)->isSeparator());
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
 }
 
 // Each operation the user's options for the window bar is refused with the shared message and
