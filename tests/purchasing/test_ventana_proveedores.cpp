@@ -23,14 +23,17 @@
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "PuestoDePrueba.h"
 #include "RotulosDePrueba.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +48,27 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Stands in for the supplier lookup: it answers the supplier given as soon as it shows.
+class ConsultaProveedoresDePrueba final : public QDialog
+{
+public:
+    explicit ConsultaProveedoresDePrueba(QWidget *padre) : QDialog(padre) {}
+
+protected:
+    void showEvent(QShowEvent *evento) override
+    {
+        QDialog::showEvent(evento);
+        QTimer::singleShot(0, this, [this] {
+            pedido = CodigoConsulta;
+            CodigoConsulta = QStringLiteral(" 0000022 ");
+            accept();
+        });
+    }
+
+public:
+    static inline QString pedido;
+};
 
 class VentanaProveedores : public EmpresaDePrueba
 {
@@ -423,6 +447,30 @@ TEST_P(VentanaProveedores, TheListDeletesRenumbersAndMailsTheSupplierShown)
     Correo::instalar(nullptr);
     Correo::instalarTransporte(nullptr);
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// The supplier boxes of the window and of the partners dialog open the supplier lookup on a
+// right click and take the supplier chosen.
+TEST_P(VentanaProveedores, TheSupplierBoxesTakeTheSupplierTheLookupAnswers)
+{
+    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), [](QWidget *padre) -> QWidget * {
+        return new ConsultaProveedoresDePrueba(padre);
+    });
+    FRMProveedores v;
+    v.show();
+    auto *desde = control<QLineEdit>(&v, QStringLiteral("TXTDHProveedor_0"));
+    QTest::mouseClick(desde, Qt::RightButton);
+    EXPECT_EQ(ConsultaProveedoresDePrueba::pedido, QStringLiteral("P"));
+    EXPECT_EQ(desde->text(), QStringLiteral("0000022"));
+
+    RutinasGenerales::LimpioParametros();
+    FRMProveedoresSoc d;
+    auto *socio = control<QLineEdit>(&d, QStringLiteral("TXTProveedor"));
+    QTest::mouseClick(socio, Qt::RightButton);
+    EXPECT_EQ(socio->text(), QStringLiteral("0000022"));
+    EXPECT_EQ(control<QLabel>(&d, QStringLiteral("LBLTexto"))->text(), QStringLiteral("Socio Dos"));
+    EXPECT_TRUE(socio->isEnabled());
+    RutinasGenerales::LimpioParametros();
 }
 
 // The supplier items of the main window's list menu, each running its own action; a menu closed
