@@ -217,9 +217,9 @@ void FRMProveedoresSoc::Acepto()
 void FRMProveedoresSoc::Inserto()
 {
     const int fila = FilaActual();
-    if (fila >= kFilas - 1 && !m_lista.Vacia(fila))
+    if (fila >= kFilas - 1)
         return;
-    if (!m_lista.Vacia(fila) && fila < kFilas - 1)
+    if (!m_lista.Vacia(fila))
         TDBPercepcion->setFilaActual(fila + 1);
     MuestroFila();
     TXTProveedor->setFocus();

@@ -449,6 +449,39 @@ TEST_P(VentanaProveedores, TheListDeletesRenumbersAndMailsTheSupplierShown)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// The composition button hands the window's partners to their dialog, and takes back what it
+// accepts as edited; a cancelled dialog leaves them.
+TEST_P(VentanaProveedores, ThePartnersGoToTheirDialogAndComeBackOnlyWhenAccepted)
+{
+    FRMProveedores v;
+    v.show();
+    v.ProcesoAccion(QStringLiteral("N"));
+    texto(&v, "TXTNumero", QStringLiteral("0000009"));
+    v.DatosProveedor().integrantes = {
+        {QStringLiteral("0000021"), QStringLiteral("Socio Uno"), QStringLiteral("100")}};
+    for (const bool acepto : {false, true}) {
+        SCOPED_TRACE(acepto);
+        QString recibido;
+        alMostrarse<FRMProveedoresSoc>([&recibido, acepto](FRMProveedoresSoc *d) {
+            recibido = d->Lista()(0, 0) + QLatin1Char('|') + d->Lista()(0, 2);
+            if (!acepto) {
+                d->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+                return;
+            }
+            d->Grilla()->setFilaActual(0);
+            d->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))
+                ->setText(QStringLiteral("0000022"));
+            d->Aplico();
+            d->Acepto();
+        });
+        v.ComposicionSocietaria();
+        EXPECT_EQ(recibido, QStringLiteral("0000021|100"));
+        EXPECT_EQ(v.DatosProveedor().integrantesEditados, acepto);
+        EXPECT_EQ(v.DatosProveedor().integrantes.value(0)[0],
+                  acepto ? QStringLiteral("0000022") : QStringLiteral("0000021"));
+    }
+}
+
 // The supplier boxes of the window and of the partners dialog open the supplier lookup on a
 // right click and take the supplier chosen.
 TEST_P(VentanaProveedores, TheSupplierBoxesTakeTheSupplierTheLookupAnswers)
@@ -611,6 +644,20 @@ TEST_P(VentanaProveedores, ThePartnersDialogComesCompactedAndRefusesWhatCannotBe
         EXPECT_EQ(dialogos.mostrados().last().texto, QString::fromUtf8(r.mensaje));
         EXPECT_TRUE(d.Lista().Vacia(1));
     }
+    // The last row keeps a member applied on it, and Insert there does nothing.
+    d.Grilla()->setFilaActual(FRMProveedoresSoc::kFilas - 1);
+    socio->setText(QStringLiteral("0000022"));
+    d.Aplico();
+    EXPECT_EQ(d.Lista()(FRMProveedoresSoc::kFilas - 1, 0), QStringLiteral("0000022"));
+    EXPECT_EQ(d.Grilla()->FilaActual(), FRMProveedoresSoc::kFilas - 1);
+    QTest::keyClick(d.Grilla()->Vista(), Qt::Key_Insert);
+    EXPECT_EQ(d.Grilla()->FilaActual(), FRMProveedoresSoc::kFilas - 1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(d.Grilla()->Vista(), Qt::Key_Delete);
+    EXPECT_TRUE(d.Lista().Vacia(FRMProveedoresSoc::kFilas - 1));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QString::fromUtf8("Está seguro que desea eliminar el integrante Socio Dos?"));
+
     d.Grilla()->setFilaActual(1);
     socio->setText(QStringLiteral("0000022"));
     parte->setValor(39.99);
