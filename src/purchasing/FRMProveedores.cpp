@@ -52,6 +52,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -323,6 +324,7 @@ FRMProveedores::FRMProveedores(QWidget *padre)
             c.letras = QStringLiteral("NA12");
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), TABDatos);
     RutinasGenerales::LimitoAColumnas(*m_campos, QStringLiteral("PROVEEDO"));
+    m_campos->Control<QSpinBox>(QStringLiteral("SPNConstancia"))->setRange(0, 9);
 
     m_campos->Marco(kIngresosBrutos)->layout()->addWidget(CMDCompSoc);
     CMDCompSoc->setObjectName(QStringLiteral("CMDCompSoc"));
