@@ -3,6 +3,7 @@
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "CajaProveedor.h"
 #include "CamposAuxiliares.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -179,8 +180,7 @@ FRMProveedores::FRMProveedores(QWidget *padre)
         TXTDHProveedor[i]->setMaxLength(RangoCodigos::LongitudCodigo(QStringLiteral("P")));
         TXTDHProveedor[i]->installEventFilter(this);
         AlClicDerecho(TXTDHProveedor[i], [this, i](Qt::KeyboardModifiers) {
-            if (RutinasPemrin::ConsultoGeneral(*TXTDHProveedor[i], QStringLiteral("P"),
-                                               QStringLiteral("FRMConsultaProveedores")))
+            if (CajaProveedor::Consulto(*TXTDHProveedor[i]))
                 RutinasGenerales::PasoSiguienteControl(this);
         });
         rango->addWidget(RutinasGenerales::Rotulo(

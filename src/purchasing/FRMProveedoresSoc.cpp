@@ -1,6 +1,7 @@
 #include "FRMProveedoresSoc.h"
 
 #include "Botonera.h"
+#include "CajaProveedor.h"
 #include "ClicDerecho.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
@@ -14,7 +15,6 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTeclado.h"
-#include "RutinasPemrinConsultas.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -115,8 +115,7 @@ FRMProveedoresSoc::FRMProveedoresSoc(QWidget *padre)
     // The member's lookup: the grid and the field wait while it is open.
     AlClicDerecho(TXTProveedor, [this](Qt::KeyboardModifiers) {
         TDBPercepcion->setEnabled(false);
-        const bool elegido = RutinasPemrin::ConsultoGeneral(
-            *TXTProveedor, QStringLiteral("P"), QStringLiteral("FRMConsultaProveedores"));
+        const bool elegido = CajaProveedor::Consulto(*TXTProveedor);
         TDBPercepcion->setEnabled(true);
         if (elegido && LeoProveedor())
             TXTParticipacion->setFocus();

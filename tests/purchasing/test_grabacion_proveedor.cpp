@@ -360,7 +360,10 @@ TEST_P(GrabacionProveedores, ANewSupplierOnTheGarnishmentListIsAskedAboutOnlyWhe
                 QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyyMM")) +
                 QStringLiteral(".txt"));
     ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
-    lista.write(QByteArray("20240301" "30712345671" "0000000123456").leftJustified(152, 'x') +
+    lista.write(QByteArray("20240301"
+                           "30712345671"
+                           "0000000123456")
+                    .leftJustified(152, 'x') +
                 "\r\n");
     lista.close();
     const struct
@@ -383,8 +386,8 @@ TEST_P(GrabacionProveedores, ANewSupplierOnTheGarnishmentListIsAskedAboutOnlyWhe
         EXPECT_EQ(GrabacionProveedor::Controlo(m_proveedor, datos), c.foco);
         ASSERT_EQ(dialogos.mostrados().size(), c.respuestas.size());
         if (!c.respuestas.isEmpty()) {
-            EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
-                QStringLiteral("Proveedor Embargado")));
+            EXPECT_TRUE(
+                dialogos.mostrados()[0].texto.startsWith(QStringLiteral("Proveedor Embargado")));
         }
     }
     DirectorioEmpresaActual = antes;

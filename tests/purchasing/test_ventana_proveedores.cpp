@@ -23,11 +23,11 @@
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
-#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "PuestoDePrueba.h"
 #include "RotulosDePrueba.h"
+#include "TablasCombos.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
@@ -60,14 +60,10 @@ protected:
     {
         QDialog::showEvent(evento);
         QTimer::singleShot(0, this, [this] {
-            pedido = CodigoConsulta;
-            CodigoConsulta = QStringLiteral(" 0000022 ");
+            RespuestaConsulta = QStringLiteral(" 0000022 ");
             accept();
         });
     }
-
-public:
-    static inline QString pedido;
 };
 
 class VentanaProveedores : public EmpresaDePrueba
@@ -493,8 +489,8 @@ TEST_P(VentanaProveedores, TheSupplierBoxesTakeTheSupplierTheLookupAnswers)
     v.show();
     auto *desde = control<QLineEdit>(&v, QStringLiteral("TXTDHProveedor_0"));
     QTest::mouseClick(desde, Qt::RightButton);
-    EXPECT_EQ(ConsultaProveedoresDePrueba::pedido, QStringLiteral("P"));
     EXPECT_EQ(desde->text(), QStringLiteral("0000022"));
+    EXPECT_TRUE(RespuestaConsulta.isEmpty());
 
     RutinasGenerales::LimpioParametros();
     FRMProveedoresSoc d;
