@@ -2,13 +2,15 @@
 
 #include "FRMConsultaProveedores.h"
 #include "FRMPercepciones.h"
+#include "FRMProveedores.h"
+#include "FRMProveedoresSoc.h"
 #include "Ventanas.h"
 
 namespace VentanasCompras {
 
 namespace {
 
-template <class Ventana> Ventanas::Fabrica fabrica()
+template <class Ventana> Ventanas::Fabrica fabricaCompras()
 {
     return [](QWidget *padre) -> QWidget * { return new Ventana(padre); };
 }
@@ -17,8 +19,11 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 
 void Registro()
 {
-    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), fabrica<FRMConsultaProveedores>());
-    Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabrica<FRMPercepciones>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
+                       fabricaCompras<FRMConsultaProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabricaCompras<FRMPercepciones>());
+    Ventanas::Registro(QStringLiteral("FRMProveedores"), fabricaCompras<FRMProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
 }
 
 } // namespace VentanasCompras

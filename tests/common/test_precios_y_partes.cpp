@@ -3,6 +3,7 @@
 // SQLite and on PostgreSQL.
 
 #include "ClsDescripciones.h"
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
@@ -246,10 +247,12 @@ TEST_P(PreciosYPartes, LosIntegrantesSeGuardanTodosYSinParticipacionNoQuedan)
     integrantes[3][2] = QStringLiteral("33,33");                     // as the grid writes it
     integrantes.append({QString(), QString(), QStringLiteral("5")}); // no member
     proveedor(QStringLiteral("S1"), QStringLiteral("Sociedad"));
-    ASSERT_TRUE(GraboIntegrantesSociedad(QStringLiteral("S1"), integrantes));
+    FilasHijas grabadas = FilasIntegrantesSociedad();
+    ASSERT_TRUE(GraboIntegrantesSociedad(QStringLiteral("S1"), integrantes, grabadas));
 
     IntegrantesSociedad leidos;
-    LeoIntegrantesSociedad(QStringLiteral("S1"), leidos);
+    FilasHijas filas = FilasIntegrantesSociedad();
+    LeoIntegrantesSociedad(QStringLiteral("S1"), leidos, filas);
     ASSERT_EQ(leidos.size(), 24);
     EXPECT_EQ(leidos.first(),
               (std::array<QString, 3>{QStringLiteral("P01"), QStringLiteral("Socio 1"),
@@ -258,8 +261,13 @@ TEST_P(PreciosYPartes, LosIntegrantesSeGuardanTodosYSinParticipacionNoQuedan)
     EXPECT_EQ(leidos.at(2)[2], QStringLiteral("33,33")) << "a share with decimals reads as stored";
     EXPECT_EQ(leidos.last()[0], QStringLiteral("P25"));
 
-    // Read and written back as they are, the 24 stay.
-    ASSERT_TRUE(GraboIntegrantesSociedad(QStringLiteral("S1"), leidos));
+    // Read and written back as they are, the 24 stay and nothing is written.
+    {
+        ConexionQueFalla ninguna(*ConexionGestion, 1);
+        ASSERT_TRUE(GraboIntegrantesSociedad(QStringLiteral("S1"), leidos, filas));
+        EXPECT_TRUE(ninguna.sentencias().isEmpty())
+            << ninguna.sentencias().join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("PROVPARSOC")), 24);
 }
 

@@ -110,7 +110,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMPedidos",
     "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",
-    "FRMProveedores",
     "FRMProyeccionCtaCteClientes",
     "FRMProyeccionCtaCteProveedores",
     "FRMRECE",

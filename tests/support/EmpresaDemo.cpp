@@ -154,6 +154,16 @@ bool creoCobranzas()
             QStringLiteral("1.1.02"));
 }
 
+// What the supplier window offers as it opens: an income-tax withholding regime and a currency
+// for the third currency.
+bool creoCompras()
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI4911"),
+                                      QStringLiteral("Bienes Muebles")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI771D"),
+                                      QStringLiteral("Dólar"));
+}
+
 bool creoTablas(const QString &carpeta, QString &error)
 {
     const QString base = carpeta + QStringLiteral("Tmox7.db");
@@ -190,7 +200,7 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
                TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoCobranzas();
+               creoCobranzas() && creoCompras();
     }
     if (!bien)
         error = cn.ErrDescription();

@@ -25,11 +25,6 @@ TablaMails mailsDe(const QString &tipo)
     return {QStringLiteral("EMAILSCLTE"), QStringLiteral("CLIENTE")};
 }
 
-bool ejecuto(const QString &sentencia, const QVariantList &valores, const QString &titulo)
-{
-    return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, Gestion(), titulo);
-}
-
 // The row's element, the list grown to reach it.
 QString &elemento(QStringList &etiquetas, int indice)
 {
@@ -76,9 +71,18 @@ bool GraboMailsCliProv(const QString &codigo, const GrillaMails &grilla, FilasHi
     return leidas.Grabo(Gestion(), {codigo}, filas, QStringLiteral("Grabando E-Mails"));
 }
 
-void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integrantes)
+FilasHijas FilasIntegrantesSociedad()
+{
+    return FilasHijas(QStringLiteral("PROVPARSOC"), {{QStringLiteral("PROVEEDOR")}},
+                      {{QStringLiteral("INTEGRANTE")}},
+                      {{QStringLiteral("PARTICIPACION"), FilasHijas::Tipo::Doble}});
+}
+
+void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integrantes,
+                            FilasHijas &leidos)
 {
     integrantes.clear();
+    leidos.Leo(Gestion(), {proveedor.trimmed()});
     Recordset rst;
     RutinasBaseDatos::AbroRecordsetGestion(
         rst,
@@ -95,25 +99,16 @@ void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integ
     }
 }
 
-bool GraboIntegrantesSociedad(const QString &proveedor, const IntegrantesSociedad &integrantes)
+bool GraboIntegrantesSociedad(const QString &proveedor, const IntegrantesSociedad &integrantes,
+                              FilasHijas &leidos)
 {
-    bool resultado =
-        ejecuto(Gestion().DeleteFrom + QStringLiteral(" PROVPARSOC WHERE PROVEEDOR = ?"),
-                {proveedor}, QStringLiteral("Eliminando Integrantes"));
-    if (!resultado)
-        return false;
+    QList<FilasHijas::Fila> filas;
     for (const auto &integrante : integrantes) {
         const double participacion = RutinasGenerales::ConviertoNumero(integrante[2]);
-        if (integrante[0].trimmed().isEmpty() || participacion <= 0)
-            continue;
-        resultado = ejecuto(QStringLiteral("INSERT INTO PROVPARSOC (PROVEEDOR, INTEGRANTE, "
-                                           "PARTICIPACION) VALUES (?, ?, ?)"),
-                            {proveedor, integrante[0].trimmed(), participacion},
-                            QStringLiteral("Grabando Integrantes"));
-        if (!resultado)
-            break;
+        if (!integrante[0].trimmed().isEmpty() && participacion > 0)
+            filas.append({integrante[0].trimmed(), participacion});
     }
-    return resultado;
+    return leidos.Grabo(Gestion(), {proveedor}, filas, QStringLiteral("Grabando Integrantes"));
 }
 
 QString PropongoProximoCodigo(const QString &tipo, const QString &tipeado, const QString &enLugar)

@@ -30,10 +30,15 @@ void LeoMailsCliProv(const QString &codigo, GrillaMails &grilla, FilasHijas &lei
 // out.
 bool GraboMailsCliProv(const QString &codigo, const GrillaMails &grilla, FilasHijas &leidas);
 
-// The supplier's partners with a share above 0, by member code.
-void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integrantes);
-// Replaces the supplier's partners by those with a code and a share above 0.
-bool GraboIntegrantesSociedad(const QString &proveedor, const IntegrantesSociedad &integrantes);
+// The supplier's partner rows as read, which the save compares with.
+FilasHijas FilasIntegrantesSociedad();
+// The supplier's partners with a share above 0, by member code, remembered in `leidos`.
+void LeoIntegrantesSociedad(const QString &proveedor, IntegrantesSociedad &integrantes,
+                            FilasHijas &leidos);
+// Makes the supplier's partners those with a code and a share above 0, writing only what
+// changed since they were read into `leidos`.
+bool GraboIntegrantesSociedad(const QString &proveedor, const IntegrantesSociedad &integrantes,
+                              FilasHijas &leidos);
 
 // The code that follows the highest one under the prefix of the code typed (or of the code
 // given instead) in the master of the kind: "A" articles, "C" customers, "P" suppliers, any

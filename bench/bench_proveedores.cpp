@@ -1,0 +1,203 @@
+// The supplier window's browse over 1,000,000 suppliers and 5,000,000 current-account rows, on
+// SQLite and on the PostgreSQL server that TMOX_TEST_PG names (skipped without one): the time
+// from "Ac&eptar" with an empty range to the first screen shown, with the user's "Ver Saldo" on
+// (two balances computed for every row shown) beside the same grid without them, in the same
+// run. Each engine runs in a process of its own (the program starts itself once per engine),
+// which creates its rows once.
+
+#include "BaseDePrueba.h"
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
+#include "FRMProveedores.h"
+#include "PerfilUsuario.h"
+#include "Registro.h"
+#include "RutinasGeneralesVentanas.h"
+#include "TablasSeguridad.h"
+#include "VentanasCompras.h"
+#include "VentanasConfiguracion.h"
+#include "VentanasDelSistema.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kProveedores = 1'000'000;
+// Current-account rows per supplier; the last of each is in foreign currency.
+constexpr int kPorProveedor = 5;
+const QString kUsuario = QStringLiteral("BENCH");
+const QString kSeccion = QStringLiteral("PROVEEDORES\\") + kUsuario;
+
+// A company database with the whole schema, kProveedores suppliers numbered "0000001" onwards
+// and kPorProveedor current-account rows each: row J belongs to supplier (J - 1) /
+// kPorProveedor + 1 and carries a local balance of J % 100 + 0.25.
+struct EmpresaDeProveedores
+{
+    BaseDePrueba base;
+    bool lista = false;
+    QString error;
+
+    explicit EmpresaDeProveedores(MotorDePrueba motor) : base(motor)
+    {
+        qputenv("TMOX_REGISTRO", (base.carpeta() + QStringLiteral("puesto.ini")).toLocal8Bit());
+        PerfilUsuario = kUsuario;
+        if (!AbroEmpresaDelMotor(base, error))
+            return;
+        DatosGenerales.DecimalImporte = 2;
+        // The coded tables the window's lists read.
+        if (!ConexionGestion->Execute(QStringLiteral(
+                "INSERT INTO TABLAS (CLAVE, FUNCION) VALUES ('SI03101', 'Buenos Aires'), "
+                "('SI021PRI', 'Resp. Inscripto'), ('SI21180', 'C.U.I.T.'), ('SI121FP', "
+                "'Factura Prov.  FP'), ('SI08101', 'Contado                              C'), "
+                "('SI071001', 'Propio'), "
+                "('SI4911', 'Bienes'), ('SI771D', 'Dólar')"))) {
+            error = ConexionGestion->ErrDescription();
+            return;
+        }
+        // Generated where they are stored, one statement a table.
+        const bool sqlite = motor == MotorDePrueba::Sqlite;
+        // A number written with leading zeros to its width.
+        const auto numero = [sqlite](const QString &expresion, int ancho) -> QString {
+            const QString n = QString::number(ancho);
+            if (sqlite)
+                return QStringLiteral("printf('%0") + n + QStringLiteral("d', ") + expresion +
+                       QLatin1Char(')');
+            return QStringLiteral("lpad(CAST(") + expresion + QStringLiteral(" AS TEXT), ") + n +
+                   QStringLiteral(", '0')");
+        };
+        const QString serie = sqlite ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL "
+                                                      "SELECT I + 1 FROM N WHERE I < :n) ")
+                                     : QString();
+        const QString desde =
+            sqlite ? QStringLiteral(" FROM N")
+                   : QStringLiteral(" FROM generate_series(1, CAST(:n AS BIGINT)) AS N(I)");
+        const QString porProveedor = QString::number(kPorProveedor);
+        const QStringList sentencias{
+            QStringLiteral("INSERT INTO PROVEEDO (NUMERO, RAZONSOC, LOCALIDAD, CUIT, "
+                           "FECALTA, USUARIO) ") +
+                serie + QStringLiteral("SELECT ") + numero(QStringLiteral("I"), 7) +
+                QStringLiteral(", 'PROVEEDOR ' || ((I * 7919) % 1000003), 'CIUDAD', '30-' || ") +
+                numero(QStringLiteral("I"), 8) + QStringLiteral(" || '-1', ") +
+                (sqlite ? QStringLiteral("'2025-06-01 10:00:00'")
+                        : QStringLiteral("CAST('2025-06-01 10:00:00' AS TIMESTAMP)")) +
+                QStringLiteral(", 'ANA'") + desde,
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR, CABEZA, CODCABEZA, APLICADO, "
+                           "CODAPLICAD, MONEDAORIG, SALDOML, SALDOME) ") +
+                serie + QStringLiteral("SELECT ") +
+                numero(QStringLiteral("(I - 1) / ") + porProveedor + QStringLiteral(" + 1"), 7) +
+                QStringLiteral(", ") + numero(QStringLiteral("I"), 12) +
+                QStringLiteral(", 'FP', '000000000000', 'FP', CASE WHEN I % ") + porProveedor +
+                QStringLiteral(" = 0 THEN 'E' ELSE 'L' END, I % 100 + 0.25, I % 7") + desde};
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        for (int i = 0; i < sentencias.size(); ++i) {
+            q.prepare(sentencias[i]);
+            q.bindValue(QStringLiteral(":n"), i == 0 ? kProveedores : kProveedores * kPorProveedor);
+            if (!q.exec()) {
+                error = q.lastError().text();
+                return;
+            }
+        }
+        QSqlQuery analisis(ConexionGestion->ConexionActiva());
+        for (const char *tabla : {"PROVEEDO", "CTAPRO"})
+            if (!analisis.exec(QStringLiteral("ANALYZE ") + QLatin1String(tabla))) {
+                error = analisis.lastError().text();
+                return;
+            }
+        lista = true;
+    }
+    ~EmpresaDeProveedores()
+    {
+        PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
+        qunsetenv("TMOX_REGISTRO");
+        ConstantesInicio::CierroConexiones();
+    }
+};
+
+// Made once per process: the benchmark functions of the engine share it.
+std::unique_ptr<EmpresaDeProveedores> g_empresa;
+
+void muestro(QWidget &ventana)
+{
+    ventana.repaint();
+    QApplication::processEvents();
+}
+
+// The first screen of the browse with the balances on or off; the first supplier's local
+// balance is checked when they are shown (its four local rows: 1.25 + 2.25 + 3.25 + 4.25).
+void PrimeraPantalla(benchmark::State &state, bool conSaldos)
+{
+    if (!EmpresaDelCaso(state, g_empresa))
+        return;
+    DialogosDePrueba dialogos;
+    Registry::GraboRegistro(kSeccion, QStringLiteral("Ver Saldo"),
+                            conSaldos ? QStringLiteral("S") : QStringLiteral("N"));
+    int filas = 0;
+    for (auto _ : state) {
+        FRMProveedores ventana;
+        ventana.resize(980, 600);
+        ventana.show();
+        muestro(ventana);
+        QElapsedTimer reloj;
+        reloj.start();
+        ventana.Continuo();
+        muestro(ventana);
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        BrowseGrid *grilla = ventana.Tabla();
+        filas = grilla->CantidadFilas();
+        const int saldo = grilla->ColumnaDe(QStringLiteral("SALDOML"));
+        const bool bien =
+            filas > 0 && ventana.VerSaldo() == conSaldos &&
+            grilla->Texto(0, 0).trimmed() == QLatin1String("0000001") &&
+            (!conSaldos || (saldo >= 0 && grilla->Texto(0, saldo).toDouble() == 11.0)) &&
+            dialogos.mostrados().isEmpty();
+        if (!bien) {
+            QString motivo = QStringLiteral("el browse no mostró los proveedores como se esperaba");
+            if (!dialogos.mostrados().isEmpty())
+                motivo += QStringLiteral(": ") + dialogos.mostrados().first().texto;
+            state.SkipWithError(motivo.toUtf8().constData());
+            return;
+        }
+    }
+    state.counters["filas"] = filas;
+}
+
+void FRMProveedoresConSaldos(benchmark::State &state)
+{
+    PrimeraPantalla(state, true);
+}
+
+void FRMProveedoresSinSaldos(benchmark::State &state)
+{
+    PrimeraPantalla(state, false);
+}
+
+} // namespace
+
+BENCHMARK(FRMProveedoresConSaldos)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(FRMProveedoresSinSaldos)->Apply(NueveRepeticionesPorMotor);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    // The tables of every folder the window reads, as the program's start registers them.
+    VentanasConfiguracion::Registro();
+    TablasSeguridad::Registro();
+    VentanasCompras::Registro();
+    RutinasGenerales::InstaloComportamientoVentanas();
+    const int estado = CorroPorMotor(argc, argv);
+    g_empresa.reset();
+    return estado;
+}
