@@ -165,8 +165,7 @@ QString FuncionLetra(const Letra &letra)
     QString f(kLargo, u' ');
     escribo(f, 2, 29, letra.nombre);
     escribo(f, 31, 1, letra.negrita ? QStringLiteral("S") : QStringLiteral("N"));
-    escribo(f, 36, 5,
-            QString::number(letra.puntos, 'g', 4).rightJustified(5, u' ', true));
+    escribo(f, 36, 5, QString::number(letra.puntos, 'g', 4).rightJustified(5, u' ', true));
     return sinBlancosFinales(f);
 }
 

@@ -28,14 +28,14 @@ QChar CaracterDe(int linea);
 // An element row (field, literal or line font code) as its positions hold it.
 struct Elemento
 {
-    int linea = 0;       // 0 when the first character is outside the section's alphabet
-    int columna = -1;    // -1 when positions 2-4 are not a number
-    QString codigo;      // "A48", "N01", "L" or "LN"; for a literal, position 6 is `transporte`
+    int linea = 0;    // 0 when the first character is outside the section's alphabet
+    int columna = -1; // -1 when positions 2-4 are not a number
+    QString codigo;   // "A48", "N01", "L" or "LN"; for a literal, position 6 is `transporte`
     QChar transporte = u'N';
-    int longitud = 0;    // 0 when positions 8-9 are not a number
+    int longitud = 0; // 0 when positions 8-9 are not a number
     QChar decimales = u' ';
-    QChar marca = u'N';  // alignment "I"/"D" of a text field, else a "S"/"N" flag
-    QString texto;       // positions 12 on, trailing blanks removed
+    QChar marca = u'N'; // alignment "I"/"D" of a text field, else a "S"/"N" flag
+    QString texto;      // positions 12 on, trailing blanks removed
 
     bool esInicioOFin() const { return columna == kColumnaInicio || columna == kColumnaFin; }
     // "L" at position 5 is a literal, "LN" at columns 000 and 999 a font code.

@@ -223,8 +223,8 @@ void LeoFormatoComprobante(const QString &clave, FormatoComprobante &formato)
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), clave);
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString claveFila = rst.Texto(QStringLiteral("CLAVE")).leftJustified(10);
-        filas.append({claveFila.at(6), claveFila.mid(7, 3).toInt(),
-                      rst.Texto(QStringLiteral("FUNCION"))});
+        filas.append(
+            {claveFila.at(6), claveFila.mid(7, 3).toInt(), rst.Texto(QStringLiteral("FUNCION"))});
     }
     InterpretoFormato(filas, formato);
 }

@@ -101,7 +101,7 @@ std::optional<QString> ArmoFuncion(Linea &l, const QString &tipo, Rechazo &recha
     e.transporte = literal && l.forzar && AdmiteForzar(tipo, l.sector, l.dato) ? u'S' : u'N';
     e.longitud = l.longitud;
     e.decimales = l.dato.startsWith(QLatin1Char('N')) && !l.decimales.isEmpty() ? l.decimales.at(0)
-                                                                                 : QChar(u' ');
+                                                                                : QChar(u' ');
     if (EsTexto(l.dato))
         e.marca = l.alineacion == QLatin1String("D") ? u'D' : u'I';
     else
@@ -186,7 +186,8 @@ bool Copio(const QString &formato, const QString &nuevo, const QString &titulo)
     if (codigo.isEmpty() || formato.trimmed().isEmpty())
         return false;
     Recordset rst;
-    if (RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), FilaFormato::Prefijo(codigo))) {
+    if (RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"),
+                                       FilaFormato::Prefijo(codigo))) {
         Dialogos::MsgBox(QStringLiteral("Hay registros para el nuevo código de formato"),
                          Dialogos::Icono::Critico, titulo);
         return false;
