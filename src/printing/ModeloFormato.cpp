@@ -44,33 +44,6 @@ QString filaDeElemento(const ElementoFormato &e)
     return FilaFormato::Armo(fila);
 }
 
-QString desplazamientoImposible(Direccion d, bool prefijo)
-{
-    const QString fin = QStringLiteral(" La operación no se realizara.");
-    switch (d) {
-    case Direccion::Izquierda:
-        return prefijo ? QStringLiteral(" no se puede Desplazar una columna a la Izquierda por "
-                                        "estar el Literal Antepuesto en la primer columna.") +
-                             fin
-                       : QStringLiteral(" no se puede Desplazar una columna a la Izquierda por "
-                                        "estar en la primer columna.") +
-                             fin;
-    case Direccion::Derecha:
-        return QStringLiteral(" no se puede Desplazar una columna a la Derecha por estar en la "
-                              "última columna.") +
-               fin;
-    case Direccion::Arriba:
-        return QStringLiteral(" no se puede Desplazar una línea hacia Arriba por estar en la "
-                              "primer línea.") +
-               fin;
-    case Direccion::Abajo:
-        break;
-    }
-    return QStringLiteral(" no se puede Desplazar una línea hacia Abajo por estar en la última "
-                          "línea.") +
-           fin;
-}
-
 // The line's start and end codes as the elements their rows are.
 QList<ElementoFormato> codigosDeLetra(const LetraFormato &l)
 {
@@ -92,6 +65,93 @@ QList<ElementoFormato> codigosDeLetra(const LetraFormato &l)
 }
 
 } // namespace
+
+QString MensajeDesplazar(const QString &quien, Direccion d, bool prefijo)
+{
+    const QString fin = QStringLiteral(" La operación no se realizara.");
+    switch (d) {
+    case Direccion::Izquierda:
+        return quien +
+               (prefijo ? QStringLiteral(" no se puede Desplazar una columna a la Izquierda por "
+                                         "estar el Literal Antepuesto en la primer columna.")
+                        : QStringLiteral(" no se puede Desplazar una columna a la Izquierda por "
+                                         "estar en la primer columna.")) +
+               fin;
+    case Direccion::Derecha:
+        return quien +
+               QStringLiteral(" no se puede Desplazar una columna a la Derecha por estar en la "
+                              "última columna.") +
+               fin;
+    case Direccion::Arriba:
+        return quien +
+               QStringLiteral(" no se puede Desplazar una línea hacia Arriba por estar en la "
+                              "primer línea.") +
+               fin;
+    case Direccion::Abajo:
+        break;
+    }
+    return quien +
+           QStringLiteral(" no se puede Desplazar una línea hacia Abajo por estar en la última "
+                          "línea.") +
+           fin;
+}
+
+QString MensajeSuperposicion(const ElementoFormato &e, const ElementoFormato &otro)
+{
+    return nombreElemento(e) + QStringLiteral("\n\nSe Superpone con ") +
+           nombreElemento(otro).replace(0, 2, QStringLiteral("el")) +
+           QStringLiteral("\n\nEn la linea ") + QString::number(e.linea);
+}
+
+bool SeSuperponen(const ElementoFormato &a, const ElementoFormato &b)
+{
+    return a.seccion == b.seccion && a.linea == b.linea && a.columna < b.columna + b.longitud &&
+           b.columna < a.columna + a.longitud;
+}
+
+std::optional<QString> ControlUbicacion(const ElementoFormato &e, int maximoLineas)
+{
+    const QString campo = QStringLiteral(" del Campo ") + e.descripcion;
+    if (e.columna <= 0)
+        return QStringLiteral("La columna") + campo + QStringLiteral(" no puede ser menor a 1.");
+    if (e.columna + e.longitud > FilaFormato::kColumnas)
+        return QStringLiteral("La columna mas la longitud") + campo +
+               QStringLiteral(" no puede ser mayor a 132.");
+    if (e.longitud < 1 || e.longitud > 99)
+        // The rows keep a width in two digits.
+        return QStringLiteral("La longitud") + campo + QStringLiteral(" debe estar entre 1 y 99.");
+    if (e.linea <= 0)
+        return QStringLiteral("La línea") + campo + QStringLiteral(" no puede ser menor a 1.");
+    if (e.linea > maximoLineas)
+        return QStringLiteral("La línea") + campo + QStringLiteral(" no puede ser mayor a ") +
+               QString::number(maximoLineas) + QStringLiteral(".");
+    return std::nullopt;
+}
+
+std::optional<QString> ControlBorde(const ElementoFormato &e, Direccion d, int maximoLineas)
+{
+    bool prefijo = false;
+    bool imposible = false;
+    switch (d) {
+    case Direccion::Izquierda:
+        imposible = e.columna <= 1;
+        prefijo = !imposible && e.conPrefijo() && e.columna <= 16;
+        imposible = imposible || prefijo;
+        break;
+    case Direccion::Derecha:
+        imposible = e.columna >= FilaFormato::kColumnas;
+        break;
+    case Direccion::Arriba:
+        imposible = e.linea <= 1;
+        break;
+    case Direccion::Abajo:
+        imposible = e.linea >= maximoLineas;
+        break;
+    }
+    if (!imposible)
+        return std::nullopt;
+    return MensajeDesplazar(QStringLiteral("El Campo ") + e.descripcion, d, prefijo);
+}
 
 QChar LetraSeccion(int seccion)
 {
@@ -420,17 +480,10 @@ QStringList ModeloFormato::CargoComprobante(const QString &codigo, const QString
 QString ModeloFormato::ControlaSuperposicion(int indice) const
 {
     const ElementoFormato &e = Elementos.at(indice);
-    for (int i = 1; i < indice; ++i) {
-        const ElementoFormato &otro = Elementos.at(i);
-        if (otro.seccion != e.seccion || otro.linea != e.linea)
-            continue;
-        if (e.columna < otro.columna + otro.longitud && otro.columna < e.columna + e.longitud)
-            return nombreElemento(e) + QStringLiteral("\n\nSe Superpone con ") +
-                   nombreElemento(otro).replace(0, 2, QStringLiteral("el")) +
-                   QStringLiteral("\n\nEn la linea ") + QString::number(e.linea) +
-                   QStringLiteral(" del Sector ") + NombreSeccion(SeccionDeLetra(e.seccion)) +
-                   QStringLiteral(".");
-    }
+    for (int i = 1; i < indice; ++i)
+        if (SeSuperponen(e, Elementos.at(i)))
+            return MensajeSuperposicion(e, Elementos.at(i)) + QStringLiteral(" del Sector ") +
+                   NombreSeccion(SeccionDeLetra(e.seccion)) + QStringLiteral(".");
     return {};
 }
 
@@ -441,30 +494,14 @@ std::optional<Rechazo> ModeloFormato::Controles() const
         if (e.libre())
             continue;
         const int seccion = SeccionDeLetra(e.seccion);
-        const QString campo = QStringLiteral(" del Campo ") + e.descripcion;
-        QString mensaje;
+        std::optional<QString> mensaje;
         if (e.conPrefijo() && e.columna <= 15)
-            mensaje = QStringLiteral("La columna") + campo +
+            mensaje = QStringLiteral("La columna del Campo ") + e.descripcion +
                       QStringLiteral(" no puede ser menor a 16 por poseer un Literal Antepuesto.");
-        else if (e.columna <= 0)
-            mensaje =
-                QStringLiteral("La columna") + campo + QStringLiteral(" no puede ser menor a 1.");
-        else if (e.columna + e.longitud > FilaFormato::kColumnas)
-            mensaje = QStringLiteral("La columna mas la longitud") + campo +
-                      QStringLiteral(" no puede ser mayor a 132.");
-        else if (e.longitud < 1 || e.longitud > 99)
-            // The row keeps the length in two digits.
-            mensaje =
-                QStringLiteral("La longitud") + campo + QStringLiteral(" debe estar entre 1 y 99.");
-        else if (e.linea <= 0)
-            mensaje =
-                QStringLiteral("La línea") + campo + QStringLiteral(" no puede ser menor a 1.");
-        else if (e.linea > MaximoLineas(seccion))
-            mensaje = QStringLiteral("La línea") + campo +
-                      QStringLiteral(" no puede ser mayor a ") +
-                      QString::number(MaximoLineas(seccion)) + QStringLiteral(".");
-        if (!mensaje.isEmpty())
-            return Rechazo{mensaje, seccion, static_cast<int>(i)};
+        else
+            mensaje = ControlUbicacion(e, MaximoLineas(seccion));
+        if (mensaje)
+            return Rechazo{*mensaje, seccion, static_cast<int>(i)};
     }
     for (int seccion = 0; seccion < 3; ++seccion)
         if (filasDe(LetraSeccion(seccion)) > kFilasPorSeccion)
@@ -478,44 +515,18 @@ std::optional<Rechazo> ModeloFormato::Controles() const
 std::optional<QString> ModeloFormato::ControlDesplazar(int seccion, Direccion direccion) const
 {
     const QChar letra = LetraSeccion(seccion);
-    for (qsizetype i = 1; i < Elementos.size(); ++i) {
-        const ElementoFormato &e = Elementos.at(i);
-        if (e.seccion != letra)
-            continue;
-        bool prefijo = false;
-        bool imposible = false;
-        switch (direccion) {
-        case Direccion::Izquierda:
-            imposible = e.columna <= 1;
-            prefijo = !imposible && e.conPrefijo() && e.columna <= 16;
-            imposible = imposible || prefijo;
-            break;
-        case Direccion::Derecha:
-            imposible = e.columna >= FilaFormato::kColumnas;
-            break;
-        case Direccion::Arriba:
-            imposible = e.linea <= 1;
-            break;
-        case Direccion::Abajo:
-            imposible = e.linea >= MaximoLineas(seccion);
-            break;
-        }
-        if (imposible)
-            return QStringLiteral("El Campo ") + e.descripcion +
-                   desplazamientoImposible(direccion, prefijo);
-    }
+    for (qsizetype i = 1; i < Elementos.size(); ++i)
+        if (Elementos.at(i).seccion == letra)
+            if (std::optional<QString> m =
+                    ControlBorde(Elementos.at(i), direccion, MaximoLineas(seccion)))
+                return m;
     if (direccion != Direccion::Arriba && direccion != Direccion::Abajo)
         return std::nullopt;
     for (qsizetype i = 1; i < Letras.size(); ++i) {
         const LetraFormato &l = Letras.at(i);
-        if (l.seccion != letra)
-            continue;
-        if (direccion == Direccion::Arriba && l.linea <= 1)
-            return QStringLiteral("La definición de Letra") +
-                   desplazamientoImposible(direccion, false);
-        if (direccion == Direccion::Abajo && l.linea >= MaximoLineas(seccion))
-            return QStringLiteral("La definición de Letra") +
-                   desplazamientoImposible(direccion, false);
+        if (l.seccion == letra &&
+            (direccion == Direccion::Arriba ? l.linea <= 1 : l.linea >= MaximoLineas(seccion)))
+            return MensajeDesplazar(QStringLiteral("La definición de Letra"), direccion, false);
     }
     return std::nullopt;
 }

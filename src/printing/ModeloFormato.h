@@ -104,6 +104,15 @@ struct FilaGrabada
     QString tipo;
 };
 
+// What both designers tell of their elements: the shift refused at an edge ("El Campo X no se
+// puede Desplazar ..."), the overlap with an earlier element up to its line number, and the
+// first rule of a placement that fails (column, column and length, length, line).
+QString MensajeDesplazar(const QString &quien, Direccion d, bool prefijo);
+QString MensajeSuperposicion(const ElementoFormato &e, const ElementoFormato &otro);
+bool SeSuperponen(const ElementoFormato &a, const ElementoFormato &b);
+std::optional<QString> ControlUbicacion(const ElementoFormato &e, int maximoLineas);
+std::optional<QString> ControlBorde(const ElementoFormato &e, Direccion d, int maximoLineas);
+
 class ModeloFormato final
 {
 public:
