@@ -2,6 +2,7 @@
 
 #include "VentanasConfiguracion.h"
 #include "VentanasFiscal.h"
+#include "VentanasImpresion.h"
 #include "VentanasImpuestos.h"
 #include "VentanasInterfaz.h"
 #include "VentanasStock.h"
@@ -11,6 +12,7 @@
 void RegistroVentanas()
 {
     VentanasInterfaz::Registro();
+    VentanasImpresion::Registro();
     VentanasConfiguracion::Registro();
     VentanasFiscal::Registro();
     VentanasStock::Registro();

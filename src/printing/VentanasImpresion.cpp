@@ -1,0 +1,17 @@
+#include "VentanasImpresion.h"
+
+#include "FRMReportes.h"
+#include "FRMReportesReng.h"
+#include "Ventanas.h"
+
+namespace VentanasImpresion {
+
+void Registro()
+{
+    Ventanas::Registro(QStringLiteral("FRMReportes"),
+                       [](QWidget *padre) -> QWidget * { return new FRMReportes(padre); });
+    Ventanas::Registro(QStringLiteral("FRMReportesReng"),
+                       [](QWidget *padre) -> QWidget * { return new FRMReportesReng(padre); });
+}
+
+} // namespace VentanasImpresion
