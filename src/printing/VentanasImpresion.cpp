@@ -1,5 +1,6 @@
 #include "VentanasImpresion.h"
 
+#include "FRMFormatoCheque.h"
 #include "FRMReportes.h"
 #include "FRMReportesReng.h"
 #include "Ventanas.h"
@@ -8,6 +9,8 @@ namespace VentanasImpresion {
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMFormatoCheque"),
+                       [](QWidget *padre) -> QWidget * { return new FRMFormatoCheque(padre); });
     Ventanas::Registro(QStringLiteral("FRMReportes"),
                        [](QWidget *padre) -> QWidget * { return new FRMReportes(padre); });
     Ventanas::Registro(QStringLiteral("FRMReportesReng"),
