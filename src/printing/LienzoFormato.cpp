@@ -182,8 +182,9 @@ void LienzoFormato::drawBackground(QPainter *pintor, const QRectF &zona)
     }
 }
 
-void LienzoFormato::Coloco(int indice, const DisenoFormato::ElementoFormato &e)
+void LienzoFormato::Coloco(int indice, const DisenoFormato::ElementoFormato &e, int fila)
 {
+    const int arriba = (fila >= 0 ? fila : e.linea - 1) * m_altoLinea;
     PanelFormato *p = m_paneles.value(indice);
     if (p == nullptr || p->ClaseDePanel() != claseDe(e)) {
         Quito(indice);
@@ -191,8 +192,7 @@ void LienzoFormato::Coloco(int indice, const DisenoFormato::ElementoFormato &e)
         scene()->addItem(p);
         m_paneles.insert(indice, p);
     }
-    p->setRect((e.columna - 1) * m_anchoColumna, (e.linea - 1) * m_altoLinea,
-               e.longitud * m_anchoColumna, m_altoLinea);
+    p->setRect((e.columna - 1) * m_anchoColumna, arriba, e.longitud * m_anchoColumna, m_altoLinea);
     p->setRotulo(e.rotulo(), e.alineacion == u'D');
     p->setToolTip(e.ayuda());
     p->setAspecto(m_color, m_bordes);
@@ -207,12 +207,25 @@ void LienzoFormato::Coloco(int indice, const DisenoFormato::ElementoFormato &e)
         scene()->addItem(prefijo);
         m_prefijos.insert(indice, prefijo);
     }
-    prefijo->setRect((e.columna - 16) * m_anchoColumna, (e.linea - 1) * m_altoLinea,
-                     15 * m_anchoColumna, m_altoLinea);
+    prefijo->setRect((e.columna - 16) * m_anchoColumna, arriba, 15 * m_anchoColumna, m_altoLinea);
     prefijo->setRotulo(e.texto, false);
     prefijo->setAspecto(m_color, m_bordes);
     if (m_seleccionado == indice)
         muestroManijas();
+}
+
+void LienzoFormato::ColocoLetra(int indice, const DisenoFormato::LetraFormato &l)
+{
+    PanelFormato *p = m_paneles.value(indice);
+    if (p == nullptr) {
+        p = new PanelFormato(indice, PanelFormato::Clase::Letra);
+        scene()->addItem(p);
+        m_paneles.insert(indice, p);
+    }
+    p->setRect(0, (l.linea - 1) * m_altoLinea, m_anchoColumna, m_altoLinea);
+    p->setRotulo(l.rotulo(), false);
+    p->setToolTip(l.textoMuestra() + QStringLiteral(" Línea = ") + QString::number(l.linea));
+    p->setAspecto(m_color, m_bordes);
 }
 
 void LienzoFormato::Quito(int indice)
@@ -320,6 +333,7 @@ void LienzoFormato::mousePressEvent(QMouseEvent *evento)
         m_rectangulo.SetRectToCtrl(EnPantalla(m_paneles.value(m_seleccionado)->rect()));
     } else if (PanelFormato *p = panelEn(punto)) {
         Selecciono(p->Indice());
+        Q_EMIT Seleccion(p->Indice());
         m_arrastre = Arrastre::Moviendo;
         m_rectangulo.SetRectToCtrl(EnPantalla(p->rect()));
         m_desplazamiento = punto - QPoint(m_rectangulo.Left, m_rectangulo.Top);

@@ -56,8 +56,11 @@ public:
     bool Bordes() const { return m_bordes; }
     bool Color() const { return m_color; }
 
-    // The panel of the element (and its prefix when it shows one) at its cell.
-    void Coloco(int indice, const DisenoFormato::ElementoFormato &e);
+    // The panel of the element (and its prefix when it shows one) at its cell, or on the row
+    // given (from 0) in place of its line's.
+    void Coloco(int indice, const DisenoFormato::ElementoFormato &e, int fila = -1);
+    // A line-font marker, one column wide at its line: "I", "F" or "I-F".
+    void ColocoLetra(int indice, const DisenoFormato::LetraFormato &l);
     void Quito(int indice);
     void Limpio();
     PanelFormato *Panel(int indice) const { return m_paneles.value(indice); }
@@ -84,6 +87,8 @@ Q_SIGNALS:
     // While dragging: "Línea=.. Columna=.. Ancho=.. ID=..", red while any is 0 or less.
     void Coordenadas(const QString &texto, bool fuera);
     void Deseleccion();
+    // A left press selected the panel.
+    void Seleccion(int indice);
 
 protected:
     void drawBackground(QPainter *pintor, const QRectF &zona) override;

@@ -652,6 +652,19 @@ int ModeloFormato::UltimaLineaCabeza() const
     return ultima;
 }
 
+QList<FormatoListado> ListoFormatos()
+{
+    QList<FormatoListado> formatos;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI641"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString clave = rst.Texto(QStringLiteral("CLAVE"));
+        if (clave.mid(6, 1) == QLatin1String("A"))
+            formatos.append({clave.mid(5, 1), rst.Texto(QStringLiteral("FUNCION")).trimmed()});
+    }
+    return formatos;
+}
+
 bool ExisteFormato(const QString &codigo)
 {
     if (codigo.trimmed().isEmpty())

@@ -179,6 +179,14 @@ private:
     QHash<QString, QString> m_leidas; // the rows of that code as read, by key
 };
 
+// The formats listed by their head rows, in code order: the code and the head's text.
+struct FormatoListado
+{
+    QString codigo;
+    QString comprobante;
+};
+QList<FormatoListado> ListoFormatos();
+
 // Whether any row of the format exists.
 bool ExisteFormato(const QString &codigo);
 // Deletes every row of the format in one transaction.

@@ -1,5 +1,6 @@
 #include "VentanasImpresion.h"
 
+#include "FRMFormato.h"
 #include "FRMFormatoCheque.h"
 #include "FRMReportes.h"
 #include "FRMReportesReng.h"
@@ -9,6 +10,8 @@ namespace VentanasImpresion {
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMFormato"),
+                       [](QWidget *padre) -> QWidget * { return new FRMFormato(padre); });
     Ventanas::Registro(QStringLiteral("FRMFormatoCheque"),
                        [](QWidget *padre) -> QWidget * { return new FRMFormatoCheque(padre); });
     Ventanas::Registro(QStringLiteral("FRMReportes"),
