@@ -1,14 +1,23 @@
 #include "FRMFormato.h"
 
 #include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "EncriptaBarras.h"
 #include "FRMFormatoCampos.h"
 #include "FRMFormatoLetra.h"
+#include "FRMSalida.h"
+#include "ImpresionWindows.h"
 #include "LienzoFormato.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
 #include "RutinasDorselCamposFormato.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
 #include "Twips.h"
 #include "VentanasDelSistema.h"
 
@@ -30,6 +39,12 @@
 namespace {
 
 const QString kTituloFormato = QStringLiteral("Formato de Comprobante");
+const QString kTituloPrueba = QStringLiteral("Prueba de Impresión");
+// The tax authority's barcode the test print samples: tax id, voucher type, point of sale,
+// authorisation code, expiry and check digit.
+const QString kBarrasDeMuestra = QStringLiteral("1111111111101222233333333333333201112315");
+const QStringList kConBarras{QStringLiteral("FC"), QStringLiteral("NC"), QStringLiteral("ND"),
+                             QStringLiteral("FO")};
 constexpr int kPestaniaFondo = 4;
 
 int numeroDe(const QLineEdit *campo)
@@ -187,6 +202,7 @@ FRMFormato::FRMFormato(QWidget *padre)
     });
     connect(cargarImagen, &QPushButton::clicked, this, &FRMFormato::CargarImagen);
     connect(m_cargarComprobante, &QPushButton::clicked, this, &FRMFormato::CargarComprobante);
+    connect(m_imprimirComprobante, &QPushButton::clicked, this, &FRMFormato::ImprimirComprobante);
     for (int s = 0; s < 4; ++s) {
         std::array<LienzoFormato *, 2> propios{m_lienzos[s], s < 3 ? m_letras[s] : nullptr};
         for (LienzoFormato *l : propios) {
@@ -406,7 +422,7 @@ void FRMFormato::entroEdicion()
     m_copias->clear();
     m_copias->addItems(DisenoFormato::CargoCopiasComprobantes(m_codigo));
     m_cargarComprobante->setEnabled(m_copias->count() > 0);
-    m_imprimirComprobante->setEnabled(false);
+    m_imprimirComprobante->setEnabled(m_copias->count() > 0);
     cargoCampos();
     inicializoSegunRenglon();
 }
@@ -722,4 +738,141 @@ void FRMFormato::CargarComprobante()
             fondo->Coloco(static_cast<int>(i), e,
                           DisenoFormato::FilaEnVista(e, ultima, *espaciado));
     }
+}
+
+void FRMFormato::ImprimirComprobante()
+{
+    if (m_copias->currentIndex() < 0)
+        return;
+    m_imprimirComprobante->setEnabled(false);
+    struct Habilito
+    {
+        QPushButton *b;
+        ~Habilito() { b->setEnabled(true); }
+    } habilito{m_imprimirComprobante};
+    const QString imagen = m_imagen->text().trimmed();
+    int comprobantes = 1;
+    if (Dialogos::MsgBox(QStringLiteral("Desea imprimir dos comprobantes para controlar el salto "
+                                        "de pagina."),
+                         Dialogos::Icono::Pregunta, kTituloPrueba,
+                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
+        comprobantes = 2;
+        if (!imagen.isEmpty() &&
+            Dialogos::MsgBox(QStringLiteral("Si desea controlar el salto de pagina se recomienda "
+                                            "hacerlo sin la imagen de fondo, una vez terminada "
+                                            "las pruebas agregue la imagen de fondo al formato "
+                                            "del comprobante."),
+                             Dialogos::Icono::Informacion, kTituloPrueba,
+                             Dialogos::Botones::AceptarCancelar,
+                             Dialogos::Respuesta::Cancelar) != Dialogos::Respuesta::Aceptar)
+            return;
+    }
+    const bool barras =
+        DatosGenerales.PAIS.trimmed().isEmpty() && kConBarras.contains(m_tipoEditado);
+    if (barras)
+        Dialogos::MsgBox(QStringLiteral("Para simular la impresión del Código de Barras de la "
+                                        "AFIP, si se incluyo en el comprobante, se asumirá el "
+                                        "valor:\n\n") +
+                             kBarrasDeMuestra +
+                             QStringLiteral("\n\nCUIT=11111111111\nTipo de Comprobante=01\n"
+                                            "Sucursal=2222\nCAI/CAE=33333333333333\n"
+                                            "Vencimiento CAI/CAE=31/12/2011\nDígito "
+                                            "Verificador=5"),
+                         Dialogos::Icono::Informacion, kTituloPrueba);
+    CodigoConsulta = QStringLiteral("Y");
+    {
+        FRMSalida salida(this);
+        salida.exec();
+    }
+    if (CodigoConsulta != QLatin1String("ACEPTAR"))
+        return;
+    RegistroListado r = ListadoGlobal;
+    // A test voucher prints whole, from its first page.
+    r.HojaActual = 0;
+    r.DesdeHoja = 0;
+    const FilaFormato::Fondo fondo = FilaFormato::DesarmoFondo(
+        FilaFormato::FuncionFondo({imagen, 0, 0}, DirectorioEmpresaActual),
+        DirectorioEmpresaActual);
+    const std::optional<DisenoFormato::Espaciado> espaciado =
+        DisenoFormato::EspaciadoDeCopia(m_copias->currentText().section(u';', 0, 0), m_codigo);
+    if (!espaciado)
+        return;
+    RutinasDorsel::FormatoComprobante formato;
+    RutinasDorsel::InterpretoFormato(m_modelo.FilasDePrueba(), formato);
+    if (!kConBarras.contains(m_tipoEditado))
+        EncriptaBarras::FuenteBarrasActual.clear();
+    const QString textoBarras =
+        barras
+            ? EncriptaBarras::ArmoTextoBarras(kBarrasDeMuestra, EncriptaBarras::FuenteBarrasActual,
+                                              DatosGenerales.PAIS, DatosGenerales.NMOD)
+            : QString();
+    const bool leyenda =
+        QStringList{QStringLiteral("FC"), QStringLiteral("NC"), QStringLiteral("ND")}.contains(
+            m_tipoEditado);
+    do {
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return;
+        bool conNombre = false;
+        std::vector<std::array<QString, 2>> atributos(RutinasDorsel::kLineasFormato + 1);
+        std::vector<QString> lineas(RutinasDorsel::kLineasFormato + 1);
+        const auto imprimo = [&](const QString &linea, const QString &antes,
+                                 const QString &despues) {
+            conNombre = conNombre || linea.contains(QLatin1String("Nombre de la Empresa"));
+            atributos[1] = {antes, despues};
+            lineas[1] = linea;
+            RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
+            r.Linea = RutinasImpresion::LineaConAtributos;
+            RutinasImpresion::ImprimoLinea(r);
+            RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
+            return !r.Cancelado;
+        };
+        const auto blancas = [&](int cuantas) {
+            for (int i = 0; i < cuantas; ++i)
+                if (!imprimo({}, {}, {}))
+                    return false;
+            return true;
+        };
+        const auto seccion = [&](QChar letra, int hasta, bool soloConTexto, int &impresas) {
+            QStringList etiquetas;
+            QList<double> numeros;
+            m_modelo.ValoresDeMuestra(letra, etiquetas, numeros);
+            if (letra != u'I' && leyenda)
+                RutinasDorsel::CargoLeyendaMotivo(QStringLiteral("10"), QString(letra), etiquetas);
+            if (barras && letra != u'I')
+                etiquetas[letra == u'C' ? 48 : 31] = textoBarras;
+            QString nombre(letra);
+            const qsizetype cantidad = letra == u'C'   ? formato.Cabeza.size()
+                                       : letra == u'I' ? formato.Items.size()
+                                                       : formato.Pie.size();
+            RutinasDorsel::LineasImpresion salida;
+            RutinasDorsel::ArmoLineasImpresion(static_cast<int>(cantidad), nombre, formato, salida,
+                                               numeros, numeros, etiquetas);
+            impresas = 0;
+            for (int n = 1; n <= hasta; ++n) {
+                if (soloConTexto && salida.Lineas[n].trimmed().isEmpty())
+                    continue;
+                if (!imprimo(salida.Lineas[n], salida.Control[1][n], salida.Control[2][n]))
+                    return false;
+                ++impresas;
+            }
+            return true;
+        };
+        for (int v = 0; v < comprobantes && !r.Cancelado; ++v) {
+            RutinasImpresion::ImprimoImagenFondo(r, fondo.imagen, numeroDe(m_x), numeroDe(m_y));
+            int impresas = 0;
+            conNombre = false;
+            if (!seccion(u'C', formato.MaximoCabeza, false, impresas) ||
+                !blancas(espaciado->cabezaItems) ||
+                !seccion(u'I', formato.MaximoItems, true, impresas) ||
+                !blancas(espaciado->items - impresas) ||
+                !seccion(u'P', formato.MaximoPie, false, impresas) ||
+                !imprimo(conNombre ? QString() : DatosGenerales.NombreEmpresa.trimmed(), {}, {}) ||
+                !blancas(espaciado->pieCabeza - 1))
+                break;
+        }
+        RutinasImpresion::PreparoImpresoraWindows(r, false);
+        if (r.Cancelado)
+            return;
+    } while (!RutinasDorsel::PreguntoImpresionCorrecta(kTituloPrueba));
 }

@@ -54,6 +54,9 @@ public:
     // The copy chosen, laid out on the background canvas.
     void CargarComprobante();
     void CargarImagen();
+    // Prints one or two test vouchers of the chosen copy with sample values, until the user
+    // says they printed right.
+    void ImprimirComprobante();
 
 private:
     void refrescoLista();

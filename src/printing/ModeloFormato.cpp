@@ -665,6 +665,26 @@ QList<FormatoListado> ListoFormatos()
     return formatos;
 }
 
+void ModeloFormato::ValoresDeMuestra(QChar seccion, QStringList &etiquetas,
+                                     QList<double> &numeros) const
+{
+    etiquetas = QStringList(RutinasDorsel::kUltimoCampoFormato + 1);
+    numeros = QList<double>(RutinasDorsel::kUltimoCampoFormato + 1, 0);
+    for (qsizetype i = 1; i < Elementos.size(); ++i) {
+        const ElementoFormato &e = Elementos.at(i);
+        if (e.seccion != seccion || !e.esCampo())
+            continue;
+        bool ok = false;
+        const int slot = e.codigo.mid(1, 2).toInt(&ok);
+        if (!ok || slot < 0 || slot > RutinasDorsel::kUltimoCampoFormato)
+            continue;
+        if (e.codigo.startsWith(u'N'))
+            numeros[slot] = static_cast<double>(i);
+        else
+            etiquetas[slot] = e.descripcion;
+    }
+}
+
 bool ExisteFormato(const QString &codigo)
 {
     if (codigo.trimmed().isEmpty())

@@ -171,6 +171,9 @@ public:
     QList<RutinasDorsel::FilaDeFormato> FilasDePrueba() const;
     // The highest line of any header element.
     int UltimaLineaCabeza() const;
+    // The test print's sample values of a section: each text field's slot its description,
+    // each numeric field's slot (of the items' array for the items) the element's index.
+    void ValoresDeMuestra(QChar seccion, QStringList &etiquetas, QList<double> &numeros) const;
 
 private:
     int filasDe(QChar seccion) const;

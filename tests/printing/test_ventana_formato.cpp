@@ -3,10 +3,16 @@
 // changed, and a copy previewed on the background canvas.
 
 #include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMFormato.h"
+#include "FRMSalida.h"
 #include "LienzoFormato.h"
+#include "ProgramaFalso.h"
+#include "TextoDePdf.h"
 #include "Twips.h"
+#include "VentanasDePrueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,8 +112,7 @@ TEST_P(VentanaFormato, UnCampoPuestoConElMouseSeGrabaSeCopiaYSeRelee)
     EXPECT_EQ(pedidos.at(0).at(1).toInt(), 3);
     EXPECT_EQ(pedidos.at(0).at(2).toInt(), 12);
     std::unique_ptr<QMenu> menu(v.ArmoMenu(u'C', &v));
-    const QString comando =
-        comandoDe(menu.get(), QStringLiteral("Cotización"));
+    const QString comando = comandoDe(menu.get(), QStringLiteral("Cotización"));
     ASSERT_TRUE(comando.startsWith(QStringLiteral("NN"))) << comando.toStdString();
     v.Procesar(u'C', comando, 3, 12);
     ASSERT_EQ(v.Modelo().Elementos.size(), 2);
@@ -215,5 +220,71 @@ TEST_P(VentanaFormato, UnaLetraMasAnchaConservaLasCeldasYLaVistaSigueALaCopia)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaFormato);
+
+} // namespace
+
+namespace {
+
+class PruebaDeFormato : public EstacionDePrueba
+{
+};
+
+// The test print of a copy with two lines between header and items, three item lines and two
+// after the foot, read back from the PDF it printed; answered "No", it prints again.
+TEST_P(PruebaDeFormato, LaPruebaImprimeLaCopiaConSusBlancosYElNombreDeLaEmpresa)
+{
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
+    definoPdf(QStringLiteral("Pruebas PDF"));
+    // The printed document opens for the user: a stand-in of the desktop's opener notes which.
+    ProgramaFalso abridor(QStringLiteral("xdg-open"));
+    filaTablas(QStringLiteral("SI141OP11"), QStringLiteral("Original").leftJustified(15) +
+                                                QStringLiteral("S0203021") + QStringLiteral("1"));
+    FRMFormato v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.COMTipoComp()->setValor(QStringLiteral("OP"));
+    v.findChild<QLineEdit *>(QStringLiteral("TXTFormato"))->setText(QStringLiteral("1"));
+    v.findChild<QPushButton *>(QStringLiteral("CMDNuevo"))->click();
+    ASSERT_TRUE(v.Editando());
+    const auto literal = [&v](int seccion, int linea, const QString &texto) {
+        v.TABDatos()->setCurrentIndex(seccion + 1);
+        v.Procesar(u'C', QStringLiteral("N"), linea, 1);
+        DisenoFormato::ElementoFormato &e = v.Modelo().Elementos.last();
+        e.texto = e.descripcion = texto;
+        e.longitud = static_cast<int>(texto.size());
+    };
+    literal(0, 1, QStringLiteral("ORDEN DE PAGO"));
+    literal(0, 2, QStringLiteral("Proveedor"));
+    literal(1, 1, QStringLiteral("Factura"));
+    literal(2, 1, QStringLiteral("Total"));
+    v.TABDatos()->setCurrentIndex(4);
+    ASSERT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDImprimirComprobante"))->isEnabled());
+
+    alMostrarse<FRMSalida>([](FRMSalida *salida) {
+        auto *combo = salida->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("I02")));
+        salida->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    dialogos.respondo(Dialogos::Respuesta::No); // one voucher
+    dialogos.respondo(Dialogos::Respuesta::No); // it did not print right: again
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.ImprimirComprobante();
+    QStringList preguntas;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        preguntas << m.texto;
+    EXPECT_EQ(preguntas.count(QStringLiteral("Impresión Correcta ?")), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !abridor.argumentos().isEmpty(); }, 30000));
+    const QStringList lineas = TextoDePdf(abridor.argumentos().first())
+                                   .normalized(QString::NormalizationForm_C)
+                                   .remove(QLatin1Char('\f'))
+                                   .split(QLatin1Char('\n'));
+    EXPECT_EQ(lineas.mid(0, 9),
+              (QStringList{QStringLiteral("ORDEN DE PAGO"), QStringLiteral("Proveedor"), QString(),
+                           QString(), QStringLiteral("Factura"), QString(), QString(),
+                           QStringLiteral("Total"), QStringLiteral("Ferretería del Sur")}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(PruebaDeFormato);
 
 } // namespace
