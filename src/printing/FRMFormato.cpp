@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -58,6 +59,7 @@ FRMFormato::FRMFormato(QWidget *padre)
     : QDialog(padre), m_pestanias(new QTabWidget(this)), m_lista(new QTreeWidget),
       m_formato(new QLineEdit), m_tipo(new ComboMultiColumna), m_imagen(new QLineEdit),
       m_x(new QLineEdit), m_y(new QLineEdit), m_copias(new QComboBox),
+      m_cargarImagen(new QPushButton(QStringLiteral("Cargar Imagen"))),
       m_cargarComprobante(new QPushButton(QStringLiteral("Cargar Comprobante"))),
       m_imprimirComprobante(new QPushButton(QStringLiteral("Imprimir Comprobante"))),
       m_coordenadas(new QLabel(this)),
@@ -118,12 +120,15 @@ FRMFormato::FRMFormato(QWidget *padre)
         auto *fila = new QHBoxLayout(pagina);
         m_letras[s] = new LienzoFormato(1, DisenoFormato::MaximoLineas(s));
         m_letras[s]->setObjectName(QStringLiteral("LBLSectorLetra%1").arg(s));
-        m_letras[s]->setCuadricula(true);
-        m_letras[s]->setFixedWidth(60);
+        m_letras[s]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_letras[s]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_lienzos[s] = new LienzoFormato(FilaFormato::kColumnas, DisenoFormato::MaximoLineas(s));
         m_lienzos[s]->setObjectName(QStringLiteral("LBLSector%1").arg(s));
         fila->addWidget(m_letras[s]);
         fila->addWidget(m_lienzos[s], 1);
+        // The font column scrolls with its section's lines.
+        connect(m_lienzos[s]->verticalScrollBar(), &QScrollBar::valueChanged,
+                m_letras[s]->verticalScrollBar(), &QScrollBar::setValue);
         m_pestanias->addTab(pagina, pestanias[s]);
     }
     auto *fondo = new QWidget;
@@ -136,7 +141,7 @@ FRMFormato::FRMFormato(QWidget *padre)
     m_imprimirComprobante->setObjectName(QStringLiteral("CMDImprimirComprobante"));
     auto *examinar = new QPushButton(QStringLiteral("...."));
     examinar->setObjectName(QStringLiteral("CMDExaminar"));
-    auto *cargarImagen = new QPushButton(QStringLiteral("Cargar Imagen"));
+    QPushButton *cargarImagen = m_cargarImagen;
     cargarImagen->setObjectName(QStringLiteral("CMDCargarImagen"));
     auto *archivo = new QHBoxLayout;
     archivo->addWidget(m_imagen, 1);
@@ -301,8 +306,11 @@ void FRMFormato::inicializoSegunRenglon()
         1, Twips::DePixeles(QFontMetrics(letra).horizontalAdvance(QStringLiteral("A")), dpi));
     for (LienzoFormato *l : m_lienzos)
         l->setGeometria(ancho, m_altoLinea);
-    for (LienzoFormato *l : m_letras)
-        l->setGeometria(ancho, m_altoLinea);
+    // The font column is wide enough for "I-F".
+    for (LienzoFormato *l : m_letras) {
+        l->setGeometria(3 * ancho, m_altoLinea);
+        l->setFixedWidth(Twips::APixeles(3 * ancho + 50, dpi) + 2 * l->frameWidth());
+    }
     colocoTodo();
 }
 
@@ -417,6 +425,8 @@ void FRMFormato::entroEdicion()
     }
     setWindowTitle(kTituloFormato + u' ' + m_codigo + u' ' + nombreTipo());
     m_imagen->setText(m_modelo.Fondo.imagen);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cargarImagen, m_x, m_y})
+        w->setEnabled(!m_modelo.Fondo.imagen.trimmed().isEmpty());
     m_x->setText(QString::number(m_modelo.Fondo.x));
     m_y->setText(QString::number(m_modelo.Fondo.y));
     m_copias->clear();
@@ -499,6 +509,7 @@ void FRMFormato::Cancelar()
     m_elementoCopiado.reset();
     m_letraCopiada.reset();
     m_imagen->clear();
+    m_cargarImagen->setEnabled(false);
     m_x->clear();
     m_y->clear();
     m_copias->clear();

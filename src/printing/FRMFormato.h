@@ -89,6 +89,7 @@ private:
     QLineEdit *m_x;
     QLineEdit *m_y;
     QComboBox *m_copias;
+    QPushButton *m_cargarImagen;
     QPushButton *m_cargarComprobante;
     QPushButton *m_imprimirComprobante;
     QLabel *m_coordenadas;

@@ -9,6 +9,7 @@
 #include "TablasCombos.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +39,8 @@ FRMReportesReng::FRMReportesReng(QWidget *padre)
     setObjectName(QStringLiteral("FRMReportesReng"));
     setWindowTitle(QStringLiteral("Reportes - Renglones"));
     m_lista->setObjectName(QStringLiteral("LSTDatos"));
+    // The items show the rows' positions: a fixed-pitch face keeps them in columns.
+    m_lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_pestanias->setObjectName(QStringLiteral("SSIndexTab1"));
     using Campos::Tipo;
     std::vector<Campos::Campo> campos{
@@ -117,6 +120,7 @@ FRMReportesReng::FRMReportesReng(QWidget *padre)
         botones->addWidget(b);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_lista, 1);
+    todo->addWidget(m_pestanias);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
@@ -189,8 +193,14 @@ void FRMReportesReng::elijo(int fila)
     if (m_pestanias->currentIndex() == 0) {
         m_grupo = item.left(3).toInt();
         m_campos->setValor(QStringLiteral("TXTGrupo"), item.left(3));
-        m_campos->setValor(QStringLiteral("TXTTexto"), item.mid(4, 30).trimmed());
-        m_campos->setValor(QStringLiteral("TXTMeses"), item.mid(34, 40).trimmed());
+        // Trailing blanks only: a month's slot keeps its place.
+        const auto sinFinales = [](QString texto) {
+            while (texto.endsWith(u' '))
+                texto.chop(1);
+            return texto;
+        };
+        m_campos->setValor(QStringLiteral("TXTTexto"), sinFinales(item.mid(4, 30)));
+        m_campos->setValor(QStringLiteral("TXTMeses"), sinFinales(item.mid(34, 40)));
         return;
     }
     limpioCampos();

@@ -106,7 +106,8 @@ TEST_P(VentanaReportes, LaCabezaTipeadaSeGrabaYSusTitulosBorradosSeEliminan)
 
 TEST_P(VentanaReportes, LosRenglonesSeGrabanCopianYGeneranSusCuentas)
 {
-    filaTablas(QStringLiteral("SIRE10700500"), QStringLiteral("Bancos"));
+    filaTablas(QStringLiteral("SIRE10700500"),
+               QStringLiteral("Bancos").leftJustified(30) + QStringLiteral(" 1 2"));
     filaTablas(QStringLiteral("SIRE10700507"), QStringLiteral("1.1.01"));
     RespuestaConsulta = QStringLiteral("07");
     FRMReportesReng v;
@@ -116,6 +117,8 @@ TEST_P(VentanaReportes, LosRenglonesSeGrabanCopianYGeneranSusCuentas)
     ASSERT_EQ(v.LSTDatos()->count(), 1);
     Campos::Tabla &campos = v.CamposRenglon();
     EXPECT_EQ(campos.Valor(QStringLiteral("TXTGrupo")).toString(), QStringLiteral("005"));
+    // The months keep their slots: " 1" is the first.
+    EXPECT_EQ(campos.Valor(QStringLiteral("TXTMeses")).toString(), QStringLiteral(" 1 2"));
 
     // A new line; a months text with 25 is refused first.
     tipeo(campos.Control(QStringLiteral("TXTGrupo")), QStringLiteral("3"));
