@@ -28,6 +28,7 @@
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -262,6 +263,10 @@ FRMFormato::FRMFormato(QWidget *padre)
                         l->Panel(indice)->setToolTip(e.ayuda());
                     });
         }
+    }
+    for (int s = 0; s < 3; ++s) {
+        m_lienzos[s]->installEventFilter(this);
+        m_letras[s]->installEventFilter(this);
     }
     resize(1000, 640);
     RutinasGenerales::InicializoFormulario(this);
@@ -886,4 +891,30 @@ void FRMFormato::ImprimirComprobante()
         if (r.Cancelado)
             return;
     } while (!RutinasDorsel::PreguntoImpresionCorrecta(kTituloPrueba));
+}
+
+bool FRMFormato::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    for (int s = 0; s < 3; ++s)
+        for (LienzoFormato *l : {m_lienzos[s], m_letras[s]}) {
+            if (objeto != l)
+                continue;
+            const QChar origen = l == m_lienzos[s] ? QChar(u'C') : QChar(u'L');
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            const bool enter = RutinasGenerales::EsEnter(evento);
+            m_seccion = s;
+            // On a panel, Enter opens its properties and Delete deletes it; on the canvas,
+            // Enter and Insert make a new one at line 1, column 1.
+            if (m_seleccion == l && l->Seleccionado() > 0 && (enter || tecla == Qt::Key_Delete)) {
+                Procesar(origen, enter ? QStringLiteral("M") : QStringLiteral("E"));
+                return true;
+            }
+            if (enter || tecla == Qt::Key_Insert) {
+                Procesar(origen, QStringLiteral("N"));
+                return true;
+            }
+        }
+    return QDialog::eventFilter(objeto, evento);
 }

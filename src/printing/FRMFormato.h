@@ -58,6 +58,9 @@ public:
     // says they printed right.
     void ImprimirComprobante();
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void refrescoLista();
     void entroEdicion();

@@ -139,6 +139,18 @@ TEST_P(VentanaFormato, UnCampoPuestoConElMouseSeGrabaSeCopiaYSeRelee)
     EXPECT_EQ(v.Modelo().Elementos.at(2).descripcion, QStringLiteral("Total Facturas Pagadas"));
     EXPECT_NE(v.Lienzo(2)->Panel(2), nullptr);
 
+    // Insert on the canvas makes a literal at line 1, column 1; Delete on it takes it away.
+    QTest::keyClick(cabeza, Qt::Key_Insert);
+    ASSERT_EQ(v.Modelo().Elementos.size(), 4);
+    EXPECT_EQ(v.Modelo().Elementos.at(3).linea, 1);
+    EXPECT_EQ(v.Modelo().Elementos.at(3).codigo, QStringLiteral("L"));
+    const QPoint nuevo = cabeza->EnPantalla(cabeza->Panel(3)->rect()).center();
+    QTest::mouseClick(cabeza->viewport(), Qt::LeftButton, {}, nuevo);
+    ASSERT_EQ(cabeza->Seleccionado(), 3);
+    QTest::keyClick(cabeza, Qt::Key_Delete);
+    EXPECT_TRUE(v.Modelo().Elementos.at(3).libre());
+    EXPECT_EQ(cabeza->Panel(3), nullptr);
+
     // A line font on header line 5.
     v.TABDatos()->setCurrentIndex(1);
     v.Procesar(u'L', QStringLiteral("N"), 5);
