@@ -239,6 +239,7 @@ void FRMFormatoCheque::Eliminar()
 void FRMFormatoCheque::entroEdicion()
 {
     m_descripcion = m_nombre->text().trimmed();
+    m_lienzo->Limpio();
     m_aceptar->setEnabled(true);
     m_pestanias->setTabEnabled(1, true);
     m_pestanias->setCurrentIndex(1);
@@ -251,7 +252,10 @@ void FRMFormatoCheque::entroEdicion()
 
 void FRMFormatoCheque::colocoTodo()
 {
-    m_lienzo->Limpio();
+    // The panels of entries still in use stay the same panels, put back on their cells.
+    for (int i : m_lienzo->Indices())
+        if (i >= m_modelo.Elementos.size() || m_modelo.Elementos.at(i).libre())
+            m_lienzo->Quito(i);
     for (qsizetype i = 1; i < m_modelo.Elementos.size(); ++i)
         if (!m_modelo.Elementos.at(i).libre())
             m_lienzo->Coloco(static_cast<int>(i), m_modelo.Elementos.at(i));

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -128,7 +129,7 @@ TEST_P(VentanaFormatoCheque, ElMouseMueveYEnsanchaLosCamposDeCeldaEnCelda)
     LienzoFormato *lienzo = v.Lienzo();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lienzo->viewport()));
     v.Procesar(QStringLiteral("NN0"), 3, 10);
-    PanelFormato *panel = lienzo->Panel(1);
+    const PanelFormato *panel = lienzo->Panel(1);
     ASSERT_NE(panel, nullptr);
 
     // Moved five columns right and two lines down.
@@ -145,8 +146,9 @@ TEST_P(VentanaFormatoCheque, ElMouseMueveYEnsanchaLosCamposDeCeldaEnCelda)
     EXPECT_EQ(panel->toolTip(), QStringLiteral("Importe Línea = 5 Columna = 15 Ancho = 14"));
     EXPECT_EQ(lienzo->Seleccionado(), 1);
 
-    // Handle 3 (the right side) widens it by four columns.
+    // Handle 3 (the right side) widens it by four columns; aligning keeps the same panel.
     v.Procesar(QStringLiteral("7"));
+    ASSERT_EQ(lienzo->Panel(1), panel);
     lienzo->Selecciono(1);
     QRect r = lienzo->EnPantalla(panel->rect());
     const QPoint derecha(r.right() + 2, r.center().y());
@@ -174,6 +176,22 @@ TEST_P(VentanaFormatoCheque, ElMouseMueveYEnsanchaLosCamposDeCeldaEnCelda)
     v.Modelo().EliminoCampo(2);
     v.Procesar(QStringLiteral("DD"));
     EXPECT_EQ(v.Modelo().Elementos.at(1).columna, 34);
+
+    // Dropped partly off the sheet's left: the coordinates turn red while dragging, and the
+    // save refuses the column.
+    v.Procesar(QStringLiteral("7"));
+    QSignalSpy coordenadas(lienzo, &LienzoFormato::Coordenadas);
+    const QRect fuera = lienzo->EnPantalla(panel->rect());
+    arrastro(lienzo, fuera.center(), fuera.center() - QPoint(pixeles(40 * 105, lienzo), 0));
+    ASSERT_GE(coordenadas.size(), 2);
+    EXPECT_TRUE(coordenadas.at(coordenadas.size() - 1).at(1).toBool() ||
+                coordenadas.at(coordenadas.size() - 2).at(1).toBool());
+    EXPECT_LE(v.Modelo().Elementos.at(1).columna, 0);
+    dialogos.olvido();
+    EXPECT_FALSE(v.Aceptar());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("La columna del Campo Importe no puede ser menor a 1."));
     EXPECT_TRUE(finales.isEmpty());
 }
 
