@@ -297,6 +297,51 @@ TEST_P(PruebaDeFormato, LaPruebaImprimeLaCopiaConSusBlancosYElNombreDeLaEmpresa)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// An invoice's test print with a blank country: the barcode sample is announced and printed
+// with the font its line names; two vouchers when asked for.
+TEST_P(PruebaDeFormato, LaFacturaImprimeLaMuestraDelCodigoDeBarras)
+{
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería del Sur");
+    DatosGenerales.PAIS.clear();
+    definoPdf(QStringLiteral("Pruebas PDF"));
+    ProgramaFalso abridor(QStringLiteral("xdg-open"));
+    filaTablas(QStringLiteral("SI141FC11"), QStringLiteral("Original").leftJustified(15) +
+                                                QStringLiteral("S0001011") + QStringLiteral("1"));
+    FRMFormato v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.COMTipoComp()->setValor(QStringLiteral("FC"));
+    v.findChild<QLineEdit *>(QStringLiteral("TXTFormato"))->setText(QStringLiteral("1"));
+    v.findChild<QPushButton *>(QStringLiteral("CMDNuevo"))->click();
+    ASSERT_TRUE(v.Editando());
+    std::unique_ptr<QMenu> menu(v.ArmoMenu(u'C', &v));
+    const QString barras = comandoDe(menu.get(), QStringLiteral("Código de Barras AFIP"));
+    ASSERT_FALSE(barras.isEmpty());
+    v.Procesar(u'C', barras, 2, 1);
+    v.Procesar(u'L', QStringLiteral("N"), 2);
+    v.Modelo().Letras[1].inicio = DisenoFormato::CodigoLetra::Desde(QStringLiteral("128AB"));
+    v.TABDatos()->setCurrentIndex(4);
+
+    alMostrarse<FRMSalida>([](FRMSalida *salida) {
+        auto *combo = salida->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("I02")));
+        salida->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);      // two vouchers
+    dialogos.respondo(Dialogos::Respuesta::Aceptar); // the barcode sample
+    dialogos.respondo(Dialogos::Respuesta::Si);      // it printed right
+    v.ImprimirComprobante();
+    ASSERT_GE(dialogos.mostrados().size(), 2);
+    EXPECT_TRUE(dialogos.mostrados().at(1).texto.startsWith(
+        QStringLiteral("Para simular la impresión del Código de Barras de la AFIP")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !abridor.argumentos().isEmpty(); }, 30000));
+    const QString texto = TextoDePdf(abridor.argumentos().first());
+    EXPECT_EQ(texto.count(QStringLiteral("{1111111111101222233333333333333201112315~")), 2)
+        << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Ferretería del Sur")), 2);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(PruebaDeFormato);
 
 } // namespace
