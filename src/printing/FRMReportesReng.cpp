@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -136,6 +137,18 @@ FRMReportesReng::FRMReportesReng(QWidget *padre)
                 if (!m_campos->Valor(QStringLiteral("TXTCuenta")).toString().trimmed().isEmpty())
                     ValidaCuenta();
             });
+    auto *cuenta = m_campos->Control<QLineEdit>(QStringLiteral("TXTCuenta"));
+    cuenta->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cuenta, &QWidget::customContextMenuRequested, this, [this, cuenta] {
+        RespuestaConsulta.clear();
+        if (RutinasPemrin::ConsultoCuentasFondos(cuenta) &&
+            !RespuestaConsulta.trimmed().isEmpty()) {
+            cuenta->setText(RespuestaConsulta.left(12).trimmed());
+            ValidaCuenta();
+        }
+        RespuestaConsulta.clear();
+    });
+    m_lista->installEventFilter(this);
     resize(760, 520);
     RutinasGenerales::InicializoFormulario(this);
     limpioCampos();
@@ -386,4 +399,41 @@ void FRMReportesReng::GeneroCuentas()
     }
     m_generar->setEnabled(true);
     CargaRenglones();
+}
+
+EfectoEnter FRMReportesReng::AlEnter(QWidget *control)
+{
+    const auto es = [this, control](const char *nombre) {
+        return control == m_campos->Control(QString::fromLatin1(nombre));
+    };
+    if (es("TXTCuenta"))
+        return ValidaCuenta() ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    if (es("TXTMeses") || es("TXTSumaReng")) {
+        findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->setFocus();
+        return EfectoEnter::Queda;
+    }
+    if (control == m_lista) {
+        m_campos
+            ->Control(m_pestanias->currentIndex() == 0 ? QStringLiteral("TXTTexto")
+                                                       : QStringLiteral("TXTCuenta"))
+            ->setFocus();
+        return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMReportesReng::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_lista && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Delete) {
+            Eliminar();
+            return true;
+        }
+        if (tecla == Qt::Key_Insert) {
+            AlEnter(m_lista);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }

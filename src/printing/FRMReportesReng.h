@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RutinasGeneralesFormularios.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -13,7 +15,7 @@ class Tabla;
 
 // "Reportes - Renglones": the lines of one user report, and the accounts of each line. The
 // report's code comes in RespuestaConsulta, as the head editor leaves it.
-class FRMReportesReng final : public QDialog
+class FRMReportesReng final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -33,6 +35,13 @@ public:
     void Eliminar();
     void Copiar();
     void GeneroCuentas();
+
+    // Enter checks the account (staying on it when refused), leaves the months and the sum for
+    // "&Aceptar", and on the list goes into the current tab's fields.
+    EfectoEnter AlEnter(QWidget *control) override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void elijo(int fila);

@@ -112,6 +112,7 @@ TEST_P(VentanaReportes, LosRenglonesSeGrabanCopianYGeneranSusCuentas)
     RespuestaConsulta = QStringLiteral("07");
     FRMReportesReng v;
     v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     EXPECT_EQ(v.Codigo(), QStringLiteral("07"));
     EXPECT_TRUE(RespuestaConsulta.isEmpty());
     ASSERT_EQ(v.LSTDatos()->count(), 1);
@@ -176,8 +177,12 @@ TEST_P(VentanaReportes, LosRenglonesSeGrabanCopianYGeneranSusCuentas)
     // An account typed with a bad range is refused; sequence 00 too.
     tipeo(campos.Control(QStringLiteral("TXTSecuencia")), QStringLiteral("11"));
     tipeo(campos.Control(QStringLiteral("TXTCuenta")), QStringLiteral("R000-010"));
-    EXPECT_FALSE(v.ValidaCuenta());
+    campos.Control(QStringLiteral("TXTCuenta"))->setFocus();
+    QTest::keyClick(campos.Control(QStringLiteral("TXTCuenta")), Qt::Key_Return);
     EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Error en rango"));
+    // A refused range keeps the focus there.
+    EXPECT_EQ(v.AlEnter(campos.Control(QStringLiteral("TXTCuenta"))), EfectoEnter::Queda);
+    EXPECT_FALSE(v.ValidaCuenta());
     tipeo(campos.Control(QStringLiteral("TXTCuenta")), QStringLiteral("R001-010"));
     EXPECT_TRUE(v.ValidaCuenta());
     EXPECT_TRUE(campos.Control(QStringLiteral("TXTSumaReng"))->isEnabled());
