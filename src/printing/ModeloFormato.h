@@ -58,8 +58,8 @@ struct ElementoFormato
     QString ayuda() const;
 };
 
-// One line's start and end print codes: pitch "N" normal, "C" compressed, "F" a free
-// specification (font or character sequence), blank none; emphasis "B" on, "U" off.
+// One line's start and end print codes: pitch "N" normal, "C" compressed, "F" a font or
+// character sequence of its own, blank none; emphasis "B" on, "U" off.
 struct CodigoLetra
 {
     QChar paso = u' ';
@@ -67,9 +67,9 @@ struct CodigoLetra
     QString libre;
 
     bool presente() const { return paso != u' '; }
-    // The code as its row stores it: the two letters, or the free specification.
+    // The code as its row stores it: the two letters, or the font or sequence.
     QString texto() const;
-    // The code's row text read back: longer than two characters a free specification.
+    // The code's row text read back: longer than two characters a font or sequence.
     static CodigoLetra Desde(const QString &texto);
 };
 
