@@ -1,6 +1,6 @@
 // Draws the format designers and the report lines window over a small SQLite company, saved as
-// PNG images: captura_formatos <folder>. Run it under a display (Xvfb) to look at the real
-// drawing.
+// PNG images, and keeps the PDF of a format's test print (FRMFormato-Prueba.pdf, for pdftoppm):
+// captura_formatos <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ComboMultiColumna.h"
 #include "ConstantesInicio.h"
@@ -10,15 +10,19 @@
 #include "FRMFormato.h"
 #include "FRMFormatoCheque.h"
 #include "FRMReportesReng.h"
+#include "FRMSalida.h"
+#include "ImpresorasEstacion.h"
 #include "ModeloCheque.h"
 #include "ModeloFormato.h"
 #include "ReportesUsuario.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "VentanasDePrueba.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -70,6 +74,32 @@ bool graboOrdenDePago()
                    QStringLiteral("Formato"));
 }
 
+// The workstation's PDF printer "02", and a stand-in of the desktop's opener that keeps the
+// document it is asked to open in the folder.
+bool definoPdf(const QTemporaryDir &empresa, const QString &carpeta)
+{
+    qputenv("TMOX_REGISTRO", empresa.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+    QString cero(100, u' ');
+    cero.replace(0, 11, QStringLiteral("Pruebas PDF"));
+    cero.replace(35, 4, QStringLiteral("9PDF"));
+    QString uno(100, u' ');
+    uno.replace(0, 11, QStringLiteral("Courier New"));
+    uno.replace(35, 11, QStringLiteral("Courier New"));
+    if (RutinasPemrin::GraboFuncionTablas(QStringLiteral("LPTS1020"), cero).isEmpty() ||
+        RutinasPemrin::GraboFuncionTablas(QStringLiteral("LPTS1021"), uno).isEmpty())
+        return false;
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    const QString abridor = empresa.filePath(QStringLiteral("xdg-open"));
+    QFile f(abridor);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(("#!/bin/sh\ncp \"$1\" '" + carpeta + "FRMFormato-Prueba.pdf'\n").toLocal8Bit());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", (empresa.path() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -104,6 +134,16 @@ int main(int argc, char *argv[])
         v.TABDatos()->setCurrentIndex(4);
         v.CargarComprobante();
         guardo(v, "FRMFormato-Fondo.png");
+        if (!definoPdf(empresa, carpeta))
+            return 1;
+        alMostrarse<FRMSalida>([](FRMSalida *salida) {
+            auto *combo = salida->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("I02")));
+            salida->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        dialogos.respondo(Dialogos::Respuesta::No);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v.ImprimirComprobante();
     }
     {
         DisenoCheque::ModeloCheque m;
