@@ -3,6 +3,7 @@
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasFiscal.h"
+#include "VentanasImpresion.h"
 #include "VentanasImpuestos.h"
 #include "VentanasInterfaz.h"
 #include "VentanasStock.h"
@@ -12,6 +13,7 @@
 void RegistroVentanas()
 {
     VentanasInterfaz::Registro();
+    VentanasImpresion::Registro();
     VentanasConfiguracion::Registro();
     VentanasFiscal::Registro();
     VentanasStock::Registro();

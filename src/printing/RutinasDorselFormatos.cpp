@@ -3,6 +3,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EncriptaBarras.h"
+#include "FilaFormato.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasImpresionImportes.h"
@@ -12,18 +13,13 @@ namespace RutinasDorsel {
 
 namespace {
 
-const QString kAlfabetoLineas =
-    QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy");
-constexpr int kLineasItems = 20;
-constexpr int kColumnaAntes = 0;
-constexpr int kColumnaDespues = 999;
+constexpr int kColumnaAntes = FilaFormato::kColumnaInicio;
+constexpr int kColumnaDespues = FilaFormato::kColumnaFin;
 
-// The format line that the row's first character names: 1 to 60 (1 to 20 for items); 0 when
-// it names none.
-int lineaDe(const QString &fila, int lineas)
+// The format line that an entry's first character names: 1 to 60; 0 when it names none.
+int lineaDe(const QString &entrada, int lineas)
 {
-    const int indice = fila.isEmpty() ? -1 : kAlfabetoLineas.left(lineas).indexOf(fila.at(0));
-    return indice + 1;
+    return entrada.isEmpty() ? 0 : FilaFormato::LineaDe(entrada.at(0), lineas);
 }
 
 int numero(const QString &texto)
@@ -49,26 +45,6 @@ bool esControl(int columna)
 QString idCampo(const QString &entrada)
 {
     return entrada.mid(4, 3);
-}
-
-QString sinBlancos(const QString &texto)
-{
-    return texto.trimmed().isEmpty() ? QString() : texto;
-}
-
-// The entry of a field row, FUNCION padded to 100 characters.
-QString entradaDe(const QString &funcion)
-{
-    const QString cabeza = funcion.left(11);
-    if (esControl(columnaDe(funcion)))
-        return cabeza + sinBlancos(funcion.mid(11));
-    if (funcion.at(4) == QLatin1Char('L')) {
-        const int largo = largoDe(funcion);
-        if (funcion.at(10) == QLatin1Char('S'))
-            return cabeza + sinBlancos(QString(largo, funcion.at(11)));
-        return cabeza + sinBlancos(funcion.mid(11, largo));
-    }
-    return cabeza + sinBlancos(funcion.mid(11, 15));
 }
 
 // The font of a barcode line's control text, without its size.
@@ -170,7 +146,7 @@ QString valorCampo(const QString &entrada, const QString &seccion, const QList<d
 
 } // namespace
 
-void LeoFormatoComprobante(const QString &clave, FormatoComprobante &formato)
+void InterpretoFormato(const QList<FilaDeFormato> &filas, FormatoComprobante &formato)
 {
     formato = FormatoComprobante();
     EncriptaBarras::FuenteBarrasActual.clear();
@@ -178,41 +154,39 @@ void LeoFormatoComprobante(const QString &clave, FormatoComprobante &formato)
     // its font.
     std::array<QString, kLineasFormato + 1> controlCabeza, controlPie;
 
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), clave);
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const QString funcion = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
-        const QString claveFila = rst.Texto(QStringLiteral("CLAVE"));
-        const QString letra = claveFila.mid(6, 1);
-        if (letra == QLatin1String("B")) {
-            if (claveFila.mid(7, 3) != QLatin1String("000"))
+    for (const FilaDeFormato &fila : filas) {
+        const QString funcion = fila.funcion.leftJustified(FilaFormato::kLargo);
+        const QChar letra = fila.grupo;
+        if (letra == u'B') {
+            if (fila.secuencia != 0)
                 continue;
-            formato.Imagen = funcion.mid(1, 89).trimmed();
-            if (!formato.Imagen.isEmpty() && !formato.Imagen.contains(QLatin1Char('\\')) &&
-                !formato.Imagen.contains(QLatin1Char('/')))
-                formato.Imagen.prepend(DirectorioEmpresaActual);
-            formato.ImagenX = RutinasGenerales::ConviertoNumero(funcion.mid(90, 5));
-            formato.ImagenY = RutinasGenerales::ConviertoNumero(funcion.mid(95, 5));
+            const FilaFormato::Fondo fondo =
+                FilaFormato::DesarmoFondo(funcion, DirectorioEmpresaActual);
+            formato.Imagen = fondo.imagen;
+            formato.ImagenX = fondo.x;
+            formato.ImagenY = fondo.y;
             continue;
         }
         SeccionFormato seccion;
-        if (letra == QLatin1String("C"))
+        if (letra == u'C')
             seccion = Cabeza;
-        else if (letra == QLatin1String("I"))
+        else if (letra == u'I')
             seccion = Items;
-        else if (letra == QLatin1String("P"))
+        else if (letra == u'P')
             seccion = Pie;
         else
             continue;
-        const int linea = lineaDe(funcion, seccion == Items ? kLineasItems : kLineasFormato);
-        if (linea == 0)
+        const FilaFormato::Elemento elemento =
+            FilaFormato::Desarmo(funcion, FilaFormato::LineasDe(letra));
+        const int linea = elemento.linea;
+        const int columna = elemento.columna;
+        if (linea == 0 || columna < 0)
             continue;
-        const int columna = columnaDe(funcion);
         if (!esControl(columna)) {
             int &ultima = formato.Columnas[linea][seccion];
-            ultima = std::max(ultima, columna + largoDe(funcion) - 1);
+            ultima = std::max(ultima, columna + elemento.longitud - 1);
         }
-        const QString entrada = entradaDe(funcion);
+        const QString entrada = FilaFormato::EntradaImpresion(funcion);
         if (seccion == Cabeza) {
             formato.MaximoCabeza = std::max(formato.MaximoCabeza, linea);
             formato.Cabeza.append(entrada);
@@ -240,6 +214,19 @@ void LeoFormatoComprobante(const QString &clave, FormatoComprobante &formato)
             fuente = fuenteDe(controlPie[lineaDe(entrada, kLineasFormato)]);
             break;
         }
+}
+
+void LeoFormatoComprobante(const QString &clave, FormatoComprobante &formato)
+{
+    QList<FilaDeFormato> filas;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), clave);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString claveFila = rst.Texto(QStringLiteral("CLAVE")).leftJustified(10);
+        filas.append(
+            {claveFila.at(6), claveFila.mid(7, 3).toInt(), rst.Texto(QStringLiteral("FUNCION"))});
+    }
+    InterpretoFormato(filas, formato);
 }
 
 void ArmoLineasImpresion(int cantidad, QString &seccion, const FormatoComprobante &formato,

@@ -36,6 +36,18 @@ struct LineasImpresion
     std::array<std::array<QString, kLineasFormato + 1>, 3> Control;
 };
 
+// A row of a format as the reader takes it: the key's group letter and sequence, and FUNCION.
+struct FilaDeFormato
+{
+    QChar grupo;
+    int secuencia = 0;
+    QString funcion;
+};
+
+// Interprets a format's rows, in the order given, as the print-time reader does: the same for
+// rows read from the database and for rows a designer has only in memory.
+void InterpretoFormato(const QList<FilaDeFormato> &filas, FormatoComprobante &formato);
+
 // Reads the rows of the format whose key is given ("SI641" + the format code) from the company
 // database, and sets the current barcode font (EncriptaBarras::FuenteBarrasActual) to the font
 // of the format's barcode line. A key without rows leaves everything empty.

@@ -119,7 +119,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRecepcionOrden",
     "FRMReciboFC",
     "FRMRelacionProvArt",
-    "FRMReportes",
     "FRMReportesSQL",
     "FRMRequerimientos",
     "FRMRetenciones",

@@ -662,7 +662,7 @@ TEST_P(Comprobantes, UnaLineaDeFormatoQueOtroPuestoCambioNoSePisa)
         l.columna = 20;
         LineasFormato::Rechazo rechazo;
         const std::optional<QString> f =
-            LineasFormato::ArmoFuncion(l, QStringLiteral("OP"), guardada, rechazo);
+            LineasFormato::ArmoFuncion(l, QStringLiteral("OP"), rechazo);
         ASSERT_TRUE(f.has_value());
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=?"), {*f, clave}));

@@ -79,7 +79,7 @@ TEST(LineasFormato, CasosDeGrabacion)
         Linea l = c.linea;
         LineasFormato::Rechazo rechazo;
         const std::optional<QString> f =
-            LineasFormato::ArmoFuncion(l, QString::fromLatin1(c.tipo), {}, rechazo);
+            LineasFormato::ArmoFuncion(l, QString::fromLatin1(c.tipo), rechazo);
         EXPECT_EQ(rechazo.campo, c.campo) << rechazo.mensaje.toStdString();
         if (c.funcion == nullptr) {
             EXPECT_FALSE(f);
@@ -96,11 +96,11 @@ TEST(LineasFormato, CasosDeGrabacion)
         EXPECT_EQ(leida.literal, l.literal);
         EXPECT_EQ(leida.dato.left(1), l.dato.left(1));
     }
-    // Over a stored line, the literal clears position 12 to the end.
+    // A field without a prefix leaves position 12 to the end blank.
     Linea sobre = linea("I", "1", 1, "A01", 10, "");
     LineasFormato::Rechazo rechazo;
-    const std::optional<QString> f = LineasFormato::ArmoFuncion(
-        sobre, QStringLiteral("RC"), QString(100, QLatin1Char('x')), rechazo);
+    const std::optional<QString> f =
+        LineasFormato::ArmoFuncion(sobre, QStringLiteral("RC"), rechazo);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->mid(11), blancos(89));
     EXPECT_EQ(LineasFormato::SectorErroneo(QStringLiteral("DC"), QStringLiteral("P")),

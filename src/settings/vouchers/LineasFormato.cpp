@@ -1,6 +1,7 @@
 #include "LineasFormato.h"
 
 #include "Dialogos.h"
+#include "FilaFormato.h"
 #include "FuncionTablas.h"
 #include "GrabacionFilas.h"
 #include "Recordset.h"
@@ -12,11 +13,9 @@ namespace LineasFormato {
 
 namespace {
 
-using FuncionTablas::EscriboTexto;
 using FuncionTablas::Leo;
 
-constexpr QLatin1String kPrefijo("SI641");
-constexpr int kLargoLiteral = 89; // positions 12 to 100
+constexpr int kLargoLiteral = FilaFormato::kLargoTexto;
 
 bool cifras(QString &f, int posicion, int ancho, int valor, const QString &campo, Campo donde,
             Rechazo &rechazo)
@@ -31,12 +30,12 @@ bool cifras(QString &f, int posicion, int ancho, int valor, const QString &campo
 
 QString ClaveCabeza(const QString &formato)
 {
-    return kPrefijo + formato.left(1) + QStringLiteral("A000");
+    return FilaFormato::Clave(formato, u'A', 0);
 }
 
 QString ClaveLinea(const QString &formato, const QString &sector, const QString &secuencia)
 {
-    return kPrefijo + formato.left(1) + sector.left(1) +
+    return FilaFormato::Prefijo(formato) + sector.left(1) +
            secuencia.trimmed().rightJustified(3, QLatin1Char('0'));
 }
 
@@ -64,8 +63,7 @@ bool AdmiteForzar(const QString &tipo, const QString &sector, const QString &dat
            QStringLiteral("FC NC ND RE RS FO").split(QLatin1Char(' ')).contains(tipo);
 }
 
-std::optional<QString> ArmoFuncion(Linea &l, const QString &tipo, const QString &almacenada,
-                                   Rechazo &rechazo)
+std::optional<QString> ArmoFuncion(Linea &l, const QString &tipo, Rechazo &rechazo)
 {
     const bool literal = EsLiteral(l.dato);
     QString texto = l.literal;
@@ -91,55 +89,50 @@ std::optional<QString> ArmoFuncion(Linea &l, const QString &tipo, const QString 
                    Campo::Literal};
         return std::nullopt;
     }
-    QString f = FuncionTablas::Completo(almacenada);
-    EscriboTexto(f, 1, 1, l.linea);
+    // The counts are checked as the stored digits take them; the row itself is the codec's.
+    QString f = FuncionTablas::Completo({});
     if (!cifras(f, 2, 3, l.columna, QStringLiteral("Posición del Dato"), Campo::Columna, rechazo) ||
         !cifras(f, 8, 2, l.longitud, QStringLiteral("Longitud del Dato"), Campo::Longitud, rechazo))
         return std::nullopt;
-    EscriboTexto(f, 5, 3, literal ? QStringLiteral("L") : l.dato);
-    if (literal)
-        FuncionTablas::EscriboCasilla(f, 6, l.forzar && AdmiteForzar(tipo, l.sector, l.dato));
-    EscriboTexto(f, 10, 1, l.dato.startsWith(QLatin1Char('N')) ? l.decimales : QString());
+    FilaFormato::Elemento e;
+    e.linea = FilaFormato::LineaDe(l.linea.isEmpty() ? QChar(u' ') : l.linea.at(0), 60);
+    e.columna = l.columna;
+    e.codigo = literal ? QStringLiteral("L") : l.dato;
+    e.transporte = literal && l.forzar && AdmiteForzar(tipo, l.sector, l.dato) ? u'S' : u'N';
+    e.longitud = l.longitud;
+    e.decimales = l.dato.startsWith(QLatin1Char('N')) && !l.decimales.isEmpty() ? l.decimales.at(0)
+                                                                                : QChar(u' ');
     if (EsTexto(l.dato))
-        EscriboTexto(f, 11, 1,
-                     l.alineacion == QLatin1String("D") ? QStringLiteral("D")
-                                                        : QStringLiteral("I"));
+        e.marca = l.alineacion == QLatin1String("D") ? u'D' : u'I';
     else
-        FuncionTablas::EscriboCasilla(f, 11, l.separadores);
-    EscriboTexto(f, 12, kLargoLiteral, texto);
-    return f;
+        e.marca = l.separadores ? u'S' : u'N';
+    e.texto = texto;
+    return FuncionTablas::Completo(FilaFormato::Armo(e));
 }
 
 Linea LeoFuncion(const QString &clave, const QString &funcion)
 {
     const QString f = FuncionTablas::Completo(funcion);
+    const FilaFormato::Elemento e = FilaFormato::Desarmo(f, 60);
     Linea l;
     l.formato = clave.mid(5, 1);
     l.sector = clave.mid(6, 1);
     l.secuencia = clave.mid(7, 3);
     l.linea = Leo(f, 1, 1).trimmed();
-    l.columna = Leo(f, 2, 3).trimmed().toInt();
-    const QString dato = Leo(f, 5, 3);
-    l.dato = EsLiteral(dato) ? QStringLiteral("L") : dato;
-    l.forzar = EsLiteral(dato) && Leo(f, 6, 1) == QLatin1String("S");
-    l.longitud = Leo(f, 8, 2).trimmed().toInt();
-    l.decimales = Leo(f, 10, 1);
-    const QString once = Leo(f, 11, 1);
-    l.alineacion =
-        EsTexto(l.dato) && once == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("I");
-    l.separadores = !EsTexto(l.dato) && once == QLatin1String("S");
-    l.literal = Leo(f, 12, kLargoLiteral);
-    while (l.literal.endsWith(QLatin1Char(' ')))
-        l.literal.chop(1);
+    l.columna = std::max(e.columna, 0);
+    l.dato = e.esLiteral() || e.codigo.isEmpty() ? QStringLiteral("L") : e.codigo;
+    l.forzar = e.esLiteral() && e.transporte == u'S';
+    l.longitud = e.longitud;
+    l.decimales = QString(e.decimales);
+    l.alineacion = EsTexto(l.dato) && e.marca == u'D' ? QStringLiteral("D") : QStringLiteral("I");
+    l.separadores = !EsTexto(l.dato) && e.marca == u'S';
+    l.literal = e.texto;
     return l;
 }
 
 QString FuncionCabeza(const QString &tipo, const QString &nombre)
 {
-    QString f = FuncionTablas::Completo({});
-    EscriboTexto(f, 2, 2, tipo);
-    EscriboTexto(f, 6, 95, nombre);
-    return f;
+    return FilaFormato::FuncionCabeza(tipo, nombre);
 }
 
 QString TipoDelFormato(const QString &formato)
@@ -157,7 +150,7 @@ bool Grabo(Linea &l, const QString &tipo, const QString &nombreTipo, const QStri
         return false;
     const QString clave = ClaveLinea(l.formato, l.sector, l.secuencia);
     const QString almacenada = leida != nullptr ? *leida : RutinasPemrin::LeoFuncionTablas(clave);
-    const std::optional<QString> f = ArmoFuncion(l, tipo, almacenada, rechazo);
+    const std::optional<QString> f = ArmoFuncion(l, tipo, rechazo);
     if (!f) {
         Dialogos::MsgBox(rechazo.mensaje, Dialogos::Icono::Exclamacion, titulo);
         return false;
@@ -193,7 +186,8 @@ bool Copio(const QString &formato, const QString &nuevo, const QString &titulo)
     if (codigo.isEmpty() || formato.trimmed().isEmpty())
         return false;
     Recordset rst;
-    if (RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), kPrefijo + codigo)) {
+    if (RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"),
+                                       FilaFormato::Prefijo(codigo))) {
         Dialogos::MsgBox(QStringLiteral("Hay registros para el nuevo código de formato"),
                          Dialogos::Icono::Critico, titulo);
         return false;
@@ -201,7 +195,7 @@ bool Copio(const QString &formato, const QString &nuevo, const QString &titulo)
     rst.Close();
     QList<GrabacionFilas::Fila> filas;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   kPrefijo + formato.left(1));
+                                   FilaFormato::Prefijo(formato));
     for (; !rst.Eof(); rst.MoveNext()) {
         QString clave = rst.Texto(QStringLiteral("CLAVE"));
         clave.replace(5, 1, codigo);

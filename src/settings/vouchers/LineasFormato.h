@@ -46,11 +46,9 @@ struct Rechazo
     Campo campo = Campo::Ninguno;
 };
 
-// The line row over the stored text (100 blanks for a new line), with a literal without
-// length taking its text's. Refused when a datum with a legend starts before column 16, when
+// The line's row, with a literal without length taking its text's. Refused when a datum with a legend starts before column 16, when
 // an item line of a receipt or payment order is not line 1, or when a value does not fit.
-std::optional<QString> ArmoFuncion(Linea &l, const QString &tipo, const QString &almacenada,
-                                   Rechazo &rechazo);
+std::optional<QString> ArmoFuncion(Linea &l, const QString &tipo, Rechazo &rechazo);
 // The line as its row holds it.
 Linea LeoFuncion(const QString &clave, const QString &funcion);
 // The header row's FUNCION for the kind and its name.

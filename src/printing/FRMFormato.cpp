@@ -1,0 +1,920 @@
+#include "FRMFormato.h"
+
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EmpresaActual.h"
+#include "EncriptaBarras.h"
+#include "FRMFormatoCampos.h"
+#include "FRMFormatoLetra.h"
+#include "FRMSalida.h"
+#include "ImpresionWindows.h"
+#include "LienzoFormato.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RutinasDorselCamposFormato.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselImpresion.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
+#include "Twips.h"
+#include "VentanasDelSistema.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTituloFormato = QStringLiteral("Formato de Comprobante");
+const QString kTituloPrueba = QStringLiteral("Prueba de Impresión");
+// The tax authority's barcode the test print samples: tax id, voucher type, point of sale,
+// authorisation code, expiry and check digit.
+const QString kBarrasDeMuestra = QStringLiteral("1111111111101222233333333333333201112315");
+const QStringList kConBarras{QStringLiteral("FC"), QStringLiteral("NC"), QStringLiteral("ND"),
+                             QStringLiteral("FO")};
+constexpr int kPestaniaFondo = 4;
+
+int numeroDe(const QLineEdit *campo)
+{
+    return static_cast<int>(RutinasGenerales::ConviertoNumero(campo->text()));
+}
+
+} // namespace
+
+FRMFormato::FRMFormato(QWidget *padre)
+    : QDialog(padre), m_pestanias(new QTabWidget(this)), m_lista(new QTreeWidget),
+      m_formato(new QLineEdit), m_tipo(new ComboMultiColumna), m_imagen(new QLineEdit),
+      m_x(new QLineEdit), m_y(new QLineEdit), m_copias(new QComboBox),
+      m_cargarImagen(new QPushButton(QStringLiteral("Cargar Imagen"))),
+      m_cargarComprobante(new QPushButton(QStringLiteral("Cargar Comprobante"))),
+      m_imprimirComprobante(new QPushButton(QStringLiteral("Imprimir Comprobante"))),
+      m_coordenadas(new QLabel(this)),
+      m_leyenda(
+          new QLabel(QStringLiteral("Literal Antepuesto  Numérico  Alfanumérico  Literal"), this)),
+      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this))
+{
+    setObjectName(QStringLiteral("FRMFormato"));
+    setWindowTitle(kTituloFormato);
+    m_pestanias->setObjectName(QStringLiteral("TABDatos"));
+    m_lista->setObjectName(QStringLiteral("ListView1"));
+    m_lista->setHeaderLabels({QStringLiteral("Formato"), QStringLiteral("Comprobante")});
+    m_lista->setRootIsDecorated(false);
+    m_formato->setObjectName(QStringLiteral("TXTFormato"));
+    m_formato->setMaxLength(1);
+    m_tipo->setObjectName(QStringLiteral("COMTipoComp"));
+    RutinasDorsel::CargoComboClaseFormato(*m_tipo);
+    m_coordenadas->setObjectName(QStringLiteral("LBLCoordenadas"));
+    m_leyenda->setObjectName(QStringLiteral("LBLColores"));
+    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+
+    auto *comprobante = new QWidget;
+    auto *datos = new QFormLayout;
+    datos->addRow(QStringLiteral("Comprobantes Existentes"), m_lista);
+    datos->addRow(QStringLiteral("Formato"), m_formato);
+    datos->addRow(QStringLiteral("Tipo de Comprobante"), m_tipo);
+    auto *botonesLista = new QHBoxLayout;
+    for (const auto &[nombre, rotulo] : {std::pair{"CMDNuevo", "&Nuevo"},
+                                         {"CMDModificar", "&Modificar"},
+                                         {"CMDEliminar", "&Eliminar"},
+                                         {"CMDCopiar", "C&opiar"}}) {
+        auto *b = new QPushButton(QString::fromLatin1(rotulo));
+        const QString n = QString::fromLatin1(nombre);
+        b->setObjectName(n);
+        botonesLista->addWidget(b);
+        if (n != QLatin1String("CMDNuevo"))
+            m_conLista.append(b);
+        connect(b, &QPushButton::clicked, this, [this, n] {
+            if (n == QLatin1String("CMDNuevo"))
+                Nuevo();
+            else if (n == QLatin1String("CMDModificar"))
+                Modificar();
+            else if (n == QLatin1String("CMDEliminar"))
+                Eliminar();
+            else
+                Copiar();
+        });
+    }
+    auto *columna = new QVBoxLayout(comprobante);
+    columna->addLayout(datos);
+    columna->addLayout(botonesLista);
+    m_pestanias->addTab(comprobante, QStringLiteral("Comprobante"));
+
+    const QString pestanias[] = {QStringLiteral("Cabeza"), QStringLiteral("Items"),
+                                 QStringLiteral("Pié")};
+    for (int s = 0; s < 3; ++s) {
+        auto *pagina = new QWidget;
+        auto *fila = new QHBoxLayout(pagina);
+        m_letras[s] = new LienzoFormato(1, DisenoFormato::MaximoLineas(s));
+        m_letras[s]->setObjectName(QStringLiteral("LBLSectorLetra%1").arg(s));
+        m_letras[s]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_letras[s]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_lienzos[s] = new LienzoFormato(FilaFormato::kColumnas, DisenoFormato::MaximoLineas(s));
+        m_lienzos[s]->setObjectName(QStringLiteral("LBLSector%1").arg(s));
+        fila->addWidget(m_letras[s]);
+        fila->addWidget(m_lienzos[s], 1);
+        // The font column scrolls with its section's lines.
+        connect(m_lienzos[s]->verticalScrollBar(), &QScrollBar::valueChanged,
+                m_letras[s]->verticalScrollBar(), &QScrollBar::setValue);
+        m_pestanias->addTab(pagina, pestanias[s]);
+    }
+    auto *fondo = new QWidget;
+    auto *imagen = new QFormLayout;
+    m_imagen->setObjectName(QStringLiteral("TXTImagen"));
+    m_x->setObjectName(QStringLiteral("TXTUbicacionX"));
+    m_y->setObjectName(QStringLiteral("TXTUbicacionY"));
+    m_copias->setObjectName(QStringLiteral("COMCopiasComprobante"));
+    m_cargarComprobante->setObjectName(QStringLiteral("CMDCargarComprobante"));
+    m_imprimirComprobante->setObjectName(QStringLiteral("CMDImprimirComprobante"));
+    auto *examinar = new QPushButton(QStringLiteral("...."));
+    examinar->setObjectName(QStringLiteral("CMDExaminar"));
+    QPushButton *cargarImagen = m_cargarImagen;
+    cargarImagen->setObjectName(QStringLiteral("CMDCargarImagen"));
+    auto *archivo = new QHBoxLayout;
+    archivo->addWidget(m_imagen, 1);
+    archivo->addWidget(examinar);
+    imagen->addRow(QStringLiteral("Archivo"), archivo);
+    imagen->addRow(QStringLiteral("Ubicación en X"), m_x);
+    imagen->addRow(QStringLiteral("Ubicación en Y"), m_y);
+    imagen->addRow(QString(), cargarImagen);
+    imagen->addRow(QStringLiteral("Copia"), m_copias);
+    auto *prueba = new QHBoxLayout;
+    prueba->addWidget(m_cargarComprobante);
+    prueba->addWidget(m_imprimirComprobante);
+    imagen->addRow(QString(), prueba);
+    m_lienzos[3] = new LienzoFormato(FilaFormato::kColumnas, DisenoFormato::MaximoLineas(3));
+    m_lienzos[3]->setObjectName(QStringLiteral("LBLSector3"));
+    auto *filaFondo = new QHBoxLayout(fondo);
+    filaFondo->addLayout(imagen);
+    filaFondo->addWidget(m_lienzos[3], 1);
+    m_pestanias->addTab(fondo, QStringLiteral("Fondo"));
+
+    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(m_coordenadas);
+    pie->addWidget(m_leyenda);
+    pie->addStretch();
+    pie->addWidget(m_aceptar);
+    pie->addWidget(cancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_pestanias, 1);
+    todo->addLayout(pie);
+
+    connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
+    connect(cancelar, &QPushButton::clicked, this, &FRMFormato::Cancelar);
+    connect(m_lista, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item == nullptr)
+            return;
+        m_formato->setText(item->text(0));
+        m_tipo->setValor(item->text(1).left(2));
+    });
+    connect(m_lista, &QTreeWidget::itemDoubleClicked, this, [this] { Modificar(); });
+    connect(m_pestanias, &QTabWidget::currentChanged, this, [this](int pestania) {
+        deselecciono();
+        m_seccion = std::max(pestania - 1, 0);
+        cargoCampos();
+    });
+    connect(examinar, &QPushButton::clicked, this, [this] {
+        const std::optional<QString> elegido = Dialogos::ElijoArchivo(
+            {windowTitle(),
+             DirectorioEmpresaActual,
+             {},
+             QStringLiteral("Mapa de bits de Windows (*.bmp)|*.bmp|Formato JPEG (*.jpg)|*.jpg|"
+                            "Todos los Archivos (*.bmp,*.jpg)|*.jpg;*.bmp|Todos los Archivos "
+                            "(*.*)|*.*")});
+        if (elegido)
+            m_imagen->setText(*elegido);
+    });
+    connect(m_imagen, &QLineEdit::textChanged, this, [this, cargarImagen](const QString &texto) {
+        const bool hay = !texto.trimmed().isEmpty();
+        cargarImagen->setEnabled(hay);
+        m_x->setEnabled(hay);
+        m_y->setEnabled(hay);
+    });
+    connect(cargarImagen, &QPushButton::clicked, this, &FRMFormato::CargarImagen);
+    connect(m_cargarComprobante, &QPushButton::clicked, this, &FRMFormato::CargarComprobante);
+    connect(m_imprimirComprobante, &QPushButton::clicked, this, &FRMFormato::ImprimirComprobante);
+    for (int s = 0; s < 4; ++s) {
+        std::array<LienzoFormato *, 2> propios{m_lienzos[s], s < 3 ? m_letras[s] : nullptr};
+        for (LienzoFormato *l : propios) {
+            if (l == nullptr)
+                continue;
+            const QChar origen = l == m_lienzos[s] ? QChar(u'C') : QChar(u'L');
+            connect(l, &LienzoFormato::Seleccion, this, [this, l] {
+                for (LienzoFormato *otro : m_lienzos)
+                    if (otro != l)
+                        otro->Deselecciono();
+                for (LienzoFormato *otro : m_letras)
+                    if (otro != l)
+                        otro->Deselecciono();
+                m_seleccion = l;
+            });
+            connect(l, &LienzoFormato::Deseleccion, this, [this] { deselecciono(); });
+            connect(l, &LienzoFormato::MenuPedido, this,
+                    [this, origen, s](QPoint global, int linea, int columna) {
+                        m_seccion = s;
+                        QMenu *menu = ArmoMenu(origen, this);
+                        if (const QAction *a = menu->exec(global);
+                            a != nullptr && !a->data().isNull())
+                            Procesar(origen, a->data().toString(), linea, columna);
+                        delete menu;
+                    });
+            connect(l, &LienzoFormato::Propiedades, this, [this, l, origen](int indice) {
+                l->Selecciono(indice);
+                m_seleccion = l;
+                Procesar(origen, QStringLiteral("M"));
+            });
+            connect(l, &LienzoFormato::Coordenadas, this,
+                    [this, origen](const QString &texto, bool fuera) {
+                        m_coordenadas->setText(origen == u'C' ? texto : QString());
+                        m_coordenadas->setStyleSheet(fuera ? QStringLiteral("color: rgb(255,0,0)")
+                                                           : QString());
+                    });
+            connect(l, &LienzoFormato::Soltado, this,
+                    [this, origen, s, l](int indice, int linea, int columna, int ancho) {
+                        if (origen == u'L') {
+                            if (indice > 0 && indice < m_modelo.Letras.size()) {
+                                m_modelo.Letras[indice].linea = linea;
+                                l->ColocoLetra(indice, m_modelo.Letras.at(indice));
+                            }
+                            return;
+                        }
+                        if (s == 3 || indice <= 0 || indice >= m_modelo.Elementos.size())
+                            return;
+                        DisenoFormato::ElementoFormato &e = m_modelo.Elementos[indice];
+                        e.linea = linea;
+                        e.columna = columna;
+                        e.longitud = ancho;
+                        l->Panel(indice)->setToolTip(e.ayuda());
+                    });
+        }
+    }
+    for (int s = 0; s < 3; ++s) {
+        m_lienzos[s]->installEventFilter(this);
+        m_letras[s]->installEventFilter(this);
+    }
+    resize(1000, 640);
+    RutinasGenerales::InicializoFormulario(this);
+    inicializoSegunRenglon();
+    refrescoLista();
+    Cancelar();
+}
+
+FRMFormato::~FRMFormato() = default;
+
+bool FRMFormato::Editando() const
+{
+    return m_aceptar->isEnabled();
+}
+
+QString FRMFormato::nombreTipo() const
+{
+    const int i = m_tipo->currentIndex();
+    return i < 0 ? QString() : m_tipo->List(i).chopped(3);
+}
+
+void FRMFormato::refrescoLista()
+{
+    m_lista->clear();
+    for (const DisenoFormato::FormatoListado &f : DisenoFormato::ListoFormatos())
+        m_lista->addTopLevelItem(new QTreeWidgetItem({f.codigo, f.comprobante}));
+    for (QPushButton *b : std::as_const(m_conLista))
+        b->setEnabled(m_lista->topLevelItemCount() > 0);
+    if (m_lista->topLevelItemCount() > 0)
+        m_lista->setCurrentItem(m_lista->topLevelItem(0));
+}
+
+void FRMFormato::inicializoSegunRenglon()
+{
+    // A column is the width of "A" in the element font.
+    QFont letra(m_modelo.Fuente.nombre);
+    if (m_modelo.Fuente.puntos > 0)
+        letra.setPointSizeF(m_modelo.Fuente.puntos);
+    letra.setBold(true);
+    const int dpi = m_lienzos[0]->Dpi();
+    const int ancho = std::max(
+        1, Twips::DePixeles(QFontMetrics(letra).horizontalAdvance(QStringLiteral("A")), dpi));
+    for (LienzoFormato *l : m_lienzos)
+        l->setGeometria(ancho, m_altoLinea);
+    // The font column is wide enough for "I-F".
+    for (LienzoFormato *l : m_letras) {
+        l->setGeometria(3 * ancho, m_altoLinea);
+        l->setFixedWidth(Twips::APixeles(3 * ancho + 50, dpi) + 2 * l->frameWidth());
+    }
+    colocoTodo();
+}
+
+void FRMFormato::cargoCampos()
+{
+    m_textos = {QStringLiteral("Literal;L")};
+    m_numericos.clear();
+    const QString tipo = m_tipo->Valor();
+    if (tipo.isEmpty() || m_pestanias->currentIndex() == 0 || m_seccion > 2)
+        return;
+    QStringList catalogo;
+    RutinasDorsel::CargoCamposFormato(tipo, QString(DisenoFormato::LetraSeccion(m_seccion)),
+                                      catalogo);
+    m_textos.clear();
+    for (const QString &entrada : std::as_const(catalogo)) {
+        if (entrada.isEmpty())
+            continue;
+        (entrada.section(u';', 1).startsWith(u'N') ? m_numericos : m_textos) << entrada;
+    }
+}
+
+bool FRMFormato::controloCodigo(QString &codigo)
+{
+    if (m_tipo->Valor().isEmpty()) {
+        m_tipo->setFocus();
+        return false;
+    }
+    codigo = m_formato->text().trimmed().left(1);
+    if (codigo.isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Ingrese el Formato"), Dialogos::Icono::Informacion,
+                         windowTitle());
+        m_formato->setFocus();
+        return false;
+    }
+    if (DisenoFormato::ExisteFormato(codigo)) {
+        Dialogos::MsgBox(QStringLiteral("Ya existe el Formato de Comprobante ") + codigo,
+                         Dialogos::Icono::Informacion, windowTitle());
+        m_formato->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FRMFormato::Nuevo()
+{
+    QString codigo;
+    if (!controloCodigo(codigo))
+        return;
+    m_modelo.BlanqueoVector();
+    m_codigo = codigo;
+    entroEdicion();
+}
+
+void FRMFormato::Modificar()
+{
+    const QTreeWidgetItem *item = m_lista->currentItem();
+    if (item == nullptr)
+        return;
+    m_codigo = item->text(0);
+    m_tipo->setValor(item->text(1).left(2));
+    for (const QString &aviso : m_modelo.CargoComprobante(m_codigo, m_tipo->Valor()))
+        Dialogos::MsgBox(aviso, Dialogos::Icono::Informacion,
+                         QStringLiteral("Superposición de Campos"));
+    entroEdicion();
+}
+
+void FRMFormato::Copiar()
+{
+    const QTreeWidgetItem *origen = m_lista->currentItem();
+    QString codigo;
+    if (origen == nullptr || !controloCodigo(codigo))
+        return;
+    for (const QString &aviso : m_modelo.CargoComprobante(origen->text(0), m_tipo->Valor()))
+        Dialogos::MsgBox(aviso, Dialogos::Icono::Informacion,
+                         QStringLiteral("Superposición de Campos"));
+    m_codigo = codigo;
+    entroEdicion();
+}
+
+void FRMFormato::Eliminar()
+{
+    const QTreeWidgetItem *item = m_lista->currentItem();
+    if (item == nullptr)
+        return;
+    if (Dialogos::MsgBox(
+            QStringLiteral("Está seguro que desea eliminar el Formato del Comprobante ") +
+                item->text(0) + QStringLiteral(" ?."),
+            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+        DisenoFormato::EliminoFormato(item->text(0), windowTitle());
+        refrescoLista();
+    }
+    m_lista->setFocus();
+}
+
+void FRMFormato::entroEdicion()
+{
+    m_tipoEditado = m_tipo->Valor();
+    m_aceptar->setEnabled(true);
+    for (int p = 1; p <= kPestaniaFondo; ++p)
+        m_pestanias->setTabEnabled(p, true);
+    m_pestanias->setCurrentIndex(1);
+    m_pestanias->setTabEnabled(0, false);
+    m_coordenadas->show();
+    m_leyenda->show();
+    // Delivery notes and shipping forms have a header only.
+    const bool soloCabeza =
+        m_tipoEditado == QLatin1String("DC") || m_tipoEditado == QLatin1String("FR");
+    for (int s = 1; s < 3; ++s) {
+        m_lienzos[s]->setEnabled(!soloCabeza);
+        m_letras[s]->setEnabled(!soloCabeza);
+    }
+    setWindowTitle(kTituloFormato + u' ' + m_codigo + u' ' + nombreTipo());
+    m_imagen->setText(m_modelo.Fondo.imagen);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cargarImagen, m_x, m_y})
+        w->setEnabled(!m_modelo.Fondo.imagen.trimmed().isEmpty());
+    m_x->setText(QString::number(m_modelo.Fondo.x));
+    m_y->setText(QString::number(m_modelo.Fondo.y));
+    m_copias->clear();
+    m_copias->addItems(DisenoFormato::CargoCopiasComprobantes(m_codigo));
+    m_cargarComprobante->setEnabled(m_copias->count() > 0);
+    m_imprimirComprobante->setEnabled(m_copias->count() > 0);
+    cargoCampos();
+    inicializoSegunRenglon();
+}
+
+void FRMFormato::colocoElemento(int indice)
+{
+    const DisenoFormato::ElementoFormato &e = m_modelo.Elementos.at(indice);
+    const int s = DisenoFormato::SeccionDeLetra(e.seccion);
+    if (s >= 0)
+        m_lienzos[s]->Coloco(indice, e);
+}
+
+void FRMFormato::colocoTodo()
+{
+    for (LienzoFormato *l : m_lienzos)
+        l->Limpio();
+    for (LienzoFormato *l : m_letras)
+        l->Limpio();
+    for (qsizetype i = 1; i < m_modelo.Elementos.size(); ++i)
+        if (!m_modelo.Elementos.at(i).libre())
+            colocoElemento(static_cast<int>(i));
+    for (qsizetype i = 1; i < m_modelo.Letras.size(); ++i) {
+        const DisenoFormato::LetraFormato &l = m_modelo.Letras.at(i);
+        const int s = DisenoFormato::SeccionDeLetra(l.seccion);
+        if (s >= 0)
+            m_letras[s]->ColocoLetra(static_cast<int>(i), l);
+    }
+}
+
+void FRMFormato::deselecciono()
+{
+    for (LienzoFormato *l : m_lienzos)
+        l->Deselecciono();
+    for (LienzoFormato *l : m_letras)
+        l->Deselecciono();
+    m_seleccion = nullptr;
+    m_coordenadas->clear();
+}
+
+bool FRMFormato::Aceptar()
+{
+    deselecciono();
+    if (const std::optional<DisenoFormato::Rechazo> r = m_modelo.Controles()) {
+        Dialogos::MsgBox(r->mensaje, Dialogos::Icono::Critico, windowTitle());
+        m_pestanias->setCurrentIndex(r->seccion + 1);
+        return false;
+    }
+    m_modelo.Fondo.imagen = m_imagen->text().trimmed();
+    m_modelo.Fondo.x = numeroDe(m_x);
+    m_modelo.Fondo.y = numeroDe(m_y);
+    if (!m_modelo.Grabo(m_codigo, m_tipoEditado, nombreTipo(), windowTitle()))
+        return false;
+    refrescoLista();
+    m_lista->setFocus();
+    Cancelar();
+    return true;
+}
+
+void FRMFormato::Cancelar()
+{
+    setWindowTitle(kTituloFormato);
+    deselecciono();
+    if (!Editando() && isVisible()) {
+        reject();
+        return;
+    }
+    m_coordenadas->hide();
+    m_leyenda->hide();
+    m_pestanias->setTabEnabled(0, true);
+    m_pestanias->setCurrentIndex(0);
+    for (int p = 1; p <= kPestaniaFondo; ++p)
+        m_pestanias->setTabEnabled(p, false);
+    m_modelo.BlanqueoVector();
+    m_elementoCopiado.reset();
+    m_letraCopiada.reset();
+    m_imagen->clear();
+    m_cargarImagen->setEnabled(false);
+    m_x->clear();
+    m_y->clear();
+    m_copias->clear();
+    m_cargarComprobante->setEnabled(false);
+    m_imprimirComprobante->setEnabled(false);
+    colocoTodo();
+    m_aceptar->setEnabled(false);
+    m_lista->setFocus();
+}
+
+QMenu *FRMFormato::ArmoMenu(QChar origen, QWidget *padre)
+{
+    auto *menu = new QMenu(QStringLiteral("PopUpCampo"), padre);
+    const auto accion = [](QMenu *m, const QString &rotulo, const QString &comando) {
+        QAction *a = m->addAction(rotulo);
+        a->setData(comando);
+        return a;
+    };
+    const bool fondo = m_seccion == 3;
+    LienzoFormato *superficie =
+        origen == u'L' ? m_letras[std::min(m_seccion, 2)] : m_lienzos[m_seccion];
+    const bool seleccion = !fondo && m_seleccion == superficie && superficie->Seleccionado() > 0;
+    if (!fondo && origen == u'C') {
+        QMenu *nuevo = menu->addMenu(QStringLiteral("Nuevo"));
+        QMenu *alfa = nuevo->addMenu(QStringLiteral("Alfanumérico"));
+        for (int i = 0; i < m_textos.size(); ++i)
+            accion(alfa, m_textos.at(i).section(u';', 0, 0), QStringLiteral("NA%1").arg(i));
+        QMenu *nume = nuevo->addMenu(QStringLiteral("Numérico"));
+        for (int i = 0; i < m_numericos.size(); ++i)
+            accion(nume, m_numericos.at(i).section(u';', 0, 0), QStringLiteral("NN%1").arg(i));
+        if (m_numericos.isEmpty())
+            nume->addAction(QStringLiteral("Vacio"))->setEnabled(false);
+    }
+    if (!fondo && origen == u'L')
+        accion(menu, QStringLiteral("Nuevo"), QStringLiteral("N"));
+    if (!fondo) {
+        const bool hayCopia =
+            origen == u'L' ? m_letraCopiada.has_value() : m_elementoCopiado.has_value();
+        accion(menu, QStringLiteral("Copiar"), QStringLiteral("C"))->setEnabled(seleccion);
+        accion(menu, QStringLiteral("Pegar"), QStringLiteral("P"))->setEnabled(hayCopia);
+        accion(menu, QStringLiteral("Eliminar"), QStringLiteral("E"))->setEnabled(seleccion);
+        accion(menu, QStringLiteral("Propiedades"), QStringLiteral("M"))->setEnabled(seleccion);
+        accion(menu, QStringLiteral("Alinear"), QStringLiteral("7"))
+            ->setEnabled(!superficie->Indices().isEmpty());
+    }
+    if (!fondo && origen == u'C') {
+        QMenu *desplazar = menu->addMenu(QStringLiteral("Desplazar"));
+        desplazar->setEnabled(!seleccion);
+        accion(desplazar, QStringLiteral("Derecha"), QStringLiteral("DD"));
+        accion(desplazar, QStringLiteral("Izquierda"), QStringLiteral("DI"));
+        accion(desplazar, QStringLiteral("Arriba"), QStringLiteral("DA"));
+        accion(desplazar, QStringLiteral("Abajo"), QStringLiteral("DB"));
+    }
+    if (origen == u'C') {
+        menu->addSeparator();
+        const LienzoFormato *muestra = m_lienzos[fondo ? 3 : 0];
+        for (const auto &[rotulo, comando, activo] :
+             {std::tuple{"Cuadricula", "10", muestra->Cuadricula()},
+              {"Bordes", "11", muestra->Bordes()},
+              {"Color", "12", muestra->Color()}}) {
+            QAction *a = accion(menu, QString::fromLatin1(rotulo), QString::fromLatin1(comando));
+            a->setCheckable(true);
+            a->setChecked(activo);
+        }
+        menu->addSeparator();
+        QMenu *renglon = menu->addMenu(QStringLiteral("Renglón"));
+        for (const auto &[rotulo, comando, alto] :
+             {std::tuple{"Alto 1/6\"", "R6", 240}, {"Alto 1/8\"", "R8", 180}}) {
+            QAction *a = accion(renglon, QString::fromLatin1(rotulo), QString::fromLatin1(comando));
+            a->setCheckable(true);
+            a->setChecked(m_altoLinea == alto);
+        }
+        accion(menu, QStringLiteral("Letra"), QStringLiteral("15"));
+    }
+    return menu;
+}
+
+void FRMFormato::Procesar(QChar origen, const QString &comando, int linea, int columna)
+{
+    using DisenoFormato::Direccion;
+    const QChar letraSeccion = DisenoFormato::LetraSeccion(std::min(m_seccion, 2));
+    LienzoFormato *superficie =
+        origen == u'L' ? m_letras[std::min(m_seccion, 2)] : m_lienzos[m_seccion];
+    const int seleccionado = m_seleccion == superficie ? superficie->Seleccionado() : 0;
+    QString error;
+    const auto creo = [this, &error](const DisenoFormato::ElementoFormato &e) {
+        const int i = m_modelo.CreaCampo(e, error);
+        if (i == 0)
+            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
+        else
+            colocoElemento(i);
+    };
+    const auto creoLetra = [&](const DisenoFormato::LetraFormato *copia) {
+        const int i = m_modelo.CreaLetra(letraSeccion, linea, error);
+        if (i == 0) {
+            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
+            return;
+        }
+        if (copia != nullptr) {
+            m_modelo.Letras[i].inicio = copia->inicio;
+            m_modelo.Letras[i].fin = copia->fin;
+        }
+        superficie->ColocoLetra(i, m_modelo.Letras.at(i));
+    };
+    if (comando == QLatin1String("N")) {
+        deselecciono();
+        if (origen == u'L')
+            creoLetra(nullptr);
+        else
+            creo(DisenoFormato::ModeloFormato::LiteralNuevo(m_tipoEditado, letraSeccion, linea,
+                                                            columna));
+    } else if (comando.startsWith(QLatin1String("NA")) || comando.startsWith(QLatin1String("NN"))) {
+        deselecciono();
+        const QStringList &lista = comando.at(1) == u'A' ? m_textos : m_numericos;
+        const int item = comando.mid(2).toInt();
+        if (item >= 0 && item < lista.size())
+            creo(DisenoFormato::ModeloFormato::CampoDelCatalogo(lista.at(item), m_tipoEditado,
+                                                                letraSeccion, linea, columna));
+    } else if (comando == QLatin1String("C") && seleccionado > 0) {
+        if (origen == u'L')
+            m_letraCopiada = m_modelo.Letras.at(seleccionado);
+        else
+            m_elementoCopiado = m_modelo.Elementos.at(seleccionado);
+    } else if (comando == QLatin1String("P")) {
+        if (origen == u'L' && m_letraCopiada)
+            creoLetra(&*m_letraCopiada);
+        else if (origen == u'C' && m_elementoCopiado)
+            creo(DisenoFormato::ModeloFormato::Pegado(*m_elementoCopiado, m_tipoEditado,
+                                                      letraSeccion, linea, columna));
+    } else if (comando == QLatin1String("E") && seleccionado > 0) {
+        superficie->Quito(seleccionado);
+        if (origen == u'L')
+            m_modelo.EliminoLetra(seleccionado);
+        else
+            m_modelo.EliminoCampo(seleccionado);
+        deselecciono();
+    } else if (comando == QLatin1String("M") && seleccionado > 0) {
+        if (origen == u'L') {
+            FRMFormatoLetra dialogo(m_modelo.Letras, seleccionado, this);
+            if (dialogo.exec() == QDialog::Accepted)
+                superficie->ColocoLetra(seleccionado, m_modelo.Letras.at(seleccionado));
+        } else {
+            FRMFormatoCampos dialogo(m_modelo.Elementos, seleccionado, this);
+            if (dialogo.exec() == QDialog::Accepted)
+                colocoElemento(seleccionado);
+        }
+    } else if (comando == QLatin1String("7")) {
+        deselecciono();
+        colocoTodo();
+        if (m_seccion == 3)
+            CargarComprobante();
+    } else if (comando.size() == 2 && comando.at(0) == u'D' && m_seccion < 3) {
+        const Direccion d = comando == QLatin1String("DD")   ? Direccion::Derecha
+                            : comando == QLatin1String("DI") ? Direccion::Izquierda
+                            : comando == QLatin1String("DA") ? Direccion::Arriba
+                                                             : Direccion::Abajo;
+        if (const std::optional<QString> m = m_modelo.ControlDesplazar(m_seccion, d)) {
+            Dialogos::MsgBox(*m, Dialogos::Icono::Critico, windowTitle());
+            return;
+        }
+        m_modelo.Desplazar(m_seccion, d);
+        colocoTodo();
+    } else if (comando == QLatin1String("10") || comando == QLatin1String("11") ||
+               comando == QLatin1String("12")) {
+        const bool fondo = m_seccion == 3;
+        QList<LienzoFormato *> afectados;
+        if (fondo)
+            afectados = {m_lienzos[3]};
+        else
+            afectados = {m_lienzos[0], m_lienzos[1], m_lienzos[2],
+                         m_letras[0],  m_letras[1],  m_letras[2]};
+        for (LienzoFormato *l : afectados) {
+            if (comando == QLatin1String("10"))
+                l->setCuadricula(!l->Cuadricula());
+            else if (comando == QLatin1String("11"))
+                l->setBordes(!l->Bordes());
+            else
+                l->setColor(!l->Color());
+        }
+    } else if (comando == QLatin1String("R6") || comando == QLatin1String("R8")) {
+        m_altoLinea = comando == QLatin1String("R6") ? 240 : 180;
+        inicializoSegunRenglon();
+    } else if (comando == QLatin1String("15")) {
+        deselecciono();
+        QFont actual(m_modelo.Fuente.nombre);
+        if (m_modelo.Fuente.puntos > 0)
+            actual.setPointSizeF(m_modelo.Fuente.puntos);
+        actual.setBold(m_modelo.Fuente.negrita);
+        const std::optional<QFont> elegida = Dialogos::ElijoFuente(actual);
+        if (elegida && !elegida->family().isEmpty()) {
+            m_modelo.Fuente = {elegida->family(), elegida->bold(), elegida->pointSizeF()};
+            inicializoSegunRenglon();
+        }
+    }
+}
+
+void FRMFormato::CargarImagen()
+{
+    LienzoFormato *fondo = m_lienzos[3];
+    fondo->Limpio();
+    for (QGraphicsItem *item : fondo->scene()->items())
+        if (item->type() == QGraphicsPixmapItem::Type)
+            delete item;
+    const FilaFormato::Fondo f = FilaFormato::DesarmoFondo(
+        FilaFormato::FuncionFondo({m_imagen->text(), 0, 0}, DirectorioEmpresaActual),
+        DirectorioEmpresaActual);
+    QImageReader lector(f.imagen);
+    const QImage imagen = lector.read();
+    if (imagen.isNull()) {
+        Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(lector.error()) +
+                             QStringLiteral("\n\n") + lector.errorString(),
+                         Dialogos::Icono::Critico, QStringLiteral("Cargar Imagen de Fondo"));
+        return;
+    }
+    auto *pintada = fondo->scene()->addPixmap(QPixmap::fromImage(imagen));
+    // One picture pixel a screen pixel, at the offsets in twips.
+    const double escala = Twips::kPorPulgada / fondo->Dpi();
+    pintada->setScale(escala);
+    pintada->setPos(numeroDe(m_x), numeroDe(m_y));
+    pintada->setZValue(-1);
+}
+
+void FRMFormato::CargarComprobante()
+{
+    LienzoFormato *fondo = m_lienzos[3];
+    fondo->Limpio();
+    if (m_copias->currentIndex() < 0)
+        return;
+    const std::optional<DisenoFormato::Espaciado> espaciado =
+        DisenoFormato::EspaciadoDeCopia(m_copias->currentText().section(u';', 0, 0), m_codigo);
+    if (!espaciado)
+        return;
+    const int ultima = m_modelo.UltimaLineaCabeza();
+    for (qsizetype i = 1; i < m_modelo.Elementos.size(); ++i) {
+        const DisenoFormato::ElementoFormato &e = m_modelo.Elementos.at(i);
+        if (!e.libre())
+            fondo->Coloco(static_cast<int>(i), e,
+                          DisenoFormato::FilaEnVista(e, ultima, *espaciado));
+    }
+}
+
+void FRMFormato::ImprimirComprobante()
+{
+    if (m_copias->currentIndex() < 0)
+        return;
+    m_imprimirComprobante->setEnabled(false);
+    struct Habilito
+    {
+        QPushButton *b;
+        ~Habilito() { b->setEnabled(true); }
+    } habilito{m_imprimirComprobante};
+    const QString imagen = m_imagen->text().trimmed();
+    int comprobantes = 1;
+    if (Dialogos::MsgBox(QStringLiteral("Desea imprimir dos comprobantes para controlar el salto "
+                                        "de pagina."),
+                         Dialogos::Icono::Pregunta, kTituloPrueba,
+                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
+        comprobantes = 2;
+        if (!imagen.isEmpty() &&
+            Dialogos::MsgBox(QStringLiteral("Si desea controlar el salto de pagina se recomienda "
+                                            "hacerlo sin la imagen de fondo, una vez terminada "
+                                            "las pruebas agregue la imagen de fondo al formato "
+                                            "del comprobante."),
+                             Dialogos::Icono::Informacion, kTituloPrueba,
+                             Dialogos::Botones::AceptarCancelar,
+                             Dialogos::Respuesta::Cancelar) != Dialogos::Respuesta::Aceptar)
+            return;
+    }
+    const bool barras =
+        DatosGenerales.PAIS.trimmed().isEmpty() && kConBarras.contains(m_tipoEditado);
+    if (barras)
+        Dialogos::MsgBox(QStringLiteral("Para simular la impresión del Código de Barras de la "
+                                        "AFIP, si se incluyo en el comprobante, se asumirá el "
+                                        "valor:\n\n") +
+                             kBarrasDeMuestra +
+                             QStringLiteral("\n\nCUIT=11111111111\nTipo de Comprobante=01\n"
+                                            "Sucursal=2222\nCAI/CAE=33333333333333\n"
+                                            "Vencimiento CAI/CAE=31/12/2011\nDígito "
+                                            "Verificador=5"),
+                         Dialogos::Icono::Informacion, kTituloPrueba);
+    CodigoConsulta = QStringLiteral("Y");
+    {
+        FRMSalida salida(this);
+        salida.exec();
+    }
+    if (CodigoConsulta != QLatin1String("ACEPTAR"))
+        return;
+    RegistroListado r = ListadoGlobal;
+    // A test voucher prints whole, from its first page.
+    r.HojaActual = 0;
+    r.DesdeHoja = 0;
+    const FilaFormato::Fondo fondo = FilaFormato::DesarmoFondo(
+        FilaFormato::FuncionFondo({imagen, 0, 0}, DirectorioEmpresaActual),
+        DirectorioEmpresaActual);
+    const std::optional<DisenoFormato::Espaciado> espaciado =
+        DisenoFormato::EspaciadoDeCopia(m_copias->currentText().section(u';', 0, 0), m_codigo);
+    if (!espaciado)
+        return;
+    RutinasDorsel::FormatoComprobante formato;
+    RutinasDorsel::InterpretoFormato(m_modelo.FilasDePrueba(), formato);
+    if (!kConBarras.contains(m_tipoEditado))
+        EncriptaBarras::FuenteBarrasActual.clear();
+    const QString textoBarras =
+        barras
+            ? EncriptaBarras::ArmoTextoBarras(kBarrasDeMuestra, EncriptaBarras::FuenteBarrasActual,
+                                              DatosGenerales.PAIS, DatosGenerales.NMOD)
+            : QString();
+    const bool leyenda =
+        QStringList{QStringLiteral("FC"), QStringLiteral("NC"), QStringLiteral("ND")}.contains(
+            m_tipoEditado);
+    do {
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return;
+        bool conNombre = false;
+        std::vector<std::array<QString, 2>> atributos(RutinasDorsel::kLineasFormato + 1);
+        std::vector<QString> lineas(RutinasDorsel::kLineasFormato + 1);
+        const auto imprimo = [&](const QString &linea, const QString &antes,
+                                 const QString &despues) {
+            conNombre = conNombre || linea.contains(QLatin1String("Nombre de la Empresa"));
+            atributos[1] = {antes, despues};
+            lineas[1] = linea;
+            RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
+            r.Linea = RutinasImpresion::LineaConAtributos;
+            RutinasImpresion::ImprimoLinea(r);
+            RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
+            return !r.Cancelado;
+        };
+        const auto blancas = [&](int cuantas) {
+            for (int i = 0; i < cuantas; ++i)
+                if (!imprimo({}, {}, {}))
+                    return false;
+            return true;
+        };
+        const auto seccion = [&](QChar letra, int hasta, bool soloConTexto, int &impresas) {
+            QStringList etiquetas;
+            QList<double> numeros;
+            m_modelo.ValoresDeMuestra(letra, etiquetas, numeros);
+            if (letra != u'I' && leyenda)
+                RutinasDorsel::CargoLeyendaMotivo(QStringLiteral("10"), QString(letra), etiquetas);
+            if (barras && letra != u'I')
+                etiquetas[letra == u'C' ? 48 : 31] = textoBarras;
+            QString nombre(letra);
+            const qsizetype cantidad = letra == u'C'   ? formato.Cabeza.size()
+                                       : letra == u'I' ? formato.Items.size()
+                                                       : formato.Pie.size();
+            RutinasDorsel::LineasImpresion salida;
+            RutinasDorsel::ArmoLineasImpresion(static_cast<int>(cantidad), nombre, formato, salida,
+                                               numeros, numeros, etiquetas);
+            impresas = 0;
+            for (int n = 1; n <= hasta; ++n) {
+                if (soloConTexto && salida.Lineas[n].trimmed().isEmpty())
+                    continue;
+                if (!imprimo(salida.Lineas[n], salida.Control[1][n], salida.Control[2][n]))
+                    return false;
+                ++impresas;
+            }
+            return true;
+        };
+        for (int v = 0; v < comprobantes && !r.Cancelado; ++v) {
+            RutinasImpresion::ImprimoImagenFondo(r, fondo.imagen, numeroDe(m_x), numeroDe(m_y));
+            int impresas = 0;
+            conNombre = false;
+            if (!seccion(u'C', formato.MaximoCabeza, false, impresas) ||
+                !blancas(espaciado->cabezaItems) ||
+                !seccion(u'I', formato.MaximoItems, true, impresas) ||
+                !blancas(espaciado->items - impresas) ||
+                !seccion(u'P', formato.MaximoPie, false, impresas) ||
+                !imprimo(conNombre ? QString() : DatosGenerales.NombreEmpresa.trimmed(), {}, {}) ||
+                !blancas(espaciado->pieCabeza - 1))
+                break;
+        }
+        RutinasImpresion::PreparoImpresoraWindows(r, false);
+        if (r.Cancelado)
+            return;
+    } while (!RutinasDorsel::PreguntoImpresionCorrecta(kTituloPrueba));
+}
+
+bool FRMFormato::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    for (int s = 0; s < 3; ++s)
+        for (LienzoFormato *l : {m_lienzos[s], m_letras[s]}) {
+            if (objeto != l)
+                continue;
+            const QChar origen = l == m_lienzos[s] ? QChar(u'C') : QChar(u'L');
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            const bool enter = RutinasGenerales::EsEnter(evento);
+            m_seccion = s;
+            // On a panel, Enter opens its properties and Delete deletes it; on the canvas,
+            // Enter and Insert make a new one at line 1, column 1.
+            if (m_seleccion == l && l->Seleccionado() > 0 && (enter || tecla == Qt::Key_Delete)) {
+                Procesar(origen, enter ? QStringLiteral("M") : QStringLiteral("E"));
+                return true;
+            }
+            if (enter || tecla == Qt::Key_Insert) {
+                Procesar(origen, QStringLiteral("N"));
+                return true;
+            }
+        }
+    return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ModeloFormato.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+class ComboMultiColumna;
+class LienzoFormato;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+// "Formato de Comprobante": the voucher print formats, listed, created, changed, copied and
+// deleted; a format's header, items and foot are laid out on character grids, each with its
+// column of line fonts, and the "Fondo" tab previews a copy of the voucher over its picture.
+class FRMFormato final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FRMFormato(QWidget *padre = nullptr);
+    ~FRMFormato() override;
+
+    QTabWidget *TABDatos() const { return m_pestanias; }
+    QTreeWidget *ListView1() const { return m_lista; }
+    ComboMultiColumna *COMTipoComp() const { return m_tipo; }
+    QComboBox *COMCopiasComprobante() const { return m_copias; }
+    // The element canvas and the font column of a section (0 header, 1 items, 2 foot); the
+    // background canvas is section 3.
+    LienzoFormato *Lienzo(int seccion) const { return m_lienzos.at(seccion); }
+    LienzoFormato *Letras(int seccion) const { return m_letras.at(seccion); }
+    QLabel *LBLCoordenadas() const { return m_coordenadas; }
+    DisenoFormato::ModeloFormato &Modelo() { return m_modelo; }
+    bool Editando() const;
+    int Seccion() const { return m_seccion; }
+
+    void Nuevo();
+    void Modificar();
+    void Copiar();
+    void Eliminar();
+    bool Aceptar();
+    void Cancelar();
+    // A command of the menu on the element canvas ("C") or the font column ("L") of the
+    // current section at a cell; the commands are those the menu's actions carry.
+    void Procesar(QChar origen, const QString &comando, int linea = 1, int columna = 1);
+    QMenu *ArmoMenu(QChar origen, QWidget *padre);
+    // The copy chosen, laid out on the background canvas.
+    void CargarComprobante();
+    void CargarImagen();
+    // Prints one or two test vouchers of the chosen copy with sample values, until the user
+    // says they printed right.
+    void ImprimirComprobante();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void refrescoLista();
+    void entroEdicion();
+    void colocoTodo();
+    void colocoElemento(int indice);
+    void cargoCampos();
+    void deselecciono();
+    void inicializoSegunRenglon();
+    bool controloCodigo(QString &codigo);
+    QString nombreTipo() const;
+
+    DisenoFormato::ModeloFormato m_modelo;
+    QString m_codigo;
+    QString m_tipoEditado;
+    int m_seccion = 0;
+    int m_altoLinea = 240;
+    QStringList m_textos, m_numericos;
+    std::optional<DisenoFormato::ElementoFormato> m_elementoCopiado;
+    std::optional<DisenoFormato::LetraFormato> m_letraCopiada;
+    // The canvas and panel selected: a section's element canvas or font column.
+    LienzoFormato *m_seleccion = nullptr;
+    QTabWidget *m_pestanias;
+    QTreeWidget *m_lista;
+    QLineEdit *m_formato;
+    ComboMultiColumna *m_tipo;
+    std::array<LienzoFormato *, 4> m_lienzos{};
+    std::array<LienzoFormato *, 3> m_letras{};
+    QLineEdit *m_imagen;
+    QLineEdit *m_x;
+    QLineEdit *m_y;
+    QComboBox *m_copias;
+    QPushButton *m_cargarImagen;
+    QPushButton *m_cargarComprobante;
+    QPushButton *m_imprimirComprobante;
+    QLabel *m_coordenadas;
+    QLabel *m_leyenda;
+    QPushButton *m_aceptar;
+    QList<QPushButton *> m_conLista;
+};
