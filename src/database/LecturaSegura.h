@@ -14,6 +14,28 @@ class clsConexion;
 // without.
 namespace LecturaSegura {
 
+// The connection refuses every write while it lives: on a server, its transactions (also each
+// statement's own) begin read-only; SQLite refuses writes outright. Made outside any
+// transaction, or (as AbroSoloLectura does) in two steps: a server's before the transaction
+// begins, since the statements of a transaction run under savepoints that would undo a
+// setting made inside it; SQLite's inside it, since its begin takes the write lock.
+class SoloLectura final
+{
+public:
+    enum class Momento { FueraDeTransaccion, AntesDeLaTransaccion, EnLaTransaccion };
+    explicit SoloLectura(clsConexion &cn, Momento momento = Momento::FueraDeTransaccion);
+    ~SoloLectura();
+    SoloLectura(const SoloLectura &) = delete;
+    SoloLectura &operator=(const SoloLectura &) = delete;
+    // False when the engine refused the setting (reported on the connection).
+    bool Listo() const { return m_listo; }
+
+private:
+    clsConexion &m_cn;
+    QString m_pongo, m_quito;
+    bool m_listo = false;
+};
+
 qint16 AbroSoloLectura(Recordset &rst, const QString &sentencia, clsConexion &cn, QString &error);
 
 } // namespace LecturaSegura

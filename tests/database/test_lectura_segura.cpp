@@ -60,6 +60,20 @@ TEST_P(LecturaSeguraEnBase, UnaConsultaDaSusFilasYUnaQueEscribeNoCambiaNada)
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("TABLAS")), 1);
 }
 
+TEST_P(LecturaSeguraEnBase, MientrasDuraLaGuardaLaConexionNoEscribe)
+{
+    {
+        LecturaSegura::SoloLectura guarda(*ConexionGestion);
+        ASSERT_TRUE(guarda.Listo());
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM TABLAS")), 2);
+        EXPECT_FALSE(ConexionGestion->Execute(QStringLiteral("UPDATE TABLAS SET FUNCION='x'")));
+    }
+    EXPECT_EQ(
+        CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE FUNCION='x'")),
+        0);
+    EXPECT_TRUE(ConexionGestion->Execute(QStringLiteral("UPDATE TABLAS SET FUNCION='y'")));
+}
+
 TMOX_MOTORES_DE_PRUEBA(LecturaSeguraEnBase);
 
 } // namespace
