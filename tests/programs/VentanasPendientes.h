@@ -33,7 +33,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCobranzas",
     "FRMComposiciones",
     "FRMConciliacion",
-    "FRMConsultaSQL",
     "FRMCtaCteClientes",
     "FRMCtaCteProveedores",
     "FRMDepuracionCompras",
