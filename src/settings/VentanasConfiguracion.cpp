@@ -6,6 +6,7 @@
 #include "FRMArticulosTabla.h"
 #include "FRMAuditoria.h"
 #include "FRMConsultaSQL.h"
+#include "FRMReportesSQL.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMComprobantes.h"
@@ -57,6 +58,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
     Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
     Ventanas::Registro(QStringLiteral("FRMConsultaSQL"), fabrica<FRMConsultaSQL>());
+    Ventanas::Registro(QStringLiteral("FRMReportesSQL"), fabrica<FRMReportesSQL>());
     Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());
     Ventanas::Registro(QStringLiteral("FRMReglasSeguridad"), fabrica<FRMReglasSeguridad>());
     Ventanas::Registro(QStringLiteral("FRMRelacionUsuarioDepartamentos"),
@@ -79,6 +81,7 @@ void Registro()
     TablasComunes::Registro();
     TablasConsulta::Registro();
     TablasDialogos::Registro();
+    ReportesSQL::RegistroTablas();
     Renumeracion::RegistroTablas();
     // Opened to choose a company or, from the File menu's deletion, to remove one.
     Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {

@@ -121,7 +121,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRecibos",
     "FRMRelacionProvArt",
     "FRMReportes",
-    "FRMReportesSQL",
     "FRMRequerimientos",
     "FRMRetenciones",
     "FRMSIFERE",
