@@ -13,6 +13,7 @@
 #include "ProcesoFiscal.h"
 #include "RegistroListado.h"
 #include "TablasAfipWs.h"
+#include "ValidezComprobantes.h"
 #include "Ventanas.h"
 
 namespace VentanasFiscal {
@@ -46,6 +47,7 @@ bool comandoDelPanel(const QString &operacion, const QString &entrada, RegistroL
 void Registro()
 {
     TablasAfipWs::Registro();
+    ValidezComprobantes::RegistroTablas();
     FISCAL::InstaloBuscador(FISCAL::BuscadorImpresoraFiscal);
     ComandosFiscales::Instalo(comandoDelPanel);
     ConstantesInicio::InstaloAperturaFiscal([] { AFIPWS::RecuperoPendientes(); });
