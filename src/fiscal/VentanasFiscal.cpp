@@ -12,6 +12,7 @@
 #include "ImpresoraFiscal.h"
 #include "ProcesoFiscal.h"
 #include "RegistroListado.h"
+#include "SoporteRECE.h"
 #include "TablasAfipWs.h"
 #include "ValidezComprobantes.h"
 #include "Ventanas.h"
@@ -48,6 +49,7 @@ void Registro()
 {
     TablasAfipWs::Registro();
     ValidezComprobantes::RegistroTablas();
+    SoporteRECE::RegistroTablas();
     FISCAL::InstaloBuscador(FISCAL::BuscadorImpresoraFiscal);
     ComandosFiscales::Instalo(comandoDelPanel);
     ConstantesInicio::InstaloAperturaFiscal([] { AFIPWS::RecuperoPendientes(); });
