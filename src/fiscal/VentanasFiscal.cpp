@@ -9,6 +9,7 @@
 #include "FRMComprobantesElectronicos.h"
 #include "FRMComprobantesElectronicosII.h"
 #include "FRMImpresoras.h"
+#include "FRMValidezCompbte.h"
 #include "ImpresoraFiscal.h"
 #include "ProcesoFiscal.h"
 #include "RegistroListado.h"
@@ -60,6 +61,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicosII"),
                        fabricaFiscal<FRMComprobantesElectronicosII>());
     Ventanas::Registro(QStringLiteral("FRMImpresoras"), fabricaFiscal<FRMImpresoras>());
+    Ventanas::Registro(QStringLiteral("FRMValidezCompbte"), fabricaFiscal<FRMValidezCompbte>());
 }
 
 } // namespace VentanasFiscal

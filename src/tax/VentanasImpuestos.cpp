@@ -1,6 +1,7 @@
 #include "VentanasImpuestos.h"
 
 #include "FRMPercepcionIIBBConfirma.h"
+#include "FRMSoporteMagneticoResumen.h"
 #include "Ventanas.h"
 
 namespace VentanasImpuestos {
@@ -10,6 +11,9 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMPercepcionIIBBConfirma"),
         [](QWidget *padre) -> QWidget * { return new FRMPercepcionIIBBConfirma(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMSoporteMagneticoResumen"),
+        [](QWidget *padre) -> QWidget * { return new FRMSoporteMagneticoResumen(padre); });
 }
 
 } // namespace VentanasImpuestos

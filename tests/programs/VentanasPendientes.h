@@ -135,5 +135,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMTomaInventario",
     "FRMValesMovimientos",
     "FRMValesTransferencias",
-    "FRMValidezCompbte",
 };
