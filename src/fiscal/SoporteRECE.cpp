@@ -12,6 +12,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "TablasFilas.h"
 
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -208,14 +209,19 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
     }
     std::array<double, 10> sumas{};
     int registros = 0;
+    QHash<QString, QString> impuestos;
     for (Fila &f : filas) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
             return true;
         }
         Detalle &d = f.detalle;
-        const QString tipoImpuesto =
-            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + f.impuesto);
+        // A month's vouchers name a handful of tax codes: each row is read once per run.
+        auto leido = impuestos.find(f.impuesto);
+        if (leido == impuestos.end())
+            leido = impuestos.insert(
+                f.impuesto, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + f.impuesto));
+        const QString tipoImpuesto = *leido;
         QString parada;
         if (tipoImpuesto.isEmpty())
             parada = QStringLiteral("Código de impuestos ") + f.impuesto +
