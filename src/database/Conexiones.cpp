@@ -1,10 +1,22 @@
 #include "Conexiones.h"
 
+#include <utility>
+
 std::unique_ptr<clsConexion> ConexionGestion;
 std::unique_ptr<clsConexion> ConexionGestionData;
 std::unique_ptr<clsConexion> ConexionContabilidad;
 std::unique_ptr<clsConexion> ConexionContabilidadData;
 QString ModoOperacion;
+
+ModoConsultaSQL::ModoConsultaSQL()
+    : m_anterior(std::exchange(ModoOperacion, QStringLiteral("ConsultaSQL")))
+{
+}
+
+ModoConsultaSQL::~ModoConsultaSQL()
+{
+    ModoOperacion = m_anterior;
+}
 
 namespace ConstantesInicio {
 

@@ -24,6 +24,21 @@ inline clsConexion &Gestion()
 // console runs what the user typed.
 extern QString ModoOperacion;
 
+// The console-mode marker while it lives: the wrappers send statements untranslated, offer no
+// error mail and answer a failed query to its caller. What the marker held before comes back
+// when it goes, however the run under it ended.
+class ModoConsultaSQL final
+{
+public:
+    ModoConsultaSQL();
+    ~ModoConsultaSQL();
+    ModoConsultaSQL(const ModoConsultaSQL &) = delete;
+    ModoConsultaSQL &operator=(const ModoConsultaSQL &) = delete;
+
+private:
+    QString m_anterior;
+};
+
 namespace ConstantesInicio {
 
 // Creates the four connection objects with their names (none is opened).

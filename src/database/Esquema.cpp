@@ -298,6 +298,11 @@ QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase)
     return sentencias;
 }
 
+QString TipoSql(const Columna &columna, const QString &tipoDeBase)
+{
+    return tipoSql(columna, Dialecto::Motor(tipoDeBase));
+}
+
 QString SentenciaColumna(const Tabla &tabla, const Columna &columna, const QString &tipoDeBase)
 {
     const QString motor = Dialecto::Motor(tipoDeBase);

@@ -57,6 +57,8 @@ int LargoDe(const QString &tabla, const QString &columna);
 // The statements that create the table, its indexes and (where the engine needs them) the
 // sequence or generator of its generated column, for the engine named as in the base ini.
 QStringList Sentencias(const Tabla &tabla, const QString &tipoDeBase);
+// The type a column is declared with on the engine, as the statements here write it.
+QString TipoSql(const Columna &columna, const QString &tipoDeBase);
 // The statement that adds a described column to a table that lacks it.
 QString SentenciaColumna(const Tabla &tabla, const Columna &columna, const QString &tipoDeBase);
 

@@ -9,10 +9,13 @@
 #include "FRMComprobantesElectronicos.h"
 #include "FRMComprobantesElectronicosII.h"
 #include "FRMImpresoras.h"
+#include "FRMValidezCompbte.h"
 #include "ImpresoraFiscal.h"
 #include "ProcesoFiscal.h"
 #include "RegistroListado.h"
+#include "SoporteRECE.h"
 #include "TablasAfipWs.h"
+#include "ValidezComprobantes.h"
 #include "Ventanas.h"
 
 namespace VentanasFiscal {
@@ -46,6 +49,8 @@ bool comandoDelPanel(const QString &operacion, const QString &entrada, RegistroL
 void Registro()
 {
     TablasAfipWs::Registro();
+    ValidezComprobantes::RegistroTablas();
+    SoporteRECE::RegistroTablas();
     FISCAL::InstaloBuscador(FISCAL::BuscadorImpresoraFiscal);
     ComandosFiscales::Instalo(comandoDelPanel);
     ConstantesInicio::InstaloAperturaFiscal([] { AFIPWS::RecuperoPendientes(); });
@@ -56,6 +61,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicosII"),
                        fabricaFiscal<FRMComprobantesElectronicosII>());
     Ventanas::Registro(QStringLiteral("FRMImpresoras"), fabricaFiscal<FRMImpresoras>());
+    Ventanas::Registro(QStringLiteral("FRMValidezCompbte"), fabricaFiscal<FRMValidezCompbte>());
 }
 
 } // namespace VentanasFiscal

@@ -4,6 +4,7 @@
 #include "FRMFormatoCheque.h"
 #include "FRMReportes.h"
 #include "FRMReportesReng.h"
+#include "FRMReportesSQL.h"
 #include "Ventanas.h"
 
 namespace VentanasImpresion {
@@ -18,6 +19,8 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMReportes(padre); });
     Ventanas::Registro(QStringLiteral("FRMReportesReng"),
                        [](QWidget *padre) -> QWidget * { return new FRMReportesReng(padre); });
+    Ventanas::Registro(QStringLiteral("FRMReportesSQL"),
+                       [](QWidget *padre) -> QWidget * { return new FRMReportesSQL(padre); });
 }
 
 } // namespace VentanasImpresion

@@ -5,6 +5,7 @@
 #include "FRMAgregarEmpresa.h"
 #include "FRMArticulosTabla.h"
 #include "FRMAuditoria.h"
+#include "FRMConsultaSQL.h"
 #include "FRMCodigosOtrosSist.h"
 #include "FRMCompras.h"
 #include "FRMComprobantes.h"
@@ -55,6 +56,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMContabilidad"), fabrica<FRMContabilidad>());
     Ventanas::Registro(QStringLiteral("FRMAbout"), fabrica<FRMAbout>());
     Ventanas::Registro(QStringLiteral("FRMAuditoria"), fabrica<FRMAuditoria>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaSQL"), fabrica<FRMConsultaSQL>());
     Ventanas::Registro(QStringLiteral("FRMPassword"), fabrica<FRMPassword>());
     Ventanas::Registro(QStringLiteral("FRMReglasSeguridad"), fabrica<FRMReglasSeguridad>());
     Ventanas::Registro(QStringLiteral("FRMRelacionUsuarioDepartamentos"),
@@ -77,6 +79,7 @@ void Registro()
     TablasComunes::Registro();
     TablasConsulta::Registro();
     TablasDialogos::Registro();
+    ReportesSQL::RegistroTablas();
     Renumeracion::RegistroTablas();
     // Opened to choose a company or, from the File menu's deletion, to remove one.
     Ventanas::Registro(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget *padre) -> QWidget * {

@@ -2,6 +2,7 @@
 
 #include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
+#include "FRMSoporteMagneticoResumen.h"
 #include "Ventanas.h"
 
 namespace VentanasImpuestos {
@@ -13,6 +14,9 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMPercepcionIIBBConfirma"),
         [](QWidget *padre) -> QWidget * { return new FRMPercepcionIIBBConfirma(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMSoporteMagneticoResumen"),
+        [](QWidget *padre) -> QWidget * { return new FRMSoporteMagneticoResumen(padre); });
 }
 
 } // namespace VentanasImpuestos

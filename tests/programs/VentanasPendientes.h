@@ -33,7 +33,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCobranzas",
     "FRMComposiciones",
     "FRMConciliacion",
-    "FRMConsultaSQL",
     "FRMCtaCteClientes",
     "FRMCtaCteProveedores",
     "FRMDepuracionCompras",
@@ -119,7 +118,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRecepcionOrden",
     "FRMReciboFC",
     "FRMRelacionProvArt",
-    "FRMReportesSQL",
     "FRMRequerimientos",
     "FRMRetenciones",
     "FRMSIFERE",
@@ -134,5 +132,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMTomaInventario",
     "FRMValesMovimientos",
     "FRMValesTransferencias",
-    "FRMValidezCompbte",
 };

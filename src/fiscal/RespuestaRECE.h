@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ClsCtaclicomp;
+
+// The tax authority's answer to a monthly request file (its name begins "F136_"): the accepted
+// vouchers take their authorisation code and its due date, and the rejected ones are listed
+// with their reasons.
+namespace RespuestaRECE {
+
+struct Aceptado
+{
+    QDate emision;
+    QString tipo;   // the authority's voucher type
+    QString numero; // 12: point of sale and number
+    QString cae;    // 14
+    QDate vencimiento;
+};
+
+struct Rechazado
+{
+    QString tipo, numero;
+    QDate emision;
+    QString tipoDocumento, documento;
+    QDate fecha;
+    QString motivo;
+};
+
+// The lines of the file; false after the message when it cannot be read.
+bool LeoArchivo(const QString &ruta, QStringList &lineas);
+// The record of a line of its kind ("2" accepted, "4" rejected); nothing for another line. A
+// line cut short reads its missing fields as blank.
+std::optional<Aceptado> LeoAceptado(const QString &linea);
+std::optional<Rechazado> LeoRechazado(const QString &linea);
+std::vector<Rechazado> Rechazados(const QStringList &lineas);
+
+// The customer voucher of a type, number and issue date: its customer and code.
+struct Encontrado
+{
+    QString cliente;
+    QString codigo;
+    QString funcion; // the voucher code's row
+};
+std::optional<Encontrado> BuscoComprobante(const QString &tipo, const QString &numero,
+                                           const QDate &emision);
+
+// Which vouchers a run may touch: the window's mode ("A" invoicing, "C" account vouchers, "S"
+// services), and the customers whose coded vouchers are done again (or all of them).
+struct Opciones
+{
+    QString modo = QStringLiteral("A");
+    QStringList reproceso;
+    bool reprocesarTodos = false;
+};
+
+struct Resultado
+{
+    int leidos = 0;
+    int actualizados = 0;
+    bool cancelado = false;
+};
+
+// Prints an authorised voucher; false when the output failed or was given up.
+using Impresion = std::function<bool(const ClsCtaclicomp &comprobante)>;
+
+// Processes the file's accepted vouchers in file order. Each voucher done has its code and due
+// date written and committed before it is printed, so that a print given up never leaves an
+// authorised voucher without its code for the next request file to ask again. `cancelo` is asked
+// before each line whether the user stopped the run.
+void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresion &imprimo,
+             const std::function<bool()> &cancelo, Resultado &resultado);
+
+} // namespace RespuestaRECE

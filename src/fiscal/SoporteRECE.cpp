@@ -1,0 +1,279 @@
+#include "SoporteRECE.h"
+
+#include "CodePage.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "Esquema.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasGeneralesNumeros.h"
+#include "TablasFilas.h"
+
+#include <QHash>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace SoporteRECE {
+
+namespace {
+
+QString digitosRECE(const QString &texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
+QString fechaRECE(const QDate &f)
+{
+    return f.toString(QStringLiteral("yyyyMMdd"));
+}
+
+double redondeoRECE(double valor, int decimales)
+{
+    const double factor = std::pow(10.0, decimales);
+    return std::round(valor * factor) / factor;
+}
+
+// A selected voucher with what its record needs.
+struct Fila
+{
+    QString clave; // type and number, the order of the file
+    Detalle detalle;
+    QString cliente, impuesto, pedido, funcion;
+    int signo = 1;
+};
+
+QString mid(const QString &texto, int posicion, int largo)
+{
+    return texto.mid(posicion - 1, largo);
+}
+
+} // namespace
+
+void RegistroTablas()
+{
+    Esquema::Registro({{QStringLiteral("SERVICIO"),
+                        {Esquema::Texto("ITEM", 2), Esquema::Texto("FORMALIQ", 1)},
+                        {},
+                        {}}});
+}
+
+std::array<double, 10> Importes::EnOrden() const
+{
+    return {total,        0, gravado,          iva, ivaNoInscripto, noGravado, percepcionIva,
+            percepcionIb, 0, impuestosInternos};
+}
+
+QString Importe(double valor, int enteros, int decimales)
+{
+    return RutinasDorsel::FormateoNumeroFijo(redondeoRECE(valor, decimales), qint16(enteros),
+                                             qint16(decimales), {});
+}
+
+QString RegistroDetalle(const Detalle &d, bool servicios)
+{
+    QString r = QStringLiteral("1") + fechaRECE(d.emision) +
+                d.tipoAfip.left(2).rightJustified(2, u'0') + QLatin1Char(' ') +
+                d.numero.right(12).rightJustified(12, u'0') + d.numero.right(8) +
+                QStringLiteral("000") + d.tipoDocumento.trimmed().left(2).rightJustified(2, u'0') +
+                digitosRECE(d.cuit).right(11).rightJustified(11, u'0') +
+                d.razonSocial.trimmed().leftJustified(30, u' ', true);
+    const std::array<double, 10> importes = d.importes.EnOrden();
+    // Positions 79 to 228: the ten amounts.
+    for (std::size_t i = 0; i < 10; ++i)
+        r += Importe(importes[i]);
+    if (servicios)
+        r += fechaRECE(d.servicioDesde) + fechaRECE(d.servicioHasta) + fechaRECE(d.vencimiento) +
+             QStringLiteral("000000");
+    else
+        r += Importe(0) + d.tipoResponsable.trimmed().leftJustified(2, u' ', true) +
+             QStringLiteral("   ") + Importe(0, 6, 4);
+    r += QStringLiteral("0 ") + QString(14, u'0') + QString(8, u'0') + QString(8, u'0');
+    return r;
+}
+
+QString RegistroTotales(int anio, int mes, int registros, const QString &cuitEmpresa,
+                        const std::array<double, 10> &sumas)
+{
+    QString r = QStringLiteral("2") + QString::number(anio).rightJustified(4, u'0') +
+                QString::number(mes).rightJustified(2, u'0') + QString(13, u' ') +
+                QString::number(registros).rightJustified(8, u'0') + QString(17, u' ') +
+                digitosRECE(cuitEmpresa).right(11).rightJustified(11, u'0') + QString(22, u' ');
+    for (double s : sumas)
+        r += Importe(s);
+    return r + QString(62, u' ');
+}
+
+bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool()> &cancelo,
+            Resultado &resultado)
+{
+    resultado = Resultado();
+    const int decimales = DatosGenerales.DecimalImporte;
+    const QString sucursal = DatosGenerales.SucursalFE.trimmed().rightJustified(4, u'0');
+    const bool servicios = DatosGenerales.PrestacionServiciosFE.trimmed() == QLatin1String("S");
+    const QDate desde(anio, mes, 1);
+    const QDate hasta = desde.addMonths(1).addDays(-1);
+    clsConexion &cn = *ConexionGestionData;
+    const QString funcion = QStringLiteral("(SELECT FUNCION FROM TABLAS WHERE CLAVE=") +
+                            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                                           QStringLiteral("CTACLICOMP.CODIGO")) +
+                            QStringLiteral(") AS FUNCION");
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral(
+            "SELECT CTACLICOMP.CODIGO, CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, "
+            "CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, CTACLICOMP.TOTALML, CTACLICOMP.GRAVT1ML, "
+            "CTACLICOMP.FECVENC, CTACLICOMP.NOGRAVT1ML, CTACLICOMP.IVAT1ML, CTACLICOMP.SIGNO, "
+            "CTACLICOMP.IVANOIT1ML, CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, "
+            "CTACLICOMP.IMPINTML, CTACLICOMP.PEDIDO, CLIENTES.RAZONSOC, CLIENTES.CUIT, "
+            "CLIENTES.IMPUESTO, CLIENTES.CODIGOCUIT, ") +
+            funcion +
+            QStringLiteral(
+                " FROM CTACLICOMP,CLIENTES WHERE CTACLICOMP.FECEMISION>=? AND "
+                "CTACLICOMP.FECEMISION<=? AND MID$(CTACLICOMP.NROREAL,1,4)=? AND "
+                "CLIENTES.NUMERO=CTACLICOMP.NROREALCLI AND CTACLICOMP.FISCAL='E' AND "
+                "CTACLICOMP.CAI IS NULL AND CTACLICOMP.FECANULACION IS NULL AND "
+                "(CTACLICOMP.LETRA='A' OR CTACLICOMP.LETRA='B') ORDER BY "
+                "CTACLICOMP.FECEMISION,CTACLICOMP.CODIGO,CTACLICOMP.NROREAL,CTACLICOMP.LETRA"),
+        QVariantList{desde, hasta, sucursal}, 3, 3, cn);
+    std::vector<Fila> filas;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        if (cancelo && cancelo()) {
+            resultado.cancelado = true;
+            return true;
+        }
+        Fila f;
+        f.funcion = rst.Texto(QStringLiteral("FUNCION"));
+        if (mid(f.funcion, 26, 1) != QLatin1String("S") ||
+            (mid(f.funcion, 60, 1) != QLatin1String("+") &&
+             mid(f.funcion, 60, 1) != QLatin1String("-")))
+            continue;
+        Detalle &d = f.detalle;
+        d.numero = rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0');
+        d.tipoAfip = RutinasDorsel::TraduzcoComprobanteAfip(
+            mid(f.funcion, 29, 2).trimmed(), mid(f.funcion, 16, 2).trimmed(),
+            rst.Texto(QStringLiteral("LETRA")).left(1), QStringLiteral("N"));
+        if (d.tipoAfip.isEmpty() || d.numero.startsWith(QLatin1String("8888")))
+            continue;
+        f.clave = d.tipoAfip + d.numero;
+        d.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        d.vencimiento = rst.Fields(QStringLiteral("FECVENC")).toDate();
+        d.tipoDocumento = rst.Texto(QStringLiteral("CODIGOCUIT"));
+        d.cuit = rst.Texto(QStringLiteral("CUIT"));
+        d.razonSocial = rst.Texto(QStringLiteral("RAZONSOC"));
+        const auto importe = [&rst, decimales](const char *columna) {
+            return redondeoRECE(rst.Fields(QLatin1String(columna)).toDouble(), decimales);
+        };
+        d.importes.total = importe("TOTALML");
+        d.importes.gravado = importe("GRAVT1ML");
+        d.importes.iva = importe("IVAT1ML");
+        d.importes.ivaNoInscripto = importe("IVANOIT1ML");
+        d.importes.noGravado = importe("NOGRAVT1ML");
+        d.importes.percepcionIva = importe("PERCIVAML");
+        d.importes.percepcionIb = importe("PERCIBML");
+        d.importes.impuestosInternos = importe("IMPINTML");
+        f.cliente = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
+        f.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+        f.pedido = rst.Texto(QStringLiteral("PEDIDO")).trimmed();
+        f.signo = rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1 : 1;
+        filas.push_back(std::move(f));
+    }
+    if (filas.empty())
+        return true;
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const Fila &a, const Fila &b) { return a.clave < b.clave; });
+
+    QString clave = QStringLiteral("SI091CE") + sucursal;
+    int casilla = 1;
+    const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
+    if (numero.isEmpty())
+        return false;
+    const QString nombre = QStringLiteral("RECE") + QString::number(anio).rightJustified(4, u'0') +
+                           QString::number(mes).rightJustified(2, u'0') + sucursal +
+                           numero.right(4).rightJustified(4, u'0') + QStringLiteral("11.TXT");
+    QSaveFile archivo(carpeta + nombre);
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        Dialogos::MsgBox(archivo.fileName() + QStringLiteral(": ") + archivo.errorString(),
+                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
+        return false;
+    }
+    std::array<double, 10> sumas{};
+    int registros = 0;
+    QHash<QString, QString> impuestos;
+    for (Fila &f : filas) {
+        if (cancelo && cancelo()) {
+            resultado.cancelado = true;
+            return true;
+        }
+        Detalle &d = f.detalle;
+        // A month's vouchers name a handful of tax codes: each row is read once per run.
+        auto leido = impuestos.find(f.impuesto);
+        if (leido == impuestos.end())
+            leido = impuestos.insert(
+                f.impuesto, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + f.impuesto));
+        const QString tipoImpuesto = *leido;
+        QString parada;
+        if (tipoImpuesto.isEmpty())
+            parada = QStringLiteral("Código de impuestos ") + f.impuesto +
+                     QStringLiteral(" del cliente ") + f.cliente + QStringLiteral(" Inexistente.");
+        else if (mid(tipoImpuesto, 16, 2).trimmed().isEmpty())
+            parada = QStringLiteral("Tipo de Responsable ante la AFIP erróneo para el código de "
+                                    "impuestos ") +
+                     f.impuesto + QLatin1Char('.');
+        if (!parada.isEmpty()) {
+            Dialogos::MsgBox(parada + QStringLiteral("\n\nSe cancelará el proceso."),
+                             Dialogos::Icono::Critico, QStringLiteral("R.E.C.E."));
+            return false;
+        }
+        d.tipoResponsable = mid(tipoImpuesto, 16, 2).trimmed();
+        if (d.tipoResponsable == QLatin1String("07")) {
+            d.importes.ivaNoInscripto =
+                redondeoRECE(d.importes.ivaNoInscripto + d.importes.percepcionIva, decimales);
+            d.importes.percepcionIva = 0;
+        }
+        d.servicioDesde = desde;
+        d.servicioHasta = hasta;
+        if (mid(f.funcion, 22, 1).trimmed().isEmpty() && f.pedido.size() == 2) {
+            Recordset servicio;
+            if (RutinasBaseDatos::AbroRecordset(
+                    servicio,
+                    QStringLiteral("SELECT FORMALIQ FROM SERVICIO WHERE CLIENTE=? AND ITEM=?"),
+                    QVariantList{f.cliente, f.pedido}, 3, 3, cn) != 0 &&
+                servicio.Texto(QStringLiteral("FORMALIQ")).trimmed() == QLatin1String("V")) {
+                d.servicioDesde = desde.addMonths(-1);
+                d.servicioHasta = hasta.addMonths(-1);
+            }
+        }
+        const QString registro = RegistroDetalle(d, servicios);
+        if (registro.size() != kLargoRegistro)
+            return false;
+        archivo.write(CodePage::aWindows1252(registro + QStringLiteral("\r\n")));
+        ++registros;
+        const std::array<double, 10> importes = d.importes.EnOrden();
+        for (std::size_t i = 0; i < sumas.size(); ++i)
+            sumas[i] = redondeoRECE(sumas[i] + importes[i] * f.signo, decimales);
+    }
+    archivo.write(CodePage::aWindows1252(
+        RegistroTotales(anio, mes, registros, DatosGenerales.CuitNumero, sumas) +
+        QStringLiteral("\r\n")));
+    if (!archivo.commit()) {
+        Dialogos::MsgBox(archivo.fileName() + QStringLiteral(": ") + archivo.errorString(),
+                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
+        return false;
+    }
+    resultado.archivo = nombre;
+    resultado.registros = registros;
+    return true;
+}
+
+} // namespace SoporteRECE

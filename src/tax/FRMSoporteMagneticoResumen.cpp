@@ -1,0 +1,47 @@
+#include "FRMSoporteMagneticoResumen.h"
+
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesFormularios.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kArchivos = 50;
+} // namespace
+
+FRMSoporteMagneticoResumen::FRMSoporteMagneticoResumen(QWidget *parent)
+    : QDialog(parent), m_tabla(new QTableWidget(0, 3, this))
+{
+    setObjectName(QStringLiteral("FRMSoporteMagneticoResumen"));
+    setWindowTitle(QStringLiteral("Soporte Magnético Archivos Generados"));
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_tabla->setHorizontalHeaderLabels(
+        {QStringLiteral("Archivo"), QStringLiteral("Descripción"), QStringLiteral("Registros")});
+    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabla->verticalHeader()->setVisible(false);
+    m_tabla->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    for (int n = 1; n <= kArchivos; ++n) {
+        if (ParametrosTexto[std::size_t(n)].trimmed().isEmpty())
+            continue;
+        const int fila = m_tabla->rowCount();
+        m_tabla->insertRow(fila);
+        m_tabla->setItem(fila, 0, new QTableWidgetItem(ParametrosTexto[std::size_t(n)]));
+        m_tabla->setItem(fila, 1,
+                         new QTableWidgetItem(ParametrosTexto[std::size_t(n + kArchivos)]));
+        auto *registros = new QTableWidgetItem(QString::number(ParametrosEntero[std::size_t(n)]));
+        registros->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_tabla->setItem(fila, 2, registros);
+    }
+    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(m_tabla, 1);
+    v->addWidget(aceptar, 0, Qt::AlignRight);
+    RutinasGenerales::InicializoFormulario(this);
+}

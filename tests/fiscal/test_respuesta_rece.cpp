@@ -1,0 +1,169 @@
+// The authority's answer to a request file on each engine: accepted vouchers take their code
+// and due date before they are printed, by the run's mode and reprocess options, and rejected
+// ones are read with their reasons.
+
+#include "ClsCuentaCorriente.h"
+#include "Conexiones.h"
+#include "EmpresaDePrueba.h"
+#include "RespuestaRECE.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+// An accepted record of the answer file.
+QString aceptado(const char *fecha, const char *numero, const char *cae, const char *vence)
+{
+    QString l =
+        QStringLiteral("2") + QLatin1String(fecha) + QStringLiteral("01") + QLatin1String(numero);
+    l = l.leftJustified(135, u' ') + QLatin1String(cae) + QLatin1String(vence) +
+        QStringLiteral("00000000");
+    return l;
+}
+
+TEST(RespuestaRECELineas, LosRechazadosConSusMotivos)
+{
+    QString r = QStringLiteral("42024041006000100000007") + QString(8, u' ') +
+                QStringLiteral("8020111111112");
+    r = r.leftJustified(135, u' ') + QStringLiteral("20240412") + QStringLiteral("13 CUIT MAL");
+    const auto rechazados =
+        RespuestaRECE::Rechazados({QStringLiteral("1 cabecera"), r, QStringLiteral("3 otra")});
+    ASSERT_EQ(rechazados.size(), 1u);
+    const RespuestaRECE::Rechazado &x = rechazados.front();
+    EXPECT_EQ(x.tipo, QStringLiteral("06"));
+    EXPECT_EQ(x.numero, QStringLiteral("000100000007"));
+    EXPECT_EQ(x.emision, QDate(2024, 4, 10));
+    EXPECT_EQ(x.tipoDocumento, QStringLiteral("80"));
+    EXPECT_EQ(x.documento, QStringLiteral("20111111112"));
+    EXPECT_EQ(x.fecha, QDate(2024, 4, 12));
+    EXPECT_EQ(x.motivo, QStringLiteral("13 CUIT MAL"));
+    // A line cut short reads blank fields, never past its end.
+    const auto corto = RespuestaRECE::LeoAceptado(QStringLiteral("220240410"));
+    ASSERT_TRUE(corto.has_value());
+    EXPECT_TRUE(corto->numero.isEmpty());
+    EXPECT_FALSE(corto->vencimiento.isValid());
+}
+
+class RespuestaRECEEnBase : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QString codigo(100, u' ');
+        codigo.replace(15, 2, QStringLiteral("FC"));
+        ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI121FE"), codigo));
+        for (const auto &[cliente, numero, cai] :
+             std::initializer_list<std::tuple<const char *, const char *, const char *>>{
+                 {"0000001", "000100000001", nullptr},
+                 {"0000002", "000100000002", "11111111111111"}})
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                               "NROREALCLI,FECEMISION,SIGNO,FISCAL,CAI) VALUES "
+                               "(?,?,'FE',?,'A',?,?,1,'E',?)"),
+                {QLatin1String(cliente), QLatin1String(numero), QLatin1String(numero),
+                 QLatin1String(cliente), QDate(2024, 4, 10),
+                 cai ? QVariant(QLatin1String(cai)) : QVariant()}))
+                << ConexionGestion->ErrDescription().toStdString();
+        m_lineas = {QStringLiteral("1 cabecera"),
+                    aceptado("20240410", "000100000001", "74123456789012", "20240420"),
+                    aceptado("20240410", "000100000099", "74123456789013", "20240420"),
+                    aceptado("20240410", "000100000002", "74123456789014", "20240421")};
+    }
+    QString cai(const char *cliente)
+    {
+        return ValorDe(*ConexionGestion,
+                       QStringLiteral("SELECT CAI FROM CTACLICOMP WHERE CLIENTE=?"),
+                       {QLatin1String(cliente)})
+            .toString()
+            .trimmed();
+    }
+    QStringList m_lineas;
+};
+
+TEST_P(RespuestaRECEEnBase, LosAceptadosSinCodigoLoTomanYUnoQueNoEstaSePregunta)
+{
+    RespuestaRECE::Opciones o;
+    o.modo = QStringLiteral("C");
+    QStringList impresos;
+    RespuestaRECE::Resultado r;
+    dialogos.respondo(Respuesta::Si);
+    RespuestaRECE::Proceso(
+        m_lineas, o,
+        [&impresos](const ClsCtaclicomp &c) {
+            impresos << c.NROREALCLI().trimmed();
+            return true;
+        },
+        {}, r);
+    EXPECT_EQ(r.leidos, 3);
+    EXPECT_EQ(r.actualizados, 1);
+    EXPECT_FALSE(r.cancelado);
+    EXPECT_EQ(impresos, QStringList{QStringLiteral("0000001")});
+    EXPECT_EQ(cai("0000001"), QStringLiteral("74123456789012"));
+    EXPECT_EQ(ValorDe(*ConexionGestion,
+                      QStringLiteral("SELECT VTOCAI FROM CTACLICOMP WHERE CLIENTE='0000001'"))
+                  .toDate(),
+              QDate(2024, 4, 20));
+    EXPECT_EQ(cai("0000002"), QStringLiteral("11111111111111"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(
+        QStringLiteral("No se encontró el comprobante 0001-00000099 con Fecha de Emision "
+                       "10/04/2024")));
+}
+
+TEST_P(RespuestaRECEEnBase, UnaImpresionAbandonadaDejaElCodigoEscrito)
+{
+    RespuestaRECE::Opciones o;
+    o.modo = QStringLiteral("C");
+    RespuestaRECE::Resultado r;
+    RespuestaRECE::Proceso(
+        m_lineas, o, [](const ClsCtaclicomp &) { return false; }, {}, r);
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_EQ(cai("0000001"), QStringLiteral("74123456789012"));
+    EXPECT_EQ(r.leidos, 1);
+}
+
+TEST_P(RespuestaRECEEnBase, ReprocesoYModoDecidenQueSeToca)
+{
+    struct Caso
+    {
+        const char *modo;
+        QStringList reproceso;
+        bool todos;
+        const char *cai1;
+        const char *cai2;
+    };
+    const Caso casos[] = {
+        // Every coded voucher again; one still without code is left alone.
+        {"C", {}, true, "", "74123456789014"},
+        // Only the listed customers' coded vouchers.
+        {"C", {QStringLiteral("0000009")}, false, "", "11111111111111"},
+        // Invoicing mode takes only vouchers that moved stock: none here.
+        {"A", {}, false, "", "11111111111111"},
+        {"S", {}, false, "", "11111111111111"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo);
+        ASSERT_NO_FATAL_FAILURE(
+            ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL WHERE CLIENTE='0000001'")));
+        ASSERT_NO_FATAL_FAILURE(ejecuto(
+            QStringLiteral("UPDATE CTACLICOMP SET CAI='11111111111111' WHERE CLIENTE='0000002'")));
+        RespuestaRECE::Opciones o{QLatin1String(c.modo), c.reproceso, c.todos};
+        RespuestaRECE::Resultado r;
+        dialogos.respondo(Respuesta::Si);
+        RespuestaRECE::Proceso(
+            m_lineas, o, [](const ClsCtaclicomp &) { return true; }, {}, r);
+        dialogos.sinRespuestas();
+        EXPECT_EQ(r.leidos, 3);
+        EXPECT_EQ(cai("0000001"), QLatin1String(c.cai1));
+        EXPECT_EQ(cai("0000002"), QLatin1String(c.cai2));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(RespuestaRECEEnBase);
+
+} // namespace

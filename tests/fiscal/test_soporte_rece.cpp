@@ -1,0 +1,187 @@
+// The monthly request file of the older electronic-voucher regime: its records, and the file of
+// a month written whole on each engine, with its number, its order and what it leaves out.
+
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "SoporteRECE.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SoporteRECERegistros, ImportesYRegistrosDeAnchoFijo)
+{
+    EXPECT_EQ(SoporteRECE::Importe(-12.5), QStringLiteral("-00000000001250"));
+    EXPECT_EQ(SoporteRECE::Importe(1234.567), QStringLiteral("000000000123457"));
+    EXPECT_EQ(SoporteRECE::Importe(0, 6, 4), QStringLiteral("0000000000"));
+
+    SoporteRECE::Detalle d;
+    d.emision = QDate(2024, 4, 3);
+    d.tipoAfip = QStringLiteral("01");
+    d.numero = QStringLiteral("000100000045");
+    d.tipoDocumento = QStringLiteral("80");
+    d.cuit = QStringLiteral("30-71234567-1");
+    d.razonSocial = QStringLiteral("Una razón social bastante más larga que treinta");
+    d.importes.total = 121;
+    d.importes.gravado = 100;
+    d.importes.iva = 21;
+    d.tipoResponsable = QStringLiteral("01");
+    d.servicioDesde = QDate(2024, 3, 1);
+    d.servicioHasta = QDate(2024, 3, 30);
+    d.vencimiento = QDate(2024, 4, 20);
+    for (const bool servicios : {false, true}) {
+        const QString r = SoporteRECE::RegistroDetalle(d, servicios);
+        ASSERT_EQ(r.size(), SoporteRECE::kLargoRegistro) << servicios;
+        EXPECT_EQ(r.left(48), QStringLiteral("12024040301 000100000045000000450008030712345671"));
+        EXPECT_EQ(r.mid(48, 30), QStringLiteral("Una razón social bastante más "));
+        EXPECT_EQ(r.mid(78, 15), QStringLiteral("000000000012100"));
+        EXPECT_EQ(r.mid(108, 15), QStringLiteral("000000000010000"));
+        EXPECT_EQ(r.mid(228, 30), servicios ? QStringLiteral("202403012024033020240420000000")
+                                            : QStringLiteral("00000000000000001   0000000000"));
+    }
+    const QString t = SoporteRECE::RegistroTotales(2024, 4, 2, QStringLiteral("30-71234567-1"),
+                                                   {121, 0, 100, 21, 0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(t.size(), SoporteRECE::kLargoRegistro);
+    EXPECT_EQ(t.left(28),
+              QStringLiteral("2202404") + QString(13, u' ') + QStringLiteral("00000002"));
+    EXPECT_EQ(t.mid(45, 11), QStringLiteral("30712345671"));
+}
+
+class SoporteRECEEnBase : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteRECE::RegistroTablas();
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.SucursalFE = QStringLiteral("1");
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.CuitNumero = QStringLiteral("30712345671");
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        // Invoices and credit notes, electronic (position 26) with their sign (position 60).
+        const auto codigo = [](const char *tipo) -> QString {
+            QString f(100, u' ');
+            f.replace(15, 2, QLatin1String(tipo));
+            f[25] = u'S';
+            f[59] = u'+';
+            return f;
+        };
+        ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI121FE"), codigo("FC")));
+        ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI121NE"), codigo("NC")));
+        const auto impuesto = [](const char *tipo) -> QString {
+            return QString(15, u' ') + QLatin1String(tipo);
+        };
+        ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI021CRI"), impuesto("01")));
+        ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI021CNI"), impuesto("07")));
+        for (const char *c : {"('0000001','Cliente Uno','30-71234567-1','RI','80')",
+                              "('0000002','Cliente Dos','20111111112','NI','86')"})
+            ASSERT_NO_FATAL_FAILURE(ejecuto(
+                QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,CUIT,IMPUESTO,CODIGOCUIT) "
+                               "VALUES ") +
+                QLatin1String(c)));
+        m_carpeta = base->carpeta() + QStringLiteral("rece/");
+        ASSERT_TRUE(QDir().mkpath(m_carpeta));
+    }
+    void comprobante(const char *interno, const char *codigo, const char *numero, const char *letra,
+                     const char *cliente, const QDate &emision, int signo, double total,
+                     const char *fiscal = "E", const char *cai = nullptr)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "NROREALCLI,FECEMISION,SIGNO,TOTALML,GRAVT1ML,IVAT1ML,PERCIVAML,FISCAL,"
+                           "CAI) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {QLatin1String(cliente), QLatin1String(interno), QLatin1String(codigo),
+             QLatin1String(numero), QLatin1String(letra), QLatin1String(cliente), emision, signo,
+             total, total / 1.21, total - total / 1.21, 5.0, QLatin1String(fiscal),
+             cai ? QVariant(QLatin1String(cai)) : QVariant()}))
+            << ConexionGestion->ErrDescription().toStdString();
+    }
+    QStringList lineas(const QString &nombre) const
+    {
+        QFile f(m_carpeta + nombre);
+        if (!f.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<no existe>")};
+        QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        l.removeLast();
+        return l;
+    }
+    QString m_carpeta;
+};
+
+TEST_P(SoporteRECEEnBase, ElArchivoDelMesEnOrdenConSusTotalesYNumerosSeguidos)
+{
+    const QDate abril(2024, 4, 10);
+    comprobante("1", "FE", "000100000002", "A", "0000001", abril, 1, 121);
+    comprobante("2", "FE", "000100000001", "A", "0000002", abril.addDays(1), 1, 242);
+    comprobante("3", "NE", "000100000003", "A", "0000001", abril, -1, 60.5);
+    // Left out: another point of sale, letter C, already authorised, not electronic, another
+    // month.
+    comprobante("4", "FE", "888800000001", "A", "0000001", abril, 1, 1);
+    comprobante("5", "FE", "000100000009", "C", "0000001", abril, 1, 1);
+    comprobante("6", "FE", "000100000010", "A", "0000001", abril, 1, 1, "E", "12345678901234");
+    comprobante("7", "FE", "000100000011", "A", "0000001", abril, 1, 1, "N");
+    comprobante("8", "FE", "000100000012", "A", "0000001", QDate(2024, 5, 1), 1, 1);
+
+    SoporteRECE::Resultado r;
+    ASSERT_TRUE(SoporteRECE::Genero(m_carpeta, 2024, 4, {}, r));
+    EXPECT_EQ(r.archivo, QStringLiteral("RECE20240400010001"
+                                        "11.TXT"));
+    EXPECT_EQ(r.registros, 3);
+    const QStringList l = lineas(r.archivo);
+    ASSERT_EQ(l.size(), 4);
+    // In the order of type and number: the invoices, number 1 first, then the credit note.
+    EXPECT_EQ(l[0].mid(12, 12), QStringLiteral("000100000001"));
+    EXPECT_EQ(l[1].mid(12, 12), QStringLiteral("000100000002"));
+    EXPECT_EQ(l[2].mid(9, 2), QStringLiteral("03"));
+    EXPECT_EQ(l[2].mid(78, 15), QStringLiteral("000000000006050"));
+    // The non-registered customer's VAT perception moves into its VAT column.
+    EXPECT_EQ(l[0].mid(138, 15), QStringLiteral("000000000000500"));
+    EXPECT_EQ(l[0].mid(168, 15), QStringLiteral("000000000000000"));
+    EXPECT_EQ(l[0].mid(243, 2), QStringLiteral("07"));
+    // The credit note subtracts: 242 + 121 - 60.5.
+    EXPECT_EQ(l[3].left(28),
+              QStringLiteral("2202404") + QString(13, u' ') + QStringLiteral("00000003"));
+    EXPECT_EQ(l[3].mid(78, 15), QStringLiteral("000000000030250"));
+    for (const QString &linea : l)
+        EXPECT_EQ(linea.size(), SoporteRECE::kLargoRegistro);
+
+    SoporteRECE::Resultado otro;
+    ASSERT_TRUE(SoporteRECE::Genero(m_carpeta, 2024, 4, {}, otro));
+    EXPECT_EQ(otro.archivo, QStringLiteral("RECE20240400010002"
+                                           "11.TXT"));
+}
+
+TEST_P(SoporteRECEEnBase, UnMesVacioUnaParadaYUnCodigoDeImpuestoQueFalta)
+{
+    SoporteRECE::Resultado r;
+    ASSERT_TRUE(SoporteRECE::Genero(m_carpeta, 2024, 6, {}, r));
+    EXPECT_TRUE(r.archivo.isEmpty());
+    EXPECT_EQ(r.registros, 0);
+    EXPECT_TRUE(clavesTablas(QStringLiteral("SI091CE")).isEmpty());
+
+    comprobante("1", "FE", "000100000002", "A", "0000001", QDate(2024, 6, 3), 1, 121);
+    int preguntas = 0;
+    ASSERT_TRUE(SoporteRECE::Genero(
+        m_carpeta, 2024, 6, [&preguntas] { return ++preguntas > 1; }, r));
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUESTO='XX'")));
+    dialogos.olvido();
+    EXPECT_FALSE(SoporteRECE::Genero(m_carpeta, 2024, 6, {}, r));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("Código de impuestos XX del cliente 0000001 Inexistente.\n\nSe "
+                             "cancelará el proceso."));
+    EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteRECEEnBase);
+
+} // namespace

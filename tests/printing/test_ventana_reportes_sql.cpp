@@ -1,0 +1,179 @@
+// The SQL reports window offscreen on each engine: a report defined through its line dialog,
+// listed for its owner only, and run for a period with its errors and its stop.
+
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "EditFecha.h"
+#include "EstacionDePrueba.h"
+#include "FRMReportesSQL.h"
+#include "ModeloGrilla.h"
+#include "PerfilUsuario.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+class VentanaReportesSQL : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ReportesSQL::RegistroTablas();
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        PerfilUsuario = QStringLiteral("ANA");
+        ASSERT_NO_FATAL_FAILURE(
+            ejecuto(QStringLiteral("CREATE TABLE SALDOS (IMPORTE FLOAT, FECHA DATE)")));
+        ASSERT_NO_FATAL_FAILURE(
+            ejecuto(QStringLiteral("INSERT INTO SALDOS VALUES (1.5,'2024-03-05')")));
+        ASSERT_NO_FATAL_FAILURE(
+            ejecuto(QStringLiteral("INSERT INTO SALDOS VALUES (2.25,'2024-04-05')")));
+        ReportesSQL::Reporte ajeno;
+        ajeno.usuario = QStringLiteral("BETO");
+        ajeno.titulo = QStringLiteral("De Beto");
+        ajeno.cantidad = 1;
+        ajeno.lineas[0].concepto = QStringLiteral("Nada");
+        ASSERT_TRUE(ReportesSQL::Grabo(ajeno));
+    }
+    void TearDown() override
+    {
+        FRMReportesSQL::AlAbrirLinea() = {};
+        PerfilUsuario.clear();
+        EstacionDePrueba::TearDown();
+    }
+    // Every line dialog opened is filled with the next texts and accepted.
+    void respondoLineas(QList<ReportesSQL::Linea> lineas)
+    {
+        FRMReportesSQL::AlAbrirLinea() = [lineas](FRMReportesSQLItems &d) mutable {
+            const ReportesSQL::Linea l = lineas.takeFirst();
+            d.TXTConcepto()->setText(l.concepto);
+            d.TXTSQL1()->setPlainText(l.sql1);
+            d.TXTSQL2()->setPlainText(l.sql2);
+            QMetaObject::invokeMethod(&d, &FRMReportesSQLItems::Aceptar, Qt::QueuedConnection);
+        };
+    }
+    QString celda(const FRMReportesSQL &v, int fila, int columna) const
+    {
+        const QTableWidgetItem *i = v.Tabla2()->item(fila, columna);
+        return i != nullptr ? i->text() : QStringLiteral("<sin celda>");
+    }
+};
+
+TEST_P(VentanaReportesSQL, UnReporteDefinidoSeListaParaSuDuenioYCorreConSusErrores)
+{
+    FRMReportesSQL v;
+    ASSERT_NE(v.Tabla()->Modelo(), nullptr);
+    EXPECT_EQ(v.Tabla()->Modelo()->rowCount(), 0);
+
+    v.Nuevo();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    v.TXTTitulo()->setText(QStringLiteral("Saldos del período"));
+    respondoLineas(
+        {{QStringLiteral("Marzo al {FH}"),
+          QStringLiteral("SELECT SUM(IMPORTE) FROM SALDOS WHERE FECHA BETWEEN {FD} AND "
+                         "{FH}"),
+          QStringLiteral("SELECT SUM(IMPORTE) FROM SALDOS WHERE IMPORTE > 100")},
+         {QStringLiteral("Con error"), QStringLiteral("SELECT NADA FROM NINGUNA"),
+          QStringLiteral(";SELECT 1")},
+         {QStringLiteral("Escribe"), QStringLiteral("UPDATE SALDOS SET IMPORTE=0"), {}}});
+    for (int i = 0; i < 3; ++i)
+        v.EditoLinea(true);
+    EXPECT_EQ(v.Reporte().cantidad, 3);
+    v.CMDAceptar()->click();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    // Only the user's own report is listed.
+    ASSERT_EQ(v.Tabla()->Modelo()->rowCount(), 1);
+    EXPECT_EQ(v.Tabla()->Texto(0, 2).trimmed(), QStringLiteral("Saldos del período"));
+
+    v.Tabla()->VoyAFila(0);
+    v.AbroEjecucion();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_EQ(celda(v, 1, 2), QString());
+    v.TXTDesdeFecha()->setValor(QDate(2024, 3, 1));
+    v.TXTHastaFecha()->setValor(QDate(2024, 3, 31));
+    dialogos.olvido();
+    v.CMDEjecutar()->click();
+    EXPECT_EQ(celda(v, 0, 0), QStringLiteral("Marzo al 31/03/2024"));
+    EXPECT_EQ(celda(v, 0, 1), QLocale().toString(1.5, 'f', 2));
+    EXPECT_EQ(celda(v, 0, 2), QLocale().toString(0.0, 'f', 2));
+    EXPECT_EQ(celda(v, 1, 1), QStringLiteral("Error"));
+    EXPECT_FALSE(v.Tabla2()->item(1, 1)->toolTip().isEmpty());
+    EXPECT_EQ(celda(v, 1, 2), QString());
+    EXPECT_EQ(celda(v, 2, 1), QStringLiteral("Error"));
+    EXPECT_EQ(
+        CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM SALDOS WHERE IMPORTE=0")),
+        0);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaReportesSQL, UnUsuarioQueNoModificaPeroEjecutaCorreElReporte)
+{
+    ReportesSQL::Reporte propio;
+    propio.usuario = QStringLiteral("ANA");
+    propio.titulo = QStringLiteral("Propio");
+    propio.cantidad = 1;
+    propio.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}};
+    ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI051ANA     RP"),
+                                       QStringLiteral("SNSN").leftJustified(100, u'N')));
+    FRMReportesSQL v;
+    v.Tabla()->VoyAFila(0);
+    v.Modificar();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    dialogos.olvido();
+    v.Nuevo();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().titulo,
+              QStringLiteral("Inhabilitación de la Operación"));
+}
+
+// "&Cancelar" pressed while the run goes: answered No the run finishes, answered Yes what was
+// still to run is "Cancelado" and the run says it was stopped.
+TEST_P(VentanaReportesSQL, CancelarDuranteLaEjecucion)
+{
+    ReportesSQL::Reporte propio;
+    propio.usuario = QStringLiteral("ANA");
+    propio.titulo = QStringLiteral("Propio");
+    propio.cantidad = 2;
+    propio.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}};
+    propio.lineas[1] = {
+        QStringLiteral("Dos"), QStringLiteral("SELECT SUM(IMPORTE) FROM SALDOS"), {}};
+    ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        FRMReportesSQL v;
+        v.Tabla()->VoyAFila(0);
+        v.AbroEjecucion();
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        QTimer::singleShot(0, v.CMDCancelar(), &QPushButton::click);
+        v.CMDEjecutar()->click();
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().front().texto,
+                  QStringLiteral("Está seguro que desea cancelar el Proceso ?"));
+        if (respuesta == Respuesta::Si) {
+            EXPECT_EQ(celda(v, 0, 1), QStringLiteral("Cancelado"));
+            EXPECT_EQ(celda(v, 1, 1), QStringLiteral("Cancelado"));
+            EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Proceso Interrumpido"));
+        } else {
+            EXPECT_EQ(celda(v, 1, 1), QLocale().toString(3.75, 'f', 2));
+            EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Proceso Terminado"));
+        }
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaReportesSQL);
+
+} // namespace

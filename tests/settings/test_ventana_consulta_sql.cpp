@@ -1,0 +1,161 @@
+// The SQL console offscreen on each engine: what it runs and refuses, the changing statements'
+// total, the history kept between openings, the user's rights and the structure tab.
+
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "EstacionDePrueba.h"
+#include "FRMConsultaSQL.h"
+#include "ModeloGrilla.h"
+#include "PerfilUsuario.h"
+#include "Registro.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+class VentanaConsultaSQL : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *clave : {"SIW1", "SIW2", "SIW3"})
+            ASSERT_NO_FATAL_FAILURE(filaTablas(QLatin1String(clave), QStringLiteral("a")));
+    }
+    void TearDown() override
+    {
+        PerfilUsuario.clear();
+        EstacionDePrueba::TearDown();
+    }
+
+    int filasDeLaGrilla(const FRMConsultaSQL &v) const
+    {
+        return v.Tabla()->Modelo() != nullptr ? v.Tabla()->Modelo()->rowCount() : -1;
+    }
+    void ejecuto(FRMConsultaSQL &v, const QString &texto)
+    {
+        v.TXTSQL()->setPlainText(texto);
+        v.CMDEjecutar()->click();
+    }
+};
+
+TEST_P(VentanaConsultaSQL, ConsultasQueCorrenYQueSeRechazan)
+{
+    FRMConsultaSQL v;
+    ejecuto(v, QStringLiteral("  select CLAVE from TABLAS where CLAVE like 'SIW%' "));
+    EXPECT_EQ(v.TXTSQL()->toPlainText(),
+              QStringLiteral("select CLAVE from TABLAS where CLAVE like 'SIW%'"));
+    EXPECT_EQ(filasDeLaGrilla(v), 3);
+
+    const std::pair<const char *, const char *> rechazadas[] = {
+        {"WITH X AS (SELECT 1 AS A) SELECT A FROM X",
+         "La sentencia de consulta de SQL debe comenzar con SELECT"},
+        {"SELECT CLAVE FROM TABLAS WHERE FUNCION='UPDATE TABLAS'", "Sentencia errónea !!!."}};
+    for (const auto &[texto, mensaje] : rechazadas) {
+        dialogos.olvido();
+        ejecuto(v, QString::fromUtf8(texto));
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << texto;
+        EXPECT_EQ(dialogos.mostrados().front().texto, QString::fromUtf8(mensaje));
+        EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Consultas SQL"));
+    }
+    // A query the engine refuses is told and the console goes on, the marker cleared.
+    dialogos.olvido();
+    ejecuto(v, QStringLiteral("SELECT NADA FROM NINGUNA"));
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Abrir Recordset")));
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_TRUE(ModoOperacion.isEmpty());
+    ejecuto(v, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SIW1'"));
+    EXPECT_EQ(filasDeLaGrilla(v), 1);
+}
+
+TEST_P(VentanaConsultaSQL, DosCambiosConfirmadosDicenLosRegistrosAfectados)
+{
+    FRMConsultaSQL v;
+    dialogos.respondo(Respuesta::Si);
+    ejecuto(v, QStringLiteral("@@UPDATE TABLAS SET FUNCION='x;y' WHERE CLAVE='SIW1';\n"
+                              "@@UPDATE TABLAS SET FUNCION='z' WHERE CLAVE IN ('SIW2','SIW3')"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().back().texto,
+              QStringLiteral("Proceso Terminado.\n\nRegistros afectados = 3"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SIW1")), QStringLiteral("x;y"));
+    // Answered No, nothing runs.
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    ejecuto(v, QStringLiteral("@@UPDATE TABLAS SET FUNCION='w'"));
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SIW1")), QStringLiteral("x;y"));
+}
+
+TEST_P(VentanaConsultaSQL, ElHistorialVuelveAlAbrirYSinCambios)
+{
+    PerfilUsuario = QStringLiteral("ANA");
+    {
+        FRMConsultaSQL v;
+        v.TXTSQL()->setPlainText(QStringLiteral("SELECT 1 AS UNO"));
+        v.CMDGuardar()->click();
+        v.TXTSQL()->setPlainText(QStringLiteral("select 1 as uno"));
+        v.CMDGuardar()->click();
+        v.TXTSQL()->setPlainText(QStringLiteral("@@DELETE FROM TABLAS"));
+        v.CMDGuardar()->click();
+        EXPECT_EQ(v.UltimasSQL()->item(1, 1)->text(), QStringLiteral("@@DELETE FROM TABLAS"));
+        v.close();
+    }
+    EXPECT_TRUE(
+        Registry::LeoRegistro(QStringLiteral("ANA\\Consultas Sql"), QStringLiteral("Ultima"))
+            .isEmpty());
+    FRMConsultaSQL otra;
+    EXPECT_EQ(otra.UltimasSQL()->item(0, 1)->text(), QStringLiteral("SELECT 1 AS UNO"));
+    EXPECT_TRUE(otra.UltimasSQL()->item(1, 1)->text().isEmpty());
+    otra.CargoDeHistorial(0);
+    EXPECT_EQ(otra.TXTSQL()->toPlainText(), QStringLiteral("SELECT 1 AS UNO"));
+    EXPECT_EQ(otra.TABDatos()->currentIndex(), 0);
+}
+
+TEST_P(VentanaConsultaSQL, LosDerechosDelUsuarioYLaVersionesFueraDelPrograma)
+{
+    PerfilUsuario = QStringLiteral("ANA");
+    ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI051ANA     CQ"),
+                                       QStringLiteral("SNNNNNS").leftJustified(100, u'N')));
+    FRMConsultaSQL v;
+    EXPECT_TRUE(v.TXTSQL()->isReadOnly());
+    EXPECT_TRUE(v.CMDEjecutar()->isEnabled());
+    EXPECT_TRUE(v.TABDatos()->isTabEnabled(3));
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(4));
+    // The test program is not the program itself: no version is offered.
+    EXPECT_EQ(v.LSTCampos()->count(), 0);
+    EXPECT_FALSE(v.CMDAgregar()->isEnabled());
+}
+
+TEST_P(VentanaConsultaSQL, LaEstructuraArmaSentencias)
+{
+    FRMConsultaSQL v;
+    const QList<QTableWidgetItem *> tablas =
+        v.TBLTablas()->findItems(QStringLiteral("TABLAS"), Qt::MatchExactly);
+    ASSERT_EQ(tablas.size(), 1);
+    v.TBLTablas()->setCurrentItem(tablas.front());
+    ASSERT_FALSE(v.TBLCampos()->findItems(QStringLiteral("CLAVE"), Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(v.TBLIndices()->findItems(QStringLiteral("CLAVE"), Qt::MatchExactly).isEmpty());
+    v.ArmarSQL(QStringLiteral("C"));
+    EXPECT_EQ(v.TXTSQL()->toPlainText(), QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM TABLAS"));
+    v.TBLCampos()->clearSelection();
+    for (const char *c : {"FUNCION", "CLAVE"})
+        v.TBLCampos()->findItems(QLatin1String(c), Qt::MatchExactly).front()->setSelected(true);
+    v.ArmarSQL(QStringLiteral("B"));
+    EXPECT_EQ(v.TXTSQL()->toPlainText(),
+              QStringLiteral("SELECT TABLAS.FUNCION,TABLAS.CLAVE FROM TABLAS"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaConsultaSQL);
+
+} // namespace
