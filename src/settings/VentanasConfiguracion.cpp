@@ -28,6 +28,7 @@
 #include "FRMValores.h"
 #include "NumerosYParametros.h"
 #include "Renumeracion.h"
+#include "ReportesSQL.h"
 #include "TablasComunes.h"
 #include "TablasConsulta.h"
 #include "TablasDialogos.h"
