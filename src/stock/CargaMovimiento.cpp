@@ -359,6 +359,45 @@ QString PedidoDespachos(const QString &articulo, const QString &depositoSalida,
            sentido;
 }
 
+bool ControloDespachoPartida(Aceptacion &a, RegItemMovimiento &registro, const QString &titulo)
+{
+    const QString &sentido = registro.sentido;
+    if (!a.usaDespacho && !a.usaPartida) {
+        a.despacho.clear();
+        a.partida.clear();
+        return true;
+    }
+    if (a.unidades == 0)
+        return true;
+    ClsDespacho d;
+    d.setConexionActiva(Gestion());
+    if (d.Leer(a.articulo, a.despacho, a.partida)) {
+        a.origen = d.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
+        a.aduana = d.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
+        a.origenHabilitado = false;
+        a.aduanaHabilitada = false;
+        registro.embarque = d.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
+        registro.vencimientoDespacho =
+            d.Propiedad(QStringLiteral("FECHAVTO")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        registro.proveedor = d.Propiedad(QStringLiteral("PROVEEDOR")).toString().trimmed();
+        registro.razonSocialProveedor =
+            d.Propiedad(QStringLiteral("RAZSOCPROV")).toString().trimmed();
+        return sentido == QLatin1String("E") ||
+               RutinasDorsel::ControloStockDespacho(a.articulo, a.depositoSalida, a.despacho,
+                                                    a.partida, registro.fila, a.unidades,
+                                                    OpcionNueve(a.opciones));
+    }
+    if (sentido != QLatin1String("E")) {
+        Dialogos::MsgBox(QStringLiteral("Despacho/Partida Inexistente"),
+                         Dialogos::Icono::Exclamacion, titulo);
+        return false;
+    }
+    // A dispatch or lot arriving for the first time: its origin and customs are typed.
+    a.origenHabilitado = true;
+    a.aduanaHabilitada = true;
+    return true;
+}
+
 QString ControloAceptacion(Aceptacion &a, RegItemMovimiento &registro, const QString &titulo)
 {
     const QString &sentido = registro.sentido;
@@ -425,40 +464,9 @@ QString ControloAceptacion(Aceptacion &a, RegItemMovimiento &registro, const QSt
             return QStringLiteral("TXTDespacho");
         if (a.partidaHabilitada && a.partida.trimmed().isEmpty())
             return QStringLiteral("TXTPartida");
-        const QString fallo =
-            a.despachoHabilitado ? QStringLiteral("TXTDespacho") : QStringLiteral("TXTPartida");
-        if (!a.usaDespacho && !a.usaPartida) {
-            a.despacho.clear();
-            a.partida.clear();
-        } else {
-            ClsDespacho d;
-            d.setConexionActiva(Gestion());
-            if (d.Leer(a.articulo, a.despacho, a.partida)) {
-                a.origen = d.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
-                a.aduana = d.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
-                a.origenHabilitado = false;
-                a.aduanaHabilitada = false;
-                registro.embarque = d.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
-                registro.vencimientoDespacho = d.Propiedad(QStringLiteral("FECHAVTO"))
-                                                   .toDate()
-                                                   .toString(QStringLiteral("dd/MM/yyyy"));
-                registro.proveedor = d.Propiedad(QStringLiteral("PROVEEDOR")).toString().trimmed();
-                registro.razonSocialProveedor =
-                    d.Propiedad(QStringLiteral("RAZSOCPROV")).toString().trimmed();
-                if (sentido != QLatin1String("E") &&
-                    !RutinasDorsel::ControloStockDespacho(a.articulo, a.depositoSalida, a.despacho,
-                                                          a.partida, registro.fila, a.unidades,
-                                                          OpcionNueve(a.opciones)))
-                    return fallo;
-            } else if (sentido != QLatin1String("E")) {
-                Dialogos::MsgBox(QStringLiteral("Despacho/Partida Inexistente"),
-                                 Dialogos::Icono::Exclamacion, titulo);
-                return fallo;
-            } else {
-                a.origenHabilitado = true;
-                a.aduanaHabilitada = true;
-            }
-        }
+        if (!ControloDespachoPartida(a, registro, titulo))
+            return a.despachoHabilitado ? QStringLiteral("TXTDespacho")
+                                        : QStringLiteral("TXTPartida");
     }
     if (DatosGenerales.NMOD == QLatin1String("GISP")) {
         if (a.inhabilitado.isValid()) {

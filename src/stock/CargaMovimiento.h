@@ -125,6 +125,11 @@ struct Aceptacion
     QString marca;
     QDate inhabilitado;
 };
+// The dispatch and lot of the item: an article tracked by neither blanks both, an item without
+// units passes; a pair on file gives its origin, customs and shipment (locked) and, going out,
+// must hold the units with the movement's other rows; a pair not on file is refused going out
+// ("Despacho/Partida Inexistente") and opens origin and customs coming in.
+bool ControloDespachoPartida(Aceptacion &a, RegItemMovimiento &registro, const QString &titulo);
 // The checks of "Aceptar" after the article has been read: the name of the control to focus
 // after the refusal's message, or empty when the item passes. The dispatch check fills the
 // record's dispatch data and the origin and customs it finds.

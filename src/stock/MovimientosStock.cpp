@@ -164,20 +164,23 @@ ConsultaLista ConsultaCabezas(const QStringList &columnas, const QDate &desde, c
     return consulta;
 }
 
-Sentencia ConsultaItems(const FilaLista &fila)
+ConsultaLista ConsultaItems(const FilaLista &fila)
 {
-    return {QStringLiteral("SELECT ITITEMS.*,ARTICULO.DESCRIP FROM ITITEMS,ARTICULO WHERE "
-                           "ITITEMS.FECEMISION=? AND ITITEMS.CODMOV=? AND ITITEMS.NROCOMP=? AND "
-                           "ITITEMS.LETRA=? AND ARTICULO.NUMERO=ITITEMS.ARTICULO ORDER BY "
-                           "ITITEMS.ITEM"),
+    return {QStringLiteral("SELECT ITITEMS.*,ARTICULO.DESCRIP FROM ITITEMS,ARTICULO"),
+            QStringLiteral(" WHERE ITITEMS.FECEMISION=? AND ITITEMS.CODMOV=? AND "
+                           "ITITEMS.NROCOMP=? AND ITITEMS.LETRA=? AND "
+                           "ARTICULO.NUMERO=ITITEMS.ARTICULO"),
+            QStringLiteral(" ORDER BY ITITEMS.ITEM"),
             {fila.emision, fila.codigo.trimmed(), fila.numero.trimmed(),
              RutinasBaseDatos::ValorTexto(fila.letra)}};
 }
 
-Sentencia ConsultaSeries(const FilaLista &fila, const QString &item)
+ConsultaLista ConsultaSeries(const FilaLista &fila, const QString &item)
 {
-    return {QStringLiteral("SELECT NROSERIE FROM ITSERIE WHERE FECEMISION=? AND CODMOV=? AND "
-                           "NROCOMP=? AND LETRA=? AND ITEM=? ORDER BY NROSERIE"),
+    return {QStringLiteral("SELECT ITSERIE.NROSERIE FROM ITSERIE"),
+            QStringLiteral(" WHERE FECEMISION=? AND CODMOV=? AND NROCOMP=? AND LETRA=? AND "
+                           "ITEM=?"),
+            QStringLiteral(" ORDER BY NROSERIE"),
             {fila.emision, fila.codigo.trimmed(), fila.numero.trimmed(),
              RutinasBaseDatos::ValorTexto(fila.letra), item.trimmed()}};
 }

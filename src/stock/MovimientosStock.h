@@ -72,25 +72,21 @@ struct ColumnasPartes
 };
 ColumnasPartes TituloGrilla(Vista vista);
 
-// The list statement's parts for the grid toolkit; the columns are the data fields of the list
-// but RAZONSOC.
+// A list statement's parts for the grid toolkit, its outside values bound.
 struct ConsultaLista
 {
     QString seleccion;
     QString condicion;
     QString orden;
-};
-ConsultaLista ConsultaCabezas(const QStringList &columnas, const QDate &desde, const QDate &hasta,
-                              Vista vista);
-// A statement with its bound values.
-struct Sentencia
-{
-    QString texto;
     QVariantList valores;
 };
+// The headers of the date range by display mode; the columns are the data fields of the list
+// but RAZONSOC. Ordered by the header's key.
+ConsultaLista ConsultaCabezas(const QStringList &columnas, const QDate &desde, const QDate &hasta,
+                              Vista vista);
 // The items of a header of the list, and the serials of one of its items.
-Sentencia ConsultaItems(const FilaLista &fila);
-Sentencia ConsultaSeries(const FilaLista &fila, const QString &item);
+ConsultaLista ConsultaItems(const FilaLista &fila);
+ConsultaLista ConsultaSeries(const FilaLista &fila, const QString &item);
 
 // What the dispatcher lets the window do with a command.
 enum class Accion {

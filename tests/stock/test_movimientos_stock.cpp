@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "MovimientosStock.h"
+#include "ConsultaGestion.h"
 #include "RutinasDorselStock.h"
 
 #include <gtest/gtest.h>
@@ -286,7 +287,13 @@ TEST_P(MovimientoStockPrueba, LosModosDeVistaSeExcluyenYLaListaSoloTomaLosSuyos)
     const auto numeros = [&](Vista v) {
         const ConsultaLista c =
             ConsultaCabezas(columnas, QDate(2026, 1, 1), QDate(2026, 12, 31), v);
-        return columna(c.seleccion + c.condicion + c.orden);
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordsetGestion(rst, c.seleccion + c.condicion + c.orden,
+                                               c.valores);
+        QStringList leidos;
+        for (; !rst.Eof(); rst.MoveNext())
+            leidos << rst.Texto(QStringLiteral("NROCOMP")).trimmed();
+        return leidos;
     };
     EXPECT_EQ(numeros(Vista::Proveedores), QStringList{"000100000002"});
     EXPECT_EQ(numeros(Vista::SoloStock), QStringList{"000100000001"});
