@@ -2,6 +2,7 @@
 
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
+#include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMRecalculoPPP.h"
@@ -12,6 +13,8 @@ namespace VentanasStock {
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMArtMovimientos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMArtMovimientos(padre); });
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArticulos(padre); });
     Ventanas::Registro(

@@ -5,10 +5,10 @@
 
 #include "CargaMovimiento.h"
 #include "ClsArticulo.h"
+#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "MovimientosStock.h"
-#include "ConsultaGestion.h"
 #include "RutinasDorselStock.h"
 
 #include <gtest/gtest.h>
@@ -288,8 +288,7 @@ TEST_P(MovimientoStockPrueba, LosModosDeVistaSeExcluyenYLaListaSoloTomaLosSuyos)
         const ConsultaLista c =
             ConsultaCabezas(columnas, QDate(2026, 1, 1), QDate(2026, 12, 31), v);
         Recordset rst;
-        RutinasBaseDatos::AbroRecordsetGestion(rst, c.seleccion + c.condicion + c.orden,
-                                               c.valores);
+        RutinasBaseDatos::AbroRecordsetGestion(rst, c.seleccion + c.condicion + c.orden, c.valores);
         QStringList leidos;
         for (; !rst.Eof(); rst.MoveNext())
             leidos << rst.Texto(QStringLiteral("NROCOMP")).trimmed();

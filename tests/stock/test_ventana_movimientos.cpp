@@ -1,0 +1,176 @@
+// The stock movement window offscreen, its boxes answered, on SQLite and on PostgreSQL: the list
+// of the range with its party captions and the items of the current header, a new movement's
+// header refused with a zero rate, and an item taken through the item dialog into the table.
+
+#include "BrowseGrid.h"
+#include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EmpresaDePrueba.h"
+#include "FRMArtMovCarga.h"
+#include "FRMArtMovimientos.h"
+#include "GrillaArreglo.h"
+#include "ModeloGrilla.h"
+#include "PerfilUsuario.h"
+#include "VentanasDePrueba.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDate kDiaVentana(2026, 4, 7);
+
+class VentanaMovimientos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        m_datos = DatosGenerales;
+        PerfilUsuario = QStringLiteral("ANA");
+        DatosGenerales.DecimalCantidades = DatosGenerales.DecimalPrecios =
+            DatosGenerales.DecimalPreciosME = DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.FechaTrabajo = kDiaVentana;
+        DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        DatosGenerales.IngresaSucursal = QStringLiteral("S");
+        DatosGenerales.StockFact = QStringLiteral("N");
+        DatosGenerales.NMOD.clear();
+        QString funcion(100, QLatin1Char(' '));
+        funcion.replace(0, 15, QStringLiteral("ENTRADA STOCK  "));
+        funcion.replace(15, 2, QStringLiteral("VM"));
+        funcion[21] = QLatin1Char('E');
+        funcion.replace(53, 2, QStringLiteral("01"));
+        filaTablas(QStringLiteral("SI121EN"), funcion);
+        filaTablas(QStringLiteral("SI071001"), QStringLiteral("PROPIO"));
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));
+        filaTablas(QStringLiteral("SI15101"), QStringLiteral("DEPOSITO UNO"));
+        filaTablas(QStringLiteral("SI101NA"), QStringLiteral("NACIONAL"));
+        filaTablas(QStringLiteral("SI06101"), QStringLiteral("ADUANA UNO"));
+        filaTablas(QStringLiteral("SI011UN"), QStringLiteral("UNIDAD"));
+        DatosGenerales.EstructuraArticulos = QStringLiteral("12"); // codes of two characters
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QStringLiteral("A1"));
+        a.setDESCRIP(QStringLiteral("TORNILLO"));
+        a.setMODIFDESCR(QStringLiteral("N"));
+        a.setDOBLEMED(QStringLiteral("N"));
+        a.setPRULTCPAML(8);
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        PerfilUsuario.clear();
+        DatosGenerales = m_datos;
+        EmpresaDePrueba::TearDown();
+    }
+    void cabeza(const QString &numero, const QString &cliente)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) "
+                           "VALUES (?,'EN',?,'X',?)"),
+            {kDiaVentana, numero, cliente}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
+                           "REGISTRO,ES,UNIDADES) VALUES (?,'EN',?,'X','0001','A1','01','E',2)"),
+            {kDiaVentana, numero}));
+    }
+
+    QTemporaryDir m_dir;
+    struct DatosGenerales m_datos;
+};
+
+TEST_P(VentanaMovimientos, LaListaMuestraElRangoConSusRotulosYLosItemsDeLaCabeza)
+{
+    cabeza(QStringLiteral("000100000001"), {});
+    cabeza(QStringLiteral("000100000002"), QStringLiteral("C1"));
+    FRMArtMovimientos v;
+    v.show();
+    QTest::mouseClick(v.findChild<QPushButton *>(QStringLiteral("CMDContinuar")), Qt::LeftButton);
+    ASSERT_NE(v.TablaC()->Modelo(), nullptr);
+    EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 2);
+    EXPECT_EQ(v.TablaC()->Columna(4).Caption, "Clte/Prov.");
+    EXPECT_TRUE(v.TablaC()->Columna(4).Visible);
+    EXPECT_FALSE(v.TablaC()->Columna(5).Visible);
+    EXPECT_TRUE(v.TablaC()->Columna(6).Visible);
+    ASSERT_NE(v.TablaI()->Modelo(), nullptr);
+    EXPECT_EQ(v.TablaI()->Modelo()->Cantidad(), 1);
+    EXPECT_EQ(v.TablaI()->Modelo()->Valor(0, QStringLiteral("ARTICULO")).toString().trimmed(),
+              "A1");
+
+    // The stock mode keeps the movements without party, and hides the three columns.
+    v.ProcesoOpcion(QStringLiteral("12"));
+    EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
+    EXPECT_FALSE(v.TablaC()->Columna(4).Visible);
+    EXPECT_FALSE(v.TablaC()->Columna(6).Visible);
+    EXPECT_EQ(v.Sesion().vista, MovimientosStock::Vista::SoloStock);
+}
+
+TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroYTomaElItemDelDialogo)
+{
+    FRMArtMovimientos v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    ASSERT_TRUE(v.Panel(1)->isVisible());
+    EXPECT_FALSE(v.Panel(0)->isVisible());
+    EXPECT_FALSE(v.Tabla()->isEnabled());
+    auto *codigo = qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMCodMov")));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(codigo->Valor().trimmed(), "EN");
+    auto *cotizacion = qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTCotizacion")));
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 1); // no rate of the day: 1
+    cotizacion->setValor(0);
+    v.Continuo();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, "La cotización no puede ser cero.");
+    EXPECT_FALSE(v.Tabla()->isEnabled());
+    cotizacion->setValor(1);
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    dialogos.olvido();
+
+    alMostrarse<FRMArtMovCarga>([this](FRMArtMovCarga *d) {
+        auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+        articulo->setText(QStringLiteral("A1"));
+        d->AlEnter(articulo);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTDescripcion")))->text(),
+                  "TORNILLO");
+        // An entry values at the last purchase by default, and its exit deposit is closed.
+        EXPECT_DOUBLE_EQ(
+            qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTPrecio")))->Valor(), 8);
+        EXPECT_FALSE(d->Control(QStringLiteral("COMDepSalida"))->isEnabled());
+        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTBultos")))->setValor(3);
+        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTCantidad")))->setValor(3);
+        d->Aceptar();
+        // A refusal leaves the dialog open: it is closed so that the test ends and says why.
+        if (d->isVisible()) {
+            for (const auto &m : dialogos.mostrados())
+                ADD_FAILURE() << m.texto.toStdString();
+            d->reject();
+        }
+    });
+    v.TeclaItems(Qt::Key_Insert);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.Items().UltimaFila() == 0; }));
+    const auto &t = v.Items().Tabla();
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Item), "0001");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Articulo), "A1");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Entrada), "01");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Salida), "");
+    EXPECT_DOUBLE_EQ(
+        RutinasGenerales::ConviertoNumero(t(0, MovimientosStock::ItemsMovimiento::Importe)), 24);
+    EXPECT_EQ(v.Items().Marca(0), "N0001");
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
+
+} // namespace
