@@ -92,6 +92,13 @@ bool LeoRespuestaDespachos(const QString &respuesta, QString &despacho, QString 
 QString PedidoDespachos(const QString &articulo, const QString &depositoSalida,
                         const QString &sentido);
 
+// What the dispatch lookup lists for a request: the article's dispatches and lots, for an exit
+// or a transfer only those the deposit holds; by dispatch and lot. Its answer: the article in
+// 20, the dispatch in 12, the lot in 12.
+MovimientosStock::ConsultaLista ConsultaDespachos(const QString &pedido);
+QString RespuestaDespachos(const QString &articulo, const QString &despacho,
+                           const QString &partida);
+
 // The dialog's fields as the acceptance checks them; a field left disabled is `false` in its
 // flag.
 struct Aceptacion

@@ -756,6 +756,10 @@ void FRMArtMovCarga::Aceptar()
         RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTArticulo")));
         return;
     }
+    // Units follow the packages but for articles measured both ways and sizes, which give
+    // their own.
+    if (!Gestion().Talle && m_articulo.DOBLEMED() != QLatin1String("S"))
+        BultosAUnidades();
     CargaMovimiento::Aceptacion a = Campos();
     const QString foco = CargaMovimiento::ControloAceptacion(a, m_registro, windowTitle());
     m_series = a.series;

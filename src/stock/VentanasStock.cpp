@@ -4,6 +4,7 @@
 #include "FRMActualizacionPrecios.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
+#include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
@@ -23,6 +24,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMConsDespachos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {

@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "MovimientosStock.h"
+#include "RutinasDorselSeries.h"
 #include "RutinasDorselStock.h"
 
 #include <gtest/gtest.h>
@@ -725,6 +726,67 @@ TEST_P(MovimientoStockPrueba, LaAceptacionRehusaCadaItemMalFormado)
     EXPECT_EQ(a.aduana, "07");
     EXPECT_FALSE(a.origenHabilitado);
     EXPECT_EQ(r.embarque, "EMB1");
+}
+
+TEST_P(MovimientoStockPrueba, ElLoteQueSeProponeYLosDespachosQueSeListan)
+{
+    const auto lote = [&](const char *despacho, const char *partida, QDate vence, QDate entra,
+                          double unidades, const char *deposito) {
+        inserto(QStringLiteral("DESPACHO"), {{QStringLiteral("ARTICULO"), QStringLiteral("A1")},
+                                             {QStringLiteral("DESPACHO"), despacho},
+                                             {QStringLiteral("PARTIDA"), partida},
+                                             {QStringLiteral("FECHAVTO"), vence},
+                                             {QStringLiteral("FECENTRADA"), entra}});
+        inserto(QStringLiteral("STOCK"), {{QStringLiteral("ARTICULO"), QStringLiteral("A1")},
+                                          {QStringLiteral("DEPOSITO"), deposito},
+                                          {QStringLiteral("DESPACHO"), despacho},
+                                          {QStringLiteral("PARTIDA"), partida},
+                                          {QStringLiteral("UNIDADES"), unidades},
+                                          {QStringLiteral("BULTOS"), 0}});
+    };
+    // Due first but short; due later with the quantity, twice, the older entry first; the same
+    // dates again with a higher dispatch; another deposit's.
+    lote("D1", "L1", QDate(2026, 5, 1), QDate(2026, 1, 1), 6, "01");
+    lote("D2", "L2", QDate(2026, 9, 1), QDate(2026, 2, 1), 40, "01");
+    lote("D3", "L3", QDate(2026, 9, 1), QDate(2026, 1, 15), 40, "01");
+    lote("D4", "L1", QDate(2026, 9, 1), QDate(2026, 1, 15), 40, "01");
+    lote("D0", "L0", QDate(2026, 4, 1), QDate(2026, 1, 1), 90, "02");
+    const struct
+    {
+        double unidades;
+        const char *despacho, *partida;
+    } casos[] = {{10, "D3", "L3"}, {5, "D1", "L1"}, {41, "", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.unidades);
+        QString despacho, partida;
+        RutinasDorsel::SugieroDespachoPartida(QStringLiteral("A1"), despacho, partida,
+                                              QStringLiteral("01"), c.unidades, QStringLiteral("S"),
+                                              {});
+        EXPECT_EQ(despacho, QString::fromLatin1(c.despacho));
+        EXPECT_EQ(partida, QString::fromLatin1(c.partida));
+    }
+    // An entry is proposed nothing.
+    QString despacho, partida;
+    RutinasDorsel::SugieroDespachoPartida(QStringLiteral("A1"), despacho, partida,
+                                          QStringLiteral("01"), 1, QStringLiteral("E"), {});
+    EXPECT_TRUE(despacho.isEmpty());
+
+    const auto listados = [&](const QString &pedido) {
+        const ConsultaLista c = CargaMovimiento::ConsultaDespachos(pedido);
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordsetGestion(rst, c.seleccion + c.condicion + c.orden, c.valores);
+        QStringList leidos;
+        for (; !rst.Eof(); rst.MoveNext())
+            leidos << rst.Texto(QStringLiteral("DESPACHO")).trimmed();
+        return leidos;
+    };
+    EXPECT_EQ(listados(CargaMovimiento::PedidoDespachos("A1", "02", "S")), QStringList{"D0"});
+    EXPECT_EQ(listados(CargaMovimiento::PedidoDespachos("A1", "01", "T")),
+              (QStringList{"D1", "D2", "D3", "D4"}));
+    EXPECT_EQ(listados(CargaMovimiento::PedidoDespachos("A1", "01", "E")).size(), 5);
+    EXPECT_EQ(CargaMovimiento::RespuestaDespachos("A1", "D3", "L3"),
+              QString("A1").leftJustified(20) + QString("D3").leftJustified(12) +
+                  QString("L3").leftJustified(12));
 }
 
 TMOX_MOTORES_DE_PRUEBA(MovimientoStockPrueba);

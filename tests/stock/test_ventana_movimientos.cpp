@@ -11,10 +11,12 @@
 #include "EmpresaDePrueba.h"
 #include "FRMArtMovCarga.h"
 #include "FRMArtMovimientos.h"
+#include "FRMConsDespachos.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "VentanasDePrueba.h"
+#include "VentanasStock.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,6 +171,43 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroYTomaElItemDel
     EXPECT_DOUBLE_EQ(
         RutinasGenerales::ConviertoNumero(t(0, MovimientosStock::ItemsMovimiento::Importe)), 24);
     EXPECT_EQ(v.Items().Marca(0), "N0001");
+}
+
+TEST_P(VentanaMovimientos, LaConsultaDeDespachosDaDespachoYLoteAlItem)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET DESPACHO='S', PARTIDA='S' WHERE NUMERO='A1'")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,ORIGEN,ADUANA) VALUES "
+                       "('A1','DESPACHO0001','LOTE00000007','NA','01')")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) "
+                       "VALUES ('A1','01','DESPACHO0001','LOTE00000007',1,0)")));
+    VentanasStock::Registro();
+    MovimientosStock::RegItemMovimiento r;
+    r.articulo = QStringLiteral("A1");
+    r.sentido = QStringLiteral("S");
+    r.depositoSalida = QStringLiteral("01");
+    r.unidades = 2; // more than the lot holds: nothing is proposed, the lookup gives it
+    FRMArtMovCarga d(r, {kDiaVentana, QStringLiteral("EN"), QStringLiteral("0001")});
+    d.show();
+    auto *despacho = qobject_cast<QLineEdit *>(d.Control(QStringLiteral("TXTDespacho")));
+    auto *partida = qobject_cast<QLineEdit *>(d.Control(QStringLiteral("TXTPartida")));
+    ASSERT_TRUE(despacho->isEnabled());
+    despacho->clear();
+    partida->clear();
+    QString pedido;
+    alMostrarse<FRMConsDespachos>([&pedido](FRMConsDespachos *c) {
+        ASSERT_NE(c->Tabla()->Modelo(), nullptr);
+        pedido = QString::number(c->Tabla()->Modelo()->Cantidad());
+        c->Tabla()->setFilaActual(0);
+        c->Acepto();
+    });
+    QTest::mouseClick(partida, Qt::RightButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !partida->text().isEmpty(); }));
+    EXPECT_EQ(pedido, "1");
+    EXPECT_EQ(despacho->text(), "DESPACHO0001");
+    EXPECT_EQ(partida->text(), "LOTE00000007");
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
