@@ -208,7 +208,9 @@ void FRMArtMovimientos::armoLista()
     for (const ColumnaLista &c : kColumnasCabeza)
         m_tablaC->AgregoColumna({.DataField = QString::fromLatin1(c.campo),
                                  .Caption = QString::fromUtf8(c.caption),
-                                 .Width = qstrcmp(c.campo, "RAZONSOC") == 0 ? 3000 : 1100});
+                                 .Width = qstrcmp(c.campo, "RAZONSOC") == 0  ? 3000
+                                          : qstrcmp(c.campo, "NROCOMP") == 0 ? 1700
+                                                                             : 1100});
     for (const ColumnaLista &c : kColumnasItems) {
         const bool bultos = qstrcmp(c.campo, "BULTOS") == 0;
         const bool unidades = qstrcmp(c.campo, "UNIDADES") == 0;
@@ -362,7 +364,7 @@ void FRMArtMovimientos::conecto()
         const MovimientosStock::FilaLista f = filaActual();
         const int fila = m_tablaI->FilaActual();
         const bool hayItem =
-            fila >= 0 && m_tablaI->Modelo() != nullptr && fila < m_tablaI->Modelo()->Cantidad();
+            fila >= 0 && m_tablaI->Modelo() != nullptr && fila < m_tablaI->Modelo()->rowCount();
         const QString respuesta = MenuABM::Muestro(QCursor::pos(), false, [&](QMenu &menu) {
             const QList<QAction *> items = menu.actions();
             for (qsizetype i = 0; i < items.size(); ++i)
@@ -411,9 +413,11 @@ QWidget *FRMArtMovimientos::Control(const QString &nombre) const
 MovimientosStock::FilaLista FRMArtMovimientos::filaActual() const
 {
     MovimientosStock::FilaLista f;
+    // The rows shown so far, not a count of the statement's: a list of a million headers is
+    // never counted to read its current row.
     const ModeloGrilla *m = m_tablaC->Modelo();
     const int fila = m_tablaC->FilaActual();
-    if (m == nullptr || fila < 0 || fila >= m->Cantidad())
+    if (m == nullptr || fila < 0 || fila >= m->rowCount())
         return f;
     const auto texto = [&](const char *campo) {
         return m->Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
@@ -514,7 +518,7 @@ void FRMArtMovimientos::cargoSeriesGrilla()
         return;
     const ModeloGrilla *m = m_tablaI->Modelo();
     const int fila = m_tablaI->FilaActual();
-    const QString item = m != nullptr && fila >= 0 && fila < m->Cantidad()
+    const QString item = m != nullptr && fila >= 0 && fila < m->rowCount()
                              ? m->Valor(fila, QStringLiteral("ITEM")).toString().trimmed()
                              : QString();
     if (item.isEmpty()) {

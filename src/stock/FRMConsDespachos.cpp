@@ -65,7 +65,7 @@ void FRMConsDespachos::Acepto()
 {
     const ModeloGrilla *m = m_tabla->Modelo();
     const int fila = m_tabla->FilaActual();
-    if (m == nullptr || fila < 0 || fila >= m->Cantidad())
+    if (m == nullptr || fila < 0 || fila >= m->rowCount())
         return;
     CodigoConsulta = CargaMovimiento::RespuestaDespachos(
         m_articulo, m->Valor(fila, QStringLiteral("DESPACHO")).toString(),
