@@ -2,6 +2,7 @@
 
 #include "ApoyoRutinas.h"
 #include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
@@ -13,6 +14,7 @@
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselColumnas.h"
@@ -29,6 +31,7 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "Ventanas.h"
 #include "clsConexion.h"
 
 #include <QCloseEvent>
@@ -399,6 +402,35 @@ void FRMArtMovimientos::conecto()
     connect(m_siguiente, &QPushButton::clicked, this, [this] { Continuo(); });
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { VuelvoALaLista(); });
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar2);
+    RutinasGenerales::CalculadoraConClicDerecho({Control(QStringLiteral("TXTCotizacion"))});
+    // The accounting picker on the account, the cost centre and the business area; the last
+    // only when the accounts come from the accounting database.
+    const struct
+    {
+        const char *campo;
+        const char *modo;
+    } imputaciones[] = {{"TXTCuenta", "CTA"}, {"TXTCCosto", "CC"}, {"TXTANegocio", "AN"}};
+    for (const auto &i : imputaciones) {
+        auto *campo = control<QLineEdit>(i.campo);
+        const QString modo = QString::fromLatin1(i.modo);
+        AlClicDerecho(campo, [this, campo, modo](Qt::KeyboardModifiers) {
+            if (!campo->isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaCtaCC")) ||
+                (modo == QLatin1String("AN") && DatosGenerales.ImpProv != QLatin1String("C")))
+                return;
+            CodigoConsulta = modo;
+            campo->setEnabled(false);
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaCtaCC"));
+            campo->setEnabled(true);
+            const QString elegido = std::exchange(CodigoConsulta, QString());
+            RutinasGenerales::DoyFoco(campo);
+            if (elegido.trimmed().isEmpty())
+                return;
+            campo->setText(modo == QLatin1String("CTA") ? elegido.trimmed() : elegido);
+            if (AlEnter(campo) == EfectoEnter::Siguiente)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+    Control(QStringLiteral("TXTEmision"))->installEventFilter(this);
     for (const char *nombre : {"TXTDesde", "TXTHasta"})
         RutinasGenerales::AlDejarCampo(*findChild<EditFecha *>(QString::fromLatin1(nombre)), [] {});
 }
@@ -1049,6 +1081,12 @@ EfectoEnter FRMArtMovimientos::AlEnter(QWidget *control)
 
 bool FRMArtMovimientos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == Control(QStringLiteral("TXTEmision")) &&
+        evento->type() == QEvent::MouseButtonDblClick) {
+        control<EditFecha>("TXTEmision")->setValor(DatosGenerales.FechaTrabajo);
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == m_tablaC->Vista())
             m_grillaActiva = 1;

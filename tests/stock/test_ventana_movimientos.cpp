@@ -173,6 +173,52 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroYTomaElItemDel
     EXPECT_EQ(v.Items().Marca(0), "N0001");
 }
 
+TEST_P(VentanaMovimientos, LaRecepcionDeUnaTransferenciaCargaSusEntradasYNoAdmiteItemsNuevos)
+{
+    QString transferencia(100, QLatin1Char(' '));
+    transferencia.replace(0, 15, QStringLiteral("TRANSFERENCIA  "));
+    transferencia.replace(15, 2, QStringLiteral("VM"));
+    transferencia[21] = QLatin1Char('T');
+    transferencia.replace(53, 2, QStringLiteral("02"));
+    filaTablas(QStringLiteral("SI121TR"), transferencia);
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET PPPML=7.5 WHERE NUMERO='A1'")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES "
+                       "(?,'TR','000100000005','X')"),
+        {kDiaVentana}));
+    for (const char *fila : {"'0001','01','S'", "'0002','03','E'"})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,REGISTRO,"
+                           "ES,ARTICULO,UNIDADES) VALUES (?,'TR','000100000005','X',") +
+                QLatin1String(fila) + QStringLiteral(",'A1',4)"),
+            {kDiaVentana}));
+    FRMArtMovimientos v;
+    v.show();
+    v.Consulto();
+    v.ProcesoOpcion(QStringLiteral("C"));
+    ASSERT_TRUE(v.Panel(1)->isVisible())
+        << (dialogos.mostrados().isEmpty() ? std::string()
+                                           : dialogos.mostrados()[0].texto.toStdString());
+    EXPECT_EQ(v.Sesion().modoOperacion, "N");
+    qobject_cast<EditFecha *>(v.Control(QStringLiteral("TXTEmision")))->setValor(kDiaVentana);
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    // The entry row alone, to the code's deposit, at today's average cost.
+    const auto &t = v.Items().Tabla();
+    EXPECT_EQ(v.Items().UltimaFila(), 0);
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Entrada), "02");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Salida), "03");
+    EXPECT_DOUBLE_EQ(
+        RutinasGenerales::ConviertoNumero(t(0, MovimientosStock::ItemsMovimiento::Importe)), 30);
+    dialogos.olvido();
+    v.TeclaItems(Qt::Key_Insert);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              "No se pueden agregar items en una recepción de transferencia.");
+    EXPECT_EQ(v.Items().UltimaFila(), 0);
+}
+
 TEST_P(VentanaMovimientos, LaConsultaDeDespachosDaDespachoYLoteAlItem)
 {
     ASSERT_TRUE(ConexionGestion->Execute(
