@@ -14,10 +14,12 @@
 #include "FRMConsDespachos.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -254,6 +256,66 @@ TEST_P(VentanaMovimientos, LaConsultaDeDespachosDaDespachoYLoteAlItem)
     EXPECT_EQ(pedido, "1");
     EXPECT_EQ(despacho->text(), "DESPACHO0001");
     EXPECT_EQ(partida->text(), "LOTE00000007");
+}
+
+TEST_P(VentanaMovimientos, UnaSeriePegadaQueSeVendioSeRehusaAntesDeAceptar)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO,COMSALIDA) VALUES "
+                       "('A1','SN-1','01',''),('A1','SN-2','01','FC0000001')")));
+    MovimientosStock::RegItemMovimiento r;
+    r.articulo = QStringLiteral("A1");
+    r.sentido = QStringLiteral("S");
+    r.depositoSalida = QStringLiteral("01");
+    r.unidades = r.bultos = 2;
+    FRMArtMovCarga d(r, {kDiaVentana, QStringLiteral("EN"), QStringLiteral("0001")});
+    d.show();
+    QApplication::clipboard()->setText(QStringLiteral("SN-1\t01/01/2027\r\nSN-2\t\r\n"));
+    auto *pegar = qobject_cast<QPushButton *>(d.Control(QStringLiteral("CMDEjecutar")));
+    ASSERT_EQ(pegar->text(), "Pega&r");
+    d.Ejecutar();
+    EXPECT_EQ(d.SeriesItem()(0, 0), "SN-1");
+    EXPECT_EQ(d.SeriesItem()(0, 2), "SN-2");
+    d.Aceptar();
+    EXPECT_TRUE(d.isVisible());
+    QStringList textos;
+    for (const auto &m : dialogos.mostrados())
+        textos << m.texto;
+    EXPECT_EQ(textos, QStringList{"Número de Serie No Disponible"});
+    EXPECT_EQ(d.SeriesItem()(0, 2), "");
+    EXPECT_EQ(d.SeriesItem()(0, 0), "SN-1");
+    EXPECT_EQ(CodigoConsulta, "");
+}
+
+TEST_P(VentanaMovimientos, UnItemCargadoDeSerieNoSeQuitaNiCambiaYUnoNuevoSi)
+{
+    cabeza(QStringLiteral("000100000001"), {});
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'")));
+    FRMArtMovimientos v;
+    v.show();
+    v.Consulto();
+    v.ProcesoOpcion(QStringLiteral("M"));
+    ASSERT_TRUE(v.Panel(1)->isVisible());
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    ASSERT_EQ(v.Items().UltimaFila(), 0);
+    v.Tabla()->setFilaActual(0);
+    dialogos.olvido();
+    v.TeclaItems(Qt::Key_Return);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, "No se puede modificar un item de un artículo que "
+                                             "trabaja con número de serie.");
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.TeclaItems(Qt::Key_Delete);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto,
+              "El item 0001 No será eliminado porque el artículo trabaja con números de serie.");
+    EXPECT_TRUE(v.Items().EnUso(0));
+    EXPECT_EQ(v.Items().Marca(0), "");
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
