@@ -314,6 +314,7 @@ void FRMArtMovimientos::armoEntrada()
                                 .Alignment = numero ? Qt::AlignRight : Qt::AlignLeft,
                                 .Locked = true});
     }
+    // The grid only shows the items: every change goes through the item table's own routines.
     m_tabla->Enlazo(const_cast<ArregloLineas *>(&m_items.Tabla()));
     m_tabla->setSoloLectura(true);
     m_talleT->AgregoColumna({.DataField = QStringLiteral("Tipo"),

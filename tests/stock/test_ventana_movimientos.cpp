@@ -289,7 +289,7 @@ TEST_P(VentanaMovimientos, UnaSeriePegadaQueSeVendioSeRehusaAntesDeAceptar)
     EXPECT_EQ(CodigoConsulta, "");
 }
 
-TEST_P(VentanaMovimientos, UnItemCargadoDeSerieNoSeQuitaNiCambiaYUnoNuevoSi)
+TEST_P(VentanaMovimientos, UnItemCargadoDeSerieNoSeCambiaNiSeQuita)
 {
     cabeza(QStringLiteral("000100000001"), {});
     ASSERT_TRUE(ConexionGestion->Execute(
