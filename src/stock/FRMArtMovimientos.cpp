@@ -841,7 +841,8 @@ void FRMArtMovimientos::Continuo()
                                     control<ComboMultiColumna>("COMSucursal")->Valor().trimmed(),
                                     control<ComboMultiColumna>("COMTransporte")->Valor().trimmed(),
                                     control<EditFecha>("TXTEmision")->Valor(),
-                                    control<EditNumero>("TXTCotizacion")->Valor()};
+                                    control<EditNumero>("TXTCotizacion")->Valor(),
+                                    control<QLineEdit>("TXTReferencia")->text().trimmed()};
     const QString foco = MovimientosStock::ControloCabeza(m_sesion, cabeza, windowTitle());
     if (!foco.isEmpty()) {
         RutinasGenerales::DoyFoco(Control(foco));

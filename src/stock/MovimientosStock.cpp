@@ -4,6 +4,7 @@
 #include "Bloqueos.h"
 #include "ClsDespacho.h"
 #include "Dialogos.h"
+#include "ModificacionesControles.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselSeries.h"
@@ -365,6 +366,9 @@ QString ControloCabeza(Sesion &sesion, const Cabeza &cabeza, const QString &titu
               titulo);
         return QStringLiteral("COMCodMov");
     }
+    if (DatosGenerales.NMOD == QLatin1String("PELN") &&
+        !Modificaciones::ValidoContrato(cabeza.referencia, true))
+        return QStringLiteral("TXTReferencia");
     const bool transferencia = EsTipo(sesion.comandoActual, {"C", "I"});
     if (transferencia) {
         if (sesion.codigo.sentido != QLatin1String("T")) {

@@ -133,8 +133,8 @@ Decision ProcesoOpcion(Sesion &sesion, const QString &comando, const FilaLista &
 bool HayEnCtaCte(const FilaLista &fila);
 
 // The header's checks of "Cont&inuar" that read no field of the window beyond these; a failure
-// names the field to focus ("COMCodMov", "TXTEmision", "COMSucursal", "COMTransporte",
-// "TXTCotizacion") after showing its message.
+// names the field to focus ("COMCodMov", "TXTReferencia", "TXTEmision", "COMSucursal",
+// "COMTransporte", "TXTCotizacion") after showing its message.
 struct Cabeza
 {
     QString codigo;
@@ -142,6 +142,7 @@ struct Cabeza
     QString transporte;
     QDate emision;
     double cotizacion = 0;
+    QString referencia; // installation PELN: a contract number
 };
 QString ControloCabeza(Sesion &sesion, const Cabeza &cabeza, const QString &titulo);
 // The deposit a transfer goes to: the code's fixed entry deposit; blank asks the caller.

@@ -312,8 +312,8 @@ TEST_P(MovimientoStockPrueba, LaCabezaRehusaLoQueNoPuedeGrabarse)
         const char *foco;
         const char *mensaje;
     };
-    const Cabeza buena{QStringLiteral("EN"), QStringLiteral("0001"), QStringLiteral("001"), kDia,
-                       1};
+    const Cabeza buena{
+        QStringLiteral("EN"), QStringLiteral("0001"), QStringLiteral("001"), kDia, 1, QString()};
     auto con = [&](auto cambio) {
         Cabeza c = buena;
         cambio(c);
@@ -347,6 +347,35 @@ TEST_P(MovimientoStockPrueba, LaCabezaRehusaLoQueNoPuedeGrabarse)
         s.modoOperacion = s.comandoActual == "M" ? QStringLiteral("M") : QStringLiteral("N");
         s.origen = fila(QStringLiteral("TR"), QStringLiteral("000100000001"));
         EXPECT_EQ(ControloCabeza(s, c.cabeza, kTitulo), QString::fromLatin1(c.foco));
+        EXPECT_EQ(textos(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
+    }
+}
+
+TEST_P(MovimientoStockPrueba, EnLaInstalacionConContratosLaReferenciaDebeSerUnContrato)
+{
+    DatosGenerales.NMOD = QStringLiteral("PELN");
+    inserto(QStringLiteral("CONTRATOS"), {{QStringLiteral("NUMERO"), QStringLiteral("K1")}});
+    const struct
+    {
+        const char *referencia;
+        const char *foco;
+        const char *mensaje;
+    } casos[] = {{"", "TXTReferencia", "Ingrese el Número de Contrato."},
+                 {"K9", "TXTReferencia", "No se encontró el Contrato K9."},
+                 {"K1", "", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.referencia);
+        dialogos.olvido();
+        Sesion s;
+        s.opciones = QString(100, QLatin1Char('N'));
+        s.comandoActual = s.modoOperacion = QStringLiteral("N");
+        const Cabeza cabeza{QStringLiteral("EN"),
+                            QStringLiteral("0001"),
+                            QStringLiteral("001"),
+                            kDia,
+                            1,
+                            QString::fromLatin1(c.referencia)};
+        EXPECT_EQ(ControloCabeza(s, cabeza, kTitulo), QString::fromLatin1(c.foco));
         EXPECT_EQ(textos(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
     }
 }
