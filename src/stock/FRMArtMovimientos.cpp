@@ -36,12 +36,14 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -395,8 +397,8 @@ void FRMArtMovimientos::conecto()
     RutinasGrilla::ConectoMenuGrilla(*this, *m_tabla,
                                      QStringLiteral("Movimientos Articulos Items Items"),
                                      [this] { menuItems(); });
-    for (QObject *o :
-         std::initializer_list<QObject *>{m_tablaC->Vista(), m_tablaI->Vista(), m_tabla->Vista()})
+    for (QObject *o : std::initializer_list<QObject *>{
+             m_tablaC->Vista(), m_tablaC->Vista()->viewport(), m_tablaI->Vista(), m_tabla->Vista()})
         o->installEventFilter(this);
     connect(control<ComboMultiColumna>("COMCodMov"), &QComboBox::activated, this,
             [this] { cambioCodigo(); });
@@ -1083,6 +1085,21 @@ EfectoEnter FRMArtMovimientos::AlEnter(QWidget *control)
 
 bool FRMArtMovimientos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Only the comment column shows a tip: the row's whole comment.
+    if (objeto == m_tablaC->Vista()->viewport() && evento->type() == QEvent::ToolTip) {
+        const auto *ayuda = static_cast<QHelpEvent *>(evento);
+        const QModelIndex celda = m_tablaC->Vista()->indexAt(ayuda->pos());
+        const ModeloGrilla *m = m_tablaC->Modelo();
+        QString texto;
+        if (m != nullptr && celda.isValid() && celda.row() < m->rowCount() &&
+            m_tablaC->Columna(celda.column()).DataField == QLatin1String("COMENTARIO"))
+            texto = m->Valor(celda.row(), QStringLiteral("COMENTARIO")).toString().trimmed();
+        if (texto.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(ayuda->globalPos(), texto, m_tablaC->Vista());
+        return true;
+    }
     if (objeto == Control(QStringLiteral("TXTEmision")) &&
         evento->type() == QEvent::MouseButtonDblClick) {
         control<EditFecha>("TXTEmision")->setValor(DatosGenerales.FechaTrabajo);

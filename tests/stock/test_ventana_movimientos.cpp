@@ -20,10 +20,13 @@
 #include "VentanasStock.h"
 
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -111,6 +114,27 @@ TEST_P(VentanaMovimientos, LaListaMuestraElRangoConSusRotulosYLosItemsDeLaCabeza
     EXPECT_EQ(v.TablaI()->Modelo()->Cantidad(), 1);
     EXPECT_EQ(v.TablaI()->Modelo()->Valor(0, QStringLiteral("ARTICULO")).toString().trimmed(),
               "A1");
+
+    // The comment column alone shows its cell's comment as a tip.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ITCABEZA SET COMENTARIO='ENTREGA PARCIAL' WHERE NROCOMP="
+                       "'000100000001'")));
+    v.Consulto();
+    QTableView *vista = v.TablaC()->Vista();
+    const auto tip = [&](const char *campo) {
+        int columna = 0;
+        while (v.TablaC()->Columna(columna).DataField != QLatin1String(campo))
+            ++columna;
+        vista->scrollTo(vista->model()->index(0, columna));
+        const QRect celda = vista->visualRect(vista->model()->index(0, columna));
+        QHelpEvent ayuda(QEvent::ToolTip, celda.center(),
+                         vista->viewport()->mapToGlobal(celda.center()));
+        QApplication::sendEvent(vista->viewport(), &ayuda);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip("COMENTARIO"), "ENTREGA PARCIAL");
+    tip("NROREF");
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 
     // The stock mode keeps the movements without party, and hides the three columns.
     v.ProcesoOpcion(QStringLiteral("12"));
