@@ -512,7 +512,7 @@ QString ControloAceptacion(Aceptacion &a, RegItemMovimiento &registro, const QSt
                              Dialogos::Icono::Critico, titulo);
             return QStringLiteral("TXTArticulo");
         }
-        if (!Modificaciones::ControloArticuloHabilitado(a.codigoMovimiento, a.marca, a.sucursal))
+        if (Modificaciones::ControloArticuloHabilitado(a.codigoMovimiento, a.marca, a.sucursal))
             return QStringLiteral("TXTArticulo");
     }
     return QString();

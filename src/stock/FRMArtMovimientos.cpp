@@ -867,7 +867,8 @@ void FRMArtMovimientos::Continuo()
         return;
     if (transferencia) {
         m_items.Limpio();
-        m_items.CargoItems(m_sesion.origen, comando, m_sesion.depositoTransferencia, windowTitle());
+        m_items.CargoItems(m_sesion.origen, comando, m_sesion.depositoTransferencia, windowTitle(),
+                           cabeza.codigo, cabeza.sucursal);
         refrescoItems();
     }
     m_pnlCabeza->setEnabled(false);

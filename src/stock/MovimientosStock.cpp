@@ -1,9 +1,11 @@
 #include "MovimientosStock.h"
 
 #include "ApoyoRutinas.h"
+#include "ArchivoIni.h"
 #include "Bloqueos.h"
 #include "ClsDespacho.h"
 #include "Dialogos.h"
+#include "EmpresaActual.h"
 #include "ModificacionesControles.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
@@ -455,14 +457,23 @@ void ItemsMovimiento::ItemEnCarga(int fila)
 }
 
 bool ItemsMovimiento::CargoItems(const FilaLista &fila, const QString &comando,
-                                 const QString &destino, const QString &titulo)
+                                 const QString &destino, const QString &titulo,
+                                 const QString &codigo, const QString &sucursal)
 {
     const bool transferencia = EsTipo(comando, {"C", "I"});
+    const bool gispGenera =
+        DatosGenerales.NMOD == QLatin1String("GISP") && comando == QLatin1String("I");
+    const bool conServicio =
+        gispGenera && !ArchivoIni::leo(DirectorioEmpresaActual + QStringLiteral("Tmo7Base.ini"),
+                                       QStringLiteral("WSCODIGOSMOVIMIENTOS"), codigo, {})
+                           .trimmed()
+                           .isEmpty();
     Recordset rst;
     ApoyoRutinas::Abro(
         rst,
         QStringLiteral("SELECT ITITEMS.*,ARTICULO.MODIFDESCR,ARTICULO.DESCRIP,ARTICULO.NROSERIE,"
-                       "ARTICULO.PPPML AS PPPARTML,ARTICULO.PPPME AS PPPARTME FROM ITITEMS,"
+                       "ARTICULO.PPPML AS PPPARTML,ARTICULO.PPPME AS PPPARTME,ARTICULO.FECINHAB,"
+                       "ARTICULO.MARCA FROM ITITEMS,"
                        "ARTICULO WHERE ITITEMS.FECEMISION=? AND ITITEMS.CODMOV=? AND "
                        "ITITEMS.NROCOMP=? AND ITITEMS.LETRA=? AND ARTICULO.NUMERO=ITITEMS.ARTICULO "
                        "ORDER BY ITITEMS.ITEM"),
@@ -473,6 +484,18 @@ bool ItemsMovimiento::CargoItems(const FilaLista &fila, const QString &comando,
         const QString es = rst.Texto(QStringLiteral("ES")).trimmed();
         if (transferencia && es == QLatin1String("S"))
             continue;
+        if (gispGenera) {
+            const QVariant inhabilitado = rst.Fields(QStringLiteral("FECINHAB"));
+            const QString marca = rst.Texto(QStringLiteral("MARCA")).trimmed();
+            if (!inhabilitado.isNull() && inhabilitado.toDate().isValid())
+                continue;
+            if (!conServicio &&
+                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI401") + marca).mid(31, 1) ==
+                    QLatin1String("S"))
+                continue;
+            if (Modificaciones::ControloArticuloHabilitado(codigo, marca, sucursal))
+                continue;
+        }
         const int f = m_ultimaFila + 1;
         if (f >= kFilasArreglo - 1) {
             Aviso(QStringLiteral("No se pueden cargar mas de 4000 Registros."),
@@ -522,6 +545,10 @@ bool ItemsMovimiento::CargoItems(const FilaLista &fila, const QString &comando,
         m_extras(f, Bultos) = RutinasGenerales::FormateoNumero(
             rst.Fields(QStringLiteral("BULTOS")).toDouble(), DatosGenerales.DecimalBultos);
         m_extras(f, Presentacion) = rst.Texto(QStringLiteral("PRESENTA")).trimmed();
+        if (EsTipo(DatosGenerales.NMOD, {"QUIB", "YELB", "KOLM", "GISP"}))
+            m_extras(f, TextoExtra) = rst.Texto(QStringLiteral("FILLER")).trimmed();
+        else if (DatosGenerales.NMOD == QLatin1String("ZAPU"))
+            m_extras(f, TextoExtra) = rst.Texto(QStringLiteral("NPI")).trimmed();
         for (int t = 0; t < kTalles; ++t)
             m_talles(f, t) = TextoCantidad(
                 rst.Fields(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0')))

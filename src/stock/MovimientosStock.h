@@ -211,9 +211,12 @@ public:
 
     // Loads the items of the row: the movement itself, or for "C" and "I" the entry rows of the
     // source, renumbered as new rows to the destination deposit at the current average cost.
-    // False with "No se pueden cargar mas de 4000 Registros." when the table fills up.
+    // Installation GISP generating a transfer ("I") leaves out the articles that may not go
+    // with the new code from the branch (`codigo`, `sucursal`). False with "No se pueden
+    // cargar mas de 4000 Registros." when the table fills up.
     bool CargoItems(const FilaLista &fila, const QString &comando, const QString &destino,
-                    const QString &titulo);
+                    const QString &titulo, const QString &codigo = {},
+                    const QString &sucursal = {});
 
     // A refusal of a new row before its dialog opens; empty when it may open.
     QString ControloNuevo(int fila, const QString &comando) const;

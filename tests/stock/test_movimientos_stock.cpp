@@ -415,6 +415,62 @@ TEST_P(MovimientoStockPrueba, UnaTransferenciaSeCargaEnDosFilasYSuRecepcionSoloL
     EXPECT_DOUBLE_EQ(ItemsComprobante[0].cantidad, 4);
 }
 
+TEST_P(MovimientoStockPrueba, LaInstalacionConServicioWebDejaFueraLosArticulosQueNoPuedenIr)
+{
+    DatosGenerales.NMOD = QStringLiteral("GISP");
+    // A1 may go; S1 is disabled; R1's brand is reserved to the client's system; B1's brand is
+    // barred for the code from the branch.
+    articulo(QStringLiteral("R1"), QStringLiteral("N"));
+    articulo(QStringLiteral("B1"), QStringLiteral("N"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET FECINHAB=? WHERE NUMERO='S1'"), {QDate(2026, 1, 1)}));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET MARCA='RZ' WHERE NUMERO='R1'")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET MARCA='BB' WHERE NUMERO='B1'")));
+    QString reservada(40, QLatin1Char(' '));
+    reservada[31] = QLatin1Char('S');
+    filaTablas(QStringLiteral("SI401RZ"), reservada);
+    filaTablas(QStringLiteral("SIWS1TRBB0001"), QStringLiteral("BARRADA"));
+    cabeza(QStringLiteral("EN"), QStringLiteral("000100000001"));
+    int n = 0;
+    for (const char *a : {"A1", "S1", "R1", "B1"})
+        item(QStringLiteral("EN"), QStringLiteral("000100000001"), QStringLiteral("000%1").arg(++n),
+             QString::fromLatin1(a), "01", "E", 1, 10);
+    ItemsMovimiento items;
+    ASSERT_TRUE(items.CargoItems(fila("EN", "000100000001"), "I", "02", kTitulo,
+                                 QStringLiteral("TR"), QStringLiteral("0001")));
+    EXPECT_EQ(items.UltimaFila(), 0);
+    EXPECT_EQ(items.Tabla()(0, ItemsMovimiento::Articulo), "A1");
+    EXPECT_EQ(textos(), QStringList{"Usted NO esta habilitado para operar con este artículo."});
+
+    // The item dialog's acceptance refuses the same articles.
+    const struct
+    {
+        const char *marca;
+        bool inhabilitado;
+        const char *mensaje;
+    } casos[] = {{"", true, "El Artículo está Inhabilitado"},
+                 {"RZ", false, "El Artículo es uso exclusivo del ZUV"},
+                 {"BB", false, "Usted NO esta habilitado para operar con este artículo."},
+                 {"", false, ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        dialogos.olvido();
+        RegItemMovimiento r;
+        r.sentido = QStringLiteral("E");
+        CargaMovimiento::Aceptacion a;
+        a.articulo = QStringLiteral("A1");
+        a.codigoMovimiento = QStringLiteral("TR");
+        a.sucursal = QStringLiteral("0001");
+        a.marca = QString::fromLatin1(c.marca);
+        a.inhabilitado = c.inhabilitado ? QDate(2026, 1, 1) : QDate();
+        EXPECT_EQ(CargaMovimiento::ControloAceptacion(a, r, kTitulo),
+                  *c.mensaje ? QStringLiteral("TXTArticulo") : QString());
+        EXPECT_EQ(textos(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
+    }
+}
+
 TEST_P(MovimientoStockPrueba, UnNumeroQuitadoNoSeReusaYElItem2001SeRehusa)
 {
     cabeza(QStringLiteral("EN"), QStringLiteral("000100000001"));
