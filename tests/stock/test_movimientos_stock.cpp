@@ -335,8 +335,23 @@ TEST_P(MovimientoStockPrueba, LaCabezaRehusaLoQueNoPuedeGrabarse)
         {"cotización cero en M", "M", con([](Cabeza &c) { c.cotizacion = 0; }), "", ""},
         {"tipo barrado", "N", con([](Cabeza &c) { c.codigo = "RE"; }), "COMCodMov",
          "Comprobante Inhabilitado para el usuario."},
+        {"sucursal electrónica en un código que imprime", "N",
+         con([](Cabeza &c) { c.codigo = "PF", c.sucursal = "0009"; }), "COMSucursal",
+         "No puede dar de alta por esta opción un movimiento con una sucursal asignada para "
+         "emitir comprobantes electrónicos."},
+        {"sucursal electrónica al modificar", "M",
+         con([](Cabeza &c) { c.codigo = "PF", c.sucursal = "0009"; }), "", ""},
         {"aceptada", "N", buena, "", ""},
     };
+    // A code that prints a voucher, and a branch that issues electronic ones.
+    QString imprime(100, QLatin1Char(' '));
+    imprime.replace(0, 17, QStringLiteral("CON FORMATO    VM"));
+    imprime[20] = QLatin1Char('1');
+    imprime[21] = QLatin1Char('E');
+    filaTablas(QStringLiteral("SI121PF"), imprime);
+    QString electronica(40, QLatin1Char(' '));
+    electronica[34] = QLatin1Char('S');
+    filaTablas(QStringLiteral("SI2610009"), electronica);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         dialogos.olvido();
@@ -348,6 +363,16 @@ TEST_P(MovimientoStockPrueba, LaCabezaRehusaLoQueNoPuedeGrabarse)
         s.origen = fila(QStringLiteral("TR"), QStringLiteral("000100000001"));
         EXPECT_EQ(ControloCabeza(s, c.cabeza, kTitulo), QString::fromLatin1(c.foco));
         EXPECT_EQ(textos(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
+    }
+
+    // A new delivery note takes the delivery-note letter, any other movement keeps "X".
+    filaTablas(QStringLiteral("SI091RE0001R"), QStringLiteral("00000001"));
+    for (const char *comando : {"N", "M"}) {
+        Sesion s;
+        s.opciones = QString(100, QLatin1Char('N'));
+        s.comandoActual = s.modoOperacion = QString::fromLatin1(comando);
+        EXPECT_EQ(ControloCabeza(s, con([](Cabeza &c) { c.codigo = "RE"; }), kTitulo), "");
+        EXPECT_EQ(s.letra, QString::fromLatin1(*comando == 'N' ? "R" : "X")) << comando;
     }
 }
 
