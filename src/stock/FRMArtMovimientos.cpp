@@ -434,8 +434,22 @@ void FRMArtMovimientos::conecto()
         });
     }
     Control(QStringLiteral("TXTEmision"))->installEventFilter(this);
-    for (const char *nombre : {"TXTDesde", "TXTHasta"})
-        RutinasGenerales::AlDejarCampo(*findChild<EditFecha *>(QString::fromLatin1(nombre)), [] {});
+    // An invalid date of the range says so and puts back that end of the stock date range.
+    for (EditFecha *campo : {m_desde, m_hasta})
+        RutinasGenerales::AlDejarCampo(*campo, [this, campo] {
+            if (m_cancelar->hasFocus() || campo->Valor().isValid() ||
+                campo->Texto()
+                    .remove(QLatin1Char('_'))
+                    .remove(QLatin1Char('/'))
+                    .trimmed()
+                    .isEmpty())
+                return;
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
+                             windowTitle());
+            const PeriodoArea &rango = DatosGenerales.PeriodoStock;
+            campo->setValor(campo == m_desde ? rango.IngresoDesde : rango.IngresoHasta);
+            RutinasGenerales::DoyFoco(campo);
+        });
 }
 
 QWidget *FRMArtMovimientos::Control(const QString &nombre) const

@@ -136,6 +136,16 @@ TEST_P(VentanaMovimientos, LaListaMuestraElRangoConSusRotulosYLosItemsDeLaCabeza
     tip("NROREF");
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 
+    // An invalid end of the range says so and puts back the stock range's end.
+    auto *hasta = v.findChild<EditFecha *>(QStringLiteral("TXTHasta"));
+    dialogos.olvido();
+    hasta->setFocus(Qt::OtherFocusReason);
+    hasta->setText(QStringLiteral("31/02/2026"));
+    v.TablaC()->Vista()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.mostrados().isEmpty(); }));
+    EXPECT_EQ(dialogos.mostrados().constLast().texto, "Fecha inválida");
+    EXPECT_EQ(hasta->Valor(), QDate(2026, 12, 31));
+
     // The stock mode keeps the movements without party, and hides the three columns.
     v.ProcesoOpcion(QStringLiteral("12"));
     EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
