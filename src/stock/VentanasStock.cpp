@@ -2,7 +2,9 @@
 
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
+#include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
+#include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
@@ -12,6 +14,8 @@ namespace VentanasStock {
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMArtMovimientos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMArtMovimientos(padre); });
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArticulos(padre); });
     Ventanas::Registro(
@@ -20,6 +24,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMConsDespachos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {

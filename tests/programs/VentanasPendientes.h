@@ -20,7 +20,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAltaReq",
     "FRMAprobadores",
     "FRMAprobarCotizaciones",
-    "FRMArtMovimientos",
     "FRMAsiento",
     "FRMAsientoImp",
     "FRMAsignacionProveedores",

@@ -1,0 +1,357 @@
+// The stock movement window offscreen, its boxes answered, on SQLite and on PostgreSQL: the list
+// of the range with its party captions and the items of the current header, a new movement's
+// header refused with a zero rate, and an item taken through the item dialog into the table.
+
+#include "BrowseGrid.h"
+#include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EmpresaDePrueba.h"
+#include "FRMArtMovCarga.h"
+#include "FRMArtMovimientos.h"
+#include "FRMConsDespachos.h"
+#include "GrillaArreglo.h"
+#include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "VentanasDePrueba.h"
+#include "VentanasStock.h"
+
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QDate kDiaVentana(2026, 4, 7);
+
+class VentanaMovimientos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        m_datos = DatosGenerales;
+        PerfilUsuario = QStringLiteral("ANA");
+        DatosGenerales.DecimalCantidades = DatosGenerales.DecimalPrecios =
+            DatosGenerales.DecimalPreciosME = DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.FechaTrabajo = kDiaVentana;
+        DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        DatosGenerales.IngresaSucursal = QStringLiteral("S");
+        DatosGenerales.StockFact = QStringLiteral("N");
+        DatosGenerales.NMOD.clear();
+        QString funcion(100, QLatin1Char(' '));
+        funcion.replace(0, 15, QStringLiteral("ENTRADA STOCK  "));
+        funcion.replace(15, 2, QStringLiteral("VM"));
+        funcion[21] = QLatin1Char('E');
+        funcion.replace(53, 2, QStringLiteral("01"));
+        filaTablas(QStringLiteral("SI121EN"), funcion);
+        filaTablas(QStringLiteral("SI071001"), QStringLiteral("PROPIO"));
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));
+        filaTablas(QStringLiteral("SI15101"), QStringLiteral("DEPOSITO UNO"));
+        filaTablas(QStringLiteral("SI101NA"), QStringLiteral("NACIONAL"));
+        filaTablas(QStringLiteral("SI06101"), QStringLiteral("ADUANA UNO"));
+        filaTablas(QStringLiteral("SI011UN"), QStringLiteral("UNIDAD"));
+        DatosGenerales.EstructuraArticulos = QStringLiteral("12"); // codes of two characters
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QStringLiteral("A1"));
+        a.setDESCRIP(QStringLiteral("TORNILLO"));
+        a.setMODIFDESCR(QStringLiteral("N"));
+        a.setDOBLEMED(QStringLiteral("N"));
+        a.setPRULTCPAML(8);
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        PerfilUsuario.clear();
+        DatosGenerales = m_datos;
+        EmpresaDePrueba::TearDown();
+    }
+    void cabeza(const QString &numero, const QString &cliente)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) "
+                           "VALUES (?,'EN',?,'X',?)"),
+            {kDiaVentana, numero, cliente}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
+                           "REGISTRO,ES,UNIDADES) VALUES (?,'EN',?,'X','0001','A1','01','E',2)"),
+            {kDiaVentana, numero}));
+    }
+
+    QTemporaryDir m_dir;
+    struct DatosGenerales m_datos;
+};
+
+TEST_P(VentanaMovimientos, LaListaMuestraElRangoConSusRotulosYLosItemsDeLaCabeza)
+{
+    cabeza(QStringLiteral("000100000001"), {});
+    cabeza(QStringLiteral("000100000002"), QStringLiteral("C1"));
+    FRMArtMovimientos v;
+    v.show();
+    QTest::mouseClick(v.findChild<QPushButton *>(QStringLiteral("CMDContinuar")), Qt::LeftButton);
+    ASSERT_NE(v.TablaC()->Modelo(), nullptr);
+    EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 2);
+    EXPECT_EQ(v.TablaC()->Columna(4).Caption, "Clte/Prov.");
+    EXPECT_TRUE(v.TablaC()->Columna(4).Visible);
+    EXPECT_FALSE(v.TablaC()->Columna(5).Visible);
+    EXPECT_TRUE(v.TablaC()->Columna(6).Visible);
+    ASSERT_NE(v.TablaI()->Modelo(), nullptr);
+    EXPECT_EQ(v.TablaI()->Modelo()->Cantidad(), 1);
+    EXPECT_EQ(v.TablaI()->Modelo()->Valor(0, QStringLiteral("ARTICULO")).toString().trimmed(),
+              "A1");
+
+    // The comment column alone shows its cell's comment as a tip.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ITCABEZA SET COMENTARIO='ENTREGA PARCIAL' WHERE NROCOMP="
+                       "'000100000001'")));
+    v.Consulto();
+    QTableView *vista = v.TablaC()->Vista();
+    const auto tip = [&](const char *campo) {
+        int columna = 0;
+        while (v.TablaC()->Columna(columna).DataField != QLatin1String(campo))
+            ++columna;
+        vista->scrollTo(vista->model()->index(0, columna));
+        const QRect celda = vista->visualRect(vista->model()->index(0, columna));
+        QHelpEvent ayuda(QEvent::ToolTip, celda.center(),
+                         vista->viewport()->mapToGlobal(celda.center()));
+        QApplication::sendEvent(vista->viewport(), &ayuda);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip("COMENTARIO"), "ENTREGA PARCIAL");
+    tip("NROREF");
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+
+    // An invalid end of the range says so and puts back the stock range's end.
+    auto *hasta = v.findChild<EditFecha *>(QStringLiteral("TXTHasta"));
+    dialogos.olvido();
+    hasta->setFocus(Qt::OtherFocusReason);
+    hasta->setText(QStringLiteral("31/02/2026"));
+    v.TablaC()->Vista()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.mostrados().isEmpty(); }));
+    EXPECT_EQ(dialogos.mostrados().constLast().texto, "Fecha inválida");
+    EXPECT_EQ(hasta->Valor(), QDate(2026, 12, 31));
+
+    // The stock mode keeps the movements without party, and hides the three columns.
+    v.ProcesoOpcion(QStringLiteral("12"));
+    EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
+    EXPECT_FALSE(v.TablaC()->Columna(4).Visible);
+    EXPECT_FALSE(v.TablaC()->Columna(6).Visible);
+    EXPECT_EQ(v.Sesion().vista, MovimientosStock::Vista::SoloStock);
+}
+
+TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroYTomaElItemDelDialogo)
+{
+    FRMArtMovimientos v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    ASSERT_TRUE(v.Panel(1)->isVisible());
+    EXPECT_FALSE(v.Panel(0)->isVisible());
+    EXPECT_FALSE(v.Tabla()->isEnabled());
+    auto *codigo = qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMCodMov")));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(codigo->Valor().trimmed(), "EN");
+    auto *cotizacion = qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTCotizacion")));
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 1); // no rate of the day: 1
+    cotizacion->setValor(0);
+    v.Continuo();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, "La cotización no puede ser cero.");
+    EXPECT_FALSE(v.Tabla()->isEnabled());
+    cotizacion->setValor(1);
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    dialogos.olvido();
+
+    alMostrarse<FRMArtMovCarga>([this](FRMArtMovCarga *d) {
+        auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+        articulo->setText(QStringLiteral("A1"));
+        d->AlEnter(articulo);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTDescripcion")))->text(),
+                  "TORNILLO");
+        // An entry values at the last purchase by default, and its exit deposit is closed.
+        EXPECT_DOUBLE_EQ(
+            qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTPrecio")))->Valor(), 8);
+        EXPECT_FALSE(d->Control(QStringLiteral("COMDepSalida"))->isEnabled());
+        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTBultos")))->setValor(3);
+        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTCantidad")))->setValor(3);
+        d->Aceptar();
+        // A refusal leaves the dialog open: it is closed so that the test ends and says why.
+        if (d->isVisible()) {
+            for (const auto &m : dialogos.mostrados())
+                ADD_FAILURE() << m.texto.toStdString();
+            d->reject();
+        }
+    });
+    v.TeclaItems(Qt::Key_Insert);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.Items().UltimaFila() == 0; }));
+    const auto &t = v.Items().Tabla();
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Item), "0001");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Articulo), "A1");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Entrada), "01");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Salida), "");
+    EXPECT_DOUBLE_EQ(
+        RutinasGenerales::ConviertoNumero(t(0, MovimientosStock::ItemsMovimiento::Importe)), 24);
+    EXPECT_EQ(v.Items().Marca(0), "N0001");
+}
+
+TEST_P(VentanaMovimientos, LaRecepcionDeUnaTransferenciaCargaSusEntradasYNoAdmiteItemsNuevos)
+{
+    QString transferencia(100, QLatin1Char(' '));
+    transferencia.replace(0, 15, QStringLiteral("TRANSFERENCIA  "));
+    transferencia.replace(15, 2, QStringLiteral("VM"));
+    transferencia[21] = QLatin1Char('T');
+    transferencia.replace(53, 2, QStringLiteral("02"));
+    filaTablas(QStringLiteral("SI121TR"), transferencia);
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET PPPML=7.5 WHERE NUMERO='A1'")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES "
+                       "(?,'TR','000100000005','X')"),
+        {kDiaVentana}));
+    for (const char *fila : {"'0001','01','S'", "'0002','03','E'"})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,REGISTRO,"
+                           "ES,ARTICULO,UNIDADES) VALUES (?,'TR','000100000005','X',") +
+                QLatin1String(fila) + QStringLiteral(",'A1',4)"),
+            {kDiaVentana}));
+    FRMArtMovimientos v;
+    v.show();
+    v.Consulto();
+    v.ProcesoOpcion(QStringLiteral("C"));
+    ASSERT_TRUE(v.Panel(1)->isVisible())
+        << (dialogos.mostrados().isEmpty() ? std::string()
+                                           : dialogos.mostrados()[0].texto.toStdString());
+    EXPECT_EQ(v.Sesion().modoOperacion, "N");
+    qobject_cast<EditFecha *>(v.Control(QStringLiteral("TXTEmision")))->setValor(kDiaVentana);
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    // The entry row alone, to the code's deposit, at today's average cost.
+    const auto &t = v.Items().Tabla();
+    EXPECT_EQ(v.Items().UltimaFila(), 0);
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Entrada), "02");
+    EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Salida), "03");
+    EXPECT_DOUBLE_EQ(
+        RutinasGenerales::ConviertoNumero(t(0, MovimientosStock::ItemsMovimiento::Importe)), 30);
+    dialogos.olvido();
+    v.TeclaItems(Qt::Key_Insert);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              "No se pueden agregar items en una recepción de transferencia.");
+    EXPECT_EQ(v.Items().UltimaFila(), 0);
+}
+
+TEST_P(VentanaMovimientos, LaConsultaDeDespachosDaDespachoYLoteAlItem)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET DESPACHO='S', PARTIDA='S' WHERE NUMERO='A1'")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,ORIGEN,ADUANA) VALUES "
+                       "('A1','DESPACHO0001','LOTE00000007','NA','01')")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) "
+                       "VALUES ('A1','01','DESPACHO0001','LOTE00000007',1,0)")));
+    VentanasStock::Registro();
+    MovimientosStock::RegItemMovimiento r;
+    r.articulo = QStringLiteral("A1");
+    r.sentido = QStringLiteral("S");
+    r.depositoSalida = QStringLiteral("01");
+    r.unidades = 2; // more than the lot holds: nothing is proposed, the lookup gives it
+    FRMArtMovCarga d(r, {kDiaVentana, QStringLiteral("EN"), QStringLiteral("0001")});
+    d.show();
+    auto *despacho = qobject_cast<QLineEdit *>(d.Control(QStringLiteral("TXTDespacho")));
+    auto *partida = qobject_cast<QLineEdit *>(d.Control(QStringLiteral("TXTPartida")));
+    ASSERT_TRUE(despacho->isEnabled());
+    despacho->clear();
+    partida->clear();
+    QString pedido;
+    alMostrarse<FRMConsDespachos>([&pedido](FRMConsDespachos *c) {
+        ASSERT_NE(c->Tabla()->Modelo(), nullptr);
+        pedido = QString::number(c->Tabla()->Modelo()->Cantidad());
+        c->Tabla()->setFilaActual(0);
+        c->Acepto();
+    });
+    QTest::mouseClick(partida, Qt::RightButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !partida->text().isEmpty(); }));
+    EXPECT_EQ(pedido, "1");
+    EXPECT_EQ(despacho->text(), "DESPACHO0001");
+    EXPECT_EQ(partida->text(), "LOTE00000007");
+}
+
+TEST_P(VentanaMovimientos, UnaSeriePegadaQueSeVendioSeRehusaAntesDeAceptar)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO,COMSALIDA) VALUES "
+                       "('A1','SN-1','01',''),('A1','SN-2','01','FC0000001')")));
+    MovimientosStock::RegItemMovimiento r;
+    r.articulo = QStringLiteral("A1");
+    r.sentido = QStringLiteral("S");
+    r.depositoSalida = QStringLiteral("01");
+    r.unidades = r.bultos = 2;
+    FRMArtMovCarga d(r, {kDiaVentana, QStringLiteral("EN"), QStringLiteral("0001")});
+    d.show();
+    QApplication::clipboard()->setText(QStringLiteral("SN-1\t01/01/2027\r\nSN-2\t\r\n"));
+    auto *pegar = qobject_cast<QPushButton *>(d.Control(QStringLiteral("CMDEjecutar")));
+    ASSERT_EQ(pegar->text(), "Pega&r");
+    d.Ejecutar();
+    EXPECT_EQ(d.SeriesItem()(0, 0), "SN-1");
+    EXPECT_EQ(d.SeriesItem()(0, 2), "SN-2");
+    d.Aceptar();
+    EXPECT_TRUE(d.isVisible());
+    QStringList textos;
+    for (const auto &m : dialogos.mostrados())
+        textos << m.texto;
+    EXPECT_EQ(textos, QStringList{"Número de Serie No Disponible"});
+    EXPECT_EQ(d.SeriesItem()(0, 2), "");
+    EXPECT_EQ(d.SeriesItem()(0, 0), "SN-1");
+    EXPECT_EQ(CodigoConsulta, "");
+}
+
+TEST_P(VentanaMovimientos, UnItemCargadoDeSerieNoSeCambiaNiSeQuita)
+{
+    cabeza(QStringLiteral("000100000001"), {});
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'")));
+    FRMArtMovimientos v;
+    v.show();
+    v.Consulto();
+    v.ProcesoOpcion(QStringLiteral("M"));
+    ASSERT_TRUE(v.Panel(1)->isVisible());
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    ASSERT_EQ(v.Items().UltimaFila(), 0);
+    v.Tabla()->setFilaActual(0);
+    dialogos.olvido();
+    v.TeclaItems(Qt::Key_Return);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, "No se puede modificar un item de un artículo que "
+                                             "trabaja con número de serie.");
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.TeclaItems(Qt::Key_Delete);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[1].texto,
+              "El item 0001 No será eliminado porque el artículo trabaja con números de serie.");
+    EXPECT_TRUE(v.Items().EnUso(0));
+    EXPECT_EQ(v.Items().Marca(0), "");
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
+
+} // namespace
