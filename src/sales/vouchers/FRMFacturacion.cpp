@@ -9,6 +9,9 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMDatos99.h"
+#include "FRMMuestraNumero.h"
+#include "FRMNumera.h"
 #include "FRMArtFacCarga.h"
 #include "FRMContrasenia.h"
 #include "FRMPercepcionIIBBConfirma.h"
@@ -29,6 +32,7 @@
 #include "RutinasDorselListas.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselTasas.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -319,6 +323,11 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         c = Leo();
     };
     PreparoConsultas();
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
+        SesionFacturacion::ServiciosImpresionFactura{}, dialogosPropios());
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacion::CMDAceptar_Click);
+    // What a crash of this workstation left numbered and not posted is taken up first.
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
     resize(1000, 600);
 }
 
@@ -1040,4 +1049,149 @@ void FRMFacturacion::PidoBonificaciones()
     // Moved on while the window was not yet active again, the field hears no focus leaving.
     if (window()->focusWidget() != primera)
         m_bonificacionesVistas = false;
+}
+
+bool FRMFacturacion::InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFactura impresion,
+                                         SesionFacturacion::DialogosConfirmacion dialogos)
+{
+    if (m_confirmacion->Retenido())
+        return false;
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
+        std::move(impresion), std::move(dialogos));
+    return true;
+}
+
+SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
+{
+    using namespace SesionFacturacion;
+    DialogosConfirmacion d;
+    d.PidoDatosOcasional = [](DatosPosteo &p, const QString &contexto) {
+        DatosCliente &c = p.cliente;
+        DatosOcasional datos{c.razonSocial,      c.direccion,       c.localidad,
+                             c.codPostal,        c.cuit,            c.ingresosBrutos,
+                             p.cabecera.cliente, p.cabecera.vendedor, c.direccionEntrega,
+                             c.localidadEntrega, c.codPostalEntrega, c.provinciaEntrega,
+                             p.cabecera.paisEntrega};
+        RutinasDorsel::PidoDatosOcasional(contexto, datos);
+        c.razonSocial = datos.RazonSocial;
+        c.direccion = datos.Direccion;
+        c.localidad = datos.Localidad;
+        c.codPostal = datos.CodPostal;
+        c.cuit = datos.Cuit;
+        c.ingresosBrutos = datos.IngrBrutos;
+        c.direccionEntrega = datos.DireEnt;
+        c.localidadEntrega = datos.LocEnt;
+        c.codPostalEntrega = datos.CPOEnt;
+        c.provinciaEntrega = datos.Provincia;
+        p.cabecera.paisEntrega = c.paisEntrega = datos.Pais;
+    };
+    d.PidoNumero = [this](const DatosPosteo &p, bool paginas)
+        -> std::optional<DialogosConfirmacion::NumeroElegido> {
+        using RutinasGenerales::ParametrosEntero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = p.comprobante.codigo.tipoImpresion;
+        ParametrosTexto[2] = p.cliente.letra;
+        ParametrosTexto[3] = p.cabecera.sucursal;
+        ParametrosTexto[4] = p.comprobante.codigo.grupoFacturas == QLatin1String("S")
+                                 ? QStringLiteral("S")
+                                 : QStringLiteral("N");
+        ParametrosEntero[0] = p.comprobante.codigo.numerador;
+        ParametrosEntero[1] = paginas ? 1 : 0;
+        {
+            FRMNumera numera(this);
+            numera.exec();
+        }
+        const QString numero = ParametrosTexto[4].trimmed();
+        DialogosConfirmacion::NumeroElegido elegido{
+            ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+                numero.rightJustified(8, QLatin1Char('0')),
+            ParametrosTexto[5].trimmed()};
+        RutinasGenerales::LimpioParametros();
+        if (numero.isEmpty())
+            return std::nullopt;
+        return elegido;
+    };
+    auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
+    d.MuestroNumero = [this, numero](const QString &) {
+        *numero = std::make_unique<FRMMuestraNumero>(this);
+        RutinasGenerales::ParametrosEntero[0] = 0;
+        RutinasGenerales::ParametrosEntero[1] = 1;
+        (*numero)->Muestro();
+    };
+    d.CierroNumero = [numero] { numero->reset(); };
+    return d;
+}
+
+SesionFacturacion::DatosPosteo FRMFacturacion::DatosDelComprobante() const
+{
+    SesionFacturacion::DatosPosteo d;
+    d.comprobante = m_comprobante;
+    d.cabecera = Leo();
+    d.cliente = m_lectura.Cliente();
+    d.condicion = m_lectura.Condicion();
+    d.percepciones = m_lectura.Percepciones();
+    d.lineas = m_items->Lineas();
+    d.reglas = m_items->Reglas();
+    d.impuestos = m_items->Impuestos();
+    d.totales = m_items->Totales();
+    d.tasasML = RutinasDorsel::TablaTasasVacia();
+    RutinasDorsel::ArmoTablaTasas(d.tasasML);
+    d.tasasME = d.tasasML;
+    d.despachoExportacion = control<QLineEdit>("TXTDespacho")->text().trimmed();
+    d.titulo = windowTitle();
+    return d;
+}
+
+void FRMFacturacion::CMDAceptar_Click()
+{
+    using SesionFacturacion::FinConfirmacion;
+    // A click while the run is under way is ignored.
+    if (!isEnabled() || !CMDAceptar->isEnabled())
+        return;
+    setEnabled(false);
+    FinConfirmacion fin = FinConfirmacion::Detenida;
+    {
+        Sistema::RelojDeArena reloj;
+        SesionFacturacion::DatosPosteo d = DatosDelComprobante();
+        fin = m_confirmacion->Confirmo(d);
+        // The dialogs of the data still missing are shown once per voucher.
+        m_comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
+        m_comprobante.comentarioPedido = d.comprobante.comentarioPedido;
+        m_comprobante.comentario = d.comprobante.comentario;
+    }
+    setEnabled(true);
+    switch (fin) {
+    case FinConfirmacion::Registrada:
+        m_comprobante.estadoDatosCabeza = 0;
+        LimpioComprobante();
+        Enfoco(QStringLiteral("TXTProveedor"));
+        return;
+    case FinConfirmacion::Retenida:
+        // Numbered and kept: nothing of it may change until it is posted or cancelled.
+        PNLCabeza->setEnabled(false);
+        TBLDatos->setEnabled(false);
+        CMDAceptar->setEnabled(true);
+        CMDCancelar->setEnabled(true);
+        CMDAceptar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::SoloCancelar:
+        TBLDatos->setEnabled(false);
+        CMDAceptar->setEnabled(false);
+        CMDCancelar->setEnabled(true);
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::Detenida:
+        break;
+    }
+    if (m_confirmacion->Pestania() >= 0)
+        TBLDatos->setCurrentIndex(m_confirmacion->Pestania());
+    if (const QString &foco = m_confirmacion->Foco(); !foco.isEmpty()) {
+        if (foco == QLatin1String("Tabla"))
+            m_items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
+        else
+            Enfoco(foco);
+    } else {
+        CMDAceptar->setFocus(Qt::OtherFocusReason);
+    }
 }
