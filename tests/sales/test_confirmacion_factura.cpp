@@ -1,0 +1,534 @@
+// The acceptance of a wholesale voucher: the numbering modes, the serial and print-order checks,
+// the voucher kept in a pending row from its number to its posting (a failure of any write, a
+// crash, a payment not taken, another workstation's posting), the print and fiscal outcomes,
+// and workstations numbering from one row at once or killed in the middle.
+
+#include "ConexionQueFalla.h"
+#include "ConfirmacionFactura.h"
+#include "GrabacionDePrueba.h"
+#include "ImpresoraFiscal.h"
+#include "RutasDePrueba.h"
+#include "SesionGuardada.h"
+#include "Transaccion.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SesionFacturacion;
+using FacturasDePrueba::GrabacionDePrueba;
+
+TEST(ModoDeNumeracion, ElFormatoLaImpresoraYLosDatosGeneralesEligenElModo)
+{
+    struct Caso
+    {
+        const char *formato;
+        bool fiscal;
+        const char *preimpresa, *tipo, *pais, *pide;
+        ModoNumeracion modo;
+    };
+    const Caso casos[] = {
+        {"", true, "S", "FC", "", "S", ModoNumeracion::Tecleado},
+        {"A", true, "S", "FC", "", "S", ModoNumeracion::Fiscal},
+        {"A", false, "S", "FC", "", "S", ModoNumeracion::TomadoAhora},
+        {"A", false, "N", "TQ", "P", "N", ModoNumeracion::TomadoAhora},
+        {"A", false, "N", "TQ", "", "S", ModoNumeracion::Pedido},
+        {"A", false, "N", "FC", "P", "S", ModoNumeracion::Pedido},
+        {"A", false, "N", "FC", "", "N", ModoNumeracion::AlImprimir},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + "/" + c.tipo + "/" + c.pais);
+        EXPECT_EQ(ModoDeNumeracion(QLatin1String(c.formato), c.fiscal, QLatin1String(c.preimpresa),
+                                   QLatin1String(c.tipo), QLatin1String(c.pais),
+                                   QLatin1String(c.pide)),
+                  c.modo);
+    }
+}
+
+// Rows of the article and serials given (each serial padded to 15), numbered from "001".
+LineasComprobante lineasConSeries(std::initializer_list<std::pair<const char *, QStringList>> filas)
+{
+    LineasComprobante l;
+    int fila = 0;
+    for (const auto &[articulo, series] : filas) {
+        l.MatrizItems(fila, kItemNumero) = QString::number(fila + 1).rightJustified(3, u'0');
+        l.MatrizItems(fila, kItemArticulo) = QLatin1String(articulo);
+        for (const QString &s : series)
+            l.FilasItems[std::size_t(fila)].Series += s.leftJustified(15);
+        l.FilasItems[std::size_t(fila)].Unidades = 1;
+        l.UltimoItem = fila++;
+    }
+    return l;
+}
+
+TEST(ControloSerie, UnaSerieEnDosFilasDelMismoArticuloSeRechaza)
+{
+    struct Caso
+    {
+        const char *nombre;
+        LineasComprobante lineas;
+        std::optional<SerieRepetida> repetida;
+    };
+    const Caso casos[] = {
+        {"same article", lineasConSeries({{"A1", {"S1", "S2"}}, {"A1", {"S3", "S2"}}}),
+         SerieRepetida{QStringLiteral("S2"), 1, 0}},
+        {"different articles", lineasConSeries({{"A1", {"S1"}}, {"A2", {"S1"}}}), std::nullopt},
+        {"inside one row", lineasConSeries({{"A1", {"S1", "S1"}}}), std::nullopt},
+        {"first pair by the later row", lineasConSeries({{"A1", {"X"}}, {"A1", {"Y"}},
+                                                         {"A1", {"Y", "X"}}}),
+         SerieRepetida{QStringLiteral("X"), 2, 0}},
+        {"none", lineasConSeries({{"A1", {}}, {"A1", {}}}), std::nullopt},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = BuscoSerieRepetida(c.lineas);
+        ASSERT_EQ(r.has_value(), c.repetida.has_value());
+        if (r) {
+            EXPECT_EQ(r->serie, c.repetida->serie);
+            EXPECT_EQ(r->fila, c.repetida->fila);
+            EXPECT_EQ(r->repetida, c.repetida->repetida);
+        }
+    }
+    EXPECT_TRUE(ControlaQueHayaItems(lineasConSeries({{"A1", {}}})));
+    LineasComprobante sinCantidades = lineasConSeries({{"A1", {}}});
+    sinCantidades.FilasItems[0].Unidades = 0;
+    EXPECT_FALSE(ControlaQueHayaItems(sinCantidades));
+}
+
+TEST(OrdenoItems, LasFilasSalenPorLaClaveDeLosDatosGenerales)
+{
+    LineasComprobante l = lineasConSeries({{"B", {}}, {"A", {}}, {"B", {}}});
+    l.MatrizItems(0, kItemDescripcion) = QStringLiteral("zeta");
+    l.MatrizItems(1, kItemDescripcion) = QStringLiteral("alfa");
+    l.MatrizItems(2, kItemDescripcion) = QStringLiteral("beta");
+    l.DatosItems(0, kDatoEquivalencia) = QStringLiteral("2");
+    l.DatosItems(1, kDatoEquivalencia) = QStringLiteral("3");
+    l.DatosItems(2, kDatoEquivalencia) = QStringLiteral("1");
+    EXPECT_EQ(OrdenoItems(l, QStringLiteral("N")), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(OrdenoItems(l, QStringLiteral("D")), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(OrdenoItems(l, QStringLiteral("E")), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(OrdenoItems(l, QString()), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(OrdenoItems(lineasConSeries({{"Z", {}}}), QStringLiteral("N")),
+              (std::vector<int>{0}));
+    // Past the first gap: 14 rows in reverse come out in order.
+    LineasComprobante muchas;
+    for (int i = 0; i < 14; ++i) {
+        muchas.MatrizItems(i, kItemArticulo) = QString::number(99 - i);
+        muchas.UltimoItem = i;
+    }
+    std::vector<int> esperado;
+    for (int i = 13; i >= 0; --i)
+        esperado.push_back(i);
+    EXPECT_EQ(OrdenoItems(muchas, QStringLiteral("N")), esperado);
+}
+
+TEST(SesionGuardada, ElComprobanteVuelveEnteroYUnTextoAjenoSeRechaza)
+{
+    DatosPosteo d;
+    d.titulo = QStringLiteral("Facturación Mayorista");
+    d.cabecera.fechaEmision = FacturaDePrueba::kEmision;
+    d.tasasML = ArregloLineas(2, 3);
+    d.tasasML(1, 2) = QStringLiteral("21.00");
+    FacturaDePrueba::Linea(d, 0, QStringLiteral("A1"), 2, 100);
+    FacturaDePrueba::Linea(d, 1, QStringLiteral("A2"), 3, 12.345);
+    d.lineas.FilasItems[1].Talles[14] = 2.5f;
+    d.cabecera.fechaVencimiento = {};
+    d.cliente.razonSocial = QStringLiteral("Ñandú & \"hijos\"");
+    d.cobro.valores.push_back({});
+    d.cobro.valores.back().numero = QStringLiteral("123");
+    d.confirmacion.facturasCredito.push_back({QStringLiteral("00000009"), QDate(2026, 4, 1), 50});
+    d.confirmacion.cai = QStringLiteral("74123456789012");
+    const QByteArray texto = SesionEnTexto(d);
+    const std::optional<DatosPosteo> leida = SesionDeTexto(texto);
+    ASSERT_TRUE(leida.has_value());
+    EXPECT_EQ(SesionEnTexto(*leida), texto);
+    EXPECT_EQ(leida->lineas.UltimoItem, 1);
+    EXPECT_EQ(leida->tasasML(1, 2), QStringLiteral("21.00"));
+    EXPECT_EQ(leida->cabecera.fechaEmision, FacturaDePrueba::kEmision);
+    EXPECT_EQ(leida->lineas.MatrizItems(1, kItemArticulo), QStringLiteral("A2"));
+    EXPECT_DOUBLE_EQ(leida->lineas.FilasItems[1].Precio, 12.345);
+    EXPECT_FLOAT_EQ(leida->lineas.FilasItems[1].Talles[14], 2.5f);
+    EXPECT_FALSE(leida->cabecera.fechaVencimiento.isValid());
+    EXPECT_EQ(leida->cliente.razonSocial, d.cliente.razonSocial);
+    EXPECT_EQ(leida->confirmacion.facturasCredito.at(0).vencimiento, QDate(2026, 4, 1));
+    EXPECT_EQ(leida->cobro.valores.at(0).numero, QStringLiteral("123"));
+
+    EXPECT_FALSE(SesionDeTexto(texto.left(texto.size() / 2)).has_value());
+    QByteArray sinCampo = texto;
+    sinCampo.replace("\"titulo\":", "\"otro\":");
+    EXPECT_FALSE(SesionDeTexto(sinCampo).has_value()) << "a value missing refuses the text";
+}
+
+class ConfirmacionDePrueba : public GrabacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        GrabacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.VariosPre = QStringLiteral("S");
+        ImpresoraFiscalTerminal = false;
+    }
+    void TearDown() override
+    {
+        ImpresoraFiscalTerminal = false;
+        GrabacionDePrueba::TearDown();
+    }
+
+    static DatosPosteo sinNumero() { return FacturaDePrueba::FacturaSinNumero(); }
+    // The last number the invoices' numbering row gave, "<no existe>" before the first.
+    QString contador()
+    {
+        const QString f = funcionTablas(QStringLiteral("SI091FC0001A"));
+        return f.startsWith(QLatin1Char('<')) ? f : f.left(8);
+    }
+    int pendientes() { return FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")); }
+    QStringList numeros() { return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP")); }
+    bool mostrado(const char *parte)
+    {
+        for (const auto &m : dialogos.mostrados())
+            if (m.texto.contains(QLatin1String(parte)))
+                return true;
+        return false;
+    }
+};
+
+TEST_P(ConfirmacionDePrueba, ElNumeroTomadoAhoraSeRegistraSinDejarPendiente)
+{
+    ConfirmacionFactura c({}, {});
+    for (const char *numero : {"000100000001", "000100000002"}) {
+        DatosPosteo d = sinNumero();
+        ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        EXPECT_EQ(numeros().last(), QLatin1String(numero));
+        EXPECT_FALSE(c.Retenido());
+    }
+    EXPECT_EQ(contador(), QStringLiteral("00000002"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(stock("A1"), 6);
+}
+
+TEST_P(ConfirmacionDePrueba, UnNumeroYaUsadoDejaElContadorComoEstaba)
+{
+    ConfirmacionFactura c({}, {});
+    DatosPosteo d = sinNumero();
+    ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000000' WHERE CLAVE = 'SI091FC0001A'"));
+    d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_FALSE(c.Retenido());
+}
+
+// Each write of an acceptance refused in turn: the voucher is never left in part, its number is
+// never lost, and the next Accept posts it with the number it took.
+TEST_P(ConfirmacionDePrueba, CadaEscrituraQueFallaDejaElComprobanteParaElSiguienteAceptar)
+{
+    QStringList escrituras;
+    {
+        Transaccion exterior(*ConexionGestion);
+        ConexionQueFalla contar(*ConexionGestion, 1 << 30);
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = sinNumero();
+        ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        escrituras = contar.sentencias();
+    }
+    const QString antes = cuentas();
+    int probadas = 0;
+    for (int i = 0; i < escrituras.size(); ++i) {
+        const QString s = escrituras[i].trimmed();
+        if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
+            !s.startsWith(QLatin1String("DELETE")))
+            continue;
+        SCOPED_TRACE(s.left(60).toStdString());
+        ++probadas;
+        Transaccion exterior(*ConexionGestion);
+        ConfirmacionFactura c({}, {});
+        FinConfirmacion fin = FinConfirmacion::Detenida;
+        {
+            ConexionQueFalla falla(*ConexionGestion, i + 1);
+            DatosPosteo d = sinNumero();
+            fin = c.Confirmo(d);
+            EXPECT_TRUE(falla.fallo());
+        }
+        if (fin == FinConfirmacion::Retenida) {
+            EXPECT_EQ(pendientes(), 1);
+            EXPECT_EQ(cuentas(), antes) << "nothing of the voucher but its pending row";
+            EXPECT_EQ(contador(), QStringLiteral("00000001"));
+            DatosPosteo otro = sinNumero();
+            otro.cabecera.cliente = QStringLiteral("0000002");
+            ASSERT_EQ(c.Confirmo(otro), FinConfirmacion::Registrada) << mensajes();
+        } else if (fin == FinConfirmacion::Detenida) {
+            EXPECT_EQ(pendientes(), 0);
+            EXPECT_EQ(cuentas(), antes);
+            EXPECT_NE(contador(), QStringLiteral("00000001")) << "the number went back";
+            DatosPosteo d = sinNumero();
+            ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        }
+        EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+        EXPECT_EQ(columna(QStringLiteral("SELECT CLIENTE FROM ITCABEZA")),
+                  QStringList{QStringLiteral("0000001")})
+            << "the voucher as it was numbered";
+        EXPECT_EQ(contador(), QStringLiteral("00000001"));
+        EXPECT_EQ(pendientes(), 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+    EXPECT_GE(probadas, 12) << "number, pending row, voucher, stock, account, audit";
+}
+
+// A workstation that stopped after numbering: its window's next opening gives back a number
+// only taken while its counter holds it, and posts a voucher printed or whose number was
+// followed by another.
+TEST_P(ConfirmacionDePrueba, AlAbrirSeDevuelveLoSoloNumeradoYSeRegistraLoImpreso)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool impreso;
+        bool otroNumero; // another voucher took the next number meanwhile
+        QStringList numeros;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"numbered only", false, false, {}, "00000000"},
+        {"numbered, then followed", false, true, {"000100000001"}, "00000002"},
+        {"printed", true, false, {"000100000001"}, "00000001"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ServiciosImpresionFactura impresion;
+        // Printed, its article is deleted meanwhile, which refuses the posting; not printed, it
+        // keeps only its number.
+        impresion.Imprimo = [&](DatosPosteo &) {
+            if (k.impreso)
+                ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'"));
+            return ResultadoImpresion{k.impreso, {}, {}, {}};
+        };
+        {
+            ConfirmacionFactura c(impresion, {});
+            DatosPosteo d = sinNumero();
+            EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+            EXPECT_EQ(pendientes(), 1);
+        } // the window is gone with its voucher
+        if (k.impreso)
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                                   "VALUES ('A1','Articulo A1','01','S')"));
+        if (k.otroNumero)
+            ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000002' "
+                                   "WHERE CLAVE = 'SI091FC0001A'"));
+        EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), k.numeros.size());
+        QStringList esperados;
+        for (const QString &n : k.numeros)
+            esperados << n;
+        EXPECT_EQ(numeros(), esperados);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(pendientes(), 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
+// Two windows hold the same pending voucher (this one, and another's opening that took it up):
+// the one whose delete finds the row posts it, the other is told and posts nothing.
+TEST_P(ConfirmacionDePrueba, UnPendienteRegistradoPorOtroNoSeRegistraDosVeces)
+{
+    bool acepta = false;
+    DialogosConfirmacion pago;
+    pago.PidoCobro = [&](DatosPosteo &p) {
+        p.cobro.codigoCobranza = QStringLiteral("RC");
+        p.cobro.importeCobrado = p.cobro.efectivoML = 242;
+        return acepta;
+    };
+    ConfirmacionFactura c({}, pago);
+    DatosPosteo d = sinNumero();
+    d.condicion.ingresaFormaPago = QStringLiteral("S");
+    // The payment is not taken: the voucher waits, printed, in its pending row, which another
+    // window's opening takes up.
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+    EXPECT_TRUE(c.Retenido());
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 1);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+
+    dialogos.olvido();
+    acepta = true;
+    d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada);
+    EXPECT_TRUE(mostrado("ya fue registrado por otro puesto"));
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")}) << "posted once";
+    EXPECT_FALSE(c.Retenido());
+}
+
+TEST_P(ConfirmacionDePrueba, ElCobroNoAceptadoRetieneYElAceptadoRegistraElMovimiento)
+{
+    bool acepta = false;
+    DialogosConfirmacion pago;
+    int pedidos = 0;
+    pago.PidoCobro = [&](DatosPosteo &p) {
+        ++pedidos;
+        p.cobro.codigoCobranza = QStringLiteral("RC");
+        p.cobro.importeCobrado = p.cobro.efectivoML = 242;
+        return acepta;
+    };
+    ConfirmacionFactura c({}, pago);
+    DatosPosteo d = sinNumero();
+    d.condicion.ingresaFormaPago = d.condicion.saldoCero = QStringLiteral("S");
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0);
+    acepta = true;
+    DatosPosteo otra = sinNumero(); // what the window hands: the voucher held is posted
+    EXPECT_EQ(c.Confirmo(otra), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT DH FROM MOVFDOSI WHERE IMPLOCAL = 242 ORDER BY DH")),
+              (QStringList{QStringLiteral("D"), QStringLiteral("H")}));
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+}
+
+// The print run and the fiscal printer: what each answer leaves.
+TEST_P(ConfirmacionDePrueba, LaImpresionNumeraOSeDetieneSinPerderNada)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool fiscal;
+        ResultadoImpresion impresion;
+        ResultadoFiscal enFiscal;
+        FinConfirmacion fin;
+        QStringList numeros;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"numbered by the print run", false, {true, "000100000007", "", ""},
+         {}, FinConfirmacion::Registrada, {"000100000007"}, "00000000"},
+        {"print cancelled", false, {false, "", "", ""}, {}, FinConfirmacion::Detenida, {},
+         "00000000"},
+        {"printed without a number", false, {true, "", "", ""}, {}, FinConfirmacion::Detenida,
+         {}, "00000000"},
+        {"fiscal printer failed", true, {}, {false, "", ""}, FinConfirmacion::SoloCancelar, {},
+         "00000000"},
+        {"fiscal printer numbered", true, {}, {true, "000100000031", "000100000032"},
+         FinConfirmacion::Registrada, {"000100000031"}, "00000032"},
+    };
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000000"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ImpresoraFiscalTerminal = k.fiscal;
+        ServiciosImpresionFactura s;
+        s.Imprimo = [&](DatosPosteo &) { return k.impresion; };
+        s.AbroDocumentoFiscal = [](DatosPosteo &) { return true; };
+        s.ImprimoFiscal = [&](DatosPosteo &) { return k.enFiscal; };
+        ConfirmacionFactura c(s, {});
+        DatosPosteo d = sinNumero();
+        EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
+        EXPECT_EQ(numeros(), k.numeros);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(pendientes(), 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
+// Two workstations accept 500 invoices each, numbered from the one numbering row, of an
+// article without a stock row yet: every number once, every unit there.
+TEST_P(ConfirmacionDePrueba, DosPuestosNumeranDeUnaFilaSinRepetirNiSaltear)
+{
+    constexpr int kPorPuesto = 500;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), 2 * kPorPuesto);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    EXPECT_EQ(contador(), QStringLiteral("00001000"));
+    EXPECT_EQ(stock("CARRERA"), -2.0 * 2 * kPorPuesto);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// A workstation accepting 1,000 invoices killed at random and started again until it is done:
+// after every kill the database is sound, no voucher is there in part, the stock and the
+// account follow the vouchers there are; at the end every number is there once.
+TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
+{
+    constexpr int kFacturas = 1000;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    if (!sqlite) {
+        ConexionGestion->Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck "
+                                                "SCHEMA public"));
+        ASSERT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM pg_extension "
+                                                            "WHERE extname = 'amcheck'")),
+                  1);
+    }
+    const auto sano = [&] {
+        if (sqlite)
+            return ValorDe(*ConexionGestion, QStringLiteral("PRAGMA integrity_check")).toString() ==
+                   QLatin1String("ok");
+        // Every index of the test's tables checked against its table.
+        return CuentaDe(*ConexionGestion,
+                        QStringLiteral(
+                            "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
+                            "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
+                            "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                            "a.amname = 'btree' AND n.nspname = current_schema()")) > 0;
+    };
+    int muertes = 0;
+    for (int vuelta = 0; vuelta < 200; ++vuelta) {
+        const int hechas = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        if (hechas >= kFacturas && pendientes() == 0)
+            break;
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kFacturas - hechas)});
+        ASSERT_TRUE(p.waitForStarted());
+        const int espera = QRandomGenerator::global()->bounded(100, 1500);
+        if (!p.waitForFinished(espera)) {
+            p.kill();
+            ++muertes;
+        }
+        ASSERT_TRUE(p.waitForFinished(900000));
+        if (p.exitStatus() == QProcess::NormalExit) {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(sano());
+        const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITITEMS")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), vouchers);
+        EXPECT_EQ(stock("CARRERA"), -2.0 * vouchers);
+        EXPECT_LE(pendientes(), 1);
+    }
+    EXPECT_GT(muertes, 0);
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), kFacturas);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionDePrueba);
+
+} // namespace
