@@ -9,6 +9,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "FacturaDePrueba.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "uso: confirmador_de_prueba sqlite|postgres archivo cantidad\n";
+    if (args.size() != 4 && !(args.size() == 5 && args[4] == QLatin1String("--total"))) {
+        QTextStream(stderr)
+            << "uso: confirmador_de_prueba sqlite|postgres archivo cantidad [--total]\n";
         return 2;
     }
+    // With --total it accepts until the company holds that many vouchers, those it took up
+    // counted.
+    const bool total = args.size() == 5;
     const bool sqlite = args[1] == QLatin1String("sqlite");
     ConstantesInicio::CreoConexiones();
     clsConexion &cn = *ConexionGestion;
@@ -48,7 +53,12 @@ int main(int argc, char **argv)
     SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
     const int cantidad = args[3].toInt();
     SesionFacturacion::ConfirmacionFactura confirmacion({}, {});
-    for (int i = 0; i < cantidad; ++i) {
+    const auto hechas = [&cn] {
+        Recordset rst;
+        cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ITCABEZA"), rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+    for (int i = total ? hechas() : 0; i < cantidad; i = total ? hechas() : i + 1) {
         SesionFacturacion::DatosPosteo d =
             FacturaDePrueba::FacturaSinNumero(QStringLiteral("CARRERA"));
         if (confirmacion.Confirmo(d) != SesionFacturacion::FinConfirmacion::Registrada) {

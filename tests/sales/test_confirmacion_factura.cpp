@@ -501,15 +501,14 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                 base->archivoSqlite(), QString::number(kFacturas - hechas)});
+                 base->archivoSqlite(), QString::number(kFacturas), QStringLiteral("--total")});
         ASSERT_TRUE(p.waitForStarted());
-        const int espera = QRandomGenerator::global()->bounded(100, 1500);
+        const int espera = QRandomGenerator::global()->bounded(50, 800);
         if (!p.waitForFinished(espera)) {
             p.kill();
             ++muertes;
-        }
-        ASSERT_TRUE(p.waitForFinished(900000));
-        if (p.exitStatus() == QProcess::NormalExit) {
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }
         SCOPED_TRACE(vuelta);
