@@ -1587,6 +1587,61 @@ TEST_P(ItemsFacturacion, EnteringTheItemsTabOfAnInvoiceOfADeliveryNoteLoadsItsPe
     sinMensajes();
 }
 
+// Accept on an invoice typed from the customer to its line: numbered from the numbering row,
+// posted, and the window ready for the next; a posting refused keeps the voucher, locked, and
+// the next Accept posts it under the number it took.
+TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLocked)
+{
+    conFormato("A");
+    // Numbers taken before printing, the company's own way.
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    FRMFacturacion v;
+    abro(v);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 2, 100.00}});
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    ASSERT_TRUE(aceptar->isEnabled());
+    const auto numeros = [this] {
+        return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+    };
+
+    // The article is gone when the voucher is posted: refused after its number was taken.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'X1' WHERE NUMERO = 'A1'"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(numeros().isEmpty());
+    EXPECT_TRUE(v.ComprobanteRetenido());
+    EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_FALSE(tabs(v)->isEnabled()) << "nothing of a numbered voucher may change";
+    EXPECT_TRUE(aceptar->isEnabled());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().back().texto.contains(
+        QStringLiteral("000100000001 quedó numerado e impreso pero no se registró")))
+        << dialogos.mostrados().back().texto.toStdString();
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
+
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
+    dialogos.olvido();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT CLIENTE || '/' || CODMOV FROM ITCABEZA")),
+              QStringList{QStringLiteral("0000001/FA")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO FROM ITITEMS WHERE UNIDADES = 2")),
+              QStringList{QStringLiteral("A1")});
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_FALSE(v.ComprobanteRetenido());
+    // Reset for the next voucher.
+    EXPECT_TRUE(control<QLineEdit>(v, "TXTProveedor")->text().isEmpty());
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_FALSE(aceptar->isEnabled());
+    EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1);
+    sinMensajes();
+}
+
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
 
 } // namespace
