@@ -3,11 +3,13 @@
 // crash, a payment not taken, another workstation's posting), the print and fiscal outcomes,
 // and workstations numbering from one row at once or killed in the middle.
 
+#include "AFIPWSTicket.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionFactura.h"
 #include "GrabacionDePrueba.h"
 #include "ImpresoraFiscal.h"
 #include "RutasDePrueba.h"
+#include "ServidorSoapAfip.h"
 #include "SesionGuardada.h"
 #include "Transaccion.h"
 
@@ -529,5 +531,123 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDePrueba);
+
+// Electronic vouchers authorised by the tax authority's double while the user waits.
+class ConfirmacionElectronica : public ConfirmacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ConfirmacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorAfip>(base->carpeta());
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        // A silent service is given up soon.
+        servidor->apunto(3);
+        DatosGenerales.UsarWS = QStringLiteral("S");
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
+        AFIPWS::DescartoTicket();
+        // Code FA is an invoice of the authority's kind 01 for letter A.
+        QString codigo(70, QLatin1Char(' '));
+        codigo.replace(0, 7, QStringLiteral("Factura"));
+        codigo.replace(15, 2, QStringLiteral("FC"));
+        codigo.replace(21, 1, QStringLiteral("S"));
+        codigo.replace(59, 1, QStringLiteral("+"));
+        filaTablas(QStringLiteral("SI121FA"), codigo);
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        AFIPWS::DescartoTicket();
+        qunsetenv("TMOX_INSTALACION");
+        ConfirmacionDePrueba::TearDown();
+    }
+    static DatosPosteo electronica()
+    {
+        DatosPosteo d = sinNumero();
+        d.comprobante.comprobanteElectronico = true;
+        d.cliente.cuit = QStringLiteral("20-12345678-6");
+        return d;
+    }
+    int pedidos() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
+
+    std::unique_ptr<ServidorAfip> servidor;
+};
+
+TEST_P(ConfirmacionElectronica, SoloElRechazoDevuelveElNumeroYUnaRespuestaPerdidaSePideDeNuevo)
+{
+    // One voucher after the other, as a workstation issues them.
+    struct Caso
+    {
+        const char *nombre;
+        const char *respuesta;
+        FinConfirmacion fin;
+        int pendientes;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"authorised", "A", FinConfirmacion::Registrada, 0, "00000001"},
+        {"answer lost", "silencio_tras_proceso", FinConfirmacion::Retenida, 1, "00000002"},
+        {"refused", "R", FinConfirmacion::Detenida, 0, "00000002"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        servidor->ordeno({{"wsfe", QLatin1String(k.respuesta)}});
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
+        EXPECT_EQ(pendientes(), k.pendientes);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        if (k.fin == FinConfirmacion::Retenida) {
+            // Asked again: the answer the service kept authorises the same number.
+            servidor->ordeno({});
+            d = electronica();
+            EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+            EXPECT_EQ(contador(), QLatin1String(k.contador));
+            EXPECT_EQ(pendientes(), 0);
+        }
+        dialogos.olvido();
+    }
+    EXPECT_EQ(numeros(),
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000002")}));
+    // The authorisations are posted with their vouchers.
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE LENGTH(CAI) = 14")),
+              2);
+}
+
+// Authorised, then the posting refused and the window gone: the next opening posts it with
+// its authorisation, and the service is not asked again.
+TEST_P(ConfirmacionElectronica, LoAutorizadoYNoRegistradoSeRegistraAlAbrirSinPedirDeNuevo)
+{
+    ServiciosImpresionFactura impresion;
+    impresion.Imprimo = [this](DatosPosteo &) {
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'X1' WHERE NUMERO = 'A1'"));
+        return ResultadoImpresion{true, {}, {}, {}};
+    };
+    {
+        ConfirmacionFactura c(impresion, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+    }
+    EXPECT_EQ(pedidos(), 1);
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 1);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP"))
+                  .toString()
+                  .size(),
+              14);
+    EXPECT_EQ(pedidos(), 1);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionElectronica);
 
 } // namespace

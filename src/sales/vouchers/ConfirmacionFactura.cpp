@@ -195,6 +195,8 @@ bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado)
 {
     ClsCtacliWSFE r;
     LlenoPedidoCAE(d, r);
+    // Only an answer sets it: a service that did not answer leaves it empty.
+    r.Resultado.clear();
     const double cotizacion = d.cabecera.cotizacion;
     const qint16 decimales = qint16(DatosGenerales.DecimalImporte);
     const bool extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
@@ -300,7 +302,7 @@ bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado)
         r.TOTALML = t.TotalComprobante;
         autorizado = AFIPWS::SolicitoCAEExportacion(r);
     }
-    rechazado = !autorizado && r.Resultado == QLatin1String("R");
+    rechazado = !autorizado && EsUno(r.Resultado, {"R", "P"});
     if (autorizado) {
         motivo = r.Motivo;
         d.confirmacion.cai = r.Cai;
@@ -327,6 +329,8 @@ void ConfirmacionFactura::Suelto()
     m_etapa = Etapa::Libre;
     m_pendiente = 0;
     m_control.clear();
+    m_clave.clear();
+    m_casilla = 1;
     m_prorrateo = false;
     m_retenido = {};
 }
@@ -478,6 +482,53 @@ bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString
         *ConexionGestion, d.titulo);
 }
 
+bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
+{
+    ConfirmacionComprobante &c = d.confirmacion;
+    if (m_dialogos.MuestroNumero)
+        m_dialogos.MuestroNumero(QStringLiteral("Solicitando el CAE y enviando el mail, espere ..."));
+    QString motivo;
+    bool rechazado = false;
+    const bool autorizado = ObtenerCAE(d, motivo, rechazado);
+    if (m_dialogos.CierroNumero)
+        m_dialogos.CierroNumero();
+    fin = FinConfirmacion::Retenida;
+    if (!autorizado) {
+        // Only a refusal gives the number back; a service that did not answer keeps it, and
+        // the next Accept asks again (the log answers a repeat without a call).
+        if (rechazado) {
+            Transaccion devolucion(*ConexionGestion);
+            RutinasDorsel::DevuelvoNumero(m_clave, m_casilla, c.numeroComprobante, 1);
+            if (RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("DELETE FROM ") + kPendientes +
+                                                        QStringLiteral(" WHERE ID = ?"),
+                                                    {m_pendiente}, *ConexionGestion, d.titulo) &&
+                devolucion.commit()) {
+                c.numeroComprobante.clear();
+                Suelto();
+                fin = FinConfirmacion::Detenida;
+                return false;
+            }
+        }
+        m_retenido = d;
+        return false;
+    }
+    m_etapa = Etapa::Autorizado;
+    m_retenido = d;
+    return actualizoPendiente(d, kAutorizado);
+}
+
+void ConfirmacionFactura::armoCodigoBarras(DatosPosteo &d)
+{
+    ConfirmacionComprobante &c = d.confirmacion;
+    c.codigoBarrasFiscal = RutinasDorsel::ArmoCodigoBarrasFiscal(
+        d.cabecera.codigo, d.cliente.letra, c.numeroComprobante, d.cabecera.fechaEmision,
+        d.cliente.cuit, d.totales.TotalRecalculado, d.cabecera.cotizacion, d.cabecera.monedaOrigen,
+        d.cabecera.monedaImpresion, c.cai,
+        c.vencimientoCai.isValid() ? c.vencimientoCai.toString(QStringLiteral("yyyyMMdd"))
+                                   : QString(),
+        DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
 bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin)
 {
     fin = FinConfirmacion::Detenida;
@@ -517,49 +568,11 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
             return false;
         }
         m_etapa = Etapa::Numerado;
-        if (usaServicioElectronico(d)) {
-            if (m_dialogos.MuestroNumero)
-                m_dialogos.MuestroNumero(
-                    QStringLiteral("Solicitando el CAE y enviando el mail, espere ..."));
-            QString motivo;
-            bool rechazado = false;
-            const bool autorizado = ObtenerCAE(d, motivo, rechazado);
-            if (m_dialogos.CierroNumero)
-                m_dialogos.CierroNumero();
-            if (!autorizado) {
-                // Only a refusal gives the number back; a service that did not answer keeps
-                // it, and the next Accept asks again (the log answers a repeat without a call).
-                if (rechazado) {
-                    Transaccion devolucion(*ConexionGestion);
-                    RutinasDorsel::DevuelvoNumero(clave, casilla, c.numeroComprobante, 1);
-                    if (RutinasBaseDatos::EjecutoUnRegistro(
-                            QStringLiteral("DELETE FROM ") + kPendientes +
-                                QStringLiteral(" WHERE ID = ?"),
-                            {m_pendiente}, *ConexionGestion, d.titulo) &&
-                        devolucion.commit()) {
-                        c.numeroComprobante.clear();
-                        Suelto();
-                        return false;
-                    }
-                }
-                m_retenido = d;
-                fin = FinConfirmacion::Retenida;
-                return false;
-            }
-            m_etapa = Etapa::Autorizado;
-            if (!actualizoPendiente(d, kAutorizado)) {
-                m_retenido = d;
-                fin = FinConfirmacion::Retenida;
-                return false;
-            }
-        }
-        c.codigoBarrasFiscal = RutinasDorsel::ArmoCodigoBarrasFiscal(
-            d.cabecera.codigo, d.cliente.letra, c.numeroComprobante, d.cabecera.fechaEmision,
-            d.cliente.cuit, d.totales.TotalRecalculado, d.cabecera.cotizacion,
-            d.cabecera.monedaOrigen, d.cabecera.monedaImpresion, c.cai,
-            c.vencimientoCai.isValid() ? c.vencimientoCai.toString(QStringLiteral("yyyyMMdd"))
-                                       : QString(),
-            DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+        m_clave = clave;
+        m_casilla = casilla;
+        if (usaServicioElectronico(d) && !autorizo(d, fin))
+            return false;
+        armoCodigoBarras(d);
         return true;
     }
     case ModoNumeracion::Pedido:
@@ -802,13 +815,9 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
     } else if (m_etapa == Etapa::Numerado && usaServicioElectronico(d) &&
                modo == ModoNumeracion::TomadoAhora) {
         // The authorisation that did not answer is asked again for the same number.
-        QString motivo;
-        bool rechazado = false;
-        if (!ObtenerCAE(d, motivo, rechazado) || !actualizoPendiente(d, kAutorizado)) {
-            m_retenido = d;
-            return FinConfirmacion::Retenida;
-        }
-        m_etapa = Etapa::Autorizado;
+        if (!autorizo(d, fin))
+            return fin == FinConfirmacion::Detenida ? detengo() : fin;
+        armoCodigoBarras(d);
         m_retenido = d;
     }
     if (m_etapa < Etapa::Impreso) {

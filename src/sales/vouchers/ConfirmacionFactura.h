@@ -125,6 +125,9 @@ private:
     // False when the run stops; `fin` then holds how.
     bool numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
     bool imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
+    // The electronic authorisation of the number taken; a refusal gives the number back.
+    bool autorizo(DatosPosteo &d, FinConfirmacion &fin);
+    void armoCodigoBarras(DatosPosteo &d);
     void pidoCai(DatosPosteo &d);
     void umbralesPercepcion(DatosPosteo &d);
     bool escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
@@ -139,6 +142,8 @@ private:
     DatosPosteo m_retenido;
     qint64 m_pendiente = 0; // the pending row's ID, 0 when none
     QString m_control;      // the control row the print wrote
+    QString m_clave;        // the numbering row the number came from, as resolved
+    int m_casilla = 1;
     bool m_prorrateo = false;
     QString m_foco;
     int m_pestania = -1;
