@@ -213,6 +213,17 @@ TEST_P(ConfirmacionDePrueba, ElNumeroTomadoAhoraSeRegistraSinDejarPendiente)
     EXPECT_EQ(stock("A1"), 6);
 }
 
+TEST_P(ConfirmacionDePrueba, UnCodigoSinSignoSeRechazaAntesDeTomarNumero)
+{
+    ConfirmacionFactura c({}, {});
+    DatosPosteo d = sinNumero();
+    d.comprobante.codigo.signo = QStringLiteral(" ");
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    EXPECT_TRUE(mostrado("no tiene signo"));
+    EXPECT_EQ(contador(), QStringLiteral("<no existe>"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
 TEST_P(ConfirmacionDePrueba, UnNumeroYaUsadoDejaElContadorComoEstaba)
 {
     ConfirmacionFactura c({}, {});

@@ -9,6 +9,8 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMArtFacCarga.h"
+#include "EditTexto.h"
+#include "FRMCobranza.h"
 #include "FRMClientes.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
@@ -1639,6 +1641,59 @@ TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLo
     EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
     EXPECT_FALSE(aceptar->isEnabled());
     EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1);
+    sinMensajes();
+}
+
+// A cash sale asks its payment before it is posted: the dialog closed without accepting keeps
+// the voucher, numbered, for the next Accept, which posts it with the payment taken.
+TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
+{
+    conFormato("A");
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    // The sale condition is a cash sale whose payment is entered at invoicing.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '%1SS     V' WHERE CLAVE = 'SI08101'")
+                .arg(QStringLiteral("Contado"), -30));
+    // The funds accounts of the codes: the customer at slots 1 and 2 (foreign), local cash at
+    // 3, cheques at 5.
+    for (const char *codigo : {"VFA", "VRC"}) {
+        QString cuentas(60, QLatin1Char(' '));
+        cuentas.replace(0, 6, QStringLiteral("1.3.01"));
+        cuentas.replace(12, 6, QStringLiteral("1.3.02"));
+        cuentas.replace(24, 6, QStringLiteral("1.1.01"));
+        cuentas.replace(48, 6, QStringLiteral("1.1.05"));
+        filaTablas(QStringLiteral("SI581") + QLatin1String(codigo) + QStringLiteral("00"), cuentas);
+    }
+    FRMFacturacion v;
+    abro(v);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 2, 100.00}});
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+
+    alMostrarse<FRMCobranza>([](FRMCobranza *c) { c->reject(); });
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(v.ComprobanteRetenido());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
+
+    bool visto = false;
+    alMostrarse<FRMCobranza>([&visto](FRMCobranza *c) {
+        visto = true;
+        c->TXTCodigo()->setText(QStringLiteral("RC"));
+        c->TXTEfectivoML()->setValor(242);
+        QTest::mouseClick(c->CMDAceptar(), Qt::LeftButton);
+    });
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(visto) << "the payment is asked again";
+    EXPECT_FALSE(v.ComprobanteRetenido());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT DH FROM MOVFDOSI WHERE IMPLOCAL = 242 ORDER BY DH")),
+              (QStringList{QStringLiteral("D"), QStringLiteral("H")}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
     sinMensajes();
 }
 

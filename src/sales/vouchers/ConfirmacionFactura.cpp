@@ -14,6 +14,7 @@
 #include "RutinasDorselControl.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRemitoElectronico.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesDatosGenerales.h"
@@ -348,6 +349,14 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
     const QString &titulo = d.titulo;
     const QString &tipo = d.comprobante.codigo.tipo;
     const double total = d.totales.TotalComprobante;
+    // A code without a sign posts nothing: refused before it takes a number.
+    if (d.comprobante.codigo.signo.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("El Código de Movimiento no tiene signo: el comprobante "
+                                        "no se puede registrar."),
+                         Icono::Critico, titulo);
+        detengo();
+        return false;
+    }
     if (!RutinasGenerales::ControloVencimiento(d.cabecera.fechaEmision,
                                                d.cabecera.fechaVencimiento)) {
         detengo("TXTFecVencimiento", 0);
@@ -634,6 +643,35 @@ void ConfirmacionFactura::umbralesPercepcion(DatosPosteo &d)
         }
         t.TotalPercIva = 0;
         t.TotalLinea[kLineaPercepcionIva] = 0;
+    }
+    // The gross-income perceptions under their minimum are dropped and each line's recomputed,
+    // unless the voucher applied to one that had them.
+    if (!d.cabecera.aplicacion.trimmed().isEmpty() && d.comprobante.percepcionIibbAplicada != 0)
+        return;
+    double base =
+        RutinasGenerales::RedondeoDecimales(t.SubtotalNeto + t.TotalRecFin - t.TotalBonific,
+                                            decimales);
+    if (d.cabecera.monedaOrigen == QLatin1String("E"))
+        base = RutinasGenerales::RedondeoDecimales(base * d.cabecera.cotizacion,
+                                                   qint16(DatosGenerales.DecimalImporte));
+    LineasComprobante &l = d.lineas;
+    const std::size_t filas = std::size_t(l.UltimoItem + 1);
+    std::vector<double> totales(filas), percepciones(filas), gravados(filas), noGravados(filas);
+    ArregloLineas items(int(filas), 2);
+    for (std::size_t i = 0; i < filas; ++i) {
+        const FilaItem &f = l.FilasItems[i];
+        totales[i] = f.Total;
+        percepciones[i] = f.PercIb;
+        gravados[i] = f.GravT1;
+        noGravados[i] = f.NoGravT1;
+        items(int(i), 1) = l.MatrizItems(int(i), kItemArticulo);
+    }
+    RutinasDorsel::RecalculoPercepciones(QStringLiteral("C"), base, d.percepciones, decimales,
+                                         totales, percepciones, gravados, noGravados, items,
+                                         d.cliente.impuesto);
+    for (std::size_t i = 0; i < filas; ++i) {
+        l.FilasItems[i].Total = totales[i];
+        l.FilasItems[i].PercIb = percepciones[i];
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMCobranza.h"
 #include "FRMDatos99.h"
 #include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
@@ -1112,6 +1113,40 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
             return std::nullopt;
         return elegido;
     };
+    d.PidoCobro = [this](DatosPosteo &p) {
+        using RutinasGenerales::ParametrosNumero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosNumero[0] = p.cabecera.cotizacion;
+        ParametrosNumero[1] = p.totales.TotalRecalculado;
+        ParametrosTexto[0] = p.cabecera.monedaOrigen;
+        ParametrosTexto[1] = p.cabecera.sucursal;
+        ParametrosTexto[2] = p.condicion.saldoCero;
+        ParametrosTexto[3] = p.cabecera.cliente;
+        ParametrosTexto[4] = p.cliente.letra;
+        ParametrosTexto[5] = p.confirmacion.numeroComprobante;
+        ParametrosTexto[6] = p.cobro.codigoCobranza;
+        ParametroFecha = p.cabecera.fechaEmision;
+        bool aceptado = false;
+        {
+            FRMCobranza cobranza(this);
+            aceptado = cobranza.exec() == QDialog::Accepted;
+        }
+        // Only its Accept answers: closed otherwise, the buffers still hold what it was handed.
+        if (aceptado) {
+            CobroContado &c = p.cobro;
+            c.codigoCobranza = ParametrosTexto[6];
+            c.importeCobrado = ParametrosNumero[0];
+            c.efectivoML = ParametrosNumero[1];
+            c.efectivoME = ParametrosNumero[2];
+            c.bonosNacionales = ParametrosNumero[3];
+            c.bonosProvinciales = ParametrosNumero[4];
+            c.valores.clear();
+        }
+        RutinasGenerales::LimpioParametros();
+        ParametroFecha = {};
+        return aceptado;
+    };
     auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
     d.MuestroNumero = [this, numero](const QString &) {
         *numero = std::make_unique<FRMMuestraNumero>(this);
@@ -1153,6 +1188,8 @@ void FRMFacturacion::CMDAceptar_Click()
     FinConfirmacion fin = FinConfirmacion::Detenida;
     {
         Sistema::RelojDeArena reloj;
+        // The voucher goes under the sale condition its box shows now.
+        m_lectura.LeoCondicionVenta(Leo().condicion);
         SesionFacturacion::DatosPosteo d = DatosDelComprobante();
         fin = m_confirmacion->Confirmo(d);
         // The dialogs of the data still missing are shown once per voucher.
