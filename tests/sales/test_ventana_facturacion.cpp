@@ -11,6 +11,7 @@
 #include "FRMArtFacCarga.h"
 #include "EditTexto.h"
 #include "FRMCobranza.h"
+#include "FRMComentario.h"
 #include "FRMClientes.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
@@ -1611,9 +1612,19 @@ TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLo
         return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
     };
 
+    // The comment is asked once per voucher, before its number.
+    int comentarios = 0;
+    alMostrarse<FRMComentario>([&comentarios](FRMComentario *c) {
+        ++comentarios;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("Entregar por la tarde"));
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
     // The article is gone when the voucher is posted: refused after its number was taken.
     ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'X1' WHERE NUMERO = 'A1'"));
     QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(comentarios, 1);
     EXPECT_TRUE(numeros().isEmpty());
     EXPECT_TRUE(v.ComprobanteRetenido());
     EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
@@ -1628,7 +1639,11 @@ TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLo
     ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
     dialogos.olvido();
     QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(comentarios, 1) << "not asked again for the voucher held";
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_TRUE(ValorDe(*ConexionGestion, QStringLiteral("SELECT COMENTARIO FROM ITCABEZA"))
+                    .toString()
+                    .startsWith(QStringLiteral("Entregar por la tarde")));
     EXPECT_EQ(columna(QStringLiteral("SELECT CLIENTE || '/' || CODMOV FROM ITCABEZA")),
               QStringList{QStringLiteral("0000001/FA")});
     EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO FROM ITITEMS WHERE UNIDADES = 2")),
@@ -1673,6 +1688,7 @@ TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
     agrego(v, {{"A1", 2, 100.00}});
     auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
 
+    alMostrarse<FRMComentario>([](FRMComentario *c) { c->reject(); });
     alMostrarse<FRMCobranza>([](FRMCobranza *c) { c->reject(); });
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_TRUE(v.ComprobanteRetenido());

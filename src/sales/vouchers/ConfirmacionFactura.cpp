@@ -7,6 +7,8 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "Esquema.h"
+#include "ModificacionesControles.h"
+#include "ModificacionesShopping.h"
 #include "ImpresoraFiscal.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -54,6 +56,32 @@ bool usaServicioElectronico(const DatosPosteo &d)
 const QString kNumerado = QStringLiteral("N");
 const QString kAutorizado = QStringLiteral("A");
 const QString kImpreso = QStringLiteral("I");
+
+// A sale on credit of a customer who takes credit invoices prints them with the voucher: always
+// ("S"), or ("V") above the company's minimum when due more than 30 days after its issue.
+bool llevaFacturasCredito(const DatosPosteo &d)
+{
+    if (d.comprobante.codigo.tipo != QLatin1String("FC") || !conFormato(d) ||
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).mid(20, 2).trimmed().isEmpty() ||
+        !d.cabecera.aplicacion.trimmed().isEmpty() || d.condicion.saldoCero != QLatin1String("N") ||
+        d.condicion.ingresaFormaPago != QLatin1String("N") || !d.condicion.documento.trimmed().isEmpty())
+        return false;
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    if (!cliente.Leer(d.cabecera.cliente.trimmed()))
+        return false;
+    const QString genera = cliente.GENERAFC().trimmed();
+    if (genera == QLatin1String("S"))
+        return true;
+    double total = d.totales.TotalRecalculado;
+    if (d.cabecera.monedaOrigen == QLatin1String("E"))
+        total = RutinasGenerales::RedondeoDecimales(total * d.cabecera.cotizacion,
+                                                    qint16(DatosGenerales.DecimalImporte));
+    const double minimo =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).left(9).trimmed().toDouble();
+    return genera == QLatin1String("V") && total > minimo &&
+           d.cabecera.fechaEmision.daysTo(d.cabecera.fechaVencimiento) > 30;
+}
 
 } // namespace
 
@@ -432,6 +460,11 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
             return false;
         }
     }
+    if (DatosGenerales.NMOD == QLatin1String("PELN") &&
+        !Modificaciones::ValidoContrato(d.cabecera.referencia, true)) {
+        detengo("TXTNroReferencia", 0);
+        return false;
+    }
     return true;
 }
 
@@ -732,7 +765,7 @@ bool ConfirmacionFactura::imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfir
         fin = FinConfirmacion::Detenida;
         return false;
     }
-    if (d.comprobante.codigo.tipo == QLatin1String("FC") && !m_impresion.ImprimoFacturasCredito(d))
+    if (llevaFacturasCredito(d) && !m_impresion.ImprimoFacturasCredito(d))
         return false;
     const bool escrito = m_pendiente == 0 ? [&] {
         Transaccion t(*ConexionGestion);
@@ -796,11 +829,14 @@ FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
                 RutinasDorsel::BorroControl(m_control);
                 if (t.commit()) {
                     Suelto();
-                    if (!c.numeroComprobante.isEmpty())
-                        RutinasDorsel::GeneroRemitoElectronico(d.cabecera.fechaEmision,
-                                                               d.cabecera.codigo,
+                    // After the commit: what another system reads of a voucher posted.
+                    RutinasDorsel::GeneroRemitoElectronico(d.cabecera.fechaEmision,
+                                                           d.cabecera.codigo, c.numeroComprobante,
+                                                           d.cliente.letra);
+                    if (DatosGenerales.NMOD == QLatin1String("ZIRM"))
+                        Modificaciones::GraboInterfaceShopping(d.cliente.cuenta,
                                                                c.numeroComprobante,
-                                                               d.cliente.letra);
+                                                               d.cabecera.codigo);
                     return FinConfirmacion::Registrada;
                 }
             }

@@ -10,10 +10,12 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMCobranza.h"
+#include "FRMComentario.h"
 #include "FRMDatos99.h"
 #include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
 #include "FRMArtFacCarga.h"
+#include "FRMCAI.h"
 #include "FRMContrasenia.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionCliente.h"
@@ -34,6 +36,7 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasDorselTextos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -42,6 +45,7 @@
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "TextoComentario.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -1112,6 +1116,32 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         if (numero.isEmpty())
             return std::nullopt;
         return elegido;
+    };
+    d.PidoComentario = [this](QString &comentario) {
+        RutinasDorsel::LimpioComentario();
+        TextoComentario[50] = comentario;
+        {
+            FRMComentario dialogo(this);
+            dialogo.exec();
+        }
+        comentario = TextoComentario[50];
+    };
+    d.PidoCai = [this](DatosPosteo &p, const QDate &fecha) {
+        using RutinasGenerales::ParametrosNumero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("C");
+        ParametrosTexto[2] = p.comprobante.codigo.tipoImpresion;
+        ParametrosTexto[3] = p.cliente.letra;
+        ParametrosTexto[4] = p.cabecera.fiscal;
+        ParametrosNumero[1] = FRMCAI::Serial(fecha);
+        {
+            FRMCAI dialogo(this);
+            dialogo.exec();
+        }
+        p.confirmacion.cai = ParametrosTexto[5].trimmed();
+        p.confirmacion.vencimientoCai = FRMCAI::DeSerial(ParametrosNumero[1]);
+        RutinasGenerales::LimpioParametros();
     };
     d.PidoCobro = [this](DatosPosteo &p) {
         using RutinasGenerales::ParametrosNumero;
