@@ -76,7 +76,8 @@ namespace FacturaDePrueba {
 
 // The same invoice as Accept sees it before its number: a code that prints format "A" and
 // numbers from counter 1 of its numbering row, operation "01".
-inline SesionFacturacion::DatosPosteo FacturaSinNumero(const QString &articulo = QStringLiteral("A1"))
+inline SesionFacturacion::DatosPosteo
+FacturaSinNumero(const QString &articulo = QStringLiteral("A1"))
 {
     SesionFacturacion::DatosPosteo d = Factura(articulo);
     d.confirmacion.numeroComprobante.clear();

@@ -5,8 +5,8 @@
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
-#include "ConfirmacionFactura.h"
 #include "Conexiones.h"
+#include "ConfirmacionFactura.h"
 #include "DatosGenerales.h"
 #include "FacturaDePrueba.h"
 #include "Recordset.h"

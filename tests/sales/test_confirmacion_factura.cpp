@@ -79,8 +79,8 @@ TEST(ControloSerie, UnaSerieEnDosFilasDelMismoArticuloSeRechaza)
          SerieRepetida{QStringLiteral("S2"), 1, 0}},
         {"different articles", lineasConSeries({{"A1", {"S1"}}, {"A2", {"S1"}}}), std::nullopt},
         {"inside one row", lineasConSeries({{"A1", {"S1", "S1"}}}), std::nullopt},
-        {"first pair by the later row", lineasConSeries({{"A1", {"X"}}, {"A1", {"Y"}},
-                                                         {"A1", {"Y", "X"}}}),
+        {"first pair by the later row",
+         lineasConSeries({{"A1", {"X"}}, {"A1", {"Y"}}, {"A1", {"Y", "X"}}}),
          SerieRepetida{QStringLiteral("X"), 2, 0}},
         {"none", lineasConSeries({{"A1", {}}, {"A1", {}}}), std::nullopt},
     };
@@ -189,7 +189,10 @@ protected:
         return f.startsWith(QLatin1Char('<')) ? f : f.left(8);
     }
     int pendientes() { return FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")); }
-    QStringList numeros() { return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP")); }
+    QStringList numeros()
+    {
+        return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+    }
     bool mostrado(const char *parte)
     {
         for (const auto &m : dialogos.mostrados())
@@ -419,16 +422,41 @@ TEST_P(ConfirmacionDePrueba, LaImpresionNumeraOSeDetieneSinPerderNada)
         const char *contador;
     };
     const Caso casos[] = {
-        {"numbered by the print run", false, {true, "000100000007", "", ""},
-         {}, FinConfirmacion::Registrada, {"000100000007"}, "00000000"},
-        {"print cancelled", false, {false, "", "", ""}, {}, FinConfirmacion::Detenida, {},
+        {"numbered by the print run",
+         false,
+         {true, "000100000007", "", ""},
+         {},
+         FinConfirmacion::Registrada,
+         {"000100000007"},
          "00000000"},
-        {"printed without a number", false, {true, "", "", ""}, {}, FinConfirmacion::Detenida,
-         {}, "00000000"},
-        {"fiscal printer failed", true, {}, {false, "", ""}, FinConfirmacion::SoloCancelar, {},
+        {"print cancelled",
+         false,
+         {false, "", "", ""},
+         {},
+         FinConfirmacion::Detenida,
+         {},
          "00000000"},
-        {"fiscal printer numbered", true, {}, {true, "000100000031", "000100000032"},
-         FinConfirmacion::Registrada, {"000100000031"}, "00000032"},
+        {"printed without a number",
+         false,
+         {true, "", "", ""},
+         {},
+         FinConfirmacion::Detenida,
+         {},
+         "00000000"},
+        {"fiscal printer failed",
+         true,
+         {},
+         {false, "", ""},
+         FinConfirmacion::SoloCancelar,
+         {},
+         "00000000"},
+        {"fiscal printer numbered",
+         true,
+         {},
+         {true, "000100000031", "000100000032"},
+         FinConfirmacion::Registrada,
+         {"000100000031"},
+         "00000032"},
     };
     DatosGenerales.VariosPre = QStringLiteral("N");
     DatosGenerales.FactNum = QStringLiteral("N");
@@ -499,12 +527,13 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
             return ValorDe(*ConexionGestion, QStringLiteral("PRAGMA integrity_check")).toString() ==
                    QLatin1String("ok");
         // Every index of the test's tables checked against its table.
-        return CuentaDe(*ConexionGestion,
-                        QStringLiteral(
-                            "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
-                            "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
-                            "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
-                            "a.amname = 'btree' AND n.nspname = current_schema()")) > 0;
+        return CuentaDe(
+                   *ConexionGestion,
+                   QStringLiteral(
+                       "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
+                       "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
+                       "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                       "a.amname = 'btree' AND n.nspname = current_schema()")) > 0;
     };
     int muertes = 0;
     for (int vuelta = 0; vuelta < 200; ++vuelta) {
@@ -651,10 +680,9 @@ TEST_P(ConfirmacionElectronica, LoAutorizadoYNoRegistradoSeRegistraAlAbrirSinPed
     ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
     EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 1);
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
-    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP"))
-                  .toString()
-                  .size(),
-              14);
+    EXPECT_EQ(
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP")).toString().size(),
+        14);
     EXPECT_EQ(pedidos(), 1);
     EXPECT_EQ(pendientes(), 0);
 }

@@ -1,15 +1,15 @@
 #include "ConfirmacionFactura.h"
 
 #include "AFIPWSAutorizacion.h"
-#include "ClsCtacliWSFE.h"
 #include "ClsClientes.h"
+#include "ClsCtacliWSFE.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "Esquema.h"
+#include "ImpresoraFiscal.h"
 #include "ModificacionesControles.h"
 #include "ModificacionesShopping.h"
-#include "ImpresoraFiscal.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAutorizaciones.h"
@@ -23,8 +23,8 @@
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "SesionGuardada.h"
-#include "TablasFilas.h"
 #include "Sistema.h"
+#include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -38,9 +38,15 @@ const QString kPendientes = QStringLiteral("FACPENDIENTES");
 // A voucher of 400 lines written whole stays well below it.
 constexpr int kLargoSesion = 4000000;
 
-QString tituloConfirmacion() { return QStringLiteral("Facturación Mayorista"); }
+QString tituloConfirmacion()
+{
+    return QStringLiteral("Facturación Mayorista");
+}
 
-bool conFormato(const DatosPosteo &d) { return !d.comprobante.codigo.formato.isEmpty(); }
+bool conFormato(const DatosPosteo &d)
+{
+    return !d.comprobante.codigo.formato.isEmpty();
+}
 
 bool esExportacion(const DatosPosteo &d)
 {
@@ -64,7 +70,8 @@ bool llevaFacturasCredito(const DatosPosteo &d)
     if (d.comprobante.codigo.tipo != QLatin1String("FC") || !conFormato(d) ||
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).mid(20, 2).trimmed().isEmpty() ||
         !d.cabecera.aplicacion.trimmed().isEmpty() || d.condicion.saldoCero != QLatin1String("N") ||
-        d.condicion.ingresaFormaPago != QLatin1String("N") || !d.condicion.documento.trimmed().isEmpty())
+        d.condicion.ingresaFormaPago != QLatin1String("N") ||
+        !d.condicion.documento.trimmed().isEmpty())
         return false;
     ClsClientes cliente;
     cliente.setConexionActiva(*ConexionGestion);
@@ -90,14 +97,14 @@ void RegistroTablasConfirmacion()
     using Esquema::De;
     using Esquema::Texto;
     using Esquema::Tipo;
-    Esquema::Registro({{kPendientes,
-                        {De("ID", Tipo::Autonumerico), Texto("CLAVE", 20),
-                         De("CASILLA", Tipo::Entero), Texto("NUMERO", 12), Texto("CODIGO", 2),
-                         Texto("LETRA", 1), Texto("ESTADO", 1), Texto("CONTROL", 8),
-                         Texto("SESION", kLargoSesion), Texto("USUARIO", 8),
-                         Texto("COMPUTADORA", 15), De("FECHAALTA", Tipo::FechaHora)},
-                        {QStringLiteral("ID")},
-                        {{QStringLiteral("COMPUTADORA")}}}});
+    Esquema::Registro(
+        {{kPendientes,
+          {De("ID", Tipo::Autonumerico), Texto("CLAVE", 20), De("CASILLA", Tipo::Entero),
+           Texto("NUMERO", 12), Texto("CODIGO", 2), Texto("LETRA", 1), Texto("ESTADO", 1),
+           Texto("CONTROL", 8), Texto("SESION", kLargoSesion), Texto("USUARIO", 8),
+           Texto("COMPUTADORA", 15), De("FECHAALTA", Tipo::FechaHora)},
+          {QStringLiteral("ID")},
+          {{QStringLiteral("COMPUTADORA")}}}});
 }
 
 bool ControlaQueHayaItems(const LineasComprobante &l)
@@ -323,8 +330,8 @@ bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado)
             r.setITPRESENTACION(k, d.lineas.MatrizItems(fila, kItemPresentacion).trimmed());
             r.setITCANTIDAD(k, f.Unidades);
             if (f.Unidades != 0)
-                r.setITPRECIO(k, RutinasGenerales::RedondeoDecimales(f.Total / f.Unidades,
-                                                                     decimales));
+                r.setITPRECIO(k,
+                              RutinasGenerales::RedondeoDecimales(f.Total / f.Unidades, decimales));
             r.setITIMPORTE(k, f.Total);
             ++k;
         }
@@ -366,6 +373,10 @@ void ConfirmacionFactura::Suelto()
 
 FinConfirmacion ConfirmacionFactura::detengo(const char *foco, int pestania)
 {
+    // Nothing is held: the next Accept starts from the window's voucher, which the export
+    // pro-rating has not touched.
+    if (m_etapa == Etapa::Libre)
+        m_prorrateo = false;
     m_foco = foco == nullptr ? QString() : QString::fromLatin1(foco);
     m_pestania = pestania;
     return FinConfirmacion::Detenida;
@@ -403,8 +414,8 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
         detengo();
         return false;
     }
-    if (!(ImpresoraFiscalTerminal && conFormato(d)) && EsUno(tipo, {"FC", "NC", "ND", "TQ", "FO"}) &&
-        total <= 0 &&
+    if (!(ImpresoraFiscalTerminal && conFormato(d)) &&
+        EsUno(tipo, {"FC", "NC", "ND", "TQ", "FO"}) && total <= 0 &&
         Dialogos::MsgBox(QStringLiteral("El TOTAL del comprobante que quiere confirmar es CERO o "
                                         "menor que CERO, está seguro que desea continuar ?"),
                          Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
@@ -481,7 +492,8 @@ void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
              (modo == QLatin1String("C") && cliente.CONFENT() == QLatin1String("S"))) &&
             d.cabecera.remito.trimmed().isEmpty();
         if (m_dialogos.PidoDatosOcasional)
-            m_dialogos.PidoDatosOcasional(d, conEntrega ? QStringLiteral("CE") : QStringLiteral("C"));
+            m_dialogos.PidoDatosOcasional(d,
+                                          conEntrega ? QStringLiteral("CE") : QStringLiteral("C"));
         k.datosOcasionalPedidos = true;
     }
     if (conFormato(d) && !k.comentarioPedido) {
@@ -493,8 +505,8 @@ void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
         ProrrateoBrindel(d, m_prorrateo);
 }
 
-bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &clave,
-                                           int casilla, const QString &estado)
+bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
+                                           const QString &estado)
 {
     clsConexion &cn = *ConexionGestion;
     Recordset rst;
@@ -504,10 +516,9 @@ bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &
                                        "(?,?,?,?,?,?,?,?,?,?,?) RETURNING ID");
     if (RutinasBaseDatos::LeoEnGrabacion(
             rst, sql,
-            {clave, casilla, d.confirmacion.numeroComprobante, d.cabecera.codigo,
-             d.cliente.letra, estado, m_control, QString::fromUtf8(SesionEnTexto(d)),
-             cn.AppUserLoggin.left(8), Sistema::nombreComputadora().left(15),
-             QDateTime::currentDateTime()},
+            {clave, casilla, d.confirmacion.numeroComprobante, d.cabecera.codigo, d.cliente.letra,
+             estado, m_control, QString::fromUtf8(SesionEnTexto(d)), cn.AppUserLoggin.left(8),
+             Sistema::nombreComputadora().left(15), QDateTime::currentDateTime()},
             cn, d.titulo) != 1)
         return false;
     m_pendiente = rst.Fields(QStringLiteral("ID")).toLongLong();
@@ -528,7 +539,8 @@ bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
 {
     ConfirmacionComprobante &c = d.confirmacion;
     if (m_dialogos.MuestroNumero)
-        m_dialogos.MuestroNumero(QStringLiteral("Solicitando el CAE y enviando el mail, espere ..."));
+        m_dialogos.MuestroNumero(
+            QStringLiteral("Solicitando el CAE y enviando el mail, espere ..."));
     QString motivo;
     bool rechazado = false;
     const bool autorizado = ObtenerCAE(d, motivo, rechazado);
@@ -601,8 +613,8 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
         const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
         if (numero.isEmpty())
             return false;
-        c.numeroComprobante = d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) +
-                              numero;
+        c.numeroComprobante =
+            d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) + numero;
         // A duplicate rolls the number back with the transaction: the counter stays as it was.
         if (duplicado(true) || !escriboPendiente(d, clave, casilla, kNumerado) || !t.commit()) {
             c.numeroComprobante.clear();
@@ -681,9 +693,8 @@ void ConfirmacionFactura::umbralesPercepcion(DatosPosteo &d)
     // unless the voucher applied to one that had them.
     if (!d.cabecera.aplicacion.trimmed().isEmpty() && d.comprobante.percepcionIibbAplicada != 0)
         return;
-    double base =
-        RutinasGenerales::RedondeoDecimales(t.SubtotalNeto + t.TotalRecFin - t.TotalBonific,
-                                            decimales);
+    double base = RutinasGenerales::RedondeoDecimales(
+        t.SubtotalNeto + t.TotalRecFin - t.TotalBonific, decimales);
     if (d.cabecera.monedaOrigen == QLatin1String("E"))
         base = RutinasGenerales::RedondeoDecimales(base * d.cabecera.cotizacion,
                                                    qint16(DatosGenerales.DecimalImporte));
@@ -834,9 +845,8 @@ FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
                                                            d.cabecera.codigo, c.numeroComprobante,
                                                            d.cliente.letra);
                     if (DatosGenerales.NMOD == QLatin1String("ZIRM"))
-                        Modificaciones::GraboInterfaceShopping(d.cliente.cuenta,
-                                                               c.numeroComprobante,
-                                                               d.cabecera.codigo);
+                        Modificaciones::GraboInterfaceShopping(
+                            d.cliente.cuenta, c.numeroComprobante, d.cabecera.codigo);
                     return FinConfirmacion::Registrada;
                 }
             }
@@ -868,10 +878,9 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
     m_pestania = -1;
     if (m_etapa != Etapa::Libre)
         d = m_retenido;
-    const ModoNumeracion modo =
-        ModoDeNumeracion(d.comprobante.codigo.formato, ImpresoraFiscalTerminal,
-                         DatosGenerales.VariosPre, d.comprobante.codigo.tipo, DatosGenerales.PAIS,
-                         DatosGenerales.FactNum);
+    const ModoNumeracion modo = ModoDeNumeracion(
+        d.comprobante.codigo.formato, ImpresoraFiscalTerminal, DatosGenerales.VariosPre,
+        d.comprobante.codigo.tipo, DatosGenerales.PAIS, DatosGenerales.FactNum);
     FinConfirmacion fin = FinConfirmacion::Detenida;
     if (m_etapa == Etapa::Libre) {
         if (const QString &f = d.comprobante.codigo.formato; f == QLatin1String("O"))
@@ -959,8 +968,7 @@ int ConfirmacionFactura::ReanudoPendientes()
             RutinasDorsel::DevuelvoNumero(f.clave, f.casilla, f.numero, 0);
             if (RutinasPemrin::LeoFuncionTablas(f.clave) != antes) {
                 qint32 borradas = 0;
-                if (RutinasBaseDatos::EjecutoContando(QStringLiteral("DELETE FROM ") +
-                                                          kPendientes +
+                if (RutinasBaseDatos::EjecutoContando(QStringLiteral("DELETE FROM ") + kPendientes +
                                                           QStringLiteral(" WHERE ID = ?"),
                                                       {f.id}, cn, titulo, borradas) &&
                     borradas == 1)

@@ -9,14 +9,14 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMArtFacCarga.h"
+#include "FRMCAI.h"
 #include "FRMCobranza.h"
 #include "FRMComentario.h"
+#include "FRMContrasenia.h"
 #include "FRMDatos99.h"
 #include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
-#include "FRMArtFacCarga.h"
-#include "FRMCAI.h"
-#include "FRMContrasenia.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionCliente.h"
 #include "GrillaArreglo.h"
@@ -1061,8 +1061,8 @@ bool FRMFacturacion::InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFa
 {
     if (m_confirmacion->Retenido())
         return false;
-    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
-        std::move(impresion), std::move(dialogos));
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(std::move(impresion),
+                                                                              std::move(dialogos));
     return true;
 }
 
@@ -1072,10 +1072,18 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
     DialogosConfirmacion d;
     d.PidoDatosOcasional = [](DatosPosteo &p, const QString &contexto) {
         DatosCliente &c = p.cliente;
-        DatosOcasional datos{c.razonSocial,      c.direccion,       c.localidad,
-                             c.codPostal,        c.cuit,            c.ingresosBrutos,
-                             p.cabecera.cliente, p.cabecera.vendedor, c.direccionEntrega,
-                             c.localidadEntrega, c.codPostalEntrega, c.provinciaEntrega,
+        DatosOcasional datos{c.razonSocial,
+                             c.direccion,
+                             c.localidad,
+                             c.codPostal,
+                             c.cuit,
+                             c.ingresosBrutos,
+                             p.cabecera.cliente,
+                             p.cabecera.vendedor,
+                             c.direccionEntrega,
+                             c.localidadEntrega,
+                             c.codPostalEntrega,
+                             c.provinciaEntrega,
                              p.cabecera.paisEntrega};
         RutinasDorsel::PidoDatosOcasional(contexto, datos);
         c.razonSocial = datos.RazonSocial;
@@ -1090,8 +1098,8 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         c.provinciaEntrega = datos.Provincia;
         p.cabecera.paisEntrega = c.paisEntrega = datos.Pais;
     };
-    d.PidoNumero = [this](const DatosPosteo &p, bool paginas)
-        -> std::optional<DialogosConfirmacion::NumeroElegido> {
+    d.PidoNumero = [this](const DatosPosteo &p,
+                          bool paginas) -> std::optional<DialogosConfirmacion::NumeroElegido> {
         using RutinasGenerales::ParametrosEntero;
         using RutinasGenerales::ParametrosTexto;
         RutinasGenerales::LimpioParametros();
@@ -1222,10 +1230,16 @@ void FRMFacturacion::CMDAceptar_Click()
         m_lectura.LeoCondicionVenta(Leo().condicion);
         SesionFacturacion::DatosPosteo d = DatosDelComprobante();
         fin = m_confirmacion->Confirmo(d);
-        // The dialogs of the data still missing are shown once per voucher.
+        // The dialogs of the data still missing are shown once per voucher: what they answered
+        // stays with the window for the next Accept.
         m_comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
         m_comprobante.comentarioPedido = d.comprobante.comentarioPedido;
         m_comprobante.comentario = d.comprobante.comentario;
+        if (fin == FinConfirmacion::Detenida) {
+            m_lectura.Cliente() = d.cliente;
+            RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMPaisEnt"),
+                                          d.cabecera.paisEntrega);
+        }
     }
     setEnabled(true);
     switch (fin) {

@@ -27,7 +27,7 @@ struct ResultadoImpresion
 // What the fiscal printer answers of the voucher it printed.
 struct ResultadoFiscal
 {
-    bool impreso = false; // false: the printer refused or failed, after its message
+    bool impreso = false;      // false: the printer refused or failed, after its message
     QString numeroComprobante; // branch and number as the printer gave them
     QString numeroHasta;       // the last number when it used more than one; else empty
 };

@@ -305,11 +305,14 @@ template <class V> void visito(V &v, DatosPosteo &d)
 }
 
 template <class T> struct EsSecuencia : std::false_type
-{};
+{
+};
 template <class T, std::size_t N> struct EsSecuencia<std::array<T, N>> : std::true_type
-{};
+{
+};
 template <class T> struct EsSecuencia<std::vector<T>> : std::true_type
-{};
+{
+};
 
 // Numbers keep every digit a double holds: JSON's numbers are doubles.
 template <class T> QJsonValue aJson(T &valor);
