@@ -480,6 +480,57 @@ TEST_P(ConfirmacionDePrueba, LaImpresionNumeraOSeDetieneSinPerderNada)
     }
 }
 
+// The credit invoices print with a sale on credit of a customer who takes them: always, or above
+// the company's minimum when due more than 30 days after the issue.
+TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
+{
+    struct Caso
+    {
+        const char *genera;
+        int dias;        // from issue to due date
+        double minimo;   // the company's minimum
+        const char *doc; // the company's credit-invoice document code
+        bool pago;       // the sale condition takes the payment at invoicing
+        bool imprime;
+    };
+    const Caso casos[] = {
+        {"S", 10, 0, "FE", false, true},    {"N", 90, 0, "FE", false, false},
+        {"V", 31, 100, "FE", false, true},  {"V", 30, 100, "FE", false, false},
+        {"V", 90, 242, "FE", false, false}, {"S", 10, 0, "", false, false},
+        {"S", 10, 0, "FE", true, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.genera) + " " + std::to_string(k.dias) + " " +
+                     std::to_string(k.minimo) + " " + k.doc);
+        Transaccion exterior(*ConexionGestion);
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC = '%1'").arg(QLatin1String(k.genera)));
+        DatosGenerales.MinimoFC = k.minimo;
+        DatosGenerales.CodDoc = QLatin1String(k.doc);
+        int impresas = 0;
+        ServiciosImpresionFactura s;
+        s.ImprimoFacturasCredito = [&impresas](DatosPosteo &) {
+            ++impresas;
+            return true;
+        };
+        DialogosConfirmacion pago;
+        pago.PidoCobro = [](DatosPosteo &p) {
+            p.cobro.codigoCobranza = QStringLiteral("RC");
+            p.cobro.importeCobrado = p.cobro.efectivoML = 242;
+            return true;
+        };
+        ConfirmacionFactura c(s, pago);
+        DatosPosteo d = sinNumero();
+        d.totales.TotalRecalculado = 242;
+        d.cabecera.fechaVencimiento = d.cabecera.fechaEmision.addDays(k.dias);
+        if (k.pago)
+            d.condicion.ingresaFormaPago = QStringLiteral("S");
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        EXPECT_EQ(impresas, k.imprime ? 1 : 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
 // Two workstations accept 500 invoices each, numbered from the one numbering row, of an
 // article without a stock row yet: every number once, every unit there.
 TEST_P(ConfirmacionDePrueba, DosPuestosNumeranDeUnaFilaSinRepetirNiSaltear)

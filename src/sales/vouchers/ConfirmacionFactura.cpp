@@ -68,8 +68,8 @@ const QString kImpreso = QStringLiteral("I");
 bool llevaFacturasCredito(const DatosPosteo &d)
 {
     if (d.comprobante.codigo.tipo != QLatin1String("FC") || !conFormato(d) ||
-        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).mid(20, 2).trimmed().isEmpty() ||
-        !d.cabecera.aplicacion.trimmed().isEmpty() || d.condicion.saldoCero != QLatin1String("N") ||
+        DatosGenerales.CodDoc.trimmed().isEmpty() || !d.cabecera.aplicacion.trimmed().isEmpty() ||
+        d.condicion.saldoCero != QLatin1String("N") ||
         d.condicion.ingresaFormaPago != QLatin1String("N") ||
         !d.condicion.documento.trimmed().isEmpty())
         return false;
@@ -84,9 +84,7 @@ bool llevaFacturasCredito(const DatosPosteo &d)
     if (d.cabecera.monedaOrigen == QLatin1String("E"))
         total = RutinasGenerales::RedondeoDecimales(total * d.cabecera.cotizacion,
                                                     qint16(DatosGenerales.DecimalImporte));
-    const double minimo =
-        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00114")).left(9).trimmed().toDouble();
-    return genera == QLatin1String("V") && total > minimo &&
+    return genera == QLatin1String("V") && total > DatosGenerales.MinimoFC &&
            d.cabecera.fechaEmision.daysTo(d.cabecera.fechaVencimiento) > 30;
 }
 
