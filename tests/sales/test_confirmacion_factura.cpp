@@ -241,6 +241,32 @@ TEST_P(ConfirmacionDePrueba, UnNumeroYaUsadoDejaElContadorComoEstaba)
     EXPECT_FALSE(c.Retenido());
 }
 
+// Installation "GISP" shows the number taken until the user accepts it; a cancel gives it back.
+TEST_P(ConfirmacionDePrueba, ElNumeroCanceladoEnSuMuestraSeDevuelve)
+{
+    DatosGenerales.NMOD = QStringLiteral("GISP");
+    bool acepta = false;
+    QStringList mostrados;
+    DialogosConfirmacion muestra;
+    muestra.ConfirmoNumero = [&](const DatosPosteo &p) {
+        mostrados << p.confirmacion.numeroComprobante;
+        return acepta;
+    };
+    ConfirmacionFactura c({}, muestra);
+    DatosPosteo d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_FALSE(c.Retenido());
+    acepta = true;
+    d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(mostrados,
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000001")}));
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    DatosGenerales.NMOD.clear();
+}
+
 // Each write of an acceptance refused in turn: the voucher is never left in part, its number is
 // never lost, and the next Accept posts it with the number it took.
 TEST_P(ConfirmacionDePrueba, CadaEscrituraQueFallaDejaElComprobanteParaElSiguienteAceptar)
@@ -735,6 +761,27 @@ TEST_P(ConfirmacionElectronica, LoAutorizadoYNoRegistradoSeRegistraAlAbrirSinPed
         ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP")).toString().size(),
         14);
     EXPECT_EQ(pedidos(), 1);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// A code without a print format has its number typed; an electronic one is registered for its
+// authorisation later, without a request.
+TEST_P(ConfirmacionElectronica, ElNumeroTecleadoQuedaRegistradoParaAutorizarDespues)
+{
+    DialogosConfirmacion numera;
+    numera.PidoNumero = [](const DatosPosteo &, bool paginas) {
+        EXPECT_TRUE(paginas) << "an invoice offers the page count";
+        return std::optional<DialogosConfirmacion::NumeroElegido>{
+            {QStringLiteral("000100000009"), QString()}};
+    };
+    ConfirmacionFactura c({}, numera);
+    DatosPosteo d = electronica();
+    d.comprobante.codigo.formato.clear();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000009")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE || '/' || RESULTADO FROM AFIPWSFE")),
+              QStringList{QStringLiteral("000100000009/G")});
+    EXPECT_EQ(pedidos(), 0);
     EXPECT_EQ(pendientes(), 0);
 }
 

@@ -533,12 +533,27 @@ bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString
         *ConexionGestion, d.titulo);
 }
 
-bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
+bool ConfirmacionFactura::devuelvo(DatosPosteo &d)
 {
     ConfirmacionComprobante &c = d.confirmacion;
+    Transaccion devolucion(*ConexionGestion);
+    RutinasDorsel::DevuelvoNumero(m_clave, m_casilla, c.numeroComprobante, 1);
+    if (!RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("DELETE FROM ") + kPendientes +
+                                                 QStringLiteral(" WHERE ID = ?"),
+                                             {m_pendiente}, *ConexionGestion, d.titulo) ||
+        !devolucion.commit()) {
+        m_retenido = d;
+        return false;
+    }
+    c.numeroComprobante.clear();
+    Suelto();
+    return true;
+}
+
+bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
+{
     if (m_dialogos.MuestroNumero)
-        m_dialogos.MuestroNumero(
-            QStringLiteral("Solicitando el CAE y enviando el mail, espere ..."));
+        m_dialogos.MuestroNumero(d);
     QString motivo;
     bool rechazado = false;
     const bool autorizado = ObtenerCAE(d, motivo, rechazado);
@@ -548,18 +563,9 @@ bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
     if (!autorizado) {
         // Only a refusal gives the number back; a service that did not answer keeps it, and
         // the next Accept asks again (the log answers a repeat without a call).
-        if (rechazado) {
-            Transaccion devolucion(*ConexionGestion);
-            RutinasDorsel::DevuelvoNumero(m_clave, m_casilla, c.numeroComprobante, 1);
-            if (RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("DELETE FROM ") + kPendientes +
-                                                        QStringLiteral(" WHERE ID = ?"),
-                                                    {m_pendiente}, *ConexionGestion, d.titulo) &&
-                devolucion.commit()) {
-                c.numeroComprobante.clear();
-                Suelto();
-                fin = FinConfirmacion::Detenida;
-                return false;
-            }
+        if (rechazado && devuelvo(d)) {
+            fin = FinConfirmacion::Detenida;
+            return false;
         }
         m_retenido = d;
         return false;
@@ -622,6 +628,12 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
         m_etapa = Etapa::Numerado;
         m_clave = clave;
         m_casilla = casilla;
+        if (DatosGenerales.NMOD == QLatin1String("GISP") && !usaServicioElectronico(d) &&
+            m_dialogos.ConfirmoNumero && !m_dialogos.ConfirmoNumero(d)) {
+            if (!devuelvo(d))
+                fin = FinConfirmacion::Retenida;
+            return false;
+        }
         if (usaServicioElectronico(d) && !autorizo(d, fin))
             return false;
         armoCodigoBarras(d);

@@ -79,8 +79,12 @@ struct DialogosConfirmacion
         QString numero, hasta;
     };
     std::function<std::optional<NumeroElegido>(const DatosPosteo &, bool paginas)> PidoNumero;
-    // The number display while the authorisation is asked: the text shown, and its closing.
-    std::function<void(const QString &texto)> MuestroNumero;
+    // Installation "GISP": the number taken shown until the user accepts it (true) or cancels
+    // it, which gives it back.
+    std::function<bool(const DatosPosteo &)> ConfirmoNumero;
+    // The number display while the authorisation is asked ("Solicitando el CAE y enviando el
+    // mail, espere ..."), and its closing.
+    std::function<void(const DatosPosteo &)> MuestroNumero;
     std::function<void()> CierroNumero;
     // The printed-voucher authorisation code and its expiry, asked with the date given.
     std::function<void(DatosPosteo &, const QDate &fecha)> PidoCai;
@@ -125,6 +129,9 @@ private:
     // False when the run stops; `fin` then holds how.
     bool numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
     bool imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
+    // The number taken given back with its pending row; false (the voucher then held) when
+    // either cannot be written.
+    bool devuelvo(DatosPosteo &d);
     // The electronic authorisation of the number taken; a refusal gives the number back.
     bool autorizo(DatosPosteo &d, FinConfirmacion &fin);
     void armoCodigoBarras(DatosPosteo &d);

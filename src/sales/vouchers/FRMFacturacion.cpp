@@ -1185,11 +1185,27 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         ParametroFecha = {};
         return aceptado;
     };
+    // The number display is handed the kind, the letter and the number, and whether it waits
+    // for a button (1) or shows the electronic wait (the second integer).
+    const auto preparoNumero = [](const DatosPosteo &p, bool espera) {
+        RutinasGenerales::ParametrosTexto[0] = p.comprobante.codigo.tipoImpresion;
+        RutinasGenerales::ParametrosTexto[1] = p.cliente.letra;
+        RutinasGenerales::ParametrosTexto[2] = p.confirmacion.numeroComprobante;
+        RutinasGenerales::ParametrosEntero[0] = espera ? 1 : 0;
+        RutinasGenerales::ParametrosEntero[1] = espera ? 0 : 1;
+    };
+    d.ConfirmoNumero = [this, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, true);
+        {
+            FRMMuestraNumero muestra(this);
+            muestra.Muestro();
+        }
+        return CodigoConsulta == QLatin1String("Aceptar");
+    };
     auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
-    d.MuestroNumero = [this, numero](const QString &) {
+    d.MuestroNumero = [this, numero, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, false);
         *numero = std::make_unique<FRMMuestraNumero>(this);
-        RutinasGenerales::ParametrosEntero[0] = 0;
-        RutinasGenerales::ParametrosEntero[1] = 1;
         (*numero)->Muestro();
     };
     d.CierroNumero = [numero] { numero->reset(); };
