@@ -557,6 +557,54 @@ TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
     }
 }
 
+// A customer who takes copies of the delivery note gets one printed with the invoice, numbered
+// from the delivery notes' counter with the invoice's number, when the code's first copy
+// without values is not sent by mail.
+TEST_P(ConfirmacionDePrueba, ElRemitoQueSeImprimeConLaFacturaTomaSuNumeroConElla)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *copias;     // the customer's COPIASREM
+        const char *valorizada; // the copy row's position 16
+        const char *mail;       // its position 71
+        const char *imprime;
+        const char *remito;
+    };
+    const Caso casos[] = {
+        {"with a copy", "1", "N", " ", "S", "000100000001"},
+        {"no copies", "0", "N", " ", "N", ""},
+        {"valued copy", "1", "S", " ", "N", ""},
+        {"sent by mail", "1", "N", "S", "N", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ejecuto(
+            QStringLiteral("UPDATE CLIENTES SET COPIASREM = '%1'").arg(QLatin1String(k.copias)));
+        QString copia(80, QLatin1Char(' '));
+        copia.replace(15, 1, QLatin1String(k.valorizada));
+        copia.replace(70, 1, QLatin1String(k.mail));
+        filaTablas(QStringLiteral("SI141FCA01"), copia);
+        QString impreso, remito;
+        ServiciosImpresionFactura s;
+        s.Imprimo = [&](DatosPosteo &p) {
+            impreso = p.confirmacion.imprimeRemito;
+            remito = p.comprobante.numeroRemito;
+            return ResultadoImpresion{true, {}, {}, {}};
+        };
+        ConfirmacionFactura c(s, {});
+        DatosPosteo d = sinNumero();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        EXPECT_EQ(impreso, QLatin1String(k.imprime));
+        EXPECT_EQ(remito, QLatin1String(k.remito));
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(NROREMITO, '') FROM ITCABEZA")),
+                  QStringList{QLatin1String(k.remito)});
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
 // Two workstations accept 500 invoices each, numbered from the one numbering row, of an
 // article without a stock row yet: every number once, every unit there.
 TEST_P(ConfirmacionDePrueba, DosPuestosNumeranDeUnaFilaSinRepetirNiSaltear)

@@ -587,6 +587,59 @@ void ConfirmacionFactura::armoCodigoBarras(DatosPosteo &d)
         DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
 }
 
+bool ConfirmacionFactura::remitoConFactura(DatosPosteo &d)
+{
+    ConfirmacionComprobante &c = d.confirmacion;
+    Comprobante &k = d.comprobante;
+    c.imprimeRemito = QStringLiteral("N");
+    if (k.tipoPedido == QLatin1String("R") || d.condicion.saldoCero == QLatin1String("S") ||
+        k.codigo.tipoImpresion == QLatin1String("RE") || k.comprobanteElectronico)
+        return true;
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    if (!cliente.Leer(d.cabecera.cliente.trimmed()) || cliente.COPIASREM().trimmed().toInt() == 0)
+        return true;
+    // The first copy printed without values and not sent by mail is the delivery note's.
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+        {QString(QStringLiteral("SI141") + k.codigo.tipo + k.codigo.formato + QLatin1Char('%'))}, 0,
+        0, *ConexionGestion);
+    bool conRemito = false;
+    for (; !rst.Eof() && !conRemito; rst.MoveNext()) {
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        conRemito = En(funcion, 16) == QLatin1String("N") && En(funcion, 71) != QLatin1String("S");
+    }
+    rst.Close();
+    if (!conRemito)
+        return true;
+    const QString sucursal = d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0'));
+    const QString letra = RutinasDorsel::ObtengoLetraRemito();
+    if (DatosGenerales.VariosPre == QLatin1String("S")) {
+        QString clave = QStringLiteral("SI091RE") + sucursal + letra;
+        int casilla = k.codigo.numerador;
+        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        if (numero.isEmpty())
+            return false;
+        k.numeroRemito = sucursal + numero;
+    } else if (DatosGenerales.FactNum == QLatin1String("S")) {
+        if (!m_dialogos.PidoNumero)
+            return false;
+        DatosPosteo remito = d;
+        remito.comprobante.codigo.tipoImpresion = QStringLiteral("RE");
+        remito.comprobante.codigo.grupoFacturas = QStringLiteral("N");
+        remito.cliente.letra = letra;
+        const auto elegido = m_dialogos.PidoNumero(remito, false);
+        if (!elegido || elegido->numero.trimmed().isEmpty() ||
+            RutinasDorsel::ControloNumeroRealDuplicado(d.cliente.cuenta, elegido->numero,
+                                                       QStringLiteral("RE"), letra, true))
+            return false;
+        k.numeroRemito = elegido->numero;
+    }
+    c.imprimeRemito = QStringLiteral("S");
+    return true;
+}
+
 bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin)
 {
     fin = FinConfirmacion::Detenida;
@@ -606,8 +659,9 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
     };
     switch (modo) {
     case ModoNumeracion::Fiscal:
-    case ModoNumeracion::AlImprimir:
         return true;
+    case ModoNumeracion::AlImprimir:
+        return remitoConFactura(d);
     case ModoNumeracion::TomadoAhora: {
         // The number and the pending row that keeps it go in one short transaction: a crash
         // right after it leaves the row, which the next opening gives back or posts.
@@ -637,6 +691,35 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
         if (usaServicioElectronico(d) && !autorizo(d, fin))
             return false;
         armoCodigoBarras(d);
+        // The delivery note's number, taken from its counter, is kept with the voucher in the
+        // same transaction; one that cannot be numbered ends the run, and the invoice's number
+        // goes back unless it was authorised.
+        bool remito = false;
+        {
+            std::optional<Transaccion> t;
+            if (DatosGenerales.VariosPre == QLatin1String("S"))
+                t.emplace(*ConexionGestion);
+            remito = remitoConFactura(d);
+            if (remito &&
+                (!actualizoPendiente(d, m_etapa == Etapa::Autorizado ? kAutorizado : kNumerado) ||
+                 (t && !t->commit()))) {
+                // Rolled back with its transaction, the delivery note's number is not kept.
+                d.comprobante.numeroRemito.clear();
+                d.confirmacion.imprimeRemito = QStringLiteral("N");
+                m_retenido = d;
+                fin = FinConfirmacion::Retenida;
+                return false;
+            }
+        }
+        if (!remito) {
+            d.comprobante.numeroRemito.clear();
+            if (m_etapa == Etapa::Autorizado || !devuelvo(d)) {
+                m_retenido = d;
+                fin = FinConfirmacion::Retenida;
+            }
+            return false;
+        }
+        m_retenido = d;
         return true;
     }
     case ModoNumeracion::Pedido:
@@ -651,6 +734,10 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
         c.numeroComprobante = elegido->numero;
         c.numeroHasta = elegido->hasta;
         if (modo == ModoNumeracion::Pedido ? duplicado(true) : duplicado(false)) {
+            c.numeroComprobante.clear();
+            return false;
+        }
+        if (modo == ModoNumeracion::Pedido && !remitoConFactura(d)) {
             c.numeroComprobante.clear();
             return false;
         }

@@ -129,6 +129,9 @@ private:
     // False when the run stops; `fin` then holds how.
     bool numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
     bool imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
+    // Whether a delivery note prints with the invoice, and its number where it is taken before
+    // printing; false when the run must end.
+    bool remitoConFactura(DatosPosteo &d);
     // The number taken given back with its pending row; false (the voucher then held) when
     // either cannot be written.
     bool devuelvo(DatosPosteo &d);

@@ -256,6 +256,8 @@ template <class V> void visito(V &v, ConfirmacionComprobante &c)
     v("reimpresiones", c.reimpresiones);
     v("facturasCredito", c.facturasCredito);
     v("transporteDatos", c.transporteDatos);
+    v("imprimeRemito", c.imprimeRemito);
+    v("comentarioExportacion", c.comentarioExportacion);
 }
 
 template <class V> void visito(V &v, ValorCobrado &c)
