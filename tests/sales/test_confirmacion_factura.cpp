@@ -605,6 +605,44 @@ TEST_P(ConfirmacionDePrueba, ElRemitoQueSeImprimeConLaFacturaTomaSuNumeroConElla
     }
 }
 
+// Installation "TOLN": an export voucher asks its own comment lines and shows the comment with
+// the captions of its three amounts, leaving the voucher's comment as it was.
+TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentario)
+{
+    DatosGenerales.NMOD = QStringLiteral("TOLN");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET MONEDAEXPORTACION = 'PES'"));
+    QStringList comentarios;
+    DialogosConfirmacion pedidos;
+    pedidos.PidoComentarioExportacion = [](std::array<std::array<QString, 9>, 2> &l) {
+        l[0][0] = QStringLiteral(" Embarque 12 ");
+        l[1][8] = QStringLiteral("Pie");
+    };
+    pedidos.PidoComentario = [&comentarios](QString &c) {
+        comentarios << c;
+        c = QStringLiteral("cambiado");
+    };
+    std::array<std::array<QString, 9>, 2> impresas{};
+    ServiciosImpresionFactura s;
+    s.Imprimo = [&impresas](DatosPosteo &p) {
+        impresas = p.confirmacion.comentarioExportacion;
+        return ResultadoImpresion{true, {}, {}, {}};
+    };
+    ConfirmacionFactura c(s, pedidos);
+    DatosPosteo d = sinNumero();
+    d.cliente.letra = QStringLiteral("E");
+    d.cabecera.tipoExportacion = QStringLiteral("1");
+    d.cabecera.incoterms = QStringLiteral("FOB");
+    d.comprobante.comentario = QStringLiteral("propio");
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(comentarios, QStringList{QStringLiteral("Valor FOB        :\r\nFlete            :\r\n"
+                                                      "Seguro transporte:")});
+    EXPECT_EQ(impresas[0][0], QStringLiteral("Embarque 12"));
+    EXPECT_EQ(impresas[1][8], QStringLiteral("Pie"));
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringLiteral("propio"));
+    DatosGenerales.NMOD.clear();
+}
+
 // Two workstations accept 500 invoices each, numbered from the one numbering row, of an
 // article without a stock row yet: every number once, every unit there.
 TEST_P(ConfirmacionDePrueba, DosPuestosNumeranDeUnaFilaSinRepetirNiSaltear)

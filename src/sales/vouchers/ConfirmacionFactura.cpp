@@ -496,8 +496,24 @@ void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
     }
     if (conFormato(d) && !k.comentarioPedido) {
         k.comentarioPedido = true;
-        if (m_dialogos.PidoComentario)
-            m_dialogos.PidoComentario(k.comentario);
+        if (DatosGenerales.NMOD != QLatin1String("TOLN")) {
+            if (m_dialogos.PidoComentario)
+                m_dialogos.PidoComentario(k.comentario);
+        } else if (d.cliente.letra == QLatin1String("E")) {
+            // The export's own lines, then the comment with the three amounts' captions first;
+            // the voucher's comment stays as it was.
+            auto &lineas = d.confirmacion.comentarioExportacion;
+            lineas = {};
+            if (m_dialogos.PidoComentarioExportacion)
+                m_dialogos.PidoComentarioExportacion(lineas);
+            for (auto &lista : lineas)
+                for (QString &linea : lista)
+                    linea = linea.trimmed();
+            QString montos = QStringLiteral("Valor FOB        :\r\nFlete            :\r\n"
+                                            "Seguro transporte:");
+            if (m_dialogos.PidoComentario)
+                m_dialogos.PidoComentario(montos);
+        }
     }
     if (esExportacion(d))
         ProrrateoBrindel(d, m_prorrateo);

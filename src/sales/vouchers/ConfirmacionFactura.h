@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -71,6 +72,9 @@ struct DialogosConfirmacion
     std::function<void(DatosPosteo &, const QString &contexto)> PidoDatosOcasional;
     // The voucher's comment, edited in place.
     std::function<void(QString &comentario)> PidoComentario;
+    // Installation "TOLN": the client comment dialog's nine header and nine footer lines of an
+    // export voucher, edited in place.
+    std::function<void(std::array<std::array<QString, 9>, 2> &lineas)> PidoComentarioExportacion;
     // The suggested-numbering dialog: kind, letter, branch, group, counter slot and whether it
     // offers the page count; the branch and number chosen (12) and the last number of a range,
     // or nothing when cancelled.

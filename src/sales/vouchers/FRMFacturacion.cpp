@@ -24,6 +24,7 @@
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
+#include "MODComentarioTessolin.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -1133,6 +1134,20 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
             dialogo.exec();
         }
         comentario = TextoComentario[50];
+    };
+    d.PidoComentarioExportacion = [this](std::array<std::array<QString, 9>, 2> &lineas) {
+        RutinasGenerales::LimpioParametros();
+        for (int i = 0; i < MODComentarioTessolin::kLineas; ++i)
+            RutinasGenerales::ParametrosTexto[std::size_t(i)] =
+                lineas[std::size_t(i / 9)][std::size_t(i % 9)];
+        {
+            MODComentarioTessolin dialogo(this);
+            dialogo.exec();
+        }
+        for (int i = 0; i < MODComentarioTessolin::kLineas; ++i)
+            lineas[std::size_t(i / 9)][std::size_t(i % 9)] =
+                RutinasGenerales::ParametrosTexto[std::size_t(i)];
+        RutinasGenerales::LimpioParametros();
     };
     d.PidoCai = [this](DatosPosteo &p, const QDate &fecha) {
         using RutinasGenerales::ParametrosNumero;
