@@ -643,6 +643,37 @@ TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentar
     DatosGenerales.NMOD.clear();
 }
 
+// Installation "DEZU": a delivery-note print asks its carrier, which the voucher keeps; other
+// vouchers ask nothing.
+TEST_P(ConfirmacionDePrueba, ElRemitoDeLaInstalacionPideSuTransporte)
+{
+    // The installation as the company's opening leaves it, on the connection too.
+    DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("DEZU");
+    for (const char *tipo : {"RE", "FC"}) {
+        SCOPED_TRACE(tipo);
+        Transaccion exterior(*ConexionGestion);
+        int pedidos = 0;
+        DialogosConfirmacion transporte;
+        transporte.PidoTransporte = [&pedidos](std::array<QString, 4> &t) {
+            ++pedidos;
+            t = {QStringLiteral(" Fletes Sur "), QStringLiteral("20-1"), QStringLiteral("CH9"),
+                 QStringLiteral("AC7")};
+        };
+        ConfirmacionFactura c({}, transporte);
+        DatosPosteo d = sinNumero();
+        d.comprobante.codigo.tipoImpresion = QLatin1String(tipo);
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        const bool remito = QLatin1String(tipo) == QLatin1String("RE");
+        EXPECT_EQ(pedidos, remito ? 1 : 0);
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(NOMBRE, '') || '|' || "
+                                         "COALESCE(SEMI, '') FROM ITCABEZA")),
+                  QStringList{remito ? QStringLiteral("Fletes Sur|AC7") : QStringLiteral("|")});
+        exterior.rollback();
+    }
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+}
+
 // Two workstations accept 500 invoices each, numbered from the one numbering row, of an
 // article without a stock row yet: every number once, every unit there.
 TEST_P(ConfirmacionDePrueba, DosPuestosNumeranDeUnaFilaSinRepetirNiSaltear)

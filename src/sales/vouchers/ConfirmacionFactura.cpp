@@ -480,6 +480,15 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
 void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
 {
     Comprobante &k = d.comprobante;
+    if (DatosGenerales.NMOD == QLatin1String("DEZU")) {
+        std::array<QString, 4> &transporte = d.confirmacion.transporteDatos;
+        transporte = {};
+        if (k.codigo.tipoImpresion == QLatin1String("RE") && m_dialogos.PidoTransporte) {
+            m_dialogos.PidoTransporte(transporte);
+            for (QString &t : transporte)
+                t = t.trimmed();
+        }
+    }
     if (!k.datosOcasionalPedidos) {
         ClsClientes cliente;
         cliente.setConexionActiva(*ConexionGestion);

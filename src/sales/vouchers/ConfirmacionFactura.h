@@ -68,6 +68,9 @@ void RegistroWSFE(const DatosPosteo &d);
 // asks nothing and takes the values as they are.
 struct DialogosConfirmacion
 {
+    // Installation "DEZU": the carrier of a delivery note (name, document, chassis and
+    // semi-trailer), edited in place.
+    std::function<void(std::array<QString, 4> &transporte)> PidoTransporte;
     // The occasional customer's data and, with context "CE", the delivery address.
     std::function<void(DatosPosteo &, const QString &contexto)> PidoDatosOcasional;
     // The voucher's comment, edited in place.

@@ -25,6 +25,7 @@
 #include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
 #include "MODComentarioTessolin.h"
+#include "MODTransporteDezu.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -1134,6 +1135,18 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
             dialogo.exec();
         }
         comentario = TextoComentario[50];
+    };
+    d.PidoTransporte = [this](std::array<QString, 4> &transporte) {
+        RutinasGenerales::LimpioParametros();
+        for (int i = 0; i < MODTransporteDezu::kDatos; ++i)
+            RutinasGenerales::ParametrosTexto[std::size_t(i)] = transporte[std::size_t(i)];
+        {
+            MODTransporteDezu dialogo(this);
+            dialogo.exec();
+        }
+        for (int i = 0; i < MODTransporteDezu::kDatos; ++i)
+            transporte[std::size_t(i)] = RutinasGenerales::ParametrosTexto[std::size_t(i)];
+        RutinasGenerales::LimpioParametros();
     };
     d.PidoComentarioExportacion = [this](std::array<std::array<QString, 9>, 2> &lineas) {
         RutinasGenerales::LimpioParametros();
