@@ -30,6 +30,9 @@
 
 #include <QDateTime>
 
+#include <optional>
+#include <utility>
+
 namespace SesionFacturacion {
 
 namespace {
@@ -550,12 +553,39 @@ bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &
 
 bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString &estado)
 {
-    return RutinasBaseDatos::EjecutoUnRegistro(
-        QStringLiteral("UPDATE ") + kPendientes +
-            QStringLiteral(" SET NUMERO = ?, ESTADO = ?, CONTROL = ?, SESION = ? WHERE ID = ?"),
-        {d.confirmacion.numeroComprobante, estado, m_control, QString::fromUtf8(SesionEnTexto(d)),
-         m_pendiente},
-        *ConexionGestion, d.titulo);
+    qint32 filas = 0;
+    if (!RutinasBaseDatos::EjecutoContando(
+            QStringLiteral("UPDATE ") + kPendientes +
+                QStringLiteral(" SET NUMERO = ?, ESTADO = ?, CONTROL = ?, SESION = ? WHERE ID = ?"),
+            {d.confirmacion.numeroComprobante, estado, m_control,
+             QString::fromUtf8(SesionEnTexto(d)), m_pendiente},
+            *ConexionGestion, d.titulo, filas))
+        return false;
+    if (filas == 1)
+        return true;
+    // Its row gone, the voucher was posted meanwhile by another window's taking it up.
+    otroPuesto(d);
+    return false;
+}
+
+void ConfirmacionFactura::otroPuesto(const DatosPosteo &d)
+{
+    Dialogos::MsgBox(QStringLiteral("El comprobante ") + d.confirmacion.numeroComprobante +
+                         QStringLiteral(" ya fue registrado por otro puesto."),
+                     Dialogos::Icono::Informacion, d.titulo);
+    Suelto();
+    m_registradoPorOtro = true;
+}
+
+FinConfirmacion ConfirmacionFactura::termino(const DatosPosteo &d, FinConfirmacion fin)
+{
+    if (std::exchange(m_registradoPorOtro, false))
+        return FinConfirmacion::Registrada;
+    if (fin == FinConfirmacion::Detenida)
+        return detengo();
+    if (m_etapa != Etapa::Libre)
+        m_retenido = d;
+    return fin;
 }
 
 bool ConfirmacionFactura::devuelvo(DatosPosteo &d)
@@ -975,10 +1005,8 @@ FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
         }
     }
     if (otroPuesto) {
-        Dialogos::MsgBox(QStringLiteral("El comprobante ") + c.numeroComprobante +
-                             QStringLiteral(" ya fue registrado por otro puesto."),
-                         Dialogos::Icono::Informacion, d.titulo);
-        Suelto();
+        this->otroPuesto(d);
+        m_registradoPorOtro = false;
         return FinConfirmacion::Registrada;
     }
     QString que = QStringLiteral("numerado");
@@ -1012,31 +1040,34 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
         if (!controlo(d))
             return FinConfirmacion::Detenida;
         pidoDatos(d);
-        if (!numero(d, modo, fin))
-            return fin == FinConfirmacion::Detenida ? detengo() : fin;
+        // The perceptions under their minimums leave before the number, so that the voucher a
+        // pending row keeps is the one to be posted.
         umbralesPercepcion(d);
+        if (!numero(d, modo, fin))
+            return termino(d, fin);
         if (m_etapa != Etapa::Libre)
             m_retenido = d;
     } else if (m_etapa == Etapa::Numerado && usaServicioElectronico(d) &&
                modo == ModoNumeracion::TomadoAhora) {
         // The authorisation that did not answer is asked again for the same number.
         if (!autorizo(d, fin))
-            return fin == FinConfirmacion::Detenida ? detengo() : fin;
+            return termino(d, fin);
         armoCodigoBarras(d);
         m_retenido = d;
     }
     if (m_etapa < Etapa::Impreso) {
-        if (!imprimo(d, modo, fin)) {
-            if (m_etapa != Etapa::Libre)
-                m_retenido = d;
-            return fin == FinConfirmacion::Detenida ? detengo() : fin;
-        }
+        if (!imprimo(d, modo, fin))
+            return termino(d, fin);
         if (!conFormato(d) && m_etapa < Etapa::Impreso)
             m_etapa = Etapa::Impreso;
         m_retenido = d;
     }
     if (m_etapa < Etapa::ConCai) {
+        const QString antes = d.confirmacion.cai;
         pidoCai(d);
+        // A code typed is kept with the voucher before it goes on.
+        if (d.confirmacion.cai != antes && !actualizoPendiente(d, kImpreso))
+            return termino(d, FinConfirmacion::Retenida);
         m_etapa = Etapa::ConCai;
         m_retenido = d;
     }
@@ -1046,7 +1077,11 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
             // The payment dialog closed without accepting stops here: the voucher is kept for
             // the next Accept, never posted with what the dialog was handed.
             if (!m_dialogos.PidoCobro || !m_dialogos.PidoCobro(d))
-                return FinConfirmacion::Retenida;
+                return termino(d, FinConfirmacion::Retenida);
+            // What was received is kept with the voucher: a crash now posts it with its
+            // payment.
+            if (!actualizoPendiente(d, kImpreso))
+                return termino(d, FinConfirmacion::Retenida);
         }
         m_etapa = Etapa::Cobrado;
         m_retenido = d;

@@ -151,6 +151,11 @@ private:
                           const QString &estado);
     bool actualizoPendiente(const DatosPosteo &d, const QString &estado);
     FinConfirmacion registro(DatosPosteo &d);
+    // The voucher's pending row found gone: told, and the voucher let go.
+    void otroPuesto(const DatosPosteo &d);
+    // How a run that stopped ends: the voucher held as it stands, or let go when another
+    // window posted it.
+    FinConfirmacion termino(const DatosPosteo &d, FinConfirmacion fin);
     FinConfirmacion detengo(const char *foco = nullptr, int pestania = -1);
 
     ServiciosImpresionFactura m_impresion;
@@ -162,6 +167,7 @@ private:
     QString m_clave;        // the numbering row the number came from, as resolved
     int m_casilla = 1;
     bool m_prorrateo = false;
+    bool m_registradoPorOtro = false;
     QString m_foco;
     int m_pestania = -1;
 };
