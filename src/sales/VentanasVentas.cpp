@@ -1,5 +1,6 @@
 #include "VentanasVentas.h"
 
+#include "ConfirmacionFactura.h"
 #include "FRMActCredito.h"
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
@@ -25,6 +26,7 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 void Registro()
 {
     RiesgoCrediticio::RegistroTablas();
+    SesionFacturacion::RegistroTablasConfirmacion();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());

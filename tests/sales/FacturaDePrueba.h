@@ -71,3 +71,21 @@ inline SesionFacturacion::DatosPosteo Factura(const QString &articulo = QStringL
 }
 
 } // namespace FacturaDePrueba
+
+namespace FacturaDePrueba {
+
+// The same invoice as Accept sees it before its number: a code that prints format "A" and
+// numbers from counter 1 of its numbering row, operation "01".
+inline SesionFacturacion::DatosPosteo
+FacturaSinNumero(const QString &articulo = QStringLiteral("A1"))
+{
+    SesionFacturacion::DatosPosteo d = Factura(articulo);
+    d.confirmacion.numeroComprobante.clear();
+    d.comprobante.codigo.tipoImpresion = QStringLiteral("FC");
+    d.comprobante.codigo.formato = QStringLiteral("A");
+    d.comprobante.codigo.numerador = 1;
+    d.cabecera.operacion = QStringLiteral("01");
+    return d;
+}
+
+} // namespace FacturaDePrueba

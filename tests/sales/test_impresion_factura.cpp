@@ -210,10 +210,10 @@ protected:
 
     // What the port received while the run printed.
     QByteArray imprimo(DatosPosteo &d, const PedidoImpresion &pedido = {},
-                       ResultadoImpresion *resultado = nullptr)
+                       ResultadoCorrida *resultado = nullptr)
     {
         ExtremoDelPuerto extremo(m_puerto);
-        const ResultadoImpresion r = ImprimoComprobante(d, pedido, m_servicios);
+        const ResultadoCorrida r = ImprimoComprobante(d, pedido, m_servicios);
         if (resultado)
             *resultado = r;
         return extremo.recibido();
@@ -264,7 +264,7 @@ TEST_P(ImpresionDeFactura, UnaFacturaYSuRemitoLleganAlPuertoTalComoSeArmaron)
     PedidoImpresion pedido;
     pedido.imprimeRemito = true;
     pedido.numeroRemito = QStringLiteral("000100000007");
-    ResultadoImpresion resultado;
+    ResultadoCorrida resultado;
     const QByteArray recibido = imprimo(d, pedido, &resultado);
 
     const QByteArray total =
@@ -464,7 +464,7 @@ TEST_P(ImpresionDeFactura, CadaNoAImpresionCorrectaReimprimeTodoConElControlSigu
     dialogos.respondo(Dialogos::Respuesta::No);
     dialogos.respondo(Dialogos::Respuesta::No);
     dialogos.respondo(Dialogos::Respuesta::Si);
-    ResultadoImpresion resultado;
+    ResultadoCorrida resultado;
     const QStringList lineas = renglones(imprimo(d, {}, &resultado));
 
     ASSERT_EQ(resultado.numeroControl.size(), 8);
@@ -493,7 +493,7 @@ TEST_P(ImpresionDeFactura, ElNumeroTomadoAlImprimirRechazaUnoUsadoHastaUnoLibre)
     m_numeros = {{},
                  {QStringLiteral("0001"), QStringLiteral("00000005"), {}},
                  {QStringLiteral("0001"), QStringLiteral("00000006"), QStringLiteral("00000006")}};
-    ResultadoImpresion resultado;
+    ResultadoCorrida resultado;
     const QStringList lineas = renglones(imprimo(d, {}, &resultado));
 
     // Printed without its number, numbered afterwards.
@@ -521,7 +521,7 @@ TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumer
     original.impresora = QStringLiteral("07"); // not defined
     copia(QStringLiteral("01"), original);
     DatosPosteo d = factura();
-    const ResultadoImpresion resultado = ImprimoComprobante(d, {}, m_servicios);
+    const ResultadoCorrida resultado = ImprimoComprobante(d, {}, m_servicios);
     EXPECT_TRUE(resultado.abortada);
     EXPECT_TRUE(m_pedidos.isEmpty());
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
@@ -542,7 +542,7 @@ TEST_P(ImpresionDeFactura, ElRemitoQueSaleConLaFacturaPideSuNumeroUnaVezPorPasad
     m_numeros = {{},
                  {QStringLiteral("0001"), QStringLiteral("00000009"), {}},
                  {QStringLiteral("0001"), QStringLiteral("00000002"), {}}};
-    ResultadoImpresion resultado;
+    ResultadoCorrida resultado;
     const QStringList lineas = renglones(imprimo(d, pedido, &resultado));
     ASSERT_EQ(m_pedidos.size(), 3);
     EXPECT_EQ(m_pedidos[0].tipo, QStringLiteral("RE"));
@@ -682,7 +682,7 @@ TEST_P(CopiasPorMail, UnServidorQueRechazaAvisaCadaCopiaYLaCorridaSigue)
     copia(QStringLiteral("01"), mail);
     DatosPosteo d = factura();
     d.cliente.email = QStringLiteral("cliente@otra.com");
-    const ResultadoImpresion resultado = ImprimoComprobante(d, {}, m_servicios);
+    const ResultadoCorrida resultado = ImprimoComprobante(d, {}, m_servicios);
     EXPECT_FALSE(resultado.abortada);
     EXPECT_TRUE(rechaza.recibidos().isEmpty());
     QStringList titulos = dialogos.titulos();

@@ -7,9 +7,12 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "FRMArtFacCarga.h"
 #include "FRMClientes.h"
+#include "FRMCobranza.h"
+#include "FRMComentario.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
 #include "FacturacionDePrueba.h"
@@ -1584,6 +1587,129 @@ TEST_P(ItemsFacturacion, EnteringTheItemsTabOfAnInvoiceOfADeliveryNoteLoadsItsPe
     tabs(v)->setCurrentIndex(0);
     tabs(v)->setCurrentIndex(1);
     EXPECT_EQ(recibidos.size(), 1U);
+    sinMensajes();
+}
+
+// Accept on an invoice typed from the customer to its line: numbered from the numbering row,
+// posted, and the window ready for the next; a posting refused keeps the voucher, locked, and
+// the next Accept posts it under the number it took.
+TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLocked)
+{
+    conFormato("A");
+    // Numbers taken before printing, the company's own way.
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    FRMFacturacion v;
+    abro(v);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 2, 100.00}});
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    ASSERT_TRUE(aceptar->isEnabled());
+    const auto numeros = [this] {
+        return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+    };
+
+    // The comment is asked once per voucher, before its number.
+    int comentarios = 0;
+    alMostrarse<FRMComentario>([&comentarios](FRMComentario *c) {
+        ++comentarios;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("Entregar por la tarde"));
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    // The article is gone when the voucher is posted: refused after its number was taken.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'X1' WHERE NUMERO = 'A1'"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(comentarios, 1);
+    EXPECT_TRUE(numeros().isEmpty());
+    EXPECT_TRUE(v.ComprobanteRetenido());
+    EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_FALSE(tabs(v)->isEnabled()) << "nothing of a numbered voucher may change";
+    EXPECT_TRUE(aceptar->isEnabled());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().back().texto.contains(
+        QStringLiteral("000100000001 quedó numerado e impreso pero no se registró")))
+        << dialogos.mostrados().back().texto.toStdString();
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
+
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
+    dialogos.olvido();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(comentarios, 1) << "not asked again for the voucher held";
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_TRUE(ValorDe(*ConexionGestion, QStringLiteral("SELECT COMENTARIO FROM ITCABEZA"))
+                    .toString()
+                    .startsWith(QStringLiteral("Entregar por la tarde")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CLIENTE || '/' || CODMOV FROM ITCABEZA")),
+              QStringList{QStringLiteral("0000001/FA")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO FROM ITITEMS WHERE UNIDADES = 2")),
+              QStringList{QStringLiteral("A1")});
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_FALSE(v.ComprobanteRetenido());
+    // Reset for the next voucher.
+    EXPECT_TRUE(control<QLineEdit>(v, "TXTProveedor")->text().isEmpty());
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_FALSE(aceptar->isEnabled());
+    EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1);
+    sinMensajes();
+}
+
+// A cash sale asks its payment before it is posted: the dialog closed without accepting keeps
+// the voucher, numbered, for the next Accept, which posts it with the payment taken.
+TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
+{
+    conFormato("A");
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    // The sale condition is a cash sale whose payment is entered at invoicing.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '%1SS     V' WHERE CLAVE = 'SI08101'")
+                .arg(QStringLiteral("Contado"), -30));
+    // The funds accounts of the codes: the customer at slots 1 and 2 (foreign), local cash at
+    // 3, cheques at 5.
+    for (const char *codigo : {"VFA", "VRC"}) {
+        QString cuentas(60, QLatin1Char(' '));
+        cuentas.replace(0, 6, QStringLiteral("1.3.01"));
+        cuentas.replace(12, 6, QStringLiteral("1.3.02"));
+        cuentas.replace(24, 6, QStringLiteral("1.1.01"));
+        cuentas.replace(48, 6, QStringLiteral("1.1.05"));
+        filaTablas(QStringLiteral("SI581") + QLatin1String(codigo) + QStringLiteral("00"), cuentas);
+    }
+    FRMFacturacion v;
+    abro(v);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 2, 100.00}});
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+
+    alMostrarse<FRMComentario>([](FRMComentario *c) { c->reject(); });
+    alMostrarse<FRMCobranza>([](FRMCobranza *c) { c->reject(); });
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(v.ComprobanteRetenido());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
+
+    bool visto = false;
+    alMostrarse<FRMCobranza>([&visto](FRMCobranza *c) {
+        visto = true;
+        c->TXTCodigo()->setText(QStringLiteral("RC"));
+        c->TXTEfectivoML()->setValor(242);
+        QTest::mouseClick(c->CMDAceptar(), Qt::LeftButton);
+    });
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(visto) << "the payment is asked again";
+    EXPECT_FALSE(v.ComprobanteRetenido());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT DH FROM MOVFDOSI WHERE IMPLOCAL = 242 ORDER BY DH")),
+              (QStringList{QStringLiteral("D"), QStringLiteral("H")}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
     sinMensajes();
 }
 

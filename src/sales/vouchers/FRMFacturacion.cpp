@@ -10,7 +10,13 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtFacCarga.h"
+#include "FRMCAI.h"
+#include "FRMCobranza.h"
+#include "FRMComentario.h"
 #include "FRMContrasenia.h"
+#include "FRMDatos99.h"
+#include "FRMMuestraNumero.h"
+#include "FRMNumera.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionCliente.h"
 #include "GrillaArreglo.h"
@@ -18,6 +24,8 @@
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
+#include "MODComentarioTessolin.h"
+#include "MODTransporteDezu.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -29,6 +37,8 @@
 #include "RutinasDorselListas.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasDorselTextos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -37,6 +47,7 @@
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "TextoComentario.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -319,6 +330,11 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         c = Leo();
     };
     PreparoConsultas();
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
+        SesionFacturacion::ServiciosImpresionFactura{}, dialogosPropios());
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacion::CMDAceptar_Click);
+    // What a crash of this workstation left numbered and not posted is taken up first.
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
     resize(1000, 600);
 }
 
@@ -1040,4 +1056,267 @@ void FRMFacturacion::PidoBonificaciones()
     // Moved on while the window was not yet active again, the field hears no focus leaving.
     if (window()->focusWidget() != primera)
         m_bonificacionesVistas = false;
+}
+
+bool FRMFacturacion::InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFactura impresion,
+                                         SesionFacturacion::DialogosConfirmacion dialogos)
+{
+    if (m_confirmacion->Retenido())
+        return false;
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(std::move(impresion),
+                                                                              std::move(dialogos));
+    return true;
+}
+
+SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
+{
+    using namespace SesionFacturacion;
+    DialogosConfirmacion d;
+    d.PidoDatosOcasional = [](DatosPosteo &p, const QString &contexto) {
+        DatosCliente &c = p.cliente;
+        DatosOcasional datos{c.razonSocial,
+                             c.direccion,
+                             c.localidad,
+                             c.codPostal,
+                             c.cuit,
+                             c.ingresosBrutos,
+                             p.cabecera.cliente,
+                             p.cabecera.vendedor,
+                             c.direccionEntrega,
+                             c.localidadEntrega,
+                             c.codPostalEntrega,
+                             c.provinciaEntrega,
+                             p.cabecera.paisEntrega};
+        RutinasDorsel::PidoDatosOcasional(contexto, datos);
+        c.razonSocial = datos.RazonSocial;
+        c.direccion = datos.Direccion;
+        c.localidad = datos.Localidad;
+        c.codPostal = datos.CodPostal;
+        c.cuit = datos.Cuit;
+        c.ingresosBrutos = datos.IngrBrutos;
+        c.direccionEntrega = datos.DireEnt;
+        c.localidadEntrega = datos.LocEnt;
+        c.codPostalEntrega = datos.CPOEnt;
+        c.provinciaEntrega = datos.Provincia;
+        p.cabecera.paisEntrega = c.paisEntrega = datos.Pais;
+    };
+    d.PidoNumero = [this](const DatosPosteo &p,
+                          bool paginas) -> std::optional<DialogosConfirmacion::NumeroElegido> {
+        using RutinasGenerales::ParametrosEntero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = p.comprobante.codigo.tipoImpresion;
+        ParametrosTexto[2] = p.cliente.letra;
+        ParametrosTexto[3] = p.cabecera.sucursal;
+        ParametrosTexto[4] = p.comprobante.codigo.grupoFacturas == QLatin1String("S")
+                                 ? QStringLiteral("S")
+                                 : QStringLiteral("N");
+        ParametrosEntero[0] = p.comprobante.codigo.numerador;
+        ParametrosEntero[1] = paginas ? 1 : 0;
+        {
+            FRMNumera numera(this);
+            numera.exec();
+        }
+        const QString numero = ParametrosTexto[4].trimmed();
+        DialogosConfirmacion::NumeroElegido elegido{
+            ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+                numero.rightJustified(8, QLatin1Char('0')),
+            ParametrosTexto[5].trimmed()};
+        RutinasGenerales::LimpioParametros();
+        if (numero.isEmpty())
+            return std::nullopt;
+        return elegido;
+    };
+    d.PidoComentario = [this](QString &comentario) {
+        RutinasDorsel::LimpioComentario();
+        TextoComentario[50] = comentario;
+        {
+            FRMComentario dialogo(this);
+            dialogo.exec();
+        }
+        comentario = TextoComentario[50];
+    };
+    d.PidoTransporte = [this](std::array<QString, 4> &transporte) {
+        RutinasGenerales::LimpioParametros();
+        for (int i = 0; i < MODTransporteDezu::kDatos; ++i)
+            RutinasGenerales::ParametrosTexto[std::size_t(i)] = transporte[std::size_t(i)];
+        {
+            MODTransporteDezu dialogo(this);
+            dialogo.exec();
+        }
+        for (int i = 0; i < MODTransporteDezu::kDatos; ++i)
+            transporte[std::size_t(i)] = RutinasGenerales::ParametrosTexto[std::size_t(i)];
+        RutinasGenerales::LimpioParametros();
+    };
+    d.PidoComentarioExportacion = [this](std::array<std::array<QString, 9>, 2> &lineas) {
+        RutinasGenerales::LimpioParametros();
+        for (int i = 0; i < MODComentarioTessolin::kLineas; ++i)
+            RutinasGenerales::ParametrosTexto[std::size_t(i)] =
+                lineas[std::size_t(i / 9)][std::size_t(i % 9)];
+        {
+            MODComentarioTessolin dialogo(this);
+            dialogo.exec();
+        }
+        for (int i = 0; i < MODComentarioTessolin::kLineas; ++i)
+            lineas[std::size_t(i / 9)][std::size_t(i % 9)] =
+                RutinasGenerales::ParametrosTexto[std::size_t(i)];
+        RutinasGenerales::LimpioParametros();
+    };
+    d.PidoCai = [this](DatosPosteo &p, const QDate &fecha) {
+        using RutinasGenerales::ParametrosNumero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("C");
+        ParametrosTexto[2] = p.comprobante.codigo.tipoImpresion;
+        ParametrosTexto[3] = p.cliente.letra;
+        ParametrosTexto[4] = p.cabecera.fiscal;
+        ParametrosNumero[1] = FRMCAI::Serial(fecha);
+        {
+            FRMCAI dialogo(this);
+            dialogo.exec();
+        }
+        p.confirmacion.cai = ParametrosTexto[5].trimmed();
+        p.confirmacion.vencimientoCai = FRMCAI::DeSerial(ParametrosNumero[1]);
+        RutinasGenerales::LimpioParametros();
+    };
+    d.PidoCobro = [this](DatosPosteo &p) {
+        using RutinasGenerales::ParametrosNumero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosNumero[0] = p.cabecera.cotizacion;
+        ParametrosNumero[1] = p.totales.TotalRecalculado;
+        ParametrosTexto[0] = p.cabecera.monedaOrigen;
+        ParametrosTexto[1] = p.cabecera.sucursal;
+        ParametrosTexto[2] = p.condicion.saldoCero;
+        ParametrosTexto[3] = p.cabecera.cliente;
+        ParametrosTexto[4] = p.cliente.letra;
+        ParametrosTexto[5] = p.confirmacion.numeroComprobante;
+        ParametrosTexto[6] = p.cobro.codigoCobranza;
+        ParametroFecha = p.cabecera.fechaEmision;
+        bool aceptado = false;
+        {
+            FRMCobranza cobranza(this);
+            aceptado = cobranza.exec() == QDialog::Accepted;
+        }
+        // Only its Accept answers: closed otherwise, the buffers still hold what it was handed.
+        if (aceptado) {
+            CobroContado &c = p.cobro;
+            c.codigoCobranza = ParametrosTexto[6];
+            c.importeCobrado = ParametrosNumero[0];
+            c.efectivoML = ParametrosNumero[1];
+            c.efectivoME = ParametrosNumero[2];
+            c.bonosNacionales = ParametrosNumero[3];
+            c.bonosProvinciales = ParametrosNumero[4];
+            c.valores.clear();
+        }
+        RutinasGenerales::LimpioParametros();
+        ParametroFecha = {};
+        return aceptado;
+    };
+    // The number display is handed the kind, the letter and the number, and whether it waits
+    // for a button (1) or shows the electronic wait (the second integer).
+    const auto preparoNumero = [](const DatosPosteo &p, bool espera) {
+        RutinasGenerales::ParametrosTexto[0] = p.comprobante.codigo.tipoImpresion;
+        RutinasGenerales::ParametrosTexto[1] = p.cliente.letra;
+        RutinasGenerales::ParametrosTexto[2] = p.confirmacion.numeroComprobante;
+        RutinasGenerales::ParametrosEntero[0] = espera ? 1 : 0;
+        RutinasGenerales::ParametrosEntero[1] = espera ? 0 : 1;
+    };
+    d.ConfirmoNumero = [this, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, true);
+        {
+            FRMMuestraNumero muestra(this);
+            muestra.Muestro();
+        }
+        return CodigoConsulta == QLatin1String("Aceptar");
+    };
+    auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
+    d.MuestroNumero = [this, numero, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, false);
+        *numero = std::make_unique<FRMMuestraNumero>(this);
+        (*numero)->Muestro();
+    };
+    d.CierroNumero = [numero] { numero->reset(); };
+    return d;
+}
+
+SesionFacturacion::DatosPosteo FRMFacturacion::DatosDelComprobante() const
+{
+    SesionFacturacion::DatosPosteo d;
+    d.comprobante = m_comprobante;
+    d.cabecera = Leo();
+    d.cliente = m_lectura.Cliente();
+    d.condicion = m_lectura.Condicion();
+    d.percepciones = m_lectura.Percepciones();
+    d.lineas = m_items->Lineas();
+    d.reglas = m_items->Reglas();
+    d.impuestos = m_items->Impuestos();
+    d.totales = m_items->Totales();
+    d.tasasML = RutinasDorsel::TablaTasasVacia();
+    RutinasDorsel::ArmoTablaTasas(d.tasasML);
+    d.tasasME = d.tasasML;
+    d.despachoExportacion = control<QLineEdit>("TXTDespacho")->text().trimmed();
+    d.titulo = windowTitle();
+    return d;
+}
+
+void FRMFacturacion::CMDAceptar_Click()
+{
+    using SesionFacturacion::FinConfirmacion;
+    // A click while the run is under way is ignored.
+    if (!isEnabled() || !CMDAceptar->isEnabled())
+        return;
+    setEnabled(false);
+    FinConfirmacion fin = FinConfirmacion::Detenida;
+    {
+        Sistema::RelojDeArena reloj;
+        // The voucher goes under the sale condition its box shows now.
+        m_lectura.LeoCondicionVenta(Leo().condicion);
+        SesionFacturacion::DatosPosteo d = DatosDelComprobante();
+        fin = m_confirmacion->Confirmo(d);
+        // The dialogs of the data still missing are shown once per voucher: what they answered
+        // stays with the window for the next Accept.
+        m_comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
+        m_comprobante.comentarioPedido = d.comprobante.comentarioPedido;
+        m_comprobante.comentario = d.comprobante.comentario;
+        if (fin == FinConfirmacion::Detenida) {
+            m_lectura.Cliente() = d.cliente;
+            RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMPaisEnt"),
+                                          d.cabecera.paisEntrega);
+        }
+    }
+    setEnabled(true);
+    switch (fin) {
+    case FinConfirmacion::Registrada:
+        m_comprobante.estadoDatosCabeza = 0;
+        LimpioComprobante();
+        Enfoco(QStringLiteral("TXTProveedor"));
+        return;
+    case FinConfirmacion::Retenida:
+        // Numbered and kept: nothing of it may change until it is posted or cancelled.
+        PNLCabeza->setEnabled(false);
+        TBLDatos->setEnabled(false);
+        CMDAceptar->setEnabled(true);
+        CMDCancelar->setEnabled(true);
+        CMDAceptar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::SoloCancelar:
+        TBLDatos->setEnabled(false);
+        CMDAceptar->setEnabled(false);
+        CMDCancelar->setEnabled(true);
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::Detenida:
+        break;
+    }
+    if (m_confirmacion->Pestania() >= 0)
+        TBLDatos->setCurrentIndex(m_confirmacion->Pestania());
+    if (const QString &foco = m_confirmacion->Foco(); !foco.isEmpty()) {
+        if (foco == QLatin1String("Tabla"))
+            m_items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
+        else
+            Enfoco(foco);
+    } else {
+        CMDAceptar->setFocus(Qt::OtherFocusReason);
+    }
 }

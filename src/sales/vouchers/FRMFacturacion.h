@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CabeceraFacturacion.h"
+#include "ConfirmacionFactura.h"
 #include "PestaniaItems.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
@@ -47,6 +48,17 @@ public:
 
     // The header's acceptance ("Ac&eptar"): every check in order, the body opened when all pass.
     void Continuo();
+    // The voucher's acceptance ("&Aceptar"): checked, numbered, printed and posted, and the
+    // window reset for the next; a voucher numbered but not posted stays, locked, for the next
+    // click to take up where it stopped.
+    void CMDAceptar_Click();
+    // The voucher in hand as the posting reads it.
+    SesionFacturacion::DatosPosteo DatosDelComprobante() const;
+    // The print services and the dialogs the acceptance uses; the window's own dialogs and a
+    // print that prints nothing until replaced. Refused (false) while a voucher is held.
+    bool InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFactura impresion,
+                             SesionFacturacion::DialogosConfirmacion dialogos);
+    bool ComprobanteRetenido() const { return m_confirmacion->Retenido(); }
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
@@ -78,6 +90,7 @@ private:
     // The totals panel as the lines left it; a positive subtotal freezes the header data the
     // lines depend on.
     void MuestroTotales();
+    SesionFacturacion::DialogosConfirmacion dialogosPropios();
     // Installation "KURV": the customer's six discounts asked as the first discount is entered.
     void PidoBonificaciones();
     template <class T> T *control(const char *nombre) const
@@ -98,6 +111,7 @@ private:
     std::unique_ptr<Campos::Tabla> m_datos;
     std::unique_ptr<Campos::Tabla> m_totales;
     PestaniaItems *m_items = nullptr;
+    std::unique_ptr<SesionFacturacion::ConfirmacionFactura> m_confirmacion;
     bool m_bonificacionesVistas = false;
     bool m_bonificando = false;
     QLabel *LabelX;

@@ -51,6 +51,12 @@ struct ConfirmacionComprobante
     std::vector<FacturaCredito> facturasCredito;
     // Installation "DEZU": the carrier's name, document, chassis and trailer.
     std::array<QString, 4> transporteDatos{};
+    // "S" when a delivery note prints with the invoice (its number, when taken before printing,
+    // the voucher's numeroRemito).
+    QString imprimeRemito = QStringLiteral("N");
+    // Installation "TOLN" (letter "E"): the client comment dialog's header and footer lines,
+    // printed with the voucher.
+    std::array<std::array<QString, 9>, 2> comentarioExportacion{};
 };
 
 // A value received in the payment entry: a cheque or document ("C", "D") or a card coupon

@@ -93,7 +93,7 @@ public:
     {
     }
 
-    ResultadoImpresion Corro();
+    ResultadoCorrida Corro();
 
 private:
     bool inicio();
@@ -128,7 +128,7 @@ private:
     const PedidoImpresion &m_pedido;
     const ServiciosImpresion &m_servicios;
     ContextoImpresion m_contexto;
-    ResultadoImpresion m_resultado;
+    ResultadoCorrida m_resultado;
     bool m_resumida = false;
     bool m_pidioRemito = false;
     int m_hojasUltimaFila = 1;
@@ -594,7 +594,7 @@ void CorridaFactura::pasadaMail()
     }
 }
 
-ResultadoImpresion CorridaFactura::Corro()
+ResultadoCorrida CorridaFactura::Corro()
 {
     const bool imprime = inicio();
     if (imprime)
@@ -617,7 +617,7 @@ ResultadoImpresion CorridaFactura::Corro()
 
 } // namespace
 
-ResultadoImpresion ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
+ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
                                       const ServiciosImpresion &servicios)
 {
     return CorridaFactura(datos, pedido, servicios).Corro();

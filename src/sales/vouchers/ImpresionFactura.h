@@ -55,7 +55,7 @@ struct PedidoImpresion
 };
 
 // What the run leaves for the confirmation and the posting.
-struct ResultadoImpresion
+struct ResultadoCorrida
 {
     // The output could not be opened or a line could not be written: nothing after it ran.
     bool abortada = false;
@@ -65,7 +65,7 @@ struct ResultadoImpresion
 
 // The print run. The voucher's number, last number, reprints and largest carried amount are
 // written into the voucher's confirmation.
-ResultadoImpresion ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
+ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
                                       const ServiciosImpresion &servicios);
 
 } // namespace SesionFacturacion

@@ -63,6 +63,8 @@ public:
     SesionFacturacion::RegistroItem &Registro() { return m_registro; }
     const SesionFacturacion::LineasComprobante &Lineas() const { return m_lineas; }
     const SesionFacturacion::TotalesComprobante &Totales() const { return m_totales; }
+    const SesionFacturacion::ReglasComprobante &Reglas() const { return m_reglas; }
+    const SesionFacturacion::ImpuestosComprobante &Impuestos() const { return m_impuestos; }
     const ArregloLineas &MatrizTalles() const { return m_talles; }
     GrillaArreglo *Tabla() const { return m_tabla; }
     GrillaArreglo *TalleT() const { return m_grillaTalles; }

@@ -1,4 +1,4 @@
-#include "ServiciosImpresionFactura.h"
+#include "ImpresionFacturaConVentanas.h"
 
 #include "FRMNumera.h"
 #include "NumerosYParametros.h"

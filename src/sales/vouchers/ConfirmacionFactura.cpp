@@ -1,0 +1,1164 @@
+#include "ConfirmacionFactura.h"
+
+#include "AFIPWSAutorizacion.h"
+#include "ClsClientes.h"
+#include "ClsCtacliWSFE.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "Esquema.h"
+#include "ImpresoraFiscal.h"
+#include "ModificacionesControles.h"
+#include "ModificacionesShopping.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselControl.h"
+#include "RutinasDorselDuplicados.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselRemitoElectronico.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "SesionGuardada.h"
+#include "Sistema.h"
+#include "TablasFilas.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
+
+#include <QDateTime>
+
+#include <optional>
+#include <utility>
+
+namespace SesionFacturacion {
+
+namespace {
+
+const QString kPendientes = QStringLiteral("FACPENDIENTES");
+// A voucher of 400 lines written whole stays well below it.
+constexpr int kLargoSesion = 4000000;
+
+QString tituloConfirmacion()
+{
+    return QStringLiteral("Facturación Mayorista");
+}
+
+bool conFormato(const DatosPosteo &d)
+{
+    return !d.comprobante.codigo.formato.isEmpty();
+}
+
+bool esExportacion(const DatosPosteo &d)
+{
+    return EsUno(d.cliente.letra, {"E", "Z"});
+}
+
+bool usaServicioElectronico(const DatosPosteo &d)
+{
+    return d.comprobante.comprobanteElectronico && DatosGenerales.UsarWS == QLatin1String("S");
+}
+
+// The state letters of a pending row: numbered only, authorised, printed.
+const QString kNumerado = QStringLiteral("N");
+const QString kAutorizado = QStringLiteral("A");
+const QString kImpreso = QStringLiteral("I");
+
+// A sale on credit of a customer who takes credit invoices prints them with the voucher: always
+// ("S"), or ("V") above the company's minimum when due more than 30 days after its issue.
+bool llevaFacturasCredito(const DatosPosteo &d)
+{
+    if (d.comprobante.codigo.tipo != QLatin1String("FC") || !conFormato(d) ||
+        DatosGenerales.CodDoc.trimmed().isEmpty() || !d.cabecera.aplicacion.trimmed().isEmpty() ||
+        d.condicion.saldoCero != QLatin1String("N") ||
+        d.condicion.ingresaFormaPago != QLatin1String("N") ||
+        !d.condicion.documento.trimmed().isEmpty())
+        return false;
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    if (!cliente.Leer(d.cabecera.cliente.trimmed()))
+        return false;
+    const QString genera = cliente.GENERAFC().trimmed();
+    if (genera == QLatin1String("S"))
+        return true;
+    double total = d.totales.TotalRecalculado;
+    if (d.cabecera.monedaOrigen == QLatin1String("E"))
+        total = RutinasGenerales::RedondeoDecimales(total * d.cabecera.cotizacion,
+                                                    qint16(DatosGenerales.DecimalImporte));
+    return genera == QLatin1String("V") && total > DatosGenerales.MinimoFC &&
+           d.cabecera.fechaEmision.daysTo(d.cabecera.fechaVencimiento) > 30;
+}
+
+} // namespace
+
+void RegistroTablasConfirmacion()
+{
+    using Esquema::De;
+    using Esquema::Texto;
+    using Esquema::Tipo;
+    Esquema::Registro(
+        {{kPendientes,
+          {De("ID", Tipo::Autonumerico), Texto("CLAVE", 20), De("CASILLA", Tipo::Entero),
+           Texto("NUMERO", 12), Texto("CODIGO", 2), Texto("LETRA", 1), Texto("ESTADO", 1),
+           Texto("CONTROL", 8), Texto("SESION", kLargoSesion), Texto("USUARIO", 8),
+           Texto("COMPUTADORA", 15), De("FECHAALTA", Tipo::FechaHora)},
+          {QStringLiteral("ID")},
+          {{QStringLiteral("COMPUTADORA")}}}});
+}
+
+bool ControlaQueHayaItems(const LineasComprobante &l)
+{
+    for (int fila = 0; fila <= l.UltimoItem; ++fila)
+        if (!l.MatrizItems(fila, kItemArticulo).trimmed().isEmpty() &&
+            l.FilasItems[std::size_t(fila)].Unidades != 0)
+            return true;
+    return false;
+}
+
+std::optional<SerieRepetida> BuscoSerieRepetida(const LineasComprobante &l)
+{
+    const auto series = [&](int fila) {
+        QStringList s;
+        const QString &todas = l.FilasItems[std::size_t(fila)].Series;
+        for (qsizetype i = 0; i < todas.size(); i += 15) {
+            const QString una = todas.mid(i, 15).trimmed();
+            if (!una.isEmpty())
+                s.append(una);
+        }
+        return s;
+    };
+    for (int j = 0; j <= l.UltimoItem; ++j) {
+        const QString articulo = l.MatrizItems(j, kItemArticulo).trimmed();
+        if (articulo.isEmpty() || l.FilasItems[std::size_t(j)].Series.trimmed().isEmpty())
+            continue;
+        const QStringList deJ = series(j);
+        for (int i = 0; i <= l.UltimoItem; ++i) {
+            if (i == j || l.MatrizItems(i, kItemArticulo).trimmed() != articulo)
+                continue;
+            const QStringList deI = series(i);
+            for (const QString &s : deJ)
+                if (deI.contains(s))
+                    return SerieRepetida{s, i, j};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<int> OrdenoItems(const LineasComprobante &l, const QString &orden)
+{
+    std::vector<int> filas;
+    std::vector<QString> claves;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
+        QString clave;
+        if (orden == QLatin1String("N"))
+            clave = l.MatrizItems(fila, kItemArticulo);
+        else if (orden == QLatin1String("D"))
+            clave = l.MatrizItems(fila, kItemDescripcion);
+        else if (orden == QLatin1String("E"))
+            clave = l.DatosItems(fila, kDatoEquivalencia);
+        else
+            clave = QString::number(fila + 1).rightJustified(3, QLatin1Char('0'));
+        filas.push_back(fila);
+        claves.push_back(clave.trimmed());
+    }
+    // Shell's sort over the gaps 1, 4, 13, 40, ...: an equal key is never moved past another,
+    // so that rows of one key keep the order they were entered in as far as the gaps allow.
+    const std::size_t n = filas.size();
+    std::size_t salto = 1;
+    while (salto < n)
+        salto = 3 * salto + 1;
+    while (salto > 1) {
+        salto /= 3;
+        for (std::size_t i = salto; i < n; ++i) {
+            const QString clave = claves[i];
+            const int fila = filas[i];
+            std::size_t j = i;
+            while (j >= salto && claves[j - salto] > clave) {
+                claves[j] = claves[j - salto];
+                filas[j] = filas[j - salto];
+                j -= salto;
+            }
+            claves[j] = clave;
+            filas[j] = fila;
+        }
+    }
+    return filas;
+}
+
+ModoNumeracion ModoDeNumeracion(const QString &formato, bool impresoraFiscal,
+                                const QString &preimpresa, const QString &tipoComprobante,
+                                const QString &pais, const QString &pideNumero)
+{
+    if (formato.isEmpty())
+        return ModoNumeracion::Tecleado;
+    if (impresoraFiscal)
+        return ModoNumeracion::Fiscal;
+    if (preimpresa == QLatin1String("S") ||
+        (tipoComprobante == QLatin1String("TQ") && pais == QLatin1String("P")))
+        return ModoNumeracion::TomadoAhora;
+    if (pideNumero == QLatin1String("S"))
+        return ModoNumeracion::Pedido;
+    return ModoNumeracion::AlImprimir;
+}
+
+QString ClaveNumeracion(const DatosPosteo &d)
+{
+    return QStringLiteral("SI091") + d.comprobante.codigo.tipoImpresion +
+           d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) + d.cliente.letra;
+}
+
+void LlenoPedidoCAE(const DatosPosteo &d, ClsCtacliWSFE &r)
+{
+    r.Limpiar();
+    r.CLIENTE = d.cliente.cuenta;
+    r.NROREALCLI = d.cabecera.cliente.trimmed();
+    r.Letra = d.cliente.letra;
+    r.NroReal = d.confirmacion.numeroComprobante;
+    r.FECEMISION = d.cabecera.fechaEmision;
+    r.FECVENC = d.cabecera.fechaVencimiento;
+    r.CODIGO = d.cabecera.codigo;
+    r.Cuit = d.cliente.cuit;
+    r.IMPUESTO = d.cliente.impuesto;
+    r.IMPUESTOAFIP = d.cliente.condicionIvaAfip;
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    if (cliente.Leer(d.cabecera.cliente.trimmed()))
+        r.CodigoCUIT = cliente.CodigoCUIT();
+}
+
+bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado)
+{
+    ClsCtacliWSFE r;
+    LlenoPedidoCAE(d, r);
+    // Only an answer sets it: a service that did not answer leaves it empty.
+    r.Resultado.clear();
+    const double cotizacion = d.cabecera.cotizacion;
+    const qint16 decimales = qint16(DatosGenerales.DecimalImporte);
+    const bool extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
+    const TotalesComprobante &t = d.totales;
+    const auto aLocal = [&](double v) {
+        return extranjera ? RutinasGenerales::RedondeoDecimales(v * cotizacion, decimales) : v;
+    };
+    bool autorizado = false;
+    if (!esExportacion(d)) {
+        // The voucher's components from its lines, in local currency, adjusted so that they
+        // add up to its total to the cent.
+        double gravado = 0, noGravado = 0, iva = 0, noInscripto = 0, interno = 0, percIva = 0;
+        for (int fila = 0; fila <= d.lineas.UltimoItem; ++fila) {
+            const FilaItem &f = d.lineas.FilasItems[std::size_t(fila)];
+            if (!d.lineas.EnUso(fila) ||
+                (f.Unidades == 0 &&
+                 d.lineas.DatosItems(fila, kDatoModificaDescripcion) == QLatin1String("N")))
+                continue;
+            gravado += f.GravT1;
+            noGravado += f.NoGravT1;
+            iva += f.IvaT1;
+            noInscripto += f.IvaNoIT1;
+            interno += f.ImpInt;
+            percIva += f.PercIva;
+        }
+        const auto aExtranjera = [&](double v) {
+            return extranjera || cotizacion == 0
+                       ? (extranjera ? v : 0)
+                       : RutinasGenerales::RedondeoDecimales(v / cotizacion, 2);
+        };
+        const auto componentes = [&](const std::function<double(double)> &en) {
+            RutinasDorsel::ComponentesComprobante c;
+            c.total = en(t.TotalComprobante);
+            c.gravado = en(gravado);
+            c.noGravado = en(noGravado);
+            c.iva = en(iva);
+            c.noInscripto = en(noInscripto);
+            c.impuestoInterno = en(interno);
+            c.percepcionIva = en(percIva);
+            c.percepcionIngresosBrutos = en(t.TotalLinea[kLineaPercepcionIibb]);
+            return c;
+        };
+        RutinasDorsel::ComponentesComprobante ml = componentes(aLocal);
+        RutinasDorsel::ComponentesComprobante me = componentes(aExtranjera);
+        const double minimo = d.cliente.condicionIvaAfip == QLatin1String("07")
+                                  ? DatosGenerales.MinimoIVARG212
+                                  : DatosGenerales.MinimoPerc;
+        if ((d.cabecera.aplicacion.trimmed().isEmpty() ||
+             d.comprobante.percepcionIvaAplicada == 0) &&
+            ml.percepcionIva <= minimo)
+            ml.percepcionIva = me.percepcionIva = 0;
+        ArregloLineas tasasML = d.tasasML;
+        ArregloLineas tasasME = d.tasasME;
+        RutinasDorsel::AjustoRedondeoTasas(tasasML, tasasME, ml, me);
+        r.TOTALML = ml.total;
+        r.GRAVT1ML = ml.gravado;
+        r.NOGRAVT1ML = ml.noGravado;
+        r.IVAT1ML = ml.iva;
+        r.IVANOIT1ML = ml.noInscripto;
+        r.PERCIVAML = ml.percepcionIva;
+        autorizado = AFIPWS::SolicitoCAE(r);
+    } else {
+        ClsClientes cliente;
+        cliente.setConexionActiva(*ConexionGestion);
+        cliente.Leer(d.cabecera.cliente.trimmed());
+        r.setRazonSocial(d.cliente.razonSocial.trimmed());
+        r.CODPAIS = cliente.Propiedad(QStringLiteral("CODPAIS")).toString();
+        r.IDIOMACOMP = cliente.Propiedad(QStringLiteral("IDIOMACOMP")).toString();
+        r.IDTRIBUTARIA1 = cliente.Propiedad(QStringLiteral("IDTRIBUTARIA1")).toString();
+        r.IDTRIBUTARIA2 = cliente.Propiedad(QStringLiteral("IDTRIBUTARIA2")).toString();
+        r.MONEDAEXPORTACION = cliente.MONEDAEXPORTACION();
+        r.PAISENT = d.cabecera.paisEntrega;
+        r.setCONDVENTA(d.condicion.nombre.trimmed());
+        r.DESPACHO = d.despachoExportacion;
+        r.INCOTERMS = d.cabecera.incoterms;
+        r.TIPOEXPORTACION = d.cabecera.tipoExportacion;
+        r.setComentario(d.comprobante.comentario);
+        r.Cotizacion = cotizacion;
+        r.setDOMICILIO(d.cliente.direccion.trimmed() + QLatin1Char(' ') +
+                       d.cliente.codPostal.trimmed() + QLatin1Char(' ') +
+                       d.cliente.localidad.trimmed());
+        if (!d.comprobante.caiAplicado.isEmpty()) {
+            r.APLICADO = d.cabecera.aplicacionS + d.cabecera.aplicacion;
+            r.CODAPLICADO = d.comprobante.codigoAplicado;
+        }
+        int k = 0;
+        for (int fila : OrdenoItems(d.lineas, DatosGenerales.Orden)) {
+            const FilaItem &f = d.lineas.FilasItems[std::size_t(fila)];
+            if (!d.lineas.EnUso(fila) ||
+                (f.Unidades == 0 &&
+                 d.lineas.DatosItems(fila, kDatoModificaDescripcion) == QLatin1String("N")))
+                continue;
+            r.setITCODIGO(k, d.lineas.MatrizItems(fila, kItemArticulo).trimmed());
+            r.setITDESCRIPCION(k, d.lineas.MatrizItems(fila, kItemDescripcion).trimmed());
+            r.setITPRESENTACION(k, d.lineas.MatrizItems(fila, kItemPresentacion).trimmed());
+            r.setITCANTIDAD(k, f.Unidades);
+            if (f.Unidades != 0)
+                r.setITPRECIO(k,
+                              RutinasGenerales::RedondeoDecimales(f.Total / f.Unidades, decimales));
+            r.setITIMPORTE(k, f.Total);
+            ++k;
+        }
+        r.TOTALML = t.TotalComprobante;
+        autorizado = AFIPWS::SolicitoCAEExportacion(r);
+    }
+    rechazado = !autorizado && EsUno(r.Resultado, {"R", "P"});
+    if (autorizado) {
+        motivo = r.Motivo;
+        d.confirmacion.cai = r.Cai;
+        d.confirmacion.vencimientoCai = r.VTOCAI;
+    }
+    return autorizado;
+}
+
+void RegistroWSFE(const DatosPosteo &d)
+{
+    ClsCtacliWSFE r;
+    LlenoPedidoCAE(d, r);
+    AFIPWS::ReservoComprobanteWSFE(r);
+}
+
+ConfirmacionFactura::ConfirmacionFactura(ServiciosImpresionFactura impresion,
+                                         DialogosConfirmacion dialogos)
+    : m_impresion(ConImpresionNula(std::move(impresion))), m_dialogos(std::move(dialogos))
+{
+}
+
+void ConfirmacionFactura::Suelto()
+{
+    m_etapa = Etapa::Libre;
+    m_pendiente = 0;
+    m_control.clear();
+    m_clave.clear();
+    m_casilla = 1;
+    m_prorrateo = false;
+    m_retenido = {};
+}
+
+FinConfirmacion ConfirmacionFactura::detengo(const char *foco, int pestania)
+{
+    // Nothing is held: the next Accept starts from the window's voucher, which the export
+    // pro-rating has not touched.
+    if (m_etapa == Etapa::Libre)
+        m_prorrateo = false;
+    m_foco = foco == nullptr ? QString() : QString::fromLatin1(foco);
+    m_pestania = pestania;
+    return FinConfirmacion::Detenida;
+}
+
+bool ConfirmacionFactura::controlo(DatosPosteo &d)
+{
+    using Dialogos::Icono;
+    const QString &titulo = d.titulo;
+    const QString &tipo = d.comprobante.codigo.tipo;
+    const double total = d.totales.TotalComprobante;
+    // A code without a sign posts nothing: refused before it takes a number.
+    if (d.comprobante.codigo.signo.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("El Código de Movimiento no tiene signo: el comprobante "
+                                        "no se puede registrar."),
+                         Icono::Critico, titulo);
+        detengo();
+        return false;
+    }
+    if (!RutinasGenerales::ControloVencimiento(d.cabecera.fechaEmision,
+                                               d.cabecera.fechaVencimiento)) {
+        detengo("TXTFecVencimiento", 0);
+        return false;
+    }
+    if (d.cabecera.operacion.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Tipo de Operación erronea"), Icono::Informacion, titulo);
+        detengo("COMOperacion", 0);
+        return false;
+    }
+    if (ImpresoraFiscalTerminal && conFormato(d) &&
+        d.comprobante.codigo.tipoImpresion != QLatin1String("RE") && total <= 0) {
+        Dialogos::MsgBox(QStringLiteral("No se pueden emitir comprobantes cuyo Total sea Menor o "
+                                        "Igual a Cero por la Impresora Fiscal."),
+                         Icono::Critico, titulo);
+        detengo();
+        return false;
+    }
+    if (!(ImpresoraFiscalTerminal && conFormato(d)) &&
+        EsUno(tipo, {"FC", "NC", "ND", "TQ", "FO"}) && total <= 0 &&
+        Dialogos::MsgBox(QStringLiteral("El TOTAL del comprobante que quiere confirmar es CERO o "
+                                        "menor que CERO, está seguro que desea continuar ?"),
+                         Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si) {
+        detengo();
+        return false;
+    }
+    if (!ControlaQueHayaItems(d.lineas) &&
+        Dialogos::MsgBox(QStringLiteral("El Comprobante que quiere confirmar NO tiene Items o "
+                                        "todas las Cantidades son CERO, está seguro que desea "
+                                        "continuar ?"),
+                         Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si) {
+        detengo();
+        return false;
+    }
+    if (const auto repetida = BuscoSerieRepetida(d.lineas)) {
+        Dialogos::MsgBox(QStringLiteral("El numero de serie ") + repetida->serie +
+                             QStringLiteral(" del item ") +
+                             d.lineas.MatrizItems(repetida->fila, kItemNumero).trimmed() +
+                             QStringLiteral("\r\nse repite en el item ") +
+                             d.lineas.MatrizItems(repetida->repetida, kItemNumero).trimmed(),
+                         Icono::Critico, titulo);
+        detengo("Tabla", 1);
+        return false;
+    }
+    if (conFormato(d) && !ImpresoraFiscalTerminal && !d.comprobante.comprobanteElectronico &&
+        RutinasDorsel::ControloVencimientoCAI(d.cabecera.sucursal, d.cabecera.fechaEmision,
+                                              DatosGenerales.PAIS) == 7) {
+        detengo();
+        return false;
+    }
+    if (esExportacion(d)) {
+        ClsClientes cliente;
+        cliente.setConexionActiva(*ConexionGestion);
+        cliente.Leer(d.cabecera.cliente.trimmed());
+        const bool pesos = cliente.MONEDAEXPORTACION().trimmed() == QLatin1String("PES");
+        const bool local = d.cabecera.monedaOrigen == QLatin1String("L");
+        if (local != pesos) {
+            Dialogos::MsgBox(QStringLiteral("La moneda de origen no se corresponde con la moneda "
+                                            "de exportación del cliente."),
+                             Icono::Informacion, titulo);
+            detengo(nullptr, 0);
+            return false;
+        }
+        d.cliente.paisEntrega = d.cabecera.paisEntrega;
+        if (d.cabecera.tipoExportacion.trimmed().isEmpty()) {
+            detengo("COMTipoExportacion", 3);
+            return false;
+        }
+        if (d.cabecera.incoterms.trimmed().isEmpty()) {
+            detengo("COMIncoterms", 3);
+            return false;
+        }
+    }
+    if (DatosGenerales.NMOD == QLatin1String("PELN") &&
+        !Modificaciones::ValidoContrato(d.cabecera.referencia, true)) {
+        detengo("TXTNroReferencia", 0);
+        return false;
+    }
+    return true;
+}
+
+void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
+{
+    Comprobante &k = d.comprobante;
+    if (DatosGenerales.NMOD == QLatin1String("DEZU")) {
+        std::array<QString, 4> &transporte = d.confirmacion.transporteDatos;
+        transporte = {};
+        if (k.codigo.tipoImpresion == QLatin1String("RE") && m_dialogos.PidoTransporte) {
+            m_dialogos.PidoTransporte(transporte);
+            for (QString &t : transporte)
+                t = t.trimmed();
+        }
+    }
+    if (!k.datosOcasionalPedidos) {
+        ClsClientes cliente;
+        cliente.setConexionActiva(*ConexionGestion);
+        cliente.Leer(d.cabecera.cliente.trimmed());
+        const QString &modo = DatosGenerales.DomEntrega;
+        const bool conEntrega =
+            (modo == QLatin1String("S") ||
+             (modo == QLatin1String("C") && cliente.CONFENT() == QLatin1String("S"))) &&
+            d.cabecera.remito.trimmed().isEmpty();
+        if (m_dialogos.PidoDatosOcasional)
+            m_dialogos.PidoDatosOcasional(d,
+                                          conEntrega ? QStringLiteral("CE") : QStringLiteral("C"));
+        k.datosOcasionalPedidos = true;
+    }
+    if (conFormato(d) && !k.comentarioPedido) {
+        k.comentarioPedido = true;
+        if (DatosGenerales.NMOD != QLatin1String("TOLN")) {
+            if (m_dialogos.PidoComentario)
+                m_dialogos.PidoComentario(k.comentario);
+        } else if (d.cliente.letra == QLatin1String("E")) {
+            // The export's own lines, then the comment with the three amounts' captions first;
+            // the voucher's comment stays as it was.
+            auto &lineas = d.confirmacion.comentarioExportacion;
+            lineas = {};
+            if (m_dialogos.PidoComentarioExportacion)
+                m_dialogos.PidoComentarioExportacion(lineas);
+            for (auto &lista : lineas)
+                for (QString &linea : lista)
+                    linea = linea.trimmed();
+            QString montos = QStringLiteral("Valor FOB        :\r\nFlete            :\r\n"
+                                            "Seguro transporte:");
+            if (m_dialogos.PidoComentario)
+                m_dialogos.PidoComentario(montos);
+        }
+    }
+    if (esExportacion(d))
+        ProrrateoBrindel(d, m_prorrateo);
+}
+
+bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
+                                           const QString &estado)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    const QString sql = QStringLiteral("INSERT INTO ") + kPendientes +
+                        QStringLiteral(" (CLAVE,CASILLA,NUMERO,CODIGO,LETRA,ESTADO,CONTROL,SESION,"
+                                       "USUARIO,COMPUTADORA,FECHAALTA) VALUES "
+                                       "(?,?,?,?,?,?,?,?,?,?,?) RETURNING ID");
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst, sql,
+            {clave, casilla, d.confirmacion.numeroComprobante, d.cabecera.codigo, d.cliente.letra,
+             estado, m_control, QString::fromUtf8(SesionEnTexto(d)), cn.AppUserLoggin.left(8),
+             Sistema::nombreComputadora().left(15), QDateTime::currentDateTime()},
+            cn, d.titulo) != 1)
+        return false;
+    m_pendiente = rst.Fields(QStringLiteral("ID")).toLongLong();
+    return m_pendiente != 0;
+}
+
+bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString &estado)
+{
+    qint32 filas = 0;
+    if (!RutinasBaseDatos::EjecutoContando(
+            QStringLiteral("UPDATE ") + kPendientes +
+                QStringLiteral(" SET NUMERO = ?, ESTADO = ?, CONTROL = ?, SESION = ? WHERE ID = ?"),
+            {d.confirmacion.numeroComprobante, estado, m_control,
+             QString::fromUtf8(SesionEnTexto(d)), m_pendiente},
+            *ConexionGestion, d.titulo, filas))
+        return false;
+    if (filas == 1)
+        return true;
+    // Its row gone, the voucher was posted meanwhile by another window's taking it up.
+    otroPuesto(d);
+    return false;
+}
+
+void ConfirmacionFactura::otroPuesto(const DatosPosteo &d)
+{
+    Dialogos::MsgBox(QStringLiteral("El comprobante ") + d.confirmacion.numeroComprobante +
+                         QStringLiteral(" ya fue registrado por otro puesto."),
+                     Dialogos::Icono::Informacion, d.titulo);
+    Suelto();
+    m_registradoPorOtro = true;
+}
+
+FinConfirmacion ConfirmacionFactura::termino(const DatosPosteo &d, FinConfirmacion fin)
+{
+    if (std::exchange(m_registradoPorOtro, false))
+        return FinConfirmacion::Registrada;
+    if (fin == FinConfirmacion::Detenida)
+        return detengo();
+    if (m_etapa != Etapa::Libre)
+        m_retenido = d;
+    return fin;
+}
+
+bool ConfirmacionFactura::devuelvo(DatosPosteo &d)
+{
+    ConfirmacionComprobante &c = d.confirmacion;
+    Transaccion devolucion(*ConexionGestion);
+    RutinasDorsel::DevuelvoNumero(m_clave, m_casilla, c.numeroComprobante, 1);
+    if (!RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("DELETE FROM ") + kPendientes +
+                                                 QStringLiteral(" WHERE ID = ?"),
+                                             {m_pendiente}, *ConexionGestion, d.titulo) ||
+        !devolucion.commit()) {
+        m_retenido = d;
+        return false;
+    }
+    c.numeroComprobante.clear();
+    Suelto();
+    return true;
+}
+
+bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
+{
+    if (m_dialogos.MuestroNumero)
+        m_dialogos.MuestroNumero(d);
+    QString motivo;
+    bool rechazado = false;
+    const bool autorizado = ObtenerCAE(d, motivo, rechazado);
+    if (m_dialogos.CierroNumero)
+        m_dialogos.CierroNumero();
+    fin = FinConfirmacion::Retenida;
+    if (!autorizado) {
+        // Only a refusal gives the number back; a service that did not answer keeps it, and
+        // the next Accept asks again (the log answers a repeat without a call).
+        if (rechazado && devuelvo(d)) {
+            fin = FinConfirmacion::Detenida;
+            return false;
+        }
+        m_retenido = d;
+        return false;
+    }
+    m_etapa = Etapa::Autorizado;
+    m_retenido = d;
+    return actualizoPendiente(d, kAutorizado);
+}
+
+void ConfirmacionFactura::armoCodigoBarras(DatosPosteo &d)
+{
+    ConfirmacionComprobante &c = d.confirmacion;
+    c.codigoBarrasFiscal = RutinasDorsel::ArmoCodigoBarrasFiscal(
+        d.cabecera.codigo, d.cliente.letra, c.numeroComprobante, d.cabecera.fechaEmision,
+        d.cliente.cuit, d.totales.TotalRecalculado, d.cabecera.cotizacion, d.cabecera.monedaOrigen,
+        d.cabecera.monedaImpresion, c.cai,
+        c.vencimientoCai.isValid() ? c.vencimientoCai.toString(QStringLiteral("yyyyMMdd"))
+                                   : QString(),
+        DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
+bool ConfirmacionFactura::remitoConFactura(DatosPosteo &d)
+{
+    ConfirmacionComprobante &c = d.confirmacion;
+    Comprobante &k = d.comprobante;
+    c.imprimeRemito = QStringLiteral("N");
+    if (k.tipoPedido == QLatin1String("R") || d.condicion.saldoCero == QLatin1String("S") ||
+        k.codigo.tipoImpresion == QLatin1String("RE") || k.comprobanteElectronico)
+        return true;
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    if (!cliente.Leer(d.cabecera.cliente.trimmed()) || cliente.COPIASREM().trimmed().toInt() == 0)
+        return true;
+    // The first copy printed without values and not sent by mail is the delivery note's.
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+        {QString(QStringLiteral("SI141") + k.codigo.tipo + k.codigo.formato + QLatin1Char('%'))}, 0,
+        0, *ConexionGestion);
+    bool conRemito = false;
+    for (; !rst.Eof() && !conRemito; rst.MoveNext()) {
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        conRemito = En(funcion, 16) == QLatin1String("N") && En(funcion, 71) != QLatin1String("S");
+    }
+    rst.Close();
+    if (!conRemito)
+        return true;
+    const QString sucursal = d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0'));
+    const QString letra = RutinasDorsel::ObtengoLetraRemito();
+    if (DatosGenerales.VariosPre == QLatin1String("S")) {
+        QString clave = QStringLiteral("SI091RE") + sucursal + letra;
+        int casilla = k.codigo.numerador;
+        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        if (numero.isEmpty())
+            return false;
+        k.numeroRemito = sucursal + numero;
+    } else if (DatosGenerales.FactNum == QLatin1String("S")) {
+        if (!m_dialogos.PidoNumero)
+            return false;
+        DatosPosteo remito = d;
+        remito.comprobante.codigo.tipoImpresion = QStringLiteral("RE");
+        remito.comprobante.codigo.grupoFacturas = QStringLiteral("N");
+        remito.cliente.letra = letra;
+        const auto elegido = m_dialogos.PidoNumero(remito, false);
+        if (!elegido || elegido->numero.trimmed().isEmpty() ||
+            RutinasDorsel::ControloNumeroRealDuplicado(d.cliente.cuenta, elegido->numero,
+                                                       QStringLiteral("RE"), letra, true))
+            return false;
+        k.numeroRemito = elegido->numero;
+    }
+    c.imprimeRemito = QStringLiteral("S");
+    return true;
+}
+
+bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin)
+{
+    fin = FinConfirmacion::Detenida;
+    ConfirmacionComprobante &c = d.confirmacion;
+    QString clave = ClaveNumeracion(d);
+    int casilla = d.comprobante.codigo.numerador;
+    const auto duplicado = [&](bool real) {
+        if (RutinasDorsel::ControloNumeroDuplicado(
+                QStringLiteral("C"), d.cliente.cuenta, c.numeroComprobante, d.cabecera.codigo,
+                d.cabecera.aplicacionS + d.cabecera.aplicacion, d.comprobante.codigoAplicado,
+                d.cabecera.cliente, d.cabecera.fechaEmision, d.cliente.letra,
+                d.comprobante.codigo.tipo, true, DatosGenerales.PAIS))
+            return true;
+        return real && RutinasDorsel::ControloNumeroRealDuplicado(
+                           d.cliente.cuenta, c.numeroComprobante,
+                           d.comprobante.codigo.tipoImpresion, d.cliente.letra, true);
+    };
+    switch (modo) {
+    case ModoNumeracion::Fiscal:
+        return true;
+    case ModoNumeracion::AlImprimir:
+        return remitoConFactura(d);
+    case ModoNumeracion::TomadoAhora: {
+        // The number and the pending row that keeps it go in one short transaction: a crash
+        // right after it leaves the row, which the next opening gives back or posts.
+        Transaccion t(*ConexionGestion);
+        if (!t.Iniciada())
+            return false;
+        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        if (numero.isEmpty())
+            return false;
+        c.numeroComprobante =
+            d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) + numero;
+        // A duplicate rolls the number back with the transaction: the counter stays as it was.
+        if (duplicado(true) || !escriboPendiente(d, clave, casilla, kNumerado) || !t.commit()) {
+            c.numeroComprobante.clear();
+            m_pendiente = 0;
+            return false;
+        }
+        m_etapa = Etapa::Numerado;
+        m_clave = clave;
+        m_casilla = casilla;
+        if (DatosGenerales.NMOD == QLatin1String("GISP") && !usaServicioElectronico(d) &&
+            m_dialogos.ConfirmoNumero && !m_dialogos.ConfirmoNumero(d)) {
+            if (!devuelvo(d))
+                fin = FinConfirmacion::Retenida;
+            return false;
+        }
+        if (usaServicioElectronico(d) && !autorizo(d, fin))
+            return false;
+        armoCodigoBarras(d);
+        // The delivery note's number, taken from its counter, is kept with the voucher in the
+        // same transaction; one that cannot be numbered ends the run, and the invoice's number
+        // goes back unless it was authorised.
+        bool remito = false;
+        {
+            std::optional<Transaccion> t;
+            if (DatosGenerales.VariosPre == QLatin1String("S"))
+                t.emplace(*ConexionGestion);
+            remito = remitoConFactura(d);
+            if (remito &&
+                (!actualizoPendiente(d, m_etapa == Etapa::Autorizado ? kAutorizado : kNumerado) ||
+                 (t && !t->commit()))) {
+                // Rolled back with its transaction, the delivery note's number is not kept.
+                d.comprobante.numeroRemito.clear();
+                d.confirmacion.imprimeRemito = QStringLiteral("N");
+                m_retenido = d;
+                fin = FinConfirmacion::Retenida;
+                return false;
+            }
+        }
+        if (!remito) {
+            d.comprobante.numeroRemito.clear();
+            if (m_etapa == Etapa::Autorizado || !devuelvo(d)) {
+                m_retenido = d;
+                fin = FinConfirmacion::Retenida;
+            }
+            return false;
+        }
+        m_retenido = d;
+        return true;
+    }
+    case ModoNumeracion::Pedido:
+    case ModoNumeracion::Tecleado: {
+        if (!m_dialogos.PidoNumero)
+            return false;
+        const bool paginas = modo == ModoNumeracion::Tecleado &&
+                             d.comprobante.codigo.tipoImpresion != QLatin1String("RE");
+        const auto elegido = m_dialogos.PidoNumero(d, paginas);
+        if (!elegido || elegido->numero.trimmed().isEmpty())
+            return false;
+        c.numeroComprobante = elegido->numero;
+        c.numeroHasta = elegido->hasta;
+        if (modo == ModoNumeracion::Pedido ? duplicado(true) : duplicado(false)) {
+            c.numeroComprobante.clear();
+            return false;
+        }
+        if (modo == ModoNumeracion::Pedido && !remitoConFactura(d)) {
+            c.numeroComprobante.clear();
+            return false;
+        }
+        if (modo == ModoNumeracion::Tecleado) {
+            if (RutinasDorsel::ControloNumeroRealDuplicado(d.cliente.cuenta, c.numeroComprobante,
+                                                           d.comprobante.codigo.tipoImpresion,
+                                                           d.cliente.letra, true)) {
+                c.numeroComprobante.clear();
+                return false;
+            }
+            if (usaServicioElectronico(d))
+                RegistroWSFE(d);
+        }
+        Transaccion t(*ConexionGestion);
+        if (!t.Iniciada() || !escriboPendiente(d, clave, casilla, kNumerado) || !t.commit()) {
+            m_pendiente = 0;
+            c.numeroComprobante.clear();
+            return false;
+        }
+        m_etapa = Etapa::Numerado;
+        return true;
+    }
+    }
+    return false;
+}
+
+void ConfirmacionFactura::umbralesPercepcion(DatosPosteo &d)
+{
+    TotalesComprobante &t = d.totales;
+    const qint16 decimales = d.reglas.decimalesImporte;
+    double percepcion = t.TotalPercIva;
+    if (d.cabecera.monedaOrigen == QLatin1String("E"))
+        percepcion = RutinasGenerales::RedondeoDecimales(percepcion * d.cabecera.cotizacion,
+                                                         qint16(DatosGenerales.DecimalImporte));
+    const double minimo = d.cliente.condicionIvaAfip == QLatin1String("07")
+                              ? DatosGenerales.MinimoIVARG212
+                              : DatosGenerales.MinimoPerc;
+    const bool sinAplicada =
+        d.cabecera.aplicacion.trimmed().isEmpty() || d.comprobante.percepcionIvaAplicada == 0;
+    if (sinAplicada && percepcion <= minimo) {
+        for (int fila = 0; fila <= d.lineas.UltimoItem; ++fila) {
+            FilaItem &f = d.lineas.FilasItems[std::size_t(fila)];
+            f.Total = RutinasGenerales::RedondeoDecimales(f.Total - f.PercIva, decimales);
+            f.PercIva = 0;
+        }
+        t.TotalPercIva = 0;
+        t.TotalLinea[kLineaPercepcionIva] = 0;
+    }
+    // The gross-income perceptions under their minimum are dropped and each line's recomputed,
+    // unless the voucher applied to one that had them.
+    if (!d.cabecera.aplicacion.trimmed().isEmpty() && d.comprobante.percepcionIibbAplicada != 0)
+        return;
+    double base = RutinasGenerales::RedondeoDecimales(
+        t.SubtotalNeto + t.TotalRecFin - t.TotalBonific, decimales);
+    if (d.cabecera.monedaOrigen == QLatin1String("E"))
+        base = RutinasGenerales::RedondeoDecimales(base * d.cabecera.cotizacion,
+                                                   qint16(DatosGenerales.DecimalImporte));
+    LineasComprobante &l = d.lineas;
+    const std::size_t filas = std::size_t(l.UltimoItem + 1);
+    std::vector<double> totales(filas), percepciones(filas), gravados(filas), noGravados(filas);
+    ArregloLineas items(int(filas), 2);
+    for (std::size_t i = 0; i < filas; ++i) {
+        const FilaItem &f = l.FilasItems[i];
+        totales[i] = f.Total;
+        percepciones[i] = f.PercIb;
+        gravados[i] = f.GravT1;
+        noGravados[i] = f.NoGravT1;
+        items(int(i), 1) = l.MatrizItems(int(i), kItemArticulo);
+    }
+    RutinasDorsel::RecalculoPercepciones(QStringLiteral("C"), base, d.percepciones, decimales,
+                                         totales, percepciones, gravados, noGravados, items,
+                                         d.cliente.impuesto);
+    for (std::size_t i = 0; i < filas; ++i) {
+        l.FilasItems[i].Total = totales[i];
+        l.FilasItems[i].PercIb = percepciones[i];
+    }
+}
+
+bool ConfirmacionFactura::imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin)
+{
+    fin = FinConfirmacion::Retenida;
+    ConfirmacionComprobante &c = d.confirmacion;
+    if (!conFormato(d))
+        return true;
+    if (modo == ModoNumeracion::Fiscal) {
+        const bool remito = !(DatosGenerales.NMOD == QLatin1String("HOLV") &&
+                              d.comprobante.codigo.tipo == QLatin1String("FC")) ||
+                            m_impresion.ImprimoRemitoFiscal(d);
+        const ResultadoFiscal r = remito && m_impresion.AbroDocumentoFiscal(d)
+                                      ? m_impresion.ImprimoFiscal(d)
+                                      : ResultadoFiscal{};
+        if (!r.impreso || r.numeroComprobante.trimmed().isEmpty()) {
+            c.numeroComprobante.clear();
+            fin = FinConfirmacion::SoloCancelar;
+            return false;
+        }
+        c.numeroComprobante = r.numeroComprobante;
+        if (!r.numeroHasta.isEmpty())
+            c.numeroHasta = r.numeroHasta.right(8);
+        QString clave = ClaveNumeracion(d);
+        int casilla = d.comprobante.codigo.numerador;
+        // The printer's number raises the counter and is kept with the voucher at once: it has
+        // been printed and can be neither taken again nor lost.
+        Transaccion t(*ConexionGestion);
+        RutinasDorsel::ActualizoNumeroMayor(clave, casilla, c.numeroComprobante.right(8),
+                                            c.numeroHasta, 1);
+        if (!t.Iniciada() || !escriboPendiente(d, clave, casilla, kImpreso) || !t.commit()) {
+            m_pendiente = 0;
+            return false;
+        }
+        m_etapa = Etapa::Impreso;
+        return true;
+    }
+    const ResultadoImpresion r = m_impresion.Imprimo(d);
+    if (!r.numeroComprobante.isEmpty()) {
+        c.numeroComprobante = r.numeroComprobante;
+        c.numeroHasta = r.numeroHasta;
+    }
+    m_control = r.control;
+    if (!r.impreso) {
+        // Not printed: a voucher numbered already keeps its number and waits for the next
+        // Accept; one the print run was to number stays as it was.
+        if (m_etapa == Etapa::Libre) {
+            fin = FinConfirmacion::Detenida;
+            c.numeroComprobante.clear();
+        }
+        return false;
+    }
+    if (c.numeroComprobante.trimmed().isEmpty()) {
+        // A voucher without a number is never posted.
+        Dialogos::MsgBox(QStringLiteral("El comprobante no tiene número: no se registra."),
+                         Dialogos::Icono::Critico, d.titulo);
+        fin = FinConfirmacion::Detenida;
+        return false;
+    }
+    if (llevaFacturasCredito(d) && !m_impresion.ImprimoFacturasCredito(d))
+        return false;
+    const bool escrito = m_pendiente == 0 ? [&] {
+        Transaccion t(*ConexionGestion);
+        return t.Iniciada() &&
+               escriboPendiente(d, ClaveNumeracion(d), d.comprobante.codigo.numerador, kImpreso) &&
+               t.commit();
+    }()
+                                          : actualizoPendiente(d, kImpreso);
+    if (!escrito)
+        return false;
+    m_etapa = Etapa::Impreso;
+    return true;
+}
+
+void ConfirmacionFactura::pidoCai(DatosPosteo &d)
+{
+    if (!m_dialogos.PidoCai)
+        return;
+    const QString &tipo = d.comprobante.codigo.tipoImpresion;
+    const QString &letra = d.cliente.letra;
+    const QString &fiscal = d.cabecera.fiscal;
+    const QDate emision = d.cabecera.fechaEmision;
+    QDate fecha;
+    QString corte;
+    if (DatosGenerales.PAIS.trimmed().isEmpty()) {
+        if (!EsUno(tipo, {"FC", "NC", "ND"}) ||
+            !((letra == QLatin1String("A") && fiscal == QLatin1String("C")) ||
+              (fiscal == QLatin1String("E") && !conFormato(d))))
+            return;
+        fecha = fiscal == QLatin1String("E") ? emision.addDays(10) : emision;
+        corte = QStringLiteral("20041231");
+    } else if (DatosGenerales.PAIS == QLatin1String("P")) {
+        if (!EsUno(tipo, {"FC", "NC", "ND"}) || letra != QLatin1String("A") ||
+            fiscal != QLatin1String("F"))
+            return;
+        fecha = emision;
+        corte = QStringLiteral("20061231");
+    } else {
+        return;
+    }
+    if (emision.toString(QStringLiteral("yyyyMMdd")) > corte)
+        m_dialogos.PidoCai(d, fecha);
+}
+
+FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
+{
+    clsConexion &cn = *ConexionGestion;
+    const ConfirmacionComprobante &c = d.confirmacion;
+    bool otroPuesto = false;
+    {
+        // The pending row goes with the posting: its delete touching no row means another
+        // workstation posted the voucher meanwhile, and nothing is written twice.
+        Transaccion t(cn);
+        qint32 borradas = 0;
+        if (t.Iniciada() &&
+            RutinasBaseDatos::EjecutoContando(QStringLiteral("DELETE FROM ") + kPendientes +
+                                                  QStringLiteral(" WHERE ID = ?"),
+                                              {m_pendiente}, cn, d.titulo, borradas)) {
+            otroPuesto = borradas != 1;
+            if (!otroPuesto && GraboFactura(d)) {
+                RutinasDorsel::BorroControl(m_control);
+                if (t.commit()) {
+                    Suelto();
+                    // After the commit: what another system reads of a voucher posted.
+                    RutinasDorsel::GeneroRemitoElectronico(d.cabecera.fechaEmision,
+                                                           d.cabecera.codigo, c.numeroComprobante,
+                                                           d.cliente.letra);
+                    if (DatosGenerales.NMOD == QLatin1String("ZIRM"))
+                        Modificaciones::GraboInterfaceShopping(
+                            d.cliente.cuenta, c.numeroComprobante, d.cabecera.codigo);
+                    return FinConfirmacion::Registrada;
+                }
+            }
+        }
+    }
+    if (otroPuesto) {
+        this->otroPuesto(d);
+        m_registradoPorOtro = false;
+        return FinConfirmacion::Registrada;
+    }
+    QString que = QStringLiteral("numerado");
+    if (m_etapa >= Etapa::Impreso)
+        que += QStringLiteral(" e impreso");
+    if (!c.cai.isEmpty())
+        que += QStringLiteral(", autorizado");
+    Dialogos::MsgBox(QStringLiteral("El comprobante ") + c.numeroComprobante +
+                         QStringLiteral(" quedó ") + que +
+                         QStringLiteral(" pero no se registró. Acepte de nuevo para registrarlo."),
+                     Dialogos::Icono::Critico, d.titulo);
+    m_retenido = d;
+    return FinConfirmacion::Retenida;
+}
+
+FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
+{
+    m_foco.clear();
+    m_pestania = -1;
+    if (m_etapa != Etapa::Libre)
+        d = m_retenido;
+    const ModoNumeracion modo = ModoDeNumeracion(
+        d.comprobante.codigo.formato, ImpresoraFiscalTerminal, DatosGenerales.VariosPre,
+        d.comprobante.codigo.tipo, DatosGenerales.PAIS, DatosGenerales.FactNum);
+    FinConfirmacion fin = FinConfirmacion::Detenida;
+    if (m_etapa == Etapa::Libre) {
+        if (const QString &f = d.comprobante.codigo.formato; f == QLatin1String("O"))
+            d.comprobante.codigo.formato = d.cabecera.monedaOrigen;
+        else if (f == QLatin1String("I"))
+            d.comprobante.codigo.formato = d.cabecera.monedaImpresion;
+        if (!controlo(d))
+            return FinConfirmacion::Detenida;
+        pidoDatos(d);
+        // The perceptions under their minimums leave before the number, so that the voucher a
+        // pending row keeps is the one to be posted.
+        umbralesPercepcion(d);
+        if (!numero(d, modo, fin))
+            return termino(d, fin);
+        if (m_etapa != Etapa::Libre)
+            m_retenido = d;
+    } else if (m_etapa == Etapa::Numerado && usaServicioElectronico(d) &&
+               modo == ModoNumeracion::TomadoAhora) {
+        // The authorisation that did not answer is asked again for the same number.
+        if (!autorizo(d, fin))
+            return termino(d, fin);
+        armoCodigoBarras(d);
+        m_retenido = d;
+    }
+    if (m_etapa < Etapa::Impreso) {
+        if (!imprimo(d, modo, fin))
+            return termino(d, fin);
+        if (!conFormato(d) && m_etapa < Etapa::Impreso)
+            m_etapa = Etapa::Impreso;
+        m_retenido = d;
+    }
+    if (m_etapa < Etapa::ConCai) {
+        const QString antes = d.confirmacion.cai;
+        pidoCai(d);
+        // A code typed is kept with the voucher before it goes on.
+        if (d.confirmacion.cai != antes && !actualizoPendiente(d, kImpreso))
+            return termino(d, FinConfirmacion::Retenida);
+        m_etapa = Etapa::ConCai;
+        m_retenido = d;
+    }
+    if (m_etapa < Etapa::Cobrado) {
+        if (d.condicion.ingresaFormaPago == QLatin1String("S") &&
+            EsUno(d.comprobante.codigo.tipo, {"FC", "TQ", "FO"})) {
+            // The payment dialog closed without accepting stops here: the voucher is kept for
+            // the next Accept, never posted with what the dialog was handed.
+            if (!m_dialogos.PidoCobro || !m_dialogos.PidoCobro(d))
+                return termino(d, FinConfirmacion::Retenida);
+            // What was received is kept with the voucher: a crash now posts it with its
+            // payment.
+            if (!actualizoPendiente(d, kImpreso))
+                return termino(d, FinConfirmacion::Retenida);
+        }
+        m_etapa = Etapa::Cobrado;
+        m_retenido = d;
+    }
+    return registro(d);
+}
+
+int ConfirmacionFactura::ReanudoPendientes()
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    const QString titulo = tituloConfirmacion();
+    if (RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT ID, CLAVE, CASILLA, NUMERO, ESTADO, CONTROL, SESION FROM ") +
+                kPendientes + QStringLiteral(" WHERE COMPUTADORA = ? ORDER BY ID"),
+            {Sistema::nombreComputadora().left(15)}, 0, 0, cn) == 0)
+        return 0;
+    struct Fila
+    {
+        qint64 id;
+        QString clave, numero, estado, control;
+        int casilla;
+        QByteArray sesion;
+    };
+    std::vector<Fila> filas;
+    for (; !rst.Eof(); rst.MoveNext())
+        filas.push_back({rst.Fields(QStringLiteral("ID")).toLongLong(),
+                         rst.Texto(QStringLiteral("CLAVE")), rst.Texto(QStringLiteral("NUMERO")),
+                         rst.Texto(QStringLiteral("ESTADO")), rst.Texto(QStringLiteral("CONTROL")),
+                         rst.Fields(QStringLiteral("CASILLA")).toInt(),
+                         rst.Texto(QStringLiteral("SESION")).toUtf8()});
+    rst.Close();
+    int registradas = 0;
+    for (Fila &f : filas) {
+        if (f.estado == kNumerado) {
+            // Neither printed nor authorised: its number goes back while the counter still
+            // holds it as its last.
+            Transaccion t(cn);
+            const QString antes = RutinasPemrin::LeoFuncionTablas(f.clave);
+            RutinasDorsel::DevuelvoNumero(f.clave, f.casilla, f.numero, 0);
+            if (RutinasPemrin::LeoFuncionTablas(f.clave) != antes) {
+                qint32 borradas = 0;
+                if (RutinasBaseDatos::EjecutoContando(QStringLiteral("DELETE FROM ") + kPendientes +
+                                                          QStringLiteral(" WHERE ID = ?"),
+                                                      {f.id}, cn, titulo, borradas) &&
+                    borradas == 1)
+                    t.commit();
+                continue;
+            }
+        }
+        std::optional<DatosPosteo> d = SesionDeTexto(f.sesion);
+        if (!d)
+            continue;
+        ConfirmacionFactura c({}, {});
+        c.m_pendiente = f.id;
+        c.m_control = f.control;
+        c.m_etapa = Etapa::Cobrado;
+        if (c.registro(*d) == FinConfirmacion::Registrada)
+            ++registradas;
+    }
+    return registradas;
+}
+
+ServiciosImpresionFactura ConImpresionNula(ServiciosImpresionFactura s)
+{
+    if (!s.Imprimo)
+        s.Imprimo = [](DatosPosteo &) { return ResultadoImpresion{true, {}, {}, {}}; };
+    if (!s.ImprimoFacturasCredito)
+        s.ImprimoFacturasCredito = [](DatosPosteo &) { return true; };
+    if (!s.ImprimoRemitoFiscal)
+        s.ImprimoRemitoFiscal = [](DatosPosteo &) { return false; };
+    if (!s.AbroDocumentoFiscal)
+        s.AbroDocumentoFiscal = [](DatosPosteo &) { return false; };
+    if (!s.ImprimoFiscal)
+        s.ImprimoFiscal = [](DatosPosteo &) { return ResultadoFiscal{}; };
+    return s;
+}
+
+} // namespace SesionFacturacion

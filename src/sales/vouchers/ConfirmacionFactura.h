@@ -1,0 +1,178 @@
+#pragma once
+
+#include "GrabacionComprobante.h"
+#include "ServiciosImpresionFactura.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ClsCtacliWSFE;
+
+// The acceptance of a wholesale voucher apart from its window: the checks, the data still
+// missing, the number in one of five ways, the electronic authorisation, the print, the
+// payment of a cash sale and the posting. Nothing numbered or authorised is lost: where the
+// voucher gets its number, one short transaction also writes a pending row that holds the
+// voucher as it stands; the posting deletes that row in its own transaction, so that a crash
+// at any point leaves the row for the next opening to resume, and two workstations never post
+// the same one. A voucher numbered but not posted stays with its confirmation, which takes it
+// up at the first step not done.
+namespace SesionFacturacion {
+
+// True when a row has an article and a quantity other than 0.
+bool ControlaQueHayaItems(const LineasComprobante &lineas);
+
+// The first serial typed in two rows of one article: rows taken in entry order, the first
+// pair found has the smallest second row. Nothing when none repeats.
+struct SerieRepetida
+{
+    QString serie;
+    int fila = 0;     // the earlier row (i)
+    int repetida = 0; // the row the serial repeats in (j)
+};
+std::optional<SerieRepetida> BuscoSerieRepetida(const LineasComprobante &lineas);
+
+// The rows in the order they print and travel in the authorisation request: by article code
+// ("N"), description ("D"), equivalence code ("E") or entry, as the general data say.
+std::vector<int> OrdenoItems(const LineasComprobante &lineas, const QString &orden);
+
+// How the voucher gets its number.
+enum class ModoNumeracion {
+    Fiscal,      // the fiscal printer gives it when it prints
+    TomadoAhora, // the next number of the numbering row, before printing
+    Pedido,      // asked in the suggested-numbering dialog before printing
+    AlImprimir,  // the print run takes it
+    Tecleado     // a code without a format: typed in the suggested-numbering dialog
+};
+ModoNumeracion ModoDeNumeracion(const QString &formato, bool impresoraFiscal,
+                                const QString &preimpresa, const QString &tipoComprobante,
+                                const QString &pais, const QString &pideNumero);
+
+// The numbering row of the voucher: "SI091" + kind + branch + letter.
+QString ClaveNumeracion(const DatosPosteo &d);
+
+// The electronic authorisation of the voucher by the tax authority's service (the export one
+// for letters "E" and "Z"), its code, expiry and observations then in the confirmation. `motivo`
+// takes the observations; `rechazado` tells a refusal from a service that did not answer.
+bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado);
+// The request record filled as both services take it.
+void LlenoPedidoCAE(const DatosPosteo &d, ClsCtacliWSFE &registro);
+// A voucher numbered by hand registered for its authorisation later.
+void RegistroWSFE(const DatosPosteo &d);
+
+// The dialogs the acceptance shows, each answered by the window (or a test); an empty one
+// asks nothing and takes the values as they are.
+struct DialogosConfirmacion
+{
+    // Installation "DEZU": the carrier of a delivery note (name, document, chassis and
+    // semi-trailer), edited in place.
+    std::function<void(std::array<QString, 4> &transporte)> PidoTransporte;
+    // The occasional customer's data and, with context "CE", the delivery address.
+    std::function<void(DatosPosteo &, const QString &contexto)> PidoDatosOcasional;
+    // The voucher's comment, edited in place.
+    std::function<void(QString &comentario)> PidoComentario;
+    // Installation "TOLN": the client comment dialog's nine header and nine footer lines of an
+    // export voucher, edited in place.
+    std::function<void(std::array<std::array<QString, 9>, 2> &lineas)> PidoComentarioExportacion;
+    // The suggested-numbering dialog: kind, letter, branch, group, counter slot and whether it
+    // offers the page count; the branch and number chosen (12) and the last number of a range,
+    // or nothing when cancelled.
+    struct NumeroElegido
+    {
+        QString numero, hasta;
+    };
+    std::function<std::optional<NumeroElegido>(const DatosPosteo &, bool paginas)> PidoNumero;
+    // Installation "GISP": the number taken shown until the user accepts it (true) or cancels
+    // it, which gives it back.
+    std::function<bool(const DatosPosteo &)> ConfirmoNumero;
+    // The number display while the authorisation is asked ("Solicitando el CAE y enviando el
+    // mail, espere ..."), and its closing.
+    std::function<void(const DatosPosteo &)> MuestroNumero;
+    std::function<void()> CierroNumero;
+    // The printed-voucher authorisation code and its expiry, asked with the date given.
+    std::function<void(DatosPosteo &, const QDate &fecha)> PidoCai;
+    // The payment of a cash sale, into the voucher's payment; false when the dialog was not
+    // accepted.
+    std::function<bool(DatosPosteo &)> PidoCobro;
+};
+
+// How a run of the acceptance ended.
+enum class FinConfirmacion {
+    Detenida,    // a check or a dialog stopped it; nothing is taken, the window stays open
+    Registrada,  // posted: the window is reset for the next voucher
+    Retenida,    // numbered (printed, authorised) but not posted: the voucher stays, locked
+    SoloCancelar // the fiscal printer failed: the voucher can only be cancelled
+};
+
+class ConfirmacionFactura final
+{
+public:
+    ConfirmacionFactura(ServiciosImpresionFactura impresion, DialogosConfirmacion dialogos);
+
+    // The run from the first step not done. While a voucher is held, `d` is replaced by the
+    // voucher as it was numbered: what was numbered, authorised or printed is not changed.
+    FinConfirmacion Confirmo(DatosPosteo &d);
+    // The step the voucher in hand reached: none while no number was taken.
+    bool Retenido() const { return m_etapa != Etapa::Libre; }
+    // The voucher held let go (the window's cancel).
+    void Suelto();
+    // The focus the last stop asked for, and the tab first; empty for the Accept button.
+    const QString &Foco() const { return m_foco; }
+    int Pestania() const { return m_pestania; }
+
+    // The pending rows this computer left, from the last one's crash: a voucher that was only
+    // numbered gives its number back while its counter still holds it; every other is posted
+    // as it was left. How many were posted.
+    static int ReanudoPendientes();
+
+private:
+    enum class Etapa { Libre, Numerado, Autorizado, Impreso, ConCai, Cobrado };
+    bool controlo(DatosPosteo &d);
+    void pidoDatos(DatosPosteo &d);
+    // False when the run stops; `fin` then holds how.
+    bool numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
+    bool imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
+    // Whether a delivery note prints with the invoice, and its number where it is taken before
+    // printing; false when the run must end.
+    bool remitoConFactura(DatosPosteo &d);
+    // The number taken given back with its pending row; false (the voucher then held) when
+    // either cannot be written.
+    bool devuelvo(DatosPosteo &d);
+    // The electronic authorisation of the number taken; a refusal gives the number back.
+    bool autorizo(DatosPosteo &d, FinConfirmacion &fin);
+    void armoCodigoBarras(DatosPosteo &d);
+    void pidoCai(DatosPosteo &d);
+    void umbralesPercepcion(DatosPosteo &d);
+    bool escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
+                          const QString &estado);
+    bool actualizoPendiente(const DatosPosteo &d, const QString &estado);
+    FinConfirmacion registro(DatosPosteo &d);
+    // The voucher's pending row found gone: told, and the voucher let go.
+    void otroPuesto(const DatosPosteo &d);
+    // How a run that stopped ends: the voucher held as it stands, or let go when another
+    // window posted it.
+    FinConfirmacion termino(const DatosPosteo &d, FinConfirmacion fin);
+    FinConfirmacion detengo(const char *foco = nullptr, int pestania = -1);
+
+    ServiciosImpresionFactura m_impresion;
+    DialogosConfirmacion m_dialogos;
+    Etapa m_etapa = Etapa::Libre;
+    DatosPosteo m_retenido;
+    qint64 m_pendiente = 0; // the pending row's ID, 0 when none
+    QString m_control;      // the control row the print wrote
+    QString m_clave;        // the numbering row the number came from, as resolved
+    int m_casilla = 1;
+    bool m_prorrateo = false;
+    bool m_registradoPorOtro = false;
+    QString m_foco;
+    int m_pestania = -1;
+};
+
+// The pending rows' table, registered with the company schema.
+void RegistroTablasConfirmacion();
+
+} // namespace SesionFacturacion

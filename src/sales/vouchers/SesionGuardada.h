@@ -1,0 +1,19 @@
+#pragma once
+
+#include "GrabacionComprobante.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// A voucher in hand written out as a text and read back whole, so that a voucher numbered or
+// authorised on one run of the program can be posted by the next as it stood: every value the
+// posting reads (header, customer, lines, totals, rates, perceptions, what the confirmation and
+// the payment left), in JSON.
+namespace SesionFacturacion {
+
+QByteArray SesionEnTexto(DatosPosteo datos);
+// Nothing when the text is not a voucher written by SesionEnTexto.
+std::optional<DatosPosteo> SesionDeTexto(const QByteArray &texto);
+
+} // namespace SesionFacturacion

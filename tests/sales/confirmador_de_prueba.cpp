@@ -1,0 +1,72 @@
+// One workstation accepting invoices as the invoice window does, each numbered from the one
+// numbering row of the company before it is printed (a print that prints nothing) and posted:
+// it first takes up what an earlier run of it left pending, as the window does when it opens.
+// The race test starts two at once; the crash test kills it at random and starts it again.
+
+#include "Auditoria.h"
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "ConfirmacionFactura.h"
+#include "DatosGenerales.h"
+#include "FacturaDePrueba.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4 && !(args.size() == 5 && args[4] == QLatin1String("--total"))) {
+        QTextStream(stderr)
+            << "uso: confirmador_de_prueba sqlite|postgres archivo cantidad [--total]\n";
+        return 2;
+    }
+    // With --total it accepts until the company holds that many vouchers, those it took up
+    // counted.
+    const bool total = args.size() == 5;
+    const bool sqlite = args[1] == QLatin1String("sqlite");
+    ConstantesInicio::CreoConexiones();
+    clsConexion &cn = *ConexionGestion;
+    ConfiguroConexionDePrueba(cn, sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
+                              args[2]);
+    cn.MostrarErrores = false;
+    cn.ClaseServidora = true;
+    if (!cn.OpenDB())
+        return 3;
+    RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    RutinasBaseDatos::Base().FORMATOFECHA = cn.FormatoFecha;
+    RutinasBaseDatos::Base().FECHA = cn.EntrecomilladorFecha;
+    RutinasBaseDatos::Base().CONCATENACION = cn.Concatenacion;
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    DatosGenerales.Audit = true;
+    DatosGenerales.VariosPre = QStringLiteral("S");
+    ControlDeClaves = true;
+
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
+    const int cantidad = args[3].toInt();
+    SesionFacturacion::ConfirmacionFactura confirmacion({}, {});
+    const auto hechas = [&cn] {
+        Recordset rst;
+        cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ITCABEZA"), rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+    for (int i = total ? hechas() : 0; i < cantidad; i = total ? hechas() : i + 1) {
+        SesionFacturacion::DatosPosteo d =
+            FacturaDePrueba::FacturaSinNumero(QStringLiteral("CARRERA"));
+        if (confirmacion.Confirmo(d) != SesionFacturacion::FinConfirmacion::Registrada) {
+            QTextStream(stderr) << "no se registró la factura " << i + 1 << ": "
+                                << cn.ErrDescription() << '\n';
+            return 4;
+        }
+    }
+    ConstantesInicio::CierroConexiones();
+    return 0;
+}

@@ -1,0 +1,907 @@
+// The acceptance of a wholesale voucher: the numbering modes, the serial and print-order checks,
+// the voucher kept in a pending row from its number to its posting (a failure of any write, a
+// crash, a payment not taken, another workstation's posting), the print and fiscal outcomes,
+// and workstations numbering from one row at once or killed in the middle.
+
+#include "AFIPWSTicket.h"
+#include "ConexionQueFalla.h"
+#include "ConfirmacionFactura.h"
+#include "GrabacionDePrueba.h"
+#include "ImpresoraFiscal.h"
+#include "RutasDePrueba.h"
+#include "ServidorSoapAfip.h"
+#include "SesionGuardada.h"
+#include "Transaccion.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SesionFacturacion;
+using FacturasDePrueba::GrabacionDePrueba;
+
+TEST(ModoDeNumeracion, ElFormatoLaImpresoraYLosDatosGeneralesEligenElModo)
+{
+    struct Caso
+    {
+        const char *formato;
+        bool fiscal;
+        const char *preimpresa, *tipo, *pais, *pide;
+        ModoNumeracion modo;
+    };
+    const Caso casos[] = {
+        {"", true, "S", "FC", "", "S", ModoNumeracion::Tecleado},
+        {"A", true, "S", "FC", "", "S", ModoNumeracion::Fiscal},
+        {"A", false, "S", "FC", "", "S", ModoNumeracion::TomadoAhora},
+        {"A", false, "N", "TQ", "P", "N", ModoNumeracion::TomadoAhora},
+        {"A", false, "N", "TQ", "", "S", ModoNumeracion::Pedido},
+        {"A", false, "N", "FC", "P", "S", ModoNumeracion::Pedido},
+        {"A", false, "N", "FC", "", "N", ModoNumeracion::AlImprimir},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + "/" + c.tipo + "/" + c.pais);
+        EXPECT_EQ(ModoDeNumeracion(QLatin1String(c.formato), c.fiscal, QLatin1String(c.preimpresa),
+                                   QLatin1String(c.tipo), QLatin1String(c.pais),
+                                   QLatin1String(c.pide)),
+                  c.modo);
+    }
+}
+
+// Rows of the article and serials given (each serial padded to 15), numbered from "001".
+LineasComprobante lineasConSeries(std::initializer_list<std::pair<const char *, QStringList>> filas)
+{
+    LineasComprobante l;
+    int fila = 0;
+    for (const auto &[articulo, series] : filas) {
+        l.MatrizItems(fila, kItemNumero) = QString::number(fila + 1).rightJustified(3, u'0');
+        l.MatrizItems(fila, kItemArticulo) = QLatin1String(articulo);
+        for (const QString &s : series)
+            l.FilasItems[std::size_t(fila)].Series += s.leftJustified(15);
+        l.FilasItems[std::size_t(fila)].Unidades = 1;
+        l.UltimoItem = fila++;
+    }
+    return l;
+}
+
+TEST(ControloSerie, UnaSerieEnDosFilasDelMismoArticuloSeRechaza)
+{
+    struct Caso
+    {
+        const char *nombre;
+        LineasComprobante lineas;
+        std::optional<SerieRepetida> repetida;
+    };
+    const Caso casos[] = {
+        {"same article", lineasConSeries({{"A1", {"S1", "S2"}}, {"A1", {"S3", "S2"}}}),
+         SerieRepetida{QStringLiteral("S2"), 1, 0}},
+        {"different articles", lineasConSeries({{"A1", {"S1"}}, {"A2", {"S1"}}}), std::nullopt},
+        {"inside one row", lineasConSeries({{"A1", {"S1", "S1"}}}), std::nullopt},
+        {"first pair by the later row",
+         lineasConSeries({{"A1", {"X"}}, {"A1", {"Y"}}, {"A1", {"Y", "X"}}}),
+         SerieRepetida{QStringLiteral("X"), 2, 0}},
+        {"none", lineasConSeries({{"A1", {}}, {"A1", {}}}), std::nullopt},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = BuscoSerieRepetida(c.lineas);
+        ASSERT_EQ(r.has_value(), c.repetida.has_value());
+        if (r) {
+            EXPECT_EQ(r->serie, c.repetida->serie);
+            EXPECT_EQ(r->fila, c.repetida->fila);
+            EXPECT_EQ(r->repetida, c.repetida->repetida);
+        }
+    }
+    EXPECT_TRUE(ControlaQueHayaItems(lineasConSeries({{"A1", {}}})));
+    LineasComprobante sinCantidades = lineasConSeries({{"A1", {}}});
+    sinCantidades.FilasItems[0].Unidades = 0;
+    EXPECT_FALSE(ControlaQueHayaItems(sinCantidades));
+}
+
+TEST(OrdenoItems, LasFilasSalenPorLaClaveDeLosDatosGenerales)
+{
+    LineasComprobante l = lineasConSeries({{"B", {}}, {"A", {}}, {"B", {}}});
+    l.MatrizItems(0, kItemDescripcion) = QStringLiteral("zeta");
+    l.MatrizItems(1, kItemDescripcion) = QStringLiteral("alfa");
+    l.MatrizItems(2, kItemDescripcion) = QStringLiteral("beta");
+    l.DatosItems(0, kDatoEquivalencia) = QStringLiteral("2");
+    l.DatosItems(1, kDatoEquivalencia) = QStringLiteral("3");
+    l.DatosItems(2, kDatoEquivalencia) = QStringLiteral("1");
+    EXPECT_EQ(OrdenoItems(l, QStringLiteral("N")), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(OrdenoItems(l, QStringLiteral("D")), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(OrdenoItems(l, QStringLiteral("E")), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(OrdenoItems(l, QString()), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(OrdenoItems(lineasConSeries({{"Z", {}}}), QStringLiteral("N")),
+              (std::vector<int>{0}));
+    // Past the first gap: 14 rows in reverse come out in order.
+    LineasComprobante muchas;
+    for (int i = 0; i < 14; ++i) {
+        muchas.MatrizItems(i, kItemArticulo) = QString::number(99 - i);
+        muchas.UltimoItem = i;
+    }
+    std::vector<int> esperado;
+    for (int i = 13; i >= 0; --i)
+        esperado.push_back(i);
+    EXPECT_EQ(OrdenoItems(muchas, QStringLiteral("N")), esperado);
+}
+
+TEST(SesionGuardada, ElComprobanteVuelveEnteroYUnTextoAjenoSeRechaza)
+{
+    DatosPosteo d;
+    d.titulo = QStringLiteral("Facturación Mayorista");
+    d.cabecera.fechaEmision = FacturaDePrueba::kEmision;
+    d.tasasML = ArregloLineas(2, 3);
+    d.tasasML(1, 2) = QStringLiteral("21.00");
+    FacturaDePrueba::Linea(d, 0, QStringLiteral("A1"), 2, 100);
+    FacturaDePrueba::Linea(d, 1, QStringLiteral("A2"), 3, 12.345);
+    d.lineas.FilasItems[1].Talles[14] = 2.5f;
+    d.cabecera.fechaVencimiento = {};
+    d.cliente.razonSocial = QStringLiteral("Ñandú & \"hijos\"");
+    d.cobro.valores.push_back({});
+    d.cobro.valores.back().numero = QStringLiteral("123");
+    d.confirmacion.facturasCredito.push_back({QStringLiteral("00000009"), QDate(2026, 4, 1), 50});
+    d.confirmacion.cai = QStringLiteral("74123456789012");
+    const QByteArray texto = SesionEnTexto(d);
+    const std::optional<DatosPosteo> leida = SesionDeTexto(texto);
+    ASSERT_TRUE(leida.has_value());
+    EXPECT_EQ(SesionEnTexto(*leida), texto);
+    EXPECT_EQ(leida->lineas.UltimoItem, 1);
+    EXPECT_EQ(leida->tasasML(1, 2), QStringLiteral("21.00"));
+    EXPECT_EQ(leida->cabecera.fechaEmision, FacturaDePrueba::kEmision);
+    EXPECT_EQ(leida->lineas.MatrizItems(1, kItemArticulo), QStringLiteral("A2"));
+    EXPECT_DOUBLE_EQ(leida->lineas.FilasItems[1].Precio, 12.345);
+    EXPECT_FLOAT_EQ(leida->lineas.FilasItems[1].Talles[14], 2.5f);
+    EXPECT_FALSE(leida->cabecera.fechaVencimiento.isValid());
+    EXPECT_EQ(leida->cliente.razonSocial, d.cliente.razonSocial);
+    EXPECT_EQ(leida->confirmacion.facturasCredito.at(0).vencimiento, QDate(2026, 4, 1));
+    EXPECT_EQ(leida->cobro.valores.at(0).numero, QStringLiteral("123"));
+
+    EXPECT_FALSE(SesionDeTexto(texto.left(texto.size() / 2)).has_value());
+    QByteArray sinCampo = texto;
+    sinCampo.replace("\"titulo\":", "\"otro\":");
+    EXPECT_FALSE(SesionDeTexto(sinCampo).has_value()) << "a value missing refuses the text";
+}
+
+class ConfirmacionDePrueba : public GrabacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        GrabacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.VariosPre = QStringLiteral("S");
+        ImpresoraFiscalTerminal = false;
+    }
+    void TearDown() override
+    {
+        ImpresoraFiscalTerminal = false;
+        GrabacionDePrueba::TearDown();
+    }
+
+    static DatosPosteo sinNumero() { return FacturaDePrueba::FacturaSinNumero(); }
+    // The last number the invoices' numbering row gave, "<no existe>" before the first.
+    QString contador()
+    {
+        const QString f = funcionTablas(QStringLiteral("SI091FC0001A"));
+        return f.startsWith(QLatin1Char('<')) ? f : f.left(8);
+    }
+    int pendientes() { return FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")); }
+    QStringList numeros()
+    {
+        return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+    }
+    bool mostrado(const char *parte)
+    {
+        for (const auto &m : dialogos.mostrados())
+            if (m.texto.contains(QLatin1String(parte)))
+                return true;
+        return false;
+    }
+};
+
+TEST_P(ConfirmacionDePrueba, ElNumeroTomadoAhoraSeRegistraSinDejarPendiente)
+{
+    ConfirmacionFactura c({}, {});
+    for (const char *numero : {"000100000001", "000100000002"}) {
+        DatosPosteo d = sinNumero();
+        ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        EXPECT_EQ(numeros().last(), QLatin1String(numero));
+        EXPECT_FALSE(c.Retenido());
+    }
+    EXPECT_EQ(contador(), QStringLiteral("00000002"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(stock("A1"), 6);
+}
+
+TEST_P(ConfirmacionDePrueba, UnCodigoSinSignoSeRechazaAntesDeTomarNumero)
+{
+    ConfirmacionFactura c({}, {});
+    DatosPosteo d = sinNumero();
+    d.comprobante.codigo.signo = QStringLiteral(" ");
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    EXPECT_TRUE(mostrado("no tiene signo"));
+    EXPECT_EQ(contador(), QStringLiteral("<no existe>"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TEST_P(ConfirmacionDePrueba, UnNumeroYaUsadoDejaElContadorComoEstaba)
+{
+    ConfirmacionFactura c({}, {});
+    DatosPosteo d = sinNumero();
+    ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000000' WHERE CLAVE = 'SI091FC0001A'"));
+    d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_FALSE(c.Retenido());
+}
+
+// Installation "GISP" shows the number taken until the user accepts it; a cancel gives it back.
+TEST_P(ConfirmacionDePrueba, ElNumeroCanceladoEnSuMuestraSeDevuelve)
+{
+    DatosGenerales.NMOD = QStringLiteral("GISP");
+    bool acepta = false;
+    QStringList mostrados;
+    DialogosConfirmacion muestra;
+    muestra.ConfirmoNumero = [&](const DatosPosteo &p) {
+        mostrados << p.confirmacion.numeroComprobante;
+        return acepta;
+    };
+    ConfirmacionFactura c({}, muestra);
+    DatosPosteo d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_FALSE(c.Retenido());
+    acepta = true;
+    d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(mostrados,
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000001")}));
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    DatosGenerales.NMOD.clear();
+}
+
+// Each write of an acceptance refused in turn: the voucher is never left in part, its number is
+// never lost, and the next Accept posts it with the number it took.
+TEST_P(ConfirmacionDePrueba, CadaEscrituraQueFallaDejaElComprobanteParaElSiguienteAceptar)
+{
+    QStringList escrituras;
+    {
+        Transaccion exterior(*ConexionGestion);
+        ConexionQueFalla contar(*ConexionGestion, 1 << 30);
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = sinNumero();
+        ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        escrituras = contar.sentencias();
+    }
+    const QString antes = cuentas();
+    int probadas = 0;
+    for (int i = 0; i < escrituras.size(); ++i) {
+        const QString s = escrituras[i].trimmed();
+        if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
+            !s.startsWith(QLatin1String("DELETE")))
+            continue;
+        SCOPED_TRACE(s.left(60).toStdString());
+        ++probadas;
+        Transaccion exterior(*ConexionGestion);
+        ConfirmacionFactura c({}, {});
+        FinConfirmacion fin = FinConfirmacion::Detenida;
+        {
+            ConexionQueFalla falla(*ConexionGestion, i + 1);
+            DatosPosteo d = sinNumero();
+            fin = c.Confirmo(d);
+            EXPECT_TRUE(falla.fallo());
+        }
+        if (fin == FinConfirmacion::Retenida) {
+            EXPECT_EQ(pendientes(), 1);
+            EXPECT_EQ(cuentas(), antes) << "nothing of the voucher but its pending row";
+            EXPECT_EQ(contador(), QStringLiteral("00000001"));
+            DatosPosteo otro = sinNumero();
+            otro.cabecera.cliente = QStringLiteral("0000002");
+            ASSERT_EQ(c.Confirmo(otro), FinConfirmacion::Registrada) << mensajes();
+        } else if (fin == FinConfirmacion::Detenida) {
+            EXPECT_EQ(pendientes(), 0);
+            EXPECT_EQ(cuentas(), antes);
+            EXPECT_NE(contador(), QStringLiteral("00000001")) << "the number went back";
+            DatosPosteo d = sinNumero();
+            ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        }
+        EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+        EXPECT_EQ(columna(QStringLiteral("SELECT CLIENTE FROM ITCABEZA")),
+                  QStringList{QStringLiteral("0000001")})
+            << "the voucher as it was numbered";
+        EXPECT_EQ(contador(), QStringLiteral("00000001"));
+        EXPECT_EQ(pendientes(), 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+    EXPECT_GE(probadas, 12) << "number, pending row, voucher, stock, account, audit";
+}
+
+// A workstation that stopped after numbering: its window's next opening gives back a number
+// only taken while its counter holds it, and posts a voucher printed or whose number was
+// followed by another.
+TEST_P(ConfirmacionDePrueba, AlAbrirSeDevuelveLoSoloNumeradoYSeRegistraLoImpreso)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool impreso;
+        bool otroNumero; // another voucher took the next number meanwhile
+        QStringList numeros;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"numbered only", false, false, {}, "00000000"},
+        {"numbered, then followed", false, true, {"000100000001"}, "00000002"},
+        {"printed", true, false, {"000100000001"}, "00000001"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ServiciosImpresionFactura impresion;
+        // Printed, its article is deleted meanwhile, which refuses the posting; not printed, it
+        // keeps only its number.
+        impresion.Imprimo = [&](DatosPosteo &) {
+            if (k.impreso)
+                ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'"));
+            return ResultadoImpresion{k.impreso, {}, {}, {}};
+        };
+        {
+            ConfirmacionFactura c(impresion, {});
+            DatosPosteo d = sinNumero();
+            EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+            EXPECT_EQ(pendientes(), 1);
+        } // the window is gone with its voucher
+        if (k.impreso)
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                                   "VALUES ('A1','Articulo A1','01','S')"));
+        if (k.otroNumero)
+            ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000002' "
+                                   "WHERE CLAVE = 'SI091FC0001A'"));
+        EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), k.numeros.size());
+        QStringList esperados;
+        for (const QString &n : k.numeros)
+            esperados << n;
+        EXPECT_EQ(numeros(), esperados);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(pendientes(), 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
+// Two windows hold the same pending voucher (this one, and another's opening that took it up):
+// the one whose delete finds the row posts it, the other is told and posts nothing.
+TEST_P(ConfirmacionDePrueba, UnPendienteRegistradoPorOtroNoSeRegistraDosVeces)
+{
+    bool acepta = false;
+    DialogosConfirmacion pago;
+    pago.PidoCobro = [&](DatosPosteo &p) {
+        p.cobro.codigoCobranza = QStringLiteral("RC");
+        p.cobro.importeCobrado = p.cobro.efectivoML = 242;
+        return acepta;
+    };
+    ConfirmacionFactura c({}, pago);
+    DatosPosteo d = sinNumero();
+    d.condicion.ingresaFormaPago = QStringLiteral("S");
+    // The payment is not taken: the voucher waits, printed, in its pending row, which another
+    // window's opening takes up.
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+    EXPECT_TRUE(c.Retenido());
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 1);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+
+    dialogos.olvido();
+    acepta = true;
+    d = sinNumero();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada);
+    EXPECT_TRUE(mostrado("ya fue registrado por otro puesto"));
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")}) << "posted once";
+    EXPECT_FALSE(c.Retenido());
+}
+
+TEST_P(ConfirmacionDePrueba, ElCobroNoAceptadoRetieneYElAceptadoRegistraElMovimiento)
+{
+    bool acepta = false;
+    DialogosConfirmacion pago;
+    int pedidos = 0;
+    pago.PidoCobro = [&](DatosPosteo &p) {
+        ++pedidos;
+        p.cobro.codigoCobranza = QStringLiteral("RC");
+        p.cobro.importeCobrado = p.cobro.efectivoML = 242;
+        return acepta;
+    };
+    ConfirmacionFactura c({}, pago);
+    DatosPosteo d = sinNumero();
+    d.condicion.ingresaFormaPago = d.condicion.saldoCero = QStringLiteral("S");
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0);
+    acepta = true;
+    DatosPosteo otra = sinNumero(); // what the window hands: the voucher held is posted
+    EXPECT_EQ(c.Confirmo(otra), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT DH FROM MOVFDOSI WHERE IMPLOCAL = 242 ORDER BY DH")),
+              (QStringList{QStringLiteral("D"), QStringLiteral("H")}));
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+}
+
+// The print run and the fiscal printer: what each answer leaves.
+TEST_P(ConfirmacionDePrueba, LaImpresionNumeraOSeDetieneSinPerderNada)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool fiscal;
+        ResultadoImpresion impresion;
+        ResultadoFiscal enFiscal;
+        FinConfirmacion fin;
+        QStringList numeros;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"numbered by the print run",
+         false,
+         {true, "000100000007", "", ""},
+         {},
+         FinConfirmacion::Registrada,
+         {"000100000007"},
+         "00000000"},
+        {"print cancelled",
+         false,
+         {false, "", "", ""},
+         {},
+         FinConfirmacion::Detenida,
+         {},
+         "00000000"},
+        {"printed without a number",
+         false,
+         {true, "", "", ""},
+         {},
+         FinConfirmacion::Detenida,
+         {},
+         "00000000"},
+        {"fiscal printer failed",
+         true,
+         {},
+         {false, "", ""},
+         FinConfirmacion::SoloCancelar,
+         {},
+         "00000000"},
+        {"fiscal printer numbered",
+         true,
+         {},
+         {true, "000100000031", "000100000032"},
+         FinConfirmacion::Registrada,
+         {"000100000031"},
+         "00000032"},
+    };
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000000"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ImpresoraFiscalTerminal = k.fiscal;
+        ServiciosImpresionFactura s;
+        s.Imprimo = [&](DatosPosteo &) { return k.impresion; };
+        s.AbroDocumentoFiscal = [](DatosPosteo &) { return true; };
+        s.ImprimoFiscal = [&](DatosPosteo &) { return k.enFiscal; };
+        ConfirmacionFactura c(s, {});
+        DatosPosteo d = sinNumero();
+        EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
+        EXPECT_EQ(numeros(), k.numeros);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(pendientes(), 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
+// The credit invoices print with a sale on credit of a customer who takes them: always, or above
+// the company's minimum when due more than 30 days after the issue.
+TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
+{
+    struct Caso
+    {
+        const char *genera;
+        int dias;        // from issue to due date
+        double minimo;   // the company's minimum
+        const char *doc; // the company's credit-invoice document code
+        bool pago;       // the sale condition takes the payment at invoicing
+        bool imprime;
+    };
+    const Caso casos[] = {
+        {"S", 10, 0, "FE", false, true},    {"N", 90, 0, "FE", false, false},
+        {"V", 31, 100, "FE", false, true},  {"V", 30, 100, "FE", false, false},
+        {"V", 90, 242, "FE", false, false}, {"S", 10, 0, "", false, false},
+        {"S", 10, 0, "FE", true, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.genera) + " " + std::to_string(k.dias) + " " +
+                     std::to_string(k.minimo) + " " + k.doc);
+        Transaccion exterior(*ConexionGestion);
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC = '%1'").arg(QLatin1String(k.genera)));
+        DatosGenerales.MinimoFC = k.minimo;
+        DatosGenerales.CodDoc = QLatin1String(k.doc);
+        int impresas = 0;
+        ServiciosImpresionFactura s;
+        s.ImprimoFacturasCredito = [&impresas](DatosPosteo &) {
+            ++impresas;
+            return true;
+        };
+        DialogosConfirmacion pago;
+        pago.PidoCobro = [](DatosPosteo &p) {
+            p.cobro.codigoCobranza = QStringLiteral("RC");
+            p.cobro.importeCobrado = p.cobro.efectivoML = 242;
+            return true;
+        };
+        ConfirmacionFactura c(s, pago);
+        DatosPosteo d = sinNumero();
+        d.totales.TotalRecalculado = 242;
+        d.cabecera.fechaVencimiento = d.cabecera.fechaEmision.addDays(k.dias);
+        if (k.pago)
+            d.condicion.ingresaFormaPago = QStringLiteral("S");
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        EXPECT_EQ(impresas, k.imprime ? 1 : 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
+// A customer who takes copies of the delivery note gets one printed with the invoice, numbered
+// from the delivery notes' counter with the invoice's number, when the code's first copy
+// without values is not sent by mail.
+TEST_P(ConfirmacionDePrueba, ElRemitoQueSeImprimeConLaFacturaTomaSuNumeroConElla)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *copias;     // the customer's COPIASREM
+        const char *valorizada; // the copy row's position 16
+        const char *mail;       // its position 71
+        const char *imprime;
+        const char *remito;
+    };
+    const Caso casos[] = {
+        {"with a copy", "1", "N", " ", "S", "000100000001"},
+        {"no copies", "0", "N", " ", "N", ""},
+        {"valued copy", "1", "S", " ", "N", ""},
+        {"sent by mail", "1", "N", "S", "N", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ejecuto(
+            QStringLiteral("UPDATE CLIENTES SET COPIASREM = '%1'").arg(QLatin1String(k.copias)));
+        QString copia(80, QLatin1Char(' '));
+        copia.replace(15, 1, QLatin1String(k.valorizada));
+        copia.replace(70, 1, QLatin1String(k.mail));
+        filaTablas(QStringLiteral("SI141FCA01"), copia);
+        QString impreso, remito;
+        ServiciosImpresionFactura s;
+        s.Imprimo = [&](DatosPosteo &p) {
+            impreso = p.confirmacion.imprimeRemito;
+            remito = p.comprobante.numeroRemito;
+            return ResultadoImpresion{true, {}, {}, {}};
+        };
+        ConfirmacionFactura c(s, {});
+        DatosPosteo d = sinNumero();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        EXPECT_EQ(impreso, QLatin1String(k.imprime));
+        EXPECT_EQ(remito, QLatin1String(k.remito));
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(NROREMITO, '') FROM ITCABEZA")),
+                  QStringList{QLatin1String(k.remito)});
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
+// Installation "TOLN": an export voucher asks its own comment lines and shows the comment with
+// the captions of its three amounts, leaving the voucher's comment as it was.
+TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentario)
+{
+    DatosGenerales.NMOD = QStringLiteral("TOLN");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET MONEDAEXPORTACION = 'PES'"));
+    QStringList comentarios;
+    DialogosConfirmacion pedidos;
+    pedidos.PidoComentarioExportacion = [](std::array<std::array<QString, 9>, 2> &l) {
+        l[0][0] = QStringLiteral(" Embarque 12 ");
+        l[1][8] = QStringLiteral("Pie");
+    };
+    pedidos.PidoComentario = [&comentarios](QString &c) {
+        comentarios << c;
+        c = QStringLiteral("cambiado");
+    };
+    std::array<std::array<QString, 9>, 2> impresas{};
+    ServiciosImpresionFactura s;
+    s.Imprimo = [&impresas](DatosPosteo &p) {
+        impresas = p.confirmacion.comentarioExportacion;
+        return ResultadoImpresion{true, {}, {}, {}};
+    };
+    ConfirmacionFactura c(s, pedidos);
+    DatosPosteo d = sinNumero();
+    d.cliente.letra = QStringLiteral("E");
+    d.cabecera.tipoExportacion = QStringLiteral("1");
+    d.cabecera.incoterms = QStringLiteral("FOB");
+    d.comprobante.comentario = QStringLiteral("propio");
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(comentarios, QStringList{QStringLiteral("Valor FOB        :\r\nFlete            :\r\n"
+                                                      "Seguro transporte:")});
+    EXPECT_EQ(impresas[0][0], QStringLiteral("Embarque 12"));
+    EXPECT_EQ(impresas[1][8], QStringLiteral("Pie"));
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringLiteral("propio"));
+    DatosGenerales.NMOD.clear();
+}
+
+// Installation "DEZU": a delivery-note print asks its carrier, which the voucher keeps; other
+// vouchers ask nothing.
+TEST_P(ConfirmacionDePrueba, ElRemitoDeLaInstalacionPideSuTransporte)
+{
+    // The installation as the company's opening leaves it, on the connection too.
+    DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("DEZU");
+    for (const char *tipo : {"RE", "FC"}) {
+        SCOPED_TRACE(tipo);
+        Transaccion exterior(*ConexionGestion);
+        int pedidos = 0;
+        DialogosConfirmacion transporte;
+        transporte.PidoTransporte = [&pedidos](std::array<QString, 4> &t) {
+            ++pedidos;
+            t = {QStringLiteral(" Fletes Sur "), QStringLiteral("20-1"), QStringLiteral("CH9"),
+                 QStringLiteral("AC7")};
+        };
+        ConfirmacionFactura c({}, transporte);
+        DatosPosteo d = sinNumero();
+        d.comprobante.codigo.tipoImpresion = QLatin1String(tipo);
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        const bool remito = QLatin1String(tipo) == QLatin1String("RE");
+        EXPECT_EQ(pedidos, remito ? 1 : 0);
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(NOMBRE, '') || '|' || "
+                                         "COALESCE(SEMI, '') FROM ITCABEZA")),
+                  QStringList{remito ? QStringLiteral("Fletes Sur|AC7") : QStringLiteral("|")});
+        exterior.rollback();
+    }
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+}
+
+// Two workstations accept 500 invoices each, numbered from the one numbering row, of an
+// article without a stock row yet: every number once, every unit there.
+TEST_P(ConfirmacionDePrueba, DosPuestosNumeranDeUnaFilaSinRepetirNiSaltear)
+{
+    constexpr int kPorPuesto = 500;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), 2 * kPorPuesto);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    EXPECT_EQ(contador(), QStringLiteral("00001000"));
+    EXPECT_EQ(stock("CARRERA"), -2.0 * 2 * kPorPuesto);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// A workstation accepting 1,000 invoices killed at random and started again until it is done:
+// after every kill the database is sound, no voucher is there in part, the stock and the
+// account follow the vouchers there are; at the end every number is there once.
+TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
+{
+    constexpr int kFacturas = 1000;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    if (!sqlite) {
+        ConexionGestion->Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck "
+                                                "SCHEMA public"));
+        ASSERT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM pg_extension "
+                                                            "WHERE extname = 'amcheck'")),
+                  1);
+    }
+    const auto sano = [&] {
+        if (sqlite)
+            return ValorDe(*ConexionGestion, QStringLiteral("PRAGMA integrity_check")).toString() ==
+                   QLatin1String("ok");
+        // Every index of the test's tables checked against its table.
+        return CuentaDe(
+                   *ConexionGestion,
+                   QStringLiteral(
+                       "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
+                       "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
+                       "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                       "a.amname = 'btree' AND n.nspname = current_schema()")) > 0;
+    };
+    int muertes = 0;
+    for (int vuelta = 0; vuelta < 200; ++vuelta) {
+        const int hechas = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        if (hechas >= kFacturas && pendientes() == 0)
+            break;
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kFacturas), QStringLiteral("--total")});
+        ASSERT_TRUE(p.waitForStarted());
+        const int espera = QRandomGenerator::global()->bounded(50, 800);
+        if (!p.waitForFinished(espera)) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(sano());
+        const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITITEMS")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), vouchers);
+        EXPECT_EQ(stock("CARRERA"), -2.0 * vouchers);
+        EXPECT_LE(pendientes(), 1);
+    }
+    EXPECT_GT(muertes, 0);
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), kFacturas);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionDePrueba);
+
+// Electronic vouchers authorised by the tax authority's double while the user waits.
+class ConfirmacionElectronica : public ConfirmacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ConfirmacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorAfip>(base->carpeta());
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        // A silent service is given up soon.
+        servidor->apunto(3);
+        DatosGenerales.UsarWS = QStringLiteral("S");
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
+        AFIPWS::DescartoTicket();
+        // Code FA is an invoice of the authority's kind 01 for letter A.
+        QString codigo(70, QLatin1Char(' '));
+        codigo.replace(0, 7, QStringLiteral("Factura"));
+        codigo.replace(15, 2, QStringLiteral("FC"));
+        codigo.replace(21, 1, QStringLiteral("S"));
+        codigo.replace(59, 1, QStringLiteral("+"));
+        filaTablas(QStringLiteral("SI121FA"), codigo);
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        AFIPWS::DescartoTicket();
+        qunsetenv("TMOX_INSTALACION");
+        ConfirmacionDePrueba::TearDown();
+    }
+    static DatosPosteo electronica()
+    {
+        DatosPosteo d = sinNumero();
+        d.comprobante.comprobanteElectronico = true;
+        d.cliente.cuit = QStringLiteral("20-12345678-6");
+        return d;
+    }
+    int pedidos() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
+
+    std::unique_ptr<ServidorAfip> servidor;
+};
+
+TEST_P(ConfirmacionElectronica, SoloElRechazoDevuelveElNumeroYUnaRespuestaPerdidaSePideDeNuevo)
+{
+    // One voucher after the other, as a workstation issues them.
+    struct Caso
+    {
+        const char *nombre;
+        const char *respuesta;
+        FinConfirmacion fin;
+        int pendientes;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"authorised", "A", FinConfirmacion::Registrada, 0, "00000001"},
+        {"answer lost", "silencio_tras_proceso", FinConfirmacion::Retenida, 1, "00000002"},
+        {"refused", "R", FinConfirmacion::Detenida, 0, "00000002"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        servidor->ordeno({{"wsfe", QLatin1String(k.respuesta)}});
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
+        EXPECT_EQ(pendientes(), k.pendientes);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        if (k.fin == FinConfirmacion::Retenida) {
+            // Asked again: the answer the service kept authorises the same number.
+            servidor->ordeno({});
+            d = electronica();
+            EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+            EXPECT_EQ(contador(), QLatin1String(k.contador));
+            EXPECT_EQ(pendientes(), 0);
+        }
+        dialogos.olvido();
+    }
+    EXPECT_EQ(numeros(),
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000002")}));
+    // The authorisations are posted with their vouchers.
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE LENGTH(CAI) = 14")),
+              2);
+}
+
+// Authorised, then the posting refused and the window gone: the next opening posts it with
+// its authorisation, and the service is not asked again.
+TEST_P(ConfirmacionElectronica, LoAutorizadoYNoRegistradoSeRegistraAlAbrirSinPedirDeNuevo)
+{
+    ServiciosImpresionFactura impresion;
+    impresion.Imprimo = [this](DatosPosteo &) {
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'X1' WHERE NUMERO = 'A1'"));
+        return ResultadoImpresion{true, {}, {}, {}};
+    };
+    {
+        ConfirmacionFactura c(impresion, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+    }
+    EXPECT_EQ(pedidos(), 1);
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 1);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP")).toString().size(),
+        14);
+    EXPECT_EQ(pedidos(), 1);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// A code without a print format has its number typed; an electronic one is registered for its
+// authorisation later, without a request.
+TEST_P(ConfirmacionElectronica, ElNumeroTecleadoQuedaRegistradoParaAutorizarDespues)
+{
+    DialogosConfirmacion numera;
+    numera.PidoNumero = [](const DatosPosteo &, bool paginas) {
+        EXPECT_TRUE(paginas) << "an invoice offers the page count";
+        return std::optional<DialogosConfirmacion::NumeroElegido>{
+            {QStringLiteral("000100000009"), QString()}};
+    };
+    ConfirmacionFactura c({}, numera);
+    DatosPosteo d = electronica();
+    d.comprobante.codigo.formato.clear();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000009")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE || '/' || RESULTADO FROM AFIPWSFE")),
+              QStringList{QStringLiteral("000100000009/G")});
+    EXPECT_EQ(pedidos(), 0);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionElectronica);
+
+} // namespace
