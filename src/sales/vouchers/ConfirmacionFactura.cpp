@@ -625,6 +625,7 @@ bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
         m_retenido = d;
         return false;
     }
+    d.confirmacion.motivoCae = motivo;
     m_etapa = Etapa::Autorizado;
     m_retenido = d;
     return actualizoPendiente(d, kAutorizado);

@@ -1,5 +1,7 @@
 #include "FRMFacturacion.h"
 
+#include "ImpresionFacturaConVentanas.h"
+
 #include "BrowseGrid.h"
 #include "BusquedaFiscal.h"
 #include "ClicDerecho.h"
@@ -331,7 +333,7 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
     };
     PreparoConsultas();
     m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
-        SesionFacturacion::ServiciosImpresionFactura{}, dialogosPropios());
+        SesionFacturacion::ImpresionConVentanas(), dialogosPropios());
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacion::CMDAceptar_Click);
     // What a crash of this workstation left numbered and not posted is taken up first.
     SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();

@@ -51,6 +51,9 @@ struct ConfirmacionComprobante
     std::vector<FacturaCredito> facturasCredito;
     // Installation "DEZU": the carrier's name, document, chassis and trailer.
     std::array<QString, 4> transporteDatos{};
+    // The observations the tax authority returned with the electronic authorisation, printed
+    // with the voucher.
+    QString motivoCae;
     // "S" when a delivery note prints with the invoice (its number, when taken before printing,
     // the voucher's numeroRemito).
     QString imprimeRemito = QStringLiteral("N");

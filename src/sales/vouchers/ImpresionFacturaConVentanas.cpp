@@ -1,6 +1,9 @@
 #include "ImpresionFacturaConVentanas.h"
 
+#include "ConfirmacionFactura.h"
+#include "DatosGenerales.h"
 #include "FRMNumera.h"
+#include "ImpresionFacturaCredito.h"
 #include "NumerosYParametros.h"
 
 #include <QApplication>
@@ -27,6 +30,29 @@ ServiciosImpresion ServiciosImpresionConVentanas()
         for (int i = 3; i <= 5; ++i)
             ParametrosTexto[i].clear();
         return tomado;
+    };
+    return servicios;
+}
+
+ServiciosImpresionFactura ImpresionConVentanas()
+{
+    ServiciosImpresionFactura servicios;
+    servicios.Imprimo = [](DatosPosteo &d) {
+        PedidoImpresion pedido;
+        pedido.imprimeRemito = d.confirmacion.imprimeRemito == QLatin1String("S");
+        pedido.numeroRemito = d.comprobante.numeroRemito;
+        pedido.orden = OrdenoItems(d.lineas, DatosGenerales.Orden);
+        pedido.motivoElectronico = d.confirmacion.motivoCae;
+        pedido.comentarioExportacion = d.confirmacion.comentarioExportacion;
+        const ResultadoCorrida corrida =
+            ImprimoComprobante(d, pedido, ServiciosImpresionConVentanas());
+        if (!corrida.numeroRemito.isEmpty())
+            d.comprobante.numeroRemito = corrida.numeroRemito;
+        return ResultadoImpresion{!corrida.abortada, d.confirmacion.numeroComprobante,
+                                  d.confirmacion.numeroHasta, corrida.numeroControl};
+    };
+    servicios.ImprimoFacturasCredito = [](DatosPosteo &d) {
+        return SesionFacturacion::ImprimoFacturasCredito(d);
     };
     return servicios;
 }
