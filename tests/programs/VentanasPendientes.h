@@ -34,7 +34,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMComposiciones",
     "FRMConciliacion",
     "FRMConsultaSQL",
-    "FRMCtaCteClientes",
     "FRMCtaCteProveedores",
     "FRMDepuracionCompras",
     "FRMDepuracionCtaCte",

@@ -1,0 +1,286 @@
+// The customer movements window offscreen, on each engine: the list over the ranges typed and
+// its toggles (which the list's "&Aceptar" resets), the row styles, an empty list, the
+// refusals of the list's operations, a row deleted meanwhile, a new voucher's header accepted
+// with the amounts typed after it, and the retentions taken from the retention dialog.
+
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "CtaCteDePrueba.h"
+#include "EditNumero.h"
+#include "FRMCtaCteClientes.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "PuestoDePrueba.h"
+#include "RutinasGeneralesOpciones.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CtaCteClientes;
+
+class VentanaCtaCte : public CtaCteDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        CtaCteDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_registro.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        // A sale condition of sales and an operation type, for the combos.
+        filaTablas(QStringLiteral("SI08101"), filaCodificada({{1, "Contado"}, {31, "V"}}));
+        filaTablas(QStringLiteral("SI24101"), filaCodificada({{1, "Venta"}}));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        Ventanas::Retiro(QStringLiteral("FRMRetencionesCarga"));
+        CtaCteDePrueba::TearDown();
+    }
+    // Two heads of customer 0000001, the first with a receipt applied to it.
+    void cuentas()
+    {
+        libro("0000001", "000100000001", "000000000000", "FA", 100, 40);
+        comprobanteDe("0000001", "000100000001", "FA", 100);
+        libro("0000001", "000100000001", "000100000009", "RB", 60, 0);
+        comprobanteDe("0000001", "000100000009", "RB", 60);
+        libro("0000001", "000100000002", "000000000000", "FA", 50, -50);
+        comprobanteDe("0000001", "000100000002", "FA", 50);
+    }
+    static int filas(BrowseGrid *g) { return g->Modelo() == nullptr ? 0 : g->Modelo()->Cantidad(); }
+    QTemporaryDir m_registro;
+};
+
+TEST_P(VentanaCtaCte, TheListTakesTheRangesAndItsAcceptResetsTheToggles)
+{
+    ASSERT_TRUE(Ventanas::Registrado(QStringLiteral("FRMCtaCteClientes")));
+    cuentas();
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.control<QLineEdit>("TXTDHCliente(0)")->setText(QStringLiteral("0000001"));
+    v.ArmoLista();
+    ASSERT_TRUE(v.ListaCargada());
+    EXPECT_EQ(filas(v.Tabla()), 3);
+    EXPECT_TRUE(v.Tabla()->isVisible());
+    EXPECT_FALSE(v.TablaUnicos()->isVisible());
+    EXPECT_EQ(filas(v.TablaComp()), 1) << "the voucher of the ledger's row";
+
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("12")); // only heads
+    EXPECT_EQ(filas(v.Tabla()), 2);
+    v.Procesar(QStringLiteral("14")); // only with a balance
+    EXPECT_EQ(filas(v.Tabla()), 2);
+    v.ArmoLista();
+    EXPECT_FALSE(v.MarcasLista().soloCabezas);
+    EXPECT_FALSE(v.MarcasLista().soloConSaldo);
+    EXPECT_EQ(filas(v.Tabla()), 3);
+
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    EXPECT_TRUE(v.TablaUnicos()->isVisible());
+    EXPECT_EQ(filas(v.TablaUnicos()), 3) << "the newly shown list is read";
+
+    v.control<QLineEdit>("TXTDHCliente(0)")->setText(QStringLiteral("0000002"));
+    v.ArmoLista();
+    EXPECT_EQ(filas(v.TablaUnicos()), 0);
+    v.close();
+    EXPECT_TRUE(RutinasGenerales::LeoOpcionUsuario(QStringLiteral("Movimientos Clientes"),
+                                                   QStringLiteral("Ver Comprobantes")))
+        << "the choice is kept for the next opening";
+}
+
+TEST_P(VentanaCtaCte, HeadsAndNegativeBalancesAreMarkedWhenAsked)
+{
+    cuentas();
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    ModeloGrilla *m = v.Tabla()->Modelo();
+    ASSERT_NE(m, nullptr);
+    const auto fondo = [&](int fila) { return m->data(m->index(fila, 0), Qt::BackgroundRole); };
+    const auto letra = [&](int fila) { return m->data(m->index(fila, 0), Qt::ForegroundRole); };
+    EXPECT_FALSE(fondo(0).isValid());
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("10"));
+    m = v.Tabla()->Modelo();
+    EXPECT_EQ(fondo(0).value<QColor>(), QColor(0, 255, 0)) << "a head";
+    EXPECT_FALSE(fondo(1).isValid()) << "the receipt applied to it";
+    v.Procesar(QStringLiteral("11"));
+    EXPECT_EQ(letra(2).value<QColor>(), QColor(Qt::red)) << "a negative head takes the red text";
+    v.Procesar(QStringLiteral("10"));
+    v.Procesar(QStringLiteral("11"));
+    EXPECT_FALSE(fondo(0).isValid());
+    EXPECT_FALSE(letra(2).isValid());
+}
+
+TEST_P(VentanaCtaCte, AnEmptyListOpensOnlyANewVoucher)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    FRMCtaCteClientes v;
+    v.show();
+    v.ArmoLista();
+    for (const char *modo : {"M", "E", "C", "8", "13"}) {
+        v.Procesar(QString::fromLatin1(modo));
+        EXPECT_TRUE(v.PanelLista()->isVisible()) << modo;
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+    EXPECT_TRUE(v.control<QLineEdit>("TXTCliente")->text().isEmpty());
+    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+    v.CancelarEntrada();
+    EXPECT_TRUE(v.PanelLista()->isVisible());
+}
+
+TEST_P(VentanaCtaCte, ElectronicVouchersAndADeletedRowAreRefusedOnTheList)
+{
+    libro("0000001", "000100000003", "000000000000", "FA", 10, 10);
+    comprobanteDe("0000001", "000100000003", "FA", 10, QDate(2026, 3, 5), "E", "71234567890123");
+    libro("0000001", "000100000004", "000000000000", "FA", 10, 10);
+    comprobanteDe("0000001", "000100000004", "FA", 10, QDate(2026, 3, 5), "E");
+    FRMCtaCteClientes v;
+    v.show();
+    QStringList eliminados;
+    v.Elimina = [&eliminados](const QString &modo) { eliminados << modo; };
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    struct Caso
+    {
+        int fila;
+        const char *modo;
+        const char *mensaje; // empty: handed to the deletion
+    };
+    const Caso casos[] = {
+        {0, "E", "No puede Eliminar un Comprobante Electrónico con CAE asignado."},
+        {0, "7", "No puede Renumerar un Comprobante Electrónico con CAE asignado."},
+        {0, "8", "No puede Anular un Comprobante Electrónico."},
+        {1, "8", "No puede Anular un Comprobante Electrónico."}, // even without its CAE
+        {1, "E", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.modo) + " on row " + std::to_string(k.fila));
+        dialogos.olvido();
+        eliminados.clear();
+        v.Tabla()->setFilaActual(k.fila);
+        v.Procesar(QString::fromLatin1(k.modo));
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(eliminados.size(), *k.mensaje == '\0' ? 1 : 0);
+    }
+
+    // Deleted by another workstation after the list was read: said, and the list stays.
+    ejecuto(QStringLiteral("DELETE FROM CTACLICOMP WHERE NROINTERNO='000100000004'"));
+    dialogos.olvido();
+    v.Tabla()->setFilaActual(1);
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(mensajes(), QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
+                                         "refresque la grilla para ver los nuevos cambios."));
+    EXPECT_TRUE(v.PanelLista()->isVisible());
+}
+
+TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    ASSERT_TRUE(v.PanelEntrada()->isVisible());
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    ASSERT_EQ(v.control<ComboMultiColumna>("COMCodMov")->Valor(), QStringLiteral("FA"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTCliente"))->isEnabled()) << "the header locks";
+    EXPECT_TRUE(v.TabDatos()->isTabEnabled(1));
+    EXPECT_FALSE(v.TabDatos()->isTabEnabled(3)) << "retentions are a receipt's";
+    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled()) << "no saving yet";
+
+    // The net typed and left gives the total.
+    auto *neto = v.control<EditNumero>("TXTML(0)");
+    auto *iva = v.control<EditNumero>("TXTML(2)");
+    ASSERT_TRUE(neto->isEnabled());
+    v.TabDatos()->setCurrentIndex(1);
+    neto->setFocus();
+    neto->selectAll();
+    QTest::keyClicks(neto, QStringLiteral("100"));
+    iva->setFocus();
+    FocoDePrueba::CorroPendientes();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTML(7)")->Valor() == 100; }));
+    iva->selectAll();
+    QTest::keyClicks(iva, QStringLiteral("21"));
+    neto->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTML(7)")->Valor() == 121; }));
+
+    // A branch typed short takes its zeros when left.
+    auto *remito = v.control<QLineEdit>("TXTRemitoS");
+    v.TabDatos()->setCurrentIndex(0);
+    remito->setFocus();
+    remito->setText(QStringLiteral("12"));
+    v.control<QLineEdit>("TXTReferencia")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remito->text() == QLatin1String("0012"); }));
+}
+
+TEST_P(VentanaCtaCte, RetentionsComeFromTheRetentionDialogOnePerTypeAndJurisdiction)
+{
+    // The retention dialog as its contract says: it answers the type, jurisdiction and
+    // certificate it is given, with the names of type and jurisdiction.
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"), [&pedidos](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d, &pedidos] {
+            auto &t = RutinasGenerales::ParametrosTexto;
+            pedidos << t[0] + QLatin1Char('/') + t[1] + QLatin1Char('/') + t[2];
+            t[0] = QStringLiteral("B");
+            t[3] = QStringLiteral("Ingresos Brutos");
+            t[1] = QStringLiteral("01");
+            t[4] = QStringLiteral("Capital");
+            t[2] = QStringLiteral("C-%1").arg(pedidos.size());
+            RutinasGenerales::ParametrosNumero[0] = 15;
+            Encontrado = true;
+            d->accept();
+        });
+        return d;
+    });
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    v.ProcesarRetenciones(QStringLiteral("N"));
+    const ArregloLineas &r = v.Sesion().importes.retenciones;
+    EXPECT_EQ(pedidos, QStringList{"G//"}) << "a new line starts as type G";
+    EXPECT_EQ(r(0, kRetTipo), QStringLiteral("B"));
+    EXPECT_EQ(r(0, kRetNombre), QStringLiteral("Ingresos Brutos"));
+    EXPECT_EQ(r(0, kRetCertificado), QStringLiteral("C-1"));
+
+    // A second certificate of the same type and jurisdiction would clash with the first.
+    dialogos.olvido();
+    v.ProcesarRetenciones(QStringLiteral("N"));
+    EXPECT_EQ(pedidos.value(1), QStringLiteral("B/01/")) << "the line above gives type and place";
+    EXPECT_EQ(mensajes(), QStringLiteral("La Retención ya se encuentra cargada."));
+    EXPECT_TRUE(r(1, kRetTipo).isEmpty());
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.ProcesarRetenciones(QStringLiteral("C"));
+    EXPECT_TRUE(r(0, kRetTipo).isEmpty()) << "all emptied";
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaCtaCte);
+
+} // namespace
