@@ -9,6 +9,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "ImportesCtaCte.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
@@ -302,6 +303,45 @@ TEST_P(ImportesCtaCtePrueba, OneRetentionPerTypeAndJurisdiction)
     EXPECT_TRUE(m.PongoRetencion(0, r)) << "the line itself may be changed";
     r.jurisdiccion = QStringLiteral("02");
     EXPECT_TRUE(m.PongoRetencion(1, r)) << "another jurisdiction is another retention";
+}
+
+TEST_P(ImportesCtaCtePrueba, ThePerceptionDialogGetsTheShownLinesAndItsAnswerComesBack)
+{
+    ImportesCtaCte m = importes(2);
+    m.percepciones = ArregloLineas(3, RutinasDorsel::kColumnasPercepciones);
+    const auto linea = [&m](int f, const char *nombre, const char *alicuota, const char *me) {
+        m.percepciones(f, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("0%1").arg(f);
+        m.percepciones(f, RutinasDorsel::kPercNombre) = QString::fromLatin1(nombre);
+        m.percepciones(f, RutinasDorsel::kPercAlicuota) = QString::fromLatin1(alicuota);
+        m.percepciones(f, RutinasDorsel::kPercImporteME) = QString::fromLatin1(me);
+    };
+    linea(0, "Capital", "3", "4");
+    linea(1, "", "9", "9"); // no name: the dialog does not show it
+    linea(2, "Buenos Aires", "2", "1");
+    m.me[kGravado] = 80;
+    m.me[kNoGravado] = 20;
+    RutinasGenerales::LimpioParametros();
+    m.EntregoPercepciones(Moneda::Extranjera, true);
+    EXPECT_EQ(RutinasGenerales::ParametrosEntero[0], 2) << "the last line";
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[2], QStringLiteral("Buenos Aires"));
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[0], 4) << "the foreign amount";
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[50], QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[50], 100);
+    EXPECT_EQ(RutinasGenerales::ParametrosEntero[1], 1);
+
+    // The answer lists the lines it showed, in order: the second is the third line.
+    RutinasGenerales::ParametrosSimple[0] = 3.5F;
+    RutinasGenerales::ParametrosNumero[0] = 3.456;
+    RutinasGenerales::ParametrosSimple[1] = 2.5F;
+    RutinasGenerales::ParametrosNumero[1] = 2.5;
+    RutinasGenerales::ParametrosNumero[50] = 5.956;
+    m.TomoPercepciones(Moneda::Extranjera);
+    EXPECT_DOUBLE_EQ(celda(m.percepciones, 0, RutinasDorsel::kPercImporteME), 3.46);
+    EXPECT_DOUBLE_EQ(celda(m.percepciones, 2, RutinasDorsel::kPercAlicuota), 2.5);
+    EXPECT_DOUBLE_EQ(celda(m.percepciones, 1, RutinasDorsel::kPercImporteME), 9)
+        << "the line not shown keeps its amount";
+    EXPECT_DOUBLE_EQ(m.me[kPercepcionIB], 5.96);
+    RutinasGenerales::LimpioParametros();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImportesCtaCtePrueba);

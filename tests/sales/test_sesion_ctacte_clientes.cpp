@@ -391,6 +391,42 @@ TEST_P(SesionCtaCtePrueba, AReceiptOfACreditInvoiceTakesTheCompanysLetterAndTheC
     EXPECT_FALSE(c.habilitados.value(QStringLiteral("PNLCabeza"), true));
 }
 
+TEST_P(SesionCtaCtePrueba, LeavingTheGeneralTabChecksTheSellerAndDerivesTheSecondCurrency)
+{
+    SesionCtaCteClientes s;
+    s.ModoOperacion = QStringLiteral("N");
+    Cabecera c;
+    s.CamposLimpio(c);
+    c.emision = c.vencimiento = QDate(2026, 3, 10);
+    c.vendedor = QStringLiteral("999");
+    dialogos.olvido();
+    Resultado r = s.CambioPestania(c, 1);
+    EXPECT_FALSE(r.aceptada);
+    EXPECT_EQ(r.foco, QStringLiteral("COMVendedor"));
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the seller's own message";
+
+    c.vendedor = QStringLiteral("007");
+    s.importes.cotizacion = 4;
+    s.importes.tasasML(0, 0) = QStringLiteral("1");
+    s.importes.tasasML(0, 2) = QStringLiteral("100");
+    s.importes.ml[kGravado] = s.importes.ml[kTotal] = 100;
+    r = s.CambioPestania(c, 1);
+    EXPECT_TRUE(r.aceptada);
+    EXPECT_FALSE(c.habilitados.value(QStringLiteral("OPTMonedaO"), true)) << "origin locked";
+    EXPECT_DOUBLE_EQ(s.importes.me[kTotal], 0) << "the local tab itself derives nothing";
+    r = s.CambioPestania(c, 2);
+    EXPECT_DOUBLE_EQ(s.importes.me[kTotal], 25) << "the foreign amounts from the local";
+    EXPECT_TRUE(s.importes.comprobanteLeido);
+
+    c.vencimiento = QDate(2026, 3, 9);
+    r = s.CambioPestania(c, 3);
+    EXPECT_FALSE(r.aceptada);
+    EXPECT_EQ(r.foco, QStringLiteral("TXTFecVto"));
+    EXPECT_TRUE(mensajes().endsWith(QStringLiteral("La Fecha de Vencimiento es Menor a la de "
+                                                   "Emisión.")))
+        << mensajes().toStdString();
+}
+
 TMOX_MOTORES_DE_PRUEBA(SesionCtaCtePrueba);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "BusquedaFiscal.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -10,6 +11,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMConsultaClientes.h"
 #include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
@@ -47,6 +49,7 @@
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -339,6 +342,19 @@ void FRMCtaCteClientes::armoListas()
     todo->addLayout(m_lista->Disposicion());
     todo->addLayout(grillas, 1);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_lista, control<QPushButton>("CMDCancelar"));
+    for (const char *rango : {"TXTDHCliente(0)", "TXTDHCliente(1)"}) {
+        auto *caja = control<QLineEdit>(rango);
+        AlClicDerecho(caja, [this, caja](Qt::KeyboardModifiers) {
+            m_tabla->setEnabled(false);
+            m_unicos->setEnabled(false);
+            const bool elegido =
+                FRMConsultaClientes::DesdeCampo(this, *caja, Qt::NoModifier, QString());
+            m_tabla->setEnabled(true);
+            m_unicos->setEnabled(true);
+            if (elegido && AlEnter(caja) == EfectoEnter::Siguiente)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
 }
 
 void FRMCtaCteClientes::armoEntrada()
@@ -508,6 +524,8 @@ void FRMCtaCteClientes::armoEntrada()
                     [this, i] { m_sesion.importes.modificado[std::size_t(i)] = true; });
             RutinasGenerales::AlDejarCampo(*caja, [this, m, i] { salgoDeImporte(m, i); });
         }
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        Control(nombreImporte(m, kPercepcionIB))->installEventFilter(this);
     for (const auto &[nombre, moneda] : {std::pair{"TXTImporteML", Moneda::Local},
                                          std::pair{"TXTImporteME", Moneda::Extranjera}}) {
         const Moneda m = moneda;
@@ -542,6 +560,26 @@ void FRMCtaCteClientes::armoEntrada()
     }
     connect(control<QPushButton>("CMDContinua"), &QPushButton::clicked, this,
             [this] { Continuar(); });
+    auto *cliente = control<QLineEdit>("TXTCliente");
+    AlClicDerecho(cliente, [this, cliente](Qt::KeyboardModifiers teclas) {
+        if (FRMConsultaClientes::DesdeCampo(this, *cliente, teclas, QString()) &&
+            AlEnter(cliente) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina <= 0 || !m_panelEntrada->isVisible())
+            return;
+        m_cabecera = leoCabecera();
+        leoImportes();
+        const Resultado r = m_sesion.CambioPestania(m_cabecera, pagina);
+        aplico(m_cabecera.habilitados);
+        muestroImportes();
+        if (!r.aceptada) {
+            m_tabs->setCurrentIndex(0);
+            if (QWidget *foco = Control(r.foco))
+                foco->setFocus();
+        }
+    });
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { CancelarEntrada(); });
     m_aceptar2->setEnabled(false);
 
@@ -1312,6 +1350,25 @@ void FRMCtaCteClientes::alCompletarSucursal(QWidget *control, int largo)
         caja->setText(relleno(caja->text(), largo));
 }
 
+void FRMCtaCteClientes::abroPercepciones(Moneda moneda)
+{
+    if (m_abriendoPercepciones)
+        return;
+    m_abriendoPercepciones = true;
+    RutinasGenerales::LimpioParametros();
+    leoImportes();
+    m_sesion.importes.EntregoPercepciones(moneda, m_sesion.ModoOperacion == QLatin1String("M"));
+    Encontrado = false;
+    // Until the supplier side registers the dialog, the lines stay as they were computed.
+    if (Ventanas::AbroDialogo(this, QStringLiteral("FRMPercepciones")) && Encontrado) {
+        m_sesion.importes.TomoPercepciones(moneda);
+        muestroImportes();
+    }
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::PasoSiguienteControl(this);
+    m_abriendoPercepciones = false;
+}
+
 void FRMCtaCteClientes::menuFechas()
 {
     QMenu menu;
@@ -1386,6 +1443,13 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
         menuFechas();
         return true;
     }
+    if (evento->type() == QEvent::FocusIn)
+        for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+            if (objeto == Control(nombreImporte(m, kPercepcionIB))) {
+                // After the focus has settled: the dialog moves it on when it closes.
+                QTimer::singleShot(0, this, [this, m] { abroPercepciones(m); });
+                return false;
+            }
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);

@@ -107,7 +107,9 @@ private:
     CtaCteClientes::Detalle m_detalle;
     QString m_columnaFecha = QStringLiteral("FECEMISION");
     bool m_listaCargada = false;
-    bool m_pasando = false; // the lost-focus chain of an amount box is running
+    bool m_pasando = false;              // the lost-focus chain of an amount box is running
+    bool m_abriendoPercepciones = false; // the perception dialog is open
+    void abroPercepciones(CtaCteClientes::Moneda moneda);
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;

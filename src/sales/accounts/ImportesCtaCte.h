@@ -129,6 +129,14 @@ public:
     void RecalculoME();
     void RecalculoML();
 
+    // The perception dialog's hand-over in the shared parameters: per line (from 0 to the last,
+    // in ParametrosEntero[0]) its name, situation, rate, coefficient and amount in the currency,
+    // then the currency, the base (taxed plus untaxed net) and whether a stored voucher is
+    // being changed. Its answer, once accepted: the rate and amount of each line it showed (a
+    // line without a name is not shown), and the gross-income perception its total.
+    void EntregoPercepciones(Moneda moneda, bool modificando) const;
+    void TomoPercepciones(Moneda moneda);
+
     // The sum of the perception lines' amounts of a currency.
     double SumaPercepciones(Moneda moneda) const;
 

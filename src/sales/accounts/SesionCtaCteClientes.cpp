@@ -894,6 +894,32 @@ Resultado SesionCtaCteClientes::Continuar(Cabecera &c)
     return {true, soloImporte ? QStringLiteral("COMVendedor") : QStringLiteral("COMCondCompra")};
 }
 
+Resultado SesionCtaCteClientes::CambioPestania(Cabecera &c, int pestania)
+{
+    if (pestania == 0)
+        return {true, {}};
+    VendedorValido = vendedor.Leer(c.vendedor, true);
+    if (!VendedorValido)
+        return rechazo("COMVendedor");
+    if (c.monedaLibre) {
+        c.monedaLibre = false;
+        c.Habilito(QStringLiteral("OPTMonedaO"), false);
+    }
+    ImportesCtaCte &m = importes;
+    const auto hay = [](const std::array<double, kCamposImporte> &v) {
+        return v[kTotal] != 0 || v[kDescuento] != 0 || v[kBonificacion] != 0;
+    };
+    if (!m.comprobanteLeido && (hay(m.ml) || hay(m.me))) {
+        if (c.monedaOrigen == QLatin1String("L") && pestania != 1)
+            m.RecalculoME();
+        else if (c.monedaOrigen == QLatin1String("E") && pestania != 2)
+            m.RecalculoML();
+    }
+    if (!RutinasGenerales::ControloVencimiento(c.emision, c.vencimiento))
+        return rechazo("TXTFecVto");
+    return {true, {}};
+}
+
 void SesionCtaCteClientes::Descargo()
 {
     SesionFacturacion::RestauroNumeracion();

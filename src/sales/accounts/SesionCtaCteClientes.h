@@ -201,6 +201,11 @@ public:
     // to mend.
     Resultado Continuar(Cabecera &c);
 
+    // Another tab than "&Datos Generales" chosen: the seller must exist, the currency of
+    // origin locks, the second currency is derived while it has not been, and the due date may
+    // not be before the issue date. Refused: back to tab 0 with the focus on the box named.
+    Resultado CambioPestania(Cabecera &c, int pestania);
+
     // The numbering switches back as loaded, the fiscal port closed.
     void Descargo();
 
