@@ -390,6 +390,10 @@ void FRMCtaCteClientes::armoEntrada()
         c.marco = Ucta(marco);
         return c;
     };
+    const auto beside = [](Campos::Campo c) {
+        c.alLado = true;
+        return c;
+    };
     const char *general = "&Datos Generales";
     std::vector<Campos::Campo> datos = {
         en(campoCta("COMCondCompra", "C&ond.Venta", Tipo::Combo), general),
@@ -398,7 +402,7 @@ void FRMCtaCteClientes::armoEntrada()
         en(campoCta("OPTMonedaImp", "&Impresión", Tipo::Opciones), general, "Moneda"),
         en(campoCta("TXTCotizacion", "Coti&zación", Tipo::Numero, "#####0.0000"), general,
            "Moneda"),
-        en(campoCta("TXTFecEmision", "&Emision", Tipo::Fecha), general, "Fechas"),
+        beside(en(campoCta("TXTFecEmision", "&Emision", Tipo::Fecha), general, "Fechas")),
         en(campoCta("TXTFecVto", "&Vencimiento", Tipo::Fecha), general, "Fechas"),
         en(campoCta("TXTFecEntrega", "&Entrega", Tipo::Fecha), general, "Fechas"),
         en(textoCta("TXTNroRealS", "Número", 4), general, "Comprobante"),
@@ -416,7 +420,8 @@ void FRMCtaCteClientes::armoEntrada()
         en(textoCta("TXTReferencia", "&Referencia", 20), general),
         en(campoCta("TXTImporteML", "&Importe", Tipo::Moneda), general, "Moneda Local"),
         en(campoCta("TXTSaldoML", "&Saldo", Tipo::Moneda), general, "Moneda Local"),
-        en(campoCta("TXTImporteME", "&Importe", Tipo::Moneda), general, "Moneda Extranjera"),
+        beside(
+            en(campoCta("TXTImporteME", "&Importe", Tipo::Moneda), general, "Moneda Extranjera")),
         en(campoCta("TXTSaldoME", "&Saldo", Tipo::Moneda), general, "Moneda Extranjera"),
     };
     for (const Moneda m : {Moneda::Local, Moneda::Extranjera}) {
@@ -431,13 +436,11 @@ void FRMCtaCteClientes::armoEntrada()
         Campos::Campo grilla = en(campoCta("", "", Tipo::Propio), pestania);
         grilla.nombre = g->objectName();
         grilla.crear = [g] { return g; };
-        grilla.bloque = 2;
-        grilla.filas = 8;
+        grilla.celdas = 3;
         datos.push_back(std::move(grilla));
         Campos::Campo boton = en(campoCta("", "R&ecalcular", Tipo::Boton), pestania);
         boton.nombre = m == Moneda::Local ? QStringLiteral("CMDRecalculoML")
                                           : QStringLiteral("CMDRecalculoME");
-        boton.bloque = 2;
         datos.push_back(std::move(boton));
     }
     const char *retenciones = "&Retenciones";
@@ -461,6 +464,9 @@ void FRMCtaCteClientes::armoEntrada()
         opciones->AddItem(QStringLiteral("Extranjera"));
         opciones->setListIndex(0);
     }
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        if (QLabel *total = m_datos->Etiqueta(nombreImporte(m, kTotal)))
+            total->setFont(negrita);
     for (int i = 12; i < kCamposImporte; ++i)
         for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
             m_datos->Oculto(nombreImporte(m, i));
@@ -1245,7 +1251,9 @@ void FRMCtaCteClientes::muestroCabecera()
     control<EditNumero>("TXTSaldoML")->setValor(c.saldoML);
     control<EditNumero>("TXTSaldoME")->setValor(c.saldoME);
     m_letra->setText(c.letra);
-    m_numero->setText(QStringLiteral("Número ") + c.numeroS + QLatin1Char('-') + c.numero);
+    m_numero->setText(c.numero.isEmpty()
+                          ? QStringLiteral("Número")
+                          : QStringLiteral("Número ") + c.numeroS + QLatin1Char('-') + c.numero);
     m_aplicacion->setText(QStringLiteral("Aplicado ") + c.aplicadoS + QLatin1Char('-') +
                           c.aplicado);
     m_esquema->setVisible(c.esquema);
