@@ -10,9 +10,13 @@
 #include "FRMCtaCteClientes.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "Auditoria.h"
+#include "DatosGenerales.h"
 #include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "TablasCombos.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesOpciones.h"
 #include "Ventanas.h"
@@ -279,6 +283,61 @@ TEST_P(VentanaCtaCte, RetentionsComeFromTheRetentionDialogOnePerTypeAndJurisdict
     dialogos.respondo(Dialogos::Respuesta::Si);
     v.ProcesarRetenciones(QStringLiteral("C"));
     EXPECT_TRUE(r(0, kRetTipo).isEmpty()) << "all emptied";
+}
+
+TEST_P(VentanaCtaCte, TheDetailAndTheReapplicationOpenTheirWindowsByName)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
+    comprobanteDe("0000001", "000100000001", "FA", 100);
+    // Its fund movement was stored with the letter of invoices.
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-03-01','FA','0001','00000001','F')"));
+    QStringList abiertos;
+    const auto standIn = [&abiertos](const char *nombre, std::function<void()> respondo) {
+        Ventanas::Registro(QString::fromLatin1(nombre), [&abiertos, nombre, respondo](QWidget *p) {
+            auto *d = new QDialog(p);
+            QTimer::singleShot(0, d, [d, &abiertos, nombre, respondo] {
+                const auto &t = RutinasGenerales::ParametrosTexto;
+                abiertos << QString::fromLatin1(nombre) + QLatin1Char(':') +
+                                QStringList(t.begin(), t.begin() + 8).join(QLatin1Char('|'));
+                if (respondo)
+                    respondo();
+                d->accept();
+            });
+            return d;
+        });
+    };
+    standIn("FRMConsMov", {});
+    standIn("FRMReaplicacion", [] { RespuestaConsulta = QStringLiteral("Aceptar"); });
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    v.Tabla()->setFilaActual(0);
+    QString menu;
+    EligoDelProximoMenu(QStringLiteral("Mostrar Detalle"), menu);
+    v.MenuLista(QPoint(10, 10));
+    EligoDelProximoMenu(QStringLiteral("I"), menu); // "Reaplicar", the fifth item
+    v.MenuLista(QPoint(10, 10));
+    EXPECT_EQ(abiertos,
+              (QStringList{"FRMConsMov:FA000100000001F|||||||",
+                           "FRMReaplicacion:0000001|000100000001|FA|000000000000|FA|C||N"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || TABLA FROM AUDITA")),
+              QStringList{"CCRCTACLI"});
+    EXPECT_EQ(menu, QStringLiteral("PopUpABM"));
+    EXPECT_EQ(principal.MenuContextual(QStringLiteral("PopUpABM"))->actions().size(), 6)
+        << "the shared menu is put back";
+
+    DatosGenerales.Audit = false;
+    ControlDeClaves = false;
+    Ventanas::Retiro(QStringLiteral("FRMConsMov"));
+    Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCte);
