@@ -3,22 +3,22 @@
 // refusals of the list's operations, a row deleted meanwhile, a new voucher's header accepted
 // with the amounts typed after it, and the retentions taken from the retention dialog.
 
+#include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "CtaCteDePrueba.h"
+#include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "FRMCtaCteClientes.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
-#include "Auditoria.h"
-#include "DatosGenerales.h"
 #include "MDIMenuPrincipal.h"
 #include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
-#include "TablasCombos.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesOpciones.h"
+#include "TablasCombos.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -283,6 +283,50 @@ TEST_P(VentanaCtaCte, RetentionsComeFromTheRetentionDialogOnePerTypeAndJurisdict
     dialogos.respondo(Dialogos::Respuesta::Si);
     v.ProcesarRetenciones(QStringLiteral("C"));
     EXPECT_TRUE(r(0, kRetTipo).isEmpty()) << "all emptied";
+}
+
+TEST_P(VentanaCtaCte, AStoredVoucherAppliedElsewhereOpensOnlyForWhatItAllows)
+{
+    // Ledger totals below the voucher's: applied to others or partly purged.
+    libro("0000001", "000100000001", "000000000000", "FA", 60, 60);
+    comprobanteDe("0000001", "000100000001", "FA", 100);
+    libro("0000001", "000100000002", "000000000000", "RB", 60, 60);
+    comprobanteDe("0000001", "000100000002", "RB", 100);
+    libro("0000001", "000100000003", "000000000000", "FA", 100, 100);
+    comprobanteDe("0000001", "000100000003", "FA", 100);
+    ejecuto(QStringLiteral("UPDATE CTACLI SET TOTALME=50 WHERE CABEZA='000100000003'"));
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    struct Caso
+    {
+        int fila;
+        const char *mensaje;
+        bool reaplicado;
+    };
+    const Caso casos[] = {
+        {0,
+         "El movimiento esta reaplicado a otros comprobantes o fue depurado parcialmente, no "
+         "estará habilitado para MODIFICAR.",
+         false},
+        {1, "", true}, // a receipt keeps its retentions open
+        {2, "", false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.fila);
+        dialogos.olvido();
+        v.Tabla()->setFilaActual(k.fila);
+        v.Procesar(QStringLiteral("M"));
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+        ASSERT_TRUE(v.PanelEntrada()->isVisible());
+        EXPECT_EQ(v.Sesion().Modificable, *k.mensaje == '\0');
+        EXPECT_EQ(v.Sesion().ReciboReaplicado, k.reaplicado);
+        EXPECT_FALSE(v.Control(QStringLiteral("TXTCliente"))->isEnabled());
+        EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(7)")->Valor(), 100);
+        v.CancelarEntrada();
+    }
 }
 
 TEST_P(VentanaCtaCte, TheDetailAndTheReapplicationOpenTheirWindowsByName)

@@ -12,6 +12,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMConsultaClientes.h"
+#include "FRMDatos99.h"
 #include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
@@ -619,6 +620,34 @@ void FRMCtaCteClientes::cargoCombos()
     RutinasDorsel::CargoComboTipoFiscal(*fiscal, true, DatosGenerales.PAIS);
     RutinasDorsel::CargoComboIncoterms(*control<ComboMultiColumna>("COMIncoterms"));
     RutinasDorsel::CargoComboTipoExportacion(*control<ComboMultiColumna>("COMTipoExportacion"));
+    connect(control<ComboMultiColumna>("COMCondCompra"), &QComboBox::currentIndexChanged, this,
+            [this] {
+                if (!m_panelEntrada->isVisible())
+                    return;
+                m_cabecera = leoCabecera();
+                m_sesion.LeoCondCompra(m_cabecera);
+                control<EditFecha>("TXTFecVto")->setValor(m_cabecera.vencimiento);
+            });
+    connect(control<ComboMultiColumna>("COMVendedor"), &QComboBox::currentIndexChanged, this,
+            [this] {
+                m_sesion.VendedorValido = m_sesion.vendedor.Leer(
+                    control<ComboMultiColumna>("COMVendedor")->Valor().trimmed());
+            });
+    connect(control<ListaOpciones>("OPTMonedaO"), &ListaOpciones::Cambio, this, [this](int i) {
+        const bool extranjera = i == 1;
+        const bool consulta = m_sesion.ModoOperacion == QLatin1String("M");
+        control<QPushButton>("CMDRecalculoML")->setVisible(extranjera && !consulta);
+        control<QPushButton>("CMDRecalculoME")->setVisible(!extranjera && !consulta);
+        if (m_sesion.MonedaEmisionCliente == QLatin1String("O") && !consulta)
+            control<ListaOpciones>("OPTMonedaImp")->setListIndex(i);
+    });
+    RutinasGenerales::AlDejarCampo(*control<EditFecha>("TXTFecEmision"), [this] {
+        m_cabecera = leoCabecera();
+        m_sesion.CalculaFecVto(m_cabecera);
+        m_sesion.LeoCotizacion(m_cabecera);
+        control<EditFecha>("TXTFecVto")->setValor(m_cabecera.vencimiento);
+        control<EditNumero>("TXTCotizacion")->setValor(m_cabecera.cotizacion);
+    });
     connect(codigo, &QComboBox::currentIndexChanged, this, [this, codigo, sucursal] {
         const QString sugerida = RutinasDorsel::LeoSucursalSugerida(codigo->Valor().trimmed());
         if (!sugerida.trimmed().isEmpty())
@@ -1100,6 +1129,29 @@ void FRMCtaCteClientes::CancelarEntrada()
         grillaVisible()->Vista()->setFocus();
 }
 
+void FRMCtaCteClientes::PideDatos99()
+{
+    SesionCtaCteClientes &s = m_sesion;
+    if (!s.PreparoOcasional())
+        return;
+    const QString codigo = s.clientes.NUMERO().trimmed();
+    if (!codigo.startsWith(QLatin1String("99")))
+        return;
+    SesionCtaCteClientes::Ocasional &o = s.ocasional;
+    DatosOcasional datos;
+    datos.RazonSocial = o.razonSocial;
+    datos.Direccion = o.domicilio;
+    datos.Localidad = o.localidad;
+    datos.CodPostal = o.codigoPostal;
+    datos.Cuit = o.cuit;
+    datos.IngrBrutos = o.ingresosBrutos;
+    datos.Pais = o.pais;
+    datos.Codigo = codigo;
+    RutinasDorsel::PidoDatosOcasional(QStringLiteral("C"), datos);
+    o = {datos.RazonSocial, datos.Direccion,  datos.Localidad, datos.CodPostal,
+         datos.Cuit,        datos.IngrBrutos, datos.Pais};
+}
+
 void FRMCtaCteClientes::ProcesarRetenciones(const QString &operacion)
 {
     ImportesCtaCte &m = m_sesion.importes;
@@ -1416,6 +1468,20 @@ EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
         muestroCabecera();
         aplico(c.habilitados);
         return bien ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    }
+    // An empty date takes the day the field proposes.
+    if (auto *fecha = qobject_cast<EditFecha *>(control);
+        fecha != nullptr && !fecha->Valor().isValid()) {
+        const PeriodoArea &p = DatosGenerales.PeriodoClientes;
+        const QDate propuesta = nombre == QLatin1String("TXTDesde")   ? p.IngresoDesde
+                                : nombre == QLatin1String("TXTHasta") ? p.IngresoHasta
+                                : nombre == QLatin1String("TXTFecEmision")
+                                    ? DatosGenerales.FechaTrabajo
+                                : nombre == QLatin1String("TXTFecODP")
+                                    ? this->control<EditFecha>("TXTFecEmision")->Valor()
+                                    : QDate::currentDate();
+        fecha->setValor(propuesta);
+        return EfectoEnter::Siguiente;
     }
     if (nombre == QLatin1String("TXTDHCliente(1)") &&
         this->control<QLineEdit>("TXTDHCliente(1)")->text().trimmed().isEmpty()) {

@@ -40,6 +40,9 @@ public:
     void Continuar();
     // The entry panel's "&Cancelar": back to the list.
     void CancelarEntrada();
+    // The occasional party's data, once per voucher, in their dialog when the customer's code
+    // begins with "99" (the save asks for them).
+    void PideDatos99();
     // The retention lines: "N" new, "M" the current line, "E" the selected lines, "C" all.
     void ProcesarRetenciones(const QString &operacion);
     // The right-click menu of the visible list at a place, its choice run.

@@ -279,6 +279,23 @@ SesionCtaCteClientes::SesionCtaCteClientes(SesionFacturacion::Servicios servicio
 
 SesionCtaCteClientes::~SesionCtaCteClientes() = default;
 
+bool SesionCtaCteClientes::PreparoOcasional()
+{
+    if (DatosOcasionalPedidos)
+        return false;
+    const ClsClientes &k = clientes;
+    ocasional = {k.RAZONSOC().trimmed(),  k.DIRECCION().trimmed(), k.LOCALIDAD().trimmed(),
+                 k.CODPOSTAL().trimmed(), k.Cuit().trimmed(),      k.IGRBRT().trimmed(),
+                 k.PAISENT().trimmed()};
+    if (ModoOperacion == QLatin1String("M")) {
+        ocasional.razonSocial = comprobante.RAZSOCIAL().trimmed();
+        ocasional.cuit = comprobante.Cuit().trimmed();
+        ocasional.ingresosBrutos = comprobante.INGBRT().trimmed();
+    }
+    DatosOcasionalPedidos = true;
+    return true;
+}
+
 void SesionCtaCteClientes::LeoOpciones()
 {
     QString usuario;

@@ -174,6 +174,15 @@ public:
         ControlComprobante, TasasLeidas, MotivoComprobante = QStringLiteral("00");
     QDate VencimientoCaiLeido;
 
+    // The occasional party of the voucher, asked once per voucher.
+    struct Ocasional
+    {
+        QString razonSocial, domicilio, localidad, codigoPostal, cuit, ingresosBrutos, pais;
+    } ocasional;
+    // The party as the customer master gives it; in mode "M" the name and tax numbers the
+    // voucher was stored with. Nothing when it was already asked for this voucher.
+    bool PreparoOcasional();
+
     // Reads the barred operations of form code "CC" for the logged-in user.
     void LeoOpciones();
     bool Barrada(int posicion) const;
