@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -327,6 +328,45 @@ TEST_P(VentanaCtaCte, AStoredVoucherAppliedElsewhereOpensOnlyForWhatItAllows)
         EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(7)")->Valor(), 100);
         v.CancelarEntrada();
     }
+}
+
+TEST_P(VentanaCtaCte, TheCountryAndTheInstallationNameAndHideTheAmountBoxes)
+{
+    struct Caso
+    {
+        const char *pais, *instalacion;
+        int caja;
+        const char *titulo; // empty: the box is hidden
+        bool retenciones;
+    };
+    const Caso casos[] = {
+        {"", "", 3, "&IVA No Inscripto", true},
+        {"P", "", 3, "", true},
+        {"M", "", 6, "", false},
+        {"U", "", 3, "C.O.F.I.S.", false},
+        {"R", "", 2, "I.G.V.", true},
+        {"Z", "", 5, "I.C.M.S. Substit.", false},
+        {"", "ZOFE", 12, "Percepción ABL", true},
+        {"", "", 12, "", true},
+        {"", "BUFT", 1, "Gastos", true},
+        {"", "SOGA", 11, "Gastos Deducibles", true},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.pais) + k.instalacion + std::to_string(k.caja));
+        DatosGenerales.PAIS = QString::fromLatin1(k.pais);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        FRMCtaCteClientes v;
+        const QString nombre = QStringLiteral("TXTME(%1)").arg(k.caja);
+        auto *etiqueta = v.findChild<QLabel *>(QStringLiteral("LBL") + nombre);
+        ASSERT_NE(etiqueta, nullptr);
+        EXPECT_EQ(v.Control(nombre)->isHidden(), *k.titulo == '\0');
+        if (*k.titulo != '\0') {
+            EXPECT_EQ(etiqueta->text(), QString::fromUtf8(k.titulo));
+        }
+        EXPECT_EQ(v.TabDatos()->isTabVisible(3), k.retenciones);
+    }
+    DatosGenerales.PAIS.clear();
+    DatosGenerales.NMOD.clear();
 }
 
 TEST_P(VentanaCtaCte, TheDetailAndTheReapplicationOpenTheirWindowsByName)

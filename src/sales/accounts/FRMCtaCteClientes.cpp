@@ -222,6 +222,7 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     RutinasGenerales::InicializoFormulario(this);
     m_sesion.LeoOpciones();
     cargoCombos();
+    variantes();
     control<QCheckBox>("CHKComprobantes")
         ->setChecked(RutinasGenerales::LeoOpcionUsuario(QStringLiteral("Movimientos Clientes"),
                                                         QStringLiteral("Ver Comprobantes")));
@@ -653,6 +654,95 @@ void FRMCtaCteClientes::cargoCombos()
         if (!sugerida.trimmed().isEmpty())
             sucursal->setValor(sugerida);
     });
+}
+
+void FRMCtaCteClientes::variantes()
+{
+    const QString &pais = DatosGenerales.PAIS;
+    const auto caja = [this](int i, const char *titulo) {
+        for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+            if (QLabel *l = m_datos->Etiqueta(nombreImporte(m, i)))
+                l->setText(Ucta(titulo));
+    };
+    const auto oculto = [this](std::initializer_list<int> cajas) {
+        for (const int i : cajas)
+            for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+                m_datos->Oculto(nombreImporte(m, i));
+    };
+    const auto muestro = [this](std::initializer_list<int> cajas) {
+        for (const int i : cajas)
+            for (const Moneda m : {Moneda::Local, Moneda::Extranjera}) {
+                Control(nombreImporte(m, i))->setVisible(true);
+                m_datos->Etiqueta(nombreImporte(m, i))->setVisible(true);
+            }
+    };
+    const auto tasa = [this](int columna, const char *titulo) {
+        for (GrillaArreglo *g : {m_tasasML, m_tasasME}) {
+            ColumnaGrilla c = g->Columna(columna);
+            if (titulo == nullptr)
+                c.Visible = false;
+            else
+                c.Caption = Ucta(titulo);
+            g->setColumna(columna, c);
+        }
+    };
+    if (EsUno(pais, {"P", "B", "C", "M"})) {
+        oculto({kNoInscripto, kInternos, kPercepcionIva, kPercepcionIB, kRecargo});
+        tasa(5, nullptr);
+    } else if (pais == QLatin1String("U")) {
+        caja(kNoInscripto, "C.O.F.I.S.");
+        oculto({kInternos, kPercepcionIva, kPercepcionIB, kRecargo});
+        tasa(5, "C.O.F.I.S.");
+    } else if (pais == QLatin1String("R")) {
+        caja(kIva, "I.G.V.");
+        caja(kInternos, "I.S.C.");
+        oculto({kNoInscripto, kPercepcionIva, kPercepcionIB, kRecargo});
+        tasa(4, "I.G.V.");
+        tasa(5, nullptr);
+    } else if (pais == QLatin1String("Z")) {
+        caja(kGravado, "Base Calculo");
+        caja(kNoGravado, "Isentas");
+        caja(kIva, "I.C.M.S.");
+        caja(kPercepcionIva, "I.C.M.S. Substit.");
+        oculto({kNoInscripto, kInternos, kPercepcionIB, kRecargo});
+        tasa(2, "Base Calculo");
+        tasa(3, "Isentas");
+        tasa(4, "I.C.M.S.");
+        tasa(5, nullptr);
+    }
+    if (EsUno(pais, {"M", "U", "Z"}))
+        m_tabs->setTabVisible(3, false);
+
+    const QString &mod = DatosGenerales.NMOD;
+    if (mod == QLatin1String("QUOR"))
+        control<QLineEdit>("TXTReferencia")->setMaxLength(6);
+    if (mod == QLatin1String("QUIB")) {
+        caja(kExtra1, "Tasa Comida");
+        caja(kExtra2, "Tasa Servicio");
+        caja(kIngresosBrutos, "Ingresos Brutos");
+        caja(kTasaIngresosBrutos, "Tasa Ing.Brutos");
+        muestro({kExtra1, kExtra2, kIngresosBrutos, kTasaIngresosBrutos});
+        for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+            m_datos->Etiqueta(nombreImporte(m, kExtra2))->setVisible(false);
+    } else if (mod == QLatin1String("ZOFE")) {
+        caja(kExtra1, "Percepción ABL");
+        caja(kExtra2, "Ley 23680");
+        muestro({kExtra1, kExtra2});
+    } else if (EsUno(mod, {"SOGA", "PIFI"})) {
+        caja(kInternos, "Otros");
+        caja(kPercepcionIva, "I.B.Provincia");
+        caja(kRecargo, "I.B.Capital");
+        caja(kDescuento, "Ret. IVA");
+        caja(kBonificacion, "Ret. 3029");
+        caja(kComision, "Gastos Deducibles");
+    } else if (mod == QLatin1String("BUFT")) {
+        caja(kNoGravado, "Gastos");
+        caja(kInternos, "Otros");
+        caja(kPercepcionIva, "Ret. Ing.Brutos");
+        caja(kDescuento, "Ret. I.V.A.");
+        caja(kBonificacion, "Ret. Ganancias");
+    }
+    m_tabs->setCurrentIndex(0);
 }
 
 QWidget *FRMCtaCteClientes::Control(const QString &nombre) const

@@ -84,6 +84,8 @@ private:
     void armoListas();
     void armoEntrada();
     void cargoCombos();
+    // The captions and boxes of the country and the installation.
+    void variantes();
     void muestroLista(bool comprobantes);
     void reabroLibro();
     void sigoFilaLibro(int fila);
