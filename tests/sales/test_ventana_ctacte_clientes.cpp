@@ -234,6 +234,7 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
     EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTML(7)")->Valor() == 121; }));
 
     // A branch typed short takes its zeros when left.
+    // (The customer box is locked now: the quick lookup is tried on a new voucher below.)
     auto *remito = v.control<QLineEdit>("TXTRemitoS");
     v.TabDatos()->setCurrentIndex(0);
     remito->setFocus();
@@ -241,6 +242,23 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
     v.control<QLineEdit>("TXTReferencia")->setFocus();
     FocoDePrueba::CorroPendientes();
     EXPECT_TRUE(QTest::qWaitFor([&] { return remito->text() == QLatin1String("0012"); }));
+}
+
+TEST_P(VentanaCtaCte, ACustomerTypedWithTheWildcardIsPickedFromTheQuickLookup)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    auto *cliente = v.control<QLineEdit>("TXTCliente");
+    cliente->setText(QStringLiteral("*Cliente"));
+    EXPECT_EQ(v.AlEnter(cliente), EfectoEnter::Queda);
+    ASSERT_TRUE(v.TablaConsulta()->isVisible());
+    ASSERT_EQ(v.TablaConsulta()->Modelo()->Cantidad(), 1);
+    v.TablaConsulta()->setFilaActual(0);
+    QTest::keyClick(v.TablaConsulta()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(cliente->text(), QStringLiteral("0000001"));
+    EXPECT_FALSE(v.TablaConsulta()->isVisible());
+    EXPECT_EQ(v.control<QLabel>("LBLNombreCliente")->text(), QStringLiteral("Cliente 0000001"));
 }
 
 TEST_P(VentanaCtaCte, RetentionsComeFromTheRetentionDialogOnePerTypeAndJurisdiction)

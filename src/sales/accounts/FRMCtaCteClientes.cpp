@@ -35,9 +35,11 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaMaestros.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
@@ -186,9 +188,9 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     : QWidget(padre), m_sesion(std::move(servicios)), m_panelLista(new QWidget),
       m_panelEntrada(new QWidget), m_panelCabeza(new QWidget), m_tabs(new QTabWidget),
       m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_comp(new BrowseGrid),
-      m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo), m_retenciones(new GrillaArreglo),
-      m_nombreCliente(new QLabel), m_letra(new QLabel), m_numero(new QLabel),
-      m_aplicacion(new QLabel),
+      m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
+      m_retenciones(new GrillaArreglo), m_nombreCliente(new QLabel), m_letra(new QLabel),
+      m_numero(new QLabel), m_aplicacion(new QLabel),
       m_esquema(new QLabel(QStringLiteral("Esquema Casa Central - Sucursal"))),
       m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
@@ -202,6 +204,14 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
     m_comp->setObjectName(QStringLiteral("TablaComp"));
+    m_consulta->setObjectName(QStringLiteral("TablaConsulta"));
+    m_consulta->hide();
+    m_consulta->resize(520, 220);
+    m_estadoConsulta.grilla = m_consulta;
+    m_estadoConsulta.conexion = ConexionGestion.get();
+    m_consulta->Vista()->installEventFilter(this);
+    connect(m_consulta->Vista(), &QAbstractItemView::doubleClicked, this,
+            [this] { eligoDeConsulta(); });
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
     m_retenciones->setObjectName(QStringLiteral("TDBRetenciones"));
@@ -1519,6 +1529,28 @@ void FRMCtaCteClientes::abroPercepciones(Moneda moneda)
     m_abriendoPercepciones = false;
 }
 
+void FRMCtaCteClientes::eligoDeConsulta()
+{
+    const int fila = m_consulta->FilaActual();
+    const QString numero = fila >= 0 ? m_consulta->Texto(fila, 0).trimmed() : QString();
+    if (numero.isEmpty())
+        return;
+    auto *cliente = control<QLineEdit>("TXTCliente");
+    cliente->setEnabled(true);
+    cliente->setText(numero);
+    cierroConsulta();
+    cliente->setFocus(Qt::OtherFocusReason);
+    if (AlEnter(cliente) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMCtaCteClientes::cierroConsulta()
+{
+    // Its rows go with it; the next search reads them again.
+    m_consulta->hide();
+    m_consulta->TomoModelo();
+}
+
 void FRMCtaCteClientes::menuFechas()
 {
     QMenu menu;
@@ -1545,6 +1577,11 @@ EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
         return EfectoEnter::DelControl;
     Encontrado = true;
     if (nombre == QLatin1String("TXTCliente")) {
+        auto *cliente = qobject_cast<QLineEdit *>(control);
+        const QPoint abajo = cliente->mapTo(this, QPoint(0, cliente->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('C'), *cliente,
+                                               QStringLiteral("CC"), abajo.x(), abajo.y()))
+            return EfectoEnter::Queda;
         Cabecera c = leoCabecera();
         const bool bien = m_sesion.LeoCliente(c, true);
         m_cabecera = c;
@@ -1606,6 +1643,16 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
         static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
         menuFechas();
         return true;
+    }
+    if (objeto == m_consulta->Vista()) {
+        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
+            eligoDeConsulta();
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut &&
+            !m_consulta->isAncestorOf(QApplication::focusWidget()))
+            cierroConsulta();
+        return false;
     }
     if (evento->type() == QEvent::FocusIn)
         for (const Moneda m : {Moneda::Local, Moneda::Extranjera})

@@ -57,6 +57,7 @@ public:
     BrowseGrid *Tabla() const { return m_tabla; }
     BrowseGrid *TablaUnicos() const { return m_unicos; }
     BrowseGrid *TablaComp() const { return m_comp; }
+    BrowseGrid *TablaConsulta() const { return m_consulta; }
     GrillaArreglo *TDBTasasML() const { return m_tasasML; }
     GrillaArreglo *TDBTasasME() const { return m_tasasME; }
     GrillaArreglo *TDBRetenciones() const { return m_retenciones; }
@@ -115,6 +116,8 @@ private:
     bool m_pasando = false;              // the lost-focus chain of an amount box is running
     bool m_abriendoPercepciones = false; // the perception dialog is open
     void abroPercepciones(CtaCteClientes::Moneda moneda);
+    void eligoDeConsulta();
+    void cierroConsulta();
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;
@@ -126,6 +129,7 @@ private:
     BrowseGrid *m_tabla;
     BrowseGrid *m_unicos;
     BrowseGrid *m_comp;
+    BrowseGrid *m_consulta; // the quick lookup under the customer field
     GrillaArreglo *m_tasasML;
     GrillaArreglo *m_tasasME;
     GrillaArreglo *m_retenciones;
@@ -139,4 +143,5 @@ private:
     EstadoGrilla m_estadoTabla;
     EstadoGrilla m_estadoUnicos;
     EstadoGrilla m_estadoComp;
+    EstadoGrilla m_estadoConsulta;
 };
