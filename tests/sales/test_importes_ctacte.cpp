@@ -344,6 +344,25 @@ TEST_P(ImportesCtaCtePrueba, ThePerceptionDialogGetsTheShownLinesAndItsAnswerCom
     RutinasGenerales::LimpioParametros();
 }
 
+TEST_P(ImportesCtaCtePrueba, BothCurrenciesTakeTheirRateLinesFromOneReadingOfTheTaxCodes)
+{
+    // Rate 1 at 21 % and at 10.5 %: an inconsistency of the tax codes, said once.
+    for (const auto &[clave, alicuota] :
+         {std::pair{"SI021A01", "  21.00"}, std::pair{"SI021A02", "  10.50"},
+          std::pair{"SI021A03", "  27.00"}}) {
+        QString f(100, QLatin1Char(' '));
+        f.replace(25, 7, QString::fromLatin1(alicuota));
+        f[60] = QLatin1Char(clave[7] == '3' ? '2' : '1');
+        filaTablas(QString::fromLatin1(clave), f);
+    }
+    ImportesCtaCte m;
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "nothing is read before a voucher";
+    m.Limpio();
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(m.tasasML(1, RutinasDorsel::kTasaNumero), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(celda(m.tasasME, 1, RutinasDorsel::kTasaAlicuota), 27);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImportesCtaCtePrueba);
 
 } // namespace

@@ -38,8 +38,10 @@ double celdaImporte(const ArregloLineas &t, int fila, int columna)
 } // namespace
 
 ImportesCtaCte::ImportesCtaCte()
+    : tasasML(RutinasDorsel::TablaTasasVacia()), tasasME(RutinasDorsel::TablaTasasVacia()),
+      percepciones(0, RutinasDorsel::kColumnasPercepciones),
+      retenciones(DatosGenerales.PAIS.trimmed().isEmpty() ? 31 : 11, 8)
 {
-    Limpio();
 }
 
 void ImportesCtaCte::Limpio()
@@ -47,10 +49,11 @@ void ImportesCtaCte::Limpio()
     ml.fill(0);
     me.fill(0);
     modificado.fill(false);
+    // Both currencies from one reading of the tax codes, so that an inconsistency in them is
+    // said once.
     tasasML = RutinasDorsel::TablaTasasVacia();
-    tasasME = RutinasDorsel::TablaTasasVacia();
     RutinasDorsel::ArmoTablaTasas(tasasML);
-    RutinasDorsel::ArmoTablaTasas(tasasME);
+    tasasME = tasasML;
     percepciones = ArregloLineas(0, RutinasDorsel::kColumnasPercepciones);
     retenciones = ArregloLineas(DatosGenerales.PAIS.trimmed().isEmpty() ? 31 : 11, 8);
     importeML = importeME = 0;

@@ -75,6 +75,7 @@ struct DatosImportes
 class ImportesCtaCte
 {
 public:
+    // Empty lines, without reading anything: Limpio prepares them for a voucher.
     ImportesCtaCte();
 
     std::array<double, kCamposImporte> ml{};
