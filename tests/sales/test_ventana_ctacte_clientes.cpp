@@ -233,6 +233,19 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
     FocoDePrueba::CorroPendientes();
     EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTML(7)")->Valor() == 121; }));
 
+    // "I" on a rate line takes its taxed amount as tax included.
+    ArregloLineas &tasas = v.Sesion().importes.tasasML;
+    tasas(0, 0) = QStringLiteral("1");
+    tasas(0, 1) = QStringLiteral("10");
+    tasas(0, 2) = QStringLiteral("110");
+    v.TabDatos()->setCurrentIndex(1);
+    v.TDBTasasML()->setFilaActual(0);
+    v.TDBTasasML()->Vista()->setFocus();
+    QTest::keyClick(v.TDBTasasML()->Vista(), Qt::Key_I);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(0)")->Valor(), 100);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(2)")->Valor(), 10);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(7)")->Valor(), 110);
+
     // A branch typed short takes its zeros when left.
     // (The customer box is locked now: the quick lookup is tried on a new voucher below.)
     auto *remito = v.control<QLineEdit>("TXTRemitoS");

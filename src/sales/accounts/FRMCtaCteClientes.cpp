@@ -35,6 +35,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -524,6 +525,16 @@ void FRMCtaCteClientes::armoEntrada()
             return true;
         });
     }
+    for (GrillaArreglo *g : {m_tasasML, m_tasasME}) {
+        RutinasGrilla::FiltroNumericoEnCeldas(*g);
+        RutinasGrilla::ConectoMenuGrilla(*this, *g,
+                                         g == m_tasasML ? QStringLiteral("Tasas Clientes ML")
+                                                        : QStringLiteral("Tasas Clientes ME"));
+        g->Vista()->installEventFilter(this);
+    }
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_retenciones,
+                                     QStringLiteral("Cta. Cte. Clientes Retenciones"),
+                                     [this] { menuRetenciones(); });
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_retenciones,
                                                   QStringLiteral("Cta. Cte. Clientes Retenciones"));
     m_retenciones->Vista()->installEventFilter(this);
@@ -1551,6 +1562,21 @@ void FRMCtaCteClientes::cierroConsulta()
     m_consulta->TomoModelo();
 }
 
+void FRMCtaCteClientes::menuRetenciones()
+{
+    const int f = m_retenciones->FilaActual();
+    const bool enUso = f >= 0 && f < m_sesion.importes.retenciones.Filas() &&
+                       !m_sesion.importes.retenciones(f, kRetTipo).trimmed().isEmpty();
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), enUso, [enUso](QMenu &menu) {
+        const QList<QAction *> a = menu.actions();
+        a.at(3)->setText(QStringLiteral("Eliminar Todo"));
+        a.at(3)->setEnabled(enUso);
+        a.at(4)->setVisible(false);
+    });
+    if (!opcion.isEmpty())
+        ProcesarRetenciones(opcion);
+}
+
 void FRMCtaCteClientes::menuFechas()
 {
     QMenu menu;
@@ -1683,6 +1709,22 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
             return QWidget::eventFilter(objeto, evento);
         }
     }
+    for (GrillaArreglo *g : {m_tasasML, m_tasasME})
+        if (objeto == g->Vista() && (tecla->key() == Qt::Key_I)) {
+            // A tax-included amount on the line: split into its net.
+            const Moneda m = g == m_tasasML ? Moneda::Local : Moneda::Extranjera;
+            ArregloLineas &t =
+                m == Moneda::Local ? m_sesion.importes.tasasML : m_sesion.importes.tasasME;
+            const int fila = g->FilaActual();
+            if (fila >= 0 && fila < t.Filas()) {
+                leoImportes();
+                t(fila, RutinasDorsel::kTasaGravado) =
+                    m_sesion.importes.DesglosoTotal(m, fila, t(fila, RutinasDorsel::kTasaGravado));
+                m_sesion.importes.ActualizoTasa(m, fila, RutinasDorsel::kTasaGravado);
+                muestroImportes();
+            }
+            return true;
+        }
     for (BrowseGrid *g : {m_tabla, m_unicos})
         if (objeto == g->Vista()) {
             if (tecla->key() == Qt::Key_Menu) {

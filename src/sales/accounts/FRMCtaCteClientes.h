@@ -102,6 +102,7 @@ private:
     void leoImportes();
     void salgoDeImporte(CtaCteClientes::Moneda moneda, int campo);
     void menuFechas();
+    void menuRetenciones();
     void alCompletarSucursal(QWidget *control, int largo);
     void muestroEntrada(bool entrada);
     void cargoModificacion();
