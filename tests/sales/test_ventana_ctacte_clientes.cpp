@@ -8,6 +8,7 @@
 #include "ComboMultiColumna.h"
 #include "CtaCteDePrueba.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMCtaCteClientes.h"
 #include "FocoDePrueba.h"
@@ -245,6 +246,17 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
     EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(0)")->Valor(), 100);
     EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(2)")->Valor(), 10);
     EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(7)")->Valor(), 110);
+
+    // A date the field refuses is said and goes back to the day it proposes.
+    auto *vencimiento = v.control<EditFecha>("TXTFecVto");
+    v.TabDatos()->setCurrentIndex(0);
+    vencimiento->setFocus();
+    vencimiento->setText(QStringLiteral("31/02/2026"));
+    dialogos.olvido();
+    v.control<EditFecha>("TXTFecEntrega")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vencimiento->Valor() == QDate::currentDate(); }));
+    EXPECT_EQ(mensajes(), QStringLiteral("Fecha inválida"));
 
     // A branch typed short takes its zeros when left.
     // (The customer box is locked now: the quick lookup is tried on a new voucher below.)

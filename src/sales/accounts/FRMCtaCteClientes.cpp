@@ -49,7 +49,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTableView>
@@ -663,6 +665,11 @@ void FRMCtaCteClientes::cargoCombos()
         if (m_sesion.MonedaEmisionCliente == QLatin1String("O") && !consulta)
             control<ListaOpciones>("OPTMonedaImp")->setListIndex(i);
     });
+    // A date refused when left (the shared check says so) goes back to the day the field
+    // proposes, unless the user was leaving for "&Cancelar".
+    for (const char *nombre :
+         {"TXTDesde", "TXTHasta", "TXTFecEmision", "TXTFecVto", "TXTFecEntrega", "TXTFecODP"})
+        control<EditFecha>(nombre)->installEventFilter(this);
     RutinasGenerales::AlDejarCampo(*control<EditFecha>("TXTFecEmision"), [this] {
         m_cabecera = leoCabecera();
         m_sesion.CalculaFecVto(m_cabecera);
@@ -1577,6 +1584,20 @@ void FRMCtaCteClientes::menuRetenciones()
         ProcesarRetenciones(opcion);
 }
 
+QDate FRMCtaCteClientes::fechaPropuesta(const QString &campo) const
+{
+    const PeriodoArea &p = DatosGenerales.PeriodoClientes;
+    if (campo == QLatin1String("TXTDesde"))
+        return p.IngresoDesde;
+    if (campo == QLatin1String("TXTHasta"))
+        return p.IngresoHasta;
+    if (campo == QLatin1String("TXTFecEmision"))
+        return DatosGenerales.FechaTrabajo;
+    if (campo == QLatin1String("TXTFecODP"))
+        return control<EditFecha>("TXTFecEmision")->Valor();
+    return QDate::currentDate();
+}
+
 void FRMCtaCteClientes::menuFechas()
 {
     QMenu menu;
@@ -1625,15 +1646,7 @@ EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
     // An empty date takes the day the field proposes.
     if (auto *fecha = qobject_cast<EditFecha *>(control);
         fecha != nullptr && !fecha->Valor().isValid()) {
-        const PeriodoArea &p = DatosGenerales.PeriodoClientes;
-        const QDate propuesta = nombre == QLatin1String("TXTDesde")   ? p.IngresoDesde
-                                : nombre == QLatin1String("TXTHasta") ? p.IngresoHasta
-                                : nombre == QLatin1String("TXTFecEmision")
-                                    ? DatosGenerales.FechaTrabajo
-                                : nombre == QLatin1String("TXTFecODP")
-                                    ? this->control<EditFecha>("TXTFecEmision")->Valor()
-                                    : QDate::currentDate();
-        fecha->setValor(propuesta);
+        fecha->setValor(fechaPropuesta(nombre));
         return EfectoEnter::Siguiente;
     }
     if (nombre == QLatin1String("TXTDHCliente(1)") &&
@@ -1678,6 +1691,26 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
         if (evento->type() == QEvent::FocusOut &&
             !m_consulta->isAncestorOf(QApplication::focusWidget()))
             cierroConsulta();
+        return false;
+    }
+    if (auto *fecha = qobject_cast<EditFecha *>(objeto);
+        fecha != nullptr && evento->type() == QEvent::FocusOut) {
+        QPointer<EditFecha> campo(fecha);
+        QTimer::singleShot(0, this, [this, campo] {
+            const QWidget *destino = QApplication::focusWidget();
+            if (!campo || campo->Valor().isValid() ||
+                !campo->Texto().contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
+                destino == m_cancelar2 || destino == control<QPushButton>("CMDCancelar"))
+                return;
+            // After the shared check has said so.
+            QTimer::singleShot(0, this, [this, campo] {
+                if (!campo)
+                    return;
+                campo->setValor(fechaPropuesta(campo->objectName()));
+                if (campo->objectName() == QLatin1String("TXTFecODP"))
+                    m_tabs->setCurrentIndex(3);
+            });
+        });
         return false;
     }
     if (evento->type() == QEvent::FocusIn)

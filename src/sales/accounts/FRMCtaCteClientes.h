@@ -102,6 +102,9 @@ private:
     void leoImportes();
     void salgoDeImporte(CtaCteClientes::Moneda moneda, int campo);
     void menuFechas();
+    // The day a date field proposes: the customers' date-control limits on the list, the
+    // working date for the issue, the issue date for the payment order, today otherwise.
+    QDate fechaPropuesta(const QString &campo) const;
     void menuRetenciones();
     void alCompletarSucursal(QWidget *control, int largo);
     void muestroEntrada(bool entrada);
