@@ -13,6 +13,7 @@
 #include "FRMCtaCteClientes.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ImpresoraFiscal.h"
 #include "MDIMenuPrincipal.h"
 #include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
@@ -267,6 +268,27 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
     v.control<QLineEdit>("TXTReferencia")->setFocus();
     FocoDePrueba::CorroPendientes();
     EXPECT_TRUE(QTest::qWaitFor([&] { return remito->text() == QLatin1String("0012"); }));
+}
+
+TEST_P(VentanaCtaCte, TheHeaderAsksTheTerminalsFiscalPrinter)
+{
+    // A slip printer of the first model group on this terminal, and no copies of the credit
+    // note's format naming it: the copies check of the fiscal subsystem refuses the header.
+    ImpresoraFiscalTerminal = true;
+    ImpresoraFiscalHojaSuelta = true;
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("CR"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    dialogos.olvido();
+    v.Continuar();
+    EXPECT_TRUE(mensajes().startsWith(
+        QStringLiteral("La impresora definida en la tabla de copias de comprobantes")))
+        << mensajes().toStdString();
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTCliente"))->isEnabled()) << "the header stays";
+    ImpresoraFiscalHojaSuelta = false;
 }
 
 TEST_P(VentanaCtaCte, ACustomerTypedWithTheWildcardIsPickedFromTheQuickLookup)

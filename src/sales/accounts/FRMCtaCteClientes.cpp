@@ -185,15 +185,58 @@ QString relleno(const QString &texto, int largo)
     return t.isEmpty() ? t : t.rightJustified(largo, QLatin1Char('0'));
 }
 
+// The fiscal printer as the header's checks reach it, where the caller gave no other: the
+// copies of the code's format, the first model group, the printer opened ("S") with the
+// voucher's letter, tax condition and kind, and its port closed ("P").
+SesionFacturacion::Servicios serviciosFiscales(SesionFacturacion::Servicios s,
+                                               RegistroListado &salida,
+                                               const SesionCtaCteClientes &sesion)
+{
+    const auto opero = [&salida, &sesion](const char *operacion) {
+        QList<double> totales, valores;
+        QStringList textos;
+        QStringList datos(6);
+        datos[1] = sesion.LetraComprobante;
+        datos[2] = sesion.CondicionIvaAfip;
+        datos[4] = sesion.codigo.tipo;
+        bool resultado = false;
+        return FISCAL::ProcesoImpresoraFiscal(QLatin1String(operacion), totales, valores, textos,
+                                              datos, resultado, salida) &&
+               resultado;
+    };
+    if (!s.controloCopias)
+        s.controloCopias = [&salida](const QString &tipo, const QString &formato,
+                                     const QString &letra) {
+            return FISCAL::ControloCopiasFiscal(tipo, formato, letra, salida);
+        };
+    if (!s.impresoraPrimerGrupo)
+        s.impresoraPrimerGrupo = [] {
+            return ImpresoraFiscalTerminal && ImpresoraFiscalHojaSuelta;
+        };
+    if (!s.abroImpresoraFiscal)
+        s.abroImpresoraFiscal = [opero, &salida](QString &tipoFiscal) {
+            if (!opero("S"))
+                return false;
+            tipoFiscal = salida.ComprobanteFiscal;
+            return true;
+        };
+    if (!s.cierroImpresoraFiscal)
+        s.cierroImpresoraFiscal = [opero, &salida] {
+            if (salida.ManejadorFiscal != -1)
+                opero("P");
+        };
+    return s;
+}
+
 } // namespace
 
 FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicios servicios)
-    : QWidget(padre), m_sesion(std::move(servicios)), m_panelLista(new QWidget),
-      m_panelEntrada(new QWidget), m_panelCabeza(new QWidget), m_tabs(new QTabWidget),
-      m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_comp(new BrowseGrid),
-      m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
-      m_retenciones(new GrillaArreglo), m_nombreCliente(new QLabel), m_letra(new QLabel),
-      m_numero(new QLabel), m_aplicacion(new QLabel),
+    : QWidget(padre), m_sesion(serviciosFiscales(std::move(servicios), m_salida, m_sesion)),
+      m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
+      m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid),
+      m_comp(new BrowseGrid), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
+      m_tasasME(new GrillaArreglo), m_retenciones(new GrillaArreglo), m_nombreCliente(new QLabel),
+      m_letra(new QLabel), m_numero(new QLabel), m_aplicacion(new QLabel),
       m_esquema(new QLabel(QStringLiteral("Esquema Casa Central - Sucursal"))),
       m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "SesionCtaCteClientes.h"
@@ -110,6 +111,8 @@ private:
     void muestroEntrada(bool entrada);
     void cargoModificacion();
 
+    // The output record of the fiscal printer, which the header's checks open.
+    RegistroListado m_salida;
     CtaCteClientes::SesionCtaCteClientes m_sesion;
     CtaCteClientes::Cabecera m_cabecera;
     CtaCteClientes::Marcas m_marcas;
