@@ -291,6 +291,31 @@ TEST_P(VentanaCtaCte, TheHeaderAsksTheTerminalsFiscalPrinter)
     ImpresoraFiscalHojaSuelta = false;
 }
 
+TEST_P(VentanaCtaCte, AMissingAccountOrCostCentreKeepsTheFocus)
+{
+    // Accounts and cost centres kept in the company's parameters.
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    struct Caso
+    {
+        const char *campo;
+        const char *mensaje;
+    };
+    for (const Caso &k : {Caso{"TXTImputacion", "No Existe la Cuenta o es No Imputable."},
+                          Caso{"TXTCCostos", ""}}) {
+        SCOPED_TRACE(k.campo);
+        auto *caja = v.control<QLineEdit>(k.campo);
+        caja->setText(QStringLiteral("9999"));
+        dialogos.olvido();
+        EXPECT_EQ(v.AlEnter(caja), EfectoEnter::Queda);
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+        caja->clear();
+    }
+    DatosGenerales.ImpProv.clear();
+}
+
 TEST_P(VentanaCtaCte, ACustomerTypedWithTheWildcardIsPickedFromTheQuickLookup)
 {
     FRMCtaCteClientes v;

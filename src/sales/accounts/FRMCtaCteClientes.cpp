@@ -7,6 +7,7 @@
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultasTablas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -37,6 +38,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
+#include "RutinasSarvelCuentas.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
@@ -634,6 +636,10 @@ void FRMCtaCteClientes::armoEntrada()
     }
     connect(control<QPushButton>("CMDContinua"), &QPushButton::clicked, this,
             [this] { Continuar(); });
+    ConsultasTablas::ConConsultaContable(control<QLineEdit>("TXTImputacion"),
+                                         QStringLiteral("CTA"));
+    ConsultasTablas::ConConsultaContable(control<QLineEdit>("TXTCCostos"), QStringLiteral("CC"));
+    ConsultasTablas::ConConsultaContable(control<QLineEdit>("TXTANegocio"), QStringLiteral("AN"));
     auto *cliente = control<QLineEdit>("TXTCliente");
     AlClicDerecho(cliente, [this, cliente](Qt::KeyboardModifiers teclas) {
         if (FRMConsultaClientes::DesdeCampo(this, *cliente, teclas, QString()) &&
@@ -1691,6 +1697,16 @@ EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
         fecha != nullptr && !fecha->Valor().isValid()) {
         fecha->setValor(fechaPropuesta(nombre));
         return EfectoEnter::Siguiente;
+    }
+    if (nombre == QLatin1String("TXTCCostos") || nombre == QLatin1String("TXTANegocio")) {
+        auto *caja = qobject_cast<QLineEdit *>(control);
+        QString codigo = caja->text();
+        QString descripcion;
+        const bool bien = nombre == QLatin1String("TXTCCostos")
+                              ? RutinasSarvel::LeoCentroCostos(codigo, descripcion, true)
+                              : RutinasSarvel::LeoAreaNegocio(codigo, descripcion, true);
+        caja->setText(codigo);
+        return bien ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     }
     if (nombre == QLatin1String("TXTDHCliente(1)") &&
         this->control<QLineEdit>("TXTDHCliente(1)")->text().trimmed().isEmpty()) {
