@@ -18,6 +18,7 @@
 #include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
 #include "RutinasGeneralesOpciones.h"
 #include "TablasCombos.h"
@@ -314,6 +315,29 @@ TEST_P(VentanaCtaCte, AMissingAccountOrCostCentreKeepsTheFocus)
         caja->clear();
     }
     DatosGenerales.ImpProv.clear();
+}
+
+TEST_P(VentanaCtaCte, TheOrderBoxesTakeTheOrderChosenInTheLookup)
+{
+    QString pedido;
+    Ventanas::Registro(QStringLiteral("FRMConsVarias"), [&pedido](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d, &pedido] {
+            pedido = SubtipoConsulta + QLatin1Char('/') + CodigoConsulta;
+            CodigoConsulta = QStringLiteral("P000300000015");
+            d->accept();
+        });
+        return d;
+    });
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    QTest::mouseClick(v.control<QLineEdit>("TXTPedido"), Qt::RightButton);
+    EXPECT_EQ(pedido, QStringLiteral("PEDREM/P0000001"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTPedidoS")->text(), QStringLiteral("0003"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTPedido")->text(), QStringLiteral("00000015"));
+    Ventanas::Retiro(QStringLiteral("FRMConsVarias"));
 }
 
 TEST_P(VentanaCtaCte, ACustomerTypedWithTheWildcardIsPickedFromTheQuickLookup)

@@ -636,6 +636,28 @@ void FRMCtaCteClientes::armoEntrada()
     }
     connect(control<QPushButton>("CMDContinua"), &QPushButton::clicked, this,
             [this] { Continuar(); });
+    // The customer's orders, on the right button of either order box.
+    for (const char *nombre : {"TXTPedidoS", "TXTPedido"})
+        AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
+            auto *sucursal = control<QLineEdit>("TXTPedidoS");
+            auto *numero = control<QLineEdit>("TXTPedido");
+            SubtipoConsulta = QStringLiteral("PEDREM");
+            CodigoConsulta =
+                QStringLiteral("P") + control<QLineEdit>("TXTCliente")->text().trimmed();
+            sucursal->setEnabled(false);
+            numero->setEnabled(false);
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
+            sucursal->setEnabled(true);
+            numero->setEnabled(true);
+            SubtipoConsulta.clear();
+            const QString respuesta = std::exchange(CodigoConsulta, QString());
+            numero->setFocus(Qt::OtherFocusReason);
+            if (respuesta.trimmed().isEmpty())
+                return;
+            sucursal->setText(respuesta.mid(1, 4));
+            numero->setText(respuesta.mid(5).trimmed());
+            RutinasGenerales::PasoSiguienteControl(this);
+        });
     ConsultasTablas::ConConsultaContable(control<QLineEdit>("TXTImputacion"),
                                          QStringLiteral("CTA"));
     ConsultasTablas::ConConsultaContable(control<QLineEdit>("TXTCCostos"), QStringLiteral("CC"));
