@@ -101,7 +101,11 @@ TEST_P(VentanaCtaCte, TheListTakesTheRangesAndItsAcceptResetsTheToggles)
     EXPECT_TRUE(v.TablaUnicos()->isVisible());
     EXPECT_EQ(filas(v.TablaUnicos()), 3) << "the newly shown list is read";
 
+    // Enter on an empty "to" takes the "from".
     v.control<QLineEdit>("TXTDHCliente(0)")->setText(QStringLiteral("0000002"));
+    auto *hasta = v.control<QLineEdit>("TXTDHCliente(1)");
+    EXPECT_EQ(v.AlEnter(hasta), EfectoEnter::Siguiente);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000002"));
     v.ArmoLista();
     EXPECT_EQ(filas(v.TablaUnicos()), 0);
     v.close();

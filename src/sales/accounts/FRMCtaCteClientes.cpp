@@ -33,6 +33,7 @@
 #include "RutinasDorselTasas.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
@@ -404,6 +405,11 @@ void FRMCtaCteClientes::armoListas()
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_lista, control<QPushButton>("CMDCancelar"));
     for (const char *rango : {"TXTDHCliente(0)", "TXTDHCliente(1)"}) {
         auto *caja = control<QLineEdit>(rango);
+        // A code typed by levels is completed to the customers' structure when left.
+        RutinasGenerales::AlDejarCampo(*caja, [caja] {
+            if (!caja->text().trimmed().isEmpty())
+                RutinasSarvel::CompletoCodigoNiveles(*caja, QStringLiteral("C"));
+        });
         AlClicDerecho(caja, [this, caja](Qt::KeyboardModifiers) {
             m_tabla->setEnabled(false);
             m_unicos->setEnabled(false);
@@ -1734,8 +1740,7 @@ EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
         this->control<QLineEdit>("TXTDHCliente(1)")->text().trimmed().isEmpty()) {
         this->control<QLineEdit>("TXTDHCliente(1)")
             ->setText(this->control<QLineEdit>("TXTDHCliente(0)")->text());
-        ArmoLista();
-        return EfectoEnter::Queda;
+        return EfectoEnter::Siguiente;
     }
     return m_datos->AlEnter(control);
 }
