@@ -3,23 +3,30 @@
 // QSqlQueryModel under a QSortFilterProxyModel over the same rows: the time to the first screen
 // shown, to the last row made current, to a sort on a column without an index and to a filter,
 // and the peak memory of the process; and the opening of the grid's configuration dialog over
-// 1,000,000 customers beside its opening over none, in the same run. Each case runs in a process
-// of its own (the program starts itself once per case, engine and size), so that the peak memory
-// is that case's alone.
+// 1,000,000 customers beside its opening over none, in the same run; and the customer movements
+// window's ledger over 1,000,000 rows, its first screen with and without the marked rows. Each case
+// runs in a process of its own (the program starts itself once per case, engine and size), so that
+// the peak memory is that case's alone.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
 #include "FRMConfigurar.h"
+#include "FRMCtaCteClientes.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "ProcesoPorCaso.h"
 #include "RutinasGrilla.h"
+#include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
+#include "VentanasVentas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
@@ -274,6 +281,73 @@ void ConfiguracionGrilla(benchmark::State &state)
     picoDeMemoria(state);
 }
 
+// The ledger of 1,000 customers with 1,000 vouchers each, heads with balances of either sign,
+// as the customer movements window lists it.
+void LibroCuentaCorriente(benchmark::State &state)
+{
+    const MotorDePrueba motor = motorDe(state);
+    if (const QString no = MotorNoPedido(motor); !no.isEmpty()) {
+        state.SkipWithError(no.toUtf8().constData());
+        return;
+    }
+    caliento();
+    // The company's tables as the program's start-up registers them.
+    TablasSeguridad::Registro();
+    VentanasConfiguracion::Registro();
+    VentanasVentas::Registro();
+    BaseDePrueba base(motor);
+    QString error;
+    if (!AbroEmpresaDelMotor(base, error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    const QString filas =
+        motor == MotorDePrueba::Sqlite
+            ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                             "WHERE I < ?) SELECT printf('%07d', I % 1000), printf('0001%08d', I), "
+                             "'FA', '000000000000', 'FA', printf('0001%08d', I), '2026-01-01', "
+                             "'L', (I % 7) - 3, 0 FROM N")
+            : QStringLiteral("SELECT lpad((I % 1000)::text, 7, '0'), '0001' || lpad(I::text, 8, "
+                             "'0'), 'FA', '000000000000', 'FA', '0001' || lpad(I::text, 8, '0'), "
+                             "DATE '2026-01-01', 'L', (I % 7) - 3, 0 FROM generate_series(1::"
+                             "bigint, ?) AS N(I)");
+    const QVariant cantidad = motor == MotorDePrueba::Sqlite ? QVariant(int(state.range(1)))
+                                                             : QVariant(qint64(state.range(1)));
+    if (!ConexionGestion->Execute(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,"
+                                                 "APLICADO,CODAPLICAD,NROINTERNO,FECEMISION,"
+                                                 "MONEDAORIG,SALDOML,SALDOME) ") +
+                                      filas,
+                                  {cantidad}) ||
+        (motor == MotorDePrueba::Postgres &&
+         !ConexionGestion->Execute(QStringLiteral("ANALYZE CTACLI")))) {
+        state.SkipWithError("no se pudo preparar la base");
+        ConstantesInicio::CierroConexiones();
+        return;
+    }
+    DialogosDePrueba dialogos;
+    for (auto _ : state) {
+        FRMCtaCteClientes ventana;
+        ventana.resize(800, 600);
+        ventana.show();
+        ventana.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+        muestro(ventana);
+        QElapsedTimer reloj;
+        reloj.start();
+        ventana.ArmoLista();
+        muestro(ventana);
+        state.counters["primera_ms"] = ms(reloj);
+        ventana.Procesar(QStringLiteral("10"));
+        ventana.Procesar(QStringLiteral("11"));
+        muestro(ventana);
+        state.counters["marcas_ms"] = ms(reloj);
+        if (ventana.Tabla()->Modelo() == nullptr ||
+            ventana.Tabla()->Modelo()->Cantidad() != state.range(1))
+            state.SkipWithError("el libro no tiene todas las filas");
+    }
+    picoDeMemoria(state);
+    ConstantesInicio::CierroConexiones();
+}
+
 const char *const kCasos[] = {"GrillaPaginada", "QSqlQueryModelConProxy"};
 // Engines by number: 0 SQLite, 1 PostgreSQL.
 const int kMotores[] = {0, 1};
@@ -292,6 +366,12 @@ void casos(benchmark::internal::Benchmark *b)
 
 BENCHMARK(GrillaPaginada)->Apply(casos);
 BENCHMARK(QSqlQueryModelConProxy)->Apply(casos);
+BENCHMARK(LibroCuentaCorriente)
+    ->ArgNames({"motor", "filas"})
+    ->Args({0, 1000000})
+    ->Args({1, 1000000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(ConfiguracionGrilla)
     ->ArgNames({"motor", "filas"})
     ->Args({0, 1000000})
@@ -314,7 +394,9 @@ int main(int argc, char **argv)
                     filtros << QStringLiteral("^") + QLatin1String(caso) +
                                    QStringLiteral("/motor:%1/filas:%2/").arg(motor).arg(tamanio);
         for (int motor : kMotores)
-            filtros << QStringLiteral("^ConfiguracionGrilla/motor:%1/filas:1000000/").arg(motor);
+            for (const char *caso : {"ConfiguracionGrilla", "LibroCuentaCorriente"})
+                filtros << QStringLiteral("^") + QLatin1String(caso) +
+                               QStringLiteral("/motor:%1/filas:1000000/").arg(motor);
         return CorroUnProcesoPorFiltro(filtros);
     }
     benchmark::Initialize(&argc, argv);

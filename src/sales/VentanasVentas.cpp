@@ -5,6 +5,7 @@
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMConsultaItems.h"
+#include "FRMCtaCteClientes.h"
 #include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
 #include "FRMRiesgoCrediticio.h"
@@ -31,6 +32,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
+    Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());

@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "MDIMenuPrincipal.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -22,6 +23,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrillaMaestros.h"
 #include "Sistema.h"
+#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -147,6 +149,31 @@ FRMConsultaClientes::FRMConsultaClientes(QWidget *padre)
 }
 
 FRMConsultaClientes::~FRMConsultaClientes() = default;
+
+bool FRMConsultaClientes::DesdeCampo(QWidget *ventana, QLineEdit &campo,
+                                     Qt::KeyboardModifiers teclas, const QString &filtro)
+{
+    if (teclas & Qt::ShiftModifier) {
+        MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+        QAction *maestro = principal != nullptr ? principal->Item(32, 1) : nullptr;
+        if (maestro != nullptr && maestro->isEnabled())
+            Ventanas::AbroHija(principal->Area(), QStringLiteral("FRMClientes"),
+                               {.variante = QStringLiteral("NUEVO")});
+        return false;
+    }
+    CodigoConsulta = QStringLiteral("C");
+    SubtipoConsulta = filtro;
+    campo.setEnabled(false);
+    Ventanas::AbroDialogo(ventana, QStringLiteral("FRMConsultaClientes"));
+    campo.setEnabled(true);
+    SubtipoConsulta.clear();
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    campo.setFocus(Qt::OtherFocusReason);
+    if (codigo.isEmpty() || codigo == QLatin1String("C"))
+        return false;
+    campo.setText(codigo);
+    return true;
+}
 
 void FRMConsultaClientes::showEvent(QShowEvent *evento)
 {

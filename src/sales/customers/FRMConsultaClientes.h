@@ -33,6 +33,13 @@ public:
     explicit FRMConsultaClientes(QWidget *padre = nullptr);
     ~FRMConsultaClientes() override;
 
+    // A document window's customer field on its right click: with Shift the customer window
+    // opens for a quick new customer ("NUEVO"), when the user may open the customer master from
+    // the menu; otherwise the picker, with the filter given, the field disabled while it is
+    // open. True when a code was chosen and written into the field.
+    static bool DesdeCampo(QWidget *ventana, QLineEdit &campo, Qt::KeyboardModifiers teclas,
+                           const QString &filtro);
+
     // What the user chose: the one customer's code and name, or the codes of the rows selected
     // in the order they were selected (perhaps none).
     struct Eleccion

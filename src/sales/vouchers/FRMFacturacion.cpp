@@ -15,6 +15,7 @@
 #include "FRMCAI.h"
 #include "FRMCobranza.h"
 #include "FRMComentario.h"
+#include "FRMConsultaClientes.h"
 #include "FRMContrasenia.h"
 #include "FRMDatos99.h"
 #include "FRMMuestraNumero.h"
@@ -799,27 +800,8 @@ void FRMFacturacion::PreparoConsultas()
 void FRMFacturacion::ConsultaClientes(Qt::KeyboardModifiers teclas)
 {
     auto *cliente = control<QLineEdit>("TXTProveedor");
-    if (teclas & Qt::ShiftModifier) {
-        // A quick new customer, when the user may open the customer master from the menu.
-        MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
-        QAction *maestro = principal != nullptr ? principal->Item(32, 1) : nullptr;
-        if (maestro != nullptr && maestro->isEnabled())
-            Ventanas::AbroHija(principal->Area(), QStringLiteral("FRMClientes"),
-                               {.variante = QStringLiteral("NUEVO")});
-        return;
-    }
-    CodigoConsulta = QStringLiteral("C");
-    SubtipoConsulta = QStringLiteral("F");
-    cliente->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
-    cliente->setEnabled(true);
-    SubtipoConsulta.clear();
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    cliente->setFocus(Qt::OtherFocusReason);
-    if (codigo.isEmpty() || codigo == QLatin1String("C"))
-        return;
-    cliente->setText(codigo);
-    if (AlEnter(cliente) == EfectoEnter::Siguiente)
+    if (FRMConsultaClientes::DesdeCampo(this, *cliente, teclas, QStringLiteral("F")) &&
+        AlEnter(cliente) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 

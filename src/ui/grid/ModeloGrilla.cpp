@@ -473,9 +473,25 @@ QVariant ModeloGrilla::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columnas[std::size_t(index.column())].Alignment |
                                    Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        if (!m_estiloFila)
+            return {};
+        const EstiloFila estilo = m_estiloFila(index.row());
+        const QColor &color = role == Qt::BackgroundRole ? estilo.fondo : estilo.texto;
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     default:
         return {};
     }
+}
+
+void ModeloGrilla::setEstiloFila(EstiloDeFila estilo)
+{
+    m_estiloFila = std::move(estilo);
+    if (m_disponibles > 0)
+        Q_EMIT dataChanged(index(0, 0), index(m_disponibles - 1, columnCount() - 1),
+                           {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 QVariant ModeloGrilla::headerData(int section, Qt::Orientation orientation, int role) const

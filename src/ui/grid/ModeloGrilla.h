@@ -4,10 +4,12 @@
 #include "SentenciaGrilla.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <list>
 #include <optional>
 #include <vector>
@@ -66,6 +68,16 @@ public:
     SentenciaGrilla::Tipo TipoCampo(const QString &nombre) const;
     // The defined length of a text field, as the schema describes its table; 0 when unknown.
     int LargoCampo(const QString &nombre) const;
+
+    // How a row is drawn beyond its cells (a ledger's heads and negative balances marked), asked
+    // as the row is painted; an invalid colour leaves the view's own. Empty: no style.
+    struct EstiloFila
+    {
+        QColor fondo;
+        QColor texto;
+    };
+    using EstiloDeFila = std::function<EstiloFila(int fila)>;
+    void setEstiloFila(EstiloDeFila estilo);
 
     // The exact number of rows (asked once, then kept).
     int Cantidad() const;
@@ -129,6 +141,7 @@ private:
     std::vector<int> m_campoDeColumna;
     std::vector<Qt::Alignment> m_alineaTitulos;
     std::vector<int> m_flechas;
+    EstiloDeFila m_estiloFila;
     int m_filasPorPagina = kFilasPorPagina;
     int m_paginasRetenidas = 64;
     int m_disponibles = 0;                 // rows the view may show so far

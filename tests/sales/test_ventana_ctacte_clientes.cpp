@@ -1,0 +1,547 @@
+// The customer movements window offscreen, on each engine: the list over the ranges typed and
+// its toggles (which the list's "&Aceptar" resets), the row styles, an empty list, the
+// refusals of the list's operations, a row deleted meanwhile, a new voucher's header accepted
+// with the amounts typed after it, and the retentions taken from the retention dialog.
+
+#include "Auditoria.h"
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "CtaCteDePrueba.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "FRMCtaCteClientes.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "ImpresoraFiscal.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "PuestoDePrueba.h"
+#include "RutinasGeneralesOpciones.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CtaCteClientes;
+
+class VentanaCtaCte : public CtaCteDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        CtaCteDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_registro.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        // A sale condition of sales and an operation type, for the combos.
+        filaTablas(QStringLiteral("SI08101"), filaCodificada({{1, "Contado"}, {31, "V"}}));
+        filaTablas(QStringLiteral("SI24101"), filaCodificada({{1, "Venta"}}));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        Ventanas::Retiro(QStringLiteral("FRMRetencionesCarga"));
+        CtaCteDePrueba::TearDown();
+    }
+    // Two heads of customer 0000001, the first with a receipt applied to it.
+    void cuentas()
+    {
+        libro("0000001", "000100000001", "000000000000", "FA", 100, 40);
+        comprobanteDe("0000001", "000100000001", "FA", 100);
+        libro("0000001", "000100000001", "000100000009", "RB", 60, 0);
+        comprobanteDe("0000001", "000100000009", "RB", 60);
+        libro("0000001", "000100000002", "000000000000", "FA", 50, -50);
+        comprobanteDe("0000001", "000100000002", "FA", 50);
+    }
+    static int filas(BrowseGrid *g) { return g->Modelo() == nullptr ? 0 : g->Modelo()->Cantidad(); }
+    QTemporaryDir m_registro;
+};
+
+TEST_P(VentanaCtaCte, TheListTakesTheRangesAndItsAcceptResetsTheToggles)
+{
+    ASSERT_TRUE(Ventanas::Registrado(QStringLiteral("FRMCtaCteClientes")));
+    cuentas();
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.control<QLineEdit>("TXTDHCliente(0)")->setText(QStringLiteral("0000001"));
+    v.ArmoLista();
+    ASSERT_TRUE(v.ListaCargada());
+    EXPECT_EQ(filas(v.Tabla()), 3);
+    EXPECT_TRUE(v.Tabla()->isVisible());
+    EXPECT_FALSE(v.TablaUnicos()->isVisible());
+    EXPECT_EQ(filas(v.TablaComp()), 1) << "the voucher of the ledger's row";
+
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("12")); // only heads
+    EXPECT_EQ(filas(v.Tabla()), 2);
+    v.Procesar(QStringLiteral("14")); // only with a balance
+    EXPECT_EQ(filas(v.Tabla()), 2);
+    v.ArmoLista();
+    EXPECT_FALSE(v.MarcasLista().soloCabezas);
+    EXPECT_FALSE(v.MarcasLista().soloConSaldo);
+    EXPECT_EQ(filas(v.Tabla()), 3);
+
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    EXPECT_TRUE(v.TablaUnicos()->isVisible());
+    EXPECT_EQ(filas(v.TablaUnicos()), 3) << "the newly shown list is read";
+
+    // Enter on an empty "to" takes the "from".
+    v.control<QLineEdit>("TXTDHCliente(0)")->setText(QStringLiteral("0000002"));
+    auto *hasta = v.control<QLineEdit>("TXTDHCliente(1)");
+    EXPECT_EQ(v.AlEnter(hasta), EfectoEnter::Siguiente);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000002"));
+    v.ArmoLista();
+    EXPECT_EQ(filas(v.TablaUnicos()), 0);
+    v.close();
+    EXPECT_TRUE(RutinasGenerales::LeoOpcionUsuario(QStringLiteral("Movimientos Clientes"),
+                                                   QStringLiteral("Ver Comprobantes")))
+        << "the choice is kept for the next opening";
+}
+
+TEST_P(VentanaCtaCte, HeadsAndNegativeBalancesAreMarkedWhenAsked)
+{
+    cuentas();
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    ModeloGrilla *m = v.Tabla()->Modelo();
+    ASSERT_NE(m, nullptr);
+    const auto fondo = [&](int fila) { return m->data(m->index(fila, 0), Qt::BackgroundRole); };
+    const auto letra = [&](int fila) { return m->data(m->index(fila, 0), Qt::ForegroundRole); };
+    EXPECT_FALSE(fondo(0).isValid());
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("10"));
+    m = v.Tabla()->Modelo();
+    EXPECT_EQ(fondo(0).value<QColor>(), QColor(0, 255, 0)) << "a head";
+    EXPECT_FALSE(fondo(1).isValid()) << "the receipt applied to it";
+    v.Procesar(QStringLiteral("11"));
+    EXPECT_EQ(letra(2).value<QColor>(), QColor(Qt::red)) << "a negative head takes the red text";
+    v.Procesar(QStringLiteral("10"));
+    v.Procesar(QStringLiteral("11"));
+    EXPECT_FALSE(fondo(0).isValid());
+    EXPECT_FALSE(letra(2).isValid());
+}
+
+TEST_P(VentanaCtaCte, AnEmptyListOpensOnlyANewVoucher)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    FRMCtaCteClientes v;
+    v.show();
+    v.ArmoLista();
+    for (const char *modo : {"M", "E", "C", "8", "13"}) {
+        v.Procesar(QString::fromLatin1(modo));
+        EXPECT_TRUE(v.PanelLista()->isVisible()) << modo;
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+    EXPECT_TRUE(v.control<QLineEdit>("TXTCliente")->text().isEmpty());
+    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+    v.CancelarEntrada();
+    EXPECT_TRUE(v.PanelLista()->isVisible());
+}
+
+TEST_P(VentanaCtaCte, ElectronicVouchersAndADeletedRowAreRefusedOnTheList)
+{
+    libro("0000001", "000100000003", "000000000000", "FA", 10, 10);
+    comprobanteDe("0000001", "000100000003", "FA", 10, QDate(2026, 3, 5), "E", "71234567890123");
+    libro("0000001", "000100000004", "000000000000", "FA", 10, 10);
+    comprobanteDe("0000001", "000100000004", "FA", 10, QDate(2026, 3, 5), "E");
+    FRMCtaCteClientes v;
+    v.show();
+    QStringList eliminados;
+    v.Elimina = [&eliminados](const QString &modo) { eliminados << modo; };
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    struct Caso
+    {
+        int fila;
+        const char *modo;
+        const char *mensaje; // empty: handed to the deletion
+    };
+    const Caso casos[] = {
+        {0, "E", "No puede Eliminar un Comprobante Electrónico con CAE asignado."},
+        {0, "7", "No puede Renumerar un Comprobante Electrónico con CAE asignado."},
+        {0, "8", "No puede Anular un Comprobante Electrónico."},
+        {1, "8", "No puede Anular un Comprobante Electrónico."}, // even without its CAE
+        {1, "E", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.modo) + " on row " + std::to_string(k.fila));
+        dialogos.olvido();
+        eliminados.clear();
+        v.Tabla()->setFilaActual(k.fila);
+        v.Procesar(QString::fromLatin1(k.modo));
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(eliminados.size(), *k.mensaje == '\0' ? 1 : 0);
+    }
+
+    // Deleted by another workstation after the list was read: said, and the list stays.
+    ejecuto(QStringLiteral("DELETE FROM CTACLICOMP WHERE NROINTERNO='000100000004'"));
+    dialogos.olvido();
+    v.Tabla()->setFilaActual(1);
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(mensajes(), QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
+                                         "refresque la grilla para ver los nuevos cambios."));
+    EXPECT_TRUE(v.PanelLista()->isVisible());
+}
+
+TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    ASSERT_TRUE(v.PanelEntrada()->isVisible());
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    ASSERT_EQ(v.control<ComboMultiColumna>("COMCodMov")->Valor(), QStringLiteral("FA"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTCliente"))->isEnabled()) << "the header locks";
+    EXPECT_TRUE(v.TabDatos()->isTabEnabled(1));
+    EXPECT_FALSE(v.TabDatos()->isTabEnabled(3)) << "retentions are a receipt's";
+    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled()) << "no saving yet";
+
+    // The net typed and left gives the total.
+    auto *neto = v.control<EditNumero>("TXTML(0)");
+    auto *iva = v.control<EditNumero>("TXTML(2)");
+    ASSERT_TRUE(neto->isEnabled());
+    v.TabDatos()->setCurrentIndex(1);
+    neto->setFocus();
+    neto->selectAll();
+    QTest::keyClicks(neto, QStringLiteral("100"));
+    iva->setFocus();
+    FocoDePrueba::CorroPendientes();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTML(7)")->Valor() == 100; }));
+    iva->selectAll();
+    QTest::keyClicks(iva, QStringLiteral("21"));
+    neto->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTML(7)")->Valor() == 121; }));
+
+    // "I" on a rate line takes its taxed amount as tax included.
+    ArregloLineas &tasas = v.Sesion().importes.tasasML;
+    tasas(0, 0) = QStringLiteral("1");
+    tasas(0, 1) = QStringLiteral("10");
+    tasas(0, 2) = QStringLiteral("110");
+    v.TabDatos()->setCurrentIndex(1);
+    v.TDBTasasML()->setFilaActual(0);
+    v.TDBTasasML()->Vista()->setFocus();
+    QTest::keyClick(v.TDBTasasML()->Vista(), Qt::Key_I);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(0)")->Valor(), 100);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(2)")->Valor(), 10);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(7)")->Valor(), 110);
+
+    // A date the field refuses is said and goes back to the day it proposes.
+    auto *vencimiento = v.control<EditFecha>("TXTFecVto");
+    v.TabDatos()->setCurrentIndex(0);
+    vencimiento->setFocus();
+    vencimiento->setText(QStringLiteral("31/02/2026"));
+    dialogos.olvido();
+    v.control<EditFecha>("TXTFecEntrega")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vencimiento->Valor() == QDate::currentDate(); }));
+    EXPECT_EQ(mensajes(), QStringLiteral("Fecha inválida"));
+
+    // A branch typed short takes its zeros when left.
+    // (The customer box is locked now: the quick lookup is tried on a new voucher below.)
+    auto *remito = v.control<QLineEdit>("TXTRemitoS");
+    v.TabDatos()->setCurrentIndex(0);
+    remito->setFocus();
+    remito->setText(QStringLiteral("12"));
+    v.control<QLineEdit>("TXTReferencia")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remito->text() == QLatin1String("0012"); }));
+}
+
+TEST_P(VentanaCtaCte, TheHeaderAsksTheTerminalsFiscalPrinter)
+{
+    // A slip printer of the first model group on this terminal, and no copies of the credit
+    // note's format naming it: the copies check of the fiscal subsystem refuses the header.
+    ImpresoraFiscalTerminal = true;
+    ImpresoraFiscalHojaSuelta = true;
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("CR"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    dialogos.olvido();
+    v.Continuar();
+    EXPECT_TRUE(mensajes().startsWith(
+        QStringLiteral("La impresora definida en la tabla de copias de comprobantes")))
+        << mensajes().toStdString();
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTCliente"))->isEnabled()) << "the header stays";
+    ImpresoraFiscalHojaSuelta = false;
+}
+
+TEST_P(VentanaCtaCte, AMissingAccountOrCostCentreKeepsTheFocus)
+{
+    // Accounts and cost centres kept in the company's parameters.
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    struct Caso
+    {
+        const char *campo;
+        const char *mensaje;
+    };
+    for (const Caso &k : {Caso{"TXTImputacion", "No Existe la Cuenta o es No Imputable."},
+                          Caso{"TXTCCostos", ""}}) {
+        SCOPED_TRACE(k.campo);
+        auto *caja = v.control<QLineEdit>(k.campo);
+        caja->setText(QStringLiteral("9999"));
+        dialogos.olvido();
+        EXPECT_EQ(v.AlEnter(caja), EfectoEnter::Queda);
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+        caja->clear();
+    }
+    DatosGenerales.ImpProv.clear();
+}
+
+TEST_P(VentanaCtaCte, TheOrderBoxesTakeTheOrderChosenInTheLookup)
+{
+    QString pedido;
+    Ventanas::Registro(QStringLiteral("FRMConsVarias"), [&pedido](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d, &pedido] {
+            pedido = SubtipoConsulta + QLatin1Char('/') + CodigoConsulta;
+            CodigoConsulta = QStringLiteral("P000300000015");
+            d->accept();
+        });
+        return d;
+    });
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    QTest::mouseClick(v.control<QLineEdit>("TXTPedido"), Qt::RightButton);
+    EXPECT_EQ(pedido, QStringLiteral("PEDREM/P0000001"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTPedidoS")->text(), QStringLiteral("0003"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTPedido")->text(), QStringLiteral("00000015"));
+    Ventanas::Retiro(QStringLiteral("FRMConsVarias"));
+}
+
+TEST_P(VentanaCtaCte, ACustomerTypedWithTheWildcardIsPickedFromTheQuickLookup)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    auto *cliente = v.control<QLineEdit>("TXTCliente");
+    cliente->setText(QStringLiteral("*Cliente"));
+    EXPECT_EQ(v.AlEnter(cliente), EfectoEnter::Queda);
+    ASSERT_TRUE(v.TablaConsulta()->isVisible());
+    ASSERT_EQ(v.TablaConsulta()->Modelo()->Cantidad(), 1);
+    v.TablaConsulta()->setFilaActual(0);
+    QTest::keyClick(v.TablaConsulta()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(cliente->text(), QStringLiteral("0000001"));
+    EXPECT_FALSE(v.TablaConsulta()->isVisible());
+    EXPECT_EQ(v.control<QLabel>("LBLNombreCliente")->text(), QStringLiteral("Cliente 0000001"));
+}
+
+TEST_P(VentanaCtaCte, RetentionsComeFromTheRetentionDialogOnePerTypeAndJurisdiction)
+{
+    // The retention dialog as its contract says: it answers the type, jurisdiction and
+    // certificate it is given, with the names of type and jurisdiction.
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"), [&pedidos](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d, &pedidos] {
+            auto &t = RutinasGenerales::ParametrosTexto;
+            pedidos << t[0] + QLatin1Char('/') + t[1] + QLatin1Char('/') + t[2];
+            t[0] = QStringLiteral("B");
+            t[3] = QStringLiteral("Ingresos Brutos");
+            t[1] = QStringLiteral("01");
+            t[4] = QStringLiteral("Capital");
+            t[2] = QStringLiteral("C-%1").arg(pedidos.size());
+            RutinasGenerales::ParametrosNumero[0] = 15;
+            Encontrado = true;
+            d->accept();
+        });
+        return d;
+    });
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    v.ProcesarRetenciones(QStringLiteral("N"));
+    const ArregloLineas &r = v.Sesion().importes.retenciones;
+    EXPECT_EQ(pedidos, QStringList{"G//"}) << "a new line starts as type G";
+    EXPECT_EQ(r(0, kRetTipo), QStringLiteral("B"));
+    EXPECT_EQ(r(0, kRetNombre), QStringLiteral("Ingresos Brutos"));
+    EXPECT_EQ(r(0, kRetCertificado), QStringLiteral("C-1"));
+
+    // A second certificate of the same type and jurisdiction would clash with the first.
+    dialogos.olvido();
+    v.ProcesarRetenciones(QStringLiteral("N"));
+    EXPECT_EQ(pedidos.value(1), QStringLiteral("B/01/")) << "the line above gives type and place";
+    EXPECT_EQ(mensajes(), QStringLiteral("La Retención ya se encuentra cargada."));
+    EXPECT_TRUE(r(1, kRetTipo).isEmpty());
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.ProcesarRetenciones(QStringLiteral("C"));
+    EXPECT_TRUE(r(0, kRetTipo).isEmpty()) << "all emptied";
+}
+
+TEST_P(VentanaCtaCte, AStoredVoucherAppliedElsewhereOpensOnlyForWhatItAllows)
+{
+    // Ledger totals below the voucher's: applied to others or partly purged.
+    libro("0000001", "000100000001", "000000000000", "FA", 60, 60);
+    comprobanteDe("0000001", "000100000001", "FA", 100);
+    libro("0000001", "000100000002", "000000000000", "RB", 60, 60);
+    comprobanteDe("0000001", "000100000002", "RB", 100);
+    libro("0000001", "000100000003", "000000000000", "FA", 100, 100);
+    comprobanteDe("0000001", "000100000003", "FA", 100);
+    ejecuto(QStringLiteral("UPDATE CTACLI SET TOTALME=50 WHERE CABEZA='000100000003'"));
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    struct Caso
+    {
+        int fila;
+        const char *mensaje;
+        bool reaplicado;
+    };
+    const Caso casos[] = {
+        {0,
+         "El movimiento esta reaplicado a otros comprobantes o fue depurado parcialmente, no "
+         "estará habilitado para MODIFICAR.",
+         false},
+        {1, "", true}, // a receipt keeps its retentions open
+        {2, "", false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.fila);
+        dialogos.olvido();
+        v.Tabla()->setFilaActual(k.fila);
+        v.Procesar(QStringLiteral("M"));
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+        ASSERT_TRUE(v.PanelEntrada()->isVisible());
+        EXPECT_EQ(v.Sesion().Modificable, *k.mensaje == '\0');
+        EXPECT_EQ(v.Sesion().ReciboReaplicado, k.reaplicado);
+        EXPECT_FALSE(v.Control(QStringLiteral("TXTCliente"))->isEnabled());
+        EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(7)")->Valor(), 100);
+        v.CancelarEntrada();
+    }
+}
+
+TEST_P(VentanaCtaCte, TheCountryAndTheInstallationNameAndHideTheAmountBoxes)
+{
+    struct Caso
+    {
+        const char *pais, *instalacion;
+        int caja;
+        const char *titulo; // empty: the box is hidden
+        bool retenciones;
+    };
+    const Caso casos[] = {
+        {"", "", 3, "&IVA No Inscripto", true},
+        {"P", "", 3, "", true},
+        {"M", "", 6, "", false},
+        {"U", "", 3, "C.O.F.I.S.", false},
+        {"R", "", 2, "I.G.V.", true},
+        {"Z", "", 5, "I.C.M.S. Substit.", false},
+        {"", "ZOFE", 12, "Percepción ABL", true},
+        {"", "", 12, "", true},
+        {"", "BUFT", 1, "Gastos", true},
+        {"", "SOGA", 11, "Gastos Deducibles", true},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.pais) + k.instalacion + std::to_string(k.caja));
+        DatosGenerales.PAIS = QString::fromLatin1(k.pais);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        FRMCtaCteClientes v;
+        const QString nombre = QStringLiteral("TXTME(%1)").arg(k.caja);
+        auto *etiqueta = v.findChild<QLabel *>(QStringLiteral("LBL") + nombre);
+        ASSERT_NE(etiqueta, nullptr);
+        EXPECT_EQ(v.Control(nombre)->isHidden(), *k.titulo == '\0');
+        if (*k.titulo != '\0') {
+            EXPECT_EQ(etiqueta->text(), QString::fromUtf8(k.titulo));
+        }
+        EXPECT_EQ(v.TabDatos()->isTabVisible(3), k.retenciones);
+    }
+    DatosGenerales.PAIS.clear();
+    DatosGenerales.NMOD.clear();
+}
+
+TEST_P(VentanaCtaCte, TheDetailAndTheReapplicationOpenTheirWindowsByName)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
+    comprobanteDe("0000001", "000100000001", "FA", 100);
+    // Its fund movement was stored with the letter of invoices.
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-03-01','FA','0001','00000001','F')"));
+    QStringList abiertos;
+    const auto standIn = [&abiertos](const char *nombre, std::function<void()> respondo) {
+        Ventanas::Registro(QString::fromLatin1(nombre), [&abiertos, nombre, respondo](QWidget *p) {
+            auto *d = new QDialog(p);
+            QTimer::singleShot(0, d, [d, &abiertos, nombre, respondo] {
+                const auto &t = RutinasGenerales::ParametrosTexto;
+                abiertos << QString::fromLatin1(nombre) + QLatin1Char(':') +
+                                QStringList(t.begin(), t.begin() + 8).join(QLatin1Char('|'));
+                if (respondo)
+                    respondo();
+                d->accept();
+            });
+            return d;
+        });
+    };
+    standIn("FRMConsMov", {});
+    standIn("FRMReaplicacion", [] { RespuestaConsulta = QStringLiteral("Aceptar"); });
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    v.Tabla()->setFilaActual(0);
+    QString menu;
+    EligoDelProximoMenu(QStringLiteral("Mostrar Detalle"), menu);
+    v.MenuLista(QPoint(10, 10));
+    EligoDelProximoMenu(QStringLiteral("I"), menu); // "Reaplicar", the fifth item
+    v.MenuLista(QPoint(10, 10));
+    EXPECT_EQ(abiertos,
+              (QStringList{"FRMConsMov:FA000100000001F|||||||",
+                           "FRMReaplicacion:0000001|000100000001|FA|000000000000|FA|C||N"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || TABLA FROM AUDITA")),
+              QStringList{"CCRCTACLI"});
+    EXPECT_EQ(menu, QStringLiteral("PopUpABM"));
+    EXPECT_EQ(principal.MenuContextual(QStringLiteral("PopUpABM"))->actions().size(), 6)
+        << "the shared menu is put back";
+
+    DatosGenerales.Audit = false;
+    ControlDeClaves = false;
+    Ventanas::Retiro(QStringLiteral("FRMConsMov"));
+    Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaCtaCte);
+
+} // namespace
