@@ -1,0 +1,244 @@
+#include "CabeceraProveedor.h"
+
+#include "Bloqueos.h"
+#include "Dialogos.h"
+#include "NumerosYParametros.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
+
+namespace CtaCteProveedores {
+
+namespace {
+
+// Characters of a FUNCION text, 1-based.
+QString enFuncionProveedor(const QString &funcion, int posicion, int largo = 1)
+{
+    return funcion.mid(posicion - 1, largo);
+}
+
+bool esUnoDe(const QString &valor, std::initializer_list<const char *> valores)
+{
+    for (const char *v : valores)
+        if (valor == QLatin1String(v))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TipoComprobante::PagoSimilar() const
+{
+    return esUnoDe(tipo, {"OP", "DA", "FD"});
+}
+
+bool TipoComprobante::ConImportes() const
+{
+    return esUnoDe(tipo, {"FP", "CP", "DP"});
+}
+
+bool LeoCodMovimiento(const QString &codigo, TipoComprobante &tipo)
+{
+    tipo = TipoComprobante();
+    const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo);
+    Encontrado = !f.isEmpty();
+    if (!Encontrado) {
+        Dialogos::MsgBox(QStringLiteral("Codigo de Movimiento Inexistente"),
+                         Dialogos::Icono::Exclamacion,
+                         QStringLiteral("Movimientos de Proveedores"));
+        return false;
+    }
+    tipo.descripcion = enFuncionProveedor(f, 1, 15).trimmed();
+    tipo.tipoOriginal = enFuncionProveedor(f, 16, 2);
+    tipo.tipo = tipo.tipoOriginal == QLatin1String("RF") ? QStringLiteral("FP") : tipo.tipoOriginal;
+    tipo.contador = enFuncionProveedor(f, 19).trimmed().toInt();
+    tipo.formato = tipo.PagoSimilar() ? QString() : enFuncionProveedor(f, 21).trimmed();
+    tipo.mercaderia = enFuncionProveedor(f, 22).trimmed();
+    tipo.actualizaCosto = enFuncionProveedor(f, 23);
+    tipo.actualizaPrecio = enFuncionProveedor(f, 24);
+    tipo.libroIva = enFuncionProveedor(f, 26);
+    tipo.moneda = enFuncionProveedor(f, 48);
+    const QString opcion = enFuncionProveedor(f, 50);
+    tipo.opcionAsiento = opcion == QLatin1String("O") || opcion == QLatin1String("P")
+                             ? QStringLiteral("P")
+                             : QString();
+    tipo.modeloAsiento = tipo.opcionAsiento.isEmpty() ? QString() : enFuncionProveedor(f, 51, 2);
+    tipo.signo = enFuncionProveedor(f, 60) == QLatin1String("-") ? -1 : 1;
+    tipo.cuentaImputacion = enFuncionProveedor(f, 71, 12);
+    return true;
+}
+
+CodigoBarrasCAI LeoCodigoBarrasCAI(const QString &texto)
+{
+    CodigoBarrasCAI r;
+    const QString t = texto.trimmed();
+    if (t.size() <= 35) {
+        r.cai = t.left(22);
+        return r;
+    }
+    r.leido = true;
+    // A code cut short gives no due date rather than a broken one.
+    const QDate vencimiento = QDate::fromString(t.mid(31, 8), QStringLiteral("yyyyMMdd"));
+    if (vencimiento.isValid())
+        r.vencimiento = vencimiento.toString(QStringLiteral("dd/MM/yyyy"));
+    r.sucursal = t.mid(13, 4);
+    r.cai = t.mid(17, 14);
+    return r;
+}
+
+QString RellenoCeros(const QString &texto, int largo, bool vacioTambien)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() && !vacioTambien)
+        return t;
+    return t.rightJustified(largo, QLatin1Char('0'));
+}
+
+CondicionCompra LeoCondCompra(const QString &codigo)
+{
+    CondicionCompra c;
+    if (codigo.trimmed().isEmpty())
+        return c;
+    QString funcion;
+    QString marca;
+    RutinasSarvel::LeoCondicion(codigo, c.nombre, marca, false, funcion);
+    if (!Encontrado)
+        return c;
+    const auto marcaSN = [](const QString &m) {
+        return m == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    };
+    c.saldoCero = marcaSN(marca);
+    c.nombre = enFuncionProveedor(funcion, 1, 30).trimmed();
+    c.vencimientoBase = marcaSN(enFuncionProveedor(funcion, 37));
+    for (int i = 1; i <= 3; ++i) {
+        const auto k = std::size_t(i - 1);
+        c.diasPlazo[k] =
+            int(RutinasGenerales::ConviertoNumeroPunto(enFuncionProveedor(funcion, 8 * i + 38, 3)));
+        c.porcentajePlazo[k] =
+            RutinasGenerales::ConviertoNumeroPunto(enFuncionProveedor(funcion, 8 * i + 41, 5));
+    }
+    if (c.vencimientoBase != QLatin1String("S"))
+        c.dias = RutinasDorsel::MaximoDiasCuotas(codigo);
+    return c;
+}
+
+QDate CalculaFecVto(const CondicionCompra &condicion, bool conCondicion, const QDate &emision,
+                    const QDate &vencimiento)
+{
+    if (conCondicion && condicion.vencimientoBase == QLatin1String("S"))
+        return vencimiento;
+    return emision.addDays(conCondicion ? condicion.dias : 0);
+}
+
+QDate VencimientoCAIElectronico(const QString &fiscal, const QDate &emision)
+{
+    return fiscal == QLatin1String("E") ? emision.addDays(10) : QDate();
+}
+
+bool TomaCotizacion(const QString &tipo, const QString &aplicado)
+{
+    return esUnoDe(tipo, {"OP", "DA"}) || aplicado == QLatin1String("00000000");
+}
+
+double CotizacionDelDia(const QDate &emision)
+{
+    double primera = 0, segunda = 0;
+    QString funcion;
+    RutinasSarvel::BuscoCotizacionFecha(emision.toString(QStringLiteral("yyyyMMdd")), primera,
+                                        segunda, funcion);
+    return segunda;
+}
+
+int IndiceLetra(const QString &letra)
+{
+    static const QStringList letras = {QStringLiteral("A"), QStringLiteral("B"),
+                                       QStringLiteral("C"), QStringLiteral("E"),
+                                       QStringLiteral("Z"), QStringLiteral("M")};
+    const int i = letras.indexOf(letra.trimmed());
+    return i < 0 ? 0 : i;
+}
+
+QString LetraDeIndice(int indice)
+{
+    static const char *const letras[] = {"A", "B", "C", "E", "Z", "M"};
+    return indice >= 0 && indice < 6 ? QString::fromLatin1(letras[indice]) : QStringLiteral("A");
+}
+
+QStringList TiposFiscales(const QString &pais)
+{
+    const char *const *filas = nullptr;
+    static const char *const argentina[] = {"Tique Fiscal;T",
+                                            "Tique-Factura Fiscal;F",
+                                            "Factura/Crédito/Débito Fiscal;C",
+                                            "Comprobante No Fiscal;N",
+                                            "Liquidación;L",
+                                            "Comprobante Electrónico;E",
+                                            nullptr};
+    static const char *const paraguay[] = {"Tique No Timbrado;T", "Tique Timbrado;F",
+                                           "Comprobante No Timbrado;S", "Comprobante Timbrado;N",
+                                           nullptr};
+    static const char *const chile[] = {"Comprobante No Timbrado;S", "Comprobante Timbrado;N",
+                                        "Comprobante Electrónico;E", nullptr};
+    static const char *const bolivia[] = {"Comprobante Computarizado/Registradora;C",
+                                          "Comprobante Manual;N", nullptr};
+    static const char *const otro[] = {"Comprobante No Fiscal;N", nullptr};
+    const QString p = pais.trimmed();
+    if (p.isEmpty())
+        filas = argentina;
+    else if (p == QLatin1String("P"))
+        filas = paraguay;
+    else if (p == QLatin1String("C"))
+        filas = chile;
+    else if (p == QLatin1String("B"))
+        filas = bolivia;
+    else
+        filas = otro;
+    QStringList r;
+    for (; *filas != nullptr; ++filas)
+        r << QString::fromUtf8(*filas);
+    return r;
+}
+
+Continuacion Continuo(const TipoComprobante &tipo, const QString &accion, const QString &pais,
+                      const DatosProveedorContinuo &proveedor, const QString &bloqueos)
+{
+    Continuacion c;
+    struct Barrado
+    {
+        const char *tipo;
+        int posicion;
+    };
+    static constexpr Barrado barrados[] = {{"FP", 5}, {"CP", 6}, {"DP", 7},
+                                           {"OP", 8}, {"DA", 9}, {"FD", 13}};
+    for (const Barrado &b : barrados)
+        if (tipo.tipo == QLatin1String(b.tipo) &&
+            RutinasGenerales::VerificoInhabilitacion(b.posicion, bloqueos)) {
+            c.barrado = true;
+            return c;
+        }
+    if (esUnoDe(tipo.tipo, {"FF", "FN"})) {
+        Dialogos::MsgBox(
+            QStringLiteral("No puede darse un alta de movimiento correspondiente a Fondo Fijo.") +
+                QStringLiteral(" Por favor intente con otro código."),
+            Dialogos::Icono::Informacion, QStringLiteral("Movimientos de Proveedores"));
+        c.fondoFijo = true;
+        return c;
+    }
+    const auto si = [](const QString &v) { return v.trimmed() == QLatin1String("S"); };
+    c.retenciones = !tipo.PagoSimilar();
+    c.servicios = c.retenciones && si(proveedor.retServicios);
+    c.constructoras = c.retenciones && si(proveedor.retConstructoras);
+    c.limpieza = c.retenciones && si(proveedor.retLimpieza);
+    c.imputaciones = tipo.opcionAsiento == QLatin1String("P");
+    c.despacho = tipo.ConImportes();
+    c.monedaFija = tipo.moneda == QLatin1String("L") || tipo.moneda == QLatin1String("E");
+    c.importeComprobante = tipo.PagoSimilar() || accion == QLatin1String("A") ||
+                           ((pais == QLatin1String("P") || pais == QLatin1String("B")) &&
+                            accion == QLatin1String("N"));
+    c.importes = tipo.ConImportes();
+    c.percepcionIB = c.importes && proveedor.calculoPercepciones.trimmed() != QLatin1String("N");
+    c.items = c.importes && !tipo.mercaderia.isEmpty() &&
+              (accion == QLatin1String("A") || accion == QLatin1String("N"));
+    return c;
+}
+
+} // namespace CtaCteProveedores

@@ -1,0 +1,270 @@
+// The header of a supplier voucher being entered: the voucher type its code names, the CAI bar
+// code, the purchase condition and its due date, the day's exchange rate, the letter of the
+// supplier's tax code, the fiscal kinds by country and what "C&ontinuar" opens or refuses.
+
+#include "CabeceraProveedor.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDePrueba.h"
+#include "NumerosYParametros.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CtaCteProveedores;
+
+// A FUNCION of 100 blanks with the texts put at their 1-based positions.
+QString funcionCon(std::initializer_list<std::pair<int, const char *>> campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos) {
+        const QString t = QString::fromUtf8(texto);
+        f.replace(posicion - 1, t.size(), t);
+    }
+    return f;
+}
+
+TEST(CabeceraProveedorSinBase, ABarCodeGivesTheCaiItsDueDateAndTheBranch)
+{
+    struct Caso
+    {
+        const char *texto;
+        bool leido;
+        const char *cai, *vencimiento, *sucursal;
+    } casos[] = {
+        // Tax number (11), voucher type (2), branch 0003, CAI (14), due date 2026-07-31, check.
+        {"3071234567801000312345678901234202607319", true, "12345678901234", "31/07/2026", "0003"},
+        {"307123456780100031234567890123420260731", true, "12345678901234", "31/07/2026", "0003"},
+        {"307123456780100031234567890123420260", true, "12345678901234", "", "0003"},
+        {"30712345678010003123456789012342026", false, "3071234567801000312345", "", ""},
+        {"  61234567890123  ", false, "61234567890123", "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const CodigoBarrasCAI r = LeoCodigoBarrasCAI(QString::fromLatin1(c.texto));
+        EXPECT_EQ(r.leido, c.leido);
+        EXPECT_EQ(r.cai, QString::fromLatin1(c.cai));
+        EXPECT_EQ(r.vencimiento, QString::fromLatin1(c.vencimiento));
+        EXPECT_EQ(r.sucursal, QString::fromLatin1(c.sucursal));
+    }
+}
+
+TEST(CabeceraProveedorSinBase, LettersNumbersDatesAndFiscalKindsFollowTheirRules)
+{
+    const std::pair<const char *, int> letras[] = {{"A", 0}, {"B", 1}, {"C", 2}, {"E", 3},
+                                                   {"Z", 4}, {"M", 5}, {"X", 0}, {"", 0}};
+    for (const auto &[letra, indice] : letras) {
+        EXPECT_EQ(IndiceLetra(QString::fromLatin1(letra)), indice) << letra;
+        if (*letra != 'X' && *letra != '\0') {
+            EXPECT_EQ(LetraDeIndice(indice), QString::fromLatin1(letra));
+        }
+    }
+    EXPECT_EQ(RellenoCeros(QStringLiteral("12"), 4, false), QStringLiteral("0012"));
+    EXPECT_EQ(RellenoCeros(QString(), 4, false), QString());
+    EXPECT_EQ(RellenoCeros(QString(), 4, true), QStringLiteral("0000"));
+    EXPECT_EQ(RellenoCeros(QStringLiteral("123456"), 4, true), QStringLiteral("123456"));
+
+    const QDate emision(2026, 12, 25);
+    EXPECT_EQ(VencimientoCAIElectronico(QStringLiteral("E"), emision), QDate(2027, 1, 4));
+    EXPECT_FALSE(VencimientoCAIElectronico(QStringLiteral("N"), emision).isValid());
+
+    // A condition whose due date is the base never moves the typed date.
+    CondicionCompra base;
+    base.vencimientoBase = QStringLiteral("S");
+    base.dias = 30;
+    const QDate tecleado(2026, 1, 2);
+    EXPECT_EQ(CalculaFecVto(base, true, emision, tecleado), tecleado);
+    EXPECT_EQ(CalculaFecVto(base, true, emision.addDays(5), tecleado), tecleado);
+    CondicionCompra plazo;
+    plazo.dias = 30;
+    EXPECT_EQ(CalculaFecVto(plazo, true, emision, tecleado), QDate(2027, 1, 24));
+    EXPECT_EQ(CalculaFecVto(plazo, false, emision, tecleado), emision);
+
+    EXPECT_EQ(TiposFiscales(QString()).size(), 6);
+    EXPECT_EQ(TiposFiscales(QString()).last(), QStringLiteral("Comprobante Electrónico;E"));
+    EXPECT_EQ(TiposFiscales(QStringLiteral("P")).at(1), QStringLiteral("Tique Timbrado;F"));
+    EXPECT_EQ(TiposFiscales(QStringLiteral("B")).size(), 2);
+    EXPECT_EQ(TiposFiscales(QStringLiteral("C")).size(), 3);
+    EXPECT_EQ(TiposFiscales(QStringLiteral("Z")),
+              QStringList{QStringLiteral("Comprobante No Fiscal;N")});
+
+    EXPECT_TRUE(TomaCotizacion(QStringLiteral("OP"), QStringLiteral("00000001")));
+    EXPECT_TRUE(TomaCotizacion(QStringLiteral("FP"), QStringLiteral("00000000")));
+    EXPECT_FALSE(TomaCotizacion(QStringLiteral("FP"), QStringLiteral("00000001")));
+}
+
+TEST(CabeceraProveedorSinBase, ContinuingOpensWhatTheKindAndTheSupplierAllow)
+{
+    DialogosDePrueba dialogos;
+    auto tipo = [](const char *t, const char *mercaderia = "", const char *opcion = "",
+                   const char *moneda = "") {
+        TipoComprobante r;
+        r.tipo = QString::fromLatin1(t);
+        r.mercaderia = QString::fromLatin1(mercaderia);
+        r.opcionAsiento = QString::fromLatin1(opcion);
+        r.moneda = QString::fromLatin1(moneda);
+        return r;
+    };
+    DatosProveedorContinuo conTodo{QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"),
+                                   QStringLiteral("S")};
+    DatosProveedorContinuo sinNada{QStringLiteral("N"), QString(), QStringLiteral("N"),
+                                   QStringLiteral("N")};
+    const QString libre(100, QLatin1Char('N'));
+
+    Continuacion c =
+        Continuo(tipo("FP", "E", "P", "L"), QStringLiteral("N"), QString(), conTodo, libre);
+    EXPECT_FALSE(c.barrado || c.fondoFijo);
+    EXPECT_TRUE(c.retenciones && c.servicios && c.constructoras && c.limpieza);
+    EXPECT_TRUE(c.imputaciones && c.despacho && c.importes && c.percepcionIB && c.items);
+    EXPECT_TRUE(c.monedaFija);
+    EXPECT_FALSE(c.importeComprobante);
+
+    c = Continuo(tipo("CP"), QStringLiteral("M"), QString(), sinNada, libre);
+    EXPECT_TRUE(c.retenciones);
+    EXPECT_FALSE(c.servicios || c.constructoras || c.limpieza);
+    EXPECT_FALSE(c.imputaciones || c.percepcionIB || c.items || c.monedaFija);
+    EXPECT_TRUE(c.importes && c.despacho);
+
+    // Received goods only for a new voucher or one applied.
+    EXPECT_FALSE(Continuo(tipo("FP", "S"), QStringLiteral("M"), QString(), conTodo, libre).items);
+    EXPECT_TRUE(Continuo(tipo("FP", "S"), QStringLiteral("A"), QString(), conTodo, libre).items);
+
+    // Payment-like kinds: the total as one figure, no amounts, retentions or dispatch.
+    for (const char *t : {"OP", "DA", "FD"}) {
+        SCOPED_TRACE(t);
+        c = Continuo(tipo(t, "E"), QStringLiteral("N"), QString(), conTodo, libre);
+        EXPECT_TRUE(c.importeComprobante);
+        EXPECT_FALSE(c.retenciones || c.servicios || c.importes || c.despacho || c.items);
+    }
+    // Paraguay and Bolivia type a new invoice's total as one figure.
+    EXPECT_TRUE(Continuo(tipo("FP"), QStringLiteral("N"), QStringLiteral("P"), conTodo, libre)
+                    .importeComprobante);
+    EXPECT_TRUE(
+        Continuo(tipo("FP"), QStringLiteral("A"), QString(), conTodo, libre).importeComprobante);
+    EXPECT_FALSE(Continuo(tipo("FP"), QStringLiteral("M"), QStringLiteral("B"), conTodo, libre)
+                     .importeComprobante);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // Each kind barred at its position; petty cash never enters here.
+    const std::pair<const char *, int> barrados[] = {{"FP", 5}, {"CP", 6}, {"DP", 7},
+                                                     {"OP", 8}, {"DA", 9}, {"FD", 13}};
+    for (const auto &[t, posicion] : barrados) {
+        SCOPED_TRACE(t);
+        QString bloqueos = libre;
+        bloqueos[posicion - 1] = QLatin1Char('S');
+        EXPECT_TRUE(Continuo(tipo(t), QStringLiteral("N"), QString(), conTodo, bloqueos).barrado);
+        // Another kind's position does not bar it.
+        bloqueos[posicion - 1] = QLatin1Char('N');
+        bloqueos[posicion == 5 ? 5 : 4] = QLatin1Char('S');
+        EXPECT_FALSE(Continuo(tipo(t), QStringLiteral("N"), QString(), conTodo, bloqueos).barrado);
+    }
+    dialogos.olvido();
+    for (const char *t : {"FF", "FN"}) {
+        c = Continuo(tipo(t), QStringLiteral("N"), QString(), conTodo, libre);
+        EXPECT_TRUE(c.fondoFijo) << t;
+        EXPECT_FALSE(c.retenciones) << t;
+    }
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("No puede darse un alta de movimiento correspondiente a Fondo "
+                             "Fijo. Por favor intente con otro código."));
+}
+
+using CabeceraProveedorBase = EmpresaDePrueba;
+
+TEST_P(CabeceraProveedorBase, TheVoucherCodeGivesItsTypeAndAMissingOneIsSaid)
+{
+    filaTablas(QStringLiteral("SI12101"), funcionCon({{1, "Factura Rural"},
+                                                      {16, "RF"},
+                                                      {19, "3"},
+                                                      {21, "F"},
+                                                      {22, "E"},
+                                                      {23, "S"},
+                                                      {24, "N"},
+                                                      {26, "S"},
+                                                      {48, "E"},
+                                                      {50, "O"},
+                                                      {51, "07"},
+                                                      {60, "-"},
+                                                      {71, "110101000001"}}));
+    filaTablas(
+        QStringLiteral("SI12102"),
+        funcionCon(
+            {{1, "Orden de Pago"}, {16, "OP"}, {21, "F"}, {50, "X"}, {51, "07"}, {60, "+"}}));
+    TipoComprobante t;
+    ASSERT_TRUE(LeoCodMovimiento(QStringLiteral("01"), t));
+    EXPECT_TRUE(Encontrado);
+    EXPECT_EQ(t.descripcion, QStringLiteral("Factura Rural"));
+    EXPECT_EQ(t.tipo, QStringLiteral("FP"));
+    EXPECT_EQ(t.tipoOriginal, QStringLiteral("RF"));
+    EXPECT_TRUE(t.ConImportes());
+    EXPECT_EQ(t.contador, 3);
+    EXPECT_EQ(t.formato, QStringLiteral("F"));
+    EXPECT_EQ(t.mercaderia, QStringLiteral("E"));
+    EXPECT_EQ(t.actualizaCosto, QStringLiteral("S"));
+    EXPECT_EQ(t.libroIva, QStringLiteral("S"));
+    EXPECT_EQ(t.moneda, QStringLiteral("E"));
+    EXPECT_EQ(t.opcionAsiento, QStringLiteral("P"));
+    EXPECT_EQ(t.modeloAsiento, QStringLiteral("07"));
+    EXPECT_EQ(t.signo, -1);
+    EXPECT_EQ(t.cuentaImputacion, QStringLiteral("110101000001"));
+
+    ASSERT_TRUE(LeoCodMovimiento(QStringLiteral("02"), t));
+    EXPECT_TRUE(t.PagoSimilar());
+    EXPECT_TRUE(t.formato.isEmpty());
+    EXPECT_TRUE(t.opcionAsiento.isEmpty());
+    EXPECT_TRUE(t.modeloAsiento.isEmpty());
+    EXPECT_EQ(t.signo, 1);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    EXPECT_FALSE(LeoCodMovimiento(QStringLiteral("99"), t));
+    EXPECT_FALSE(Encontrado);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Codigo de Movimiento Inexistente"));
+}
+
+TEST_P(CabeceraProveedorBase, TheConditionGivesItsDaysAndTheRateIsTheDaysLastOne)
+{
+    // Thirty days in instalments of 10 and 45 days; a second condition whose due date is the
+    // base, with three instalments of days and percentage.
+    filaTablas(QStringLiteral("SI08130"),
+               funcionCon({{1, "Treinta y cuarenta y cinco"}, {31, "S"}}));
+    filaTablas(QStringLiteral("SI16130001"), funcionCon({{1, "010"}, {10, "045"}}));
+    filaTablas(QStringLiteral("SI08140"), funcionCon({{1, "Al vencimiento"},
+                                                      {37, "S"},
+                                                      {46, "030"},
+                                                      {49, "50.00"},
+                                                      {54, "060"},
+                                                      {57, "25.5"},
+                                                      {62, "090"},
+                                                      {65, "24.5"}}));
+    CondicionCompra c = LeoCondCompra(QStringLiteral("30"));
+    EXPECT_EQ(c.nombre, QStringLiteral("Treinta y cuarenta y cinco"));
+    EXPECT_EQ(c.saldoCero, QStringLiteral("S"));
+    EXPECT_EQ(c.dias, 45);
+    c = LeoCondCompra(QStringLiteral("40"));
+    EXPECT_EQ(c.vencimientoBase, QStringLiteral("S"));
+    EXPECT_EQ(c.saldoCero, QStringLiteral("N"));
+    EXPECT_EQ(c.dias, 0);
+    EXPECT_EQ(c.diasPlazo, (std::array<int, 3>{30, 60, 90}));
+    EXPECT_EQ(c.porcentajePlazo, (std::array<double, 3>{50, 25.5, 24.5}));
+    // A code without its row, and none at all, give the reset condition, without a message.
+    for (const char *codigo : {"77", ""}) {
+        c = LeoCondCompra(QString::fromLatin1(codigo));
+        EXPECT_TRUE(c.nombre.isEmpty());
+        EXPECT_EQ(c.saldoCero, QStringLiteral("N"));
+        EXPECT_EQ(c.dias, 0);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    filaTablas(QStringLiteral("SI37120260301"), funcionCon({{1, "10.5"}, {12, "12.25"}}));
+    filaTablas(QStringLiteral("SI37120260310"), funcionCon({{1, "11"}, {12, "0"}}));
+    EXPECT_DOUBLE_EQ(CotizacionDelDia(QDate(2026, 3, 5)), 12.25);
+    EXPECT_DOUBLE_EQ(CotizacionDelDia(QDate(2026, 3, 10)), 11);
+    EXPECT_DOUBLE_EQ(CotizacionDelDia(QDate(2026, 2, 28)), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CabeceraProveedorBase);
+
+} // namespace
