@@ -1,8 +1,11 @@
 #include "CabeceraProveedor.h"
 
+#include "ApoyoRutinas.h"
 #include "Bloqueos.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
@@ -196,6 +199,28 @@ QStringList TiposFiscales(const QString &pais)
     for (; *filas != nullptr; ++filas)
         r << QString::fromUtf8(*filas);
     return r;
+}
+
+QString ProveedorPorCuit(const QString &cuit)
+{
+    Recordset rst;
+    if (!cuit.trimmed().isEmpty() &&
+        ApoyoRutinas::Abro(rst, QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT=?"),
+                           {RutinasBaseDatos::ValorTexto(cuit.trimmed())}))
+        return rst.Texto(QStringLiteral("NUMERO")).trimmed();
+    Dialogos::MsgBox(QStringLiteral("Proveedor Inexistente para el R.U.C. ") + cuit,
+                     Dialogos::Icono::Exclamacion, QStringLiteral("Leyendo Proveedor"));
+    return {};
+}
+
+QString SaldoNotaPedido(const QString &proveedor, const QString &nota)
+{
+    Recordset rst;
+    if (!ApoyoRutinas::Abro(
+            rst, QStringLiteral("SELECT SALDO FROM NOTAPEDIDO WHERE PROVEEDOR=? AND NUMERO=?"),
+            {RutinasBaseDatos::ValorTexto(proveedor), RutinasBaseDatos::ValorTexto(nota)}))
+        return {};
+    return ApoyoRutinas::Texto(rst.Fields(QStringLiteral("SALDO")));
 }
 
 Continuacion Continuo(const TipoComprobante &tipo, const QString &accion, const QString &pais,

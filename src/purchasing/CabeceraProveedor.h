@@ -112,6 +112,13 @@ struct DatosProveedorContinuo
     QString retServicios, retConstructoras, retLimpieza; // RETSUS, RETCONSTRU, RETLIMP
     QString calculoPercepciones;                         // CALCPIBPR
 };
+// Installation VORP: the supplier whose tax number is the text typed; none says "Proveedor
+// Inexistente para el R.U.C. " and the text, and answers empty.
+QString ProveedorPorCuit(const QString &cuit);
+// Installation ZALK: the balance of the supplier's order note as its box shows it; empty when
+// the note is not there.
+QString SaldoNotaPedido(const QString &proveedor, const QString &nota);
+
 // `bloqueos` the user's barred-operation string of form "CP"; a refusal is said.
 Continuacion Continuo(const TipoComprobante &tipo, const QString &accion, const QString &pais,
                       const DatosProveedorContinuo &proveedor, const QString &bloqueos);

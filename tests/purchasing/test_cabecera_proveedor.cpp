@@ -2,6 +2,7 @@
 // code, the purchase condition and its due date, the day's exchange rate, the letter of the
 // supplier's tax code, the fiscal kinds by country and what "C&ontinuar" opens or refuses.
 
+#include "AjustesProveedor.h"
 #include "CabeceraProveedor.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
@@ -9,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace CtaCteProveedores;
+using RutinasGenerales::ConviertoNumero;
 
 // A FUNCION of 100 blanks with the texts put at their 1-based positions.
 QString funcionCon(std::initializer_list<std::pair<int, const char *>> campos)
@@ -170,6 +175,109 @@ TEST(CabeceraProveedorSinBase, ContinuingOpensWhatTheKindAndTheSupplierAllow)
                              "Fijo. Por favor intente con otro código."));
 }
 
+TEST(CabeceraProveedorSinBase, EachCountryCaptionsAndHidesItsOwnAmountsAndBoxes)
+{
+    struct Caso
+    {
+        const char *pais;
+        std::vector<int> ocultos;
+        bool columnaNoInscripto, retenciones, otrasRetenciones, autorizacion, fiscal, letra;
+    } casos[] = {
+        {"", {kExtra1, kExtra2}, true, true, true, true, true, true},
+        {"P",
+         {kNoInscripto, kInternos, kPercepcionIva, kPercepcionIB, kPercepcionAduana,
+          kPercepcionVales, kPercepcionOtras, kRecargo, kExtra1, kExtra2},
+         false,
+         true,
+         false,
+         true,
+         true,
+         true},
+        {"U",
+         {kInternos, kPercepcionIva, kPercepcionIB, kPercepcionAduana, kPercepcionVales,
+          kPercepcionOtras, kGravadoGanancias, kRecargo, kExtra1, kExtra2},
+         true,
+         false,
+         true,
+         false,
+         false,
+         true},
+        {"Z",
+         {kNoInscripto, kInternos, kPercepcionIva, kPercepcionIB, kPercepcionAduana,
+          kPercepcionVales, kPercepcionOtras, kGravadoGanancias, kRecargo, kExtra1, kExtra2},
+         false,
+         false,
+         true,
+         false,
+         false,
+         false},
+        {"C",
+         {kNoInscripto, kInternos, kPercepcionIva, kPercepcionIB, kPercepcionAduana,
+          kPercepcionVales, kPercepcionOtras, kRecargo, kExtra1, kExtra2},
+         false,
+         true,
+         false,
+         false,
+         true,
+         true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pais);
+        const AjustesPanel a = AjustesDelPanel(QString::fromLatin1(c.pais), QString(), false);
+        std::vector<int> ocultos;
+        for (int p = 0; p < kImportes; ++p)
+            if (a.rotulos[std::size_t(p)].isEmpty())
+                ocultos.push_back(p);
+        std::sort(ocultos.begin(), ocultos.end());
+        std::vector<int> esperados = c.ocultos;
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(ocultos, esperados);
+        EXPECT_EQ(!a.columnasTasas[3].isEmpty(), c.columnaNoInscripto);
+        EXPECT_EQ(a.retencionesVisible, c.retenciones);
+        EXPECT_EQ(a.otrasRetencionesVisible, c.otrasRetenciones);
+        EXPECT_EQ(a.autorizacionVisible, c.autorizacion);
+        EXPECT_EQ(a.fiscalVisible, c.fiscal);
+        EXPECT_EQ(a.letraVisible, c.letra);
+    }
+    EXPECT_EQ(AjustesDelPanel(QStringLiteral("U"), {}, false).rotulos[kNoInscripto],
+              QStringLiteral("C.O.F.I.S."));
+    const AjustesPanel brasil = AjustesDelPanel(QStringLiteral("Z"), {}, false);
+    EXPECT_EQ(brasil.rotulos[kGravado], QStringLiteral("Base Calculo"));
+    EXPECT_EQ(brasil.columnasTasas[2], QStringLiteral("I.C.M.S."));
+    const AjustesPanel bolivia = AjustesDelPanel(QStringLiteral("B"), {}, false);
+    EXPECT_EQ(bolivia.largoCAI, 15);
+    EXPECT_EQ(bolivia.caracteresCAI, QStringLiteral("0123456789-"));
+    EXPECT_EQ(bolivia.marcoGanancias, QStringLiteral("IBE"));
+    EXPECT_EQ(AjustesDelPanel(QStringLiteral("P"), {}, false).mascaraSucursal,
+              QStringLiteral("##-##"));
+
+    // R.G. 2682 only in Argentina.
+    const AjustesPanel rg = AjustesDelPanel(QString(), {}, true);
+    EXPECT_EQ(rg.marcoConstructoras, QStringLiteral("Constructoras (R.G. 2682)"));
+    EXPECT_FALSE(rg.porcentajeConstructorasVisible);
+    EXPECT_EQ(rg.rotuloSegundaBase, QStringLiteral("Base Imponible Arq."));
+    EXPECT_TRUE(AjustesDelPanel(QStringLiteral("C"), {}, true).rotuloSegundaBase.isEmpty());
+
+    // Installations.
+    const AjustesPanel sovu = AjustesDelPanel(QString(), QStringLiteral("SOVU"), false);
+    EXPECT_EQ(sovu.rotulos[kDescuento], QStringLiteral("&Retención IIBB"));
+    EXPECT_EQ(sovu.rotulos[kExtra1], QStringLiteral("&Retención I.V.A."));
+    EXPECT_EQ(sovu.rotulos[kExtra2], QStringLiteral("&Retención Gan."));
+    const AjustesPanel zalk = AjustesDelPanel(QString(), QStringLiteral("ZALK"), false);
+    EXPECT_EQ(zalk.rotuloObra, QStringLiteral("Nota Pedido"));
+    EXPECT_EQ(zalk.largoObra, 8);
+    EXPECT_TRUE(zalk.destinatarioVisible && zalk.destinatarioSoloLectura);
+    EXPECT_EQ(AjustesDelPanel(QString(), QStringLiteral("WIRB"), false).rotulos[kNoInscripto],
+              QStringLiteral("I.V.A. Promoción"));
+    // A country that hides the non-registered VAT keeps it hidden under WIRB.
+    EXPECT_TRUE(AjustesDelPanel(QStringLiteral("P"), QStringLiteral("WIRB"), false)
+                    .rotulos[kNoInscripto]
+                    .isEmpty());
+    const AjustesPanel yelb = AjustesDelPanel(QString(), QStringLiteral("YELB"), false);
+    EXPECT_TRUE(yelb.fechaDevengamientoVisible);
+    EXPECT_FALSE(yelb.obraVisible);
+}
+
 using CabeceraProveedorBase = EmpresaDePrueba;
 
 TEST_P(CabeceraProveedorBase, TheVoucherCodeGivesItsTypeAndAMissingOneIsSaid)
@@ -263,6 +371,33 @@ TEST_P(CabeceraProveedorBase, TheConditionGivesItsDaysAndTheRateIsTheDaysLastOne
     EXPECT_DOUBLE_EQ(CotizacionDelDia(QDate(2026, 3, 5)), 12.25);
     EXPECT_DOUBLE_EQ(CotizacionDelDia(QDate(2026, 3, 10)), 11);
     EXPECT_DOUBLE_EQ(CotizacionDelDia(QDate(2026, 2, 28)), 0);
+}
+
+TEST_P(CabeceraProveedorBase, TheTaxNumberAndTheOrderNoteAreLookedUpAsTheyWereTyped)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES "
+                           "('0000010','Diez','30-71234567-8')"));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES "
+                           "('0000020','Veinte','X'' OR ''1''=''1')"));
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,SALDO) VALUES "
+                           "('0000010','000000000042',1250.5)"));
+    EXPECT_EQ(ProveedorPorCuit(QStringLiteral("30-71234567-8")), QStringLiteral("0000010"));
+    // A quote typed is part of the number looked for, not of the statement.
+    EXPECT_EQ(ProveedorPorCuit(QStringLiteral("X' OR '1'='1")), QStringLiteral("0000020"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(ProveedorPorCuit(QStringLiteral("' OR ''='")).isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Proveedor Inexistente para el R.U.C. ' OR ''='"));
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Leyendo Proveedor"));
+
+    EXPECT_DOUBLE_EQ(
+        ConviertoNumero(SaldoNotaPedido(QStringLiteral("0000010"), QStringLiteral("000000000042"))),
+        1250.5);
+    EXPECT_TRUE(
+        SaldoNotaPedido(QStringLiteral("0000020"), QStringLiteral("000000000042")).isEmpty());
+    EXPECT_TRUE(
+        SaldoNotaPedido(QStringLiteral("0000010"), QStringLiteral("' OR '1'='1")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(CabeceraProveedorBase);
