@@ -166,41 +166,6 @@ QString LetraDeIndice(int indice)
     return indice >= 0 && indice < 6 ? QString::fromLatin1(letras[indice]) : QStringLiteral("A");
 }
 
-QStringList TiposFiscales(const QString &pais)
-{
-    const char *const *filas = nullptr;
-    static const char *const argentina[] = {"Tique Fiscal;T",
-                                            "Tique-Factura Fiscal;F",
-                                            "Factura/Crédito/Débito Fiscal;C",
-                                            "Comprobante No Fiscal;N",
-                                            "Liquidación;L",
-                                            "Comprobante Electrónico;E",
-                                            nullptr};
-    static const char *const paraguay[] = {"Tique No Timbrado;T", "Tique Timbrado;F",
-                                           "Comprobante No Timbrado;S", "Comprobante Timbrado;N",
-                                           nullptr};
-    static const char *const chile[] = {"Comprobante No Timbrado;S", "Comprobante Timbrado;N",
-                                        "Comprobante Electrónico;E", nullptr};
-    static const char *const bolivia[] = {"Comprobante Computarizado/Registradora;C",
-                                          "Comprobante Manual;N", nullptr};
-    static const char *const otro[] = {"Comprobante No Fiscal;N", nullptr};
-    const QString p = pais.trimmed();
-    if (p.isEmpty())
-        filas = argentina;
-    else if (p == QLatin1String("P"))
-        filas = paraguay;
-    else if (p == QLatin1String("C"))
-        filas = chile;
-    else if (p == QLatin1String("B"))
-        filas = bolivia;
-    else
-        filas = otro;
-    QStringList r;
-    for (; *filas != nullptr; ++filas)
-        r << QString::fromUtf8(*filas);
-    return r;
-}
-
 QString ProveedorPorCuit(const QString &cuit)
 {
     Recordset rst;

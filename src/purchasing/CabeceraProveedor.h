@@ -88,9 +88,6 @@ double CotizacionDelDia(const QDate &emision);
 int IndiceLetra(const QString &letra);
 QString LetraDeIndice(int indice);
 
-// The fiscal kinds of the country, as "text;code" rows.
-QStringList TiposFiscales(const QString &pais);
-
 // What "C&ontinuar" opens for the kind, the action, the country and the supplier, or the
 // refusal that ends it (`barrado`: the user may not enter the kind; `fondoFijo`: petty cash).
 struct Continuacion

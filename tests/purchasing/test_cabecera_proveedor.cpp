@@ -1,6 +1,6 @@
 // The header of a supplier voucher being entered: the voucher type its code names, the CAI bar
 // code, the purchase condition and its due date, the day's exchange rate, the letter of the
-// supplier's tax code, the fiscal kinds by country and what "C&ontinuar" opens or refuses.
+// supplier's tax code and what "C&ontinuar" opens or refuses.
 
 #include "AjustesProveedor.h"
 #include "CabeceraProveedor.h"
@@ -54,7 +54,7 @@ TEST(CabeceraProveedorSinBase, ABarCodeGivesTheCaiItsDueDateAndTheBranch)
     }
 }
 
-TEST(CabeceraProveedorSinBase, LettersNumbersDatesAndFiscalKindsFollowTheirRules)
+TEST(CabeceraProveedorSinBase, LettersNumbersAndDatesFollowTheirRules)
 {
     const std::pair<const char *, int> letras[] = {{"A", 0}, {"B", 1}, {"C", 2}, {"E", 3},
                                                    {"Z", 4}, {"M", 5}, {"X", 0}, {"", 0}};
@@ -84,14 +84,6 @@ TEST(CabeceraProveedorSinBase, LettersNumbersDatesAndFiscalKindsFollowTheirRules
     plazo.dias = 30;
     EXPECT_EQ(CalculaFecVto(plazo, true, emision, tecleado), QDate(2027, 1, 24));
     EXPECT_EQ(CalculaFecVto(plazo, false, emision, tecleado), emision);
-
-    EXPECT_EQ(TiposFiscales(QString()).size(), 6);
-    EXPECT_EQ(TiposFiscales(QString()).last(), QStringLiteral("Comprobante Electrónico;E"));
-    EXPECT_EQ(TiposFiscales(QStringLiteral("P")).at(1), QStringLiteral("Tique Timbrado;F"));
-    EXPECT_EQ(TiposFiscales(QStringLiteral("B")).size(), 2);
-    EXPECT_EQ(TiposFiscales(QStringLiteral("C")).size(), 3);
-    EXPECT_EQ(TiposFiscales(QStringLiteral("Z")),
-              QStringList{QStringLiteral("Comprobante No Fiscal;N")});
 
     EXPECT_TRUE(TomaCotizacion(QStringLiteral("OP"), QStringLiteral("00000001")));
     EXPECT_TRUE(TomaCotizacion(QStringLiteral("FP"), QStringLiteral("00000000")));
