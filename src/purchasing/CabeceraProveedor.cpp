@@ -2,10 +2,14 @@
 
 #include "ApoyoRutinas.h"
 #include "Bloqueos.h"
+#include "ClsProveedo.h"
+#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselEntidades.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
@@ -67,6 +71,56 @@ bool LeoCodMovimiento(const QString &codigo, TipoComprobante &tipo)
     tipo.modeloAsiento = tipo.opcionAsiento.isEmpty() ? QString() : enFuncionProveedor(f, 51, 2);
     tipo.signo = enFuncionProveedor(f, 60) == QLatin1String("-") ? -1 : 1;
     tipo.cuentaImputacion = enFuncionProveedor(f, 71, 12);
+    return true;
+}
+
+bool LeoProveedor(ClsProveedo &proveedor, QString &codigo, bool sobreescribo, LecturaProveedor &r)
+{
+    r = LecturaProveedor();
+    if (!RutinasDorsel::BuscoCodigoEntidad(proveedor, codigo, true))
+        return false;
+    if (DatosGenerales.NMOD == QLatin1String("KEMA")) {
+        const int usuario = PerfilUsuario.mid(8, 1).trimmed().toInt();
+        const int nivel = proveedor.AUXILIAR1().left(1).trimmed().toInt();
+        if (usuario < nivel) {
+            Dialogos::MsgBox(QStringLiteral("Proveedor Inexistente"), Dialogos::Icono::Exclamacion,
+                             QStringLiteral("Movimientos de Proveedores"));
+            return false;
+        }
+    }
+    r.nombre = proveedor.RAZONSOC().trimmed();
+    r.conDefectos = sobreescribo;
+    if (sobreescribo) {
+        r.codigoMovimiento = proveedor.CODFACT().trimmed();
+        r.condicionCompra = proveedor.CONDCPA().trimmed();
+        r.retencionGanancias = proveedor.RETGAN().trimmed();
+        r.clasificacion = proveedor.SERVICIOS().trimmed();
+    }
+    r.direccion = proveedor.DIRECCION().trimmed();
+    r.localidad = proveedor.LOCALIDAD().trimmed();
+    r.codigoPostal = proveedor.CODPOSTAL().trimmed();
+    r.cuit = proveedor.Cuit().trimmed();
+    r.ingresosBrutos = proveedor.IGRBRT().trimmed();
+    r.ocasional = codigo.startsWith(QLatin1String("99"));
+    if (!r.ocasional) {
+        r.cai = proveedor.Cai().trimmed();
+        const QDate vencimiento = proveedor.VTOCAI();
+        if (vencimiento.isValid())
+            r.vencimientoCAI = vencimiento.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    r.fiscal = proveedor.FISCAL().trimmed();
+    QString funcion;
+    RutinasSarvel::LeoProvincia(proveedor.PROVINCIA(), r.provincia, funcion);
+    r.provincia = r.provincia.trimmed();
+    RutinasSarvel::NombresImpuesto nombres;
+    RutinasSarvel::FactoresImpuesto factores{};
+    RutinasSarvel::LeoImpuesto(QStringLiteral("P") + proveedor.IMPUESTO().trimmed(), r.letra,
+                               nombres, factores, true, funcion);
+    for (std::size_t i = 0; i < 5; ++i) {
+        r.tasas[i] = factores[2][i + 1];
+        r.letras += nombres[2][i + 1].isEmpty() ? QStringLiteral(" ") : nombres[2][i + 1];
+    }
+    r.letra = r.letra.trimmed();
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class ClsProveedo;
+
 // The header of a supplier voucher being entered, apart from the movements window: the voucher
 // type its code names, the authorisation bar code, the purchase condition and the due date it
 // gives, the day's exchange rate, the letter of the supplier's tax code and what "C&ontinuar"
@@ -39,6 +41,30 @@ struct TipoComprobante
 // Reads the type of the voucher code and sets the found flag; a code without its row says
 // "Codigo de Movimiento Inexistente".
 bool LeoCodMovimiento(const QString &codigo, TipoComprobante &tipo);
+
+// What the supplier typed in the header gives the voucher.
+struct LecturaProveedor
+{
+    QString nombre; // trimmed RAZONSOC, beside the box
+    // The supplier's defaults, given when asked to overwrite: voucher code, purchase
+    // condition, income-tax regime and classification.
+    bool conDefectos = false;
+    QString codigoMovimiento, condicionCompra, retencionGanancias, clasificacion;
+    QString direccion, localidad, codigoPostal, cuit, ingresosBrutos, provincia;
+    // The CAI and its due date (DD/MM/YYYY, empty for none); an occasional supplier (a number
+    // beginning "99") brings neither and clears the control code too.
+    QString cai, vencimientoCAI;
+    bool ocasional = false;
+    QString fiscal;
+    std::array<double, 5> tasas{}; // the purchase slot of the tax code, fractions
+    QString letras;
+    QString letra; // the voucher letter, position 18 of the tax code
+};
+// Resolves the code typed (alternate codes first, then the code structure) into the record and
+// the code into the supplier's number. Not found, or above the user's level under KEMA
+// ("Proveedor Inexistente"): false. A missing tax code is said and leaves the profile empty.
+bool LeoProveedor(ClsProveedo &proveedor, QString &codigo, bool sobreescribo,
+                  LecturaProveedor &lectura);
 
 // A text longer than 35 characters in the CAI box is the bar code printed on the supplier's
 // voucher: the CAI (characters 18-31), its due date (32-39, year, month and day) and the branch

@@ -4,9 +4,12 @@
 
 #include "AjustesProveedor.h"
 #include "CabeceraProveedor.h"
+#include "ClsProveedo.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +393,96 @@ TEST_P(CabeceraProveedorBase, TheTaxNumberAndTheOrderNoteAreLookedUpAsTheyWereTy
         SaldoNotaPedido(QStringLiteral("0000020"), QStringLiteral("000000000042")).isEmpty());
     EXPECT_TRUE(
         SaldoNotaPedido(QStringLiteral("0000010"), QStringLiteral("' OR '1'='1")).isEmpty());
+}
+
+TEST_P(CabeceraProveedorBase, TheSupplierTypedGivesHisDataDefaultsCaiAndTaxProfile)
+{
+    // What the case changes is put back however it ends.
+    struct Restauro
+    {
+        QString instalacion = DatosGenerales.NMOD;
+        QString perfil = PerfilUsuario;
+        QString estructura = DatosGenerales.EstructuraProveedores;
+        ~Restauro()
+        {
+            DatosGenerales.NMOD = instalacion;
+            PerfilUsuario = perfil;
+            DatosGenerales.EstructuraProveedores = estructura;
+        }
+    } restauro;
+    // One level of seven characters for the supplier numbers.
+    DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    filaTablas(QStringLiteral("SI03101"), QStringLiteral("Buenos Aires"));
+    // Responsable inscripto: letter A, rates 21, 10.5, 4, 3 and 0, the perception's letter C.
+    filaTablas(QStringLiteral("SI021PRI"), funcionCon({{1, "Resp.Inscripto"},
+                                                       {18, "A"},
+                                                       {19, "AAACA"},
+                                                       {26, "21.00"},
+                                                       {33, "10.50"},
+                                                       {40, "4.00"},
+                                                       {47, "3.00"}}));
+    for (const char *s : {
+             "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,CUIT,PROVINCIA,IMPUESTO,CODFACT,"
+             "CONDCPA,RETGAN,SERVICIOS,CAI,VTOCAI,FISCAL,AUXILIAR1) VALUES ('0000010',' Diez ',"
+             "'Calle 1','30-71234567-8','01','RI','01','30','1','SE','61234567890123',"
+             "'2026-12-31','E','5')",
+             "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,CAI,VTOCAI) VALUES ('9900001',"
+             "'Ocasional','RI','61234567890123','2026-12-31')",
+             "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO) VALUES ('0000030','Treinta','XX')",
+         })
+        ejecuto(QString::fromUtf8(s));
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    LecturaProveedor r;
+    QString codigo = QStringLiteral("0000010");
+    ASSERT_TRUE(LeoProveedor(proveedor, codigo, true, r));
+    EXPECT_EQ(codigo, QStringLiteral("0000010"));
+    EXPECT_EQ(r.nombre, QStringLiteral("Diez"));
+    EXPECT_TRUE(r.conDefectos);
+    EXPECT_EQ(r.codigoMovimiento, QStringLiteral("01"));
+    EXPECT_EQ(r.condicionCompra, QStringLiteral("30"));
+    EXPECT_EQ(r.retencionGanancias, QStringLiteral("1"));
+    EXPECT_EQ(r.clasificacion, QStringLiteral("SE"));
+    EXPECT_EQ(r.cuit, QStringLiteral("30-71234567-8"));
+    EXPECT_EQ(r.provincia, QStringLiteral("Buenos Aires"));
+    EXPECT_EQ(r.cai, QStringLiteral("61234567890123"));
+    EXPECT_EQ(r.vencimientoCAI, QStringLiteral("31/12/2026"));
+    EXPECT_EQ(r.fiscal, QStringLiteral("E"));
+    EXPECT_EQ(r.letra, QStringLiteral("A"));
+    EXPECT_EQ(r.letras, QStringLiteral("AAACA"));
+    EXPECT_EQ(r.tasas, (std::array<double, 5>{0.21, 0.105, 0.04, 0.03, 0}));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // Without overwriting the defaults are not given; an occasional supplier brings no CAI.
+    codigo = QStringLiteral("9900001");
+    ASSERT_TRUE(LeoProveedor(proveedor, codigo, false, r));
+    EXPECT_FALSE(r.conDefectos);
+    EXPECT_TRUE(r.codigoMovimiento.isEmpty());
+    EXPECT_TRUE(r.ocasional);
+    EXPECT_TRUE(r.cai.isEmpty());
+    EXPECT_TRUE(r.vencimientoCAI.isEmpty());
+
+    // A tax code without its row is said; the supplier is still read.
+    codigo = QStringLiteral("0000030");
+    EXPECT_TRUE(LeoProveedor(proveedor, codigo, false, r));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Código de Impuesto inexistente"));
+    EXPECT_TRUE(r.letra.isEmpty());
+
+    // Under KEMA a supplier above the user's level is not there.
+    DatosGenerales.NMOD = QStringLiteral("KEMA");
+    PerfilUsuario = QString(8, QLatin1Char(' ')) + QStringLiteral("4");
+    dialogos.olvido();
+    codigo = QStringLiteral("0000010");
+    EXPECT_FALSE(LeoProveedor(proveedor, codigo, true, r));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Proveedor Inexistente"));
+    PerfilUsuario = QString(8, QLatin1Char(' ')) + QStringLiteral("5");
+    EXPECT_TRUE(LeoProveedor(proveedor, codigo, true, r));
+
+    codigo = QStringLiteral("0000099");
+    EXPECT_FALSE(LeoProveedor(proveedor, codigo, true, r));
+    EXPECT_TRUE(r.nombre.isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(CabeceraProveedorBase);
