@@ -637,6 +637,44 @@ TEST_P(AplicadoProveedor, AStoredTotalOfZeroGivesAFactorOfZeroAndADisabledSideTa
     EXPECT_FALSE(nada.otraMonedaRecalculada);
 }
 
+TEST_P(AplicadoProveedor, ClearingForTheNextVoucherEmptiesEverythingAndRebuildsTheRateLines)
+{
+    // The article tax codes give the rate lines: number at 61, percentage at 26.
+    QString iva21(100, QLatin1Char(' ')), iva105(100, QLatin1Char(' '));
+    iva21.replace(25, 5, QStringLiteral("21.00")).replace(60, 1, QStringLiteral("1"));
+    iva105.replace(25, 5, QStringLiteral("10.50")).replace(60, 1, QStringLiteral("2"));
+    filaTablas(QStringLiteral("SI021A21"), iva21);
+    filaTablas(QStringLiteral("SI021A10"), iva105);
+    imp.importeML = 850;
+    imp.importeME = 85;
+    imp.monedaOrigen = QStringLiteral("E");
+    imp.datos.percepcionIvaAplicada = 30.01;
+    ASSERT_TRUE(imp.ProporcionaValores(aplicado));
+    imp.Modifico(Moneda::Local, kGravado);
+    imp.desglosePendiente = true;
+
+    imp.Limpio();
+    EXPECT_EQ(imp.ml, (std::array<double, kImportes>{}));
+    EXPECT_EQ(imp.me, (std::array<double, kImportes>{}));
+    EXPECT_EQ(imp.modificadoML, (std::array<bool, kImportes>{}));
+    EXPECT_EQ(imp.basesRetencion, (std::array<double, 4>{}));
+    EXPECT_EQ(imp.porcentajesRetencion, (std::array<double, 3>{}));
+    EXPECT_EQ(imp.percepciones.Filas(), 0);
+    EXPECT_DOUBLE_EQ(imp.importeML, 0);
+    EXPECT_EQ(imp.monedaOrigen, QStringLiteral("L"));
+    EXPECT_FALSE(imp.otraMonedaRecalculada);
+    EXPECT_FALSE(imp.desglosePendiente);
+    EXPECT_DOUBLE_EQ(imp.datos.percepcionIvaAplicada, 0);
+    for (const ArregloLineas *t : {&imp.tasasML, &imp.tasasME}) {
+        EXPECT_EQ((*t)(0, kTasaNumero), QStringLiteral("1"));
+        EXPECT_DOUBLE_EQ(celda(*t, 0, kTasaAlicuota), 21);
+        EXPECT_EQ((*t)(1, kTasaNumero), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(celda(*t, 1, kTasaAlicuota), 10.5);
+        EXPECT_TRUE((*t)(0, kTasaGravado).isEmpty());
+        EXPECT_TRUE((*t)(1, kTasaNoGravado).isEmpty());
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(AplicadoProveedor);
 
 } // namespace
