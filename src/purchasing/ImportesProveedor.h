@@ -1,0 +1,169 @@
+#pragma once
+
+#include "ArregloLineas.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+class ClsCtaprocomp;
+
+// The amounts of a supplier voucher being entered, apart from the movements window: seventeen
+// amounts per currency, the rate lines of each currency, the perception lines and the
+// retention bases and percentages, with the rules that derive each amount from the others and
+// one currency from the other. Nothing here reads or writes the voucher's own rows except the
+// scaled copy of the voucher a new one is applied to. The window copies what the user typed
+// into these members, runs the rule of the event and shows the members back.
+namespace CtaCteProveedores {
+
+inline constexpr int kImportes = 17;
+enum Importe : int {
+    kGravado = 0,
+    kNoGravado = 1,
+    kIva = 2,
+    kNoInscripto = 3,
+    kInternos = 4,
+    kPercepcionIva = 5,
+    kPercepcionIB = 6,
+    kPercepcionAduana = 7,
+    kPercepcionVales = 8,
+    kPercepcionOtras = 9,
+    kTotal = 10,
+    kGravadoGanancias = 11,
+    kRecargo = 12,
+    kDescuento = 13,
+    kBonificacion = 14,
+    kExtra1 = 15, // installation SOVU only
+    kExtra2 = 16
+};
+
+enum class Moneda { Local, Extranjera };
+
+// The tabs of the entry panel that the amounts care about.
+inline constexpr int kFichaDatos = 0;
+inline constexpr int kFichaLocal = 1;
+inline constexpr int kFichaExtranjera = 2;
+inline constexpr int kFichaImputaciones = 4;
+
+// What the amounts depend on besides themselves.
+struct DatosImportes
+{
+    QString accion = QStringLiteral("N"); // the window's action code: "N", "A", "M"
+    QString tipo;                         // voucher kind, "RF" held as "FP"
+    // The purchase slot of the supplier's tax code: rates 1 to 5 as fractions (1 the VAT that
+    // splits a gross total, 2 the non-registered surcharge, 3 internal taxes, 4 the VAT
+    // perception) and their letters, a "C" switching the matching amount off.
+    std::array<double, 5> tasas{};
+    QString letras;
+    QString calculoPercepciones;      // the supplier's CALCPIBPR: "N" computes no lines
+    double percepcionIvaAplicada = 0; // PERCIVAML of the voucher applied to
+    bool habilitadoML = true;         // amount 0 of each currency open to typing
+    bool habilitadoME = true;
+};
+
+// What a change of tab asks of the window.
+struct CambioFicha
+{
+    bool cierroMonedaOrigen = false; // the origin currency can no longer change
+    bool aceptado = true;            // false: back to tab 0, on the due date
+    bool sugieroAsiento = false;     // the imputations tab: the entry suggestion runs
+};
+
+class ImportesProveedor
+{
+public:
+    ImportesProveedor();
+
+    std::array<double, kImportes> ml{};
+    std::array<double, kImportes> me{};
+    // Raised by typing into an amount (or the rate column that feeds it); cleared when the
+    // field is left, so that the derived amounts are computed once per edit.
+    std::array<bool, kImportes> modificadoML{};
+    std::array<bool, kImportes> modificadoME{};
+    ArregloLineas tasasML, tasasME;
+    ArregloLineas percepciones;
+    // TXTOtrasRet(0..3): services, construction, cleaning and the second construction base;
+    // TXTPorcRet(0..2) their percentages.
+    std::array<double, 4> basesRetencion{};
+    std::array<double, 3> porcentajesRetencion{};
+    double cotizacion = 0;
+    double importeML = 0, importeME = 0; // the voucher total typed in tab 0
+    QString monedaOrigen = QStringLiteral("L");
+    // The other currency was derived (or the voucher was read): a tab change leaves it alone.
+    bool otraMonedaRecalculada = false;
+    // Raised by the gross split until the next cell update.
+    bool desglosePendiente = false;
+    DatosImportes datos;
+
+    // A blank voucher: every amount, flag and line cleared, the rate lines rebuilt from the
+    // article tax codes.
+    void Limpio();
+
+    void Modifico(Moneda moneda, int importe);
+    // An amount field left: internal taxes, perceptions and total as it asks, then every
+    // changed flag cleared.
+    void SalgoDeImporte(Moneda moneda, int importe);
+
+    void CalculoS(Moneda moneda);
+    void Calculo(Moneda moneda);
+    void CalculoP(Moneda moneda);
+    void CalculoT(Moneda moneda);
+
+    // "I" typed in a rate cell: the number typed so far is a gross amount of the row, split
+    // into base (answered, for the cell) and tax.
+    QString DesglosoTotal(Moneda moneda, int fila, const QString &tecleado);
+    // A rate cell of the column updated: the row's taxes from its base, the rate totals and
+    // the chain of the amount the column feeds.
+    void ActualizoTasa(Moneda moneda, int fila, int columna);
+
+    // The voucher total of a currency left: the other currency's total derived when this is
+    // the origin, then ProporcionaValores. True when the entry suggestion is due.
+    bool SalgoDeTotalComprobante(Moneda moneda, const ClsCtaprocomp &aplicado);
+    // The voucher total spread: into the first rate line of a new invoice in "P" and "B", onto
+    // the total of a new voucher, or as a copy of the applied voucher (`aplicado`) scaled by
+    // the totals' ratio. True when the entry suggestion is due.
+    bool ProporcionaValores(const ClsCtaprocomp &aplicado);
+
+    // "R&ecalcular" of the foreign tab (foreign amounts from the local ones) and of the local
+    // tab. An empty cell stays empty in the other currency.
+    void RecalculoME();
+    void RecalculoML();
+
+    // Tab `nueva` chosen; `monedaHabilitada` whether the currency frame of tab 0 is open.
+    CambioFicha CambioDeFicha(int nueva, bool monedaHabilitada, const QDate &emision,
+                              const QDate &vencimiento);
+
+    // The perceptions dialog's hand-over in the shared parameters, and its answer once
+    // accepted: each line's rate and amount in the currency, and position 6 the total.
+    void EntregoPercepciones(Moneda moneda) const;
+    void TomoPercepciones(Moneda moneda);
+
+    // Double click on a retention base (0 to 3) or on the cleaning services' percentage.
+    void BaseRetencionPorDefecto(int base);
+    void PorcentajeLimpiezaPorDefecto();
+
+    std::array<double, kImportes> &importes(Moneda moneda)
+    {
+        return moneda == Moneda::Local ? ml : me;
+    }
+    ArregloLineas &tasas(Moneda moneda) { return moneda == Moneda::Local ? tasasML : tasasME; }
+
+private:
+    std::array<bool, kImportes> &modificados(Moneda moneda)
+    {
+        return moneda == Moneda::Local ? modificadoML : modificadoME;
+    }
+    bool habilitado(Moneda moneda) const
+    {
+        return moneda == Moneda::Local ? datos.habilitadoML : datos.habilitadoME;
+    }
+    double &total(Moneda moneda) { return moneda == Moneda::Local ? importeML : importeME; }
+    static qint16 decimales(Moneda moneda);
+    static double redondeo(Moneda moneda, double valor);
+    void primeraLineaDesdeTotal(Moneda moneda);
+    void copioAplicado(Moneda moneda, const ClsCtaprocomp &aplicado, double factor);
+    void recalculo(Moneda destino);
+};
+
+} // namespace CtaCteProveedores
