@@ -13,6 +13,9 @@
 namespace {
 
 using namespace CtaCteClientes;
+// The invoice's tests batched beside these name their own.
+using CtaCteClientes::Cabecera;
+using CtaCteClientes::Resultado;
 
 class SesionCtaCtePrueba : public CtaCteDePrueba
 {

@@ -2,6 +2,7 @@
 
 #include "Auditoria.h"
 #include "BrowseGrid.h"
+#include "Bloqueos.h"
 #include "BusquedaFiscal.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -30,6 +31,7 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselColumnas.h"
 #include "RutinasDorselDuplicados.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesCampos.h"
