@@ -23,15 +23,6 @@ using RutinasGenerales::TextoNumero;
 
 namespace {
 
-// The perceptions dialog's slots: line i in text i (name), text 51 + i (situation), single i
-// (rate), single 50 + i (coefficient) and number i (amount); the currency in text 50, the base
-// and on return the total in number 50, the last line's index in integer 0.
-constexpr int kSlotPercMoneda = 50;
-constexpr int kSlotPercBase = 50;
-constexpr int kSlotPercSituacion = 51;
-constexpr int kSlotPercCoeficiente = 50;
-constexpr int kPercLineasMaximas = 50;
-
 bool esPais(const char *pais)
 {
     return DatosGenerales.PAIS == QLatin1String(pais);
@@ -389,39 +380,15 @@ CambioFicha ImportesProveedor::CambioDeFicha(int nueva, bool monedaHabilitada, c
 void ImportesProveedor::EntregoPercepciones(Moneda moneda) const
 {
     const bool local = moneda == Moneda::Local;
-    const int lineas = std::min(percepciones.Filas(), kPercLineasMaximas);
-    for (int i = 0; i < lineas; ++i) {
-        const auto s = std::size_t(i);
-        ParametrosTexto[s] = percepciones(i, kPercNombre);
-        ParametrosTexto[s + kSlotPercSituacion] = percepciones(i, kPercSituacion);
-        ParametrosSimple[s] = float(numeroCeldaProveedor(percepciones, i, kPercAlicuota));
-        ParametrosSimple[s + kSlotPercCoeficiente] =
-            float(numeroCeldaProveedor(percepciones, i, kPercCoeficiente));
-        ParametrosNumero[s] =
-            numeroCeldaProveedor(percepciones, i, local ? kPercImporte : kPercImporteME);
-    }
-    ParametrosTexto[kSlotPercMoneda] = local ? QStringLiteral("L") : QStringLiteral("E");
-    ParametrosEntero[0] = lineas - 1;
-    const auto &v = moneda == Moneda::Local ? ml : me;
-    ParametrosNumero[kSlotPercBase] = v[kGravado] + v[kNoGravado];
+    const auto &v = local ? ml : me;
+    RutinasDorsel::EntregoPercepcionesDialogo(percepciones, local, v[kGravado] + v[kNoGravado],
+                                              false);
 }
 
 void ImportesProveedor::TomoPercepciones(Moneda moneda)
 {
-    const bool local = moneda == Moneda::Local;
-    const int lineas = std::min(percepciones.Filas(), kPercLineasMaximas);
-    for (int i = 0; i < lineas; ++i) {
-        // The dialog shows, and answers for, only the lines that have a name.
-        if (percepciones(i, kPercNombre).trimmed().isEmpty())
-            continue;
-        const auto s = std::size_t(i);
-        // A single slot holds the typed rate only to about seven digits.
-        percepciones(i, kPercAlicuota) =
-            TextoNumero(RutinasGenerales::RedondeoDecimales(double(ParametrosSimple[s]), 4));
-        percepciones(i, local ? kPercImporte : kPercImporteME) =
-            TextoNumero(redondeo(moneda, ParametrosNumero[s]));
-    }
-    importes(moneda)[kPercepcionIB] = redondeo(moneda, ParametrosNumero[kSlotPercBase]);
+    importes(moneda)[kPercepcionIB] =
+        RutinasDorsel::TomoPercepcionesDialogo(percepciones, moneda == Moneda::Local);
 }
 
 void ImportesProveedor::BaseRetencionPorDefecto(int base)

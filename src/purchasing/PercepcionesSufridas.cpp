@@ -2,6 +2,7 @@
 
 #include "DatosGenerales.h"
 #include "NumerosYParametros.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 
@@ -20,13 +21,13 @@ Percepciones Recibo()
 {
     using namespace RutinasGenerales;
     Percepciones p;
-    p.extranjera = ParametrosTexto[kSlotMoneda].trimmed() == QLatin1String("E");
+    p.extranjera = ParametrosTexto[RutinasDorsel::kSlotPercMoneda].trimmed() == QLatin1String("E");
     p.decimales = p.extranjera ? qint16(2) : qint16(DatosGenerales.DecimalImporte);
-    p.base = ParametrosNumero[kSlotBase];
-    ParametrosTexto[kSlotMoneda].clear();
-    ParametrosNumero[kSlotBase] = 0;
+    p.base = ParametrosNumero[RutinasDorsel::kSlotPercBase];
+    ParametrosTexto[RutinasDorsel::kSlotPercMoneda].clear();
+    ParametrosNumero[RutinasDorsel::kSlotPercBase] = 0;
     p.soloLectura = ParametrosEntero[1] != 0;
-    const int ultima = std::min(ParametrosEntero[0], kLineasMaximas - 1);
+    const int ultima = std::min(ParametrosEntero[0], RutinasDorsel::kPercLineasDialogo - 1);
     p.sinLineas = ultima < 0;
     if (p.sinLineas) {
         p.filas.Redimensiono(1, kColumnas);
@@ -40,8 +41,8 @@ Percepciones Recibo()
         const int f = p.filas.Filas();
         p.filas.AmplioFilas(f + 1);
         p.filas(f, kJurisdiccion) = ParametrosTexto[s];
-        p.filas(f, kSituacion) = ParametrosTexto[kSlotSituacion + s];
-        const float coeficiente = ParametrosSimple[kSlotCoeficiente + s];
+        p.filas(f, kSituacion) = ParametrosTexto[RutinasDorsel::kSlotPercSituacion + s];
+        const float coeficiente = ParametrosSimple[RutinasDorsel::kSlotPercCoeficiente + s];
         p.filas(f, kCoeficiente) = TextoNumero(coeficiente == 0 ? 100 : coeficiente);
         p.filas(f, kAlicuota) = TextoNumero(ParametrosSimple[s]);
         p.filas(f, kImporte) = TextoNumero(ParametrosNumero[s]);
@@ -52,8 +53,8 @@ Percepciones Recibo()
 
 void CambioAlicuota(Percepciones &p, int fila)
 {
-    const double importe = numero(p, fila, kCoeficiente) / 100 * numero(p, fila, kAlicuota) /
-                           100 * p.base;
+    const double importe =
+        numero(p, fila, kCoeficiente) / 100 * numero(p, fila, kAlicuota) / 100 * p.base;
     p.filas(fila, kImporte) =
         RutinasGenerales::TextoNumero(RutinasGenerales::RedondeoDecimales(importe, p.decimales));
 }
@@ -82,7 +83,7 @@ void Devuelvo(const Percepciones &p)
         ParametrosSimple[i] = float(numero(p, int(f), kAlicuota));
         ParametrosNumero[i] = numero(p, int(f), kImporte);
     }
-    ParametrosNumero[kSlotBase] = Total(p);
+    ParametrosNumero[RutinasDorsel::kSlotPercBase] = Total(p);
 }
 
 } // namespace PercepcionesSufridas

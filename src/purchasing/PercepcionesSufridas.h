@@ -7,7 +7,8 @@
 #include <vector>
 
 // The gross-income perceptions a voucher suffered, as their dialog shows and edits them apart
-// from its window: one row per jurisdiction handed over in the shared parameter slots, each rate
+// from its window: one row per jurisdiction handed over in the shared parameter slots (those of
+// RutinasDorsel::EntregoPercepcionesDialogo), each rate
 // changed giving its amount on the voucher's base, the total, the acceptance's check and the
 // rates and amounts handed back to the lines they came from.
 namespace PercepcionesSufridas {
@@ -19,16 +20,6 @@ inline constexpr int kCoeficiente = 2;
 inline constexpr int kAlicuota = 3;
 inline constexpr int kImporte = 4;
 inline constexpr int kColumnas = 5;
-
-// The hand-over slots: the texts, rates, coefficients and amounts of line i in text i, text
-// 51 + i, single i, single 50 + i and number i; the currency ("E" foreign) in text 50, the base
-// and on return the total in number 50, the last line's index in integer 0 and the read-only
-// switch in integer 1.
-inline constexpr int kSlotMoneda = 50;
-inline constexpr int kSlotBase = 50;
-inline constexpr int kSlotSituacion = 51;
-inline constexpr int kSlotCoeficiente = 50;
-inline constexpr int kLineasMaximas = 50;
 
 struct Percepciones
 {

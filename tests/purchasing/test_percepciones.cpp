@@ -7,6 +7,7 @@
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "PercepcionesSufridas.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QAbstractItemModel>
@@ -54,15 +55,15 @@ protected:
         std::size_t i = 0;
         for (const Linea &l : lineas) {
             ParametrosTexto[i] = QString::fromUtf8(l.nombre);
-            ParametrosTexto[kSlotSituacion + i] = QStringLiteral("2");
+            ParametrosTexto[RutinasDorsel::kSlotPercSituacion + i] = QStringLiteral("2");
             ParametrosSimple[i] = l.alicuota;
-            ParametrosSimple[kSlotCoeficiente + i] = l.coeficiente;
+            ParametrosSimple[RutinasDorsel::kSlotPercCoeficiente + i] = l.coeficiente;
             ParametrosNumero[i] = l.importe;
             ++i;
         }
         ParametrosEntero[0] = int(i) - 1;
-        ParametrosTexto[kSlotMoneda] = QString::fromLatin1(moneda);
-        ParametrosNumero[kSlotBase] = base;
+        ParametrosTexto[RutinasDorsel::kSlotPercMoneda] = QString::fromLatin1(moneda);
+        ParametrosNumero[RutinasDorsel::kSlotPercBase] = base;
         ParametrosEntero[1] = soloLectura ? 1 : 0;
     }
     static void CambioCelda(FRMPercepciones &d, int fila, int columna, const QString &texto)
@@ -100,8 +101,9 @@ TEST_F(PercepcionesDeUnComprobante, ARateGivesTheCoefficientsShareOfTheBaseInThe
         DatosGenerales.DecimalImporte = c.decimalesLocales;
         Entrego({{"Córdoba", 0, c.coeficiente, 0}}, c.moneda, c.base);
         Percepciones p = Recibo();
-        EXPECT_TRUE(ParametrosTexto[kSlotMoneda].isEmpty()) << "the opener's slots emptied";
-        EXPECT_EQ(ParametrosNumero[kSlotBase], 0);
+        EXPECT_TRUE(ParametrosTexto[RutinasDorsel::kSlotPercMoneda].isEmpty())
+            << "the opener's slots emptied";
+        EXPECT_EQ(ParametrosNumero[RutinasDorsel::kSlotPercBase], 0);
         p.filas(0, kAlicuota) = TextoNumero(c.alicuota);
         CambioAlicuota(p, 0);
         EXPECT_DOUBLE_EQ(ConviertoNumero(p.filas(0, kImporte)), c.importe)
@@ -129,7 +131,7 @@ TEST_F(PercepcionesDeUnComprobante, EachRowGoesBackToTheLineItCameFromWithTheTot
     EXPECT_DOUBLE_EQ(ParametrosNumero[2], 12);
     EXPECT_FLOAT_EQ(ParametrosSimple[2], 3);
     EXPECT_DOUBLE_EQ(ParametrosNumero[1], 0) << "the unnamed line is not written";
-    EXPECT_DOUBLE_EQ(ParametrosNumero[kSlotBase], 29.5);
+    EXPECT_DOUBLE_EQ(ParametrosNumero[RutinasDorsel::kSlotPercBase], 29.5);
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
@@ -148,7 +150,7 @@ TEST_F(PercepcionesDeUnComprobante, AnAmountWithoutARateIsRefusedAndCancelHandsN
     EXPECT_TRUE(d.isVisible());
     d.findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
     EXPECT_FALSE(Encontrado);
-    EXPECT_DOUBLE_EQ(ParametrosNumero[kSlotBase], 0) << "nothing handed back";
+    EXPECT_DOUBLE_EQ(ParametrosNumero[RutinasDorsel::kSlotPercBase], 0) << "nothing handed back";
     EXPECT_DOUBLE_EQ(ParametrosNumero[1], 12);
 }
 
@@ -161,7 +163,7 @@ TEST_F(PercepcionesDeUnComprobante, NoLinesOrReadOnlyShowWithoutEditing)
         EXPECT_EQ(vacio.Grilla()->Columna(kImporte).Caption, QStringLiteral("Importe ME"));
         vacio.Acepto();
         EXPECT_TRUE(Encontrado);
-        EXPECT_DOUBLE_EQ(ParametrosNumero[kSlotBase], 0);
+        EXPECT_DOUBLE_EQ(ParametrosNumero[RutinasDorsel::kSlotPercBase], 0);
     }
     Entrego({{"Buenos Aires", 3, 0, 30}}, "L", 1000, true);
     FRMPercepciones consulta;

@@ -329,11 +329,11 @@ TEST_P(ImportesCtaCtePrueba, ThePerceptionDialogGetsTheShownLinesAndItsAnswerCom
     EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[50], 100);
     EXPECT_EQ(RutinasGenerales::ParametrosEntero[1], 1);
 
-    // The answer lists the lines it showed, in order: the second is the third line.
+    // The answer is in each shown line's own slots: the third line's in slot 2.
     RutinasGenerales::ParametrosSimple[0] = 3.5F;
     RutinasGenerales::ParametrosNumero[0] = 3.456;
-    RutinasGenerales::ParametrosSimple[1] = 2.5F;
-    RutinasGenerales::ParametrosNumero[1] = 2.5;
+    RutinasGenerales::ParametrosSimple[2] = 2.5F;
+    RutinasGenerales::ParametrosNumero[2] = 2.5;
     RutinasGenerales::ParametrosNumero[50] = 5.956;
     m.TomoPercepciones(Moneda::Extranjera);
     EXPECT_DOUBLE_EQ(celda(m.percepciones, 0, RutinasDorsel::kPercImporteME), 3.46);

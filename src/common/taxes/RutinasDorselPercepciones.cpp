@@ -739,4 +739,42 @@ void CargoPercepcionesImpresion(const QString &monedaComprobante, const QString 
     totales[62] = !impresionLocal ? primero * cotizacion : divido(primero);
 }
 
+void EntregoPercepcionesDialogo(const ArregloLineas &tabla, bool local, double base,
+                                bool soloLectura)
+{
+    using namespace RutinasGenerales;
+    const int lineas = std::min(tabla.Filas(), kPercLineasDialogo);
+    for (int f = 0; f < lineas; ++f) {
+        const auto i = std::size_t(f);
+        ParametrosTexto[i] = tabla(f, kPercNombre);
+        ParametrosTexto[kSlotPercSituacion + i] = tabla(f, kPercSituacion);
+        ParametrosSimple[i] = float(ApoyoRutinas::Numero(tabla, f, kPercAlicuota));
+        ParametrosSimple[kSlotPercCoeficiente + i] =
+            float(ApoyoRutinas::Numero(tabla, f, kPercCoeficiente));
+        ParametrosNumero[i] = ApoyoRutinas::Numero(tabla, f, local ? kPercImporte : kPercImporteME);
+    }
+    ParametrosEntero[0] = lineas - 1;
+    ParametrosEntero[1] = soloLectura ? 1 : 0;
+    ParametrosTexto[kSlotPercMoneda] = local ? QStringLiteral("L") : QStringLiteral("E");
+    ParametrosNumero[kSlotPercBase] = base;
+}
+
+double TomoPercepcionesDialogo(ArregloLineas &tabla, bool local)
+{
+    using namespace RutinasGenerales;
+    const auto redondeo = [local](double v) {
+        return local ? RedondeoImportes(v) : RedondeoDosDecimales(v);
+    };
+    for (int f = 0; f < std::min(tabla.Filas(), kPercLineasDialogo); ++f) {
+        if (tabla(f, kPercNombre).trimmed().isEmpty())
+            continue;
+        const auto i = std::size_t(f);
+        // A single slot holds the typed rate only to about seven digits.
+        tabla(f, kPercAlicuota) = TextoNumero(RedondeoDecimales(double(ParametrosSimple[i]), 4));
+        tabla(f, local ? kPercImporte : kPercImporteME) =
+            TextoNumero(redondeo(ParametrosNumero[i]));
+    }
+    return redondeo(ParametrosNumero[kSlotPercBase]);
+}
+
 } // namespace RutinasDorsel

@@ -100,6 +100,24 @@ void LimpioImportesPercepciones(ArregloLineas &tabla);
 void AcumuloPercepcion(ArregloLineas &tabla, const QString &jurisdiccion, const QString &situacion,
                        double alicuota, double importeML, double importeME, bool &agregada);
 
+// The perceptions dialog, which the customer and supplier voucher windows open by form name,
+// is handed its lines in the shared parameter slots: line i's name in text i, its situation in
+// text 51 + i, its rate in single i, its coefficient in single 50 + i and its amount in number
+// i; the currency ("E" foreign) in text 50, the base and, on return, the total in number 50;
+// the last line's index in integer 0 and the read-only switch in integer 1. It answers for the
+// lines that have a name, each in its own slots.
+inline constexpr int kSlotPercMoneda = 50;
+inline constexpr int kSlotPercBase = 50;
+inline constexpr int kSlotPercSituacion = 51;
+inline constexpr int kSlotPercCoeficiente = 50;
+inline constexpr int kPercLineasDialogo = 50;
+// The voucher's lines and base into the slots, in the local or the foreign currency.
+void EntregoPercepcionesDialogo(const ArregloLineas &tabla, bool local, double base,
+                                bool soloLectura);
+// The rates and amounts the dialog accepted back into the lines (a rate to four decimals, an
+// amount to the currency's), and their total.
+double TomoPercepcionesDialogo(ArregloLineas &tabla, bool local);
+
 bool GraboPercepcionesComprobante(const QString &lado, const QString &tercero,
                                   const QString &nroInterno, const QString &codigo,
                                   const ArregloLineas &tabla);

@@ -424,40 +424,16 @@ void ImportesCtaCte::RecalculoML()
 
 void ImportesCtaCte::EntregoPercepciones(Moneda moneda, bool modificando) const
 {
-    using namespace RutinasGenerales;
     const bool local = moneda == Moneda::Local;
-    const int importe = local ? RutinasDorsel::kPercImporte : RutinasDorsel::kPercImporteME;
-    const int lineas = std::min(percepciones.Filas(), 50);
-    for (int f = 0; f < lineas; ++f) {
-        const auto i = std::size_t(f);
-        ParametrosTexto[i] = percepciones(f, RutinasDorsel::kPercNombre);
-        ParametrosTexto[51 + i] = percepciones(f, RutinasDorsel::kPercSituacion);
-        ParametrosSimple[i] = float(celdaImporte(percepciones, f, RutinasDorsel::kPercAlicuota));
-        ParametrosSimple[50 + i] =
-            float(celdaImporte(percepciones, f, RutinasDorsel::kPercCoeficiente));
-        ParametrosNumero[i] = celdaImporte(percepciones, f, importe);
-    }
-    ParametrosEntero[0] = lineas - 1;
-    ParametrosTexto[50] = local ? QStringLiteral("L") : QStringLiteral("E");
     const auto &c = local ? ml : me;
-    ParametrosNumero[50] = c[kGravado] + c[kNoGravado];
-    ParametrosEntero[1] = modificando ? 1 : 0;
+    RutinasDorsel::EntregoPercepcionesDialogo(percepciones, local, c[kGravado] + c[kNoGravado],
+                                              modificando);
 }
 
 void ImportesCtaCte::TomoPercepciones(Moneda moneda)
 {
-    using namespace RutinasGenerales;
-    const bool local = moneda == Moneda::Local;
-    const int importe = local ? RutinasDorsel::kPercImporte : RutinasDorsel::kPercImporteME;
-    std::size_t mostrada = 0;
-    for (int f = 0; f < std::min(percepciones.Filas(), 50); ++f) {
-        if (percepciones(f, RutinasDorsel::kPercNombre).trimmed().isEmpty())
-            continue;
-        percepciones(f, RutinasDorsel::kPercAlicuota) = TextoNumero(ParametrosSimple[mostrada]);
-        percepciones(f, importe) = TextoNumero(redondeo(moneda, ParametrosNumero[mostrada]));
-        ++mostrada;
-    }
-    campos(moneda)[kPercepcionIB] = redondeo(moneda, ParametrosNumero[50]);
+    campos(moneda)[kPercepcionIB] =
+        RutinasDorsel::TomoPercepcionesDialogo(percepciones, moneda == Moneda::Local);
 }
 
 double ImportesCtaCte::SumaPercepciones(Moneda moneda) const
