@@ -1710,7 +1710,16 @@ TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
     EXPECT_EQ(columna(QStringLiteral("SELECT DH FROM MOVFDOSI WHERE IMPLOCAL = 242 ORDER BY DH")),
               (QStringList{QStringLiteral("D"), QStringLiteral("H")}));
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
-    sinMensajes();
+    // The voucher printed through its format once: the second Accept takes the payment and
+    // posts without printing it again.
+    int impresiones = 0;
+    for (const auto &m : dialogos.mostrados()) {
+        if (m.texto == QStringLiteral("Impresión Correcta ?"))
+            ++impresiones;
+        else
+            ADD_FAILURE() << m.texto.toStdString();
+    }
+    EXPECT_EQ(impresiones, 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);
