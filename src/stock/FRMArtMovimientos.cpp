@@ -886,7 +886,9 @@ void FRMArtMovimientos::Continuo()
         refrescoItems();
     }
     m_pnlCabeza->setEnabled(false);
-    m_aceptar2->setEnabled(m_sesion.modificable);
+    // No movement is saved from this window yet: Accept stays off, so that a movement typed is
+    // never taken for saved.
+    m_aceptar2->setEnabled(false);
     m_tabla->setEnabled(true);
     RutinasGenerales::DoyFoco(m_tabla->Vista());
 }
