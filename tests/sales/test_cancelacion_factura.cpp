@@ -1,12 +1,14 @@
 // Cancel on the wholesale invoice: what a click does, the password of a barred user, a voucher
 // open on the fiscal printer annulled and recorded under the number it consumed (all or none of
 // its account rows), the cases that record nothing, the trace and event mail of an entry that
-// reached a total, and the whole road against the simulated printer on a serial line.
+// reached a total, and the whole road against the simulated printer on a serial line, a voucher
+// confirmed there included.
 
 #include "../fiscal/ImpresoraSimulada.h"
 #include "AvisosDePrueba.h"
 #include "CancelacionFactura.h"
 #include "ConexionQueFalla.h"
+#include "ConfirmacionFactura.h"
 #include "FiscalDePrueba.h"
 #include "NumerosYParametros.h"
 #include "Registro.h"
@@ -435,6 +437,39 @@ TEST_P(CancelacionEnLinea, ElRemitoDeHolvinTomaSuNumeroYLaFacturaElSuyo)
     ASSERT_TRUE(ImpresionNoConcomitante(d, buffers, driver)) << mensajes().toStdString();
     ASSERT_TRUE(driver(QLatin1String(kFiscalCierro), buffers)) << mensajes().toStdString();
     EXPECT_EQ(buffers.DatosFiscales[5], QStringLiteral("000200000046"));
+}
+
+// A fiscal voucher confirmed end to end on the line: opened with its items, closed with its
+// totals under the number the printer gives, posted under that number with the counter raised;
+// the press of Cancel after the posting finds nothing open and annuls nothing.
+TEST_P(CancelacionEnLinea, UnComprobanteFiscalSeConfirmaYRegistraConElNumeroDeLaImpresora)
+{
+    DatosPosteo d = factura();
+    d.cabecera.operacion = QStringLiteral("01");
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000040' WHERE CLAVE = 'SI091FC0002A'"));
+    const ImpresoraFiscal driver = DriverFiscal(m_salida);
+    ASSERT_TRUE(driver(QStringLiteral("S"), buffers)) << mensajes().toStdString();
+    ServiciosImpresionFactura impresion;
+    ConImpresoraFiscal(impresion, buffers, driver);
+    ConfirmacionFactura confirmacion(impresion, {});
+    ASSERT_EQ(confirmacion.Confirmo(d), FinConfirmacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000200000046")});
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")),
+              QVariant(QStringLiteral("000200000046")));
+    EXPECT_EQ(contador(), QStringLiteral("00000046"));
+    EXPECT_EQ(buffers.DocumentoFiscalAbierto, DocumentoFiscal::Ninguno);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+
+    DatosPosteo reset = factura();
+    reset.comprobante.estadoDatosCabeza = 0;
+    reset.lineas = {};
+    const int paquetes = int(m_impresora->paquetes().size());
+    const ResultadoCancelacion r = CanceloComprobante(reset, buffers, driver, servicios());
+    EXPECT_FALSE(r.anulado);
+    EXPECT_FALSE(r.registrado);
+    EXPECT_EQ(int(m_impresora->paquetes().size()), paquetes) << "nothing sent to the printer";
+    EXPECT_EQ(filas("CTACLICOMP"), 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(CancelacionEnLinea);

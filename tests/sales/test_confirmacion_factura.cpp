@@ -434,6 +434,44 @@ TEST_P(ConfirmacionDePrueba, ElCobroNoAceptadoRetieneYElAceptadoRegistraElMovimi
     EXPECT_EQ(contador(), QStringLiteral("00000001"));
 }
 
+// Cancel on the voucher held: a number only taken goes back with its pending row; a printed one
+// has been used, so it stays held, pending, for Accept to post.
+TEST_P(ConfirmacionDePrueba, CancelarDevuelveElNumeroSoloTomadoYRetieneElImpreso)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool impreso;
+        bool suelto;
+        const char *contador;
+        int pendientes;
+    };
+    const Caso casos[] = {{"print cancelled", false, true, "00000000", 0},
+                          {"printed, posting refused", true, false, "00000001", 1}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ServiciosImpresionFactura s;
+        s.Imprimo = [&](DatosPosteo &) { return ResultadoImpresion{k.impreso, {}, {}, {}}; };
+        ConfirmacionFactura c(s, {});
+        EXPECT_TRUE(c.Cancelo(QStringLiteral("Facturación"))) << "nothing held";
+        if (k.impreso)
+            ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'X1' WHERE NUMERO = 'A1'"));
+        DatosPosteo d = sinNumero();
+        ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+        ASSERT_EQ(contador(), QStringLiteral("00000001"));
+        dialogos.olvido();
+        EXPECT_EQ(c.Cancelo(QStringLiteral("Facturación")), k.suelto);
+        EXPECT_EQ(c.Retenido(), !k.suelto);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(pendientes(), k.pendientes);
+        EXPECT_EQ(mostrado("000100000001 ya fue emitido"), !k.suelto) << mensajes();
+        EXPECT_TRUE(numeros().isEmpty());
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
 // The print run and the fiscal printer: what each answer leaves.
 TEST_P(ConfirmacionDePrueba, LaImpresionNumeraOSeDetieneSinPerderNada)
 {

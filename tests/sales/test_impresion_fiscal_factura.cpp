@@ -1,9 +1,11 @@
 // A wholesale voucher on the fiscal printer: the texts and numbers of the opening and of each
-// item as the driver is handed them, the rows it leaves out, a refusal in the middle, and the
-// delivery note of installation "HOLV" printed before the invoice.
+// item as the driver is handed them, the rows it leaves out, a refusal in the middle, the closing
+// with the voucher's totals, and the delivery note of installation "HOLV" printed before the
+// invoice.
 
 #include "FiscalDePrueba.h"
 #include "ImpresionFiscalFactura.h"
+#include "TextoComentario.h"
 
 #include <QDate>
 
@@ -248,6 +250,96 @@ TEST_P(ImpresionFiscal, SinItemsMarcadosNoHayRemitoYUnCierreRechazadoLoDejaAbier
     EXPECT_EQ(impresora.operaciones(), QStringLiteral("OIA"));
     EXPECT_TRUE(numeroRemito.isEmpty());
     EXPECT_EQ(buffers.DocumentoFiscalAbierto, DocumentoFiscal::Remito);
+}
+
+// The closing carries the totals in the print currency and, 12 slots on, in the other one, the
+// total in words, the comment lines only on a slip printer, and takes the printer's number.
+TEST_P(ImpresionFiscal, ElCierreLlevaLosTotalesEnAmbasMonedasYTomaElNumero)
+{
+    struct Caso
+    {
+        const char *impresion;
+        double total, totalOtra;
+        bool hojaSuelta;
+    };
+    const Caso casos[] = {{"L", 242, 60.5, false}, {"E", 60.5, 242, true}};
+    const bool hojaSuelta = ImpresoraFiscalHojaSuelta;
+    TextoComentario[0] = QStringLiteral("Entregar por la tarde");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.impresion);
+        DatosPosteo d = Factura();
+        d.cabecera.cotizacion = 4;
+        d.cabecera.monedaImpresion = QLatin1String(c.impresion);
+        d.totales.TotalRecFin = 10;
+        d.totales.TotalBonific = 4;
+        d.totales.TotalLinea[1] = 42;
+        d.totales.TotalLinea[4] = 2;
+        d.totales.TotalRecalculado = 242;
+        d.reglas.tasas.Bonificacion = 5;
+        d.reglas.tasas.TasaRecargo = 0.02;
+        ImpresoraFiscalHojaSuelta = c.hojaSuelta;
+        BuffersFiscales b;
+        b.DocumentoFiscalAbierto = DocumentoFiscal::Comprobante;
+        ImpresoraGrabadora p;
+        p.numero = QStringLiteral("000200000458");
+        const ResultadoFiscal r = CierroComprobanteFiscal(d, b, p.driver());
+        EXPECT_TRUE(r.impreso);
+        EXPECT_EQ(r.numeroComprobante, QStringLiteral("000200000458"));
+        EXPECT_TRUE(r.numeroHasta.isEmpty());
+        EXPECT_EQ(b.DocumentoFiscalAbierto, DocumentoFiscal::Ninguno);
+        ASSERT_EQ(p.operaciones(), QLatin1String(kFiscalCierro));
+        const QList<double> &n = b.NumerosImpresion;
+        const double factor = c.total / 242; // 1 printed in local currency, 1/4 in foreign
+        EXPECT_DOUBLE_EQ(n[10], c.total);
+        EXPECT_DOUBLE_EQ(n[22], c.totalOtra);
+        EXPECT_DOUBLE_EQ(n[41], c.total);
+        EXPECT_DOUBLE_EQ(n[2], 10 * factor);
+        EXPECT_DOUBLE_EQ(n[6], 42 * factor);
+        EXPECT_DOUBLE_EQ(n[9], 2 * factor);
+        EXPECT_DOUBLE_EQ(n[18], 42 * c.totalOtra / 242);
+        EXPECT_DOUBLE_EQ(n[3], n[2]);
+        EXPECT_DOUBLE_EQ(n[5], n[3] - n[4]);
+        EXPECT_DOUBLE_EQ(n[17], n[14] - n[16]);
+        EXPECT_DOUBLE_EQ(n[42], 4);
+        EXPECT_DOUBLE_EQ(n[43], 5);
+        EXPECT_DOUBLE_EQ(n[44], 2);
+        const QStringList &t = p.llamadas[0].textos;
+        EXPECT_EQ(t[0], QStringLiteral("Firma de Prueba SA"));
+        EXPECT_EQ(t[1], QStringLiteral("Cuenta Corriente"));
+        EXPECT_EQ(t[6], QLatin1String(c.impresion) == QLatin1String("L") ? QStringLiteral("Pesos")
+                                                                         : QStringLiteral("Dolares"));
+        EXPECT_EQ(t[8], QStringLiteral("Expreso Sur"));
+        EXPECT_EQ(t[24], QStringLiteral("30-11111111-1"));
+        EXPECT_FALSE(t[26].trimmed().isEmpty()) << "the total in words";
+        EXPECT_EQ(t[9], c.hojaSuelta ? TextoComentario[0] : QString());
+    }
+    ImpresoraFiscalHojaSuelta = hojaSuelta;
+    TextoComentario[0].clear();
+}
+
+// A range reported in text slot 0 gives the last number; a refused closing leaves the voucher
+// open for Cancel, with no number.
+TEST_P(ImpresionFiscal, ElCierreRechazadoDejaAbiertoYUnRangoDaElUltimoNumero)
+{
+    DatosPosteo d = Factura();
+    BuffersFiscales b;
+    b.DocumentoFiscalAbierto = DocumentoFiscal::Comprobante;
+    const ResultadoFiscal rango =
+        CierroComprobanteFiscal(d, b, [](const QString &, BuffersFiscales &x) {
+            x.DatosFiscales[5] = QStringLiteral("000200000458");
+            x.TextosImpresion[0] = QStringLiteral("000200000459");
+            return true;
+        });
+    EXPECT_EQ(rango.numeroComprobante, QStringLiteral("000200000458"));
+    EXPECT_EQ(rango.numeroHasta, QStringLiteral("00000459"));
+
+    b.DocumentoFiscalAbierto = DocumentoFiscal::Comprobante;
+    impresora.rechazada = 0;
+    impresora.numero = QStringLiteral("000200000460");
+    const ResultadoFiscal rechazado = CierroComprobanteFiscal(d, b, impresora.driver());
+    EXPECT_FALSE(rechazado.impreso);
+    EXPECT_TRUE(rechazado.numeroComprobante.isEmpty());
+    EXPECT_EQ(b.DocumentoFiscalAbierto, DocumentoFiscal::Comprobante);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionFiscal);

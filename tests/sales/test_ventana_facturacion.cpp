@@ -1,6 +1,7 @@
 // The wholesale invoice window offscreen, on each engine: the voucher codes a user may issue,
 // the document boxes a code change leaves, the reset for the next voucher and the close box.
 
+#include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -27,6 +28,7 @@
 #include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
 #include "RutinasDorselStock.h"
+#include "RutinasGeneralesNumeros.h"
 #include "TextosDePrueba.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -287,6 +289,30 @@ TEST_P(VentanaFacturacion, TheCloseBoxClosesAVoucherWithoutItemsWithoutAsking)
     }
     DatosGenerales.VariosPreDefecto.clear();
     DatosGenerales.VariosPre.clear();
+    sinMensajes();
+}
+
+// Cancel with the customer search open only empties the customer box; with no customer typed
+// it closes the window.
+TEST_P(VentanaFacturacion, CancelEmptiesTheCustomerUnderItsSearchAndClosesAWindowWithoutOne)
+{
+    FRMFacturacion v;
+    v.show();
+    auto *cliente = control<QLineEdit>(v, "TXTProveedor");
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    cliente->setText(QStringLiteral("Ferre"));
+    cliente->setEnabled(false);
+    v.TablaConsulta()->show();
+    ASSERT_TRUE(v.TablaConsulta()->isVisible());
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_TRUE(cliente->text().isEmpty());
+    EXPECT_TRUE(cliente->isEnabled());
+    EXPECT_TRUE(v.isVisible()) << "the window stays with the search open";
+
+    v.TablaConsulta()->hide();
+    cliente->setText(QStringLiteral("   "));
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_FALSE(v.isVisible()) << "no customer typed: the window closes";
     sinMensajes();
 }
 
@@ -1720,6 +1746,114 @@ TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
             ADD_FAILURE() << m.texto.toStdString();
     }
     EXPECT_EQ(impresiones, 1);
+}
+
+// Cancel of an entry with items: a user barred from cancelling is asked another user's
+// password and a refusal keeps the entry; an entry that reached a total leaves the control row
+// and the event mail, and the window is reset for the next voucher.
+TEST_P(ItemsFacturacion, CancelAsksABarredUserAndLeavesTheTraceOfAnEntryWithATotal)
+{
+    AvisosDePrueba avisos(QStringLiteral("VENTAS"), {QStringLiteral("4010116")},
+                          QStringLiteral("gerencia@firma.com.ar"),
+                          [this](const QString &s) { ejecuto(s); });
+    ASSERT_TRUE(avisos.listo());
+    conFormato("A");
+    const auto trazas = [this] {
+        return columna(QStringLiteral("SELECT NUMERO FROM CONTROL WHERE OPCION = "
+                                      "'Facturacion Mayorista Cancelar'"));
+    };
+    for (const bool barrado : {true, false}) {
+        SCOPED_TRACE(barrado ? "barred" : "allowed");
+        barro(barrado ? std::initializer_list<int>{33} : std::initializer_list<int>{});
+        FRMFacturacion v;
+        abro(v);
+        agrego(v, {{"A1", 2, 100.00}});
+        ASSERT_EQ(v.Comprobante().estadoDatosCabeza, 2);
+        auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        QString modo;
+        int pedidos = 0;
+        alMostrarse<FRMContrasenia>([&](FRMContrasenia *d) {
+            ++pedidos;
+            modo = d->Modo();
+            d->reject();
+        });
+        QTest::mouseClick(cancelar, Qt::LeftButton);
+        if (barrado) {
+            EXPECT_EQ(pedidos, 1);
+            EXPECT_EQ(modo, QStringLiteral("C"));
+            EXPECT_TRUE(RutinasGenerales::ParametrosTexto[0].isEmpty());
+            EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "the refusal keeps the entry";
+            EXPECT_EQ(control<QLineEdit>(v, "TXTProveedor")->text(), QStringLiteral("0000001"));
+            EXPECT_EQ(v.focusWidget(), cancelar);
+            EXPECT_TRUE(trazas().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(pedidos, 0);
+        EXPECT_EQ(trazas(), QStringList{QStringLiteral("0000001")});
+        EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1);
+        EXPECT_TRUE(control<QLineEdit>(v, "TXTProveedor")->text().isEmpty());
+        EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+        EXPECT_EQ(v.focusWidget(), control<QLineEdit>(v, "TXTProveedor"));
+        EXPECT_EQ(v.Comprobante().estadoDatosCabeza, 0);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avisos.recibidos().size() == 1; }, 10000));
+    const QString texto = avisos.recibidos().front().value(QLatin1String("texto")).toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: 0000001"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Importe Total: ") +
+                               RutinasGenerales::FormateoNumero(242, 2).trimmed()))
+        << texto.toStdString();
+    sinMensajes();
+}
+
+// Cancel on a voucher held after its number was printed keeps it for Accept to post; the
+// posting's own press of Cancel afterwards only resets the window: no trace, no mail.
+TEST_P(ItemsFacturacion, CancelKeepsAPrintedVoucherHeldAndAfterAPostingOnlyResets)
+{
+    AvisosDePrueba avisos(QStringLiteral("VENTAS"), {QStringLiteral("4010116")},
+                          QStringLiteral("gerencia@firma.com.ar"),
+                          [this](const QString &s) { ejecuto(s); });
+    ASSERT_TRUE(avisos.listo());
+    conFormato("A");
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    FRMFacturacion v;
+    abro(v);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 2, 100.00}});
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    alMostrarse<FRMComentario>([](FRMComentario *c) { c->reject(); });
+    // The article is gone when the voucher is posted: numbered and printed, then held.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'X1' WHERE NUMERO = 'A1'"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_TRUE(v.ComprobanteRetenido());
+    dialogos.olvido();
+
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_TRUE(v.ComprobanteRetenido()) << "a printed number is never dropped";
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(0));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().back().texto.contains(
+        QStringLiteral("000100000001 ya fue emitido")))
+        << dialogos.mostrados().back().texto.toStdString();
+    dialogos.olvido();
+
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_FALSE(v.ComprobanteRetenido());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1);
+    EXPECT_TRUE(control<QLineEdit>(v, "TXTProveedor")->text().isEmpty());
+    EXPECT_EQ(v.focusWidget(), control<QLineEdit>(v, "TXTProveedor"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0)
+        << "neither the cancel's trace nor a print's control row is left";
+    EXPECT_TRUE(avisos.recibidos().isEmpty());
+    sinMensajes();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsFacturacion);

@@ -577,6 +577,21 @@ void ConfirmacionFactura::otroPuesto(const DatosPosteo &d)
     m_registradoPorOtro = true;
 }
 
+bool ConfirmacionFactura::Cancelo(const QString &titulo)
+{
+    if (m_etapa == Etapa::Libre)
+        return true;
+    if (m_etapa == Etapa::Numerado) {
+        DatosPosteo d = m_retenido;
+        return devuelvo(d);
+    }
+    Dialogos::MsgBox(QStringLiteral("El comprobante ") + m_retenido.confirmacion.numeroComprobante +
+                         QStringLiteral(" ya fue emitido: no puede cancelarse, se registra con "
+                                        "Aceptar."),
+                     Dialogos::Icono::Exclamacion, titulo);
+    return false;
+}
+
 FinConfirmacion ConfirmacionFactura::termino(const DatosPosteo &d, FinConfirmacion fin)
 {
     if (std::exchange(m_registradoPorOtro, false))

@@ -118,8 +118,12 @@ public:
     FinConfirmacion Confirmo(DatosPosteo &d);
     // The step the voucher in hand reached: none while no number was taken.
     bool Retenido() const { return m_etapa != Etapa::Libre; }
-    // The voucher held let go (the window's cancel).
+    // The voucher held let go.
     void Suelto();
+    // Cancel on the voucher in hand. One only numbered gives its number back with its pending
+    // row and is let go; one printed or authorised has used its number, so it stays held for
+    // the next Accept to post, and the user is told. True when nothing is held any longer.
+    bool Cancelo(const QString &titulo);
     // The focus the last stop asked for, and the tab first; empty for the Accept button.
     const QString &Foco() const { return m_foco; }
     int Pestania() const { return m_pestania; }

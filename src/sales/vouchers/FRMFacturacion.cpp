@@ -333,9 +333,14 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         c = Leo();
     };
     PreparoConsultas();
-    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
-        SesionFacturacion::ImpresionConVentanas(), dialogosPropios());
+    SesionFacturacion::ServiciosImpresionFactura impresion =
+        SesionFacturacion::ImpresionConVentanas();
+    SesionFacturacion::ConImpresoraFiscal(impresion, m_fiscal,
+                                          SesionFacturacion::DriverFiscal(m_salida));
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(std::move(impresion),
+                                                                              dialogosPropios());
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacion::CMDAceptar_Click);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMFacturacion::CMDCancelar_Click);
     // What a crash of this workstation left numbered and not posted is taken up first.
     SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
     resize(1000, 600);
@@ -1272,9 +1277,11 @@ void FRMFacturacion::CMDAceptar_Click()
     setEnabled(true);
     switch (fin) {
     case FinConfirmacion::Registrada:
+        // Posted: the header no longer counts as reached and the items are gone, so the
+        // press of Cancel that follows only resets the window.
         m_comprobante.estadoDatosCabeza = 0;
-        LimpioComprobante();
-        Enfoco(QStringLiteral("TXTProveedor"));
+        m_items->Limpio();
+        CMDCancelar_Click();
         return;
     case FinConfirmacion::Retenida:
         // Numbered and kept: nothing of it may change until it is posted or cancelled.
@@ -1303,4 +1310,76 @@ void FRMFacturacion::CMDAceptar_Click()
     } else {
         CMDAceptar->setFocus(Qt::OtherFocusReason);
     }
+}
+
+SesionFacturacion::ServiciosCancelacion FRMFacturacion::serviciosCancelacion()
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    SesionFacturacion::ServiciosCancelacion s;
+    s.autorizo = [this] {
+        ParametrosTexto[0] = QStringLiteral("C");
+        ParametrosTexto[1] = QStringLiteral("MA");
+        const bool aprobado = FRMContrasenia::Muestro(this);
+        ParametrosTexto[0].clear();
+        return aprobado;
+    };
+    s.pidoCai = [this](const QString &tipo, const QString &letra, const QString &fiscal,
+                       QString &cai, QDate &vencimiento) {
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("C");
+        ParametrosTexto[2] = tipo;
+        ParametrosTexto[3] = letra;
+        ParametrosTexto[4] = fiscal;
+        ParametrosTexto[5] = cai;
+        ParametrosNumero[1] = FRMCAI::Serial(vencimiento);
+        {
+            FRMCAI dialogo(this);
+            dialogo.exec();
+        }
+        cai = ParametrosTexto[5].trimmed();
+        vencimiento = FRMCAI::DeSerial(ParametrosNumero[1]);
+        RutinasGenerales::LimpioParametros();
+    };
+    return s;
+}
+
+void FRMFacturacion::CMDCancelar_Click()
+{
+    using SesionFacturacion::AccionCancelar;
+    auto *cliente = control<QLineEdit>("TXTProveedor");
+    switch (SesionFacturacion::QueHaceCancelar(m_comprobante.procesando, isEnabled(),
+                                               m_tablaConsulta->isVisible(), cliente->text())) {
+    case AccionCancelar::Ninguna:
+        return;
+    case AccionCancelar::VacioCliente:
+        cliente->setEnabled(true);
+        cliente->clear();
+        cliente->setFocus(Qt::OtherFocusReason);
+        return;
+    case AccionCancelar::CierroVentana:
+        close();
+        return;
+    case AccionCancelar::Cancelo:
+        break;
+    }
+    SesionFacturacion::DatosPosteo d = DatosDelComprobante();
+    const SesionFacturacion::ServiciosCancelacion servicios = serviciosCancelacion();
+    if (!SesionFacturacion::AutorizoCancelacion(d, servicios) ||
+        !m_confirmacion->Cancelo(windowTitle())) {
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TBLDatos->setEnabled(false);
+    TBLDatos->raise();
+    CMDAceptar->setEnabled(false);
+    CMDCancelar->setEnabled(false);
+    {
+        Sistema::RelojDeArena reloj;
+        SesionFacturacion::CanceloComprobante(d, m_fiscal, SesionFacturacion::DriverFiscal(m_salida),
+                                              servicios);
+    }
+    // The reset empties the item grid and refreshes it.
+    LimpioComprobante();
+    Enfoco(QStringLiteral("TXTProveedor"));
 }

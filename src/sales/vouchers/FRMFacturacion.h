@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CabeceraFacturacion.h"
+#include "CancelacionFactura.h"
 #include "ConfirmacionFactura.h"
+#include "ImpresionFiscalFactura.h"
 #include "PestaniaItems.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
@@ -52,6 +54,13 @@ public:
     // window reset for the next; a voucher numbered but not posted stays, locked, for the next
     // click to take up where it stopped.
     void CMDAceptar_Click();
+    // "&Cancelar": the voucher in hand abandoned (another user's password first where the user
+    // is barred; annulled on the fiscal printer when open there; a trace and the event mail
+    // once it reached a total) and the window prepared for the next; with the customer search
+    // open it only empties the customer, with no customer typed it closes the window. Also the
+    // reset after every posting. A voucher held numbered gives its number back; one printed or
+    // authorised is kept for Accept to post.
+    void CMDCancelar_Click();
     // The voucher in hand as the posting reads it.
     SesionFacturacion::DatosPosteo DatosDelComprobante() const;
     // The print services and the dialogs the acceptance uses; the window's own dialogs and a
@@ -91,6 +100,7 @@ private:
     // lines depend on.
     void MuestroTotales();
     SesionFacturacion::DialogosConfirmacion dialogosPropios();
+    SesionFacturacion::ServiciosCancelacion serviciosCancelacion();
     // Installation "KURV": the customer's six discounts asked as the first discount is entered.
     void PidoBonificaciones();
     template <class T> T *control(const char *nombre) const
@@ -102,6 +112,8 @@ private:
     // The output record of the voucher's print, which also holds the fiscal printer's port
     // from the copies check of the header on.
     RegistroListado m_salida;
+    // The fiscal printer's buffers, and what the confirmation left open on it for Cancel.
+    SesionFacturacion::BuffersFiscales m_fiscal;
     SesionFacturacion::CabeceraFacturacion m_lectura;
     EstadoGrilla m_consulta;
     BrowseGrid *m_tablaConsulta;

@@ -1,17 +1,25 @@
 #include "ImpresionFiscalFactura.h"
 
+#include "CamposImpresionFactura.h"
 #include "ClsArticulo.h"
 #include "ClsClientes.h"
 #include "ClsDespacho.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "ImpresoraFiscal.h"
 #include "ProcesoFiscal.h"
 #include "RegistroListado.h"
+#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselNumeracion.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
+#include "TextoComentario.h"
+
+#include <array>
+#include <tuple>
 
 namespace SesionFacturacion {
 
@@ -56,6 +64,7 @@ public:
     enum class Envio { Enviado, Salteado, Rechazado };
     Envio Item(int fila);
     bool CierroRemito();
+    ResultadoFiscal CierroComprobante();
 
 private:
     bool llamo(const char *operacion) { return m_impresora(QLatin1String(operacion), m_b); }
@@ -71,6 +80,9 @@ private:
     static QString corta(const QDate &fecha) { return fecha.toString(QStringLiteral("dd/MM/yy")); }
     void leoTransporte();
     void precios(const ItemActual &item);
+    // The texts every closing carries: company, sale condition, dates, the customer's payment
+    // and delivery addresses, currencies, carrier and place of delivery; the amounts emptied.
+    void textosCierre();
 
     const DatosPosteo &m_d;
     BuffersFiscales &m_b;
@@ -286,12 +298,13 @@ EmisionFiscal::Envio EmisionFiscal::Item(int fila)
     return llamo(kFiscalItem) ? Envio::Enviado : Envio::Rechazado;
 }
 
-bool EmisionFiscal::CierroRemito()
+void EmisionFiscal::textosCierre()
 {
     const Cabecera &c = m_d.cabecera;
     QStringList &t = m_b.TextosImpresion;
     t.fill(QString(), 71);
     m_b.NumerosImpresion.fill(0, 71);
+    leoTransporte();
     t[0] = DatosGenerales.NombreEmpresa.trimmed();
     t[1] = m_d.condicion.nombre;
     t[2] = corta(c.fechaEmision);
@@ -304,10 +317,63 @@ bool EmisionFiscal::CierroRemito()
     t[16] = c.lugarEntrega;
     t[23] = m_direccionTransporte;
     t[24] = m_cuitTransporte;
+}
+
+bool EmisionFiscal::CierroRemito()
+{
+    textosCierre();
     if (!llamo(kFiscalCierro))
         return false;
     m_b.DocumentoFiscalAbierto = DocumentoFiscal::Ninguno;
     return true;
+}
+
+ResultadoFiscal EmisionFiscal::CierroComprobante()
+{
+    const Cabecera &c = m_d.cabecera;
+    const TotalesComprobante &tot = m_d.totales;
+    textosCierre();
+    QStringList &t = m_b.TextosImpresion;
+    QList<double> &n = m_b.NumerosImpresion;
+    // Only the slip printers print the four free comment lines.
+    if (ImpresoraFiscalHojaSuelta)
+        for (int i = 0; i < 4; ++i)
+            t[9 + i] = TextoComentario[std::size_t(i)];
+
+    // Each total in the print currency, its twin in the other one 12 slots on.
+    const std::pair<int, double> totales[] = {
+        {2, tot.TotalRecFin},   {4, tot.TotalBonific},   {6, tot.TotalLinea[1]},
+        {7, tot.TotalLinea[2]}, {8, tot.TotalLinea[3]},  {9, tot.TotalLinea[4]},
+        {10, tot.TotalRecalculado}};
+    for (const auto &[slot, total] : totales)
+        std::tie(n[slot], n[slot + 12]) = EnMonedas(m_d, total);
+    n[3] = n[1] + n[2];
+    n[5] = n[3] - n[4];
+    n[15] = n[13] + n[14];
+    n[17] = n[15] - n[16];
+    n[41] = n[10];
+    n[42] = c.cotizacion;
+    n[43] = m_d.reglas.tasas.Bonificacion;
+    n[44] = m_d.reglas.tasas.TasaRecargo * 100;
+
+    std::array<qint16, 4> anchos{50, 50, 50, 50};
+    std::array<QString, 4> palabras;
+    RutinasDorsel::ArmoImporteEnLetras(n[10], QString(), anchos, palabras, QString());
+    for (int i = 0; i < 3; ++i)
+        t[26 + i] = palabras[std::size_t(i)];
+    RutinasDorsel::CargoPercepcionesImpresion(c.monedaOrigen, c.monedaImpresion, m_d.percepciones,
+                                              c.cotizacion, 1, n, t, QStringLiteral("N"));
+
+    const QString enviado = t[0];
+    if (!llamo(kFiscalCierro))
+        return {};
+    m_b.DocumentoFiscalAbierto = DocumentoFiscal::Ninguno;
+    ResultadoFiscal r{true, m_b.DatosFiscales[5], QString()};
+    // A range is reported in slot 0; one the driver left as it was handed reports none.
+    const QString &devuelto = m_b.TextosImpresion[0];
+    if (devuelto != enviado && devuelto != r.numeroComprobante)
+        r.numeroHasta = devuelto.right(8);
+    return r;
 }
 
 bool marcadoParaRemito(const LineasComprobante &l, int fila)
@@ -328,6 +394,31 @@ bool ImpresionNoConcomitante(const DatosPosteo &datos, BuffersFiscales &buffers,
         if (datos.lineas.EnUso(fila) && emision.Item(fila) == EmisionFiscal::Envio::Rechazado)
             return false;
     return true;
+}
+
+ResultadoFiscal CierroComprobanteFiscal(const DatosPosteo &datos, BuffersFiscales &buffers,
+                                        const ImpresoraFiscal &impresora)
+{
+    return EmisionFiscal(datos, buffers, impresora).CierroComprobante();
+}
+
+void ConImpresoraFiscal(ServiciosImpresionFactura &servicios, BuffersFiscales &buffers,
+                        ImpresoraFiscal impresora)
+{
+    servicios.ImprimoRemitoFiscal = [&buffers, impresora](DatosPosteo &d) {
+        QString numero;
+        if (!HolvinImpresionRemito(d, buffers, impresora, numero))
+            return false;
+        if (!numero.isEmpty())
+            d.comprobante.numeroRemito = numero;
+        return true;
+    };
+    servicios.AbroDocumentoFiscal = [&buffers, impresora](DatosPosteo &d) {
+        return ImpresionNoConcomitante(d, buffers, impresora);
+    };
+    servicios.ImprimoFiscal = [&buffers, impresora](DatosPosteo &d) {
+        return CierroComprobanteFiscal(d, buffers, impresora);
+    };
 }
 
 bool HolvinImpresionRemito(const DatosPosteo &datos, BuffersFiscales &buffers,

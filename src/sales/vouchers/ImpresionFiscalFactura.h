@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GrabacionComprobante.h"
+#include "ServiciosImpresionFactura.h"
 
 #include <QList>
 #include <QString>
@@ -60,6 +61,19 @@ ImpresoraFiscal DriverFiscal(RegistroListado &salida);
 // voucher's.
 bool ImpresionNoConcomitante(const DatosPosteo &datos, BuffersFiscales &buffers,
                              const ImpresoraFiscal &impresora);
+
+// The voucher opened by ImpresionNoConcomitante closed on the printer with its totals in the
+// print currency and the other one, the total in words and the perception lines. The number the
+// printer gave it, and the last one when the printer reported more than one; nothing printed
+// when the printer refused the closing, the voucher then staying open for Cancel to annul.
+ResultadoFiscal CierroComprobanteFiscal(const DatosPosteo &datos, BuffersFiscales &buffers,
+                                        const ImpresoraFiscal &impresora);
+
+// The confirmation's fiscal steps on these buffers and printer: installation "HOLV"'s delivery
+// note (its number into the voucher), the opening with every item, and the closing. The
+// buffers outlive the confirmation's run, so that Cancel annuls what it left open.
+void ConImpresoraFiscal(ServiciosImpresionFactura &servicios, BuffersFiscales &buffers,
+                        ImpresoraFiscal impresora);
 
 // Installation "HOLV": the delivery note of the rows marked "Si" (with units), opened as kind
 // "RE", its items sent and closed; `numeroRemito` takes the number the printer gave it, and is
