@@ -40,19 +40,18 @@ protected:
         return r;
     }
 
-    // ANA's report 1 of three lines, saved, and read back as the window reads it.
-    ReportesSQL::Reporte tresLineasLeidas()
+    // ANA's report 1 of three lines, saved alone, and read back as the window reads it.
+    void tresLineasLeidas(ReportesSQL::Reporte &leido)
     {
+        ASSERT_NO_FATAL_FAILURE(ejecuto(QStringLiteral("DELETE FROM REPORTESSQL")));
         ReportesSQL::Reporte r = reporte("ANA", "Saldos");
         r.cantidad = 3;
         r.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT 1"), {}};
         r.lineas[1] = {QStringLiteral("Dos"), QStringLiteral("SELECT 2"), {}};
         r.lineas[2] = {QStringLiteral("Tres"), QStringLiteral("SELECT 3"), {}};
-        ReportesSQL::Reporte leido;
-        EXPECT_TRUE(ReportesSQL::Grabo(r));
-        EXPECT_EQ(r.numero, 1);
-        EXPECT_TRUE(ReportesSQL::Leo(QStringLiteral("ANA"), 1, leido));
-        return leido;
+        ASSERT_TRUE(ReportesSQL::Grabo(r));
+        ASSERT_EQ(r.numero, 1);
+        ASSERT_TRUE(ReportesSQL::Leo(QStringLiteral("ANA"), 1, leido));
     }
 
     // A statement run by another workstation on the same database.
@@ -170,9 +169,8 @@ TEST_P(ReportesSQLEnBase, LaGrabacionConservaElCambioDeOtroPuestoOSeRechaza)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        ASSERT_NO_FATAL_FAILURE(ejecuto(QStringLiteral("DELETE FROM REPORTESSQL")));
-        ReportesSQL::Reporte mio = tresLineasLeidas();
-        ASSERT_FALSE(HasFailure());
+        ReportesSQL::Reporte mio;
+        ASSERT_NO_FATAL_FAILURE(tresLineasLeidas(mio));
         ASSERT_NO_FATAL_FAILURE(otroPuestoEjecuta(c.otro));
         c.mio(mio);
         dialogos.olvido();
@@ -213,9 +211,8 @@ TEST_P(ReportesSQLEnBase, LaEliminacionVaPorLasFilasLeidas)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        ASSERT_NO_FATAL_FAILURE(ejecuto(QStringLiteral("DELETE FROM REPORTESSQL")));
-        const ReportesSQL::Reporte leido = tresLineasLeidas();
-        ASSERT_FALSE(HasFailure());
+        ReportesSQL::Reporte leido;
+        ASSERT_NO_FATAL_FAILURE(tresLineasLeidas(leido));
         if (c.otro != nullptr) {
             ASSERT_NO_FATAL_FAILURE(otroPuestoEjecuta(QString::fromLatin1(c.otro)));
         }
@@ -226,9 +223,10 @@ TEST_P(ReportesSQLEnBase, LaEliminacionVaPorLasFilasLeidas)
         if (c.aviso.isEmpty()) {
             EXPECT_TRUE(dialogos.mostrados().isEmpty());
         } else {
-            ASSERT_EQ(dialogos.mostrados().size(), 1);
-            EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(c.aviso))
-                << dialogos.mostrados().front().texto.toStdString();
+            EXPECT_EQ(dialogos.mostrados().size(), 1);
+            const QString dicho =
+                dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().front().texto;
+            EXPECT_TRUE(dicho.startsWith(c.aviso)) << dicho.toStdString();
         }
         dialogos.sinRespuestas();
     }
