@@ -19,7 +19,13 @@ constexpr int kLargoSentencia = 4000;
 
 // A report's rows, told apart by their order under their owner and number; the columns of a
 // row as FilasHijas holds it.
-enum ColumnaReporte : qsizetype { kReporteOrden, kReporteTitulo, kReporteConcepto, kReporteSql1, kReporteSql2 };
+enum ColumnaReporte : qsizetype {
+    kReporteOrden,
+    kReporteTitulo,
+    kReporteConcepto,
+    kReporteSql1,
+    kReporteSql2
+};
 
 FilasHijas filasDeReporte()
 {
@@ -46,7 +52,7 @@ QString nombreReporte(const QString &usuario, int numero)
 // rows of an aggregate, so they are counted here); nothing when the read failed (reported, so
 // that the save rolls back).
 std::optional<int> filasDelReporteAhora(clsConexion &cn, const QString &usuario, int numero,
-                              const QString &titulo)
+                                        const QString &titulo)
 {
     Recordset rst;
     RutinasBaseDatos::LeoEnGrabacion(
@@ -135,8 +141,8 @@ bool Grabo(Reporte &reporte, bool *releer)
     for (int i = 0; i < reporte.cantidad; ++i) {
         const Linea &l = reporte.lineas[std::size_t(i)];
         if (!l.concepto.trimmed().isEmpty())
-            nuevas.append(FilasHijas::Fila{++orden, reporte.titulo,
-                                           l.concepto.left(kLargoConcepto), l.sql1, l.sql2});
+            nuevas.append(FilasHijas::Fila{++orden, reporte.titulo, l.concepto.left(kLargoConcepto),
+                                           l.sql1, l.sql2});
     }
     bien = bien && filas.Grabo(cn, {reporte.usuario, numero}, nuevas, titulo);
     const GrabacionRegistro::Resultado resultado = grabacion.Termino(bien);
@@ -156,11 +162,12 @@ bool Elimino(const Reporte &reporte)
     GrabacionRegistro grabacion(cn, nombreReporte(reporte.usuario, reporte.numero), titulo);
     if (!grabacion.Iniciada())
         return false;
-    const std::optional<int> antes = filasDelReporteAhora(cn, reporte.usuario, reporte.numero, titulo);
+    const std::optional<int> antes =
+        filasDelReporteAhora(cn, reporte.usuario, reporte.numero, titulo);
     if (antes == 0) {
         grabacion.Termino(false);
-        Dialogos::MsgBox(Inexistente(reporte.usuario, reporte.numero),
-                         Dialogos::Icono::Exclamacion, titulo);
+        Dialogos::MsgBox(Inexistente(reporte.usuario, reporte.numero), Dialogos::Icono::Exclamacion,
+                         titulo);
         return false;
     }
     FilasHijas filas = filasDeReporte();
@@ -169,7 +176,8 @@ bool Elimino(const Reporte &reporte)
     // A line another workstation added meanwhile would be left alone, the rest of its report
     // gone: the report is deleted whole or not at all.
     if (bien) {
-        const std::optional<int> quedan = filasDelReporteAhora(cn, reporte.usuario, reporte.numero, titulo);
+        const std::optional<int> quedan =
+            filasDelReporteAhora(cn, reporte.usuario, reporte.numero, titulo);
         bien = quedan == 0;
         if (quedan > 0)
             GrabacionRegistro::AvisoCambioAjeno(cn, titulo, QStringLiteral("REPORTESSQL"));

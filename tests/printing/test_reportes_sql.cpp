@@ -134,7 +134,7 @@ TEST_P(ReportesSQLEnBase, LaGrabacionConservaElCambioDeOtroPuestoOSeRechaza)
     struct Caso
     {
         const char *nombre;
-        QString otro;                                   // what the other workstation runs
+        QString otro;                                    // what the other workstation runs
         std::function<void(ReportesSQL::Reporte &)> mio; // this workstation's change
         bool grabado;
         QStringList quedan;
@@ -201,9 +201,8 @@ TEST_P(ReportesSQLEnBase, LaEliminacionVaPorLasFilasLeidas)
         {"as read", nullptr, true, 0, {}},
         {"deleted meanwhile", "DELETE FROM REPORTESSQL", false, 0,
          QStringLiteral("Reporte SQL 1 del Usuario ANA Inexistente.")},
-        {"a line changed meanwhile",
-         "UPDATE REPORTESSQL SET SQL1='SELECT 9' WHERE ORDEN=3", false, 3,
-         QStringLiteral("Otro puesto modificó el Reporte SQL 1 del Usuario ANA ")},
+        {"a line changed meanwhile", "UPDATE REPORTESSQL SET SQL1='SELECT 9' WHERE ORDEN=3", false,
+         3, QStringLiteral("Otro puesto modificó el Reporte SQL 1 del Usuario ANA ")},
         {"a line added meanwhile",
          "INSERT INTO REPORTESSQL (USUARIO,REPORTE,ORDEN,TITULO,CONCEPTO) "
          "VALUES ('ANA',1,4,'Saldos','Cuatro')",

@@ -159,8 +159,8 @@ TEST_P(VentanaReportesSQL, UnaGrabacionRechazadaPorOtroPuestoConservaLoTipeadoOR
         v.Tabla()->VoyAFila(0);
         v.Modificar();
         ASSERT_EQ(v.TABDatos()->currentIndex(), 1);
-        const QString suya = respuesta == Respuesta::Si ? QStringLiteral("Suya otra vez")
-                                                        : QStringLiteral("Suya");
+        const QString suya =
+            respuesta == Respuesta::Si ? QStringLiteral("Suya otra vez") : QStringLiteral("Suya");
         otro.actuo([&] {
             ASSERT_TRUE(ConexionGestion->Execute(
                 QStringLiteral("UPDATE REPORTESSQL SET CONCEPTO=? WHERE USUARIO='ANA'"), {suya}));
@@ -170,8 +170,8 @@ TEST_P(VentanaReportesSQL, UnaGrabacionRechazadaPorOtroPuestoConservaLoTipeadoOR
         dialogos.respondo(respuesta);
         v.CMDAceptar()->click();
         EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
-        EXPECT_EQ(v.TXTTitulo()->text(),
-                  respuesta == Respuesta::Si ? QStringLiteral("Propio") : QStringLiteral("Tipeado"));
+        EXPECT_EQ(v.TXTTitulo()->text(), respuesta == Respuesta::Si ? QStringLiteral("Propio")
+                                                                    : QStringLiteral("Tipeado"));
         EXPECT_EQ(v.Reporte().lineas[0].concepto,
                   respuesta == Respuesta::Si ? suya : QStringLiteral("Uno"));
         ASSERT_EQ(dialogos.mostrados().size(), 1);
