@@ -63,6 +63,16 @@ protected:
             QMetaObject::invokeMethod(&d, &FRMReportesSQLItems::Aceptar, Qt::QueuedConnection);
         };
     }
+    // ANA's report "Propio" of the lines given, saved.
+    void graboPropio(const QList<ReportesSQL::Linea> &lineas)
+    {
+        ReportesSQL::Reporte propio;
+        propio.usuario = QStringLiteral("ANA");
+        propio.titulo = QStringLiteral("Propio");
+        for (const ReportesSQL::Linea &l : lineas)
+            propio.lineas[std::size_t(propio.cantidad++)] = l;
+        ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    }
     QString celda(const FRMReportesSQL &v, int fila, int columna) const
     {
         const QTableWidgetItem *i = v.Tabla2()->item(fila, columna);
@@ -122,12 +132,8 @@ TEST_P(VentanaReportesSQL, UnReporteDefinidoSeListaParaSuDuenioYCorreConSusError
 
 TEST_P(VentanaReportesSQL, UnUsuarioQueNoModificaPeroEjecutaCorreElReporte)
 {
-    ReportesSQL::Reporte propio;
-    propio.usuario = QStringLiteral("ANA");
-    propio.titulo = QStringLiteral("Propio");
-    propio.cantidad = 1;
-    propio.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}};
-    ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    ASSERT_NO_FATAL_FAILURE(
+        graboPropio({{QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}}}));
     ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI051ANA     RP"),
                                        QStringLiteral("SNSN").leftJustified(100, u'N')));
     FRMReportesSQL v;
@@ -145,12 +151,7 @@ TEST_P(VentanaReportesSQL, UnUsuarioQueNoModificaPeroEjecutaCorreElReporte)
 // the user says No, and shows the report as it is now when he says Yes.
 TEST_P(VentanaReportesSQL, UnaGrabacionRechazadaPorOtroPuestoConservaLoTipeadoOReleeElReporte)
 {
-    ReportesSQL::Reporte propio;
-    propio.usuario = QStringLiteral("ANA");
-    propio.titulo = QStringLiteral("Propio");
-    propio.cantidad = 1;
-    propio.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT 1"), {}};
-    ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    ASSERT_NO_FATAL_FAILURE(graboPropio({{QStringLiteral("Uno"), QStringLiteral("SELECT 1"), {}}}));
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
@@ -187,14 +188,9 @@ TEST_P(VentanaReportesSQL, UnaGrabacionRechazadaPorOtroPuestoConservaLoTipeadoOR
 // still to run is "Cancelado" and the run says it was stopped.
 TEST_P(VentanaReportesSQL, CancelarDuranteLaEjecucion)
 {
-    ReportesSQL::Reporte propio;
-    propio.usuario = QStringLiteral("ANA");
-    propio.titulo = QStringLiteral("Propio");
-    propio.cantidad = 2;
-    propio.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}};
-    propio.lineas[1] = {
-        QStringLiteral("Dos"), QStringLiteral("SELECT SUM(IMPORTE) FROM SALDOS"), {}};
-    ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    ASSERT_NO_FATAL_FAILURE(graboPropio(
+        {{QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}},
+         {QStringLiteral("Dos"), QStringLiteral("SELECT SUM(IMPORTE) FROM SALDOS"), {}}}));
     for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
         FRMReportesSQL v;
         v.Tabla()->VoyAFila(0);
