@@ -318,10 +318,8 @@ void FRMReportesSQL::Modificar()
     if (!leoActual(r)) {
         const int fila = m_lista->FilaActual();
         if (fila >= 0)
-            Dialogos::MsgBox(QStringLiteral("Reporte SQL ") + m_lista->Texto(fila, 1).trimmed() +
-                                 QStringLiteral(" del Usuario ") +
-                                 m_lista->Texto(fila, 0).trimmed() +
-                                 QStringLiteral(" Inexistente."),
+            Dialogos::MsgBox(ReportesSQL::Inexistente(m_lista->Texto(fila, 0).trimmed(),
+                                                      m_lista->Texto(fila, 1).toInt()),
                              Dialogos::Icono::Exclamacion, QStringLiteral("Leyendo Reporte SQL"));
         return;
     }
@@ -340,7 +338,7 @@ void FRMReportesSQL::Eliminar()
                          Dialogos::Icono::Pregunta, kTituloReportes, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return;
-    ReportesSQL::Elimino(r.usuario, r.numero);
+    ReportesSQL::Elimino(r);
     refrescoLista();
 }
 
@@ -408,8 +406,22 @@ void FRMReportesSQL::Aceptar()
         if (!m_reporte.lineas[std::size_t(i)].concepto.trimmed().isEmpty())
             usadas = i + 1;
     m_reporte.cantidad = std::max(m_reporte.cantidad, usadas);
-    ReportesSQL::Grabo(m_reporte);
-    vuelvoALaLista();
+    bool releer = false;
+    if (ReportesSQL::Grabo(m_reporte, &releer)) {
+        vuelvoALaLista();
+        return;
+    }
+    // A refused save keeps what was typed, unless the user asked for the report as it is now
+    // (gone meanwhile, the list shows that it is).
+    if (!releer)
+        return;
+    ReportesSQL::Reporte actual;
+    if (!ReportesSQL::Leo(m_reporte.usuario, m_reporte.numero, actual)) {
+        vuelvoALaLista();
+        return;
+    }
+    m_reporte = actual;
+    muestroReporte();
 }
 
 void FRMReportesSQL::AbroEjecucion()

@@ -3,11 +3,12 @@
 #include "ComodinesSQL.h"
 #include "Conexiones.h"
 #include "Dialecto.h"
+#include "Dialogos.h"
 #include "Esquema.h"
+#include "GrabacionRegistro.h"
 #include "LecturaSegura.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "Transaccion.h"
 #include "clsConexion.h"
 
 namespace ReportesSQL {
@@ -15,6 +16,57 @@ namespace ReportesSQL {
 namespace {
 // What a statement of a line may hold.
 constexpr int kLargoSentencia = 4000;
+
+// A report's rows, told apart by their order under their owner and number; the columns of a
+// row as FilasHijas holds it.
+enum ColumnaReporte : qsizetype {
+    kReporteOrden,
+    kReporteTitulo,
+    kReporteConcepto,
+    kReporteSql1,
+    kReporteSql2
+};
+
+FilasHijas filasDeReporte()
+{
+    using Tipo = FilasHijas::Tipo;
+    return FilasHijas(
+        QStringLiteral("REPORTESSQL"),
+        {{QStringLiteral("USUARIO"), Tipo::Texto}, {QStringLiteral("REPORTE"), Tipo::Entero}},
+        {{QStringLiteral("ORDEN"), Tipo::Entero}},
+        {{QStringLiteral("TITULO")},
+         {QStringLiteral("CONCEPTO")},
+         {QStringLiteral("SQL1")},
+         {QStringLiteral("SQL2")}});
+}
+
+// The report as the warning of another workstation's change names it.
+QString nombreReporte(const QString &usuario, int numero)
+{
+    return QStringLiteral("el Reporte SQL ") +
+           (numero == 0 ? QStringLiteral("nuevo") : QString::number(numero)) +
+           QStringLiteral(" del Usuario ") + usuario;
+}
+
+// How many rows the report has now, held until the save ends (PostgreSQL does not lock the
+// rows of an aggregate, so they are counted here); nothing when the read failed (reported, so
+// that the save rolls back).
+std::optional<int> filasDelReporteAhora(clsConexion &cn, const QString &usuario, int numero,
+                                        const QString &titulo)
+{
+    Recordset rst;
+    RutinasBaseDatos::LeoEnGrabacion(
+        rst,
+        QStringLiteral("SELECT ORDEN FROM REPORTESSQL WHERE USUARIO=? AND REPORTE=?") +
+            Dialecto::Bloqueando(cn.TipoDeBase),
+        {usuario, numero}, cn, titulo);
+    if (cn.Fallo())
+        return std::nullopt;
+    int filas = 0;
+    for (; !rst.Eof(); rst.MoveNext())
+        ++filas;
+    return filas;
+}
 } // namespace
 
 void RegistroTablas()
@@ -32,77 +84,111 @@ void RegistroTablas()
 
 bool Leo(const QString &usuario, int numero, Reporte &reporte)
 {
-    Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral(
-                "SELECT * FROM REPORTESSQL WHERE USUARIO=? AND REPORTE=? ORDER BY ORDEN"),
-            QVariantList{usuario, numero}, 3, 3, Gestion()) == 0)
+    FilasHijas filas = filasDeReporte();
+    if (!filas.Leo(Gestion(), {usuario, numero}) || filas.Leidas().isEmpty())
         return false;
     reporte = Reporte();
-    reporte.usuario = rst.Texto(QStringLiteral("USUARIO")).trimmed();
-    reporte.numero = rst.Fields(QStringLiteral("REPORTE")).toInt();
-    reporte.titulo = rst.Texto(QStringLiteral("TITULO")).trimmed();
-    for (; !rst.Eof() && reporte.cantidad < kLineas; rst.MoveNext())
-        reporte.lineas[std::size_t(reporte.cantidad++)] = {rst.Texto(QStringLiteral("CONCEPTO")),
-                                                           rst.Texto(QStringLiteral("SQL1")),
-                                                           rst.Texto(QStringLiteral("SQL2"))};
+    reporte.usuario = usuario.trimmed();
+    reporte.numero = numero;
+    reporte.leidas = filas.Leidas();
+    reporte.titulo = reporte.leidas.constFirst().value(kReporteTitulo).toString();
+    for (const FilasHijas::Fila &f : std::as_const(reporte.leidas)) {
+        if (reporte.cantidad == kLineas)
+            break;
+        reporte.lineas[std::size_t(reporte.cantidad++)] = {f.value(kReporteConcepto).toString(),
+                                                           f.value(kReporteSql1).toString(),
+                                                           f.value(kReporteSql2).toString()};
+    }
     return true;
 }
 
-bool Grabo(Reporte &reporte)
+bool Grabo(Reporte &reporte, bool *releer)
 {
+    if (releer != nullptr)
+        *releer = false;
     clsConexion &cn = Gestion();
-    Transaccion t(cn);
-    if (!t.Iniciada())
+    const QString titulo = QStringLiteral("Grabando Reporte SQL");
+    GrabacionRegistro grabacion(cn, nombreReporte(reporte.usuario, reporte.numero), titulo);
+    if (!grabacion.Iniciada())
         return false;
+    FilasHijas filas = filasDeReporte();
     int numero = reporte.numero;
+    bool bien = true;
     if (numero == 0) {
-        if (!RutinasBaseDatos::SostengoTablas(cn, {QStringLiteral("REPORTESSQL")},
-                                              QStringLiteral("Grabando Reporte SQL")))
-            return false;
-        Recordset rst;
-        RutinasBaseDatos::LeoEnGrabacion(
-            rst, QStringLiteral("SELECT MAX(REPORTE) AS ULTIMO FROM REPORTESSQL WHERE USUARIO=?"),
-            {reporte.usuario}, cn, QStringLiteral("Grabando Reporte SQL"));
-        if (cn.Fallo())
-            return false;
-        numero = (rst.Eof() ? 0 : rst.Fields(QStringLiteral("ULTIMO")).toInt()) + 1;
-    } else if (!RutinasBaseDatos::EjecutoSentencia(
-                   QStringLiteral("DELETE FROM REPORTESSQL WHERE USUARIO=? AND REPORTE=?"),
-                   {reporte.usuario, numero}, cn, QStringLiteral("Eliminando Reporte SQL"))) {
-        return false;
+        bien = RutinasBaseDatos::SostengoTablas(cn, {QStringLiteral("REPORTESSQL")}, titulo);
+        if (bien) {
+            Recordset rst;
+            RutinasBaseDatos::LeoEnGrabacion(
+                rst,
+                QStringLiteral("SELECT MAX(REPORTE) AS ULTIMO FROM REPORTESSQL WHERE USUARIO=?"),
+                {reporte.usuario}, cn, titulo);
+            bien = !cn.Fallo();
+            numero = (rst.Eof() ? 0 : rst.Fields(QStringLiteral("ULTIMO")).toInt()) + 1;
+        }
+    } else {
+        filas.Supongo(reporte.leidas);
+        // A report another workstation deleted after this one read it is not made again from
+        // what this one shows.
+        const std::optional<int> hay = filasDelReporteAhora(cn, reporte.usuario, numero, titulo);
+        bien = hay.has_value();
+        if (bien && *hay == 0 && !reporte.leidas.isEmpty()) {
+            GrabacionRegistro::AvisoCambioAjeno(cn, titulo, QStringLiteral("REPORTESSQL"));
+            bien = false;
+        }
     }
+    QList<FilasHijas::Fila> nuevas;
     int orden = 0;
     for (int i = 0; i < reporte.cantidad; ++i) {
         const Linea &l = reporte.lineas[std::size_t(i)];
-        if (l.concepto.trimmed().isEmpty())
-            continue;
-        if (!RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("INSERT INTO REPORTESSQL (USUARIO,REPORTE,ORDEN,TITULO,CONCEPTO,"
-                               "SQL1,SQL2) VALUES (?,?,?,?,?,?,?)"),
-                {RutinasBaseDatos::ValorTexto(reporte.usuario), numero, ++orden,
-                 RutinasBaseDatos::ValorTexto(reporte.titulo),
-                 RutinasBaseDatos::ValorTexto(l.concepto.left(kLargoConcepto)),
-                 RutinasBaseDatos::ValorTexto(l.sql1), RutinasBaseDatos::ValorTexto(l.sql2)},
-                cn, QStringLiteral("Grabando Reporte SQL")))
-            return false;
+        if (!l.concepto.trimmed().isEmpty())
+            nuevas.append(FilasHijas::Fila{++orden, reporte.titulo, l.concepto.left(kLargoConcepto),
+                                           l.sql1, l.sql2});
     }
-    if (!t.commit())
+    bien = bien && filas.Grabo(cn, {reporte.usuario, numero}, nuevas, titulo);
+    const GrabacionRegistro::Resultado resultado = grabacion.Termino(bien);
+    if (releer != nullptr)
+        *releer = resultado.releer();
+    if (!resultado)
         return false;
     reporte.numero = numero;
+    reporte.leidas = filas.Leidas();
     return true;
 }
 
-bool Elimino(const QString &usuario, int numero)
+bool Elimino(const Reporte &reporte)
 {
     clsConexion &cn = Gestion();
-    Transaccion t(cn);
-    return t.Iniciada() &&
-           RutinasBaseDatos::EjecutoSentencia(
-               QStringLiteral("DELETE FROM REPORTESSQL WHERE USUARIO=? AND REPORTE=?"),
-               {usuario, numero}, cn, QStringLiteral("Eliminando Reporte SQL")) &&
-           t.commit();
+    const QString titulo = QStringLiteral("Eliminando Reporte SQL");
+    GrabacionRegistro grabacion(cn, nombreReporte(reporte.usuario, reporte.numero), titulo);
+    if (!grabacion.Iniciada())
+        return false;
+    const std::optional<int> antes =
+        filasDelReporteAhora(cn, reporte.usuario, reporte.numero, titulo);
+    if (antes == 0) {
+        grabacion.Termino(false);
+        Dialogos::MsgBox(Inexistente(reporte.usuario, reporte.numero), Dialogos::Icono::Exclamacion,
+                         titulo);
+        return false;
+    }
+    FilasHijas filas = filasDeReporte();
+    filas.Supongo(reporte.leidas);
+    bool bien = antes.has_value() && filas.Grabo(cn, {reporte.usuario, reporte.numero}, {}, titulo);
+    // A line another workstation added meanwhile would be left alone, the rest of its report
+    // gone: the report is deleted whole or not at all.
+    if (bien) {
+        const std::optional<int> quedan =
+            filasDelReporteAhora(cn, reporte.usuario, reporte.numero, titulo);
+        bien = quedan == 0;
+        if (quedan > 0)
+            GrabacionRegistro::AvisoCambioAjeno(cn, titulo, QStringLiteral("REPORTESSQL"));
+    }
+    return static_cast<bool>(grabacion.Termino(bien));
+}
+
+QString Inexistente(const QString &usuario, int numero)
+{
+    return QStringLiteral("Reporte SQL ") + QString::number(numero) +
+           QStringLiteral(" del Usuario ") + usuario + QStringLiteral(" Inexistente.");
 }
 
 bool SeEjecuta(const QString &sentencia)

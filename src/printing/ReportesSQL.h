@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FilasHijas.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -31,16 +34,25 @@ struct Reporte
     QString titulo;
     std::array<Linea, kLineas> lineas{};
     int cantidad = 0; // lines in use
+    // The report's rows as they were read (none for a report not saved yet): its save and its
+    // deletion go by them, so that another workstation's change meanwhile is never undone.
+    QList<FilasHijas::Fila> leidas{};
 };
 
 // Reads the report; false when it has no rows (or the read failed, reported).
 bool Leo(const QString &usuario, int numero, Reporte &reporte);
-// Saves the report whole in one transaction: a new one (number 0) takes its owner's highest
-// number + 1, held against another workstation's new report meanwhile; a saved one has its rows
-// replaced. Lines with a blank concept are left out and the others numbered without gaps. False
-// when a statement failed (reported), with nothing written.
-bool Grabo(Reporte &reporte);
-bool Elimino(const QString &usuario, int numero);
+// Saves the report in one transaction: a new one (number 0) takes its owner's highest number + 1,
+// held against another workstation's new report meanwhile; of a saved one only the rows that
+// differ from those read are written. Lines with a blank concept are left out and the others
+// numbered without gaps. A row another workstation changed meanwhile that this save writes too,
+// or a report it deleted, refuses the save: the user is told and asked whether to read it again
+// (`releer`). False when refused or a statement failed (reported), with nothing written.
+bool Grabo(Reporte &reporte, bool *releer = nullptr);
+// Deletes the report as it was read, whole or not at all: gone meanwhile it is told
+// (Inexistente), changed or grown meanwhile the deletion is refused as a save is.
+bool Elimino(const Reporte &reporte);
+// "Reporte SQL 3 del Usuario ANA Inexistente."
+QString Inexistente(const QString &usuario, int numero);
 
 // Whether a statement is run: it is not empty and does not begin with ";".
 bool SeEjecuta(const QString &sentencia);

@@ -1,11 +1,15 @@
-// SQL reports on each engine: their numbering and lines as saved, and the value of a statement
-// for a period, which can never change the database.
+// SQL reports on each engine: their numbering and lines as saved, their save and deletion
+// beside another workstation's change, and the value of a statement for a period, which can
+// never change the database.
 
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
+#include "OtroPuesto.h"
 #include "ReportesSQL.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -34,6 +38,50 @@ protected:
         r.usuario = QLatin1String(usuario);
         r.titulo = QLatin1String(titulo);
         return r;
+    }
+
+    // ANA's report 1 of three lines, saved alone, and read back as the window reads it.
+    void tresLineasLeidas(ReportesSQL::Reporte &leido)
+    {
+        ASSERT_NO_FATAL_FAILURE(ejecuto(QStringLiteral("DELETE FROM REPORTESSQL")));
+        ReportesSQL::Reporte r = reporte("ANA", "Saldos");
+        r.cantidad = 3;
+        r.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT 1"), {}};
+        r.lineas[1] = {QStringLiteral("Dos"), QStringLiteral("SELECT 2"), {}};
+        r.lineas[2] = {QStringLiteral("Tres"), QStringLiteral("SELECT 3"), {}};
+        ASSERT_TRUE(ReportesSQL::Grabo(r));
+        ASSERT_EQ(r.numero, 1);
+        ASSERT_TRUE(ReportesSQL::Leo(QStringLiteral("ANA"), 1, leido));
+    }
+
+    // A statement run by another workstation on the same database.
+    void otroPuestoEjecuta(const QString &sentencia)
+    {
+        OtroPuesto otro(*base);
+        ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+        otro.actuo([&] {
+            ASSERT_TRUE(ConexionGestion->Execute(sentencia))
+                << ConexionGestion->ErrDescription().toStdString();
+        });
+    }
+
+    // Each line of ANA's report 1 as "concept|first statement", in order.
+    QStringList lineasGuardadas()
+    {
+        return columna(QStringLiteral("SELECT ") +
+                       ConexionGestion->Concatenar(QStringLiteral("CONCEPTO"),
+                                                   QStringLiteral("'|'"), QStringLiteral("SQL1")) +
+                       QStringLiteral(" FROM REPORTESSQL WHERE USUARIO='ANA' AND REPORTE=1 "
+                                      "ORDER BY ORDEN"));
+    }
+
+    bool avisoDeOtroPuesto() const
+    {
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            if (m.texto.startsWith(
+                    QStringLiteral("Otro puesto modificó el Reporte SQL 1 del Usuario ANA ")))
+                return true;
+        return false;
     }
 };
 
@@ -72,8 +120,116 @@ TEST_P(ReportesSQLEnBase, UnReporteNuevoTomaElNumeroSiguienteDeSuDuenio)
                                      "REPORTE=6 ORDER BY ORDEN")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 
-    ASSERT_TRUE(ReportesSQL::Elimino(QStringLiteral("ANA"), 6));
+    ASSERT_TRUE(ReportesSQL::Elimino(leido));
     EXPECT_FALSE(ReportesSQL::Leo(QStringLiteral("ANA"), 6, leido));
+}
+
+// Another workstation changes or deletes the report between this one's read and its save: a
+// line this save leaves as read keeps the other's change, one it rewrites too refuses the whole
+// save with the warning, and a report gone is not made again.
+TEST_P(ReportesSQLEnBase, LaGrabacionConservaElCambioDeOtroPuestoOSeRechaza)
+{
+    const QString suyaLaDos = QStringLiteral(
+        "UPDATE REPORTESSQL SET CONCEPTO='Suya' WHERE USUARIO='ANA' AND REPORTE=1 AND ORDEN=2");
+    struct Caso
+    {
+        const char *nombre;
+        QString otro;                                    // what the other workstation runs
+        std::function<void(ReportesSQL::Reporte &)> mio; // this workstation's change
+        bool grabado;
+        QStringList quedan;
+    };
+    const Caso casos[] = {
+        {"another line",
+         suyaLaDos,
+         [](ReportesSQL::Reporte &r) { r.lineas[2].sql1 = QStringLiteral("SELECT 33"); },
+         true,
+         {QStringLiteral("Uno|SELECT 1"), QStringLiteral("Suya|SELECT 2"),
+          QStringLiteral("Tres|SELECT 33")}},
+        {"the same line",
+         suyaLaDos,
+         [](ReportesSQL::Reporte &r) { r.lineas[1].sql1 = QStringLiteral("SELECT 22"); },
+         false,
+         {QStringLiteral("Uno|SELECT 1"), QStringLiteral("Suya|SELECT 2"),
+          QStringLiteral("Tres|SELECT 3")}},
+        {"every line, through the title",
+         suyaLaDos,
+         [](ReportesSQL::Reporte &r) { r.titulo = QStringLiteral("Otro título"); },
+         false,
+         {QStringLiteral("Uno|SELECT 1"), QStringLiteral("Suya|SELECT 2"),
+          QStringLiteral("Tres|SELECT 3")}},
+        {"a line added to a report deleted meanwhile",
+         QStringLiteral("DELETE FROM REPORTESSQL WHERE USUARIO='ANA' AND REPORTE=1"),
+         [](ReportesSQL::Reporte &r) {
+             r.lineas[3] = {QStringLiteral("Cuatro"), QStringLiteral("SELECT 4"), {}};
+             r.cantidad = 4;
+         },
+         false,
+         {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ReportesSQL::Reporte mio;
+        ASSERT_NO_FATAL_FAILURE(tresLineasLeidas(mio));
+        ASSERT_NO_FATAL_FAILURE(otroPuestoEjecuta(c.otro));
+        c.mio(mio);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        bool releer = false;
+        EXPECT_EQ(ReportesSQL::Grabo(mio, &releer), c.grabado);
+        EXPECT_EQ(lineasGuardadas(), c.quedan);
+        // Refused, the user is told and asked whether to read the report again.
+        EXPECT_EQ(avisoDeOtroPuesto(), !c.grabado);
+        EXPECT_EQ(releer, !c.grabado);
+        dialogos.sinRespuestas();
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// A report is deleted as it was read, whole or not at all.
+TEST_P(ReportesSQLEnBase, LaEliminacionVaPorLasFilasLeidas)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *otro; // what the other workstation runs meanwhile, if anything
+        bool eliminado;
+        int quedan;
+        QString aviso; // the beginning of what the user is told
+    };
+    const Caso casos[] = {
+        {"as read", nullptr, true, 0, {}},
+        {"deleted meanwhile", "DELETE FROM REPORTESSQL", false, 0,
+         QStringLiteral("Reporte SQL 1 del Usuario ANA Inexistente.")},
+        {"a line changed meanwhile", "UPDATE REPORTESSQL SET SQL1='SELECT 9' WHERE ORDEN=3", false,
+         3, QStringLiteral("Otro puesto modificó el Reporte SQL 1 del Usuario ANA ")},
+        {"a line added meanwhile",
+         "INSERT INTO REPORTESSQL (USUARIO,REPORTE,ORDEN,TITULO,CONCEPTO) "
+         "VALUES ('ANA',1,4,'Saldos','Cuatro')",
+         false, 4, QStringLiteral("Otro puesto modificó el Reporte SQL 1 del Usuario ANA ")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ReportesSQL::Reporte leido;
+        ASSERT_NO_FATAL_FAILURE(tresLineasLeidas(leido));
+        if (c.otro != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(otroPuestoEjecuta(QString::fromLatin1(c.otro)));
+        }
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::No);
+        EXPECT_EQ(ReportesSQL::Elimino(leido), c.eliminado);
+        EXPECT_EQ(lineasGuardadas().size(), c.quedan);
+        if (c.aviso.isEmpty()) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        } else {
+            EXPECT_EQ(dialogos.mostrados().size(), 1);
+            const QString dicho =
+                dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().front().texto;
+            EXPECT_TRUE(dicho.startsWith(c.aviso)) << dicho.toStdString();
+        }
+        dialogos.sinRespuestas();
+    }
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TEST_P(ReportesSQLEnBase, ElValorDeCadaSentenciaParaElPeriodo)

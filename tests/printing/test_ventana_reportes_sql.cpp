@@ -7,6 +7,7 @@
 #include "EstacionDePrueba.h"
 #include "FRMReportesSQL.h"
 #include "ModeloGrilla.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 
 #include <QLineEdit>
@@ -61,6 +62,16 @@ protected:
             d.TXTSQL2()->setPlainText(l.sql2);
             QMetaObject::invokeMethod(&d, &FRMReportesSQLItems::Aceptar, Qt::QueuedConnection);
         };
+    }
+    // ANA's report "Propio" of the lines given, saved.
+    void graboPropio(const QList<ReportesSQL::Linea> &lineas)
+    {
+        ReportesSQL::Reporte propio;
+        propio.usuario = QStringLiteral("ANA");
+        propio.titulo = QStringLiteral("Propio");
+        for (const ReportesSQL::Linea &l : lineas)
+            propio.lineas[std::size_t(propio.cantidad++)] = l;
+        ASSERT_TRUE(ReportesSQL::Grabo(propio));
     }
     QString celda(const FRMReportesSQL &v, int fila, int columna) const
     {
@@ -121,12 +132,8 @@ TEST_P(VentanaReportesSQL, UnReporteDefinidoSeListaParaSuDuenioYCorreConSusError
 
 TEST_P(VentanaReportesSQL, UnUsuarioQueNoModificaPeroEjecutaCorreElReporte)
 {
-    ReportesSQL::Reporte propio;
-    propio.usuario = QStringLiteral("ANA");
-    propio.titulo = QStringLiteral("Propio");
-    propio.cantidad = 1;
-    propio.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}};
-    ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    ASSERT_NO_FATAL_FAILURE(
+        graboPropio({{QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}}}));
     ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI051ANA     RP"),
                                        QStringLiteral("SNSN").leftJustified(100, u'N')));
     FRMReportesSQL v;
@@ -140,18 +147,50 @@ TEST_P(VentanaReportesSQL, UnUsuarioQueNoModificaPeroEjecutaCorreElReporte)
               QStringLiteral("Inhabilitación de la Operación"));
 }
 
+// A save refused for another workstation's change of the same line keeps what was typed when
+// the user says No, and shows the report as it is now when he says Yes.
+TEST_P(VentanaReportesSQL, UnaGrabacionRechazadaPorOtroPuestoConservaLoTipeadoOReleeElReporte)
+{
+    ASSERT_NO_FATAL_FAILURE(graboPropio({{QStringLiteral("Uno"), QStringLiteral("SELECT 1"), {}}}));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "Yes" : "No");
+        FRMReportesSQL v;
+        v.Tabla()->VoyAFila(0);
+        v.Modificar();
+        ASSERT_EQ(v.TABDatos()->currentIndex(), 1);
+        const QString suya =
+            respuesta == Respuesta::Si ? QStringLiteral("Suya otra vez") : QStringLiteral("Suya");
+        otro.actuo([&] {
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("UPDATE REPORTESSQL SET CONCEPTO=? WHERE USUARIO='ANA'"), {suya}));
+        });
+        v.TXTTitulo()->setText(QStringLiteral("Tipeado"));
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        v.CMDAceptar()->click();
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+        EXPECT_EQ(v.TXTTitulo()->text(), respuesta == Respuesta::Si ? QStringLiteral("Propio")
+                                                                    : QStringLiteral("Tipeado"));
+        EXPECT_EQ(v.Reporte().lineas[0].concepto,
+                  respuesta == Respuesta::Si ? suya : QStringLiteral("Uno"));
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(
+            QStringLiteral("Otro puesto modificó el Reporte SQL 1 del Usuario ANA ")));
+        dialogos.sinRespuestas();
+    }
+    EXPECT_EQ(columna(QStringLiteral("SELECT TITULO FROM REPORTESSQL WHERE USUARIO='ANA'")),
+              QStringList{QStringLiteral("Propio")});
+}
+
 // "&Cancelar" pressed while the run goes: answered No the run finishes, answered Yes what was
 // still to run is "Cancelado" and the run says it was stopped.
 TEST_P(VentanaReportesSQL, CancelarDuranteLaEjecucion)
 {
-    ReportesSQL::Reporte propio;
-    propio.usuario = QStringLiteral("ANA");
-    propio.titulo = QStringLiteral("Propio");
-    propio.cantidad = 2;
-    propio.lineas[0] = {QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}};
-    propio.lineas[1] = {
-        QStringLiteral("Dos"), QStringLiteral("SELECT SUM(IMPORTE) FROM SALDOS"), {}};
-    ASSERT_TRUE(ReportesSQL::Grabo(propio));
+    ASSERT_NO_FATAL_FAILURE(graboPropio(
+        {{QStringLiteral("Uno"), QStringLiteral("SELECT COUNT(*) FROM SALDOS"), {}},
+         {QStringLiteral("Dos"), QStringLiteral("SELECT SUM(IMPORTE) FROM SALDOS"), {}}}));
     for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
         FRMReportesSQL v;
         v.Tabla()->VoyAFila(0);
