@@ -806,9 +806,7 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
                 t.emplace(*ConexionGestion);
             remito = remitoConFactura(d);
             if (remito &&
-                (!actualizoPendiente(d, m_etapa == Etapa::Autorizado ? kAutorizado
-                                        : usaServicioElectronico(d) ? kSolicitado
-                                                                    : kNumerado) ||
+                (!actualizoPendiente(d, m_etapa == Etapa::Autorizado ? kAutorizado : kNumerado) ||
                  (t && !t->commit()))) {
                 // Rolled back with its transaction, the delivery note's number is not kept.
                 d.comprobante.numeroRemito.clear();
