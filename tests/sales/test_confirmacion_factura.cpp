@@ -1022,6 +1022,22 @@ TEST_P(ConfirmacionElectronica, UnaAutorizacionSinRespuestaNoDevuelveSuNumeroAlA
     EXPECT_EQ(pendientes(), 0);
 }
 
+// Asked again at the opening, a refusal is the one answer that gives the number back.
+TEST_P(ConfirmacionElectronica, UnaAutorizacionRechazadaAlAbrirDevuelveSuNumero)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio")}});
+    {
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+    }
+    servidor->ordeno({{"wsfe", QStringLiteral("R")}});
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(numeros(), QStringList{});
+}
+
 // A code without a print format has its number typed; an electronic one is registered for its
 // authorisation later, without a request.
 TEST_P(ConfirmacionElectronica, ElNumeroTecleadoQuedaRegistradoParaAutorizarDespues)
