@@ -377,9 +377,9 @@ TEST_P(ConfirmacionDePrueba, AlAbrirSeDevuelveLoSoloNumeradoYSeRegistraLoImpreso
     }
 }
 
-// Two windows hold the same pending voucher (this one, and another's opening that took it up):
-// the one whose delete finds the row posts it, the other is told and posts nothing.
-TEST_P(ConfirmacionDePrueba, UnPendienteRegistradoPorOtroNoSeRegistraDosVeces)
+// A voucher a live window holds is not taken up by another window's opening; and when its row
+// is gone meanwhile (another workstation posted it), its own next Accept posts nothing.
+TEST_P(ConfirmacionDePrueba, LoQueRetieneUnaVentanaVivaNoSeReanudaYLoRegistradoPorOtroNoSeRepite)
 {
     bool acepta = false;
     DialogosConfirmacion pago;
@@ -391,20 +391,55 @@ TEST_P(ConfirmacionDePrueba, UnPendienteRegistradoPorOtroNoSeRegistraDosVeces)
     ConfirmacionFactura c({}, pago);
     DatosPosteo d = sinNumero();
     d.condicion.ingresaFormaPago = QStringLiteral("S");
-    // The payment is not taken: the voucher waits, printed, in its pending row, which another
-    // window's opening takes up.
     EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
     EXPECT_TRUE(c.Retenido());
-    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 1);
-    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(pago), 0);
+    EXPECT_EQ(numeros(), QStringList{}) << "held by a live window";
+    EXPECT_EQ(pendientes(), 1);
 
+    ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
     dialogos.olvido();
     acepta = true;
     d = sinNumero();
     EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada);
     EXPECT_TRUE(mostrado("ya fue registrado por otro puesto"));
-    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")}) << "posted once";
+    EXPECT_EQ(numeros(), QStringList{}) << "nothing posted twice";
     EXPECT_FALSE(c.Retenido());
+}
+
+// A cash sale whose window closed at its payment is taken up into the payment dialog: declined,
+// it waits and the user is told; accepted, it is posted with what was received.
+TEST_P(ConfirmacionDePrueba, LoRetenidoEnElCobroSeReanudaPidiendoElCobro)
+{
+    bool acepta = false;
+    int pedidos = 0;
+    DialogosConfirmacion pago;
+    pago.PidoCobro = [&](DatosPosteo &p) {
+        ++pedidos;
+        p.cobro.codigoCobranza = QStringLiteral("RC");
+        p.cobro.importeCobrado = p.cobro.efectivoML = 242;
+        return acepta;
+    };
+    {
+        ConfirmacionFactura c({}, pago);
+        DatosPosteo d = sinNumero();
+        d.condicion.ingresaFormaPago = d.condicion.saldoCero = QStringLiteral("S");
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida);
+    } // the window is gone with its voucher
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(pago), 0);
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_TRUE(mostrado("Quedan pendientes sin registrar los comprobantes 000100000001"));
+    EXPECT_EQ(numeros(), QStringList{});
+    EXPECT_EQ(pendientes(), 1);
+
+    acepta = true;
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(pago), 1) << mensajes();
+    EXPECT_TRUE(mostrado("Se registraron 1 comprobantes"));
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT DH FROM MOVFDOSI WHERE IMPLOCAL = 242 ORDER BY DH")),
+              (QStringList{QStringLiteral("D"), QStringLiteral("H")}));
+    EXPECT_EQ(pendientes(), 0);
 }
 
 TEST_P(ConfirmacionDePrueba, ElCobroNoAceptadoRetieneYElAceptadoRegistraElMovimiento)
@@ -537,6 +572,82 @@ TEST_P(ConfirmacionDePrueba, LaImpresionNumeraOSeDetieneSinPerderNada)
         DatosPosteo d = sinNumero();
         EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
         EXPECT_EQ(numeros(), k.numeros);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(pendientes(), 0);
+        exterior.rollback();
+        dialogos.olvido();
+    }
+}
+
+// Once the fiscal printer or the print run has printed, a write that fails after it (the
+// pending row, the credit invoices) holds the voucher as printed: the next Accept retries only
+// what failed and never prints it again.
+TEST_P(ConfirmacionDePrueba, LoImpresoNoSeImprimeDeNuevoAunqueFalleLoQueSigue)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool fiscal;
+        const char *numero;
+        const char *contador;
+        int facturasCredito; // how many times they are printed over both Accepts
+    };
+    const Caso casos[] = {
+        {"fiscal printer, its pending row refused", true, "000100000031", "00000032", 0},
+        {"print run, its credit invoices refused", false, "000100000007", "00000000", 2},
+    };
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    DatosGenerales.CodDoc = QStringLiteral("FE");
+    filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000000"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC = '%1'")
+                    .arg(QLatin1String(k.fiscal ? "N" : "S")));
+        ImpresoraFiscalTerminal = k.fiscal;
+        int impresiones = 0;
+        int facturasCredito = 0;
+        std::optional<ConexionQueFalla> falla;
+        ServiciosImpresionFactura s;
+        s.Imprimo = [&](DatosPosteo &) {
+            ++impresiones;
+            return ResultadoImpresion{true, QLatin1String(k.numero), {}, {}};
+        };
+        s.ImprimoFacturasCredito = [&](DatosPosteo &) { return ++facturasCredito > 1; };
+        s.AbroDocumentoFiscal = [](DatosPosteo &) { return true; };
+        int enesima = 1 << 30;
+        s.ImprimoFiscal = [&](DatosPosteo &) {
+            ++impresiones;
+            falla.emplace(*ConexionGestion, enesima);
+            return ResultadoFiscal{true, QLatin1String(k.numero), QStringLiteral("000100000032")};
+        };
+        if (k.fiscal) {
+            // A first run, rolled back, finds the pending row's insert among the statements
+            // that follow the printer's answer; the run tested refuses it.
+            Transaccion ensayo(*ConexionGestion);
+            ConfirmacionFactura c(s, {});
+            DatosPosteo d = sinNumero();
+            ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+            const QStringList &sentencias = falla->sentencias();
+            for (qsizetype i = 0; i < sentencias.size() && enesima == 1 << 30; ++i)
+                if (sentencias[i].contains(QLatin1String("INSERT INTO FACPENDIENTES")))
+                    enesima = int(i) + 1;
+            ASSERT_NE(enesima, 1 << 30);
+            falla.reset();
+            ensayo.rollback();
+            impresiones = 0;
+        }
+        ConfirmacionFactura c(s, {});
+        DatosPosteo d = sinNumero();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+        EXPECT_TRUE(c.Retenido());
+        falla.reset();
+        d = sinNumero();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        EXPECT_EQ(impresiones, 1);
+        EXPECT_EQ(facturasCredito, k.facturasCredito);
+        EXPECT_EQ(numeros(), QStringList{QLatin1String(k.numero)});
         EXPECT_EQ(contador(), QLatin1String(k.contador));
         EXPECT_EQ(pendientes(), 0);
         exterior.rollback();
@@ -917,6 +1028,52 @@ TEST_P(ConfirmacionElectronica, LoAutorizadoYNoRegistradoSeRegistraAlAbrirSinPed
         14);
     EXPECT_EQ(pedidos(), 1);
     EXPECT_EQ(pendientes(), 0);
+}
+
+// The window gone while the authorisation of its number went unanswered: the next opening
+// never gives that number back (the authority may have granted it), and asks again for the
+// same number until the answer comes.
+TEST_P(ConfirmacionElectronica, UnaAutorizacionSinRespuestaNoDevuelveSuNumeroAlAbrir)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio_tras_proceso")}});
+    {
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+    }
+    // The authority granted it and its answer was lost; at the opening it is silent still.
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio")}});
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(contador(), QStringLiteral("00000001")) << "the number is still taken";
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_TRUE(mostrado("Quedan pendientes sin registrar los comprobantes 000100000001"));
+
+    // Answered, the repeat brings the authorisation granted the first time.
+    servidor->ordeno({});
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 1) << mensajes();
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP")), 1);
+    EXPECT_EQ(
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP")).toString().size(),
+        14);
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// Asked again at the opening, a refusal is the one answer that gives the number back.
+TEST_P(ConfirmacionElectronica, UnaAutorizacionRechazadaAlAbrirDevuelveSuNumero)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio")}});
+    {
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+    }
+    servidor->ordeno({{"wsfe", QStringLiteral("R")}});
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(numeros(), QStringList{});
 }
 
 // A code without a print format has its number typed; an electronic one is registered for its

@@ -1661,6 +1661,15 @@ TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLo
         QStringLiteral("000100000001 quedó numerado e impreso pero no se registró")))
         << dialogos.mostrados().back().texto.toStdString();
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
+    // Held, the voucher keeps its window open, and another window's opening leaves it alone.
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(dialogos.mostrados().back().texto.contains(
+        QStringLiteral("acéptelo o cancélelo antes de cerrar")));
+    {
+        FRMFacturacion otra;
+    }
+    EXPECT_TRUE(numeros().isEmpty());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
 
     ejecuto(QStringLiteral("UPDATE ARTICULO SET NUMERO = 'A1' WHERE NUMERO = 'X1'"));
     dialogos.olvido();

@@ -29,6 +29,9 @@
 #include "clsConexion.h"
 
 #include <QDateTime>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QUuid>
 
 #include <optional>
 #include <utility>
@@ -61,10 +64,20 @@ bool usaServicioElectronico(const DatosPosteo &d)
     return d.comprobante.comprobanteElectronico && DatosGenerales.UsarWS == QLatin1String("S");
 }
 
-// The state letters of a pending row: numbered only, authorised, printed.
+// The state letters of a pending row: numbered only, its authorisation asked (and perhaps
+// granted: the number is never given back unless refused), authorised, printed, paid.
 const QString kNumerado = QStringLiteral("N");
+const QString kSolicitado = QStringLiteral("S");
 const QString kAutorizado = QStringLiteral("A");
 const QString kImpreso = QStringLiteral("I");
+const QString kCobrado = QStringLiteral("C");
+
+// A cash sale takes its payment in its dialog before it is posted.
+bool pideCobro(const DatosPosteo &d)
+{
+    return d.condicion.ingresaFormaPago == QLatin1String("S") &&
+           EsUno(d.comprobante.codigo.tipo, {"FC", "TQ", "FO"});
+}
 
 // A sale on credit of a customer who takes credit invoices prints them with the voucher: always
 // ("S"), or ("V") above the company's minimum when due more than 30 days after its issue.
@@ -103,7 +116,7 @@ void RegistroTablasConfirmacion()
           {De("ID", Tipo::Autonumerico), Texto("CLAVE", 20), De("CASILLA", Tipo::Entero),
            Texto("NUMERO", 12), Texto("CODIGO", 2), Texto("LETRA", 1), Texto("ESTADO", 1),
            Texto("CONTROL", 8), Texto("SESION", kLargoSesion), Texto("USUARIO", 8),
-           Texto("COMPUTADORA", 15), De("FECHAALTA", Tipo::FechaHora)},
+           Texto("COMPUTADORA", 15), De("FECHAALTA", Tipo::FechaHora), Texto("DUENIO", 255)},
           {QStringLiteral("ID")},
           {{QStringLiteral("COMPUTADORA")}}}});
 }
@@ -361,8 +374,12 @@ ConfirmacionFactura::ConfirmacionFactura(ServiciosImpresionFactura impresion,
 {
 }
 
+ConfirmacionFactura::~ConfirmacionFactura() = default;
+
 void ConfirmacionFactura::Suelto()
 {
+    m_duenio.reset();
+    m_impresoGuardado = false;
     m_etapa = Etapa::Libre;
     m_pendiente = 0;
     m_control.clear();
@@ -538,17 +555,43 @@ bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &
     Recordset rst;
     const QString sql = QStringLiteral("INSERT INTO ") + kPendientes +
                         QStringLiteral(" (CLAVE,CASILLA,NUMERO,CODIGO,LETRA,ESTADO,CONTROL,SESION,"
-                                       "USUARIO,COMPUTADORA,FECHAALTA) VALUES "
-                                       "(?,?,?,?,?,?,?,?,?,?,?) RETURNING ID");
+                                       "USUARIO,COMPUTADORA,FECHAALTA,DUENIO) VALUES "
+                                       "(?,?,?,?,?,?,?,?,?,?,?,?) RETURNING ID");
+    const QString propio = duenio();
+    if (propio.isEmpty())
+        return false;
     if (RutinasBaseDatos::LeoEnGrabacion(
             rst, sql,
             {clave, casilla, d.confirmacion.numeroComprobante, d.cabecera.codigo, d.cliente.letra,
              estado, m_control, QString::fromUtf8(SesionEnTexto(d)), cn.AppUserLoggin.left(8),
-             Sistema::nombreComputadora().left(15), QDateTime::currentDateTime()},
+             Sistema::nombreComputadora().left(15), QDateTime::currentDateTime(), propio},
             cn, d.titulo) != 1)
         return false;
     m_pendiente = rst.Fields(QStringLiteral("ID")).toLongLong();
     return m_pendiente != 0;
+}
+
+QString ConfirmacionFactura::duenio()
+{
+    // One lock file per confirmation holding a voucher: another window of this program or
+    // another program on this computer cannot take it while it is held, and a crash leaves it
+    // stale, which QLockFile then hands over.
+    if (!m_duenio) {
+        const QString archivo =
+            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+            QStringLiteral("/") + kPendientes.toLower() + QLatin1Char('-') +
+            QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".lock");
+        auto cerrojo = std::make_unique<QLockFile>(archivo);
+        cerrojo->setStaleLockTime(0);
+        if (archivo.size() > 255 || !cerrojo->tryLock(0)) {
+            Dialogos::MsgBox(QStringLiteral("No se puede crear el archivo ") + archivo +
+                                 QStringLiteral(" que reserva el comprobante."),
+                             Dialogos::Icono::Critico, tituloConfirmacion());
+            return {};
+        }
+        m_duenio = std::move(cerrojo);
+    }
+    return m_duenio->fileName();
 }
 
 bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString &estado)
@@ -622,6 +665,13 @@ bool ConfirmacionFactura::devuelvo(DatosPosteo &d)
 
 bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
 {
+    fin = FinConfirmacion::Retenida;
+    // Once asked, the number may be authorised whatever answer arrives: the row says so before
+    // the request leaves, and the number is then never given back but on a refusal.
+    if (!actualizoPendiente(d, kSolicitado)) {
+        m_retenido = d;
+        return false;
+    }
     if (m_dialogos.MuestroNumero)
         m_dialogos.MuestroNumero(d);
     QString motivo;
@@ -629,7 +679,6 @@ bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
     const bool autorizado = ObtenerCAE(d, motivo, rechazado);
     if (m_dialogos.CierroNumero)
         m_dialogos.CierroNumero();
-    fin = FinConfirmacion::Retenida;
     if (!autorizado) {
         // Only a refusal gives the number back; a service that did not answer keeps it, and
         // the next Accept asks again (the log answers a repeat without a call).
@@ -908,17 +957,6 @@ bool ConfirmacionFactura::imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfir
         c.numeroComprobante = r.numeroComprobante;
         if (!r.numeroHasta.isEmpty())
             c.numeroHasta = r.numeroHasta.right(8);
-        QString clave = ClaveNumeracion(d);
-        int casilla = d.comprobante.codigo.numerador;
-        // The printer's number raises the counter and is kept with the voucher at once: it has
-        // been printed and can be neither taken again nor lost.
-        Transaccion t(*ConexionGestion);
-        RutinasDorsel::ActualizoNumeroMayor(clave, casilla, c.numeroComprobante.right(8),
-                                            c.numeroHasta, 1);
-        if (!t.Iniciada() || !escriboPendiente(d, clave, casilla, kImpreso) || !t.commit()) {
-            m_pendiente = 0;
-            return false;
-        }
         m_etapa = Etapa::Impreso;
         return true;
     }
@@ -944,18 +982,34 @@ bool ConfirmacionFactura::imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfir
         fin = FinConfirmacion::Detenida;
         return false;
     }
-    if (llevaFacturasCredito(d) && !m_impresion.ImprimoFacturasCredito(d))
-        return false;
-    const bool escrito = m_pendiente == 0 ? [&] {
-        Transaccion t(*ConexionGestion);
-        return t.Iniciada() &&
-               escriboPendiente(d, ClaveNumeracion(d), d.comprobante.codigo.numerador, kImpreso) &&
-               t.commit();
-    }()
-                                          : actualizoPendiente(d, kImpreso);
-    if (!escrito)
-        return false;
     m_etapa = Etapa::Impreso;
+    return true;
+}
+
+bool ConfirmacionFactura::guardoImpreso(DatosPosteo &d, ModoNumeracion modo)
+{
+    if (m_impresoGuardado)
+        return true;
+    if (m_pendiente != 0) {
+        m_impresoGuardado = actualizoPendiente(d, kImpreso);
+        return m_impresoGuardado;
+    }
+    // The number the printer or the print run gave raises the counter (the fiscal printer's)
+    // and is kept with the voucher in one transaction.
+    ConfirmacionComprobante &c = d.confirmacion;
+    QString clave = ClaveNumeracion(d);
+    const int casilla = d.comprobante.codigo.numerador;
+    Transaccion t(*ConexionGestion);
+    if (!t.Iniciada())
+        return false;
+    if (modo == ModoNumeracion::Fiscal)
+        RutinasDorsel::ActualizoNumeroMayor(clave, casilla, c.numeroComprobante.right(8),
+                                            c.numeroHasta, 1);
+    if (!escriboPendiente(d, clave, casilla, kImpreso) || !t.commit()) {
+        m_pendiente = 0;
+        return false;
+    }
+    m_impresoGuardado = true;
     return true;
 }
 
@@ -1074,8 +1128,20 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
     if (m_etapa < Etapa::Impreso) {
         if (!imprimo(d, modo, fin))
             return termino(d, fin);
-        if (!conFormato(d) && m_etapa < Etapa::Impreso)
+        // Without a format nothing printed: the row stays as the number left it.
+        if (!conFormato(d) && m_etapa < Etapa::Impreso) {
             m_etapa = Etapa::Impreso;
+            m_impresoGuardado = true;
+        }
+        m_retenido = d;
+    }
+    if (m_etapa == Etapa::Impreso) {
+        // Printed, the voucher is held as such whatever a write does: the next Accept retries
+        // the write, then the credit invoices alone, and never prints it again.
+        if (!guardoImpreso(d, modo) ||
+            (llevaFacturasCredito(d) && !m_impresion.ImprimoFacturasCredito(d)))
+            return termino(d, FinConfirmacion::Retenida);
+        m_etapa = Etapa::ConFacturasCredito;
         m_retenido = d;
     }
     if (m_etapa < Etapa::ConCai) {
@@ -1088,15 +1154,14 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
         m_retenido = d;
     }
     if (m_etapa < Etapa::Cobrado) {
-        if (d.condicion.ingresaFormaPago == QLatin1String("S") &&
-            EsUno(d.comprobante.codigo.tipo, {"FC", "TQ", "FO"})) {
+        if (pideCobro(d)) {
             // The payment dialog closed without accepting stops here: the voucher is kept for
             // the next Accept, never posted with what the dialog was handed.
             if (!m_dialogos.PidoCobro || !m_dialogos.PidoCobro(d))
                 return termino(d, FinConfirmacion::Retenida);
             // What was received is kept with the voucher: a crash now posts it with its
             // payment.
-            if (!actualizoPendiente(d, kImpreso))
+            if (!actualizoPendiente(d, kCobrado))
                 return termino(d, FinConfirmacion::Retenida);
         }
         m_etapa = Etapa::Cobrado;
@@ -1105,21 +1170,22 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
     return registro(d);
 }
 
-int ConfirmacionFactura::ReanudoPendientes()
+int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
 {
     clsConexion &cn = *ConexionGestion;
     Recordset rst;
     const QString titulo = tituloConfirmacion();
     if (RutinasBaseDatos::AbroRecordset(
             rst,
-            QStringLiteral("SELECT ID, CLAVE, CASILLA, NUMERO, ESTADO, CONTROL, SESION FROM ") +
+            QStringLiteral("SELECT ID, CLAVE, CASILLA, NUMERO, ESTADO, CONTROL, SESION, DUENIO "
+                           "FROM ") +
                 kPendientes + QStringLiteral(" WHERE COMPUTADORA = ? ORDER BY ID"),
             {Sistema::nombreComputadora().left(15)}, 0, 0, cn) == 0)
         return 0;
     struct Fila
     {
         qint64 id;
-        QString clave, numero, estado, control;
+        QString clave, numero, estado, control, duenio;
         int casilla;
         QByteArray sesion;
     };
@@ -1128,11 +1194,23 @@ int ConfirmacionFactura::ReanudoPendientes()
         filas.push_back({rst.Fields(QStringLiteral("ID")).toLongLong(),
                          rst.Texto(QStringLiteral("CLAVE")), rst.Texto(QStringLiteral("NUMERO")),
                          rst.Texto(QStringLiteral("ESTADO")), rst.Texto(QStringLiteral("CONTROL")),
+                         rst.Texto(QStringLiteral("DUENIO")),
                          rst.Fields(QStringLiteral("CASILLA")).toInt(),
                          rst.Texto(QStringLiteral("SESION")).toUtf8()});
     rst.Close();
     int registradas = 0;
+    QStringList quedan;
     for (Fila &f : filas) {
+        ConfirmacionFactura c({}, {});
+        if (!f.duenio.isEmpty()) {
+            // A row whose owner still holds its lock belongs to a live window: left alone. The
+            // lock taken here keeps any other opening off the row while it is resumed.
+            auto cerrojo = std::make_unique<QLockFile>(f.duenio);
+            cerrojo->setStaleLockTime(0);
+            if (!cerrojo->tryLock(0))
+                continue;
+            c.m_duenio = std::move(cerrojo);
+        }
         if (f.estado == kNumerado) {
             // Neither printed nor authorised: its number goes back while the counter still
             // holds it as its last.
@@ -1150,15 +1228,52 @@ int ConfirmacionFactura::ReanudoPendientes()
             }
         }
         std::optional<DatosPosteo> d = SesionDeTexto(f.sesion);
-        if (!d)
+        if (!d) {
+            quedan << f.numero;
             continue;
-        ConfirmacionFactura c({}, {});
+        }
         c.m_pendiente = f.id;
         c.m_control = f.control;
+        c.m_clave = f.clave;
+        c.m_casilla = f.casilla;
+        if (f.estado == kSolicitado) {
+            // Asked and not answered: the same number is asked again (the log answers a
+            // repeat without a new request); a refusal gives it back, silence keeps the row.
+            c.m_etapa = Etapa::Numerado;
+            FinConfirmacion fin = FinConfirmacion::Retenida;
+            if (!c.autorizo(*d, fin)) {
+                if (fin != FinConfirmacion::Detenida && c.m_pendiente != 0)
+                    quedan << f.numero;
+                continue;
+            }
+            c.armoCodigoBarras(*d);
+        }
+        if (f.estado != kCobrado && pideCobro(*d)) {
+            // Never posted with what the payment dialog was handed: the payment is taken now,
+            // or the voucher waits.
+            if (!dialogos.PidoCobro || !dialogos.PidoCobro(*d) ||
+                !c.actualizoPendiente(*d, kCobrado)) {
+                if (c.m_pendiente != 0)
+                    quedan << f.numero;
+                continue;
+            }
+        }
         c.m_etapa = Etapa::Cobrado;
         if (c.registro(*d) == FinConfirmacion::Registrada)
             ++registradas;
+        else
+            quedan << f.numero;
     }
+    if (registradas > 0)
+        Dialogos::MsgBox(QStringLiteral("Se registraron %1 comprobantes que este puesto había "
+                                        "dejado pendientes.")
+                             .arg(registradas),
+                         Dialogos::Icono::Informacion, titulo);
+    if (!quedan.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("Quedan pendientes sin registrar los comprobantes ") +
+                             quedan.join(QStringLiteral(", ")) +
+                             QStringLiteral(": se reintentan al abrir de nuevo la facturación."),
+                         Dialogos::Icono::Exclamacion, titulo);
     return registradas;
 }
 

@@ -8,10 +8,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class ClsCtacliWSFE;
+class QLockFile;
 
 // The acceptance of a wholesale voucher apart from its window: the checks, the data still
 // missing, the number in one of five ways, the electronic authorisation, the print, the
@@ -112,6 +114,7 @@ class ConfirmacionFactura final
 {
 public:
     ConfirmacionFactura(ServiciosImpresionFactura impresion, DialogosConfirmacion dialogos);
+    ~ConfirmacionFactura();
 
     // The run from the first step not done. While a voucher is held, `d` is replaced by the
     // voucher as it was numbered: what was numbered, authorised or printed is not changed.
@@ -128,13 +131,16 @@ public:
     const QString &Foco() const { return m_foco; }
     int Pestania() const { return m_pestania; }
 
-    // The pending rows this computer left, from the last one's crash: a voucher that was only
-    // numbered gives its number back while its counter still holds it; every other is posted
-    // as it was left. How many were posted.
-    static int ReanudoPendientes();
+    // The pending rows this computer left whose owner is gone (its window closed, its program
+    // ended or crashed); a row a live confirmation holds is left alone. A voucher only numbered
+    // gives its number back while its counter still holds it; one whose authorisation was
+    // asked is asked again for the same number, and only a refusal gives it back; one that
+    // waits for its payment takes it in `dialogos.PidoCobro` or stays; every other is posted
+    // as it was left. What was posted and what stays is told; how many were posted.
+    static int ReanudoPendientes(const DialogosConfirmacion &dialogos = {});
 
 private:
-    enum class Etapa { Libre, Numerado, Autorizado, Impreso, ConCai, Cobrado };
+    enum class Etapa { Libre, Numerado, Autorizado, Impreso, ConFacturasCredito, ConCai, Cobrado };
     bool controlo(DatosPosteo &d);
     void pidoDatos(DatosPosteo &d);
     // False when the run stops; `fin` then holds how.
@@ -154,6 +160,12 @@ private:
     bool escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
                           const QString &estado);
     bool actualizoPendiente(const DatosPosteo &d, const QString &estado);
+    // The voucher printed kept in its pending row (with the counter raised to the fiscal
+    // printer's number); retried by the next Accept until it is written.
+    bool guardoImpreso(DatosPosteo &d, ModoNumeracion modo);
+    // The lock file that tells this confirmation's pending row from one whose owner is gone,
+    // taken with the row; empty when it cannot be taken.
+    QString duenio();
     FinConfirmacion registro(DatosPosteo &d);
     // The voucher's pending row found gone: told, and the voucher let go.
     void otroPuesto(const DatosPosteo &d);
@@ -171,6 +183,8 @@ private:
     QString m_clave;        // the numbering row the number came from, as resolved
     int m_casilla = 1;
     bool m_prorrateo = false;
+    bool m_impresoGuardado = false;
+    std::unique_ptr<QLockFile> m_duenio;
     bool m_registradoPorOtro = false;
     QString m_foco;
     int m_pestania = -1;

@@ -342,7 +342,7 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacion::CMDAceptar_Click);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMFacturacion::CMDCancelar_Click);
     // What a crash of this workstation left numbered and not posted is taken up first.
-    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(dialogosPropios());
     resize(1000, 600);
 }
 
@@ -523,6 +523,15 @@ void FRMFacturacion::CaptionsDeLaInstalacion()
 
 void FRMFacturacion::closeEvent(QCloseEvent *evento)
 {
+    // A voucher numbered and not posted is accepted or cancelled here, never left for another
+    // window to post without this one's steps.
+    if (m_confirmacion->Retenido()) {
+        Dialogos::MsgBox(QStringLiteral("El comprobante quedó numerado y no se registró: acéptelo "
+                                        "o cancélelo antes de cerrar la ventana."),
+                         Dialogos::Icono::Exclamacion, windowTitle());
+        evento->ignore();
+        return;
+    }
     if (SesionFacturacion::CierrePideAprobacion(m_comprobante,
                                                 control<QLineEdit>("TXTProveedor")->text())) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
