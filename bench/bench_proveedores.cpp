@@ -2,8 +2,9 @@
 // SQLite and on the PostgreSQL server that TMOX_TEST_PG names (skipped without one): the time
 // from "Ac&eptar" with an empty range to the first screen shown, with the user's "Ver Saldo" on
 // (two balances computed for every row shown) beside the same grid without them, in the same
-// run. Each engine runs in a process of its own (the program starts itself once per engine),
-// which creates its rows once.
+// run; and the supplier lookup's first screen beside a plain QSqlQueryModel over its statement,
+// with their ratio and the peak memory. Each engine runs in a process of its own (the program
+// starts itself once per engine), which creates its rows once.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
@@ -13,6 +14,7 @@
 #include "EmpresaActual.h"
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
+#include "FRMConsultaProveedores.h"
 #include "FRMProveedores.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
@@ -24,8 +26,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -181,10 +190,85 @@ void FRMProveedoresSinSaldos(benchmark::State &state)
     PrimeraPantalla(state, false);
 }
 
+// The process's resident memory now, in MiB: the peak would keep, for the lookup, what the
+// plain model of an earlier repetition took.
+double residenteMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toDouble() * double(getpagesize()) / (1024.0 * 1024.0)
+                             : 0;
+}
+
+// The supplier lookup from its opening to its first screen, and in the same iteration a plain
+// QSqlQueryModel in a table view over the lookup's statement: the lookup's time is the one
+// reported; both times, their ratio and the memory resident while each shows its first screen
+// are counters.
+void ConsultaJuntoAQSqlQueryModel(benchmark::State &state)
+{
+    if (!EmpresaDelCaso(state, g_empresa))
+        return;
+    DialogosDePrueba dialogos;
+    const QString select = QStringLiteral(
+        "SELECT NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,PROVINCIA,FECINHAB,CUIT,AGRUPA,"
+        "IMPUESTO,TELEFONOS,AUXILIAR1,AUXILIAR2,AUXILIAR3,AUXILIAR4 FROM PROVEEDO "
+        "ORDER BY NUMERO");
+    double consulta = 0, modelo = 0, memoriaConsulta = 0, memoriaModelo = 0;
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        {
+            FRMConsultaProveedores ventana;
+            ventana.resize(980, 600);
+            ventana.show();
+            muestro(ventana);
+            consulta = double(reloj.nsecsElapsed()) / 1e6;
+            memoriaConsulta = residenteMiB();
+            if (ventana.Tabla()->CantidadFilas() == 0 ||
+                ventana.Tabla()->Texto(0, 0).trimmed() != QLatin1String("0000001") ||
+                !dialogos.mostrados().isEmpty()) {
+                state.SkipWithError("la consulta no mostró los proveedores como se esperaba");
+                return;
+            }
+            ventana.reject();
+        }
+        reloj.restart();
+        {
+            QWidget ventana;
+            auto *vista = new QTableView(&ventana);
+            (new QVBoxLayout(&ventana))->addWidget(vista);
+            ventana.resize(980, 600);
+            ventana.show();
+            QSqlQueryModel filas;
+            vista->setModel(&filas);
+            filas.setQuery(select, ConexionGestionData->ConexionActiva());
+            muestro(ventana);
+            modelo = double(reloj.nsecsElapsed()) / 1e6;
+            memoriaModelo = residenteMiB();
+            if (filas.rowCount() == 0) {
+                state.SkipWithError("el modelo no leyó filas");
+                return;
+            }
+        }
+        state.SetIterationTime(consulta / 1e3);
+        // What the plain model read goes back to the system, so that the next repetition's
+        // lookup is measured on its own.
+        malloc_trim(0);
+    }
+    state.counters["consulta_ms"] = consulta;
+    state.counters["qsqlquerymodel_ms"] = modelo;
+    state.counters["razon"] = modelo > 0 ? consulta / modelo : 0;
+    state.counters["consulta_MiB"] = memoriaConsulta;
+    state.counters["qsqlquerymodel_MiB"] = memoriaModelo;
+}
+
 } // namespace
 
 BENCHMARK(FRMProveedoresConSaldos)->Apply(NueveRepeticionesPorMotor);
 BENCHMARK(FRMProveedoresSinSaldos)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(ConsultaJuntoAQSqlQueryModel)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
