@@ -113,9 +113,9 @@ FRMProveedoresSoc::FRMProveedoresSoc(QWidget *padre)
     TDBPercepcion->Vista()->installEventFilter(this);
     TXTParticipacion->installEventFilter(this);
     // The member's lookup: the grid and the field wait while it is open.
-    AlClicDerecho(TXTProveedor, [this](Qt::KeyboardModifiers) {
+    AlClicDerecho(TXTProveedor, [this](Qt::KeyboardModifiers teclas) {
         TDBPercepcion->setEnabled(false);
-        const bool elegido = CajaProveedor::Consulto(*TXTProveedor);
+        const bool elegido = CajaProveedor::Consulto(*TXTProveedor, teclas);
         TDBPercepcion->setEnabled(true);
         if (elegido && LeoProveedor())
             TXTParticipacion->setFocus();

@@ -35,6 +35,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -501,6 +503,41 @@ TEST_P(VentanaProveedores, TheSupplierBoxesTakeTheSupplierTheLookupAnswers)
     EXPECT_EQ(control<QLabel>(&d, QStringLiteral("LBLTexto"))->text(), QStringLiteral("Socio Dos"));
     EXPECT_TRUE(socio->isEnabled());
     RutinasGenerales::LimpioParametros();
+}
+
+// Shift and a right click on a supplier box open the supplier window for a new supplier, when
+// the user may open it from the menu, instead of the lookup.
+TEST_P(VentanaProveedores, ShiftAndARightClickOnASupplierBoxOpenTheSupplierWindowForANewOne)
+{
+    static bool consultada = false;
+    consultada = false;
+    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), [](QWidget *padre) -> QWidget * {
+        consultada = true;
+        return new ConsultaProveedoresDePrueba(padre);
+    });
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    principal.show();
+    QAction *maestro = principal.Item(51, 1);
+    ASSERT_NE(maestro, nullptr);
+    ASSERT_TRUE(maestro->isEnabled());
+    FRMProveedoresSoc d;
+    auto *socio = control<QLineEdit>(&d, QStringLiteral("TXTProveedor"));
+    QTest::mouseClick(socio, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_FALSE(consultada) << "no lookup with Shift";
+    EXPECT_TRUE(socio->text().isEmpty());
+    const QList<QMdiSubWindow *> hijas = principal.Area()->subWindowList();
+    ASSERT_EQ(hijas.size(), 1);
+    auto *nuevo = qobject_cast<FRMProveedores *>(hijas.first()->widget());
+    ASSERT_NE(nuevo, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([nuevo] { return nuevo->Accion() == QLatin1String("N"); }, 3000))
+        << "a new supplier is being entered";
+    // Without Shift the box asks the lookup as ever.
+    QTest::mouseClick(socio, Qt::RightButton);
+    EXPECT_TRUE(consultada);
+    EXPECT_EQ(socio->text(), QStringLiteral("0000022"));
 }
 
 // The supplier items of the main window's list menu, each running its own action; a menu closed
