@@ -1138,6 +1138,14 @@ bool ClsCtaprocomp::Eliminar(const QString &proveedor, const QString &nroInterno
 
 // --- ClsCtacli -----------------------------------------------------------------------------
 
+QString ClsCtacli::CondicionSaldoAbierto(int decimalesImporte, const QString &prefijo)
+{
+    return QStringLiteral("((%1MONEDAORIG='L' AND ROUND(%1SALDOML,%2) <> 0) OR "
+                          "(%1MONEDAORIG='E' AND ROUND(%1SALDOME,2) <> 0))")
+        .arg(prefijo)
+        .arg(decimalesImporte);
+}
+
 ClsCtacli::ClsCtacli()
     : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"),
                    DescripcionTabla::Columnas(camposCtacli()), Sellos{})

@@ -492,6 +492,10 @@ class ClsCtacli final : public RegistroBase
 public:
     ClsCtacli();
     static Esquema::Tabla Descripcion();
+    // The condition of a row with a balance open in its own currency: the local balance to the
+    // company's amount decimals, the foreign one to two; `prefijo` qualifies the columns
+    // ("CTACLI.").
+    static QString CondicionSaldoAbierto(int decimalesImporte, const QString &prefijo = {});
 
     bool Leer(const QString &IDCliente, const QString &IDCabeza, const QString &IDCodCabeza,
               const QString &IDAplicado, const QString &IDCodAplicad,

@@ -1,5 +1,6 @@
 #include "ComprobanteACobrar.h"
 
+#include "ClsCuentaCorriente.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "NumerosYParametros.h"
@@ -12,19 +13,13 @@ namespace {
 
 const QString kCuentaCliente = QStringLiteral("CTACLI");
 
-// The open balance in the voucher's own currency, on the company's decimals.
-QString saldoAbierto()
-{
-    return QStringLiteral("((CTACLI.MONEDAORIG='L' AND ROUND(CTACLI.SALDOML,%1) <> 0) OR "
-                          "(CTACLI.MONEDAORIG='E' AND ROUND(CTACLI.SALDOME,2) <> 0))")
-        .arg(DatosGenerales.DecimalImporte);
-}
-
 // The conditions every read of the account shares: the holder, head rows with a balance, the
 // typed customer when another holds the account, the collector when receipts are limited.
 QString condicionesCuenta(const Pedido &p, QVariantList &valores)
 {
-    QString w = QStringLiteral("CTACLI.CLIENTE=? AND CTACLI.APLICADO=? AND ") + saldoAbierto();
+    QString w =
+        QStringLiteral("CTACLI.CLIENTE=? AND CTACLI.APLICADO=? AND ") +
+        ClsCtacli::CondicionSaldoAbierto(DatosGenerales.DecimalImporte, QStringLiteral("CTACLI."));
     valores << p.cuenta << kAnticipo;
     if (p.clienteReal.trimmed() != p.cuenta.trimmed()) {
         w += QStringLiteral(" AND CTACLI.NROREALCLI=?");

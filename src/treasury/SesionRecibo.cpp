@@ -51,15 +51,6 @@ double cuatroDecimales(double valor)
     return RutinasGenerales::RedondeoDecimales(valor, 4);
 }
 
-// The ledger's balance condition of a head in its own currency, on the company's decimals.
-QString condicionSaldo(const QString &prefijo)
-{
-    return QStringLiteral("((%1MONEDAORIG='L' AND ROUND(%1SALDOML,%2) <> 0) OR "
-                          "(%1MONEDAORIG='E' AND ROUND(%1SALDOME,2) <> 0))")
-        .arg(prefijo)
-        .arg(DatosGenerales.DecimalImporte);
-}
-
 } // namespace
 
 SesionRecibo::SesionRecibo()
@@ -341,7 +332,7 @@ void SesionRecibo::AgregoImpagos(const QString &titulo)
     QString sentencia =
         QStringLiteral("SELECT CABEZA,CODCABEZA,MONEDAORIG,SALDOML,SALDOME,NROREAL,FECVENC,"
                        "FECEMISION,COTIZACION FROM CTACLI WHERE CLIENTE=? AND APLICADO=? AND ") +
-        condicionSaldo(QString());
+        ClsCtacli::CondicionSaldoAbierto(DatosGenerales.DecimalImporte);
     QVariantList valores{ClienteCuenta, kAnticipo};
     if (ClienteReal != ClienteCuenta) {
         sentencia += QStringLiteral(" AND NROREALCLI=?");

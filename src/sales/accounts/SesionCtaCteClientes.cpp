@@ -1,6 +1,7 @@
 #include "SesionCtaCteClientes.h"
 
 #include "Bloqueos.h"
+#include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -153,9 +154,7 @@ Condicion WhereLibro(const Condicion &lista, bool soloCabezas, bool soloConSaldo
         w.valores << kSinAplicar;
     }
     if (soloConSaldo)
-        agrego(QStringLiteral("((MONEDAORIG='L' AND ROUND(SALDOML,%1) <> 0) OR "
-                              "(MONEDAORIG='E' AND ROUND(SALDOME,2) <> 0))")
-                   .arg(DatosGenerales.DecimalImporte));
+        agrego(ClsCtacli::CondicionSaldoAbierto(DatosGenerales.DecimalImporte));
     return w;
 }
 
