@@ -6,6 +6,7 @@
 #include "FRMConsultaClientes.h"
 #include "FRMConsultaItems.h"
 #include "FRMCtaCteClientes.h"
+#include "FRMDepuracionCtaCte.h"
 #include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
 #include "FRMRiesgoCrediticio.h"
@@ -32,6 +33,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());

@@ -34,7 +34,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMConciliacion",
     "FRMCtaCteProveedores",
     "FRMDepuracionCompras",
-    "FRMDepuracionCtaCte",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",
     "FRMDepuracionInventario",

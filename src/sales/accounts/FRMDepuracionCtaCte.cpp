@@ -1,0 +1,158 @@
+#include "FRMDepuracionCtaCte.h"
+
+#include "Botonera.h"
+#include "ClicDerecho.h"
+#include "DepuracionCtaCte.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "ListaOpciones.h"
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
+#include "Sistema.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+FRMDepuracionCtaCte::FRMDepuracionCtaCte(QWidget *padre)
+    : QDialog(padre),
+      m_proveedores(std::exchange(ParametroFormulario, QString()) != QLatin1String("C")),
+      Panel(new QWidget), TXTHastaFecha(new EditFecha), OPTControl(new ListaOpciones),
+      LABEL0(new QLabel), LABEL2(new QLabel), LABEL3(new QLabel),
+      LABEL5(new QLabel(m_proveedores ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"))),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    setObjectName(QStringLiteral("FRMDepuracionCtaCte"));
+    setWindowTitle(DepuracionCtaCte::kTitulo);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
+    OPTControl->setObjectName(QStringLiteral("OPTControl"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    for (auto &[etiqueta, nombre] : {std::pair{LABEL0, "LABEL0"}, std::pair{LABEL2, "LABEL2"},
+                                     std::pair{LABEL3, "LABEL3"}, std::pair{LABEL5, "LABEL5"}})
+        etiqueta->setObjectName(QString::fromLatin1(nombre));
+
+    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
+    (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
+    OPTControl->AddItem(QStringLiteral("Contra Moneda Origen"));
+    OPTControl->AddItem(QStringLiteral("Contra Ambas Monedas"));
+    OPTControl->setListIndex(0);
+    auto *control = new QGroupBox(QStringLiteral("C&ontrol de Cancelación"));
+    (new QVBoxLayout(control))->addWidget(OPTControl);
+    auto *datos = new QVBoxLayout(Panel);
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->addWidget(fecha);
+    datos->addWidget(control);
+    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
+    auto *filas = new QFormLayout(proceso);
+    filas->addRow(LABEL5, LABEL2);
+    filas->addRow(QStringLiteral("Comprobante"), LABEL3);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel);
+    todo->addWidget(proceso);
+    todo->addWidget(LABEL0);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    RutinasGenerales::InicializoFormulario(this);
+    TXTHastaFecha->setValor(DepuracionCtaCte::FechaLimite(m_proveedores));
+
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionCtaCte::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionCtaCte::Cancelo);
+    TXTHastaFecha->installEventFilter(this);
+    AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
+        RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
+    });
+    RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
+        if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
+            !CMDCancelar->hasFocus()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            TXTHastaFecha->setFocus();
+        }
+    });
+}
+
+bool FRMDepuracionCtaCte::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A double click puts back the side's last accounting date.
+    if (objeto == TXTHastaFecha && evento->type() == QEvent::MouseButtonDblClick) {
+        TXTHastaFecha->setValor(DepuracionCtaCte::FechaLimite(m_proveedores));
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMDepuracionCtaCte::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FRMDepuracionCtaCte::Acepto()
+{
+    const QDate hasta = TXTHastaFecha->Valor();
+    if (!DepuracionCtaCte::FechaAdmitida(m_proveedores, hasta)) {
+        Dialogos::MsgBox(DepuracionCtaCte::kFechaMayor, Dialogos::Icono::Exclamacion,
+                         windowTitle());
+        TXTHastaFecha->setFocus();
+        return;
+    }
+    Panel->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    CMDCancelar->setFocus();
+    QString pregunta;
+    QString titulo = windowTitle();
+    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) == 6) {
+        LABEL0->clear();
+        LABEL2->clear();
+        LABEL3->clear();
+        m_cancelacion = false;
+        m_enProceso = true;
+        Sistema::RelojDeArena reloj;
+        DepuracionCtaCte::Proceso({m_proveedores, hasta,
+                                   OPTControl->ListIndex() == 1
+                                       ? DepuracionCtaCte::Control::AmbasMonedas
+                                       : DepuracionCtaCte::Control::MonedaOrigen},
+                                  {[this](const QString &estado) { LABEL0->setText(estado); },
+                                   [this](const QString &parte, const QString &cabeza) {
+                                       LABEL2->setText(parte);
+                                       LABEL3->setText(cabeza);
+                                   },
+                                   [this] {
+                                       Sistema::DejoProcesarEventos();
+                                       return std::exchange(m_cancelacion, false);
+                                   }});
+        m_enProceso = false;
+        m_cancelacion = false;
+        LABEL0->clear();
+    }
+    Panel->setEnabled(true);
+    CMDAceptar->setEnabled(true);
+}
+
+void FRMDepuracionCtaCte::Cancelo()
+{
+    if (m_enProceso)
+        m_cancelacion = true;
+    else
+        QDialog::reject();
+}
+
+void FRMDepuracionCtaCte::reject()
+{
+    // The close box and Escape during a run ask to cancel it, as the button does.
+    Cancelo();
+}
