@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -228,6 +229,39 @@ TEST_P(Depuracion, ACancelConfirmedLeavesEveryRowAsItWas)
     EXPECT_EQ(comprobantes(false), antes);
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 0);
+}
+
+TEST_P(Depuracion, CancelDuringTheWindowsRunAsksAndDiscardsWhatItDid)
+{
+    cuentas(false);
+    const QStringList antes = comprobantes(false);
+    ParametroFormulario = QStringLiteral("C");
+    FRMDepuracionCtaCte v;
+    ASSERT_FALSE(v.Proveedores());
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    // Pressed while the run reads its first head: heard there, the cancel is confirmed.
+    QTimer durante;
+    QObject::connect(&durante, &QTimer::timeout, cancelar, [&] {
+        if (v.EnProceso()) {
+            durante.stop();
+            cancelar->click();
+        }
+    });
+    durante.start(0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_TRUE(v.isVisible()) << "a cancel during the run does not close the window";
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(cabezas(false).size(), 4);
+    EXPECT_EQ(comprobantes(false), antes);
+    // Idle again, Cancel closes it.
+    EXPECT_FALSE(v.EnProceso());
+    cancelar->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 // The purge's notice, at a real SMTP server on this machine.

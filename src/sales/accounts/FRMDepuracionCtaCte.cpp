@@ -12,7 +12,6 @@
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
-#include "Sistema.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,7 +29,8 @@ FRMDepuracionCtaCte::FRMDepuracionCtaCte(QWidget *padre)
       LABEL0(new QLabel), LABEL2(new QLabel), LABEL3(new QLabel),
       LABEL5(new QLabel(m_proveedores ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"))),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(Panel, CMDAceptar, CMDCancelar)
 {
     setObjectName(QStringLiteral("FRMDepuracionCtaCte"));
     setWindowTitle(DepuracionCtaCte::kTitulo);
@@ -110,18 +110,16 @@ void FRMDepuracionCtaCte::Acepto()
         TXTHastaFecha->setFocus();
         return;
     }
-    Panel->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setFocus();
     QString pregunta;
     QString titulo = windowTitle();
-    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) == 6) {
-        LABEL0->clear();
-        LABEL2->clear();
-        LABEL3->clear();
-        m_cancelacion = false;
-        m_enProceso = true;
-        Sistema::RelojDeArena reloj;
+    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
+        CMDCancelar->setFocus();
+        return;
+    }
+    LABEL0->clear();
+    LABEL2->clear();
+    LABEL3->clear();
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         DepuracionCtaCte::Proceso({m_proveedores, hasta,
                                    OPTControl->ListIndex() == 1
                                        ? DepuracionCtaCte::Control::AmbasMonedas
@@ -131,23 +129,14 @@ void FRMDepuracionCtaCte::Acepto()
                                        LABEL2->setText(parte);
                                        LABEL3->setText(cabeza);
                                    },
-                                   [this] {
-                                       Sistema::DejoProcesarEventos();
-                                       return std::exchange(m_cancelacion, false);
-                                   }});
-        m_enProceso = false;
-        m_cancelacion = false;
-        LABEL0->clear();
-    }
-    Panel->setEnabled(true);
-    CMDAceptar->setEnabled(true);
+                                   cancelacionPedida});
+    });
+    LABEL0->clear();
 }
 
 void FRMDepuracionCtaCte::Cancelo()
 {
-    if (m_enProceso)
-        m_cancelacion = true;
-    else
+    if (m_corrida.Cancelo())
         QDialog::reject();
 }
 

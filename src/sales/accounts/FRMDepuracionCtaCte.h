@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorridaEnLote.h"
+
 #include <QDialog>
 
 class EditFecha;
@@ -18,7 +20,7 @@ public:
     explicit FRMDepuracionCtaCte(QWidget *padre = nullptr);
 
     bool Proveedores() const { return m_proveedores; }
-    bool EnProceso() const { return m_enProceso; }
+    bool EnProceso() const { return m_corrida.EnProceso(); }
     void Acepto();
     void Cancelo();
 
@@ -29,8 +31,6 @@ protected:
 
 private:
     bool m_proveedores;
-    bool m_enProceso = false;
-    bool m_cancelacion = false;
     QWidget *Panel;
     EditFecha *TXTHastaFecha;
     ListaOpciones *OPTControl;
@@ -40,4 +40,5 @@ private:
     QLabel *LABEL5; // "Cliente" or "Proveedor"
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
+    CorridaEnLote m_corrida;
 };

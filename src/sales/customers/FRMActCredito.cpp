@@ -11,7 +11,6 @@
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesTeclado.h"
 #include "RutinasPemrinConsultas.h"
-#include "Sistema.h"
 #include "Ventanas.h"
 
 #include <QFormLayout>
@@ -48,7 +47,8 @@ FRMActCredito::FRMActCredito(QWidget *padre)
       FRAValor(new QGroupBox(QStringLiteral("&Porcentaje"))), TXTValor(new EditNumero),
       LBLCliente(new QLabel), LBLRazonSocial(new QLabel),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(Panel, CMDAceptar, CMDCancelar)
 {
     setObjectName(QStringLiteral("FRMActCredito"));
     setWindowTitle(ActualizacionCredito::kTitulo);
@@ -145,36 +145,21 @@ void FRMActCredito::Acepto()
         .grupoHasta = TXTAgrupamiento[1]->text(),
         .tipo = QString::fromLatin1(kLetras[tipo >= 0 && tipo < 3 ? tipo : 0]),
         .valor = TXTValor->Valor()};
-    Panel->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setFocus();
     LBLCliente->clear();
     LBLRazonSocial->clear();
-    m_cancelacion = false;
-    m_enProceso = true;
-    {
-        Sistema::RelojDeArena reloj;
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         ActualizacionCredito::Proceso(pedido,
                                       {[this](const QString &codigo, const QString &nombre) {
                                            LBLCliente->setText(codigo);
                                            LBLRazonSocial->setText(nombre);
                                        },
-                                       [this] {
-                                           Sistema::DejoProcesarEventos();
-                                           return std::exchange(m_cancelacion, false);
-                                       }});
-    }
-    m_enProceso = false;
-    m_cancelacion = false;
-    Panel->setEnabled(true);
-    CMDAceptar->setEnabled(true);
+                                       cancelacionPedida});
+    });
 }
 
 void FRMActCredito::Cancelo()
 {
-    if (m_enProceso)
-        m_cancelacion = true;
-    else
+    if (m_corrida.Cancelo())
         QDialog::reject();
 }
 

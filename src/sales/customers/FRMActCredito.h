@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorridaEnLote.h"
+
 #include <QDialog>
 
 class EditNumero;
@@ -18,7 +20,7 @@ class FRMActCredito final : public QDialog
 public:
     explicit FRMActCredito(QWidget *padre = nullptr);
 
-    bool EnProceso() const { return m_enProceso; }
+    bool EnProceso() const { return m_corrida.EnProceso(); }
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
@@ -31,8 +33,6 @@ private:
     void CambioTipo(int indice);
     void ConsultoCliente(QLineEdit &campo);
 
-    bool m_enProceso = false;
-    bool m_cancelacion = false;
     QWidget *Panel;
     QLineEdit *TXTCampo[2];
     QLineEdit *TXTAgrupamiento[2];
@@ -43,4 +43,5 @@ private:
     QLabel *LBLRazonSocial;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
+    CorridaEnLote m_corrida;
 };

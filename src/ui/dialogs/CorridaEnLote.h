@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+// A window's run over many records: while it goes the entry panel and Accept are off and the
+// focus is on Cancel, which then asks the run to stop instead of closing the window; the run
+// lets the window's events through at each record, where it hears whether a cancel was asked
+// since the last one (and confirms it with the user itself).
+class CorridaEnLote final
+{
+public:
+    CorridaEnLote(QWidget *panel, QPushButton *aceptar, QPushButton *cancelar);
+
+    bool EnProceso() const { return m_enProceso; }
+    // The run, handed what it asks at each record: whether a cancel was asked since.
+    void Corro(const std::function<void(const std::function<bool()> &cancelacionPedida)> &corrida);
+    // Cancel pressed, the close box or Escape: during a run the cancel is noted and false
+    // returned; otherwise true, the window may close.
+    bool Cancelo();
+
+private:
+    QWidget *m_panel;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    bool m_enProceso = false;
+    bool m_cancelacion = false;
+};
