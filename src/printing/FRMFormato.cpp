@@ -26,6 +26,7 @@
 #include <QFormLayout>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -48,6 +49,11 @@ const QString kBarrasDeMuestra = QStringLiteral("1111111111101222233333333333333
 const QStringList kConBarras{QStringLiteral("FC"), QStringLiteral("NC"), QStringLiteral("ND"),
                              QStringLiteral("FO")};
 constexpr int kPestaniaFondo = 4;
+// The columns over every canvas, counted in fives and tens.
+const QString kReglaColumnas = QStringLiteral(
+    "    5   10    5   20    5   30    5   40    5   50    5   60    5   70    5   80"
+    "    5   90    5   100   5   110   5   120   5   130");
+constexpr int kLineasRegla = 72;
 
 int numeroDe(const QLineEdit *campo)
 {
@@ -125,8 +131,14 @@ FRMFormato::FRMFormato(QWidget *padre)
         m_letras[s]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_lienzos[s] = new LienzoFormato(FilaFormato::kColumnas, DisenoFormato::MaximoLineas(s));
         m_lienzos[s]->setObjectName(QStringLiteral("LBLSector%1").arg(s));
-        fila->addWidget(m_letras[s]);
-        fila->addWidget(m_lienzos[s], 1);
+        auto *reglaLetra = new QLabel(QStringLiteral("Letra"));
+        reglaLetra->setObjectName(QStringLiteral("LBLReglaLetra%1").arg(s));
+        auto *grilla = new QGridLayout;
+        grilla->setSpacing(0);
+        grilla->addWidget(reglaLetra, 0, 0);
+        grilla->addWidget(m_letras[s], 1, 0);
+        agregoConReglas(grilla, s, 1);
+        fila->addLayout(grilla, 1);
         // The font column scrolls with its section's lines.
         connect(m_lienzos[s]->verticalScrollBar(), &QScrollBar::valueChanged,
                 m_letras[s]->verticalScrollBar(), &QScrollBar::setValue);
@@ -160,7 +172,10 @@ FRMFormato::FRMFormato(QWidget *padre)
     m_lienzos[3]->setObjectName(QStringLiteral("LBLSector3"));
     auto *filaFondo = new QHBoxLayout(fondo);
     filaFondo->addLayout(imagen);
-    filaFondo->addWidget(m_lienzos[3], 1);
+    auto *grillaFondo = new QGridLayout;
+    grillaFondo->setSpacing(0);
+    agregoConReglas(grillaFondo, 3, 0);
+    filaFondo->addLayout(grillaFondo, 1);
     m_pestanias->addTab(fondo, QStringLiteral("Fondo"));
 
     auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
@@ -299,6 +314,20 @@ void FRMFormato::refrescoLista()
         m_lista->setCurrentItem(m_lista->topLevelItem(0));
 }
 
+void FRMFormato::agregoConReglas(QGridLayout *grilla, int seccion, int columna)
+{
+    LienzoFormato *lienzo = m_lienzos[seccion];
+    m_reglasHorizontales[seccion] = ReglaLienzo::Horizontal(lienzo, kReglaColumnas);
+    m_reglasHorizontales[seccion]->setObjectName(
+        QStringLiteral("LBLReglaHorizontal%1").arg(seccion));
+    m_reglasVerticales[seccion] = ReglaLienzo::Vertical(lienzo, kLineasRegla);
+    m_reglasVerticales[seccion]->setObjectName(QStringLiteral("LBLReglaVertical%1").arg(seccion));
+    grilla->addWidget(m_reglasHorizontales[seccion], 0, columna + 1);
+    grilla->addWidget(m_reglasVerticales[seccion], 1, columna);
+    grilla->addWidget(lienzo, 1, columna + 1);
+    grilla->setColumnStretch(columna + 1, 1);
+}
+
 void FRMFormato::inicializoSegunRenglon()
 {
     // A column is the width of "A" in the element font.
@@ -311,6 +340,15 @@ void FRMFormato::inicializoSegunRenglon()
         1, Twips::DePixeles(QFontMetrics(letra).horizontalAdvance(QStringLiteral("A")), dpi));
     for (LienzoFormato *l : m_lienzos)
         l->setGeometria(ancho, m_altoLinea);
+    QFont numeros = font();
+    numeros.setBold(true);
+    numeros.setPointSizeF(m_altoLinea == 240 ? 10.52 : 7);
+    for (int s = 0; s < 4; ++s) {
+        m_reglasHorizontales[s]->setFont(letra);
+        m_reglasVerticales[s]->setFont(numeros);
+        m_reglasHorizontales[s]->updateGeometry();
+        m_reglasVerticales[s]->updateGeometry();
+    }
     // The font column is wide enough for "I-F".
     for (LienzoFormato *l : m_letras) {
         l->setGeometria(3 * ancho, m_altoLinea);

@@ -9,7 +9,9 @@
 
 class ComboMultiColumna;
 class LienzoFormato;
+class ReglaLienzo;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -36,6 +38,8 @@ public:
     // background canvas is section 3.
     LienzoFormato *Lienzo(int seccion) const { return m_lienzos.at(seccion); }
     LienzoFormato *Letras(int seccion) const { return m_letras.at(seccion); }
+    ReglaLienzo *ReglaHorizontal(int seccion) const { return m_reglasHorizontales.at(seccion); }
+    ReglaLienzo *ReglaVertical(int seccion) const { return m_reglasVerticales.at(seccion); }
     QLabel *LBLCoordenadas() const { return m_coordenadas; }
     DisenoFormato::ModeloFormato &Modelo() { return m_modelo; }
     bool Editando() const;
@@ -69,6 +73,8 @@ private:
     void cargoCampos();
     void deselecciono();
     void inicializoSegunRenglon();
+    // The section's canvas at the column given of the grid, its rulers above and beside it.
+    void agregoConReglas(QGridLayout *grilla, int seccion, int columna);
     bool controloCodigo(QString &codigo);
     QString nombreTipo() const;
 
@@ -88,6 +94,8 @@ private:
     ComboMultiColumna *m_tipo;
     std::array<LienzoFormato *, 4> m_lienzos{};
     std::array<LienzoFormato *, 3> m_letras{};
+    std::array<ReglaLienzo *, 4> m_reglasHorizontales{};
+    std::array<ReglaLienzo *, 4> m_reglasVerticales{};
     QLineEdit *m_imagen;
     QLineEdit *m_x;
     QLineEdit *m_y;

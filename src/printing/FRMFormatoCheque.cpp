@@ -7,6 +7,7 @@
 #include "RutinasGeneralesFormularios.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -80,7 +81,20 @@ FRMFormatoCheque::FRMFormatoCheque(QWidget *padre)
     columna->addLayout(datos);
     columna->addLayout(botonesLista);
     m_pestanias->addTab(modelos, QStringLiteral("Modelos"));
-    m_pestanias->addTab(m_lienzo, QStringLiteral("Formato"));
+    // The column digits over the sheet, the line numbers beside it.
+    auto *hoja = new QWidget;
+    auto *grilla = new QGridLayout(hoja);
+    grilla->setSpacing(0);
+    m_reglaHorizontal =
+        ReglaLienzo::Horizontal(m_lienzo, QStringLiteral("1234567890").repeated(14).left(132));
+    m_reglaHorizontal->setObjectName(QStringLiteral("LBLReglaHorizontal"));
+    m_reglaVertical = ReglaLienzo::Vertical(m_lienzo, DisenoCheque::kLineas);
+    m_reglaVertical->setObjectName(QStringLiteral("LBLReglaVertical"));
+    grilla->addWidget(m_reglaHorizontal, 0, 1);
+    grilla->addWidget(m_reglaVertical, 1, 0);
+    grilla->addWidget(m_lienzo, 1, 1);
+    grilla->setColumnStretch(1, 1);
+    m_pestanias->addTab(hoja, QStringLiteral("Formato"));
 
     auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("CMDCancelar"));

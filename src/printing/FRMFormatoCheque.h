@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class LienzoFormato;
+class ReglaLienzo;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -25,6 +26,8 @@ public:
     QTabWidget *TABDatos() const { return m_pestanias; }
     QTreeWidget *ListView1() const { return m_lista; }
     LienzoFormato *Lienzo() const { return m_lienzo; }
+    ReglaLienzo *ReglaHorizontal() const { return m_reglaHorizontal; }
+    ReglaLienzo *ReglaVertical() const { return m_reglaVertical; }
     QLabel *LBLCoordenadas() const { return m_coordenadas; }
     DisenoCheque::ModeloCheque &Modelo() { return m_modelo; }
     bool Editando() const;
@@ -62,6 +65,8 @@ private:
     QLineEdit *m_formato;
     QLineEdit *m_nombre;
     LienzoFormato *m_lienzo;
+    ReglaLienzo *m_reglaHorizontal = nullptr;
+    ReglaLienzo *m_reglaVertical = nullptr;
     QLabel *m_coordenadas;
     QLabel *m_leyenda;
     QPushButton *m_aceptar;

@@ -1,5 +1,6 @@
 #include "FRMReportesReng.h"
 
+#include "ConsultaContable.h"
 #include "ConsultaCuentasFondos.h"
 #include "Dialogos.h"
 #include "ReportesUsuario.h"
@@ -147,6 +148,15 @@ FRMReportesReng::FRMReportesReng(QWidget *padre)
             ValidaCuenta();
         }
         RespuestaConsulta.clear();
+    });
+    auto *centro = m_campos->Control<QLineEdit>(QStringLiteral("TXTCCosto"));
+    centro->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(centro, &QWidget::customContextMenuRequested, this, [this, centro] {
+        const bool area = m_campos->Valor(QStringLiteral("CHKANegoc")).toBool();
+        const QString elegido = RutinasPemrin::ConsultoCuentasContables(
+            area ? QStringLiteral("AN") : QStringLiteral("CC"), centro);
+        if (!elegido.isEmpty())
+            centro->setText(elegido.trimmed());
     });
     m_lista->installEventFilter(this);
     resize(760, 520);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,41 @@ PanelFormato::Clase claseDe(const DisenoFormato::ElementoFormato &e)
         return PanelFormato::Clase::Alfanumerico;
     return PanelFormato::Clase::Literal;
 }
+
+// A bar whose step is one column or line and whose large step is ten: the view gives its bars
+// steps of its own whenever it lays them out again, which this bar puts back.
+class BarraDePasos final : public QScrollBar
+{
+public:
+    explicit BarraDePasos(Qt::Orientation orientacion) : QScrollBar(orientacion) {}
+
+    void setPasos(int simple, int grande)
+    {
+        m_simple = simple;
+        m_grande = grande;
+        aplico();
+    }
+
+protected:
+    void sliderChange(SliderChange cambio) override
+    {
+        QScrollBar::sliderChange(cambio);
+        if (cambio == SliderStepsChange)
+            aplico();
+    }
+
+private:
+    void aplico()
+    {
+        if (m_simple > 0 && (singleStep() != m_simple || pageStep() != m_grande)) {
+            setSingleStep(m_simple);
+            setPageStep(m_grande);
+        }
+    }
+
+    int m_simple = 0;
+    int m_grande = 0;
+};
 
 int celda(double twips, int paso)
 {
@@ -92,6 +128,8 @@ LienzoFormato::LienzoFormato(int columnas, int lineas, QWidget *padre)
     : QGraphicsView(padre), m_columnas(columnas), m_lineas(lineas),
       m_banda(new QRubberBand(QRubberBand::Rectangle, viewport()))
 {
+    setHorizontalScrollBar(new BarraDePasos(Qt::Horizontal));
+    setVerticalScrollBar(new BarraDePasos(Qt::Vertical));
     setScene(new QGraphicsScene(this));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
@@ -122,10 +160,18 @@ void LienzoFormato::setGeometria(int anchoColumna, int altoLinea)
     const double escala = Dpi() / Twips::kPorPulgada;
     resetTransform();
     scale(escala, escala);
-    horizontalScrollBar()->setSingleStep(std::max(1, Twips::APixeles(m_anchoColumna, Dpi())));
-    verticalScrollBar()->setSingleStep(std::max(1, Twips::APixeles(m_altoLinea, Dpi())));
+    aplicoPasos();
     resetCachedContent();
     viewport()->update();
+    Q_EMIT GeometriaCambiada();
+}
+
+void LienzoFormato::aplicoPasos()
+{
+    const int columna = std::max(1, Twips::APixeles(m_anchoColumna, Dpi()));
+    const int linea = std::max(1, Twips::APixeles(m_altoLinea, Dpi()));
+    static_cast<BarraDePasos *>(horizontalScrollBar())->setPasos(columna, 10 * columna);
+    static_cast<BarraDePasos *>(verticalScrollBar())->setPasos(linea, 10 * linea);
 }
 
 void LienzoFormato::setCuadricula(bool si)
@@ -424,4 +470,76 @@ void LienzoFormato::mouseDoubleClickEvent(QMouseEvent *evento)
 {
     if (PanelFormato *p = panelEn(evento->position().toPoint()))
         Q_EMIT Propiedades(p->Indice());
+}
+
+ReglaLienzo::ReglaLienzo(LienzoFormato *lienzo, Qt::Orientation orientacion, QString texto,
+                         int lineas)
+    : m_lienzo(lienzo), m_orientacion(orientacion), m_texto(std::move(texto)), m_lineas(lineas)
+{
+    QScrollBar *barra =
+        orientacion == Qt::Horizontal ? lienzo->horizontalScrollBar() : lienzo->verticalScrollBar();
+    connect(barra, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(lienzo, &LienzoFormato::GeometriaCambiada, this, qOverload<>(&QWidget::update));
+    if (orientacion == Qt::Horizontal)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+}
+
+ReglaLienzo *ReglaLienzo::Horizontal(LienzoFormato *lienzo, const QString &texto)
+{
+    return new ReglaLienzo(lienzo, Qt::Horizontal, texto, 0);
+}
+
+ReglaLienzo *ReglaLienzo::Vertical(LienzoFormato *lienzo, int lineas)
+{
+    return new ReglaLienzo(lienzo, Qt::Vertical, {}, lineas);
+}
+
+int ReglaLienzo::PrimeraVisible() const
+{
+    const QPointF origen = m_lienzo->mapToScene(0, 0);
+    return m_orientacion == Qt::Horizontal ? celda(origen.x(), m_lienzo->AnchoColumna())
+                                           : celda(origen.y(), m_lienzo->AltoLinea());
+}
+
+QSize ReglaLienzo::sizeHint() const
+{
+    const QFontMetrics medida(font());
+    if (m_orientacion == Qt::Horizontal)
+        return {medida.horizontalAdvance(m_texto), medida.height() + 2};
+    return {medida.horizontalAdvance(QString::number(m_lineas)) + 6, medida.height() * m_lineas};
+}
+
+QPoint ReglaLienzo::enRegla(const QPointF &twips) const
+{
+    const QWidget *vista = m_lienzo->viewport();
+    return mapFromGlobal(vista->mapToGlobal(m_lienzo->mapFromScene(twips)));
+}
+
+void ReglaLienzo::paintEvent(QPaintEvent *)
+{
+    QPainter pintor(this);
+    pintor.setFont(font());
+    const int ancho = m_lienzo->AnchoColumna();
+    const int alto = m_lienzo->AltoLinea();
+    if (m_orientacion == Qt::Horizontal) {
+        for (qsizetype i = 0; i < m_texto.size(); ++i) {
+            const QPoint desde = enRegla(QPointF(double(i) * ancho, 0));
+            const QPoint hasta = enRegla(QPointF(double(i + 1) * ancho, 0));
+            if (hasta.x() < 0 || desde.x() > width())
+                continue;
+            pintor.drawText(QRect(desde.x(), 0, std::max(1, hasta.x() - desde.x()), height()),
+                            Qt::AlignCenter, QString(m_texto.at(i)));
+        }
+        return;
+    }
+    for (int n = 1; n <= m_lineas; ++n) {
+        const QPoint desde = enRegla(QPointF(0, double(n - 1) * alto));
+        const QPoint hasta = enRegla(QPointF(0, double(n) * alto));
+        if (hasta.y() < 0 || desde.y() > height())
+            continue;
+        pintor.drawText(QRect(0, desde.y(), width() - 3, std::max(1, hasta.y() - desde.y())),
+                        Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
+    }
 }

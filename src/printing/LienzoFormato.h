@@ -79,6 +79,8 @@ public:
     const QRubberBand *Banda() const;
 
 Q_SIGNALS:
+    // Its columns or lines were given another size.
+    void GeometriaCambiada();
     // The right button at a cell (line 1 and column 1 when on a panel).
     void MenuPedido(QPoint global, int linea, int columna);
     void Propiedades(int indice);
@@ -104,6 +106,7 @@ private:
     void muestroManijas();
     void informoCoordenadas();
     void aplicoAspecto();
+    void aplicoPasos();
     // The band where its corners are now, normalised.
     QRect banda() const;
 
@@ -123,4 +126,34 @@ private:
     QPoint m_desplazamiento;
     ClsRect m_rectangulo; // the band's corners, in viewport pixels
     QRubberBand *m_banda;
+};
+
+// A ruler beside a designer's canvas, drawn where the canvas shows its columns or lines now, so
+// that it follows every scroll and every change of the grid: the horizontal one a text of one
+// character a column, the vertical one the line numbers from 1.
+class ReglaLienzo final : public QWidget
+{
+public:
+    static ReglaLienzo *Horizontal(LienzoFormato *lienzo, const QString &texto);
+    static ReglaLienzo *Vertical(LienzoFormato *lienzo, int lineas);
+
+    const QString &Texto() const { return m_texto; }
+    int Lineas() const { return m_lineas; }
+    // The first column (horizontal) or line (vertical), from 1, the canvas shows now.
+    int PrimeraVisible() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+
+private:
+    ReglaLienzo(LienzoFormato *lienzo, Qt::Orientation orientacion, QString texto, int lineas);
+    // Where the canvas shows a point of its scene, in this ruler's pixels.
+    QPoint enRegla(const QPointF &twips) const;
+
+    LienzoFormato *m_lienzo;
+    Qt::Orientation m_orientacion;
+    QString m_texto;
+    int m_lineas;
 };

@@ -17,10 +17,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -229,6 +231,49 @@ TEST_P(VentanaFormato, UnaLetraMasAnchaConservaLasCeldasYLaVistaSigueALaCopia)
     EXPECT_EQ(cuentaTablas(QStringLiteral("SI641")), 0);
     clic(v, "CMDCancelar");
     EXPECT_FALSE(v.isVisible());
+}
+
+TEST_P(VentanaFormato, LasReglasSiguenAlLienzoYAlAltoDeLosRenglones)
+{
+    FRMFormato v;
+    v.resize(640, 480);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        ASSERT_NE(v.ReglaHorizontal(s), nullptr);
+        EXPECT_TRUE(
+            v.ReglaHorizontal(s)->Texto().startsWith(QStringLiteral("    5   10    5   20")));
+        EXPECT_TRUE(v.ReglaHorizontal(s)->Texto().endsWith(QStringLiteral("5   120   5   130")));
+        EXPECT_EQ(v.ReglaVertical(s)->Lineas(), 72);
+        EXPECT_TRUE(v.ReglaVertical(s)->font().bold());
+        EXPECT_DOUBLE_EQ(v.ReglaVertical(s)->font().pointSizeF(), 10.52);
+    }
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLReglaLetra1"))->text(),
+              QStringLiteral("Letra"));
+
+    // Scrolled ten columns and five lines, the rulers start where the canvas does.
+    v.TABDatos()->setCurrentIndex(1);
+    LienzoFormato *cabeza = v.Lienzo(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cabeza->viewport()));
+    QScrollBar *horizontal = cabeza->horizontalScrollBar();
+    QScrollBar *vertical = cabeza->verticalScrollBar();
+    // A step of the bars is one column or line, a large step ten.
+    EXPECT_EQ(horizontal->singleStep(), Twips::APixeles(cabeza->AnchoColumna(), cabeza->Dpi()));
+    EXPECT_EQ(horizontal->pageStep(), 10 * horizontal->singleStep());
+    EXPECT_EQ(vertical->singleStep(), Twips::APixeles(cabeza->AltoLinea(), cabeza->Dpi()));
+    ASSERT_GT(horizontal->maximum(), 11 * horizontal->singleStep());
+    ASSERT_GT(vertical->maximum(), 6 * vertical->singleStep());
+    EXPECT_EQ(v.ReglaHorizontal(0)->PrimeraVisible(), 1);
+    horizontal->setValue(10 * horizontal->singleStep() + horizontal->singleStep() / 2);
+    vertical->setValue(5 * vertical->singleStep() + vertical->singleStep() / 2);
+    EXPECT_EQ(v.ReglaHorizontal(0)->PrimeraVisible(), 11);
+    EXPECT_EQ(v.ReglaVertical(0)->PrimeraVisible(), 6);
+
+    // Rows of 1/8 inch number their lines smaller.
+    v.Procesar(u'C', QStringLiteral("R8"));
+    EXPECT_EQ(cabeza->AltoLinea(), 180);
+    EXPECT_DOUBLE_EQ(v.ReglaVertical(0)->font().pointSizeF(), 7);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaFormato);

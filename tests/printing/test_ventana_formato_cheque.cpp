@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -224,6 +225,29 @@ TEST_P(VentanaFormatoCheque, ModificarAvisaLaSuperposicionUnaVezYAbreElModelo)
     EXPECT_EQ(cuentaTablas(QStringLiteral("SI741003")), 0);
     clic(v, "CMDCancelar");
     EXPECT_FALSE(v.isVisible());
+}
+
+TEST_P(VentanaFormatoCheque, LasReglasCuentanLasColumnasYLasLineasDeLaHoja)
+{
+    FRMFormatoCheque v;
+    v.resize(640, 480);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    EXPECT_EQ(v.ReglaHorizontal()->Texto().size(), 132);
+    EXPECT_TRUE(v.ReglaHorizontal()->Texto().startsWith(QStringLiteral("12345678901234")));
+    EXPECT_EQ(v.ReglaHorizontal()->Texto().right(2), QStringLiteral("12"));
+    EXPECT_EQ(v.ReglaVertical()->Lineas(), 24);
+    tipeo(v, "TXTFormato", QStringLiteral("7"));
+    tipeo(v, "TXTNombreFormato", QStringLiteral("Reglas"));
+    clic(v, "CMDNuevo");
+    LienzoFormato *lienzo = v.Lienzo();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lienzo->viewport()));
+    QScrollBar *barra = lienzo->horizontalScrollBar();
+    ASSERT_GT(barra->maximum(), 20 * barra->singleStep());
+    EXPECT_EQ(barra->singleStep(), Twips::APixeles(105, lienzo->Dpi()));
+    // The ruler's text starts at the column the sheet shows first.
+    barra->setValue(15 * barra->singleStep() + barra->singleStep() / 2);
+    EXPECT_EQ(v.ReglaHorizontal()->PrimeraVisible(), 16);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaFormatoCheque);

@@ -1,10 +1,13 @@
 // The user report windows offscreen: the head saved and cleared through the window, and the
 // lines editor's lines, copies, accounts and generation from the funds-account lookup.
 
+#include "ConsultaContable.h"
 #include "ConsultaCuentasFondos.h"
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "FRMReportes.h"
 #include "FRMReportesReng.h"
+#include "ParametrosConsulta.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -12,7 +15,9 @@
 #include "VentanasDePrueba.h"
 #include "VentanasImpresion.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,6 +207,58 @@ TEST_P(VentanaReportes, LosRenglonesSeGrabanCopianYGeneranSusCuentas)
     EXPECT_EQ(cuentaTablas(QStringLiteral("SIRE107012")), 2);
     EXPECT_EQ(v.LSTDatos()->count(), 2);
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaReportes, ElCentroDeCostoSeEligeDeLaConsultaContableDeSuClase)
+{
+    RespuestaConsulta = QStringLiteral("07");
+    FRMReportesReng v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.SSIndexTab1()->setCurrentIndex(1);
+    Campos::Tabla &campos = v.CamposRenglon();
+    auto *centro = qobject_cast<QLineEdit *>(campos.Control(QStringLiteral("TXTCCosto")));
+    ASSERT_NE(centro, nullptr);
+    auto *area = qobject_cast<QCheckBox *>(campos.Control(QStringLiteral("CHKANegoc")));
+    ASSERT_NE(area, nullptr);
+    QStringList pedidos;
+    Ventanas::Registro(RutinasPemrin::kConsultaContable, [&pedidos](QWidget *padre) {
+        pedidos << CodigoConsulta;
+        CodigoConsulta =
+            (CodigoConsulta == QLatin1String("AN") ? QStringLiteral("AN7") : QStringLiteral("CC4"))
+                .leftJustified(12);
+        auto *d = new QDialog(padre);
+        alMostrarse<QDialog>([](QDialog *abierta) { abierta->accept(); });
+        return d;
+    });
+    struct Caso
+    {
+        const char *modo;
+        bool area;
+        const char *pedido, *campo;
+    };
+    // No accounting keeps no lookup; business areas come only from the accounting program.
+    const Caso casos[] = {{"T", false, "CC", "CC4"},
+                          {"C", true, "AN", "AN7"},
+                          {"T", true, "", ""},
+                          {"N", false, "", ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + (c.area ? " AN" : " CC"));
+        DatosGenerales.ImpProv = QString::fromLatin1(c.modo);
+        area->setChecked(c.area);
+        centro->setEnabled(true);
+        centro->clear();
+        pedidos.clear();
+        QContextMenuEvent clicDerecho(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                      centro->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(centro, &clicDerecho);
+        EXPECT_EQ(pedidos.join(QString()), QString::fromLatin1(c.pedido));
+        EXPECT_EQ(centro->text(), QString::fromLatin1(c.campo));
+        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the answer is not left for another window";
+        EXPECT_TRUE(centro->isEnabled());
+    }
+    Ventanas::Retiro(RutinasPemrin::kConsultaContable);
+    DatosGenerales.ImpProv.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaReportes);
