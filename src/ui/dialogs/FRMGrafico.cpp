@@ -18,7 +18,6 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 // Where the build wrote the chart module (generated with the build).
@@ -140,18 +139,8 @@ void FRMGrafico::CargoDatos()
 
 bool FRMGrafico::GraboImagen(const QString &archivo)
 {
-    if (archivo.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(archivo);
-        svg.setSize(m_grafico->size());
-        svg.setViewBox(m_grafico->rect());
-        svg.setTitle(TituloGrafico);
-        QPainter pintor;
-        if (!pintor.begin(&svg))
-            return false;
-        m_grafico->render(&pintor);
-        return pintor.end();
-    }
+    if (archivo.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return m_vista != nullptr && m_vista->GraboSvg(archivo, TituloGrafico);
     return m_grafico->grab().save(archivo, "PNG");
 }
 

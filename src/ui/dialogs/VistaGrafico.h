@@ -1,9 +1,10 @@
 #pragma once
 
-// The chart that the chart window shows, drawn by Qt Charts. Qt Charts, and the OpenGL modules
-// under it, are the most work of the dynamic loader of all the libraries the program uses, and
-// only this window draws with them: the view lives in a module of its own that the window
-// loads when it first opens, instead of the loader mapping them at every start.
+// The chart that the chart window shows, drawn by Qt Charts and saved as a drawing by Qt Svg.
+// Qt Charts, and the OpenGL modules under it, are the most work of the dynamic loader of all the
+// libraries the program uses, and only this window draws with them: the view lives in a module of
+// its own that the window loads when it first opens, instead of the loader mapping them at every
+// start.
 
 #include "DatosGrafico.h"
 
@@ -23,6 +24,8 @@ public:
     virtual void Muestro(const QString &titulo, bool torta,
                          const std::vector<DatosGrafico::Punto> &puntos, const QString &serie,
                          const QString &tituloInferior, const QString &tituloIzquierdo) = 0;
+    // The chart as an SVG drawing of the view's size; false when the file could not be written.
+    virtual bool GraboSvg(const QString &archivo, const QString &titulo) = 0;
 };
 
 // The module's one entry: a new view without a parent.

@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QPainter>
 #include <QPieSeries>
+#include <QSvgGenerator>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -61,6 +62,20 @@ public:
         QChart *anterior = chart();
         setChart(grafico);
         delete anterior;
+    }
+
+    bool GraboSvg(const QString &archivo, const QString &titulo) override
+    {
+        QSvgGenerator svg;
+        svg.setFileName(archivo);
+        svg.setSize(size());
+        svg.setViewBox(rect());
+        svg.setTitle(titulo);
+        QPainter pintor;
+        if (!pintor.begin(&svg))
+            return false;
+        render(&pintor);
+        return pintor.end();
     }
 };
 
