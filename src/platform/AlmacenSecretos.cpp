@@ -1,10 +1,14 @@
 #include "AlmacenSecretos.h"
 
+#include "CargaDiferida.h"
 #include "Secretos.h"
 
 #include <QHash>
+#include <QLibrary>
 
 #include <libsecret/secret.h>
+
+#include <memory>
 
 namespace AlmacenSecretos {
 
@@ -39,10 +43,39 @@ bool &almacen()
     return a;
 }
 
-// Without a session bus libsecret would try to start one: the store is not there.
-bool hayBus()
+// The secret service's library, with GLib's object and input-output libraries under it, is
+// loaded the first time a secret is stored or read, not by the program's start. Nothing when
+// it or one of its functions is missing: the store is not there.
+struct FuncionesSecret
 {
-    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+    decltype(&secret_password_store_sync) guardo;
+    decltype(&secret_password_lookup_sync) leo;
+    decltype(&secret_password_clear_sync) borro;
+    decltype(&secret_password_free) libero;
+    decltype(&g_error_free) liberoError;
+};
+
+const FuncionesSecret *funcionesSecret()
+{
+    static const std::unique_ptr<FuncionesSecret> cargada = [] {
+        using CargaDiferida::Resuelvo;
+        QLibrary biblioteca(QStringLiteral("secret-1"), 0);
+        auto f = std::make_unique<FuncionesSecret>();
+        const bool lista = biblioteca.load() &&
+                           Resuelvo(biblioteca, "secret_password_store_sync", f->guardo) &&
+                           Resuelvo(biblioteca, "secret_password_lookup_sync", f->leo) &&
+                           Resuelvo(biblioteca, "secret_password_clear_sync", f->borro) &&
+                           Resuelvo(biblioteca, "secret_password_free", f->libero) &&
+                           Resuelvo(biblioteca, "g_error_free", f->liberoError);
+        return lista ? std::move(f) : std::unique_ptr<FuncionesSecret>();
+    }();
+    return cargada.get();
+}
+
+// Without a session bus libsecret would try to start one: the store is not there.
+const FuncionesSecret *servicio()
+{
+    return qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? nullptr : funcionesSecret();
 }
 
 } // namespace
@@ -57,35 +90,35 @@ bool Guardo(const QString &nombre, const QString &secreto)
     Secretos::Conozco(secreto);
     enMemoria().insert(nombre, secreto);
     almacen() = false;
-    if (!hayBus())
+    const FuncionesSecret *secret = servicio();
+    if (secret == nullptr)
         return false;
     GError *error = nullptr;
     const QByteArray n = nombre.toUtf8();
     const QByteArray etiqueta = QByteArrayLiteral("Tmox7: ") + n;
     QByteArray s = secreto.toUtf8();
-    const gboolean bien = secret_password_store_sync(esquema(), SECRET_COLLECTION_DEFAULT,
-                                                     etiqueta.constData(), s.constData(), nullptr,
-                                                     &error, "nombre", n.constData(), nullptr);
+    const gboolean bien =
+        secret->guardo(esquema(), SECRET_COLLECTION_DEFAULT, etiqueta.constData(), s.constData(),
+                       nullptr, &error, "nombre", n.constData(), nullptr);
     s.fill('\0');
     if (error)
-        g_error_free(error);
+        secret->liberoError(error);
     almacen() = bien;
     return bien;
 }
 
 std::optional<QString> Leo(const QString &nombre)
 {
-    if (hayBus()) {
+    if (const FuncionesSecret *secret = servicio()) {
         GError *error = nullptr;
         const QByteArray n = nombre.toUtf8();
-        gchar *s = secret_password_lookup_sync(esquema(), nullptr, &error, "nombre", n.constData(),
-                                               nullptr);
+        gchar *s = secret->leo(esquema(), nullptr, &error, "nombre", n.constData(), nullptr);
         almacen() = error == nullptr;
         if (error)
-            g_error_free(error);
+            secret->liberoError(error);
         if (s) {
             const QString secreto = QString::fromUtf8(s);
-            secret_password_free(s);
+            secret->libero(s);
             Secretos::Conozco(secreto);
             return secreto;
         }
@@ -99,13 +132,14 @@ std::optional<QString> Leo(const QString &nombre)
 void Borro(const QString &nombre)
 {
     enMemoria().remove(nombre);
-    if (!hayBus())
+    const FuncionesSecret *secret = servicio();
+    if (secret == nullptr)
         return;
     GError *error = nullptr;
     const QByteArray n = nombre.toUtf8();
-    secret_password_clear_sync(esquema(), nullptr, &error, "nombre", n.constData(), nullptr);
+    secret->borro(esquema(), nullptr, &error, "nombre", n.constData(), nullptr);
     if (error)
-        g_error_free(error);
+        secret->liberoError(error);
 }
 
 } // namespace AlmacenSecretos

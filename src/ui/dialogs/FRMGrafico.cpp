@@ -1,44 +1,70 @@
 #include "FRMGrafico.h"
 
+#include "CargaDiferida.h"
 #include "DatosGrafico.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesVentanas.h"
+#include "VistaGrafico.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPieSeries>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
-#include <QValueAxis>
+
+// Where the build wrote the chart module (generated with the build).
+extern const char kVistaGraficoConstruida[];
 
 namespace {
 
 const QString kPosicionGrafico = QStringLiteral("Grafico\\");
 
+// The chart module, loaded once: beside the program when it ships there, else where it was
+// built. Nothing, and why, when it is missing or is not the module.
+CreoVistaGrafico *moduloGrafico(QString &error)
+{
+    static QString motivo;
+    static CreoVistaGrafico *const creo = []() -> CreoVistaGrafico * {
+        const QString construida = QString::fromUtf8(kVistaGraficoConstruida);
+        const QString junto = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                              QFileInfo(construida).fileName();
+        QLibrary modulo(QFileInfo::exists(junto) ? junto : construida);
+        CreoVistaGrafico *f = nullptr;
+        if (!modulo.load() || !CargaDiferida::Resuelvo(modulo, kCreoVistaGrafico, f))
+            motivo = modulo.errorString();
+        return f;
+    }();
+    error = motivo;
+    return creo;
+}
+
 } // namespace
 
 FRMGrafico::FRMGrafico(QWidget *padre)
-    : QDialog(padre), m_vista(new QChartView), HScroll(new QScrollBar(Qt::Horizontal)),
+    : QDialog(padre), m_vista(nullptr), m_grafico(nullptr), HScroll(new QScrollBar(Qt::Horizontal)),
       StatusBar1(new QStatusBar)
 {
     setObjectName(QStringLiteral("FRMGrafico"));
     setWindowTitle(QStringLiteral("Gráfico Estadístico"));
-    m_vista->setObjectName(QStringLiteral("Grafico"));
+    QString error;
+    if (CreoVistaGrafico *creo = moduloGrafico(error)) {
+        m_vista = creo();
+        m_grafico = m_vista->Widget();
+    } else {
+        m_grafico = new QWidget;
+        Dialogos::MsgBox(QStringLiteral("No se pudo cargar el módulo de gráficos: ") + error,
+                         Dialogos::Icono::Critico, windowTitle());
+    }
+    m_grafico->setObjectName(QStringLiteral("Grafico"));
     HScroll->setObjectName(QStringLiteral("HScroll"));
-    m_vista->setRenderHint(QPainter::Antialiasing);
     auto *barra = new QMenuBar;
     QMenu *archivo = barra->addMenu(QStringLiteral("&Archivo"));
     archivo->addAction(QStringLiteral("Guardar el Gráfico Como"), this, &FRMGrafico::Guardo);
@@ -66,7 +92,7 @@ FRMGrafico::FRMGrafico(QWidget *padre)
     }
     auto *todo = new QVBoxLayout(this);
     todo->setMenuBar(barra);
-    todo->addWidget(m_vista, 1);
+    todo->addWidget(m_grafico, 1);
     todo->addWidget(HScroll);
     todo->addWidget(StatusBar1);
     resize(760, 520);
@@ -104,58 +130,18 @@ void FRMGrafico::CargoDatos()
 {
     const std::vector<DatosGrafico::Punto> puntos =
         DatosGrafico::Puntos(HScroll->value(), m_puntos, m_modo == 2);
-    auto *grafico = new QChart;
-    grafico->setTitle(TituloGrafico);
-    if (m_tipo <= 2) {
-        auto *torta = new QPieSeries;
-        for (const auto &p : puntos)
-            torta->append(p.etiqueta + QStringLiteral(": ") + p.leyenda, std::max(p.valor, 0.0))
-                ->setLabelVisible(true);
-        grafico->addSeries(torta);
-    } else {
-        auto *barras = new QBarSeries;
-        auto *serie = new QBarSet(ValorGrafico.trimmed());
-        QStringList etiquetas;
-        for (const auto &p : puntos) {
-            *serie << p.valor;
-            etiquetas << p.etiqueta;
-        }
-        barras->append(serie);
-        barras->setLabelsVisible(true);
-        grafico->addSeries(barras);
-        auto *categorias = new QBarCategoryAxis;
-        categorias->append(etiquetas);
-        categorias->setTitleText(DatosGrafico::TituloInferior());
-        grafico->addAxis(categorias, Qt::AlignBottom);
-        barras->attachAxis(categorias);
-        auto *valores = new QValueAxis;
-        valores->setTitleText(DatosGrafico::TituloIzquierdo());
-        grafico->addAxis(valores, Qt::AlignLeft);
-        barras->attachAxis(valores);
-    }
-    grafico->legend()->setVisible(m_tipo <= 2);
-    QChart *anterior = m_vista->chart();
-    m_vista->setChart(grafico);
-    delete anterior;
+    if (m_vista != nullptr)
+        m_vista->Muestro(TituloGrafico, m_tipo <= 2, puntos, ValorGrafico.trimmed(),
+                         DatosGrafico::TituloInferior(), DatosGrafico::TituloIzquierdo());
     StatusBar1->showMessage(DatosGrafico::TituloInferior() + QStringLiteral("  ") +
                             DatosGrafico::TituloIzquierdo());
 }
 
 bool FRMGrafico::GraboImagen(const QString &archivo)
 {
-    if (archivo.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(archivo);
-        svg.setSize(m_vista->size());
-        svg.setViewBox(m_vista->rect());
-        svg.setTitle(TituloGrafico);
-        QPainter pintor;
-        if (!pintor.begin(&svg))
-            return false;
-        m_vista->render(&pintor);
-        return pintor.end();
-    }
-    return m_vista->grab().save(archivo, "PNG");
+    if (archivo.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return m_vista != nullptr && m_vista->GraboSvg(archivo, TituloGrafico);
+    return m_grafico->grab().save(archivo, "PNG");
 }
 
 void FRMGrafico::Guardo()
@@ -181,12 +167,12 @@ void FRMGrafico::Imprimo()
     if (dialogo.exec() != QDialog::Accepted)
         return;
     QPainter pintor(&impresora);
-    m_vista->render(&pintor);
+    m_grafico->render(&pintor);
 }
 
 void FRMGrafico::ImagenAlPortaPapeles()
 {
-    QApplication::clipboard()->setImage(m_vista->grab().toImage());
+    QApplication::clipboard()->setImage(m_grafico->grab().toImage());
     Dialogos::MsgBox(QStringLiteral("El gráfico fue enviado al portapapeles."),
                      Dialogos::Icono::Informacion, windowTitle());
 }

@@ -5,9 +5,9 @@
 #include <array>
 
 class QAction;
-class QChartView;
 class QScrollBar;
 class QStatusBar;
+class VistaGrafico;
 
 // "Gráfico Estadístico": the chart data as a pie or bars, a window of 8 (12 for periods) points
 // scrolled through, each value as an amount or a percentage of the total; the picture saved
@@ -25,7 +25,8 @@ public:
     // Writes the picture to a file: SVG by its extension, PNG otherwise; false when it failed.
     bool GraboImagen(const QString &archivo);
 
-    QChartView *Grafico() const { return m_vista; }
+    // The chart's widget: a blank one when the chart module could not be loaded.
+    QWidget *Grafico() const { return m_grafico; }
     QScrollBar *Desplazamiento() const { return HScroll; }
     void setTipo(int tipo);
     void setEjeY(int modo);
@@ -41,7 +42,8 @@ private:
     int m_tipo = 3;
     int m_modo = 1;
     int m_puntos = 2;
-    QChartView *m_vista;
+    VistaGrafico *m_vista;
+    QWidget *m_grafico;
     QScrollBar *HScroll;
     QStatusBar *StatusBar1;
     std::array<QAction *, 4> MNUVector1{};

@@ -1,5 +1,6 @@
 #include "ImpresorasEstacion.h"
 
+#include "CargaDiferida.h"
 #include "Conexiones.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
@@ -14,12 +15,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLibrary>
 #include <QPrinterInfo>
 #include <QThread>
 
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <linux/lp.h>
+#include <memory>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -28,6 +31,39 @@ namespace RutinasImpresion {
 namespace {
 
 const QString kImpresoras = QStringLiteral("Impresoras");
+
+// The print system's library, and the TLS, Kerberos and service-discovery libraries under it,
+// are loaded the first time a queue's paper bins are asked for, in the printers window, instead
+// of by the program's start. Nothing when it or one of its functions is missing.
+struct FuncionesCups
+{
+    decltype(&cupsGetNamedDest) getNamedDest;
+    decltype(&cupsCopyDestInfo) copyDestInfo;
+    decltype(&cupsFindDestSupported) findDestSupported;
+    decltype(&ippGetCount) getCount;
+    decltype(&ippGetString) getString;
+    decltype(&cupsFreeDestInfo) freeDestInfo;
+    decltype(&cupsFreeDests) freeDests;
+};
+
+const FuncionesCups *funcionesCups()
+{
+    static const std::unique_ptr<FuncionesCups> cargada = [] {
+        using CargaDiferida::Resuelvo;
+        QLibrary biblioteca(QStringLiteral("cups"), 2);
+        auto c = std::make_unique<FuncionesCups>();
+        const bool lista = biblioteca.load() &&
+                           Resuelvo(biblioteca, "cupsGetNamedDest", c->getNamedDest) &&
+                           Resuelvo(biblioteca, "cupsCopyDestInfo", c->copyDestInfo) &&
+                           Resuelvo(biblioteca, "cupsFindDestSupported", c->findDestSupported) &&
+                           Resuelvo(biblioteca, "ippGetCount", c->getCount) &&
+                           Resuelvo(biblioteca, "ippGetString", c->getString) &&
+                           Resuelvo(biblioteca, "cupsFreeDestInfo", c->freeDestInfo) &&
+                           Resuelvo(biblioteca, "cupsFreeDests", c->freeDests);
+        return lista ? std::move(c) : std::unique_ptr<FuncionesCups>();
+    }();
+    return cargada.get();
+}
 
 QString seccionEmpresa(const QString &codigo)
 {
@@ -224,22 +260,23 @@ QStringList BandejasImpresora(const QString &dispositivo)
 {
     QStringList b;
     const QByteArray nombre = dispositivo.trimmed().toUtf8();
-    if (!nombre.isEmpty()) {
-        cups_dest_t *destino = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nombre.constData(), nullptr);
+    const FuncionesCups *cups = nombre.isEmpty() ? nullptr : funcionesCups();
+    if (cups != nullptr) {
+        cups_dest_t *destino = cups->getNamedDest(CUPS_HTTP_DEFAULT, nombre.constData(), nullptr);
         if (destino != nullptr) {
-            cups_dinfo_t *detalle = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destino);
+            cups_dinfo_t *detalle = cups->copyDestInfo(CUPS_HTTP_DEFAULT, destino);
             if (detalle != nullptr) {
                 ipp_attribute_t *fuentes =
-                    cupsFindDestSupported(CUPS_HTTP_DEFAULT, destino, detalle, "media-source");
-                const int cuantas = fuentes != nullptr ? ippGetCount(fuentes) : 0;
+                    cups->findDestSupported(CUPS_HTTP_DEFAULT, destino, detalle, "media-source");
+                const int cuantas = fuentes != nullptr ? cups->getCount(fuentes) : 0;
                 // Numbered in the queue's order: the number is what the definition keeps.
                 for (int i = 0; i < cuantas && i < 999; ++i)
-                    if (const char *f = ippGetString(fuentes, i, nullptr))
+                    if (const char *f = cups->getString(fuentes, i, nullptr))
                         b << QString::fromUtf8(f) + QLatin1Char(';') +
                                  QString::number(i + 1).rightJustified(3, QLatin1Char('0'));
-                cupsFreeDestInfo(detalle);
+                cups->freeDestInfo(detalle);
             }
-            cupsFreeDests(1, destino);
+            cups->freeDests(1, destino);
         }
     }
     if (b.isEmpty())

@@ -1,5 +1,6 @@
 #include "CorreoSmtp.h"
 
+#include "CargaDiferida.h"
 #include "DatosGenerales.h"
 #include "MensajeCorreo.h"
 #include "Registro.h"
@@ -9,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -82,36 +82,31 @@ struct Curl
     }
 };
 
-template <typename Funcion> bool resuelvo(QLibrary &biblioteca, const char *nombre, Funcion &f)
-{
-    f = reinterpret_cast<Funcion>(biblioteca.resolve(nombre));
-    return f != nullptr;
-}
-
 // Nothing when the library or one of its functions is missing.
 const Curl *curl()
 {
     static const std::unique_ptr<Curl> cargada = [] {
+        using CargaDiferida::Resuelvo;
         QLibrary biblioteca(QStringLiteral("curl"), 4);
         auto c = std::make_unique<Curl>();
         void (*globalCleanup)() = nullptr;
         const bool lista =
-            biblioteca.load() && resuelvo(biblioteca, "curl_global_init", c->global_init) &&
-            resuelvo(biblioteca, "curl_global_cleanup", globalCleanup) &&
-            resuelvo(biblioteca, "curl_easy_init", c->easy_init) &&
-            resuelvo(biblioteca, "curl_easy_setopt", c->easy_setopt) &&
-            resuelvo(biblioteca, "curl_easy_getinfo", c->easy_getinfo) &&
-            resuelvo(biblioteca, "curl_easy_cleanup", c->easy_cleanup) &&
-            resuelvo(biblioteca, "curl_easy_strerror", c->easy_strerror) &&
-            resuelvo(biblioteca, "curl_slist_append", c->slist_append) &&
-            resuelvo(biblioteca, "curl_slist_free_all", c->slist_free_all) &&
-            resuelvo(biblioteca, "curl_multi_init", c->multi_init) &&
-            resuelvo(biblioteca, "curl_multi_add_handle", c->multi_add_handle) &&
-            resuelvo(biblioteca, "curl_multi_perform", c->multi_perform) &&
-            resuelvo(biblioteca, "curl_multi_poll", c->multi_poll) &&
-            resuelvo(biblioteca, "curl_multi_info_read", c->multi_info_read) &&
-            resuelvo(biblioteca, "curl_multi_remove_handle", c->multi_remove_handle) &&
-            resuelvo(biblioteca, "curl_multi_cleanup", c->multi_cleanup) &&
+            biblioteca.load() && Resuelvo(biblioteca, "curl_global_init", c->global_init) &&
+            Resuelvo(biblioteca, "curl_global_cleanup", globalCleanup) &&
+            Resuelvo(biblioteca, "curl_easy_init", c->easy_init) &&
+            Resuelvo(biblioteca, "curl_easy_setopt", c->easy_setopt) &&
+            Resuelvo(biblioteca, "curl_easy_getinfo", c->easy_getinfo) &&
+            Resuelvo(biblioteca, "curl_easy_cleanup", c->easy_cleanup) &&
+            Resuelvo(biblioteca, "curl_easy_strerror", c->easy_strerror) &&
+            Resuelvo(biblioteca, "curl_slist_append", c->slist_append) &&
+            Resuelvo(biblioteca, "curl_slist_free_all", c->slist_free_all) &&
+            Resuelvo(biblioteca, "curl_multi_init", c->multi_init) &&
+            Resuelvo(biblioteca, "curl_multi_add_handle", c->multi_add_handle) &&
+            Resuelvo(biblioteca, "curl_multi_perform", c->multi_perform) &&
+            Resuelvo(biblioteca, "curl_multi_poll", c->multi_poll) &&
+            Resuelvo(biblioteca, "curl_multi_info_read", c->multi_info_read) &&
+            Resuelvo(biblioteca, "curl_multi_remove_handle", c->multi_remove_handle) &&
+            Resuelvo(biblioteca, "curl_multi_cleanup", c->multi_cleanup) &&
             c->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         if (!lista)
             return std::unique_ptr<Curl>();
