@@ -145,7 +145,7 @@ bool PosteoRecibo::GraboCuentaCorriente()
     SesionRecibo &s = m_r.sesion;
     if (s.Ocasional())
         return true;
-    s.LeoCodMovimiento(s.CodigoRecibo.codigo);
+    s.LeoCodMovimiento(QString(s.CodigoRecibo.codigo));
     const SesionRecibo::Codigo &k = s.CodigoRecibo;
     m_signo = k.signo == QLatin1String("-") ? -1 : 1;
     m_recibo.Limpiar();
