@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ComprobantePendiente.h"
 #include "PosteoRecibo.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The confirmation of a receipt apart from its window: the checks, the number, the summary
@@ -43,6 +46,11 @@ enum class Fin {
     Retenido    // numbered and printed but not posted: the receipt stays, locked
 };
 
+// A receipt written out whole, as its pending row keeps it, and read back; nothing when the
+// text is not a receipt.
+QByteArray ReciboEnTexto(const ReciboAceptado &r);
+std::optional<ReciboAceptado> ReciboDeTexto(const QByteArray &texto);
+
 // The summary values of step by step: applied total, other means, counts, total of values.
 void CalculoTotales(ReciboAceptado &r);
 // The weighted due date of the receipt and, with installation "DAST", its delivery date.
@@ -61,9 +69,11 @@ public:
     {
         return m_retenido ? &*m_retenido : nullptr;
     }
-    // A receipt taken up again as it was left, to be posted by the next run.
-    void Retengo(ReciboAceptado r);
-    void Suelto() { m_retenido.reset(); }
+    // The first receipt this computer left numbered and not posted whose window is gone,
+    // taken up to be posted by the next run (printed first when it never was); false when
+    // there is none.
+    bool Reanudo(const QString &titulo);
+    void Suelto();
     // The control the last stop asked for (empty: the Accept button) and its tab.
     const QString &Foco() const { return m_foco; }
     int Pestania() const { return m_pestania; }
@@ -76,9 +86,14 @@ private:
     // The posting transaction; true when committed.
     bool posteo(ReciboAceptado &r);
     Fin detengo(const char *foco, int pestania);
+    // The pending row written with the receipt as it now stands, in the state given: "N"
+    // numbered, "I" printed.
+    bool pendiente(const ReciboAceptado &r, const QString &estado);
 
     Servicios m_servicios;
     std::optional<ReciboAceptado> m_retenido;
+    std::unique_ptr<ComprobantePendiente> m_pendiente;
+    bool m_impreso = false;
     QString m_foco;
     int m_pestania = -1;
 };

@@ -657,11 +657,13 @@ TEST_P(ConfirmacionDeRecibos, UnEscritorQueFallaNoDejaNadaYElReintentoRegistraSi
     impresiones = 0;
     std::vector<int> escritores;
     // The numbering takes its number again after a refused statement, as it does after
-    // another workstation's: its write is not a failure of the posting.
+    // another workstation's, and the pending row's note that the receipt was printed comes
+    // before the posting: neither write is a failure of the posting.
     for (int i = 0; i < sentencias.size(); ++i)
         for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
             if (sentencias[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive) &&
-                !sentencias[i].contains(QLatin1String("INTO TABLAS")))
+                !sentencias[i].contains(QLatin1String("INTO TABLAS")) &&
+                !sentencias[i].startsWith(QLatin1String("UPDATE FACPENDIENTES")))
                 escritores.push_back(i + 1);
     ASSERT_GE(escritores.size(), 8U);
 
