@@ -56,6 +56,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -982,6 +984,28 @@ void FRMRecibos::showEvent(QShowEvent *evento)
     // their fonts: a small frame scrolls them instead of squeezing them.
     m_contenido->setMinimumSize(m_contenido->layout()->totalMinimumSize());
     QWidget::showEvent(evento);
+    if (!std::exchange(m_reanudado, true))
+        reanudo();
+}
+
+void FRMRecibos::reanudo()
+{
+    if (!m_confirmacion.Reanudo(windowTitle()))
+        return;
+    const ReciboAceptado &r = *m_confirmacion.ReciboRetenido();
+    m_sesion = r.sesion;
+    control<QLineEdit>("TXTCliente")->setText(r.clienteTipeado);
+    m_nombre->setText(m_sesion.NombreCliente);
+    refrescoGrillas();
+    m_panelCabeza->setEnabled(false);
+    bloqueo(true);
+    m_aceptar->setEnabled(true);
+    Dialogos::MsgBox(u"El recibo "_s +
+                         RutinasDorsel::FormateoNumeroComprobante(r.Interno(),
+                                                                  DatosGenerales.PAIS) +
+                         u" está impreso y no registrado: presione Aceptar para registrarlo."_s,
+                     Dialogos::Icono::Exclamacion, windowTitle());
+    RutinasGenerales::DoyFoco(m_aceptar);
 }
 
 void FRMRecibos::keyPressEvent(QKeyEvent *evento)

@@ -113,9 +113,12 @@ private:
     void bloqueo(bool bloqueado);
     // The numbering dialog over the window and the receipt's print.
     static ConfirmacionDeRecibo::Servicios ServiciosConVentanas();
+    // A receipt this computer left printed and not posted, taken up when the window opens.
+    void reanudo();
 
     SesionRecibo m_sesion;
     ConfirmacionDeRecibo::ConfirmacionRecibo m_confirmacion{ServiciosConVentanas()};
+    bool m_reanudado = false;
     std::unique_ptr<Campos::Tabla> m_cabeza;
     std::unique_ptr<Campos::Tabla> m_datos;
     EstadoGrilla m_consulta;

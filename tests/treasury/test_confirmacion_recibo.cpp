@@ -15,9 +15,12 @@
 #include "RutinasGeneralesNumeros.h"
 #include "Transaccion.h"
 
+#include <QSqlError>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -706,6 +709,72 @@ TEST_P(ConfirmacionDeRecibos, UnEscritorQueFallaNoDejaNadaYElReintentoRegistraSi
                   notas + 1);
         EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
     }
+}
+
+TEST_P(ConfirmacionDeRecibos, UnReciboQueQuedoDeUnaVentanaCerradaSeRegistraSinReimprimir)
+{
+    const auto armo = [this] {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+        valor(r, 0, QStringLiteral("00000701"), "1000,00");
+        return r;
+    };
+    // The receipt's voucher row refused: the receipt stays with its confirmation.
+    Gestion().setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("INSERT INTO CTACLICOMP")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                         QSqlError::StatementError, QStringLiteral("99999"));
+    });
+    auto primera = std::make_unique<ConfirmacionRecibo>(confirmacion(QStringLiteral("00000700")));
+    ReciboAceptado r = armo();
+    EXPECT_EQ(primera->Confirmo(r), Fin::Retenido);
+    Gestion().setInterceptor({});
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 1);
+
+    // While its window lives, no other takes it up.
+    ConfirmacionRecibo otra = confirmacion(QStringLiteral("00000799"));
+    EXPECT_FALSE(otra.Reanudo(QStringLiteral("Recibos")));
+    primera.reset();
+
+    ASSERT_TRUE(otra.Reanudo(QStringLiteral("Recibos")));
+    ASSERT_NE(otra.ReciboRetenido(), nullptr);
+    EXPECT_EQ(otra.ReciboRetenido()->numero, QStringLiteral("00000700"));
+    ReciboAceptado reanudado;
+    EXPECT_EQ(otra.Confirmo(reanudado), Fin::Registrado);
+    EXPECT_EQ(reanudado.numero, QStringLiteral("00000700"));
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROINTERNO="
+                                    "'000100000700' AND CODIGO='RC'")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NROVALOR='00000701'")), 1);
+    EXPECT_DOUBLE_EQ(valorDe(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE "
+                                            "CABEZA='000100000010' AND APLICADO='000000000000'"))
+                         .toDouble(),
+                     0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+}
+
+TEST_P(ConfirmacionDeRecibos, ElReciboGuardadoSeLeeComoSeEscribio)
+{
+    ReciboAceptado r = recibo();
+    aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+    valor(r, 0, QStringLiteral("00000702"), "900,00", "C", "09/04/2026");
+    r.efectivo = {100, 2, 3, 4, 5, true};
+    r.numero = QStringLiteral("00000042");
+    r.vencimiento = QDate(2026, 3, 25);
+    r.fechaOP = QDate(2026, 3, 9);
+    r.cantidadItems = 6;
+    r.sesion.MatrizRetenciones(1, Col::RTipo) = QStringLiteral("I");
+    const std::optional<ReciboAceptado> leido = ReciboDeTexto(ReciboEnTexto(r));
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(ReciboEnTexto(*leido), ReciboEnTexto(r));
+    EXPECT_EQ(leido->Interno(), QStringLiteral("000100000042"));
+    EXPECT_EQ(leido->sesion.MatrizValores(0, Col::VVencimiento), QStringLiteral("09/04/2026"));
+    EXPECT_EQ(leido->sesion.CuentasCodigo.value(5), QStringLiteral("1.1.1.05"));
+    EXPECT_TRUE(leido->efectivo.depositoExtranjero);
+    EXPECT_FALSE(ReciboDeTexto(QByteArrayLiteral("{\"factura\":1}")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
