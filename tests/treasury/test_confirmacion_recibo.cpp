@@ -11,6 +11,9 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "FilaFormato.h"
+#include "ImpresionRecibo.h"
+#include "RutinasDorselFormatos.h"
 #include "RutinasDorselControl.h"
 #include "RutinasGeneralesNumeros.h"
 #include "Transaccion.h"
@@ -775,6 +778,74 @@ TEST_P(ConfirmacionDeRecibos, ElReciboGuardadoSeLeeComoSeEscribio)
     EXPECT_EQ(leido->sesion.CuentasCodigo.value(5), QStringLiteral("1.1.1.05"));
     EXPECT_TRUE(leido->efectivo.depositoExtranjero);
     EXPECT_FALSE(ReciboDeTexto(QByteArrayLiteral("{\"factura\":1}")));
+}
+
+TEST_P(ConfirmacionDeRecibos, ElCuerpoDeDiezLineasLlevaOchoFilasYTransporteEntrePaginas)
+{
+    // A format of one header line (the reprint counter and control number), one body line
+    // (voucher, value, both amounts) and one foot line (the new balance).
+    const auto elemento = [](QChar grupo, int columna, const char *codigo, int largo,
+                             char decimales = ' ') {
+        FilaFormato::Elemento e;
+        e.linea = 1;
+        e.columna = columna;
+        e.codigo = QLatin1String(codigo);
+        e.longitud = largo;
+        e.decimales = QLatin1Char(decimales);
+        e.marca = QLatin1Char('I');
+        return RutinasDorsel::FilaDeFormato{grupo, 0, FilaFormato::Armo(e)};
+    };
+    ImpresionRecibo::CopiaRecibo copia;
+    copia.copia.lineasItems = 10;
+    copia.copia.lineasPie = 1;
+    copia.copia.copias = 1;
+    copia.copia.formato = QStringLiteral("SI641RC");
+    copia.nombre = QStringLiteral("ORIGINAL");
+    RutinasDorsel::InterpretoFormato(
+        {elemento(u'C', 1, "A37", 12), elemento(u'I', 1, "A01", 14), elemento(u'I', 20, "A06", 12),
+         elemento(u'I', 40, "N01", 12, '2'), elemento(u'I', 55, "N02", 12, '2'),
+         elemento(u'P', 1, "N14", 12, '2')},
+        copia.formato);
+
+    ReciboAceptado r = recibo();
+    for (int fila = 0; fila < 20; ++fila) {
+        const QString numero = QStringLiteral("0001%1").arg(100 + fila, 8, 10, QLatin1Char('0'));
+        factura(numero, 10, 0, 10);
+        aplico(r, fila, numero, "10,00");
+    }
+    r.efectivo.localML = 200;
+    r.numero = QStringLiteral("00000900");
+    r.control = QStringLiteral("00000007");
+    CalculoTotales(r);
+    const std::vector<ImpresionRecibo::LineaRecibo> lineas =
+        ImpresionRecibo::LineasCopia(r, copia, 2, QStringLiteral("10:00:00"), 1210);
+
+    // The pages, each from its header line on, with what the body printed.
+    std::vector<QStringList> paginas;
+    for (const auto &l : lineas) {
+        if (l.texto.startsWith(QLatin1String("2/00000007")))
+            paginas.emplace_back();
+        else if (!paginas.empty() && !l.texto.trimmed().isEmpty())
+            paginas.back() << l.texto.trimmed();
+    }
+    ASSERT_EQ(paginas.size(), 3U);
+    const auto filas = [](const QStringList &p) {
+        int n = 0;
+        for (const QString &l : p)
+            n += l.startsWith(QLatin1String("0001-")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(filas(paginas[0]), 8);
+    EXPECT_TRUE(paginas[0].last().startsWith(QLatin1String("Transporte")));
+    EXPECT_TRUE(paginas[0].last().contains(QLatin1String("80,00")));
+    EXPECT_TRUE(paginas[1].first().startsWith(QLatin1String("Transporte")));
+    EXPECT_TRUE(paginas[1].value(1).startsWith(QLatin1String("0001-00000108")));
+    EXPECT_EQ(filas(paginas[1]), 7);
+    EXPECT_EQ(filas(paginas[2]), 5);
+    // The cash goes beside the first voucher, and the foot's balance is the account's less the
+    // receipt: 1210 - 200.
+    EXPECT_TRUE(paginas[0].first().contains(QLatin1String("200,00")));
+    EXPECT_EQ(paginas[2].last(), QStringLiteral("1.010,00"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
