@@ -55,10 +55,10 @@ void CalculoTotales(ReciboAceptado &r)
     if (!s.Ocasional()) {
         for (int fila = 0; fila < SesionRecibo::kFilas && !mc.Vacia(fila); ++fila) {
             const double importe = numeroConfirmacion(mc(fila, Col::CImporte));
-            const double factor = mc(fila, Col::CMoneda) == QLatin1String("L")
-                                      ? 1
-                                      : numeroConfirmacion(s.MatrizDatosComprobantes(
-                                            fila, Col::DCotizacion));
+            const double factor =
+                mc(fila, Col::CMoneda) == QLatin1String("L")
+                    ? 1
+                    : numeroConfirmacion(s.MatrizDatosComprobantes(fila, Col::DCotizacion));
             aplicado = RedondeoImportes(aplicado + importe * factor);
         }
     } else {
@@ -79,9 +79,9 @@ void CalculoTotales(ReciboAceptado &r)
     for (double medio : {e.localML, e.extranjeroME, e.moneda1, e.moneda2, e.deposito})
         r.cantidadItems += medio != 0 ? 1 : 0;
     r.totalValores = RedondeoImportes(valores + r.DepositoML());
-    r.totalOtros = RedondeoImportes(e.localML + e.extranjeroME * c +
-                                    e.moneda1 * s.CotizacionMoneda1 * c +
-                                    e.moneda2 * s.CotizacionMoneda2 * c);
+    r.totalOtros =
+        RedondeoImportes(e.localML + e.extranjeroME * c + e.moneda1 * s.CotizacionMoneda1 * c +
+                         e.moneda2 * s.CotizacionMoneda2 * c);
 }
 
 void CalculoVencimiento(ReciboAceptado &r)
@@ -93,7 +93,8 @@ void CalculoVencimiento(ReciboAceptado &r)
     for (int fila = 0; fila < SesionRecibo::kFilas && !v.Vacia(fila); ++fila) {
         const QString texto = v(fila, Col::VVencimiento).trimmed();
         const QDate vencimiento =
-            texto.isEmpty() ? QDate() : RutinasGenerales::ConviertoFecha(texto, QStringLiteral("D"));
+            texto.isEmpty() ? QDate()
+                            : RutinasGenerales::ConviertoFecha(texto, QStringLiteral("D"));
         const qint64 dia = vencimiento.isValid() ? std::max(serial(vencimiento), emision) : emision;
         suma += static_cast<double>(dia) * numeroConfirmacion(v(fila, Col::VImporteML));
     }
@@ -104,10 +105,10 @@ void CalculoVencimiento(ReciboAceptado &r)
     const double divisor = RedondeoImportes(r.totalAplicado - retenciones);
     r.vencimiento = s.Emision;
     if (divisor != 0)
-        r.vencimiento = s.Emision.addDays(
-            static_cast<qint64>(std::floor((suma + otros * static_cast<double>(emision)) / divisor +
-                                           0.5)) -
-            emision);
+        r.vencimiento =
+            s.Emision.addDays(static_cast<qint64>(std::floor(
+                                  (suma + otros * static_cast<double>(emision)) / divisor + 0.5)) -
+                              emision);
 
     r.entrega = QDate();
     if (DatosGenerales.NMOD != QLatin1String("DAST"))
@@ -179,18 +180,44 @@ template <class R, class F> void textosRecibo(R &r, F &&campo)
 {
     auto &s = r.sesion;
     auto &k = s.CodigoRecibo;
-    for (auto *p : {&k.codigo, &k.nombre, &k.tipo, &k.casilla, &k.formato, &k.subdiario,
-                    &k.comisionVentas, &k.comisionCobranza, &k.opcionMoneda, &k.sinIva,
-                    &k.opcionFondos, &k.signo, &k.concepto})
+    for (auto *p :
+         {&k.codigo, &k.nombre, &k.tipo, &k.casilla, &k.formato, &k.subdiario, &k.comisionVentas,
+          &k.comisionCobranza, &k.opcionMoneda, &k.sinIva, &k.opcionFondos, &k.signo, &k.concepto})
         campo(p);
-    for (auto *p : {&s.Cobrador, &s.OpcionesUsuario, &s.Referencia, &s.ClienteCuenta,
-                    &s.ClienteReal, &s.NombreCliente, &s.Provincia, &s.NombreProvincia,
-                    &s.CondicionAfip, &s.LetraCliente, &s.DifCambio, &s.MailRecibos,
-                    &s.CobradorCliente, &s.LetraRecibo, &s.SucursalRecibo, &s.FacturaRecibo,
-                    &s.CodigoFacturaRecibo, &r.banco, &r.valorDeposito, &r.comprobanteDeposito,
-                    &r.sucursalOP, &r.numeroOP, &r.moneda1, &r.moneda2, &r.nombreMoneda1,
-                    &r.nombreMoneda2, &r.nombreBanco, &r.conceptoEfe, &r.sucursalCombo,
-                    &r.concepto, &r.clienteTipeado, &r.titulo, &r.numero, &r.control})
+    for (auto *p : {&s.Cobrador,
+                    &s.OpcionesUsuario,
+                    &s.Referencia,
+                    &s.ClienteCuenta,
+                    &s.ClienteReal,
+                    &s.NombreCliente,
+                    &s.Provincia,
+                    &s.NombreProvincia,
+                    &s.CondicionAfip,
+                    &s.LetraCliente,
+                    &s.DifCambio,
+                    &s.MailRecibos,
+                    &s.CobradorCliente,
+                    &s.LetraRecibo,
+                    &s.SucursalRecibo,
+                    &s.FacturaRecibo,
+                    &s.CodigoFacturaRecibo,
+                    &r.banco,
+                    &r.valorDeposito,
+                    &r.comprobanteDeposito,
+                    &r.sucursalOP,
+                    &r.numeroOP,
+                    &r.moneda1,
+                    &r.moneda2,
+                    &r.nombreMoneda1,
+                    &r.nombreMoneda2,
+                    &r.nombreBanco,
+                    &r.conceptoEfe,
+                    &r.sucursalCombo,
+                    &r.concepto,
+                    &r.clienteTipeado,
+                    &r.titulo,
+                    &r.numero,
+                    &r.control})
         campo(p);
 }
 
@@ -198,10 +225,10 @@ template <class R, class F> void numerosRecibo(R &r, F &&campo)
 {
     auto &s = r.sesion;
     auto &e = r.efectivo;
-    for (auto *p : {&s.Cotizacion, &s.CotizacionMoneda1, &s.CotizacionMoneda2, &s.SaldoRecibo,
-                    &s.TotalAplicadoML, &s.TotalAplicadoME, &s.ComisionTarjetas, &e.localML,
-                    &e.extranjeroME, &e.moneda1, &e.moneda2, &e.deposito, &r.totalAplicado,
-                    &r.totalValores, &r.totalOtros})
+    for (auto *p :
+         {&s.Cotizacion, &s.CotizacionMoneda1, &s.CotizacionMoneda2, &s.SaldoRecibo,
+          &s.TotalAplicadoML, &s.TotalAplicadoME, &s.ComisionTarjetas, &e.localML, &e.extranjeroME,
+          &e.moneda1, &e.moneda2, &e.deposito, &r.totalAplicado, &r.totalValores, &r.totalOtros})
         campo(p);
 }
 
@@ -224,8 +251,8 @@ QByteArray ReciboEnTexto(const ReciboAceptado &r)
     o[QStringLiteral("retenciones")] = arregloEnTexto(s.MatrizRetenciones);
     o[QStringLiteral("imputaciones")] = arregloEnTexto(s.MatrizImputaciones);
     o[QStringLiteral("fechas")] =
-        QJsonArray{fechaEnTexto(s.Emision), fechaEnTexto(r.fechaDeposito),
-                   fechaEnTexto(r.fechaOP), fechaEnTexto(r.vencimiento), fechaEnTexto(r.entrega)};
+        QJsonArray{fechaEnTexto(s.Emision), fechaEnTexto(r.fechaDeposito), fechaEnTexto(r.fechaOP),
+                   fechaEnTexto(r.vencimiento), fechaEnTexto(r.entrega)};
     o[QStringLiteral("cantidades")] =
         QJsonArray{r.cantidadComprobantes, r.cantidadItems, r.efectivo.depositoExtranjero};
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -412,8 +439,8 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r)
     if (m_pendiente && !m_pendiente->Borro(r.titulo))
         return false;
     PosteoRecibo posteo(r);
-    if (!posteo.GraboCuentaCorriente() || !posteo.GraboFondos() ||
-        !posteo.GraboNotasDescuento() || !RutinasDorsel::BorroControl(r.control))
+    if (!posteo.GraboCuentaCorriente() || !posteo.GraboFondos() || !posteo.GraboNotasDescuento() ||
+        !RutinasDorsel::BorroControl(r.control))
         return false;
     return t.commit();
 }

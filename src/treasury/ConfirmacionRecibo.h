@@ -65,10 +65,7 @@ public:
     // receipt as it was numbered and printed.
     Fin Confirmo(ReciboAceptado &r);
     bool Retenido() const { return m_retenido.has_value(); }
-    const ReciboAceptado *ReciboRetenido() const
-    {
-        return m_retenido ? &*m_retenido : nullptr;
-    }
+    const ReciboAceptado *ReciboRetenido() const { return m_retenido ? &*m_retenido : nullptr; }
     // The first receipt this computer left numbered and not posted whose window is gone,
     // taken up to be posted by the next run (printed first when it never was); false when
     // there is none.

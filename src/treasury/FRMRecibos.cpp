@@ -14,8 +14,8 @@
 #include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
 #include "FRMNumera.h"
-#include "ImpresionRecibo.h"
 #include "GrillaArreglo.h"
+#include "ImpresionRecibo.h"
 #include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -760,12 +760,12 @@ void FRMRecibos::Aceptar()
     case ConfirmacionDeRecibo::Fin::Retenido:
         // Printed under its number and not posted: nothing of it may change until it is.
         bloqueo(true);
-        Dialogos::MsgBox(u"El recibo "_s +
-                             RutinasDorsel::FormateoNumeroComprobante(r.Interno(),
-                                                                      DatosGenerales.PAIS) +
-                             u" no se registró. Presione Aceptar para registrarlo con el mismo "
-                             u"número."_s,
-                         Dialogos::Icono::Exclamacion, windowTitle());
+        Dialogos::MsgBox(
+            u"El recibo "_s +
+                RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS) +
+                u" no se registró. Presione Aceptar para registrarlo con el mismo "
+                u"número."_s,
+            Dialogos::Icono::Exclamacion, windowTitle());
         RutinasGenerales::DoyFoco(m_aceptar);
         return;
     case ConfirmacionDeRecibo::Fin::Registrado:
@@ -1000,11 +1000,11 @@ void FRMRecibos::reanudo()
     m_panelCabeza->setEnabled(false);
     bloqueo(true);
     m_aceptar->setEnabled(true);
-    Dialogos::MsgBox(u"El recibo "_s +
-                         RutinasDorsel::FormateoNumeroComprobante(r.Interno(),
-                                                                  DatosGenerales.PAIS) +
-                         u" está impreso y no registrado: presione Aceptar para registrarlo."_s,
-                     Dialogos::Icono::Exclamacion, windowTitle());
+    Dialogos::MsgBox(
+        u"El recibo "_s +
+            RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS) +
+            u" está impreso y no registrado: presione Aceptar para registrarlo."_s,
+        Dialogos::Icono::Exclamacion, windowTitle());
     RutinasGenerales::DoyFoco(m_aceptar);
 }
 

@@ -269,8 +269,8 @@ void CopiaEnPapel::pie()
     blancos(m_c.copia.lineasItems - m_contador);
     LineasImpresion lineas;
     QString seccion = QStringLiteral("P");
-    RutinasDorsel::ArmoLineasImpresion(int(m_c.formato.Pie.size()), seccion, m_c.formato, lineas,
-                                       n, {}, a);
+    RutinasDorsel::ArmoLineasImpresion(int(m_c.formato.Pie.size()), seccion, m_c.formato, lineas, n,
+                                       {}, a);
     for (int i = 1; i <= m_c.formato.MaximoPie; ++i)
         imprimo(lineas, i);
     m_lineas.push_back({m_conNombre ? QString() : m_empresa, {}, {}});
@@ -448,11 +448,10 @@ void Impresion(ReciboAceptado &r)
     const std::vector<CopiaRecibo> copias = Copias(r);
     if (copias.empty())
         return;
-    r.control = RutinasDorsel::GraboControl(s.CodigoRecibo.codigo, s.CodigoRecibo.nombre,
-                                            QStringLiteral("Recibos"), s.Emision,
-                                            s.CodigoRecibo.tipo, s.LetraRecibo, r.Interno(),
-                                            r.clienteTipeado, s.NombreCliente, s.TotalAplicadoML,
-                                            s.TotalAplicadoME);
+    r.control = RutinasDorsel::GraboControl(
+        s.CodigoRecibo.codigo, s.CodigoRecibo.nombre, QStringLiteral("Recibos"), s.Emision,
+        s.CodigoRecibo.tipo, s.LetraRecibo, r.Interno(), r.clienteTipeado, s.NombreCliente,
+        s.TotalAplicadoML, s.TotalAplicadoME);
     const QString hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     // The balance the foot shows reads the account before the receipt is posted.
     Recordset saldo;
@@ -475,8 +474,8 @@ void Impresion(ReciboAceptado &r)
             bool escrita = true;
             for (int vez = 0; escrita && vez < c.copia.copias; ++vez) {
                 if (c.copia.continuo != QLatin1String("S") && !listado.Impresora.isEmpty())
-                    RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {},
-                                                          r.titulo, listado);
+                    RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {}, r.titulo,
+                                                          listado);
                 const Sistema::RelojDeArena reloj;
                 for (const LineaRecibo &l : LineasCopia(r, c, reimpresion, hora, saldoCuenta))
                     if (!(escrita = imprimoLinea(listado, l)))

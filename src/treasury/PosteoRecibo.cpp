@@ -122,8 +122,8 @@ struct PosteoRecibo::Linea
 {
     QString cuenta, ccosto, anegocio, dh = QStringLiteral("D"), tipo, nombre;
     double local = 0, extranjero = 0;
-    QString codComp, sucComp, nroComp, talon, banco, clearing, cuotas, autoriz, numTarj,
-        concepto, cuitFirm;
+    QString codComp, sucComp, nroComp, talon, banco, clearing, cuotas, autoriz, numTarj, concepto,
+        cuitFirm;
     QDate vencimiento, emision;
     // Filled with the line as written; its RNG stays empty when the line was not written.
     ClsMovfdosi *escrita = nullptr;
@@ -225,8 +225,8 @@ bool PosteoRecibo::GraboCuentaCorriente()
             if (m_comisionPendiente < ml) {
                 ml = RedondeoImportes(ml - m_comisionPendiente);
                 s.TotalAplicadoML = RedondeoImportes(s.TotalAplicadoML - m_comisionPendiente);
-                s.TotalAplicadoME = RedondeoDosDecimales(
-                    s.TotalAplicadoME - aExtranjera(m_comisionPendiente, r));
+                s.TotalAplicadoME =
+                    RedondeoDosDecimales(s.TotalAplicadoME - aExtranjera(m_comisionPendiente, r));
                 m_comisionPendiente = 0;
             } else {
                 m_comisionPendiente = RedondeoImportes(m_comisionPendiente - ml);
@@ -361,8 +361,8 @@ void PosteoRecibo::CalculoComisionCobranza(int fila, ClsCtacli &aplicacion)
             const double totalML = comprobante.TOTALML();
             const double totalME = columna(comprobante, QStringLiteral("TOTALME"));
             if (totalML != 0)
-                netoML = RedondeoImportes(
-                    (comprobante.GRAVT1ML() + comprobante.NOGRAVT1ML()) * filaML / totalML);
+                netoML = RedondeoImportes((comprobante.GRAVT1ML() + comprobante.NOGRAVT1ML()) *
+                                          filaML / totalML);
             if (totalME != 0)
                 netoME = RedondeoDosDecimales((columna(comprobante, QStringLiteral("GRAVT1ME")) +
                                                columna(comprobante, QStringLiteral("NOGRAVT1ME"))) *
@@ -610,8 +610,8 @@ bool PosteoRecibo::documentoCliente(int fila)
         QStringLiteral("UPDATE FACCRED SET ESTADO='FIRMADA',RETENCIONML=?,RETENCIONME=? WHERE "
                        "CLIENTE=? AND NUMERO=?"),
         {RedondeoImportes(columna(fc, QStringLiteral("TOTALML")) - local),
-         RedondeoDosDecimales(columna(fc, QStringLiteral("TOTALME")) - extranjero),
-         s.ClienteCuenta, interno},
+         RedondeoDosDecimales(columna(fc, QStringLiteral("TOTALME")) - extranjero), s.ClienteCuenta,
+         interno},
         cn, kTituloFacturaCredito);
 }
 
@@ -652,8 +652,7 @@ bool PosteoRecibo::GraboFondos()
     cabecera.setCODIGO(k.codigo);
     cabecera.setCASA(s.SucursalRecibo);
     cabecera.setNUMERO(m_r.numero);
-    cabecera.setTexto(m_r.concepto.trimmed().isEmpty() ? s.NombreCliente
-                                                       : m_r.concepto.trimmed());
+    cabecera.setTexto(m_r.concepto.trimmed().isEmpty() ? s.NombreCliente : m_r.concepto.trimmed());
     cabecera.setLetra(s.LetraRecibo);
     cabecera.setORIGMOV(s.Ocasional() ? QStringLiteral("MF") : QStringLiteral("RC"));
     if (!cabecera.Grabar(QStringLiteral("I")))
@@ -825,7 +824,8 @@ bool PosteoRecibo::GraboFondos()
             if (!escriboLinea(cliente))
                 return false;
             Linea contra = cliente;
-            contra.dh = cliente.dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
+            contra.dh =
+                cliente.dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
             const int casillaDiferencia = extranjera ? 13 : 41;
             contra.cuenta = cuenta(casillaDiferencia);
             contra.ccosto = centro(casillaDiferencia);
@@ -955,10 +955,9 @@ bool PosteoRecibo::GraboNotasDescuento()
                 return false;
             continue;
         }
-        const bool electronica = !mailFE.trimmed().isEmpty() &&
-                                 kn.electronico == QLatin1String("S") &&
-                                 DatosGenerales.HabilitarFE == QLatin1String("S") &&
-                                 !kn.impresion.isEmpty();
+        const bool electronica =
+            !mailFE.trimmed().isEmpty() && kn.electronico == QLatin1String("S") &&
+            DatosGenerales.HabilitarFE == QLatin1String("S") && !kn.impresion.isEmpty();
         QString sucursal = DatosGenerales.VariosPre != QLatin1String("N") ? v.NroReal().left(4)
                                                                           : QStringLiteral("8888");
         if (electronica) {

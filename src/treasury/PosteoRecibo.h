@@ -23,13 +23,13 @@ struct ReciboAceptado
     QDate fechaDeposito;
     QString sucursalOP, numeroOP; // the customer's payment order of the retentions
     QDate fechaOP;
-    QString moneda1, moneda2;  // the codes of the two other currencies chosen
+    QString moneda1, moneda2;             // the codes of the two other currencies chosen
     QString nombreMoneda1, nombreMoneda2; // and their items as the boxes show them
     QString nombreBanco;                  // the deposit's bank item as its box shows it
-    QString conceptoEfe;       // the cash-flow concept of the header
-    QString sucursalCombo;     // the text of the header's branch box
-    QString concepto;          // the receipt's concept
-    QString clienteTipeado;    // the customer code as typed
+    QString conceptoEfe;                  // the cash-flow concept of the header
+    QString sucursalCombo;                // the text of the header's branch box
+    QString concepto;                     // the receipt's concept
+    QString clienteTipeado;               // the customer code as typed
     QString titulo;
 
     // What the confirmation works out.

@@ -13,8 +13,8 @@
 #include "EmpresaDePrueba.h"
 #include "FilaFormato.h"
 #include "ImpresionRecibo.h"
-#include "RutinasDorselFormatos.h"
 #include "RutinasDorselControl.h"
+#include "RutinasDorselFormatos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "Transaccion.h"
 
@@ -63,7 +63,8 @@ protected:
         RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
         filaTablas(QStringLiteral("SI121FA"), codigoComprobante("FACTURA A", "FC", false, " "));
         filaTablas(QStringLiteral("SI121RC"), codigoComprobante("RECIBO", "RC", true, "-"));
-        filaTablas(QStringLiteral("SI121RK"), codigoComprobante("RECIBO COM", "RC", true, "-", true));
+        filaTablas(QStringLiteral("SI121RK"),
+                   codigoComprobante("RECIBO COM", "RC", true, "-", true));
         filaTablas(QStringLiteral("SI121NC"), codigoComprobante("NOTA CREDITO", "NC", false, "-"));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,CUIT) VALUES "
                                "('0000001','Ferretería Sur','30123456789')"));
@@ -222,8 +223,8 @@ protected:
             r.control = RutinasDorsel::GraboControl(
                 r.sesion.CodigoRecibo.codigo, r.sesion.CodigoRecibo.nombre,
                 QStringLiteral("Recibos"), r.sesion.Emision, r.sesion.CodigoRecibo.tipo,
-                r.sesion.LetraRecibo, r.Interno(), r.sesion.ClienteCuenta,
-                r.sesion.NombreCliente, r.sesion.TotalAplicadoML, r.sesion.TotalAplicadoME);
+                r.sesion.LetraRecibo, r.Interno(), r.sesion.ClienteCuenta, r.sesion.NombreCliente,
+                r.sesion.TotalAplicadoML, r.sesion.TotalAplicadoME);
             if (alImprimir)
                 alImprimir();
         };
