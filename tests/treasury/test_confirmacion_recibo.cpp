@@ -517,6 +517,34 @@ TEST_P(ConfirmacionDeRecibos, CadaReciboDejaSuCuentaSusFondosYSusNotas)
     }
 }
 
+TEST_P(ConfirmacionDeRecibos, UnaCuentaDeFondosEnBlancoSeAvisaYVaALaCuentaUno)
+{
+    // A deposit in foreign currency at a bank with no foreign funds account.
+    ReciboAceptado r = recibo();
+    r.sesion.Cotizacion = 2;
+    aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+    r.efectivo.deposito = 500;
+    r.efectivo.depositoExtranjero = true;
+    r.banco = QStringLiteral("007");
+    r.valorDeposito = QStringLiteral("TR");
+    r.fechaDeposito = r.sesion.Emision;
+    EXPECT_EQ(confirmacion(QStringLiteral("00000600")).Confirmo(r), Fin::Registrado);
+    QStringList vistos;
+    for (const auto &m : dialogos.mostrados())
+        vistos << m.texto;
+    EXPECT_EQ(vistos, QStringList{QStringLiteral(
+                          "Hay una cuenta de Fondos que no se definio en Opciones/Fondos/Cuentas "
+                          "de Fondos o Opciones/Fondos/Bancos. Para no cancelar el proceso el "
+                          "sistema asignara el número 000000000001 a esta cuenta.")});
+    EXPECT_EQ(lineas(QStringLiteral("00000600")).value(0),
+              QStringLiteral("0001 D 000000000001 1000 500 C"));
+    EXPECT_EQ(valorDe(QStringLiteral("SELECT NOMCUENTA FROM PLANCTAS WHERE "
+                                     "NROCUENTA='000000000001'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("ALTA POR RECIBOS"));
+}
+
 TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
 {
     struct Caso
