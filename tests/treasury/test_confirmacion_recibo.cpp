@@ -430,6 +430,19 @@ TEST_P(ConfirmacionDeRecibos, CadaReciboDejaSuCuentaSusFondosYSusNotas)
                                     QStringLiteral("0002 H 1.1.3.01 10 3.33 "),
                                     QStringLiteral("0003 H 1.1.3.01 10 3.34 ")}));
          }},
+        {"una cotizacion cero deja el importe extranjero en cero",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000019"), 100, 0, 100);
+             aplico(r, 0, QStringLiteral("000100000019"), "100,00", QStringLiteral("L"), 0);
+             r.efectivo.localML = 100;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE APLICADO=? AND "
+                                             "TOTALML=100 AND TOTALME=0"),
+                              {interno}),
+                       1);
+             EXPECT_EQ(lineas(interno.right(8)).value(1), QStringLiteral("0002 H 1.1.3.01 100 0 "));
+         }},
         {"el cliente ocasional va a fondos con origen MF",
          [this](ReciboAceptado &r) {
              ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES "
