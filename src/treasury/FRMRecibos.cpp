@@ -13,7 +13,9 @@
 #include "EditNumero.h"
 #include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
+#include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionRecibo.h"
 #include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -40,6 +42,7 @@
 #include "TablasFilas.h"
 #include "Ventanas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,6 +55,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +105,35 @@ QString yyyymmdd(const QDate &fecha)
 }
 
 } // namespace
+
+ConfirmacionDeRecibo::Servicios FRMRecibos::ServiciosConVentanas()
+{
+    ConfirmacionDeRecibo::Servicios servicios;
+    servicios.PidoNumero = [](const ReciboAceptado &r) {
+        using RutinasGenerales::ParametrosEntero;
+        using RutinasGenerales::ParametrosTexto;
+        const SesionRecibo &s = r.sesion;
+        ParametrosTexto[1] = s.CodigoRecibo.tipo;
+        ParametrosTexto[2] = s.LetraRecibo;
+        ParametrosTexto[3] = s.SucursalRecibo;
+        ParametrosTexto[4] = u"N"_s;
+        ParametrosTexto[5] = s.OpcionesUsuario.mid(1, 1) == QLatin1String("S") ? u"S"_s : u"N"_s;
+        ParametrosEntero[0] = static_cast<qint16>(s.CodigoRecibo.casilla.toInt());
+        ParametrosEntero[1] = 0;
+        {
+            FRMNumera numera(QApplication::activeWindow());
+            numera.exec();
+        }
+        ConfirmacionDeRecibo::Servicios::Numero n{ParametrosTexto[3], ParametrosTexto[4]};
+        for (int i = 3; i <= 5; ++i)
+            ParametrosTexto[i].clear();
+        return n.numero.trimmed().isEmpty()
+                   ? std::nullopt
+                   : std::optional<ConfirmacionDeRecibo::Servicios::Numero>(n);
+    };
+    servicios.Imprimo = [](ReciboAceptado &r) { ImpresionRecibo::Impresion(r); };
+    return servicios;
+}
 
 FRMRecibos::FRMRecibos(QWidget *padre)
     : QWidget(padre), m_tablaConsulta(new BrowseGrid(this)), m_panelCabeza(new QWidget),
@@ -650,6 +684,12 @@ void FRMRecibos::Continuar()
 
 void FRMRecibos::Cancelar()
 {
+    if (m_confirmacion.Retenido()) {
+        Dialogos::MsgBox(u"El recibo está impreso y no registrado: presione Aceptar para "
+                         u"registrarlo."_s,
+                         Dialogos::Icono::Exclamacion, windowTitle());
+        return;
+    }
     auto *cliente = control<QLineEdit>("TXTCliente");
     if (m_tablaConsulta->isVisible()) {
         cierroTablaConsulta();
@@ -667,11 +707,73 @@ void FRMRecibos::Cancelar()
     RutinasGenerales::DoyFoco(cliente);
 }
 
+ReciboAceptado FRMRecibos::reciboAceptado() const
+{
+    ReciboAceptado r;
+    r.sesion = m_sesion;
+    r.efectivo = efectivo();
+    r.banco = control<ComboMultiColumna>("COMBanco")->Valor();
+    r.valorDeposito = control<ComboMultiColumna>("COMValor")->Valor();
+    r.comprobanteDeposito = control<QLineEdit>("TXTTransfComp")->text().trimmed();
+    r.fechaDeposito = control<EditFecha>("TXTTransfFecha")->Valor();
+    r.sucursalOP = control<QLineEdit>("TXTOrdenPagoS")->text().trimmed();
+    r.numeroOP = control<QLineEdit>("TXTOrdenPago")->text().trimmed();
+    r.fechaOP = control<EditFecha>("TXTFecODP")->Valor();
+    r.moneda1 = control<ComboMultiColumna>("COMMoneda1")->Valor();
+    r.moneda2 = control<ComboMultiColumna>("COMMoneda2")->Valor();
+    r.nombreMoneda1 = control<ComboMultiColumna>("COMMoneda1")->currentText();
+    r.nombreMoneda2 = control<ComboMultiColumna>("COMMoneda2")->currentText();
+    r.nombreBanco = control<ComboMultiColumna>("COMBanco")->currentText();
+    r.conceptoEfe = control<ComboMultiColumna>("COMEFE")->Valor();
+    r.sucursalCombo = control<ComboMultiColumna>("COMSucursal")->currentText().trimmed();
+    r.concepto = control<QLineEdit>("TXTConcepto")->text();
+    r.clienteTipeado = control<QLineEdit>("TXTCliente")->text().trimmed();
+    r.titulo = windowTitle();
+    return r;
+}
+
+void FRMRecibos::bloqueo(bool bloqueado)
+{
+    for (int p = 0; p < m_pestanias->count(); ++p)
+        m_pestanias->widget(p)->setEnabled(!bloqueado);
+    m_cancelar->setEnabled(!bloqueado);
+}
+
 void FRMRecibos::Aceptar()
 {
-    // The confirmation and the posting of a balanced receipt are not built yet: the receipt
-    // stays as entered.
-    LabelsTotales();
+    ReciboAceptado r = reciboAceptado();
+    m_aceptar->setEnabled(false);
+    m_cancelar->setEnabled(false);
+    ConfirmacionDeRecibo::Fin fin;
+    {
+        Sistema::RelojDeArena reloj;
+        fin = m_confirmacion.Confirmo(r);
+    }
+    m_aceptar->setEnabled(true);
+    switch (fin) {
+    case ConfirmacionDeRecibo::Fin::Detenido:
+        m_cancelar->setEnabled(true);
+        LabelsTotales();
+        if (!m_confirmacion.Foco().isEmpty())
+            enfoco(m_confirmacion.Foco().toLatin1().constData(), m_confirmacion.Pestania());
+        return;
+    case ConfirmacionDeRecibo::Fin::Retenido:
+        // Printed under its number and not posted: nothing of it may change until it is.
+        bloqueo(true);
+        Dialogos::MsgBox(
+            u"El recibo "_s +
+                RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS) +
+                u" no se registró. Presione Aceptar para registrarlo con el mismo "
+                u"número."_s,
+            Dialogos::Icono::Exclamacion, windowTitle());
+        RutinasGenerales::DoyFoco(m_aceptar);
+        return;
+    case ConfirmacionDeRecibo::Fin::Registrado:
+        break;
+    }
+    m_cancelar->setEnabled(true);
+    LimpiaCampos();
+    RutinasGenerales::DoyFoco(Control(u"TXTCliente"_s));
 }
 
 void FRMRecibos::TomaDatos99()
@@ -882,6 +984,28 @@ void FRMRecibos::showEvent(QShowEvent *evento)
     // their fonts: a small frame scrolls them instead of squeezing them.
     m_contenido->setMinimumSize(m_contenido->layout()->totalMinimumSize());
     QWidget::showEvent(evento);
+    if (!std::exchange(m_reanudado, true))
+        reanudo();
+}
+
+void FRMRecibos::reanudo()
+{
+    if (!m_confirmacion.Reanudo(windowTitle()))
+        return;
+    const ReciboAceptado &r = *m_confirmacion.ReciboRetenido();
+    m_sesion = r.sesion;
+    control<QLineEdit>("TXTCliente")->setText(r.clienteTipeado);
+    m_nombre->setText(m_sesion.NombreCliente);
+    refrescoGrillas();
+    m_panelCabeza->setEnabled(false);
+    bloqueo(true);
+    m_aceptar->setEnabled(true);
+    Dialogos::MsgBox(
+        u"El recibo "_s +
+            RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS) +
+            u" está impreso y no registrado: presione Aceptar para registrarlo."_s,
+        Dialogos::Icono::Exclamacion, windowTitle());
+    RutinasGenerales::DoyFoco(m_aceptar);
 }
 
 void FRMRecibos::keyPressEvent(QKeyEvent *evento)

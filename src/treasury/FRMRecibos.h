@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfirmacionRecibo.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "SesionRecibo.h"
@@ -45,7 +46,8 @@ public:
     // The header accepted: every check in order, the first failing one focusing its field.
     void Continuar();
     void Cancelar();
-    // The confirmation, which posts the receipt, belongs to the posting of receipts.
+    // The confirmation: the receipt checked, numbered, printed and posted, then the window
+    // cleared; a receipt printed but not posted stays, locked, for the next Accept to post.
     void Aceptar();
     void LabelsTotales();
     // The occasional customer's data for the printout, edited in the occasional-party dialog.
@@ -105,8 +107,18 @@ private:
     // The array behind a grid and whether its current row is in use.
     bool filaEnUso(int grilla) const;
     void refrescoGrillas();
+    // The receipt with the single fields of the tabs, as the confirmation takes it.
+    ReciboAceptado reciboAceptado() const;
+    // Nothing of a receipt held may change; only Accept stays.
+    void bloqueo(bool bloqueado);
+    // The numbering dialog over the window and the receipt's print.
+    static ConfirmacionDeRecibo::Servicios ServiciosConVentanas();
+    // A receipt this computer left printed and not posted, taken up when the window opens.
+    void reanudo();
 
     SesionRecibo m_sesion;
+    ConfirmacionDeRecibo::ConfirmacionRecibo m_confirmacion{ServiciosConVentanas()};
+    bool m_reanudado = false;
     std::unique_ptr<Campos::Tabla> m_cabeza;
     std::unique_ptr<Campos::Tabla> m_datos;
     EstadoGrilla m_consulta;

@@ -14,6 +14,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMConsultaFC.h"
 #include "FRMImputacionCarga.h"
+#include "FRMNumera.h"
 #include "FRMOPCarga2.h"
 #include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
@@ -32,13 +33,16 @@
 #include "VentanasDePrueba.h"
 #include "VentanasTesoreria.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -1102,6 +1106,107 @@ TEST_P(VentanaRecibos, UnaFechaFueraDelControlDejaLaCabeceraAbierta)
     EXPECT_EQ(textos(), QStringList{QStringLiteral("La fecha de emisión no se encuentra dentro "
                                                    "del rango de fechas definido en Control de "
                                                    "Fechas.")});
+}
+
+TEST_P(VentanaRecibos, AceptarNumeraRegistraYLimpiaLaVentana)
+{
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    v.Continuar();
+    ASSERT_TRUE(v.CMDAceptar()->isEnabled());
+    SesionRecibo &s = v.Sesion();
+    // The letter of the customer's tax condition, which this company's customer has none of.
+    s.LetraRecibo = QStringLiteral("X");
+    s.MatrizComprobantes(0, Col::CCodigo) = QStringLiteral("RC");
+    s.MatrizComprobantes(0, Col::CNumero) = SesionRecibo::kAnticipo;
+    s.MatrizComprobantes(0, Col::CMoneda) = QStringLiteral("L");
+    s.MatrizComprobantes(0, Col::CImporte) = QStringLiteral("500,00");
+    s.MatrizDatosComprobantes(0, Col::DCodigo) = QStringLiteral("RC");
+    s.MatrizDatosComprobantes(0, Col::DCotizacion) = QStringLiteral("3,6");
+    numero(v, "TXTDifML")->setValor(500);
+    // The numbering dialog takes the number the test types.
+    bool numerado = false;
+    QTimer::singleShot(0, [&numerado] {
+        auto *numera = qobject_cast<FRMNumera *>(QApplication::activeModalWidget());
+        if (numera == nullptr)
+            return;
+        numera->TXTSucursal()->setText(QStringLiteral("0001"));
+        numera->TXTNumeracion()->setText(QStringLiteral("00000321"));
+        numera->CMDAceptar()->click();
+        numerado = true;
+    });
+    QTest::mouseClick(v.CMDAceptar(), Qt::LeftButton);
+    EXPECT_TRUE(numerado);
+    EXPECT_EQ(CuentaDe(Gestion(), QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE "
+                                                 "NROINTERNO='000100000321' AND CODIGO='RC'")),
+              1);
+    EXPECT_EQ(CuentaDe(Gestion(), QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC WHERE "
+                                                 "NUMERO='00000321' AND ORIGMOV='RC'")),
+              1);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    // Cleared for the next customer.
+    EXPECT_TRUE(v.PNLCabeza()->isEnabled());
+    EXPECT_FALSE(v.CMDAceptar()->isEnabled());
+    EXPECT_TRUE(v.findChild<QLineEdit *>(QStringLiteral("TXTCliente"))->text().isEmpty());
+    EXPECT_TRUE(v.Sesion().MatrizComprobantes.Vacia(0));
+}
+
+TEST_P(VentanaRecibos, UnPosteoQueFallaRetieneElReciboHastaElProximoAceptar)
+{
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    v.Continuar();
+    SesionRecibo &s = v.Sesion();
+    s.LetraRecibo = QStringLiteral("X");
+    s.MatrizComprobantes(0, Col::CCodigo) = QStringLiteral("RC");
+    s.MatrizComprobantes(0, Col::CNumero) = SesionRecibo::kAnticipo;
+    s.MatrizComprobantes(0, Col::CMoneda) = QStringLiteral("L");
+    s.MatrizComprobantes(0, Col::CImporte) = QStringLiteral("50,00");
+    s.MatrizDatosComprobantes(0, Col::DCotizacion) = QStringLiteral("3,6");
+    numero(v, "TXTDifML")->setValor(50);
+    int pedidos = 0;
+    const auto numero322 = [&pedidos] {
+        QTimer::singleShot(0, [&pedidos] {
+            if (auto *numera = qobject_cast<FRMNumera *>(QApplication::activeModalWidget())) {
+                numera->TXTSucursal()->setText(QStringLiteral("0001"));
+                numera->TXTNumeracion()->setText(QStringLiteral("00000322"));
+                numera->CMDAceptar()->click();
+                ++pedidos;
+            }
+        });
+    };
+    Gestion().setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("INSERT INTO MOVFDOSC")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                         QSqlError::StatementError, QStringLiteral("99999"));
+    });
+    numero322();
+    QTest::mouseClick(v.CMDAceptar(), Qt::LeftButton);
+    Gestion().setInterceptor({});
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_TRUE(textos().contains(QStringLiteral("El recibo 0001-00000322 no se registró. "
+                                                 "Presione Aceptar para registrarlo con el mismo "
+                                                 "número.")));
+    EXPECT_EQ(CuentaDe(Gestion(), QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE "
+                                                 "CABEZA='000100000322'")),
+              0);
+    EXPECT_EQ(pestanias(v), (QList<bool>{false, false, false, false, false}));
+    EXPECT_TRUE(v.CMDAceptar()->isEnabled());
+    // Cancel does not throw away a receipt printed under its number.
+    dialogos.olvido();
+    v.Cancelar();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("El recibo está impreso y no registrado: "
+                                                   "presione Aceptar para registrarlo.")});
+    EXPECT_FALSE(v.Sesion().MatrizComprobantes.Vacia(0));
+
+    // The next Accept asks no number and posts it.
+    numero322();
+    QTest::mouseClick(v.CMDAceptar(), Qt::LeftButton);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(CuentaDe(Gestion(), QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC WHERE "
+                                                 "NUMERO='00000322'")),
+              1);
+    EXPECT_TRUE(v.PNLCabeza()->isEnabled());
+    EXPECT_FALSE(v.CMDAceptar()->isEnabled());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaRecibos);

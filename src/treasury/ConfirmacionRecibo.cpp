@@ -1,0 +1,495 @@
+#include "ConfirmacionRecibo.h"
+
+#include "ConsultaGestion.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "NumerosYParametros.h"
+#include "RutinasDorselControl.h"
+#include "RutinasDorselDuplicados.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+#include "TablasFilas.h"
+#include "Transaccion.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace ConfirmacionDeRecibo {
+
+namespace {
+
+using Col = SesionRecibo;
+using RutinasGenerales::RedondeoImportes;
+
+double numeroConfirmacion(const QString &texto)
+{
+    return RutinasGenerales::ConviertoNumero(texto);
+}
+
+// A date as the whole days the weighted due date is worked out in.
+qint64 serial(const QDate &fecha)
+{
+    static const QDate cero(1899, 12, 30);
+    return cero.daysTo(fecha);
+}
+
+} // namespace
+
+std::function<void(const ReciboAceptado &)> &ResumenDeCuentaPorMail()
+{
+    static std::function<void(const ReciboAceptado &)> resumen;
+    return resumen;
+}
+
+void CalculoTotales(ReciboAceptado &r)
+{
+    const SesionRecibo &s = r.sesion;
+    const SesionRecibo::Efectivo &e = r.efectivo;
+    const double c = s.Cotizacion;
+    const ArregloLineas &mc = s.MatrizComprobantes;
+    const ArregloLineas &v = s.MatrizValores;
+    double aplicado = 0;
+    if (!s.Ocasional()) {
+        for (int fila = 0; fila < SesionRecibo::kFilas && !mc.Vacia(fila); ++fila) {
+            const double importe = numeroConfirmacion(mc(fila, Col::CImporte));
+            const double factor =
+                mc(fila, Col::CMoneda) == QLatin1String("L")
+                    ? 1
+                    : numeroConfirmacion(s.MatrizDatosComprobantes(fila, Col::DCotizacion));
+            aplicado = RedondeoImportes(aplicado + importe * factor);
+        }
+    } else {
+        aplicado = RedondeoImportes(r.DepositoML() + r.OtrosMedios());
+        for (int fila = 0; fila < SesionRecibo::kFilas && !v.Vacia(fila); ++fila)
+            aplicado = RedondeoImportes(aplicado + numeroConfirmacion(v(fila, Col::VImporteML)));
+    }
+    r.totalAplicado = RedondeoImportes(aplicado);
+    r.cantidadComprobantes = r.cantidadItems = 0;
+    for (int fila = 0; fila < mc.Filas(); ++fila)
+        r.cantidadComprobantes += mc.Vacia(fila) ? 0 : 1;
+    double valores = 0;
+    for (int fila = 0; fila < v.Filas(); ++fila) {
+        if (!v.Vacia(fila))
+            ++r.cantidadItems;
+        valores = RedondeoImportes(valores + numeroConfirmacion(v(fila, Col::VImporteML)));
+    }
+    for (double medio : {e.localML, e.extranjeroME, e.moneda1, e.moneda2, e.deposito})
+        r.cantidadItems += medio != 0 ? 1 : 0;
+    r.totalValores = RedondeoImportes(valores + r.DepositoML());
+    r.totalOtros =
+        RedondeoImportes(e.localML + e.extranjeroME * c + e.moneda1 * s.CotizacionMoneda1 * c +
+                         e.moneda2 * s.CotizacionMoneda2 * c);
+}
+
+void CalculoVencimiento(ReciboAceptado &r)
+{
+    const SesionRecibo &s = r.sesion;
+    const ArregloLineas &v = s.MatrizValores;
+    const qint64 emision = serial(s.Emision);
+    double suma = 0;
+    for (int fila = 0; fila < SesionRecibo::kFilas && !v.Vacia(fila); ++fila) {
+        const QString texto = v(fila, Col::VVencimiento).trimmed();
+        const QDate vencimiento =
+            texto.isEmpty() ? QDate()
+                            : RutinasGenerales::ConviertoFecha(texto, QStringLiteral("D"));
+        const qint64 dia = vencimiento.isValid() ? std::max(serial(vencimiento), emision) : emision;
+        suma += static_cast<double>(dia) * numeroConfirmacion(v(fila, Col::VImporteML));
+    }
+    const double otros = RedondeoImportes(r.OtrosMedios() + r.DepositoML());
+    double retenciones = 0;
+    for (int fila = 0; fila < s.MatrizRetenciones.Filas(); ++fila)
+        retenciones += numeroConfirmacion(s.MatrizRetenciones(fila, Col::RImporteML));
+    const double divisor = RedondeoImportes(r.totalAplicado - retenciones);
+    r.vencimiento = s.Emision;
+    if (divisor != 0)
+        r.vencimiento =
+            s.Emision.addDays(static_cast<qint64>(std::floor(
+                                  (suma + otros * static_cast<double>(emision)) / divisor + 0.5)) -
+                              emision);
+
+    r.entrega = QDate();
+    if (DatosGenerales.NMOD != QLatin1String("DAST"))
+        return;
+    r.entrega = s.Emision;
+    const ArregloLineas &mc = s.MatrizComprobantes;
+    const ArregloLineas &md = s.MatrizDatosComprobantes;
+    QString primera = QStringLiteral("99999999");
+    for (int fila = 0; fila < mc.Filas(); ++fila) {
+        const QString vto = md(fila, Col::DVencimiento).trimmed();
+        if (!vto.isEmpty() && vto < primera)
+            primera = vto;
+    }
+    const QDate desde = QDate::fromString(primera, QStringLiteral("yyyyMMdd"));
+    if (!desde.isValid())
+        return;
+    double peso = 0, dias = 0;
+    for (int fila = 0; fila < mc.Filas(); ++fila) {
+        const QDate vto =
+            QDate::fromString(md(fila, Col::DVencimiento).trimmed(), QStringLiteral("yyyyMMdd"));
+        if (!vto.isValid())
+            continue;
+        const double importe = numeroConfirmacion(mc(fila, Col::CImporte));
+        peso += importe;
+        dias += static_cast<double>(desde.daysTo(vto)) * importe;
+    }
+    if (peso != 0)
+        r.entrega = desde.addDays(static_cast<qint64>(std::floor(dias / peso + 0.5)));
+}
+
+ConfirmacionRecibo::ConfirmacionRecibo(Servicios servicios) : m_servicios(std::move(servicios))
+{
+}
+
+namespace {
+
+QJsonArray arregloEnTexto(const ArregloLineas &a)
+{
+    QJsonArray filas;
+    for (int fila = 0; fila < a.Filas(); ++fila) {
+        QJsonArray celdas;
+        for (int c = 0; c < a.Columnas(); ++c)
+            celdas.append(a(fila, c));
+        filas.append(celdas);
+    }
+    return filas;
+}
+
+void arregloDeTexto(const QJsonValue &valor, ArregloLineas &a)
+{
+    const QJsonArray filas = valor.toArray();
+    const int columnas = filas.isEmpty() ? a.Columnas() : int(filas.first().toArray().size());
+    a.Redimensiono(int(filas.size()), columnas);
+    for (int fila = 0; fila < filas.size(); ++fila) {
+        const QJsonArray celdas = filas[fila].toArray();
+        for (int c = 0; c < celdas.size() && c < columnas; ++c)
+            a(fila, c) = celdas[c].toString();
+    }
+}
+
+QString fechaEnTexto(const QDate &f)
+{
+    return f.isValid() ? f.toString(Qt::ISODate) : QString();
+}
+
+// The texts of a receipt by name, both ways: one list, so that writing and reading never
+// disagree on a field.
+template <class R, class F> void textosRecibo(R &r, F &&campo)
+{
+    auto &s = r.sesion;
+    auto &k = s.CodigoRecibo;
+    for (auto *p :
+         {&k.codigo, &k.nombre, &k.tipo, &k.casilla, &k.formato, &k.subdiario, &k.comisionVentas,
+          &k.comisionCobranza, &k.opcionMoneda, &k.sinIva, &k.opcionFondos, &k.signo, &k.concepto})
+        campo(p);
+    for (auto *p : {&s.Cobrador,
+                    &s.OpcionesUsuario,
+                    &s.Referencia,
+                    &s.ClienteCuenta,
+                    &s.ClienteReal,
+                    &s.NombreCliente,
+                    &s.Provincia,
+                    &s.NombreProvincia,
+                    &s.CondicionAfip,
+                    &s.LetraCliente,
+                    &s.DifCambio,
+                    &s.MailRecibos,
+                    &s.CobradorCliente,
+                    &s.LetraRecibo,
+                    &s.SucursalRecibo,
+                    &s.FacturaRecibo,
+                    &s.CodigoFacturaRecibo,
+                    &r.banco,
+                    &r.valorDeposito,
+                    &r.comprobanteDeposito,
+                    &r.sucursalOP,
+                    &r.numeroOP,
+                    &r.moneda1,
+                    &r.moneda2,
+                    &r.nombreMoneda1,
+                    &r.nombreMoneda2,
+                    &r.nombreBanco,
+                    &r.conceptoEfe,
+                    &r.sucursalCombo,
+                    &r.concepto,
+                    &r.clienteTipeado,
+                    &r.titulo,
+                    &r.numero,
+                    &r.control})
+        campo(p);
+}
+
+template <class R, class F> void numerosRecibo(R &r, F &&campo)
+{
+    auto &s = r.sesion;
+    auto &e = r.efectivo;
+    for (auto *p :
+         {&s.Cotizacion, &s.CotizacionMoneda1, &s.CotizacionMoneda2, &s.SaldoRecibo,
+          &s.TotalAplicadoML, &s.TotalAplicadoME, &s.ComisionTarjetas, &e.localML, &e.extranjeroME,
+          &e.moneda1, &e.moneda2, &e.deposito, &r.totalAplicado, &r.totalValores, &r.totalOtros})
+        campo(p);
+}
+
+} // namespace
+
+QByteArray ReciboEnTexto(const ReciboAceptado &r)
+{
+    QJsonArray textos, numeros;
+    textosRecibo(r, [&](const QString *p) { textos.append(*p); });
+    numerosRecibo(r, [&](const double *p) { numeros.append(*p); });
+    const SesionRecibo &s = r.sesion;
+    QJsonObject o;
+    o[QStringLiteral("recibo")] = 1;
+    o[QStringLiteral("textos")] = textos;
+    o[QStringLiteral("numeros")] = numeros;
+    o[QStringLiteral("cuentas")] = QJsonArray::fromStringList(s.CuentasCodigo);
+    o[QStringLiteral("comprobantes")] = arregloEnTexto(s.MatrizComprobantes);
+    o[QStringLiteral("datos")] = arregloEnTexto(s.MatrizDatosComprobantes);
+    o[QStringLiteral("valores")] = arregloEnTexto(s.MatrizValores);
+    o[QStringLiteral("retenciones")] = arregloEnTexto(s.MatrizRetenciones);
+    o[QStringLiteral("imputaciones")] = arregloEnTexto(s.MatrizImputaciones);
+    o[QStringLiteral("fechas")] =
+        QJsonArray{fechaEnTexto(s.Emision), fechaEnTexto(r.fechaDeposito), fechaEnTexto(r.fechaOP),
+                   fechaEnTexto(r.vencimiento), fechaEnTexto(r.entrega)};
+    o[QStringLiteral("cantidades")] =
+        QJsonArray{r.cantidadComprobantes, r.cantidadItems, r.efectivo.depositoExtranjero};
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<ReciboAceptado> ReciboDeTexto(const QByteArray &texto)
+{
+    const QJsonObject o = QJsonDocument::fromJson(texto).object();
+    if (o.value(QStringLiteral("recibo")).toInt() != 1)
+        return std::nullopt;
+    ReciboAceptado r;
+    const QJsonArray textos = o.value(QStringLiteral("textos")).toArray();
+    const QJsonArray numeros = o.value(QStringLiteral("numeros")).toArray();
+    int i = 0;
+    textosRecibo(r, [&](QString *p) { *p = textos.at(i++).toString(); });
+    i = 0;
+    numerosRecibo(r, [&](double *p) { *p = numeros.at(i++).toDouble(); });
+    SesionRecibo &s = r.sesion;
+    s.CuentasCodigo.clear();
+    for (const QJsonValue &c : o.value(QStringLiteral("cuentas")).toArray())
+        s.CuentasCodigo << c.toString();
+    arregloDeTexto(o.value(QStringLiteral("comprobantes")), s.MatrizComprobantes);
+    arregloDeTexto(o.value(QStringLiteral("datos")), s.MatrizDatosComprobantes);
+    arregloDeTexto(o.value(QStringLiteral("valores")), s.MatrizValores);
+    arregloDeTexto(o.value(QStringLiteral("retenciones")), s.MatrizRetenciones);
+    arregloDeTexto(o.value(QStringLiteral("imputaciones")), s.MatrizImputaciones);
+    const QJsonArray fechas = o.value(QStringLiteral("fechas")).toArray();
+    const auto fecha = [&](int n) {
+        return QDate::fromString(fechas.at(n).toString(), Qt::ISODate);
+    };
+    s.Emision = fecha(0);
+    r.fechaDeposito = fecha(1);
+    r.fechaOP = fecha(2);
+    r.vencimiento = fecha(3);
+    r.entrega = fecha(4);
+    const QJsonArray cantidades = o.value(QStringLiteral("cantidades")).toArray();
+    r.cantidadComprobantes = cantidades.at(0).toInt();
+    r.cantidadItems = cantidades.at(1).toInt();
+    r.efectivo.depositoExtranjero = cantidades.at(2).toBool();
+    return r;
+}
+
+bool ConfirmacionRecibo::pendiente(const ReciboAceptado &r, const QString &estado)
+{
+    const SesionRecibo &s = r.sesion;
+    ComprobantePendiente::Datos d;
+    d.clave = QStringLiteral("SI091") + s.CodigoRecibo.tipo + s.SucursalRecibo + s.LetraRecibo;
+    d.casilla = s.CodigoRecibo.casilla.toInt();
+    d.numero = r.Interno();
+    d.codigo = s.CodigoRecibo.codigo;
+    d.letra = s.LetraRecibo;
+    d.estado = estado;
+    d.control = r.control;
+    d.sesion = ReciboEnTexto(r);
+    Transaccion t(Gestion());
+    if (!t.Iniciada())
+        return false;
+    if (!m_pendiente) {
+        auto nuevo = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Recibo);
+        if (!nuevo->Escribo(d, r.titulo) || !t.commit())
+            return false;
+        m_pendiente = std::move(nuevo);
+        return true;
+    }
+    return m_pendiente->Actualizo(d, r.titulo) && t.commit();
+}
+
+bool ConfirmacionRecibo::Reanudo(const QString &titulo)
+{
+    if (m_retenido)
+        return true;
+    for (std::unique_ptr<ComprobantePendiente> &p :
+         ComprobantePendiente::Huerfanos(ComprobantePendiente::Recibo)) {
+        std::optional<ReciboAceptado> r = ReciboDeTexto(p->Leido().sesion);
+        if (!r)
+            continue;
+        r->titulo = titulo;
+        m_impreso = p->Leido().estado == QLatin1String("I");
+        m_retenido = std::move(r);
+        m_pendiente = std::move(p);
+        return true;
+    }
+    return false;
+}
+
+void ConfirmacionRecibo::Suelto()
+{
+    m_retenido.reset();
+    m_impreso = false;
+    if (m_pendiente)
+        m_pendiente->Suelto();
+    m_pendiente.reset();
+}
+
+Fin ConfirmacionRecibo::detengo(const char *foco, int pestania)
+{
+    m_foco = foco != nullptr ? QLatin1String(foco) : QString();
+    m_pestania = pestania;
+    return Fin::Detenido;
+}
+
+bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
+{
+    SesionRecibo &s = r.sesion;
+    const QString &titulo = r.titulo;
+    s.LabelsTotales(r.efectivo);
+    if (s.SaldoRecibo != 0) {
+        Dialogos::MsgBox(QStringLiteral("El Saldo del recibo no es Cero."),
+                         Dialogos::Icono::Informacion, titulo);
+        detengo("Tabla2", 0);
+        return false;
+    }
+    // Only a deposit asks for its bank and value code.
+    if (r.efectivo.deposito != 0 && r.banco.trimmed().isEmpty()) {
+        detengo("COMBanco", 1);
+        return false;
+    }
+    if (r.efectivo.deposito != 0 && r.valorDeposito.trimmed().isEmpty()) {
+        detengo("COMValor", 1);
+        return false;
+    }
+    double retenciones = 0;
+    for (int fila = 0; fila < s.MatrizRetenciones.Filas(); ++fila)
+        retenciones += numeroConfirmacion(s.MatrizRetenciones(fila, Col::RImporteML));
+    if (RedondeoImportes(retenciones) != 0) {
+        const bool sinSucursal = r.sucursalOP.trimmed().isEmpty();
+        if (sinSucursal || r.numeroOP.trimmed().isEmpty()) {
+            Dialogos::MsgBox(QStringLiteral("No se ingreso el número de Orden de Pago."),
+                             Dialogos::Icono::Informacion, titulo);
+            detengo(sinSucursal ? "TXTOrdenPagoS" : "TXTOrdenPago", 4);
+            return false;
+        }
+        if (!r.fechaOP.isValid() || serial(r.fechaOP) < 100) {
+            Dialogos::MsgBox(QStringLiteral("Fecha de emisión de la Orden de Pago inválida."),
+                             Dialogos::Icono::Informacion, titulo);
+            detengo("TXTFecODP", 4);
+            return false;
+        }
+    }
+    s.LeoFactura();
+    if (!s.VerificaFC(titulo)) {
+        detengo(nullptr, -1);
+        return false;
+    }
+    return true;
+}
+
+bool ConfirmacionRecibo::sinDuplicados(const ReciboAceptado &r)
+{
+    const SesionRecibo &s = r.sesion;
+    return s.VerificaDup(r.numero, r.titulo) &&
+           !RutinasDorsel::ControloNumeroRealDuplicado(s.ClienteCuenta, r.Interno(),
+                                                       s.CodigoRecibo.tipo, s.LetraRecibo, true);
+}
+
+bool ConfirmacionRecibo::numero(ReciboAceptado &r)
+{
+    detengo(nullptr, -1);
+    if (!m_servicios.PidoNumero)
+        return false;
+    const std::optional<Servicios::Numero> n = m_servicios.PidoNumero(r);
+    if (!n || n->numero.trimmed().isEmpty())
+        return false;
+    r.sesion.SucursalRecibo = n->sucursal.trimmed();
+    r.numero = n->numero.trimmed();
+    return sinDuplicados(r);
+}
+
+bool ConfirmacionRecibo::posteo(ReciboAceptado &r)
+{
+    clsConexion &cn = Gestion();
+    Transaccion t(cn);
+    if (!t.Iniciada())
+        return false;
+    // The receipt's numbering row held first: another workstation posting the same number
+    // waits here, and then finds it used.
+    const SesionRecibo &s = r.sesion;
+    RutinasPemrin::LeoFuncionTablasBloqueando(QStringLiteral("SI091") + s.CodigoRecibo.tipo +
+                                              s.SucursalRecibo + s.LetraRecibo);
+    if (cn.Fallo() || !sinDuplicados(r))
+        return false;
+    // The pending row goes with the posting: its delete touching no row means another
+    // window posted the receipt meanwhile, and nothing is written twice.
+    if (m_pendiente && !m_pendiente->Borro(r.titulo))
+        return false;
+    PosteoRecibo posteo(r);
+    if (!posteo.GraboCuentaCorriente() || !posteo.GraboFondos() || !posteo.GraboNotasDescuento() ||
+        !RutinasDorsel::BorroControl(r.control))
+        return false;
+    return t.commit();
+}
+
+Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
+{
+    detengo(nullptr, -1);
+    if (m_retenido) {
+        r = *m_retenido;
+    } else {
+        if (!controlo(r))
+            return Fin::Detenido;
+        if (!numero(r))
+            return Fin::Detenido;
+        CalculoTotales(r);
+        CalculoVencimiento(r);
+        // The number is kept with the receipt before anything is printed under it.
+        if (!pendiente(r, QStringLiteral("N"))) {
+            Suelto();
+            return Fin::Detenido;
+        }
+        m_retenido = r;
+    }
+    if (!m_impreso) {
+        if (m_servicios.Imprimo)
+            m_servicios.Imprimo(r);
+        m_impreso = true;
+        m_retenido = r;
+        // A row that cannot be rewritten still holds the receipt as numbered: a receipt
+        // resumed from it is printed again rather than lost.
+        pendiente(r, QStringLiteral("I"));
+    }
+    // The posting works on a copy, so that a retry starts from the receipt as it was printed.
+    if (!posteo(r)) {
+        const bool otroPuesto = m_pendiente && m_pendiente->PorOtroPuesto();
+        r = *m_retenido;
+        if (!otroPuesto)
+            return Fin::Retenido;
+        Dialogos::MsgBox(QStringLiteral("El recibo ya fue registrado por otra ventana."),
+                         Dialogos::Icono::Informacion, r.titulo);
+        Suelto();
+        return Fin::Registrado;
+    }
+    Suelto();
+    if (m_servicios.ImprimoNotas)
+        m_servicios.ImprimoNotas(r);
+    if (ResumenDeCuentaPorMail())
+        ResumenDeCuentaPorMail()(r);
+    return Fin::Registrado;
+}
+
+} // namespace ConfirmacionDeRecibo

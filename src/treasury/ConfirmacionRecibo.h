@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ComprobantePendiente.h"
+#include "PosteoRecibo.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The confirmation of a receipt apart from its window: the checks, the number, the summary
+// values and the weighted due date, the print, and one transaction that posts the customer
+// account, the fund movement and the discount notes and removes the print's control row; after
+// the commit the notes are printed and the account statement may be mailed. A receipt numbered
+// and printed but not posted is not lost: the window keeps it, locked, and the next Accept
+// posts it under the same number without printing it again.
+namespace ConfirmacionDeRecibo {
+
+// What the confirmation asks or hands to others, each filled by the window (or a test); an
+// empty one asks nothing.
+struct Servicios
+{
+    // The numbering dialog with the receipt's counter slot, code, kind, letter, branch and
+    // whether the proposed number may be changed: the branch and number accepted, nothing when
+    // cancelled.
+    struct Numero
+    {
+        QString sucursal, numero;
+    };
+    std::function<std::optional<Numero>(const ReciboAceptado &)> PidoNumero;
+    // The receipt's print, which leaves the control number of its row in the receipt.
+    std::function<void(ReciboAceptado &)> Imprimo;
+    // The exchange-difference and discount notes printed after the commit.
+    std::function<void(ReciboAceptado &)> ImprimoNotas;
+};
+
+// The account statement mailed after a receipt was posted: the collections' work installs it;
+// nothing is mailed while it is empty.
+std::function<void(const ReciboAceptado &)> &ResumenDeCuentaPorMail();
+
+enum class Fin {
+    Detenido,   // a check or the numbering stopped it; nothing was taken, the receipt stays
+    Registrado, // posted: the window is cleared for the next receipt
+    Retenido    // numbered and printed but not posted: the receipt stays, locked
+};
+
+// A receipt written out whole, as its pending row keeps it, and read back; nothing when the
+// text is not a receipt.
+QByteArray ReciboEnTexto(const ReciboAceptado &r);
+std::optional<ReciboAceptado> ReciboDeTexto(const QByteArray &texto);
+
+// The summary values of step by step: applied total, other means, counts, total of values.
+void CalculoTotales(ReciboAceptado &r);
+// The weighted due date of the receipt and, with installation "DAST", its delivery date.
+void CalculoVencimiento(ReciboAceptado &r);
+
+class ConfirmacionRecibo final
+{
+public:
+    explicit ConfirmacionRecibo(Servicios servicios);
+
+    // The run from the first step not done. While a receipt is held, `r` is replaced by the
+    // receipt as it was numbered and printed.
+    Fin Confirmo(ReciboAceptado &r);
+    bool Retenido() const { return m_retenido.has_value(); }
+    const ReciboAceptado *ReciboRetenido() const { return m_retenido ? &*m_retenido : nullptr; }
+    // The first receipt this computer left numbered and not posted whose window is gone,
+    // taken up to be posted by the next run (printed first when it never was); false when
+    // there is none.
+    bool Reanudo(const QString &titulo);
+    void Suelto();
+    // The control the last stop asked for (empty: the Accept button) and its tab.
+    const QString &Foco() const { return m_foco; }
+    int Pestania() const { return m_pestania; }
+
+private:
+    bool controlo(ReciboAceptado &r);
+    bool numero(ReciboAceptado &r);
+    // The duplicate checks of the number: the receipt's own and the printed number's.
+    bool sinDuplicados(const ReciboAceptado &r);
+    // The posting transaction; true when committed.
+    bool posteo(ReciboAceptado &r);
+    Fin detengo(const char *foco, int pestania);
+    // The pending row written with the receipt as it now stands, in the state given: "N"
+    // numbered, "I" printed.
+    bool pendiente(const ReciboAceptado &r, const QString &estado);
+
+    Servicios m_servicios;
+    std::optional<ReciboAceptado> m_retenido;
+    std::unique_ptr<ComprobantePendiente> m_pendiente;
+    bool m_impreso = false;
+    QString m_foco;
+    int m_pestania = -1;
+};
+
+} // namespace ConfirmacionDeRecibo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PosteoRecibo.h"
+#include "RutinasDorselFormatos.h"
+#include "TablasBusquedas.h"
+
+#include <QString>
+
+#include <vector>
+
+// The printed receipt: the copies of its voucher kind, each laid out by its print format with
+// the header, a body line per applied voucher and per means of payment (the cash, bonds and
+// deposit in the right part of rows without a value, then after the rows), a "Transporte" line
+// between pages, and the foot with the totals, the retentions by type, the new account balance
+// and the amounts in words; printed again with a reprint counter until the user says it came
+// out right.
+namespace ImpresionRecibo {
+
+// One copy row as the print reads it.
+struct CopiaRecibo
+{
+    RutinasSarvel::CopiaComprobante copia;
+    QString nombre;
+    RutinasDorsel::FormatoComprobante formato;
+};
+
+// A printed line with the printer control strings sent before and after it.
+struct LineaRecibo
+{
+    QString texto, inicio, fin;
+};
+
+// What one repetition of a copy prints, page after page: the reprint counter and the time the
+// print started go into the header (A37, A38), the customer's account balance before the
+// receipt into the foot's new balance.
+std::vector<LineaRecibo> LineasCopia(const ReciboAceptado &r, const CopiaRecibo &copia,
+                                     int reimpresion, const QString &hora, double saldoCuenta);
+
+// The receipt's copy rows, in key order; none when its code prints no copies.
+std::vector<CopiaRecibo> Copias(const ReciboAceptado &r);
+
+// The print of the confirmation: the control row registered (its number left in the receipt),
+// every copy printed, the question asked, and every copy printed again while the user answers
+// No. A listing cancelled ends the print at once.
+void Impresion(ReciboAceptado &r);
+
+} // namespace ImpresionRecibo

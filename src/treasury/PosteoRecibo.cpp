@@ -1,0 +1,1085 @@
+#include "PosteoRecibo.h"
+
+#include "Auditoria.h"
+#include "ClsFaccred.h"
+#include "ClsMovfdosc.h"
+#include "ClsMovfdosi.h"
+#include "ClsPlanctas.h"
+#include "ConsultaGestion.h"
+#include "DatosGenerales.h"
+#include "Dialecto.h"
+#include "Dialogos.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselRetenciones.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+#include "RutinasSarvelDiferenciaCambio.h"
+#include "TablasBusquedas.h"
+
+#include <cmath>
+
+namespace {
+
+using Col = SesionRecibo;
+using RutinasGenerales::RedondeoDosDecimales;
+using RutinasGenerales::RedondeoImportes;
+
+const QString kTituloFacturaCredito = QStringLiteral("Actualizar Factura de Crédito");
+const QString kCuentaSinDefinir = QStringLiteral("000000000001");
+
+double numeroPosteo(const QString &texto)
+{
+    return RutinasGenerales::ConviertoNumero(texto);
+}
+
+// A foreign amount from a local one at a rate: 0 when the rate is 0.
+double aExtranjera(double local, double cotizacion)
+{
+    return cotizacion != 0 ? RedondeoDosDecimales(local / cotizacion) : 0;
+}
+
+QDate fechaTexto(const QString &yyyymmdd)
+{
+    return QDate::fromString(yyyymmdd.trimmed(), QStringLiteral("yyyyMMdd"));
+}
+
+QDate fechaTipeada(const QString &texto)
+{
+    return texto.trimmed().isEmpty() ? QDate()
+                                     : RutinasGenerales::ConviertoFecha(texto, QStringLiteral("D"));
+}
+
+bool instalacion(std::initializer_list<const char *> codigos)
+{
+    for (const char *c : codigos)
+        if (DatosGenerales.NMOD == QLatin1String(c))
+            return true;
+    return false;
+}
+
+// The settings of a voucher code that the postings read: kind, counter slot, print switch,
+// electronic switch, commission switch and sign.
+struct CodigoPosteo
+{
+    QString tipo, casilla, impresion, electronico, comision;
+    int signo = 1;
+};
+
+bool leoCodigoPosteo(const QString &codigo, CodigoPosteo &c)
+{
+    QString f;
+    RutinasSarvel::LeoCodigoComprobante(codigo, f);
+    if (f.isEmpty())
+        return false;
+    f = f.leftJustified(100, QLatin1Char(' '));
+    c.tipo = f.mid(15, 2);
+    c.casilla = f.mid(18, 1);
+    c.impresion = f.mid(20, 1).trimmed();
+    c.electronico = f.mid(25, 1);
+    c.comision = f.mid(26, 1).trimmed();
+    c.signo = f.mid(59, 1) == QLatin1String("-") ? -1 : 1;
+    return true;
+}
+
+double columna(const RegistroBase &r, const QString &nombre)
+{
+    return r.Propiedad(nombre).toDouble();
+}
+
+// The numbering switches a note changes for its own numbering, restored from their stored
+// copies.
+void restauroNumeracion()
+{
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto;
+    DatosGenerales.VariosUnica = DatosGenerales.VariosUnicaDefecto;
+    DatosGenerales.Autoimpresor = DatosGenerales.AutoimpresorDefecto;
+}
+
+} // namespace
+
+double ReciboAceptado::OtrosMedios() const
+{
+    const double c = sesion.Cotizacion;
+    return RedondeoImportes(efectivo.localML + RedondeoImportes(efectivo.extranjeroME * c) +
+                            RedondeoImportes(efectivo.moneda1 * sesion.CotizacionMoneda1 * c) +
+                            RedondeoImportes(efectivo.moneda2 * sesion.CotizacionMoneda2 * c));
+}
+
+double ReciboAceptado::DepositoML() const
+{
+    return efectivo.depositoExtranjero ? RedondeoImportes(efectivo.deposito * sesion.Cotizacion)
+                                       : efectivo.deposito;
+}
+
+struct PosteoRecibo::Linea
+{
+    QString cuenta, ccosto, anegocio, dh = QStringLiteral("D"), tipo, nombre;
+    double local = 0, extranjero = 0;
+    QString codComp, sucComp, nroComp, talon, banco, clearing, cuotas, autoriz, numTarj, concepto,
+        cuitFirm;
+    QDate vencimiento, emision;
+    // Filled with the line as written; its RNG stays empty when the line was not written.
+    ClsMovfdosi *escrita = nullptr;
+};
+
+PosteoRecibo::PosteoRecibo(ReciboAceptado &recibo) : m_r(recibo)
+{
+    clsConexion &cn = Gestion();
+    m_vendedor.setConexionActiva(cn);
+    m_recibo.setConexionActiva(cn);
+    m_cliente.setConexionActiva(cn);
+    m_vendedor.Leer(recibo.sesion.Cobrador);
+    if (!recibo.sesion.Ocasional())
+        m_cliente.Leer(recibo.sesion.ClienteReal);
+}
+
+bool PosteoRecibo::GraboCuentaCorriente()
+{
+    SesionRecibo &s = m_r.sesion;
+    if (s.Ocasional())
+        return true;
+    s.LeoCodMovimiento(QString(s.CodigoRecibo.codigo));
+    const SesionRecibo::Codigo &k = s.CodigoRecibo;
+    m_signo = k.signo == QLatin1String("-") ? -1 : 1;
+    m_recibo.Limpiar();
+    const QString interno = m_r.Interno();
+    ArregloLineas &mc = s.MatrizComprobantes;
+    ArregloLineas &md = s.MatrizDatosComprobantes;
+    if (mc.Vacia(0)) {
+        mc(0, Col::CCodigo) = k.codigo;
+        mc(0, Col::CNumero) = SesionRecibo::kAnticipo;
+        mc(0, Col::CMoneda) = QStringLiteral("L");
+        mc(0, Col::CImporte) = QStringLiteral("0");
+        md(0, Col::DCodigo) = k.codigo;
+        md(0, Col::DMonedaOrig) = QStringLiteral("L");
+        md(0, Col::DCotizacion) = RutinasGenerales::TextoNumero(s.Cotizacion);
+    }
+    const bool vendedorDelComprobante = instalacion({"KOFN", "MOBO"});
+    const bool pemu = DatosGenerales.NMOD == QLatin1String("PEMU");
+    m_comisionPendiente = pemu ? s.ComisionTarjetas : 0;
+    clsConexion &cn = Gestion();
+    int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
+    for (int fila = 0; fila < SesionRecibo::kFilas && !mc.Vacia(fila); ++fila) {
+        const QString cabeza = mc(fila, Col::CNumero);
+        const QString codigo = mc(fila, Col::CCodigo);
+        const bool anticipo = cabeza == SesionRecibo::kAnticipo;
+        double saldoML = 0, saldoME = 0;
+        bool hallada = false;
+        if (!anticipo) {
+            // The head's balances before this row, held until the commit so that the exchange
+            // difference is worked out on the balance the row is written against.
+            Recordset rst;
+            hallada = RutinasBaseDatos::AbroRecordsetGestion(
+                rst,
+                QStringLiteral("SELECT SALDOML,SALDOME,VENDEDOR FROM CTACLI WHERE CLIENTE=? AND "
+                               "CABEZA=? AND CODCABEZA=? AND APLICADO=? AND CODAPLICAD=?") +
+                    Dialecto::Bloqueando(cn.TipoDeBase),
+                {s.ClienteCuenta, cabeza, codigo, SesionRecibo::kAnticipo, codigo});
+            if (cn.Fallo())
+                return false;
+            if (hallada) {
+                saldoML = rst.Fields(QStringLiteral("SALDOML")).toDouble();
+                saldoME = rst.Fields(QStringLiteral("SALDOME")).toDouble();
+                // The voucher's seller is this row's, the next ones' and the receipt's.
+                if (vendedorDelComprobante)
+                    m_vendedor.Leer(rst.Texto(QStringLiteral("VENDEDOR")).trimmed());
+            }
+        }
+        ClsCtacli a;
+        a.setConexionActiva(cn);
+        a.Limpiar();
+        a.setCLIENTE(s.ClienteCuenta);
+        a.setNROREALCLI(s.ClienteReal.trimmed());
+        a.setCabeza(anticipo ? interno : cabeza);
+        a.setCODCABEZA(anticipo ? k.codigo : codigo);
+        a.setAPLICADO(anticipo ? SesionRecibo::kAnticipo : interno);
+        a.setCODAPLICAD(k.codigo);
+        a.setFECEMISION(s.Emision);
+        a.setFECVENC(m_r.vencimiento);
+        a.setVendedor(m_vendedor.NUMERO());
+        a.setLetra(s.LetraRecibo);
+        a.setNroReal(interno);
+        const double r = numeroPosteo(md(fila, Col::DCotizacion));
+        a.setCotizacion(r);
+        a.setRAZSOCIAL(s.NombreCliente);
+        a.setMONEDAORIG(mc(fila, Col::CMoneda));
+        a.setSigno(m_signo);
+        const double importe = numeroPosteo(mc(fila, Col::CImporte));
+        double ml = 0, me = 0;
+        if (mc(fila, Col::CMoneda) == QLatin1String("E")) {
+            me = RedondeoDosDecimales(importe);
+            ml = RedondeoImportes(me * r);
+        } else {
+            ml = RedondeoImportes(importe);
+            me = aExtranjera(ml, r);
+        }
+        if (m_comisionPendiente > 0) {
+            // The card commission is taken from the first rows until it is used up.
+            if (m_comisionPendiente < ml) {
+                ml = RedondeoImportes(ml - m_comisionPendiente);
+                s.TotalAplicadoML = RedondeoImportes(s.TotalAplicadoML - m_comisionPendiente);
+                s.TotalAplicadoME =
+                    RedondeoDosDecimales(s.TotalAplicadoME - aExtranjera(m_comisionPendiente, r));
+                m_comisionPendiente = 0;
+            } else {
+                m_comisionPendiente = RedondeoImportes(m_comisionPendiente - ml);
+                s.TotalAplicadoML = RedondeoImportes(s.TotalAplicadoML - ml);
+                s.TotalAplicadoME = RedondeoDosDecimales(s.TotalAplicadoME - me);
+                ml = 0;
+            }
+            me = aExtranjera(ml, r);
+        }
+        a.setTOTALML(ml);
+        a.setTOTALME(me);
+        if (DatosGenerales.NMOD == QLatin1String("QUOR"))
+            a.setREFERENCIA(s.Referencia);
+        CalculoComisionCobranza(fila, a);
+        if (!a.Grabar(QStringLiteral("I")))
+            return false;
+        if (hallada && (saldoML != 0 || saldoME != 0)) {
+            QString lado;
+            double notaML = 0, notaME = 0;
+            if (!RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("C"), a, lado,
+                                                       saldoML, saldoME, notaML, notaME))
+                return false;
+            if (decision == RutinasSarvel::DecisionDiferencia::kGenerada) {
+                md(fila, 3) = RutinasGenerales::TextoNumero(notaML + notaME);
+                md(fila, 4) = lado;
+            }
+        }
+    }
+
+    // The receipt's own voucher row.
+    ClsCtaclicomp &c = m_recibo;
+    c.setCLIENTE(s.ClienteCuenta);
+    c.setNROINTERNO(interno);
+    c.setNroReal(interno);
+    c.setCODIGO(k.codigo);
+    c.setFECEMISION(s.Emision);
+    c.setFECENTREGA(DatosGenerales.NMOD == QLatin1String("DAST") && m_r.entrega.isValid()
+                        ? m_r.entrega
+                        : s.Emision);
+    c.setFECVENC(m_r.vencimiento);
+    c.setVendedor(m_vendedor.NUMERO());
+    c.setFECLIQCOM(k.comisionCobranza.isEmpty() ? QDate() : s.Emision);
+    c.setLetra(s.LetraRecibo);
+    c.setPropiedad(QStringLiteral("COTIZACION"), s.Cotizacion);
+    c.setPropiedad(QStringLiteral("RAZSOCIAL"), s.NombreCliente);
+    bool extranjera = false, local = false;
+    for (int fila = 0; fila < SesionRecibo::kFilas && !mc.Vacia(fila); ++fila)
+        if (numeroPosteo(mc(fila, Col::CImporte)) != 0)
+            (mc(fila, Col::CMoneda) == QLatin1String("E") ? extranjera : local) = true;
+    c.setMONEDAORIG(extranjera && !local ? QStringLiteral("E") : QStringLiteral("L"));
+    c.setMONEDAIMP(QStringLiteral("L"));
+    c.setSigno(m_signo);
+    c.setPropiedad(QStringLiteral("CUIT"), m_cliente.Cuit());
+    c.setPropiedad(QStringLiteral("INGBRT"), m_cliente.IGRBRT());
+    c.setPropiedad(QStringLiteral("NROREALCLI"), s.ClienteReal.trimmed());
+    c.setTOTALML(s.TotalAplicadoML);
+    double totalME = aExtranjera(s.TotalAplicadoML, s.Cotizacion);
+    if (std::abs(totalME - s.TotalAplicadoME) < 0.02)
+        totalME = s.TotalAplicadoME;
+    c.setPropiedad(QStringLiteral("TOTALME"), totalME);
+    if (DatosGenerales.NMOD == QLatin1String("QUOR"))
+        c.setREFERENCIA(s.Referencia);
+    if (!c.Grabar(QStringLiteral("I")))
+        return false;
+
+    // The paid invoice's other credit invoices are cancelled; the one received is signed by
+    // the fund movement.
+    if (k.tipo == QLatin1String("RR") &&
+        !RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE FACCRED SET ESTADO='ANULADA',RETENCIONML=0,RETENCIONME=0 "
+                           "WHERE CLIENTE=? AND FACTURA=? AND CODFACTURA=? AND ESTADO='EMITIDA'"),
+            {s.ClienteCuenta, s.FacturaRecibo, s.CodigoFacturaRecibo}, cn, kTituloFacturaCredito))
+        return false;
+
+    const ArregloLineas &ret = s.MatrizRetenciones;
+    for (int fila = 0; fila < ret.Filas(); ++fila) {
+        const double importe = numeroPosteo(ret(fila, Col::RImporteML));
+        if (ret(fila, Col::RTipo).trimmed().isEmpty() || importe == 0)
+            continue;
+        ClsCtaclireten rr;
+        rr.setConexionActiva(cn);
+        rr.Limpiar();
+        rr.setCLIENTE(s.ClienteCuenta);
+        rr.setNROINTERNO(interno);
+        rr.setCODIGO(k.codigo);
+        rr.setTIPO(ret(fila, Col::RTipo));
+        rr.setJurisdiccion(ret(fila, Col::RJurisdiccion));
+        rr.setCARTA(ret(fila, Col::RCertificado));
+        rr.setREGIMEN(ret(fila, Col::RRegimen));
+        rr.setIMPRETEN(importe);
+        rr.setFECRETEN(m_r.fechaOP);
+        rr.setNROOP(m_r.sucursalOP + m_r.numeroOP);
+        if (!rr.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return RutinasSarvel::GraboAuditoria(QStringLiteral("RC"), QStringLiteral("N"),
+                                         s.ClienteCuenta + interno, {}, QStringLiteral("CTACLI"));
+}
+
+void PosteoRecibo::CalculoComisionCobranza(int fila, ClsCtacli &aplicacion)
+{
+    const SesionRecibo &s = m_r.sesion;
+    const QString modo = m_vendedor.CALCCOB().trimmed();
+    if (s.CodigoRecibo.comisionCobranza.isEmpty() || modo == QLatin1String("N"))
+        return;
+    const double tasa = static_cast<double>(m_vendedor.COMISCOB()) / 100;
+    const QString cabeza = s.MatrizComprobantes(fila, Col::CNumero);
+    const bool anticipo = cabeza == SesionRecibo::kAnticipo;
+    ClsCtaclicomp comprobante;
+    comprobante.setConexionActiva(Gestion());
+    const auto leoComprobante = [&] {
+        return !anticipo &&
+               comprobante.Leer(s.ClienteCuenta, cabeza, s.MatrizComprobantes(fila, Col::CCodigo));
+    };
+    const double filaML = aplicacion.TOTALML(), filaME = aplicacion.TOTALME();
+    double comisionML = 0, comisionME = 0;
+    if (modo == QLatin1String("C")) {
+        comisionML = RedondeoImportes(filaML * tasa);
+        comisionME = RedondeoDosDecimales(filaME * tasa);
+    } else if (modo == QLatin1String("S")) {
+        double netoML = 0, netoME = 0;
+        if (anticipo) {
+            const double neto = numeroPosteo(s.MatrizDatosComprobantes(fila, Col::DNetoAnticipo));
+            if (s.MatrizComprobantes(fila, Col::CMoneda) != QLatin1String("E")) {
+                netoML = neto;
+                netoME = aExtranjera(neto, s.Cotizacion);
+            } else {
+                netoME = neto;
+                netoML = RedondeoImportes(neto * s.Cotizacion);
+            }
+        } else if (leoComprobante()) {
+            const double totalML = comprobante.TOTALML();
+            const double totalME = columna(comprobante, QStringLiteral("TOTALME"));
+            if (totalML != 0)
+                netoML = RedondeoImportes((comprobante.GRAVT1ML() + comprobante.NOGRAVT1ML()) *
+                                          filaML / totalML);
+            if (totalME != 0)
+                netoME = RedondeoDosDecimales((columna(comprobante, QStringLiteral("GRAVT1ME")) +
+                                               columna(comprobante, QStringLiteral("NOGRAVT1ME"))) *
+                                              filaME / totalME);
+        }
+        m_recibo.setNOGRAVT1ML(RedondeoImportes(m_recibo.NOGRAVT1ML() + netoML));
+        m_recibo.setPropiedad(
+            QStringLiteral("NOGRAVT1ME"),
+            RedondeoDosDecimales(columna(m_recibo, QStringLiteral("NOGRAVT1ME")) + netoME));
+        comisionML = RedondeoImportes(netoML * tasa);
+        comisionME = RedondeoDosDecimales(netoME * tasa);
+    } else if (modo == QLatin1String("F")) {
+        if (leoComprobante()) {
+            const double totalML = comprobante.TOTALML();
+            const double totalME = columna(comprobante, QStringLiteral("TOTALME"));
+            if (totalML != 0)
+                comisionML = RedondeoImportes(comprobante.COMISIONML() / totalML * filaML);
+            if (totalME != 0)
+                comisionME = RedondeoDosDecimales(
+                    columna(comprobante, QStringLiteral("COMISIONME")) / totalME * filaME);
+        }
+    } else {
+        return;
+    }
+    m_recibo.setPropiedad(QStringLiteral("COMISIONML"),
+                          RedondeoImportes(m_recibo.COMISIONML() + comisionML));
+    m_recibo.setPropiedad(
+        QStringLiteral("COMISIONME"),
+        RedondeoDosDecimales(columna(m_recibo, QStringLiteral("COMISIONME")) + comisionME));
+    if (instalacion({"KOFN", "MOBO"})) {
+        aplicacion.setCOMISIONML(comisionML);
+        aplicacion.setCOMISIONME(comisionME);
+    }
+}
+
+QString PosteoRecibo::cuenta(int casilla) const
+{
+    const QStringList &c = m_r.sesion.CuentasCodigo;
+    return casilla >= 0 && casilla < c.size() ? c[casilla] : QString();
+}
+
+QString PosteoRecibo::centro(int casilla) const
+{
+    return cuenta(casilla <= 20 ? casilla + 20 : casilla + 1);
+}
+
+QString PosteoRecibo::area(int casilla) const
+{
+    return cuenta(casilla <= 20 ? casilla + 50 : casilla + 31);
+}
+
+bool PosteoRecibo::escriboLinea(Linea l)
+{
+    if (l.escrita != nullptr)
+        l.escrita->setRNG({});
+    if (l.local == 0 && l.extranjero == 0)
+        return true;
+    if (l.local < 0 || l.extranjero < 0) {
+        l.dh = l.dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
+        l.local = std::abs(l.local);
+        l.extranjero = std::abs(l.extranjero);
+    }
+    if (l.cuenta.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Hay una cuenta de Fondos que no se definio en "
+                                        "Opciones/Fondos/Cuentas de Fondos o Opciones/Fondos/"
+                                        "Bancos. Para no cancelar el proceso el sistema asignara "
+                                        "el número 000000000001 a esta cuenta."),
+                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+        l.cuenta = kCuentaSinDefinir;
+    }
+    const QString rng = QStringLiteral("%1").arg(++m_renglon, 4, 10, QLatin1Char('0'));
+    if (l.ccosto == QLatin1String("*"))
+        l.ccosto = cuenta(21);
+    if (l.anegocio == QLatin1String("*"))
+        l.anegocio = cuenta(51);
+    clsConexion &cn = Gestion();
+    ClsPlanctas pc;
+    pc.setConexionActiva(cn);
+    if (!pc.Leer(l.cuenta)) {
+        if (cn.Fallo())
+            return false;
+        pc.Limpiar();
+        pc.setNroCuenta(l.cuenta);
+        pc.setCTCONTABLE(l.cuenta);
+        pc.setTIPOCUENTA(l.tipo);
+        pc.setNOMCUENTA(QStringLiteral("ALTA POR RECIBOS"));
+        pc.setCODMONEDA(QStringLiteral("L"));
+        pc.setCTAEFE(QStringLiteral("N"));
+        pc.setGENCCOSTO(l.ccosto.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+        pc.setIMPUTABLE(QStringLiteral("S"));
+        if (!pc.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    const SesionRecibo &s = m_r.sesion;
+    const double local = RedondeoImportes(l.local);
+    const double extranjero = RedondeoDosDecimales(l.extranjero);
+    const bool credito = l.dh == QLatin1String("H");
+    ClsMovfdosi propia;
+    ClsMovfdosi &m = l.escrita != nullptr ? *l.escrita : propia;
+    m.setConexionActiva(cn);
+    m.Limpiar();
+    m.setCuenta(l.cuenta);
+    m.setFecha(s.Emision);
+    m.setCODIGO(s.CodigoRecibo.codigo);
+    m.setCASA(s.SucursalRecibo);
+    m.setNUMERO(m_r.numero);
+    m.setLetra(s.LetraRecibo);
+    m.setRNG(rng);
+    if (pc.GENCCOSTO() == QLatin1String("S"))
+        m.setCCOSTO(l.ccosto);
+    if (pc.GENANEGOC() == QLatin1String("S"))
+        m.setANEGOC(l.anegocio);
+    if (pc.CTAEFE() == QLatin1String("S"))
+        m.setCODEFE(m_r.conceptoEfe);
+    m.setDH(l.dh);
+    m.setIMPLOCAL(local);
+    m.setIMPEXTR(extranjero);
+    m.setIMPSLOCAL(credito ? -local : local);
+    m.setIMPSEXTR(credito ? -extranjero : extranjero);
+    m.setCodComp(l.codComp);
+    m.setSUCCOMP(l.sucComp);
+    m.setNROCOMP(l.nroComp);
+    if (QStringList{QStringLiteral("B"), QStringLiteral("Y"), QStringLiteral("V"),
+                    QStringLiteral("T"), QStringLiteral("R"), QStringLiteral("W")}
+            .contains(pc.TIPOCUENTA().trimmed())) {
+        m.setCOPASOC(QStringLiteral("C"));
+        m.setCTAASOC(s.ClienteCuenta);
+    }
+    m.setORIGDEST(l.nombre.left(20));
+    m.setTALON(l.talon);
+    m.setBANCO(l.banco);
+    m.setFVto(l.vencimiento);
+    m.setFECEMISION(l.emision);
+    m.setCLEARING(l.clearing);
+    m.setCANTCUOTAS(l.cuotas);
+    m.setAUTORIZ(l.autoriz);
+    m.setNUMTARJ(l.numTarj);
+    m.setConcepto(l.concepto);
+    m.setCUITFIRM(l.cuitFirm);
+    if (local != 0 && extranjero != 0)
+        m.setCotizacion(RutinasGenerales::RedondeoDecimales(local / extranjero, 4));
+    if (!m.Grabar(QStringLiteral("I")))
+        return false;
+    m_saldoML += credito ? -local : local;
+    m_saldoME += credito ? -extranjero : extranjero;
+    m_ultimo = rng;
+    m_ultimoCredito = credito;
+    m_ultimoML = local;
+    m_ultimoME = extranjero;
+    if (credito && local >= m_mayorImporte) {
+        m_mayorImporte = local;
+        m_mayorCredito = rng;
+        m_mayorML = local;
+        m_mayorME = extranjero;
+    }
+    return true;
+}
+
+bool PosteoRecibo::lineaDebito(double local, double extranjero, int casilla, const QString &tipo)
+{
+    Linea l;
+    l.local = local;
+    l.extranjero = extranjero;
+    l.cuenta = cuenta(casilla);
+    l.ccosto = centro(casilla);
+    l.anegocio = area(casilla);
+    l.tipo = tipo;
+    l.nombre = m_r.sesion.NombreCliente;
+    return escriboLinea(l);
+}
+
+bool PosteoRecibo::documentoCliente(int fila)
+{
+    const SesionRecibo &s = m_r.sesion;
+    const ArregloLineas &v = s.MatrizValores;
+    const QString codigo = v(fila, Col::VCodigo);
+    CodigoPosteo k;
+    leoCodigoPosteo(codigo, k);
+    const bool facturaCredito = k.tipo == QLatin1String("FR");
+    const QString interno = v(fila, Col::VSucursal) + v(fila, Col::VNumero);
+    const QDate emisionDocumento = fechaTipeada(v(fila, Col::VEmision));
+    const QDate vencimiento = fechaTipeada(v(fila, Col::VVencimiento));
+    const double local = numeroPosteo(v(fila, Col::VImporteML));
+    const double extranjero = numeroPosteo(v(fila, Col::VImporteME));
+    clsConexion &cn = Gestion();
+    ClsCtacli h;
+    h.setConexionActiva(cn);
+    h.Limpiar();
+    h.setCLIENTE(s.ClienteCuenta);
+    h.setNROREALCLI(s.ClienteReal.trimmed());
+    h.setCabeza(interno);
+    h.setNroReal(interno);
+    h.setCODCABEZA(codigo);
+    h.setAPLICADO(SesionRecibo::kAnticipo);
+    h.setCODAPLICAD(codigo);
+    h.setMONEDAORIG(v(fila, Col::VMoneda));
+    h.setFECEMISION(facturaCredito ? s.Emision : emisionDocumento);
+    h.setFECVENC(vencimiento);
+    h.setVendedor(m_vendedor.NUMERO());
+    h.setLetra(s.LetraCliente);
+    h.setCotizacion(s.Cotizacion);
+    h.setRAZSOCIAL(s.NombreCliente);
+    h.setTOTALML(local);
+    h.setTOTALME(extranjero);
+    h.setSigno(k.signo);
+    if (!h.Grabar(QStringLiteral("I")))
+        return false;
+    ClsCtaclicomp c;
+    c.setConexionActiva(cn);
+    c.Limpiar();
+    c.setCLIENTE(s.ClienteCuenta);
+    c.setPropiedad(QStringLiteral("NROREALCLI"), s.ClienteReal.trimmed());
+    c.setNROINTERNO(interno);
+    c.setNroReal(interno);
+    c.setCODIGO(codigo);
+    c.setMONEDAORIG(v(fila, Col::VMoneda));
+    c.setMONEDAIMP(v(fila, Col::VMoneda));
+    c.setFECEMISION(facturaCredito ? s.Emision : emisionDocumento);
+    c.setFECENTREGA(facturaCredito ? emisionDocumento : s.Emision);
+    c.setFECVENC(vencimiento);
+    c.setVendedor(m_vendedor.NUMERO());
+    c.setLetra(s.LetraCliente);
+    c.setPropiedad(QStringLiteral("COTIZACION"), s.Cotizacion);
+    c.setPropiedad(QStringLiteral("RAZSOCIAL"), s.NombreCliente);
+    c.setTOTALML(local);
+    c.setPropiedad(QStringLiteral("TOTALME"), extranjero);
+    c.setSigno(k.signo);
+    if (s.CodigoRecibo.tipo == QLatin1String("RR")) {
+        c.setPropiedad(QStringLiteral("FACTURA"), s.FacturaRecibo);
+        c.setPropiedad(QStringLiteral("CODFACTURA"), s.CodigoFacturaRecibo);
+    }
+    c.setPropiedad(QStringLiteral("CUIT"), m_cliente.Cuit());
+    c.setPropiedad(QStringLiteral("INGBRT"), m_cliente.IGRBRT());
+    c.setPropiedad(QStringLiteral("USOINTERNO"), QString(m_r.Interno() + s.CodigoRecibo.codigo));
+    if (!c.Grabar(QStringLiteral("I")))
+        return false;
+    if (!facturaCredito)
+        return true;
+    // The credit invoice received is signed, what it was not paid for kept as its retention.
+    ClsFaccred fc;
+    fc.setConexionActiva(cn);
+    if (!fc.Leer(s.ClienteCuenta, interno))
+        return !cn.Fallo();
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE FACCRED SET ESTADO='FIRMADA',RETENCIONML=?,RETENCIONME=? WHERE "
+                       "CLIENTE=? AND NUMERO=?"),
+        {RedondeoImportes(columna(fc, QStringLiteral("TOTALML")) - local),
+         RedondeoDosDecimales(columna(fc, QStringLiteral("TOTALME")) - extranjero), s.ClienteCuenta,
+         interno},
+        cn, kTituloFacturaCredito);
+}
+
+bool PosteoRecibo::GraboFondos()
+{
+    SesionRecibo &s = m_r.sesion;
+    const SesionRecibo::Codigo &k = s.CodigoRecibo;
+    if (!k.posteaFondos())
+        return true;
+    QStringList &cc = s.CuentasCodigo;
+    if (cc.size() < 91)
+        cc.resize(91);
+    const auto porDefecto = [&](int casilla, const QString &valor) {
+        if (cc[casilla].trimmed().isEmpty())
+            cc[casilla] = valor.trimmed();
+    };
+    if (DatosGenerales.NMOD == QLatin1String("SUMO")) {
+        cc[1] = cc[2] = s.ClienteReal;
+    } else {
+        porDefecto(1, m_cliente.IMPUTACML());
+        porDefecto(2, m_cliente.IMPUTACME());
+    }
+    porDefecto(21, m_cliente.CCOSTOSML());
+    porDefecto(22, m_cliente.CCOSTOSME());
+    porDefecto(51, m_cliente.ANEGOCIOML());
+    porDefecto(52, m_cliente.ANEGOCIOME());
+    m_renglon = 0;
+    m_saldoML = m_saldoME = 0;
+    m_ultimo.clear();
+    m_mayorCredito.clear();
+    m_mayorImporte = -1;
+
+    clsConexion &cn = Gestion();
+    ClsMovfdosc cabecera;
+    cabecera.setConexionActiva(cn);
+    cabecera.Limpiar();
+    cabecera.setFecha(s.Emision);
+    cabecera.setCODIGO(k.codigo);
+    cabecera.setCASA(s.SucursalRecibo);
+    cabecera.setNUMERO(m_r.numero);
+    cabecera.setTexto(m_r.concepto.trimmed().isEmpty() ? s.NombreCliente : m_r.concepto.trimmed());
+    cabecera.setLetra(s.LetraRecibo);
+    cabecera.setORIGMOV(s.Ocasional() ? QStringLiteral("MF") : QStringLiteral("RC"));
+    if (!cabecera.Grabar(QStringLiteral("I")))
+        return false;
+
+    const double c = s.Cotizacion;
+    const SesionRecibo::Efectivo &e = m_r.efectivo;
+    const double efectivoME = RedondeoImportes(e.extranjeroME * c);
+    const double moneda1 = RedondeoImportes(e.moneda1 * s.CotizacionMoneda1 * c);
+    const double moneda2 = RedondeoImportes(e.moneda2 * s.CotizacionMoneda2 * c);
+    if (!lineaDebito(e.localML, aExtranjera(e.localML, c), 3, QStringLiteral("E")) ||
+        !lineaDebito(efectivoME, e.extranjeroME, 4, QStringLiteral("E")) ||
+        !lineaDebito(moneda1, aExtranjera(moneda1, c), 19, QStringLiteral("E")) ||
+        !lineaDebito(moneda2, aExtranjera(moneda2, c), 20, QStringLiteral("E")))
+        return false;
+    if (e.deposito != 0) {
+        QString nombre, cuentaML, cuentaME, funcion;
+        RutinasSarvel::LeoBanco(m_r.banco, nombre, cuentaML, cuentaME, funcion);
+        Linea l;
+        l.local = m_r.DepositoML();
+        l.extranjero = e.depositoExtranjero ? e.deposito : aExtranjera(l.local, c);
+        l.cuenta = (e.depositoExtranjero ? cuentaME : cuentaML).trimmed();
+        l.tipo = QStringLiteral("B");
+        l.banco = m_r.banco;
+        l.vencimiento = m_r.fechaDeposito;
+        l.nroComp = m_r.comprobanteDeposito.trimmed().rightJustified(8, QLatin1Char('0'));
+        l.clearing = QStringLiteral("00");
+        l.codComp = m_r.valorDeposito;
+        l.sucComp = m_r.sucursalCombo;
+        l.nombre = s.NombreCliente;
+        if (!escriboLinea(l))
+            return false;
+    }
+    struct Retencion
+    {
+        const char *tipo;
+        const char *jurisdiccion;
+        int casilla;
+    };
+    static constexpr Retencion kRetenciones[] = {
+        {"G", "", 11}, {"I", "", 12}, {"B", "CF", 14}, {"B", "", 47}, {"S", "", 15},
+        {"N", "", 16}, {"L", "", 17}, {"D", "", 18},   {"T", "", 45}, {"O", "", 49}};
+    for (const Retencion &r : kRetenciones) {
+        const double importe = RutinasDorsel::SumoRetencionesTipo(
+            s.MatrizRetenciones, QLatin1String(r.tipo), QLatin1String(r.jurisdiccion));
+        if (!lineaDebito(importe, aExtranjera(importe, c), r.casilla, QStringLiteral("R")))
+            return false;
+    }
+
+    const ArregloLineas &v = s.MatrizValores;
+    for (int fila = 0; fila < SesionRecibo::kFilas && !v.Vacia(fila); ++fila) {
+        const bool documento = v(fila, Col::VFamilia) == QLatin1String("SI12");
+        const bool extranjero = v(fila, Col::VMoneda) == QLatin1String("E");
+        const QString clase = v(fila, Col::VTipo);
+        int casilla = 0;
+        if (documento)
+            casilla = extranjero ? 10 : 9;
+        else if (clase == QLatin1String("C"))
+            casilla = extranjero ? 6 : 5;
+        else if (clase == QLatin1String("T"))
+            casilla = extranjero ? 8 : 7;
+        else if (clase == QLatin1String("D"))
+            casilla = extranjero ? 10 : 9;
+        ClsMovfdosi escrita;
+        Linea l;
+        l.escrita = &escrita;
+        l.local = numeroPosteo(v(fila, Col::VImporteML));
+        l.extranjero = numeroPosteo(v(fila, Col::VImporteME));
+        if (casilla != 0) {
+            l.cuenta = cuenta(casilla);
+            l.ccosto = centro(casilla);
+            l.anegocio = area(casilla);
+        }
+        l.tipo = documento ? QStringLiteral("W") : QStringLiteral("V");
+        l.codComp = v(fila, Col::VCodigo);
+        l.nroComp = v(fila, Col::VNumero);
+        l.sucComp = v(fila, Col::VSucursal);
+        l.talon = v(fila, Col::VTalon);
+        l.banco = v(fila, Col::VBanco).trimmed().rightJustified(3, QLatin1Char('0'));
+        l.vencimiento = fechaTipeada(v(fila, Col::VVencimiento));
+        l.emision = fechaTipeada(v(fila, Col::VEmision));
+        l.autoriz = v(fila, Col::VAutorizacion);
+        l.numTarj = v(fila, Col::VTarjeta);
+        l.nombre = s.NombreCliente;
+        (clase == QLatin1String("T") ? l.cuotas : l.clearing) = v(fila, Col::VClearing);
+        const bool portafolio = !documento && v(fila, Col::VFamilia) == QLatin1String("SI34");
+        if (portafolio && clase == QLatin1String("C")) {
+            const QString firmante = v(fila, Col::VFirmante).trimmed();
+            const QString cuit = v(fila, Col::VCuitFirmante).trimmed();
+            l.numTarj = (firmante.isEmpty() ? s.NombreCliente : firmante).left(16);
+            l.cuitFirm = cuit.isEmpty() ? m_cliente.Cuit() : cuit;
+        }
+        if (!escriboLinea(l))
+            return false;
+        if (portafolio && v(fila, Col::VProcedencia) == QLatin1String("C") &&
+            !escrita.RNG().isEmpty() &&
+            !escrita.ActualizarValores(QStringLiteral("A"), clase, QStringLiteral("E"),
+                                       QStringLiteral("C"), v(fila, Col::VMoneda)))
+            return false;
+        if (documento && !s.Ocasional() && !documentoCliente(fila))
+            return false;
+    }
+
+    if (!s.Ocasional()) {
+        const ArregloLineas &mc = s.MatrizComprobantes;
+        const ArregloLineas &md = s.MatrizDatosComprobantes;
+        double comision = DatosGenerales.NMOD == QLatin1String("PEMU") ? s.ComisionTarjetas : 0;
+        for (int fila = 0; fila < SesionRecibo::kFilas && !mc.Vacia(fila); ++fila) {
+            const QString interno = mc(fila, Col::CNumero);
+            const QString codigo = mc(fila, Col::CCodigo);
+            const bool anticipo = interno == SesionRecibo::kAnticipo;
+            // Each voucher at the rate the account posting used for it.
+            const double r = numeroPosteo(md(fila, Col::DCotizacion));
+            const double importe = numeroPosteo(mc(fila, Col::CImporte));
+            const bool extranjera = md(fila, Col::DMonedaOrig) == QLatin1String("E") ||
+                                    mc(fila, Col::CMoneda) == QLatin1String("E");
+            Linea l;
+            l.dh = QStringLiteral("H");
+            l.tipo = QStringLiteral("C");
+            if (mc(fila, Col::CMoneda) == QLatin1String("E")) {
+                l.extranjero = RedondeoDosDecimales(importe);
+                l.local = RedondeoImportes(l.extranjero * r);
+            } else {
+                l.local = RedondeoImportes(importe);
+                l.extranjero = aExtranjera(l.local, r);
+            }
+            if (comision > 0) {
+                if (comision < l.local) {
+                    l.local = RedondeoImportes(l.local - comision);
+                    comision = 0;
+                } else {
+                    comision = RedondeoImportes(comision - l.local);
+                    l.local = 0;
+                }
+                l.extranjero = aExtranjera(l.local, r);
+            }
+            int casilla = extranjera ? 2 : 1;
+            if (!anticipo) {
+                CodigoPosteo kc;
+                if (leoCodigoPosteo(codigo, kc) &&
+                    (kc.tipo == QLatin1String("DC") || kc.tipo == QLatin1String("FR")))
+                    casilla = extranjera ? 10 : 9;
+            }
+            l.cuenta = cuenta(casilla);
+            l.ccosto = centro(casilla);
+            l.anegocio = area(casilla);
+            l.codComp = codigo;
+            l.sucComp = interno.left(4);
+            l.nroComp = interno.right(8);
+            l.vencimiento = anticipo ? s.Emision : fechaTexto(md(fila, Col::DVencimiento));
+            l.emision = anticipo ? s.Emision : fechaTexto(md(fila, Col::DEmision));
+            l.nombre = s.NombreCliente;
+            if (!escriboLinea(l))
+                return false;
+            const double diferencia = numeroPosteo(md(fila, 3));
+            if (diferencia == 0 || cuenta(13).isEmpty())
+                continue;
+            // The exchange difference: in local currency for a foreign voucher, in foreign
+            // currency for a local one; first on the customer's account with the note's side,
+            // then on the difference account on the other side.
+            Linea cliente = l;
+            cliente.dh = md(fila, 4);
+            cliente.local = extranjera ? diferencia : 0;
+            cliente.extranjero = extranjera ? 0 : diferencia;
+            const int casillaCliente = extranjera ? 2 : 1;
+            cliente.cuenta = cuenta(casillaCliente);
+            cliente.ccosto = centro(casillaCliente);
+            cliente.anegocio = area(casillaCliente);
+            if (!escriboLinea(cliente))
+                return false;
+            Linea contra = cliente;
+            contra.dh =
+                cliente.dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
+            const int casillaDiferencia = extranjera ? 13 : 41;
+            contra.cuenta = cuenta(casillaDiferencia);
+            contra.ccosto = centro(casillaDiferencia);
+            contra.anegocio = area(casillaDiferencia);
+            contra.codComp.clear();
+            contra.sucComp.clear();
+            contra.nroComp.clear();
+            contra.vencimiento = contra.emision = QDate();
+            if (!escriboLinea(contra))
+                return false;
+        }
+        if (DatosGenerales.NMOD == QLatin1String("PEMU")) {
+            Linea l;
+            l.dh = QStringLiteral("H");
+            l.tipo = QStringLiteral("R");
+            l.local = s.ComisionTarjetas;
+            l.extranjero = aExtranjera(l.local, c);
+            l.cuenta = cuenta(15);
+            l.ccosto = centro(15);
+            l.anegocio = area(15);
+            l.nombre = s.NombreCliente;
+            if (!escriboLinea(l))
+                return false;
+        }
+    } else {
+        const ArregloLineas &im = s.MatrizImputaciones;
+        for (int fila = 0; fila < SesionRecibo::kFilas && !im.Vacia(fila); ++fila) {
+            Linea l;
+            l.cuenta = im(fila, Col::ICuenta).trimmed();
+            l.dh = im(fila, Col::ILado);
+            l.local = numeroPosteo(im(fila, Col::IImporteML));
+            l.extranjero = numeroPosteo(im(fila, Col::IImporteME));
+            l.ccosto = im(fila, Col::ICCosto).trimmed();
+            l.anegocio = im(fila, Col::IANegocio).trimmed();
+            l.concepto = im(fila, Col::IConcepto);
+            l.tipo = QStringLiteral("Y");
+            l.nombre = s.NombreCliente;
+            if (!escriboLinea(l))
+                return false;
+        }
+    }
+    if (!redondeo())
+        return false;
+    return RutinasDorsel::GraboMonedasCodigo(QStringLiteral("V") + k.codigo,
+                                             m_r.moneda1.left(1) + m_r.moneda2.left(1));
+}
+
+bool PosteoRecibo::redondeo()
+{
+    const double saldoML = RedondeoImportes(m_saldoML);
+    const double saldoME = RedondeoDosDecimales(m_saldoME);
+    if ((saldoML == 0 && saldoME == 0) || m_ultimo.isEmpty())
+        return true;
+    // Each amount converted on its own may be half a unit of its last decimal off: what the
+    // rounding takes is that, never a difference of the amounts themselves.
+    const double unidadML = std::pow(10.0, -DatosGenerales.DecimalImporte);
+    const double tolerancia = 0.5 * m_renglon + 1e-9;
+    if (std::abs(saldoML) > unidadML * tolerancia) {
+        Dialogos::MsgBox(QStringLiteral("El asiento de fondos del recibo no balancea."),
+                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+        return false;
+    }
+    const bool credito = !m_mayorCredito.isEmpty();
+    const QString rng = credito ? m_mayorCredito : m_ultimo;
+    const bool lineaCredito = credito || m_ultimoCredito;
+    double ml = credito ? m_mayorML : m_ultimoML;
+    double me = credito ? m_mayorME : m_ultimoME;
+    const double signo = lineaCredito ? 1 : -1;
+    ml = RedondeoImportes(ml + signo * saldoML);
+    // A foreign difference beyond cents is the vouchers' own rates, not rounding.
+    if (std::abs(saldoME) <= 0.01 * tolerancia)
+        me = RedondeoDosDecimales(me + signo * saldoME);
+    const double firmado = lineaCredito ? -1 : 1;
+    const SesionRecibo &s = m_r.sesion;
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL=?,IMPEXTR=?,IMPSLOCAL=?,IMPSEXTR=? WHERE "
+                       "FECHA=? AND CODIGO=? AND CASA=? AND NUMERO=? AND LETRA=? AND RNG=?"),
+        {ml, me, ml * firmado, me * firmado, s.Emision, s.CodigoRecibo.codigo, s.SucursalRecibo,
+         m_r.numero, s.LetraRecibo, rng},
+        Gestion(), QStringLiteral("Al grabar el redondeo en fondos"));
+}
+
+bool PosteoRecibo::GraboNotasDescuento()
+{
+    SesionRecibo &s = m_r.sesion;
+    ArregloLineas &mc = s.MatrizComprobantes;
+    ArregloLineas &md = s.MatrizDatosComprobantes;
+    clsConexion &cn = Gestion();
+    const QString mailFE = s.Ocasional() ? QString() : m_cliente.LeerEmail(QStringLiteral("FE"));
+    for (int fila = 0; fila < SesionRecibo::kFilas; ++fila) {
+        md(fila, 10).clear();
+        if (mc.Vacia(fila))
+            break;
+        const QString modo = md(fila, Col::DModoNota);
+        const QString cabeza = mc(fila, Col::CNumero);
+        const QString codigo = mc(fila, Col::CCodigo);
+        if ((modo != QLatin1String("S") && modo != QLatin1String("P")) ||
+            numeroPosteo(mc(fila, Col::CImporte)) == 0 || cabeza == SesionRecibo::kAnticipo)
+            continue;
+        const QString codigoNota = md(fila, Col::DCodigoNota).trimmed();
+        CodigoPosteo kn;
+        if (!leoCodigoPosteo(codigoNota, kn))
+            continue;
+        ClsCtacli h;
+        h.setConexionActiva(cn);
+        if (!h.Leer(s.ClienteCuenta, cabeza, codigo, SesionRecibo::kAnticipo, codigo)) {
+            if (cn.Fallo())
+                return false;
+            continue;
+        }
+        const bool extranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
+        if ((!extranjera && h.SALDOML() <= 0) || (extranjera && h.SALDOME() <= 0))
+            continue;
+        double f = 0, g = 0;
+        if (modo == QLatin1String("P")) {
+            f = g = numeroPosteo(md(fila, Col::DPorcentaje)) / 100;
+        } else {
+            f = h.TOTALML() != 0 ? h.SALDOML() / h.TOTALML() : 0;
+            g = h.TOTALME() != 0 ? h.SALDOME() / h.TOTALME() : 0;
+        }
+        if (f == 0 && g == 0)
+            continue;
+        ClsCtaclicomp v;
+        v.setConexionActiva(cn);
+        if (!v.Leer(s.ClienteCuenta, cabeza, codigo)) {
+            if (cn.Fallo())
+                return false;
+            continue;
+        }
+        const bool electronica =
+            !mailFE.trimmed().isEmpty() && kn.electronico == QLatin1String("S") &&
+            DatosGenerales.HabilitarFE == QLatin1String("S") && !kn.impresion.isEmpty();
+        QString sucursal = DatosGenerales.VariosPre != QLatin1String("N") ? v.NroReal().left(4)
+                                                                          : QStringLiteral("8888");
+        if (electronica) {
+            const bool exportacion =
+                s.LetraCliente == QLatin1String("E") || s.LetraCliente == QLatin1String("Z");
+            sucursal = exportacion ? DatosGenerales.SucursalFEX : DatosGenerales.SucursalFE;
+            DatosGenerales.VariosPre = QStringLiteral("S");
+            DatosGenerales.VariosUnica = QStringLiteral("N");
+            DatosGenerales.Autoimpresor = QStringLiteral("N");
+        } else {
+            restauroNumeracion();
+        }
+        ArregloLineas tasasML, tasasME, percepciones;
+        RutinasDorsel::CargoTasasConFactor(QStringLiteral("C"), s.ClienteCuenta, cabeza, codigo,
+                                           tasasML, tasasME, f, g);
+        double percibML = 0, percibME = 0;
+        RutinasDorsel::CargoPercepcionesConFactor(QStringLiteral("C"), s.ClienteCuenta, cabeza,
+                                                  codigo, percepciones, f, g, percibML, percibME);
+
+        ClsCtaclicomp n;
+        n.setConexionActiva(cn);
+        n.Limpiar();
+        n.setCLIENTE(s.ClienteCuenta);
+        n.setCODIGO(codigoNota);
+        n.setFECEMISION(s.Emision);
+        n.setFECENTREGA(s.Emision);
+        n.setFECVENC(s.Emision);
+        if (!kn.comision.isEmpty()) {
+            n.setFECLIQCOM(s.Emision);
+            n.setPropiedad(QStringLiteral("COMISIONML"), RedondeoImportes(f * v.COMISIONML()));
+            n.setPropiedad(QStringLiteral("COMISIONME"),
+                           RedondeoDosDecimales(g * columna(v, QStringLiteral("COMISIONME"))));
+        }
+        n.setVendedor(v.Vendedor());
+        n.setLetra(s.LetraCliente);
+        n.setPropiedad(QStringLiteral("RAZSOCIAL"), s.NombreCliente);
+        n.setPropiedad(QStringLiteral("CUIT"), m_cliente.Cuit());
+        n.setPropiedad(QStringLiteral("INGBRT"), m_cliente.IGRBRT());
+        n.setPropiedad(QStringLiteral("NROREALCLI"), s.ClienteReal.trimmed());
+        for (const char *c : {"COTIZACION", "MONEDAIMP", "MONEDAORIG", "CONDCOMPRA", "OPERACION",
+                              "IMPUESTO", "IMPUTACION", "CCOSTOS", "ANEGOCIO", "REFERENCIA",
+                              "TIPOEXPORTACION", "DESPACHO", "INCOTERMS"})
+            n.setPropiedad(QLatin1String(c), v.Propiedad(QLatin1String(c)));
+        n.setSigno(kn.signo);
+        double totalML = 0, totalME = 0;
+        for (const char *c : {"GRAVT1", "NOGRAVT1", "IVAT1", "IVANOIT1", "IMPINT", "PERCIVA"}) {
+            const QString ml = QLatin1String(c) + QStringLiteral("ML");
+            const QString me = QLatin1String(c) + QStringLiteral("ME");
+            const double importeML = RedondeoImportes(f * columna(v, ml));
+            const double importeME = RedondeoDosDecimales(g * columna(v, me));
+            n.setPropiedad(ml, importeML);
+            n.setPropiedad(me, importeME);
+            // Country "Z" totals the taxed and untaxed bases with the VAT perception only.
+            const bool suma = DatosGenerales.PAIS != QLatin1String("Z") ||
+                              QStringList{QStringLiteral("GRAVT1"), QStringLiteral("NOGRAVT1"),
+                                          QStringLiteral("PERCIVA")}
+                                  .contains(QLatin1String(c));
+            if (suma) {
+                totalML += importeML;
+                totalME += importeME;
+            }
+        }
+        n.setPropiedad(QStringLiteral("PERCIBML"), RedondeoImportes(percibML));
+        n.setPropiedad(QStringLiteral("PERCIBME"), RedondeoDosDecimales(percibME));
+        if (DatosGenerales.PAIS != QLatin1String("Z")) {
+            totalML += percibML;
+            totalME += percibME;
+        }
+        totalML = RedondeoImportes(totalML);
+        totalME = RedondeoDosDecimales(totalME);
+        n.setTOTALML(totalML);
+        n.setPropiedad(QStringLiteral("TOTALME"), totalME);
+        n.setPropiedad(QStringLiteral("CONCEPTO"), QStringLiteral("Descuento"));
+        if (electronica)
+            n.setPropiedad(QStringLiteral("FISCAL"), QStringLiteral("E"));
+        if (totalML == 0 && totalME == 0) {
+            restauroNumeracion();
+            continue;
+        }
+        QString clave = QStringLiteral("SI091") + kn.tipo + sucursal + s.LetraCliente;
+        int casilla = kn.casilla.toInt();
+        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        if (numero.isEmpty()) {
+            restauroNumeracion();
+            return false;
+        }
+        const QString interno = sucursal + numero;
+        n.setNROINTERNO(interno);
+        n.setNroReal(interno);
+        ClsCtacli a;
+        a.setConexionActiva(cn);
+        a.Limpiar();
+        a.setCLIENTE(s.ClienteCuenta);
+        a.setNROREALCLI(s.ClienteReal.trimmed());
+        a.setCabeza(cabeza);
+        a.setCODCABEZA(codigo);
+        a.setAPLICADO(interno);
+        a.setCODAPLICAD(codigoNota);
+        a.setNroReal(interno);
+        a.setFECEMISION(s.Emision);
+        a.setFECVENC(s.Emision);
+        a.setVendedor(v.Vendedor());
+        a.setCotizacion(columna(v, QStringLiteral("COTIZACION")));
+        a.setMONEDAORIG(v.MONEDAORIG());
+        a.setCONDCOMPRA(v.CONDCOMPRA());
+        a.setREFERENCIA(v.REFERENCIA());
+        a.setLetra(s.LetraCliente);
+        a.setRAZSOCIAL(s.NombreCliente);
+        a.setSigno(kn.signo);
+        a.setTOTALML(totalML);
+        a.setTOTALME(totalME);
+        const bool escrita =
+            n.Grabar(QStringLiteral("I")) && a.Grabar(QStringLiteral("I")) &&
+            RutinasDorsel::GraboTasasComprobante(QStringLiteral("C"), s.ClienteCuenta, interno,
+                                                 codigoNota, tasasML, tasasME, {}) &&
+            RutinasDorsel::GraboPercepcionesComprobante(QStringLiteral("C"), s.ClienteCuenta,
+                                                        interno, codigoNota, percepciones);
+        restauroNumeracion();
+        if (!escrita)
+            return false;
+        if (!kn.impresion.isEmpty())
+            md(fila, 10) = interno;
+    }
+    return true;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ClsClientes.h"
+#include "ClsCuentaCorriente.h"
+#include "ClsVendedor.h"
+#include "SesionRecibo.h"
+
+#include <QDate>
+#include <QString>
+
+// A receipt as its confirmation hands it to the postings: the session entered, the single
+// fields of the cash, deposit and retentions tabs, and what the confirmation worked out (its
+// number, totals, counts, weighted due date and the control row of its print).
+struct ReciboAceptado
+{
+    SesionRecibo sesion;
+
+    // The window's single fields.
+    SesionRecibo::Efectivo efectivo;
+    QString banco;               // the deposit's bank code
+    QString valorDeposito;       // the value code chosen for the deposit
+    QString comprobanteDeposito; // the deposit's document number
+    QDate fechaDeposito;
+    QString sucursalOP, numeroOP; // the customer's payment order of the retentions
+    QDate fechaOP;
+    QString moneda1, moneda2;             // the codes of the two other currencies chosen
+    QString nombreMoneda1, nombreMoneda2; // and their items as the boxes show them
+    QString nombreBanco;                  // the deposit's bank item as its box shows it
+    QString conceptoEfe;                  // the cash-flow concept of the header
+    QString sucursalCombo;                // the text of the header's branch box
+    QString concepto;                     // the receipt's concept
+    QString clienteTipeado;               // the customer code as typed
+    QString titulo;
+
+    // What the confirmation works out.
+    QString numero; // eight digits; the internal number is the branch followed by it
+    QString control;
+    double totalAplicado = 0, totalValores = 0, totalOtros = 0;
+    int cantidadComprobantes = 0, cantidadItems = 0;
+    QDate vencimiento, entrega;
+
+    QString Interno() const { return sesion.SucursalRecibo + numero; }
+    // The other means (cash in both currencies and the two other currencies), each converted
+    // term rounded, in local currency.
+    double OtrosMedios() const;
+    // The deposit in local currency.
+    double DepositoML() const;
+};
+
+// The three postings of a confirmed receipt, each run inside the confirmation's transaction and
+// answering False at the first row that cannot be written (the writer has shown why): the
+// customer account (an application row per voucher or the advance head, the commissions, the
+// exchange-difference notes, the receipt's voucher row, the credit invoices, the retentions),
+// the fund movement (header, debit lines per means, credit lines per voucher, the values in
+// portfolio, the customer documents received, the rounding) and the discount notes.
+class PosteoRecibo final
+{
+public:
+    explicit PosteoRecibo(ReciboAceptado &recibo);
+
+    bool GraboCuentaCorriente();
+    bool GraboFondos();
+    bool GraboNotasDescuento();
+
+    // The collection commission of one voucher row added to its application row and to the
+    // receipt's voucher row.
+    void CalculoComisionCobranza(int fila, ClsCtacli &aplicacion);
+
+    const ClsCtaclicomp &ComprobanteRecibo() const { return m_recibo; }
+
+private:
+    struct Linea;
+    bool escriboLinea(Linea linea);
+    bool lineaDebito(double local, double extranjero, int casilla, const QString &tipo);
+    bool documentoCliente(int fila);
+    bool redondeo();
+    QString cuenta(int casilla) const;
+    QString centro(int casilla) const;
+    QString area(int casilla) const;
+
+    ReciboAceptado &m_r;
+    ClsVendedor m_vendedor;
+    ClsCtaclicomp m_recibo;
+    ClsClientes m_cliente;
+    int m_signo = 1;
+    double m_comisionPendiente = 0;
+
+    // The fund movement being written.
+    int m_renglon = 0;
+    double m_saldoML = 0, m_saldoME = 0;
+    QString m_ultimo;
+    bool m_ultimoCredito = false;
+    QString m_mayorCredito;
+    double m_mayorImporte = -1;
+    double m_ultimoML = 0, m_ultimoME = 0, m_mayorML = 0, m_mayorME = 0;
+};

@@ -1,0 +1,895 @@
+// The confirmation of a receipt on SQLite and on PostgreSQL: what one transaction leaves in the
+// customer account, the fund movement, the values and the discount notes for each kind of
+// receipt; the checks that stop it; and a writer failing at each place of the posting, which
+// leaves nothing of the receipt and is posted by the retry under the same number, unprinted.
+
+#include "ClsCuentaCorriente.h"
+#include "ClsPlanctas.h"
+#include "ClsVendedor.h"
+#include "ConexionQueFalla.h"
+#include "ConfirmacionRecibo.h"
+#include "ConsultaGestion.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "FilaFormato.h"
+#include "ImpresionRecibo.h"
+#include "RutinasDorselControl.h"
+#include "RutinasDorselFormatos.h"
+#include "RutinasGeneralesNumeros.h"
+#include "Transaccion.h"
+
+#include <QSqlError>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Col = SesionRecibo;
+using namespace ConfirmacionDeRecibo;
+
+// The voucher code row: name, kind, counter slot 1, funds switch, sign and the collection
+// commission switch when asked.
+QString codigoComprobante(const char *nombre, const char *tipo, bool fondos, const char *signo,
+                          bool comision = false)
+{
+    QString f(100, QLatin1Char(' '));
+    f.replace(0, 15, QString::fromLatin1(nombre).leftJustified(15));
+    f.replace(15, 2, QLatin1String(tipo));
+    f[18] = QLatin1Char('1');
+    if (comision)
+        f[27] = QLatin1Char('S');
+    if (fondos)
+        f[49] = QLatin1Char('F');
+    f.replace(59, 1, QLatin1String(signo));
+    return f.trimmed();
+}
+
+class ConfirmacionDeRecibos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales = {};
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.EstructuraClientes = QStringLiteral("17");
+        DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+        RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
+        filaTablas(QStringLiteral("SI121FA"), codigoComprobante("FACTURA A", "FC", false, " "));
+        filaTablas(QStringLiteral("SI121RC"), codigoComprobante("RECIBO", "RC", true, "-"));
+        filaTablas(QStringLiteral("SI121RK"),
+                   codigoComprobante("RECIBO COM", "RC", true, "-", true));
+        filaTablas(QStringLiteral("SI121NC"), codigoComprobante("NOTA CREDITO", "NC", false, "-"));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,CUIT) VALUES "
+                               "('0000001','Ferretería Sur','30123456789')"));
+        vendedor(QStringLiteral("001"), QStringLiteral("N"), 0);
+        vendedor(QStringLiteral("002"), QStringLiteral("S"), 5);
+        for (const auto &[numero, tipo] :
+             {std::pair{"1.1.3.01", "C"}, std::pair{"1.1.1.01", "E"}, std::pair{"1.1.1.05", "V"},
+              std::pair{"1.1.1.07", "T"}, std::pair{"4.1.1.15", "R"}, std::pair{"1.1.2.01", "B"},
+              std::pair{"4.2.0.01", "N"}}) {
+            ClsPlanctas cuenta;
+            cuenta.setConexionActiva(Gestion());
+            cuenta.Limpiar();
+            cuenta.setNroCuenta(QLatin1String(numero));
+            cuenta.setCTCONTABLE(QLatin1String(numero));
+            cuenta.setTIPOCUENTA(QLatin1String(tipo));
+            cuenta.setNOMCUENTA(QStringLiteral("Cuenta ") + QLatin1String(numero));
+            cuenta.setCODMONEDA(QStringLiteral("L"));
+            cuenta.setCTAEFE(QStringLiteral("N"));
+            cuenta.setGENCCOSTO(QStringLiteral("N"));
+            cuenta.setIMPUTABLE(QStringLiteral("S"));
+            ASSERT_TRUE(cuenta.Grabar(QStringLiteral("I")));
+        }
+        // The bank of the deposits, with its local funds account.
+        QString banco(70, QLatin1Char(' '));
+        banco.replace(0, 30, QStringLiteral("Banco Sur").leftJustified(30));
+        banco.replace(31, 12, QStringLiteral("1.1.2.01").leftJustified(12));
+        filaTablas(QStringLiteral("SI351007"), banco.trimmed());
+        factura(QStringLiteral("000100000010"), 1000, 0, 1000);
+    }
+    void TearDown() override
+    {
+        ResumenDeCuentaPorMail() = {};
+        DatosGenerales = {};
+        EmpresaDePrueba::TearDown();
+    }
+
+    void vendedor(const QString &numero, const QString &calculo, float comision)
+    {
+        ClsVendedor v;
+        v.setConexionActiva(Gestion());
+        v.Limpiar();
+        v.setNUMERO(numero);
+        v.setAPEYNOM(QStringLiteral("Cobrador ") + numero);
+        v.setCALCCOB(calculo);
+        v.setCOMISCOB(comision);
+        ASSERT_TRUE(v.Grabar(QStringLiteral("I")));
+    }
+    // An invoice of the customer: its head row with the whole total open and its voucher row.
+    void factura(const QString &numero, double gravado, double iva, double saldo,
+                 const QString &moneda = QStringLiteral("L"), double cotizacion = 1)
+    {
+        const double total = gravado + iva;
+        const double totalME = moneda == QLatin1String("E") ? total : total / cotizacion;
+        ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                               "NROINTERNO,NROREAL,NROREALCLI,MONEDAORIG,TOTALML,SALDOML,TOTALME,"
+                               "SALDOME,COTIZACION,SIGNO,SIGNOSALDO,FECEMISION,FECVENC) VALUES "
+                               "('0000001','%1','FA','000000000000','FA','%1','%1','0000001','%2',"
+                               "%3,%4,%5,%6,%7,1,1,'2026-03-01','2026-03-31')")
+                    .arg(numero, moneda)
+                    .arg(moneda == QLatin1String("E") ? total * cotizacion : total)
+                    .arg(moneda == QLatin1String("E") ? saldo * cotizacion : saldo)
+                    .arg(totalME)
+                    .arg(moneda == QLatin1String("E") ? saldo : saldo / cotizacion)
+                    .arg(cotizacion));
+        ClsCtaclicomp c;
+        c.setConexionActiva(Gestion());
+        c.Limpiar();
+        c.setCLIENTE(QStringLiteral("0000001"));
+        c.setNROINTERNO(numero);
+        c.setNroReal(numero);
+        c.setCODIGO(QStringLiteral("FA"));
+        c.setMONEDAORIG(moneda);
+        c.setMONEDAIMP(moneda);
+        c.setFECEMISION(QDate(2026, 3, 1));
+        c.setFECVENC(QDate(2026, 3, 31));
+        c.setSigno(1);
+        c.setGRAVT1ML(gravado);
+        c.setIVAT1ML(iva);
+        c.setTOTALML(total);
+        c.setPropiedad(QStringLiteral("GRAVT1ME"), gravado / cotizacion);
+        c.setPropiedad(QStringLiteral("IVAT1ME"), iva / cotizacion);
+        c.setPropiedad(QStringLiteral("TOTALME"), totalME);
+        c.setPropiedad(QStringLiteral("COTIZACION"), cotizacion);
+        ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
+    }
+
+    // A receipt of the customer on code RC at rate 1, its funds accounts by slot.
+    ReciboAceptado recibo(const QString &codigo = QStringLiteral("RC"))
+    {
+        ReciboAceptado r;
+        SesionRecibo &s = r.sesion;
+        QString cliente = QStringLiteral("0000001");
+        EXPECT_TRUE(s.LeoCliente(cliente, false));
+        EXPECT_TRUE(s.LeoCodMovimiento(codigo));
+        s.Emision = QDate(2026, 3, 10);
+        s.Cotizacion = 1;
+        s.Cobrador = QStringLiteral("001");
+        s.SucursalRecibo = QStringLiteral("0001");
+        s.LetraRecibo = QStringLiteral("X");
+        s.CuentasCodigo = QStringList(91);
+        s.CuentasCodigo[1] = QStringLiteral("1.1.3.01");
+        s.CuentasCodigo[3] = QStringLiteral("1.1.1.01");
+        s.CuentasCodigo[5] = QStringLiteral("1.1.1.05");
+        s.CuentasCodigo[7] = QStringLiteral("1.1.1.07");
+        s.CuentasCodigo[15] = QStringLiteral("4.1.1.15");
+        r.titulo = QStringLiteral("Recibos");
+        r.conceptoEfe = QStringLiteral("001");
+        return r;
+    }
+    static void aplico(ReciboAceptado &r, int fila, const QString &numero, const char *importe,
+                       const QString &moneda = QStringLiteral("L"), double cotizacion = 1)
+    {
+        SesionRecibo &s = r.sesion;
+        const bool anticipo = numero == SesionRecibo::kAnticipo;
+        const QString codigo = anticipo ? s.CodigoRecibo.codigo : QStringLiteral("FA");
+        s.MatrizComprobantes(fila, Col::CCodigo) = codigo;
+        s.MatrizComprobantes(fila, Col::CNumero) = numero;
+        s.MatrizComprobantes(fila, Col::CMoneda) = moneda;
+        s.MatrizComprobantes(fila, Col::CImporte) = QLatin1String(importe);
+        s.MatrizDatosComprobantes(fila, Col::DCodigo) = codigo;
+        s.MatrizDatosComprobantes(fila, Col::DMonedaOrig) = moneda;
+        s.MatrizDatosComprobantes(fila, Col::DCotizacion) =
+            RutinasGenerales::TextoNumero(cotizacion);
+        if (!anticipo) {
+            s.MatrizDatosComprobantes(fila, Col::DVencimiento) = QStringLiteral("20260331");
+            s.MatrizDatosComprobantes(fila, Col::DEmision) = QStringLiteral("20260301");
+        }
+    }
+    static void valor(ReciboAceptado &r, int fila, const QString &numero, const char *importe,
+                      const char *tipo = "C", const char *vencimiento = "")
+    {
+        ArregloLineas &v = r.sesion.MatrizValores;
+        v(fila, Col::VCodigo) = QStringLiteral("CH");
+        v(fila, Col::VNumero) = numero;
+        v(fila, Col::VBanco) = QStringLiteral("7");
+        v(fila, Col::VMoneda) = QStringLiteral("L");
+        v(fila, Col::VImporteML) = QLatin1String(importe);
+        v(fila, Col::VTipo) = QLatin1String(tipo);
+        v(fila, Col::VProcedencia) = QStringLiteral("C");
+        v(fila, Col::VFamilia) = QStringLiteral("SI34");
+        v(fila, Col::VSucursal) = QStringLiteral("0001");
+        v(fila, Col::VVencimiento) = QLatin1String(vencimiento);
+    }
+
+    // The confirmation with the number given, a print that registers its control row and
+    // counts itself, and the notes' print counted.
+    ConfirmacionRecibo confirmacion(const QString &numero)
+    {
+        Servicios s;
+        s.PidoNumero = [numero](const ReciboAceptado &r) {
+            return std::optional<Servicios::Numero>(
+                Servicios::Numero{r.sesion.SucursalRecibo, numero});
+        };
+        s.Imprimo = [this](ReciboAceptado &r) {
+            ++impresiones;
+            r.control = RutinasDorsel::GraboControl(
+                r.sesion.CodigoRecibo.codigo, r.sesion.CodigoRecibo.nombre,
+                QStringLiteral("Recibos"), r.sesion.Emision, r.sesion.CodigoRecibo.tipo,
+                r.sesion.LetraRecibo, r.Interno(), r.sesion.ClienteCuenta, r.sesion.NombreCliente,
+                r.sesion.TotalAplicadoML, r.sesion.TotalAplicadoME);
+            if (alImprimir)
+                alImprimir();
+        };
+        s.ImprimoNotas = [this](ReciboAceptado &) { ++impresionesNotas; };
+        return ConfirmacionRecibo(std::move(s));
+    }
+
+    QVariant valorDe(const QString &sentencia, const QVariantList &valores = {})
+    {
+        return ValorDe(Gestion(), sentencia, valores);
+    }
+    int cuenta(const QString &sentencia, const QVariantList &valores = {})
+    {
+        return CuentaDe(Gestion(), sentencia, valores);
+    }
+    // The fund movement's lines of a receipt, "RNG DH CUENTA IMPLOCAL IMPEXTR COPASOC" each.
+    QStringList lineas(const QString &numero)
+    {
+        QStringList l;
+        Recordset r =
+            LecturaDe(Gestion(),
+                      QStringLiteral("SELECT RNG,DH,CUENTA,IMPLOCAL,IMPEXTR,COPASOC FROM MOVFDOSI "
+                                     "WHERE NUMERO=? ORDER BY RNG"),
+                      {numero});
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+            l << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(r.Texto(QStringLiteral("RNG")), r.Texto(QStringLiteral("DH")),
+                          r.Texto(QStringLiteral("CUENTA")).trimmed())
+                     .arg(r.Fields(QStringLiteral("IMPLOCAL")).toDouble())
+                     .arg(r.Fields(QStringLiteral("IMPEXTR")).toDouble())
+                     .arg(r.Texto(QStringLiteral("COPASOC")).trimmed());
+        return l;
+    }
+    // How many rows any table holds of the receipt's number.
+    int filasDelRecibo(const QString &interno)
+    {
+        const QString numero = interno.right(8);
+        return cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA=? OR APLICADO=?"),
+                      {interno, interno}) +
+               cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROINTERNO=?"),
+                      {interno}) +
+               cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLIRETEN WHERE NROINTERNO=?"),
+                      {interno}) +
+               cuenta(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC WHERE NUMERO=?"), {numero}) +
+               cuenta(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE NUMERO=?"), {numero}) +
+               cuenta(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NUMERO=?"), {numero});
+    }
+
+    int impresiones = 0;
+    int impresionesNotas = 0;
+    std::function<void()> alImprimir;
+};
+
+TEST_P(ConfirmacionDeRecibos, CadaReciboDejaSuCuentaSusFondosYSusNotas)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(ReciboAceptado &)> armo;
+        std::function<void(const QString &interno)> controlo;
+    };
+    const auto saldoFactura = [this](const QString &numero) {
+        return valorDe(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE CABEZA=? AND "
+                                      "APLICADO='000000000000'"),
+                       {numero})
+            .toDouble();
+    };
+    const auto columnaRecibo = [this](const QString &interno, const char *columna) {
+        return valorDe(QStringLiteral("SELECT %1 FROM CTACLICOMP WHERE NROINTERNO=? AND "
+                                      "CODIGO IN ('RC','RK')")
+                           .arg(QLatin1String(columna)),
+                       {interno});
+    };
+    const auto nota = [this](const char *columna) {
+        return valorDe(QStringLiteral("SELECT %1 FROM CTACLICOMP WHERE CODIGO='NC'")
+                           .arg(QLatin1String(columna)))
+            .toDouble();
+    };
+    const std::vector<Caso> casos{
+        {"un cheque de 1000 sobre una factura de 1000",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             valor(r, 0, QStringLiteral("00004711"), "1000,00");
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE "
+                                             "CABEZA='000100000010' AND APLICADO=? AND "
+                                             "TOTALML=1000 AND SIGNO=-1"),
+                              {interno}),
+                       1);
+             EXPECT_DOUBLE_EQ(saldoFactura(QStringLiteral("000100000010")), 0);
+             EXPECT_EQ(lineas(interno.right(8)),
+                       (QStringList{QStringLiteral("0001 D 1.1.1.05 1000 0 C"),
+                                    QStringLiteral("0002 H 1.1.3.01 1000 1000 ")}));
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NUMERO=? AND "
+                                             "RNG='0001' AND CDE='C' AND NROVALOR='00004711'"),
+                              {interno.right(8)}),
+                       1);
+             EXPECT_EQ(valorDe(QStringLiteral("SELECT ORIGMOV FROM MOVFDOSC WHERE NUMERO=?"),
+                               {interno.right(8)}),
+                       QStringLiteral("RC"));
+             EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+         }},
+        {"un anticipo es la cabeza del propio recibo",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, SesionRecibo::kAnticipo, "500,00");
+             r.efectivo.localML = 500;
+         },
+         [&](const QString &interno) {
+             EXPECT_DOUBLE_EQ(saldoFactura(interno), -500);
+             EXPECT_EQ(lineas(interno.right(8)),
+                       (QStringList{QStringLiteral("0001 D 1.1.1.01 500 500 "),
+                                    QStringLiteral("0002 H 1.1.3.01 500 500 ")}));
+         }},
+        {"dos comprobantes y un anticipo dan tres filas",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000011"), 300, 0, 300);
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             aplico(r, 1, QStringLiteral("000100000011"), "300,00");
+             aplico(r, 2, SesionRecibo::kAnticipo, "200,00");
+             r.efectivo.localML = 1500;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE APLICADO=? OR "
+                                             "CABEZA=?"),
+                              {interno, interno}),
+                       3);
+             EXPECT_DOUBLE_EQ(columnaRecibo(interno, "TOTALML").toDouble(), 1500);
+         }},
+        {"100 en moneda extranjera a 3,5 son 350",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000012"), 100, 0, 100, QStringLiteral("E"), 3.5);
+             aplico(r, 0, QStringLiteral("000100000012"), "100,00", QStringLiteral("E"), 3.5);
+             r.sesion.CuentasCodigo[2] = QStringLiteral("1.1.3.01");
+             r.efectivo.localML = 350;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE APLICADO=? AND "
+                                             "TOTALML=350 AND TOTALME=100"),
+                              {interno}),
+                       1);
+             EXPECT_EQ(lineas(interno.right(8)).value(1),
+                       QStringLiteral("0002 H 1.1.3.01 350 100 "));
+         }},
+        {"la comision de tarjetas de 30 sobre 20 y 50 deja 0 y 40",
+         [this](ReciboAceptado &r) {
+             DatosGenerales.NMOD = QStringLiteral("PEMU");
+             factura(QStringLiteral("000100000013"), 20, 0, 20);
+             factura(QStringLiteral("000100000014"), 50, 0, 50);
+             aplico(r, 0, QStringLiteral("000100000013"), "20,00");
+             aplico(r, 1, QStringLiteral("000100000014"), "50,00");
+             valor(r, 0, QStringLiteral("00000077"), "70,00", "T");
+             r.sesion.ComisionTarjetas = 30;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE APLICADO=? AND "
+                                             "((CABEZA='000100000013' AND TOTALML=0) OR "
+                                             "(CABEZA='000100000014' AND TOTALML=40))"),
+                              {interno}),
+                       2);
+             EXPECT_DOUBLE_EQ(columnaRecibo(interno, "TOTALML").toDouble(), 40);
+             EXPECT_EQ(lineas(interno.right(8)),
+                       (QStringList{QStringLiteral("0001 D 1.1.1.07 70 0 C"),
+                                    QStringLiteral("0002 H 1.1.3.01 40 40 "),
+                                    QStringLiteral("0003 H 4.1.1.15 30 30 C")}));
+         }},
+        {"la comision sobre el neto de un anticipo de 826,45 al 5 %",
+         [](ReciboAceptado &r) {
+             r.sesion.Cobrador = QStringLiteral("002");
+             aplico(r, 0, SesionRecibo::kAnticipo, "1000,00");
+             r.sesion.MatrizDatosComprobantes(0, Col::DNetoAnticipo) = QStringLiteral("826,45");
+             r.efectivo.localML = 1000;
+         },
+         [&](const QString &interno) {
+             EXPECT_DOUBLE_EQ(columnaRecibo(interno, "NOGRAVT1ML").toDouble(), 826.45);
+             EXPECT_DOUBLE_EQ(columnaRecibo(interno, "COMISIONML").toDouble(), 41.32);
+         }},
+        {"efectivo de -5 es un credito de 5 en la casilla de caja",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000017"), 1000, 0, 1000);
+             aplico(r, 0, QStringLiteral("000100000017"), "1000,00");
+             valor(r, 0, QStringLiteral("00000078"), "1005,00");
+             r.efectivo.localML = -5;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(lineas(interno.right(8)),
+                       (QStringList{QStringLiteral("0001 H 1.1.1.01 5 5 "),
+                                    QStringLiteral("0002 D 1.1.1.05 1005 0 C"),
+                                    QStringLiteral("0003 H 1.1.3.01 1000 1000 ")}));
+         }},
+        {"un centavo de diferencia va a la linea de credito mayor",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000015"), 10, 0, 10);
+             factura(QStringLiteral("000100000016"), 10, 0, 10);
+             r.sesion.Cotizacion = 3;
+             aplico(r, 0, QStringLiteral("000100000015"), "10,00", QStringLiteral("L"), 3);
+             aplico(r, 1, QStringLiteral("000100000016"), "10,00", QStringLiteral("L"), 3);
+             r.efectivo.localML = 20;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(lineas(interno.right(8)),
+                       (QStringList{QStringLiteral("0001 D 1.1.1.01 20 6.67 "),
+                                    QStringLiteral("0002 H 1.1.3.01 10 3.33 "),
+                                    QStringLiteral("0003 H 1.1.3.01 10 3.34 ")}));
+         }},
+        {"una cotizacion cero deja el importe extranjero en cero",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000019"), 100, 0, 100);
+             aplico(r, 0, QStringLiteral("000100000019"), "100,00", QStringLiteral("L"), 0);
+             r.efectivo.localML = 100;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE APLICADO=? AND "
+                                             "TOTALML=100 AND TOTALME=0"),
+                              {interno}),
+                       1);
+             EXPECT_EQ(lineas(interno.right(8)).value(1), QStringLiteral("0002 H 1.1.3.01 100 0 "));
+         }},
+        {"el cliente ocasional va a fondos con origen MF",
+         [this](ReciboAceptado &r) {
+             ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES "
+                                    "('9999999','Ocasional')"));
+             QString ocasional = SesionRecibo::kOcasional;
+             ASSERT_TRUE(r.sesion.LeoCliente(ocasional, false));
+             r.sesion.MatrizImputaciones(0, Col::ICuenta) = QStringLiteral("4.2.0.01");
+             r.sesion.MatrizImputaciones(0, Col::ILado) = QStringLiteral("H");
+             r.sesion.MatrizImputaciones(0, Col::IImporteML) = QStringLiteral("500,00");
+             r.efectivo.localML = 500;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(valorDe(QStringLiteral("SELECT ORIGMOV FROM MOVFDOSC WHERE NUMERO=?"),
+                               {interno.right(8)}),
+                       QStringLiteral("MF"));
+             EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CLIENTE="
+                                             "'9999999'")),
+                       0);
+             EXPECT_EQ(lineas(interno.right(8)),
+                       (QStringList{QStringLiteral("0001 D 1.1.1.01 500 500 "),
+                                    QStringLiteral("0002 H 4.2.0.01 500 0 ")}));
+         }},
+        {"1210 pagada con 1000 en modo S deja una nota de 210",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000020"), 1000, 210, 1210);
+             aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+             r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("S");
+             r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NC");
+             r.efectivo.localML = 1000;
+         },
+         [&](const QString &) {
+             EXPECT_DOUBLE_EQ(nota("GRAVT1ML"), 173.55);
+             EXPECT_DOUBLE_EQ(nota("IVAT1ML"), 36.45);
+             EXPECT_DOUBLE_EQ(nota("TOTALML"), 210);
+             EXPECT_EQ(valorDe(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP WHERE "
+                                              "CODIGO='NC'")),
+                       QStringLiteral("Descuento"));
+             EXPECT_DOUBLE_EQ(saldoFactura(QStringLiteral("000100000020")), 0);
+         }},
+        {"el modo P con 5 deja una nota de 60,50",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000021"), 1000, 210, 1210);
+             aplico(r, 0, QStringLiteral("000100000021"), "500,00");
+             r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+             r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("5");
+             r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NC");
+             r.efectivo.localML = 500;
+         },
+         [&](const QString &) {
+             EXPECT_DOUBLE_EQ(nota("TOTALML"), 60.5);
+             EXPECT_DOUBLE_EQ(saldoFactura(QStringLiteral("000100000021")), 649.5);
+         }},
+        {"valores a 30 dias y un deposito del dia vencen a los 15",
+         [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000018"), 2000, 0, 2000);
+             aplico(r, 0, QStringLiteral("000100000018"), "2000,00");
+             valor(r, 0, QStringLiteral("00000079"), "1000,00", "C", "09/04/2026");
+             r.efectivo.deposito = 1000;
+             r.banco = QStringLiteral("007");
+             r.valorDeposito = QStringLiteral("TR");
+             r.fechaDeposito = r.sesion.Emision;
+         },
+         [&](const QString &interno) {
+             EXPECT_EQ(columnaRecibo(interno, "FECVENC").toDate(), QDate(2026, 3, 25));
+             EXPECT_EQ(lineas(interno.right(8)).value(0),
+                       QStringLiteral("0001 D 1.1.2.01 1000 1000 C"));
+         }},
+    };
+    int numero = 100;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DatosGenerales.NMOD.clear();
+        ReciboAceptado r = recibo(QString::fromLatin1(c.nombre).contains(QLatin1String("neto"))
+                                      ? QStringLiteral("RK")
+                                      : QStringLiteral("RC"));
+        c.armo(r);
+        const QString numeroRecibo = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
+        ConfirmacionRecibo confirmacion = this->confirmacion(numeroRecibo);
+        EXPECT_EQ(confirmacion.Confirmo(r), Fin::Registrado);
+        for (const auto &m : dialogos.mostrados())
+            ADD_FAILURE() << m.texto.toStdString();
+        dialogos.olvido();
+        c.controlo(QStringLiteral("0001") + numeroRecibo);
+        ejecuto(QStringLiteral("DELETE FROM CTACLICOMP WHERE CODIGO='NC'"));
+    }
+}
+
+TEST_P(ConfirmacionDeRecibos, UnaCuentaDeFondosEnBlancoSeAvisaYVaALaCuentaUno)
+{
+    // A deposit in foreign currency at a bank with no foreign funds account.
+    ReciboAceptado r = recibo();
+    r.sesion.Cotizacion = 2;
+    aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+    r.efectivo.deposito = 500;
+    r.efectivo.depositoExtranjero = true;
+    r.banco = QStringLiteral("007");
+    r.valorDeposito = QStringLiteral("TR");
+    r.fechaDeposito = r.sesion.Emision;
+    EXPECT_EQ(confirmacion(QStringLiteral("00000600")).Confirmo(r), Fin::Registrado);
+    QStringList vistos;
+    for (const auto &m : dialogos.mostrados())
+        vistos << m.texto;
+    EXPECT_EQ(vistos, QStringList{QStringLiteral(
+                          "Hay una cuenta de Fondos que no se definio en Opciones/Fondos/Cuentas "
+                          "de Fondos o Opciones/Fondos/Bancos. Para no cancelar el proceso el "
+                          "sistema asignara el número 000000000001 a esta cuenta.")});
+    EXPECT_EQ(lineas(QStringLiteral("00000600")).value(0),
+              QStringLiteral("0001 D 000000000001 1000 500 C"));
+    EXPECT_EQ(valorDe(QStringLiteral("SELECT NOMCUENTA FROM PLANCTAS WHERE "
+                                     "NROCUENTA='000000000001'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("ALTA POR RECIBOS"));
+}
+
+TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(ReciboAceptado &)> armo;
+        const char *mensaje;
+        const char *foco;
+        int pestania;
+    };
+    const std::vector<Caso> casos{
+        {"saldo distinto de cero",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.efectivo.localML = 999.99;
+         },
+         "El Saldo del recibo no es Cero.", "Tabla2", 0},
+        {"un deposito sin banco",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.efectivo.deposito = 1000;
+         },
+         nullptr, "COMBanco", 1},
+        {"un deposito sin codigo de valor",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.efectivo.deposito = 1000;
+             r.banco = QStringLiteral("007");
+         },
+         nullptr, "COMValor", 1},
+        {"retenciones sin la sucursal de la orden de pago",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.sesion.MatrizRetenciones(0, Col::RTipo) = QStringLiteral("G");
+             r.sesion.MatrizRetenciones(0, Col::RImporteML) = QStringLiteral("30");
+             r.efectivo.localML = 970;
+             r.numeroOP = QStringLiteral("00000001");
+         },
+         "No se ingreso el número de Orden de Pago.", "TXTOrdenPagoS", 4},
+        {"retenciones con la orden de pago sin fecha",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.sesion.MatrizRetenciones(0, Col::RTipo) = QStringLiteral("G");
+             r.sesion.MatrizRetenciones(0, Col::RImporteML) = QStringLiteral("30");
+             r.efectivo.localML = 970;
+             r.sucursalOP = QStringLiteral("0001");
+             r.numeroOP = QStringLiteral("00000001");
+         },
+         "Fecha de emisión de la Orden de Pago inválida.", "TXTFecODP", 4},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ReciboAceptado r = recibo();
+        c.armo(r);
+        int pedidos = 0;
+        Servicios s;
+        s.PidoNumero = [&pedidos](const ReciboAceptado &) {
+            ++pedidos;
+            return std::optional<Servicios::Numero>();
+        };
+        ConfirmacionRecibo confirmacion(std::move(s));
+        EXPECT_EQ(confirmacion.Confirmo(r), Fin::Detenido);
+        EXPECT_FALSE(confirmacion.Retenido());
+        EXPECT_EQ(pedidos, 0);
+        EXPECT_EQ(confirmacion.Foco(), QLatin1String(c.foco));
+        EXPECT_EQ(confirmacion.Pestania(), c.pestania);
+        QStringList esperados;
+        if (c.mensaje != nullptr)
+            esperados << QString::fromUtf8(c.mensaje);
+        QStringList vistos;
+        for (const auto &m : dialogos.mostrados())
+            vistos << m.texto;
+        EXPECT_EQ(vistos, esperados);
+        dialogos.olvido();
+    }
+    // With everything in order, a cancelled number stops too, and keeps nothing.
+    ReciboAceptado r = recibo();
+    aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+    r.efectivo.localML = 1000;
+    Servicios s;
+    s.PidoNumero = [](const ReciboAceptado &) { return std::optional<Servicios::Numero>(); };
+    s.Imprimo = [this](ReciboAceptado &) { ++impresiones; };
+    ConfirmacionRecibo cancelada(std::move(s));
+    EXPECT_EQ(cancelada.Confirmo(r), Fin::Detenido);
+    EXPECT_EQ(impresiones, 0);
+    // A number already used in the account is refused after the dialog.
+    ReciboAceptado otro = recibo();
+    aplico(otro, 0, QStringLiteral("000100000010"), "1000,00");
+    otro.efectivo.localML = 1000;
+    ASSERT_EQ(confirmacion(QStringLiteral("00000500")).Confirmo(otro), Fin::Registrado);
+    ReciboAceptado repetido = recibo();
+    aplico(repetido, 0, SesionRecibo::kAnticipo, "10,00");
+    repetido.efectivo.localML = 10;
+    EXPECT_EQ(confirmacion(QStringLiteral("00000500")).Confirmo(repetido), Fin::Detenido);
+    EXPECT_EQ(impresiones, 1);
+}
+
+TEST_P(ConfirmacionDeRecibos, UnEscritorQueFallaNoDejaNadaYElReintentoRegistraSinReimprimir)
+{
+    // An invoice large enough for every run to pay part of it and leave a discount note.
+    factura(QStringLiteral("000100000030"), 100000, 0, 100000);
+    const auto armo = [this](int numero) {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000030"), "100,00");
+        r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+        r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("1");
+        r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NC");
+        valor(r, 0, QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')), "60,00");
+        r.efectivo.localML = 30;
+        r.sesion.MatrizRetenciones(0, Col::RTipo) = QStringLiteral("G");
+        r.sesion.MatrizRetenciones(0, Col::RImporteML) = QStringLiteral("10");
+        r.sesion.MatrizRetenciones(0, Col::RJurisdiccion) = QStringLiteral("00");
+        r.sucursalOP = QStringLiteral("0001");
+        r.numeroOP = QStringLiteral("00000001");
+        r.fechaOP = r.sesion.Emision;
+        r.sesion.CuentasCodigo[11] = QStringLiteral("4.1.1.15");
+        return r;
+    };
+    // One receipt posted first leaves the note's numbering row as every later run finds it,
+    // so that each run writes the same statements.
+    {
+        ReciboAceptado r = armo(2);
+        ASSERT_EQ(confirmacion(QStringLiteral("00000002")).Confirmo(r), Fin::Registrado);
+    }
+    int mails = 0;
+    ResumenDeCuentaPorMail() = [&mails](const ReciboAceptado &) { ++mails; };
+
+    // The statements of one posting, counted from the print on.
+    std::optional<ConexionQueFalla> falla;
+    int enesima = 1 << 30;
+    alImprimir = [&] { falla.emplace(Gestion(), enesima); };
+    QStringList sentencias;
+    {
+        Transaccion exterior(Gestion());
+        ReciboAceptado r = armo(1);
+        const Fin fin = confirmacion(QStringLiteral("00000001")).Confirmo(r);
+        for (const auto &m : dialogos.mostrados())
+            ADD_FAILURE() << m.texto.toStdString();
+        ASSERT_EQ(fin, Fin::Registrado);
+        sentencias = falla->sentencias();
+        falla.reset();
+        exterior.rollback();
+    }
+    mails = 0;
+    impresiones = 0;
+    std::vector<int> escritores;
+    // The numbering takes its number again after a refused statement, as it does after
+    // another workstation's, and the pending row's note that the receipt was printed comes
+    // before the posting: neither write is a failure of the posting.
+    for (int i = 0; i < sentencias.size(); ++i)
+        for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
+            if (sentencias[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive) &&
+                !sentencias[i].contains(QLatin1String("INTO TABLAS")) &&
+                !sentencias[i].startsWith(QLatin1String("UPDATE FACPENDIENTES")))
+                escritores.push_back(i + 1);
+    ASSERT_GE(escritores.size(), 8U);
+
+    int numero = 10;
+    for (const int lugar : escritores) {
+        SCOPED_TRACE(sentencias[lugar - 1].toStdString());
+        const QString nro = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
+        const QString interno = QStringLiteral("0001") + nro;
+        const int notas = cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE "
+                                                "CODIGO='NC'"));
+        enesima = lugar;
+        impresiones = mails = 0;
+        ConfirmacionRecibo confirmacion = this->confirmacion(nro);
+        ReciboAceptado r = armo(numero);
+        EXPECT_EQ(confirmacion.Confirmo(r), Fin::Retenido);
+        EXPECT_TRUE(falla && falla->fallo());
+        falla.reset();
+        EXPECT_TRUE(confirmacion.Retenido());
+        EXPECT_EQ(filasDelRecibo(interno), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='NC'")),
+                  notas);
+        EXPECT_EQ(mails, 0);
+        // The control row of the print stays until the receipt is posted.
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 1);
+        dialogos.olvido();
+
+        // The next Accept posts the receipt held, as it was numbered, without printing it.
+        ReciboAceptado otro = recibo();
+        EXPECT_EQ(confirmacion.Confirmo(otro), Fin::Registrado);
+        EXPECT_FALSE(confirmacion.Retenido());
+        EXPECT_EQ(otro.numero, nro);
+        EXPECT_EQ(impresiones, 1);
+        EXPECT_EQ(mails, 1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROINTERNO=? AND "
+                                        "CODIGO='RC'"),
+                         {interno}),
+                  1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NUMERO=?"), {nro}), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='NC'")),
+                  notas + 1);
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    }
+}
+
+TEST_P(ConfirmacionDeRecibos, UnReciboQueQuedoDeUnaVentanaCerradaSeRegistraSinReimprimir)
+{
+    const auto armo = [this] {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+        valor(r, 0, QStringLiteral("00000701"), "1000,00");
+        return r;
+    };
+    // The receipt's voucher row refused: the receipt stays with its confirmation.
+    Gestion().setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("INSERT INTO CTACLICOMP")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                         QSqlError::StatementError, QStringLiteral("99999"));
+    });
+    auto primera = std::make_unique<ConfirmacionRecibo>(confirmacion(QStringLiteral("00000700")));
+    ReciboAceptado r = armo();
+    EXPECT_EQ(primera->Confirmo(r), Fin::Retenido);
+    Gestion().setInterceptor({});
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 1);
+
+    // While its window lives, no other takes it up.
+    ConfirmacionRecibo otra = confirmacion(QStringLiteral("00000799"));
+    EXPECT_FALSE(otra.Reanudo(QStringLiteral("Recibos")));
+    primera.reset();
+
+    ASSERT_TRUE(otra.Reanudo(QStringLiteral("Recibos")));
+    ASSERT_NE(otra.ReciboRetenido(), nullptr);
+    EXPECT_EQ(otra.ReciboRetenido()->numero, QStringLiteral("00000700"));
+    ReciboAceptado reanudado;
+    EXPECT_EQ(otra.Confirmo(reanudado), Fin::Registrado);
+    EXPECT_EQ(reanudado.numero, QStringLiteral("00000700"));
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROINTERNO="
+                                    "'000100000700' AND CODIGO='RC'")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE NROVALOR='00000701'")), 1);
+    EXPECT_DOUBLE_EQ(valorDe(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE "
+                                            "CABEZA='000100000010' AND APLICADO='000000000000'"))
+                         .toDouble(),
+                     0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+}
+
+TEST_P(ConfirmacionDeRecibos, ElReciboGuardadoSeLeeComoSeEscribio)
+{
+    ReciboAceptado r = recibo();
+    aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+    valor(r, 0, QStringLiteral("00000702"), "900,00", "C", "09/04/2026");
+    r.efectivo = {100, 2, 3, 4, 5, true};
+    r.numero = QStringLiteral("00000042");
+    r.vencimiento = QDate(2026, 3, 25);
+    r.fechaOP = QDate(2026, 3, 9);
+    r.cantidadItems = 6;
+    r.sesion.MatrizRetenciones(1, Col::RTipo) = QStringLiteral("I");
+    const std::optional<ReciboAceptado> leido = ReciboDeTexto(ReciboEnTexto(r));
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(ReciboEnTexto(*leido), ReciboEnTexto(r));
+    EXPECT_EQ(leido->Interno(), QStringLiteral("000100000042"));
+    EXPECT_EQ(leido->sesion.MatrizValores(0, Col::VVencimiento), QStringLiteral("09/04/2026"));
+    EXPECT_EQ(leido->sesion.CuentasCodigo.value(5), QStringLiteral("1.1.1.05"));
+    EXPECT_TRUE(leido->efectivo.depositoExtranjero);
+    EXPECT_FALSE(ReciboDeTexto(QByteArrayLiteral("{\"factura\":1}")));
+}
+
+TEST_P(ConfirmacionDeRecibos, ElCuerpoDeDiezLineasLlevaOchoFilasYTransporteEntrePaginas)
+{
+    // A format of one header line (the reprint counter and control number), one body line
+    // (voucher, value, both amounts) and one foot line (the new balance).
+    const auto elemento = [](QChar grupo, int columna, const char *codigo, int largo,
+                             char decimales = ' ') {
+        FilaFormato::Elemento e;
+        e.linea = 1;
+        e.columna = columna;
+        e.codigo = QLatin1String(codigo);
+        e.longitud = largo;
+        e.decimales = QLatin1Char(decimales);
+        e.marca = QLatin1Char('I');
+        return RutinasDorsel::FilaDeFormato{grupo, 0, FilaFormato::Armo(e)};
+    };
+    ImpresionRecibo::CopiaRecibo copia;
+    copia.copia.lineasItems = 10;
+    copia.copia.lineasPie = 1;
+    copia.copia.copias = 1;
+    copia.copia.formato = QStringLiteral("SI641RC");
+    copia.nombre = QStringLiteral("ORIGINAL");
+    RutinasDorsel::InterpretoFormato(
+        {elemento(u'C', 1, "A37", 12), elemento(u'I', 1, "A01", 14), elemento(u'I', 20, "A06", 12),
+         elemento(u'I', 40, "N01", 12, '2'), elemento(u'I', 55, "N02", 12, '2'),
+         elemento(u'P', 1, "N14", 12, '2')},
+        copia.formato);
+
+    ReciboAceptado r = recibo();
+    for (int fila = 0; fila < 20; ++fila) {
+        const QString numero = QStringLiteral("0001%1").arg(100 + fila, 8, 10, QLatin1Char('0'));
+        factura(numero, 10, 0, 10);
+        aplico(r, fila, numero, "10,00");
+    }
+    r.efectivo.localML = 200;
+    r.numero = QStringLiteral("00000900");
+    r.control = QStringLiteral("00000007");
+    CalculoTotales(r);
+    const std::vector<ImpresionRecibo::LineaRecibo> lineas =
+        ImpresionRecibo::LineasCopia(r, copia, 2, QStringLiteral("10:00:00"), 1210);
+
+    // The pages, each from its header line on, with what the body printed.
+    std::vector<QStringList> paginas;
+    for (const auto &l : lineas) {
+        if (l.texto.startsWith(QLatin1String("2/00000007")))
+            paginas.emplace_back();
+        else if (!paginas.empty() && !l.texto.trimmed().isEmpty())
+            paginas.back() << l.texto.trimmed();
+    }
+    ASSERT_EQ(paginas.size(), 3U);
+    const auto filas = [](const QStringList &p) {
+        int n = 0;
+        for (const QString &l : p)
+            n += l.startsWith(QLatin1String("0001-")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(filas(paginas[0]), 8);
+    EXPECT_TRUE(paginas[0].last().startsWith(QLatin1String("Transporte")));
+    EXPECT_TRUE(paginas[0].last().contains(QLatin1String("80,00")));
+    EXPECT_TRUE(paginas[1].first().startsWith(QLatin1String("Transporte")));
+    EXPECT_TRUE(paginas[1].value(1).startsWith(QLatin1String("0001-00000108")));
+    EXPECT_EQ(filas(paginas[1]), 7);
+    EXPECT_EQ(filas(paginas[2]), 5);
+    // The cash goes beside the first voucher, and the foot's balance is the account's less the
+    // receipt: 1210 - 200.
+    EXPECT_TRUE(paginas[0].first().contains(QLatin1String("200,00")));
+    EXPECT_EQ(paginas[2].last(), QStringLiteral("1.010,00"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
+
+} // namespace
