@@ -421,8 +421,9 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
     return sinDuplicados(r);
 }
 
-bool ConfirmacionRecibo::posteo(ReciboAceptado &r)
+bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
 {
+    numeroUsado = false;
     clsConexion &cn = Gestion();
     Transaccion t(cn);
     if (!t.Iniciada())
@@ -432,8 +433,12 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r)
     const SesionRecibo &s = r.sesion;
     RutinasPemrin::LeoFuncionTablasBloqueando(QStringLiteral("SI091") + s.CodigoRecibo.tipo +
                                               s.SucursalRecibo + s.LetraRecibo);
-    if (cn.Fallo() || !sinDuplicados(r))
+    if (cn.Fallo())
         return false;
+    if (!sinDuplicados(r)) {
+        numeroUsado = !cn.Fallo();
+        return false;
+    }
     // The pending row goes with the posting: its delete touching no row means another
     // window posted the receipt meanwhile, and nothing is written twice.
     if (m_pendiente && !m_pendiente->Borro(r.titulo))
@@ -443,6 +448,21 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r)
         !RutinasDorsel::BorroControl(r.control))
         return false;
     return t.commit();
+}
+
+void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r)
+{
+    {
+        Transaccion t(Gestion());
+        if (m_pendiente && m_pendiente->Borro(r.titulo) && RutinasDorsel::BorroControl(r.control))
+            t.commit();
+    }
+    Suelto();
+    Dialogos::MsgBox(QStringLiteral("El número ") + r.Interno() +
+                         QStringLiteral(" ya fue usado por otro puesto: el recibo impreso con él "
+                                        "queda sin efecto. Acepte de nuevo para numerarlo e "
+                                        "imprimirlo con otro número."),
+                     Dialogos::Icono::Exclamacion, r.titulo);
 }
 
 Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
@@ -474,7 +494,12 @@ Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
         pendiente(r, QStringLiteral("I"));
     }
     // The posting works on a copy, so that a retry starts from the receipt as it was printed.
-    if (!posteo(r)) {
+    bool numeroUsado = false;
+    if (!posteo(r, numeroUsado)) {
+        if (numeroUsado) {
+            dejoNumero(*m_retenido);
+            return Fin::Detenido;
+        }
         const bool otroPuesto = m_pendiente && m_pendiente->PorOtroPuesto();
         r = *m_retenido;
         if (!otroPuesto)

@@ -80,8 +80,12 @@ private:
     bool numero(ReciboAceptado &r);
     // The duplicate checks of the number: the receipt's own and the printed number's.
     bool sinDuplicados(const ReciboAceptado &r);
-    // The posting transaction; true when committed.
-    bool posteo(ReciboAceptado &r);
+    // The posting transaction; true when committed. When false, `numeroUsado` tells whether
+    // another workstation posted the receipt's number meanwhile.
+    bool posteo(ReciboAceptado &r, bool &numeroUsado);
+    // The number another workstation used let go with the receipt's pending and control rows:
+    // the receipt, kept as entered, is numbered and printed again by the next Accept.
+    void dejoNumero(const ReciboAceptado &r);
     Fin detengo(const char *foco, int pestania);
     // The pending row written with the receipt as it now stands, in the state given: "N"
     // numbered, "I" printed.

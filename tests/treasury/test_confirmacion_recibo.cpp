@@ -756,6 +756,41 @@ TEST_P(ConfirmacionDeRecibos, UnEscritorQueFallaNoDejaNadaYElReintentoRegistraSi
     }
 }
 
+TEST_P(ConfirmacionDeRecibos, UnNumeroUsadoPorOtroPuestoAlRegistrarSeDejaYElReciboSeNumeraDeNuevo)
+{
+    factura(QStringLiteral("000100000031"), 1000, 0, 1000);
+    const auto armo = [this] {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000031"), "1000,00");
+        valor(r, 0, QStringLiteral("00000077"), "1000,00");
+        return r;
+    };
+    // Another workstation posts a receipt under the same number while this one prints.
+    alImprimir = [this] {
+        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO) VALUES "
+                               "('0000001','000100000005','RC')"));
+    };
+    ConfirmacionRecibo c = confirmacion(QStringLiteral("00000005"));
+    ReciboAceptado r = armo();
+    EXPECT_EQ(c.Confirmo(r), Fin::Detenido);
+    EXPECT_FALSE(c.Retenido()) << "a receipt held under a used number could never be posted";
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("El número 000100000005 ya fue usado por otro puesto")));
+
+    // The next Accept numbers and prints it again, and posts it.
+    alImprimir = {};
+    ConfirmacionRecibo otra = confirmacion(QStringLiteral("00000006"));
+    ReciboAceptado r2 = armo();
+    EXPECT_EQ(otra.Confirmo(r2), Fin::Registrado);
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROINTERNO=? AND "
+                                    "CODIGO='RC'"),
+                     {QStringLiteral("000100000006")}),
+              1);
+}
+
 TEST_P(ConfirmacionDeRecibos, UnReciboQueQuedoDeUnaVentanaCerradaSeRegistraSinReimprimir)
 {
     const auto armo = [this] {
