@@ -1117,8 +1117,8 @@ protected:
              campo(u'2', 1, QStringLiteral("A29"), 50)});
         fila(QStringLiteral("SI16130"), QStringLiteral("030 33.33060 33.33090 33.34"));
     }
-    // A copy row of the credit-invoice kind.
-    void copiaFR(bool valorizada)
+    // A copy row of the credit-invoice kind, of `copias` copies.
+    void copiaFR(bool valorizada, int copias = 1)
     {
         Copia c(QStringLiteral("DOCUMENTO"), valorizada);
         c.formato = u'3';
@@ -1127,7 +1127,7 @@ protected:
              codificada({{1, c.nombre},
                          {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
                          {21, QStringLiteral("01")},
-                         {23, QStringLiteral("1")},
+                         {23, QString::number(copias)},
                          {24, QStringLiteral("3")},
                          {25, QStringLiteral("0")},
                          {26, QStringLiteral("S")},
@@ -1205,17 +1205,27 @@ TEST_P(FacturasDeCredito, UnAgenteDeRetencionRecibeDocumentosSinImportes)
     EXPECT_EQ(cuantas(lineas, QStringLiteral(",")), 0);
 }
 
+// A row that prints no priced copy (a delivery-note row, or a priced one of 0 copies) prints no
+// document: no number is taken and no document is recorded for the posting.
 TEST_P(FacturasDeCredito, SinCopiaQueLosImprimaNoSeTomaNingunNumero)
 {
-    copiaFR(false);
-    DatosPosteo d = aCredito();
-    bool hecho = false;
-    ExtremoDelPuerto extremo(m_puerto);
-    hecho = ImprimoFacturasCredito(d);
-    EXPECT_TRUE(hecho);
-    EXPECT_TRUE(ultimoNumero().isEmpty());
-    EXPECT_TRUE(d.confirmacion.facturasCredito.empty());
-    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    struct Caso
+    {
+        const char *nombre;
+        bool valorizada;
+        int copias;
+    };
+    for (const Caso &caso : {Caso{"delivery-note row", false, 1}, Caso{"0 copies", true, 0}}) {
+        SCOPED_TRACE(caso.nombre);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141FR%'"));
+        copiaFR(caso.valorizada, caso.copias);
+        DatosPosteo d = aCredito();
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_TRUE(ImprimoFacturasCredito(d));
+        EXPECT_TRUE(ultimoNumero().isEmpty());
+        EXPECT_TRUE(d.confirmacion.facturasCredito.empty());
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    }
 }
 
 TEST_P(FacturasDeCredito, EnMonedaExtranjeraLaCuotaVaEnSuMonedaYLaFacturaConSuTotal)
