@@ -524,6 +524,10 @@ TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumer
     const ResultadoCorrida resultado = ImprimoComprobante(d, {}, m_servicios);
     EXPECT_TRUE(resultado.abortada);
     EXPECT_TRUE(m_pedidos.isEmpty());
+    // Nothing was issued: the run's control row goes with it, and the next Accept's run writes
+    // its own.
+    EXPECT_TRUE(resultado.numeroControl.isEmpty());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0);
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
         EXPECT_NE(m.texto, QStringLiteral("Impresión Correcta ?"));
 }
