@@ -33,6 +33,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -593,6 +594,100 @@ TEST_P(ImpresionDeFactura, LaImpresionResumidaSoloMuestraLosArticulosDeDescripci
         EXPECT_EQ(cuantas(lineas, QStringLiteral("Articulo A2")), 1);
         // The totals are the whole voucher's.
         EXPECT_EQ(cuantas(lineas, QStringLiteral("302,50")), 1);
+    }
+}
+
+// Installation "DULI" billing the customer's material: the foot shows the new balance (N34), this
+// voucher's movement (N35) and the customer's last delivery of "VIRUTA" with its day (N48, A29),
+// all up to the issue date; a voucher not billed by material shows none of them.
+TEST_P(ImpresionDeFactura, ElPieDeDuliMuestraElSaldoDeMaterialDelCliente)
+{
+    DatosGenerales.NMOD = QStringLiteral("DULI");
+    const auto sinInstalacion = qScopeGuard([] { DatosGenerales.NMOD.clear(); });
+    // The foot's second line: balance, movement and last delivery; the third its day.
+    fila(QStringLiteral("SI6411P003"), campo(u'2', 1, QStringLiteral("N34"), 10, u'2'));
+    fila(QStringLiteral("SI6411P004"), campo(u'2', 12, QStringLiteral("N35"), 10, u'2'));
+    fila(QStringLiteral("SI6411P005"), campo(u'2', 23, QStringLiteral("N48"), 10, u'2'));
+    fila(QStringLiteral("SI6411P006"), campo(u'3', 1, QStringLiteral("A29"), 10));
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    // The material and its adjustment count in the balance, as every article marked in
+    // AUXILIAR1 does; the kinds come from the codes' rows.
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE) VALUES "
+                           "('0000002','Cliente Dos','01','S')"));
+    for (const char *articulo : {"VIRUTA", "AJUSTE"})
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,AUXILIAR1) VALUES "
+                               "('%1','%1','01','S')")
+                    .arg(QLatin1String(articulo)));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1 = 'S' WHERE NUMERO = 'A1'"));
+    fila(QStringLiteral("SI121DP"),
+         codificada({{1, QStringLiteral("DEVOLUCION")}, {16, QStringLiteral("DP")}}));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02 = SUBSTR(FUNCION, 16, 2) WHERE CLAVE IN "
+                           "('SI121DP','SI121FA')"));
+    struct Movimiento
+    {
+        const char *fecha, *codigo, *numero, *cliente, *vendedor, *filler, *articulo, *es;
+        int signo;
+        double unidades, piezas;
+    };
+    const Movimiento movimientos[] = {
+        {"2026-03-01", "DP", "000100000001", "0000001", "", "", "VIRUTA", "E", 1, 5, 1},
+        {"2026-03-05", "DP", "000100000002", "0000001", "", "", "VIRUTA", "E", 1, 10, 2},
+        {"2026-03-05", "DP", "000100000003", "0000001", "", "", "VIRUTA", "E", 1, 20, 3},
+        {"2026-03-05", "DP", "000100000004", "0000001", "", "", "AJUSTE", "S", -1, 2, 0},
+        // A sale billed by material counts 1.1 times; one that is not, or that has no seller,
+        // does not.
+        {"2026-03-06", "FA", "000100000009", "0000001", "001", "M", "A1", "S", -1, 10, 1},
+        {"2026-03-07", "FA", "000100000010", "0000001", "001", "", "A1", "S", -1, 4, 1},
+        // After the issue date, and another customer's.
+        {"2026-03-12", "DP", "000100000005", "0000001", "", "", "VIRUTA", "E", 1, 7, 1},
+        {"2026-03-04", "DP", "000100000006", "0000002", "", "", "VIRUTA", "E", 1, 50, 5},
+    };
+    for (const Movimiento &m : movimientos) {
+        const QDate fecha = QDate::fromString(QLatin1String(m.fecha), Qt::ISODate);
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "VENDEDOR,FILLER) VALUES (?,?,?,'X',?,?,?)"),
+            {fecha, QLatin1String(m.codigo), QLatin1String(m.numero), QLatin1String(m.cliente),
+             *m.vendedor ? QVariant(QLatin1String(m.vendedor)) : QVariant(),
+             *m.filler ? QVariant(QLatin1String(m.filler)) : QVariant()}))
+            << ConexionGestion->ErrDescription().toStdString();
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
+                           "ES,SIGNO,UNIDADES,PIEZAS) VALUES (?,?,?,'X','0001',?,?,?,?,?)"),
+            {fecha, QLatin1String(m.codigo), QLatin1String(m.numero), QLatin1String(m.articulo),
+             QLatin1String(m.es), m.signo, m.unidades, m.piezas}))
+            << ConexionGestion->ErrDescription().toStdString();
+    }
+
+    struct Caso
+    {
+        const char *tipoFacturacion;
+        QString saldo, dia;
+    };
+    // Last delivery 10 + 20 on 05/03; balance -(5 + 10 + 20 - 2 + 1.1 x -10) = -22, and this
+    // sale of 2 + 1 units moves 2.2 + 1.1 = 3.3, to -18.7.
+    const Caso casos[] = {
+        {"M",
+         QString::fromLatin1(renglon({{1, QStringLiteral("    -18,70")},
+                                      {12, QStringLiteral("      3,30")},
+                                      {23, QStringLiteral("     30,00")}},
+                                     32)),
+         QStringLiteral("05/03/2026")},
+        // Otherwise the amounts print nothing and A29 is the customer's number.
+        {"", QString(), QStringLiteral("0000001")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.tipoFacturacion);
+        DatosPosteo d = factura();
+        PedidoImpresion pedido;
+        pedido.tipoFacturacion = QLatin1String(caso.tipoFacturacion);
+        const QStringList lineas = renglones(imprimo(d, pedido));
+        const qsizetype total = lineas.indexOf(QRegularExpression(QStringLiteral(" *Total:.*")));
+        ASSERT_GE(total, 0);
+        ASSERT_GT(lineas.size(), total + 2);
+        EXPECT_EQ(lineas[total + 1].trimmed(), caso.saldo.trimmed());
+        EXPECT_EQ(lineas[total + 2].trimmed(), caso.dia);
+        dialogos.olvido();
     }
 }
 
