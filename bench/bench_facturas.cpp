@@ -3,8 +3,10 @@
 // units of one article at 21 % VAT (goods voucher and item, stock, the article's and the
 // customer's last sale, account voucher, head row with its balance, rate row, audit row) beside,
 // in the same run, a plain baseline that writes the same rows by prepared QSqlQuery statements
-// with the same commits. Medians of nine runs; the ratio of the two is printed per engine. Each
-// engine runs in a process of its own.
+// with the same commits. A second pair adds the number take before each invoice: the next number
+// of the voucher's numbering row in a durable commit of its own, as Accept takes it, beside the
+// baseline's read and rewrite of its own counter row. Medians of nine runs; the ratio of each pair
+// is printed per engine. Each engine runs in a process of its own.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
@@ -14,11 +16,13 @@
 #include "EmpresaPorMotor.h"
 #include "GrabacionComprobante.h"
 #include "InformeDeMedianas.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
+#include "Transaccion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -119,7 +123,9 @@ QString numero(int corrida, int i)
            QString::number(i).rightJustified(8, QLatin1Char('0'));
 }
 
-void Posteo(benchmark::State &state)
+// The invoices posted; with `conNumero` each first takes its number from the numbering row of
+// branch 9999 in a commit of its own, as Accept does before it prints.
+void Posteo(benchmark::State &state, bool conNumero)
 {
     EmpresaDeFacturas *e = EmpresaDelCaso(state, g_empresa);
     if (!e)
@@ -130,7 +136,19 @@ void Posteo(benchmark::State &state)
         QElapsedTimer reloj;
         reloj.start();
         for (int i = 0; i < kFacturas; ++i) {
-            d.confirmacion.numeroComprobante = numero(corrida, i);
+            if (conNumero) {
+                Transaccion t(*ConexionGestion);
+                QString clave = QStringLiteral("SI091FC9999A");
+                int casilla = 1;
+                const QString tomado = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+                if (tomado.isEmpty() || !t.commit()) {
+                    state.SkipWithError("the number was not taken");
+                    return;
+                }
+                d.confirmacion.numeroComprobante = QStringLiteral("9999") + tomado;
+            } else {
+                d.confirmacion.numeroComprobante = numero(corrida, i);
+            }
             if (!GraboFactura(d)) {
                 state.SkipWithError("posting failed");
                 return;
@@ -141,8 +159,9 @@ void Posteo(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kFacturas);
 }
 
-// The same rows by hand, one transaction per invoice.
-void Piso(benchmark::State &state)
+// The same rows by hand, one transaction per invoice; with `conNumero` the number is first read
+// from its counter row (locked on PostgreSQL) and written back one higher in its own commit.
+void Piso(benchmark::State &state, bool conNumero)
 {
     EmpresaDeFacturas *e = EmpresaDelCaso(state, g_empresa);
     if (!e)
@@ -153,7 +172,8 @@ void Piso(benchmark::State &state)
                                    : QStringLiteral("datetime('now','localtime')");
     const QString fecha = QStringLiteral("2026-03-10");
     QSqlQuery cabeza(db), item(db), stock(db), articulo(db), comprobante(db), libro(db), saldo(db),
-        tasasFuera(db), tasas(db), percepciones(db), cliente(db), auditoria(db);
+        tasasFuera(db), tasas(db), percepciones(db), cliente(db), auditoria(db), contador(db),
+        siguiente(db);
     const auto preparo = [&](QSqlQuery &q, const QString &sentencia) {
         if (!q.prepare(sentencia))
             state.SkipWithError(q.lastError().text().toUtf8().constData());
@@ -203,19 +223,39 @@ void Piso(benchmark::State &state)
     preparo(cliente, QStringLiteral("UPDATE CLIENTES SET FECULTVTA = ? WHERE NUMERO = '0000001' "
                                     "AND (FECULTVTA IS NULL OR FECULTVTA < ?)"));
     preparo(auditoria, RutinasSarvel::SentenciaAuditoria());
+    const QString clave = QStringLiteral("SI091FC9998A");
+    preparo(contador, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?") +
+                          (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
+    preparo(siguiente, QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"));
+    if (conNumero &&
+        !ValorDe(e->piso, QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE CLAVE = ?"), {clave})
+             .toInt())
+        e->piso.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,'00000000')"),
+                        {clave});
     for (auto _ : state) {
         const int corrida = ++g_corrida;
         QElapsedTimer reloj;
         reloj.start();
         for (int i = 0; i < kFacturas; ++i) {
-            const QString nro = numero(corrida, i);
-            db.transaction();
             const auto corro = [&](QSqlQuery &q, const QVariantList &valores) {
                 for (const QVariant &v : valores)
                     q.addBindValue(v);
                 if (!q.exec())
                     state.SkipWithError(q.lastError().text().toUtf8().constData());
             };
+            QString nro = numero(corrida, i);
+            if (conNumero) {
+                db.transaction();
+                corro(contador, {clave});
+                const qint64 ultimo =
+                    contador.next() ? contador.value(0).toString().toLongLong() : 0;
+                const QString tomado =
+                    QString::number(ultimo + 1).rightJustified(8, QLatin1Char('0'));
+                corro(siguiente, {tomado, clave});
+                db.commit();
+                nro = QStringLiteral("9998") + tomado;
+            }
+            db.transaction();
             corro(cabeza, {fecha, nro, QStringLiteral("2026-04-09")});
             corro(item, {fecha, nro});
             corro(stock, {});
@@ -239,8 +279,10 @@ void Piso(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Posteo)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK(Piso)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Posteo, factura, false)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Piso, factura, false)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Posteo, con_numero, true)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Piso, con_numero, true)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
@@ -260,18 +302,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    double posteo = 0;
-    double piso = 0;
-    for (const auto &[nombre, tiempo] : informe.tiempos) {
-        if (nombre.rfind("Posteo", 0) == 0)
-            posteo = tiempo;
-        else if (nombre.rfind("Piso", 0) == 0)
-            piso = tiempo;
+    for (const auto &[linea, caso] :
+         {std::pair{"Facturas por segundo", "factura"},
+          std::pair{"Facturas por segundo con la toma del número", "con_numero"}}) {
+        const double posteo = informe.tiempos[std::string("Posteo/") + caso];
+        const double piso = informe.tiempos[std::string("Piso/") + caso];
+        if (posteo > 0 && piso > 0)
+            std::printf("%s: posteo %.0f, piso %.0f; el posteo tarda %.2f veces el piso\n", linea,
+                        kFacturas / (posteo / 1000), kFacturas / (piso / 1000), posteo / piso);
     }
-    if (posteo > 0 && piso > 0)
-        std::printf("Facturas por segundo: posteo %.0f, piso %.0f; el posteo tarda %.2f veces el "
-                    "piso\n",
-                    kFacturas / (posteo / 1000), kFacturas / (piso / 1000), posteo / piso);
     g_empresa.reset();
     // The program's connections go before the application that their drivers belong to.
     ConexionGestion.reset();

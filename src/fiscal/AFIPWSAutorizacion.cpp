@@ -543,14 +543,20 @@ qint32 AltaRegistroWSFE(const ClsCtacliWSFE &registro)
     clsConexion &cn = *ConexionGestion;
     const QString titulo = QStringLiteral("Registro del Pedido de C.A.E.");
     Recordset rst;
+    // A number refused ("R", "P") went back to its counter, and the voucher that takes it next
+    // is another request: a row of its own, so that its identifier is not answered from the
+    // refusal the service kept.
     if (RutinasBaseDatos::AbroRecordset(
             rst,
-            QStringLiteral("SELECT ID FROM AFIPWSFE WHERE CODIGOAFIP=? AND COMPROBANTE=? AND "
-                           "MODO=? ORDER BY ID DESC"),
+            QStringLiteral("SELECT ID, RESULTADO FROM AFIPWSFE WHERE CODIGOAFIP=? AND "
+                           "COMPROBANTE=? AND MODO=? ORDER BY ID DESC"),
             {ValorTexto(registro.CodigoAFIP), ValorTexto(registro.NroReal),
              ValorTexto(modoDelRegistro())},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
-        return -static_cast<qint32>(rst.Fields(QStringLiteral("ID")).toLongLong());
+            cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0) {
+        const QString resultado = rst.Texto(QStringLiteral("RESULTADO")).trimmed();
+        if (resultado != QLatin1String("R") && resultado != QLatin1String("P"))
+            return -static_cast<qint32>(rst.Fields(QStringLiteral("ID")).toLongLong());
+    }
     if (!RutinasBaseDatos::EjecutoSentencia(
             QStringLiteral("INSERT INTO AFIPWSFE (IDWSAA,MODO,LETRA,COMPROBANTE,CODIGO,CODIGOAFIP,"
                            "RESULTADO,CODIGOERROR,USUARIO,COMPUTADORA,FECHAALTA) VALUES "

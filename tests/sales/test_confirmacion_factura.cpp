@@ -1076,6 +1076,36 @@ TEST_P(ConfirmacionElectronica, UnaAutorizacionRechazadaAlAbrirDevuelveSuNumero)
     EXPECT_EQ(numeros(), QStringList{});
 }
 
+// A refused voucher gives its number back and the next voucher takes it: the request for that one
+// is a new one, which the service answers afresh, not the refusal kept for the first.
+TEST_P(ConfirmacionElectronica, ElNumeroRechazadoLoTomaElSiguienteConUnPedidoNuevo)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("R")}});
+    {
+        ConfirmacionFactura c({}, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida) << mensajes();
+    }
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+    EXPECT_EQ(pedidos(), 1);
+    dialogos.olvido();
+
+    servidor->ordeno({});
+    ConfirmacionFactura c({}, {});
+    DatosPosteo d = electronica();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(pedidos(), 2) << "asked again for the number";
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE LENGTH(CAI) = 14")),
+              1);
+    // The log keeps both answers, each on its own row.
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE || '/' || RESULTADO FROM AFIPWSFE ORDER "
+                                     "BY ID")),
+              (QStringList{QStringLiteral("000100000001/R"), QStringLiteral("000100000001/A")}));
+    EXPECT_EQ(pendientes(), 0);
+}
+
 // A code without a print format has its number typed; an electronic one is registered for its
 // authorisation later, without a request.
 TEST_P(ConfirmacionElectronica, ElNumeroTecleadoQuedaRegistradoParaAutorizarDespues)

@@ -33,6 +33,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -524,6 +525,10 @@ TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumer
     const ResultadoCorrida resultado = ImprimoComprobante(d, {}, m_servicios);
     EXPECT_TRUE(resultado.abortada);
     EXPECT_TRUE(m_pedidos.isEmpty());
+    // Nothing was issued: the run's control row goes with it, and the next Accept's run writes
+    // its own.
+    EXPECT_TRUE(resultado.numeroControl.isEmpty());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0);
     for (const Dialogos::Mensaje &m : dialogos.mostrados())
         EXPECT_NE(m.texto, QStringLiteral("Impresión Correcta ?"));
 }
@@ -589,6 +594,100 @@ TEST_P(ImpresionDeFactura, LaImpresionResumidaSoloMuestraLosArticulosDeDescripci
         EXPECT_EQ(cuantas(lineas, QStringLiteral("Articulo A2")), 1);
         // The totals are the whole voucher's.
         EXPECT_EQ(cuantas(lineas, QStringLiteral("302,50")), 1);
+    }
+}
+
+// Installation "DULI" billing the customer's material: the foot shows the new balance (N34), this
+// voucher's movement (N35) and the customer's last delivery of "VIRUTA" with its day (N48, A29),
+// all up to the issue date; a voucher not billed by material shows none of them.
+TEST_P(ImpresionDeFactura, ElPieDeDuliMuestraElSaldoDeMaterialDelCliente)
+{
+    DatosGenerales.NMOD = QStringLiteral("DULI");
+    const auto sinInstalacion = qScopeGuard([] { DatosGenerales.NMOD.clear(); });
+    // The foot's second line: balance, movement and last delivery; the third its day.
+    fila(QStringLiteral("SI6411P003"), campo(u'2', 1, QStringLiteral("N34"), 10, u'2'));
+    fila(QStringLiteral("SI6411P004"), campo(u'2', 12, QStringLiteral("N35"), 10, u'2'));
+    fila(QStringLiteral("SI6411P005"), campo(u'2', 23, QStringLiteral("N48"), 10, u'2'));
+    fila(QStringLiteral("SI6411P006"), campo(u'3', 1, QStringLiteral("A29"), 10));
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    // The material and its adjustment count in the balance, as every article marked in
+    // AUXILIAR1 does; the kinds come from the codes' rows.
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE) VALUES "
+                           "('0000002','Cliente Dos','01','S')"));
+    for (const char *articulo : {"VIRUTA", "AJUSTE"})
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,AUXILIAR1) VALUES "
+                               "('%1','%1','01','S')")
+                    .arg(QLatin1String(articulo)));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1 = 'S' WHERE NUMERO = 'A1'"));
+    fila(QStringLiteral("SI121DP"),
+         codificada({{1, QStringLiteral("DEVOLUCION")}, {16, QStringLiteral("DP")}}));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02 = SUBSTR(FUNCION, 16, 2) WHERE CLAVE IN "
+                           "('SI121DP','SI121FA')"));
+    struct Movimiento
+    {
+        const char *fecha, *codigo, *numero, *cliente, *vendedor, *filler, *articulo, *es;
+        int signo;
+        double unidades, piezas;
+    };
+    const Movimiento movimientos[] = {
+        {"2026-03-01", "DP", "000100000001", "0000001", "", "", "VIRUTA", "E", 1, 5, 1},
+        {"2026-03-05", "DP", "000100000002", "0000001", "", "", "VIRUTA", "E", 1, 10, 2},
+        {"2026-03-05", "DP", "000100000003", "0000001", "", "", "VIRUTA", "E", 1, 20, 3},
+        {"2026-03-05", "DP", "000100000004", "0000001", "", "", "AJUSTE", "S", -1, 2, 0},
+        // A sale billed by material counts 1.1 times; one that is not, or that has no seller,
+        // does not.
+        {"2026-03-06", "FA", "000100000009", "0000001", "001", "M", "A1", "S", -1, 10, 1},
+        {"2026-03-07", "FA", "000100000010", "0000001", "001", "", "A1", "S", -1, 4, 1},
+        // After the issue date, and another customer's.
+        {"2026-03-12", "DP", "000100000005", "0000001", "", "", "VIRUTA", "E", 1, 7, 1},
+        {"2026-03-04", "DP", "000100000006", "0000002", "", "", "VIRUTA", "E", 1, 50, 5},
+    };
+    for (const Movimiento &m : movimientos) {
+        const QDate fecha = QDate::fromString(QLatin1String(m.fecha), Qt::ISODate);
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "VENDEDOR,FILLER) VALUES (?,?,?,'X',?,?,?)"),
+            {fecha, QLatin1String(m.codigo), QLatin1String(m.numero), QLatin1String(m.cliente),
+             *m.vendedor ? QVariant(QLatin1String(m.vendedor)) : QVariant(),
+             *m.filler ? QVariant(QLatin1String(m.filler)) : QVariant()}))
+            << ConexionGestion->ErrDescription().toStdString();
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
+                           "ES,SIGNO,UNIDADES,PIEZAS) VALUES (?,?,?,'X','0001',?,?,?,?,?)"),
+            {fecha, QLatin1String(m.codigo), QLatin1String(m.numero), QLatin1String(m.articulo),
+             QLatin1String(m.es), m.signo, m.unidades, m.piezas}))
+            << ConexionGestion->ErrDescription().toStdString();
+    }
+
+    struct Caso
+    {
+        const char *tipoFacturacion;
+        QString saldo, dia;
+    };
+    // Last delivery 10 + 20 on 05/03; balance -(5 + 10 + 20 - 2 + 1.1 x -10) = -22, and this
+    // sale of 2 + 1 units moves 2.2 + 1.1 = 3.3, to -18.7.
+    const Caso casos[] = {
+        {"M",
+         QString::fromLatin1(renglon({{1, QStringLiteral("    -18,70")},
+                                      {12, QStringLiteral("      3,30")},
+                                      {23, QStringLiteral("     30,00")}},
+                                     32)),
+         QStringLiteral("05/03/2026")},
+        // Otherwise the amounts print nothing and A29 is the customer's number.
+        {"", QString(), QStringLiteral("0000001")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.tipoFacturacion);
+        DatosPosteo d = factura();
+        PedidoImpresion pedido;
+        pedido.tipoFacturacion = QLatin1String(caso.tipoFacturacion);
+        const QStringList lineas = renglones(imprimo(d, pedido));
+        const qsizetype total = lineas.indexOf(QRegularExpression(QStringLiteral(" *Total:.*")));
+        ASSERT_GE(total, 0);
+        ASSERT_GT(lineas.size(), total + 2);
+        EXPECT_EQ(lineas[total + 1].trimmed(), caso.saldo.trimmed());
+        EXPECT_EQ(lineas[total + 2].trimmed(), caso.dia);
+        dialogos.olvido();
     }
 }
 
@@ -1117,8 +1216,8 @@ protected:
              campo(u'2', 1, QStringLiteral("A29"), 50)});
         fila(QStringLiteral("SI16130"), QStringLiteral("030 33.33060 33.33090 33.34"));
     }
-    // A copy row of the credit-invoice kind.
-    void copiaFR(bool valorizada)
+    // A copy row of the credit-invoice kind, of `copias` copies.
+    void copiaFR(bool valorizada, int copias = 1)
     {
         Copia c(QStringLiteral("DOCUMENTO"), valorizada);
         c.formato = u'3';
@@ -1127,7 +1226,7 @@ protected:
              codificada({{1, c.nombre},
                          {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
                          {21, QStringLiteral("01")},
-                         {23, QStringLiteral("1")},
+                         {23, QString::number(copias)},
                          {24, QStringLiteral("3")},
                          {25, QStringLiteral("0")},
                          {26, QStringLiteral("S")},
@@ -1205,17 +1304,27 @@ TEST_P(FacturasDeCredito, UnAgenteDeRetencionRecibeDocumentosSinImportes)
     EXPECT_EQ(cuantas(lineas, QStringLiteral(",")), 0);
 }
 
+// A row that prints no priced copy (a delivery-note row, or a priced one of 0 copies) prints no
+// document: no number is taken and no document is recorded for the posting.
 TEST_P(FacturasDeCredito, SinCopiaQueLosImprimaNoSeTomaNingunNumero)
 {
-    copiaFR(false);
-    DatosPosteo d = aCredito();
-    bool hecho = false;
-    ExtremoDelPuerto extremo(m_puerto);
-    hecho = ImprimoFacturasCredito(d);
-    EXPECT_TRUE(hecho);
-    EXPECT_TRUE(ultimoNumero().isEmpty());
-    EXPECT_TRUE(d.confirmacion.facturasCredito.empty());
-    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    struct Caso
+    {
+        const char *nombre;
+        bool valorizada;
+        int copias;
+    };
+    for (const Caso &caso : {Caso{"delivery-note row", false, 1}, Caso{"0 copies", true, 0}}) {
+        SCOPED_TRACE(caso.nombre);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141FR%'"));
+        copiaFR(caso.valorizada, caso.copias);
+        DatosPosteo d = aCredito();
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_TRUE(ImprimoFacturasCredito(d));
+        EXPECT_TRUE(ultimoNumero().isEmpty());
+        EXPECT_TRUE(d.confirmacion.facturasCredito.empty());
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    }
 }
 
 TEST_P(FacturasDeCredito, EnMonedaExtranjeraLaCuotaVaEnSuMonedaYLaFacturaConSuTotal)

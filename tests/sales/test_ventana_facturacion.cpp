@@ -1,6 +1,7 @@
 // The wholesale invoice window offscreen, on each engine: the voucher codes a user may issue,
 // the document boxes a code change leaves, the reset for the next voucher and the close box.
 
+#include "Auditoria.h"
 #include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
@@ -10,6 +11,7 @@
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaActual.h"
+#include "EstacionDePrueba.h"
 #include "FRMArtFacCarga.h"
 #include "FRMClientes.h"
 #include "FRMCobranza.h"
@@ -878,7 +880,8 @@ TEST_P(ItemsFacturacion, TheWindowsOwnItemDialogTakesANewLineIntoTheGridAndTheTo
     filaTablas(QStringLiteral("SI20101"), lista);
     ejecuto(QStringLiteral("UPDATE VENDEDOR SET DEPOSITO = '01' WHERE NUMERO = '001'"));
     ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '01' WHERE NUMERO = '0000001'"));
-    ejecuto(QStringLiteral("UPDATE ARTICULO SET PRESVENTA = '01', FACTURABLE = 'S' WHERE NUMERO = 'A1'"));
+    ejecuto(QStringLiteral(
+        "UPDATE ARTICULO SET PRESVENTA = '01', FACTURABLE = 'S' WHERE NUMERO = 'A1'"));
     FRMFacturacion v;
     const auto propio = v.ArtFacCarga;
     abro(v);
@@ -1846,8 +1849,8 @@ TEST_P(ItemsFacturacion, CancelKeepsAPrintedVoucherHeldAndAfterAPostingOnlyReset
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
     EXPECT_TRUE(v.Items()->Lineas().EnUso(0));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(dialogos.mostrados().back().texto.contains(
-        QStringLiteral("000100000001 ya fue emitido")))
+    EXPECT_TRUE(
+        dialogos.mostrados().back().texto.contains(QStringLiteral("000100000001 ya fue emitido")))
         << dialogos.mostrados().back().texto.toStdString();
     dialogos.olvido();
 
@@ -1862,6 +1865,154 @@ TEST_P(ItemsFacturacion, CancelKeepsAPrintedVoucherHeldAndAfterAPostingOnlyReset
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0)
         << "neither the cancel's trace nor a print's control row is left";
     EXPECT_TRUE(avisos.recibidos().isEmpty());
+    sinMensajes();
+}
+
+// The invoice's whole road through the window: the customer typed, two lines through the item
+// dialog, the totals, Accept with its comment answered, the voucher printed through its format
+// on the PDF printer and posted. With TMOX_CAPTURAS naming a folder, the window before Accept
+// and the PDF are left there to be looked at (run under a display to see the real drawing).
+TEST_P(ItemsFacturacion, AnInvoiceTypedInTheWindowPrintsToPdfAndPosts)
+{
+    const QString registro = m_dir.filePath(QStringLiteral("registro.ini"));
+    qputenv("TMOX_REGISTRO", registro.toLocal8Bit());
+    const auto sinRegistro = qScopeGuard([] { qunsetenv("TMOX_REGISTRO"); });
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("PDF Ventas"), carpeta);
+    conFormato("A");
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería Sur");
+    // The company keeps its audit.
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    const auto sinClaves = qScopeGuard([] { ControlDeClaves = false; });
+    // One priced copy of format "1" on printer "02": company and number, customer and sheet;
+    // code, description, units and net of each line; subtotal, VAT and total.
+    const auto codificada = [](const QList<std::pair<int, QString>> &campos) {
+        QString f(100, QLatin1Char(' '));
+        for (const auto &[posicion, texto] : campos)
+            f.replace(posicion - 1, texto.size(), texto);
+        return f;
+    };
+    filaTablas(QStringLiteral("SI141FCA01"), codificada({{1, QStringLiteral("ORIGINAL")},
+                                                         {16, QStringLiteral("S01000211")},
+                                                         {25, QStringLiteral("0S")},
+                                                         {72, QStringLiteral("2")}}));
+    const auto campo = [](char linea, int columna, const char *id, int largo, char decimales,
+                          const char *texto = "") -> QString {
+        return QString(QLatin1Char(linea)) + QString::number(columna).rightJustified(3, u'0') +
+               QString::fromLatin1(id).leftJustified(3) +
+               QString::number(largo).rightJustified(2, u'0') + QLatin1Char(decimales) +
+               QLatin1Char(' ') + QString::fromLatin1(texto);
+    };
+    const std::pair<const char *, QStringList> secciones[] = {
+        {"C",
+         {campo('1', 1, "A00", 20, ' '), campo('1', 30, "A15", 13, ' '),
+          campo('2', 1, "A02", 25, ' '), campo('2', 30, "A39", 13, ' ')}},
+        {"I",
+         {campo('1', 1, "A01", 4, ' '), campo('1', 6, "A02", 14, ' '),
+          campo('1', 21, "N02", 6, '2'), campo('1', 30, "N10", 12, 'I')}},
+        {"P",
+         {campo('1', 18, "L", 9, ' ', "Subtotal:"), campo('1', 30, "N01", 12, 'I'),
+          campo('2', 18, "L", 9, ' ', "IVA:"), campo('2', 30, "N06", 12, 'I'),
+          campo('3', 18, "L", 9, ' ', "Total:"), campo('3', 30, "N10", 12, 'I')}},
+    };
+    for (const auto &[seccion, entradas] : secciones)
+        for (int i = 0; i < entradas.size(); ++i)
+            filaTablas(QStringLiteral("SI6411") + QLatin1String(seccion) +
+                           QString::number(i + 1).rightJustified(3, u'0'),
+                       entradas.at(i));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT = 1 WHERE NUMERO = '0000001'"));
+    for (const char *articulo : {"A1", "A2"}) {
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET INVENTARIO = 'S' WHERE NUMERO = '%1'")
+                    .arg(QLatin1String(articulo)));
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES ('%1','01','0','0',10,10)")
+                    .arg(QLatin1String(articulo)));
+    }
+
+    FRMFacturacion v;
+    abro(v);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 2, 100.00}, {"A2", 1, 50.00}});
+    // 200 + 50 net, 21 % of it, 302.50 in all.
+    EXPECT_DOUBLE_EQ(caja(v, 0), 250.00);
+    EXPECT_DOUBLE_EQ(caja(v, 4), 52.50);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 302.50);
+    const QString capturas = qEnvironmentVariable("TMOX_CAPTURAS");
+    if (!capturas.isEmpty()) {
+        v.show();
+        for (const auto &[pestania, archivo] : {std::pair{1, "FRMFacturacionAntesDeAceptar.png"},
+                                                std::pair{2, "FRMFacturacionTotales.png"}}) {
+            tabs(v)->setCurrentIndex(pestania);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+            EXPECT_TRUE(v.grab().save(capturas + QLatin1Char('/') + QLatin1String(archivo)));
+        }
+    }
+
+    int comentarios = 0;
+    alMostrarse<FRMComentario>([&comentarios](FRMComentario *c) {
+        ++comentarios;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("Entregar por la tarde"));
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar")), Qt::LeftButton);
+    EXPECT_EQ(comentarios, 1);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto, QStringLiteral("Impresión Correcta ?"));
+    dialogos.olvido();
+
+    // The document is named after the customer, the number and the code.
+    const QString pdf = carpeta + QStringLiteral("CC0000001-000100000001-FA.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (!capturas.isEmpty())
+        QFile::copy(pdf, capturas + QStringLiteral("/FRMFacturacion.pdf"));
+    const QStringList texto = TextoDePdf(pdf).split(QLatin1Char('\n'));
+    const auto hay = [&texto](const QStringList &partes) {
+        return std::any_of(texto.begin(), texto.end(), [&partes](const QString &l) {
+            qsizetype desde = 0;
+            for (const QString &p : partes)
+                if ((desde = l.indexOf(p, desde)) < 0)
+                    return false;
+            return true;
+        });
+    };
+    EXPECT_TRUE(hay({QStringLiteral("Ferretería Sur"), QStringLiteral("0001-00000001")}))
+        << texto.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(hay({QStringLiteral("Ferretería del Puerto"), QStringLiteral("Hoja 1 de 1.")}));
+    EXPECT_TRUE(hay({QStringLiteral("A1"), QStringLiteral("Artículo 1"), QStringLiteral("2,00"),
+                     QStringLiteral("200,00")}));
+    EXPECT_TRUE(hay({QStringLiteral("A2"), QStringLiteral("Artículo 2"), QStringLiteral("1,00"),
+                     QStringLiteral("50,00")}));
+    EXPECT_TRUE(hay({QStringLiteral("Subtotal:"), QStringLiteral("250,00")}));
+    EXPECT_TRUE(hay({QStringLiteral("IVA:"), QStringLiteral("52,50")}));
+    EXPECT_TRUE(hay({QStringLiteral("Total:"), QStringLiteral("302,50")}));
+
+    // Posted as the posting leaves an invoice: its lines, stock out, the customer's voucher and
+    // ledger head, the audit; neither the print's control row nor the pending row is left.
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO FROM ITITEMS ORDER BY ITEM")),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT TOTALML FROM ITITEMS ORDER BY ITEM")),
+              (QStringList{QStringLiteral("242"), QStringLiteral("60.5")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT UNIDADES FROM STOCK ORDER BY ARTICULO")),
+              (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT TOTALML FROM CTACLICOMP")),
+              QStringList{QStringLiteral("302.5")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT CABEZA FROM CTACLI")).size(), 1);
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || '/' || OPERACION FROM AUDITA")),
+              QStringList{QStringLiteral("FC/N")});
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_FALSE(v.ComprobanteRetenido());
+    EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1) << "reset for the next voucher";
     sinMensajes();
 }
 

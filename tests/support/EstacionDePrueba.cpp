@@ -30,16 +30,49 @@ void EstacionDePrueba::TearDown()
     EmpresaDePrueba::TearDown();
 }
 
-void EstacionDePrueba::defino(const QString &codigo, int digito,
-                              const QList<std::pair<int, QString>> &campos)
+namespace ImpresorasDePrueba {
+
+void Defino(const QString &codigo, int digito, const QList<std::pair<int, QString>> &campos)
 {
     QString funcion(100, QLatin1Char(' '));
     for (const auto &[posicion, texto] : campos)
         funcion.replace(posicion - 1, texto.size(), texto);
-    ejecuto(
+    // FUNCION keeps its trailing blanks: the positions past the texts are read as blank.
+    EXPECT_TRUE(ConexionGestion->Execute(
         QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (") +
         RutinasBaseDatos::ComillasSQL(QStringLiteral("LPTS1") + codigo + QString::number(digito)) +
-        QStringLiteral(", ") + RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
+        QStringLiteral(", ") + RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')')))
+        << ConexionGestion->ErrDescription().toStdString();
+}
+
+void DefinoPdf(const QString &nombre, const QList<std::pair<int, QString>> &campos)
+{
+    Defino(QStringLiteral("02"), 0,
+           QList<std::pair<int, QString>>{
+               {1, nombre}, {36, QStringLiteral("9")}, {37, QStringLiteral("PDF")}} +
+               campos);
+    Defino(QStringLiteral("02"), 1,
+           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+}
+
+void DefinoPdfAutomatico(const QString &nombre, const QString &carpeta,
+                         const QList<std::pair<int, QString>> &campos)
+{
+    DefinoPdf(nombre, campos);
+    EXPECT_TRUE(QDir().mkpath(carpeta));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
+                                             carpeta);
+}
+
+} // namespace ImpresorasDePrueba
+
+void EstacionDePrueba::defino(const QString &codigo, int digito,
+                              const QList<std::pair<int, QString>> &campos)
+{
+    ImpresorasDePrueba::Defino(codigo, digito, campos);
 }
 
 void EstacionDePrueba::definoMatricial()
@@ -60,24 +93,13 @@ void EstacionDePrueba::definoMatricial()
 void EstacionDePrueba::definoPdf(const QString &nombre,
                                  const QList<std::pair<int, QString>> &campos)
 {
-    defino(QStringLiteral("02"), 0,
-           QList<std::pair<int, QString>>{
-               {1, nombre}, {36, QStringLiteral("9")}, {37, QStringLiteral("PDF")}} +
-               campos);
-    defino(QStringLiteral("02"), 1,
-           {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+    ImpresorasDePrueba::DefinoPdf(nombre, campos);
 }
 
 QString EstacionDePrueba::definoPdfAutomatico(const QString &nombre,
                                               const QList<std::pair<int, QString>> &campos)
 {
-    definoPdf(nombre, campos);
     const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
-    EXPECT_TRUE(QDir().mkpath(carpeta));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
-                                             QStringLiteral("S"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
-                                             carpeta);
+    ImpresorasDePrueba::DefinoPdfAutomatico(nombre, carpeta, campos);
     return carpeta;
 }

@@ -8,6 +8,20 @@
 
 #include <utility>
 
+// The logical printers a test defines in the company's coded table and at this workstation (the
+// workstation's settings file is the test's own, named by TMOX_REGISTRO).
+namespace ImpresorasDePrueba {
+// A row of a printer's definition: the texts at their 1-based positions in FUNCION.
+void Defino(const QString &codigo, int digito, const QList<std::pair<int, QString>> &campos);
+// The program's PDF printer "02" under the name, in a fixed-pitch font, installed at this
+// workstation; `campos` add to the positions of its first row.
+void DefinoPdf(const QString &nombre, const QList<std::pair<int, QString>> &campos = {});
+// The same printer writing its documents without asking into `carpeta` (ending in "/"), which
+// is made.
+void DefinoPdfAutomatico(const QString &nombre, const QString &carpeta,
+                         const QList<std::pair<int, QString>> &campos = {});
+} // namespace ImpresorasDePrueba
+
 // A company open at a workstation of its own: the workstation's settings and temporary folder
 // in a folder of the test, the company "Ferreteria" with the test database's folder, and the
 // logical printers the test defines in the company's coded table.

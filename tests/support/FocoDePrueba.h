@@ -17,6 +17,9 @@ namespace FocoDePrueba {
 [[nodiscard]] inline bool Activa(QWidget &ventana)
 {
     ventana.show();
+    // Asked of the platform too, so that a display without a window manager (Xvfb) gives it
+    // the keyboard as well.
+    ventana.activateWindow();
     QApplication::setActiveWindow(&ventana);
     return QTest::qWaitForWindowActive(&ventana);
 }

@@ -600,6 +600,10 @@ ResultadoCorrida CorridaFactura::Corro()
     if (imprime)
         for (;;) {
             if (!pasadaPapel()) {
+                // Not issued: the control row goes, so that none is left for a voucher that
+                // was not printed; the next run registers it again.
+                if (RutinasDorsel::BorroControl(m_resultado.numeroControl))
+                    m_resultado.numeroControl.clear();
                 m_resultado.abortada = true;
                 m_resultado.numeroRemito = m_contexto.numeroRemito;
                 return m_resultado;
@@ -618,7 +622,7 @@ ResultadoCorrida CorridaFactura::Corro()
 } // namespace
 
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
-                                      const ServiciosImpresion &servicios)
+                                    const ServiciosImpresion &servicios)
 {
     return CorridaFactura(datos, pedido, servicios).Corro();
 }

@@ -80,7 +80,8 @@ bool CorridaFacturaCredito::leoCodigo()
         CopiaFacturaCredito c;
         c.copia = RutinasSarvel::DesarmoCopiaComprobante(
             rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), QStringLiteral("A"));
-        if (c.copia.valorizada != QLatin1String("S"))
+        // Only a priced row of at least one copy prints a document.
+        if (c.copia.valorizada != QLatin1String("S") || c.copia.copias <= 0)
             continue;
         c.nombre = c.copia.nombre.trimmed().isEmpty() ? m_nombreCodigo : c.copia.nombre.trimmed();
         RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
