@@ -20,8 +20,11 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "InformeDeMedianas.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -130,17 +133,19 @@ void Piso(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRenglones);
 }
 
-// One timed run per engine: a run is ten thousand durable commits.
-void UnaVezPorMotor(benchmark::internal::Benchmark *b)
+// One timed run per repetition and engine, the medians of three reported: a run is ten
+// thousand durable commits.
+void TresVecesPorMotor(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"motor"})->Arg(0)->Arg(1);
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+    b->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
-BENCHMARK(Renglones)->Apply(UnaVezPorMotor);
-BENCHMARK(Piso)->Apply(UnaVezPorMotor);
+BENCHMARK(Renglones)->Apply(TresVecesPorMotor);
+BENCHMARK(Piso)->Apply(TresVecesPorMotor);
 
 int main(int argc, char **argv)
 {
@@ -150,7 +155,20 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     DatosGenerales.DecimalImporte = 2;
     PerfilUsuario = QStringLiteral("ANA     9");
-    const int estado = CorroPorMotor(argc, argv);
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
+    // The disk's speed changes with the machine's other work: the repetitions of both sides are
+    // interleaved, and the medians compared.
+    InicioIntercalado(argc, argv);
+    InformeDeMedianas informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    const double renglones = informe.tiempos["Renglones"];
+    const double piso = informe.tiempos["Piso"];
+    if (renglones > 0 && piso > 0)
+        std::printf("Renglones por segundo: la grabacion %.0f, piso %.0f; la grabacion tarda %.2f "
+                    "veces el piso\n",
+                    kRenglones / (renglones / 1000), kRenglones / (piso / 1000), renglones / piso);
     g_empresa.reset();
-    return estado;
+    benchmark::Shutdown();
+    return 0;
 }

@@ -530,8 +530,10 @@ bool clsConexion::preparoSqlite(const QString &titulo)
     }
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(Esperas().pasoMs));
-    if (sqlite3 *h = ManejadorSqlite(m_db))
+    if (sqlite3 *h = ManejadorSqlite(m_db)) {
         sqlite3_set_authorizer(h, &vigiloEsquema, &m_vigia);
+        sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &vigiloComienzo, &m_vigia);
+    }
     if (motor().startsWith(QLatin1String("ACCESS"))) {
         FuncionesJet::Registro(m_db);
         if (m_engine == 1)
@@ -846,22 +848,34 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSq
 // statement with more columns than before had the driver write past the row: a crash at random.
 // So the schema is compared only when SQLite reports that it compiles a read again while
 // running it: that compiling is refused here, and the read is run once more once the connection
-// is up to date with the schema. Compiling a statement before it runs is let through, and a read
-// costs no statement of its own.
+// is up to date with the schema. A read kept prepared is compiled before it runs, so any
+// compiling during its run is refused; a read given as text is compiled and run by one call of
+// the driver, so only a compiling after SQLite began to run it (its trace of the statement's
+// start) is refused. A read costs no statement of its own.
 int clsConexion::vigiloEsquema(void *vigia, int, const char *, const char *, const char *,
                                const char *)
 {
     auto *v = static_cast<Vigia *>(vigia);
-    if (!v->leyendo)
+    if (!v->leyendo || (v->deTexto && !v->corriendo))
         return SQLITE_OK;
     v->recompilada = true;
     return SQLITE_DENY;
 }
 
-bool clsConexion::ejecuto(QSqlQuery &consulta, bool vigilada)
+int clsConexion::vigiloComienzo(unsigned, void *vigia, void *, void *)
+{
+    auto *v = static_cast<Vigia *>(vigia);
+    if (v->leyendo)
+        v->corriendo = true;
+    return 0;
+}
+
+bool clsConexion::ejecuto(QSqlQuery &consulta, bool vigilada, const QString *texto)
 {
     m_vigia.leyendo = vigilada;
-    const bool ok = consulta.exec();
+    m_vigia.deTexto = texto != nullptr;
+    m_vigia.corriendo = false;
+    const bool ok = texto != nullptr ? consulta.exec(*texto) : consulta.exec();
     m_vigia.leyendo = false;
     return ok;
 }
@@ -874,7 +888,7 @@ std::shared_ptr<QSqlQuery> clsConexion::corroLecturaSqlite(const Pedido &pedido,
             return corroPreparada(pedido, error, vigilada);
         auto consulta = std::make_shared<QSqlQuery>(m_db);
         consulta->setForwardOnly(pedido.adelante);
-        if (consulta->prepare(pedido.sql) && ejecuto(*consulta, vigilada))
+        if (ejecuto(*consulta, vigilada, &pedido.sql))
             return consulta;
         error = consulta->lastError();
         return nullptr;

@@ -239,14 +239,16 @@ private:
                                               bool vigilada = false);
     // A read on SQLite, run again under the schema as it is now when it changed under it.
     std::shared_ptr<QSqlQuery> corroLecturaSqlite(const Pedido &pedido, QSqlError &error);
-    // Runs the prepared query, with the watch over its compiling when asked.
-    bool ejecuto(QSqlQuery &consulta, bool vigilada);
+    // Runs the prepared query, or the text given, with the watch over its compiling when asked.
+    bool ejecuto(QSqlQuery &consulta, bool vigilada, const QString *texto = nullptr);
     // Brings the connection up to date with the schema when another workstation or this one
     // changed it since it last looked; true when it had changed.
     bool alDiaConElEsquema();
     // SQLite's authorizer, called on every compiling of a statement of the connection.
     static int vigiloEsquema(void *vigia, int accion, const char *, const char *, const char *,
                              const char *);
+    // SQLite's trace of a statement that begins to run.
+    static int vigiloComienzo(unsigned tipo, void *vigia, void *, void *);
     // The name of the server-side statement prepared for a PostgreSQL statement with values.
     QString preparadaPostgres(const QString &sql, QSqlError &error);
     void liberoPreparadas();
@@ -278,10 +280,14 @@ private:
     QSqlDatabase m_db;
     std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
     // On SQLite, a read running now, and whether SQLite compiled it again while it ran because
-    // the schema had changed: the connection refuses that compiling (see vigiloEsquema).
+    // the schema had changed: the connection refuses that compiling (see vigiloEsquema). A read
+    // given as text is compiled by the same call that runs it: only a compiling after it began
+    // to run is its compiling again.
     struct Vigia
     {
         bool leyendo = false;
+        bool deTexto = false;
+        bool corriendo = false;
         bool recompilada = false;
     } m_vigia;
     qint64 m_versionEsquema = -1; // of the SQLite schema as this connection last looked

@@ -43,4 +43,9 @@ bool GraboAuditoria(const QString &menu, const QString &operacion, const QString
                                               QStringLiteral("Auditoria"));
 }
 
+bool AuditoriaConDetalles()
+{
+    return DatosGenerales.Audit && ControlDeClaves && DatosGenerales.DatosAudit;
+}
+
 } // namespace RutinasSarvel

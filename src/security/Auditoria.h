@@ -18,4 +18,8 @@ QString SentenciaAuditoria();
 bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
                     const QString &detalles, const QString &tabla);
 
+// Whether an audited operation records its details (what it changed), so that a routine that
+// writes many rows works them out only when they are kept.
+bool AuditoriaConDetalles();
+
 } // namespace RutinasSarvel

@@ -263,7 +263,8 @@ bool escribo(const Clave &clave, const ClsPlanctas &cuenta, const Datos &d, cons
         linea.Limpiar();
     }
     armo(linea, clave, cuenta, d, leido, modificacion);
-    diferencias = linea.Diferencias();
+    if (RutinasSarvel::AuditoriaConDetalles())
+        diferencias = linea.Diferencias();
     return linea.Grabar(modificacion ? QStringLiteral("U") : QStringLiteral("I")) &&
            efectoValor(linea, cuenta, QStringLiteral("A"));
 }

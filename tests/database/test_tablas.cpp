@@ -716,6 +716,26 @@ TEST_P(Tablas, UnaLecturaDeTodasLasColumnasLasVeComoSonAhora)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// A read given as text that SQLite compiles under the schema it knew, then finds changed as it
+// runs: the driver had sized its first row by the old columns and lost the new one's value.
+TEST_P(Tablas, UnaLecturaDeTextoTraeElValorDeLaColumnaQueOtraEstacionAgrego)
+{
+    ejecuto(QStringLiteral("CREATE TABLE AGREGADA (CODIGO VARCHAR(10), VALOR INTEGER)"));
+    ejecuto(QStringLiteral("INSERT INTO AGREGADA (CODIGO, VALOR) VALUES ('A', 1)"));
+    const QString lectura = QStringLiteral("SELECT * FROM AGREGADA WHERE CODIGO = 'A'");
+    Recordset antes;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(lectura, antes, 3, 2));
+    EXPECT_EQ(antes.FieldCount(), 2);
+    ASSERT_TRUE(ConexionGestionData->Execute(
+        QStringLiteral("ALTER TABLE AGREGADA ADD COLUMN EXTRA INTEGER DEFAULT 7")));
+    Recordset despues;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(lectura, despues, 3, 2));
+    EXPECT_EQ(despues.FieldCount(), 3);
+    EXPECT_EQ(despues.Fields(QStringLiteral("EXTRA")).toInt(), 7);
+    EXPECT_EQ(despues.Fields(QStringLiteral("VALOR")).toInt(), 1);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(Tablas);
 
 TEST(TablasSqlite, LosTextosSeComparanSinDistinguirMayusculas)

@@ -136,6 +136,7 @@ private:
     bool grabo(const LineaAsiento &l, const QString &numero);
     bool graboCabecera(const LineaAsiento &l, const QString &numero);
     bool rechazo(int indice);
+    bool existeAsiento(const QDate &fecha, const QString &asiento);
     QDate hoySiFalta(const QDate &fecha) const { return fecha.isValid() ? fecha : m_hoy; }
 
     // The day and user the rows are stamped with, taken once per import: the clock and the
@@ -161,6 +162,10 @@ private:
     QStringList m_centrosNuevos[2];
     QList<QPair<QString, QString>> m_comprobantesNuevos;
     bool m_permitido[4] = {false, false, false, false};
+    // The entry numbers already in the header table, by date: a file holds many entries of few
+    // dates, so each date is read once per pass, not each entry. Kept folded, as the engines
+    // compare texts without regard to case.
+    QHash<QDate, QSet<QString>> m_existentes;
 
     std::unique_ptr<QSaveFile> m_rechazos;
 };
@@ -363,7 +368,7 @@ bool Importacion::controlo()
                 {QStringLiteral("CG011") + codigo, funcion.leftJustified(100)});
         }
         const QString clave = textoFecha(l->Fecha) + l->Asiento;
-        if (!m_renumera && clave != anterior && ExisteAsiento(l->Fecha, l->Asiento, m_cabecera) &&
+        if (!m_renumera && clave != anterior && existeAsiento(l->Fecha, l->Asiento) &&
             !pregunto(QStringLiteral("Asiento ") + textoFecha(l->Fecha) + QLatin1Char(' ') +
                       l->Asiento + QStringLiteral(" Ya Existe.\nContinua Importación?")))
             return false;
@@ -372,6 +377,24 @@ bool Importacion::controlo()
         anterior = clave;
     }
     return true;
+}
+
+bool Importacion::existeAsiento(const QDate &fecha, const QString &asiento)
+{
+    auto hallada = m_existentes.constFind(fecha);
+    if (hallada == m_existentes.constEnd()) {
+        Recordset rst;
+        QSet<QString> numeros;
+        if (contable().OpenRecordset(QStringLiteral("SELECT ASIENTO FROM ") + m_cabecera +
+                                         QStringLiteral(" WHERE FECHA = ?"),
+                                     {fecha}, rst, 3, 3))
+            for (; !rst.Eof(); rst.MoveNext())
+                numeros.insert(rst.Texto(QStringLiteral("ASIENTO")).toCaseFolded());
+        if (contable().Fallo())
+            return false;
+        hallada = m_existentes.insert(fecha, numeros);
+    }
+    return hallada->contains(asiento.trimmed().toCaseFolded());
 }
 
 bool Importacion::grabo(const QString &sentencia, const QVariantList &valores,
@@ -526,6 +549,8 @@ bool Importacion::posteo()
     Transaccion transaccion(contable());
     if (!transaccion.Iniciada() || !agregoMaestros())
         return false;
+    // The entries already there are read again inside the transaction.
+    m_existentes.clear();
     QHash<QString, QString> asientos; // entry date and file number -> number posted
     QString rechazado;
     int nuevos = 0;
@@ -555,7 +580,7 @@ bool Importacion::posteo()
                             QLatin1Char('.'));
                     return false;
                 }
-            } else if (ExisteAsiento(l->Fecha, l->Asiento, m_cabecera)) {
+            } else if (existeAsiento(l->Fecha, l->Asiento)) {
                 rechazado = clave;
                 if (!rechazo(i))
                     return false;

@@ -49,6 +49,9 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
 // The same on the connection given: a posting sums inside its own transaction.
 Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
                              const QString &partida, const QString &depositos, clsConexion &cn);
+// The units alone of every deposit, dispatch and lot, on the connection given: what a posting's
+// average cost needs of the sums, read without the sizes.
+double SumoUnidadesStock(const QString &articulo, clsConexion &cn);
 // The stock at the end of the date: the movements dated after it taken back.
 Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
                            const QString &depositos, const QDate &fecha);

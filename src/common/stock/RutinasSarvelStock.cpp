@@ -51,8 +51,7 @@ Moneda costoPromedio(const QString &opcion, const ClsArticulo &articulo, const C
 {
     const RutinasGenerales::DecimalesEmpresa dec = RutinasGenerales::DecimalesDeLaEmpresa();
     const double total =
-        RutinasDorsel::SumoStockArticulo(articulo.NUMERO(), {}, {}, {}, *item.ConexionActiva())
-            .unidades;
+        RutinasDorsel::SumoUnidadesStock(articulo.NUMERO(), *item.ConexionActiva());
     // A posting has already added the item to the stock, a reversal not yet taken it out; the
     // item's units count as entering either way.
     const bool posteo = opcion == QLatin1String("A");
