@@ -681,17 +681,6 @@ QString ProximoNumeroAsiento(const QDate &fecha, const QString &asiento)
     return Sequence(inicio);
 }
 
-bool ExisteAsiento(const QDate &fecha, const QString &asiento, const QString &tabla)
-{
-    static const QStringList tablas{QStringLiteral("ASIENTOC"), QStringLiteral("ASIENTTC")};
-    if (!ConexionContableConfigurada() || !tablas.contains(tabla, Qt::CaseInsensitive))
-        return false;
-    Recordset rst;
-    return contable().OpenRecordset(QStringLiteral("SELECT ASIENTO FROM ") + tabla +
-                                        QStringLiteral(" WHERE FECHA = ? AND ASIENTO = ?"),
-                                    {fecha, asiento.trimmed()}, rst, 3, 3);
-}
-
 QString LeoNombreCentroCostos(const QString &codigo)
 {
     return nombreCentro(QStringLiteral("CCOSTOS"), codigo);

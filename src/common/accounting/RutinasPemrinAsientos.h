@@ -21,9 +21,6 @@ QString Sequence(const QString &numero);
 // one step, when there is none. Empty without an accounting connection.
 QString ProximoNumeroAsiento(const QDate &fecha, const QString &asiento);
 
-// Whether the header table (ASIENTOC, ASIENTTC) holds the entry on that date.
-bool ExisteAsiento(const QDate &fecha, const QString &asiento, const QString &tabla);
-
 // The name of the cost centre or business area, blank-padded or cut to 30 characters; empty
 // when there is none.
 QString LeoNombreCentroCostos(const QString &codigo);
