@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMConsultaProveedores.h"
+#include "FRMNumeraOP.h"
 #include "FRMOrdenPago.h"
 #include "FRMPercepciones.h"
 #include "FRMProveedores.h"
@@ -22,6 +23,7 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());
     Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabricaCompras<FRMPercepciones>());
     Ventanas::Registro(QStringLiteral("FRMProveedores"), fabricaCompras<FRMProveedores>());

@@ -2,10 +2,19 @@
 // proposal from the slot asked for, the slot raised only by a higher number, the copies kept
 // as defaults, and two workstations taking numbers from one row at once.
 
+#include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "FRMNumeraOP.h"
 #include "NumeracionOrdenPago.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "RutasDePrueba.h"
 #include "TablasFilas.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include <QProcess>
 
@@ -139,6 +148,50 @@ TEST_P(NumeracionOrdenPagoEnBase, TwoWorkstationsTakingNumbersAtOnceShareOneSequ
     for (int i = 0; i < numeros.size(); ++i)
         ASSERT_EQ(numeros[i], NumeracionSugerida::OchoCifras(i + 1));
     EXPECT_EQ(casilla(QStringLiteral("SI091PT0003"), 1), QStringLiteral("00001000"));
+}
+
+// The dialog as the saving routines open it: the request read and cleared, the proposal of the
+// slot, the kinds to print with their defaults, and the answer only after "&Aceptar".
+TEST_P(NumeracionOrdenPagoEnBase, TheDialogAnswersTheNumberAndCopiesOnlyWhenAccepted)
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    filaTablas(QStringLiteral("SI091PT0002"),
+               QStringLiteral("00000000") + QStringLiteral("00000041"));
+    filaTablas(kClaveCopias, QStringLiteral("3"));
+    for (const bool acepto : {false, true}) {
+        SCOPED_TRACE(acepto);
+        ParametrosEntero[0] = 2;
+        ParametrosEntero[1] = 1;
+        ParametrosEntero[3] = 1;
+        ParametrosTexto[1] = QStringLiteral("PT");
+        ParametrosTexto[3] = QStringLiteral("2");
+        ParametrosTexto[10] = QStringLiteral("Buenos Aires");
+        FRMNumeraOP d;
+        EXPECT_TRUE(ParametrosTexto[1].isEmpty());
+        EXPECT_EQ(d.TXTNumeracion()->text(), QStringLiteral("00000042"));
+        EXPECT_EQ(d.SPNCopias(0)->value(), 3);
+        EXPECT_TRUE(d.SPNCopias(2)->isEnabled());
+        EXPECT_FALSE(d.SPNCopias(1)->isEnabled());
+        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("Label_6"))->text(),
+                  QStringLiteral("Buenos Aires"));
+        if (!acepto) {
+            d.reject();
+            EXPECT_TRUE(ParametrosTexto[4].isEmpty());
+            EXPECT_TRUE(CodigoConsulta.isEmpty());
+            EXPECT_EQ(casilla(QStringLiteral("SI091PT0002"), 2), QStringLiteral("00000041"));
+            continue;
+        }
+        d.SPNCopias(2)->setValue(2);
+        QTest::mouseClick(d.CMDAceptar(), Qt::LeftButton);
+        EXPECT_EQ(ParametrosTexto[3], QStringLiteral("0002"));
+        EXPECT_EQ(ParametrosTexto[4], QStringLiteral("00000042"));
+        EXPECT_EQ(CodigoConsulta, QStringLiteral("3020000000"));
+        EXPECT_EQ(casilla(QStringLiteral("SI091PT0002"), 2), QStringLiteral("00000042"));
+        EXPECT_EQ(funcion(kClaveCopias).left(3), QStringLiteral("3 2"));
+    }
+    RutinasGenerales::LimpioParametros();
+    CodigoConsulta.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(NumeracionOrdenPagoEnBase);
