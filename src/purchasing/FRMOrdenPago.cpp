@@ -78,6 +78,7 @@ QString nombreDeCampo(Campo campo)
     return {};
 }
 
+// The issue dates on one row, the suppliers' range on the next.
 std::vector<Campos::Campo> camposFiltro()
 {
     using Campos::Tipo;
@@ -91,13 +92,11 @@ std::vector<Campos::Campo> camposFiltro()
          .alLado = true},
         {.nombre = QStringLiteral("TXTDHProveedor_0"),
          .etiqueta = QStringLiteral("&Desde"),
-         .largo = 7,
-         .bloque = 1},
+         .largo = 7},
         {.nombre = QStringLiteral("TXTDHProveedor_1"),
          .etiqueta = QStringLiteral("&Hasta"),
          .largo = 7,
-         .alLado = true,
-         .bloque = 1},
+         .alLado = true},
     };
 }
 
@@ -747,6 +746,7 @@ void FRMOrdenPago::Continuar()
     const ContinuacionOrdenPago::Resultado r =
         ContinuacionOrdenPago::Continuo(c, m_proveedor, m_estado, consultas, Ganchos);
     MuestroCabecera(c);
+    m_nombre->setText(m_proveedor.RAZONSOC().trimmed());
     if (r.cancela) {
         Cancelar();
         return;
