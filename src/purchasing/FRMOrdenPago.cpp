@@ -22,6 +22,7 @@
 #include "RutinasDorselPadrones.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasPemrinConsultas.h"
 #include "TablaDeCampos.h"
@@ -136,6 +137,7 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
     m_proveedor.setConexionActiva(*ConexionGestion);
     m_opcabeza.setConexionActiva(*ConexionGestion);
     m_opitems.setConexionActiva(*ConexionGestion);
+    m_ctaprocomp.setConexionActiva(*ConexionGestion);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panelLista = ArmoLista(), 1);
     todo->addWidget(m_panelEntrada = ArmoEntrada(), 1);
@@ -679,9 +681,37 @@ bool FRMOrdenPago::LeeOPT()
                                                    extranjera ? formatoME : formatoML);
         v(k, 5) = RutinasGenerales::FormateoPatron(m_opitems.BASEIMP(),
                                                    extranjera ? formatoME : formatoML);
-        m_estado.DatosComprobantes(k, 0) = m_opitems.CodComp();
-        if (m_opitems.NROCOMP() == u"000000000000")
-            m_estado.DatosComprobantes(k, 5) = QStringLiteral("OP");
+        ArregloLineas &d = m_estado.DatosComprobantes;
+        d(k, 0) = m_opitems.CodComp();
+        if (m_opitems.NROCOMP() == u"000000000000") {
+            d(k, 5) = QStringLiteral("OP");
+            continue;
+        }
+        if (!m_ctaprocomp.Leer(m_opcabeza.Proveedor(), m_opitems.NROCOMP(), m_opitems.CodComp()))
+            continue;
+        const auto columna = [this](const char *nombre) {
+            return m_ctaprocomp.Propiedad(QString::fromLatin1(nombre));
+        };
+        v(k, 6) = d(k, 1) = columna("NROREAL").toString();
+        d(k, 2) = columna("MONEDAORIG").toString();
+        d(k, 5) = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + m_opitems.CodComp())
+                      .mid(15, 2);
+        d(k, 6) = QString::number(columna(extranjera ? "TOTALME" : "TOTALML").toDouble(), 'f');
+        d(k, 7) = QString::number(m_opitems.IMPUESTOS(), 'f');
+        d(k, 8) = QString::number(columna("RETCONSPOR").toDouble(), 'f');
+        d(k, 9) = QString::number(columna("RETCONS").toDouble(), 'f');
+        d(k, 18) = QString::number(columna("RETCONSARQ").toDouble(), 'f');
+        d(k, 17) = QString::number(columna("COTIZACION").toDouble(), 'f');
+        // The share of the voucher's income-tax base that the amount paid covers.
+        const double total = columna(extranjera ? "TOTALME" : "TOTALML").toDouble();
+        const double gravado = columna(extranjera ? "GRAVGANME" : "GRAVGANML").toDouble();
+        const double base = total == 0 ? 0 : gravado * (m_opitems.Importe() / total);
+        v(k, 5) = extranjera ? RutinasGenerales::FormateoPatron(
+                                   RutinasGenerales::RedondeoDosDecimales(base), formatoME)
+                             : RutinasGenerales::FormateoPatron(
+                                   RutinasGenerales::RedondeoImportes(base), formatoML);
+        if (columna("LETRA").toString().trimmed() == u"M")
+            m_estado.HayLetraM = true;
     }
     Encontrado = true;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClsCuentaCorriente.h"
 #include "ClsOpcabeza.h"
 #include "ClsOpitems.h"
 #include "ClsProveedo.h"
@@ -80,6 +81,7 @@ private:
     ClsProveedo m_proveedor;
     ClsOpcabeza m_opcabeza;
     ClsOpitems m_opitems;
+    ClsCtaprocomp m_ctaprocomp;
     EstadoGrilla m_grillaOrdenes;
     EstadoGrilla m_grillaItems;
     std::unique_ptr<Campos::Tabla> m_filtro;

@@ -223,7 +223,15 @@ TEST_P(VentanaOrdenPago, AnApprovedOrderOpensForNoChangeAndAVanishedCodeOpensNot
     ventana->Procesar(QStringLiteral("M"));
     EXPECT_FALSE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
     EXPECT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_0"))->isVisible());
-    // The order loads for a change with its header fixed.
+    // The order loads for a change with its header fixed, its vouchers with the part of their
+    // income-tax base that the amount paid covers, and a payment on account.
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,TOTALML,"
+                           "GRAVGANML,LETRA) VALUES ('0000009','000000000123','FP','000100000777',"
+                           "1000,800,'M')"));
+    ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,NROCOMP,CODCOMP,"
+                           "MONEDA,IMPORTE,BASEIMP) VALUES ('0000009','000100000001','1000','OP',"
+                           "'000000000123','FP','L',500,0),('0000009','000100000001','1001','OP',"
+                           "'000000000000','OP','L',70,0)"));
     voyAOrden(QStringLiteral("000100000001"));
     ventana->Procesar(QStringLiteral("M"));
     ASSERT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
@@ -233,6 +241,13 @@ TEST_P(VentanaOrdenPago, AnApprovedOrderOpensForNoChangeAndAVanishedCodeOpensNot
     EXPECT_FALSE(campo("TXTProveedor")->isEnabled());
     EXPECT_FALSE(campo("COMSucursal")->isEnabled());
     EXPECT_EQ(ventana->Estado().NumeroOPT, QStringLiteral("000100000001"));
+    const EstadoOrdenPago &e = ventana->Estado();
+    EXPECT_EQ(e.Comprobantes(0, 6), QStringLiteral("000100000777"));
+    EXPECT_EQ(e.DatosComprobantes(0, 6).toDouble(), 1000);
+    EXPECT_TRUE(e.Comprobantes(0, 5).startsWith(u"400")) << e.Comprobantes(0, 5).toStdString();
+    EXPECT_TRUE(e.HayLetraM);
+    EXPECT_EQ(e.DatosComprobantes(1, 5), QStringLiteral("OP"));
+    EXPECT_TRUE(e.Comprobantes.Vacia(2));
 }
 
 TEST_P(VentanaOrdenPago, ANewHeaderGoesToTheTabsItsModeOpens)
