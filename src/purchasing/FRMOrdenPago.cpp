@@ -359,16 +359,10 @@ QWidget *FRMOrdenPago::ArmoEntrada()
     connect(m_continua, &QPushButton::clicked, this, &FRMOrdenPago::Continuar);
     connect(m_cancelar2, &QPushButton::clicked, this, &FRMOrdenPago::Cancelar);
     auto *codMov = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodMov"));
-    connect(codMov, &ComboMultiColumna::currentIndexChanged, this,
-            [this, codMov] { ContinuacionOrdenPago::LeoCodMovimiento(codMov->Valor(), m_estado); });
+    connect(codMov, &ComboMultiColumna::currentIndexChanged, this, &FRMOrdenPago::CambioCodMov);
     // The funds accounts' lookup, by its form name.
-    AlClicDerecho(m_cabecera->Control(QStringLiteral("TXTImputacion")), [this](
-                                                                            Qt::KeyboardModifiers) {
-        auto *campo = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTImputacion"));
-        RespuestaConsulta.clear();
-        if (RutinasPemrin::ConsultoCuentasFondos(campo) && !RespuestaConsulta.trimmed().isEmpty())
-            campo->setText(std::exchange(RespuestaConsulta, {}).trimmed());
-    });
+    AlClicDerecho(m_cabecera->Control(QStringLiteral("TXTImputacion")),
+                  [this](Qt::KeyboardModifiers) { ConsultoImputacion(); });
     AlClicDerecho(m_cabecera->Control(QStringLiteral("TXTProveedor")),
                   [this](Qt::KeyboardModifiers) {
                       if (RutinasPemrin::ConsultoGeneral(
@@ -385,6 +379,32 @@ void FRMOrdenPago::MuestroEntrada(bool entrada)
     m_panelEntrada->setVisible(entrada);
     if (!entrada)
         RutinasGenerales::DoyFoco(m_tabla);
+}
+
+void FRMOrdenPago::ConsultoImputacion()
+{
+    auto *campo = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTImputacion"));
+    RespuestaConsulta.clear();
+    if (RutinasPemrin::ConsultoCuentasFondos(campo) && !RespuestaConsulta.trimmed().isEmpty())
+        campo->setText(std::exchange(RespuestaConsulta, {}).trimmed());
+}
+
+bool FRMOrdenPago::CambioCodMov()
+{
+    const bool leido = ContinuacionOrdenPago::LeoCodMovimiento(
+        m_cabecera->Valor(QStringLiteral("COMCodMov")).toString(), m_estado);
+    SugiereFlujoEfectivo(leido);
+    return leido;
+}
+
+void FRMOrdenPago::SugiereFlujoEfectivo(bool leido)
+{
+    // A definitive order on funds whose voucher code proposes no cash-flow item asks for one.
+    m_cabecera->setValor(QStringLiteral("COMEFE"), m_estado.FlujoSugerido);
+    const bool fondos = m_estado.TipoImputacion == u"F" || m_estado.TipoImputacion == u"O";
+    m_cabecera->Control(QStringLiteral("COMEFE"))
+        ->setEnabled(fondos && m_estado.FlujoSugerido.isEmpty() && m_estado.ModoDefinitivo() &&
+                     leido);
 }
 
 void FRMOrdenPago::LimpiaCampos()
@@ -540,6 +560,7 @@ void FRMOrdenPago::Procesar(const QString &codigo)
         LimpiaCampos();
         m_estado.ModoProceso = modo;
         m_estado.ConversionAutomatica = codigo == u"13";
+        CambioCodMov();
         if (RutinasGenerales::VerificoInhabilitacion(static_cast<int>(entrada->second),
                                                      m_estado.OpcionesUsuario)) {
             RutinasGenerales::DoyFoco(m_tabla);
@@ -630,8 +651,11 @@ bool FRMOrdenPago::LeeOPT()
     if (!Encontrado)
         return false;
     m_cabecera->setValor(QStringLiteral("COMCodMov"), m_opcabeza.CodMov());
-    // A voucher code gone since the order was saved leaves nothing to number or post it by.
-    if (!ContinuacionOrdenPago::LeoCodMovimiento(m_opcabeza.CodMov(), m_estado))
+    // A voucher code gone since the order was saved leaves nothing to number or post it by; it
+    // is read as stored, since the list no longer offers it.
+    const bool codigoLeido = ContinuacionOrdenPago::LeoCodMovimiento(m_opcabeza.CodMov(), m_estado);
+    SugiereFlujoEfectivo(codigoLeido);
+    if (!codigoLeido)
         return false;
     if (m_estado.ModoProceso != u"C") {
         m_cabecera->setValor(QStringLiteral("TXTCotizacion"), m_opcabeza.Cotizacion());

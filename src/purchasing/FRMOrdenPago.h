@@ -61,6 +61,11 @@ private:
     QWidget *ArmoLista();
     QWidget *ArmoEntrada();
     void LimpiaCampos();
+    // The voucher code chosen read into the state, and the cash-flow item it proposes.
+    bool CambioCodMov();
+    // The funds accounts' lookup, opened by its form name.
+    void ConsultoImputacion();
+    void SugiereFlujoEfectivo(bool leido);
     void MuestroEntrada(bool entrada);
     void MuestroMenu();
     void FilaCambiada();

@@ -298,8 +298,15 @@ TEST_P(VentanaOrdenPago, ANewHeaderGoesToTheTabsItsModeOpens)
 
 TEST_P(VentanaOrdenPago, TheFundsPickersOpenByFormName)
 {
+    ventana->Procesar(QStringLiteral("N"));
+    nuevaCabecera(QStringLiteral("0000009"), QStringLiteral("OF"));
+    EXPECT_FALSE(campo("COMEFE")->isEnabled());
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
+                      Qt::LeftButton);
     ventana->Procesar(QStringLiteral("15"));
     nuevaCabecera(QStringLiteral("0000009"), QStringLiteral("OF"));
+    // A definitive order on funds asks for its cash-flow item; a transitory one does not.
+    EXPECT_TRUE(campo("COMEFE")->isEnabled());
     auto *imputacion = qobject_cast<QLineEdit *>(campo("TXTImputacion"));
     QTest::mouseClick(imputacion, Qt::RightButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return imputacion->text() == u"CAJA"; }, 5000));
