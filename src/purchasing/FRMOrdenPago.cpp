@@ -42,6 +42,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -128,6 +129,26 @@ std::vector<Campos::Campo> camposCabecera()
     return c;
 }
 
+// Leaving a date field with an invalid date, unless for the cancel button, says so and puts
+// back the date given; a valid one runs what follows it.
+void vigiloFecha(EditFecha *fecha, QPushButton *cancelar, std::function<QDate()> vuelta,
+                 std::function<void()> despues = {})
+{
+    QObject::connect(fecha, &QLineEdit::editingFinished, fecha, [=] {
+        if (fecha->Valor().isValid()) {
+            if (despues)
+                despues();
+            return;
+        }
+        if (cancelar->hasFocus())
+            return;
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         kTituloOrdenPago);
+        fecha->setValor(vuelta());
+        RutinasGenerales::DoyFoco(fecha);
+    });
+}
+
 } // namespace
 
 FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
@@ -171,7 +192,13 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
     MuestroEntrada(false);
 }
 
-FRMOrdenPago::~FRMOrdenPago() = default;
+FRMOrdenPago::~FRMOrdenPago()
+{
+    // The fields go after the tables that describe them: a field that loses the focus as the
+    // window closes must not run its handler over them.
+    for (QObject *hijo : findChildren<QObject *>())
+        hijo->blockSignals(true);
+}
 
 QWidget *FRMOrdenPago::ArmoLista()
 {
@@ -272,19 +299,10 @@ QWidget *FRMOrdenPago::ArmoLista()
     });
     m_tabla->Vista()->installEventFilter(this);
     // An invalid date being left puts back the range's own bound.
-    for (const char *nombre : {"TXTDesde", "TXTHasta"}) {
-        auto *fecha = m_filtro->Control<EditFecha>(QString::fromLatin1(nombre));
-        const bool desde = qstrcmp(nombre, "TXTDesde") == 0;
-        connect(fecha, &QLineEdit::editingFinished, this, [this, fecha, desde] {
-            if (fecha->Valor().isValid() || m_cancelarLista->hasFocus())
-                return;
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             kTituloOrdenPago);
-            fecha->setValor(desde ? DatosGenerales.PeriodoProveedores.IngresoDesde
-                                  : DatosGenerales.PeriodoProveedores.IngresoHasta);
-            RutinasGenerales::DoyFoco(fecha);
-        });
-    }
+    vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTDesde")), m_cancelarLista,
+                [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
+    vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTHasta")), m_cancelarLista,
+                [] { return DatosGenerales.PeriodoProveedores.IngresoHasta; });
     return panel;
 }
 
@@ -360,6 +378,9 @@ QWidget *FRMOrdenPago::ArmoEntrada()
     connect(m_cancelar2, &QPushButton::clicked, this, &FRMOrdenPago::Cancelar);
     auto *codMov = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodMov"));
     connect(codMov, &ComboMultiColumna::currentIndexChanged, this, &FRMOrdenPago::CambioCodMov);
+    vigiloFecha(
+        m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecEmision")), m_cancelar2,
+        [] { return DatosGenerales.FechaTrabajo; }, [this] { LeoCotizacion(); });
     // The funds accounts' lookup, by its form name.
     AlClicDerecho(m_cabecera->Control(QStringLiteral("TXTImputacion")),
                   [this](Qt::KeyboardModifiers) { ConsultoImputacion(); });
@@ -407,6 +428,18 @@ void FRMOrdenPago::SugiereFlujoEfectivo(bool leido)
                      leido);
 }
 
+void FRMOrdenPago::LeoCotizacion()
+{
+    // The second rate of the latest daily rate on or before the issue date; 0 when none.
+    double cotizacion = 0;
+    double segunda = 0;
+    QString funcion;
+    RutinasSarvel::BuscoCotizacionFecha(
+        m_cabecera->Valor(QStringLiteral("TXTFecEmision")).toDate().toString(u"yyyyMMdd"),
+        cotizacion, segunda, funcion);
+    m_cabecera->setValor(QStringLiteral("TXTCotizacion"), segunda);
+}
+
 void FRMOrdenPago::LimpiaCampos()
 {
     m_estado.Limpio();
@@ -425,12 +458,7 @@ void FRMOrdenPago::LimpiaCampos()
     for (const char *nombre : {"TXTProveedor", "TXTConcepto", "TXTPartida", "TXTImputacion"})
         m_cabecera->setValor(QString::fromLatin1(nombre), QString());
     m_cabecera->setValor(QStringLiteral("TXTFecEmision"), DatosGenerales.FechaTrabajo);
-    double cotizacion = 0;
-    double segunda = 0;
-    QString funcion;
-    RutinasSarvel::BuscoCotizacionFecha(DatosGenerales.FechaTrabajo.toString(u"yyyyMMdd"),
-                                        cotizacion, segunda, funcion);
-    m_cabecera->setValor(QStringLiteral("TXTCotizacion"), segunda);
+    LeoCotizacion();
     m_cabecera->setValor(QStringLiteral("COMSucursal"),
                          DatosGenerales.Sucursal.right(4).rightJustified(4, u'0'));
     m_cabecera->Control(QStringLiteral("COMSucursal"))

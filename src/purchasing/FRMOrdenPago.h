@@ -61,6 +61,7 @@ private:
     QWidget *ArmoLista();
     QWidget *ArmoEntrada();
     void LimpiaCampos();
+    void LeoCotizacion();
     // The voucher code chosen read into the state, and the cash-flow item it proposes.
     bool CambioCodMov();
     // The funds accounts' lookup, opened by its form name.

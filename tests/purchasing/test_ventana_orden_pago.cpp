@@ -207,6 +207,33 @@ TEST_P(VentanaOrdenPago, TheListTakesTheDateAndSupplierRangesAndShowsTheItemsTot
     }
 }
 
+TEST_P(VentanaOrdenPago, AnInvalidDateLeftGivesItsBoundBack)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool entrada;
+        QDate vuelta;
+    };
+    const Caso casos[] = {{"TXTDesde", false, QDate(2026, 1, 1)},
+                          {"TXTHasta", false, QDate(2026, 12, 31)},
+                          {"TXTFecEmision", true, QDate(2026, 12, 10)}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.entrada)
+            ventana->Procesar(QStringLiteral("N"));
+        Campos::Tabla &tabla = c.entrada ? ventana->Cabecera() : ventana->Filtro();
+        auto *fecha = qobject_cast<QLineEdit *>(tabla.Control(QString::fromLatin1(c.nombre)));
+        fecha->setFocus();
+        fecha->setText(QStringLiteral("31/02/2026"));
+        dialogos.olvido();
+        Q_EMIT fecha->editingFinished();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(tabla.Valor(QString::fromLatin1(c.nombre)).toDate(), c.vuelta);
+    }
+}
+
 TEST_P(VentanaOrdenPago, AnApprovedOrderOpensForNoChangeAndAVanishedCodeOpensNothing)
 {
     QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
