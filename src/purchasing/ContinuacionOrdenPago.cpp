@@ -7,6 +7,7 @@
 #include "EstadoOrdenPago.h"
 #include "ModificacionesControles.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselEntidades.h"
@@ -77,6 +78,14 @@ bool LeoProveedor(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, bool reemplaz
 {
     QString codigo = c.proveedor.trimmed();
     if (!RutinasDorsel::BuscoCodigoEntidad(p, codigo, true)) {
+        Encontrado = false;
+        return false;
+    }
+    // Where suppliers have confidentiality levels, one above the user's is as good as none.
+    if ((e.Instalaciones & InstalacionOrdenPago::Kema) &&
+        !p.VisibleParaNivel(PerfilUsuario.mid(8, 1))) {
+        Dialogos::MsgBox(QStringLiteral("Proveedor Inexistente"), Dialogos::Icono::Exclamacion,
+                         titulo());
         Encontrado = false;
         return false;
     }

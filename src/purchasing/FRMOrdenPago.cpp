@@ -489,6 +489,10 @@ void FRMOrdenPago::LlenoLista()
     where += QStringLiteral(" AND FECEMISION BETWEEN ? AND ?");
     valores << m_filtro->Valor(QStringLiteral("TXTDesde")).toDate()
             << m_filtro->Valor(QStringLiteral("TXTHasta")).toDate();
+    if (m_estado.Instalaciones & InstalacionOrdenPago::Kema)
+        where +=
+            QStringLiteral(" AND ") + ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores,
+                                                                  QStringLiteral("PROVEEDO"));
     m_grillaOrdenes.select =
         QStringLiteral("SELECT OPCABEZA.*,PROVEEDO.RAZONSOC FROM OPCABEZA,PROVEEDO");
     m_grillaOrdenes.where = where;

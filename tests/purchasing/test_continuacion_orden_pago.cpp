@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "EstadoOrdenPago.h"
+#include "PerfilUsuario.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,32 @@ TEST_P(ContinuacionOrdenPagoEnBase, AValidHeaderLoadsTheSupplierAndOpensItsTabs)
     // The withholding preparation refused cancels the entry.
     ganchos.preparoRetenciones = [](Cabecera &, EstadoOrdenPago &) { return false; };
     EXPECT_TRUE(Continuo(cab, proveedor, estado, consultas, ganchos).cancela);
+}
+
+// Where suppliers have confidentiality levels, one above the user's is not found.
+TEST_P(ContinuacionOrdenPagoEnBase, ASupplierAboveTheUsersLevelIsNotFound)
+{
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET AUXILIAR1='5' WHERE NUMERO='0000009'"));
+    estado.Instalaciones = InstalacionOrdenPago::Kema;
+    struct Caso
+    {
+        const char *perfil; // the user's level is its ninth character
+        bool abre;
+    };
+    for (const Caso &c : {Caso{"COMPRAS 3", false}, Caso{"COMPRAS 5", true}}) {
+        SCOPED_TRACE(c.perfil);
+        PerfilUsuario = QString::fromLatin1(c.perfil);
+        dialogos.olvido();
+        Cabecera cab = valida();
+        const Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
+        EXPECT_EQ(r.abre, c.abre);
+        if (!c.abre) {
+            EXPECT_EQ(r.foco, Campo::Proveedor);
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proveedor Inexistente"));
+        }
+    }
+    PerfilUsuario.clear();
 }
 
 TEST_P(ContinuacionOrdenPagoEnBase, ADefinitiveOrderOnFundsAsksTheCostCentreUntilOneIsChosen)
