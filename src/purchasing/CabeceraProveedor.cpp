@@ -80,9 +80,7 @@ bool LeoProveedor(ClsProveedo &proveedor, QString &codigo, bool sobreescribo, Le
     if (!RutinasDorsel::BuscoCodigoEntidad(proveedor, codigo, true))
         return false;
     if (DatosGenerales.NMOD == QLatin1String("KEMA")) {
-        const int usuario = PerfilUsuario.mid(8, 1).trimmed().toInt();
-        const int nivel = proveedor.AUXILIAR1().left(1).trimmed().toInt();
-        if (usuario < nivel) {
+        if (!proveedor.VisibleParaNivel(PerfilUsuario.mid(8, 1))) {
             Dialogos::MsgBox(QStringLiteral("Proveedor Inexistente"), Dialogos::Icono::Exclamacion,
                              QStringLiteral("Movimientos de Proveedores"));
             return false;

@@ -239,3 +239,8 @@ QString ClsProveedo::CondicionNivel(const QString &nivel, QVariantList &valores,
         alias.isEmpty() ? QStringLiteral("AUXILIAR1") : alias + QStringLiteral(".AUXILIAR1");
     return QStringLiteral("SUBSTR(COALESCE(%1,''),1,1) <= ?").arg(columna);
 }
+
+bool ClsProveedo::VisibleParaNivel(const QString &nivel) const
+{
+    return AUXILIAR1().left(1).trimmed().toInt() <= nivel.left(1).trimmed().toInt();
+}

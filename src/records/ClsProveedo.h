@@ -214,4 +214,7 @@ public:
     // added to `valores`. `alias` names the supplier table in the caller's statement.
     static QString CondicionNivel(const QString &nivel, QVariantList &valores,
                                   const QString &alias = {});
+    // Whether a user of that confidentiality level may see the current supplier, by the same
+    // rule as the condition.
+    bool VisibleParaNivel(const QString &nivel) const;
 };

@@ -7,6 +7,8 @@
 #include "ClsFaccred.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
+#include "ClsOpcabeza.h"
+#include "ClsOpitems.h"
 #include "ClsNroserie.h"
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
@@ -278,7 +280,6 @@ void Registro()
         // What keeps a supplier from being deleted, and what goes with it, as far as the
         // supplier's deletion reads the tables of other folders.
         {QStringLiteral("OCCABEZA"), {Texto("PROVEEDOR", 7)}, {}, {Nombres({"PROVEEDOR"})}},
-        {QStringLiteral("OPCABEZA"), {Texto("PROVEEDOR", 7)}, {}, {Nombres({"PROVEEDOR"})}},
         {QStringLiteral("OIITEMS"), {Texto("PROVEEDOR", 7)}, {}, {}},
         {QStringLiteral("RETENCIO"),
          {Texto("PROVEEDOR", 7), Texto("INTEGRANTE", 7)},
@@ -296,6 +297,8 @@ void Registro()
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
+    // The transitory payment orders, whose header keeps its supplier from being deleted.
+    Esquema::Registro({ClsOpcabeza::Descripcion(), ClsOpitems::Descripcion()});
     // The current accounts of both sides, with the customers' credit invoices: the posting, the
     // exchange difference and the deletion checks of customers, suppliers and sellers read them.
     Esquema::Registro({ClsCtaclicomp::Descripcion(), ClsCtacli::Descripcion(),

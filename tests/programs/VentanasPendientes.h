@@ -99,7 +99,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMNCNDSaldosImp",
     "FRMNCNDSaldosImpPro",
     "FRMNumerosSerie",
-    "FRMOrdenPago",
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",

@@ -579,7 +579,7 @@ TEST_P(GrabacionProveedores, ADeletionIsRefusedByEachTableThatNamesTheSupplier)
          " Con Movimientos en Cuenta Corriente. No puede ser Eliminado."},
         {"INSERT INTO OCCABEZA (PROVEEDOR) VALUES ('0000005')",
          " Con Ordenes de Compra. No puede ser Eliminado."},
-        {"INSERT INTO OPCABEZA (PROVEEDOR) VALUES ('0000005')",
+        {"INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES ('0000005','000100000001')",
          " Con Ordenes de Pagos Transitorias. No puede ser Eliminado."},
         {"INSERT INTO RETENCIO (PROVEEDOR,INTEGRANTE) VALUES ('0000001','0000005')",
          " Con Retenciones. No puede ser Eliminado."},

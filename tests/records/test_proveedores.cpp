@@ -204,7 +204,7 @@ TEST_P(Proveedores, LaEliminacionSeNiegaPorCadaTablaQueLoNombra)
          " Con Movimientos en Cuenta Corriente. No puede ser Eliminado."},
         {"INSERT INTO OCCABEZA (PROVEEDOR) VALUES ('0000001')",
          " Con Ordenes de Compra. No puede ser Eliminado."},
-        {"INSERT INTO OPCABEZA (PROVEEDOR) VALUES ('0000001')",
+        {"INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES ('0000001','000100000001')",
          " Con Ordenes de Pagos Transitorias. No puede ser Eliminado."},
         {"INSERT INTO RETENCIO (PROVEEDOR) VALUES ('0000001')",
          " Con Retenciones. No puede ser Eliminado."},

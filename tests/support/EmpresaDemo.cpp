@@ -144,6 +144,16 @@ bool creoFacturacion()
            CodigosComprobante::Grabo(factura, QString());
 }
 
+// What the payment-order window offers as it opens: a payment-order code.
+bool creoPagos()
+{
+    CodigosComprobante::Codigo pago;
+    pago.codigo = QStringLiteral("OP");
+    pago.tipo = QStringLiteral("OP");
+    pago.descripcion = QStringLiteral("Orden de Pago");
+    return CodigosComprobante::Grabo(pago, QString());
+}
+
 // What the receipt window offers as it opens: the first bank with its funds account, which
 // the deposits of receipts are made to.
 bool creoCobranzas()
@@ -200,7 +210,7 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
                TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoCobranzas() && creoCompras();
+               creoPagos() && creoCobranzas() && creoCompras();
     }
     if (!bien)
         error = cn.ErrDescription();

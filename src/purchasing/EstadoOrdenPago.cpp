@@ -1,0 +1,40 @@
+#include "EstadoOrdenPago.h"
+
+InstalacionesOrdenPago EstadoOrdenPago::InstalacionesDe(const QString &nmod)
+{
+    const QString n = nmod.trimmed().toUpper();
+    InstalacionesOrdenPago i;
+    if (n == u"KEMA")
+        i |= InstalacionOrdenPago::Kema;
+    if (n == u"GUXO")
+        i |= InstalacionOrdenPago::Guxo;
+    if (n == u"WELO")
+        i |= InstalacionOrdenPago::Welo;
+    if (n == u"GISP")
+        i |= InstalacionOrdenPago::Gisp;
+    return i;
+}
+
+bool EstadoOrdenPago::Barrada(OpcionOrdenPago opcion) const
+{
+    return OpcionesUsuario.mid(static_cast<int>(opcion) - 1, 1) == u"S";
+}
+
+void EstadoOrdenPago::Limpio()
+{
+    ConversionAutomatica = false;
+    Proveedor.clear();
+    NumeroOPT.clear();
+    UsuarioAutorizo.clear();
+    FechaAutorizo = {};
+    CentroCostos.clear();
+    AreaNegocio.clear();
+    HayLetraM = false;
+    AsientoGenerado = false;
+    Jurisdicciones = {};
+    CodigosIB = {};
+    Comprobantes.Redimensiono(kFilas, kColumnasComprobantes);
+    DatosComprobantes.Redimensiono(kFilas, kColumnasDatosComprobantes);
+    MediosPago.Redimensiono(kFilas, kColumnasMedios);
+    Imputaciones.Redimensiono(kFilas, kColumnasImputacion);
+}

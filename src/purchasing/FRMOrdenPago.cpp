@@ -1,0 +1,919 @@
+#include "FRMOrdenPago.h"
+
+#include "ArchivoEmpresas.h"
+#include "Bloqueos.h"
+#include "Botonera.h"
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
+#include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
+#include "ConsultaCuentasFondos.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EmpresaActual.h"
+#include "NumerosYParametros.h"
+#include "OrdenesTransitorias.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselPadrones.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesVentanas.h"
+#include "RutinasPemrinConsultas.h"
+#include "TablaDeCampos.h"
+#include "TablasBusquedas.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+using ContinuacionOrdenPago::Campo;
+using O = OpcionOrdenPago;
+
+const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
+
+// The field of the header each check sends the user back to.
+QString nombreDeCampo(Campo campo)
+{
+    switch (campo) {
+    case Campo::Proveedor:
+        return QStringLiteral("TXTProveedor");
+    case Campo::CodMov:
+        return QStringLiteral("COMCodMov");
+    case Campo::Sucursal:
+        return QStringLiteral("COMSucursal");
+    case Campo::Cotizacion:
+        return QStringLiteral("TXTCotizacion");
+    case Campo::FecEmision:
+        return QStringLiteral("TXTFecEmision");
+    case Campo::CodRetGan:
+        return QStringLiteral("COMCodRetGan");
+    case Campo::EFE:
+        return QStringLiteral("COMEFE");
+    case Campo::Partida:
+        return QStringLiteral("TXTPartida");
+    case Campo::Imputacion:
+        return QStringLiteral("TXTImputacion");
+    case Campo::Ninguno:
+        break;
+    }
+    return {};
+}
+
+// The issue dates on one row, the suppliers' range on the next.
+std::vector<Campos::Campo> camposFiltro()
+{
+    using Campos::Tipo;
+    return {
+        {.nombre = QStringLiteral("TXTDesde"),
+         .etiqueta = QStringLiteral("&Desde"),
+         .tipo = Tipo::Fecha},
+        {.nombre = QStringLiteral("TXTHasta"),
+         .etiqueta = QStringLiteral("&Hasta"),
+         .tipo = Tipo::Fecha,
+         .alLado = true},
+        {.nombre = QStringLiteral("TXTDHProveedor_0"),
+         .etiqueta = QStringLiteral("&Desde"),
+         .largo = 7},
+        {.nombre = QStringLiteral("TXTDHProveedor_1"),
+         .etiqueta = QStringLiteral("&Hasta"),
+         .largo = 7,
+         .alLado = true},
+    };
+}
+
+std::vector<Campos::Campo> camposCabecera()
+{
+    using Campos::Tipo;
+    const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo = 0,
+                          bool alLado = false) {
+        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .largo = largo,
+                             .alLado = alLado};
+    };
+    std::vector<Campos::Campo> c{
+        campo("TXTProveedor", "&Proveedor", Tipo::Texto, 7),
+        campo("COMCodMov", "&Movimiento", Tipo::Combo, 0, true),
+        campo("TXTImputacion", "&Imputación", Tipo::Texto, 20),
+        campo("TXTCotizacion", "Coti&zación", Tipo::Numero, 0, true),
+        campo("TXTConcepto", "C&oncepto", Tipo::Texto, 60),
+        campo("COMCodRetGan", "&Ganancias", Tipo::Combo, 0, true),
+        campo("TXTFecEmision", "&Emisión", Tipo::Fecha),
+        campo("COMSucursal", "&Sucursal", Tipo::Combo, 0, true),
+        campo("COMEFE", "&Estado Flujo", Tipo::Combo),
+        campo("TXTPartida", "&Partida P.", Tipo::Texto, 20, true),
+    };
+    c[3].mascara = QStringLiteral("#####0.0000");
+    return c;
+}
+
+// Leaving a date field with an invalid date, unless for the cancel button, says so and puts
+// back the date given; a valid one runs what follows it.
+void vigiloFecha(EditFecha *fecha, QPushButton *cancelar, std::function<QDate()> vuelta,
+                 std::function<void()> despues = {})
+{
+    QObject::connect(fecha, &QLineEdit::editingFinished, fecha, [=] {
+        if (fecha->Valor().isValid()) {
+            if (despues)
+                despues();
+            return;
+        }
+        if (cancelar->hasFocus())
+            return;
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         kTituloOrdenPago);
+        fecha->setValor(vuelta());
+        RutinasGenerales::DoyFoco(fecha);
+    });
+}
+
+} // namespace
+
+FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
+{
+    setObjectName(QStringLiteral("FRMOrdenPago"));
+    setWindowTitle(kTituloOrdenPago);
+    m_proveedor.setConexionActiva(*ConexionGestion);
+    m_opcabeza.setConexionActiva(*ConexionGestion);
+    m_opitems.setConexionActiva(*ConexionGestion);
+    m_ctaprocomp.setConexionActiva(*ConexionGestion);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_panelLista = ArmoLista(), 1);
+    todo->addWidget(m_panelEntrada = ArmoEntrada(), 1);
+    RutinasGenerales::InicializoFormulario(this);
+
+    m_estado.Instalaciones = EstadoOrdenPago::InstalacionesDe(DatosGenerales.NMOD);
+    QString usuario;
+    m_estado.OpcionesUsuario =
+        RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("OP"), PerfilUsuario);
+    m_estado.Usuario = PerfilUsuario.left(8).trimmed();
+    m_filtro->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoProveedores.IngresoDesde);
+    m_filtro->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoProveedores.IngresoHasta);
+    const auto combo = [this](const char *nombre) {
+        return m_cabecera->Control<ComboMultiColumna>(QString::fromLatin1(nombre));
+    };
+    RutinasDorsel::CargoComboTablas(*combo("COMCodRetGan"), QStringLiteral("49"), 1, 15, {});
+    RutinasDorsel::CargoComboTablas(*combo("COMEFE"), QStringLiteral("91"), 3, 30,
+                                    QStringLiteral("FE"));
+    RutinasDorsel::CargoComboTablas(*combo("COMCodMov"), QStringLiteral("12"), 2, 15,
+                                    QStringLiteral("ABMRET"));
+    RutinasDorsel::CargoComboTablas(*combo("COMSucursal"), QStringLiteral("26"), 4, 20,
+                                    QStringLiteral("NFE"));
+    m_cabecera->Control(QStringLiteral("TXTFecEmision"))
+        ->setEnabled(!m_estado.Barrada(O::FechaEmision));
+    m_cabecera->Control(QStringLiteral("TXTCotizacion"))
+        ->setEnabled(!m_estado.Barrada(O::Cotizacion));
+    if (!(m_estado.Instalaciones &
+          (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo | InstalacionOrdenPago::Gisp)))
+        m_cabecera->Oculto(QStringLiteral("TXTPartida"));
+    LimpiaCampos();
+    MuestroEntrada(false);
+}
+
+FRMOrdenPago::~FRMOrdenPago()
+{
+    // The fields go after the tables that describe them: a field that loses the focus as the
+    // window closes must not run its handler over them.
+    for (QObject *hijo : findChildren<QObject *>())
+        hijo->blockSignals(true);
+}
+
+QWidget *FRMOrdenPago::ArmoLista()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("PANEL_0"));
+    m_filtro = std::make_unique<Campos::Tabla>(panel, camposFiltro());
+    m_continuar = new QPushButton(QStringLiteral("&Aceptar"));
+    m_continuar->setObjectName(QStringLiteral("CMDContinuar"));
+    m_cancelarLista = new QPushButton(QStringLiteral("&Cancelar"));
+    m_cancelarLista->setObjectName(QStringLiteral("CMDCancelar"));
+    m_tabla = new BrowseGrid;
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_tablaI = new BrowseGrid;
+    m_tablaI->setObjectName(QStringLiteral("TablaI"));
+    const std::pair<const char *, const char *> columnas[] = {
+        {"PROVEEDOR", "Proveedor"},
+        {"RAZONSOC", "Razón Social"},
+        {"NUMERO", "Número"},
+        {"CODMOV", "Codigo"},
+        {"COTIZACION", "Cotización"},
+        {"FECEMISION", "Emisión"},
+        {"CONCEPTO", "Concepto"},
+        {"RETGAN", "Ganancias"},
+        {"RETENCION", "Retención"},
+        {"RAZSOC", "Razón Social"},
+        {"DIRECCION", "Dirección"},
+        {"LOCALIDAD", "Localidad"},
+        {"CODPOSTAL", "Cod. Postal"},
+        {"PROVINCIA", "Provincia"},
+        {"CUIT", "C.U.I.T."},
+        {"INGBRT", "Nro.Ing.Brutos"},
+        {"IMPUTACION", "Imputación"},
+        {"AUTORIZADA", "Aprobada"},
+        {"USRAUTORIZO1", "Usuario 1er Nivel"},
+        {"FECAUTORIZO1", "Fecha 1er Nivel"},
+        {"USRAUTORIZO2", "Usuario 2do Nivel"},
+        {"FECAUTORIZO2", "Fecha 2do Nivel"},
+        {"USRAUTORIZO", "Usuario 3er Nivel"},
+        {"FECAUTORIZO", "Fecha 3er Nivel"},
+    };
+    for (const auto &[campo, titulo] : columnas)
+        m_tabla->AgregoColumna({.DataField = QString::fromLatin1(campo),
+                                .Caption = QString::fromUtf8(titulo),
+                                .NumberFormat = qstrcmp(campo, "NUMERO") == 0
+                                                    ? QStringLiteral("&&&&-&&&&&&&&")
+                                                    : QString()});
+    const QString formatoME = QStringLiteral("##########,##0.00");
+    const std::tuple<const char *, const char *, bool> columnasItems[] = {
+        {"ITEM", "Item", false},
+        {"CODMOV", "Código", false},
+        {"NROCOMP", "Comprobante", false},
+        {"MONEDA", "Moneda", false},
+        {"IMPORTE", "Importe", true},
+        {"BASEIMP", "Base Imponible", true},
+        {"CUENTA", "Cuenta", false},
+        {"CCOSTO", "Centro Costos", false},
+        {"ANEGOCIO", "", false},
+        {"IMPORTEML", "Importe ML", false},
+        {"IMPORTEME", "Importe ME", false},
+        {"CONCEPTO", "Concepto", false},
+    };
+    for (const auto &[campo, titulo, importe] : columnasItems)
+        m_tablaI->AgregoColumna({.DataField = QString::fromLatin1(campo),
+                                 .Caption = QString::fromUtf8(titulo),
+                                 .NumberFormat = importe ? formatoME : QString()});
+    m_grillaOrdenes.grilla = m_tabla;
+    m_grillaOrdenes.conexion = ConexionGestionData.get();
+    m_grillaOrdenes.nombre = QStringLiteral("Ordenes de Pago");
+    m_grillaItems.grilla = m_tablaI;
+    m_grillaItems.conexion = ConexionGestionData.get();
+    m_grillaItems.nombre = QStringLiteral("Ordenes de Pago Items");
+    m_grillaItems.select = QStringLiteral("SELECT * FROM OPITEMS ");
+    m_grillaItems.orden = QStringLiteral(" ORDER BY PROVEEDOR,NUMERO,ITEM");
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, m_grillaOrdenes.nombre);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tablaI, m_grillaItems.nombre);
+    RutinasGrilla::ConectoGrilla(*this, m_grillaOrdenes, true);
+    RutinasGrilla::ConectoGrilla(*this, m_grillaItems);
+    RutinasGrilla::BloqueoGrilla(*m_tablaI);
+
+    auto *filtro = new QHBoxLayout;
+    filtro->addLayout(m_filtro->Disposicion(), 1);
+    filtro->addWidget(m_continuar);
+    filtro->addWidget(m_cancelarLista);
+    auto *disposicion = new QVBoxLayout(panel);
+    disposicion->addLayout(filtro);
+    disposicion->addWidget(m_tabla, 3);
+    disposicion->addWidget(m_tablaI, 2);
+
+    connect(m_continuar, &QPushButton::clicked, this, &FRMOrdenPago::LlenoLista);
+    connect(m_cancelarLista, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMOrdenPago::FilaCambiada);
+    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MuestroMenu();
+    });
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this, [this] {
+        Procesar(ProveedorActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
+    });
+    m_tabla->Vista()->installEventFilter(this);
+    // An invalid date being left puts back the range's own bound.
+    vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTDesde")), m_cancelarLista,
+                [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
+    vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTHasta")), m_cancelarLista,
+                [] { return DatosGenerales.PeriodoProveedores.IngresoHasta; });
+    return panel;
+}
+
+QWidget *FRMOrdenPago::ArmoEntrada()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("PANEL_1"));
+    m_panelCabeza = new QWidget;
+    m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
+    m_cabecera = std::make_unique<Campos::Tabla>(m_panelCabeza, camposCabecera());
+    auto *cabeza = new QVBoxLayout(m_panelCabeza);
+    cabeza->addLayout(m_cabecera->Disposicion());
+    m_nombre = new QLabel;
+    m_nombre->setObjectName(QStringLiteral("LBLTexto"));
+    m_sucursalOrden = new QLabel;
+    m_sucursalOrden->setObjectName(QStringLiteral("LBLNumeroS"));
+    m_numeroOrden = new QLabel;
+    m_numeroOrden->setObjectName(QStringLiteral("LBLNumero"));
+    auto *numero = new QHBoxLayout;
+    numero->addWidget(m_nombre, 1);
+    numero->addWidget(new QLabel(QStringLiteral("Número")));
+    numero->addWidget(m_sucursalOrden);
+    numero->addWidget(m_numeroOrden);
+    cabeza->addLayout(numero);
+    m_explicacion = new QLabel;
+    m_explicacion->setObjectName(QStringLiteral("LBLExplicacion"));
+    m_continua = new QPushButton(QStringLiteral("Co&ntinuar"));
+    m_continua->setObjectName(QStringLiteral("CMDContinua"));
+    m_enviarPorMail = new QCheckBox(QStringLiteral("&Enviar O.P. por E-Mail"));
+    m_enviarPorMail->setObjectName(QStringLiteral("CHKEnviarPorMail"));
+    m_aceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
+    m_cancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
+    m_pestanias = new QTabWidget;
+    m_pestanias->setObjectName(QStringLiteral("TABDatos"));
+    for (const char *titulo :
+         {"Comprobantes a &Pagar", "&Medios de Pago", "&Efectivo", "&Totales", "&Imputaciones"}) {
+        auto *pagina = new QWidget;
+        m_pestanias->addTab(pagina, QString::fromUtf8(titulo));
+    }
+    m_aPagar = new QLabel;
+    m_aPagar->setObjectName(QStringLiteral("LBLApagar"));
+    m_asignado = new QLabel;
+    m_asignado->setObjectName(QStringLiteral("LBLAsignado"));
+    m_saldo = new QLabel;
+    m_saldo->setObjectName(QStringLiteral("LBLSaldo"));
+    for (QLabel *l :
+         {m_explicacion, m_sucursalOrden, m_numeroOrden, m_aPagar, m_asignado, m_saldo}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+
+    auto *arriba = new QHBoxLayout;
+    arriba->addWidget(m_explicacion, 1);
+    arriba->addWidget(m_enviarPorMail);
+    arriba->addWidget(m_continua);
+    auto *totales = new QHBoxLayout;
+    totales->addWidget(m_aPagar);
+    totales->addWidget(m_asignado);
+    totales->addWidget(m_saldo);
+    totales->addStretch(1);
+    auto *disposicion = new QVBoxLayout(panel);
+    disposicion->addLayout(arriba);
+    disposicion->addWidget(m_panelCabeza);
+    disposicion->addWidget(m_pestanias, 1);
+    disposicion->addLayout(totales);
+    disposicion->addLayout(Botonera(m_aceptar2, m_cancelar2));
+    // The entry's own pair, apart from the list's.
+    m_aceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    m_cancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
+
+    connect(m_continua, &QPushButton::clicked, this, &FRMOrdenPago::Continuar);
+    connect(m_cancelar2, &QPushButton::clicked, this, &FRMOrdenPago::Cancelar);
+    auto *codMov = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodMov"));
+    connect(codMov, &ComboMultiColumna::currentIndexChanged, this, &FRMOrdenPago::CambioCodMov);
+    vigiloFecha(
+        m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecEmision")), m_cancelar2,
+        [] { return DatosGenerales.FechaTrabajo; }, [this] { LeoCotizacion(); });
+    // The funds accounts' lookup, by its form name.
+    AlClicDerecho(m_cabecera->Control(QStringLiteral("TXTImputacion")),
+                  [this](Qt::KeyboardModifiers) { ConsultoImputacion(); });
+    AlClicDerecho(m_cabecera->Control(QStringLiteral("TXTProveedor")),
+                  [this](Qt::KeyboardModifiers) {
+                      if (RutinasPemrin::ConsultoGeneral(
+                              *m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor")),
+                              QStringLiteral("P"), QStringLiteral("FRMConsultaProveedores")))
+                          LeoProveedor(true);
+                  });
+    return panel;
+}
+
+void FRMOrdenPago::MuestroEntrada(bool entrada)
+{
+    m_panelLista->setVisible(!entrada);
+    m_panelEntrada->setVisible(entrada);
+    if (!entrada)
+        RutinasGenerales::DoyFoco(m_tabla);
+}
+
+void FRMOrdenPago::ConsultoImputacion()
+{
+    auto *campo = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTImputacion"));
+    RespuestaConsulta.clear();
+    if (RutinasPemrin::ConsultoCuentasFondos(campo) && !RespuestaConsulta.trimmed().isEmpty())
+        campo->setText(std::exchange(RespuestaConsulta, {}).trimmed());
+}
+
+bool FRMOrdenPago::CambioCodMov()
+{
+    const bool leido = ContinuacionOrdenPago::LeoCodMovimiento(
+        m_cabecera->Valor(QStringLiteral("COMCodMov")).toString(), m_estado);
+    SugiereFlujoEfectivo(leido);
+    return leido;
+}
+
+void FRMOrdenPago::SugiereFlujoEfectivo(bool leido)
+{
+    // A definitive order on funds whose voucher code proposes no cash-flow item asks for one.
+    m_cabecera->setValor(QStringLiteral("COMEFE"), m_estado.FlujoSugerido);
+    const bool fondos = m_estado.TipoImputacion == u"F" || m_estado.TipoImputacion == u"O";
+    m_cabecera->Control(QStringLiteral("COMEFE"))
+        ->setEnabled(fondos && m_estado.FlujoSugerido.isEmpty() && m_estado.ModoDefinitivo() &&
+                     leido);
+}
+
+void FRMOrdenPago::LeoCotizacion()
+{
+    // The second rate of the latest daily rate on or before the issue date; 0 when none.
+    double cotizacion = 0;
+    double segunda = 0;
+    QString funcion;
+    RutinasSarvel::BuscoCotizacionFecha(
+        m_cabecera->Valor(QStringLiteral("TXTFecEmision")).toDate().toString(u"yyyyMMdd"),
+        cotizacion, segunda, funcion);
+    m_cabecera->setValor(QStringLiteral("TXTCotizacion"), segunda);
+}
+
+void FRMOrdenPago::LimpiaCampos()
+{
+    m_estado.Limpio();
+    const QString cero = RutinasGenerales::FormateoPatron(0, DatosGenerales.FormatoImportes);
+    m_aPagar->setText(QStringLiteral("A Pagar: ") + cero);
+    m_asignado->setText(QStringLiteral("Asignado: ") + cero);
+    m_saldo->setText(QStringLiteral("Saldo: ") + cero);
+    m_nombre->clear();
+    m_sucursalOrden->clear();
+    m_numeroOrden->clear();
+    m_enviarPorMail->setChecked(false);
+    m_enviarPorMail->setEnabled(false);
+    m_aceptar2->setEnabled(false);
+    for (const char *nombre : {"TXTProveedor", "COMCodMov", "COMCodRetGan", "COMSucursal"})
+        m_cabecera->Control(QString::fromLatin1(nombre))->setEnabled(true);
+    for (const char *nombre : {"TXTProveedor", "TXTConcepto", "TXTPartida", "TXTImputacion"})
+        m_cabecera->setValor(QString::fromLatin1(nombre), QString());
+    m_cabecera->setValor(QStringLiteral("TXTFecEmision"), DatosGenerales.FechaTrabajo);
+    LeoCotizacion();
+    m_cabecera->setValor(QStringLiteral("COMSucursal"),
+                         DatosGenerales.Sucursal.right(4).rightJustified(4, u'0'));
+    m_cabecera->Control(QStringLiteral("COMSucursal"))
+        ->setEnabled(DatosGenerales.IngresaSucursal == u"S");
+    for (int i = 0; i < m_pestanias->count(); ++i)
+        m_pestanias->setTabEnabled(i, true);
+    m_pestanias->setCurrentIndex(0);
+    m_pestanias->setEnabled(false);
+    m_panelCabeza->setEnabled(true);
+}
+
+void FRMOrdenPago::LlenoLista()
+{
+    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_grillaOrdenes.orden);
+    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_grillaOrdenes.filtro,
+                                      m_grillaOrdenes.valoresFiltro);
+    const QString desde = m_filtro->Valor(QStringLiteral("TXTDHProveedor_0")).toString().trimmed();
+    const int largo = 7;
+    const QString hasta = m_filtro->Valor(QStringLiteral("TXTDHProveedor_1"))
+                              .toString()
+                              .trimmed()
+                              .leftJustified(largo, u'z', true);
+    QVariantList valores;
+    QString where = QStringLiteral(" WHERE OPCABEZA.PROVEEDOR = PROVEEDO.NUMERO");
+    where +=
+        QLatin1Char(' ') + RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("OPCABEZA.PROVEEDOR"),
+                                                            desde, hasta, where, valores);
+    where += QStringLiteral(" AND FECEMISION BETWEEN ? AND ?");
+    valores << m_filtro->Valor(QStringLiteral("TXTDesde")).toDate()
+            << m_filtro->Valor(QStringLiteral("TXTHasta")).toDate();
+    if (m_estado.Instalaciones & InstalacionOrdenPago::Kema)
+        where +=
+            QStringLiteral(" AND ") + ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores,
+                                                                  QStringLiteral("PROVEEDO"));
+    m_grillaOrdenes.select =
+        QStringLiteral("SELECT OPCABEZA.*,PROVEEDO.RAZONSOC FROM OPCABEZA,PROVEEDO");
+    m_grillaOrdenes.where = where;
+    m_grillaOrdenes.valoresWhere = valores;
+    m_grillaOrdenes.orden = QStringLiteral(" ORDER BY OPCABEZA.PROVEEDOR,OPCABEZA.NUMERO");
+    RutinasGrilla::AbroGrilla(*this, m_grillaOrdenes);
+    FilaCambiada();
+    RutinasGenerales::DoyFoco(m_tabla);
+}
+
+QString FRMOrdenPago::ColumnaActual(const QString &campo) const
+{
+    const int fila = m_tabla->Vista()->currentIndex().row();
+    const int columna = m_tabla->ColumnaDe(campo);
+    return fila < 0 || columna < 0 ? QString() : m_tabla->Texto(fila, columna).trimmed();
+}
+
+QString FRMOrdenPago::ProveedorActual() const
+{
+    return ColumnaActual(QStringLiteral("PROVEEDOR"));
+}
+
+QString FRMOrdenPago::NumeroActual() const
+{
+    // The column shows the number with its mask: the key is its digits.
+    return ColumnaActual(QStringLiteral("NUMERO")).remove(u'-');
+}
+
+void FRMOrdenPago::FilaCambiada()
+{
+    m_grillaItems.where = QStringLiteral(" WHERE PROVEEDOR = ? AND NUMERO = ?");
+    m_grillaItems.valoresWhere = {ProveedorActual(), NumeroActual()};
+    RutinasGrilla::AbroGrilla(*this, m_grillaItems);
+    CalcularTotalesOPTItems();
+}
+
+void FRMOrdenPago::CalcularTotalesOPTItems()
+{
+    Recordset rst;
+    double total = 0;
+    double base = 0;
+    if (RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL,SUM(BASEIMP) AS BASETOTAL FROM OPITEMS "
+                           "WHERE PROVEEDOR = ? AND NUMERO = ?"),
+            {ProveedorActual(), NumeroActual()}, ConexionGestion->TipoDeCursor,
+            ConexionGestion->UbicacionCursor, *ConexionGestion) != 0) {
+        total = rst.Fields(QStringLiteral("TOTAL")).toDouble();
+        base = rst.Fields(QStringLiteral("BASETOTAL")).toDouble();
+    }
+    const QString formato = QStringLiteral("##########,##0.00");
+    m_tablaI->PongoPie(3, QStringLiteral("Totales"));
+    m_tablaI->PongoPie(4, RutinasGenerales::FormateoPatron(total, formato));
+    m_tablaI->PongoPie(5, RutinasGenerales::FormateoPatron(base, formato));
+}
+
+void FRMOrdenPago::MuestroMenu()
+{
+    const bool hayFila = !ProveedorActual().isEmpty();
+    const OrdenesTransitorias::Aprobacion aprobacion{ColumnaActual(QStringLiteral("USRAUTORIZO1")),
+                                                     ColumnaActual(QStringLiteral("USRAUTORIZO2")),
+                                                     ColumnaActual(QStringLiteral("USRAUTORIZO")),
+                                                     ColumnaActual(QStringLiteral("AUTORIZADA"))};
+    QMenu menu(this);
+    for (const OrdenesTransitorias::ItemMenu &item :
+         OrdenesTransitorias::MenuAcciones(hayFila, aprobacion, m_estado)) {
+        if (item.codigo.isEmpty()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *accion = menu.addAction(item.titulo);
+        accion->setData(item.codigo);
+        accion->setEnabled(item.habilitado);
+    }
+    const QAction *elegida = menu.exec(QCursor::pos());
+    Procesar(elegida ? elegida->data().toString() : QString());
+}
+
+void FRMOrdenPago::Procesar(const QString &codigo)
+{
+    m_estado.ModoProceso = codigo;
+    const QString proveedor = ProveedorActual();
+    const QString numero = NumeroActual();
+    static const QHash<QString, std::pair<QString, O>> kEntradas{
+        {QStringLiteral("N"), {QStringLiteral("N"), O::NuevaTransitoria}},
+        {QStringLiteral("M"), {QStringLiteral("M"), O::Modificar}},
+        {QStringLiteral("12"), {QStringLiteral("C"), O::Convertir}},
+        {QStringLiteral("13"), {QStringLiteral("C"), O::Convertir}},
+        {QStringLiteral("15"), {QStringLiteral("7"), O::NuevaDefinitiva}},
+    };
+    if (const auto entrada = kEntradas.constFind(codigo); entrada != kEntradas.constEnd()) {
+        const QString &modo = entrada->first;
+        if ((modo == u"M" || modo == u"C") && proveedor.isEmpty()) {
+            RutinasGenerales::DoyFoco(m_tabla);
+            return;
+        }
+        LimpiaCampos();
+        m_estado.ModoProceso = modo;
+        m_estado.ConversionAutomatica = codigo == u"13";
+        CambioCodMov();
+        if (RutinasGenerales::VerificoInhabilitacion(static_cast<int>(entrada->second),
+                                                     m_estado.OpcionesUsuario)) {
+            RutinasGenerales::DoyFoco(m_tabla);
+            return;
+        }
+        // Whichever way it is asked for, an order approved at any level is not changed.
+        if (modo == u"M" && !OrdenesTransitorias::PuedeModificar(
+                                {ColumnaActual(QStringLiteral("USRAUTORIZO1")), {}, {}, {}})) {
+            RutinasGenerales::DoyFoco(m_tabla);
+            return;
+        }
+        MuestroEntrada(true);
+        m_explicacion->setText(modo == u"C"   ? QStringLiteral("Convertir")
+                               : modo == u"7" ? QStringLiteral("Definitiva")
+                                              : QStringLiteral("Transitoria"));
+        if (modo == u"N" || modo == u"7") {
+            RutinasGenerales::DoyFoco(m_cabecera->Control(QStringLiteral("TXTProveedor")));
+            return;
+        }
+        if (!LeeOPT()) {
+            MuestroEntrada(false);
+            return;
+        }
+        for (const char *nombre : {"TXTProveedor", "COMCodMov", "COMCodRetGan"})
+            m_cabecera->Control(QString::fromLatin1(nombre))->setEnabled(false);
+        if (modo == u"M")
+            m_cabecera->Control(QStringLiteral("COMSucursal"))->setEnabled(false);
+        const bool conCorreo = !m_estado.EmailsAviso.isEmpty();
+        m_enviarPorMail->setEnabled(conCorreo);
+        m_enviarPorMail->setChecked(conCorreo && modo == u"C");
+        RutinasGenerales::DoyFoco(m_continua);
+        if (m_estado.ConversionAutomatica) {
+            if (!m_estado.CuentaAutomatica.isEmpty())
+                m_cabecera->setValor(QStringLiteral("TXTImputacion"), m_estado.CuentaAutomatica);
+            Continuar();
+        }
+        return;
+    }
+    if (!proveedor.isEmpty()) {
+        OrdenesTransitorias::Resultado r = OrdenesTransitorias::Resultado::Cancelada;
+        if (codigo == u"E") {
+            if (!ColumnaActual(QStringLiteral("USRAUTORIZO1")).isEmpty())
+                Dialogos::MsgBox(QStringLiteral("No se puede eliminar una OPT Aprobada, debe "
+                                                "Desaprobar todos los niveles."),
+                                 Dialogos::Icono::Informacion, OrdenesTransitorias::kTitulo);
+            else
+                r = OrdenesTransitorias::Elimino(m_opcabeza, proveedor, numero, m_estado);
+        } else if (OrdenesTransitorias::EsAprobacion(codigo) ||
+                   OrdenesTransitorias::EsDesaprobacion(codigo)) {
+            r = OrdenesTransitorias::Apruebo(codigo, proveedor, numero, m_estado);
+        }
+        if (r != OrdenesTransitorias::Resultado::Cancelada &&
+            r != OrdenesTransitorias::Resultado::Barrada)
+            RefrescoLista();
+    }
+    RutinasGenerales::DoyFoco(m_tabla);
+}
+
+void FRMOrdenPago::LeoProveedor(bool reemplazo)
+{
+    ContinuacionOrdenPago::Cabecera c = CabeceraTipeada();
+    const bool hay = ContinuacionOrdenPago::LeoProveedor(c, m_proveedor, m_estado, reemplazo);
+    m_nombre->setText(hay ? m_proveedor.RAZONSOC().trimmed() : QString());
+    if (!hay)
+        return;
+    MuestroCabecera(c);
+    if (reemplazo) {
+        m_enviarPorMail->setEnabled(c.enviarPorMailHabilitado);
+        m_enviarPorMail->setChecked(c.enviarPorMail);
+    }
+}
+
+bool FRMOrdenPago::LeeOPT()
+{
+    const QString proveedor = ProveedorActual();
+    const QString numero = NumeroActual();
+    Encontrado = m_opcabeza.Leer(proveedor, numero, true);
+    if (!Encontrado)
+        return false;
+    m_sucursalOrden->setText(m_opcabeza.NUMERO().left(4));
+    m_numeroOrden->setText(m_opcabeza.NUMERO().right(8));
+    m_cabecera->setValor(QStringLiteral("COMSucursal"), m_opcabeza.NUMERO().left(4));
+    m_estado.NumeroOPT = m_opcabeza.NUMERO();
+    m_estado.UsuarioAutorizo = m_opcabeza.USRAUTORIZO().trimmed();
+    m_estado.FechaAutorizo = m_opcabeza.FECAUTORIZO();
+    m_cabecera->setValor(QStringLiteral("TXTProveedor"), m_opcabeza.Proveedor().trimmed());
+    LeoProveedor(false);
+    if (!Encontrado)
+        return false;
+    m_cabecera->setValor(QStringLiteral("COMCodMov"), m_opcabeza.CodMov());
+    // A voucher code gone since the order was saved leaves nothing to number or post it by; it
+    // is read as stored, since the list no longer offers it.
+    const bool codigoLeido = ContinuacionOrdenPago::LeoCodMovimiento(m_opcabeza.CodMov(), m_estado);
+    SugiereFlujoEfectivo(codigoLeido);
+    if (!codigoLeido)
+        return false;
+    if (m_estado.ModoProceso != u"C") {
+        m_cabecera->setValor(QStringLiteral("TXTCotizacion"), m_opcabeza.Cotizacion());
+        m_cabecera->setValor(QStringLiteral("TXTFecEmision"), m_opcabeza.FECEMISION());
+    }
+    m_cabecera->setValor(QStringLiteral("TXTConcepto"), m_opcabeza.Concepto().trimmed());
+    m_cabecera->setValor(QStringLiteral("COMCodRetGan"), m_opcabeza.RETGAN().trimmed());
+    for (int i = 0; i < EstadoOrdenPago::kJurisdicciones; ++i) {
+        m_estado.Jurisdicciones[std::size_t(i)] = m_opcabeza.JURISDICCION(i + 1).trimmed();
+        m_estado.CodigosIB[std::size_t(i)] = m_opcabeza.CODIGOIB(i + 1).trimmed();
+    }
+    ContinuacionOrdenPago::CargaImpuestos(m_opcabeza.RETGAN(), m_estado);
+    m_cabecera->setValor(QStringLiteral("TXTImputacion"), m_opcabeza.IMPUTACION().trimmed());
+    if (m_estado.Instalaciones & (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo))
+        m_cabecera->setValor(QStringLiteral("TXTPartida"), m_opcabeza.FILLER().trimmed().toUpper());
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT * FROM OPITEMS WHERE PROVEEDOR = ? AND NUMERO = ? ORDER BY ITEM"),
+        {m_opcabeza.Proveedor(), m_opcabeza.NUMERO()}, ConexionGestion->TipoDeCursor,
+        ConexionGestion->UbicacionCursor, *ConexionGestion);
+    const QString formatoML = DatosGenerales.FormatoImportes;
+    const QString formatoME = DatosGenerales.FormatoImportes2;
+    for (int k = 0; rst.Abierto() && !rst.Eof() && k < EstadoOrdenPago::kFilas - 1;
+         ++k, rst.MoveNext()) {
+        m_opitems.LeerDeRecordset(rst);
+        if (m_estado.Ocasional()) {
+            ArregloLineas &a = m_estado.Imputaciones;
+            a(k, 0) = m_opitems.Cuenta().trimmed();
+            a(k, 2) = m_opitems.Propiedad(QStringLiteral("CCOSTO")).toString().trimmed();
+            a(k, 3) = m_opitems.ANEGOCIO().trimmed();
+            a(k, 4) = m_opitems.DH();
+            a(k, 5) = RutinasGenerales::FormateoPatron(m_opitems.IMPORTEML(), formatoML);
+            a(k, 6) = RutinasGenerales::FormateoPatron(m_opitems.IMPORTEME(), formatoME);
+            a(k, 7) = m_opitems.Concepto().trimmed();
+            continue;
+        }
+        const bool extranjera = m_opitems.MONEDA() == u"E";
+        ArregloLineas &v = m_estado.Comprobantes;
+        v(k, 0) = m_opitems.CodComp();
+        v(k, 1) = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + m_opitems.CodComp())
+                      .left(15)
+                      .trimmed();
+        v(k, 2) = m_opitems.NROCOMP();
+        v(k, 3) = m_opitems.MONEDA();
+        v(k, 4) = RutinasGenerales::FormateoPatron(m_opitems.Importe(),
+                                                   extranjera ? formatoME : formatoML);
+        v(k, 5) = RutinasGenerales::FormateoPatron(m_opitems.BASEIMP(),
+                                                   extranjera ? formatoME : formatoML);
+        ArregloLineas &d = m_estado.DatosComprobantes;
+        d(k, 0) = m_opitems.CodComp();
+        if (m_opitems.NROCOMP() == u"000000000000") {
+            d(k, 5) = QStringLiteral("OP");
+            continue;
+        }
+        if (!m_ctaprocomp.Leer(m_opcabeza.Proveedor(), m_opitems.NROCOMP(), m_opitems.CodComp()))
+            continue;
+        const auto columna = [this](const char *nombre) {
+            return m_ctaprocomp.Propiedad(QString::fromLatin1(nombre));
+        };
+        v(k, 6) = d(k, 1) = columna("NROREAL").toString();
+        d(k, 2) = columna("MONEDAORIG").toString();
+        d(k, 5) = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + m_opitems.CodComp())
+                      .mid(15, 2);
+        d(k, 6) = QString::number(columna(extranjera ? "TOTALME" : "TOTALML").toDouble(), 'f');
+        d(k, 7) = QString::number(m_opitems.IMPUESTOS(), 'f');
+        d(k, 8) = QString::number(columna("RETCONSPOR").toDouble(), 'f');
+        d(k, 9) = QString::number(columna("RETCONS").toDouble(), 'f');
+        d(k, 18) = QString::number(columna("RETCONSARQ").toDouble(), 'f');
+        d(k, 17) = QString::number(columna("COTIZACION").toDouble(), 'f');
+        // The share of the voucher's income-tax base that the amount paid covers.
+        const double total = columna(extranjera ? "TOTALME" : "TOTALML").toDouble();
+        const double gravado = columna(extranjera ? "GRAVGANME" : "GRAVGANML").toDouble();
+        const double base = total == 0 ? 0 : gravado * (m_opitems.Importe() / total);
+        v(k, 5) = extranjera ? RutinasGenerales::FormateoPatron(
+                                   RutinasGenerales::RedondeoDosDecimales(base), formatoME)
+                             : RutinasGenerales::FormateoPatron(
+                                   RutinasGenerales::RedondeoImportes(base), formatoML);
+        if (columna("LETRA").toString().trimmed() == u"M")
+            m_estado.HayLetraM = true;
+    }
+    Encontrado = true;
+    return true;
+}
+
+ContinuacionOrdenPago::Cabecera FRMOrdenPago::CabeceraTipeada() const
+{
+    ContinuacionOrdenPago::Cabecera c;
+    const auto texto = [this](const char *nombre) {
+        return m_cabecera->Valor(QString::fromLatin1(nombre)).toString();
+    };
+    c.proveedor = texto("TXTProveedor");
+    c.codMov = texto("COMCodMov");
+    c.sucursal = texto("COMSucursal");
+    c.codRetGan = texto("COMCodRetGan");
+    c.codRetGanHabilitado = m_cabecera->Control(QStringLiteral("COMCodRetGan"))->isEnabled();
+    c.efe = texto("COMEFE");
+    c.imputacion = texto("TXTImputacion");
+    c.partida = texto("TXTPartida");
+    c.concepto = texto("TXTConcepto");
+    c.cotizacion = m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble();
+    c.emision = m_cabecera->Valor(QStringLiteral("TXTFecEmision")).toDate();
+    return c;
+}
+
+void FRMOrdenPago::MuestroCabecera(const ContinuacionOrdenPago::Cabecera &c)
+{
+    m_cabecera->setValor(QStringLiteral("TXTProveedor"), c.proveedor);
+    m_cabecera->setValor(QStringLiteral("COMCodRetGan"), c.codRetGan);
+    m_cabecera->setValor(QStringLiteral("TXTConcepto"), c.concepto);
+    m_cabecera->setValor(QStringLiteral("TXTImputacion"), c.imputacion);
+}
+
+void FRMOrdenPago::Continuar()
+{
+    ContinuacionOrdenPago::Cabecera c = CabeceraTipeada();
+    ContinuacionOrdenPago::Consultas consultas;
+    consultas.embargos = [](const QString &cuit, const QDate &emision) {
+        return RutinasDorsel::ControloPadronEmbargos(cuit, emision, DirectorioEmpresaActual,
+                                                     DirectorioEmpresas);
+    };
+    consultas.centroOArea = [this](const QString &clase) {
+        CodigoConsulta = clase;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaCtaCC"));
+        return std::exchange(CodigoConsulta, QString()).trimmed();
+    };
+    // The automatic conversion's lookups answer in a field of their own, never shown.
+    const auto porTabla = [this](const QString &prefijo, int largoCodigo, int largoNombre) {
+        QLineEdit campo(this);
+        campo.hide();
+        return RutinasPemrin::ConsultoTablas(campo, prefijo, largoCodigo, largoNombre)
+                   ? campo.text().trimmed()
+                   : QString();
+    };
+    consultas.valor = [porTabla] { return porTabla(QStringLiteral("SI341"), 2, 15); };
+    consultas.banco = [porTabla] { return porTabla(QStringLiteral("SI351"), 3, 40); };
+    consultas.cuentaFondos = [this] {
+        RespuestaConsulta.clear();
+        RutinasPemrin::ConsultoCuentasFondos(m_cabecera->Control(QStringLiteral("TXTImputacion")));
+        return std::exchange(RespuestaConsulta, QString()).trimmed();
+    };
+    const ContinuacionOrdenPago::Resultado r =
+        ContinuacionOrdenPago::Continuo(c, m_proveedor, m_estado, consultas, Ganchos);
+    MuestroCabecera(c);
+    m_nombre->setText(m_proveedor.RAZONSOC().trimmed());
+    if (r.cancela) {
+        Cancelar();
+        return;
+    }
+    if (!r.abre) {
+        EnfocoCampo(r.foco);
+        return;
+    }
+    AbroPestanias(r.pestanias);
+}
+
+void FRMOrdenPago::EnfocoCampo(Campo campo)
+{
+    const QString nombre = nombreDeCampo(campo);
+    if (!nombre.isEmpty())
+        RutinasGenerales::DoyFoco(m_cabecera->Control(nombre));
+}
+
+void FRMOrdenPago::AbroPestanias(const ContinuacionOrdenPago::Pestanias &p)
+{
+    m_pestanias->setEnabled(true);
+    m_panelCabeza->setEnabled(false);
+    m_aceptar2->setEnabled(true);
+    for (int i = 0; i < int(p.abiertas.size()); ++i)
+        m_pestanias->setTabEnabled(i, p.abiertas[std::size_t(i)]);
+    m_pestanias->setTabText(4, p.tituloImputaciones);
+    m_pestanias->setCurrentIndex(p.seleccionada);
+    RutinasGenerales::DoyFoco(m_pestanias->currentWidget());
+}
+
+void FRMOrdenPago::Cancelar()
+{
+    const QString modo = m_estado.ModoProceso;
+    if (!m_cabecera->Valor(QStringLiteral("TXTProveedor")).toString().trimmed().isEmpty() &&
+        modo != u"M" && modo != u"C") {
+        LimpiaCampos();
+        m_estado.ModoProceso = modo;
+        RutinasGenerales::DoyFoco(m_cabecera->Control(QStringLiteral("TXTProveedor")));
+        return;
+    }
+    MuestroEntrada(false);
+    RefrescoLista();
+}
+
+void FRMOrdenPago::RefrescoLista()
+{
+    // The list is read only once the user has asked for it.
+    if (!m_grillaOrdenes.select.isEmpty())
+        RutinasGrilla::RefrescoGrilla(m_grillaOrdenes);
+}
+
+EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
+{
+    if (control == m_cabecera->Control(QStringLiteral("TXTProveedor"))) {
+        LeoProveedor(true);
+        return Encontrado ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    }
+    if (control == m_tabla || control == m_tabla->Vista() || control == m_tablaI->Vista())
+        return EfectoEnter::DelControl;
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        switch (tecla->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!ProveedorActual().isEmpty())
+                Procesar(QStringLiteral("M"));
+            return true;
+        case Qt::Key_Insert:
+            Procesar(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            Procesar(QStringLiteral("E"));
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

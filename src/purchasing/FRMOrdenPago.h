@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ClsCuentaCorriente.h"
+#include "ClsOpcabeza.h"
+#include "ClsOpitems.h"
+#include "ClsProveedo.h"
+#include "ContinuacionOrdenPago.h"
+#include "EstadoOrdenPago.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGrilla.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class BrowseGrid;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+namespace Campos {
+class Tabla;
+}
+
+// "Ordenes de Pago": the list of transitory payment orders with the actions on them, and the
+// entry of one order: its header, checked by "Co&ntinuar", then the tabs its mode opens. The
+// approvals, deletions, checks and numbering are OrdenesTransitorias', ContinuacionOrdenPago's
+// and NumeracionOrdenPago's; this window shows them. Its state is one EstadoOrdenPago.
+class FRMOrdenPago final : public QWidget, public VentanaConEnter
+{
+    Q_OBJECT
+public:
+    explicit FRMOrdenPago(QWidget *padre = nullptr);
+    ~FRMOrdenPago() override;
+
+    // Dispatches an action of the list: "N", "M", "E", "I", "6", "7", "8", "9", "10", "12",
+    // "13", "15"; any other code only gives the list the focus.
+    void Procesar(const QString &codigo);
+    // Applies the list's ranges and reads the orders.
+    void LlenoLista();
+    void Continuar();
+    void Cancelar();
+
+    const EstadoOrdenPago &Estado() const { return m_estado; }
+    Campos::Tabla &Cabecera() const { return *m_cabecera; }
+    Campos::Tabla &Filtro() const { return *m_filtro; }
+    BrowseGrid *Tabla() const { return m_tabla; }
+    BrowseGrid *TablaI() const { return m_tablaI; }
+    QTabWidget *TABDatos() const { return m_pestanias; }
+
+    // Filled by the vouchers, withholdings and means tabs as they come to the window; while
+    // empty, "Co&ntinuar" skips what they stand for.
+    ContinuacionOrdenPago::Ganchos Ganchos;
+
+    EfectoEnter AlEnter(QWidget *control) override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    QWidget *ArmoLista();
+    QWidget *ArmoEntrada();
+    void LimpiaCampos();
+    void LeoCotizacion();
+    // The voucher code chosen read into the state, and the cash-flow item it proposes.
+    bool CambioCodMov();
+    // The funds accounts' lookup, opened by its form name.
+    void ConsultoImputacion();
+    void SugiereFlujoEfectivo(bool leido);
+    void MuestroEntrada(bool entrada);
+    void MuestroMenu();
+    void FilaCambiada();
+    void CalcularTotalesOPTItems();
+    void RefrescoLista();
+    // Loads the order of the list's current row into the entry; false when it cannot open.
+    bool LeeOPT();
+    void LeoProveedor(bool reemplazo);
+    void AbroPestanias(const ContinuacionOrdenPago::Pestanias &pestanias);
+    void EnfocoCampo(ContinuacionOrdenPago::Campo campo);
+    QString ProveedorActual() const;
+    QString NumeroActual() const;
+    QString ColumnaActual(const QString &campo) const;
+    ContinuacionOrdenPago::Cabecera CabeceraTipeada() const;
+    void MuestroCabecera(const ContinuacionOrdenPago::Cabecera &c);
+
+    EstadoOrdenPago m_estado;
+    ClsProveedo m_proveedor;
+    ClsOpcabeza m_opcabeza;
+    ClsOpitems m_opitems;
+    ClsCtaprocomp m_ctaprocomp;
+    EstadoGrilla m_grillaOrdenes;
+    EstadoGrilla m_grillaItems;
+    std::unique_ptr<Campos::Tabla> m_filtro;
+    std::unique_ptr<Campos::Tabla> m_cabecera;
+    QWidget *m_panelLista = nullptr;
+    QWidget *m_panelEntrada = nullptr;
+    QWidget *m_panelCabeza = nullptr;
+    BrowseGrid *m_tabla = nullptr;
+    BrowseGrid *m_tablaI = nullptr;
+    QTabWidget *m_pestanias = nullptr;
+    QLabel *m_explicacion = nullptr;
+    QLabel *m_nombre = nullptr;
+    QLabel *m_sucursalOrden = nullptr;
+    QLabel *m_numeroOrden = nullptr;
+    QLabel *m_totalItems = nullptr;
+    QLabel *m_aPagar = nullptr;
+    QLabel *m_asignado = nullptr;
+    QLabel *m_saldo = nullptr;
+    QCheckBox *m_enviarPorMail = nullptr;
+    QPushButton *m_continuar = nullptr;
+    QPushButton *m_cancelarLista = nullptr;
+    QPushButton *m_continua = nullptr;
+    QPushButton *m_aceptar2 = nullptr;
+    QPushButton *m_cancelar2 = nullptr;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "NumeracionSugerida.h"
+
+#include <QString>
+
+#include <array>
+
+// The number of a payment order about to be saved and the copies of each withholding
+// certificate to print, without a window: the order-number dialog shows what these propose
+// and takes what the user accepts. The numbering row is "SI091" + "PT" (transitory) or "OP"
+// (definitive) + branch; the copies' defaults are the row "SI00119", one digit per kind.
+namespace NumeracionOrdenPago {
+
+inline constexpr int kTiposCertificado = 10;
+using Copias = std::array<int, kTiposCertificado>;
+using Tipos = std::array<bool, kTiposCertificado>;
+
+inline const QString kClaveCopias = QStringLiteral("SI00119");
+
+// A slot outside 1 to 9 numbers in slot 1.
+int CasillaValida(int casilla);
+
+// The next number of the slot in the row of the code and branch, the row created when missing.
+// False when the row can be neither read nor created (already told): no number can be taken.
+bool Propongo(const QString &codigo, const QString &sucursal, int casilla,
+              NumeracionSugerida::Sugerencia &sugerencia);
+
+enum class Aceptacion {
+    Aceptada,
+    NumeroCero, // nothing happens: the number must be typed again
+    OtraVez     // the row could not take it (already told); a new proposal is in `sugerencia`
+};
+
+// Takes the number typed (eight digits in `numero`): the slot is raised to it only when it is
+// higher than what the slot holds, and only while the row holds what was proposed from.
+Aceptacion Acepto(NumeracionSugerida::Sugerencia &sugerencia, const QString &codigo, int casilla,
+                  const QString &tecleado, QString &numero);
+
+// The defaults of the kinds to print; 0 for the others and for a kind with no default.
+Copias CopiasPorDefecto(const Tipos &imprime);
+// Keeps the copies chosen as the next defaults; a 0 leaves that kind's default as it was.
+void GraboCopias(const Copias &copias);
+// The answer of the dialog: one digit per kind, the zeros included.
+QString TextoCopias(const Copias &copias);
+
+} // namespace NumeracionOrdenPago

@@ -1,0 +1,351 @@
+// The payment-order window offscreen on each engine: the list of transitory orders by date and
+// supplier, an approved order that no way of asking opens for a change, an order whose voucher
+// code is gone that does not open, a header taken through "Co&ntinuar" to the tabs each mode
+// opens, the occasional party's debits to funds, and the funds pickers opened by form name
+// (stand-ins registered under those names).
+
+#include "BrowseGrid.h"
+#include "ClsOpcabeza.h"
+#include "ClsPlanctas.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "FRMOrdenPago.h"
+#include "FilasDeGrilla.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "TablaDeCampos.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString funcionEn(std::initializer_list<std::pair<int, const char *>> piezas)
+{
+    QString f(100, u' ');
+    for (const auto &[pos, t] : piezas)
+        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
+    return f;
+}
+
+// A lookup that answers at once what the test asked of it, through the shared answer its
+// callers read, and counts how often it was opened.
+class ConsultaDePrueba final : public QDialog
+{
+public:
+    ConsultaDePrueba(QWidget *padre, QString *respuesta, QString valor, int *veces) : QDialog(padre)
+    {
+        ++*veces;
+        QTimer::singleShot(0, this, [this, respuesta, valor] {
+            *respuesta = valor;
+            accept();
+        });
+    }
+};
+
+class VentanaOrdenPago : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_estructura = DatosGenerales.EstructuraProveedores;
+        m_periodo = DatosGenerales.PeriodoProveedores;
+        m_trabajo = DatosGenerales.FechaTrabajo;
+        DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+        DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoProveedores.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.FechaTrabajo = QDate(2026, 12, 10);
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        PerfilUsuario = QStringLiteral("COMPRAS ");
+        filaTablas(QStringLiteral("SI021PRI"), funcionEn({{1, "Resp.Inscripto"}, {18, "A"}}));
+        filaTablas(QStringLiteral("SI121OP"),
+                   funcionEn({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
+        filaTablas(QStringLiteral("SI121OF"),
+                   funcionEn({{1, "Pago de fondos"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
+        filaTablas(QStringLiteral("SI2610001"), funcionEn({{1, "Casa Central"}}));
+        filaTablas(QStringLiteral("SI4912"), funcionEn({{1, "Bienes"}, {16, "100"}}));
+        filaTablas(QStringLiteral("SI49121"), funcionEn({{61, "078"}}));
+        filaTablas(QStringLiteral("SI911E01"), funcionEn({{1, "Pagos"}}));
+        for (const char *s : {"INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,RETGAN) VALUES "
+                              "('0000009','Vecino S.A.','RI','2')",
+                              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO) VALUES "
+                              "('0000020','Lejano S.R.L.','RI')",
+                              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO) VALUES "
+                              "('9999999','Ocasional','RI')"})
+            ejecuto(QString::fromLatin1(s));
+        orden(QStringLiteral("0000009"), QStringLiteral("000100000001"), QStringLiteral("OP"), {});
+        orden(QStringLiteral("0000020"), QStringLiteral("000100000002"), QStringLiteral("OP"),
+              QStringLiteral("JEFE"));
+        orden(QStringLiteral("0000009"), QStringLiteral("000100000003"), QStringLiteral("ZZ"), {});
+        ClsPlanctas cuenta;
+        cuenta.setConexionActiva(*ConexionGestion);
+        cuenta.setNroCuenta(QStringLiteral("CAJA"));
+        cuenta.setTIPOCUENTA(QStringLiteral("E"));
+        cuenta.setPropiedad(QStringLiteral("GENCCOSTO"), QStringLiteral("S"));
+        ASSERT_TRUE(cuenta.Grabar(QStringLiteral("I")));
+        Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"), [this](QWidget *padre) {
+            return new ConsultaDePrueba(padre, &RespuestaConsulta, QStringLiteral("CAJA"),
+                                        &m_fondos);
+        });
+        Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), [this](QWidget *padre) {
+            m_clases << CodigoConsulta;
+            return new ConsultaDePrueba(padre, &CodigoConsulta, QStringLiteral("CC01"), &m_centros);
+        });
+        ventana = std::make_unique<FRMOrdenPago>();
+        ventana->resize(900, 640);
+        ventana->show();
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        Ventanas::Retiro(QStringLiteral("FRMConsultaCtaFondos"));
+        Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+        DatosGenerales.EstructuraProveedores = m_estructura;
+        DatosGenerales.PeriodoProveedores = m_periodo;
+        DatosGenerales.FechaTrabajo = m_trabajo;
+        PerfilUsuario.clear();
+        EmpresaDePrueba::TearDown();
+    }
+
+    void orden(const QString &prov, const QString &num, const QString &codigo,
+               const QString &aprobo)
+    {
+        ClsOpcabeza o;
+        o.setConexionActiva(*ConexionGestion);
+        o.setProveedor(prov);
+        o.setNUMERO(num);
+        o.setCodMov(codigo);
+        o.setCotizacion(1);
+        o.setFECEMISION(QDate(2026, 12, 1));
+        o.setRETGAN(QStringLiteral("2"));
+        o.setAUTORIZADA(QStringLiteral("N"));
+        o.setUSRAUTORIZO1(aprobo);
+        ASSERT_TRUE(o.Grabar(QStringLiteral("I")));
+    }
+    // Makes the list's row of that number current.
+    void voyAOrden(const QString &numero)
+    {
+        const QStringList numeros = ValoresDeGrilla(*ventana->Tabla(), QStringLiteral("NUMERO"));
+        const int fila = int(numeros.indexOf(numero));
+        ASSERT_GE(fila, 0) << numero.toStdString();
+        ventana->Tabla()->VoyAFila(fila);
+    }
+    QWidget *campo(const char *nombre)
+    {
+        return ventana->Cabecera().Control(QString::fromLatin1(nombre));
+    }
+    QString abiertas() const
+    {
+        QString t;
+        for (int i = 0; i < ventana->TABDatos()->count(); ++i)
+            t += ventana->TABDatos()->isTabEnabled(i) ? u'1' : u'0';
+        return t;
+    }
+    QString explicacion() const
+    {
+        return ventana->findChild<QLabel *>(QStringLiteral("LBLExplicacion"))->text();
+    }
+    void nuevaCabecera(const QString &proveedor, const QString &codigo)
+    {
+        ventana->Cabecera().setValor(QStringLiteral("TXTProveedor"), proveedor);
+        ventana->Cabecera().setValor(QStringLiteral("COMCodMov"), codigo);
+        ventana->Cabecera().setValor(QStringLiteral("COMCodRetGan"), QStringLiteral("2"));
+        ventana->Cabecera().setValor(QStringLiteral("COMEFE"), QStringLiteral("E01"));
+        ventana->Cabecera().setValor(QStringLiteral("TXTCotizacion"), 1.0);
+    }
+
+    std::unique_ptr<FRMOrdenPago> ventana;
+    int m_fondos = 0;
+    int m_centros = 0;
+    QStringList m_clases;
+    QString m_estructura;
+    PeriodoArea m_periodo;
+    QDate m_trabajo;
+};
+
+TEST_P(VentanaOrdenPago, TheListTakesTheDateAndSupplierRangesAndShowsTheItemsTotals)
+{
+    struct Caso
+    {
+        const char *desde, *hasta;
+        QDate inicio;
+        const char *numeros;
+    };
+    const Caso casos[] = {
+        {"", "", QDate(2026, 1, 1), "000100000001,000100000003,000100000002"},
+        {"0000010", "", QDate(2026, 1, 1), "000100000002"},
+        {"", "0000009", QDate(2026, 1, 1), "000100000001,000100000003"},
+        {"", "", QDate(2026, 12, 2), ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.desde) + "-" + c.hasta);
+        ventana->Filtro().setValor(QStringLiteral("TXTDHProveedor_0"),
+                                   QString::fromLatin1(c.desde));
+        ventana->Filtro().setValor(QStringLiteral("TXTDHProveedor_1"),
+                                   QString::fromLatin1(c.hasta));
+        ventana->Filtro().setValor(QStringLiteral("TXTDesde"), c.inicio);
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                          Qt::LeftButton);
+        EXPECT_EQ(ValoresDeGrilla(*ventana->Tabla(), QStringLiteral("NUMERO")).join(u','),
+                  QString::fromLatin1(c.numeros));
+    }
+}
+
+TEST_P(VentanaOrdenPago, AnInvalidDateLeftGivesItsBoundBack)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool entrada;
+        QDate vuelta;
+    };
+    const Caso casos[] = {{"TXTDesde", false, QDate(2026, 1, 1)},
+                          {"TXTHasta", false, QDate(2026, 12, 31)},
+                          {"TXTFecEmision", true, QDate(2026, 12, 10)}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.entrada)
+            ventana->Procesar(QStringLiteral("N"));
+        Campos::Tabla &tabla = c.entrada ? ventana->Cabecera() : ventana->Filtro();
+        auto *fecha = qobject_cast<QLineEdit *>(tabla.Control(QString::fromLatin1(c.nombre)));
+        fecha->setFocus();
+        fecha->setText(QStringLiteral("31/02/2026"));
+        dialogos.olvido();
+        Q_EMIT fecha->editingFinished();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(tabla.Valor(QString::fromLatin1(c.nombre)).toDate(), c.vuelta);
+    }
+}
+
+TEST_P(VentanaOrdenPago, AnApprovedOrderOpensForNoChangeAndAVanishedCodeOpensNothing)
+{
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    voyAOrden(QStringLiteral("000100000002"));
+    // Enter on the list, as the menu's "Modificar" would be: refused the same.
+    QTest::keyClick(ventana->Tabla()->Vista(), Qt::Key_Return);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No tiene permisos para modificar una OPT Aprobada, consulte con el "
+                             "ADMINISTRADOR."));
+    EXPECT_FALSE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
+    voyAOrden(QStringLiteral("000100000003"));
+    ventana->Procesar(QStringLiteral("M"));
+    EXPECT_FALSE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
+    EXPECT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_0"))->isVisible());
+    // The order loads for a change with its header fixed, its vouchers with the part of their
+    // income-tax base that the amount paid covers, and a payment on account.
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,TOTALML,"
+                           "GRAVGANML,LETRA) VALUES ('0000009','000000000123','FP','000100000777',"
+                           "1000,800,'M')"));
+    ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,NROCOMP,CODCOMP,"
+                           "MONEDA,IMPORTE,BASEIMP) VALUES ('0000009','000100000001','1000','OP',"
+                           "'000000000123','FP','L',500,0),('0000009','000100000001','1001','OP',"
+                           "'000000000000','OP','L',70,0)"));
+    voyAOrden(QStringLiteral("000100000001"));
+    ventana->Procesar(QStringLiteral("M"));
+    ASSERT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
+    EXPECT_EQ(explicacion(), QStringLiteral("Transitoria"));
+    EXPECT_EQ(ventana->findChild<QLabel *>(QStringLiteral("LBLNumero"))->text(),
+              QStringLiteral("00000001"));
+    EXPECT_FALSE(campo("TXTProveedor")->isEnabled());
+    EXPECT_FALSE(campo("COMSucursal")->isEnabled());
+    EXPECT_EQ(ventana->Estado().NumeroOPT, QStringLiteral("000100000001"));
+    const EstadoOrdenPago &e = ventana->Estado();
+    EXPECT_EQ(e.Comprobantes(0, 6), QStringLiteral("000100000777"));
+    EXPECT_EQ(e.DatosComprobantes(0, 6).toDouble(), 1000);
+    EXPECT_TRUE(e.Comprobantes(0, 5).startsWith(u"400")) << e.Comprobantes(0, 5).toStdString();
+    EXPECT_TRUE(e.HayLetraM);
+    EXPECT_EQ(e.DatosComprobantes(1, 5), QStringLiteral("OP"));
+    EXPECT_TRUE(e.Comprobantes.Vacia(2));
+}
+
+TEST_P(VentanaOrdenPago, ANewHeaderGoesToTheTabsItsModeOpens)
+{
+    struct Caso
+    {
+        const char *accion;
+        const char *proveedor;
+        const char *codigo;
+        const char *explicacion;
+        const char *abiertas;
+        const char *titulo4;
+    };
+    const Caso casos[] = {
+        {"N", "0000009", "OP", "Transitoria", "10010", "&Imputaciones"},
+        {"15", "0000009", "OP", "Definitiva", "11111", "&Imputaciones"},
+        {"N", "9999999", "OP", "Transitoria", "00001", "&Débitos a Fondos"},
+        {"15", "9999999", "OP", "Definitiva", "01101", "&Débitos a Fondos"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.accion) + " " + c.proveedor);
+        ventana->Procesar(QString::fromLatin1(c.accion));
+        ASSERT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
+        EXPECT_EQ(explicacion(), QString::fromLatin1(c.explicacion));
+        EXPECT_FALSE(ventana->TABDatos()->isEnabled());
+        nuevaCabecera(QString::fromLatin1(c.proveedor), QString::fromLatin1(c.codigo));
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                          Qt::LeftButton);
+        for (const auto &m : dialogos.mostrados())
+            ADD_FAILURE() << m.texto.toStdString();
+        dialogos.olvido();
+        EXPECT_TRUE(ventana->TABDatos()->isEnabled());
+        EXPECT_FALSE(ventana->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+        EXPECT_EQ(abiertas(), QString::fromLatin1(c.abiertas));
+        EXPECT_EQ(ventana->TABDatos()->tabText(4), QString::fromUtf8(c.titulo4));
+        EXPECT_TRUE(ventana->TABDatos()->isTabEnabled(ventana->TABDatos()->currentIndex()));
+        // Cancelling a new order with its supplier typed starts the mode afresh; then, empty,
+        // it goes back to the list.
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
+        EXPECT_TRUE(campo("TXTProveedor")->isEnabled());
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_0"))->isVisible());
+    }
+}
+
+TEST_P(VentanaOrdenPago, TheFundsPickersOpenByFormName)
+{
+    ventana->Procesar(QStringLiteral("N"));
+    nuevaCabecera(QStringLiteral("0000009"), QStringLiteral("OF"));
+    EXPECT_FALSE(campo("COMEFE")->isEnabled());
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
+                      Qt::LeftButton);
+    ventana->Procesar(QStringLiteral("15"));
+    nuevaCabecera(QStringLiteral("0000009"), QStringLiteral("OF"));
+    // A definitive order on funds asks for its cash-flow item; a transitory one does not.
+    EXPECT_TRUE(campo("COMEFE")->isEnabled());
+    auto *imputacion = qobject_cast<QLineEdit *>(campo("TXTImputacion"));
+    QTest::mouseClick(imputacion, Qt::RightButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imputacion->text() == u"CAJA"; }, 5000));
+    EXPECT_EQ(m_fondos, 1);
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(ventana->TABDatos()->isEnabled());
+    EXPECT_EQ(m_centros, 1);
+    EXPECT_EQ(m_clases, QStringList{QStringLiteral("CC")});
+    EXPECT_EQ(ventana->Estado().CentroCostos, QStringLiteral("CC01"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
+
+} // namespace
