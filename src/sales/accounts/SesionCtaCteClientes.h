@@ -173,6 +173,13 @@ public:
     QString CodigoCabeza, NumeroAplicado, CaiComprobante, CaiLeido, ConceptoLeido,
         ControlComprobante, TasasLeidas, MotivoComprobante = QStringLiteral("00");
     QDate VencimientoCaiLeido;
+    // The print of a new voucher: the control row it registered (empty when none), how many
+    // times it was printed again, a fiscal voucher left open on the printer, and installation
+    // KURV's comment.
+    QString NumeroControlImpresion;
+    int CantidadReimpresiones = 0;
+    bool ComprobanteFiscalAbierto = false;
+    QString ComentarioCliente;
 
     // The occasional party of the voucher, asked once per voucher.
     struct Ocasional
