@@ -1,8 +1,8 @@
 #include "FRMCtaCteClientes.h"
 
 #include "Auditoria.h"
-#include "BrowseGrid.h"
 #include "Bloqueos.h"
+#include "BrowseGrid.h"
 #include "BusquedaFiscal.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -15,6 +15,7 @@
 #include "EditNumero.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
+#include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
@@ -233,10 +234,48 @@ SesionFacturacion::Servicios serviciosFiscales(SesionFacturacion::Servicios s,
     return s;
 }
 
+// The suggested-numbering dialog over the voucher of the panel, in its mode.
+std::optional<DialogosAceptacion::NumeroElegido>
+pidoNumeroCtaCte(QWidget *padre, const SesionCtaCteClientes &s, const Cabecera &c, int modo)
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    ParametrosTexto[1] = s.codigo.tipo;
+    ParametrosTexto[2] = s.LetraComprobante;
+    ParametrosTexto[3] = c.nroRealS;
+    ParametrosTexto[4] =
+        s.codigo.grupoFacturas == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    ParametrosEntero[0] = s.codigo.numerador;
+    ParametrosEntero[1] = modo;
+    {
+        FRMNumera numera(padre);
+        numera.exec();
+    }
+    const QString numero = ParametrosTexto[4].trimmed();
+    DialogosAceptacion::NumeroElegido elegido{
+        ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+            numero.rightJustified(8, QLatin1Char('0')),
+        ParametrosTexto[5].trimmed()};
+    RutinasGenerales::LimpioParametros();
+    if (numero.isEmpty())
+        return std::nullopt;
+    return elegido;
+}
+
 } // namespace
 
 FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre), m_sesion(serviciosFiscales(std::move(servicios), m_salida, m_sesion)),
+      m_aceptacion(m_sesion,
+                   {[this](SesionCtaCteClientes &) { PideDatos99(); },
+                    {},
+                    [this](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
+                        return pidoNumeroCtaCte(this, s, c, modo);
+                    },
+                    {},
+                    {}},
+                   {}),
       m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
       m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid),
       m_comp(new BrowseGrid), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
@@ -690,6 +729,7 @@ void FRMCtaCteClientes::armoEntrada()
                 foco->setFocus();
         }
     });
+    connect(m_aceptar2, &QPushButton::clicked, this, [this] { AceptarEntrada(); });
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { CancelarEntrada(); });
     m_aceptar2->setEnabled(false);
 
@@ -1296,6 +1336,7 @@ void FRMCtaCteClientes::cargoModificacion()
     if (soloImporte)
         c.fiscal = QStringLiteral("N");
     c.Habilito(QStringLiteral("COMFiscal"), !soloImporte);
+    c.Habilito(QStringLiteral("CMDAceptar2"), s.Modificable);
     muestroCabecera();
     aplico(c.habilitados);
     muestroImportes();
@@ -1319,8 +1360,72 @@ void FRMCtaCteClientes::Continuar()
     }
 }
 
+void FRMCtaCteClientes::AceptarEntrada()
+{
+    SesionCtaCteClientes &s = m_sesion;
+    if (!m_aceptacion.Retenido()) {
+        m_cabecera = leoCabecera();
+        leoImportes();
+    }
+    const FinAceptacion fin = m_aceptacion.Acepto(m_cabecera);
+    muestroCabecera();
+    muestroImportes();
+    switch (fin) {
+    case FinAceptacion::Detenida: {
+        const CtaCteClientes::Parada &p = m_aceptacion.Detencion();
+        if (p.pestania >= 0)
+            m_tabs->setCurrentIndex(p.pestania);
+        if (QWidget *foco = Control(p.foco)) {
+            RutinasGenerales::MuestroPaginaDe(foco);
+            foco->setFocus();
+        } else {
+            m_aceptar2->setFocus();
+        }
+        return;
+    }
+    case FinAceptacion::Retenida:
+    case FinAceptacion::SoloCancelar: {
+        // The voucher stays as numbered: nothing on the panel changes it any longer.
+        const bool retenida = fin == FinAceptacion::Retenida;
+        m_panelCabeza->setEnabled(false);
+        for (int p = 0; p < m_tabs->count(); ++p)
+            if (p != m_tabs->currentIndex())
+                m_tabs->setTabEnabled(p, false);
+        m_aceptar2->setEnabled(retenida);
+        (retenida ? m_aceptar2 : m_cancelar2)->setFocus();
+        return;
+    }
+    case FinAceptacion::Registrada:
+        break;
+    }
+    SesionFacturacion::RestauroNumeracion();
+    m_panelCabeza->setEnabled(true);
+    if (s.ModoOperacion == QLatin1String("N")) {
+        s.CamposLimpio(m_cabecera);
+        muestroCabecera();
+        aplico(m_cabecera.habilitados);
+        muestroImportes();
+        control<QLineEdit>("TXTCliente")->setFocus();
+        return;
+    }
+    muestroEntrada(false);
+    if (m_listaCargada) {
+        RutinasGrilla::RefrescoGrilla(estadoVisible());
+        grillaVisible()->Vista()->setFocus();
+    }
+}
+
 void FRMCtaCteClientes::CancelarEntrada()
 {
+    if (m_aceptacion.Retenido()) {
+        Dialogos::MsgBox(QStringLiteral("El comprobante ") + m_cabecera.numeroS +
+                             m_cabecera.numero +
+                             QStringLiteral(" ya fue numerado: no puede cancelarse, se registra "
+                                            "con Aceptar."),
+                         Dialogos::Icono::Exclamacion, kTitulo);
+        return;
+    }
+    SesionFacturacion::RestauroNumeracion();
     muestroEntrada(false);
     if (m_listaCargada)
         grillaVisible()->Vista()->setFocus();
@@ -1538,7 +1643,7 @@ void FRMCtaCteClientes::aplico(const QHash<QString, bool> &habilitados)
     for (auto i = habilitados.cbegin(); i != habilitados.cend(); ++i) {
         const QString &nombre = i.key();
         if (grupos.contains(nombre))
-            continue; // the entry panel's "&Aceptar" waits for the save
+            continue;
         const int pagina = nombre == QLatin1String("TabME")            ? 2
                            : nombre == QLatin1String("TabRetenciones") ? 3
                            : nombre == QLatin1String("TabExportacion") ? 4
@@ -1548,7 +1653,8 @@ void FRMCtaCteClientes::aplico(const QHash<QString, bool> &habilitados)
         else if (QWidget *c = Control(nombre))
             c->setEnabled(i.value());
     }
-    m_aceptar2->setEnabled(false);
+    m_aceptar2->setEnabled(habilitados.value(QStringLiteral("CMDAceptar2"), false) &&
+                           m_sesion.Modificable);
 }
 
 void FRMCtaCteClientes::muestroImportes()
@@ -1750,7 +1856,8 @@ EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
 void FRMCtaCteClientes::closeEvent(QCloseEvent *evento)
 {
     if (m_panelEntrada->isVisible()) {
-        // Escape and the close of the entry panel go back to the list first.
+        // Escape and the close of the entry panel go back to the list first; a voucher held
+        // keeps the window open until it is posted.
         CancelarEntrada();
         evento->ignore();
         return;
