@@ -9,11 +9,13 @@
 #include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
 #include "RutinasDorselControl.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRetenciones.h"
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -126,7 +128,8 @@ protected:
     }
     // The places of the writing statements of one acceptance of a new voucher of the code,
     // counted as ConexionQueFalla counts them; what the count posted is removed.
-    std::vector<int> escrituras(const char *codigo, const std::function<DialogosAceptacion()> &d)
+    std::vector<int> escrituras(const char *codigo, const std::function<DialogosAceptacion()> &d,
+                                const char *desde = "")
     {
         std::vector<int> lugares;
         SesionCtaCteClientes s;
@@ -137,7 +140,10 @@ protected:
             ConexionQueFalla contador(*ConexionGestion, 1 << 30);
             EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
             const QStringList &t = contador.sentencias();
-            for (int i = 0; i < t.size(); ++i)
+            const auto primera = std::find_if(t.cbegin(), t.cend(), [desde](const QString &x) {
+                return x.trimmed().startsWith(QLatin1String(desde));
+            });
+            for (int i = int(primera - t.cbegin()); i < t.size(); ++i)
                 for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
                     if (t[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive))
                         lugares.push_back(i + 1);
@@ -496,11 +502,14 @@ TEST_P(AceptacionCtaCtePrueba, AWriteRefusedAtAnyStatementLeavesNothingAndTheNex
             EXPECT_EQ(impresiones, 0);
             ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
         } else {
-            // The numbering routine tries its refused write again, as it does on a conflict.
-            EXPECT_TRUE(refusada.contains(QStringLiteral("INTO TABLAS")));
+            // The numbering routine tries its refused write again, as it does on a conflict; a
+            // pending row not rewritten after printing is deleted by the posting all the same.
+            EXPECT_TRUE(refusada.contains(QStringLiteral("INTO TABLAS")) ||
+                        refusada.startsWith(QStringLiteral("UPDATE FACPENDIENTES")));
         }
         EXPECT_EQ(filas("CTACLICOMP"), 1);
         EXPECT_EQ(filas("CTACLI"), 1);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0) << "the pending row goes with the posting";
         EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
                       {QStringLiteral("SI091FC0001A")})
                       .toString()
@@ -527,15 +536,15 @@ TEST_P(AceptacionCtaCtePrueba, ANumberFoundUsedAfterTakingItLeavesTheCounterPast
 
 TEST_P(AceptacionCtaCtePrueba, ATypedNumberPostedMeanwhileElsewhereIsRefusedInsideThePosting)
 {
-    const std::vector<int> lugares =
-        escrituras("FA", [this] { return numeroTecleado("000100000300"); });
+    const std::vector<int> lugares = escrituras(
+        "FA", [this] { return numeroTecleado("000100000300"); }, "INSERT INTO CTACLICOMP");
     ASSERT_FALSE(lugares.empty());
     SesionCtaCteClientes s;
     Cabecera c;
     preparo(s, c, "FA");
     AceptacionCtaCte a(s, numeroTecleado("000100000300"), {});
     {
-        // The first posting fails at its first write, after the number was typed.
+        // The first posting fails at its voucher's write, after the number was typed.
         ConexionQueFalla falla(*ConexionGestion, lugares.front());
         ASSERT_EQ(a.Acepto(c), FinAceptacion::Retenida);
     }
@@ -548,6 +557,69 @@ TEST_P(AceptacionCtaCtePrueba, ATypedNumberPostedMeanwhileElsewhereIsRefusedInsi
     EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate check's message";
     EXPECT_EQ(filas("CTACLICOMP"), 0);
     EXPECT_EQ(filas("CTACLI"), 1);
+}
+
+TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
+{
+    const std::vector<int> lugares = escrituras(
+        "FP", [] { return DialogosAceptacion{}; }, "INSERT INTO CTACLICOMP");
+    ASSERT_FALSE(lugares.empty());
+    struct Caso
+    {
+        const char *nombre;
+        bool imprime; // printed: posted by the opening; only numbered: its number given back
+    };
+    for (const Caso &k : {Caso{"printed", true}, Caso{"only numbered", false}}) {
+        SCOPED_TRACE(k.nombre);
+        QString numero;
+        {
+            SesionCtaCteClientes s;
+            Cabecera c;
+            preparo(s, c, "FP");
+            AceptacionCtaCte a(s, {}, {});
+            if (k.imprime) {
+                ConexionQueFalla falla(*ConexionGestion, lugares.front());
+                ASSERT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
+                numero = c.numeroS + c.numero;
+            } else {
+                // The window went away right after the number was taken with its row.
+                Transaccion t(*ConexionGestion);
+                QString clave = QStringLiteral("SI091FC0001A");
+                int casilla = 1;
+                c.numeroS = QStringLiteral("0001");
+                c.numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+                numero = c.numeroS + c.numero;
+                ComprobantePendiente fila(ComprobantePendiente::CuentaCorriente);
+                ComprobantePendiente::Datos datos;
+                datos.clave = clave;
+                datos.casilla = casilla;
+                datos.numero = numero;
+                datos.codigo = c.codigo;
+                datos.estado = QStringLiteral("N");
+                datos.sesion = ComprobanteEnTexto(s, c);
+                ASSERT_TRUE(fila.Escribo(datos, kTitulo));
+                ASSERT_TRUE(t.commit());
+            }
+            ASSERT_EQ(filas("FACPENDIENTES"), 1);
+        } // the window closes: its row's owner is gone
+        EXPECT_EQ(numero, QStringLiteral("000100000042"));
+        dialogos.olvido();
+        EXPECT_EQ(AceptacionCtaCte::ReanudoPendientes(), k.imprime ? 1 : 0);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
+                         {QStringLiteral(" WHERE NROINTERNO=? AND TOTALML=121"), {numero}}),
+                  k.imprime ? 1 : 0);
+        EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                      {QStringLiteral("SI091FC0001A")})
+                      .toString()
+                      .left(8),
+                  k.imprime ? QStringLiteral("00000042") : QStringLiteral("00000041"));
+        if (k.imprime) {
+            EXPECT_EQ(mensajes(), QStringLiteral("Se registraron los comprobantes pendientes "
+                                                 "000100000042."));
+        }
+        limpio();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(AceptacionCtaCtePrueba);

@@ -26,6 +26,9 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <cmath>
 
 namespace CtaCteClientes {
@@ -77,7 +80,165 @@ QString aplicado(const Cabecera &c)
     return c.aplicadoS + c.aplicado;
 }
 
+// The states a pending row of this window records: numbered, printed.
+const QString kNumeradoCC = QStringLiteral("N");
+const QString kImpresoCC = QStringLiteral("I");
+
+// The voucher's values, in one order for writing and reading.
+template <class V> void camposPendiente(V &v, SesionCtaCteClientes &s, Cabecera &c)
+{
+    for (QString *t : {&c.cliente,
+                       &c.nombreCliente,
+                       &c.codigo,
+                       &c.sucursal,
+                       &c.condicion,
+                       &c.vendedor,
+                       &c.operacion,
+                       &c.monedaOrigen,
+                       &c.monedaImpresion,
+                       &c.nroRealS,
+                       &c.nroReal,
+                       &c.hastaNumero,
+                       &c.fiscal,
+                       &c.letra,
+                       &c.imputacion,
+                       &c.centroCostos,
+                       &c.areaNegocio,
+                       &c.remitoS,
+                       &c.remito,
+                       &c.pedidoS,
+                       &c.pedido,
+                       &c.referencia,
+                       &c.numeroS,
+                       &c.numero,
+                       &c.aplicadoS,
+                       &c.aplicado,
+                       &c.tipoExportacion,
+                       &c.incoterms,
+                       &c.despacho,
+                       &c.instalacion,
+                       &c.ordenPagoS,
+                       &c.ordenPago,
+                       &s.ModoOperacion,
+                       &s.codigo.descripcion,
+                       &s.codigo.tipo,
+                       &s.codigo.formato,
+                       &s.codigo.mueveStock,
+                       &s.codigo.calculaComision,
+                       &s.codigo.diferenciaPrecio,
+                       &s.codigo.grupoFacturas,
+                       &s.codigo.moneda,
+                       &s.codigo.noDiscriminaIva,
+                       &s.codigo.signo,
+                       &s.condicion.saldoCero,
+                       &s.ClienteReal,
+                       &s.ClienteCuenta,
+                       &s.LetraComprobante,
+                       &s.CodigoCabeza,
+                       &s.CaiLeido,
+                       &s.ConceptoLeido,
+                       &s.ControlComprobante,
+                       &s.NumeroControlImpresion,
+                       &s.ComentarioCliente,
+                       &s.ocasional.razonSocial,
+                       &s.ocasional.domicilio,
+                       &s.ocasional.localidad,
+                       &s.ocasional.codigoPostal,
+                       &s.ocasional.cuit,
+                       &s.ocasional.ingresosBrutos,
+                       &s.ocasional.pais,
+                       &s.importes.monedaOrigen})
+        v(*t);
+    for (QDate *d :
+         {&c.emision, &c.vencimiento, &c.entrega, &c.fechaOrdenPago, &s.VencimientoCaiLeido})
+        v(*d);
+    for (double *n : {&c.cotizacion, &c.importeML, &c.importeME, &c.saldoML, &c.saldoME,
+                      &s.importes.cotizacion})
+        v(*n);
+    for (bool *b : {&c.monedaLibre, &c.esquema, &s.ReciboReaplicado, &s.SucursalElectronica,
+                    &s.importes.comprobanteLeido})
+        v(*b);
+    v(s.codigo.numerador);
+    v(s.CantidadReimpresiones);
+    for (auto *importes : {&s.importes.ml, &s.importes.me})
+        for (double &n : *importes)
+            v(n);
+    for (ArregloLineas *a : {&s.importes.tasasML, &s.importes.tasasME, &s.importes.percepciones,
+                             &s.importes.retenciones})
+        v(*a);
+}
+
+struct EscrituraPendiente
+{
+    QDataStream &flujo;
+    template <class T> void operator()(T &valor) { flujo << valor; }
+    void operator()(int &valor) { flujo << qint32(valor); }
+    void operator()(ArregloLineas &a)
+    {
+        flujo << qint32(a.Filas()) << qint32(a.Columnas());
+        for (int f = 0; f < a.Filas(); ++f)
+            for (int k = 0; k < a.Columnas(); ++k)
+                flujo << a(f, k);
+    }
+};
+
+struct LecturaPendiente
+{
+    QDataStream &flujo;
+    template <class T> void operator()(T &valor) { flujo >> valor; }
+    void operator()(int &valor)
+    {
+        qint32 v = 0;
+        flujo >> v;
+        valor = v;
+    }
+    void operator()(ArregloLineas &a)
+    {
+        qint32 filas = 0, columnas = 0;
+        flujo >> filas >> columnas;
+        if (filas < 0 || columnas < 0 || filas > 10000 || columnas > 100) {
+            flujo.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        a.Redimensiono(filas, columnas);
+        for (int f = 0; f < filas; ++f)
+            for (int k = 0; k < columnas; ++k)
+                flujo >> a(f, k);
+    }
+};
+
+// The first word of the text: a text of another layout is refused whole.
+constexpr quint32 kMarcaPendiente = 0x43430001;
+
 } // namespace
+
+QByteArray ComprobanteEnTexto(SesionCtaCteClientes &s, Cabecera &c)
+{
+    QByteArray datos;
+    {
+        QDataStream flujo(&datos, QIODevice::WriteOnly);
+        flujo.setVersion(QDataStream::Qt_6_4);
+        flujo << kMarcaPendiente;
+        EscrituraPendiente e{flujo};
+        camposPendiente(e, s, c);
+    }
+    // The row keeps text: the bytes travel as Base64.
+    return datos.toBase64();
+}
+
+bool ComprobanteDeTexto(const QByteArray &texto, SesionCtaCteClientes &s, Cabecera &c)
+{
+    const QByteArray datos = QByteArray::fromBase64(texto);
+    QDataStream flujo(datos);
+    flujo.setVersion(QDataStream::Qt_6_4);
+    quint32 marca = 0;
+    flujo >> marca;
+    if (marca != kMarcaPendiente)
+        return false;
+    LecturaPendiente l{flujo};
+    camposPendiente(l, s, c);
+    return flujo.status() == QDataStream::Ok && flujo.atEnd();
+}
 
 AceptacionCtaCte::AceptacionCtaCte(SesionCtaCteClientes &sesion, DialogosAceptacion dialogos,
                                    ServiciosAceptacion servicios)
@@ -100,6 +261,35 @@ QString AceptacionCtaCte::claveNumeracion(const Cabecera &c) const
 {
     return QStringLiteral("SI091") + m_sesion.codigo.tipo +
            c.nroRealS.trimmed().rightJustified(4, QLatin1Char('0')) + m_sesion.LetraComprobante;
+}
+
+ComprobantePendiente::Datos AceptacionCtaCte::pendiente(Cabecera &c, const QString &estado)
+{
+    ComprobantePendiente::Datos d;
+    // Only a number from the counter can be given back: its row and slot go with it.
+    if (m_delContador) {
+        d.clave = m_clave;
+        d.casilla = m_casilla;
+    }
+    d.numero = interno(c);
+    d.codigo = c.codigo;
+    d.letra = m_sesion.LetraComprobante;
+    d.estado = estado;
+    d.control = m_sesion.NumeroControlImpresion;
+    d.sesion = ComprobanteEnTexto(m_sesion, c);
+    return d;
+}
+
+void AceptacionCtaCte::guardoImpreso(Cabecera &c)
+{
+    if (m_fila.Tiene()) {
+        m_fila.Actualizo(pendiente(c, kImpresoCC), kTitulo);
+        return;
+    }
+    Transaccion t(*ConexionGestion);
+    if (t.Iniciada() && m_fila.Escribo(pendiente(c, kImpresoCC), kTitulo) && t.commit())
+        return;
+    m_fila.Suelto();
 }
 
 std::optional<Parada> AceptacionCtaCte::Controlo(Cabecera &c)
@@ -269,6 +459,13 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
             return false;
         }
         m_delContador = false;
+        Transaccion t(*ConexionGestion);
+        if (!t.Iniciada() || !m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo) || !t.commit()) {
+            m_fila.Suelto();
+            c.numeroS.clear();
+            c.numero.clear();
+            return false;
+        }
         m_etapa = Etapa::Numerado;
         return true;
     }
@@ -295,24 +492,28 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
                                                "próximo comprobante toma el siguiente."));
             return false;
         }
-        if (!t.commit()) {
+        // The number and the pending row that keeps it go together: a crash right after leaves
+        // the row, which the next opening gives back or posts.
+        m_clave = clave;
+        m_casilla = casilla;
+        m_delContador = true;
+        if (!m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo) || !t.commit()) {
+            m_fila.Suelto();
+            m_delContador = false;
             c.numeroS.clear();
             c.numero.clear();
             return false;
         }
     }
-    m_clave = clave;
-    m_casilla = casilla;
-    m_delContador = true;
     m_etapa = Etapa::Numerado;
     const auto devuelvo = [&] {
         Transaccion t(*ConexionGestion);
         RutinasDorsel::DevuelvoNumero(m_clave, m_casilla, c.numero, 1);
-        if (!t.commit())
+        if (!m_fila.Borro(kTitulo) || !t.commit())
             return false;
         c.numeroS.clear();
         c.numero.clear();
-        m_etapa = Etapa::Libre;
+        Suelto();
         return true;
     };
     if (DatosGenerales.NMOD == QLatin1String("GISP") && !s.SucursalElectronica &&
@@ -343,6 +544,7 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
             return false;
         }
         m_etapa = Etapa::Impreso;
+        guardoImpreso(c);
         return true;
     }
     if (m_servicios.Impresion)
@@ -368,6 +570,7 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
         RutinasDorsel::ActualizoControl(s.NumeroControlImpresion, interno(c), c.hastaNumero);
     }
     m_etapa = Etapa::Impreso;
+    guardoImpreso(c);
     return true;
 }
 
@@ -642,6 +845,7 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
     SesionCtaCteClientes &s = m_sesion;
     clsConexion &cn = *ConexionGestion;
     bool repetido = false;
+    bool otroPuesto = false;
     {
         // One real transaction, whatever the base ini says: the voucher is posted whole or not
         // at all.
@@ -659,8 +863,15 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
         } else if (bien) {
             bien = RutinasDorsel::BorroControl(s.NumeroControlImpresion);
         }
+        // The pending row goes with the posting: its delete touching no row means another
+        // window took the voucher up and posted it meanwhile.
+        if (bien && m_fila.Tiene() && !m_fila.Borro(kTitulo)) {
+            bien = false;
+            otroPuesto = m_fila.PorOtroPuesto();
+        }
         bien = bien && GrabaMovimiento(c);
         if (bien && t.commit()) {
+            m_fila.Suelto();
             s.CantidadReimpresiones = 0;
             s.NumeroControlImpresion.clear();
             if (InstalacionEs({"ZIRM"}) && nuevo())
@@ -668,6 +879,12 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
             Suelto();
             return FinAceptacion::Registrada;
         }
+    }
+    if (otroPuesto) {
+        avisoAceptacion(QStringLiteral("El comprobante ") + interno(c) +
+                        QStringLiteral(" fue registrado por otra ventana."));
+        Suelto();
+        return FinAceptacion::Registrada;
     }
     if (m_etapa == Etapa::Libre)
         return detengo(); // a change: the failing step said why, nothing was taken
@@ -694,6 +911,7 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
 
 void AceptacionCtaCte::Suelto()
 {
+    m_fila.Suelto();
     m_etapa = Etapa::Libre;
     m_clave.clear();
     m_casilla = 1;
@@ -753,6 +971,56 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
     pidoCai(c);
     m_retenida = c;
     return registro(c);
+}
+
+int AceptacionCtaCte::ReanudoPendientes()
+{
+    clsConexion &cn = *ConexionGestion;
+    int registradas = 0;
+    QStringList registrados, quedan;
+    for (auto &fila : ComprobantePendiente::Huerfanos(ComprobantePendiente::CuentaCorriente)) {
+        const ComprobantePendiente::Datos f = fila->Leido();
+        if (f.estado == kNumeradoCC && !f.clave.isEmpty()) {
+            // Only numbered: its number goes back while the counter still holds it as its last.
+            Transaccion t(cn);
+            const QString antes = RutinasPemrin::LeoFuncionTablas(f.clave);
+            QString clave = f.clave;
+            RutinasDorsel::DevuelvoNumero(clave, f.casilla, f.numero.mid(4), 0);
+            if (RutinasPemrin::LeoFuncionTablas(clave) != antes) {
+                if (fila->Borro(kTitulo))
+                    t.commit();
+                continue;
+            }
+        }
+        SesionCtaCteClientes s;
+        Cabecera c;
+        if (!ComprobanteDeTexto(f.sesion, s, c) || !s.clientes.Leer(s.ClienteReal)) {
+            quedan << f.numero;
+            continue;
+        }
+        AceptacionCtaCte a(s, {}, {});
+        a.m_fila = std::move(*fila);
+        a.m_clave = f.clave;
+        a.m_casilla = f.casilla;
+        a.m_delContador = !f.clave.isEmpty();
+        a.m_etapa = f.estado == kImpresoCC ? Etapa::Impreso : Etapa::Numerado;
+        if (a.registro(c) == FinAceptacion::Registrada) {
+            ++registradas;
+            registrados << f.numero;
+        } else {
+            quedan << f.numero;
+        }
+    }
+    QStringList texto;
+    if (!registrados.isEmpty())
+        texto << QStringLiteral("Se registraron los comprobantes pendientes ") +
+                     registrados.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!quedan.isEmpty())
+        texto << QStringLiteral("Quedan pendientes los comprobantes ") +
+                     quedan.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!texto.isEmpty())
+        avisoAceptacion(texto.join(QStringLiteral("\n\n")));
+    return registradas;
 }
 
 } // namespace CtaCteClientes

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ComprobantePendiente.h"
 #include "SesionCtaCteClientes.h"
+
+#include <QByteArray>
 
 #include <QDate>
 #include <QString>
@@ -59,6 +62,11 @@ struct ServiciosAceptacion
     std::function<bool(SesionCtaCteClientes &, Cabecera &)> ListadoFiscal;
 };
 
+// The voucher of the panel as the text its pending row keeps, and back; false when the text is
+// not one this program wrote, which leaves the voucher unposted.
+QByteArray ComprobanteEnTexto(SesionCtaCteClientes &s, Cabecera &c);
+bool ComprobanteDeTexto(const QByteArray &texto, SesionCtaCteClientes &s, Cabecera &c);
+
 // How a run of the acceptance ended.
 enum class FinAceptacion {
     Detenida,    // a check or a dialog stopped it: nothing taken, the panel as it was
@@ -88,6 +96,12 @@ public:
     // The voucher held let go (the panel cleared or the window closed).
     void Suelto();
 
+    // The pending rows of this computer's customer vouchers whose window is gone (closed, its
+    // program ended or crashed). One only numbered from its counter gives its number back while
+    // the counter still holds it as its last; every other is posted as it was left. What was
+    // posted and what stays is told; how many were posted.
+    static int ReanudoPendientes();
+
 private:
     enum class Etapa { Libre, Numerado, Impreso };
     // The numbering of a new voucher; false when the run stops (`fin` says how).
@@ -97,6 +111,10 @@ private:
     FinAceptacion registro(Cabecera &c);
     bool duplicado(const Cabecera &c, bool real) const;
     bool nuevo() const;
+    // The pending row's contents for the voucher as it stands, at the state given.
+    ComprobantePendiente::Datos pendiente(Cabecera &c, const QString &estado);
+    // The row written or rewritten after printing; a failure leaves the voucher held here.
+    void guardoImpreso(Cabecera &c);
     QString claveNumeracion(const Cabecera &c) const;
     FinAceptacion detengo(int pestania = -1, const char *foco = nullptr);
 
@@ -108,6 +126,7 @@ private:
     QString m_clave; // the numbering row the number came from, as resolved
     int m_casilla = 1;
     bool m_delContador = false; // the number came from the counter
+    ComprobantePendiente m_fila{ComprobantePendiente::CuentaCorriente};
     Parada m_parada;
 };
 

@@ -328,6 +328,8 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
                                                         QStringLiteral("Ver Comprobantes")));
     muestroLista(control<QCheckBox>("CHKComprobantes")->isChecked());
     muestroEntrada(false);
+    // What a crash of this workstation left numbered and not posted is taken up first.
+    CtaCteClientes::AceptacionCtaCte::ReanudoPendientes();
     resize(1000, 640);
 }
 
