@@ -13,6 +13,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EliminacionCtaCte.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
 #include "FRMNumera.h"
@@ -328,6 +329,18 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
                                                         QStringLiteral("Ver Comprobantes")));
     muestroLista(control<QCheckBox>("CHKComprobantes")->isChecked());
     muestroEntrada(false);
+    // The voucher of the row read by the menu, deleted or annulled from its ledger row.
+    Elimina = [this](const QString &modo) {
+        const ClsCtacli &l = m_sesion.cuenta;
+        FilaLista fila;
+        fila.cliente = l.CLIENTE();
+        fila.cabeza = l.Cabeza();
+        fila.codCabeza = l.CODCABEZA();
+        fila.aplicado = l.APLICADO();
+        fila.codAplicado = l.CODAPLICAD();
+        if (CtaCteClientes::Elimina(m_sesion, fila, modo) && m_listaCargada)
+            RutinasGrilla::RefrescoGrilla(estadoVisible());
+    };
     // What a crash of this workstation left numbered and not posted is taken up first.
     CtaCteClientes::AceptacionCtaCte::ReanudoPendientes();
     resize(1000, 640);
