@@ -225,6 +225,9 @@ public:
     // The numbering switches back as loaded, the fiscal port closed.
     void Descargo();
 
+    // The customer's tax code as read: names and letters of each column (2 the customer's).
+    const RutinasSarvel::NombresImpuesto &LetrasImpuesto() const { return m_letras; }
+
 private:
     Resultado rechazo(const char *foco) const { return {false, QString::fromLatin1(foco)}; }
     void datosImportes(const Cabecera &c);
