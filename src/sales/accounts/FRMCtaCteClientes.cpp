@@ -18,6 +18,7 @@
 #include "FRMDatos99.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionCtaCte.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
@@ -268,15 +269,16 @@ pidoNumeroCtaCte(QWidget *padre, const SesionCtaCteClientes &s, const Cabecera &
 
 FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre), m_sesion(serviciosFiscales(std::move(servicios), m_salida, m_sesion)),
-      m_aceptacion(m_sesion,
-                   {[this](SesionCtaCteClientes &) { PideDatos99(); },
-                    {},
-                    [this](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
-                        return pidoNumeroCtaCte(this, s, c, modo);
-                    },
-                    {},
-                    {}},
-                   {}),
+      m_aceptacion(
+          m_sesion,
+          {[this](SesionCtaCteClientes &) { PideDatos99(); },
+           {},
+           [this](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
+               return pidoNumeroCtaCte(this, s, c, modo);
+           },
+           {},
+           {}},
+          {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); }, {}}),
       m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
       m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid),
       m_comp(new BrowseGrid), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
