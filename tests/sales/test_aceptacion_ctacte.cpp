@@ -4,6 +4,7 @@
 // voucher and the next Accept posting it with its number; and the duplicate checks made again
 // inside the posting.
 
+#include "AFIPWSTicket.h"
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"
 #include "ConexionQueFalla.h"
@@ -11,6 +12,7 @@
 #include "RutinasDorselControl.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRetenciones.h"
+#include "ServidorSoapAfip.h"
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +319,8 @@ TEST_P(AceptacionCtaCtePrueba, EachKindAndModePostsItsRowsAndItsAudit)
                        QStringLiteral("0000001") + interno + QStringLiteral("FP") + kSinAplicar +
                            QStringLiteral("FP"));
              EXPECT_EQ(p.filas("CONTROL"), 0) << "the print's control row goes with the posting";
+             EXPECT_EQ(p.leo(QStringLiteral("SELECT DETALLES FROM AUDITA")).toString(),
+                       QStringLiteral("2 Reimpresiones"));
              EXPECT_EQ(p.leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
                              {QStringLiteral("SI091FC0001A")})
                            .toString()
@@ -411,6 +415,7 @@ TEST_P(AceptacionCtaCtePrueba, EachKindAndModePostsItsRowsAndItsAudit)
         ServiciosAceptacion servicios;
         servicios.Impresion = [&impresiones](SesionCtaCteClientes &sesion, Cabecera &cabecera) {
             ++impresiones;
+            sesion.CantidadReimpresiones = 2; // printed again twice
             sesion.NumeroControlImpresion = RutinasDorsel::GraboControl(
                 cabecera.codigo, QStringLiteral("Factura"), QStringLiteral("Cuenta Corriente"),
                 cabecera.emision, sesion.codigo.tipo, sesion.LetraComprobante,
@@ -623,5 +628,116 @@ TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
 }
 
 TMOX_MOTORES_DE_PRUEBA(AceptacionCtaCtePrueba);
+
+// Vouchers of the electronic branch 0002, authorised by the test's tax-authority service.
+class AutorizacionCtaCtePrueba : public AceptacionCtaCtePrueba
+{
+protected:
+    void SetUp() override
+    {
+        AceptacionCtaCtePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorAfip>(m_dir.path());
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        servidor->apunto(3); // a silent service is given up soon
+        DatosGenerales.UsarWS = QStringLiteral("S");
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
+        AFIPWS::DescartoTicket();
+        ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                               "('0000001','FE','fe@cliente.com.ar')"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT='20-12345678-6'"));
+        filaTablas(QStringLiteral("SI091FC0002A"), QStringLiteral("00000000"));
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        AFIPWS::DescartoTicket();
+        DatosGenerales.UsarWS.clear();
+        AceptacionCtaCtePrueba::TearDown();
+    }
+    // A new invoice of code FP on the electronic branch, accepted by "C&ontinuar".
+    void electronica(SesionCtaCteClientes &s, Cabecera &c)
+    {
+        s.ModoOperacion = QStringLiteral("N");
+        s.CamposLimpio(c);
+        c.cliente = QStringLiteral("0000001");
+        c.codigo = QStringLiteral("FP");
+        c.sucursal = QStringLiteral("0002");
+        c.vendedor = QStringLiteral("007");
+        ASSERT_TRUE(s.Continuar(c).aceptada) << mensajes().toStdString();
+        ASSERT_TRUE(s.SucursalElectronica);
+        c.operacion = QStringLiteral("01");
+        c.cotizacion = s.importes.cotizacion = 0;
+        s.importes.ml = {};
+        s.importes.me = {};
+        s.importes.ml[kGravado] = 100;
+        s.importes.ml[kIva] = 21;
+        s.importes.ml[kTotal] = 121;
+        s.importes.comprobanteLeido = true;
+    }
+    QString contadorElectronico()
+    {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                   {QStringLiteral("SI091FC0002A")})
+            .toString()
+            .left(8);
+    }
+    int pedidosAfip() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
+    std::unique_ptr<ServidorAfip> servidor;
+};
+
+TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOneIsAskedAgain)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *respuesta;
+        FinAceptacion fin;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"authorised", "A", FinAceptacion::Registrada, "00000001"},
+        {"answer lost", "silencio_tras_proceso", FinAceptacion::Retenida, "00000002"},
+        {"refused: the next voucher takes the number", "R", FinAceptacion::Detenida, "00000002"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        servidor->ordeno({{"wsfe", QLatin1String(k.respuesta)}});
+        SesionCtaCteClientes s;
+        Cabecera c;
+        electronica(s, c);
+        int impresiones = 0;
+        ServiciosAceptacion servicios;
+        servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+        AceptacionCtaCte a(s, {}, servicios);
+        EXPECT_EQ(a.Acepto(c), k.fin) << mensajes().toStdString();
+        EXPECT_EQ(contadorElectronico(), QLatin1String(k.contador));
+        EXPECT_EQ(impresiones, k.fin == FinAceptacion::Registrada ? 1 : 0)
+            << "printed only once authorised";
+        if (k.fin == FinAceptacion::Retenida) {
+            EXPECT_EQ(filas("FACPENDIENTES"), 1);
+            const int antes = pedidosAfip();
+            servidor->ordeno({});
+            Cabecera otra;
+            EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000200000002"));
+            EXPECT_EQ(pedidosAfip(), antes + 1) << "asked once more for the same number";
+            EXPECT_EQ(impresiones, 1);
+        }
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        dialogos.olvido();
+    }
+    EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
+                     {QStringLiteral(" WHERE LENGTH(CAI)=14 AND VTOCAI IS NOT NULL"), {}}),
+              2);
+}
+
+TMOX_MOTORES_DE_PRUEBA(AutorizacionCtaCtePrueba);
 
 } // namespace

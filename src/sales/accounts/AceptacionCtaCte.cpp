@@ -1,7 +1,9 @@
 #include "AceptacionCtaCte.h"
 
+#include "AFIPWSAutorizacion.h"
 #include "Auditoria.h"
 #include "CajaDeTexto.h"
+#include "ClsCtacliWSFE.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -83,6 +85,27 @@ QString aplicado(const Cabecera &c)
 // The states a pending row of this window records: numbered, printed.
 const QString kNumeradoCC = QStringLiteral("N");
 const QString kImpresoCC = QStringLiteral("I");
+// Its authorisation asked (perhaps granted: the number is never given back unless refused),
+// and granted.
+const QString kSolicitadoCC = QStringLiteral("S");
+const QString kAutorizadoCC = QStringLiteral("A");
+
+// What both services take of every voucher.
+void llenoPedidoCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, ClsCtacliWSFE &r)
+{
+    r.Limpiar();
+    r.CLIENTE = s.ClienteCuenta;
+    r.NROREALCLI = s.ClienteReal.trimmed();
+    r.Letra = s.LetraComprobante;
+    r.NroReal = c.numeroS + c.numero;
+    r.FECEMISION = c.emision;
+    r.FECVENC = c.vencimiento;
+    r.CODIGO = c.codigo;
+    r.Cuit = s.ocasional.cuit;
+    r.CodigoCUIT = s.clientes.CodigoCUIT();
+    r.IMPUESTO = s.clientes.IMPUESTO();
+    r.IMPUESTOAFIP = s.CondicionIvaAfip;
+}
 
 // The voucher's values, in one order for writing and reading.
 template <class V> void camposPendiente(V &v, SesionCtaCteClientes &s, Cabecera &c)
@@ -261,6 +284,111 @@ QString AceptacionCtaCte::claveNumeracion(const Cabecera &c) const
 {
     return QStringLiteral("SI091") + m_sesion.codigo.tipo +
            c.nroRealS.trimmed().rightJustified(4, QLatin1Char('0')) + m_sesion.LetraComprobante;
+}
+
+bool ObtenerCAE(SesionCtaCteClientes &s, const Cabecera &c, bool &rechazado)
+{
+    ClsCtacliWSFE r;
+    llenoPedidoCtaCte(s, c, r);
+    // Only an answer sets it: a service that did not answer leaves it empty.
+    r.Resultado.clear();
+    const ImportesCtaCte &m = s.importes;
+    bool autorizado = false;
+    if (c.letra != QLatin1String("E") && c.letra != QLatin1String("Z")) {
+        r.TOTALML = m.ml[kTotal];
+        r.GRAVT1ML = m.ml[kGravado];
+        r.NOGRAVT1ML = m.ml[kNoGravado];
+        r.IVAT1ML = m.ml[kIva];
+        r.IVANOIT1ML = m.ml[kNoInscripto];
+        r.PERCIVAML = m.ml[kPercepcionIva];
+        autorizado = AFIPWS::SolicitoCAE(r);
+    } else {
+        const ClsClientes &k = s.clientes;
+        const SesionCtaCteClientes::Ocasional &o = s.ocasional;
+        const bool local = c.monedaOrigen == QLatin1String("L");
+        r.setRazonSocial(o.razonSocial.trimmed());
+        r.CODPAIS = k.CODPAIS();
+        r.IDIOMACOMP = k.IDIOMACOMP();
+        r.IDTRIBUTARIA1 = k.IDTRIBUTARIA1();
+        r.IDTRIBUTARIA2 = k.Propiedad(QStringLiteral("IDTRIBUTARIA2")).toString();
+        r.MONEDAEXPORTACION = local ? QStringLiteral("PES") : k.MONEDAEXPORTACION();
+        r.PAISENT = o.pais;
+        r.setCONDVENTA(s.condicion.nombre.trimmed());
+        r.DESPACHO = c.despacho;
+        r.INCOTERMS = c.incoterms;
+        r.TIPOEXPORTACION = c.tipoExportacion;
+        r.setDOMICILIO(o.domicilio.trimmed() + QLatin1Char(' ') + o.codigoPostal.trimmed() +
+                       QLatin1Char(' ') + o.localidad.trimmed() + QLatin1Char(' ') +
+                       s.NombreProvincia);
+        r.Cotizacion = c.cotizacion;
+        if (!s.CaiComprobante.trimmed().isEmpty() && aplicado(c) != kSinAplicar) {
+            r.APLICADO = aplicado(c);
+            r.CODAPLICADO = s.CodigoCabeza;
+        }
+        r.TOTALML = local ? m.ml[kTotal] : m.me[kTotal];
+        const QStringList lineas = s.ConceptoLeido.split(QStringLiteral("\r\n"));
+        for (int i = 0; i < lineas.size() && i <= r.ITCount(); ++i) {
+            r.setITDESCRIPCION(i, lineas[i]);
+            r.setITPRESENTACION(i, QStringLiteral("0"));
+            r.setITIMPORTE(i, i == 0 ? r.TOTALML : 0);
+        }
+        autorizado = AFIPWS::SolicitoCAEExportacion(r);
+    }
+    rechazado = !autorizado && EsUno(r.Resultado, {"R", "P"});
+    if (autorizado) {
+        s.MotivoComprobante = r.Motivo;
+        s.CaiLeido = r.Cai;
+        s.VencimientoCaiLeido = r.VTOCAI;
+    }
+    return autorizado;
+}
+
+void RegistroWSFE(SesionCtaCteClientes &s, const Cabecera &c)
+{
+    ClsCtacliWSFE r;
+    llenoPedidoCtaCte(s, c, r);
+    AFIPWS::ReservoComprobanteWSFE(r);
+}
+
+bool AceptacionCtaCte::electronico() const
+{
+    return m_sesion.SucursalElectronica && DatosGenerales.UsarWS == QLatin1String("S");
+}
+
+void AceptacionCtaCte::armoCodigoBarras(Cabecera &c)
+{
+    SesionCtaCteClientes &s = m_sesion;
+    s.ControlComprobante = RutinasDorsel::ArmoCodigoBarrasFiscal(
+        c.codigo, s.LetraComprobante, interno(c), c.emision, s.ocasional.cuit,
+        s.importes.ml[kTotal], c.cotizacion, QStringLiteral("L"), c.monedaImpresion, s.CaiLeido,
+        s.VencimientoCaiLeido.isValid() ? s.VencimientoCaiLeido.toString(QStringLiteral("yyyyMMdd"))
+                                        : QString(),
+        DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
+bool AceptacionCtaCte::autorizo(Cabecera &c, FinAceptacion &fin)
+{
+    fin = FinAceptacion::Retenida;
+    // Once asked, the number may be authorised whatever answer arrives: the row says so first.
+    m_fila.Actualizo(pendiente(c, kSolicitadoCC), kTitulo);
+    bool rechazado = false;
+    if (!ObtenerCAE(m_sesion, c, rechazado)) {
+        if (rechazado) {
+            Transaccion t(*ConexionGestion);
+            if (m_delContador)
+                RutinasDorsel::DevuelvoNumero(m_clave, m_casilla, c.numero, 1);
+            if ((!m_fila.Tiene() || m_fila.Borro(kTitulo)) && t.commit()) {
+                c.numeroS.clear();
+                c.numero.clear();
+                Suelto();
+                fin = FinAceptacion::Detenida;
+            }
+        }
+        m_retenida = c;
+        return false;
+    }
+    m_fila.Actualizo(pendiente(c, kAutorizadoCC), kTitulo);
+    return true;
 }
 
 ComprobantePendiente::Datos AceptacionCtaCte::pendiente(Cabecera &c, const QString &estado)
@@ -459,6 +587,8 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
             return false;
         }
         m_delContador = false;
+        if (electronico())
+            RegistroWSFE(s, c);
         Transaccion t(*ConexionGestion);
         if (!t.Iniciada() || !m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo) || !t.commit()) {
             m_fila.Suelto();
@@ -522,12 +652,9 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
             fin = FinAceptacion::Retenida;
         return false;
     }
-    s.ControlComprobante = RutinasDorsel::ArmoCodigoBarrasFiscal(
-        c.codigo, s.LetraComprobante, interno(c), c.emision, s.ocasional.cuit,
-        s.importes.ml[kTotal], c.cotizacion, QStringLiteral("L"), c.monedaImpresion, s.CaiLeido,
-        s.VencimientoCaiLeido.isValid() ? s.VencimientoCaiLeido.toString(QStringLiteral("yyyyMMdd"))
-                                        : QString(),
-        DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+    if (electronico() && !autorizo(c, fin))
+        return false;
+    armoCodigoBarras(c);
     return true;
 }
 
@@ -925,6 +1052,22 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
     m_parada = {};
     if (m_etapa != Etapa::Libre) {
         c = m_retenida;
+        FinAceptacion fin = FinAceptacion::Retenida;
+        if (m_etapa == Etapa::Numerado && !s.codigo.formato.isEmpty()) {
+            // Numbered and not printed: its authorisation went unanswered; asked again for the
+            // same number (the service's log answers a repeat without a new request).
+            if (electronico() && s.CaiLeido.isEmpty()) {
+                if (!autorizo(c, fin))
+                    return fin == FinAceptacion::Detenida ? detengo() : fin;
+                armoCodigoBarras(c);
+            }
+            if (!imprimo(c, fin)) {
+                m_retenida = c;
+                return fin;
+            }
+            pidoCai(c);
+            m_retenida = c;
+        }
         return registro(c);
     }
     if (const QString &f = s.codigo.formato; f == QLatin1String("O"))
@@ -973,7 +1116,7 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
     return registro(c);
 }
 
-int AceptacionCtaCte::ReanudoPendientes()
+int AceptacionCtaCte::ReanudoPendientes(const ServiciosAceptacion &servicios)
 {
     clsConexion &cn = *ConexionGestion;
     int registradas = 0;
@@ -998,13 +1141,18 @@ int AceptacionCtaCte::ReanudoPendientes()
             quedan << f.numero;
             continue;
         }
-        AceptacionCtaCte a(s, {}, {});
+        AceptacionCtaCte a(s, {}, servicios);
         a.m_fila = std::move(*fila);
         a.m_clave = f.clave;
         a.m_casilla = f.casilla;
         a.m_delContador = !f.clave.isEmpty();
         a.m_etapa = f.estado == kImpresoCC ? Etapa::Impreso : Etapa::Numerado;
-        if (a.registro(c) == FinAceptacion::Registrada) {
+        a.m_retenida = c;
+        // One numbered and not printed is taken from its first step not done.
+        const FinAceptacion fin = a.Acepto(c);
+        if (fin == FinAceptacion::Detenida)
+            continue; // refused: its number went back with its row
+        if (fin == FinAceptacion::Registrada) {
             ++registradas;
             registrados << f.numero;
         } else {

@@ -62,6 +62,13 @@ struct ServiciosAceptacion
     std::function<bool(SesionCtaCteClientes &, Cabecera &)> ListadoFiscal;
 };
 
+// The electronic authorisation of the voucher of the panel by the tax authority's service (the
+// export one for letters "E" and "Z"): its code, expiry and motive then in the session.
+// `rechazado` tells a refusal from a service that did not answer.
+bool ObtenerCAE(SesionCtaCteClientes &s, const Cabecera &c, bool &rechazado);
+// A voucher numbered by hand registered for its authorisation later.
+void RegistroWSFE(SesionCtaCteClientes &s, const Cabecera &c);
+
 // The voucher of the panel as the text its pending row keeps, and back; false when the text is
 // not one this program wrote, which leaves the voucher unposted.
 QByteArray ComprobanteEnTexto(SesionCtaCteClientes &s, Cabecera &c);
@@ -100,13 +107,18 @@ public:
     // program ended or crashed). One only numbered from its counter gives its number back while
     // the counter still holds it as its last; every other is posted as it was left. What was
     // posted and what stays is told; how many were posted.
-    static int ReanudoPendientes();
+    static int ReanudoPendientes(const ServiciosAceptacion &servicios = {});
 
 private:
     enum class Etapa { Libre, Numerado, Impreso };
     // The numbering of a new voucher; false when the run stops (`fin` says how).
     bool numero(Cabecera &c, FinAceptacion &fin);
     bool imprimo(Cabecera &c, FinAceptacion &fin);
+    // The authorisation of the number taken: a refusal gives it back (the run then stops), a
+    // service that did not answer keeps it held for the next Accept.
+    bool autorizo(Cabecera &c, FinAceptacion &fin);
+    bool electronico() const;
+    void armoCodigoBarras(Cabecera &c);
     void pidoCai(Cabecera &c);
     FinAceptacion registro(Cabecera &c);
     bool duplicado(const Cabecera &c, bool real) const;

@@ -344,7 +344,8 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
             RutinasGrilla::RefrescoGrilla(estadoVisible());
     };
     // What a crash of this workstation left numbered and not posted is taken up first.
-    CtaCteClientes::AceptacionCtaCte::ReanudoPendientes();
+    CtaCteClientes::AceptacionCtaCte::ReanudoPendientes(
+        {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); }, {}});
     resize(1000, 640);
 }
 
