@@ -9,6 +9,7 @@
 #include "Auditoria.h"
 #include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRetenciones.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
@@ -624,6 +628,53 @@ TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
                                                  "000100000042."));
         }
         limpio();
+    }
+}
+
+// Two workstations accept 500 vouchers each for one customer, numbered from one numbering row:
+// every number once, every head equal to its rows, no pending row left, the database sound.
+TEST_P(AceptacionCtaCtePrueba, TwoWorkstationsNumberFromOneRowWithoutRepeatingOrSkipping)
+{
+    constexpr int kPorPuesto = 500;
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aceptador_ctacte_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const QStringList n = columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP ORDER BY "
+                                                 "NROINTERNO"));
+    ASSERT_EQ(n.size(), 2 * kPorPuesto);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(42 + i).rightJustified(8, u'0'));
+    EXPECT_EQ(filas("CTACLI"), 2 * kPorPuesto);
+    EXPECT_EQ(cuento(QStringLiteral("CTACLI"),
+                     {QStringLiteral(" WHERE SALDOML=TOTALML AND TOTALML=121"), {}}),
+              2 * kPorPuesto)
+        << "each head's balance is its own row's";
+    EXPECT_EQ(filas("AUDITA"), 2 * kPorPuesto);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                  {QStringLiteral("SI091FC0001A")})
+                  .toString()
+                  .left(8),
+              QStringLiteral("00001041"));
+    if (sqlite) {
+        EXPECT_EQ(leo(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    } else {
+        ConexionGestion->Execute(
+            QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck SCHEMA public"));
+        EXPECT_GT(leo(QStringLiteral(
+                          "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index "
+                          "i JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
+                          "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE a.amname "
+                          "= 'btree' AND n.nspname = current_schema()"))
+                      .toInt(),
+                  0);
     }
 }
 
