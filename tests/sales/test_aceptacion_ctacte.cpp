@@ -631,6 +631,60 @@ TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
     }
 }
 
+TEST_P(AceptacionCtaCtePrueba, TheConceptDialogIsAskedByTheVoucherAndItsCopies)
+{
+    // Copies of invoices of format A: a mailed one, one not valued, then the valued original.
+    const auto copia = [this](const char *orden, const char *valorizada, const char *items,
+                              const char *mail) {
+        filaTablas(QStringLiteral("SI141FCA") + QLatin1String(orden),
+                   filaCodificada({{1, "Copia"}, {16, valorizada}, {19, items}, {71, mail}}));
+    };
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        const char *modo;
+        std::function<void(AceptacionCtaCtePrueba &)> copias;
+        const char *dialogo; // nullptr: none
+        int lineas;
+    };
+    const Caso casos[] = {
+        {"an invoice that does not print", "FA", "N", {}, "C", 2},
+        {"a receipt asks nothing", "RB", "N", {}, nullptr, 0},
+        {"a printed invoice takes its first valued paper copy's lines", "FP", "N",
+         [&copia](AceptacionCtaCtePrueba &) {
+             copia("01", "S", "05", "S");
+             copia("02", "N", "04", " ");
+             copia("03", "S", "03", " ");
+         },
+         "CN", 3},
+        {"a printed invoice without a valued copy asks nothing", "FP", "N",
+         [&copia](AceptacionCtaCtePrueba &) { copia("01", "N", "04", " "); }, nullptr, 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        if (k.copias)
+            k.copias(*this);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, k.codigo, k.modo);
+        s.ConceptoLeido = QStringLiteral("Uno\r\nDos");
+        const PedidoLeyenda p = LeyendaAPedir(s);
+        EXPECT_EQ(p.abre, k.dialogo != nullptr);
+        if (p.abre) {
+            EXPECT_EQ(p.modo, QLatin1String(k.dialogo));
+            EXPECT_EQ(p.lineas, k.lineas);
+        }
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+    }
+
+    SesionCtaCteClientes s;
+    TomoLeyenda(s, {QStringLiteral("Servicio  "), QString(), QStringLiteral("de marzo")});
+    EXPECT_EQ(s.LineasLeyenda,
+              (QStringList{QStringLiteral("Servicio"), QString(), QStringLiteral("de marzo")}));
+    EXPECT_EQ(s.ConceptoLeido, QStringLiteral("Servicio\r\nde marzo")) << "blank lines left out";
+}
+
 // Two workstations accept 500 vouchers each for one customer, numbered from one numbering row:
 // every number once, every head equal to its rows, no pending row left, the database sound.
 TEST_P(AceptacionCtaCtePrueba, TwoWorkstationsNumberFromOneRowWithoutRepeatingOrSkipping)

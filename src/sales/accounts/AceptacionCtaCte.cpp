@@ -11,6 +11,7 @@
 #include "ModificacionesControles.h"
 #include "ModificacionesShopping.h"
 #include "NumerosYParametros.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselControl.h"
@@ -24,6 +25,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelCuentas.h"
 #include "SesionFacturacion.h"
+#include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
@@ -284,6 +286,60 @@ QString AceptacionCtaCte::claveNumeracion(const Cabecera &c) const
 {
     return QStringLiteral("SI091") + m_sesion.codigo.tipo +
            c.nroRealS.trimmed().rightJustified(4, QLatin1Char('0')) + m_sesion.LetraComprobante;
+}
+
+PedidoLeyenda LeyendaAPedir(const SesionCtaCteClientes &s)
+{
+    PedidoLeyenda p;
+    const bool nuevoImpreso = s.ModoOperacion != QLatin1String("M") && !s.codigo.formato.isEmpty();
+    if (nuevoImpreso && fiscalEmite(s))
+        return p; // the fiscal printer asks for its own comment lines
+    if (!nuevoImpreso) {
+        if (!EsUno(s.codigo.tipo, {"FC", "NC", "ND", "FO"}) || !s.codigo.mueveStock.isEmpty())
+            return p;
+        p.abre = true;
+        p.modo = QStringLiteral("C");
+        p.propuestas = s.ConceptoLeido.split(QStringLiteral("\r\n"));
+        p.lineas = int(p.propuestas.size());
+        return p;
+    }
+    // The item lines of the copies that go to paper, up to the first valued one.
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(
+        rst, QStringLiteral("CLAVE,FUNCION"),
+        QStringLiteral("SI141") + (s.SucursalElectronica ? QStringLiteral("CE") : s.codigo.tipo) +
+            s.codigo.formato.left(1));
+    bool valorizada = false;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const RutinasSarvel::CopiaComprobante copia = RutinasSarvel::DesarmoCopiaComprobante(
+            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), s.LetraComprobante);
+        valorizada = copia.valorizada == QLatin1String("S");
+        if (copia.mail == QLatin1String("S"))
+            continue;
+        p.lineas = copia.lineasItems;
+        if (valorizada)
+            break;
+    }
+    if (!valorizada)
+        return p;
+    p.abre = true;
+    p.modo = QStringLiteral("CN");
+    p.titulo = s.codigo.descripcion.trimmed();
+    return p;
+}
+
+void TomoLeyenda(SesionCtaCteClientes &s, const QStringList &lineas)
+{
+    s.LineasLeyenda.clear();
+    QStringList concepto;
+    for (QString linea : lineas) {
+        while (!linea.isEmpty() && linea.back().isSpace())
+            linea.chop(1);
+        s.LineasLeyenda << linea;
+        if (!linea.isEmpty())
+            concepto << linea;
+    }
+    s.ConceptoLeido = concepto.join(QStringLiteral("\r\n"));
 }
 
 bool ObtenerCAE(SesionCtaCteClientes &s, const Cabecera &c, bool &rechazado)
@@ -1092,8 +1148,10 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
                                nuevo() ? QString() : s.comprobante.KURVELCOMEN().trimmed());
         s.ComentarioCliente = comentario.value_or(QString()).left(40);
     }
-    if (s.PreparoOcasional() && m_dialogos.PidoDatosOcasional)
+    if (m_dialogos.PidoDatosOcasional)
         m_dialogos.PidoDatosOcasional(s);
+    else
+        s.PreparoOcasional();
     if (m_dialogos.PidoLeyenda && !m_dialogos.PidoLeyenda(s, c))
         return detengo();
     FinAceptacion fin = FinAceptacion::Detenida;

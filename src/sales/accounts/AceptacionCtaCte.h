@@ -4,6 +4,7 @@
 #include "SesionCtaCteClientes.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <QDate>
 #include <QString>
@@ -29,7 +30,8 @@ struct Parada
 // nothing and takes the values as they are.
 struct DialogosAceptacion
 {
-    // The data of an occasional party.
+    // The party written on the voucher (SesionCtaCteClientes::PreparoOcasional) and, for an
+    // occasional customer, its data asked.
     std::function<void(SesionCtaCteClientes &)> PidoDatosOcasional;
     // The concept lines; false when the user cancelled them, which ends the acceptance.
     std::function<bool(SesionCtaCteClientes &, const Cabecera &)> PidoLeyenda;
@@ -61,6 +63,22 @@ struct ServiciosAceptacion
     // header's `numeroS` and `numero`.
     std::function<bool(SesionCtaCteClientes &, Cabecera &)> ListadoFiscal;
 };
+
+// What the concept dialog is asked for the voucher of the panel: nothing (no dialog), or its
+// mode ("C" the concept of a voucher that does not print, "CN" that of a new printed one, with
+// the customer's standing legend), caption and number of lines (0: the dialog's own), and the
+// lines it proposes.
+struct PedidoLeyenda
+{
+    bool abre = false;
+    QString modo, titulo;
+    int lineas = 0;
+    QStringList propuestas;
+};
+PedidoLeyenda LeyendaAPedir(const SesionCtaCteClientes &s);
+// The lines the dialog accepted: each the voucher prints without its trailing blanks, and the
+// concept stored with the voucher made of those that are not blank.
+void TomoLeyenda(SesionCtaCteClientes &s, const QStringList &lineas);
 
 // The electronic authorisation of the voucher of the panel by the tax authority's service (the
 // export one for letters "E" and "Z"): its code, expiry and motive then in the session.

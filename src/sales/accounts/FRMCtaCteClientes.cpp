@@ -16,6 +16,7 @@
 #include "EliminacionCtaCte.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
+#include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ImpresionCtaCte.h"
@@ -265,6 +266,39 @@ pidoNumeroCtaCte(QWidget *padre, const SesionCtaCteClientes &s, const Cabecera &
     return elegido;
 }
 
+// The concept dialog over the voucher of the panel, when it is to be asked; false when the user
+// cancelled it.
+bool pidoLeyendaCtaCte(QWidget *padre, SesionCtaCteClientes &s)
+{
+    const CtaCteClientes::PedidoLeyenda pedido = CtaCteClientes::LeyendaAPedir(s);
+    if (!pedido.abre)
+        return true;
+    auto &p = RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosEntero[0] = pedido.lineas;
+    p[0] = pedido.titulo;
+    p[100] = pedido.modo;
+    for (int i = 0; i < pedido.propuestas.size() && i + 1 < RutinasGenerales::kParametros; ++i)
+        p[std::size_t(i + 1)] = pedido.propuestas[i];
+    Encontrado = false;
+    int lineas = 0;
+    {
+        FRMLeyenda leyenda(padre);
+        leyenda.exec();
+        lineas = leyenda.Lineas();
+    }
+    const bool aceptada = Encontrado;
+    if (aceptada) {
+        QStringList devueltas;
+        for (int i = 1; i <= lineas && i < RutinasGenerales::kParametros; ++i)
+            devueltas << p[std::size_t(i)];
+        CtaCteClientes::TomoLeyenda(s, devueltas);
+    }
+    RutinasGenerales::LimpioParametros();
+    Encontrado = aceptada;
+    return aceptada;
+}
+
 } // namespace
 
 FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicios servicios)
@@ -272,7 +306,7 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
       m_aceptacion(
           m_sesion,
           {[this](SesionCtaCteClientes &) { PideDatos99(); },
-           {},
+           [this](SesionCtaCteClientes &s, const Cabecera &) { return pidoLeyendaCtaCte(this, s); },
            [this](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
                return pidoNumeroCtaCte(this, s, c, modo);
            },

@@ -174,7 +174,9 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
     for (std::size_t i = 0; i < datos.auxiliares.size(); ++i)
         datos.auxiliares[i] = auxiliares.value(int(i));
     datos.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    QStringList concepto = s.ConceptoLeido.split(QStringLiteral("\r\n"));
+    // The lines the concept dialog gave, else those of the concept stored.
+    const QStringList concepto =
+        s.LineasLeyenda.isEmpty() ? s.ConceptoLeido.split(QStringLiteral("\r\n")) : s.LineasLeyenda;
     const int copiasCliente =
         std::max(1, s.clientes.Propiedad(QStringLiteral("COPIASFACT")).toInt());
     const QString titulo = kTitulo;

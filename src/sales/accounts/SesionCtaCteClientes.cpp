@@ -552,6 +552,7 @@ void SesionCtaCteClientes::CamposLimpio(Cabecera &c)
     CantidadReimpresiones = 0;
     ComprobanteFiscalAbierto = false;
     ComentarioCliente.clear();
+    LineasLeyenda.clear();
     MotivoComprobante = QStringLiteral("00");
     MonedaEmisionCliente = QStringLiteral("L");
     importes.datos.percepcionIvaAplicado = 0;

@@ -180,6 +180,8 @@ public:
     int CantidadReimpresiones = 0;
     bool ComprobanteFiscalAbierto = false;
     QString ComentarioCliente;
+    // The concept lines the voucher prints, one per item line, as the concept dialog gave them.
+    QStringList LineasLeyenda;
 
     // The occasional party of the voucher, asked once per voucher.
     struct Ocasional
