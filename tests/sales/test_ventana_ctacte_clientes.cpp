@@ -10,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "Esquema.h"
 #include "FRMCtaCteClientes.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
@@ -329,6 +330,53 @@ TEST_P(VentanaCtaCte, AVoucherTypedFromItsCustomerIsPostedByAceptarAndThePanelCl
     EXPECT_TRUE(v.Control(QStringLiteral("TXTCliente"))->isEnabled());
     EXPECT_TRUE(v.control<QLineEdit>("TXTCliente")->text().isEmpty());
     EXPECT_FALSE(aceptar->isEnabled());
+}
+
+TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
+{
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FP'"));
+    filaTablas(QStringLiteral("SI121FP"),
+               filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
+    filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
+    // The audit table gone: the posting's audit row fails after the number was taken.
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    ejecuto(QStringLiteral("DROP TABLE AUDITA"));
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FP"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    v.control<ComboMultiColumna>("COMOperacion")->setValor(QStringLiteral("01"));
+    v.control<EditNumero>("TXTML(7)")->setValor(121);
+    auto *aceptar = v.control<QPushButton>("CMDAceptar2");
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("El comprobante 000100000042 quedó numerado e "
+                                                   "impreso pero no se registró.")))
+        << mensajes().toStdString();
+    EXPECT_TRUE(aceptar->isEnabled()) << "Aceptar posts it";
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTFecEmision"))->isEnabled()) << "the panel locked";
+    dialogos.olvido();
+    v.CancelarEntrada();
+    EXPECT_TRUE(v.PanelEntrada()->isVisible()) << "a voucher numbered is not cancelled";
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("ya fue numerado"))) << mensajes().toStdString();
+
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion));
+    dialogos.olvido();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QString());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")),
+              QStringList{QStringLiteral("000100000042")});
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000042"))
+        << "no second number";
+    EXPECT_TRUE(v.control<QLineEdit>("TXTCliente")->text().isEmpty()) << "the panel cleared";
+    DatosGenerales.Audit = false;
+    ControlDeClaves = false;
 }
 
 TEST_P(VentanaCtaCte, TheHeaderAsksTheTerminalsFiscalPrinter)

@@ -1437,12 +1437,12 @@ void FRMCtaCteClientes::AceptarEntrada()
     }
     case FinAceptacion::Retenida:
     case FinAceptacion::SoloCancelar: {
-        // The voucher stays as numbered: nothing on the panel changes it any longer.
+        // The voucher stays as numbered: nothing on the panel changes it any longer; its
+        // tabs are still shown.
         const bool retenida = fin == FinAceptacion::Retenida;
         m_panelCabeza->setEnabled(false);
         for (int p = 0; p < m_tabs->count(); ++p)
-            if (p != m_tabs->currentIndex())
-                m_tabs->setTabEnabled(p, false);
+            m_tabs->widget(p)->setEnabled(false);
         m_aceptar2->setEnabled(retenida);
         (retenida ? m_aceptar2 : m_cancelar2)->setFocus();
         return;
@@ -1452,6 +1452,8 @@ void FRMCtaCteClientes::AceptarEntrada()
     }
     SesionFacturacion::RestauroNumeracion();
     m_panelCabeza->setEnabled(true);
+    for (int p = 0; p < m_tabs->count(); ++p)
+        m_tabs->widget(p)->setEnabled(true);
     if (s.ModoOperacion == QLatin1String("N")) {
         s.CamposLimpio(m_cabecera);
         muestroCabecera();
