@@ -1,17 +1,25 @@
 // The print run of a customer voucher entered by hand, on each engine: its control row, each
-// copy as many times as its row and the customer ask in one listing, and every "No" to
-// "Impresión Correcta ?" printing all again with the reprint on the copies' control number.
+// copy as many times as its row and the customer ask in one listing, every "No" to
+// "Impresión Correcta ?" printing all again with the reprint on the copies' control number,
+// and the copies marked for mail sent to the customer's address.
 
 #include "../common/DatosGeneralesDePrueba.h"
+#include "ArchivoUsuarios.h"
 #include "Conexiones.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
+#include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "ImpresionCtaCte.h"
 #include "ImpresorasEstacion.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "ServidorSmtpDePrueba.h"
 #include "clsConexion.h"
+
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +91,27 @@ protected:
         LimpioDatosGenerales();
         EstacionDePrueba::TearDown();
     }
+    // The voucher of 121 numbered 0001-00000042 for customer 0000001, its code's format "1".
+    void comprobante(SesionCtaCteClientes &s, Cabecera &c)
+    {
+        s.ModoOperacion = QStringLiteral("N");
+        s.CamposLimpio(c);
+        ASSERT_TRUE(s.clientes.Leer(QStringLiteral("0000001")));
+        s.codigo.tipo = QStringLiteral("FC");
+        s.codigo.formato = QStringLiteral("1");
+        s.codigo.descripcion = QStringLiteral("FACTURA");
+        s.LetraComprobante = QStringLiteral("A");
+        s.ClienteCuenta = c.cliente = QStringLiteral("0000001");
+        s.ocasional.razonSocial = QStringLiteral("Cliente Uno");
+        s.ConceptoLeido = QStringLiteral("Servicio de marzo");
+        s.importes.ml[kGravado] = 100;
+        s.importes.ml[kIva] = 21;
+        s.importes.ml[kTotal] = 121;
+        c.codigo = QStringLiteral("FP");
+        c.emision = c.vencimiento = QDate(2026, 3, 10);
+        c.numeroS = QStringLiteral("0001");
+        c.numero = QStringLiteral("00000042");
+    }
     void fila(const QString &clave, const QString &funcion)
     {
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
@@ -95,24 +124,8 @@ protected:
 TEST_P(ImpresionCtaCtePrueba, EveryNoPrintsAllCopiesAgainWithTheReprintOnTheirControlNumber)
 {
     SesionCtaCteClientes s;
-    s.ModoOperacion = QStringLiteral("N");
     Cabecera c;
-    s.CamposLimpio(c);
-    ASSERT_TRUE(s.clientes.Leer(QStringLiteral("0000001")));
-    s.codigo.tipo = QStringLiteral("FC");
-    s.codigo.formato = QStringLiteral("1");
-    s.codigo.descripcion = QStringLiteral("FACTURA");
-    s.LetraComprobante = QStringLiteral("A");
-    s.ClienteCuenta = c.cliente = QStringLiteral("0000001");
-    s.ocasional.razonSocial = QStringLiteral("Cliente Uno");
-    s.ConceptoLeido = QStringLiteral("Servicio de marzo");
-    s.importes.ml[kGravado] = 100;
-    s.importes.ml[kIva] = 21;
-    s.importes.ml[kTotal] = 121;
-    c.codigo = QStringLiteral("FP");
-    c.emision = c.vencimiento = QDate(2026, 3, 10);
-    c.numeroS = QStringLiteral("0001");
-    c.numero = QStringLiteral("00000042");
+    comprobante(s, c);
     for (const auto r : {Dialogos::Respuesta::No, Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
         dialogos.respondo(r);
     QByteArray recibido;
@@ -144,5 +157,73 @@ TEST_P(ImpresionCtaCtePrueba, EveryNoPrintsAllCopiesAgainWithTheReprintOnTheirCo
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionCtaCtePrueba);
+
+// The same company with the logged user's mail server: a local SMTP server that keeps what it
+// receives.
+class CopiasPorMailCtaCte : public ImpresionCtaCtePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ImpresionCtaCtePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("VENTAS");
+        u.Email = QStringLiteral("ventas@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        fila(QStringLiteral("SI1710000000"),
+             QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
+        CorreoUsuario::InstaloCorreo();
+    }
+    void TearDown() override
+    {
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        PerfilUsuario.clear();
+        ImpresionCtaCtePrueba::TearDown();
+    }
+    ServidorSmtp m_servidor{{}};
+};
+
+TEST_P(CopiasPorMailCtaCte, EachMailedCopyIsOneMessageToTheCustomersVoucherAddress)
+{
+    // Two copies by mail, besides the original on paper.
+    fila(QStringLiteral("SI141FC102"), filaImpresionCtaCte({{1, QStringLiteral("POR MAIL")},
+                                                            {16, QStringLiteral("S")},
+                                                            {17, QStringLiteral("01")},
+                                                            {19, QStringLiteral("01")},
+                                                            {21, QStringLiteral("01")},
+                                                            {23, QStringLiteral("2")},
+                                                            {24, QStringLiteral("1")},
+                                                            {71, QStringLiteral("S")}}));
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000001','CO','cliente@otra.com')"));
+    SesionCtaCteClientes s;
+    Cabecera c;
+    comprobante(s, c);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        Impresion(s, c);
+        EXPECT_EQ(QString::fromLatin1(extremo.recibido()).count(QStringLiteral("121,00")), 6)
+            << "the paper copies: 3 times the customer's 2";
+    }
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 2);
+    for (const QJsonObject &m : recibidos) {
+        EXPECT_TRUE(
+            m[QStringLiteral("texto")].toString().contains(QStringLiteral("Subject: POR MAIL")));
+        EXPECT_TRUE(
+            m[QStringLiteral("texto")].toString().contains(QStringLiteral("cliente@otra.com")));
+        const QString cuerpo = m[QStringLiteral("cuerpo")].toString();
+        EXPECT_TRUE(cuerpo.contains(QStringLiteral("Ferreteria Sur")));
+        EXPECT_TRUE(cuerpo.contains(QStringLiteral("Servicio de")));
+        EXPECT_TRUE(cuerpo.contains(QStringLiteral("121,00")));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(CopiasPorMailCtaCte);
 
 } // namespace
